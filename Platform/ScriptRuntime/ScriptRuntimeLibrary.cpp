@@ -1,0 +1,3 @@
+#include "Platform/ScriptRuntime/ScriptRuntimeLibrary.h"
+
+int OrvexScriptAnchor() { return 1; }

@@ -1,0 +1,3 @@
+#pragma once
+// Referenced by the player and tools so that the linker keeps the library.
+int OrvexScriptAnchor();

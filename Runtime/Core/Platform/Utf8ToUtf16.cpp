@@ -1,0 +1,20 @@
+#include "Runtime/Core/Platform/Utf8ToUtf16.h"
+
+#include "Platform/ScriptRuntime/Text/UnicodeConversion.h"
+
+Utf8ConversionResult Utf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd,
+                                 uint16_t*& target, uint16_t* targetEnd, bool lenient) {
+    return static_cast<Utf8ConversionResult>(
+        Orvex::Text::ConvertUtf8ToUtf16(source, sourceEnd, target, targetEnd, lenient));
+}
+
+bool Utf8ToUtf16Buffer(const char* bytes, size_t byteCount, uint16_t* output, size_t& unitCount) {
+    const uint8_t* source = reinterpret_cast<const uint8_t*>(bytes);
+    uint16_t* target = output;
+    if (Utf8ToUtf16(source, source + byteCount, target, output + byteCount, true) == kUtf8SourceIllegal) {
+        unitCount = 0;
+        return false;
+    }
+    unitCount = static_cast<size_t>(target - output);
+    return true;
+}

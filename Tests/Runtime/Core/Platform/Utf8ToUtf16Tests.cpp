@@ -1,0 +1,47 @@
+#include "Runtime/Core/Platform/Utf8ToUtf16.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct BufferCase {
+    std::string bytes;
+    bool ok;
+    std::vector<uint16_t> units;
+};
+
+class Utf8ToUtf16BufferTest : public testing::TestWithParam<BufferCase> {};
+
+TEST_P(Utf8ToUtf16BufferTest, ConvertsLeniently) {
+    const BufferCase& c = GetParam();
+    std::vector<uint16_t> output(c.bytes.size() + 1, 0xAAAA);
+    size_t count = 99;
+    EXPECT_EQ(Utf8ToUtf16Buffer(c.bytes.data(), c.bytes.size(), output.data(), count), c.ok);
+    output.resize(count);
+    EXPECT_EQ(output, c.units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToUtf16BufferTest, testing::Values(
+    BufferCase{"abc", true, {0x61, 0x62, 0x63}},
+    BufferCase{"ab\xC3", true, {0x61, 0x62}},                       // cut-off sequence at the end
+    BufferCase{"a\xFF" "b", false, {}},                              // illegal byte anywhere
+    BufferCase{"\xF0\x9F\x98\x80", true, {0xD83D, 0xDE00}},          // U+1F600 as a pair
+    BufferCase{"\xED\xA0\x80", false, {}},                           // encoded surrogate is ill formed
+    BufferCase{"\xC3\xA9\xE2\x82\xAC", true, {0x00E9, 0x20AC}},
+    BufferCase{"\xC0\x80", false, {}},                               // overlong lead
+    BufferCase{"", true, {}}));
+
+TEST(Utf8ToUtf16, PairThatDoesNotFitStopsBeforeIt) {
+    const uint8_t bytes[] = {'a', 0xF0, 0x9F, 0x98, 0x80};
+    uint16_t out[2] = {};
+    const uint8_t* source = bytes;
+    uint16_t* target = out;
+    EXPECT_EQ(Utf8ToUtf16(source, bytes + 5, target, out + 2, false), kUtf8TargetExhausted);
+    EXPECT_EQ(source, bytes + 1);
+    EXPECT_EQ(target, out + 1);
+}
+
+}  // namespace

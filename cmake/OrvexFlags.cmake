@@ -1,0 +1,32 @@
+# One set of flags for every target: per-folder flags would break the one-definition
+# rule for inline code in shared headers and silently disable precompiled-header reuse.
+add_compile_options(
+    -Wall -Wextra
+    -fPIC -fwrapv -ffp-contract=off -fno-omit-frame-pointer
+    -fmacro-prefix-map=${ORVEX_ROOT}/=)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-lifetime-dse -Werror=invalid-pch)
+endif()
+add_link_options(-fuse-ld=lld)
+
+if(ORVEX_BUILD STREQUAL "release")
+    add_compile_options(-O2 -g1)
+    add_compile_definitions(NDEBUG)
+else()
+    add_compile_options(-O1 -g1)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS ORVEX_CHECKED=1)
+endif()
+
+set(ORVEX_NO_UNDEFINED_LINK -Wl,-z,defs)
+
+if(ORVEX_FUZZ)
+    # Libraries are instrumented without -z defs: clang's sanitizer runtimes are not visible to it.
+    set(ORVEX_NO_UNDEFINED_LINK "")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(ORVEX_CHECKED=1)
+elseif(ORVEX_SANITIZE)
+    add_compile_options(-fsanitize=${ORVEX_SANITIZE} -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${ORVEX_SANITIZE})
+    add_compile_definitions(ORVEX_SANITIZED=1)
+endif()
