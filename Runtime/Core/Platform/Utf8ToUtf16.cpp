@@ -1,6 +1,7 @@
 #include "Runtime/Core/Platform/Utf8ToUtf16.h"
 
 #include "Platform/ScriptRuntime/Text/UnicodeConversion.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 
 Utf8ConversionResult Utf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd,
                                  uint16_t*& target, uint16_t* targetEnd, bool lenient) {
@@ -17,4 +18,12 @@ bool Utf8ToUtf16Buffer(const char* bytes, size_t byteCount, uint16_t* output, si
     }
     unitCount = static_cast<size_t>(target - output);
     return true;
+}
+
+bool Utf8ToUtf16String(const std::string& text, dynamic_array<uint16_t>& units) {
+    units.resize(text.size());
+    size_t count = 0;
+    const bool ok = Utf8ToUtf16Buffer(text.data(), text.size(), units.data(), count);
+    units.resize(count);
+    return ok;
 }

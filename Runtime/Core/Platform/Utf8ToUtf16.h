@@ -2,6 +2,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+template <typename T>
+class dynamic_array;
 
 enum Utf8ConversionResult { kUtf8ConversionOK = 0, kUtf8SourceExhausted = 1, kUtf8TargetExhausted = 2, kUtf8SourceIllegal = 3 };
 
@@ -12,3 +16,7 @@ Utf8ConversionResult Utf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEn
 // Lenient conversion into `output`, which has room for `byteCount` units. Answers false with
 // a count of 0 on illegal input; a sequence cut off at the end still answers true.
 bool Utf8ToUtf16Buffer(const char* bytes, size_t byteCount, uint16_t* output, size_t& unitCount);
+
+// Lenient conversion of `text` into `units`, sized to the units written; answers as
+// Utf8ToUtf16Buffer does.
+bool Utf8ToUtf16String(const std::string& text, dynamic_array<uint16_t>& units);

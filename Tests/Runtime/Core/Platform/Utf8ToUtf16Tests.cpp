@@ -1,5 +1,7 @@
 #include "Runtime/Core/Platform/Utf8ToUtf16.h"
 
+#include "Runtime/Core/Platform/DynamicArray.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +44,16 @@ TEST(Utf8ToUtf16, PairThatDoesNotFitStopsBeforeIt) {
     EXPECT_EQ(Utf8ToUtf16(source, bytes + 5, target, out + 2, false), kUtf8TargetExhausted);
     EXPECT_EQ(source, bytes + 1);
     EXPECT_EQ(target, out + 1);
+}
+
+TEST(Utf8ToUtf16, StringFormSizesTheArrayToTheUnitsWritten) {
+    dynamic_array<uint16_t> units;
+    EXPECT_TRUE(Utf8ToUtf16String("a\xC3\xA9\xF0\x9F\x98\x80", units));
+    EXPECT_EQ(std::vector<uint16_t>(units.begin(), units.end()), (std::vector<uint16_t>{0x61, 0xE9, 0xD83D, 0xDE00}));
+    EXPECT_TRUE(Utf8ToUtf16String("", units));
+    EXPECT_TRUE(units.empty());
+    EXPECT_FALSE(Utf8ToUtf16String("ok\xFF", units));
+    EXPECT_TRUE(units.empty());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// Object names: well-known texts are shared from the interned table, other texts are
+// reference-counted copies under the owner's memory label. One pointer-sized word: bit 0
+// clear points at an interned text, bit 0 set marks an owned copy whose 32-bit header (count
+// in the low 24 bits, label in the high 8) precedes the characters.
+#pragma once
+#include <cstdint>
+
+#include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+
+class ConstantString {
+public:
+    ConstantString() { Reset(); }
+    ConstantString(const ConstantString& other) { Assign(other); }
+    ConstantString& operator=(const ConstantString& other) {
+        Assign(other);
+        return *this;
+    }
+    ~ConstantString() { Release(); }
+
+    // Shares an interned text equal to `text`, else makes an owned copy under `label`.
+    void Assign(const char* text, MemoryLabel label);
+    // Shares the other's text.
+    void Assign(const ConstantString& other);
+    // Back to the interned empty text.
+    void Reset();
+    // Drops the text; the name is then empty.
+    void Release();
+
+    const char* c_str() const;
+    bool IsOwned() const { return (m_Word & 1u) != 0; }
+
+    // A name shared by this many holders at once is never counted down again: the text then
+    // stays for the rest of the run instead of being freed while still in use.
+    static constexpr uint32_t kSaturatedCount = 0xFFFFFF;
+
+private:
+    uintptr_t m_Word = 0;
+};
+
+// The interned texts, each copied under label StaticString.
+class ConstantStringTable {
+public:
+    ConstantStringTable();
+    ~ConstantStringTable();
+    ConstantStringTable(const ConstantStringTable&) = delete;
+    ConstantStringTable& operator=(const ConstantStringTable&) = delete;
+
+    // The interned text equal to `text`, searched from entry 0, or null.
+    const char* Find(const char* text) const;
+    void Add(const char* text);
+    const char* Get(size_t index) const { return m_Texts[index]; }
+    size_t GetCount() const { return m_Texts.size(); }
+
+private:
+    dynamic_array<const char*> m_Texts;
+};
+
+// The table the start-up table creates with the empty text and "TextMesh"; null before that.
+ConstantStringTable* GetConstantStringTable();
+void CreateConstantStringTable();
+void DestroyConstantStringTable();

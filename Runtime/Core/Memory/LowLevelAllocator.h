@@ -1,0 +1,16 @@
+// The system heap under the heap allocators. Every block carries a 16-byte prefix that records its
+// requested size, so the returned pointer keeps the system's 16-byte alignment.
+#pragma once
+#include <cstddef>
+
+class LowLevelAllocator {
+public:
+    static constexpr size_t kPrefixSize = 16;
+
+    // Null on failure, and for a size whose prefixed request does not fit in 64 bits.
+    static void* Malloc(size_t size);
+    static void* Calloc(size_t count, size_t size);
+    // Null on failure; the old block then stays valid. A null block is a Malloc.
+    static void* Realloc(void* block, size_t size);
+    static void Free(void* block);
+};

@@ -1,0 +1,120 @@
+#include "Runtime/Core/Memory/MemoryPool.h"
+
+#include <cstring>
+#include <new>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StaticInitCleanup.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kBubbleAllocationLine = 102;
+constexpr int kOutOfMemoryLine = 125;
+constexpr int kRequestTooLargeLine = 144;
+constexpr int kMinBlockSize = static_cast<int>(sizeof(void*));
+
+using PoolList = dynamic_array<MemoryPool*>;
+
+PoolList* s_RegisteredPools = nullptr;
+
+void CreatePoolList() {
+    if (s_RegisteredPools == nullptr) s_RegisteredPools = ORVEX_NEW(PoolList, kMemPoolAlloc)(kMemPoolAlloc);
+}
+
+void DestroyRegisteredPools() {
+    if (s_RegisteredPools == nullptr) return;
+    for (MemoryPool* pool : *s_RegisteredPools) ORVEX_DELETE(pool, kMemPoolAlloc);
+    ORVEX_DELETE(s_RegisteredPools, kMemPoolAlloc);
+    s_RegisteredPools = nullptr;
+}
+
+void* s_Registration = RegisterStaticInitCleanup(&s_RegisteredPools, CreatePoolList, DestroyRegisteredPools, 0);
+
+// Blocks need not be pointer-aligned, so the link is copied rather than loaded.
+void* NextFree(const void* block) {
+    void* next;
+    std::memcpy(&next, block, sizeof(next));
+    return next;
+}
+
+void SetNextFree(void* block, void* next) { std::memcpy(block, &next, sizeof(next)); }
+
+void ReportOutOfMemory() { DebugStringToConsole("out of memory!", 0, "", kOutOfMemoryLine, kLogModeError); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+MemoryPool::MemoryPool(bool, const char*, int blockSize, int bubbleSize, MemoryLabel label)
+    : m_BlockSize(blockSize < ORVEX_FILE_ID::kMinBlockSize ? ORVEX_FILE_ID::kMinBlockSize : blockSize),
+      m_BubbleSize(bubbleSize),
+      m_BlocksPerBubble(bubbleSize > 0 ? bubbleSize / m_BlockSize : 0),
+      m_Bubbles(label),
+      m_Label(label) {
+    if (m_BlocksPerBubble == 0) {
+        ErrorString(FormatString("MemoryPool: block size %d does not fit in a bubble of %d bytes", m_BlockSize,
+                                 bubbleSize));
+    }
+}
+
+MemoryPool::~MemoryPool() { DeallocateAll(); }
+
+void* MemoryPool::Allocate() { return Allocate(static_cast<size_t>(m_BlockSize)); }
+
+void* MemoryPool::Allocate(size_t size) {
+    using namespace ORVEX_FILE_ID;
+    if (size > static_cast<size_t>(m_BlockSize)) {
+        DebugStringToConsole(FormatString("requested larger amount than block size! requested: %d, blocksize: %d",
+                                          static_cast<int>(size), m_BlockSize)
+                                 .c_str(),
+                             0, "", kRequestTooLargeLine, kLogModeError);
+        return nullptr;
+    }
+    if (m_HeadOfFreeList == nullptr) AddBubble();
+    void* block = m_HeadOfFreeList;
+    if (block != nullptr) m_HeadOfFreeList = NextFree(block);
+    return block;
+}
+
+void MemoryPool::Deallocate(void* block) {
+    if (block == nullptr) return;
+    ORVEX_FILE_ID::SetNextFree(block, m_HeadOfFreeList);
+    m_HeadOfFreeList = block;
+}
+
+void MemoryPool::DeallocateAll() {
+    for (void* bubble : m_Bubbles) LabelledFree(bubble, m_Label);
+    m_Bubbles = dynamic_array<void*>(m_Label);
+    m_HeadOfFreeList = nullptr;
+}
+
+// The bubble's blocks are chained in address order in front of the free list, and only once the
+// bubble is had and listed.
+void MemoryPool::AddBubble() {
+    using namespace ORVEX_FILE_ID;
+    if (m_BlocksPerBubble == 0) return;
+    char* bubble = static_cast<char*>(LabelledAllocEx(static_cast<size_t>(m_BubbleSize), 16, m_Label,
+                                                      kAllocateOptionNone, __FILE__, kBubbleAllocationLine));
+    if (bubble == nullptr) {
+        ReportOutOfMemory();
+        return;
+    }
+    try {
+        m_Bubbles.push_back(bubble);
+    } catch (const std::bad_alloc&) {
+        LabelledFree(bubble, m_Label);
+        ReportOutOfMemory();
+        return;
+    }
+    const size_t blockSize = static_cast<size_t>(m_BlockSize);
+    char* last = bubble + blockSize * static_cast<size_t>(m_BlocksPerBubble - 1);
+    for (char* block = bubble; block != last; block += blockSize) SetNextFree(block, block + blockSize);
+    SetNextFree(last, m_HeadOfFreeList);
+    m_HeadOfFreeList = bubble;
+}
+
+void MemoryPool::RegisterPool(MemoryPool* pool) {
+    using namespace ORVEX_FILE_ID;
+    CreatePoolList();
+    s_RegisteredPools->push_back(pool);
+}

@@ -1,0 +1,44 @@
+// Blocks of one fixed size handed out from larger bubbles obtained under the pool's label, with
+// freed blocks kept on a free list for reuse. Bubbles go back only all at once. Takes no lock:
+// each pool is used under its owner's locking.
+#pragma once
+#include <cstddef>
+
+#include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+
+class MemoryPool {
+public:
+    // `threadCheck` and `name` are accepted and not kept. A block size below a pointer's size is
+    // raised to it (a free block holds the next free one); a block larger than a bubble is refused
+    // with an error, and such a pool hands out nothing.
+    MemoryPool(bool threadCheck, const char* name, int blockSize, int bubbleSize, MemoryLabel label);
+    ~MemoryPool();
+    MemoryPool(const MemoryPool&) = delete;
+    MemoryPool& operator=(const MemoryPool&) = delete;
+
+    void* Allocate();
+    // Null, after an error, for a size above the block size; null when no bubble can be had.
+    void* Allocate(size_t size);
+    void Deallocate(void* block);
+    // Frees every bubble; every block handed out becomes invalid.
+    void DeallocateAll();
+
+    int GetBlockSize() const { return m_BlockSize; }
+    int GetBlocksPerBubble() const { return m_BlocksPerBubble; }
+    size_t GetBubbleCount() const { return m_Bubbles.size(); }
+
+    // Hands `pool`, itself allocated under label PoolAlloc, to the global pool list, which
+    // destroys it at shutdown.
+    static void RegisterPool(MemoryPool* pool);
+
+private:
+    void AddBubble();
+
+    int m_BlockSize;
+    int m_BubbleSize;
+    int m_BlocksPerBubble;
+    dynamic_array<void*> m_Bubbles;
+    void* m_HeadOfFreeList = nullptr;
+    MemoryLabel m_Label;
+};

@@ -1,0 +1,77 @@
+#include "Runtime/Core/Platform/FileUtilities.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <new>
+
+#include "Runtime/Core/Platform/File.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The stream's length with one seek to the end, back at the start afterwards; -1 on failure
+// and for anything but a regular file (a directory opens too, with a meaningless length).
+int64_t StreamLength(FILE* stream) {
+    struct stat status;
+    if (fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+    if (fseeko(stream, 0, SEEK_END) != 0) return -1;
+    const int64_t length = ftello(stream);
+    if (fseeko(stream, 0, SEEK_SET) != 0) return -1;
+    return length;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ReadFromFile(const std::string& path, void* buffer, size_t size) {
+    using namespace ORVEX_FILE_ID;
+    FILE* stream = OpenFileHandle(path, kFileRead);
+    if (stream == nullptr) return false;
+    const int64_t length = StreamLength(stream);
+    bool ok = false;
+    if (length >= 0 && static_cast<uint64_t>(length) >= size) ok = std::fread(buffer, 1, size, stream) == size;
+    std::fclose(stream);
+    return ok;
+}
+
+bool ReadStringFromFile(std::string& text, const std::string& path) {
+    using namespace ORVEX_FILE_ID;
+    FILE* stream = OpenFileHandle(path, kFileRead);
+    if (stream == nullptr) return false;
+    const int64_t length = StreamLength(stream);
+    if (length < 0 || static_cast<uint64_t>(length) > text.max_size()) {
+        std::fclose(stream);
+        return false;
+    }
+    size_t count = 0;
+    try {
+        text.resize(static_cast<size_t>(length));
+        count = length == 0 ? 0 : std::fread(text.data(), 1, text.size(), stream);
+    } catch (const std::bad_alloc&) {
+        text.clear();
+        std::fclose(stream);
+        return false;
+    }
+    std::fclose(stream);
+    if (count < text.size()) {
+        text.clear();
+        return false;
+    }
+    return true;
+}
+
+bool WriteBytesToFile(const void* data, size_t size, const std::string& path) {
+    File file;
+    if (!file.Open(path, kFileWrite)) return false;
+    // Flushed before closing: a write that only reached the buffer has not succeeded yet.
+    const bool ok = file.Write(data, size) && std::fflush(file.GetHandle()) == 0;
+    file.Close();
+    return ok;
+}
+
+int64_t GetFileLength(const std::string& path) {
+    FILE* stream = OpenFileHandle(path, kFileRead);
+    if (stream == nullptr) return 0;
+    const int64_t length = ORVEX_FILE_ID::StreamLength(stream);
+    std::fclose(stream);
+    return length < 0 ? 0 : length;
+}

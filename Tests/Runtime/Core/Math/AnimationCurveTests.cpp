@@ -1,0 +1,293 @@
+#include "Runtime/Core/Math/AnimationCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
+#include "Tests/Runtime/Core/Math/MathTestUtilities.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+Keyframe Key(float time, float value, float inSlope = 0.0f, float outSlope = 0.0f) {
+    Keyframe key(time, value);
+    key.inSlope = inSlope;
+    key.outSlope = outSlope;
+    return key;
+}
+
+AnimationCurve MakeCurve(std::initializer_list<Keyframe> keys, int preWrapMode = 8, int postWrapMode = 8) {
+    AnimationCurve curve(kMemAnimation);
+    for (const Keyframe& key : keys) EXPECT_GE(curve.AddKey(key), 0);
+    curve.SetPreInfinity(preWrapMode);
+    curve.SetPostInfinity(postWrapMode);
+    return curve;
+}
+
+// A curve whose two halves differ, so mirrored and shifted times are told apart.
+AnimationCurve WavyCurve(int preWrapMode, int postWrapMode) {
+    return MakeCurve({Key(1.0f, 0.0f, 0.0f, 2.0f), Key(2.0f, 1.5f, -1.0f, -1.0f), Key(3.0f, 0.5f, 0.5f, 0.0f)},
+                     preWrapMode, postWrapMode);
+}
+
+TEST(AnimationCurve, EmptyAndSingleKeyCurves) {
+    AnimationCurve empty(kMemAnimation);
+    for (float t : {-5.0f, 0.0f, 3.0f}) {
+        EXPECT_EQ(empty.Evaluate(t), 0.0f);
+        EXPECT_EQ(empty.EvaluateClamped(t), 0.0f);
+    }
+    EXPECT_EQ(empty.GetTimeRange(), std::make_pair(kInf, -kInf));
+    EXPECT_EQ(empty.FindIndex(0.0f), -1);
+
+    for (int mode : {2, 4, 8}) {
+        const AnimationCurve single = MakeCurve({Key(1.0f, 7.0f, 3.0f, 3.0f)}, mode, mode);
+        for (float t : {-100.0f, 0.5f, 1.0f, 2.0f, 100.0f}) {
+            EXPECT_EQ(single.Evaluate(t), 7.0f) << mode << " " << t;
+            EXPECT_EQ(single.EvaluateClamped(t), 7.0f) << mode << " " << t;
+        }
+    }
+}
+
+TEST(AnimationCurve, SegmentCacheHoldsTheCubic) {
+    const AnimationCurve curve = MakeCurve({Key(0.0f, 1.0f, 0.0f, 0.7f), Key(2.0f, -1.0f, 0.2f, 0.0f)});
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f + 1.0f * (0.7f + 1.0f * (-2.3f + 1.0f * 0.725f)));
+    const AnimationCurve::Cache& cache = curve.GetEvaluationCache();
+    EXPECT_EQ(cache.index, 0);
+    EXPECT_EQ(cache.time, 0.0f);
+    EXPECT_EQ(cache.timeEnd, 2.0f);
+    EXPECT_FLOAT_EQ(cache.a, 0.725f);
+    EXPECT_FLOAT_EQ(cache.b, -2.3f);
+    EXPECT_FLOAT_EQ(cache.c, 0.7f);
+    EXPECT_FLOAT_EQ(cache.d, 1.0f);
+    // Ends of the segment give the keys' values and slopes.
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 1.0f);
+    EXPECT_NEAR(curve.Evaluate(1.999f), -1.0f, 1e-3f);
+}
+
+TEST(AnimationCurve, ForwardSamplingStaysInTheCachedSegment) {
+    const AnimationCurve curve = WavyCurve(8, 8);
+    AnimationCurve fresh = WavyCurve(8, 8);
+    curve.Evaluate(1.1f);
+    for (float t = 1.1f; t < 2.0f; t += 0.1f) {
+        const float value = curve.Evaluate(t);
+        EXPECT_EQ(curve.GetEvaluationCache().index, 0);
+        EXPECT_EQ(curve.GetEvaluationCache().time, 1.0f);
+        fresh.ResetCaches();
+        EXPECT_EQ(value, fresh.Evaluate(t));
+    }
+    curve.Evaluate(2.5f);
+    EXPECT_EQ(curve.GetEvaluationCache().index, 1);
+    EXPECT_EQ(curve.GetEvaluationCache().time, 2.0f);
+    // The clamped form keeps its own cache.
+    curve.EvaluateClamped(1.2f);
+    EXPECT_EQ(curve.GetEvaluationCache().index, 1);
+    EXPECT_EQ(curve.GetClampCache().index, 0);
+}
+
+TEST(AnimationCurve, SteppedSegmentsNeedPlusInfinity) {
+    const AnimationCurve stepped = MakeCurve({Key(0.0f, 2.0f, 0.0f, kInf), Key(1.0f, 5.0f), Key(2.0f, 9.0f)});
+    for (float t : {0.0f, 0.3f, 0.99f}) EXPECT_EQ(stepped.Evaluate(t), 2.0f);
+    EXPECT_EQ(stepped.Evaluate(1.0f), 5.0f);
+    const AnimationCurve steppedIn = MakeCurve({Key(0.0f, 2.0f), Key(1.0f, 5.0f, kInf, 0.0f)});
+    EXPECT_EQ(steppedIn.EvaluateClamped(0.5f), 2.0f);
+    const AnimationCurve minusInfinity = MakeCurve({Key(0.0f, 2.0f, 0.0f, -kInf), Key(1.0f, 5.0f)});
+    EXPECT_FALSE(minusInfinity.Evaluate(0.5f) == 2.0f);
+}
+
+TEST(AnimationCurve, CachedAndUncachedPathsOnATinySegment) {
+    // The cache widens the segment to 0.0001; the uncached Hermite uses the real spacing.
+    const AnimationCurve curve = MakeCurve({Key(0.0f, 0.0f), Key(0.00005f, 1.0f)}, 8, 4);
+    EXPECT_NEAR(curve.Evaluate(0.000025f), 0.15625f, 1e-3f);
+    EXPECT_NEAR(curve.Evaluate(0.000075f), 0.5f, 1e-3f);  // ping-pong back to 0.000025
+}
+
+TEST(AnimationCurve, ClampedEnds) {
+    const AnimationCurve curve = WavyCurve(8, 8);
+    EXPECT_EQ(curve.Evaluate(3.0f), 0.5f);
+    EXPECT_EQ(curve.GetEvaluationCache().time, 3.0f);
+    EXPECT_EQ(curve.GetEvaluationCache().timeEnd, kInf);
+    EXPECT_EQ(curve.Evaluate(50.0f), 0.5f);
+
+    EXPECT_EQ(curve.Evaluate(0.5f), 0.0f);
+    EXPECT_EQ(curve.GetEvaluationCache().time, 0.5f - 1000.0f);
+    EXPECT_EQ(curve.GetEvaluationCache().timeEnd, 1.0f);
+    EXPECT_EQ(curve.Evaluate(-900.0f), 0.0f);
+
+    // At exactly the last key the clamped form builds an empty segment on that key.
+    EXPECT_EQ(curve.EvaluateClamped(3.0f), 0.5f);
+    EXPECT_EQ(curve.GetClampCache().index, 2);
+    EXPECT_EQ(curve.GetClampCache().time, 3.0f);
+    EXPECT_EQ(curve.GetClampCache().timeEnd, 3.0f);
+    EXPECT_EQ(curve.EvaluateClamped(3.5f), 0.5f);
+    EXPECT_EQ(curve.GetClampCache().timeEnd, kInf);
+    EXPECT_EQ(curve.EvaluateClamped(-2.0f), 0.0f);
+    EXPECT_EQ(curve.GetClampCache().time, -1002.0f);
+}
+
+TEST(AnimationCurve, RepeatCachesTheShiftedSegment) {
+    const AnimationCurve reference = WavyCurve(8, 8);
+    const AnimationCurve curve = WavyCurve(2, 2);
+    EXPECT_NEAR(curve.Evaluate(6.5f), reference.Evaluate(2.5f), 1e-5f);
+    EXPECT_EQ(curve.GetEvaluationCache().index, 1);
+    EXPECT_EQ(curve.GetEvaluationCache().time, 6.0f);
+    EXPECT_EQ(curve.GetEvaluationCache().timeEnd, 7.0f);
+    EXPECT_NEAR(curve.Evaluate(6.9f), reference.Evaluate(2.9f), 1e-5f);
+    EXPECT_EQ(curve.GetEvaluationCache().time, 6.0f);
+    EXPECT_NEAR(curve.Evaluate(-0.5f), reference.Evaluate(1.5f), 1e-5f);
+    EXPECT_NEAR(curve.Evaluate(3.0f), reference.Evaluate(1.0f), 1e-5f);
+}
+
+TEST(AnimationCurve, PingPongMirrorsWithoutCaching) {
+    const AnimationCurve reference = WavyCurve(8, 8);
+    const AnimationCurve curve = WavyCurve(4, 4);
+    const struct {
+        float time, mirrored;
+    } cases[] = {{4.0f, 2.0f}, {6.0f, 2.0f}, {-0.5f, 2.5f}, {3.5f, 2.5f}, {5.25f, 1.25f}, {0.25f, 1.75f}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(curve.Evaluate(c.time), reference.Evaluate(c.mirrored), 1e-5f) << c.time;
+        EXPECT_EQ(curve.GetEvaluationCache().time, kInf) << c.time;
+    }
+}
+
+TEST(AnimationCurve, AddKeyKeepsTimeOrderAndRejectsDuplicates) {
+    AnimationCurve curve(kMemAnimation);
+    EXPECT_EQ(curve.AddKey(Key(2.0f, 1.0f)), 0);
+    EXPECT_EQ(curve.AddKey(Key(0.0f, 2.0f)), 0);
+    EXPECT_EQ(curve.AddKey(Key(1.0f, 3.0f)), 1);
+    EXPECT_EQ(curve.AddKey(Key(5.0f, 4.0f)), 3);
+    curve.Evaluate(0.5f);
+    curve.EvaluateClamped(0.5f);
+    EXPECT_EQ(curve.AddKey(Key(1.0f, 99.0f)), -1);
+    ASSERT_EQ(curve.GetKeyCount(), 4);
+    const float times[] = {0.0f, 1.0f, 2.0f, 5.0f}, values[] = {2.0f, 3.0f, 1.0f, 4.0f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(curve.GetKey(i).time, times[i]);
+        EXPECT_EQ(curve.GetKey(i).value, values[i]);
+    }
+    EXPECT_EQ(curve.GetEvaluationCache().time, kInf);
+    EXPECT_EQ(curve.GetClampCache().time, kInf);
+    EXPECT_EQ(curve.GetEvaluationCache().index, 0);
+    EXPECT_EQ(curve.GetTimeRange(), std::make_pair(0.0f, 5.0f));
+}
+
+TEST(AnimationCurve, WrapModesMapToStoredCodes) {
+    const struct {
+        int set, stored, read;
+    } cases[] = {{1, 2, 8}, {2, 1, 2}, {4, 0, 4}, {8, 2, 8}, {0, 2, 8}};
+    for (const auto& c : cases) {
+        AnimationCurve curve(kMemAnimation);
+        curve.SetPostInfinity(c.set);
+        curve.SetPreInfinity(c.set);
+        EXPECT_EQ(curve.GetPostInfinityCode(), c.stored) << c.set;
+        EXPECT_EQ(curve.GetPreInfinityCode(), c.stored) << c.set;
+        EXPECT_EQ(curve.GetPostInfinity(), c.read) << c.set;
+        EXPECT_EQ(curve.GetPreInfinity(), c.read) << c.set;
+    }
+}
+
+TEST(AnimationCurve, FindIndexAndFindSegmentDifferAtKeyTimes) {
+    const AnimationCurve curve =
+        MakeCurve({Key(0.0f, 0.0f), Key(1.0f, 1.0f), Key(2.0f, 0.0f), Key(3.0f, 1.0f), Key(4.0f, 0.0f), Key(5.0f, 1.0f)});
+    EXPECT_EQ(curve.FindIndex(2.0f), 1);
+    AnimationCurve::Cache noHint{};
+    noHint.index = -1;
+    int left, right;
+    curve.FindSegment(noHint, 2.0f, left, right);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 3);
+    for (float t : {-1.0f, 0.0f, 5.0f, 6.0f}) EXPECT_EQ(curve.FindIndex(t), -1) << t;
+
+    // Hints change where the search starts, never the answer.
+    for (float t = 0.25f; t < 5.0f; t += 0.25f) {
+        const int expected = curve.FindIndex(t);
+        int expectedLeft, expectedRight;
+        curve.FindSegment(noHint, t, expectedLeft, expectedRight);
+        EXPECT_EQ(expected, static_cast<int>(std::ceil(t)) - 1) << t;
+        EXPECT_EQ(expectedLeft, static_cast<int>(std::floor(t))) << t;
+        for (int hint = -1; hint < curve.GetKeyCount(); ++hint) {
+            EXPECT_EQ(curve.FindIndex(hint, t), expected) << t << " hint " << hint;
+            AnimationCurve::Cache cache{};
+            cache.index = hint;
+            curve.FindSegment(cache, t, left, right);
+            EXPECT_EQ(left, expectedLeft) << t << " hint " << hint;
+            EXPECT_EQ(right, expectedRight) << t << " hint " << hint;
+        }
+    }
+}
+
+TEST(AnimationCurve, RemoveKeysAndScaleTime) {
+    AnimationCurve curve = MakeCurve({Key(0.0f, 0.0f), Key(1.0f, 1.0f, 2.0f, 4.0f), Key(2.0f, 0.0f), Key(3.0f, 1.0f)});
+    const float before = curve.Evaluate(1.5f);
+    curve.ScaleTime(2.0f);
+    EXPECT_EQ(curve.GetKey(1).time, 2.0f);
+    EXPECT_EQ(curve.GetKey(1).inSlope, 1.0f);
+    EXPECT_EQ(curve.GetKey(1).outSlope, 2.0f);
+    EXPECT_EQ(curve.GetEvaluationCache().time, kInf);
+    EXPECT_NEAR(curve.Evaluate(3.0f), before, 1e-6f);
+
+    curve.RemoveKeys(1, 3);
+    ASSERT_EQ(curve.GetKeyCount(), 2);
+    EXPECT_EQ(curve.GetKey(1).time, 6.0f);
+    EXPECT_EQ(curve.GetEvaluationCache().time, kInf);
+
+    LogCapture log;
+    curve.RemoveKeys(1, 5);
+    curve.RemoveKeys(-1, 1);
+    EXPECT_EQ(curve.GetKeyCount(), 2);
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeError);
+}
+
+TEST(AnimationCurve, Vector3ComponentsStepOnTheirOwn) {
+    AnimationCurveVec3 curve(kMemAnimation);
+    KeyframeTpl<Vector3f> left(0.0f, Vector3f(0.0f, 0.0f, 0.0f)), right(1.0f, Vector3f(1.0f, 2.0f, 3.0f));
+    left.outSlope = Vector3f(0.5f, -0.5f, kInf);
+    curve.AddKey(left);
+    curve.AddKey(right);
+    const Vector3f mid = curve.EvaluateClamped(0.5f);
+    EXPECT_EQ(mid.z, 0.0f);
+    EXPECT_GT(mid.x, 0.0f);
+    EXPECT_GT(mid.y, 0.0f);
+    ExpectVectorNear(curve.EvaluateClamped(1.0f), right.value, 1e-6f);
+    ExpectVectorNear(curve.EvaluateClamped(-1.0f), left.value, 0.0f);
+
+    Vector3f value(7.0f, 8.0f, 9.0f), slope(1.0f, 1.0f, 1.0f);
+    ApplySteppedValue(left, right, value);
+    ApplySteppedSlope(left, right, slope);
+    ExpectVectorNear(value, Vector3f(7.0f, 8.0f, 0.0f), 0.0f);
+    EXPECT_EQ(slope.x, 1.0f);
+    EXPECT_EQ(slope.z, kInf);
+}
+
+TEST(AnimationCurve, QuaternionSegmentsStepWhole) {
+    AnimationCurveQuat curve(kMemAnimation);
+    KeyframeTpl<Quaternionf> left(0.0f, Quaternionf(0.0f, 0.0f, 0.0f, 1.0f));
+    KeyframeTpl<Quaternionf> right(1.0f, Quaternionf(0.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(left.inSlope, Quaternionf(0.0f, 0.0f, 0.0f, 0.0f));
+    curve.AddKey(left);
+    curve.AddKey(right);
+    const Quaternionf smooth = curve.EvaluateClamped(0.5f);
+    EXPECT_NEAR(smooth.y, 0.5f, 1e-6f);
+    EXPECT_NEAR(smooth.w, 0.5f, 1e-6f);  // the raw cubic, not normalised
+
+    right.inSlope = Quaternionf(0.0f, 0.0f, kInf, 0.0f);
+    AnimationCurveQuat stepped(kMemAnimation);
+    stepped.AddKey(left);
+    stepped.AddKey(right);
+    EXPECT_EQ(stepped.EvaluateClamped(0.5f), left.value);
+
+    Quaternionf value(0.5f, 0.5f, 0.5f, 0.5f), slope(1.0f, 1.0f, 1.0f, 1.0f);
+    ApplySteppedValue(left, right, value);
+    ApplySteppedSlope(left, right, slope);
+    EXPECT_EQ(value, left.value);
+    EXPECT_EQ(slope, Quaternionf(1.0f, 1.0f, kInf, 1.0f));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,65 @@
+#include "Runtime/Core/Platform/FileUtilities.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST(FileUtilities, WholeFileReadsAndWrites) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = folder.Join("file");
+    ASSERT_TRUE(WriteBytesToFile("hello", 5, path));
+    EXPECT_EQ(GetFileLength(path), 5);
+
+    char buffer[8] = {};
+    EXPECT_TRUE(ReadFromFile(path, buffer, 3));
+    EXPECT_EQ(std::string(buffer), "hel");
+    std::memset(buffer, 0, sizeof(buffer));
+    EXPECT_FALSE(ReadFromFile(path, buffer, 6));  // larger than the file: nothing read
+    EXPECT_EQ(buffer[0], 0);
+
+    std::string text = "old";
+    EXPECT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, "hello");
+
+    ASSERT_TRUE(WriteBytesToFile("", 0, path));  // truncates
+    text = "old";
+    EXPECT_TRUE(ReadStringFromFile(text, path));
+    EXPECT_EQ(text, "");
+}
+
+TEST(FileUtilities, MissingFilesAndDirectoriesFailQuietly) {
+    OrvexTest::TemporaryFolder folder;
+    OrvexTest::LogCapture log;
+    const std::string missing = folder.Join("missing");
+    char buffer[4];
+    std::string text;
+    EXPECT_EQ(GetFileLength(missing), 0);
+    EXPECT_FALSE(ReadFromFile(missing, buffer, 1));
+    EXPECT_FALSE(ReadStringFromFile(text, missing));
+    // A directory opens as a stream but is no file to read.
+    EXPECT_EQ(GetFileLength(folder.Path()), 0);
+    EXPECT_FALSE(ReadStringFromFile(text, folder.Path()));
+    EXPECT_FALSE(ReadFromFile(folder.Path(), buffer, 1));
+    EXPECT_TRUE(log.Get().empty());
+
+    // Only the write reports its failure to open.
+    EXPECT_FALSE(WriteBytesToFile("x", 1, folder.Join("no/such/dir")));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Failed to open file at path: " + folder.Join("no/such/dir"));
+}
+
+TEST(FileUtilities, AWriteThatCannotReachTheDeviceIsAFailure) {
+    // The device accepts the open and the buffered write, and refuses the data when flushed.
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(WriteBytesToFile("data", 4, "/dev/full"));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,78 @@
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST(StringUtilities, ComparisonsAnswerTheDifferenceOfTheFirstDifferingBytes) {
+    EXPECT_EQ(StrICmp("ABC", "abc"), 0);
+    EXPECT_LT(StrICmp("a", "b"), 0);
+    EXPECT_GT(StrICmp("abd", "ABC"), 0);
+    EXPECT_LT(StrICmp("ab", "abc"), 0);
+    EXPECT_EQ(StrCmp("ABC", "abc"), 'A' - 'a');
+    EXPECT_EQ(StrCmp("abc", "abc"), 0);
+    // Bytes compare unsigned.
+    EXPECT_GT(StrCmp("\xC3", "a"), 0);
+    EXPECT_TRUE(StringStartsWith("mainData", "main"));
+    EXPECT_FALSE(StringStartsWith(std::string("ma"), std::string("main")));
+    EXPECT_EQ(ToLower("MiXeD 1"), "mixed 1");
+}
+
+TEST(StringUtilities, StringToFloatReadsSignDigitsAndFraction) {
+    struct Case {
+        const char* text;
+        float value;
+        size_t consumed;
+    };
+    const Case cases[] = {
+        {"-1.25x", -1.25f, 5}, {"+3", 3.0f, 2}, {"0.5", 0.5f, 3}, {"12.", 12.0f, 3},
+        {"1e5", 1.0f, 1},  // no exponent
+        {"abc", 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        size_t consumed = 99;
+        EXPECT_FLOAT_EQ(StringToFloat(c.text, consumed), c.value) << c.text;
+        EXPECT_EQ(consumed, c.consumed) << c.text;
+    }
+}
+
+TEST(StringUtilities, FormatStringKeepsOutputLongerThanItsBuffer) {
+    EXPECT_EQ(FormatString("%s-%d", "level", 3), "level-3");
+    EXPECT_EQ(IntToString(-42), "-42");
+    EXPECT_EQ(StringToInt("  -17abc"), -17);
+    const std::string longText(20000, 'q');
+    EXPECT_EQ(FormatString("<%s>", longText.c_str()), "<" + longText + ">");
+    EXPECT_EQ(ConcatCStrings("ab", "cd"), "abcd");
+    EXPECT_EQ(ConcatStrings(std::string("ab"), "cd"), "abcd");
+}
+
+TEST(StringUtilities, SplitStringKeepsNonEmptyPiecesWithinTheLength) {
+    const char* text = ",a,,bc,d,ignored";
+    EXPECT_EQ(SplitString(text, 9, ','), (std::vector<std::string>{"a", "bc", "d"}));
+    EXPECT_TRUE(SplitString(text, 0, ',').empty());
+    EXPECT_EQ(SplitString("abc", 3, ','), (std::vector<std::string>{"abc"}));
+}
+
+TEST(StringUtilities, HexRoundTripsAndRejectsNonDigits) {
+    const uint8_t bytes[] = {0x00, 0x7f, 0xA5, 0xff};
+    EXPECT_EQ(BytesToHex(bytes, sizeof(bytes)), "007fa5ff");
+    uint8_t out[4] = {};
+    ASSERT_TRUE(HexToBytes("007fa5ff", 4, out));
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 4), std::vector<uint8_t>(bytes, bytes + 4));
+    ASSERT_TRUE(HexToBytes("A5Ff", 2, out));
+    EXPECT_EQ(out[0], 0xA5);
+    EXPECT_EQ(out[1], 0xFF);
+
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(HexToBytes("0g", 1, out));
+    EXPECT_FALSE(HexToBytes("ab", 2, out));  // ends early: the terminator is no digit
+    EXPECT_EQ(log.Get().size(), 2u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
