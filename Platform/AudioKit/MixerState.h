@@ -1,0 +1,144 @@
+// The mixer's inner state, shared by the kit's own files only.
+#pragma once
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/AudioKit/AudioKitTypes.h"
+#include "Platform/AudioKit/EffectProcessors.h"
+#include "Platform/AudioKit/WaveWriter.h"
+#include "Runtime/Core/Platform/Mutex.h"
+#include "Runtime/Core/Platform/Semaphore.h"
+#include "Runtime/Core/Platform/Thread.h"
+
+namespace AudioKit {
+
+class Bus;
+class Clip;
+class Decoder;
+class Effect;
+class SpaceReverb;
+
+constexpr int kMixChannels = 2;
+constexpr int kMaxSourceChannels = 8;
+constexpr int kChunkFrames = 256;
+
+struct VoiceSlot {
+    uint32_t generation = 1;
+    bool live = false;
+    Clip* clip = nullptr;
+    Effect* effect = nullptr;
+    std::unique_ptr<Decoder> ownDecoder;   // a compressed sample's decoder of this voice
+    Decoder* decoder = nullptr;            // own or the clip's stream; null for samples
+    const uint8_t* pcm = nullptr;          // a sample's frames, when there is no decoder
+    int channels = 0;
+    int format = kFormatNone;
+    uint64_t length = 0;                   // frames, 0 unknown
+
+    // Reading: frames come from the source in chunks and are resampled linearly.
+    std::vector<float> chunk;
+    uint32_t chunkPosition = 0, chunkCount = 0;
+    uint64_t readFrame = 0;                // source frame of the next chunk
+    float current[kMaxSourceChannels] = {}, next[kMaxSourceChannels] = {};
+    uint64_t currentFrame = 0, nextFrame = 0;
+    bool currentPastEnd = false, nextPastEnd = false;
+    bool starved = false;                  // the source is waiting for data that has not arrived
+    double fraction = 0;
+
+    uint32_t mode = 0;
+    float volume = 1, frequency = 44100, pan = 0;
+    bool mute = false, paused = false;
+    int priority = 128;
+    Vector position, velocity, coneOrientation{0, 0, 1};
+    float minDistance = 1, maxDistance = 10000, dopplerLevel = 1;
+    float coneInside = 360, coneOutside = 360, coneOutsideVolume = 1;
+    float panLevel = 1, spread = 0;
+    Bus* bus = nullptr;
+    void* userData = nullptr;
+    uint64_t startClock = 0;
+    VoiceReverbSend reverbSend;
+};
+
+// Moves the voice's reading on by one source frame.
+void AdvanceVoice(VoiceSlot& slot);
+
+struct Listener {
+    Vector position, velocity, forward{0, 0, 1}, up{0, 1, 0};
+};
+
+struct MixerState {
+    Mixer* owner = nullptr;
+    mutable Mutex lock;
+
+    // Settings, fixed at Init.
+    int outputType = kOutputAuto;
+    int activeOutput = kOutputNoSound;
+    std::string outputFile;
+    bool lockStep = false;
+    int ticksPerSecond = 60;
+    unsigned int dspLength = 1024;
+    int dspCount = 4;
+    unsigned int streamBufferBytes = 16384;
+    int speakerMode = kSpeakerStereo;
+    int driver = 0;
+    int sampleRate = 44100;
+    bool initialized = false;
+    SessionRequest session;
+
+    SystemCallback systemCallback = nullptr;
+    RolloffCallback rolloffCallback = nullptr;
+    Listener listener;
+    float dopplerScale = 1, distanceFactor = 1, rolloffScale = 1;
+
+    std::vector<VoiceSlot> voices;
+    Bus* master = nullptr;
+    std::vector<Bus*> buses;
+    std::vector<Clip*> clips;
+    std::vector<Effect*> effects;
+    std::vector<SpaceReverb*> reverbs;
+
+    // Mixing.
+    std::atomic<uint64_t> clock{0};
+    std::vector<float> reverbInput, mixScratch, effectScratch;
+    std::unique_ptr<EffectProcessor> environment;
+    float environmentWeight = 0;
+
+    // Output.
+    WaveWriter wave;
+    Thread thread;
+    Semaphore tickRequest, tickDone;
+    std::atomic<bool> quit{false};
+    uint64_t tickCount = 0;
+    double startTime = 0;
+    uint32_t sdlDevice = 0;
+    bool sdlAudio = false;
+    int knownDevices = -1;
+    double lastDeviceCheck = 0;
+
+    // Resolving handles.
+    VoiceSlot* Resolve(uint32_t index, uint32_t generation);
+    Voice HandleOf(uint32_t index) const;
+    void EndVoice(uint32_t index);
+    Result StartVoice(uint32_t index);     // primes reading at the voice's start
+    Result SeekVoice(VoiceSlot& slot, uint64_t frame);
+    Result AllocateVoice(int priority, uint32_t& index);
+    void DetachEffect(Effect* effect);
+
+    // Mixing one block of at most dspLength frames into out (stereo).
+    void MixBlock(float* out, unsigned int frames);
+    void MixBus(Bus* bus, unsigned int frames);
+    void MixVoice(uint32_t index, float* out, unsigned int frames);
+    void MixOutput(float* out, unsigned int frames);   // splits into blocks and counts the clock
+
+    // Output (MixerOutput.cpp).
+    Result OpenOutput();
+    void CloseOutput();
+    void ReleaseDevices();   // what a device count opened without a start
+    void Tick();
+    static int ThreadEntry(void* state);
+    void CheckDevices();
+    int CountSdlDevices();
+};
+
+}  // namespace AudioKit

@@ -1,0 +1,129 @@
+#include <mpg123.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "Platform/AudioKit/ByteSource.h"
+#include "Platform/AudioKit/Decoder.h"
+
+namespace AudioKit {
+namespace { namespace ORVEX_FILE_ID {
+
+std::once_flag s_Init;
+
+ssize_t ReadBytes(void* handle, void* buffer, size_t count) noexcept {
+    try {
+        uint64_t got = 0;
+        if (static_cast<ByteSource*>(handle)->Read(buffer, count, got) != kOk) return -1;
+        return static_cast<ssize_t>(got);
+    } catch (...) {
+        return -1;
+    }
+}
+
+off_t SeekBytes(void* handle, off_t offset, int whence) noexcept {
+    try {
+        ByteSource* source = static_cast<ByteSource*>(handle);
+        if (!source->CanSeek()) return -1;
+        int64_t base = 0;
+        if (whence == SEEK_CUR) base = static_cast<int64_t>(source->Tell());
+        else if (whence == SEEK_END) base = static_cast<int64_t>(source->Size());
+        const int64_t target = base + offset;
+        if (target < 0 || source->Seek(static_cast<uint64_t>(target)) != kOk) return -1;
+        return static_cast<off_t>(target);
+    } catch (...) {
+        return -1;
+    }
+}
+
+// Only data that starts like MPEG audio is given to the decoder, which would otherwise hunt
+// through any bytes for something that looks like a frame.
+bool LooksLikeMpeg(ByteSource& source) {
+    uint8_t head[4] = {};
+    const bool read = ReadExact(source, head, sizeof head);
+    source.Seek(0);
+    if (!read) return false;
+    if (head[0] == 'I' && head[1] == 'D' && head[2] == '3') return true;
+    return head[0] == 0xFF && (head[1] & 0xE0) == 0xE0 && (head[1] & 0x06) != 0;
+}
+
+class MpegDecoder final : public Decoder {
+public:
+    explicit MpegDecoder(ByteSource* source) : m_Source(source) {}
+    ~MpegDecoder() override {
+        if (m_Handle) mpg123_delete(m_Handle);
+    }
+
+    Result Open() {
+        int error = MPG123_OK;
+        m_Handle = mpg123_new(nullptr, &error);
+        if (!m_Handle) return kErrMemory;
+        mpg123_param(m_Handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+        mpg123_param(m_Handle, MPG123_RESYNC_LIMIT, 2048, 0);
+        mpg123_format_none(m_Handle);
+        const long* rates = nullptr;
+        size_t rateCount = 0;
+        mpg123_rates(&rates, &rateCount);
+        for (size_t i = 0; i < rateCount; ++i) mpg123_format(m_Handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        if (mpg123_replace_reader_handle(m_Handle, ReadBytes, SeekBytes, nullptr) != MPG123_OK) return kErrInternal;
+        if (mpg123_open_handle(m_Handle, m_Source) != MPG123_OK) return kErrFormat;
+        long rate = 0;
+        int channelCount = 0;
+        int encoding = 0;
+        if (mpg123_getformat(m_Handle, &rate, &channelCount, &encoding) != MPG123_OK) return kErrFormat;
+        if (rate < 1 || channelCount < 1 || channelCount > 2) return kErrFormat;
+        mpg123_format_none(m_Handle);
+        mpg123_format(m_Handle, rate, channelCount, MPG123_ENC_SIGNED_16);
+        if (m_Source->CanSeek()) mpg123_scan(m_Handle);
+        const off_t length = mpg123_length(m_Handle);
+        type = kTypeMpeg;
+        format = kFormatPcm16;
+        channels = channelCount;
+        frequency = static_cast<int>(rate);
+        frames = length > 0 ? static_cast<uint64_t>(length) : 0;
+        return kOk;
+    }
+
+    Result Read(void* out, uint32_t count, uint32_t& got) override {
+        got = 0;
+        const size_t frameBytes = static_cast<size_t>(channels) * 2;
+        unsigned char* bytes = static_cast<unsigned char*>(out);
+        while (got < count) {
+            size_t done = 0;
+            const int result = mpg123_read(m_Handle, bytes + got * frameBytes, (count - got) * frameBytes, &done);
+            got += static_cast<uint32_t>(done / frameBytes);
+            if (result == MPG123_DONE) break;
+            if (result == MPG123_NEW_FORMAT) continue;
+            if (result != MPG123_OK) return done ? kOk : kErrFileBad;
+            if (done == 0) break;
+        }
+        return got == 0 && m_Source->Starved() ? kErrNotReady : kOk;
+    }
+
+    Result Seek(uint64_t frame) override {
+        return mpg123_seek(m_Handle, static_cast<off_t>(frame), SEEK_SET) >= 0 ? kOk : kErrCouldNotSeek;
+    }
+
+    void TakeSource(std::unique_ptr<ByteSource>& source) { m_Owned = std::move(source); }
+
+private:
+    ByteSource* m_Source;
+    std::unique_ptr<ByteSource> m_Owned;
+    mpg123_handle* m_Handle = nullptr;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+Result OpenMpegDecoder(std::unique_ptr<ByteSource>& source, std::unique_ptr<Decoder>& out) {
+    using namespace ORVEX_FILE_ID;
+    std::call_once(s_Init, [] { mpg123_init(); });
+    if (source->Seek(0) != kOk || !LooksLikeMpeg(*source)) return kErrFormat;
+    auto decoder = std::make_unique<MpegDecoder>(source.get());
+    const Result result = decoder->Open();
+    if (result != kOk) return result;
+    decoder->TakeSource(source);
+    out = std::move(decoder);
+    return kOk;
+}
+
+}  // namespace AudioKit

@@ -1,0 +1,517 @@
+#include "Platform/PhysicsKit/Actor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/Meshes.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/Sdk.h"
+#include "Platform/PhysicsKit/Shape.h"
+#include "Platform/PhysicsKit/KitErrors.h"
+
+namespace PhysicsKit {
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kPi = 3.14159265f;
+
+// Volume of the hull: tetrahedra from the first hull vertex over every face's fan.
+float HullVolume(const std::vector<Vector3f>& points) {
+    btConvexHullComputer hull;
+    hull.compute(&points[0].x, (int)sizeof(Vector3f), (int)points.size(), 0.0f, 0.0f);
+    if (hull.vertices.size() < 4) return 0.0f;
+    btVector3 apex = hull.vertices[0];
+    float volume = 0.0f;
+    for (int f = 0; f < hull.faces.size(); ++f) {
+        const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[f]];
+        btVector3 a = hull.vertices[first->getSourceVertex()];
+        const btConvexHullComputer::Edge* edge = first->getNextEdgeOfFace();
+        while (edge->getTargetVertex() != first->getSourceVertex()) {
+            btVector3 b = hull.vertices[edge->getSourceVertex()], c = hull.vertices[edge->getTargetVertex()];
+            volume += (a - apex).dot((b - apex).cross(c - apex)) / 6.0f;
+            edge = edge->getNextEdgeOfFace();
+        }
+    }
+    return std::fabs(volume);
+}
+
+// Volume used to share the mass among shapes; meshes and height fields carry none.
+float ShapeVolume(const Shape& shape) {
+    const ShapeDesc& d = shape.GetDesc();
+    switch (d.type) {
+        case kShapeBox: return 8.0f * d.dimensions.x * d.dimensions.y * d.dimensions.z;
+        case kShapeSphere: return 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
+        case kShapeCapsule: return kPi * d.radius * d.radius * d.height + 4.0f / 3.0f * kPi * d.radius * d.radius * d.radius;
+        case kShapeConvex: return HullVolume(d.convexMesh->GetVertices());
+        default: return 0.0f;
+    }
+}
+
+bool Finite(const Pose& p) {
+    return std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z) &&
+           std::isfinite(p.rotation.x) && std::isfinite(p.rotation.y) && std::isfinite(p.rotation.z) &&
+           std::isfinite(p.rotation.w);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool BodyDesc::IsValid() const {
+    return std::isfinite(mass) && mass >= 0.0f && massSpaceInertia.x >= 0.0f && massSpaceInertia.y >= 0.0f &&
+           massSpaceInertia.z >= 0.0f && linearDamping >= 0.0f && angularDamping >= 0.0f && wakeUpCounter >= 0.0f &&
+           solverIterationCount >= 1;
+}
+
+Actor::Actor(Scene& scene, const BodyDesc* body, const Pose& globalPose, float density)
+    : m_Scene(scene), m_Density(density) {
+    m_Compound = std::make_unique<btCompoundShape>(true);
+    if (body) {
+        m_Mass = body->mass;
+        m_Inertia = body->massSpaceInertia;
+        m_MassLocalPose = body->massLocalPose;
+        m_LinearDamping = body->linearDamping;
+        m_AngularDamping = body->angularDamping;
+        m_MaxAngularVelocity = body->maxAngularVelocity;
+        m_SleepLinear = body->sleepLinearVelocity;
+        m_SleepAngular = body->sleepAngularVelocity;
+        m_SolverIterations = body->solverIterationCount;
+        btRigidBody::btRigidBodyConstructionInfo info(m_Mass, nullptr, m_Compound.get(), ToBt(m_Inertia));
+        info.m_linearDamping = 0.0f;  // damping is the kit's own (FinishStep)
+        info.m_angularDamping = 0.0f;
+        info.m_friction = 0.5f;
+        auto rigid = std::make_unique<btRigidBody>(info);
+        m_Body = rigid.get();
+        m_Object = std::move(rigid);
+        m_Body->setLinearVelocity(ToBt(body->linearVelocity));
+        m_Body->setAngularVelocity(ToBt(body->angularVelocity));
+    } else {
+        m_Object = std::make_unique<btCollisionObject>();
+        m_Object->setCollisionShape(m_Compound.get());
+    }
+    m_Object->setUserPointer(this);
+    m_Object->setUserIndex(kObjectActor);
+    m_Object->setCollisionFlags(m_Object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    btTransform world = ToBt(globalPose) * ToBt(m_MassLocalPose);
+    m_Object->setWorldTransform(world);
+    m_Object->setInterpolationWorldTransform(world);
+    if (body) {
+        SetBodyFlags(body->flags);
+        WakeUp(body->wakeUpCounter);
+    }
+}
+
+Actor::~Actor() {
+    Detach();
+    m_Shapes.clear();
+}
+
+void Actor::Attach() {
+    if (m_Attached) return;
+    btDiscreteDynamicsWorld& world = m_Scene.GetWorld().world;
+    if (m_Body) {
+        world.addRigidBody(m_Body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m_Body->setGravity(ReadBodyFlag(kBodyDisableGravity) ? btVector3(0, 0, 0) : ToBt(m_Scene.GetGravity()));
+    } else {
+        world.addCollisionObject(m_Object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+    m_Attached = true;
+}
+
+void Actor::Detach() {
+    if (!m_Attached) return;
+    btDiscreteDynamicsWorld& world = m_Scene.GetWorld().world;
+    if (m_Body)
+        world.removeRigidBody(m_Body);
+    else
+        world.removeCollisionObject(m_Object.get());
+    m_Attached = false;
+}
+
+Pose Actor::GetGlobalPose() const {
+    return FromBt(m_Object->getWorldTransform() * ToBt(m_MassLocalPose).inverse());
+}
+
+void Actor::SetGlobalPose(const Pose& pose) {
+    using namespace ORVEX_FILE_ID;
+    if (!Finite(pose)) {
+        PHYSICS_KIT_ERROR("Physics kit: refused a non-finite actor pose");
+        return;
+    }
+    btTransform world = ToBt(pose) * ToBt(m_MassLocalPose);
+    m_Object->setWorldTransform(world);
+    m_Object->setInterpolationWorldTransform(world);
+    m_Moved = true;
+    if (m_Attached) m_Scene.GetWorld().world.updateSingleAabb(m_Object.get());
+}
+
+void Actor::SetGlobalPosition(const Vector3f& position) {
+    Pose pose = GetGlobalPose();
+    pose.position = position;
+    SetGlobalPose(pose);
+}
+
+void Actor::SetGlobalOrientation(const Quaternionf& rotation) {
+    Pose pose = GetGlobalPose();
+    pose.rotation = rotation;
+    SetGlobalPose(pose);
+}
+
+void Actor::MoveGlobalPose(const Pose& pose) {
+    using namespace ORVEX_FILE_ID;
+    if (!IsKinematic()) {
+        PHYSICS_KIT_ERROR("Physics kit: kinematic moves need a kinematic actor");
+        return;
+    }
+    if (!Finite(pose)) return;
+    m_TargetStart = GetGlobalPose();
+    m_Target = pose;
+    m_HasTarget = true;
+}
+
+void Actor::MoveGlobalPosition(const Vector3f& position) {
+    Pose pose = m_HasTarget ? m_Target : GetGlobalPose();
+    pose.position = position;
+    MoveGlobalPose(pose);
+}
+
+void Actor::MoveGlobalOrientation(const Quaternionf& rotation) {
+    Pose pose = m_HasTarget ? m_Target : GetGlobalPose();
+    pose.rotation = rotation;
+    MoveGlobalPose(pose);
+}
+
+Shape* Actor::CreateShape(const ShapeDesc& desc) {
+    std::unique_ptr<btCollisionShape> geometry = Shape::BuildGeometry(desc);
+    if (!geometry) return nullptr;
+    m_Shapes.push_back(std::make_unique<Shape>(*this, desc, std::move(geometry)));
+    m_Shapes.back()->serial = m_Scene.NextSerial();
+    RebuildCompound();
+    return m_Shapes.back().get();
+}
+
+void Actor::ReleaseShape(Shape& shape) {
+    auto it = std::find_if(m_Shapes.begin(), m_Shapes.end(), [&](const std::unique_ptr<Shape>& s) { return s.get() == &shape; });
+    if (it == m_Shapes.end()) return;
+    m_Scene.OnShapeReleased(shape);
+    std::unique_ptr<Shape> keep = std::move(*it);
+    m_Shapes.erase(it);
+    RebuildCompound();
+}
+
+void Actor::RebuildCompound() {
+    while (m_Compound->getNumChildShapes() > 0) m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
+    btTransform toMass = ToBt(m_MassLocalPose).inverse();
+    for (const std::unique_ptr<Shape>& shape : m_Shapes) {
+        shape->childIndex = m_Compound->getNumChildShapes();
+        m_Compound->addChildShape(toMass * ToBt(shape->GetLocalPose()) * GeometryOffset(*shape), shape->GetGeometry());
+    }
+    m_Compound->recalculateLocalAabb();
+    if (m_Attached) {
+        SceneWorld& w = m_Scene.GetWorld();
+        w.world.updateSingleAabb(m_Object.get());
+        if (m_Object->getBroadphaseHandle())
+            w.broadphase.getOverlappingPairCache()->cleanProxyFromPairs(m_Object->getBroadphaseHandle(), &w.dispatcher);
+    }
+}
+
+uint32_t Actor::SolidGroupMask() const {
+    uint32_t mask = 0;
+    for (const std::unique_ptr<Shape>& shape : m_Shapes)
+        if (!shape->IsTrigger()) mask |= 1u << shape->GetGroup();
+    return mask;
+}
+
+void Actor::SetBodyFlags(uint32_t flags) {
+    if (!m_Body) return;
+    bool wasKinematic = IsKinematic();
+    m_BodyFlags = flags;
+    btVector3 linear(flags & kBodyFreezePositionX ? 0 : 1, flags & kBodyFreezePositionY ? 0 : 1, flags & kBodyFreezePositionZ ? 0 : 1);
+    btVector3 angular(flags & kBodyFreezeRotationX ? 0 : 1, flags & kBodyFreezeRotationY ? 0 : 1, flags & kBodyFreezeRotationZ ? 0 : 1);
+    m_Body->setLinearFactor(linear);
+    m_Body->setAngularFactor(angular);
+    if (flags & kBodyDisableGravity) {
+        m_Body->setFlags(m_Body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        m_Body->setGravity(btVector3(0, 0, 0));
+    } else {
+        m_Body->setFlags(m_Body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        m_Body->setGravity(ToBt(m_Scene.GetGravity()));
+    }
+    bool kinematic = IsKinematic();
+    if (kinematic == wasKinematic) {
+        ApplyMassToBody();
+        return;
+    }
+    // The broad phase decides pairs by kind, so a change of kind re-enters the world.
+    bool attached = m_Attached;
+    Detach();
+    if (kinematic) {
+        m_Body->setCollisionFlags(m_Body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        m_Body->setLinearVelocity(btVector3(0, 0, 0));
+        m_Body->setAngularVelocity(btVector3(0, 0, 0));
+        m_Body->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        m_Body->setCollisionFlags(m_Body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        m_Body->forceActivationState(ACTIVE_TAG);
+        m_HasTarget = false;
+    }
+    ApplyMassToBody();
+    if (attached) Attach();
+}
+
+void Actor::ApplyMassToBody() {
+    if (!m_Body) return;
+    if (IsKinematic())
+        m_Body->setMassProps(0.0f, btVector3(0, 0, 0));
+    else
+        m_Body->setMassProps(m_Mass, ToBt(m_Inertia));
+    m_Body->updateInertiaTensor();
+}
+
+float Actor::GetMaxAngularVelocity() const {
+    return m_MaxAngularVelocity >= 0.0f ? m_MaxAngularVelocity : m_Scene.GetSdk().GetParameter(kParamMaxAngularVelocity);
+}
+
+void Actor::SetMass(float mass) {
+    if (!m_Body || !std::isfinite(mass) || mass < 0.0f) return;
+    m_Mass = mass;
+    ApplyMassToBody();
+}
+
+void Actor::SetMassSpaceInertiaTensor(const Vector3f& inertia) {
+    if (!m_Body || inertia.x < 0.0f || inertia.y < 0.0f || inertia.z < 0.0f) return;
+    m_Inertia = inertia;
+    ApplyMassToBody();
+}
+
+void Actor::SetCMassOffsetLocalPose(const Pose& pose) {
+    if (!m_Body) return;
+    Pose actorPose = GetGlobalPose();
+    m_MassLocalPose = pose;
+    btTransform world = ToBt(actorPose) * ToBt(m_MassLocalPose);
+    m_Object->setWorldTransform(world);
+    m_Object->setInterpolationWorldTransform(world);
+    RebuildCompound();
+}
+
+Vector3f Actor::GetCMassGlobalPosition() const { return FromBt(m_Object->getWorldTransform().getOrigin()); }
+
+bool Actor::UpdateMassFromShapes(float density, float totalMass) {
+    using namespace ORVEX_FILE_ID;
+    if (!m_Body) return false;
+    btCompoundShape solid(false);
+    std::vector<float> volumes;
+    float total = 0.0f;
+    for (const std::unique_ptr<Shape>& shape : m_Shapes) {
+        float volume = shape->IsTrigger() ? 0.0f : ShapeVolume(*shape);
+        if (volume <= 0.0f) continue;
+        solid.addChildShape(ToBt(shape->GetLocalPose()) * GeometryOffset(*shape), shape->GetGeometry());
+        volumes.push_back(volume);
+        total += volume;
+    }
+    if (total <= 0.0f) return false;
+    float mass = totalMass > 0.0f ? totalMass : (density > 0.0f ? density : m_Density) * total;
+    std::vector<btScalar> masses;
+    for (float volume : volumes) masses.push_back(mass * volume / total);
+    btTransform principal;
+    btVector3 inertia;
+    solid.calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+    m_Mass = mass;
+    m_Inertia = FromBt(inertia);
+    SetCMassOffsetLocalPose(FromBt(principal));
+    ApplyMassToBody();
+    return true;
+}
+
+Vector3f Actor::GetLinearVelocity() const { return m_Body ? FromBt(m_Body->getLinearVelocity()) : Vector3f(); }
+Vector3f Actor::GetAngularVelocity() const { return m_Body ? FromBt(m_Body->getAngularVelocity()) : Vector3f(); }
+
+void Actor::SetLinearVelocity(const Vector3f& velocity) {
+    if (!m_Body || IsKinematic()) return;
+    m_Body->setLinearVelocity(ToBt(velocity) * m_Body->getLinearFactor());
+    WakeUp();
+}
+
+void Actor::SetAngularVelocity(const Vector3f& velocity) {
+    if (!m_Body || IsKinematic()) return;
+    m_Body->setAngularVelocity(ToBt(velocity) * m_Body->getAngularFactor());
+    WakeUp();
+}
+
+Vector3f Actor::GetPointVelocity(const Vector3f& worldPoint) const {
+    if (!m_Body) return Vector3f();
+    return FromBt(m_Body->getVelocityInLocalPoint(ToBt(worldPoint) - m_Body->getCenterOfMassPosition()));
+}
+
+void Actor::ApplyForce(const Vector3f& force, ForceMode mode, const Vector3f* position, bool wakeUp) {
+    if (!m_Body || IsKinematic()) return;
+    btVector3 f = ToBt(force);
+    btVector3 arm = position ? ToBt(*position) - m_Body->getCenterOfMassPosition() : btVector3(0, 0, 0);
+    switch (mode) {
+        case kForce:
+        case kAcceleration: {
+            if (mode == kAcceleration) f *= m_Mass;
+            m_Force = m_Force + FromBt(f);
+            if (position) m_Torque = m_Torque + FromBt(arm.cross(f));
+            break;
+        }
+        case kImpulse:
+        case kVelocityChange: {
+            if (mode == kVelocityChange) f *= m_Mass;
+            if (position)
+                m_Body->applyImpulse(f, arm);
+            else
+                m_Body->applyCentralImpulse(f);
+            break;
+        }
+        default: PHYSICS_KIT_ERROR("Physics kit: unknown force mode"); return;
+    }
+    if (wakeUp) WakeUp();
+}
+
+void Actor::ApplyTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) {
+    if (!m_Body || IsKinematic()) return;
+    btVector3 t = ToBt(torque);
+    // Accelerations and velocity changes scale by the world inertia.
+    btMatrix3x3 inertia;
+    if (mode == kAcceleration || mode == kVelocityChange) {
+        const btMatrix3x3& basis = m_Body->getWorldTransform().getBasis();
+        btMatrix3x3 diag(m_Inertia.x, 0, 0, 0, m_Inertia.y, 0, 0, 0, m_Inertia.z);
+        t = basis * diag * basis.transpose() * t;
+    }
+    switch (mode) {
+        case kForce:
+        case kAcceleration: m_Torque = m_Torque + FromBt(t); break;
+        case kImpulse:
+        case kVelocityChange: m_Body->applyTorqueImpulse(t); break;
+        default: PHYSICS_KIT_ERROR("Physics kit: unknown force mode"); return;
+    }
+    if (wakeUp) WakeUp();
+}
+
+void Actor::AddForce(const Vector3f& force, ForceMode mode, bool wakeUp) { ApplyForce(force, mode, nullptr, wakeUp); }
+
+void Actor::AddLocalForce(const Vector3f& force, ForceMode mode, bool wakeUp) {
+    ApplyForce(FromBt(quatRotate(ToBt(GetGlobalPose().rotation), ToBt(force))), mode, nullptr, wakeUp);
+}
+
+void Actor::AddTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) { ApplyTorque(torque, mode, wakeUp); }
+
+void Actor::AddLocalTorque(const Vector3f& torque, ForceMode mode, bool wakeUp) {
+    ApplyTorque(FromBt(quatRotate(ToBt(GetGlobalPose().rotation), ToBt(torque))), mode, wakeUp);
+}
+
+void Actor::AddForceAtPosition(const Vector3f& force, const Vector3f& position, ForceMode mode, bool wakeUp) {
+    ApplyForce(force, mode, &position, wakeUp);
+}
+
+bool Actor::IsSleeping() const {
+    if (!m_Body) return true;
+    return !IsKinematic() && !m_Body->isActive();
+}
+
+void Actor::WakeUp(float wakeCounter) {
+    if (!m_Body || IsKinematic()) return;
+    m_Body->activate(true);
+    m_Body->setDeactivationTime(std::max(0.0f, gDeactivationTime - wakeCounter));
+}
+
+void Actor::PutToSleep() {
+    if (!m_Body || IsKinematic()) return;
+    m_Body->setLinearVelocity(btVector3(0, 0, 0));
+    m_Body->setAngularVelocity(btVector3(0, 0, 0));
+    m_Body->setActivationState(ISLAND_SLEEPING);
+}
+
+bool Actor::SaveBodyDesc(BodyDesc& desc) const {
+    if (!m_Body) return false;
+    desc.massLocalPose = m_MassLocalPose;
+    desc.massSpaceInertia = m_Inertia;
+    desc.mass = m_Mass;
+    desc.linearVelocity = GetLinearVelocity();
+    desc.angularVelocity = GetAngularVelocity();
+    desc.wakeUpCounter = IsSleeping() ? 0.0f : std::max(0.0f, gDeactivationTime - m_Body->getDeactivationTime());
+    desc.linearDamping = m_LinearDamping;
+    desc.angularDamping = m_AngularDamping;
+    desc.maxAngularVelocity = m_MaxAngularVelocity;
+    desc.flags = m_BodyFlags;
+    desc.sleepLinearVelocity = m_SleepLinear;
+    desc.sleepAngularVelocity = m_SleepAngular;
+    desc.solverIterationCount = m_SolverIterations;
+    return true;
+}
+
+void Actor::PrepareStep(float dt, float fraction) {
+    if (!m_Body) return;
+    if (IsKinematic()) {
+        if (!m_HasTarget) return;
+        btTransform from = m_Object->getWorldTransform();
+        btTransform start = ToBt(m_TargetStart), target = ToBt(m_Target);
+        btTransform pose(start.getRotation().slerp(target.getRotation(), fraction),
+                         start.getOrigin().lerp(target.getOrigin(), fraction));
+        btTransform to = pose * ToBt(m_MassLocalPose);
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(from, to, dt, linear, angular);
+        m_Body->setLinearVelocity(linear);
+        m_Body->setAngularVelocity(angular);
+        m_Body->setInterpolationWorldTransform(from);
+        m_Body->setWorldTransform(to);
+        return;
+    }
+    const Sdk& sdk = m_Scene.GetSdk();
+    float sleepLinear = m_SleepLinear >= 0.0f ? m_SleepLinear : std::sqrt(sdk.GetParameter(kParamSleepLinearVelocitySquared));
+    float sleepAngular = m_SleepAngular >= 0.0f ? m_SleepAngular : std::sqrt(sdk.GetParameter(kParamSleepAngularVelocitySquared));
+    m_Body->setSleepingThresholds(sleepLinear, sleepAngular);
+    // Continuous collision: a body that would move more than its largest skeleton sphere in this
+    // step sweeps that sphere first and slows down to arrive where it would hit.
+    float skeleton = 0.0f;
+    if (sdk.GetParameter(kParamContinuousCollision) != 0.0f)
+        for (const std::unique_ptr<Shape>& shape : m_Shapes)
+            if (shape->GetDesc().ccdSkeleton) skeleton = std::max(skeleton, shape->GetDesc().ccdSkeleton->GetRadius());
+    Vector3f motion = FromBt(m_Body->getLinearVelocity() * dt);
+    if (skeleton > 0.0f && m_Body->isActive() && Magnitude(motion) > skeleton) {
+        Vector3f centre = GetCMassGlobalPosition();
+        uint32_t groups = 0;
+        for (const std::unique_ptr<Shape>& shape : m_Shapes)
+            for (uint16_t g = 0; g < 32; ++g)
+                if (!shape->IsTrigger() && m_Scene.GetGroupCollisionFlag(shape->GetGroup(), g)) groups |= 1u << g;
+        SweepHit hit;
+        if (m_Scene.SweepCapsule(centre, centre, skeleton, motion, groups, hit, this))
+            m_Body->setLinearVelocity(m_Body->getLinearVelocity() * hit.t);
+    }
+    for (const std::unique_ptr<Shape>& shape : m_Shapes)
+        if (shape->GetType() == kShapeWheel) shape->UpdateWheel(dt);
+    if (m_Force.x != 0.0f || m_Force.y != 0.0f || m_Force.z != 0.0f) m_Body->applyCentralForce(ToBt(m_Force));
+    if (m_Torque.x != 0.0f || m_Torque.y != 0.0f || m_Torque.z != 0.0f) m_Body->applyTorque(ToBt(m_Torque));
+}
+
+void Actor::FinishStep(float dt) {
+    if (!m_Body) return;
+    if (IsKinematic()) {
+        if (m_HasTarget) m_Body->setInterpolationWorldTransform(m_Body->getWorldTransform());
+        return;
+    }
+    if (!m_Body->isActive()) return;
+    // Damping scales velocity by (1 - damping x dt), never below zero; then the angular cap.
+    btVector3 linear = m_Body->getLinearVelocity() * std::max(0.0f, 1.0f - m_LinearDamping * dt);
+    btVector3 angular = m_Body->getAngularVelocity() * std::max(0.0f, 1.0f - m_AngularDamping * dt);
+    float cap = GetMaxAngularVelocity();
+    float length = angular.length();
+    if (cap >= 0.0f && length > cap && length > 0.0f) angular *= cap / length;
+    m_Body->setLinearVelocity(linear);
+    m_Body->setAngularVelocity(angular);
+}
+
+void Actor::ClearForces() {
+    m_Force = Vector3f();
+    m_Torque = Vector3f();
+    if (IsKinematic()) {
+        if (m_HasTarget && m_Body) {
+            m_Body->setLinearVelocity(btVector3(0, 0, 0));
+            m_Body->setAngularVelocity(btVector3(0, 0, 0));
+        }
+        m_HasTarget = false;
+    }
+}
+
+}  // namespace PhysicsKit

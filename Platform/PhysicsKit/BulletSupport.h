@@ -1,0 +1,64 @@
+// Internal to the kit: the collision library's world for a scene and conversions to its types.
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletSoftBody/btSoftBody.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
+
+#include <vector>
+
+#include "Platform/PhysicsKit/KitTypes.h"
+
+namespace PhysicsKit {
+
+class Scene;
+
+inline btVector3 ToBt(const Vector3f& v) { return btVector3(v.x, v.y, v.z); }
+inline Vector3f FromBt(const btVector3& v) { return Vector3f(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const Quaternionf& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quaternionf FromBt(const btQuaternion& q) { return Quaternionf(q.x(), q.y(), q.z(), q.w()); }
+inline btTransform ToBt(const Pose& p) { return btTransform(ToBt(p.rotation).normalized(), ToBt(p.position)); }
+inline Pose FromBt(const btTransform& t) { return Pose{FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
+
+// Decides which object pairs the broad phase keeps: the scene's group table and the actor kinds.
+struct ScenePairFilter : public btOverlapFilterCallback {
+    const Scene* scene = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const noexcept override;
+};
+
+struct SceneWorld {
+    explicit SceneWorld(Scene& owner);
+    ~SceneWorld();
+    Scene& scene;
+    btSoftBodyRigidBodyCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btSoftRigidDynamicsWorld world;
+    ScenePairFilter filter;
+};
+
+// Shape of a collision-library child shape, or null.
+inline Shape* ShapeOf(const btCollisionShape* geometry) {
+    return geometry ? static_cast<Shape*>(geometry->getUserPointer()) : nullptr;
+}
+// Collision objects carry their owner's kind in the user index.
+enum ObjectKind : int { kObjectActor = 1, kObjectCloth = 2 };
+inline Actor* ActorOf(const btCollisionObject* object) {
+    return object && object->getUserIndex() == kObjectActor ? static_cast<Actor*>(object->getUserPointer()) : nullptr;
+}
+
+// World transform of a shape's geometry (its actor pose, local pose and any geometry offset).
+btTransform ShapeWorldTransform(const Shape& shape);
+// Offset of the geometry inside the shape frame (height fields are centred by the library).
+btTransform GeometryOffset(const Shape& shape);
+
+// Exact test: do the two geometries touch or overlap?
+bool GeometriesOverlap(SceneWorld& world, btCollisionShape* a, const btTransform& ta, btCollisionShape* b,
+                       const btTransform& tb);
+// Actors whose broad-phase bounds overlap the box, in the broad phase's order, each once.
+void CollectActorsInBox(SceneWorld& world, const btVector3& min, const btVector3& max, std::vector<Actor*>& actors);
+
+}  // namespace PhysicsKit

@@ -1,0 +1,282 @@
+#include "Platform/PhysicsKit/Cloth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletSoftBody/btSoftBodyHelpers.h>
+
+#include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/Shape.h"
+
+namespace PhysicsKit {
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr uint32_t kMaxParticles = 0xFFFF;
+
+bool Unit(float value) { return std::isfinite(value) && value >= 0.0f && value <= 1.0f; }
+
+float TriangleArea(const Vector3f& a, const Vector3f& b, const Vector3f& c) { return 0.5f * Magnitude(Cross(b - a, c - a)); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ClothDesc::IsValid() const {
+    using namespace ORVEX_FILE_ID;
+    if (!clothMesh || !(density > 0.0f) || !std::isfinite(density) || !(thickness >= 0.0f) || collisionGroup >= 32) return false;
+    if (!Unit(bendingStiffness) || !Unit(stretchingStiffness) || !Unit(dampingCoefficient) || !Unit(friction)) return false;
+    if (!(pressure >= 0.0f) || solverIterations < 1 || !Unit(attachmentResponseCoefficient)) return false;
+    if ((flags & kClothTearable) && !(tearFactor > 1.0f)) return false;
+    return clothMesh->GetVertices().size() <= kMaxParticles;
+}
+
+Cloth::Cloth(Scene& scene, const ClothDesc& desc) : userData(desc.userData), m_Scene(scene), m_Desc(desc) {
+    ++m_Desc.clothMesh->referenceCount;
+    btTransform pose = ToBt(desc.globalPose);
+    for (const Vector3f& v : desc.clothMesh->GetVertices()) m_Positions.push_back(FromBt(pose * ToBt(v)));
+    m_Velocities.assign(m_Positions.size(), Vector3f());
+    m_Triangles = desc.clothMesh->GetIndices();
+    for (size_t t = 0; t < m_Triangles.size(); t += 3)
+        for (int e = 0; e < 3; ++e)
+            m_RestLengths.push_back(Magnitude(m_Positions[m_Triangles[t + e]] - m_Positions[m_Triangles[t + (e + 1) % 3]]));
+    for (size_t i = 0; i < m_Positions.size(); ++i) m_Parents.push_back((uint16_t)i);
+    m_Sleeping = desc.wakeUpCounter <= 0.0f;
+    Build();
+    WriteBuffers();
+}
+
+Cloth::~Cloth() {
+    Remove();
+    --m_Desc.clothMesh->referenceCount;
+}
+
+void Cloth::Remove() {
+    if (m_Body && m_InWorld) m_Scene.GetWorld().world.removeSoftBody(m_Body.get());
+    m_InWorld = false;
+}
+
+void Cloth::Build() {
+    using namespace ORVEX_FILE_ID;
+    Remove();
+    m_Body.reset();
+    SceneWorld& world = m_Scene.GetWorld();
+    std::vector<btScalar> xyz;
+    for (const Vector3f& p : m_Positions) xyz.insert(xyz.end(), {p.x, p.y, p.z});
+    std::vector<int> triangles(m_Triangles.begin(), m_Triangles.end());
+    m_Body.reset(btSoftBodyHelpers::CreateFromTriMesh(world.world.getWorldInfo(), xyz.data(), triangles.data(),
+                                                     (int)(triangles.size() / 3), false));
+    btSoftBody& body = *m_Body;
+    body.setUserPointer(this);
+    body.setUserIndex(kObjectCloth);
+    body.m_materials[0]->m_kLST = m_Desc.stretchingStiffness;
+    if ((m_Desc.flags & kClothBending) && m_Desc.bendingStiffness > 0.0f) {
+        btSoftBody::Material* bend = body.appendMaterial();
+        bend->m_kLST = m_Desc.bendingStiffness;
+        body.generateBendingConstraints(2, bend);
+    }
+    body.m_cfg.kDP = (m_Desc.flags & kClothDamping) ? m_Desc.dampingCoefficient : 0.0f;
+    body.m_cfg.kDF = m_Desc.friction;
+    body.m_cfg.kPR = (m_Desc.flags & kClothPressure) ? m_Desc.pressure : 0.0f;
+    body.m_cfg.piterations = (int)m_Desc.solverIterations;
+    body.m_cfg.collisions = (m_Desc.flags & kClothDisableCollision)
+                                ? 0
+                                : (btSoftBody::fCollision::SDF_RS | ((m_Desc.flags & kClothSelfCollision) ? btSoftBody::fCollision::VF_SS : 0));
+    body.getCollisionShape()->setMargin(std::max(m_Desc.thickness, 1e-3f));
+    float area = 0.0f;
+    for (size_t t = 0; t < m_Triangles.size(); t += 3)
+        area += TriangleArea(m_Positions[m_Triangles[t]], m_Positions[m_Triangles[t + 1]], m_Positions[m_Triangles[t + 2]]);
+    body.setTotalMass(std::max(area * m_Desc.density, 1e-6f), true);
+    for (int i = 0; i < body.m_nodes.size() && (size_t)i < m_Velocities.size(); ++i) body.m_nodes[i].m_v = ToBt(m_Velocities[i]);
+    for (const Attachment& attachment : m_Attachments) {
+        btRigidBody* rigid = attachment.shape->GetActor().GetBody();
+        for (uint32_t particle : attachment.particles) {
+            if ((int)particle >= body.m_nodes.size()) continue;
+            if (rigid && !attachment.shape->GetActor().IsKinematic())
+                body.appendAnchor((int)particle, rigid, false, (attachment.flags & kAttachmentTwoWay) ? 1.0f : 0.0f);
+            else if (rigid)
+                body.appendAnchor((int)particle, rigid, false, 0.0f);
+            else
+                body.setMass((int)particle, 0.0f);
+        }
+    }
+    if (!m_Sleeping && !(m_Desc.flags & kClothStatic)) {
+        world.world.addSoftBody(m_Body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        m_InWorld = true;
+    }
+}
+
+void Cloth::SetFlags(uint32_t flags) {
+    if (flags == m_Desc.flags) return;
+    m_Desc.flags = flags;
+    ReadBack();
+    Build();
+}
+
+void Cloth::SetThickness(float value) {
+    if (!(value >= 0.0f)) return;
+    m_Desc.thickness = value;
+    m_Body->getCollisionShape()->setMargin(std::max(value, 1e-3f));
+}
+
+void Cloth::SetBendingStiffness(float value) {
+    if (!ORVEX_FILE_ID::Unit(value)) return;
+    m_Desc.bendingStiffness = value;
+    ReadBack();
+    Build();
+}
+
+void Cloth::SetStretchingStiffness(float value) {
+    if (!ORVEX_FILE_ID::Unit(value)) return;
+    m_Desc.stretchingStiffness = value;
+    m_Body->m_materials[0]->m_kLST = value;
+}
+
+void Cloth::SetDampingCoefficient(float value) {
+    if (!ORVEX_FILE_ID::Unit(value)) return;
+    m_Desc.dampingCoefficient = value;
+    m_Body->m_cfg.kDP = (m_Desc.flags & kClothDamping) ? value : 0.0f;
+}
+
+void Cloth::SetFriction(float value) {
+    if (!ORVEX_FILE_ID::Unit(value)) return;
+    m_Desc.friction = value;
+    m_Body->m_cfg.kDF = value;
+}
+
+void Cloth::SetPressure(float value) {
+    if (!(value >= 0.0f)) return;
+    m_Desc.pressure = value;
+    m_Body->m_cfg.kPR = (m_Desc.flags & kClothPressure) ? value : 0.0f;
+}
+
+void Cloth::SetTearFactor(float value) {
+    if (value > 1.0f) m_Desc.tearFactor = value;
+}
+
+void Cloth::SetAttachmentTearFactor(float value) {
+    if (value > 1.0f) m_Desc.attachmentTearFactor = value;
+}
+
+void Cloth::AttachToShape(const Shape& shape, uint32_t attachmentFlags) {
+    ReadBack();
+    Attachment attachment{&shape, attachmentFlags, {}};
+    btSphereShape probe(std::max(m_Desc.thickness, 1e-3f));
+    btTransform shapePose = ShapeWorldTransform(shape);
+    for (uint32_t i = 0; i < m_Positions.size(); ++i) {
+        btTransform at(btQuaternion::getIdentity(), ToBt(m_Positions[i]));
+        if (GeometriesOverlap(m_Scene.GetWorld(), &probe, at, shape.GetGeometry(), shapePose)) attachment.particles.push_back(i);
+    }
+    if (attachment.particles.empty()) return;
+    m_Attachments.push_back(std::move(attachment));
+    Build();
+}
+
+void Cloth::ForgetShape(const Shape& shape) {
+    auto it = std::remove_if(m_Attachments.begin(), m_Attachments.end(), [&](const Attachment& a) { return a.shape == &shape; });
+    if (it == m_Attachments.end()) return;
+    m_Attachments.erase(it, m_Attachments.end());
+    ReadBack();
+    Build();
+}
+
+void Cloth::WakeUp(float) {
+    if (!m_Sleeping) return;
+    m_Sleeping = false;
+    Build();
+}
+
+void Cloth::PutToSleep() {
+    if (m_Sleeping) return;
+    ReadBack();
+    for (Vector3f& v : m_Velocities) v = Vector3f();
+    m_Sleeping = true;
+    Remove();
+}
+
+Vector3f Cloth::GetPosition(uint32_t particle) const { return particle < m_Positions.size() ? m_Positions[particle] : Vector3f(); }
+
+void Cloth::ReadBack() {
+    if (!m_Body || !m_InWorld) return;
+    for (int i = 0; i < m_Body->m_nodes.size() && (size_t)i < m_Positions.size(); ++i) {
+        m_Positions[i] = FromBt(m_Body->m_nodes[i].m_x);
+        m_Velocities[i] = FromBt(m_Body->m_nodes[i].m_v);
+    }
+}
+
+void Cloth::PrepareStep() {
+    if (!m_InWorld) return;
+    // Gravity comes from the scene for every soft body, so a cloth without it cancels it.
+    btVector3 acceleration = ToBt(m_Desc.externalAcceleration);
+    if (!(m_Desc.flags & kClothGravity)) acceleration -= ToBt(m_Scene.GetGravity());
+    if (acceleration.isZero()) return;
+    for (int i = 0; i < m_Body->m_nodes.size(); ++i) {
+        float inverseMass = m_Body->m_nodes[i].m_im;
+        if (inverseMass > 0.0f) m_Body->addForce(acceleration / inverseMass, i);
+    }
+}
+
+// Splits the first particle whose edge stretched past the tear factor: the triangles on one side of
+// the edge get a copy of it, which opens a cut along the edge.
+bool Cloth::TearOnce() {
+    uint32_t capacity = std::min<uint32_t>(ORVEX_FILE_ID::kMaxParticles, m_Desc.meshData.positions ? m_Desc.meshData.maxVertices : ORVEX_FILE_ID::kMaxParticles);
+    if (m_Positions.size() >= capacity) return false;
+    for (size_t t = 0; t < m_Triangles.size(); t += 3) {
+        for (int e = 0; e < 3; ++e) {
+            uint32_t a = m_Triangles[t + e], b = m_Triangles[t + (e + 1) % 3];
+            Vector3f edge = m_Positions[b] - m_Positions[a];
+            float rest = m_RestLengths[t + e];
+            if (!(Magnitude(edge) > rest * m_Desc.tearFactor)) continue;
+            Vector3f normal = Cross(m_Positions[m_Triangles[t + 1]] - m_Positions[m_Triangles[t]],
+                                    m_Positions[m_Triangles[t + 2]] - m_Positions[m_Triangles[t]]);
+            Vector3f across = Cross(edge, normal);
+            std::vector<size_t> moved;
+            size_t kept = 0;
+            for (size_t u = 0; u < m_Triangles.size(); u += 3) {
+                int corner = m_Triangles[u] == a ? 0 : m_Triangles[u + 1] == a ? 1 : m_Triangles[u + 2] == a ? 2 : -1;
+                if (corner < 0) continue;
+                Vector3f centre = (m_Positions[m_Triangles[u]] + m_Positions[m_Triangles[u + 1]] + m_Positions[m_Triangles[u + 2]]) / 3.0f;
+                if (Dot(centre - m_Positions[a], across) > 0.0f)
+                    moved.push_back(u + (size_t)corner);
+                else
+                    ++kept;
+            }
+            if (moved.empty() || kept == 0) continue;
+            uint32_t copy = (uint32_t)m_Positions.size();
+            m_Positions.push_back(m_Positions[a]);
+            m_Velocities.push_back(m_Velocities[a]);
+            m_Parents.push_back((uint16_t)a);
+            for (size_t index : moved) m_Triangles[index] = copy;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Cloth::FinishStep() {
+    if (!m_InWorld) return;
+    ReadBack();
+    if ((m_Desc.flags & kClothTearable) && TearOnce()) Build();
+    WriteBuffers();
+}
+
+void Cloth::WriteBuffers() const {
+    const ClothReceiveBuffers& out = m_Desc.meshData;
+    uint32_t vertices = (uint32_t)std::min<size_t>(m_Positions.size(), out.maxVertices);
+    if (out.positions)
+        for (uint32_t i = 0; i < vertices; ++i) out.positions[i] = m_Positions[i];
+    if (out.normals && m_Body) {
+        for (uint32_t i = 0; i < vertices; ++i)
+            out.normals[i] = (int)i < m_Body->m_nodes.size() ? FromBt(m_Body->m_nodes[i].m_n) : Vector3f(0, 1, 0);
+    }
+    if (out.vertexCount) *out.vertexCount = vertices;
+    uint32_t indices = (uint32_t)std::min<size_t>(m_Triangles.size(), out.maxIndices / 3 * 3);
+    if (out.indices)
+        for (uint32_t i = 0; i < indices; ++i) out.indices[i] = (uint16_t)m_Triangles[i];
+    if (out.indexCount) *out.indexCount = indices;
+    uint32_t parents = (uint32_t)std::min<size_t>(m_Parents.size(), out.maxParentIndices);
+    if (out.parentIndices)
+        for (uint32_t i = 0; i < parents; ++i) out.parentIndices[i] = m_Parents[i];
+    if (out.parentIndexCount) *out.parentIndexCount = parents;
+}
+
+}  // namespace PhysicsKit

@@ -1,0 +1,148 @@
+// Cloth on the collision library's soft bodies, with the kit's own tearing, attachments and
+// receive buffers into which each step writes the simulated mesh.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Platform/PhysicsKit/KitTypes.h"
+
+class btSoftBody;
+
+namespace PhysicsKit {
+
+class Scene;
+
+class ClothMesh {
+public:
+    ClothMesh(std::vector<Vector3f> vertices, std::vector<uint32_t> indices)
+        : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)) {}
+    const std::vector<Vector3f>& GetVertices() const { return m_Vertices; }
+    const std::vector<uint32_t>& GetIndices() const { return m_Indices; }
+    int referenceCount = 0;
+
+private:
+    std::vector<Vector3f> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+};
+
+enum ClothFlags : uint32_t {
+    kClothPressure = 1,
+    kClothStatic = 2,
+    kClothDisableCollision = 4,
+    kClothSelfCollision = 8,
+    kClothGravity = 0x20,
+    kClothBending = 0x40,
+    kClothDamping = 0x100,
+    kClothTwoWayCollision = 0x200,
+    kClothTearable = 0x1000,
+};
+
+enum ClothAttachmentFlags : uint32_t { kAttachmentTwoWay = 1, kAttachmentTearable = 2 };
+
+// Where the kit writes the simulated mesh after each step; counts are written through the pointers.
+struct ClothReceiveBuffers {
+    Vector3f* positions = nullptr;
+    Vector3f* normals = nullptr;
+    uint32_t maxVertices = 0;
+    uint32_t* vertexCount = nullptr;
+    uint16_t* indices = nullptr;
+    uint32_t maxIndices = 0;
+    uint32_t* indexCount = nullptr;
+    uint16_t* parentIndices = nullptr;  // for each vertex, the vertex it tore from (itself when not torn)
+    uint32_t maxParentIndices = 0;
+    uint32_t* parentIndexCount = nullptr;
+};
+
+struct ClothDesc {
+    Pose globalPose;
+    float thickness = 0.01f;
+    float density = 1.0f;
+    float bendingStiffness = 1.0f;
+    float stretchingStiffness = 1.0f;
+    float dampingCoefficient = 0.5f;
+    float friction = 0.5f;
+    float pressure = 1.0f;
+    float tearFactor = 1.5f;
+    float collisionResponseCoefficient = 0.2f;
+    float attachmentResponseCoefficient = 0.2f;
+    float attachmentTearFactor = 1.5f;
+    uint32_t solverIterations = 5;
+    float wakeUpCounter = 0.4f;
+    uint32_t flags = kClothGravity;
+    ClothMesh* clothMesh = nullptr;
+    uint16_t collisionGroup = 0;
+    void* userData = nullptr;
+    Vector3f externalAcceleration;
+    ClothReceiveBuffers meshData;
+    bool IsValid() const;
+};
+
+class Cloth {
+public:
+    Cloth(Scene& scene, const ClothDesc& desc);
+    ~Cloth();
+    Cloth(const Cloth&) = delete;
+    Cloth& operator=(const Cloth&) = delete;
+
+    void* userData = nullptr;
+    Scene& GetScene() const { return m_Scene; }
+    ClothMesh* GetClothMesh() const { return m_Desc.clothMesh; }
+
+    uint32_t GetFlags() const { return m_Desc.flags; }
+    void SetFlags(uint32_t flags);
+    const ClothDesc& GetDesc() const { return m_Desc; }
+    void SetThickness(float value);
+    void SetBendingStiffness(float value);
+    void SetStretchingStiffness(float value);
+    void SetDampingCoefficient(float value);
+    void SetFriction(float value);
+    void SetPressure(float value);
+    void SetTearFactor(float value);
+    void SetAttachmentTearFactor(float value);
+    void SetCollisionResponseCoefficient(float value) { m_Desc.collisionResponseCoefficient = value; }
+    void SetAttachmentResponseCoefficient(float value) { m_Desc.attachmentResponseCoefficient = value; }
+    void SetExternalAcceleration(const Vector3f& acceleration) { m_Desc.externalAcceleration = acceleration; }
+    Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
+    float GetDensity() const { return m_Desc.density; }
+
+    // Pins every particle inside the shape to it.
+    void AttachToShape(const Shape& shape, uint32_t attachmentFlags);
+    void WakeUp(float wakeCounter = 0.4f);
+    void PutToSleep();
+    bool IsSleeping() const { return m_Sleeping; }
+    uint32_t GetNumberOfParticles() const { return (uint32_t)m_Positions.size(); }
+    Vector3f GetPosition(uint32_t particle) const;
+
+    // Internal, called by the scene around its steps.
+    void PrepareStep();
+    void FinishStep();
+    void ForgetShape(const Shape& shape);
+
+private:
+    struct Attachment {
+        const Shape* shape;
+        uint32_t flags;
+        std::vector<uint32_t> particles;
+    };
+    void Build();
+    void Remove();
+    void ReadBack();
+    bool TearOnce();
+    void WriteBuffers() const;
+
+    Scene& m_Scene;
+    ClothDesc m_Desc;
+    std::unique_ptr<btSoftBody> m_Body;
+    std::vector<Vector3f> m_Positions;
+    std::vector<Vector3f> m_Velocities;
+    std::vector<uint32_t> m_Triangles;
+    std::vector<float> m_RestLengths;  // per triangle edge, as cooked
+    std::vector<uint16_t> m_Parents;
+    std::vector<Attachment> m_Attachments;
+    bool m_Sleeping = false;
+    bool m_InWorld = false;
+};
+
+}  // namespace PhysicsKit

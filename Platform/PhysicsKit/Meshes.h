@@ -1,0 +1,75 @@
+// Kit collision resources shared by shapes: cooked triangle and convex meshes, height fields.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Platform/PhysicsKit/KitTypes.h"
+
+class btTriangleIndexVertexArray;
+class btBvhTriangleMeshShape;
+
+namespace PhysicsKit {
+
+class TriangleMesh {
+public:
+    TriangleMesh(std::vector<Vector3f> vertices, std::vector<uint32_t> indices);
+    ~TriangleMesh();
+    const std::vector<Vector3f>& GetVertices() const { return m_Vertices; }
+    const std::vector<uint32_t>& GetIndices() const { return m_Indices; }
+    uint32_t GetTriangleCount() const { return (uint32_t)(m_Indices.size() / 3); }
+    btBvhTriangleMeshShape* GetBvhShape() const { return m_Shape.get(); }
+    int referenceCount = 0;
+
+private:
+    std::vector<Vector3f> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::unique_ptr<btTriangleIndexVertexArray> m_Array;
+    std::unique_ptr<btBvhTriangleMeshShape> m_Shape;
+};
+
+class ConvexMesh {
+public:
+    explicit ConvexMesh(std::vector<Vector3f> hullVertices) : m_Vertices(std::move(hullVertices)) {}
+    const std::vector<Vector3f>& GetVertices() const { return m_Vertices; }
+    int referenceCount = 0;
+
+private:
+    std::vector<Vector3f> m_Vertices;
+};
+
+// A continuous-collision skeleton: the sphere swept for a fast body, inside its points' bounds.
+class CcdSkeleton {
+public:
+    explicit CcdSkeleton(float radius) : m_Radius(radius) {}
+    float GetRadius() const { return m_Radius; }
+    int referenceCount = 0;
+
+private:
+    float m_Radius;
+};
+
+// Heights stored in the collision library's layout: x fastest, then z.
+class HeightField {
+public:
+    explicit HeightField(const HeightFieldDesc& desc);
+    uint32_t GetRows() const { return m_Rows; }
+    uint32_t GetColumns() const { return m_Columns; }
+    float GetThickness() const { return m_Thickness; }
+    const std::vector<float>& GetHeights() const { return m_Heights; }
+    float GetMinHeight() const { return m_Min; }
+    float GetMaxHeight() const { return m_Max; }
+    int16_t GetSample(uint32_t row, uint32_t column) const;
+    int referenceCount = 0;
+
+private:
+    uint32_t m_Rows;
+    uint32_t m_Columns;
+    float m_Thickness;
+    float m_Min = 0.0f;
+    float m_Max = 0.0f;
+    std::vector<float> m_Heights;
+};
+
+}  // namespace PhysicsKit

@@ -1,0 +1,396 @@
+#include "Platform/PhysicsKit/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Cloth.h"
+#include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/ContactTracker.h"
+#include "Platform/PhysicsKit/Joint.h"
+#include "Platform/PhysicsKit/Sdk.h"
+#include "Platform/PhysicsKit/Shape.h"
+#include "Platform/PhysicsKit/KitErrors.h"
+
+namespace PhysicsKit {
+namespace { namespace ORVEX_FILE_ID {
+
+float Combine(float a, float b, int mode) {
+    switch (mode) {
+        case 1: return std::min(a, b);
+        case 2: return a * b;
+        case 3: return std::max(a, b);
+        default: return (a + b) * 0.5f;
+    }
+}
+
+const MaterialDesc& MaterialOf(const Shape* shape) {
+    static const MaterialDesc fallback;
+    if (!shape) return fallback;
+    const MaterialDesc* material = shape->GetActor().GetScene().GetMaterial(shape->GetMaterial());
+    if (!material) material = shape->GetActor().GetScene().GetMaterial(0);
+    return material ? *material : fallback;
+}
+
+// Friction and restitution per contact from the two shapes' materials; the stronger combine mode wins.
+bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
+                      const btCollisionObjectWrapper* wrap1, int, int) noexcept {
+    try {
+        const MaterialDesc& a = MaterialOf(ShapeOf(wrap0->getCollisionShape()));
+        const MaterialDesc& b = MaterialOf(ShapeOf(wrap1->getCollisionShape()));
+        bool noFriction = ((a.flags | b.flags) & kMaterialDisableFriction) != 0;
+        point.m_combinedFriction =
+            noFriction ? 0.0f : Combine(a.dynamicFriction, b.dynamicFriction, std::max(a.frictionCombine, b.frictionCombine));
+        point.m_combinedRestitution = Combine(a.restitution, b.restitution, std::max(a.restitutionCombine, b.restitutionCombine));
+    } catch (...) {
+    }
+    return true;
+}
+
+// Child shapes collide by the scene's group table.
+bool ChildPairAllowed(const btCollisionShape* geometry0, const btCollisionShape* geometry1) noexcept {
+    try {
+        const Shape* a = ShapeOf(geometry0);
+        const Shape* b = ShapeOf(geometry1);
+        if (!a || !b) return true;
+        // Triggers and wheels (which touch the ground through their own suspension) never make contacts.
+        if (a->IsTrigger() || b->IsTrigger() || a->GetType() == kShapeWheel || b->GetType() == kShapeWheel) return false;
+        return a->GetActor().GetScene().GetGroupCollisionFlag(a->GetGroup(), b->GetGroup());
+    } catch (...) {
+        return false;
+    }
+}
+
+bool IsMoving(const Actor& actor) { return actor.IsDynamic() && !actor.IsKinematic(); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ScenePairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const noexcept {
+    using namespace ORVEX_FILE_ID;
+    const Actor* a = ActorOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
+    const Actor* b = ActorOf(static_cast<btCollisionObject*>(proxy1->m_clientObject));
+    if (!a || !b) return true;
+    // Only pairs with a simulated body make contacts; triggers are found by the kit's own overlap pass.
+    return IsMoving(*a) || IsMoving(*b);
+}
+
+SceneWorld::SceneWorld(Scene& owner)
+    : scene(owner),
+      configuration(),
+      dispatcher(&configuration),
+      broadphase(),
+      solver(),
+      world(&dispatcher, &broadphase, &solver, &configuration) {
+    using namespace ORVEX_FILE_ID;
+    filter.scene = &owner;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    gContactAddedCallback = CombineMaterials;
+    gCompoundChildShapePairCallback = ChildPairAllowed;
+    gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
+    gDeactivationTime = 0.4f;
+    btSoftBodyWorldInfo& info = world.getWorldInfo();
+    info.m_broadphase = &broadphase;
+    info.m_dispatcher = &dispatcher;
+    info.m_sparsesdf.Initialize();
+}
+
+SceneWorld::~SceneWorld() = default;
+
+bool MaterialDesc::IsValid() const {
+    return std::isfinite(dynamicFriction) && std::isfinite(staticFriction) && std::isfinite(restitution) &&
+           dynamicFriction >= 0.0f && staticFriction >= 0.0f && restitution >= 0.0f && restitution <= 1.0f &&
+           frictionCombine >= 0 && frictionCombine <= 3 && restitutionCombine >= 0 && restitutionCombine <= 3;
+}
+
+Scene::Scene(Sdk& sdk) : m_Sdk(sdk) {
+    m_World = std::make_unique<SceneWorld>(*this);
+    m_Tracker = std::make_unique<ContactTracker>(*this);
+    std::fill(std::begin(m_GroupCollision), std::end(m_GroupCollision), 0xFFFFFFFFu);
+    MaterialDesc defaults;
+    defaults.dynamicFriction = defaults.staticFriction = 0.5f;
+    m_Materials.push_back(std::make_unique<MaterialDesc>(defaults));
+    SetGravity(m_Gravity);
+}
+
+Scene::~Scene() {
+    m_Cloths.clear();
+    m_Joints.clear();
+    m_Actors.clear();
+}
+
+void Scene::SetGravity(const Vector3f& gravity) {
+    m_Gravity = gravity;
+    m_World->world.setGravity(ToBt(gravity));
+    m_World->world.getWorldInfo().m_gravity = ToBt(gravity);
+    for (const std::unique_ptr<Actor>& actor : m_Actors)
+        if (actor->GetBody() && !actor->ReadBodyFlag(kBodyDisableGravity)) actor->GetBody()->setGravity(ToBt(gravity));
+}
+
+void Scene::SetTiming(float maxTimeStep, uint32_t maxIterations) {
+    if (std::isfinite(maxTimeStep) && maxTimeStep > 0.0f) m_MaxTimeStep = maxTimeStep;
+    if (maxIterations > 0) m_MaxIterations = maxIterations;
+}
+
+void Scene::SetActorGroupPairFlags(uint16_t group0, uint16_t group1, uint32_t flags) {
+    if (group0 >= 3 || group1 >= 3) return;
+    m_ActorGroupPairFlags[group0][group1] = m_ActorGroupPairFlags[group1][group0] = flags;
+}
+
+uint32_t Scene::GetActorGroupPairFlags(uint16_t group0, uint16_t group1) const {
+    return group0 < 3 && group1 < 3 ? m_ActorGroupPairFlags[group0][group1] : 0;
+}
+
+void Scene::SetGroupCollisionFlag(uint16_t group0, uint16_t group1, bool collide) {
+    if (group0 >= 32 || group1 >= 32) return;
+    if (collide) {
+        m_GroupCollision[group0] |= 1u << group1;
+        m_GroupCollision[group1] |= 1u << group0;
+    } else {
+        m_GroupCollision[group0] &= ~(1u << group1);
+        m_GroupCollision[group1] &= ~(1u << group0);
+    }
+    // Pairs already found are judged again at the next step.
+    for (const std::unique_ptr<Actor>& actor : m_Actors)
+        if (btBroadphaseProxy* proxy = actor->GetObject()->getBroadphaseHandle())
+            m_World->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &m_World->dispatcher);
+}
+
+bool Scene::GetGroupCollisionFlag(uint16_t group0, uint16_t group1) const {
+    return group0 < 32 && group1 < 32 && (m_GroupCollision[group0] & (1u << group1)) != 0;
+}
+
+int Scene::CreateMaterial(const MaterialDesc& desc) {
+    if (!desc.IsValid()) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid material descriptor");
+        return -1;
+    }
+    for (size_t i = 1; i < m_Materials.size(); ++i) {
+        if (!m_Materials[i]) {
+            m_Materials[i] = std::make_unique<MaterialDesc>(desc);
+            return (int)i;
+        }
+    }
+    if (m_Materials.size() >= 0xFFFF) return -1;
+    m_Materials.push_back(std::make_unique<MaterialDesc>(desc));
+    return (int)m_Materials.size() - 1;
+}
+
+bool Scene::ReleaseMaterial(int index) {
+    if (index <= 0 || (size_t)index >= m_Materials.size() || !m_Materials[index]) return false;
+    m_Materials[index].reset();
+    return true;
+}
+
+bool Scene::LoadMaterial(int index, const MaterialDesc& desc) {
+    if (index < 0 || (size_t)index >= m_Materials.size() || !m_Materials[index] || !desc.IsValid()) return false;
+    *m_Materials[index] = desc;
+    return true;
+}
+
+bool Scene::SaveMaterial(int index, MaterialDesc& desc) const {
+    const MaterialDesc* material = GetMaterial(index);
+    if (!material) return false;
+    desc = *material;
+    return true;
+}
+
+const MaterialDesc* Scene::GetMaterial(int index) const {
+    if (index < 0 || (size_t)index >= m_Materials.size()) return nullptr;
+    return m_Materials[index].get();
+}
+
+Actor* Scene::CreateActor(const ActorDesc& desc) {
+    if ((desc.body && !desc.body->IsValid()) || (desc.shapeCount > 0 && !desc.shapes) || desc.group >= 3) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid actor descriptor");
+        return nullptr;
+    }
+    for (uint32_t i = 0; i < desc.shapeCount; ++i) {
+        if (!desc.shapes[i].IsValid()) {
+            Shape::BuildGeometry(desc.shapes[i]);  // reports why
+            return nullptr;
+        }
+    }
+    auto actor = std::make_unique<Actor>(*this, desc.body, desc.globalPose, desc.density);
+    actor->userData = desc.userData;
+    actor->serial = NextSerial();
+    actor->SetGroup(desc.group);
+    for (uint32_t i = 0; i < desc.shapeCount; ++i) actor->CreateShape(desc.shapes[i]);
+    if (desc.body && desc.body->mass <= 0.0f && !actor->UpdateMassFromShapes(desc.density, 0.0f)) {
+        PHYSICS_KIT_ERROR("Physics kit: a dynamic actor needs a mass or shapes with volume");
+        return nullptr;
+    }
+    actor->Attach();
+    m_Actors.push_back(std::move(actor));
+    return m_Actors.back().get();
+}
+
+void Scene::ReleaseActor(Actor& actor) {
+    auto it = std::find_if(m_Actors.begin(), m_Actors.end(), [&](const std::unique_ptr<Actor>& a) { return a.get() == &actor; });
+    if (it == m_Actors.end()) return;
+    // Joints on a released actor go with it.
+    for (size_t j = m_Joints.size(); j-- > 0;)
+        if (m_Joints[j]->UsesActor(actor)) ReleaseJoint(*m_Joints[j]);
+    m_Tracker->ForgetActor(actor);
+    // Reports not yet fetched forget it too.
+    for (uint32_t i = 0; i < actor.GetShapeCount(); ++i) OnShapeReleased(*actor.GetShape(i));
+    m_PendingContacts.erase(std::remove_if(m_PendingContacts.begin(), m_PendingContacts.end(),
+                                           [&](const PendingContact& c) { return c.pair.actors[0] == &actor || c.pair.actors[1] == &actor; }),
+                            m_PendingContacts.end());
+    std::unique_ptr<Actor> keep = std::move(*it);
+    m_Actors.erase(it);
+}
+
+void Scene::OnShapeReleased(Shape& shape) {
+    m_Tracker->ForgetShape(shape);
+    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->ForgetShape(shape);
+    m_PendingTriggers.erase(std::remove_if(m_PendingTriggers.begin(), m_PendingTriggers.end(),
+                                           [&](const PendingTrigger& t) { return t.trigger == &shape || t.other == &shape; }),
+                            m_PendingTriggers.end());
+    for (PendingContact& contact : m_PendingContacts)
+        for (ContactPoint& point : contact.points)
+            for (Shape*& end : point.shapes)
+                if (end == &shape) end = nullptr;
+}
+
+uint32_t Scene::GetStaticShapeCount() const {
+    uint32_t count = 0;
+    for (const std::unique_ptr<Actor>& actor : m_Actors)
+        if (!actor->IsDynamic()) count += actor->GetShapeCount();
+    return count;
+}
+
+Joint* Scene::AddJoint(std::unique_ptr<Joint> joint) {
+    if (joint->GetState() != kJointSimulating) return nullptr;
+    m_Joints.push_back(std::move(joint));
+    return m_Joints.back().get();
+}
+
+Joint* Scene::CreateJoint(const RevoluteJointDesc& desc) {
+    if (!desc.IsValid()) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid hinge joint descriptor");
+        return nullptr;
+    }
+    return AddJoint(std::make_unique<Joint>(*this, desc));
+}
+
+Joint* Scene::CreateJoint(const DistanceJointDesc& desc) {
+    if (!desc.IsValid()) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid distance joint descriptor");
+        return nullptr;
+    }
+    return AddJoint(std::make_unique<Joint>(*this, desc));
+}
+
+Joint* Scene::CreateJoint(const SixDofJointDesc& desc) {
+    if (!desc.IsValid()) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid six-degree joint descriptor");
+        return nullptr;
+    }
+    return AddJoint(std::make_unique<Joint>(*this, desc));
+}
+
+void Scene::ReleaseJoint(Joint& joint) {
+    auto it = std::find_if(m_Joints.begin(), m_Joints.end(), [&](const std::unique_ptr<Joint>& j) { return j.get() == &joint; });
+    if (it == m_Joints.end()) return;
+    m_PendingBreaks.erase(std::remove_if(m_PendingBreaks.begin(), m_PendingBreaks.end(),
+                                         [&](const std::pair<Joint*, float>& b) { return b.first == &joint; }),
+                          m_PendingBreaks.end());
+    std::unique_ptr<Joint> keep = std::move(*it);
+    m_Joints.erase(it);
+}
+
+Cloth* Scene::CreateCloth(const ClothDesc& desc) {
+    if (!desc.IsValid()) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid cloth descriptor");
+        return nullptr;
+    }
+    m_Cloths.push_back(std::make_unique<Cloth>(*this, desc));
+    return m_Cloths.back().get();
+}
+
+void Scene::ReleaseCloth(Cloth& cloth) {
+    auto it = std::find_if(m_Cloths.begin(), m_Cloths.end(), [&](const std::unique_ptr<Cloth>& c) { return c.get() == &cloth; });
+    if (it != m_Cloths.end()) m_Cloths.erase(it);
+}
+
+void Scene::StepOnce(float dt, float fraction) {
+    int iterations = 1;
+    for (const std::unique_ptr<Actor>& actor : m_Actors) {
+        actor->PrepareStep(dt, fraction);
+        iterations = std::max(iterations, actor->GetSolverIterationCount());
+    }
+    for (const std::unique_ptr<Joint>& joint : m_Joints) joint->PrepareStep(dt);
+    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep();
+    btContactSolverInfo& info = m_World->world.getSolverInfo();
+    info.m_numIterations = std::max(iterations, 4) * 2;
+    info.m_restitutionVelocityThreshold = -m_Sdk.GetParameter(kParamBounceThreshold);
+    m_World->world.stepSimulation(dt, 0, dt);
+    for (const std::unique_ptr<Actor>& actor : m_Actors) actor->FinishStep(dt);
+    for (const std::unique_ptr<Joint>& joint : m_Joints) {
+        if (joint->GetState() != kJointSimulating) continue;
+        float force = joint->CheckBreak(dt);
+        if (force < 0.0f) continue;
+        joint->MarkBroken();
+        m_PendingBreaks.emplace_back(joint.get(), force);
+    }
+}
+
+void Scene::DetectAndTrack() {
+    m_Tracker->UpdateContacts(m_LastDt, m_PendingContacts);
+    m_Tracker->UpdateTriggers(m_PendingTriggers);
+}
+
+void Scene::Simulate(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) {
+        PHYSICS_KIT_ERROR("Physics kit: the simulation step must be finite and not negative");
+        return;
+    }
+    m_PendingContacts.clear();
+    m_PendingTriggers.clear();
+    m_PendingBreaks.clear();
+    if (dt == 0.0f) {
+        m_World->world.performDiscreteCollisionDetection();
+    } else {
+        uint32_t steps = (uint32_t)std::ceil(dt / m_MaxTimeStep - 1e-4f);
+        steps = std::clamp<uint32_t>(steps, 1, m_MaxIterations);
+        float sub = dt / (float)steps;
+        for (uint32_t i = 1; i <= steps; ++i) StepOnce(sub, (float)i / (float)steps);
+        m_LastDt = sub;
+        for (const std::unique_ptr<Actor>& actor : m_Actors) actor->ClearForces();
+        for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->FinishStep();
+    }
+    DetectAndTrack();
+    m_StepPending = true;
+}
+
+void Scene::DeliverReports() {
+    if (m_TriggerReport)
+        for (const PendingTrigger& t : m_PendingTriggers) m_TriggerReport->OnTrigger(*t.trigger, *t.other, t.status);
+    if (m_ContactReport) {
+        for (PendingContact& c : m_PendingContacts) {
+            c.pair.points = c.points.data();
+            c.pair.pointCount = (uint32_t)c.points.size();
+            m_ContactReport->OnContact(c.pair, c.events);
+        }
+    }
+    std::vector<std::pair<Joint*, float>> breaks;
+    breaks.swap(m_PendingBreaks);
+    for (const auto& [joint, force] : breaks)
+        if (m_JointBreakReport && m_JointBreakReport->OnJointBreak(force, *joint)) ReleaseJoint(*joint);
+    m_PendingContacts.clear();
+    m_PendingTriggers.clear();
+}
+
+bool Scene::FetchResults(bool) {
+    if (!m_StepPending) return false;
+    m_StepPending = false;
+    DeliverReports();
+    return true;
+}
+
+void Scene::FlushCaches() {}
+
+}  // namespace PhysicsKit

@@ -1,0 +1,249 @@
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/Shape.h"
+
+namespace PhysicsKit {
+namespace { namespace ORVEX_FILE_ID {
+
+// Called by the broad phase: keeps each actor once; a failure to store it drops it.
+bool Collect(const btBroadphaseProxy* proxy, std::vector<Actor*>& actors) noexcept {
+    try {
+        Actor* actor = ActorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (actor && std::find(actors.begin(), actors.end(), actor) == actors.end()) actors.push_back(actor);
+    } catch (...) {
+    }
+    return true;
+}
+
+struct ActorCollector : public btBroadphaseAabbCallback {
+    std::vector<Actor*>& actors;
+    explicit ActorCollector(std::vector<Actor*>& out) : actors(out) {}
+    bool process(const btBroadphaseProxy* proxy) noexcept override { return Collect(proxy, actors); }
+};
+
+struct RayCollector : public btBroadphaseRayCallback {
+    std::vector<Actor*>& actors;
+    RayCollector(std::vector<Actor*>& out, const btVector3& from, const btVector3& to) : actors(out) {
+        btVector3 dir = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) noexcept override { return Collect(proxy, actors); }
+};
+
+struct TouchCallback : public btCollisionWorld::ContactResultCallback {
+    bool touched = false;
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                             int, int) noexcept override {
+        if (point.getDistance() <= 0.0f) touched = true;
+        return 0.0f;
+    }
+};
+
+struct SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+    SweepCallback() : btCollisionWorld::ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)) {}
+    int faceIndex = 0;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) noexcept override {
+        faceIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+};
+
+bool InMask(const Shape& shape, uint32_t groupMask) { return (groupMask & (1u << shape.GetGroup())) != 0; }
+
+bool BoxesOverlap(const Vector3f& aMin, const Vector3f& aMax, const Vector3f& bMin, const Vector3f& bMax) {
+    return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y && aMin.z <= bMax.z &&
+           aMax.z >= bMin.z;
+}
+
+// Candidate actors along a ray; the ray is first clipped to the broad phase's bounds so that an
+// unbounded ray keeps its precision.
+void CollectActorsOnRay(SceneWorld& world, const btVector3& from, const btVector3& dir, float maxDistance,
+                        std::vector<Actor*>& actors) {
+    btVector3 lo, hi;
+    world.broadphase.getBroadphaseAabb(lo, hi);
+    float t1 = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(dir[axis]) < 1e-12f) continue;
+        float a = (lo[axis] - from[axis]) / dir[axis], b = (hi[axis] - from[axis]) / dir[axis];
+        t1 = std::min(t1, std::max(a, b));
+    }
+    if (!(t1 > 0.0f)) t1 = 0.0f;
+    t1 = std::min(maxDistance, t1 + 1.0f);
+    btVector3 to = from + dir * t1;
+    RayCollector collector(actors, from, to);
+    world.broadphase.rayTest(from, to, collector);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void CollectActorsInBox(SceneWorld& world, const btVector3& min, const btVector3& max, std::vector<Actor*>& actors) {
+    using namespace ORVEX_FILE_ID;
+    ActorCollector collector(actors);
+    world.broadphase.aabbTest(min, max, collector);
+}
+
+bool GeometriesOverlap(SceneWorld& world, btCollisionShape* a, const btTransform& ta, btCollisionShape* b,
+                       const btTransform& tb) {
+    using namespace ORVEX_FILE_ID;
+    btCollisionObject objectA, objectB;
+    objectA.setCollisionShape(a);
+    objectA.setWorldTransform(ta);
+    objectB.setCollisionShape(b);
+    objectB.setWorldTransform(tb);
+    TouchCallback callback;
+    world.world.contactPairTest(&objectA, &objectB, callback);
+    return callback.touched;
+}
+
+bool Scene::RaycastClosest(const Vector3f& origin, const Vector3f& direction, float maxDistance, uint32_t groupMask,
+                           RaycastHit& hit) const {
+    using namespace ORVEX_FILE_ID;
+    std::vector<Actor*> actors;
+    CollectActorsOnRay(*m_World, ToBt(origin), ToBt(direction), maxDistance, actors);
+    bool found = false;
+    for (Actor* actor : actors) {
+        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
+            const Shape& shape = *actor->GetShape(i);
+            if (!InMask(shape, groupMask) || (shape.GetFlags() & kShapeDisableRaycasting)) continue;
+            RaycastHit candidate;
+            if (shape.Raycast(origin, direction, found ? hit.distance : maxDistance, candidate) &&
+                (!found || candidate.distance < hit.distance)) {
+                hit = candidate;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool Scene::RaycastAny(const Vector3f& origin, const Vector3f& direction, float maxDistance, uint32_t groupMask) const {
+    using namespace ORVEX_FILE_ID;
+    std::vector<Actor*> actors;
+    CollectActorsOnRay(*m_World, ToBt(origin), ToBt(direction), maxDistance, actors);
+    for (Actor* actor : actors) {
+        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
+            const Shape& shape = *actor->GetShape(i);
+            RaycastHit unused;
+            if (InMask(shape, groupMask) && !(shape.GetFlags() & kShapeDisableRaycasting) &&
+                shape.Raycast(origin, direction, maxDistance, unused))
+                return true;
+        }
+    }
+    return false;
+}
+
+uint32_t Scene::RaycastAll(const Vector3f& origin, const Vector3f& direction, float maxDistance, uint32_t groupMask,
+                           std::vector<RaycastHit>& hits) const {
+    using namespace ORVEX_FILE_ID;
+    std::vector<Actor*> actors;
+    CollectActorsOnRay(*m_World, ToBt(origin), ToBt(direction), maxDistance, actors);
+    uint32_t count = 0;
+    for (Actor* actor : actors) {
+        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
+            const Shape& shape = *actor->GetShape(i);
+            RaycastHit hit;
+            if (InMask(shape, groupMask) && !(shape.GetFlags() & kShapeDisableRaycasting) &&
+                shape.Raycast(origin, direction, maxDistance, hit)) {
+                hits.push_back(hit);
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+uint32_t Scene::OverlapBoxBounds(const Vector3f& min, const Vector3f& max, uint32_t groupMask, bool staticOnly,
+                                 std::vector<Shape*>& shapes) const {
+    using namespace ORVEX_FILE_ID;
+    std::vector<Actor*> actors;
+    CollectActorsInBox(*m_World, ToBt(min), ToBt(max), actors);
+    uint32_t count = 0;
+    for (Actor* actor : actors) {
+        if (staticOnly && actor->IsDynamic()) continue;
+        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
+            Shape* shape = actor->GetShape(i);
+            Vector3f lo, hi;
+            shape->GetWorldBounds(lo, hi);
+            if (!InMask(*shape, groupMask) || !BoxesOverlap(lo, hi, min, max)) continue;
+            shapes.push_back(shape);
+            ++count;
+        }
+    }
+    return count;
+}
+
+uint32_t Scene::OverlapSphereBounds(const Vector3f& centre, float radius, uint32_t groupMask, bool staticOnly,
+                                    std::vector<Shape*>& shapes) const {
+    Vector3f extent(radius, radius, radius);
+    return OverlapBoxBounds(centre - extent, centre + extent, groupMask, staticOnly, shapes);
+}
+
+uint32_t Scene::OverlapSphere(const Vector3f& centre, float radius, uint32_t groupMask, std::vector<Shape*>& shapes) const {
+    std::vector<Shape*> candidates;
+    OverlapSphereBounds(centre, radius, groupMask, false, candidates);
+    if (!(radius > 0.0f)) return 0;
+    btSphereShape sphere(radius);
+    btTransform pose(btQuaternion::getIdentity(), ToBt(centre));
+    uint32_t count = 0;
+    for (Shape* shape : candidates) {
+        if (!GeometriesOverlap(*m_World, &sphere, pose, shape->GetGeometry(), ShapeWorldTransform(*shape))) continue;
+        shapes.push_back(shape);
+        ++count;
+    }
+    return count;
+}
+
+bool Scene::CheckSphere(const Vector3f& centre, float radius, uint32_t groupMask) const {
+    std::vector<Shape*> shapes;
+    return OverlapSphere(centre, radius, groupMask, shapes) > 0;
+}
+
+bool Scene::SweepCapsule(const Vector3f& p0, const Vector3f& p1, float radius, const Vector3f& motion, uint32_t groupMask,
+                         SweepHit& hit, const Actor* ignore) const {
+    using namespace ORVEX_FILE_ID;
+    if (!(radius > 0.0f)) return false;
+    btVector3 a = ToBt(p0), b = ToBt(p1), axis = b - a;
+    float length = axis.length();
+    btCapsuleShape capsule(radius, length);
+    // The capsule's own axis is y; turn it onto the segment.
+    btQuaternion turn = btQuaternion::getIdentity();
+    if (length > 1e-6f) turn = shortestArcQuat(btVector3(0, 1, 0), axis / length);
+    btTransform from(turn, (a + b) * 0.5f), to(turn, (a + b) * 0.5f + ToBt(motion));
+    btVector3 lo0, hi0, lo1, hi1;
+    capsule.getAabb(from, lo0, hi0);
+    capsule.getAabb(to, lo1, hi1);
+    lo0.setMin(lo1);
+    hi0.setMax(hi1);
+    std::vector<Actor*> actors;
+    CollectActorsInBox(*m_World, lo0, hi0, actors);
+    bool found = false;
+    for (Actor* actor : actors) {
+        if (actor == ignore) continue;
+        for (uint32_t i = 0; i < actor->GetShapeCount(); ++i) {
+            Shape* shape = actor->GetShape(i);
+            if (!InMask(*shape, groupMask) || shape->IsTrigger()) continue;
+            SweepCallback callback;
+            btCollisionWorld::objectQuerySingle(&capsule, from, to, actor->GetObject(), shape->GetGeometry(),
+                                                ShapeWorldTransform(*shape), callback, 0.0f);
+            if (!callback.hasHit() || (found && callback.m_closestHitFraction >= hit.t)) continue;
+            found = true;
+            hit.shape = shape;
+            hit.t = callback.m_closestHitFraction;
+            hit.point = FromBt(callback.m_hitPointWorld);
+            hit.normal = FromBt(callback.m_hitNormalWorld);
+            hit.faceIndex = shape->GetType() == kShapeMesh ? (uint32_t)std::max(0, callback.faceIndex) : 0;
+        }
+    }
+    return found;
+}
+
+}  // namespace PhysicsKit

@@ -1,0 +1,304 @@
+#include "Platform/PhysicsKit/Shape.h"
+
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
+#include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/BulletSupport.h"
+#include "Platform/PhysicsKit/Meshes.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/KitErrors.h"
+
+namespace PhysicsKit {
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kMaxSize = 1e7f;
+constexpr float kHullMargin = 0.01f;
+
+bool Finite(const Vector3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool PositiveSize(float s) { return std::isfinite(s) && s > 0.0f && s <= kMaxSize; }
+
+// Keeps the closest hit with its face of a ray against one shape.
+struct SingleRayCallback : public btCollisionWorld::RayResultCallback {
+    btVector3 normal;
+    int faceIndex = 0;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) noexcept override {
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        normal = result.m_hitNormalLocal;
+        normalInWorld = normalInWorldSpace;
+        faceIndex = 0;
+        if (result.m_localShapeInfo) {
+            faceIndex = result.m_localShapeInfo->m_triangleIndex;
+            part = result.m_localShapeInfo->m_shapePart;
+        }
+        return result.m_hitFraction;
+    }
+    bool normalInWorld = true;
+    int part = 0;
+};
+
+// Entry and exit distances of a ray through a box; false when it misses.
+bool ClipRayToBox(const btVector3& origin, const btVector3& dir, const btVector3& min, const btVector3& max,
+                  float maxDistance, float& t0, float& t1) {
+    t0 = 0.0f;
+    t1 = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(dir[axis]) < 1e-12f) {
+            if (origin[axis] < min[axis] || origin[axis] > max[axis]) return false;
+            continue;
+        }
+        float inv = 1.0f / dir[axis];
+        float a = (min[axis] - origin[axis]) * inv, b = (max[axis] - origin[axis]) * inv;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Exact ray against a box or sphere in the shape's frame: distance and outward normal.
+bool RayBoxLocal(const btVector3& origin, const btVector3& dir, const btVector3& half, float maxDistance, float& t,
+                 btVector3& normal) {
+    float enter = 0.0f, exit = maxDistance;
+    int axisHit = -1;
+    float sign = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(dir[axis]) < 1e-12f) {
+            if (origin[axis] < -half[axis] || origin[axis] > half[axis]) return false;
+            continue;
+        }
+        float a = (-half[axis] - origin[axis]) / dir[axis], b = (half[axis] - origin[axis]) / dir[axis];
+        float s = -1.0f;
+        if (a > b) {
+            std::swap(a, b);
+            s = 1.0f;
+        }
+        if (a > enter) {
+            enter = a;
+            axisHit = axis;
+            sign = s;
+        }
+        exit = std::min(exit, b);
+        if (enter > exit) return false;
+    }
+    if (axisHit < 0) return false;  // the ray starts inside
+    t = enter;
+    normal = btVector3(0, 0, 0);
+    normal[axisHit] = sign;
+    return true;
+}
+
+bool RaySphereLocal(const btVector3& origin, const btVector3& dir, float radius, float maxDistance, float& t, btVector3& normal) {
+    float b = origin.dot(dir), c = origin.length2() - radius * radius;
+    if (c < 0.0f) return false;  // the ray starts inside
+    float disc = b * b - c;
+    if (disc < 0.0f) return false;
+    t = -b - std::sqrt(disc);
+    if (t < 0.0f || t > maxDistance) return false;
+    normal = (origin + dir * t) / radius;
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ShapeDesc::IsValid() const {
+    using namespace ORVEX_FILE_ID;
+    if (group >= 32 || !Finite(localPose.position)) return false;
+    switch (type) {
+        case kShapeBox: return PositiveSize(dimensions.x) && PositiveSize(dimensions.y) && PositiveSize(dimensions.z);
+        case kShapeSphere: return PositiveSize(radius);
+        case kShapeCapsule: return PositiveSize(radius) && std::isfinite(height) && height >= 0.0f && height <= kMaxSize;
+        case kShapeWheel:
+            return PositiveSize(radius) && PositiveSize(wheel.suspensionTravel) && wheel.longitudinal.IsValid() &&
+                   wheel.lateral.IsValid() && std::isfinite(wheel.inverseWheelMass) && wheel.inverseWheelMass > 0.0f &&
+                   wheel.suspensionSpring >= 0.0f && wheel.suspensionDamper >= 0.0f;
+        case kShapeConvex: return convexMesh != nullptr;
+        case kShapeMesh: return triangleMesh != nullptr;
+        case kShapeHeightField:
+            return heightField != nullptr && std::isfinite(heightScale) && heightScale != 0.0f && PositiveSize(rowScale) &&
+                   PositiveSize(columnScale);
+        default: return false;
+    }
+}
+
+std::unique_ptr<btCollisionShape> Shape::BuildGeometry(const ShapeDesc& desc) {
+    using namespace ORVEX_FILE_ID;
+    if (!desc.IsValid()) {
+        PHYSICS_KIT_ERROR("Physics kit: invalid shape descriptor (sizes must be positive and finite)");
+        return nullptr;
+    }
+    switch (desc.type) {
+        case kShapeBox: return std::make_unique<btBoxShape>(ToBt(desc.dimensions));
+        case kShapeSphere:
+        case kShapeWheel: return std::make_unique<btSphereShape>(desc.radius);
+        case kShapeCapsule: return std::make_unique<btCapsuleShape>(desc.radius, desc.height);
+        case kShapeConvex: {
+            const std::vector<Vector3f>& points = desc.convexMesh->GetVertices();
+            auto hull = std::make_unique<btConvexHullShape>(&points[0].x, (int)points.size(), (int)sizeof(Vector3f));
+            hull->setMargin(kHullMargin);
+            return hull;
+        }
+        case kShapeMesh: {
+            auto scaled = std::make_unique<btScaledBvhTriangleMeshShape>(desc.triangleMesh->GetBvhShape(), btVector3(1, 1, 1));
+            return scaled;
+        }
+        case kShapeHeightField: {
+            const HeightField& field = *desc.heightField;
+            auto terrain = std::make_unique<btHeightfieldTerrainShape>(
+                (int)field.GetRows(), (int)field.GetColumns(), field.GetHeights().data(), field.GetMinHeight(),
+                field.GetMaxHeight(), 1, true);
+            terrain->setLocalScaling(btVector3(desc.rowScale, desc.heightScale, desc.columnScale));
+            return terrain;
+        }
+        default: return nullptr;
+    }
+}
+
+btTransform GeometryOffset(const Shape& shape) {
+    const ShapeDesc& desc = shape.GetDesc();
+    if (desc.type != kShapeHeightField) return btTransform::getIdentity();
+    // The library centres a height field on its bounds; the kit's starts at sample (0, 0).
+    const HeightField& field = *desc.heightField;
+    btVector3 offset((field.GetRows() - 1) * desc.rowScale * 0.5f,
+                     (field.GetMinHeight() + field.GetMaxHeight()) * 0.5f * desc.heightScale,
+                     (field.GetColumns() - 1) * desc.columnScale * 0.5f);
+    return btTransform(btQuaternion::getIdentity(), offset);
+}
+
+btTransform ShapeWorldTransform(const Shape& shape) {
+    return ToBt(shape.GetActor().GetGlobalPose()) * ToBt(shape.GetLocalPose()) * GeometryOffset(shape);
+}
+
+Shape::Shape(Actor& actor, const ShapeDesc& desc, std::unique_ptr<btCollisionShape> geometry)
+    : userData(desc.userData), m_Actor(actor), m_Desc(desc), m_Geometry(std::move(geometry)) {
+    m_Geometry->setUserPointer(this);
+    if (m_Desc.convexMesh) ++m_Desc.convexMesh->referenceCount;
+    if (m_Desc.triangleMesh) ++m_Desc.triangleMesh->referenceCount;
+    if (m_Desc.heightField) ++m_Desc.heightField->referenceCount;
+    if (m_Desc.ccdSkeleton) ++m_Desc.ccdSkeleton->referenceCount;
+}
+
+Shape::~Shape() {
+    if (m_Desc.convexMesh) --m_Desc.convexMesh->referenceCount;
+    if (m_Desc.triangleMesh) --m_Desc.triangleMesh->referenceCount;
+    if (m_Desc.heightField) --m_Desc.heightField->referenceCount;
+    if (m_Desc.ccdSkeleton) --m_Desc.ccdSkeleton->referenceCount;
+}
+
+void Shape::SetLocalPose(const Pose& pose) {
+    m_Desc.localPose = pose;
+    m_Actor.RebuildCompound();
+}
+
+Pose Shape::GetGlobalPose() const { return FromBt(ToBt(m_Actor.GetGlobalPose()) * ToBt(m_Desc.localPose)); }
+
+void Shape::SetFlag(uint32_t flag, bool on) {
+    uint32_t before = m_Desc.flags;
+    m_Desc.flags = on ? (m_Desc.flags | flag) : (m_Desc.flags & ~flag);
+    if ((before & kShapeTriggerMask) != (m_Desc.flags & kShapeTriggerMask)) m_Actor.RebuildCompound();
+}
+
+void Shape::SetGroup(uint16_t group) {
+    m_Desc.group = group < 32 ? group : 0;
+    m_Actor.RebuildCompound();  // pairs already found are judged again
+}
+
+bool Shape::Rebuild(const ShapeDesc& desc) {
+    std::unique_ptr<btCollisionShape> geometry = BuildGeometry(desc);
+    if (!geometry) return false;
+    geometry->setUserPointer(this);
+    m_Desc = desc;
+    std::unique_ptr<btCollisionShape> old = std::move(m_Geometry);
+    m_Geometry = std::move(geometry);
+    m_Actor.RebuildCompound();
+    return true;
+}
+
+bool Shape::SetDimensions(const Vector3f& halfExtents) {
+    ShapeDesc desc = m_Desc;
+    desc.dimensions = halfExtents;
+    return m_Desc.type == kShapeBox && Rebuild(desc);
+}
+
+bool Shape::SetRadius(float radius) {
+    ShapeDesc desc = m_Desc;
+    desc.radius = radius;
+    return (m_Desc.type == kShapeSphere || m_Desc.type == kShapeCapsule || m_Desc.type == kShapeWheel) && Rebuild(desc);
+}
+
+bool Shape::SetHeight(float height) {
+    ShapeDesc desc = m_Desc;
+    desc.height = height;
+    return m_Desc.type == kShapeCapsule && Rebuild(desc);
+}
+
+void Shape::GetWorldBounds(Vector3f& min, Vector3f& max) const {
+    btVector3 lo, hi;
+    m_Geometry->getAabb(ShapeWorldTransform(*this), lo, hi);
+    min = FromBt(lo);
+    max = FromBt(hi);
+}
+
+bool Shape::Raycast(const Vector3f& origin, const Vector3f& direction, float maxDistance, RaycastHit& hit) const {
+    using namespace ORVEX_FILE_ID;
+    btTransform world = ShapeWorldTransform(*this);
+    btVector3 lo, hi, from = ToBt(origin), dir = ToBt(direction);
+    m_Geometry->getAabb(world, lo, hi);
+    btVector3 pad(1e-3f, 1e-3f, 1e-3f);
+    float t0, t1;
+    if (!ClipRayToBox(from, dir, lo - pad, hi + pad, maxDistance, t0, t1)) return false;
+    // Cast only the part of the ray near the bounds, so that huge maximum distances keep precision;
+    // the cast starts well outside the shape's collision margin.
+    t0 = std::max(0.0f, t0 - 1.0f);
+    t1 = std::min(maxDistance, t1 + 1.0f);
+    if (t1 <= t0) return false;
+    if (m_Desc.type == kShapeBox || m_Desc.type == kShapeSphere) {
+        btVector3 localOrigin = world.invXform(from), localDir = world.getBasis().transpose() * dir, normal;
+        float t;
+        bool hitShape = m_Desc.type == kShapeBox ? RayBoxLocal(localOrigin, localDir, ToBt(m_Desc.dimensions), maxDistance, t, normal)
+                                                 : RaySphereLocal(localOrigin, localDir, m_Desc.radius, maxDistance, t, normal);
+        if (!hitShape) return false;
+        hit = RaycastHit();
+        hit.shape = const_cast<Shape*>(this);
+        hit.distance = t;
+        hit.point = FromBt(from + dir * t);
+        hit.normal = FromBt(world.getBasis() * normal);
+        return true;
+    }
+    btTransform a(btQuaternion::getIdentity(), from + dir * t0), b(btQuaternion::getIdentity(), from + dir * t1);
+    SingleRayCallback callback;
+    btCollisionWorld::rayTestSingle(a, b, m_Actor.GetObject(), m_Geometry.get(), world, callback);
+    if (!callback.hasHit()) return false;
+    float distance = t0 + callback.m_closestHitFraction * (t1 - t0);
+    btVector3 normal = callback.normalInWorld ? callback.normal : world.getBasis() * callback.normal;
+    hit.shape = const_cast<Shape*>(this);
+    hit.distance = distance;
+    hit.point = FromBt(from + dir * distance);
+    hit.normal = FromBt(normal.safeNormalize());
+    hit.faceIndex = 0;
+    hit.u = hit.v = 0.0f;
+    if (m_Desc.type == kShapeMesh && callback.faceIndex >= 0 &&
+        (uint32_t)callback.faceIndex < m_Desc.triangleMesh->GetTriangleCount()) {
+        hit.faceIndex = (uint32_t)callback.faceIndex;
+        const std::vector<Vector3f>& v = m_Desc.triangleMesh->GetVertices();
+        const uint32_t* tri = &m_Desc.triangleMesh->GetIndices()[(size_t)hit.faceIndex * 3];
+        btVector3 p = world.invXform(from + dir * distance);
+        btVector3 p0 = ToBt(v[tri[0]]), e1 = ToBt(v[tri[1]]) - p0, e2 = ToBt(v[tri[2]]) - p0, d = p - p0;
+        float d11 = e1.dot(e1), d12 = e1.dot(e2), d22 = e2.dot(e2), dp1 = d.dot(e1), dp2 = d.dot(e2);
+        float denom = d11 * d22 - d12 * d12;
+        if (std::fabs(denom) > 1e-20f) {
+            hit.u = (d22 * dp1 - d12 * dp2) / denom;
+            hit.v = (d11 * dp2 - d12 * dp1) / denom;
+        }
+    } else if (m_Desc.type == kShapeHeightField && callback.faceIndex >= 0) {
+        // The library reports the quad's row as the part (two triangles per cell) and the column as the index.
+        uint32_t rows = m_Desc.heightField->GetRows();
+        hit.faceIndex = (uint32_t)callback.faceIndex * 2 * (rows - 1) + (uint32_t)std::max(0, callback.part);
+    }
+    return true;
+}
+
+}  // namespace PhysicsKit

@@ -1,0 +1,73 @@
+// A kit shape on an actor: geometry, local pose, flags, group and material.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Platform/PhysicsKit/KitTypes.h"
+
+class btCollisionShape;
+
+namespace PhysicsKit {
+
+class Shape {
+public:
+    Shape(Actor& actor, const ShapeDesc& desc, std::unique_ptr<btCollisionShape> geometry);
+    ~Shape();
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    // Builds the geometry for a descriptor; null, with the kit's error, when it is invalid.
+    static std::unique_ptr<btCollisionShape> BuildGeometry(const ShapeDesc& desc);
+
+    Actor& GetActor() const { return m_Actor; }
+    ShapeType GetType() const { return m_Desc.type; }
+    void* userData = nullptr;
+
+    Pose GetLocalPose() const { return m_Desc.localPose; }
+    void SetLocalPose(const Pose& pose);
+    Pose GetGlobalPose() const;
+
+    uint32_t GetFlags() const { return m_Desc.flags; }
+    void SetFlag(uint32_t flag, bool on);
+    bool IsTrigger() const { return (m_Desc.flags & kShapeTriggerMask) != 0; }
+    uint16_t GetGroup() const { return m_Desc.group; }
+    void SetGroup(uint16_t group);
+    uint16_t GetMaterial() const { return m_Desc.materialIndex; }
+    void SetMaterial(uint16_t index) { m_Desc.materialIndex = index; }
+
+    // Live resizing; false, with the kit's error, for invalid sizes (the shape keeps its old size).
+    bool SetDimensions(const Vector3f& halfExtents);
+    bool SetRadius(float radius);
+    bool SetHeight(float height);
+    const ShapeDesc& GetDesc() const { return m_Desc; }
+
+    void GetWorldBounds(Vector3f& min, Vector3f& max) const;
+    // The ray against this shape alone; safe to call from worker threads while no step runs.
+    bool Raycast(const Vector3f& origin, const Vector3f& direction, float maxDistance, RaycastHit& hit) const;
+
+    // Wheels.
+    void SetWheel(const WheelDesc& wheel);
+    float GetAxleSpeed() const { return m_AxleSpeed; }
+    void SetAxleSpeed(float speed) { m_AxleSpeed = speed; }
+    const WheelContact& GetContact() const { return m_Contact; }
+    // Suspension, tire forces and axle spin for one sub-step of the owning body.
+    void UpdateWheel(float dt);
+
+    // Internal.
+    btCollisionShape* GetGeometry() const { return m_Geometry.get(); }
+    int childIndex = -1;
+    uint64_t serial = 0;  // creation order in the scene, for stable report order
+
+private:
+    bool Rebuild(const ShapeDesc& desc);
+
+    Actor& m_Actor;
+    ShapeDesc m_Desc;
+    std::unique_ptr<btCollisionShape> m_Geometry;
+    float m_AxleSpeed = 0.0f;
+    float m_LastSuspension = -1.0f;
+    WheelContact m_Contact;
+};
+
+}  // namespace PhysicsKit

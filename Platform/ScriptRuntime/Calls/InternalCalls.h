@@ -1,0 +1,101 @@
+// Engine functions that managed code calls, registered under their managed names with their
+// signature as a string of kinds ("void(object,p12)": an object and a pointer to a 12-byte
+// structure). Each managed member calls through a typed slot; one pass at domain creation
+// resolves every slot and compares the signatures.
+//
+//   ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_get_position", void, (ScriptObject* self, Vector3f* out)) { ... }
+//   ORVEX_ICALL("OrvexEngine.Transform::INTERNAL_get_position", void(ScriptObject*, Vector3*))(this, &v);
+#pragma once
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+namespace Orvex::Script {
+
+using AnyFunction = void (*)();
+
+template <class T> std::string KindCode() {
+    using D = std::remove_cv_t<T>;
+    if constexpr (std::is_void_v<D>) return "void";
+    else if constexpr (std::is_same_v<D, bool>) return "bool";
+    else if constexpr (std::is_same_v<D, float>) return "f32";
+    else if constexpr (std::is_same_v<D, double>) return "f64";
+    else if constexpr (std::is_integral_v<D>) return (std::is_signed_v<D> ? "i" : "u") + std::to_string(sizeof(D) * 8);
+    else if constexpr (std::is_pointer_v<D>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<D>>;
+        if constexpr (std::is_same_v<P, ScriptObject> || std::is_base_of_v<ScriptObject, P>) return "object";
+        else if constexpr (std::is_void_v<P>) return "ptr";
+        else return "p" + std::to_string(sizeof(P));
+    } else {
+        static_assert(std::is_enum_v<D>, "internal calls take objects, numbers, booleans and pointers");
+        return KindCode<std::underlying_type_t<D>>();
+    }
+}
+
+template <class Sig> struct SignatureOf;
+template <class R, class... A> struct SignatureOf<R(A...)> {
+    static std::string Text() {
+        std::string text = KindCode<R>() + "(";
+        bool first = true;
+        ((text += (first ? "" : ","), text += KindCode<A>(), first = false), ...);
+        return text + ")";
+    }
+};
+
+struct InternalCallEntry {
+    template <class R, class... A> InternalCallEntry(const char* name_, R (*function_)(A...))
+        : name(name_), signature(SignatureOf<R(A...)>::Text()), function(reinterpret_cast<AnyFunction>(function_)) { Link(); }
+    const char* name;
+    std::string signature;
+    AnyFunction function;
+    InternalCallEntry* next;
+private:
+    void Link();
+};
+
+struct InternalCallSlotBase {
+    InternalCallSlotBase(const char* name_, std::string signature_, bool link);
+    const char* name;
+    std::string signature;
+    AnyFunction function = nullptr;
+    InternalCallSlotBase* next = nullptr;
+    [[noreturn]] void RaiseMissing() const;
+};
+
+template <class Sig> struct InternalCallSlot : InternalCallSlotBase {
+    explicit InternalCallSlot(const char* name_, bool link = true) : InternalCallSlotBase(name_, SignatureOf<Sig>::Text(), link) {}
+    Sig* Get() const {
+        if (!function) RaiseMissing();
+        return reinterpret_cast<Sig*>(function);
+    }
+};
+
+template <LiteralText Name, class Sig> inline InternalCallSlot<Sig> g_InternalCallSlot{Name.text};
+
+}  // namespace Orvex::Script
+
+class InternalCallTable {
+public:
+    void Register(const char* name, const std::string& signature, Orvex::Script::AnyFunction function);
+    // Fills every slot of the list; logs each missing or mistyped call. False when any failed.
+    bool Resolve(Orvex::Script::InternalCallSlotBase* slots) const;
+    size_t GetCount() const { return m_Entries.size(); }
+private:
+    struct Entry { std::string signature; Orvex::Script::AnyFunction function; };
+    std::unordered_map<std::string, Entry> m_Entries;
+};
+
+// The pass of domain creation: every registered call into one table, every slot resolved.
+bool ResolveInternalCalls();
+
+#define ORVEX_ICALL(name, Sig) (::Orvex::Script::g_InternalCallSlot<name, Sig>.Get())
+
+#define ORVEX_INTERNAL_CALL_AT(name, R, params, n)                                                      \
+    namespace { namespace ORVEX_FILE_ID {                                                               \
+    R ORVEX_CAT(orvexInternalCall, n) params;                                                           \
+    ::Orvex::Script::InternalCallEntry ORVEX_CAT(orvexInternalCallEntry, n){name, &ORVEX_CAT(orvexInternalCall, n)}; \
+    } }                                                                                                 \
+    R ORVEX_FILE_ID::ORVEX_CAT(orvexInternalCall, n) params
+#define ORVEX_INTERNAL_CALL(name, R, params) ORVEX_INTERNAL_CALL_AT(name, R, params, __COUNTER__)

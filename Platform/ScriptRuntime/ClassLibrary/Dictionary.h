@@ -1,0 +1,207 @@
+// System.Collections.Generic.Dictionary<K, V>: buckets over an entry table, so enumeration
+// follows insertion order until a removal frees an entry that a later insertion reuses.
+#pragma once
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+
+#include <functional>
+
+namespace System {
+
+class DictionaryBase : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(DictionaryBase);
+public:
+    int32_t get_Count() const { return _count - _freeCount; }
+    ScriptRef<ScriptArray> _buckets;   // Int32: first entry + 1 of each bucket, 0 for none
+    ScriptRef<ScriptArray> _hashes;    // Int32: -1 for a free entry
+    ScriptRef<ScriptArray> _next;      // Int32: next entry in the bucket or the free list, -1 at the end
+    ScriptRef<ScriptArray> _keys;
+    ScriptRef<ScriptArray> _values;
+    int32_t _count;
+    int32_t _freeList;
+    int32_t _freeCount;
+    int32_t _version;
+protected:
+    static int32_t NextCapacity(int32_t atLeast);
+    [[noreturn]] static void ThrowDuplicateKey();
+    [[noreturn]] static void ThrowKeyNotFound();
+    [[noreturn]] static void ThrowNullKey();
+    [[noreturn]] static void ThrowModified();
+    static ScriptRef<ScriptArray> NewIntArray(int32_t length, int32_t fill);
+    static int32_t* Ints(const ScriptRef<ScriptArray>& a) { return reinterpret_cast<int32_t*>(a->Data()); }
+};
+
+template <class K> struct DictionaryKey {
+    static int32_t Hash(const K& key) { return static_cast<int32_t>(std::hash<K>{}(key) & 0x7FFFFFFF); }
+    static bool Equal(const K& a, const K& b) { return a == b; }
+    static bool IsNull(const K&) { return false; }
+};
+template <class U> struct DictionaryKey<ScriptRef<U>> {
+    static int32_t Hash(const ScriptRef<U>& key) {
+        if constexpr (std::is_same_v<U, ScriptString>) {
+            uint32_t h = 2166136261u;
+            for (int32_t i = 0; i < key->GetLength(); ++i) h = (h ^ key->GetChars()[i]) * 16777619u;
+            return static_cast<int32_t>(h & 0x7FFFFFFF);
+        } else {
+            return static_cast<int32_t>(std::hash<const void*>{}(key.Object()) & 0x7FFFFFFF);
+        }
+    }
+    static bool Equal(const ScriptRef<U>& a, const ScriptRef<U>& b) {
+        if constexpr (std::is_same_v<U, ScriptString>) return a->Equals(b.Get());
+        else return a == b;
+    }
+    static bool IsNull(const ScriptRef<U>& key) { return !key; }
+};
+
+template <class K, class V> class Dictionary final : public DictionaryBase {
+public:
+    void Add(const K& key, const V& value) { Insert(key, value, true); }
+    void set_Item(const K& key, const V& value) { Insert(key, value, false); }
+    const V& get_Item(const K& key) {
+        const int32_t i = Find(key);
+        if (i < 0) ThrowKeyNotFound();
+        return Value(i);
+    }
+    bool TryGetValue(const K& key, V& value) {
+        const int32_t i = Find(key);
+        value = i >= 0 ? Value(i) : V();
+        return i >= 0;
+    }
+    bool ContainsKey(const K& key) { return Find(key) >= 0; }
+    bool Remove(const K& key) {
+        if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
+        if (!_buckets) return false;
+        const int32_t hash = DictionaryKey<K>::Hash(key);
+        int32_t* buckets = Ints(_buckets);
+        int32_t* hashes = Ints(_hashes);
+        int32_t* next = Ints(_next);
+        const int32_t bucket = hash % _buckets->GetLength();
+        int32_t last = -1;
+        for (int32_t i = buckets[bucket] - 1; i >= 0; last = i, i = next[i]) {
+            if (hashes[i] != hash || !DictionaryKey<K>::Equal(Key(i), key)) continue;
+            if (last < 0) buckets[bucket] = next[i] + 1;
+            else next[last] = next[i];
+            hashes[i] = -1;
+            next[i] = _freeList;
+            Key(i) = K();
+            Value(i) = V();
+            _freeList = i;
+            ++_freeCount;
+            ++_version;
+            return true;
+        }
+        return false;
+    }
+    void Clear() {
+        if (_count == 0) return;
+        for (int32_t i = 0; i < _count; ++i) { Key(i) = K(); Value(i) = V(); Ints(_hashes)[i] = -1; }
+        for (int32_t b = 0; b < _buckets->GetLength(); ++b) Ints(_buckets)[b] = 0;
+        _count = 0;
+        _freeList = -1;
+        _freeCount = 0;
+        ++_version;
+    }
+
+    struct Pair { const K& Key; V& Value; };
+    // foreach: a change to the dictionary during the walk raises InvalidOperationException.
+    class Iterator {
+    public:
+        Iterator(Dictionary* d, int32_t index) : m_Dictionary(d), m_Index(index), m_Version(d->_version) { Skip(); }
+        Pair operator*() const { Check(); return Pair{m_Dictionary->Key(m_Index), m_Dictionary->Value(m_Index)}; }
+        Iterator& operator++() { Check(); ++m_Index; Skip(); return *this; }
+        bool operator!=(const Iterator&) const { Check(); return m_Index < m_Dictionary->_count; }
+    private:
+        void Skip() { while (m_Index < m_Dictionary->_count && Ints(m_Dictionary->_hashes)[m_Index] < 0) ++m_Index; }
+        void Check() const { if (m_Version != m_Dictionary->_version) ThrowModified(); }
+        Dictionary* m_Dictionary;
+        int32_t m_Index;
+        int32_t m_Version;
+    };
+    Iterator begin() { return Iterator(this, 0); }
+    Iterator end() { return Iterator(this, _count); }
+
+private:
+    K& Key(int32_t i) { return reinterpret_cast<K*>(_keys->Data())[i]; }
+    V& Value(int32_t i) { return reinterpret_cast<V*>(_values->Data())[i]; }
+
+    int32_t Find(const K& key) {
+        if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
+        if (!_buckets) return -1;
+        const int32_t hash = DictionaryKey<K>::Hash(key);
+        const int32_t* hashes = Ints(_hashes);
+        const int32_t* next = Ints(_next);
+        for (int32_t i = Ints(_buckets)[hash % _buckets->GetLength()] - 1; i >= 0; i = next[i])
+            if (hashes[i] == hash && DictionaryKey<K>::Equal(Key(i), key)) return i;
+        return -1;
+    }
+
+    void Insert(const K& key, const V& value, bool add) {
+        const int32_t found = Find(key);
+        if (found >= 0) {
+            if (add) ThrowDuplicateKey();
+            Value(found) = value;
+            ++_version;
+            return;
+        }
+        if (!_buckets) Resize(NextCapacity(0));
+        int32_t index;
+        if (_freeCount > 0) {
+            index = _freeList;
+            _freeList = Ints(_next)[index];
+            --_freeCount;
+        } else {
+            if (_count == _keys->GetLength()) Resize(NextCapacity(_count * 2));
+            index = _count++;
+        }
+        const int32_t hash = DictionaryKey<K>::Hash(key);
+        int32_t& bucket = Ints(_buckets)[hash % _buckets->GetLength()];
+        Ints(_hashes)[index] = hash;
+        Ints(_next)[index] = bucket - 1;
+        Key(index) = key;
+        Value(index) = value;
+        bucket = index + 1;
+        ++_version;
+    }
+
+    void Resize(int32_t capacity) {
+        ScriptRef<ScriptArray> keys = ScriptArray::Create(Orvex::Script::ClassOfType<K>(), capacity);
+        ScriptRef<ScriptArray> values = ScriptArray::Create(Orvex::Script::ClassOfType<V>(), capacity);
+        ScriptRef<ScriptArray> hashes = NewIntArray(capacity, -1), next = NewIntArray(capacity, -1);
+        ScriptRef<ScriptArray> buckets = NewIntArray(capacity, 0);
+        for (int32_t i = 0; i < _count; ++i) {
+            reinterpret_cast<K*>(keys->Data())[i] = Key(i);
+            reinterpret_cast<V*>(values->Data())[i] = Value(i);
+            const int32_t hash = Ints(_hashes)[i];
+            Ints(hashes)[i] = hash;
+            if (hash < 0) {
+                Ints(next)[i] = Ints(_next)[i];
+                continue;
+            }
+            int32_t& bucket = Ints(buckets)[hash % capacity];
+            Ints(next)[i] = bucket - 1;
+            bucket = i + 1;
+        }
+        _keys = keys;
+        _values = values;
+        _hashes = hashes;
+        _next = next;
+        _buckets = buckets;
+        if (_count == 0) _freeList = -1;
+    }
+};
+
+}  // namespace System
+
+namespace Orvex::Script {
+template <class K, class V> struct IsGenericClass<System::Dictionary<K, V>> : std::true_type {};
+template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
+    static ScriptClass* Get() {
+        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase));
+        static ScriptClass* const k = GetGenericInstance(
+            System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
+            [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+        return k;
+    }
+};
+}  // namespace Orvex::Script

@@ -1,0 +1,387 @@
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace { namespace ORVEX_FILE_ID {
+
+[[noreturn]] void BadFormat() { RaiseSystemException("FormatException", "Input string was not in a correct format."); }
+
+// A number as decimal digits: value = 0.d1d2... x 10^(exponent + 1), i.e. d1 is at 10^exponent.
+struct Digits {
+    std::string digits;
+    int exponent;
+    bool negative;
+};
+
+// The digits printf gives for `significant` digits (correctly rounded from the binary value).
+Digits ExactDigits(double value, int significant) {
+    Digits d{std::string(), 0, std::signbit(value)};
+    if (value == 0) { d.digits = "0"; return d; }
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%.*e", significant - 1, std::fabs(value));
+    const char* e = std::strchr(buffer, 'e');
+    for (const char* p = buffer; p < e; ++p)
+        if (*p != '.') d.digits += *p;
+    d.exponent = std::atoi(e + 1);
+    return d;
+}
+
+// Keeps `keep` digits, rounding half away from zero on the decimal digits, as the runtime does.
+void RoundDigits(Digits& d, int keep) {
+    if (keep < 0) { d.digits = "0"; d.exponent = 0; return; }
+    if (size_t(keep) >= d.digits.size()) return;
+    const bool up = d.digits[size_t(keep)] >= '5';
+    d.digits.resize(size_t(keep));
+    if (up) {
+        int i = keep - 1;
+        for (; i >= 0 && d.digits[size_t(i)] == '9'; --i) d.digits[size_t(i)] = '0';
+        if (i >= 0) ++d.digits[size_t(i)];
+        else { d.digits.insert(d.digits.begin(), '1'); ++d.exponent; d.digits.pop_back(); if (d.digits.empty()) d.digits = "1"; }
+    }
+    if (d.digits.empty()) { d.digits = "0"; d.exponent = 0; }
+}
+
+// The runtime first takes 15 significant digits of a double (7 of a float), then rounds those.
+Digits NumberDigits(double value, bool single) { return ExactDigits(value, single ? 7 : 15); }
+
+Digits SignificantDigits(double value, int significant, bool single) {
+    Digits d = NumberDigits(value, single);
+    RoundDigits(d, significant);
+    return d;
+}
+
+// Digits of |value| with `decimals` digits after the point, as "integer" and "fraction".
+void FixedDigits(double value, int decimals, bool single, std::string& integer, std::string& fraction) {
+    Digits d = NumberDigits(value, single);
+    if (d.digits == "0") d.exponent = 0;
+    const bool zero = d.digits == "0";
+    RoundDigits(d, d.exponent + 1 + decimals);
+    std::string all = zero ? "0" : d.digits;
+    // Place the digits around the point.
+    const int integerDigits = zero ? 1 : d.exponent + 1;
+    if (integerDigits <= 0) {
+        integer = "0";
+        std::string f = std::string(size_t(-integerDigits), '0') + all;
+        f.resize(size_t(decimals), '0');
+        fraction = f;
+    } else {
+        if (int(all.size()) < integerDigits + decimals) all.resize(size_t(integerDigits + decimals), '0');
+        integer = all.substr(0, size_t(integerDigits));
+        fraction = all.substr(size_t(integerDigits), size_t(decimals));
+    }
+}
+
+std::string Group(const std::string& integer) {
+    std::string out;
+    const size_t n = integer.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i && (n - i) % 3 == 0) out += ',';
+        out += integer[i];
+    }
+    return out;
+}
+
+bool AllZero(const std::string& s) { return s.find_first_not_of("0.,") == std::string::npos; }
+
+std::string Signed(bool negative, std::string body) {
+    return negative && !AllZero(body) ? "-" + body : body;
+}
+
+std::string Exponent(int exponent, int minDigits, bool plusSign) {
+    std::string digits = std::to_string(std::abs(exponent));
+    while (int(digits.size()) < minDigits) digits = "0" + digits;
+    return (exponent < 0 ? "-" : (plusSign ? "+" : "")) + digits;
+}
+
+// General format with `precision` significant digits.
+std::string General(double value, int precision, char e, bool single, bool exact = false) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    Digits d = exact ? ExactDigits(value, precision) : SignificantDigits(value, precision, single);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    std::string body;
+    if (d.exponent >= precision || d.exponent < -4) {
+        body = d.digits.substr(0, 1);
+        if (d.digits.size() > 1) body += "." + d.digits.substr(1);
+        body += std::string(1, e) + Exponent(d.exponent, 2, true);
+    } else if (d.exponent < 0) {
+        body = "0." + std::string(size_t(-d.exponent - 1), '0') + d.digits;
+    } else {
+        const size_t integerDigits = size_t(d.exponent) + 1;
+        if (d.digits.size() <= integerDigits) body = d.digits + std::string(integerDigits - d.digits.size(), '0');
+        else body = d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+    }
+    return Signed(d.negative, body);
+}
+
+// Custom format: digit placeholders 0 and #, one decimal point, group separators, '%',
+// quoted and escaped literals; sections ';' are not supported (FormatException).
+std::string Custom(double value, std::string_view format) {
+    if (format.find(';') != std::string_view::npos) BadFormat();
+    int integerZeros = 0, decimals = 0, decimalZeros = 0;
+    bool seenPoint = false, grouping = false;
+    double scaled = value;
+    for (char c : format) {
+        if (c == '%') scaled *= 100;
+        if (c == '.') seenPoint = true;
+        else if (c == ',' && !seenPoint) grouping = true;
+        else if (c == '0' || c == '#') {
+            if (seenPoint) { ++decimals; if (c == '0') decimalZeros = decimals; }
+            else if (c == '0' || integerZeros) ++integerZeros;
+        }
+    }
+    std::string integer, fraction;
+    FixedDigits(scaled, decimals, false, integer, fraction);
+    while (int(fraction.size()) > decimalZeros && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (integer == "0" && integerZeros == 0) integer.clear();
+    while (int(integer.size()) < integerZeros) integer = "0" + integer;
+    if (grouping) integer = Group(integer);
+    std::string number = integer + (fraction.empty() ? "" : "." + fraction);
+    std::string out;
+    bool placed = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '0' || c == '#' || c == '.' || c == ',') {
+            if (!placed) { out += number; placed = true; }
+        } else if (c == '\'' || c == '"') {
+            const size_t end = format.find(c, i + 1);
+            if (end == std::string_view::npos) BadFormat();
+            out += format.substr(i + 1, end - i - 1);
+            i = end;
+        } else if (c == '\\' && i + 1 < format.size()) {
+            out += format[++i];
+        } else {
+            out += c;
+        }
+    }
+    return std::signbit(value) && !AllZero(number) ? "-" + out : out;
+}
+
+// Splits "F2" into its letter and precision (-1 when absent); false for a custom format.
+bool ParseStandard(std::string_view format, char& letter, int& precision) {
+    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0]))) return false;
+    if (format.size() > 3) return false;
+    precision = -1;
+    if (format.size() > 1) {
+        precision = 0;
+        for (char c : format.substr(1)) {
+            if (c < '0' || c > '9') return false;
+            precision = precision * 10 + (c - '0');
+        }
+    }
+    letter = format[0];
+    return true;
+}
+
+std::string FloatingStandard(double value, char letter, int precision, int defaultPrecision, bool single) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    std::string integer, fraction;
+    switch (letter) {
+        case 'F': case 'f': case 'N': case 'n': {
+            FixedDigits(value, precision < 0 ? 2 : precision, single, integer, fraction);
+            if (letter == 'N' || letter == 'n') integer = Group(integer);
+            return Signed(std::signbit(value), integer + (fraction.empty() ? "" : "." + fraction));
+        }
+        case 'P': case 'p': {
+            FixedDigits(value * 100, precision < 0 ? 2 : precision, single, integer, fraction);
+            return Signed(std::signbit(value), Group(integer) + (fraction.empty() ? "" : "." + fraction)) + " %";
+        }
+        case 'E': case 'e': {
+            const int digits = (precision < 0 ? 6 : precision) + 1;
+            Digits d = SignificantDigits(value, digits, single);
+            d.digits.resize(size_t(digits), '0');
+            std::string body = d.digits.substr(0, 1) + (digits > 1 ? "." + d.digits.substr(1) : "");
+            body += std::string(1, letter) + Exponent(d.exponent, 3, true);
+            return Signed(d.negative, body);
+        }
+        case 'G': case 'g':
+            return General(value, precision <= 0 ? defaultPrecision : precision, letter == 'g' ? 'e' : 'E', single);
+        case 'R': case 'r': {
+            const std::string shortText = General(value, defaultPrecision, 'E', single);
+            const double back = std::strtod(shortText.c_str(), nullptr);
+            if (single ? float(back) == float(value) : back == value) return shortText;
+            return General(value, single ? 9 : 17, 'E', single, true);
+        }
+        default: BadFormat();
+    }
+}
+
+std::string IntegerStandard(int64_t value, char letter, int precision, int bits, bool isUnsigned) {
+    const uint64_t magnitude = isUnsigned ? uint64_t(value) : (value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+    const bool negative = !isUnsigned && value < 0;
+    switch (letter) {
+        case 'D': case 'd': {
+            std::string digits = std::to_string(magnitude);
+            while (int(digits.size()) < precision) digits = "0" + digits;
+            return (negative ? "-" : "") + digits;
+        }
+        case 'X': case 'x': {
+            uint64_t bitsValue = uint64_t(value);
+            if (bits < 64) bitsValue &= (uint64_t(1) << bits) - 1;
+            char buffer[32];
+            std::snprintf(buffer, sizeof(buffer), letter == 'X' ? "%llX" : "%llx", (unsigned long long)bitsValue);
+            std::string digits = buffer;
+            while (int(digits.size()) < precision) digits = "0" + digits;
+            return digits;
+        }
+        case 'G': case 'g':
+            if (precision <= 0) return (negative ? "-" : "") + std::to_string(magnitude);
+            return General(static_cast<double>(value), precision, letter == 'g' ? 'e' : 'E', false);
+        default: {
+            const double d = isUnsigned ? static_cast<double>(uint64_t(value)) : static_cast<double>(value);
+            if (letter == 'F' || letter == 'f' || letter == 'N' || letter == 'n' || letter == 'P' || letter == 'p')
+                return FloatingStandard(d, letter, precision, 15, false);
+            if (letter == 'E' || letter == 'e') return FloatingStandard(d, letter, precision, 15, false);
+            BadFormat();
+        }
+    }
+}
+
+std::string Pad(std::string text, int alignment) {
+    // Alignment counts UTF-16 units; text here is UTF-8, so count code points below U+10000 as one.
+    size_t units = 0;
+    for (unsigned char c : text) units += (c & 0xC0) != 0x80;
+    const size_t width = size_t(std::abs(alignment));
+    if (units >= width) return text;
+    const std::string padding(width - units, ' ');
+    return alignment < 0 ? text + padding : padding + text;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::string FormatDouble(double value, std::string_view format) {
+    using namespace ORVEX_FILE_ID;
+    char letter;
+    int precision;
+    if (format.empty()) return General(value, 15, 'E', false);
+    if (ParseStandard(format, letter, precision)) return FloatingStandard(value, letter, precision, 15, false);
+    return Custom(value, format);
+}
+
+std::string FormatSingle(float value, std::string_view format) {
+    using namespace ORVEX_FILE_ID;
+    char letter;
+    int precision;
+    if (format.empty()) return General(value, 7, 'E', true);
+    if (ParseStandard(format, letter, precision)) return FloatingStandard(value, letter, precision, 7, true);
+    return Custom(value, format);
+}
+
+std::string FormatInteger(int64_t value, std::string_view format, int bits, bool isUnsigned) {
+    using namespace ORVEX_FILE_ID;
+    char letter;
+    int precision;
+    if (format.empty()) return IntegerStandard(value, 'D', -1, bits, isUnsigned);
+    if (ParseStandard(format, letter, precision)) return IntegerStandard(value, letter, precision, bits, isUnsigned);
+    return Custom(isUnsigned ? static_cast<double>(uint64_t(value)) : static_cast<double>(value), format);
+}
+
+std::string FormatScriptValue(const ScriptObject* value, std::string_view format) {
+    if (!value) return std::string();
+    ScriptObject* o = const_cast<ScriptObject*>(value);
+    ScriptClass* k = o->GetClass();
+    if (k->kind == ScriptKind::String) return static_cast<const ScriptString*>(value)->ToUtf8();
+    if (k->isValueType && k->kind != ScriptKind::ValueType) {
+        void* data = UnboxAddress(o, k);
+        switch (k->kind) {
+            case ScriptKind::Boolean: return *static_cast<bool*>(data) ? "True" : "False";
+            case ScriptKind::Char: {
+                char16_t c = *static_cast<char16_t*>(data);
+                ScriptRef<ScriptString> s = ScriptString::FromUtf16(&c, 1);
+                return s->ToUtf8();
+            }
+            case ScriptKind::I1: return FormatInteger(*static_cast<int8_t*>(data), format, 8);
+            case ScriptKind::U1: return FormatInteger(*static_cast<uint8_t*>(data), format, 8, true);
+            case ScriptKind::I2: return FormatInteger(*static_cast<int16_t*>(data), format, 16);
+            case ScriptKind::U2: return FormatInteger(*static_cast<uint16_t*>(data), format, 16, true);
+            case ScriptKind::I4: return FormatInteger(*static_cast<int32_t*>(data), format, 32);
+            case ScriptKind::U4: return FormatInteger(*static_cast<uint32_t*>(data), format, 32, true);
+            case ScriptKind::I8: return FormatInteger(*static_cast<int64_t*>(data), format, 64);
+            case ScriptKind::U8: return FormatInteger(int64_t(*static_cast<uint64_t*>(data)), format, 64, true);
+            case ScriptKind::R4: return FormatSingle(*static_cast<float*>(data), format);
+            case ScriptKind::R8: return FormatDouble(*static_cast<double*>(data), format);
+            default: break;
+        }
+    }
+    if (ScriptMethod* toString = k->FindMethodInHierarchy("ToString", 0)) {
+        ScriptRef<ScriptObject> exception;
+        ScriptRef<ScriptObject> text = Invoke(toString, o, nullptr, &exception);
+        if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+        if (text && text->GetClass()->kind == ScriptKind::String) return static_cast<ScriptString*>(text.Get())->ToUtf8();
+        return std::string();
+    }
+    return k->GetFullName();
+}
+
+namespace System::String {
+
+std::string FormatUtf8(std::string_view format, const std::vector<ScriptRef<ScriptObject>>& args) {
+    using namespace ORVEX_FILE_ID;
+    std::string out;
+    size_t i = 0;
+    while (i < format.size()) {
+        const char c = format[i];
+        if (c == '}') {
+            if (i + 1 < format.size() && format[i + 1] == '}') { out += '}'; i += 2; continue; }
+            BadFormat();
+        }
+        if (c != '{') { out += c; ++i; continue; }
+        if (i + 1 < format.size() && format[i + 1] == '{') { out += '{'; i += 2; continue; }
+        ++i;
+        size_t index = 0;
+        bool anyDigit = false;
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+            index = index * 10 + size_t(format[i++] - '0');
+            anyDigit = true;
+            if (index > 1000000) BadFormat();
+        }
+        if (!anyDigit) BadFormat();
+        while (i < format.size() && format[i] == ' ') ++i;
+        int alignment = 0;
+        if (i < format.size() && format[i] == ',') {
+            ++i;
+            while (i < format.size() && format[i] == ' ') ++i;
+            bool negative = false;
+            if (i < format.size() && format[i] == '-') { negative = true; ++i; }
+            bool digits = false;
+            while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+                alignment = alignment * 10 + (format[i++] - '0');
+                digits = true;
+                if (alignment > 1000000) BadFormat();
+            }
+            if (!digits) BadFormat();
+            if (negative) alignment = -alignment;
+            while (i < format.size() && format[i] == ' ') ++i;
+        }
+        std::string spec;
+        if (i < format.size() && format[i] == ':') {
+            ++i;
+            while (i < format.size() && format[i] != '}') {
+                if (format[i] == '{') BadFormat();
+                spec += format[i++];
+            }
+        }
+        if (i >= format.size() || format[i] != '}') BadFormat();
+        ++i;
+        if (index >= args.size())
+            RaiseSystemException("FormatException", "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+        out += Pad(FormatScriptValue(args[index].Object(), spec), alignment);
+    }
+    return out;
+}
+
+ScriptRef<ScriptString> Format(const ScriptRef<ScriptString>& format, const ScriptRef<ScriptArray>& args) {
+    if (!format) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: format");
+    std::vector<ScriptRef<ScriptObject>> values;
+    if (args)
+        for (int32_t i = 0; i < args->GetLength(); ++i) values.push_back(args->GetReference(i));
+    return ScriptString::FromUtf8(FormatUtf8(format->ToUtf8(), values));
+}
+
+}  // namespace System::String

@@ -1,0 +1,71 @@
+// The per-thread stack of managed frames that stack traces are captured from.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ScriptMethod;
+
+// Where a line of our own source is; built from the compiler's builtins. A null file stands
+// for a raise inside the runtime (a null reference met by ScriptRef): the frame's own line shows.
+struct ScriptSourceLocation {
+    const char* file;
+    int line;
+    const char* function;
+    static constexpr ScriptSourceLocation Current(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                                                  const char* function = __builtin_FUNCTION()) {
+        return ScriptSourceLocation{file, line, function};
+    }
+    static constexpr ScriptSourceLocation Unknown() { return ScriptSourceLocation{nullptr, 0, nullptr}; }
+};
+
+// Any compiled-in file name as a path relative to the source root.
+std::string SourceRelativePath(const char* file);
+
+namespace Orvex::Script {
+struct Frame {
+    const ScriptMethod* method;      // invoked methods
+    const char* qualifiedName;       // frames marked in code ("Game.Turret.Awake")
+    const char* file;
+    int line;
+};
+
+// Per-thread script state, plain data so that reaching it costs one thread-pointer offset.
+// Frames deeper than the record keep counting but show no line.
+inline constexpr uint32_t kMaxRecordedFrames = 128;
+struct ThreadState {
+    int32_t attachCount;
+    uint32_t depth;
+    Frame frames[kMaxRecordedFrames];
+};
+extern thread_local ThreadState t_ScriptThread __attribute__((tls_model("initial-exec")));
+
+inline size_t FrameDepth() { return t_ScriptThread.depth; }
+inline size_t PushFrame(const ScriptMethod* method) {
+    ThreadState& t = t_ScriptThread;
+    if (t.depth < kMaxRecordedFrames) t.frames[t.depth] = Frame{method, nullptr, nullptr, 0};
+    return t.depth++;
+}
+inline void PopFramesTo(size_t depth) {
+    ThreadState& t = t_ScriptThread;
+    if (t.depth > depth) t.depth = static_cast<uint32_t>(depth);
+}
+// Raw stack-trace lines, innermost first, of the frames from `depth` up, topped by `where`.
+std::vector<std::string> CaptureTrace(const ScriptSourceLocation& where);
+std::string FormatFrame(const Frame& frame, const char* file, int line);
+}  // namespace Orvex::Script
+
+// Marks the managed method it stands in: the frame then shows with this file and line.
+class ScriptFrameScope {
+public:
+    ScriptFrameScope(const char* prettyFunction, const char* file, int line);
+    ~ScriptFrameScope();
+    ScriptFrameScope(const ScriptFrameScope&) = delete;
+    ScriptFrameScope& operator=(const ScriptFrameScope&) = delete;
+private:
+    std::string m_Name;
+    size_t m_Depth;
+    bool m_Pushed;
+};
+#define ORVEX_FRAME() ScriptFrameScope orvexFrame(__PRETTY_FUNCTION__, __FILE__, __LINE__)

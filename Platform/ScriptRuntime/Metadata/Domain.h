@@ -1,0 +1,48 @@
+// The compiled-in images and the one domain that holds them.
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class ScriptClass;
+
+inline constexpr const char* kCoreLibraryImage = "mscorlib";
+inline constexpr const char* kEngineImage = "OrvexEngine";
+
+class Image {
+public:
+    explicit Image(std::string name);
+    ~Image();
+    const std::string& GetName() const { return m_Name; }
+    // Classes are added on any thread (array and generic classes are made on first use).
+    ScriptClass* FindClass(const std::string& nameSpace, const std::string& name) const;
+    std::vector<ScriptClass*> GetClasses() const;
+    ScriptClass& AddClass(const std::string& nameSpace, const std::string& name);
+private:
+    std::string m_Name;
+    mutable std::mutex m_Mutex;
+    std::vector<std::unique_ptr<ScriptClass>> m_Classes;
+};
+
+class Domain {
+public:
+    // Creates the root domain: registers every class, resolves the internal calls and
+    // attaches the calling thread as the main thread. Null on failure (logged).
+    static Domain* Create(const std::string& name, const std::string& runtimeVersion);
+    static Domain* Get();
+    // Frees what is pending and runs the cycle pass over every object.
+    static void Shutdown();
+
+    const std::string& GetName() const { return m_Name; }
+    Image* FindImage(const std::string& name) const;
+    Image& GetOrCreateImage(const std::string& name);
+    // The core library first, then every image in creation order.
+    ScriptClass* FindClass(const std::string& nameSpace, const std::string& name) const;
+    const std::vector<std::unique_ptr<Image>>& GetImages() const { return m_Images; }
+
+private:
+    explicit Domain(std::string name) : m_Name(std::move(name)) {}
+    std::string m_Name;
+    std::vector<std::unique_ptr<Image>> m_Images;
+};

@@ -1,0 +1,218 @@
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace { namespace ORVEX_FILE_ID {
+
+Orvex::Script::RegistrationNode* g_Nodes = nullptr;
+std::unordered_map<const ScriptClass*, Orvex::Script::RegistrationNode*>* g_NodeOfClass = nullptr;
+std::unordered_map<const ScriptClass*, int>* g_DescribeState = nullptr;   // 1 running, 2 done
+ScriptClass* g_Primitives[int(ScriptKind::Enumerator) + 1] = {};
+
+struct PrimitiveInfo { ScriptKind kind; const char* name; size_t size; };
+constexpr PrimitiveInfo kPrimitives[] = {
+    {ScriptKind::Void, "Void", 0}, {ScriptKind::Boolean, "Boolean", 1}, {ScriptKind::Char, "Char", 2},
+    {ScriptKind::I1, "SByte", 1}, {ScriptKind::U1, "Byte", 1}, {ScriptKind::I2, "Int16", 2},
+    {ScriptKind::U2, "UInt16", 2}, {ScriptKind::I4, "Int32", 4}, {ScriptKind::U4, "UInt32", 4},
+    {ScriptKind::I8, "Int64", 8}, {ScriptKind::U8, "UInt64", 8}, {ScriptKind::R4, "Single", 4},
+    {ScriptKind::R8, "Double", 8}, {ScriptKind::IntPtr, "IntPtr", sizeof(void*)},
+};
+
+struct ExceptionInfo { const char* nameSpace; const char* name; const char* parent; };
+constexpr ExceptionInfo kExceptions[] = {
+    {"System", "SystemException", "Exception"},
+    {"System", "NullReferenceException", "SystemException"},
+    {"System", "IndexOutOfRangeException", "SystemException"},
+    {"System", "InvalidCastException", "SystemException"},
+    {"System", "InvalidOperationException", "SystemException"},
+    {"System", "NotSupportedException", "SystemException"},
+    {"System", "OutOfMemoryException", "SystemException"},
+    {"System", "ArithmeticException", "SystemException"},
+    {"System", "DivideByZeroException", "ArithmeticException"},
+    {"System", "OverflowException", "ArithmeticException"},
+    {"System", "FormatException", "SystemException"},
+    {"System.IO", "IOException", "SystemException"},
+    {"System", "ArrayTypeMismatchException", "SystemException"},
+    {"System", "ArgumentException", "SystemException"},
+    {"System", "ArgumentNullException", "ArgumentException"},
+    {"System", "ArgumentOutOfRangeException", "ArgumentException"},
+    {"System", "MissingMethodException", "SystemException"},
+    {"System", "TypeLoadException", "SystemException"},
+    {"System", "EntryPointNotFoundException", "TypeLoadException"},
+    {"System.Collections.Generic", "KeyNotFoundException", "SystemException"},
+    {"System.Security", "SecurityException", "SystemException"},
+};
+
+// A boxed value: the header, then the value at a 16-byte aligned offset.
+class ScriptBox final : public ScriptObject {
+public:
+    ScriptBox() {}
+    ~ScriptBox() override {
+        if (GetClass() && GetClass()->destroyValue) GetClass()->destroyValue(Data());
+    }
+    static constexpr size_t kDataOffset = (sizeof(ScriptObject) + 15) / 16 * 16;
+    void* Data() { return reinterpret_cast<char*>(this) + kDataOffset; }
+};
+void* ConstructBox(void* memory) { return static_cast<ScriptObject*>(new (memory) ScriptBox); }
+
+void CreatePrimitiveClasses(Image& core) {
+    for (const PrimitiveInfo& p : kPrimitives) {
+        ScriptClass& k = core.AddClass("System", p.name);
+        k.kind = p.kind;
+        k.isValueType = p.kind != ScriptKind::Void;
+        k.valueSize = p.size;
+        g_Primitives[int(p.kind)] = &k;
+    }
+}
+
+void CreateExceptionClasses(Image& core) {
+    for (const ExceptionInfo& e : kExceptions) {
+        ScriptClass* parent = core.FindClass("System", e.parent);
+        ScriptClass& k = core.AddClass(e.nameSpace, e.name);
+        k.parent = parent;
+        k.instanceSize = parent->instanceSize;
+        k.alignment = parent->alignment;
+        k.construct = parent->construct;
+        k.referenceOffsets = parent->referenceOffsets;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Orvex::Script {
+
+RegistrationNode::RegistrationNode(const char* image_, const char* nameSpace_, const char* name_,
+                                   ScriptClass* (*create_)(RegistrationNode&), void (*describe_)(ScriptClass&))
+    : image(image_), nameSpace(nameSpace_), name(name_), create(create_), describe(describe_), next(ORVEX_FILE_ID::g_Nodes) {
+    ORVEX_FILE_ID::g_Nodes = this;
+}
+
+ScriptClass& CreateRegisteredClass(const RegistrationNode& node) {
+    Domain* domain = Domain::Get();
+    return domain->GetOrCreateImage(node.image).AddClass(node.nameSpace, node.name);
+}
+
+void EnsureDescribed(ScriptClass* klass) {
+    using namespace ORVEX_FILE_ID;
+    if (!klass || !g_NodeOfClass) return;
+    auto node = g_NodeOfClass->find(klass);
+    if (node == g_NodeOfClass->end()) return;
+    int& state = (*g_DescribeState)[klass];
+    if (state != 0) return;
+    state = 1;
+    node->second->describe(*klass);
+    state = 2;
+}
+
+void FinishClassLayout(ScriptClass& klass) {
+    std::vector<uint32_t> offsets = klass.parent ? klass.parent->referenceOffsets : std::vector<uint32_t>();
+    if (klass.isValueType) offsets.clear();
+    for (const ScriptField& f : klass.fields) {
+        if (f.isStatic) continue;
+        switch (f.kind) {
+            case ScriptKind::String: case ScriptKind::Class: case ScriptKind::Array:
+            case ScriptKind::GenericInstance: case ScriptKind::Object: case ScriptKind::Enumerator:
+                offsets.push_back(f.offset);
+                break;
+            case ScriptKind::ValueType: {
+                ScriptClass* v = f.GetFieldClass();
+                EnsureDescribed(v);
+                if (v)
+                    for (uint32_t inner : v->referenceOffsets) offsets.push_back(f.offset + inner);
+                break;
+            }
+            default: break;
+        }
+    }
+    std::sort(offsets.begin(), offsets.end());
+    klass.referenceOffsets = std::move(offsets);
+    if (!klass.finalizer && klass.parent) klass.finalizer = klass.parent->finalizer;
+}
+
+ScriptClass* GetPrimitiveClass(ScriptKind kind) { return ORVEX_FILE_ID::g_Primitives[int(kind)]; }
+
+ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
+                                size_t instanceSize, void* (*construct)(void*)) {
+    static std::mutex mutex;
+    static std::map<std::pair<ScriptClass*, std::vector<ScriptClass*>>, ScriptClass*> instances;
+    std::lock_guard<std::mutex> lock(mutex);
+    ScriptClass*& k = instances[{definition, arguments}];
+    if (k) return k;
+    k = &definition->image->AddClass(definition->nameSpace, definition->name);
+    k->parent = definition->parent;
+    k->kind = ScriptKind::GenericInstance;
+    k->genericDefinition = definition;
+    k->genericArguments = arguments;
+    k->fields = definition->fields;
+    for (ScriptField& f : k->fields) f.declaringClass = k;
+    k->referenceOffsets = definition->referenceOffsets;
+    k->instanceSize = instanceSize;
+    k->alignment = definition->alignment;
+    k->construct = construct;
+    return k;
+}
+
+void RegisterAllClasses(Domain& domain) {
+    using namespace ORVEX_FILE_ID;
+    Image& core = domain.GetOrCreateImage(kCoreLibraryImage);
+    CreatePrimitiveClasses(core);
+    // Creation in link order reversed back to declaration order, so images list classes stably.
+    std::vector<RegistrationNode*> nodes;
+    for (RegistrationNode* n = g_Nodes; n; n = n->next) nodes.push_back(n);
+    std::reverse(nodes.begin(), nodes.end());
+    std::unordered_map<const ScriptClass*, RegistrationNode*> nodeOfClass;
+    std::unordered_map<const ScriptClass*, int> state;
+    g_NodeOfClass = &nodeOfClass;
+    g_DescribeState = &state;
+    std::vector<ScriptClass*> classes;
+    for (RegistrationNode* n : nodes) {
+        ScriptClass* k = n->create(*n);
+        nodeOfClass[k] = n;
+        classes.push_back(k);
+    }
+    for (ScriptClass* k : classes) EnsureDescribed(k);
+    g_Primitives[int(ScriptKind::String)] = ScriptString::StaticClass();
+    ScriptString::StaticClass()->kind = ScriptKind::String;
+    ScriptString::StaticClass()->typeAttributes |= kTypeSealed;
+    g_Primitives[int(ScriptKind::Object)] = ScriptObject::StaticClass();
+    // Value types descend from System.ValueType, which descends from System.Object.
+    ScriptClass& valueType = core.AddClass("System", "ValueType");
+    valueType.parent = ScriptObject::StaticClass();
+    valueType.typeAttributes |= kTypeAbstract;
+    for (const auto& image : domain.GetImages())
+        for (ScriptClass* k : image->GetClasses())
+            if (k->isValueType && !k->parent) k->parent = &valueType;
+    g_Primitives[int(ScriptKind::Enumerator)] = Orvex::Script::ClassSlot<System::Collections::IEnumerator>::value;
+    CreateExceptionClasses(core);
+    g_NodeOfClass = nullptr;
+    g_DescribeState = nullptr;
+}
+
+ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value) {
+    using namespace ORVEX_FILE_ID;
+    const size_t size = ScriptBox::kDataOffset + klass->valueSize;
+    auto* box = static_cast<ScriptBox*>(AllocateObject(klass, size, &ConstructBox));
+    if (klass->construct) klass->construct(box->Data());
+    if (klass->copyValue) klass->copyValue(box->Data(), value);
+    else std::memcpy(box->Data(), value, klass->valueSize);
+    return ScriptRef<ScriptObject>::FromObject(box);
+}
+
+}  // namespace Orvex::Script
+
+void* UnboxAddress(ScriptObject* box, const ScriptClass* expected) {
+    if (!box) Orvex::Script::ThrowNullReference();
+    if (box->GetClass() != expected || !expected->isValueType) Orvex::Script::ThrowInvalidCast(box, expected);
+    return reinterpret_cast<char*>(box) + ORVEX_FILE_ID::ScriptBox::kDataOffset;
+}
+
+ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {}
+ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {}

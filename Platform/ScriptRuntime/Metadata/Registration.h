@@ -1,0 +1,374 @@
+// The registration DSL. Classes are declared beside their C++ definition; the declarations
+// run at domain creation (static initialisation only links a node).
+//
+//   ORVEX_REGISTER(Game::Turret, "Game", "", "Turret") {
+//       c.field(ORVEX_FIELD(Public, fireInterval)).method(ORVEX_METHOD(Private, Awake));
+//   }
+#pragma once
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+
+#include <concepts>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+class ScriptString;
+class ScriptArray;
+class Enumerator;
+
+namespace Orvex::Script {
+
+struct RegistrationNode {
+    RegistrationNode(const char* image, const char* nameSpace, const char* name,
+                     ScriptClass* (*create)(RegistrationNode&), void (*describe)(ScriptClass&));
+    const char* image;
+    const char* nameSpace;
+    const char* name;
+    ScriptClass* (*create)(RegistrationNode&);
+    void (*describe)(ScriptClass&);
+    RegistrationNode* next;
+};
+
+ScriptClass& CreateRegisteredClass(const RegistrationNode& node);
+// Describes a class (and its parent first) when that has not happened yet.
+void EnsureDescribed(ScriptClass* klass);
+// Computes the counted slots of a described class from its parent and its own fields.
+void FinishClassLayout(ScriptClass& klass);
+ScriptClass* GetPrimitiveClass(ScriptKind kind);
+// The class of a generic definition for these arguments, made on first use with the
+// definition's fields and the C++ instantiation's size and constructor.
+ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
+                                size_t instanceSize, void* (*construct)(void*));
+ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value);
+
+// The class of a C++ type; generic classes of the class library specialise it.
+template <class T> struct ScriptClassOf { static ScriptClass* Get() { return ClassSlot<T>::value; } };
+
+template <class T> struct IsScriptRef : std::false_type {};
+template <class U> struct IsScriptRef<ScriptRef<U>> : std::true_type { using Element = U; };
+template <class T> struct IsGenericClass : std::false_type {};
+
+template <class T> constexpr ScriptKind KindOf() {
+    using D = std::remove_cvref_t<T>;
+    if constexpr (std::is_void_v<D>) return ScriptKind::Void;
+    else if constexpr (std::is_same_v<D, bool>) return ScriptKind::Boolean;
+    else if constexpr (std::is_same_v<D, char16_t>) return ScriptKind::Char;
+    else if constexpr (std::is_same_v<D, int8_t>) return ScriptKind::I1;
+    else if constexpr (std::is_same_v<D, uint8_t>) return ScriptKind::U1;
+    else if constexpr (std::is_same_v<D, int16_t>) return ScriptKind::I2;
+    else if constexpr (std::is_same_v<D, uint16_t>) return ScriptKind::U2;
+    else if constexpr (std::is_same_v<D, int32_t>) return ScriptKind::I4;
+    else if constexpr (std::is_same_v<D, uint32_t>) return ScriptKind::U4;
+    else if constexpr (std::is_same_v<D, int64_t>) return ScriptKind::I8;
+    else if constexpr (std::is_same_v<D, uint64_t>) return ScriptKind::U8;
+    else if constexpr (std::is_same_v<D, float>) return ScriptKind::R4;
+    else if constexpr (std::is_same_v<D, double>) return ScriptKind::R8;
+    else if constexpr (std::is_pointer_v<D>) return ScriptKind::IntPtr;
+    else if constexpr (std::is_same_v<D, Enumerator>) return ScriptKind::Enumerator;
+        else if constexpr (IsScriptRef<D>::value) {
+        using E = typename IsScriptRef<D>::Element;
+        if constexpr (std::is_same_v<E, ScriptString>) return ScriptKind::String;
+        else if constexpr (std::is_same_v<E, ScriptObject>) return ScriptKind::Object;
+        else if constexpr (std::is_same_v<E, ScriptArray>) return ScriptKind::Array;
+        else if constexpr (IsGenericClass<E>::value) return ScriptKind::GenericInstance;
+        else return ScriptKind::Class;
+    } else {
+        static_assert(std::is_class_v<D> || std::is_enum_v<D>, "this C++ type has no managed counterpart");
+        return ScriptKind::ValueType;
+    }
+}
+
+template <class T> ScriptClass* ClassOfType() {
+    using D = std::remove_cvref_t<T>;
+    constexpr ScriptKind kind = KindOf<D>();
+    if constexpr (IsScriptRef<D>::value) {
+        using E = typename IsScriptRef<D>::Element;
+        if constexpr (kind == ScriptKind::Class || kind == ScriptKind::GenericInstance) return ScriptClassOf<E>::Get();
+        else return GetPrimitiveClass(kind);
+    } else if constexpr (kind == ScriptKind::ValueType) return ScriptClassOf<D>::Get();
+    else return GetPrimitiveClass(kind);
+}
+
+// Argument slots: references arrive as objects, by-ref slots as pointers to the caller's
+// storage (a ScriptRef for references). The reference reinterpretation is sound because a
+// ScriptRef is exactly one object pointer, and it leaves the counts untouched.
+template <class A> decltype(auto) ArgumentFromSlot(void*& slot) {
+    using D = std::remove_cvref_t<A>;
+    constexpr bool byRef = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
+    if constexpr (byRef) return *static_cast<D*>(slot);
+    else if constexpr (IsScriptRef<D>::value) return *reinterpret_cast<const D*>(&slot);
+    else return *static_cast<const D*>(slot);
+}
+
+// A coroutine started through its method record remembers the method for its frames.
+void AdoptCoroutineMethod(ScriptObject* enumerator, const ScriptMethod* method);
+
+template <class R, class Call> ScriptRef<ScriptObject> CallAndBox(const ScriptMethod* method, Call&& call) {
+    if constexpr (std::is_void_v<R>) { call(); return nullptr; }
+    else if constexpr (std::is_same_v<R, Enumerator>) {
+        ScriptRef<ScriptObject> e = call().TakeObject();
+        AdoptCoroutineMethod(e.Object(), method);
+        return e;
+    }
+    else if constexpr (IsScriptRef<R>::value) return call();
+    else { const R value = call(); return BoxValue(ClassOfType<R>(), &value); }
+}
+
+template <class... A> std::vector<ScriptParam> DescribeParams(std::initializer_list<const char*> names) {
+    std::vector<ScriptParam> params;
+    const char* const* name = names.begin();
+    auto add = [&](ScriptKind kind, ScriptClassResolver resolve, bool byRef) {
+        params.push_back(ScriptParam{name != names.end() ? *name++ : "", kind, resolve, byRef});
+    };
+    (add(KindOf<A>(), &ClassOfType<A>,
+         std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>), ...);
+    (void)add;
+    return params;
+}
+
+struct MethodDecl {
+    const char* name = nullptr;
+    uint32_t access = kAccessPrivate;
+    bool isStatic = false;
+    bool isVirtual = false;
+    std::vector<ScriptParam> (*describeParams)(std::initializer_list<const char*>) = nullptr;
+    ScriptKind returnKind = ScriptKind::Void;
+    ScriptClassResolver resolveReturn = nullptr;
+    ScriptInvoker invoker = nullptr;
+    // The managed name when it differs from the C++ one (overloads).
+    MethodDecl named(const char* managedName) const { MethodDecl d = *this; d.name = managedName; return d; }
+};
+
+inline const MethodDecl kNoAccessor{};
+
+template <class Self, class Lambda, class R, class... A, size_t... I>
+ScriptRef<ScriptObject> InvokeThunk(const ScriptMethod* method, ScriptObject* self, void** args, std::index_sequence<I...>) {
+    return CallAndBox<R>(method, [&]() -> decltype(auto) {
+        return Lambda{}(DowncastObject<Self>(self), ArgumentFromSlot<A>(args[I])...);
+    });
+}
+
+template <class Self, class Lambda, class R, class... A>
+ScriptRef<ScriptObject> Invoker(const ScriptMethod* method, ScriptObject* self, void** args) {
+    (void)args;
+    return InvokeThunk<Self, Lambda, R, A...>(method, self, args, std::index_sequence_for<A...>{});
+}
+
+template <class Self, class Lambda, class R, class... A>
+MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool isVirtual) {
+    return MethodDecl{name, access, isStatic, isVirtual, &DescribeParams<A...>, KindOf<R>(),
+                      KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<R>, &Invoker<Self, Lambda, R, A...>};
+}
+
+template <class Self, class Sig> struct MethodSignature;
+template <class Self, class C, class R, class... A> struct MethodSignature<Self, R (C::*)(A...)> {
+    template <class Lambda> static MethodDecl Make(uint32_t access, const char* name, Lambda) {
+        return MakeMethodDecl<Self, Lambda, R, A...>(access, name, false, std::is_polymorphic_v<C>);
+    }
+};
+template <class Self, class C, class R, class... A> struct MethodSignature<Self, R (C::*)(A...) const>
+    : MethodSignature<Self, R (C::*)(A...)> {};
+template <class Self, class R, class... A> struct MethodSignature<Self, R (*)(A...)> {
+    template <class Lambda> static MethodDecl Make(uint32_t access, const char* name, Lambda) {
+        return MakeMethodDecl<Self, Lambda, R, A...>(access, name, true, false);
+    }
+};
+
+template <class Self, class Sig> struct MemberPointerOf;
+template <class Self, class R, class... A> struct MemberPointerOf<Self, R(A...)> { using Type = R (Self::*)(A...); };
+
+template <class C, class M> struct FieldDecl { uint32_t access; const char* name; M C::*member; bool notSerialized; };
+template <class M> struct StaticFieldDecl { uint32_t access; const char* name; M* address; };
+
+template <class C, class M> FieldDecl<C, M> MakeField(uint32_t access, const char* name, M C::*member) {
+    return {access, name, member, false};
+}
+template <class M> StaticFieldDecl<M> MakeField(uint32_t access, const char* name, M* address) {
+    return {access, name, address};
+}
+
+template <class T> class ClassBuilder {
+public:
+    ClassBuilder(ScriptClass& klass, const T* prototype) : m_Class(klass), m_Prototype(prototype) {}
+
+    template <class C, class M> ClassBuilder& field(const FieldDecl<C, M>& d) {
+        const T* proto = m_Prototype;
+        const auto offset = reinterpret_cast<const char*>(&(proto->*d.member)) - reinterpret_cast<const char*>(proto);
+        AddField(d.access, d.name, KindOf<M>(), &ClassOfType<M>, false, static_cast<uint32_t>(offset), nullptr, d.notSerialized);
+        return *this;
+    }
+    template <class M> ClassBuilder& field(const StaticFieldDecl<M>& d) {
+        AddField(d.access, d.name, KindOf<M>(), &ClassOfType<M>, true, 0, d.address, false);
+        return *this;
+    }
+    template <class D> ClassBuilder& nonSerialized(D d) { d.notSerialized = true; return field(d); }
+
+    ClassBuilder& method(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
+        ScriptMethod& m = AddMethod(d, paramNames);
+        if (m.name == "Finalize" && !m.isStatic) m_Class.finalizer = &m;
+        return *this;
+    }
+    ClassBuilder& ctor(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
+        AddMethod(d, paramNames).name = ".ctor";
+        return *this;
+    }
+    // A property as its getter and setter records; kNoAccessor for an absent one.
+    ClassBuilder& property(const char* name, const MethodDecl& getter, const MethodDecl& setter) {
+        ScriptProperty p{name, nullptr, nullptr};
+        if (getter.invoker) p.getter = &AddMethod(getter, {});
+        if (setter.invoker) p.setter = &AddMethod(setter, {"value"});
+        m_Class.properties.push_back(p);
+        return *this;
+    }
+    // An enum constant (a literal static field of the enum's own class).
+    ClassBuilder& constant(const char* name, int64_t value) {
+        static_assert(std::is_enum_v<T>, "constants belong to enums");
+        m_Class.enumUnderlying = KindOf<std::underlying_type_t<T>>();
+        m_Class.enumConstants.push_back({name, value});
+        m_Class.fields.push_back(ScriptField{name, ScriptKind::ValueType, &ClassOfType<T>, &m_Class, kAccessPublic, true, true, false, 0, nullptr});
+        return *this;
+    }
+    ClassBuilder& attributes(uint32_t typeAttributes) { m_Class.typeAttributes = typeAttributes; return *this; }
+    template <class I> ClassBuilder& implements() {
+        m_Class.interfaces.push_back(ScriptClassOf<I>::Get());
+        return *this;
+    }
+    ScriptClass& klass() { return m_Class; }
+
+private:
+    void AddField(uint32_t access, const char* name, ScriptKind kind, ScriptClassResolver resolve, bool isStatic,
+                  uint32_t offset, void* address, bool notSerialized) {
+        m_Class.fields.push_back(ScriptField{name, kind, resolve, &m_Class, access, isStatic, false, notSerialized, offset, address});
+    }
+    ScriptMethod& AddMethod(const MethodDecl& d, std::initializer_list<const char*> paramNames) {
+        auto m = std::make_unique<ScriptMethod>();
+        m->name = d.name;
+        m->declaringClass = &m_Class;
+        m->access = d.access;
+        m->isStatic = d.isStatic;
+        m->isVirtual = d.isVirtual;
+        m->params = d.describeParams(paramNames);
+        m->returnKind = d.returnKind;
+        m->resolveReturnClass = d.resolveReturn;
+        m->invoker = d.invoker;
+        m_Class.methods.push_back(std::move(m));
+        return *m_Class.methods.back();
+    }
+    ScriptClass& m_Class;
+    const T* m_Prototype;
+};
+
+// The nearest registered base of a class, found through the hidden friends of
+// ORVEX_SCRIPT_CLASS (the most derived base wins the conversion ranking).
+template <class T> struct ParentOf { using Type = void; };
+template <class T> requires requires(T* p) { OrvexParentOf(p, p); }
+struct ParentOf<T> { using Type = std::remove_pointer_t<decltype(OrvexParentOf(static_cast<T*>(nullptr), static_cast<T*>(nullptr)))>; };
+
+void* AllocatePrototype(size_t size, size_t alignment);
+void FreePrototype(void* memory);
+#if ORVEX_CHECKED
+void BeginReferenceMemberRecording(const void* begin, size_t size);
+std::vector<uint32_t> EndReferenceMemberRecording();
+// Compares the reference members a prototype really has with the declared ones; logs a mismatch.
+void CheckReferenceMembers(const ScriptClass& klass, const std::vector<uint32_t>& members);
+#endif
+
+template <class T> struct Registrar {
+    using Self = T;
+    static void Describe(ClassBuilder<T>& c);
+
+    static ScriptClass* Create(RegistrationNode& node) {
+        ScriptClass& k = CreateRegisteredClass(node);
+        ClassSlot<T>::value = &k;
+        k.alignment = alignof(T);
+        if constexpr (std::is_base_of_v<ScriptObject, T>) {
+            k.instanceSize = sizeof(T);
+            if constexpr (!std::is_abstract_v<T>) k.construct = [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) T); };
+            else k.typeAttributes |= kTypeAbstract;
+        } else if constexpr (std::is_polymorphic_v<T>) {
+            k.typeAttributes |= kTypeInterface | kTypeAbstract;
+        } else {
+            static_assert(std::is_standard_layout_v<T>, "value types are standard-layout structs");
+            k.isValueType = true;
+            k.isEnum = std::is_enum_v<T>;
+            k.valueSize = sizeof(T);
+            k.copyValue = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
+            k.destroyValue = [](void* value) { static_cast<T*>(value)->~T(); };
+            k.construct = [](void* memory) -> void* { return new (memory) T(); };
+        }
+        return &k;
+    }
+
+    static void Run(ScriptClass& k) {
+        if constexpr (std::is_base_of_v<ScriptObject, T>) {
+            using Parent = typename ParentOf<T>::Type;
+            if constexpr (!std::is_void_v<Parent>) {
+                k.parent = ClassSlot<Parent>::value;
+                EnsureDescribed(k.parent);
+            }
+        } else if constexpr (!std::is_enum_v<T>) {
+            k.parent = nullptr;
+        }
+        if constexpr (std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>)) {
+            ClassBuilder<T> c(k, nullptr);
+            Describe(c);
+            FinishClassLayout(k);
+        } else {
+            void* memory = AllocatePrototype(sizeof(T), alignof(T));
+#if ORVEX_CHECKED
+            BeginReferenceMemberRecording(memory, sizeof(T));
+#endif
+            T* prototype = new (memory) T;
+#if ORVEX_CHECKED
+            const std::vector<uint32_t> members = EndReferenceMemberRecording();
+#endif
+            ClassBuilder<T> c(k, prototype);
+            Describe(c);
+            FinishClassLayout(k);
+#if ORVEX_CHECKED
+            CheckReferenceMembers(k, members);
+#endif
+            prototype->~T();
+            FreePrototype(memory);
+        }
+    }
+};
+
+}  // namespace Orvex::Script
+
+#define ORVEX_REGISTER_NODE(Type, image, nameSpace, name, counter)                                        \
+    template <> void Orvex::Script::Registrar<Type>::Describe(Orvex::Script::ClassBuilder<Type>& c);      \
+    namespace { namespace ORVEX_FILE_ID {                                                                 \
+    Orvex::Script::RegistrationNode ORVEX_CAT(orvexRegistration, counter){                                \
+        image, nameSpace, name, &Orvex::Script::Registrar<Type>::Create, &Orvex::Script::Registrar<Type>::Run}; \
+    } }                                                                                                   \
+    template <> void Orvex::Script::Registrar<Type>::Describe([[maybe_unused]] Orvex::Script::ClassBuilder<Type>& c)
+
+// Used at global scope, followed by the body that declares the members with `c`.
+#define ORVEX_REGISTER(Type, image, nameSpace, name) ORVEX_REGISTER_NODE(Type, image, nameSpace, name, __COUNTER__)
+
+#define ORVEX_FIELD(access, name) ::Orvex::Script::MakeField(::kAccess##access, #name, &Self::name)
+
+// A member method; the lambda makes the qualified, non-virtual call of this very method.
+#define ORVEX_METHOD(access, name)                                                                     \
+    ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \
+        ::kAccess##access, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {             \
+            return orvexSelf->Self::name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
+
+// One overload of a member method, chosen by its signature: ORVEX_OVERLOAD(Public, Next, int32_t(int32_t)).
+#define ORVEX_OVERLOAD(access, name, Sig)                                                              \
+    ::Orvex::Script::MethodSignature<Self, typename ::Orvex::Script::MemberPointerOf<Self, Sig>::Type>::Make( \
+        ::kAccess##access, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {             \
+            return orvexSelf->Self::name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
+
+// A method of an interface: calls dispatch to the implementation.
+#define ORVEX_INTERFACE_METHOD(name)                                                                   \
+    ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \
+        ::kAccessPublic, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {               \
+            return orvexSelf->name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
+
+#define ORVEX_STATIC_METHOD(access, name)                                                              \
+    ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \
+        ::kAccess##access, #name, [](Self*, auto&&... orvexArgs) -> decltype(auto) {                      \
+            return Self::name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })

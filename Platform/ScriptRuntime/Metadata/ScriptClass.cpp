@@ -1,0 +1,52 @@
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+
+std::string ScriptClass::GetFullName() const {
+    std::string prefix = declaringClass ? declaringClass->GetFullName() + "/" : (nameSpace.empty() ? "" : nameSpace + ".");
+    return prefix + name;
+}
+
+bool ScriptClass::IsSubclassOf(const ScriptClass* base) const {
+    for (const ScriptClass* k = this; k; k = k->parent) {
+        if (k == base) return true;
+        for (const ScriptClass* i : k->interfaces)
+            if (i == base || (i && i->IsSubclassOf(base))) return true;
+    }
+    return false;
+}
+
+ScriptField* ScriptClass::FindField(const std::string& fieldName) {
+    for (ScriptField& f : fields)
+        if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
+ScriptMethod* ScriptClass::FindMethod(const std::string& methodName, int paramCount) {
+    for (auto& m : methods)
+        if (m->name == methodName && (paramCount < 0 || m->GetParamCount() == paramCount)) return m.get();
+    return nullptr;
+}
+
+ScriptMethod* ScriptClass::FindMethodInHierarchy(const std::string& methodName, int paramCount) {
+    for (ScriptClass* k = this; k; k = k->parent)
+        if (ScriptMethod* m = k->FindMethod(methodName, paramCount)) return m;
+    return nullptr;
+}
+
+ScriptProperty* ScriptClass::FindProperty(const std::string& propertyName) {
+    for (ScriptProperty& p : properties)
+        if (p.name == propertyName) return &p;
+    return nullptr;
+}
+
+ScriptMethod* ScriptClass::FindVirtualOverride(const ScriptMethod* method) {
+    if (!method || !method->isVirtual) return const_cast<ScriptMethod*>(method);
+    for (ScriptClass* k = this; k; k = k->parent) {
+        if (k == method->declaringClass) break;
+        if (ScriptMethod* m = k->FindMethod(method->name, method->GetParamCount()); m && m->isVirtual) return m;
+    }
+    return const_cast<ScriptMethod*>(method);
+}
+
+bool IsAssignable(const ScriptClass* target, const ScriptObject* value) {
+    return !value || (target && value->GetClass()->IsSubclassOf(target));
+}

@@ -1,0 +1,120 @@
+// Class, field, method and property records: what the engine and scripts find by name.
+#pragma once
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Image;
+
+enum class ScriptKind : uint8_t {
+    Void, Boolean, Char, I1, U1, I2, U2, I4, U4, I8, U8, R4, R8, IntPtr,
+    String, Class, ValueType, Array, GenericInstance, Object, Enumerator
+};
+
+// Access bits as the metadata keeps them (masked with 0xF).
+enum ScriptAccess : uint32_t { kAccessPrivate = 1, kAccessInternal = 3, kAccessProtected = 4, kAccessPublic = 6 };
+enum ScriptTypeAttribute : uint32_t { kTypePublic = 1, kTypeInterface = 0x20, kTypeAbstract = 0x80, kTypeSealed = 0x100, kTypeSerializable = 0x2000 };
+
+using ScriptClassResolver = ScriptClass* (*)();
+
+struct ScriptField {
+    std::string name;
+    ScriptKind kind;
+    ScriptClassResolver resolveClass;
+    ScriptClass* declaringClass;
+    uint32_t access;
+    bool isStatic;
+    bool isLiteral;
+    bool notSerialized;
+    uint32_t offset;          // from the object start; for value types from the value start
+    void* staticAddress;      // static fields
+    ScriptClass* GetFieldClass() const { return resolveClass ? resolveClass() : nullptr; }
+    bool IsPublic() const { return (access & 0xF) == kAccessPublic; }
+};
+
+struct ScriptParam {
+    std::string name;
+    ScriptKind kind;
+    ScriptClassResolver resolveClass;
+    bool byRef;
+};
+
+class ScriptMethod;
+// Calls the record's own method (a qualified, non-virtual call). `args` point at the argument
+// values (references as objects); by-ref slots point at the caller's storage.
+using ScriptInvoker = ScriptRef<ScriptObject> (*)(const ScriptMethod* method, ScriptObject* self, void** args);
+
+class ScriptMethod {
+public:
+    std::string name;
+    ScriptClass* declaringClass = nullptr;
+    uint32_t access = kAccessPrivate;
+    bool isStatic = false;
+    bool isVirtual = false;
+    std::vector<ScriptParam> params;
+    ScriptKind returnKind = ScriptKind::Void;
+    ScriptClassResolver resolveReturnClass = nullptr;
+    ScriptInvoker invoker = nullptr;
+    int GetParamCount() const { return static_cast<int>(params.size()); }
+    ScriptClass* GetReturnClass() const { return resolveReturnClass ? resolveReturnClass() : nullptr; }
+};
+
+struct ScriptProperty {
+    std::string name;
+    ScriptMethod* getter;
+    ScriptMethod* setter;
+};
+
+class ScriptClass {
+public:
+    Image* image = nullptr;
+    std::string nameSpace;
+    std::string name;
+    ScriptClass* declaringClass = nullptr;
+    ScriptClass* parent = nullptr;
+    std::vector<ScriptClass*> interfaces;
+    uint32_t typeAttributes = kTypePublic;
+    bool isValueType = false;
+    bool isEnum = false;
+    ScriptKind enumUnderlying = ScriptKind::I4;
+    std::vector<std::pair<std::string, int64_t>> enumConstants;   // in declaration order
+    ScriptKind kind = ScriptKind::Class;   // primitives, strings and arrays have their own kind
+    ScriptClass* genericDefinition = nullptr;
+    std::vector<ScriptClass*> genericArguments;
+    ScriptClass* elementClass = nullptr;   // arrays
+
+    std::vector<ScriptField> fields;
+    std::vector<std::unique_ptr<ScriptMethod>> methods;
+    std::vector<ScriptProperty> properties;
+
+    // Instances: size, construction in zero-filled memory, the counted slots they hold.
+    size_t instanceSize = 0;
+    size_t alignment = alignof(void*);
+    void* (*construct)(void* memory) = nullptr;   // answers the object (or value) built there
+    // Value types: size and the copy and destruction of a value through its C++ type.
+    size_t valueSize = 0;
+    void (*copyValue)(void* target, const void* source) = nullptr;
+    void (*destroyValue)(void* value) = nullptr;
+    std::vector<uint32_t> referenceOffsets;   // ascending, parents' first
+    ScriptMethod* finalizer = nullptr;
+    std::atomic<int64_t> liveCount{0};
+
+    std::string GetFullName() const;
+    bool IsSubclassOf(const ScriptClass* base) const;   // itself, parents and interfaces
+    bool CanHoldReferences() const { return !referenceOffsets.empty() || kind == ScriptKind::Array; }
+
+    // Own members only, in declaration order.
+    ScriptField* FindField(const std::string& fieldName);
+    ScriptMethod* FindMethod(const std::string& methodName, int paramCount = -1);
+    ScriptProperty* FindProperty(const std::string& propertyName);
+    // The override of a method that an object of this class runs.
+    ScriptMethod* FindVirtualOverride(const ScriptMethod* method);
+    // Through the parents as well.
+    ScriptMethod* FindMethodInHierarchy(const std::string& methodName, int paramCount = -1);
+};
+
+bool IsAssignable(const ScriptClass* target, const ScriptObject* value);

@@ -1,0 +1,21 @@
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+
+#include <cmath>
+
+namespace { namespace ORVEX_FILE_ID {
+template <class T> T Saturate(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Orvex::Script {
+void ThrowDivideByZero() { RaiseSystemException("DivideByZeroException", "Division by zero", ScriptSourceLocation::Unknown()); }
+void ThrowOverflow() { RaiseSystemException("OverflowException", "Number overflow.", ScriptSourceLocation::Unknown()); }
+}  // namespace Orvex::Script
+
+int32_t ScriptFloatToInt32(double value) { return ORVEX_FILE_ID::Saturate<int32_t>(value); }
+int64_t ScriptFloatToInt64(double value) { return ORVEX_FILE_ID::Saturate<int64_t>(value); }

@@ -1,0 +1,52 @@
+#include "Runtime/Core/Objects/Component.h"
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+void Component::FinishLoad(int) { m_GameObject.Get(); }
+
+void Component::CheckConsistency() {
+    // The link comes from the file: it must name a game object.
+    GameObject* gameObject = m_GameObject.GetChecked(kClassGameObject);
+    if (gameObject == nullptr) return;
+    for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+        if (gameObject->GetComponentPtrAtIndex(i) == this) return;
+    ErrorStringObject(FormatString("CheckConsistency: GameObject does not reference component %s. Fixing.",
+                                   Object::GetClassName(this).c_str()),
+                      gameObject->GetInstanceID());
+    gameObject->AddComponentInternal(this);
+}
+
+const char* Component::GetName() const {
+    if (const GameObject* gameObject = GetGameObjectPtr()) return gameObject->GetName();
+    return Object::ClassIDToString(GetClassID()).c_str();
+}
+
+void Component::SetName(const char* name) {
+    if (GameObject* gameObject = m_GameObject.Get()) gameObject->SetName(name);
+}
+
+void Component::SendMessage(const MessageIdentifier& message, MessageData& data) {
+    if (GameObject* gameObject = m_GameObject.Get()) gameObject->SendMessage(message, data);
+}
+
+void Component::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassEditorExtension) == nullptr) EditorExtension::RegisterClass();
+    Object::RegisterClass(kClassComponent, kClassEditorExtension, "Component", sizeof(Component),
+                          &ProduceObject<Component>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Component, kClassComponent, &Component::RegisterClass, nullptr, nullptr, nullptr)
+
+template <class TransferFunction>
+void Component::Transfer(TransferFunction& transfer) {
+    EditorExtension::Transfer(transfer);
+    // Cloning builds the owner link itself.
+    if (!transfer.IsSkipOwnerReference()) transfer.Transfer(m_GameObject, "m_GameObject", 0x10041);
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Component)

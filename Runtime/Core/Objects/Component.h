@@ -1,0 +1,42 @@
+// The base of everything attached to a GameObject: holds the link to its game object.
+#pragma once
+#include "Runtime/Core/Objects/EditorExtension.h"
+#include "Runtime/Core/Objects/PPtr.h"
+
+class GameObject;
+struct MessageIdentifier;
+struct MessageData;
+
+class Component : public EditorExtension {
+public:
+    explicit Component(MemoryLabel label) : EditorExtension(label) {}
+
+    void FinishLoad(int awakeMode) override;
+    void CheckConsistency() override;
+    const char* GetName() const override;
+    void SetName(const char* name) override;
+    int GetClassID() const override { return kClassComponent; }
+
+    // Bits of the game object's supported-messages mask that this component contributes.
+    virtual uint32_t GetSupportedMessages() { return 0; }
+    virtual void SupportedMessagesDidChange(uint32_t /*mask*/) {}
+    virtual void WillDestroyComponent() {}
+    // Operation codes: 0 plain deactivation, 2 component destroyed, 3 game object destroyed.
+    virtual void Deactivate(int /*operation*/) {}
+
+    GameObject* GetGameObjectPtr() { return m_GameObject.Get(); }
+    GameObject* GetGameObjectPtr() const { return const_cast<CachedRef<GameObject>&>(m_GameObject).Get(); }
+    GameObject& GetGameObject() { return *m_GameObject.Get(); }
+    int GetGameObjectInstanceID() const { return m_GameObject.GetInstanceID(); }
+    void SetGameObjectInternal(GameObject* gameObject) { m_GameObject = gameObject; }
+    void SetGameObjectInstanceIDInternal(int instanceID) { m_GameObject.SetInstanceID(instanceID); }
+
+    void SendMessage(const MessageIdentifier& message, MessageData& data);
+
+    static void RegisterClass();
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(Component)
+
+protected:
+    CachedRef<GameObject> m_GameObject;
+};

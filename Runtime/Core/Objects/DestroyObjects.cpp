@@ -1,0 +1,178 @@
+#include "Runtime/Core/Objects/DestroyObjects.h"
+
+#include <string>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr const char kDestroyTwice[] =
+    "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.";
+constexpr const char kDestroyWhileActivating[] = "Cannot destroy GameObject while it is being activated or deactivated.";
+
+bool StillExists(Object* object, int instanceID) { return Object::IDToPointerNoLock(instanceID) == object; }
+
+bool ParentActivating(GameObject& gameObject) {
+    Transform* transform = gameObject.GetTransformPtr();
+    Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+    GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+    return parentObject != nullptr && parentObject->IsActivating();
+}
+
+template <class Visit>
+void ForEachChild(GameObject& gameObject, Visit visit) {
+    Transform* transform = gameObject.GetTransformPtr();
+    if (transform == nullptr) return;
+    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
+        Transform* child = transform->GetChild(i);
+        if (child != nullptr && child->GetGameObjectPtr() != nullptr) visit(*child->GetGameObjectPtr());
+    }
+}
+
+void DetachFromParent(GameObject& gameObject) {
+    if (Transform* transform = gameObject.GetTransformPtr()) {
+        transform->RemoveFromParent();
+        transform->SetParentInternal(nullptr);
+    }
+}
+
+int PrepareAndCount(GameObject& gameObject) {
+    if (gameObject.IsActivating()) {
+        ErrorStringObject(kDestroyWhileActivating, gameObject.GetInstanceID());
+        return 0;
+    }
+    gameObject.WillDestroyGameObject();
+    int count = gameObject.GetComponentCount() + 1;
+    ForEachChild(gameObject, [&](GameObject& child) { count += PrepareAndCount(child); });
+    return count;
+}
+
+void Collect(GameObject& gameObject, Object** list, int capacity, int& count, bool isRoot) {
+    if (gameObject.IsActivating()) {
+        ErrorStringObject(kDestroyWhileActivating, gameObject.GetInstanceID());
+        if (!isRoot) DetachFromParent(gameObject);
+        return;
+    }
+    // Children first: collected from a copy, since a detached child leaves the list.
+    dynamic_array<GameObject*> children(kMemTempAlloc);
+    ForEachChild(gameObject, [&](GameObject& child) { children.push_back(&child); });
+    for (GameObject* child : children) Collect(*child, list, capacity, count, false);
+    IPersistentObjects* persistent = GetIPersistentObjects();
+    auto append = [&](Object* object) {
+        if (object == nullptr || count >= capacity) return;
+        if (object->IsPersistent() && persistent != nullptr) persistent->MakeObjectUnpersistent(object->GetInstanceID(), 1);
+        list[count++] = object;
+    };
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i) append(gameObject.GetComponentPtrAtIndex(i));
+    append(&gameObject);
+}
+
+void DestroyComponent(Component& component, bool force) {
+    const int instanceID = component.GetInstanceID();
+    IScriptingObjects* scripting = GetIScriptingObjects();
+    if (component.IsScriptObject() && scripting != nullptr && scripting->IsBeingDestroyed(&component)) {
+        ErrorString(kDestroyTwice);
+        return;
+    }
+    if (GameObject* gameObject = component.GetGameObjectPtr()) {
+        if (Object::GetDisableImmediateDestruction() == 1) {
+            ErrorStringObject("Destroying components immediately is not permitted during physics trigger/contact, "
+                              "animation event callbacks or OnValidate. You must use Destroy instead.",
+                              instanceID);
+            return;
+        }
+        if (gameObject->IsDestroying()) {
+            ErrorString(kDestroyTwice);
+            return;
+        }
+        if (gameObject->IsActivating()) {
+            ErrorStringObject("Cannot destroy Component while GameObject is being activated or deactivated.",
+                              gameObject->GetInstanceID());
+            return;
+        }
+        std::string error;
+        if (!force && !CanRemoveComponent(component, &error)) {
+            ErrorStringObject(error, instanceID);
+            return;
+        }
+        if (gameObject->IsActive()) {
+            component.Deactivate(kWillDestroySingleComponentDeactivate);
+            if (!StillExists(&component, instanceID)) return;
+        }
+        component.WillDestroyComponent();
+        if (!StillExists(&component, instanceID)) return;
+        const int index = gameObject->GetComponentIndex(&component);
+        if (index < 0)
+            ErrorString("Component Removing internal failure");
+        else
+            gameObject->RemoveComponentAtIndex(index);
+    } else {
+        component.WillDestroyComponent();
+        if (!StillExists(&component, instanceID)) return;
+    }
+    Object::DestroySingleObject(&component);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void DestroyObjectHighLevel(Object* object, bool force) {
+    using namespace ORVEX_FILE_ID;
+    if (object == nullptr) return;
+    if (object->IsDerivedFrom(kClassComponent)) {
+        DestroyComponent(*static_cast<Component*>(object), force);
+        return;
+    }
+    if (!object->IsDerivedFrom(kClassGameObject)) {
+        Object::DestroySingleObject(object);
+        return;
+    }
+    GameObject& gameObject = *static_cast<GameObject*>(object);
+    if (Object::GetDisableImmediateDestruction() == 1) {
+        ErrorStringObject("Destroying GameObjects immediately is not permitted during physics trigger/contact, animation "
+                          "event callbacks or OnValidate. You must use Destroy instead.",
+                          gameObject.GetInstanceID());
+        return;
+    }
+    if (gameObject.IsDestroying()) {
+        ErrorString(kDestroyTwice);
+        return;
+    }
+    if (gameObject.IsActivating() || ParentActivating(gameObject)) {
+        ErrorStringObject(kDestroyWhileActivating, gameObject.GetInstanceID());
+        return;
+    }
+    DestroyGameObjectHierarchy(gameObject);
+}
+
+void DestroyGameObjectHierarchy(GameObject& gameObject) {
+    using namespace ORVEX_FILE_ID;
+    gameObject.Deactivate(kWillDestroyGameObjectDeactivate);
+    const int capacity = PrepareAndCount(gameObject);
+    if (Transform* transform = gameObject.GetTransformPtr()) transform->RemoveFromParent();
+    if (capacity == 0) return;
+    dynamic_array<Object*> list(kMemTempAlloc);
+    list.resize(static_cast<size_t>(capacity));
+    int count = 0;
+    Collect(gameObject, list.data(), capacity, count, true);
+    DestroyObjects(list.data(), count);
+}
+
+void DestroyObjects(Object** objects, int count) {
+    Object::LockObjectMutex();
+    for (int i = 0; i < count; ++i) {
+        if (objects[i] == nullptr) continue;
+        Object::CleanupBeforeDelete(objects[i]);
+        Object::DeleteObjectNoCleanup(objects[i]);
+    }
+    Object::UnlockObjectMutex();
+}
+
+void DestroyObjectsByInstanceID(const int* instanceIDs, int count) {
+    dynamic_array<Object*> list(kMemTempAlloc);
+    for (int i = 0; i < count; ++i) list.push_back(Object::IDToPointerNoLock(instanceIDs[i]));
+    DestroyObjects(list.data(), count);
+}

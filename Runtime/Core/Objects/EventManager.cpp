@@ -1,0 +1,86 @@
+#include "Runtime/Core/Objects/EventManager.h"
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/MemoryPool.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/StaticInitCleanup.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kBubbleSize = 4096;
+MemoryPool* s_Pool = nullptr;
+int s_LiveNodes = 0;
+
+MemoryPool& Pool() {
+    if (s_Pool == nullptr) EventManager::StaticInitialize();
+    return *s_Pool;
+}
+
+void* const s_Registration = RegisterStaticInitCleanup(nullptr, &EventManager::StaticInitialize,
+                                                       &EventManager::StaticDestroy, 0);
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void EventManager::StaticInitialize() {
+    using namespace ORVEX_FILE_ID;
+    if (s_Pool != nullptr) return;
+    s_Pool = new (LabelledAlloc(sizeof(MemoryPool), kMemPoolAlloc, 16, __FILE__, __LINE__))
+        MemoryPool(false, "EventManager", sizeof(EventEntry), kBubbleSize, kMemPoolAlloc);
+}
+
+void EventManager::StaticDestroy() {
+    using namespace ORVEX_FILE_ID;
+    if (s_Pool == nullptr) return;
+    s_Pool->~MemoryPool();
+    LabelledFree(s_Pool, kMemPoolAlloc);
+    s_Pool = nullptr;
+    s_LiveNodes = 0;
+}
+
+int EventManager::GetLiveNodeCount() { return ORVEX_FILE_ID::s_LiveNodes; }
+
+void EventManager::AddEvent(Object& object, ObjectEventCallback callback, void* userData) {
+    using namespace ORVEX_FILE_ID;
+    void* block = Pool().Allocate();
+    if (block == nullptr) return;
+    ++s_LiveNodes;
+    EventEntry*& head = object.GetEventList();
+    head = new (block) EventEntry{userData, head, callback};
+}
+
+void EventManager::RemoveEvent(Object& object, ObjectEventCallback callback, void* userData) {
+    using namespace ORVEX_FILE_ID;
+    for (EventEntry** link = &object.GetEventList(); *link != nullptr; link = &(*link)->next) {
+        EventEntry* node = *link;
+        if (node->callback != callback || node->userData != userData) continue;
+        *link = node->next;
+        Pool().Deallocate(node);
+        --s_LiveNodes;
+        return;
+    }
+}
+
+bool EventManager::HasEvent(const Object& object, ObjectEventCallback callback, void* userData) {
+    for (const EventEntry* node = const_cast<Object&>(object).GetEventList(); node != nullptr; node = node->next)
+        if (node->callback == callback && node->userData == userData) return true;
+    return false;
+}
+
+void EventManager::InvokeEvent(Object& object, int eventKind) {
+    // The next node is read first: a callback may remove its own node.
+    for (EventEntry* node = object.GetEventList(); node != nullptr;) {
+        EventEntry* next = node->next;
+        node->callback(node->userData, &object, eventKind);
+        node = next;
+    }
+}
+
+void EventManager::RemoveAllEvents(EventEntry* list) {
+    using namespace ORVEX_FILE_ID;
+    while (list != nullptr) {
+        EventEntry* next = list->next;
+        Pool().Deallocate(list);
+        --s_LiveNodes;
+        list = next;
+    }
+}

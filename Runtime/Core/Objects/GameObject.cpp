@@ -1,0 +1,419 @@
+#include "Runtime/Core/Objects/GameObject.h"
+
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct ActiveLists {
+    GameObject* tagged = nullptr;
+    GameObject* untagged = nullptr;
+};
+ActiveLists* s_ActiveLists = nullptr;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+GameObject::GameObject(MemoryLabel label) : EditorExtension(label), m_Component(kMemBaseObject) {}
+
+GameObject::~GameObject() {
+    UnlinkActive();
+    m_Name.Release();
+}
+
+void GameObject::Reset() {
+    m_Layer = 0;
+    m_Tag = 0;
+}
+
+void GameObject::SetName(const char* name) { m_Name.Assign(name != nullptr ? name : "", GetMemoryLabel()); }
+
+void GameObject::SetHideFlags(int flags) {
+    Object::SetHideFlags(flags);
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (Component* component = GetComponentPtrAtIndex(i)) component->SetHideFlags(flags);
+}
+
+void GameObject::FinishLoad(int) {
+    RecomputeSupportedMessages();
+    UpdateActiveGONode();
+}
+
+Transform* GameObject::GetTransformPtr() { return static_cast<Transform*>(QueryComponentExactClassID(kClassTransform)); }
+
+Component* GameObject::QueryComponentExactClassID(int classID) {
+    for (ComponentPair& pair : m_Component)
+        if (pair.classID == classID) return pair.component.Get();
+    return nullptr;
+}
+
+Component* GameObject::QueryComponentDerived(int classID) {
+    for (ComponentPair& pair : m_Component)
+        if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.component.Get();
+    return nullptr;
+}
+
+Component* GameObject::QueryComponentInGroup(const dynamic_array<int>& group) {
+    for (ComponentPair& pair : m_Component)
+        for (int classID : group)
+            if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.component.Get();
+    return nullptr;
+}
+
+int GameObject::CountDerivedComponents(int classID) {
+    int count = 0;
+    for (const ComponentPair& pair : m_Component)
+        if (Object::IsDerivedFromClassID(pair.classID, classID)) ++count;
+    return count;
+}
+
+int GameObject::GetComponentIndex(Component* component) {
+    for (size_t i = 0; i < m_Component.size(); ++i)
+        if (m_Component[i].component.Get() == component) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::AddComponentInternal(Component* component) {
+    m_Component.push_back(ComponentPair{component->GetClassIDFromFlags(), CachedRef<Component>(component)});
+    component->SetHideFlags(GetHideFlags());
+    component->SetGameObjectInternal(this);
+    component->FinishLoad(IsActive() ? kAwakeFromActivation : kAwakeFromCode);
+    MessageData data = MessageData::ObjectArgument(kClassComponent, component);
+    SendMessage(kMsgOnDidAddComponent, data);
+    RecomputeSupportedMessages();
+}
+
+void GameObject::AddComponentNoNotify(Component* component) {
+    m_Component.push_back(ComponentPair{component->GetClassIDFromFlags(), CachedRef<Component>(component)});
+    component->SetGameObjectInternal(this);
+}
+
+void GameObject::RemoveComponentAtIndex(int index) {
+    Component* component = m_Component[static_cast<size_t>(index)].component.Get();
+    m_Component.erase(m_Component.begin() + index);
+    if (component != nullptr) component->SetGameObjectInternal(nullptr);
+    RecomputeSupportedMessages();
+}
+
+void GameObject::RecomputeSupportedMessages() {
+    const uint32_t old = m_SupportedMessages;
+    m_SupportedMessages = 0;
+    if (m_IsDestroying) return;
+    uint32_t mask = 0;
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (Component* component = GetComponentPtrAtIndex(i)) mask |= component->GetSupportedMessages();
+    m_SupportedMessages = mask;
+    if (mask == old) return;
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (Component* component = GetComponentPtrAtIndex(i)) component->SupportedMessagesDidChange(mask);
+}
+
+bool GameObject::ComputeIsActive() {
+    bool active = m_IsActive && !IsPersistent();
+    if (active) {
+        Transform* transform = GetTransformPtr();
+        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+        GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+        if (parentObject != nullptr) active = parentObject->IsActive();
+    }
+    return active;
+}
+
+bool GameObject::IsActive() {
+    if (m_IsActiveCached != 0xFF) return m_IsActiveCached != 0;
+    m_IsActiveCached = ComputeIsActive() ? 1 : 0;
+    return m_IsActiveCached != 0;
+}
+
+void GameObject::Activate() {
+    if (IsActive()) return;
+    m_IsActive = true;
+    ActivateAwakeRecursively(kNormalDeactivate);
+}
+
+void GameObject::Deactivate(int operation) {
+    if (!IsActive()) {
+        m_IsActive = false;
+        return;
+    }
+    m_IsActive = false;
+    ActivateAwakeRecursively(operation);
+}
+
+void GameObject::SetActive(bool active) {
+    if (active)
+        Activate();
+    else
+        Deactivate(kNormalDeactivate);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+void SetSelfActiveRecursively(GameObject& gameObject, bool active, void (*setFlag)(GameObject&, bool)) {
+    if (Transform* transform = gameObject.GetTransformPtr()) {
+        for (int i = 0; i < transform->GetChildrenCount(); ++i) {
+            Transform* child = transform->GetChild(i);
+            if (child != nullptr && child->GetGameObjectPtr() != nullptr)
+                SetSelfActiveRecursively(*child->GetGameObjectPtr(), active, setFlag);
+        }
+    }
+    setFlag(gameObject, active);
+}
+}}  // namespace ::ORVEX_FILE_ID
+
+void GameObject::SetActiveRecursively(bool active) {
+    ORVEX_FILE_ID::SetSelfActiveRecursively(*this, active, [](GameObject& g, bool a) { g.m_IsActive = a; });
+    ActivateAwakeRecursively(kNormalDeactivate);
+}
+
+void GameObject::RecheckActivation() {
+    if (m_IsActiveCached != 0xFF) ActivateAwakeRecursively(kNormalDeactivate);
+}
+
+void GameObject::ActivateAwakeRecursively(int operation) {
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    ActivateAwakeRecursivelyInternal(operation, queue);
+    queue.AwakeFromLoad(kAwakeFromActivation);
+}
+
+void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQueue& queue) {
+    if (m_IsActivating) {
+        ErrorStringObject("GameObject is already being activated or deactivated.", GetInstanceID());
+        return;
+    }
+    m_IsActivating = true;
+    bool changed;
+    bool active;
+    if (m_IsActiveCached == 0xFF) {
+        active = IsActive();
+        changed = true;
+    } else {
+        const bool old = m_IsActiveCached != 0;
+        m_IsActiveCached = 0xFF;
+        active = IsActive();
+        changed = active != old;
+    }
+    if (Transform* transform = GetTransformPtr()) {
+        for (int i = 0; i < transform->GetChildrenCount(); ++i) {
+            Transform* child = transform->GetChild(i);
+            GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
+            if (childObject != nullptr) childObject->ActivateAwakeRecursivelyInternal(operation, queue);
+        }
+    }
+    if (changed) {
+        for (int i = 0; i < GetComponentCount(); ++i) {
+            Component* component = GetComponentPtrAtIndex(i);
+            if (component == nullptr) continue;
+            if (active) {
+                component->SetGameObjectInternal(this);
+                queue.Add(*component);
+            } else {
+                component->Deactivate(operation);
+            }
+        }
+        if (active)
+            LinkActive();
+        else
+            UnlinkActive();
+    }
+    m_IsActivating = false;
+}
+
+void GameObject::WillDestroyGameObject() {
+    m_IsDestroying = true;
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (Component* component = GetComponentPtrAtIndex(i)) component->WillDestroyComponent();
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        ErrorString("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        return;
+    }
+    m_Layer = static_cast<uint32_t>(layer);
+    MessageData data;
+    SendMessage(kMsgOnLayersChanged, data);
+}
+
+void GameObject::SetTag(int tag) {
+    m_Tag = static_cast<uint16_t>(tag);
+    UpdateActiveGONode();
+    MessageData data;
+    SendMessage(kMsgOnLayersChanged, data);
+}
+
+void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data) {
+    const MessageHandler& table = GetMessageHandlerTable();
+    // Handlers may add or remove components: the length is re-read after every call.
+    for (size_t i = 0; i < m_Component.size(); ++i) {
+        const int classID = m_Component[i].classID;
+        if (!table.HasMessageCallback(classID, message.messageID)) continue;
+        Component* component = m_Component[i].component.Get();
+        if (component != nullptr) table.HandleMessage(*component, classID, message.messageID, data);
+    }
+}
+
+bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
+    const MessageHandler& table = GetMessageHandlerTable();
+    for (size_t i = 0; i < m_Component.size(); ++i) {
+        Component* component = m_Component[i].component.Get();
+        if (component != nullptr && table.HasMessageHandler(m_Component[i].classID, *component, message.messageID))
+            return true;
+    }
+    return false;
+}
+
+void GameObject::UpdateActiveGONode() {
+    UnlinkActive();
+    if (IsActive()) LinkActive();
+}
+
+void GameObject::LinkActive() {
+    using namespace ORVEX_FILE_ID;
+    UnlinkActive();
+    if (s_ActiveLists == nullptr) return;
+    GameObject*& head = m_Tag != 0 ? s_ActiveLists->tagged : s_ActiveLists->untagged;
+    m_ActiveNext = head;
+    m_ActivePrev = nullptr;
+    if (head != nullptr) head->m_ActivePrev = this;
+    head = this;
+    m_InActiveList = true;
+}
+
+void GameObject::UnlinkActive() {
+    using namespace ORVEX_FILE_ID;
+    if (!m_InActiveList) return;
+    if (m_ActivePrev != nullptr) {
+        m_ActivePrev->m_ActiveNext = m_ActiveNext;
+    } else if (s_ActiveLists != nullptr) {
+        if (s_ActiveLists->tagged == this) s_ActiveLists->tagged = m_ActiveNext;
+        if (s_ActiveLists->untagged == this) s_ActiveLists->untagged = m_ActiveNext;
+    }
+    if (m_ActiveNext != nullptr) m_ActiveNext->m_ActivePrev = m_ActivePrev;
+    m_ActiveNext = m_ActivePrev = nullptr;
+    m_InActiveList = false;
+}
+
+GameObject* GameObject::GetFirstActive(bool tagged) {
+    using namespace ORVEX_FILE_ID;
+    if (s_ActiveLists == nullptr) return nullptr;
+    return tagged ? s_ActiveLists->tagged : s_ActiveLists->untagged;
+}
+
+void GameObject::CheckConsistency() {
+    const int selfID = GetInstanceID();
+    // Entries whose objects cannot be loaded.
+    for (size_t i = 0; i < m_Component.size();) {
+        const int id = m_Component[i].component.GetInstanceID();
+        if (Object::IsObjectAvailable(id)) {
+            ++i;
+            continue;
+        }
+        ErrorStringObject(FormatString("Component %s could not be loaded when loading game object. Cleaning up!",
+                                       Object::ClassIDToString(m_Component[i].classID).c_str()),
+                          selfID);
+        m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
+    }
+    for (size_t i = 0; i < m_Component.size();) {
+        // Resolved as a plain object first: the file may name an object that is no component.
+        Object* object = ResolveInstanceID(m_Component[i].component.GetInstanceID());
+        const std::string& entryName = Object::ClassIDToString(m_Component[i].classID);
+        if (object == nullptr || !object->IsDerivedFrom(kClassComponent)) {
+            ErrorStringObject("Failed to load component (" + entryName + ")! Removing it!", selfID);
+            m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
+            continue;
+        }
+        Component* component = static_cast<Component*>(object);
+        m_Component[i].component = component;
+        // The stored class ID comes from the file: the component's own class wins.
+        if (m_Component[i].classID != component->GetClassIDFromFlags()) {
+            ErrorStringObject(FormatString("Component class ID %d does not match its class %s. Fixing!",
+                                           m_Component[i].classID, Object::GetClassName(component).c_str()),
+                              selfID);
+            m_Component[i].classID = component->GetClassIDFromFlags();
+        }
+        const int linkID = component->GetGameObjectInstanceID();
+        if (linkID == 0) {
+            component->SetGameObjectInternal(this);
+            ErrorStringObject("Component (" + Object::GetClassName(component) +
+                                  ") has a broken GameObject reference. Fixing!",
+                              selfID);
+        } else if (linkID != selfID) {
+            ErrorStringObject("Failed to load component (" + Object::GetClassName(component) + ")! Removing it!",
+                              selfID);
+            component->SetHideFlags(13);
+            m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+    int transforms = 0;
+    for (size_t i = 0; i < m_Component.size();) {
+        if (m_Component[i].classID != kClassTransform) {
+            ++i;
+            continue;
+        }
+        if (++transforms == 1) {
+            ++i;
+            continue;
+        }
+        if (IsPersistent()) {
+            ErrorStringObject("Object has multiple transform components!", selfID);
+            ++i;
+            continue;
+        }
+        Transform* extra = static_cast<Transform*>(m_Component[i].component.Get());
+        extra->SetParent(nullptr, kDisableTransformMessage);
+        m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
+        GameObject* orphan = CreateGameObject("!! ORPHAN TRANSFORM !!", nullptr);
+        orphan->AddComponentInternal(extra);
+        ErrorStringObject("Object has multiple transform components. Created dummy GameObject and added transform to it!",
+                          selfID);
+    }
+    if (transforms == 0) {
+        ErrorStringObject("Transform component could not be found on game object. Adding one!", selfID);
+        AddComponent(*this, kClassTransform, nullptr, nullptr);
+    }
+    RecomputeSupportedMessages();
+}
+
+void GameObject::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassEditorExtension) == nullptr) EditorExtension::RegisterClass();
+    Object::RegisterClass(kClassGameObject, kClassEditorExtension, "GameObject", sizeof(GameObject),
+                          &ProduceObject<GameObject>, false);
+}
+
+void GameObject::InitializeClass() {
+    using namespace ORVEX_FILE_ID;
+    if (s_ActiveLists == nullptr) s_ActiveLists = new ActiveLists();
+}
+
+void GameObject::CleanupClass() {
+    using namespace ORVEX_FILE_ID;
+    while (s_ActiveLists != nullptr && s_ActiveLists->tagged != nullptr) s_ActiveLists->tagged->UnlinkActive();
+    while (s_ActiveLists != nullptr && s_ActiveLists->untagged != nullptr) s_ActiveLists->untagged->UnlinkActive();
+    delete s_ActiveLists;
+    s_ActiveLists = nullptr;
+    ReleaseMessageHandlerTable();
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(GameObject, kClassGameObject, &GameObject::RegisterClass, &GameObject::InitializeClass,
+                               nullptr, &GameObject::CleanupClass)
+
+template <class TransferFunction>
+void GameObject::Transfer(TransferFunction& transfer) {
+    EditorExtension::Transfer(transfer);
+    transfer.SetVersion(4);
+    // Cloning builds the component list itself.
+    if (!transfer.IsSkipOwnerReference()) transfer.Transfer(m_Component, "m_Component", 0x10041);
+    transfer.Transfer(m_Layer, "m_Layer");
+    TransferConstantString(transfer, m_Name, "m_Name", 0, GetMemoryLabel());
+    transfer.Transfer(m_Tag, "m_Tag");
+    transfer.Transfer(m_IsActive, "m_IsActive");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(GameObject)

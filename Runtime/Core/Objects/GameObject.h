@@ -1,0 +1,132 @@
+// A node of the scene: a list of components and the attributes they share (name, layer, tag,
+// hide flags, active flag). Main thread only.
+#pragma once
+#include "Runtime/Core/Memory/ConstantString.h"
+#include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/EditorExtension.h"
+#include "Runtime/Core/Objects/PPtr.h"
+
+class AwakeFromLoadQueue;
+class Transform;
+
+// Deactivate operation codes.
+enum DeactivateOperation {
+    kNormalDeactivate = 0,
+    kDeprecatedDeactivateToggleForLevelLoad = 1,
+    kWillDestroySingleComponentDeactivate = 2,
+    kWillDestroyGameObjectDeactivate = 3,
+};
+
+// Supported-messages bits.
+enum SupportedMessages : uint32_t {
+    kHasCollisionStay = 1,
+    kHasCollisionEnterExit = 2,
+    kTransformChangedMessage = 8,
+    kHasOnWillRenderObject = 16,
+    kHasNavMeshObstacle = 32,
+    kHasOnAnimatorMove = 64,
+    kHasOnAnimatorIK = 128,
+    kHasCollision2D = 256,
+};
+
+class GameObject : public EditorExtension {
+public:
+    struct ComponentPair {
+        int classID = 0;
+        CachedRef<Component> component;
+
+        static const char* GetTypeString() { return "pair"; }
+        template <class TransferFunction>
+        void Transfer(TransferFunction& transfer) {
+            transfer.Transfer(classID, "first");
+            transfer.Transfer(component, "second");
+        }
+    };
+    using Container = dynamic_array<ComponentPair>;
+
+    explicit GameObject(MemoryLabel label);
+    ~GameObject() override;
+
+    void FinishLoad(int awakeMode) override;
+    void CheckConsistency() override;
+    void Reset() override;
+    const char* GetName() const override { return m_Name.c_str(); }
+    void SetName(const char* name) override;
+    void SetHideFlags(int flags) override;
+    int GetClassID() const override { return kClassGameObject; }
+
+    // Component list.
+    int GetComponentCount() const { return static_cast<int>(m_Component.size()); }
+    Component& GetComponentAtIndex(int index) { return *m_Component[static_cast<size_t>(index)].component.Get(); }
+    Component* GetComponentPtrAtIndex(int index) { return m_Component[static_cast<size_t>(index)].component.Get(); }
+    int GetComponentClassIDAtIndex(int index) const { return m_Component[static_cast<size_t>(index)].classID; }
+    Container& GetComponentContainerInternal() { return m_Component; }
+
+    Component* QueryComponentExactClassID(int classID);
+    Component* QueryComponentDerived(int classID);
+    Component* QueryComponentInGroup(const dynamic_array<int>& group);
+    int CountDerivedComponents(int classID);
+    int GetComponentIndex(Component* component);
+    void AddComponentInternal(Component* component);
+    void AddComponentNoNotify(Component* component);
+    void RemoveComponentAtIndex(int index);
+    Transform* GetTransformPtr();
+
+    // Activation and attributes.
+    bool IsActive();
+    bool IsSelfActive() const { return m_IsActive; }
+    void Activate();
+    void Deactivate(int operation = kNormalDeactivate);
+    void SetActive(bool active);
+    void SetActiveRecursively(bool active);
+    void RecheckActivation();
+    void ActivateAwakeRecursively(int operation);
+    void WillDestroyGameObject();
+    bool IsDestroying() const { return m_IsDestroying; }
+    bool IsActivating() const { return m_IsActivating; }
+
+    uint32_t GetLayer() const { return m_Layer; }
+    void SetLayer(int layer);
+    int GetTag() const { return m_Tag; }
+    void SetTag(int tag);
+    uint32_t GetSupportedMessages() const { return m_SupportedMessages; }
+    void RecomputeSupportedMessages();
+
+    void SendMessage(const MessageIdentifier& message, MessageData& data);
+    bool WillHandleMessage(const MessageIdentifier& message);
+
+    // The managed API's static-object queries.
+    bool IsStatic() const { return false; }
+    void SetIsStatic(bool) {}
+    bool IsStaticBatchable() const { return false; }
+
+    // The active lists: tagged (tag not 0) and untagged objects active in the hierarchy.
+    static GameObject* GetFirstActive(bool tagged);
+    GameObject* GetNextActive() const { return m_ActiveNext; }
+
+    static void RegisterClass();
+    static void InitializeClass();
+    static void CleanupClass();
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(GameObject)
+
+private:
+    void ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQueue& queue);
+    void UpdateActiveGONode();
+    void LinkActive();
+    void UnlinkActive();
+    bool ComputeIsActive();
+
+    Container m_Component;
+    uint32_t m_Layer = 0;
+    uint16_t m_Tag = 0;
+    bool m_IsActive = false;
+    uint8_t m_IsActiveCached = 0xFF;
+    bool m_IsDestroying = false;
+    bool m_IsActivating = false;
+    uint32_t m_SupportedMessages = 0;
+    ConstantString m_Name;
+    GameObject* m_ActiveNext = nullptr;
+    GameObject* m_ActivePrev = nullptr;
+    bool m_InActiveList = false;
+};

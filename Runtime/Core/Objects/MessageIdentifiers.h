@@ -1,0 +1,61 @@
+// The engine's message identifiers, all defined in the core so that their numbering (by sorted
+// name over the full set) does not depend on which libraries link.
+#pragma once
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+
+extern MessageIdentifier kMsgOnTriggerEnter;
+extern MessageIdentifier kMsgOnTriggerExit;
+extern MessageIdentifier kMsgOnTriggerStay;
+extern MessageIdentifier kMsgOnCollisionEnter;
+extern MessageIdentifier kMsgOnCollisionExit;
+extern MessageIdentifier kMsgOnCollisionStay;
+extern MessageIdentifier kMsgOnCollisionEnter2D;
+extern MessageIdentifier kMsgOnCollisionExit2D;
+extern MessageIdentifier kMsgOnCollisionStay2D;
+extern MessageIdentifier kMsgOnTriggerEnter2D;
+extern MessageIdentifier kMsgOnTriggerExit2D;
+extern MessageIdentifier kMsgOnTriggerStay2D;
+extern MessageIdentifier kMsgOnJointBreak;
+extern MessageIdentifier kMsgOnTransformChanged;
+extern MessageIdentifier kMsgOnParticleCollision;
+extern MessageIdentifier kMsgOnDidModifyMeshValidity;
+extern MessageIdentifier kMsgOnDidModifyMeshDelete;
+extern MessageIdentifier kMsgOnDidModifyMeshBounds;
+extern MessageIdentifier kMsgOnDidModifyMesh;
+extern MessageIdentifier kMsgOnLayersChanged;
+extern MessageIdentifier kMsgOnDestroyedComponent;
+extern MessageIdentifier kMsgOnDidAddComponent;
+extern MessageIdentifier kMsgOnBecameVisible;
+extern MessageIdentifier kMsgOnBecameInvisible;
+extern MessageIdentifier kMsgOnWillRenderObject;
+extern MessageIdentifier kMsgOnPreCull;
+extern MessageIdentifier kMsgOnPostRender;
+extern MessageIdentifier kMsgOnPreRender;
+extern MessageIdentifier kMsgOnControllerColliderHit;
+extern MessageIdentifier kMsgOnAnimatorMove;
+extern MessageIdentifier kMsgOnAnimatorMoveBuiltin;
+extern MessageIdentifier kMsgOnAnimatorIK;
+extern MessageIdentifier kMsgForceRecreateCollider;
+extern MessageIdentifier kMsgRecreateRigidBodyDependencies2D;
+extern MessageIdentifier kMsgOnServerInitialized;
+extern MessageIdentifier kMsgOnPlayerConnected;
+extern MessageIdentifier kMsgOnConnectedToServer;
+extern MessageIdentifier kMsgOnPlayerDisconnected;
+extern MessageIdentifier kMsgOnDisconnectedFromServer;
+extern MessageIdentifier kMsgOnFailedToConnect;
+extern MessageIdentifier kMsgOnFailedToConnectToMasterServer;
+extern MessageIdentifier kMsgOnDisconnectedFromMasterServer;
+extern MessageIdentifier kMsgOnMasterServerEvent;
+extern MessageIdentifier kMsgOnLevelWasLoaded;
+extern MessageIdentifier kMsgOnApplicationPause;
+extern MessageIdentifier kMsgOnApplicationFocus;
+extern MessageIdentifier kMsgOnApplicationQuit;
+extern MessageIdentifier kMsgOnTerrainChanged;
+extern MessageIdentifier kMsgSetLightmapIndex;
+extern MessageIdentifier kMsgShiftLightmapIndex;
+extern MessageIdentifier kMsgOnDidModifyAnimatorController;
+extern MessageIdentifier kMsgOnDidModifyMotion;
+extern MessageIdentifier kMsgOnDidVelocityChange;
+extern MessageIdentifier kMsgOnDidModifyAvatar;
+extern MessageIdentifier kMsgOnRectTransformRemoved;
+extern MessageIdentifier kMsgOnRectTransformDimensionsChange;

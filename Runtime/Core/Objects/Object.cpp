@@ -1,0 +1,296 @@
+#include "Runtime/Core/Objects/Object.h"
+
+#include <algorithm>
+#include <sparsehash/dense_hash_map>
+
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
+#include "Runtime/Core/Platform/Mutex.h"
+#include "Runtime/Core/Platform/Thread.h"
+
+// Registry storage lives in ClassRegistry.cpp.
+void CreateClassRegistryStorage();
+void DestroyClassRegistryStorage();
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Robert Jenkins' 32-bit integer mix.
+struct InstanceIDHash {
+    size_t operator()(int id) const {
+        uint32_t a = static_cast<uint32_t>(id);
+        a = (a + 0x7ed55d16u) + (a << 12);
+        a = (a ^ 0xc761c23cu) ^ (a >> 19);
+        a = (a + 0x165667b1u) + (a << 5);
+        a = (a + 0xd3a2646cu) ^ (a << 9);
+        a = (a + 0xfd7046c5u) + (a << 3);
+        a = (a ^ 0xb55a4f09u) ^ (a >> 16);
+        return a;
+    }
+};
+
+using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash>;
+
+constexpr int kEmptyKey = -1;
+constexpr int kDeletedKey = -2;
+// The dense map sizes itself for this many entries at half load: 131,072 buckets.
+constexpr size_t kInitialExpectedEntries = 65535;
+constexpr int kFirstRuntimeCounter = -10;
+constexpr int kReservedRuntimeCounter = -10000;
+
+InstanceIDMap* s_IDToObject = nullptr;
+int s_LowestInstanceID = kFirstRuntimeCounter;
+int s_DisableImmediateDestruction = 0;
+
+Mutex& ObjectMutex() {
+    static Mutex mutex;
+    return mutex;
+}
+// Created by static initialisation so that it exists before any thread can lock it.
+Mutex& s_ObjectMutexAtStart = ObjectMutex();
+
+void InsertNoLock(Object* object) {
+    if (s_IDToObject == nullptr) return;
+    s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void* AllocateObjectMemory(size_t size, MemoryLabel label) {
+    return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
+}
+
+Object::Object(MemoryLabel label) {
+    m_Flags = static_cast<uint32_t>(label) & kLabelMask;
+    BaseAllocator* allocator = GetMemoryManager().GetAllocator(label);
+    if (allocator != nullptr && allocator->GetHeapBlock(this) != nullptr) m_Flags |= kHeapBlockBit;
+}
+
+Object::~Object() {
+    if (m_ScriptingObject != nullptr) SetCachedScriptingObject(nullptr);
+}
+
+void Object::SetHideFlags(int flags) {
+    m_Flags = (m_Flags & ~(0xFu << kHideFlagsShift)) | ((static_cast<uint32_t>(flags) & 0xFu) << kHideFlagsShift);
+}
+
+void Object::SetIsPersistent(bool persistent) {
+    if (persistent)
+        m_Flags |= kPersistentBit;
+    else
+        m_Flags &= ~kPersistentBit;
+}
+
+void Object::SetClassIDBits(int classID) {
+    m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
+}
+
+void Object::SetCachedScriptingObject(void* wrapper) {
+    IScriptingObjects* scripting = GetIScriptingObjects();
+    if (wrapper != nullptr) {
+        m_ScriptingHandle = scripting != nullptr ? scripting->NewPinnedHandle(wrapper) : 0;
+        m_ScriptingObject = wrapper;
+        return;
+    }
+    if (m_ScriptingObject == nullptr) return;
+    if (scripting != nullptr) {
+        scripting->SetNativeObject(m_ScriptingObject, nullptr);
+        scripting->FreeHandle(m_ScriptingHandle);
+    }
+    m_ScriptingHandle = 0;
+    m_ScriptingObject = nullptr;
+}
+
+Object* Object::AllocateInstanceID(Object* object) {
+    using namespace ORVEX_FILE_ID;
+    Mutex::AutoLock lock(ObjectMutex());
+    s_LowestInstanceID -= 2;
+    object->m_InstanceID = s_LowestInstanceID;
+    object->SetClassIDBits(object->GetClassID());
+    InsertNoLock(object);
+    return object;
+}
+
+void Object::RegisterInstanceID(Object* object) {
+    Mutex::AutoLock lock(ORVEX_FILE_ID::ObjectMutex());
+    RegisterInstanceIDNoLock(object);
+}
+
+void Object::RegisterInstanceIDNoLock(Object* object) {
+    object->SetClassIDBits(object->GetClassID());
+    ORVEX_FILE_ID::InsertNoLock(object);
+}
+
+Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
+    using namespace ORVEX_FILE_ID;
+    RTTI* rtti = ClassIDToRTTI(classID);
+    if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
+    Object* object = rtti->factory(label, mode);
+    if (object == nullptr) return nullptr;
+    if (instanceID != 0) {
+        object->m_InstanceID = instanceID;
+        object->SetClassIDBits(classID);
+        if (mode == kCreateDefault) {
+            Mutex::AutoLock lock(ObjectMutex());
+            InsertNoLock(object);
+        } else if (mode == kCreateLockHeld) {
+            InsertNoLock(object);
+        }
+        return object;
+    }
+    if (mode == kCreateLockHeld) {
+        s_LowestInstanceID -= 2;
+        object->m_InstanceID = s_LowestInstanceID;
+        object->SetClassIDBits(classID);
+        InsertNoLock(object);
+        return object;
+    }
+    return AllocateInstanceID(object);
+}
+
+void Object::SkipReservedInstanceIDs() {
+    using namespace ORVEX_FILE_ID;
+    Mutex::AutoLock lock(ObjectMutex());
+    if (s_LowestInstanceID > kReservedRuntimeCounter) s_LowestInstanceID = kReservedRuntimeCounter;
+}
+
+void Object::CleanupBeforeDelete(Object* object) {
+    using namespace ORVEX_FILE_ID;
+    if (object->m_EventList != nullptr) {
+        EventManager::InvokeEvent(*object, kObjectEventWillDestroy);
+        EventManager::RemoveAllEvents(object->m_EventList);
+        object->m_EventList = nullptr;
+    }
+    if (s_IDToObject != nullptr) {
+        InstanceIDMap::iterator found = s_IDToObject->find(object->m_InstanceID);
+        if (found != s_IDToObject->end() && found->second == object) s_IDToObject->erase(found);
+    }
+    object->m_InstanceID = 0;
+}
+
+void Object::DeleteObjectNoCleanup(Object* object) {
+    const MemoryLabel label = object->GetMemoryLabel();
+    object->~Object();
+    LabelledFree(object, label);
+}
+
+void Object::DestroySingleObject(Object* object) {
+    using namespace ORVEX_FILE_ID;
+    if (object == nullptr) return;
+    if (object->IsPersistent()) {
+        if (IPersistentObjects* persistent = GetIPersistentObjects())
+            persistent->MakeObjectUnpersistent(object->m_InstanceID, 1);
+        object->SetIsPersistent(false);
+    }
+    Mutex::AutoLock lock(ObjectMutex());
+    CleanupBeforeDelete(object);
+    DeleteObjectNoCleanup(object);
+}
+
+Object* Object::IDToPointer(int instanceID) {
+    Mutex::AutoLock lock(ORVEX_FILE_ID::ObjectMutex());
+    return IDToPointerNoLock(instanceID);
+}
+
+Object* Object::IDToPointerNoLock(int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject == nullptr) return nullptr;
+    InstanceIDMap::const_iterator found = s_IDToObject->find(instanceID);
+    return found == s_IDToObject->end() ? nullptr : found->second;
+}
+
+Object* ResolveInstanceID(int instanceID) {
+    if (instanceID == 0) return nullptr;
+    if (Object* object = Object::IDToPointerNoLock(instanceID)) return object;
+    return LoadPersistentObject(instanceID);
+}
+
+Object* Object::IDToPointerThreadSafe(int instanceID) {
+    if (Thread::CurrentThreadIsMainThread()) return ResolveInstanceID(instanceID);
+    if (Object* object = IDToPointer(instanceID)) return object;
+    IPersistentObjects* persistent = GetIPersistentObjects();
+    return persistent != nullptr && instanceID > 0 ? persistent->ReadObjectThreaded(instanceID) : nullptr;
+}
+
+bool Object::IsObjectAvailable(int instanceID) {
+    if (IDToPointerNoLock(instanceID) != nullptr) return true;
+    IPersistentObjects* persistent = GetIPersistentObjects();
+    return persistent != nullptr && persistent->IsObjectAvailable(instanceID);
+}
+
+void Object::ZeroLoadedInstanceIDs(int* ids, int count) {
+    for (int i = 0; i < count; ++i)
+        if (IDToPointerNoLock(ids[i]) != nullptr) ids[i] = 0;
+}
+
+int Object::FindAllDerivedObjects(int classID, dynamic_array<int>* out, bool sorted) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject == nullptr) return 0;
+    int count = 0;
+    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
+        if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
+        ++count;
+        if (out != nullptr) out->push_back(it->first);
+    }
+    if (out != nullptr && sorted && count > 0) std::sort(out->begin(), out->end());
+    return count;
+}
+
+int Object::FindAllDerivedObjectPointers(int classID, dynamic_array<Object*>* out, bool sorted) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject == nullptr) return 0;
+    int count = 0;
+    for (InstanceIDMap::const_iterator it = s_IDToObject->begin(); it != s_IDToObject->end(); ++it) {
+        if (it->second == nullptr || !IsDerivedFromClassID(it->second->GetClassIDFromFlags(), classID)) continue;
+        ++count;
+        if (out != nullptr) out->push_back(it->second);
+    }
+    if (out != nullptr && sorted && count > 0)
+        std::sort(out->begin(), out->end(),
+                  [](const Object* a, const Object* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return count;
+}
+
+void Object::SetDisableImmediateDestruction(int value) { ORVEX_FILE_ID::s_DisableImmediateDestruction = value; }
+int Object::GetDisableImmediateDestruction() { return ORVEX_FILE_ID::s_DisableImmediateDestruction; }
+
+void Object::LockObjectMutex() { ORVEX_FILE_ID::ObjectMutex().Lock(); }
+void Object::UnlockObjectMutex() { ORVEX_FILE_ID::ObjectMutex().Unlock(); }
+
+void Object::StaticInitialize() {
+    using namespace ORVEX_FILE_ID;
+    CreateClassRegistryStorage();
+    if (s_IDToObject != nullptr) return;
+    s_IDToObject = new InstanceIDMap(kInitialExpectedEntries);
+    s_IDToObject->set_empty_key(kEmptyKey);
+    s_IDToObject->set_deleted_key(kDeletedKey);
+}
+
+void Object::StaticDestroy() {
+    using namespace ORVEX_FILE_ID;
+    delete s_IDToObject;
+    s_IDToObject = nullptr;
+    DestroyClassRegistryStorage();
+}
+
+size_t GetInstanceIDMapBucketCount() {
+    using namespace ORVEX_FILE_ID;
+    return s_IDToObject != nullptr ? s_IDToObject->bucket_count() : 0;
+}
+
+void InstanceIDToLocalIdentifier(int instanceID, LocalIdentifier& out) {
+    out = LocalIdentifier();
+    if (IPersistentObjects* persistent = GetIPersistentObjects()) persistent->InstanceIDToLocalIdentifier(instanceID, out);
+}
+
+void LocalIdentifierToInstanceID(const LocalIdentifier& identifier, int& outInstanceID) {
+    IPersistentObjects* persistent = GetIPersistentObjects();
+    outInstanceID = persistent != nullptr ? persistent->LocalIdentifierToInstanceID(identifier) : 0;
+}
+
+Object* LoadPersistentObject(int instanceID) {
+    if (instanceID <= 0) return nullptr;
+    IPersistentObjects* persistent = GetIPersistentObjects();
+    return persistent != nullptr ? persistent->ReadObject(instanceID) : nullptr;
+}

@@ -1,0 +1,152 @@
+// The root of the engine object model: instance IDs, the flags word, the class factory, the
+// instance-ID map and the global object mutex.
+#pragma once
+#include <cstdint>
+#include <new>
+#include <string>
+
+#include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/ObjectDefines.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+
+class Object;
+struct EventEntry;
+
+using ObjectFactory = Object* (*)(MemoryLabel label, ObjectCreationMode mode);
+
+// Class record of the registry.
+struct RTTI {
+    RTTI* base;
+    ObjectFactory factory;
+    int classID;
+    std::string className;
+    int size;
+    bool isAbstract;
+};
+
+class Object {
+public:
+    explicit Object(MemoryLabel label);
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    virtual bool ReleaseMainThreadResources() { return false; }
+    virtual void FinishLoad(int /*awakeMode*/) {}
+    virtual void FinishLoadOnLoadingThread() {}
+    virtual void CheckConsistency() {}
+    virtual void Reset() {}
+    virtual void ResetWithAuthoredDefaults() {}
+    virtual const char* GetName() const { return ""; }
+    virtual void SetName(const char* /*name*/) {}
+    virtual bool HasClassFlag() const { return false; }
+    virtual void SetHideFlags(int flags);
+    virtual int GetRuntimeMemorySize() const { return 0; }
+    virtual int GetClassID() const { return kClassObject; }
+    virtual bool IsScriptObject() const { return false; }
+    virtual void VirtualRedirectTransfer(BinaryWriteTransfer&) {}
+    virtual void VirtualRedirectTransfer(BinaryReadTransfer&) {}
+    virtual void VirtualRedirectTransfer(ReferenceRemapTransfer&) {}
+    virtual void VirtualRedirectTransfer(TypeTreeTransfer&) {}
+
+    // The root serializes no fields.
+    template <class TransferFunction>
+    void Transfer(TransferFunction&) {}
+    static const char* GetClassStringStatic() { return "Object"; }
+
+    int GetInstanceID() const { return m_InstanceID; }
+    // Class ID as written into the flags word when the object got its ID.
+    int GetClassIDFromFlags() const { return static_cast<int>(m_Flags >> kClassIDShift); }
+    MemoryLabel GetMemoryLabel() const { return static_cast<MemoryLabel>(m_Flags & kLabelMask); }
+    int GetHideFlags() const { return static_cast<int>((m_Flags >> kHideFlagsShift) & 0xFu); }
+    bool IsPersistent() const { return (m_Flags & kPersistentBit) != 0; }
+    void SetIsPersistent(bool persistent);
+    bool IsDerivedFrom(int baseClassID) const { return IsDerivedFromClassID(GetClassIDFromFlags(), baseClassID); }
+
+    EventEntry*& GetEventList() { return m_EventList; }
+    uint32_t GetScriptingHandle() const { return m_ScriptingHandle; }
+    void* GetCachedScriptingObject() const { return m_ScriptingObject; }
+    void SetCachedScriptingObject(void* wrapper);
+
+    // Lifetime and identity.
+    static Object* AllocateInstanceID(Object* object);
+    static void RegisterInstanceID(Object* object);
+    static void RegisterInstanceIDNoLock(Object* object);
+    static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
+    static void DestroySingleObject(Object* object);
+    static void CleanupBeforeDelete(Object* object);
+    static void DeleteObjectNoCleanup(Object* object);
+    static void SkipReservedInstanceIDs();
+
+    // Lookup.
+    static Object* IDToPointer(int instanceID);
+    static Object* IDToPointerNoLock(int instanceID);
+    static Object* IDToPointerThreadSafe(int instanceID);
+    static bool IsObjectAvailable(int instanceID);
+    static void ZeroLoadedInstanceIDs(int* ids, int count);
+
+    // Live objects of a class or a class derived from it, in map order (sorted on request).
+    static int FindAllDerivedObjects(int classID, dynamic_array<int>* out, bool sorted);
+    static int FindAllDerivedObjectPointers(int classID, dynamic_array<Object*>* out, bool sorted);
+
+    static void SetDisableImmediateDestruction(int value);
+    static int GetDisableImmediateDestruction();
+
+    static void LockObjectMutex();
+    static void UnlockObjectMutex();
+
+    static void StaticInitialize();
+    static void StaticDestroy();
+
+    // Class registry.
+    static void RegisterClass(int classID, int baseClassID, const char* name, int size, ObjectFactory factory,
+                              bool isAbstract);
+    static RTTI* ClassIDToRTTI(int classID);
+    static const std::string& ClassIDToString(int classID);
+    static const std::string& GetClassName(const Object* object);
+    static int StringToClassID(const std::string& name);
+    static int StringToClassID(const char* name);
+    static int GetSuperClassID(int classID);
+    static bool IsDerivedFromClassID(int classID, int baseClassID);
+    static void FindAllDerivedClasses(int classID, dynamic_array<int>& out, bool onlyNonAbstract);
+    // The highest registered class ID, -1 when none.
+    static int GetHighestRegisteredClassID();
+    static void InitializeAllClasses();
+    static void CallInitializeClass();
+    static void CallPostInitializeClass();
+    static void CleanupAllClasses();
+
+    static constexpr uint32_t kLabelMask = 0x1FFFu;
+    static constexpr uint32_t kHeapBlockBit = 1u << 13;
+    static constexpr uint32_t kHideFlagsShift = 15;
+    static constexpr uint32_t kPersistentBit = 1u << 19;
+    static constexpr uint32_t kClassIDShift = 20;
+
+private:
+    void SetClassIDBits(int classID);
+
+    int m_InstanceID = 0;
+    uint32_t m_Flags = 0;
+    EventEntry* m_EventList = nullptr;
+    uint32_t m_ScriptingHandle = 0;
+    void* m_ScriptingObject = nullptr;
+};
+
+// Factory of a concrete class: allocates under the label (alignment 16) and constructs.
+void* AllocateObjectMemory(size_t size, MemoryLabel label);
+template <class T>
+Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
+    return new (AllocateObjectMemory(sizeof(T), label)) T(label);
+}
+
+// Conversions through the persistent manager (no file location gives (0, 0) and 0).
+struct LocalIdentifier {
+    int fileID = 0;
+    int pathID = 0;
+};
+void InstanceIDToLocalIdentifier(int instanceID, LocalIdentifier& out);
+void LocalIdentifierToInstanceID(const LocalIdentifier& identifier, int& outInstanceID);
+Object* LoadPersistentObject(int instanceID);
+// Buckets of the instance-ID map (0 outside StaticInitialize..StaticDestroy).
+size_t GetInstanceIDMapBucketCount();

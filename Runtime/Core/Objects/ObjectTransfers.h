@@ -1,0 +1,48 @@
+// What the object model's transfer functions need beyond the transfer kinds: names kept as
+// constant strings and the maths types of the transforms.
+#pragma once
+#include <string>
+
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Memory/ConstantString.h"
+#include "Runtime/Serialize/PPtrSerializeTraits.h"
+#include "Runtime/Serialize/TransferFunctions.h"
+
+// A name goes through the transfer as a "string"; reading stores the copy under `label`.
+template <class TransferFunction>
+void TransferConstantString(TransferFunction& transfer, ConstantString& name, const char* fieldName, uint32_t metaFlags,
+                            MemoryLabel label) {
+    std::string text(name.c_str());
+    transfer.Transfer(text, fieldName, metaFlags);
+    if (transfer.IsReading()) name.Assign(text.c_str(), label);
+}
+
+template <>
+struct SerializeTraits<Vector3f> {
+    static constexpr bool kIsBasicType = false;
+    static constexpr bool kMightContainPPtr = false;
+    static constexpr size_t kMinimumByteSize = 12;
+    static const char* GetTypeString() { return "Vector3f"; }
+    template <class TransferFunction>
+    static void Transfer(Vector3f& data, TransferFunction& transfer) {
+        transfer.Transfer(data.x, "x");
+        transfer.Transfer(data.y, "y");
+        transfer.Transfer(data.z, "z");
+    }
+};
+
+template <>
+struct SerializeTraits<Quaternionf> {
+    static constexpr bool kIsBasicType = false;
+    static constexpr bool kMightContainPPtr = false;
+    static constexpr size_t kMinimumByteSize = 16;
+    static const char* GetTypeString() { return "Quaternionf"; }
+    template <class TransferFunction>
+    static void Transfer(Quaternionf& data, TransferFunction& transfer) {
+        transfer.Transfer(data.x, "x");
+        transfer.Transfer(data.y, "y");
+        transfer.Transfer(data.z, "z");
+        transfer.Transfer(data.w, "w");
+    }
+};

@@ -1,0 +1,75 @@
+// Object references: PPtr<T> holds an instance ID and resolves it on every use; CachedRef<T>
+// holds null, a resolved pointer, or an instance ID with bit 0 set that is resolved once.
+#pragma once
+#include <cstdint>
+
+#include "Runtime/Core/Objects/Object.h"
+
+// Main-thread resolution: the live object, else the object read from its file (positive IDs).
+Object* ResolveInstanceID(int instanceID);
+
+template <class T>
+class PPtr {
+public:
+    PPtr() = default;
+    explicit PPtr(int instanceID) : m_InstanceID(instanceID) {}
+    PPtr(const T* object) : m_InstanceID(object != nullptr ? object->GetInstanceID() : 0) {}
+
+    int GetInstanceID() const { return m_InstanceID; }
+    void SetInstanceID(int instanceID) { m_InstanceID = instanceID; }
+
+    T* Get() const { return static_cast<T*>(ResolveInstanceID(m_InstanceID)); }
+    operator T*() const { return Get(); }
+    T* operator->() const { return Get(); }
+    bool IsNull() const { return m_InstanceID == 0; }
+
+    bool operator==(const PPtr& other) const { return m_InstanceID == other.m_InstanceID; }
+    bool operator!=(const PPtr& other) const { return m_InstanceID != other.m_InstanceID; }
+
+private:
+    int m_InstanceID = 0;
+};
+
+template <class T>
+class CachedRef {
+public:
+    CachedRef() = default;
+    CachedRef(T* object) : m_Word(reinterpret_cast<uintptr_t>(object)) {}
+
+    // The stored instance ID without resolving anything.
+    int GetInstanceID() const {
+        if (m_Word == 0) return 0;
+        if (IsUnresolved()) return static_cast<int>(static_cast<intptr_t>(m_Word) & ~static_cast<intptr_t>(1));
+        return reinterpret_cast<const T*>(m_Word)->GetInstanceID();
+    }
+    // Stores an ID to be resolved on first use.
+    void SetInstanceID(int instanceID) {
+        m_Word = instanceID == 0 ? 0 : static_cast<uintptr_t>(static_cast<intptr_t>(instanceID | 1));
+    }
+    T* Get() {
+        if (IsUnresolved()) m_Word = reinterpret_cast<uintptr_t>(static_cast<T*>(ResolveInstanceID(GetInstanceID())));
+        return reinterpret_cast<T*>(m_Word);
+    }
+    operator T*() { return Get(); }
+    T* operator->() { return Get(); }
+    // Resolves like Get(), but only to an object of the class or a class derived from it; a
+    // reference that names anything else (a corrupt file) becomes null.
+    T* GetChecked(int classID) {
+        Object* object = ResolveInstanceID(GetInstanceID());
+        if (object == nullptr || !object->IsDerivedFrom(classID)) {
+            m_Word = 0;
+            return nullptr;
+        }
+        m_Word = reinterpret_cast<uintptr_t>(static_cast<T*>(object));
+        return static_cast<T*>(object);
+    }
+    CachedRef& operator=(T* object) {
+        m_Word = reinterpret_cast<uintptr_t>(object);
+        return *this;
+    }
+    bool IsNull() const { return m_Word == 0; }
+    bool IsUnresolved() const { return (m_Word & 1u) != 0; }
+
+private:
+    uintptr_t m_Word = 0;
+};

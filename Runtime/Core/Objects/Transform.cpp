@@ -1,0 +1,421 @@
+#include "Runtime/Core/Objects/Transform.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kScaleEpsilon = 1e-4f;
+constexpr float kRotationEpsilon = 1e-5f;
+constexpr int kMaxFindDepth = 2000;
+int s_FindDepth = 0;
+const RectTransformReparentHooks* s_RectTransformHooks = nullptr;
+
+Component* RectTransformOf(Transform& transform) {
+    GameObject* gameObject = transform.GetGameObjectPtr();
+    if (s_RectTransformHooks == nullptr || gameObject == nullptr) return nullptr;
+    return gameObject->QueryComponentDerived(kClassRectTransform);
+}
+
+bool IsFiniteBits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return (bits & 0x7F800000u) != 0x7F800000u;
+}
+
+void ZeroIfNotFinite(float& value) {
+    if (!IsFiniteBits(value)) value = 0.0f;
+}
+
+bool GameObjectBusy(Transform* transform) {
+    GameObject* gameObject = transform != nullptr ? transform->GetGameObjectPtr() : nullptr;
+    return gameObject != nullptr && gameObject->IsActivating();
+}
+
+bool GameObjectDestroying(Transform* transform) {
+    GameObject* gameObject = transform != nullptr ? transform->GetGameObjectPtr() : nullptr;
+    return gameObject != nullptr && gameObject->IsDestroying();
+}
+
+struct FindDepthScope {
+    FindDepthScope() { ++s_FindDepth; }
+    ~FindDepthScope() { --s_FindDepth; }
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetRectTransformReparentHooks(const RectTransformReparentHooks* hooks) { ORVEX_FILE_ID::s_RectTransformHooks = hooks; }
+
+Quaternionf NormalizeRotationGuarded(const Quaternionf& rotation) {
+    const float length = Magnitude(rotation);
+    if (length < ORVEX_FILE_ID::kRotationEpsilon) return Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
+    return rotation / length;
+}
+
+Transform::Transform(MemoryLabel label)
+    : Component(label), m_LocalPosition(0.0f, 0.0f, 0.0f), m_LocalScale(0.0f, 0.0f, 0.0f), m_Children(kMemDynamicArray) {}
+
+int Transform::ComputeScaleKind(const Vector3f& s) {
+    using namespace ORVEX_FILE_ID;
+    if (std::fabs(s.x - s.y) < kScaleEpsilon && std::fabs(s.y - s.z) < kScaleEpsilon) {
+        if (std::fabs(s.x - 1.0f) < kScaleEpsilon) return kNoScaleTransform;
+        return s.x >= 0.0f ? kScaleUniform : (kScaleNonUniform | kScaleMirrored);
+    }
+    return s.x * s.y * s.z < 0.0f ? (kScaleNonUniform | kScaleMirrored) : kScaleNonUniform;
+}
+
+int Transform::CombineScaleKinds(int parent, int child) {
+    int combined = (parent | child) & ~kScaleMirrored;
+    combined |= (parent ^ child) & kScaleMirrored;
+    if (combined & kScaleNonUniform) combined &= ~kScaleUniform;
+    return combined;
+}
+
+void Transform::RecalculateTransformType() { m_InternalTransformType = static_cast<uint8_t>(ComputeScaleKind(m_LocalScale)); }
+
+uint32_t Transform::GetSupportedMessages() {
+    GameObject* gameObject = GetGameObjectPtr();
+    return gameObject != nullptr && gameObject->WillHandleMessage(kMsgOnTransformChanged)
+               ? static_cast<uint32_t>(kTransformChangedMessage)
+               : 0u;
+}
+
+void Transform::SupportedMessagesDidChange(uint32_t mask) { m_SupportsTransformChanged = (mask & kTransformChangedMessage) != 0; }
+
+void Transform::SetLocalPosition(const Vector3f& position) {
+    m_LocalPosition = position;
+    SendTransformChanged(kChangePosition);
+}
+
+void Transform::SetLocalRotation(const Quaternionf& rotation) {
+    m_LocalRotation = NormalizeRotationGuarded(rotation);
+    SendTransformChanged(kChangeRotation);
+}
+
+void Transform::SetLocalScale(const Vector3f& scale) {
+    m_LocalScale = scale;
+    RecalculateTransformType();
+    SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale);
+}
+
+void Transform::SetLocalTRS(const Vector3f& position, const Quaternionf& rotation, const Vector3f& scale) {
+    m_LocalPosition = position;
+    m_LocalRotation = NormalizeRotationGuarded(rotation);
+    m_LocalScale = scale;
+    RecalculateTransformType();
+    SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale);
+}
+
+void Transform::SendTransformChanged(int mask) {
+    m_CachedTransformMatrixValid = false;
+    m_HasChanged = true;
+    GameObject* gameObject = GetGameObjectPtr();
+    if (m_SupportsTransformChanged && gameObject != nullptr) {
+        MessageData data = MessageData::Int(mask);
+        gameObject->SendMessage(kMsgOnTransformChanged, data);
+    }
+    if ((mask & kChangeHierarchy) && gameObject != nullptr) gameObject->RecheckActivation();
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        if (Transform* child = m_Children[i].Get()) child->SendTransformChanged(mask | kChangePosition);
+}
+
+void Transform::MarkChangedRecursively() {
+    m_CachedTransformMatrixValid = false;
+    m_HasChanged = true;
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        if (Transform* child = m_Children[i].Get()) child->MarkChangedRecursively();
+}
+
+bool Transform::RemoveChildEntry(Transform* child) {
+    for (size_t i = 0; i < m_Children.size(); ++i) {
+        if (m_Children[i].Get() != child) continue;
+        m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(i));
+        return true;
+    }
+    return false;
+}
+
+void Transform::RemoveFromParent() {
+    if (Transform* parent = m_Father.Get()) parent->RemoveChildEntry(this);
+}
+
+bool Transform::SetParent(Transform* parent, int options) {
+    using namespace ORVEX_FILE_ID;
+    if (GameObjectDestroying(this) || GameObjectDestroying(parent)) return false;
+    if (GameObjectBusy(m_Father.Get()) || GameObjectBusy(parent)) {
+        ErrorStringObject("Cannot change GameObject hierarchy while activating or deactivating the parent.",
+                          GetInstanceID());
+        return false;
+    }
+    for (Transform* walk = parent; walk != nullptr; walk = walk->GetParent())
+        if (walk == this) return false;
+
+    const Vector3f worldPosition = GetPosition();
+    const Quaternionf worldRotation = GetRotation();
+    const Matrix3x3f worldRotationAndScale = GetWorldRotationAndScale();
+    Component* rectTransform = RectTransformOf(*this);
+    uint8_t scratch[16] = {};
+    if (rectTransform != nullptr) s_RectTransformHooks->beforeReparent(*rectTransform, worldPosition, scratch);
+
+    RemoveFromParent();
+    if (parent != nullptr) parent->m_Children.push_back(CachedRef<Transform>(this));
+    m_Father = parent;
+
+    if (!(options & kDisableTransformMessage)) {
+        if (options & kWorldPositionStays) {
+            SetRotation(worldRotation);
+            SetPosition(worldPosition);
+            SetWorldRotationAndScale(worldRotationAndScale);
+            if (rectTransform != nullptr) s_RectTransformHooks->afterReparent(*rectTransform, worldPosition, scratch);
+            SendTransformChanged(kChangeHierarchy);
+        } else {
+            SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale | kChangeHierarchy);
+        }
+    }
+    MarkChangedRecursively();
+    return true;
+}
+
+void Transform::SetAsLastSibling() {
+    Transform* parent = m_Father.Get();
+    if (parent == nullptr || parent->m_Children.size() < 2 || parent->m_Children.back().Get() == this) return;
+    parent->RemoveChildEntry(this);
+    parent->m_Children.push_back(CachedRef<Transform>(this));
+    SendTransformChanged(kChangeHierarchy);
+}
+
+void Transform::SetAsFirstSibling() {
+    Transform* parent = m_Father.Get();
+    if (parent == nullptr || parent->m_Children.size() < 2 || parent->m_Children.front().Get() == this) return;
+    parent->RemoveChildEntry(this);
+    parent->m_Children.insert(parent->m_Children.begin(), CachedRef<Transform>(this));
+    SendTransformChanged(kChangeHierarchy);
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (index <= 0) {
+        SetAsFirstSibling();
+        return;
+    }
+    Transform* parent = m_Father.Get();
+    if (parent == nullptr) return;
+    const int count = static_cast<int>(parent->m_Children.size());
+    if (index >= count - 1) {
+        SetAsLastSibling();
+        return;
+    }
+    if (count < 2 || parent->m_Children[static_cast<size_t>(index)].Get() == this) return;
+    parent->RemoveChildEntry(this);
+    parent->m_Children.insert(parent->m_Children.begin() + index, CachedRef<Transform>(this));
+    SendTransformChanged(kChangeHierarchy);
+}
+
+int Transform::GetSiblingIndex() {
+    Transform* parent = m_Father.Get();
+    if (parent == nullptr) return 0;
+    for (size_t i = 0; i < parent->m_Children.size(); ++i)
+        if (parent->m_Children[i].Get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+Transform& Transform::GetRoot() {
+    Transform* root = this;
+    while (Transform* parent = root->GetParent()) root = parent;
+    return *root;
+}
+
+int Transform::GetDepth() {
+    int depth = 0;
+    for (Transform* parent = GetParent(); parent != nullptr; parent = parent->GetParent()) ++depth;
+    return depth;
+}
+
+bool Transform::IsChildOf(Transform& other) {
+    for (Transform* walk = this; walk != nullptr; walk = walk->GetParent())
+        if (walk == &other) return true;
+    return false;
+}
+
+Transform* Transform::FindByPath(const char* path) {
+    using namespace ORVEX_FILE_ID;
+    FindDepthScope depth;
+    if (s_FindDepth > kMaxFindDepth) return nullptr;
+    if (*path == '\0') return this;
+    if (path[0] == '/') return FindActiveTransformByPath(path);
+    const char* slash = std::strchr(path, '/');
+    const size_t length = slash != nullptr ? static_cast<size_t>(slash - path) : std::strlen(path);
+    if (length == 2 && path[0] == '.' && path[1] == '.') {
+        Transform* parent = GetParent();
+        if (slash == nullptr) return parent;
+        return parent != nullptr ? parent->FindByPath(slash + 1) : nullptr;
+    }
+    for (size_t i = 0; i < m_Children.size(); ++i) {
+        Transform* child = m_Children[i].Get();
+        if (child == nullptr) continue;
+        const char* name = child->GetName();
+        if (std::strlen(name) != length || std::strncmp(name, path, length) != 0) continue;
+        if (slash == nullptr) return child;
+        if (Transform* found = child->FindByPath(slash + 1)) return found;
+    }
+    return nullptr;
+}
+
+Transform* Transform::FindActiveTransformByPath(const char* path) {
+    bool absolute = false;
+    if (*path == '/') {
+        absolute = true;
+        ++path;
+    }
+    if (*path == '\0') return nullptr;
+    for (int list = 0; list < 2; ++list) {
+        for (GameObject* gameObject = GameObject::GetFirstActive(list == 0); gameObject != nullptr;
+             gameObject = gameObject->GetNextActive()) {
+            const char* name = gameObject->GetName();
+            const size_t length = std::strlen(name);
+            if (std::strncmp(name, path, length) != 0) continue;
+            const char* rest = path + length;
+            if (*rest == '/') ++rest;
+            Transform* transform = gameObject->GetTransformPtr();
+            if (transform == nullptr || (absolute && transform->GetParent() != nullptr)) continue;
+            if (*rest == '\0') {
+                if (gameObject->IsActive()) return transform;
+                continue;
+            }
+            Transform* found = transform->FindByPath(rest);
+            if (found != nullptr && found->GetGameObjectPtr() != nullptr && found->GetGameObjectPtr()->IsActive())
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, MessageData& data) {
+    if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(message, data);
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        if (Transform* child = m_Children[i].Get()) child->BroadcastMessageToHierarchy(message, data);
+}
+
+void Transform::FinishLoad(int awakeMode) {
+    Component::FinishLoad(awakeMode);
+    MarkChangedRecursively();
+    if (awakeMode & kAwakeFromRead) return;
+    RecalculateTransformType();
+    SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale);
+}
+
+void Transform::Reset() {
+    m_LocalRotation = Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
+    m_LocalPosition = Vector3f(0.0f, 0.0f, 0.0f);
+    m_LocalScale = Vector3f(1.0f, 1.0f, 1.0f);
+    RecalculateTransformType();
+    m_CachedTransformMatrixValid = false;
+    m_HasChanged = true;
+    if (GetGameObjectPtr() != nullptr)
+        SendTransformChanged(kChangePosition | kChangeRotation | kChangeScale | kChangeHierarchy);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+// Floyd's walk over the parent links: true when `start` lies on a cycle of them.
+bool IsOwnAncestor(Transform* start) {
+    Transform* slow = start;
+    Transform* fast = start;
+    while (fast != nullptr) {
+        fast = fast->GetFatherInternal().GetChecked(kClassTransform);
+        if (fast == nullptr) return false;
+        fast = fast->GetFatherInternal().GetChecked(kClassTransform);
+        slow = slow->GetFatherInternal().GetChecked(kClassTransform);
+        if (fast == slow) break;
+    }
+    if (fast == nullptr) return false;
+    // On a cycle: check whether `start` is one of its members.
+    Transform* walk = slow;
+    do {
+        if (walk == start) return true;
+        walk = walk->GetFatherInternal().GetChecked(kClassTransform);
+    } while (walk != slow);
+    return false;
+}
+}}  // namespace ::ORVEX_FILE_ID
+
+void Transform::CheckConsistency() {
+    using namespace ORVEX_FILE_ID;
+    Component::CheckConsistency();
+    float* values[10] = {&m_LocalRotation.x, &m_LocalRotation.y, &m_LocalRotation.z, &m_LocalRotation.w,
+                         &m_LocalPosition.x, &m_LocalPosition.y, &m_LocalPosition.z,
+                         &m_LocalScale.x,    &m_LocalScale.y,    &m_LocalScale.z};
+    for (float* value : values) ZeroIfNotFinite(*value);
+    m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
+
+    // The parent comes from the file: it must name a transform.
+    if (m_Father.GetInstanceID() != 0 && m_Father.GetChecked(kClassTransform) == nullptr)
+        ErrorStringObject("CheckConsistency: Transform parent can't be loaded", GetInstanceID());
+    // A transform that is its own ancestor would make every walk endless: cut it loose.
+    if (IsOwnAncestor(this)) {
+        ErrorStringObject("CheckConsistency: Transform is its own ancestor; detached it from its parent", GetInstanceID());
+        RemoveFromParent();
+        m_Father = nullptr;
+    }
+    if (Transform* parent = m_Father.Get()) {
+        bool listed = false;
+        for (size_t i = 0; i < parent->m_Children.size() && !listed; ++i) listed = parent->m_Children[i].Get() == this;
+        if (!listed) parent->m_Children.push_back(CachedRef<Transform>(this));
+    }
+    for (size_t i = 0; i < m_Children.size();) {
+        Object* object = ResolveInstanceID(m_Children[i].GetInstanceID());
+        if (object == nullptr || !object->IsDerivedFrom(kClassTransform)) {
+            ErrorStringObject("CheckConsistency: Transform child can't be loaded", GetInstanceID());
+            m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(i));
+            continue;
+        }
+        Transform* child = static_cast<Transform*>(object);
+        m_Children[i] = child;
+        if (child->m_Father.Get() != this) {
+            ErrorStringObject("CheckConsistency: Transform child has another parent", child->GetInstanceID());
+            m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(i));
+            continue;
+        }
+        bool removed = false;
+        for (size_t j = i + 1; j < m_Children.size();) {
+            if (m_Children[j].GetInstanceID() == child->GetInstanceID()) {
+                m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(j));
+                removed = true;
+            } else {
+                ++j;
+            }
+        }
+        if (removed)
+            ErrorStringObject("CheckConsistency: Transform child is linked multiple times to parent; removed extraneous "
+                              "links from parent",
+                              child->GetInstanceID());
+        ++i;
+    }
+}
+
+void Transform::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassComponent) == nullptr) Component::RegisterClass();
+    Object::RegisterClass(kClassTransform, kClassComponent, "Transform", sizeof(Transform), &ProduceObject<Transform>,
+                          false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Transform, kClassTransform, &Transform::RegisterClass, nullptr, nullptr, nullptr)
+
+template <class TransferFunction>
+void Transform::Transfer(TransferFunction& transfer) {
+    Component::Transfer(transfer);
+    transfer.Transfer(m_LocalRotation, "m_LocalRotation", 0x800);
+    transfer.Transfer(m_LocalPosition, "m_LocalPosition", 0x800);
+    transfer.Transfer(m_LocalScale, "m_LocalScale", 0x800);
+    if (transfer.IsReading()) RecalculateTransformType();
+    // Cloning builds the hierarchy links itself.
+    if (transfer.IsSkipOwnerReference()) return;
+    transfer.Transfer(m_Children, "m_Children", 0x10041);
+    transfer.Transfer(m_Father, "m_Father", 0x10001);
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Transform)

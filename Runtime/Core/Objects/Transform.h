@@ -1,0 +1,153 @@
+// Places a game object in the scene and links game objects into a tree. Local values are
+// stored; world values are computed by walking up the parents, with only the local-to-world
+// matrix cached. Main thread only.
+#pragma once
+#include "Runtime/Core/Math/Matrix3x3.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/Component.h"
+
+struct MessageIdentifier;
+struct MessageData;
+
+enum TransformScaleKind : uint8_t {
+    kNoScaleTransform = 0,
+    kScaleUniform = 1,
+    kScaleNonUniform = 2,
+    kScaleMirrored = 4,
+};
+
+enum TransformChangeMask : int {
+    kChangePosition = 0x01,
+    kChangeRotation = 0x02,
+    kChangeScale = 0x08,
+    kChangeHierarchy = 0x20,
+};
+
+enum SetParentOptions {
+    kWorldPositionStays = 0x01,
+    kDisableTransformMessage = 0x08,
+};
+
+class Transform : public Component {
+public:
+    using TransformList = dynamic_array<CachedRef<Transform>>;
+
+    explicit Transform(MemoryLabel label);
+
+    void FinishLoad(int awakeMode) override;
+    void CheckConsistency() override;
+    void Reset() override;
+    int GetClassID() const override { return kClassTransform; }
+    uint32_t GetSupportedMessages() override;
+    void SupportedMessagesDidChange(uint32_t mask) override;
+
+    // Hierarchy.
+    Transform* GetParent() { return m_Father.Get(); }
+    int GetChildrenCount() const { return static_cast<int>(m_Children.size()); }
+    Transform* GetChild(int index) { return m_Children[static_cast<size_t>(index)].Get(); }
+    TransformList& GetChildrenInternal() { return m_Children; }
+    void SetParentInternal(Transform* parent) { m_Father = parent; }
+    CachedRef<Transform>& GetFatherInternal() { return m_Father; }
+    bool SetParent(Transform* parent, int options = kWorldPositionStays);
+    void RemoveFromParent();
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    void SetSiblingIndex(int index);
+    int GetSiblingIndex();
+    Transform& GetRoot();
+    int GetDepth();
+    bool IsChildOf(Transform& other);
+    Transform* FindByPath(const char* path);
+    static Transform* FindActiveTransformByPath(const char* path);
+    void BroadcastMessageToHierarchy(const MessageIdentifier& message, MessageData& data);
+    void SendTransformChanged(int mask);
+    void MarkChangedRecursively();
+
+    // Local values.
+    const Quaternionf& GetLocalRotation() const { return m_LocalRotation; }
+    const Vector3f& GetLocalPosition() const { return m_LocalPosition; }
+    const Vector3f& GetLocalScale() const { return m_LocalScale; }
+    void SetLocalPosition(const Vector3f& position);
+    void SetLocalRotation(const Quaternionf& rotation);
+    void SetLocalScale(const Vector3f& scale);
+    void SetLocalTRS(const Vector3f& position, const Quaternionf& rotation, const Vector3f& scale);
+    bool GetHasChanged() const { return m_HasChanged; }
+    void SetHasChanged(bool changed) { m_HasChanged = changed; }
+    int GetOwnScaleKind() const { return m_InternalTransformType; }
+    bool IsMatrixCacheValid() const { return m_CachedTransformMatrixValid; }
+
+    // World values (spatial maths).
+    Vector3f GetPosition();
+    void SetPosition(const Vector3f& position);
+    Quaternionf GetRotation();
+    void SetRotation(const Quaternionf& rotation);
+    void SetRotationUnchecked(const Quaternionf& rotation);
+    void SetLocalEulerAngles(const Vector3f& degrees);
+    Vector3f GetLocalEulerAngles();
+    void SetPositionAndRotation(const Vector3f& position, const Quaternionf& rotation);
+    void SetPositionAndRotationSilently(const Vector3f& position, const Quaternionf& rotation);
+    void SetPositionSilently(const Vector3f& position);
+    void SetRotationSilently(const Quaternionf& rotation);
+    void MoveLocalPointTo(const Vector3f& target, const Vector3f& localPoint);
+    Vector3f CalculatePositionForLocalPointAt(const Vector3f& target, const Vector3f& localPoint);
+    Vector3f GetLossyScale();
+    Matrix3x3f GetWorldRotationAndScale();
+    void SetWorldRotationAndScale(const Matrix3x3f& worldRotationAndScale);
+    Vector3f TransformPoint(const Vector3f& point);
+    Vector3f InverseTransformPoint(const Vector3f& point);
+    Vector3f TransformDirection(const Vector3f& direction);
+    Vector3f InverseTransformDirection(const Vector3f& direction);
+    void RotateAroundLocal(const Vector3f& unitAxis, float radians);
+    void RotateAroundLocalSafe(const Vector3f& axis, float radians);
+    void RotateAround(const Vector3f& worldAxis, float radians);
+    void GetPositionAndRotation(Vector3f& position, Quaternionf& rotation);
+    int GetPositionAndRotationWithTransformType(Vector3f& position, Quaternionf& rotation);
+    int GetLocalToWorldMatrixAndType(Matrix4x4f& matrix);
+    Matrix4x4f GetLocalToWorldMatrix();
+    Matrix4x4f GetWorldToLocalMatrix();
+    Matrix4x4f GetLocalToWorldMatrixNoScale();
+    Matrix4x4f GetWorldToLocalMatrixNoScale();
+    int SplitWorldMatrix(Matrix4x4f& world, Matrix4x4f& scale, float& uniformScale);
+    int GetWorldScaleMatrix(Matrix4x4f& scale);
+
+    static int ComputeScaleKind(const Vector3f& scale);
+    static int CombineScaleKinds(int parent, int child);
+
+    static void RegisterClass();
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(Transform)
+
+private:
+    void RecalculateTransformType();
+    Matrix4x4f LocalMatrix() const;
+    void StoreWorldPosition(const Vector3f& position);
+    void StoreWorldRotation(const Quaternionf& rotation, bool normalise);
+    bool RemoveChildEntry(Transform* child);
+    int CombinedScaleKindToRoot();
+
+    Quaternionf m_LocalRotation;
+    Vector3f m_LocalPosition;
+    Vector3f m_LocalScale;
+    Matrix4x4f m_CachedTransformMatrix;
+    uint8_t m_CachedTransformType = 0;
+    bool m_CachedTransformMatrixValid = false;
+    bool m_HasChanged = false;
+    uint8_t m_InternalTransformType = 0;
+    bool m_SupportsTransformChanged = false;
+    TransformList m_Children;
+    CachedRef<Transform> m_Father;
+};
+
+// The canvas UI's re-parent hooks for a RectTransform on the same game object: before a re-parent
+// it fills the zeroed 16-byte scratch record with its own state; after a re-parent that keeps the
+// world placement it gets the same record back. Installed by the canvas module.
+struct RectTransformReparentHooks {
+    void (*beforeReparent)(Component& rectTransform, const Vector3f& worldPosition, uint8_t scratch[16]);
+    void (*afterReparent)(Component& rectTransform, const Vector3f& worldPosition, const uint8_t scratch[16]);
+};
+void SetRectTransformReparentHooks(const RectTransformReparentHooks* hooks);
+
+// Normalises a rotation; below length 1e-5 the result is the identity.
+Quaternionf NormalizeRotationGuarded(const Quaternionf& rotation);

@@ -1,0 +1,208 @@
+// The one abstract interface through which the engine draws. One device exists per process;
+// it caches render state, owns the built-in shader values, the transforms, the frame statistics
+// and the texture ids.
+#pragma once
+#include <cstdint>
+
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/GfxDevice/BuiltinShaderParamValues.h"
+#include "Runtime/GfxDevice/GfxDeviceStats.h"
+#include "Runtime/GfxDevice/GfxDeviceTypes.h"
+
+struct RenderSurfaceBase;
+using RenderSurfaceHandle = RenderSurfaceBase*;
+using TextureID = int32_t;
+
+enum GfxDeviceRenderer { kGfxRendererOpenGLES20Mobile = 8, kGfxRendererOpenGLES30 = 11 };
+
+// Depth format of a surface or the framebuffer: none, 16-bit, 24-bit or more.
+enum DepthBufferFormat { kDepthFormatNone = 0, kDepthFormat16 = 1, kDepthFormat24 = 2 };
+
+// Surface creation flags.
+enum SurfaceCreateFlags {
+    kSurfaceCreateMipmap = 0x02,
+    kSurfaceCreateSRGB = 0x04,
+    kSurfaceCreateShadowmap = 0x08,
+    kSurfaceCreateAutoGenMips = 0x80,
+};
+
+// Image formats a readback can write (texture-format numbers).
+enum ReadbackImageFormat {
+    kReadbackAlpha8 = 1, kReadbackRGB24 = 3, kReadbackRGBA32 = 4, kReadbackARGB32 = 5, kReadbackRGB565 = 7
+};
+
+// The caller's image a readback writes into; rows are `rowBytes` apart, top row first in memory
+// as GL reads them (bottom-up).
+struct ReadbackImageDesc {
+    int width = 0;
+    int height = 0;
+    int rowBytes = 0;
+    int format = 0;
+    uint8_t* pixels = nullptr;
+};
+
+class GfxDevice {
+public:
+    GfxDevice();
+    virtual ~GfxDevice();
+    GfxDevice(const GfxDevice&) = delete;
+    // Devices live in graphics memory, 16-byte aligned.
+    static void* operator new(size_t size);
+    static void operator delete(void* pointer);
+    GfxDevice& operator=(const GfxDevice&) = delete;
+
+    virtual void InvalidateState() = 0;
+    virtual void BeginExternalRendering() { InvalidateState(); }
+    virtual void EndExternalRendering() { InvalidateState(); }
+    virtual void SetActiveContext(void* context) { m_ActiveContext = context; }
+
+    virtual void Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) = 0;
+    virtual void SetInvertProjectionMatrix(bool enable);
+
+    virtual const BlendStateObject* CreateBlendState(const BlendStateDesc& state) = 0;
+    virtual const DepthStateObject* CreateDepthState(const DepthStateDesc& state) = 0;
+    virtual const StencilStateObject* CreateStencilState(const StencilStateDesc& state) = 0;
+    virtual const RasterStateObject* CreateRasterState(const RasterStateDesc& state) = 0;
+
+    virtual void RecordSetBlendState();
+    virtual void SetBlendState(const BlendStateObject* state, float alphaRef) = 0;
+    virtual void SetRasterState(const RasterStateObject* state) = 0;
+    virtual void SetDepthState(const DepthStateObject* state) = 0;
+    virtual void SetStencilState(const StencilStateObject* state, int stencilRef) = 0;
+    virtual void SetColorSpaceConversion(bool enable) = 0;
+    virtual bool GetColorSpaceConversion() const = 0;
+    virtual void SetRevertBackfacing(bool enable) = 0;
+    virtual void SetFillWireframe(bool enable) = 0;
+    virtual bool GetFillWireframe() const = 0;
+
+    virtual void SetWorldMatrixAndTransformType(const float matrix[16], int transformType);
+    virtual void SetWorldMatrix(const float matrix[16]) = 0;
+    virtual void SetViewMatrix(const float matrix[16]) = 0;
+    virtual void SetProjectionMatrix(const Matrix4x4f& matrix) = 0;
+    virtual void GetWorldViewMatrix(Matrix4x4f& matrix) const = 0;
+    virtual const float* GetWorldMatrix() const = 0;
+    virtual const float* GetViewMatrix() const = 0;
+    virtual const float* GetProjectionMatrix() const = 0;
+    virtual const float* GetApiProjectionMatrix() const = 0;
+    virtual void SetInverseScale(float invScale);
+    virtual void SetScaleNormalization(int mode, bool backface) = 0;
+
+    virtual void SetFixedFunctionLighting(bool on, bool separateSpecular, int colorMaterial) = 0;
+    virtual void RecordSetMaterial();
+    virtual void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                             const float emissive[4], float shininess) = 0;
+    virtual void RecordSetColor();
+    virtual void SetColor(const float color[4]) = 0;
+    virtual void SetViewport(int x, int y, int width, int height) = 0;
+    virtual void GetViewport(int* values) const = 0;
+    virtual void SetScissorRect(int x, int y, int width, int height) = 0;
+    virtual void DisableScissor() = 0;
+    virtual bool IsScissorEnabled() const = 0;
+    virtual void GetScissorRect(int values[4]) const = 0;
+
+    virtual void SetTexture(int shaderType, int unit, int samplerUnit, TextureID texture, int dimension,
+                            float mipBias) = 0;
+    virtual void SetTextureParams(TextureID texture, int dimension, int filter, int wrap, int anisoLevel,
+                                  bool hasMipMap, int colorSpace) = 0;
+    virtual void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) = 0;
+
+    virtual void DisableLights(int startLight) = 0;
+    virtual void SetLight(int light, const VertexLightDesc& data) = 0;
+    virtual void SetAmbient(const float ambient[4]) = 0;
+    virtual void RecordEnableFog();
+    virtual void EnableFog(const FogParams& fog) = 0;
+    virtual void DisableFog() = 0;
+
+    virtual RenderSurfaceHandle CreateColorSurface(TextureID textureId, int width, int height, int samples,
+                                                   int depth, int dimension, int format, uint32_t createFlags) = 0;
+    virtual RenderSurfaceHandle CreateDepthSurface(TextureID textureId, int width, int height, int samples,
+                                                   int dimension, int depthFormat, uint32_t createFlags) = 0;
+    virtual void DestroySurface(RenderSurfaceHandle& surface) = 0;
+    virtual bool BindRenderTargets(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
+                                   int mipLevel, int face) = 0;
+    bool BindRenderTarget(int count, RenderSurfaceHandle* colors, RenderSurfaceHandle depth, int mipLevel, int face) {
+        return BindRenderTargets(count, colors, depth, mipLevel, face);
+    }
+    virtual void ResolveColorSurfaceInto(RenderSurfaceHandle source, RenderSurfaceHandle destination) = 0;
+    virtual void DiscardSurfaceContents(RenderSurfaceHandle surface) = 0;
+    virtual RenderSurfaceHandle GetActiveColorSurface() = 0;
+    virtual RenderSurfaceHandle GetActiveDepthSurface() = 0;
+    RenderSurfaceHandle GetBackBufferColorSurface() const { return m_BackBufferColor; }
+    RenderSurfaceHandle GetBackBufferDepthSurface() const { return m_BackBufferDepth; }
+    void SetBackBufferColorSurface(RenderSurfaceHandle surface) { m_BackBufferColor = surface; }
+    void SetBackBufferDepthSurface(RenderSurfaceHandle surface) { m_BackBufferDepth = surface; }
+    bool IsRenderTextureSizeSupported(int width, int height) const;
+
+    static TextureID IssueTextureId();
+    static void ReleaseTextureId(TextureID) {}
+    int MapTextureSize(int size) const { return size; }
+    void RegisterNativeTexture(TextureID texture, uint32_t name);
+    uint32_t LookupNativeTexture(TextureID texture) const;
+    virtual void DeleteTexture(TextureID texture) = 0;
+
+    virtual bool IsReadyToRender() const = 0;
+    virtual void BeginFrame() = 0;
+    virtual void EndFrame() = 0;
+    virtual void PresentFrame() = 0;
+    void PresentFrameWrapper() { PresentFrame(); }
+    virtual bool IsDeviceUsable() const = 0;
+    virtual bool TryRecoverDevice() { return true; }
+    virtual void FinishRendering() = 0;
+
+    virtual bool ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height,
+                               int destX, int destY) = 0;
+    virtual void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,
+                                       int width, int height) = 0;
+
+    virtual bool UnitUsesPositionTexGen(int unit) const = 0;
+    virtual bool UnitUsesNormalTexGen(int unit) const = 0;
+    virtual bool AnyUnitUsesPositionTexGen() const = 0;
+    virtual bool AnyUnitUsesNormalTexGen() const = 0;
+
+    void ResetFrameStats() { m_Stats.ResetFrameStats(); }
+    void BeginFrameStats() { m_Stats.BeginFrameStats(); }
+    void EndFrameStats() { m_Stats.EndFrameStats(); }
+    void SaveDrawStats() { m_SavedStats.CopyDrawStats(m_Stats); }
+    void RestoreDrawStats() { m_Stats.CopyDrawStats(m_SavedStats); }
+
+    virtual int GetDefaultRenderTextureFormat() const { return 0; }
+    virtual int GetDefaultHDRRenderTextureFormat() const { return 2; }
+    virtual uint32_t GetNativeTextureName(TextureID) const { return 0; }
+    static int IssueSecondaryId();
+
+    // Sets the light's colour, position, spot direction and attenuation vectors.
+    void SetupVertexLight(int light, const VertexLightDesc& data);
+
+    GfxDeviceStats& GetFrameStats() { return m_Stats; }
+    BuiltinShaderParamValues& GetBuiltinParamValues() { return m_BuiltinParamValues; }
+    const BuiltinShaderParamValues& GetBuiltinParamValues() const { return m_BuiltinParamValues; }
+    const FogParams& GetFogParams() const { return m_FogParams; }
+    bool IsInsideFrame() const { return m_InsideFrame; }
+    bool GetInvertProjectionMatrix() const { return m_InvertProjectionMatrix; }
+    int GetRenderer() const { return m_Renderer; }
+    void* GetActiveContext() const { return m_ActiveContext; }
+    int GetFramebufferDepthFormat() const { return m_FramebufferDepthFormat; }
+
+protected:
+    BuiltinShaderParamValues m_BuiltinParamValues;
+    FogParams m_FogParams;
+    GfxDeviceStats m_Stats;
+    GfxDeviceStats m_SavedStats;
+    bool m_InsideFrame = false;
+    bool m_InvertProjectionMatrix = false;
+    int m_Renderer = 0;
+    void* m_ActiveContext = nullptr;
+    int m_FramebufferDepthFormat = kDepthFormatNone;
+    RenderSurfaceHandle m_BackBufferColor = nullptr;
+    RenderSurfaceHandle m_BackBufferDepth = nullptr;
+};
+
+GfxDevice& GetGfxDevice();
+GfxDevice& GetRealGfxDevice();
+bool IsGfxDevice();
+void SetGfxDevice(GfxDevice* device);
+// Asks the shell for the device, stores it and derives the combined capability flags.
+bool InitializeGfxDevice();
+// Destroys the device (shutdown and tests).
+void DestroyGfxDevice();
+bool GetInvertProjectionMatrix();

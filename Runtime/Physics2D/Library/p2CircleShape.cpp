@@ -1,0 +1,52 @@
+#include "Runtime/Physics2D/Library/p2CircleShape.h"
+
+#include <new>
+
+#include "Runtime/Physics2D/Library/p2BlockAllocator.h"
+
+p2Shape* p2CircleShape::Clone(p2BlockAllocator* allocator) const {
+    void* mem = allocator->Allocate(sizeof(p2CircleShape));
+    p2CircleShape* clone = new (mem) p2CircleShape;
+    *clone = *this;
+    return clone;
+}
+
+bool p2CircleShape::TestPoint(const p2Transform& xf, const p2Vec2& p) const {
+    p2Vec2 center = xf.p + p2Mul(xf.q, m_p);
+    p2Vec2 d = p - center;
+    return p2Dot(d, d) <= m_radius * m_radius;
+}
+
+bool p2CircleShape::RayCast(p2RayCastOutput* output, const p2RayCastInput& input, const p2Transform& xf,
+                            int32_t) const {
+    p2Vec2 position = xf.p + p2Mul(xf.q, m_p);
+    p2Vec2 s = input.p1 - position;
+    float b = p2Dot(s, s) - m_radius * m_radius;
+    p2Vec2 r = input.p2 - input.p1;
+    float c = p2Dot(s, r);
+    float rr = p2Dot(r, r);
+    float sigma = c * c - rr * b;
+    if (sigma < 0.0f || rr < p2Epsilon)
+        return false;
+    float a = -(c + std::sqrt(sigma));
+    if (0.0f <= a && a <= input.maxFraction * rr) {
+        a /= rr;
+        output->fraction = a;
+        output->normal = s + a * r;
+        output->normal.Normalize();
+        return true;
+    }
+    return false;
+}
+
+void p2CircleShape::ComputeAABB(p2AABB* box, const p2Transform& xf, int32_t) const {
+    p2Vec2 p = xf.p + p2Mul(xf.q, m_p);
+    box->lowerBound.Set(p.x - m_radius, p.y - m_radius);
+    box->upperBound.Set(p.x + m_radius, p.y + m_radius);
+}
+
+void p2CircleShape::ComputeMass(p2MassData* massData, float density) const {
+    massData->mass = density * p2Pi * m_radius * m_radius;
+    massData->center = m_p;
+    massData->I = massData->mass * (0.5f * m_radius * m_radius + p2Dot(m_p, m_p));
+}

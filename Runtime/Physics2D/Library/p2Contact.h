@@ -1,0 +1,73 @@
+#pragma once
+// One pair of fixture children whose fat boxes overlap: manifold, touching state, mixed material.
+#include "Runtime/Physics2D/Library/p2Collision.h"
+#include "Runtime/Physics2D/Library/p2Fixture.h"
+
+class p2Body;
+class p2BlockAllocator;
+class p2Contact;
+class p2ContactListener;
+
+struct p2ContactLink {
+    p2Body* other;
+    p2Contact* contact;
+    p2ContactLink* prev;
+    p2ContactLink* next;
+};
+
+typedef p2Contact* p2ContactCreateFcn(p2Fixture* fixtureA, int32_t indexA, p2Fixture* fixtureB, int32_t indexB,
+                                      p2BlockAllocator* allocator);
+typedef void p2ContactDestroyFcn(p2Contact* contact, p2BlockAllocator* allocator);
+
+class p2Contact {
+public:
+    enum Flags : uint32_t {
+        e_islandFlag = 0x0001,
+        e_touchingFlag = 0x0002,
+        e_enabledFlag = 0x0004,
+        e_filterFlag = 0x0008,
+        e_toiFlag = 0x0020,
+    };
+
+    virtual void Evaluate(p2Manifold* manifold, const p2Transform& xfA, const p2Transform& xfB) = 0;
+    virtual ~p2Contact() = default;
+
+    static p2Contact* Create(p2Fixture* fixtureA, int32_t indexA, p2Fixture* fixtureB, int32_t indexB,
+                             p2BlockAllocator* allocator);
+    static void Destroy(p2Contact* contact, p2BlockAllocator* allocator);
+
+    void Update(p2ContactListener* listener);
+    void FlagForFiltering() { m_flags |= e_filterFlag; }
+    void GetWorldManifold(p2WorldManifold* worldManifold) const;
+
+    p2Manifold* GetManifold() { return &m_manifold; }
+    const p2Manifold* GetManifold() const { return &m_manifold; }
+    bool IsTouching() const { return (m_flags & e_touchingFlag) != 0; }
+    bool IsEnabled() const { return (m_flags & e_enabledFlag) != 0; }
+    p2Contact* GetNext() const { return m_next; }
+    p2Fixture* GetFixtureA() const { return m_fixtureA; }
+    p2Fixture* GetFixtureB() const { return m_fixtureB; }
+    int32_t GetChildIndexA() const { return m_indexA; }
+    int32_t GetChildIndexB() const { return m_indexB; }
+    float GetFriction() const { return m_friction; }
+    float GetRestitution() const { return m_restitution; }
+
+    uint32_t m_flags;
+    p2Contact* m_prev;
+    p2Contact* m_next;
+    p2ContactLink m_nodeA;
+    p2ContactLink m_nodeB;
+    p2Fixture* m_fixtureA;
+    p2Fixture* m_fixtureB;
+    int32_t m_indexA;
+    int32_t m_indexB;
+    p2Manifold m_manifold;
+    int32_t m_toiCount;
+    float m_toi;
+    float m_friction;
+    float m_restitution;
+    float m_tangentSpeed;
+
+protected:
+    p2Contact(p2Fixture* fixtureA, int32_t indexA, p2Fixture* fixtureB, int32_t indexB);
+};

@@ -1,0 +1,163 @@
+#include "Runtime/Physics2D/Library/p2ContactManager.h"
+
+#include "Runtime/Physics2D/Library/p2Body.h"
+#include "Runtime/Physics2D/Library/p2Contact.h"
+#include "Runtime/Physics2D/Library/p2Fixture.h"
+#include "Runtime/Physics2D/Library/p2WorldCallbacks.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+p2ContactFilter g_defaultFilter;
+p2ContactListener g_defaultListener;
+
+void UnlinkNode(p2ContactLink* node, p2ContactLink** head) {
+    if (node->prev)
+        node->prev->next = node->next;
+    if (node->next)
+        node->next->prev = node->prev;
+    if (node == *head)
+        *head = node->next;
+}
+
+void PushNode(p2ContactLink* node, p2ContactLink** head) {
+    node->prev = nullptr;
+    node->next = *head;
+    if (*head != nullptr)
+        (*head)->prev = node;
+    *head = node;
+}
+
+}} // namespace
+
+p2ContactManager::p2ContactManager() {
+    m_contactList = nullptr;
+    m_contactCount = 0;
+    m_contactFilter = &ORVEX_FILE_ID::g_defaultFilter;
+    m_contactListener = &ORVEX_FILE_ID::g_defaultListener;
+    m_allocator = nullptr;
+}
+
+void p2ContactManager::Destroy(p2Contact* c) {
+    using namespace ORVEX_FILE_ID;
+    p2Body* bodyA = c->GetFixtureA()->GetBody();
+    p2Body* bodyB = c->GetFixtureB()->GetBody();
+    if (m_contactListener && c->IsTouching())
+        m_contactListener->EndContact(c);
+
+    if (c->m_prev)
+        c->m_prev->m_next = c->m_next;
+    if (c->m_next)
+        c->m_next->m_prev = c->m_prev;
+    if (c == m_contactList)
+        m_contactList = c->m_next;
+    UnlinkNode(&c->m_nodeA, &bodyA->m_contactList);
+    UnlinkNode(&c->m_nodeB, &bodyB->m_contactList);
+
+    p2Contact::Destroy(c, m_allocator);
+    --m_contactCount;
+}
+
+void p2ContactManager::Collide() {
+    p2Contact* c = m_contactList;
+    while (c) {
+        p2Fixture* fixtureA = c->GetFixtureA();
+        p2Fixture* fixtureB = c->GetFixtureB();
+        int32_t indexA = c->GetChildIndexA();
+        int32_t indexB = c->GetChildIndexB();
+        p2Body* bodyA = fixtureA->GetBody();
+        p2Body* bodyB = fixtureB->GetBody();
+
+        if (c->m_flags & p2Contact::e_filterFlag) {
+            if (!bodyB->ShouldCollide(bodyA) ||
+                (m_contactFilter && !m_contactFilter->ShouldCollide(fixtureA, fixtureB))) {
+                p2Contact* cNuke = c;
+                c = cNuke->GetNext();
+                Destroy(cNuke);
+                continue;
+            }
+            c->m_flags &= ~p2Contact::e_filterFlag;
+        }
+
+        bool activeA = bodyA->IsAwake() && bodyA->m_type != p2_staticBody;
+        bool activeB = bodyB->IsAwake() && bodyB->m_type != p2_staticBody;
+        if (!activeA && !activeB) {
+            c = c->GetNext();
+            continue;
+        }
+
+        int32_t proxyIdA = fixtureA->m_proxies[indexA].proxyId;
+        int32_t proxyIdB = fixtureB->m_proxies[indexB].proxyId;
+        if (!m_broadPhase.TestOverlap(proxyIdA, proxyIdB)) {
+            p2Contact* cNuke = c;
+            c = cNuke->GetNext();
+            Destroy(cNuke);
+            continue;
+        }
+        c->Update(m_contactListener);
+        c = c->GetNext();
+    }
+}
+
+void p2ContactManager::FindNewContacts() {
+    m_broadPhase.UpdatePairs(this);
+}
+
+void p2ContactManager::AddPair(void* proxyUserDataA, void* proxyUserDataB) {
+    using namespace ORVEX_FILE_ID;
+    p2FixtureProxy* proxyA = (p2FixtureProxy*)proxyUserDataA;
+    p2FixtureProxy* proxyB = (p2FixtureProxy*)proxyUserDataB;
+    p2Fixture* fixtureA = proxyA->fixture;
+    p2Fixture* fixtureB = proxyB->fixture;
+    int32_t indexA = proxyA->childIndex;
+    int32_t indexB = proxyB->childIndex;
+    p2Body* bodyA = fixtureA->GetBody();
+    p2Body* bodyB = fixtureB->GetBody();
+    if (bodyA == bodyB)
+        return;
+
+    for (p2ContactLink* edge = bodyB->GetContactList(); edge; edge = edge->next) {
+        if (edge->other != bodyA)
+            continue;
+        p2Fixture* fA = edge->contact->GetFixtureA();
+        p2Fixture* fB = edge->contact->GetFixtureB();
+        int32_t iA = edge->contact->GetChildIndexA();
+        int32_t iB = edge->contact->GetChildIndexB();
+        if (fA == fixtureA && fB == fixtureB && iA == indexA && iB == indexB)
+            return;
+        if (fA == fixtureB && fB == fixtureA && iA == indexB && iB == indexA)
+            return;
+    }
+
+    if (!bodyB->ShouldCollide(bodyA))
+        return;
+    if (m_contactFilter && !m_contactFilter->ShouldCollide(fixtureA, fixtureB))
+        return;
+
+    p2Contact* c = p2Contact::Create(fixtureA, indexA, fixtureB, indexB, m_allocator);
+    if (c == nullptr)
+        return;
+
+    fixtureA = c->GetFixtureA();
+    fixtureB = c->GetFixtureB();
+    bodyA = fixtureA->GetBody();
+    bodyB = fixtureB->GetBody();
+
+    c->m_prev = nullptr;
+    c->m_next = m_contactList;
+    if (m_contactList != nullptr)
+        m_contactList->m_prev = c;
+    m_contactList = c;
+
+    c->m_nodeA.contact = c;
+    c->m_nodeA.other = bodyB;
+    PushNode(&c->m_nodeA, &bodyA->m_contactList);
+    c->m_nodeB.contact = c;
+    c->m_nodeB.other = bodyA;
+    PushNode(&c->m_nodeB, &bodyB->m_contactList);
+
+    if (!fixtureA->IsSensor() && !fixtureB->IsSensor()) {
+        bodyA->SetAwake(true);
+        bodyB->SetAwake(true);
+    }
+    ++m_contactCount;
+}

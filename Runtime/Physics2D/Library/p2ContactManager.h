@@ -1,0 +1,25 @@
+#pragma once
+// Creates contacts for new broad-phase pairs, updates them once per step, destroys stale ones.
+#include "Runtime/Physics2D/Library/p2BroadPhase.h"
+
+class p2BlockAllocator;
+class p2Contact;
+class p2ContactFilter;
+class p2ContactListener;
+
+class p2ContactManager {
+public:
+    p2ContactManager();
+
+    void AddPair(void* proxyUserDataA, void* proxyUserDataB);
+    void FindNewContacts();
+    void Destroy(p2Contact* contact);
+    void Collide();
+
+    p2BroadPhase m_broadPhase;
+    p2Contact* m_contactList;
+    int32_t m_contactCount;
+    p2ContactFilter* m_contactFilter;
+    p2ContactListener* m_contactListener;
+    p2BlockAllocator* m_allocator;
+};

@@ -1,0 +1,105 @@
+// Reads back the bytes the write transfer produced, through a stream read cursor. Stored element
+// counts are checked against the bytes left before any container is resized.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "Runtime/Serialize/SerializeTraits.h"
+#include "Runtime/Serialize/StreamReadCursor.h"
+#include "Runtime/Serialize/TransferBase.h"
+
+class BinaryReadTransfer : public TransferBase {
+public:
+    static constexpr bool IsReading() { return true; }
+
+    void SetFlags(uint32_t flags) { m_Flags = flags; }
+    StreamReadCursor& GetCursor() { return m_Cursor; }
+
+    template <class T>
+    void Transfer(T& data, const char* /*name*/, uint32_t /*metaFlags*/ = 0) {
+        SerializeTraits<T>::Transfer(data, *this);
+    }
+
+    template <class T>
+    void TransferBasicData(T& data) {
+        if constexpr (std::is_same_v<T, bool>) {
+            // Any byte may arrive; a bool holds only 0 or 1.
+            uint8_t byte = 0;
+            m_Cursor.Read(byte);
+            data = byte != 0;
+        } else {
+            m_Cursor.Read(data);
+        }
+    }
+
+    template <class Container>
+    void TransferSTLStyleArray(Container& data) {
+        using Element = typename Container::value_type;
+        if (m_Cursor.GetActiveResourceImage() != nullptr) {
+            TransferResourceImageArray(data);
+            return;
+        }
+        uint32_t count = 0;
+        m_Cursor.Read(count);
+        if (!AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
+            data.clear();
+            return;
+        }
+        data.resize(count);
+        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool>) {
+            if (count != 0) m_Cursor.ReadDirect(data.data(), size_t(count) * sizeof(Element));
+        } else {
+            for (auto& element : data) Transfer(element, "data");
+        }
+    }
+
+    template <class Reference>
+    void TransferPPtr(Reference& reference) {
+        reference.SetInstanceID(ReadReference());
+    }
+    // The two words of a reference as an instance ID: through the persistent manager with
+    // TransferFromSerializedFile, else the first word.
+    int32_t ReadReference();
+
+    // A count larger than the bytes left is refused (logged, the stream marked corrupt) and
+    // comes back as 0, so the caller never allocates for it.
+    void TransferByteBlockCount(uint32_t& count, const char* name, uint32_t metaFlags = 0);
+    // Reads count bytes into data, or skips them when data is null, then aligns; 0 reads nothing.
+    void TransferByteBlockValues(uint32_t count, void* data);
+
+    void ReadDirect(void* data, size_t size) { m_Cursor.ReadDirect(data, size); }
+    void Align() { m_Cursor.Align(); }
+
+private:
+    template <class T>
+    struct IsDynamicArray : std::false_type {};
+    template <class T>
+    struct IsDynamicArray<dynamic_array<T>> : std::true_type {};
+
+    // A count and an offset into the active resource image. A dynamic_array of plain elements
+    // then refers to the image's bytes in place; other containers stay as they were.
+    template <class Container>
+    void TransferResourceImageArray(Container& data) {
+        using Element = typename Container::value_type;
+        uint32_t count = 0;
+        uint32_t offset = 0;
+        m_Cursor.Read(count);
+        m_Cursor.Read(offset);
+        const bool aligned = offset % alignof(Element) == 0;
+        uint8_t* fetched = aligned ? m_Cursor.FetchResourceImageData(offset, size_t(count) * sizeof(Element)) : nullptr;
+        m_Cursor.ClearActiveResourceImage();
+        if (!aligned) m_Cursor.MarkCorrupt("Misaligned resource image offset");
+        if constexpr (IsDynamicArray<Container>::value && std::is_trivially_copyable_v<Element>) {
+            if (fetched != nullptr) {
+                Element* first = reinterpret_cast<Element*>(fetched);
+                data.assign_external(first, first + count);
+            }
+        }
+    }
+
+    // Whether `count` elements of at least `elementSize` bytes fit in what is left to read.
+    bool AcceptArrayCount(uint32_t count, size_t elementSize);
+
+    StreamReadCursor m_Cursor;
+};

@@ -1,0 +1,175 @@
+#include "Runtime/Serialize/CloneObject.h"
+
+#include <string>
+
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Serialize/BlockMemoryCacheWriter.h"
+#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/TempRemapTable.h"
+#include "Runtime/Serialize/TransferFunctions.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr size_t kReservedPairs = 64;
+constexpr size_t kReservedBlocks = 256;
+constexpr uint32_t kCloneFlags = TransferSkipOwnerReference;
+
+Transform* FindTransform(GameObject& gameObject) {
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
+        if (gameObject.GetComponentClassIDAtIndex(i) == kClassTransform) {
+            return static_cast<Transform*>(gameObject.GetComponentPtrAtIndex(i));
+        }
+    }
+    return nullptr;
+}
+
+Object* ProduceClone(Object& source) {
+    return Object::Produce(source.GetClassID(), 0, kMemBaseObject, kCreateDefault);
+}
+
+Transform* CloneGameObjectHierarchy(GameObject& source, Transform* transform, TempRemapTable& table) {
+    GameObject* clone = static_cast<GameObject*>(ProduceClone(source));
+    if (clone == nullptr) return nullptr;
+    table.Insert(source.GetInstanceID(), clone->GetInstanceID());
+
+    GameObject::Container& components = clone->GetComponentContainerInternal();
+    components.resize(static_cast<size_t>(source.GetComponentCount()));
+    for (int i = 0; i < source.GetComponentCount(); ++i) {
+        Component* component = source.GetComponentPtrAtIndex(i);
+        Component* componentClone = component != nullptr ? static_cast<Component*>(ProduceClone(*component)) : nullptr;
+        components[static_cast<size_t>(i)].classID = source.GetComponentClassIDAtIndex(i);
+        components[static_cast<size_t>(i)].component = componentClone;
+        if (componentClone == nullptr) continue;
+        componentClone->SetGameObjectInternal(clone);
+        table.Insert(component->GetInstanceID(), componentClone->GetInstanceID());
+    }
+    if (transform == nullptr) return nullptr;
+
+    Transform* transformClone = FindTransform(*clone);
+    if (transformClone == nullptr) return nullptr;
+    Transform::TransformList& children = transformClone->GetChildrenInternal();
+    children.clear();
+    children.reserve(static_cast<size_t>(transform->GetChildrenCount()));
+    for (int i = 0; i < transform->GetChildrenCount(); ++i) {
+        Transform* child = transform->GetChild(i);
+        GameObject* childObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
+        // A hierarchy that leads back to an object already cloned is not followed again.
+        if (childObject == nullptr || table.Contains(childObject->GetInstanceID())) continue;
+        Transform* childClone = CloneGameObjectHierarchy(*childObject, child, table);
+        if (childClone == nullptr) continue;
+        childClone->SetParentInternal(transformClone);
+        children.push_back(childClone);
+    }
+    return transformClone;
+}
+
+void CollectAndProduceClones(Object& source, TempRemapTable& table) {
+    table.Reserve(kReservedPairs);
+    GameObject* gameObject = nullptr;
+    if (source.IsDerivedFrom(kClassGameObject)) {
+        gameObject = static_cast<GameObject*>(&source);
+    } else if (source.IsDerivedFrom(kClassComponent)) {
+        gameObject = static_cast<Component&>(source).GetGameObjectPtr();
+    }
+    if (gameObject != nullptr) {
+        CloneGameObjectHierarchy(*gameObject, FindTransform(*gameObject), table);
+        return;
+    }
+    if (Object* clone = ProduceClone(source)) table.Insert(source.GetInstanceID(), clone->GetInstanceID());
+}
+
+void CopyInto(Object& source, Object& clone, BlockMemoryCacheWriter& writer, ReferenceRemapTransfer& remap) {
+    BinaryWriteTransfer write;
+    write.SetFlagsAndTargetPlatform(kCloneFlags, kTargetPlatformMemory);
+    write.GetCursor().Init(writer);
+    source.VirtualRedirectTransfer(write);
+    write.GetCursor().FinishWriting();
+
+    MemoryCacherReadBlocks reader(writer.GetBlocks(), writer.GetFileLength(), BlockMemoryCacheWriter::kBlockSize);
+    BinaryReadTransfer read;
+    read.SetFlags(kCloneFlags);
+    read.GetCursor().Init(reader, 0, writer.GetFileLength());
+    clone.VirtualRedirectTransfer(read);
+    read.GetCursor().End();
+
+    clone.VirtualRedirectTransfer(remap);
+}
+
+void AppendCloneSuffix(Object& clone) {
+    const std::string name = std::string(clone.GetName()) + "(Clone)";
+    clone.SetName(name.c_str());
+}
+
+Transform* TransformOfClone(Object& clone) {
+    if (clone.IsDerivedFrom(kClassGameObject)) return FindTransform(static_cast<GameObject&>(clone));
+    if (clone.IsDerivedFrom(kClassComponent)) {
+        GameObject* gameObject = static_cast<Component&>(clone).GetGameObjectPtr();
+        return gameObject != nullptr ? FindTransform(*gameObject) : nullptr;
+    }
+    return nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+Object* CloneObjectImpl(Object& source, TempRemapTable& table) {
+    using namespace ORVEX_FILE_ID;
+    CollectAndProduceClones(source, table);
+
+    BlockMemoryCacheWriter writer(kMemTempAlloc);
+    writer.ReserveBlocks(kReservedBlocks);
+    RemapFunctorTempRemapTable functor(table);
+    ReferenceRemapTransfer remap(kCloneFlags, true);
+    remap.SetGenerateIDFunctor(&functor);
+    for (const TempRemapTable::Pair& pair : table) {
+        Object* sourceObject = ResolveInstanceID(pair.first);
+        Object* clone = ResolveInstanceID(pair.second);
+        if (sourceObject != nullptr && clone != nullptr) CopyInto(*sourceObject, *clone, writer, remap);
+    }
+    const int32_t cloneID = table.Find(source.GetInstanceID());
+    return cloneID != 0 ? ResolveInstanceID(cloneID) : nullptr;
+}
+
+void AwakeClonedObjects(TempRemapTable& table) {
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (const TempRemapTable::Pair& pair : table) {
+        Object* clone = ResolveInstanceID(pair.second);
+        if (clone == nullptr) continue;
+        clone->SetHideFlags(0);
+        queue.Add(*clone);
+    }
+    queue.AwakeFromLoad(kAwakeFromInstantiate);
+}
+
+Object* CloneObject(Object& source) {
+    using namespace ORVEX_FILE_ID;
+    TempRemapTable table;
+    Object* clone = CloneObjectImpl(source, table);
+    if (clone != nullptr) AppendCloneSuffix(*clone);
+    AwakeClonedObjects(table);
+    return clone;
+}
+
+Object* InstantiateObjectNoAwake(Object& source, const Vector3f& position, const Quaternionf& rotation,
+                                 TempRemapTable& table) {
+    using namespace ORVEX_FILE_ID;
+    Object* clone = CloneObjectImpl(source, table);
+    if (clone == nullptr) return nullptr;
+    Transform* transform = TransformOfClone(*clone);
+    AppendCloneSuffix(*clone);
+    if (transform != nullptr) {
+        transform->SetPosition(position);
+        transform->SetRotation(rotation);
+    }
+    return clone;
+}
+
+Object* InstantiateObject(Object& source, const Vector3f& position, const Quaternionf& rotation) {
+    TempRemapTable table;
+    Object* clone = InstantiateObjectNoAwake(source, position, rotation, table);
+    AwakeClonedObjects(table);
+    return clone;
+}

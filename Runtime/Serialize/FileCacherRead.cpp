@@ -1,0 +1,73 @@
+#include "Runtime/Serialize/FileCacherRead.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t maximumBlocks)
+    : m_BlockSize(blockSize), m_MaximumBlocks(maximumBlocks), m_Path(PathToAbsolutePath(path)) {
+    const int64_t length = ::GetFileLength(m_Path);
+    m_FileLength = length > 0 ? static_cast<size_t>(length) : 0;
+    if (!m_File.Open(m_Path, kFileRead, kFileFlagSilent)) {
+        ErrorString(FormatString("Could not open file %s for read", m_Path.c_str()));
+    }
+}
+
+FileCacherRead::~FileCacherRead() {
+    for (auto& entry : m_Blocks) ORVEX_FREE(kMemFile, entry.second.data);
+}
+
+size_t FileCacherRead::BlockLength(size_t block) const {
+    const size_t start = block * m_BlockSize;
+    return start < m_FileLength ? std::min(m_BlockSize, m_FileLength - start) : 0;
+}
+
+void FileCacherRead::LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end) {
+    auto found = m_Blocks.find(block);
+    if (found == m_Blocks.end()) {
+        if (m_Blocks.size() >= m_MaximumBlocks) EvictOne();
+        CacheBlock cached;
+        cached.data = static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_BlockSize, 16));
+        cached.index = block;
+        const size_t length = BlockLength(block);
+        if (length != 0 && m_File.Read(static_cast<int64_t>(block * m_BlockSize), cached.data, length) != length) {
+            // Whatever could not be read stays zero rather than uninitialised.
+            std::memset(cached.data, 0, length);
+        }
+        found = m_Blocks.emplace(block, cached).first;
+    }
+    CacheBlock& cached = found->second;
+    ++cached.lockCount;
+    cached.lastUse = ++m_UseCounter;
+    *begin = cached.data;
+    *end = cached.data + BlockLength(block);
+}
+
+void FileCacherRead::UnlockCacheBlock(size_t block) {
+    auto found = m_Blocks.find(block);
+    if (found == m_Blocks.end()) return;
+    if (--found->second.lockCount == 0 && m_Blocks.size() > m_MaximumBlocks) EvictOne();
+}
+
+void FileCacherRead::EvictOne() {
+    auto oldest = m_Blocks.end();
+    for (auto it = m_Blocks.begin(); it != m_Blocks.end(); ++it) {
+        if (it->second.lockCount == 0 && (oldest == m_Blocks.end() || it->second.lastUse < oldest->second.lastUse)) {
+            oldest = it;
+        }
+    }
+    if (oldest == m_Blocks.end()) return;
+    ORVEX_FREE(kMemFile, oldest->second.data);
+    m_Blocks.erase(oldest);
+}
+
+void FileCacherRead::ReadUncached(void* destination, size_t position, size_t size) {
+    if (m_FileLength < position || m_FileLength - position < size) ErrorString("m_FileSize - position < size");
+    if (size != 0 && m_File.Read(static_cast<int64_t>(position), destination, size) != size) {
+        std::memset(destination, 0, size);
+    }
+}

@@ -1,0 +1,79 @@
+// Reads a byte range of a block source one locked block at a time. Values inside the locked
+// block are copied inline; values that cross a block boundary take the slow path. Every position
+// is bounds-checked against the source and the range: the first failure logs, and from then on
+// every read yields zero bytes and moves nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "Runtime/Serialize/ResourceImage.h"
+
+class CacheReaderBase;
+
+class StreamReadCursor {
+public:
+    StreamReadCursor() = default;
+    StreamReadCursor(const StreamReadCursor&) = delete;
+    StreamReadCursor& operator=(const StreamReadCursor&) = delete;
+    ~StreamReadCursor();
+
+    void Init(CacheReaderBase& source, size_t position, size_t size);
+    void SetPosition(size_t position);
+    size_t GetPosition() const {
+        return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockIndex * m_BlockSize;
+    }
+    // Unlocks the block and returns the final position.
+    size_t End();
+
+    template <class T>
+    void Read(T& data) {
+        if (m_Current + sizeof(T) <= m_BlockEnd) {
+            std::memcpy(&data, m_Current, sizeof(T));
+            m_Current += sizeof(T);
+        } else {
+            ReadSlow(&data, sizeof(T));
+        }
+    }
+    void ReadSlow(void* destination, size_t size);
+    void ReadDirect(void* destination, size_t size);
+    void Skip(size_t size);
+    void Align();
+
+    bool IsCorrupt() const { return m_Corrupt; }
+    // Bytes between the position and the end of the readable range (0 once past it).
+    size_t GetBytesLeft() const;
+    // Logs why the data cannot be read and makes every later read yield zeros.
+    void MarkCorrupt(const char* reason);
+    CacheReaderBase* GetSource() const { return m_Source; }
+
+    // The resource images of the file being read.
+    void SetResourceImages(const ResourceImageGroup& group) { m_ResourceImages = group; }
+    // The next array read comes from this image (of the file's images) instead of the stream.
+    void SetActiveResourceImage(ResourceImageKind kind) { m_ActiveResourceImage = m_ResourceImages.images[kind]; }
+    ResourceImage* GetActiveResourceImage() const { return m_ActiveResourceImage; }
+    void ClearActiveResourceImage() { m_ActiveResourceImage = nullptr; }
+    // The active image's bytes at [offset, offset + size); null, logged, without an image or
+    // when the range does not lie inside it.
+    uint8_t* FetchResourceImageData(size_t offset, size_t size);
+    void GetStreamedRange(size_t offset, size_t size, StreamedResource& out) const;
+
+private:
+    static constexpr size_t kNoBlock = ~size_t(0);
+
+    bool CheckBounds(size_t position, size_t size);
+    void LockBlock(size_t block);
+    void UnlockBlock();
+
+    uint8_t* m_Current = nullptr;
+    uint8_t* m_BlockBegin = nullptr;
+    uint8_t* m_BlockEnd = nullptr;
+    CacheReaderBase* m_Source = nullptr;
+    size_t m_BlockIndex = kNoBlock;
+    size_t m_BlockSize = 0;
+    size_t m_RangeStart = 0;
+    size_t m_RangeEnd = 0;
+    bool m_Corrupt = false;
+    ResourceImage* m_ActiveResourceImage = nullptr;
+    ResourceImageGroup m_ResourceImages;
+};

@@ -1,0 +1,254 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Platform/PhysicsKit/KitErrors.h"
+#include "Platform/PhysicsKit/Meshes.h"
+#include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace PhysicsKit;
+
+namespace { namespace ORVEX_FILE_ID {
+
+class ActorTest : public OrvexTest::PhysicsKitTest {};
+
+TEST_F(ActorTest, BoxFallsOntoPlaneComesToRestAndSleeps) {
+    Ground();
+    Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 3, 0));
+    ASSERT_NE(box, nullptr);
+    Step(10);
+    EXPECT_LT(box->GetGlobalPose().position.y, 3.0f);
+    EXPECT_FALSE(box->IsSleeping());
+    Step(250);
+    EXPECT_NEAR(box->GetGlobalPose().position.y, 0.5f, 0.03f);
+    EXPECT_NEAR(box->GetGlobalPose().position.x, 0.0f, 1e-3f);
+    EXPECT_TRUE(box->IsSleeping());
+    // A force wakes it again.
+    box->AddForce(Vector3f(0, 100, 0));
+    EXPECT_FALSE(box->IsSleeping());
+    Step(1);
+    EXPECT_GT(box->GetGlobalPose().position.y, 0.5f);
+    // Put to sleep in the air, it stays there until woken.
+    box->PutToSleep();
+    float y = box->GetGlobalPose().position.y;
+    Step(5);
+    EXPECT_TRUE(box->IsSleeping());
+    EXPECT_FLOAT_EQ(box->GetGlobalPose().position.y, y);
+    box->WakeUp();
+    Step(5);
+    EXPECT_LT(box->GetGlobalPose().position.y, y);
+}
+
+TEST_F(ActorTest, ActorPoseStaysWhileTheCentreOfMassFollowsTheShapes) {
+    ShapeDesc shape = Box(Vector3f(0.5f, 0.5f, 0.5f));
+    shape.localPose.position = Vector3f(2, 0, 0);
+    Actor* actor = Dynamic(shape, Vector3f(1, 5, 0), 0.0f, kBodyDisableGravity);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_NEAR(actor->GetMass(), 1.0f, 1e-4f);  // density 1 times volume 1
+    EXPECT_NEAR(actor->GetCMassLocalPose().position.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(actor->GetCMassGlobalPosition().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(actor->GetGlobalPose().position.x, 1.0f, 1e-4f);
+    EXPECT_TRUE(actor->UpdateMassFromShapes(0.0f, 4.0f));
+    EXPECT_NEAR(actor->GetMass(), 4.0f, 1e-4f);
+    Vector3f lo, hi;
+    actor->GetShape(0)->GetWorldBounds(lo, hi);
+    EXPECT_NEAR((lo.x + hi.x) * 0.5f, 3.0f, 1e-3f);
+}
+
+TEST_F(ActorTest, DampingScalesVelocityByOneMinusDampingTimesStepNeverBelowZero) {
+    struct Case {
+        float damping;
+        float expected;
+    };
+    const Case cases[] = {{0.0f, 10.0f}, {2.0f, 8.0f}, {20.0f, 0.0f}};
+    scene->SetTiming(1.0f, 8);
+    for (const Case& c : cases) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 1.0f, kBodyDisableGravity);
+        actor->SetLinearDamping(c.damping);
+        actor->SetLinearVelocity(Vector3f(10, 0, 0));
+        Step(1, 0.1f);
+        EXPECT_NEAR(actor->GetLinearVelocity().x, c.expected, 1e-3f) << "damping " << c.damping;
+        scene->ReleaseActor(*actor);
+    }
+}
+
+TEST_F(ActorTest, AngularVelocityIsCappedByTheBodyOrTheKitParameter) {
+    Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 1.0f, kBodyDisableGravity);
+    actor->SetAngularDamping(0.0f);
+    actor->SetAngularVelocity(Vector3f(0, 100, 0));
+    Step(1);
+    EXPECT_NEAR(Magnitude(actor->GetAngularVelocity()), sdk->GetParameter(kParamMaxAngularVelocity), 1e-3f);
+    actor->SetMaxAngularVelocity(50.0f);
+    actor->SetAngularVelocity(Vector3f(0, 100, 0));
+    Step(1);
+    EXPECT_NEAR(Magnitude(actor->GetAngularVelocity()), 50.0f, 1e-2f);
+}
+
+TEST_F(ActorTest, ForceModesChangeVelocityAsTheirUnitsSay) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // velocity after one 0.1 s step of a 2 kg body pushed by 10
+    };
+    const Case cases[] = {{kForce, 0.5f}, {kImpulse, 5.0f}, {kVelocityChange, 10.0f}, {kAcceleration, 1.0f}};
+    scene->SetTiming(1.0f, 8);
+    for (const Case& c : cases) {
+        Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 2.0f, kBodyDisableGravity);
+        actor->SetAngularDamping(0.0f);
+        actor->AddForce(Vector3f(10, 0, 0), c.mode);
+        Step(1, 0.1f);
+        EXPECT_NEAR(actor->GetLinearVelocity().x, c.expected, 1e-3f) << "mode " << c.mode;
+        // Forces do not carry over into the next step.
+        Step(1, 0.1f);
+        EXPECT_NEAR(actor->GetLinearVelocity().x, c.expected, 1e-3f) << "mode " << c.mode;
+        scene->ReleaseActor(*actor);
+    }
+}
+
+TEST_F(ActorTest, BodyFlagsFreezeMotionAndSwitchGravityAndKinematic) {
+    Actor* frozen = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 1.0f, kBodyFreezePositionY);
+    Actor* floating = Dynamic(Sphere(0.5f), Vector3f(5, 10, 0), 1.0f, kBodyDisableGravity);
+    Actor* falling = Dynamic(Sphere(0.5f), Vector3f(10, 10, 0));
+    Step(10);
+    EXPECT_NEAR(frozen->GetGlobalPose().position.y, 10.0f, 1e-4f);
+    EXPECT_NEAR(floating->GetGlobalPose().position.y, 10.0f, 1e-4f);
+    EXPECT_LT(falling->GetGlobalPose().position.y, 9.9f);
+
+    falling->RaiseBodyFlag(kBodyKinematic);
+    float held = falling->GetGlobalPose().position.y;
+    Step(5);
+    EXPECT_FLOAT_EQ(falling->GetGlobalPose().position.y, held);
+    falling->MoveGlobalPosition(Vector3f(10, 3, 0));
+    Step(1);
+    EXPECT_NEAR(falling->GetGlobalPose().position.y, 3.0f, 1e-4f);
+    falling->ClearBodyFlag(kBodyKinematic);
+    Step(5);
+    EXPECT_LT(falling->GetGlobalPose().position.y, 3.0f);
+}
+
+TEST_F(ActorTest, SavedBodyDescriptorRecreatesTheBody) {
+    Actor* actor = Dynamic(Sphere(0.5f), Vector3f(0, 10, 0), 3.0f, kBodyDisableGravity);
+    actor->SetLinearDamping(0.25f);
+    actor->SetLinearVelocity(Vector3f(1, 2, 3));
+    BodyDesc saved;
+    ASSERT_TRUE(actor->SaveBodyDesc(saved));
+    EXPECT_FLOAT_EQ(saved.mass, 3.0f);
+    EXPECT_FLOAT_EQ(saved.linearDamping, 0.25f);
+    EXPECT_EQ(saved.flags & kBodyDisableGravity, (uint32_t)kBodyDisableGravity);
+    ShapeDesc shape = Sphere(0.5f);
+    ActorDesc desc;
+    desc.body = &saved;
+    desc.shapes = &shape;
+    desc.shapeCount = 1;
+    Actor* copy = scene->CreateActor(desc);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->GetLinearVelocity().z, 3.0f);
+    EXPECT_FLOAT_EQ(copy->GetMass(), 3.0f);
+    Actor* ground = Ground();
+    EXPECT_FALSE(ground->SaveBodyDesc(saved));
+}
+
+TEST_F(ActorTest, InvalidShapesAreRefusedWithAnError) {
+    ShapeDesc negativeBox = Box(Vector3f(1, -1, 1));
+    ShapeDesc zeroSphere = Sphere(0.0f);
+    ShapeDesc nanCapsule;
+    nanCapsule.type = kShapeCapsule;
+    nanCapsule.radius = std::nanf("");
+    ShapeDesc noMesh;
+    noMesh.type = kShapeMesh;
+    ShapeDesc badGroup = Box(Vector3f(1, 1, 1));
+    badGroup.group = 40;
+    const ShapeDesc* cases[] = {&negativeBox, &zeroSphere, &nanCapsule, &noMesh, &badGroup};
+    Actor* holder = Dynamic(Sphere(0.5f), Vector3f(0, 0, 0));
+    for (const ShapeDesc* desc : cases) {
+        OrvexTest::LogCapture log;
+        EXPECT_EQ(Static(*desc), nullptr);
+        EXPECT_EQ(holder->CreateShape(*desc), nullptr);
+        ASSERT_EQ(log.Get().size(), 2u);
+        EXPECT_TRUE(log.Get()[0].mode & kLogModeError);
+    }
+    EXPECT_EQ(holder->GetShapeCount(), 1u);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(holder->GetShape(0)->SetRadius(-2.0f));
+    EXPECT_FLOAT_EQ(holder->GetShape(0)->GetDesc().radius, 0.5f);
+    EXPECT_TRUE(holder->GetShape(0)->SetRadius(2.0f));
+    EXPECT_EQ(scene->GetActorCount(), 1u);
+}
+
+TEST_F(ActorTest, ContinuousCollisionStopsAFastBodyTunnellingThroughAThinWall) {
+    const Vector3f cube[] = {{-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}};
+    CcdSkeleton* skeleton = sdk->CreateCcdSkeleton(cube, 2);
+    ASSERT_NE(skeleton, nullptr);
+    Static(Box(Vector3f(0.05f, 5, 5)), Vector3f(5, 0, 0));
+    struct Case {
+        float parameter;
+        bool stops;
+    };
+    const Case cases[] = {{0.0f, false}, {1.0f, true}};
+    for (const Case& c : cases) {
+        sdk->SetParameter(kParamContinuousCollision, c.parameter);
+        ShapeDesc bullet = Sphere(0.1f);
+        bullet.ccdSkeleton = skeleton;
+        Actor* shot = Dynamic(bullet, Vector3f(0, 0, 0), 0.01f, kBodyDisableGravity);
+        shot->SetLinearVelocity(Vector3f(400, 0, 0));
+        Step(3);
+        EXPECT_EQ(shot->GetGlobalPose().position.x < 5.0f, c.stops) << c.parameter;
+        scene->ReleaseActor(*shot);
+    }
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(sdk->CreateCcdSkeleton(cube, 0), nullptr);
+    EXPECT_TRUE(sdk->ReleaseCcdSkeleton(*skeleton));
+}
+
+TEST(PhysicsKitErrors, GoToTheOutputStreamWhileTheKitLivesElseToTheLog) {
+    struct Recorder : public OutputStream {
+        void ReportError(int code, const char* message, const char*, int) override {
+            codes.push_back(code);
+            messages.push_back(message);
+        }
+        void Print(const char*) override {}
+        std::vector<int> codes;
+        std::vector<std::string> messages;
+    } recorder;
+    OrvexTest::LogCapture log;
+    Sdk* sdk = Sdk::Create(&recorder);
+    Scene* scene = sdk->CreateScene();
+    ShapeDesc bad;
+    bad.type = kShapeSphere;
+    bad.radius = -1.0f;
+    ActorDesc desc;
+    desc.shapes = &bad;
+    desc.shapeCount = 1;
+    EXPECT_EQ(scene->CreateActor(desc), nullptr);
+    ASSERT_EQ(recorder.codes.size(), 1u);
+    EXPECT_EQ(recorder.codes[0], (int)kErrorInvalidParameter);
+    EXPECT_TRUE(log.Get().empty());
+    Sdk::Release(sdk);
+    sdk = Sdk::Create();
+    scene = sdk->CreateScene();
+    EXPECT_EQ(scene->CreateActor(desc), nullptr);
+    EXPECT_EQ(recorder.codes.size(), 1u);
+    EXPECT_EQ(log.Get().size(), 1u);
+    Sdk::Release(sdk);
+}
+
+TEST_F(ActorTest, SeveralShapesOnOneActorMoveTogether) {
+    Ground();
+    ShapeDesc shapes[2] = {Box(Vector3f(0.5f, 0.5f, 0.5f)), Sphere(0.5f)};
+    shapes[1].localPose.position = Vector3f(0, 1, 0);
+    BodyDesc body;
+    body.mass = 0.0f;
+    ActorDesc desc;
+    desc.body = &body;
+    desc.globalPose.position = Vector3f(0, 2, 0);
+    desc.shapes = shapes;
+    desc.shapeCount = 2;
+    Actor* actor = scene->CreateActor(desc);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_GT(actor->GetCMassLocalPose().position.y, 0.0f);
+    Step(150);
+    EXPECT_NEAR(actor->GetGlobalPose().position.y, 0.5f, 0.05f);
+    EXPECT_NEAR(actor->GetShape(1)->GetGlobalPose().position.y, 1.5f, 0.05f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

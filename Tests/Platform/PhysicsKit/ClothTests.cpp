@@ -1,0 +1,155 @@
+#include <vector>
+
+#include "Platform/PhysicsKit/Cloth.h"
+#include "Platform/PhysicsKit/Cooking.h"
+#include "Tests/Platform/PhysicsKit/ByteStream.h"
+#include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace PhysicsKit;
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kSide = 5;  // particles per side of a 2 m square
+
+class ClothTest : public OrvexTest::PhysicsKitTest {
+protected:
+    void SetUp() override {
+        PhysicsKitTest::SetUp();
+        std::vector<Vector3f> points;
+        std::vector<uint32_t> triangles;
+        for (int z = 0; z < kSide; ++z)
+            for (int x = 0; x < kSide; ++x) points.emplace_back(-1.0f + 0.5f * x, 0.0f, -1.0f + 0.5f * z);
+        for (int z = 0; z + 1 < kSide; ++z) {
+            for (int x = 0; x + 1 < kSide; ++x) {
+                uint32_t i = (uint32_t)(z * kSide + x);
+                triangles.insert(triangles.end(), {i, i + kSide, i + 1, i + 1, i + kSide, i + kSide + 1});
+            }
+        }
+        OrvexTest::ByteStream stream;
+        ASSERT_TRUE(CookClothMesh({points.data(), (uint32_t)points.size(), triangles.data(), (uint32_t)triangles.size() / 3}, stream));
+        mesh = sdk->CreateClothMesh(stream);
+        ASSERT_NE(mesh, nullptr);
+        positions.resize(64);
+        normals.resize(64);
+        indices.resize(256);
+        parents.resize(64);
+    }
+    ClothDesc Desc(const Vector3f& at) {
+        ClothDesc desc;
+        desc.clothMesh = mesh;
+        desc.globalPose.position = at;
+        desc.flags = kClothGravity | kClothBending;
+        ClothReceiveBuffers& out = desc.meshData;
+        out.positions = positions.data();
+        out.normals = normals.data();
+        out.maxVertices = (uint32_t)positions.size();
+        out.vertexCount = &vertexCount;
+        out.indices = indices.data();
+        out.maxIndices = (uint32_t)indices.size();
+        out.indexCount = &indexCount;
+        out.parentIndices = parents.data();
+        out.maxParentIndices = (uint32_t)parents.size();
+        out.parentIndexCount = &parentCount;
+        return desc;
+    }
+    ClothMesh* mesh = nullptr;
+    std::vector<Vector3f> positions, normals;
+    std::vector<uint16_t> indices, parents;
+    uint32_t vertexCount = 0, indexCount = 0, parentCount = 0;
+};
+
+TEST_F(ClothTest, ClothHangsFromItsAttachmentAndWritesTheReceiveBuffers) {
+    Cloth* cloth = scene->CreateCloth(Desc(Vector3f(0, 5, 0)));
+    ASSERT_NE(cloth, nullptr);
+    EXPECT_EQ(vertexCount, 25u);
+    EXPECT_EQ(indexCount, 96u);
+    // A static bar along the z = -1 edge holds the first row.
+    Actor* bar = Static(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1));
+    cloth->AttachToShape(*bar->GetShape(0), 0);
+    float lowest = 5.0f;
+    for (int i = 0; i < 60; ++i) {
+        Step(1);
+        lowest = std::min(lowest, positions[kSide * kSide - 3].y);
+    }
+    EXPECT_NEAR(positions[2].y, 5.0f, 1e-3f);  // held
+    EXPECT_LT(lowest, 3.5f);                    // the free edge swings down
+    EXPECT_EQ(vertexCount, 25u);
+    EXPECT_EQ(parentCount, 25u);
+    EXPECT_EQ(parents[7], 7);
+    // Releasing the bar lets the whole cloth fall.
+    scene->ReleaseActor(*bar);
+    Step(10);
+    EXPECT_LT(positions[2].y, 5.0f);
+}
+
+TEST_F(ClothTest, GravityFlagExternalAccelerationAndSleep) {
+    ClothDesc desc = Desc(Vector3f(0, 5, 0));
+    desc.flags = kClothBending;  // no gravity
+    Cloth* cloth = scene->CreateCloth(desc);
+    ASSERT_NE(cloth, nullptr);
+    Step(20);
+    EXPECT_NEAR(positions[12].y, 5.0f, 1e-3f);
+    cloth->SetExternalAcceleration(Vector3f(0, 5, 0));
+    Step(20);
+    EXPECT_GT(positions[12].y, 5.2f);
+    cloth->PutToSleep();
+    float held = positions[12].y;
+    Step(10);
+    EXPECT_TRUE(cloth->IsSleeping());
+    EXPECT_FLOAT_EQ(cloth->GetPosition(12).y, held);
+    cloth->WakeUp();
+    Step(5);
+    EXPECT_GT(cloth->GetPosition(12).y, held);
+}
+
+TEST_F(ClothTest, ClothLandsOnTheGround) {
+    Ground();
+    ASSERT_NE(scene->CreateCloth(Desc(Vector3f(0, 1, 0))), nullptr);
+    Step(100);
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        EXPECT_GT(positions[i].y, -0.05f) << i;
+        EXPECT_LT(positions[i].y, 0.2f) << i;
+    }
+}
+
+TEST_F(ClothTest, StretchedTearableClothSplitsParticlesAndReportsTheirParents) {
+    ClothDesc desc = Desc(Vector3f(0, 5, 0));
+    desc.flags |= kClothTearable;
+    desc.tearFactor = 1.3f;
+    desc.stretchingStiffness = 0.02f;
+    desc.solverIterations = 1;
+    Cloth* cloth = scene->CreateCloth(desc);
+    Actor* bar = Static(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1));
+    cloth->AttachToShape(*bar->GetShape(0), 0);
+    cloth->SetExternalAcceleration(Vector3f(0, -2000, 0));
+    Step(10);
+    ASSERT_GT(vertexCount, 25u);
+    EXPECT_LE(vertexCount, (uint32_t)positions.size());
+    EXPECT_EQ(parentCount, vertexCount);
+    for (uint32_t i = 0; i < 25; ++i) EXPECT_EQ(parents[i], i);
+    for (uint32_t i = 25; i < vertexCount; ++i) EXPECT_LT(parents[i], i) << i;  // torn from an older particle
+    // Tearing stops when the receive buffers are full.
+    Step(40);
+    EXPECT_EQ(vertexCount, (uint32_t)positions.size());
+    EXPECT_EQ(indexCount, 96u);
+    for (uint32_t i = 0; i < indexCount; ++i) EXPECT_LT(indices[i], vertexCount);
+}
+
+TEST_F(ClothTest, InvalidClothDescriptorsAreRefused) {
+    ClothDesc noMesh = Desc(Vector3f());
+    noMesh.clothMesh = nullptr;
+    ClothDesc badDensity = Desc(Vector3f());
+    badDensity.density = 0.0f;
+    ClothDesc badStiffness = Desc(Vector3f());
+    badStiffness.bendingStiffness = 2.0f;
+    ClothDesc badTear = Desc(Vector3f());
+    badTear.flags |= kClothTearable;
+    badTear.tearFactor = 0.5f;
+    OrvexTest::LogCapture log;
+    for (const ClothDesc* desc : {&noMesh, &badDensity, &badStiffness, &badTear}) EXPECT_EQ(scene->CreateCloth(*desc), nullptr);
+    EXPECT_EQ(scene->GetClothCount(), 0u);
+    EXPECT_EQ(log.Get().size(), 4u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,124 @@
+#include <cmath>
+#include <vector>
+
+#include "Platform/PhysicsKit/Controller.h"
+#include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace PhysicsKit;
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct HitRecorder : public ControllerHitReport {
+    void OnShapeHit(const ControllerShapeHit& hit) override { hits.push_back(hit); }
+    int OnControllerHit(Controller&, Controller&) override { return 0; }
+    std::vector<ControllerShapeHit> hits;
+};
+
+class ControllerTest : public OrvexTest::PhysicsKitTest {
+protected:
+    void SetUp() override {
+        PhysicsKitTest::SetUp();
+        Ground();
+    }
+    // A capsule 2 m tall (radius 0.5, 1 m between the cap centres) standing on the ground at x = 0.
+    Controller* Make(float stepOffset, float slopeDegrees) {
+        CapsuleControllerDesc desc;
+        desc.position[1] = 1.0f + 0.08f;
+        desc.radius = 0.5f;
+        desc.height = 1.0f;
+        desc.skinWidth = 0.08f;
+        desc.stepOffset = stepOffset;
+        desc.slopeLimit = std::cos(slopeDegrees / 180.0f * 3.1415927f);
+        desc.callback = &recorder;
+        return manager.CreateController(*scene, desc);
+    }
+    // Walks along +x with gravity for a number of 0.05 s frames.
+    void Walk(Controller* controller, int frames, float speed = 2.0f) {
+        for (int i = 0; i < frames; ++i) flags = controller->Move(Vector3f(speed * 0.05f, -0.5f, 0), 0xFFFFFFFF, 0.0f, 1.0f);
+    }
+    Vector3f Position(Controller* controller) {
+        double p[3];
+        controller->GetPosition(p);
+        return Vector3f((float)p[0], (float)p[1], (float)p[2]);
+    }
+    void TearDown() override {
+        manager.PurgeControllers();
+        PhysicsKitTest::TearDown();
+    }
+    ControllerManager manager;
+    HitRecorder recorder;
+    uint32_t flags = 0;
+};
+
+TEST_F(ControllerTest, StandsOnTheGroundAndReportsBelow) {
+    Controller* controller = Make(0.3f, 45.0f);
+    ASSERT_NE(controller, nullptr);
+    Walk(controller, 5);
+    EXPECT_EQ(flags & kCollisionDown, (uint32_t)kCollisionDown);
+    EXPECT_NEAR(Position(controller).y, 1.08f, 0.02f);
+    EXPECT_NEAR(Position(controller).x, 0.5f, 0.01f);
+    ASSERT_FALSE(recorder.hits.empty());
+    EXPECT_EQ(recorder.hits.back().controller, controller);
+}
+
+TEST_F(ControllerTest, ClimbsAStepUnderItsOffsetButNotOneAbove) {
+    struct Case {
+        float stepHeight;
+        bool climbs;
+    };
+    const Case cases[] = {{0.2f, true}, {0.5f, false}};
+    for (const Case& c : cases) {
+        Actor* step = Static(Box(Vector3f(2, c.stepHeight * 0.5f, 2)), Vector3f(3.0f, c.stepHeight * 0.5f, 0));
+        Controller* controller = Make(0.3f, 45.0f);
+        Walk(controller, 40);
+        Vector3f at = Position(controller);
+        if (c.climbs) {
+            EXPECT_GT(at.x, 3.0f) << c.stepHeight;
+            EXPECT_NEAR(at.y, 1.08f + c.stepHeight, 0.03f) << c.stepHeight;
+        } else {
+            EXPECT_LT(at.x, 0.55f) << c.stepHeight;
+            EXPECT_NEAR(at.y, 1.08f, 0.03f) << c.stepHeight;
+            EXPECT_EQ(flags & kCollisionSides, (uint32_t)kCollisionSides);
+        }
+        manager.ReleaseController(*controller);
+        scene->ReleaseActor(*step);
+    }
+}
+
+TEST_F(ControllerTest, WalksUpASlopeUnderItsLimitAndStopsAtOneOver) {
+    struct Case {
+        float slopeDegrees;
+        bool climbs;
+    };
+    const Case cases[] = {{30.0f, true}, {60.0f, false}};
+    for (const Case& c : cases) {
+        float angle = c.slopeDegrees / 180.0f * 3.1415927f;
+        // A long ramp rising along +x from x = 1.
+        Quaternionf tilt(0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f));
+        Vector3f centre(1.0f + 5.0f * std::cos(angle), 5.0f * std::sin(angle) - 0.5f * std::cos(angle), 0);
+        Actor* ramp = Static(Box(Vector3f(5, 0.5f, 3)), centre, tilt);
+        Controller* controller = Make(0.3f, 45.0f);
+        Walk(controller, 60);
+        Vector3f at = Position(controller);
+        if (c.climbs) {
+            EXPECT_GT(at.y, 2.0f) << c.slopeDegrees;
+        } else {
+            EXPECT_LT(at.x, 1.0f) << c.slopeDegrees;
+            EXPECT_LT(at.y, 1.3f) << c.slopeDegrees;
+        }
+        manager.ReleaseController(*controller);
+        scene->ReleaseActor(*ramp);
+    }
+}
+
+TEST_F(ControllerTest, InvalidDescriptorIsRefused) {
+    CapsuleControllerDesc desc;
+    desc.radius = -1.0f;
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(manager.CreateController(*scene, desc), nullptr);
+    EXPECT_EQ(manager.GetControllerCount(), 0u);
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

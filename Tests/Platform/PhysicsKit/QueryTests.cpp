@@ -1,0 +1,125 @@
+#include <cfloat>
+#include <vector>
+
+#include "Platform/PhysicsKit/Cooking.h"
+#include "Platform/PhysicsKit/Meshes.h"
+#include "Tests/Platform/PhysicsKit/ByteStream.h"
+#include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace PhysicsKit;
+
+namespace { namespace ORVEX_FILE_ID {
+
+class QueryTest : public OrvexTest::PhysicsKitTest {
+protected:
+    // A 2 x 2 quad of two triangles in the y = 0 plane, facing up.
+    TriangleMesh* Quad() {
+        const Vector3f points[] = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+        const uint32_t triangles[] = {0, 2, 1, 0, 3, 2};
+        OrvexTest::ByteStream stream;
+        EXPECT_TRUE(CookTriangleMesh({points, 4, triangles, 2}, stream));
+        return sdk->CreateTriangleMesh(stream);
+    }
+};
+
+TEST_F(QueryTest, RayReportsDistanceNormalFaceAndBarycentricsOnAMesh) {
+    ShapeDesc mesh;
+    mesh.type = kShapeMesh;
+    mesh.triangleMesh = Quad();
+    ASSERT_NE(mesh.triangleMesh, nullptr);
+    Static(mesh, Vector3f(0, 1, 0));
+    struct Case {
+        Vector3f origin;
+        uint32_t face;
+        float u, v;
+    };
+    // Triangle 0 is (p0, p2, p1), triangle 1 is (p0, p3, p2); point = (1-u-v) a + u b + v c.
+    const Case cases[] = {{{0.5f, 5, -0.5f}, 0, 0.25f, 0.5f}, {{-0.5f, 5, 0.5f}, 1, 0.5f, 0.25f}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(scene->RaycastClosest(c.origin, Vector3f(0, -1, 0), FLT_MAX, 0xFFFFFFFF, hit));
+        EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+        EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+        EXPECT_NEAR(std::fabs(hit.normal.y), 1.0f, 1e-4f);
+        EXPECT_EQ(hit.faceIndex, c.face);
+        EXPECT_NEAR(hit.u, c.u, 1e-4f);
+        EXPECT_NEAR(hit.v, c.v, 1e-4f);
+    }
+}
+
+TEST_F(QueryTest, RaysFindTheClosestShapeAndHonourMaskAndRaycastFlag) {
+    ShapeDesc near = Box(Vector3f(1, 1, 1));
+    near.group = 2;
+    Actor* nearActor = Static(near, Vector3f(5, 0, 0));
+    Actor* farActor = Static(Sphere(1.0f), Vector3f(10, 0, 0));
+    RaycastHit hit;
+    ASSERT_TRUE(scene->RaycastClosest(Vector3f(), Vector3f(1, 0, 0), FLT_MAX, 0xFFFFFFFF, hit));
+    EXPECT_EQ(hit.shape, nearActor->GetShape(0));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+    ASSERT_TRUE(scene->RaycastClosest(Vector3f(), Vector3f(1, 0, 0), FLT_MAX, ~(1u << 2), hit));
+    EXPECT_EQ(hit.shape, farActor->GetShape(0));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    EXPECT_FALSE(scene->RaycastAny(Vector3f(), Vector3f(1, 0, 0), 3.5f, 0xFFFFFFFF));
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(scene->RaycastAll(Vector3f(), Vector3f(1, 0, 0), FLT_MAX, 0xFFFFFFFF, hits), 2u);
+    nearActor->GetShape(0)->SetFlag(kShapeDisableRaycasting, true);
+    ASSERT_TRUE(scene->RaycastClosest(Vector3f(), Vector3f(1, 0, 0), FLT_MAX, 0xFFFFFFFF, hit));
+    EXPECT_EQ(hit.shape, farActor->GetShape(0));
+    // The shape's own ray cast.
+    ASSERT_TRUE(farActor->GetShape(0)->Raycast(Vector3f(10, 5, 0), Vector3f(0, -1, 0), 10.0f, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, SphereOverlapTestsShapesExactlyNotJustTheirBounds) {
+    Quaternionf turn(0, 0, 0.38268343f, 0.92387953f);  // 45 degrees about z: the box's bounds grow
+    Actor* box = Static(Box(Vector3f(1, 1, 1)), Vector3f(0, 0, 0), turn);
+    std::vector<Shape*> shapes;
+    // Near the bounds' corner but outside the turned box.
+    EXPECT_EQ(scene->OverlapSphereBounds(Vector3f(1.3f, 1.3f, 0), 0.1f, 0xFFFFFFFF, false, shapes), 1u);
+    shapes.clear();
+    EXPECT_EQ(scene->OverlapSphere(Vector3f(1.3f, 1.3f, 0), 0.1f, 0xFFFFFFFF, shapes), 0u);
+    EXPECT_TRUE(scene->CheckSphere(Vector3f(1.3f, 0, 0), 0.1f, 0xFFFFFFFF));
+    EXPECT_EQ(scene->OverlapSphere(Vector3f(1.3f, 0, 0), 0.1f, 0xFFFFFFFF, shapes), 1u);
+    EXPECT_EQ(shapes[0], box->GetShape(0));
+    EXPECT_FALSE(scene->CheckSphere(Vector3f(1.3f, 0, 0), 0.1f, 0));
+}
+
+TEST_F(QueryTest, CapsuleSweepReportsTheFirstHitAsTimeOfImpact) {
+    Actor* wall = Static(Box(Vector3f(0.5f, 5, 5)), Vector3f(10, 0, 0));
+    SweepHit hit;
+    ASSERT_TRUE(scene->SweepCapsule(Vector3f(0, -0.5f, 0), Vector3f(0, 0.5f, 0), 0.5f, Vector3f(20, 0, 0), 0xFFFFFFFF, hit));
+    EXPECT_EQ(hit.shape, wall->GetShape(0));
+    EXPECT_NEAR(hit.t * 20.0f, 9.0f, 0.02f);
+    EXPECT_NEAR(hit.normal.x, -1.0f, 1e-2f);
+    EXPECT_FALSE(scene->SweepCapsule(Vector3f(0, -0.5f, 0), Vector3f(0, 0.5f, 0), 0.5f, Vector3f(20, 0, 0), 0, hit));
+    EXPECT_FALSE(scene->SweepCapsule(Vector3f(0, -0.5f, 0), Vector3f(0, 0.5f, 0), 0.5f, Vector3f(5, 0, 0), 0xFFFFFFFF, hit));
+}
+
+TEST_F(QueryTest, HeightFieldRowsRunAlongXAndColumnsAlongZ) {
+    // 3 rows x 2 columns; sample (row 2, column 0) stands high.
+    const int16_t samples[] = {0, 0, 0, 0, 10, 0};
+    HeightFieldDesc desc;
+    desc.rows = 3;
+    desc.columns = 2;
+    desc.samples = samples;
+    ShapeDesc field;
+    field.type = kShapeHeightField;
+    field.heightField = sdk->CreateHeightField(desc);
+    ASSERT_NE(field.heightField, nullptr);
+    field.heightScale = 0.1f;
+    field.rowScale = 1.0f;
+    field.columnScale = 1.0f;
+    Static(field);
+    RaycastHit hit;
+    ASSERT_TRUE(scene->RaycastClosest(Vector3f(1.98f, 5, 0.02f), Vector3f(0, -1, 0), FLT_MAX, 0xFFFFFFFF, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f, 0.06f);
+    ASSERT_TRUE(scene->RaycastClosest(Vector3f(0.02f, 5, 0.98f), Vector3f(0, -1, 0), FLT_MAX, 0xFFFFFFFF, hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 0.06f);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(sdk->ReleaseHeightField(*field.heightField));  // still used by the shape
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,98 @@
+#include <cmath>
+
+#include "Tests/Platform/PhysicsKit/PhysicsKitTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace PhysicsKit;
+
+namespace { namespace ORVEX_FILE_ID {
+
+class WheelTest : public OrvexTest::PhysicsKitTest {
+protected:
+    static ShapeDesc Wheel(const Vector3f& at) {
+        ShapeDesc desc;
+        desc.type = kShapeWheel;
+        desc.radius = 0.3f;
+        desc.localPose.position = at;
+        desc.wheel.suspensionTravel = 0.3f;
+        desc.wheel.suspensionSpring = 10000.0f;
+        desc.wheel.suspensionDamper = 1000.0f;
+        desc.wheel.suspensionTarget = 0.5f;
+        desc.wheel.inverseWheelMass = 1.0f / 20.0f;
+        desc.wheel.longitudinal = {1.0f, 20000.0f, 2.0f, 10000.0f, 0.05f};
+        desc.wheel.lateral = {1.0f, 20000.0f, 2.0f, 10000.0f, 0.05f};
+        return desc;
+    }
+    // A 100 kg chassis on four wheels, facing +z.
+    Actor* Car() {
+        ShapeDesc shapes[5] = {Box(Vector3f(1, 0.25f, 2)), Wheel({-1, -0.25f, -1.5f}), Wheel({1, -0.25f, -1.5f}),
+                               Wheel({-1, -0.25f, 1.5f}), Wheel({1, -0.25f, 1.5f})};
+        BodyDesc body;
+        ActorDesc desc;
+        desc.body = &body;
+        desc.globalPose.position = Vector3f(0, 1, 0);
+        desc.shapes = shapes;
+        desc.shapeCount = 5;
+        Actor* car = scene->CreateActor(desc);
+        if (car) car->UpdateMassFromShapes(0.0f, 100.0f);
+        return car;
+    }
+    void Drive(Actor* car, float motor, float brake) {
+        for (uint32_t i = 1; i < car->GetShapeCount(); ++i) {
+            WheelDesc wheel = car->GetShape(i)->GetDesc().wheel;
+            wheel.motorTorque = motor;
+            wheel.brakeTorque = brake;
+            car->GetShape(i)->SetWheel(wheel);
+        }
+        car->WakeUp();  // as the wheel component does on every change
+    }
+};
+
+TEST_F(WheelTest, CarRestsOnItsSuspensionAtTheSpringsBalance) {
+    Ground();
+    Actor* car = Car();
+    ASSERT_NE(car, nullptr);
+    Step(150);
+    // Each spring carries a quarter of the weight: compression = target x travel + load / spring.
+    float load = 100.0f * 9.81f / 4.0f;
+    float extension = 0.3f - (0.15f + load / 10000.0f);
+    EXPECT_NEAR(car->GetGlobalPose().position.y, 0.25f + 0.3f + extension, 0.02f);
+    const WheelContact& contact = car->GetShape(1)->GetContact();
+    ASSERT_NE(contact.otherShape, nullptr);
+    EXPECT_NEAR(contact.contactForce, load, 25.0f);
+    EXPECT_NEAR(contact.normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(std::fabs(car->GetGlobalPose().position.x), 0.0f, 1e-2f);
+}
+
+TEST_F(WheelTest, MotorDrivesBrakeStopsAndSideFrictionHolds) {
+    Ground();
+    Actor* car = Car();
+    Step(100);
+    Drive(car, 20.0f, 0.0f);
+    Step(50);
+    EXPECT_GT(car->GetLinearVelocity().z, 1.0f);
+    EXPECT_GT(car->GetShape(1)->GetAxleSpeed(), 0.0f);
+    EXPECT_NEAR(car->GetLinearVelocity().x, 0.0f, 0.05f);
+    Drive(car, 0.0f, 200.0f);
+    Step(100);
+    EXPECT_NEAR(car->GetLinearVelocity().z, 0.0f, 0.1f);
+    EXPECT_NEAR(std::fabs(car->GetGlobalPose().rotation.w), 1.0f, 0.01f);  // still upright
+    // Pushed sideways, the tires stop the slide.
+    car->SetLinearVelocity(Vector3f(3, 0, 0));
+    Step(50);
+    EXPECT_LT(std::fabs(car->GetLinearVelocity().x), 0.2f);
+}
+
+TEST_F(WheelTest, InvalidWheelsAreRefused) {
+    ShapeDesc badCurve = Wheel(Vector3f());
+    badCurve.wheel.lateral.asymptoteSlip = 0.5f;  // not beyond the extremum
+    ShapeDesc badMass = Wheel(Vector3f());
+    badMass.wheel.inverseWheelMass = 0.0f;
+    ShapeDesc badRadius = Wheel(Vector3f());
+    badRadius.radius = -1.0f;
+    OrvexTest::LogCapture log;
+    for (const ShapeDesc* desc : {&badCurve, &badMass, &badRadius}) EXPECT_EQ(Static(*desc), nullptr);
+    EXPECT_EQ(log.Get().size(), 3u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

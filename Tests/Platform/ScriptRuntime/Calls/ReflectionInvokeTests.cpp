@@ -1,0 +1,90 @@
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace TestScripts {
+class Picker : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(Picker);
+public:
+    ScriptRef<ScriptString> PickText(const ScriptRef<ScriptString>&) { return ScriptString::FromUtf8("text"); }
+    ScriptRef<ScriptString> PickDouble(double d) { return ScriptString::FromUtf8("double " + std::to_string(int(d))); }
+    virtual ScriptRef<ScriptString> Who() { return ScriptString::FromUtf8("picker"); }
+};
+class SubPicker final : public Picker {
+    ORVEX_SCRIPT_CLASS(SubPicker);
+public:
+    ScriptRef<ScriptString> Who() override { return ScriptString::FromUtf8("sub"); }
+};
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::Picker, "TestScripts", "TestScripts", "Picker") {
+    c.method(ORVEX_METHOD(Public, PickText).named("Pick"), {"s"}).method(ORVEX_METHOD(Public, PickDouble).named("Pick"), {"d"})
+     .method(ORVEX_METHOD(Public, Who));
+}
+ORVEX_REGISTER(TestScripts::SubPicker, "TestScripts", "TestScripts", "SubPicker") { c.method(ORVEX_METHOD(Public, Who)); }
+
+namespace { namespace ORVEX_FILE_ID {
+
+using TestScripts::Picker;
+
+template <class T> ScriptRef<ScriptObject> BoxOf(T value) {
+    return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value);
+}
+
+std::string Call(ScriptObject* self, const char* name, std::vector<ScriptRef<ScriptObject>> args) {
+    return ToUtf8(ScriptRef<ScriptString>::FromObject(InvokeMember(self->GetClass(), name, self, args).Object()));
+}
+
+TEST(ReflectionInvoke, BindsByArgumentClassesAndWidening) {
+    ScriptRef<ScriptObject> p = CreateScriptObject(Picker::StaticClass());
+    EXPECT_EQ(Call(p.Get(), "Pick", {ScriptString::FromUtf8("a")}), "text");
+    EXPECT_EQ(Call(p.Get(), "Pick", {BoxOf<int32_t>(7)}), "double 7");
+    EXPECT_EQ(Call(p.Get(), "Pick", {BoxOf<float>(2.0f)}), "double 2");
+    EXPECT_EQ(Call(p.Get(), "Pick", {nullptr}), "text");   // null fits a reference parameter
+}
+
+TEST(ReflectionInvoke, CallsTheOverrideAndRaisesMissingMethod) {
+    ScriptRef<ScriptObject> sub = CreateScriptObject(TestScripts::SubPicker::StaticClass());
+    std::vector<ScriptRef<ScriptObject>> none;
+    EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(InvokeMember(Picker::StaticClass(), "Who", sub.Get(), none).Object())), "sub");
+    // The method record itself makes the non-virtual call.
+    ScriptRef<ScriptObject> exception;
+    ScriptRef<ScriptObject> own = Invoke(Picker::StaticClass()->FindMethod("Who"), sub.Get(), nullptr, &exception);
+    EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(own.Object())), "picker");
+    try {
+        Call(sub.Get(), "Pick", {BoxOf<bool>(true)});
+        FAIL();
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(e.GetException()->GetClass()->name, "MissingMethodException");
+        EXPECT_EQ(ToUtf8(e.GetException()->message), "Method not found: 'TestScripts.SubPicker.Pick'.");
+    }
+}
+
+char* CopyName(int32_t n) {
+    char* text = static_cast<char*>(std::malloc(16));
+    std::snprintf(text, 16, "entry %d", n);
+    return text;
+}
+
+TEST(PluginEntries, AreFoundByNameAndAMissingOneRaisesAtItsFirstCall) {
+    RegisterPluginEntry("_CopyName", reinterpret_cast<Orvex::Script::PluginFunction>(&CopyName));
+    PluginEntry<char*(int32_t)> copyName("_CopyName");
+    EXPECT_EQ(ToUtf8(TakePluginString(copyName.Get()(3))), "entry 3");
+    PluginEntry<void()> missing("_NotThere");
+    try {
+        missing.Get()();
+        FAIL();
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(e.GetException()->GetClass()->name, "EntryPointNotFoundException");
+        EXPECT_EQ(ToUtf8(e.GetException()->message), "_NotThere");
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

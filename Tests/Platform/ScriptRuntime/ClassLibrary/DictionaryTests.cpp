@@ -1,0 +1,58 @@
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Names = System::Dictionary<ScriptRef<ScriptString>, int32_t>;
+
+std::string Walk(Names& d) {
+    std::string out;
+    for (auto pair : d) out += pair.Key->ToUtf8() + "=" + std::to_string(pair.Value) + " ";
+    return out;
+}
+
+TEST(Dictionary, EnumeratesInInsertionOrderUntilARemovalIsReused) {
+    auto d = New<Names>();
+    const char* names[] = {"kiwi", "apple", "mango", "fig", "date", "lime", "pear", "plum"};
+    for (int i = 0; i < 8; ++i) d->Add(ScriptString::FromUtf8(names[i]), i);
+    EXPECT_EQ(Walk(*d), "kiwi=0 apple=1 mango=2 fig=3 date=4 lime=5 pear=6 plum=7 ");
+    EXPECT_TRUE(d->Remove(ScriptString::FromUtf8("apple")));
+    EXPECT_FALSE(d->Remove(ScriptString::FromUtf8("apple")));
+    d->Add(ScriptString::FromUtf8("yuzu"), 9);   // takes the freed entry
+    EXPECT_EQ(Walk(*d), "kiwi=0 yuzu=9 mango=2 fig=3 date=4 lime=5 pear=6 plum=7 ");
+    EXPECT_EQ(d->get_Count(), 8);
+    EXPECT_EQ(d->get_Item(ScriptString::FromUtf8("mango")), 2);
+    d->set_Item(ScriptString::FromUtf8("mango"), 20);
+    int32_t value = 0;
+    EXPECT_TRUE(d->TryGetValue(ScriptString::FromUtf8("mango"), value));
+    EXPECT_EQ(value, 20);
+    EXPECT_FALSE(d->TryGetValue(ScriptString::FromUtf8("none"), value));
+    d->Clear();
+    EXPECT_EQ(d->get_Count(), 0);
+    EXPECT_EQ(Walk(*d), "");
+}
+
+TEST(Dictionary, RaisesForMissingDuplicateAndNullKeysAndChangesDuringForeach) {
+    auto d = New<System::Dictionary<int32_t, ScriptRef<ScriptString>>>();
+    d->Add(1, ScriptString::FromUtf8("one"));
+    d->Add(2, ScriptString::FromUtf8("two"));
+    auto raised = [](auto&& body) -> std::string {
+        try {
+            body();
+        } catch (const ScriptException& e) {
+            return e.GetException()->GetClass()->name;
+        }
+        return "";
+    };
+    EXPECT_EQ(raised([&] { d->Add(1, nullptr); }), "ArgumentException");
+    EXPECT_EQ(raised([&] { d->get_Item(3); }), "KeyNotFoundException");
+    EXPECT_EQ(raised([&] { for (auto pair : *d) d->set_Item(pair.Key + 10, nullptr); }), "InvalidOperationException");
+    auto names = New<Names>();
+    EXPECT_EQ(raised([&] { names->Add(nullptr, 1); }), "ArgumentNullException");
+}
+
+}}  // namespace ::ORVEX_FILE_ID

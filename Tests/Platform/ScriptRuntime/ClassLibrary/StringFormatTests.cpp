@@ -1,0 +1,92 @@
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class T> ScriptRef<ScriptObject> BoxOf(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
+
+struct NumberCase { double value; bool single; const char* format; const char* expected; };
+
+TEST(StringFormat, FloatingPointFormatsFollowTheInvariantCulture) {
+    const NumberCase cases[] = {
+        {1.0, true, "", "1"},
+        {0.1, true, "", "0.1"},
+        {1.0 / 3.0, true, "", "0.3333333"},
+        {1.0 / 3.0, false, "", "0.333333333333333"},
+        {123456789.0, true, "", "1.234568E+08"},
+        {0.0001, false, "", "0.0001"},
+        {0.00001, false, "", "1E-05"},
+        {-2.5, true, "", "-2.5"},
+        {1e15, false, "", "1E+15"},
+        {3.14159, false, "F2", "3.14"},
+        {2.5, false, "F0", "3"},
+        {-0.001, false, "F2", "0.00"},
+        {1234567.891, false, "N", "1,234,567.89"},
+        {-1234.5, false, "N1", "-1,234.5"},
+        {0.5, false, "P", "50.00 %"},
+        {0.1234, false, "P1", "12.3 %"},
+        {1234.5, false, "E", "1.234500E+003"},
+        {0.00012, false, "e2", "1.20e-004"},
+        {1.5, false, "G3", "1.5"},
+        {0.1f, true, "R", "0.1"},
+        {std::nan(""), false, "", "NaN"},
+        {-INFINITY, true, "F2", "-Infinity"},
+        {3.14159, false, "0.00", "3.14"},
+        {3.1, false, "0.##", "3.1"},
+        {1234567.0, false, "#,##0", "1,234,567"},
+        {0.25, false, "0%", "25%"},
+        {7.0, false, "000", "007"},
+        {-7.5, false, "'x'0.0", "-x7.5"},
+    };
+    for (const NumberCase& c : cases) {
+        const std::string text = c.single ? FormatSingle(static_cast<float>(c.value), c.format) : FormatDouble(c.value, c.format);
+        EXPECT_EQ(text, c.expected) << c.value << " with \"" << c.format << "\"";
+    }
+}
+
+TEST(StringFormat, IntegerFormats) {
+    struct Case { int64_t value; int bits; const char* format; const char* expected; };
+    const Case cases[] = {
+        {42, 32, "", "42"}, {-42, 32, "D5", "-00042"}, {255, 32, "X", "FF"}, {255, 32, "x4", "00ff"},
+        {-1, 32, "X", "FFFFFFFF"}, {-1, 8, "X", "FF"}, {1234567, 32, "N0", "1,234,567"}, {5, 32, "F1", "5.0"},
+        {12, 32, "000", "012"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatInteger(c.value, c.format, c.bits), c.expected) << c.value << " " << c.format;
+}
+
+TEST(StringFormat, CompositeFormattingPlacesAlignsAndEscapes) {
+    struct Case { const char* format; const char* expected; };
+    const std::vector<ScriptRef<ScriptObject>> args = {BoxOf<int32_t>(7), BoxOf<float>(1.5f), ScriptString::FromUtf8("ab"),
+                                                       nullptr, BoxOf<bool>(true)};
+    const Case cases[] = {
+        {"{0} and {1}", "7 and 1.5"}, {"[{2,4}]", "[  ab]"}, {"[{2,-4}]", "[ab  ]"}, {"{1:F3}", "1.500"},
+        {"{0,5:D3}", "  007"}, {"{{{0}}}", "{7}"}, {"null:{3}.", "null:."}, {"{4}", "True"}, {"{0 ,3}", "  7"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(System::String::FormatUtf8(c.format, args), c.expected) << c.format;
+}
+
+TEST(StringFormat, MalformedFormatsRaiseFormatException) {
+    const std::vector<ScriptRef<ScriptObject>> args = {BoxOf<int32_t>(1)};
+    for (const char* format : {"{1}", "{", "}", "{a}", "{0", "{0,}", "{0:D", "{0:#;#}", "{0:Q}", "{ 0}"}) {
+        try {
+            System::String::FormatUtf8(format, args);
+            ADD_FAILURE() << format;
+        } catch (const ScriptException& e) {
+            EXPECT_EQ(e.GetException()->GetClass()->name, "FormatException") << format;
+        }
+    }
+}
+
+TEST(StringFormat, FormatsAManagedArgumentArray) {
+    ScriptRef<ScriptArray> args = ScriptArray::Create(ScriptObject::StaticClass(), 2);
+    args->SetReference(0, BoxOf<double>(0.5));
+    args->SetReference(1, ScriptString::FromUtf8("x"));
+    EXPECT_EQ(ToUtf8(System::String::Format(ScriptString::FromUtf8("{1}={0}"), args)), "x=0.5");
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,123 @@
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/CycleCollector.h"
+
+#include <gtest/gtest.h>
+
+namespace TestScripts {
+class Walker : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(Walker);
+public:
+    ScriptRef<ScriptObject> cargo;
+    int32_t steps;
+    bool cleanedUp;
+    Enumerator Walk(int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            ++steps;
+            ScriptRef<ScriptObject> yielded = cargo;
+            co_yield yielded;
+        }
+    }
+    // Keeps an object that only its frame holds across a wait.
+    Enumerator Carry() {
+        ScriptRef<ScriptObject> carried = CreateScriptObject(Walker::StaticClass());
+        co_yield nullptr;
+        cargo = carried;
+    }
+    Enumerator Guarded() {
+        auto cleanup = [this] { cleanedUp = true; };
+        struct Guard { decltype(cleanup)& run; ~Guard() { run(); } } guard{cleanup};
+        co_yield nullptr;
+        co_yield nullptr;
+    }
+    Enumerator Explode() {
+        co_yield nullptr;
+        RaiseSystemException("InvalidOperationException", "boom");
+    }
+};
+}  // namespace TestScripts
+
+ORVEX_REGISTER(TestScripts::Walker, "TestScripts", "TestScripts", "Walker") {
+    c.field(ORVEX_FIELD(Public, cargo)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, cleanedUp))
+     .method(ORVEX_METHOD(Public, Walk), {"count"}).method(ORVEX_METHOD(Public, Carry))
+     .method(ORVEX_METHOD(Public, Guarded)).method(ORVEX_METHOD(Public, Explode));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using TestScripts::Walker;
+
+ScriptRef<Walker> NewWalker() { return ScriptRef<Walker>::FromObject(CreateScriptObject(Walker::StaticClass()).Object()); }
+
+TEST(Coroutines, StepThroughTheResumeStatesAndKeepTheirOwner) {
+    ScriptRef<Walker> w = NewWalker();
+    w->cargo = CreateScriptObject(Walker::StaticClass());
+    int32_t count = 2;
+    void* args[] = {&count};
+    ScriptRef<ScriptObject> exception;
+    ScriptRef<ScriptObject> result = Invoke(Walker::StaticClass()->FindMethod("Walk"), w.Get(), args, &exception);
+    auto* e = Orvex::Script::DowncastObject<CoroutineEnumerator>(result.Object());
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->GetClass()->IsSubclassOf(Domain::Get()->FindClass("System.Collections", "IEnumerator")));
+    EXPECT_EQ(e->GetOwner(), w);
+    std::vector<int32_t> states{e->GetState()};
+    while (e->MoveNext()) {
+        states.push_back(e->GetState());
+        EXPECT_EQ(e->get_Current(), w->cargo);
+    }
+    states.push_back(e->GetState());
+    EXPECT_EQ(states, (std::vector<int32_t>{0, 1, 2, -1}));
+    EXPECT_EQ(w->steps, 2);
+    EXPECT_FALSE(e->MoveNext());
+}
+
+TEST(Coroutines, AreSteppedThroughTheInterfaceMethods) {
+    ScriptRef<Walker> w = NewWalker();
+    Enumerator walk = w->Walk(1);
+    ScriptClass* iface = Domain::Get()->FindClass("System.Collections", "IEnumerator");
+    ScriptMethod* moveNext = walk->GetClass()->FindVirtualOverride(iface->FindMethod("MoveNext"));
+    ASSERT_NE(moveNext, nullptr);
+    EXPECT_EQ(moveNext->declaringClass, walk->GetClass());
+    ScriptRef<ScriptObject> exception;
+    EXPECT_TRUE(Unbox<bool>(Invoke(moveNext, walk.Get().Get(), nullptr, &exception)));
+    EXPECT_FALSE(Unbox<bool>(Invoke(moveNext, walk.Get().Get(), nullptr, &exception)));
+    Invoke(walk->GetClass()->FindMethod("Reset"), walk.Get().Get(), nullptr, &exception);
+    ASSERT_TRUE(exception);
+    EXPECT_EQ(exception->GetClass()->name, "NotSupportedException");
+}
+
+TEST(Coroutines, AnObjectHeldOnlyByASuspendedFrameIsNotCollected) {
+    ScriptRef<Walker> w = NewWalker();
+    Enumerator carry = w->Carry();
+    EXPECT_TRUE(carry->MoveNext());
+    DrainReleaseQueue();
+    CollectCycles(true);
+    EXPECT_FALSE(carry->MoveNext());
+    ASSERT_TRUE(w->cargo);
+    EXPECT_EQ(w->cargo->GetClass(), Walker::StaticClass());
+}
+
+TEST(Coroutines, DisposeRunsTheScopeGuardsAndEnds) {
+    ScriptRef<Walker> w = NewWalker();
+    Enumerator guarded = w->Guarded();
+    EXPECT_TRUE(guarded->MoveNext());
+    EXPECT_FALSE(w->cleanedUp);
+    guarded->Dispose();
+    EXPECT_TRUE(w->cleanedUp);
+    EXPECT_EQ(guarded->GetState(), -1);
+    EXPECT_FALSE(guarded->MoveNext());
+}
+
+TEST(Coroutines, AnExceptionEndsTheCoroutine) {
+    ScriptRef<Walker> w = NewWalker();
+    Enumerator explode = w->Explode();
+    EXPECT_TRUE(explode->MoveNext());
+    EXPECT_THROW(explode->MoveNext(), ScriptException);
+    EXPECT_EQ(explode->GetState(), -1);
+    EXPECT_FALSE(explode->MoveNext());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,65 @@
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::string RaisedName(void (*body)()) {
+    try {
+        body();
+    } catch (const ScriptException& e) {
+        return e.GetException()->GetClass()->name;
+    }
+    return "";
+}
+
+TEST(ScriptSemantics, FloatToIntConversionSaturates) {
+    struct Case { double value; int32_t expected; };
+    const Case cases[] = {
+        {1.9, 1}, {-1.9, -1}, {std::nan(""), 0}, {3e9, INT32_MAX}, {-3e9, INT32_MIN},
+        {std::numeric_limits<double>::infinity(), INT32_MAX}, {-std::numeric_limits<double>::infinity(), INT32_MIN},
+        {2147483647.0, INT32_MAX}, {-2147483648.0, INT32_MIN},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScriptFloatToInt32(c.value), c.expected) << c.value;
+    EXPECT_EQ(ScriptFloatToInt64(1e19), INT64_MAX);
+}
+
+TEST(ScriptSemantics, IntegerDivisionRaisesLikeTheRuntime) {
+    EXPECT_EQ(ScriptDivide(-7, 2), -3);
+    EXPECT_EQ(ScriptRemainder(-7, 2), -1);
+    EXPECT_EQ(ScriptDivide(5, -1), -5);
+    EXPECT_EQ(RaisedName([] { ScriptDivide(1, 0); }), "DivideByZeroException");
+    EXPECT_EQ(RaisedName([] { ScriptRemainder(1, 0); }), "DivideByZeroException");
+    EXPECT_EQ(RaisedName([] { ScriptDivide(INT32_MIN, -1); }), "OverflowException");
+    EXPECT_EQ(ScriptShiftLeft(1, 33), 2);
+    EXPECT_EQ(ScriptShiftRight(int64_t(-8), 65), -4);
+}
+
+TEST(ScriptSemantics, CastsRaiseOrAnswerNull) {
+    ScriptRef<ScriptObject> text = ScriptString::FromUtf8("x");
+    EXPECT_EQ(script_cast<ScriptString>(text), text);
+    EXPECT_EQ(as_cast<ScriptString>(text), text);
+    ScriptRef<ScriptObject> exception = CreateScriptException(kCoreLibraryImage, "System", "Exception", "m");
+    EXPECT_FALSE(as_cast<ScriptString>(exception));
+    EXPECT_THROW(script_cast<ScriptString>(exception), ScriptException);
+    EXPECT_FALSE(script_cast<ScriptString>(ScriptRef<ScriptObject>()));
+}
+
+TEST(ScriptSemantics, StaticInitialisationRunsOnceAndAllowsRecursion) {
+    static ScriptStaticInit init;
+    static int runs = 0, inner = 0;
+    auto body = [] {
+        ++runs;
+        init.Run([] { ++inner; });   // a recursive first use on the same thread does not run again
+    };
+    init.Run(body);
+    init.Run(body);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(inner, 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

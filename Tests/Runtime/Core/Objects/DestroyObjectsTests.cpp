@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/EventManager.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace OrvexTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::vector<std::string>& Freed() {
+    static std::vector<std::string> freed;
+    return freed;
+}
+void RecordFree(void* name, Object* object, int) {
+    Freed().push_back(std::string(static_cast<const char*>(name)) + (object->IsDerivedFrom(kClassGameObject) ? "" : ".c"));
+}
+void Watch(GameObject& g) {
+    for (int i = 0; i < g.GetComponentCount(); ++i)
+        EventManager::AddEvent(*g.GetComponentPtrAtIndex(i), &RecordFree, const_cast<char*>(g.GetName()));
+    EventManager::AddEvent(g, &RecordFree, const_cast<char*>(g.GetName()));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(DestroyingObjects, HierarchiesGoChildrenFirstAndComponentsBeforeTheirObject) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    GameObject& parent = scene.Make("P");
+    GameObject& first = scene.Make("A", &parent);
+    GameObject& second = scene.Make("B", &parent);
+    scene.AddRecorder(first);
+    scene.AddRecorder(second);
+    for (GameObject* g : {&parent, &first, &second}) Watch(*g);
+    Freed().clear();
+    RecordedCalls().clear();
+    DestroyObjectHighLevel(&parent);
+    EXPECT_EQ(Freed(), (std::vector<std::string>{"A.c", "A.c", "A", "B.c", "B.c", "B", "P.c", "P"}));
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"A:Deactivate:3", "B:Deactivate:3"}));
+}
+
+TEST(DestroyingObjects, ImmediateDestructionIsRefusedWhileForbidden) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    LogCapture log;
+    Object::SetDisableImmediateDestruction(1);
+    DestroyObjectHighLevel(&g);
+    DestroyObjectHighLevel(&recorder);
+    Object::SetDisableImmediateDestruction(0);
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].message.rfind("Destroying GameObjects immediately is not permitted", 0), 0u);
+    EXPECT_EQ(log.Get()[1].message.rfind("Destroying components immediately is not permitted", 0), 0u);
+    EXPECT_EQ(Object::IDToPointer(g.GetInstanceID()), &g);
+}
+
+TEST(DestroyingObjects, TransformsNeedForceAndComponentsLeaveTheirList) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    LogCapture log;
+    DestroyObjectHighLevel(g.GetTransformPtr());
+    EXPECT_NE(g.GetTransformPtr(), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    RecordedCalls().clear();
+    const int id = recorder.GetInstanceID();
+    DestroyObjectHighLevel(&recorder);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(g.GetComponentCount(), 1);
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Deactivate:2"}));
+    DestroyObjectHighLevel(g.GetTransformPtr(), true);
+    EXPECT_EQ(g.GetComponentCount(), 0);
+}
+
+TEST(DestroyingObjects, DestroyingFromADisableCallbackIsRefusedWhileDeactivating) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    const int id = g.GetInstanceID();
+    recorder.onDeactivate = [](Recorder& r) { DestroyObjectHighLevel(r.GetGameObjectPtr()); };
+    LogCapture log;
+    DestroyObjectHighLevel(&g);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Cannot destroy GameObject while it is being activated or deactivated.");
+}
+
+TEST(DestroyingObjects, AComponentThatDestroysItselfWhileDisabledIsFreedOnce) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    const int id = recorder.GetInstanceID();
+    recorder.onDeactivate = [](Recorder& r) { DestroyObjectHighLevel(&r); };
+    LogCapture log;
+    DestroyObjectHighLevel(&recorder);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(g.GetComponentCount(), 1);
+    EXPECT_TRUE(log.Get().empty());
+}
+
+TEST(DestroyingObjects, DestroyingAnObjectAlreadyOnItsWayOutIsRefused) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    g.WillDestroyGameObject();
+    LogCapture log;
+    DestroyObjectHighLevel(&g);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Destroying object multiple times. Don't use DestroyImmediate on the same object in OnDisable or OnDestroy.");
+    DestroyGameObjectHierarchy(g);
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace OrvexTest;
+
+namespace { namespace ORVEX_FILE_ID {
+bool Contains(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+std::vector<std::string> HookCalls(const char* hook) {
+    std::vector<std::string> out;
+    for (const std::string& call : RecordedCalls())
+        if (call.find(hook) != std::string::npos) out.push_back(call);
+    return out;
+}
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(GameObjectLayers, OutOfRangeLayersAreRefused) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    scene.AddRecorder(g);
+    LogCapture log;
+    RecordedCalls().clear();
+    g.SetLayer(32);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "A game object can only be in one layer. The layer needs to be in the range [0...31]");
+    EXPECT_EQ(g.GetLayer(), 0u);
+    EXPECT_TRUE(RecordedCalls().empty());
+    g.SetLayer(31);
+    EXPECT_EQ(g.GetLayer(), 31u);
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Message:OnLayersChanged"}));
+}
+
+TEST(GameObjectActivation, AnInactiveParentKeepsItsChildInactive) {
+    SceneBuilder scene;
+    GameObject& parent = scene.Make("Parent");
+    GameObject& child = scene.Make("Child", &parent);
+    parent.SetActive(false);
+    child.SetActive(false);
+    scene.AddRecorder(child);
+    RecordedCalls().clear();
+    child.SetActive(true);
+    EXPECT_TRUE(child.IsSelfActive());
+    EXPECT_FALSE(child.IsActive());
+    EXPECT_TRUE(RecordedCalls().empty());
+}
+
+TEST(GameObjectActivation, DeactivationReachesChildrenFirstAndActivationAwakensAfterTheSubtree) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& middle = scene.Make("Middle", &root);
+    GameObject& leaf = scene.Make("Leaf", &middle);
+    for (GameObject* g : {&root, &middle, &leaf}) scene.AddRecorder(*g);
+    RecordedCalls().clear();
+    root.SetActive(false);
+    EXPECT_EQ(RecordedCalls(),
+              (std::vector<std::string>{"Leaf:Deactivate:0", "Middle:Deactivate:0", "Root:Deactivate:0"}));
+    EXPECT_FALSE(leaf.IsActive());
+    RecordedCalls().clear();
+    root.SetActive(true);
+    // Components are queued children first and awakened together afterwards.
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":FinishLoad:"),
+              (std::vector<std::string>{"Leaf:FinishLoad:8", "Middle:FinishLoad:8", "Root:FinishLoad:8"}));
+    EXPECT_TRUE(leaf.IsActive());
+}
+
+TEST(GameObjectActivation, PersistentObjectsAreNeverActive) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("Stored");
+    g.SetActive(false);
+    g.SetIsPersistent(true);
+    g.SetActive(true);
+    EXPECT_TRUE(g.IsSelfActive());
+    EXPECT_FALSE(g.IsActive());
+    g.SetIsPersistent(false);
+}
+
+TEST(GameObjectActivation, NestedActivationOfTheSameObjectIsRefused) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    g.SetActive(false);
+    Recorder& recorder = scene.AddRecorder(g);
+    LogCapture log;
+    // A component told to deactivate during the walk tries to activate its object again.
+    recorder.onDeactivate = [](Recorder& r) { r.GetGameObject().SetActive(true); };
+    g.SetActive(true);
+    g.SetActive(false);
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_EQ(log.Get()[0].message, "GameObject is already being activated or deactivated.");
+}
+
+TEST(GameObjectTags, ChangingTheTagMovesTheObjectBetweenActiveLists) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    EXPECT_EQ(GameObject::GetFirstActive(false), &g);
+    g.SetTag(5);
+    EXPECT_EQ(GameObject::GetFirstActive(true), &g);
+    EXPECT_NE(GameObject::GetFirstActive(false), &g);
+    g.SetTag(0);
+    EXPECT_EQ(GameObject::GetFirstActive(false), &g);
+    EXPECT_EQ(GameObject::GetFirstActive(true), nullptr);
+}
+
+TEST(GameObjectComponents, QueriesFindByExactAndDerivedClass) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& child = scene.Add<RecorderChild>(g, kClassRecorderChild);
+    EXPECT_EQ(g.QueryComponentExactClassID(kClassRecorder), nullptr);
+    EXPECT_EQ(g.QueryComponentDerived(kClassRecorder), &child);
+    EXPECT_EQ(g.CountDerivedComponents(kClassComponent), 2);
+    EXPECT_EQ(g.GetComponentIndex(&child), 1);
+    EXPECT_STREQ(child.GetName(), "G");
+}
+
+TEST(GameObjectConsistency, ASecondTransformIsSplitOffIntoAnOrphan) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Object* extra = Object::Produce(kClassTransform, 0, kMemBaseObject, kCreateDefault);
+    static_cast<Transform*>(extra)->Reset();
+    g.AddComponentNoNotify(static_cast<Component*>(extra));
+    LogCapture log;
+    g.CheckConsistency();
+    EXPECT_EQ(g.CountDerivedComponents(kClassTransform), 1);
+    Component* moved = static_cast<Component*>(extra);
+    ASSERT_NE(moved->GetGameObjectPtr(), nullptr);
+    EXPECT_STREQ(moved->GetGameObjectPtr()->GetName(), "!! ORPHAN TRANSFORM !!");
+    scene.Track(*moved->GetGameObjectPtr());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Object has multiple transform components. Created dummy GameObject and added transform to it!");
+}
+
+TEST(GameObjectConsistency, AMissingTransformIsAdded) {
+    SceneBuilder scene;
+    GameObject* g = CreateGameObject("Bare", nullptr);
+    scene.Track(*g);
+    LogCapture log;
+    g->CheckConsistency();
+    EXPECT_NE(g->GetTransformPtr(), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Transform component could not be found on game object. Adding one!");
+}
+
+TEST(GameObjectConsistency, StoredClassIDsAreCheckedAgainstTheComponentsOwnClass) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    g.GetComponentContainerInternal()[1].classID = 4000;  // as a corrupt file would give it
+    g.GetComponentContainerInternal()[1].component.SetInstanceID(recorder.GetInstanceID());
+    LogCapture log;
+    g.CheckConsistency();
+    EXPECT_EQ(g.GetComponentClassIDAtIndex(1), kClassRecorder);
+    EXPECT_EQ(log.Get().size(), 1u);
+    // A non-component named by the list is removed.
+    Object* plain = Object::Produce(kClassEditorExtension, 0, kMemBaseObject, kCreateDefault);
+    GameObject::ComponentPair pair;
+    pair.classID = kClassTransform;
+    pair.component.SetInstanceID(plain->GetInstanceID());
+    g.GetComponentContainerInternal().push_back(pair);
+    g.CheckConsistency();
+    EXPECT_EQ(g.GetComponentCount(), 2);
+    Object::DestroySingleObject(plain);
+}
+
+TEST(GameObjectConsistency, AComponentMissingFromItsGameObjectIsAppended) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Object* object = Object::Produce(kClassRecorder, 0, kMemBaseObject, kCreateDefault);
+    Recorder* recorder = static_cast<Recorder*>(object);
+    recorder->SetGameObjectInternal(&g);
+    LogCapture log;
+    RecordedCalls().clear();
+    recorder->CheckConsistency();
+    EXPECT_EQ(g.GetComponentIndex(recorder), 1);
+    EXPECT_TRUE(ORVEX_FILE_ID::Contains(RecordedCalls(), "G:FinishLoad:8"));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "CheckConsistency: GameObject does not reference component Recorder. Fixing.");
+}
+
+TEST(GameObjectActivation, RecursiveActivationSetsEveryFlagInTheSubtree) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& child = scene.Make("Child", &root);
+    child.SetActive(false);
+    root.SetActive(false);
+    scene.AddRecorder(child);
+    RecordedCalls().clear();
+    root.SetActiveRecursively(true);
+    EXPECT_TRUE(child.IsSelfActive());
+    EXPECT_TRUE(child.IsActive());
+    EXPECT_EQ(ORVEX_FILE_ID::HookCalls(":FinishLoad:"), (std::vector<std::string>{"Child:FinishLoad:8"}));
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+
+using namespace OrvexTest;
+
+TEST(MessageIdentifiers, AreNumberedBySortedNameOverTheFullSet) {
+    const MessageHandler& table = GetMessageHandlerTable();
+    EXPECT_EQ(table.GetMessageCount(), 55);
+    EXPECT_EQ(kMsgForceRecreateCollider.messageID, 0);
+    EXPECT_EQ(kMsgOnAnimatorIK.messageID, 1);
+    EXPECT_EQ(kMsgOnCollisionEnter.messageID, 9);
+    EXPECT_EQ(kMsgOnTransformChanged.messageID, 44);
+    EXPECT_EQ(kMsgShiftLightmapIndex.messageID, 54);
+    EXPECT_EQ(kMsgOnDestroyedComponent.messageID, -1);
+    EXPECT_STREQ(table.MessageIDToName(17), "OnDidAddComponent");
+    EXPECT_EQ(table.MessageIDToParameter(17), kClassComponent);
+    EXPECT_EQ(table.MessageNameToID("OnLayersChanged"), 31);
+}
+
+TEST(MessageDispatch, ReachesOnlyTheClassesThatHandleTheMessage) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    scene.AddRecorder(g);
+    scene.Add<Component>(g, kClassRigidbody);
+    RecordedCalls().clear();
+    MessageData data;
+    g.SendMessage(kMsgOnLayersChanged, data);
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Message:OnLayersChanged"}));
+}
+
+TEST(MessageDispatch, DerivedClassesInheritTheirBaseHandlers) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    scene.Add<RecorderChild>(g, kClassRecorderChild);
+    RecordedCalls().clear();
+    MessageData data;
+    g.SendMessage(kMsgOnLayersChanged, data);
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"G:Message:OnLayersChanged"}));
+    EXPECT_TRUE(GetMessageHandlerTable().HasMessageCallback(kClassRecorderChild, kMsgOnLayersChanged.messageID));
+}
+
+TEST(MessageDispatch, CatchAllHandlersReceiveOnlyScriptMessages) {
+    const MessageHandler& table = GetMessageHandlerTable();
+    EXPECT_TRUE(table.HasMessageCallback(kClassCatchAll, kMsgOnCollisionEnter.messageID));
+    EXPECT_FALSE(table.HasMessageCallback(kClassCatchAll, kMsgOnTransformChanged.messageID));
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    scene.Add<CatchAll>(g, kClassCatchAll);
+    EXPECT_TRUE(g.WillHandleMessage(kMsgOnCollisionEnter));
+    EXPECT_FALSE(g.WillHandleMessage(kMsgOnTransformChanged));
+}
+
+TEST(MessageDispatch, OutOfRangeClassIDsHandleNothing) {
+    const MessageHandler& table = GetMessageHandlerTable();
+    EXPECT_FALSE(table.HasMessageCallback(4095, 0));
+    EXPECT_FALSE(table.HasMessageCallback(-4, 0));
+    EXPECT_FALSE(table.HasMessageCallback(kClassRecorder, 55));
+}
+
+TEST(MessageDispatch, AGameObjectWithoutHandlersCallsNothing) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    RecordedCalls().clear();
+    MessageData data;
+    g.SendMessage(kMsgOnLayersChanged, data);
+    EXPECT_TRUE(RecordedCalls().empty());
+}

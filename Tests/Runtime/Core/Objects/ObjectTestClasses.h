@@ -1,0 +1,47 @@
+// Component classes the object-model tests build scenes from, and the log of what they saw.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Objects/Component.h"
+
+namespace OrvexTest {
+
+// Class IDs of the test classes: the top of the derived-class table's range.
+constexpr int kClassRecorder = 235;
+constexpr int kClassRecorderChild = 234;
+constexpr int kClassCatchAll = 233;
+
+// Every hook call a recorder sees, as "<name>:<hook>:<value>".
+std::vector<std::string>& RecordedCalls();
+
+class Recorder : public Component {
+public:
+    explicit Recorder(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassRecorder; }
+    void FinishLoad(int awakeMode) override;
+    void Deactivate(int operation) override;
+    uint32_t GetSupportedMessages() override { return supportedMessages; }
+
+    uint32_t supportedMessages = 0;
+    // Runs once inside the next Deactivate (then cleared).
+    void (*onDeactivate)(Recorder&) = nullptr;
+    void (*onFinishLoad)(Recorder&) = nullptr;
+    // Runs on every message the recorder receives.
+    void (*onMessage)(Recorder&) = nullptr;
+};
+
+class RecorderChild : public Recorder {
+public:
+    explicit RecorderChild(MemoryLabel label) : Recorder(label) {}
+    int GetClassID() const override { return kClassRecorderChild; }
+};
+
+// Receives messages through a catch-all handler, like a script behaviour.
+class CatchAll : public Component {
+public:
+    explicit CatchAll(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassCatchAll; }
+};
+
+}  // namespace OrvexTest

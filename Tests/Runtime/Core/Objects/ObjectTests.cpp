@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/NamedObject.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace OrvexTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+Object* MakeComponent() { return Object::Produce(kClassComponent, 0, kMemBaseObject, kCreateDefault); }
+
+std::vector<std::string>& EventLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+void LogEvent(void* userData, Object* object, int kind) {
+    EventLog().push_back(std::string(static_cast<const char*>(userData)) + ":" + std::to_string(kind) + ":" +
+                         (Object::IDToPointerNoLock(object->GetInstanceID()) == object ? "registered" : "gone"));
+}
+void RemoveSelf(void* userData, Object* object, int kind) {
+    EventManager::RemoveEvent(*object, &RemoveSelf, userData);
+    LogEvent(userData, object, kind);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(ObjectInstanceIDs, RuntimeIDsAreEvenDescendingAndSkipTheReservedRange) {
+    using namespace ORVEX_FILE_ID;
+    Object* first = MakeComponent();
+    Object* second = MakeComponent();
+    EXPECT_EQ(first->GetInstanceID() % 2, 0);
+    EXPECT_EQ(second->GetInstanceID(), first->GetInstanceID() - 2);
+    Object::SkipReservedInstanceIDs();
+    Object* third = MakeComponent();
+    EXPECT_LE(third->GetInstanceID(), -10002);
+    Object::SkipReservedInstanceIDs();  // already below: unchanged
+    Object* fourth = MakeComponent();
+    EXPECT_EQ(fourth->GetInstanceID(), third->GetInstanceID() - 2);
+    for (Object* object : {first, second, third, fourth}) Object::DestroySingleObject(object);
+}
+
+TEST(ObjectInstanceIDs, MapStartsWithItsFixedBucketCount) { EXPECT_EQ(GetInstanceIDMapBucketCount(), 131072u); }
+
+TEST(ObjectInstanceIDs, LookupsOfNullAndDestroyedIDsGiveNull) {
+    using namespace ORVEX_FILE_ID;
+    EXPECT_EQ(Object::IDToPointer(0), nullptr);
+    EXPECT_EQ(ResolveInstanceID(0), nullptr);
+    Object* object = MakeComponent();
+    const int id = object->GetInstanceID();
+    EXPECT_EQ(Object::IDToPointer(id), object);
+    EXPECT_EQ(PPtr<Component>(id).Get(), object);
+    Object::DestroySingleObject(object);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(PPtr<Component>(id).Get(), nullptr);
+    EXPECT_FALSE(Object::IsObjectAvailable(id));
+}
+
+TEST(ObjectInstanceIDs, DeferredObjectsStayInvisibleUntilRegistered) {
+    Object* object = Object::Produce(kClassComponent, 5000, kMemBaseObject, kCreateDeferred);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetInstanceID(), 5000);
+    EXPECT_EQ(Object::IDToPointer(5000), nullptr);
+    Object::RegisterInstanceID(object);
+    EXPECT_EQ(Object::IDToPointer(5000), object);
+    // A second object under the same ID leaves the first entry in place.
+    Object* duplicate = Object::Produce(kClassComponent, 5000, kMemBaseObject, kCreateDefault);
+    EXPECT_EQ(Object::IDToPointer(5000), object);
+    Object::DeleteObjectNoCleanup(duplicate);
+    Object::DestroySingleObject(object);
+}
+
+TEST(ObjectInstanceIDs, ProduceRefusesUnknownAndAbstractClasses) {
+    EXPECT_EQ(Object::Produce(9999, 0, kMemBaseObject, kCreateDefault), nullptr);
+    EXPECT_EQ(Object::Produce(kClassObject, 0, kMemBaseObject, kCreateDefault), nullptr);
+    EXPECT_EQ(Object::Produce(kClassNamedObject, 0, kMemBaseObject, kCreateDefault), nullptr);
+}
+
+TEST(ObjectQueries, DerivedObjectsAreCountedAndSortedAscending) {
+    SceneBuilder scene;
+    GameObject& a = scene.Make("A");
+    GameObject& b = scene.Make("B");
+    dynamic_array<int> ids;
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassGameObject, &ids, true), 2);
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_LT(ids[0], ids[1]);
+    EXPECT_EQ(ids[0], b.GetInstanceID());
+    dynamic_array<Object*> pointers;
+    EXPECT_EQ(Object::FindAllDerivedObjectPointers(kClassComponent, &pointers, true), 2);
+    EXPECT_EQ(pointers[0], b.GetTransformPtr());
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassObject, nullptr, false), 4);
+    EXPECT_EQ(&a, Object::IDToPointer(ids[1]));
+}
+
+TEST(ObjectFlags, HideFlagsKeepFourBitsAndLeaveTheRest) {
+    Object* object = ORVEX_FILE_ID::MakeComponent();
+    const MemoryLabel label = object->GetMemoryLabel();
+    object->SetHideFlags(0x1F);
+    EXPECT_EQ(object->GetHideFlags(), 0xF);
+    EXPECT_EQ(object->GetMemoryLabel(), label);
+    EXPECT_EQ(object->GetClassIDFromFlags(), kClassComponent);
+    EXPECT_FALSE(object->IsPersistent());
+    Object::DestroySingleObject(object);
+}
+
+TEST(ClassRegistry, DerivationNamesAndBounds) {
+    EXPECT_TRUE(Object::IsDerivedFromClassID(kClassGameObject, kClassObject));
+    EXPECT_FALSE(Object::IsDerivedFromClassID(kClassObject, kClassGameObject));
+    for (int id : {0, 1, 2, 4, 18, 130}) EXPECT_TRUE(Object::IsDerivedFromClassID(id, id)) << id;
+    EXPECT_FALSE(Object::IsDerivedFromClassID(4000, 0));
+    EXPECT_FALSE(Object::IsDerivedFromClassID(-1, 0));
+    EXPECT_FALSE(Object::IsDerivedFromClassID(0, 236));
+    EXPECT_EQ(Object::StringToClassID("NoSuchClass"), -1);
+    EXPECT_EQ(Object::StringToClassID("Transform"), kClassTransform);
+    EXPECT_EQ(Object::ClassIDToString(9999), "");
+    EXPECT_EQ(Object::GetSuperClassID(kClassTransform), kClassComponent);
+    EXPECT_TRUE(Object::ClassIDToRTTI(kClassNamedObject)->isAbstract);
+}
+
+TEST(ClassRegistry, NonAbstractComponentClassesAreListedInIDOrder) {
+    dynamic_array<int> classes;
+    Object::FindAllDerivedClasses(kClassComponent, classes, true);
+    ASSERT_FALSE(classes.empty());
+    EXPECT_EQ(classes[0], kClassComponent);
+    for (size_t i = 1; i < classes.size(); ++i) {
+        EXPECT_LT(classes[i - 1], classes[i]);
+        EXPECT_FALSE(Object::ClassIDToRTTI(classes[i])->isAbstract);
+    }
+    EXPECT_EQ(std::count(classes.begin(), classes.end(), kClassCollider), 0);
+}
+
+TEST(ClassRegistry, DuplicateRegistrationKeepsTheFirstRecord) {
+    Object::RegisterClass(kClassTransform, kClassComponent, "NotTransform", 8, nullptr, true);
+    EXPECT_EQ(Object::ClassIDToString(kClassTransform), "Transform");
+}
+
+namespace { namespace ORVEX_FILE_ID {
+int s_Calls = 0;
+void First() { s_Calls += 1; }
+void Second() { s_Calls += 10; }
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(ClassRegistry, DuplicateCallbacksLogOnceAndTheSecondWins) {
+    using namespace ORVEX_FILE_ID;
+    LogCapture log;
+    RegisterClassCallbacks(400, nullptr, &First, nullptr, nullptr);
+    RegisterClassCallbacks(400, nullptr, &Second, nullptr, nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "ClassID: 400 is already registered. ClassID's have to be unique");
+    s_Calls = 0;
+    Object::CallInitializeClass();
+    EXPECT_EQ(s_Calls, 10);
+}
+
+TEST(EventLists, ListenersRunNewestFirstAndMatchBothValues) {
+    using namespace ORVEX_FILE_ID;
+    Object* object = MakeComponent();
+    EventLog().clear();
+    char a[] = "A", b[] = "B";
+    EventManager::AddEvent(*object, &LogEvent, a);
+    EventManager::AddEvent(*object, &LogEvent, b);
+    EventManager::RemoveEvent(*object, &LogEvent, nullptr);  // other user data: nothing removed
+    EXPECT_TRUE(EventManager::HasEvent(*object, &LogEvent, a));
+    EventManager::InvokeEvent(*object, 0);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"B:0:registered", "A:0:registered"}));
+    EventManager::RemoveEvent(*object, &LogEvent, a);
+    EXPECT_FALSE(EventManager::HasEvent(*object, &LogEvent, a));
+    Object::DestroySingleObject(object);
+}
+
+TEST(EventLists, DestructionCallsEveryListenerOnceWhileStillRegistered) {
+    using namespace ORVEX_FILE_ID;
+    Object* object = MakeComponent();
+    EventLog().clear();
+    const int nodesBefore = EventManager::GetLiveNodeCount();
+    char a[] = "A", b[] = "B", c[] = "C";
+    EventManager::AddEvent(*object, &LogEvent, a);
+    EventManager::AddEvent(*object, &RemoveSelf, b);
+    EventManager::AddEvent(*object, &LogEvent, c);
+    Object::DestroySingleObject(object);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"C:2:registered", "B:2:registered", "A:2:registered"}));
+    EXPECT_EQ(EventManager::GetLiveNodeCount(), nodesBefore);
+}
+
+TEST(NamedObjects, NamesStartEmptyAndAreReplacedOnChange) {
+    struct Asset : NamedObject {
+        explicit Asset(MemoryLabel label) : NamedObject(label) {}
+    } asset(kMemBaseObject);
+    EXPECT_STREQ(asset.GetName(), "");
+    asset.SetName("Stone");
+    const char* stored = asset.GetName();
+    asset.SetName("Stone");
+    EXPECT_EQ(asset.GetName(), stored);
+    asset.SetName("Sand");
+    EXPECT_STREQ(asset.GetName(), "Sand");
+}
+
+TEST(Components, DetachedComponentsAreNamedByClassAndIgnoreNames) {
+    Object* object = ORVEX_FILE_ID::MakeComponent();
+    Component* component = static_cast<Component*>(object);
+    EXPECT_STREQ(component->GetName(), "Component");
+    component->SetName("Ignored");
+    EXPECT_STREQ(component->GetName(), "Component");
+    Object::DestroySingleObject(object);
+}

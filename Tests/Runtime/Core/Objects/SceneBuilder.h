@@ -1,0 +1,54 @@
+// Builds small scenes in memory and destroys what is left of them afterwards.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
+
+namespace OrvexTest {
+
+class SceneBuilder {
+public:
+    SceneBuilder() { RecordedCalls().clear(); }
+    ~SceneBuilder() {
+        for (int id : m_Objects)
+            if (Object* object = Object::IDToPointer(id)) {
+                if (object->IsDerivedFrom(kClassGameObject)) {
+                    GameObject* g = static_cast<GameObject*>(object);
+                    if (Transform* t = g->GetTransformPtr()) {
+                        Transform* parent = t->GetParent();
+                        if (parent != nullptr && Object::IDToPointer(parent->GetInstanceID()) == parent) continue;
+                    }
+                }
+                DestroyObjectHighLevel(object, true);
+            }
+        RecordedCalls().clear();
+    }
+    SceneBuilder(const SceneBuilder&) = delete;
+    SceneBuilder& operator=(const SceneBuilder&) = delete;
+
+    // An active game object with a Transform, optionally under a parent.
+    GameObject& Make(const char* name, GameObject* parent = nullptr) {
+        GameObject* g = CreateGameObject(name, "Transform", nullptr);
+        m_Objects.push_back(g->GetInstanceID());
+        if (parent != nullptr) g->GetTransformPtr()->SetParent(parent->GetTransformPtr(), 0);
+        return *g;
+    }
+    template <class T>
+    T& Add(GameObject& g, int classID) {
+        return *static_cast<T*>(AddComponent(g, classID, nullptr, nullptr));
+    }
+    Recorder& AddRecorder(GameObject& g) { return Add<Recorder>(g, kClassRecorder); }
+    // Tracks a free object (a component without game object, an asset) for clean-up.
+    void Track(Object& object) { m_Objects.push_back(object.GetInstanceID()); }
+
+private:
+    std::vector<int> m_Objects;
+};
+
+}  // namespace OrvexTest

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+
+using namespace OrvexTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct FakeScript : NamedObject {
+    explicit FakeScript(const char* name) : NamedObject(kMemBaseObject) { SetName(name); }
+};
+
+struct FakeClass {
+    std::string name;
+    std::string space;
+    std::vector<FakeClass*> required;
+    bool single = false;
+    FakeScript* script = nullptr;
+    int checkCode = 0;
+};
+
+// Answers as the scripting bridge would for a few script classes.
+class FakeScripts : public IScriptComponents {
+public:
+    FakeScripts() {
+        rigidbody.name = "Rigidbody";
+        rigidbody.space = "OrvexEngine";
+        enemy.name = "Enemy";
+        enemy.space = "Game";
+        enemy.required = {&rigidbody, &helper};
+        enemy.single = true;
+        enemy.script = &enemyScript;
+        helper.name = "Helper";
+        helper.script = &helperScript;
+        broken.name = "Broken";
+        broken.script = &brokenScript;
+        broken.checkCode = -3;
+        SetIScriptComponents(this);
+    }
+    ~FakeScripts() override { SetIScriptComponents(nullptr); }
+
+    static FakeClass* Of(ScriptingClassPtr klass) { return static_cast<FakeClass*>(klass); }
+    FakeClass* ClassOfScript(Object* script) {
+        for (FakeClass* c : {&enemy, &helper, &broken})
+            if (c->script == script) return c;
+        return nullptr;
+    }
+
+    Object* FindScriptForClass(ScriptingClassPtr klass, bool) override { return Of(klass)->script; }
+    Object* FindScriptByClassName(const char* name) override {
+        for (FakeClass* c : {&enemy, &helper, &broken})
+            if (c->name == name) return c->script;
+        return nullptr;
+    }
+    ScriptingClassPtr GetScriptClass(Object* script) override { return ClassOfScript(script); }
+    int GetScriptCheckCode(Object* script) override { return ClassOfScript(script)->checkCode; }
+    bool IsEditorScript(Object*) override { return false; }
+    std::string GetScriptClassName(Object* script) override { return ClassOfScript(script)->name; }
+    std::string GetScriptFullClassName(Object* script) override { return ClassOfScript(script)->name; }
+    ScriptingClassPtr GetTypeDisallowingMultipleInclusion(ScriptingClassPtr klass) override {
+        return Of(klass)->single ? klass : nullptr;
+    }
+    void GetRequiredComponentTypes(ScriptingClassPtr klass, std::vector<ScriptingClassPtr>& out) override {
+        for (FakeClass* c : Of(klass)->required) out.push_back(c);
+    }
+    bool IsSubclassOf(ScriptingClassPtr klass, ScriptingClassPtr base) override { return klass == base; }
+    std::string GetClassName(ScriptingClassPtr klass) override { return Of(klass)->name; }
+    std::string GetClassNamespace(ScriptingClassPtr klass) override { return Of(klass)->space; }
+    ScriptingClassPtr GetCommonClass(int classID) override { return classID == kClassRigidbody ? &rigidbody : nullptr; }
+    ScriptingClassPtr GetBehaviourClass(Object* behaviour) override {
+        auto found = instances.find(behaviour->GetInstanceID());
+        return found == instances.end() ? nullptr : found->second;
+    }
+    void SetBehaviourScript(Object* behaviour, Object* script, ScriptingClassPtr klass) override {
+        FakeClass* c = script != nullptr ? ClassOfScript(script) : Of(klass);
+        instances[behaviour->GetInstanceID()] = c;
+        if (destroyOnScript) DestroyObjectHighLevel(behaviour, true);
+    }
+
+    FakeClass rigidbody, enemy, helper, broken;
+    FakeScript enemyScript{"Enemy"}, helperScript{"Helper"}, brokenScript{"BrokenFile"};
+    std::map<int, FakeClass*> instances;
+    bool destroyOnScript = false;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(ScriptComponents, ScriptRequirementsAddEngineAndScriptComponentsFirst) {
+    ORVEX_FILE_ID::FakeScripts scripts;
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Component* enemy = AddComponentByName(g, "Enemy", nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_EQ(g.GetComponentCount(), 4);
+    EXPECT_EQ(g.GetComponentClassIDAtIndex(1), kClassRigidbody);
+    EXPECT_EQ(scripts.GetBehaviourClass(g.GetComponentPtrAtIndex(2)), &scripts.helper);
+    EXPECT_EQ(g.GetComponentPtrAtIndex(3), enemy);
+    EXPECT_EQ(GetComponentDisplayName(*enemy), "Enemy (Script)");
+    EXPECT_EQ(GetObjectDescription(enemy), "G (Game.Enemy)");
+    EXPECT_EQ(GetComponentWithScript(g, kClassMonoBehaviour, &scripts.enemyScript), enemy);
+}
+
+TEST(ScriptComponents, ScriptRulesRefuseWithTheirMessages) {
+    ORVEX_FILE_ID::FakeScripts scripts;
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    std::string error;
+    ASSERT_NE(AddComponent(g, kClassMonoBehaviour, &scripts.enemy, &error), nullptr);
+    EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.enemy, &error), nullptr);
+    EXPECT_EQ(error, "Can't add 'Enemy' to G because a 'Enemy' is already added to the game object!");
+    EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.broken, &error), nullptr);
+    EXPECT_EQ(error, "Can't add script behaviour BrokenFile. The scripts file name does not match the name of the class "
+                     "defined in the script!");
+    EXPECT_FALSE(CanRemoveComponent(*g.GetComponentPtrAtIndex(1), &error));
+    EXPECT_EQ(error, "Can't remove Rigidbody because Enemy (Script) depends on it");
+}
+
+TEST(ScriptComponents, AComponentDestroyedByItsScriptIsNotReturned) {
+    ORVEX_FILE_ID::FakeScripts scripts;
+    scripts.destroyOnScript = true;
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    EXPECT_EQ(AddComponent(g, kClassMonoBehaviour, &scripts.helper, nullptr), nullptr);
+    EXPECT_EQ(g.GetComponentCount(), 1);
+}

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+using namespace OrvexTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+void ExpectNear(const Vector3f& a, const Vector3f& b, float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+Quaternionf AxisRotation(Vector3f axis, float degrees) { return AxisAngleToQuaternion(Normalize(axis), degrees * 0.017453292f); }
+
+int CountCalls(const std::string& call) {
+    return static_cast<int>(std::count(RecordedCalls().begin(), RecordedCalls().end(), call));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(TransformScale, ScaleKindsFollowTheTolerance) {
+    struct Case {
+        Vector3f scale;
+        int kind;
+    };
+    const Case cases[] = {
+        {{1.00005f, 1, 1}, 0}, {{2, 2, 2}, 1}, {{-2, -2, -2}, 6}, {{1, 2, 3}, 2}, {{-1, 2, 3}, 6}, {{-1, -2, 3}, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Transform::ComputeScaleKind(c.scale), c.kind) << c.scale.x << "," << c.scale.y;
+    EXPECT_EQ(Transform::CombineScaleKinds(kScaleMirrored | kScaleNonUniform, kScaleMirrored | kScaleNonUniform),
+              kScaleNonUniform);
+    EXPECT_EQ(Transform::CombineScaleKinds(kScaleUniform, kScaleNonUniform), kScaleNonUniform);
+}
+
+TEST(TransformHierarchy, ReparentingKeepsTheWorldPlacement) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    GameObject& a = scene.Make("A");
+    GameObject& b = scene.Make("B");
+    GameObject& c = scene.Make("C", &a);
+    Transform& ta = *a.GetTransformPtr();
+    Transform& tb = *b.GetTransformPtr();
+    Transform& tc = *c.GetTransformPtr();
+    ta.SetLocalPosition(Vector3f(1, 2, 3));
+    ta.SetLocalRotation(AxisRotation(Vector3f(0, 1, 0), 90));
+    tb.SetLocalPosition(Vector3f(-4, 0, 1));
+    tb.SetLocalRotation(AxisRotation(Vector3f(1, 0, 0), 30));
+    tb.SetLocalScale(Vector3f(2, 2, 2));
+    tc.SetLocalPosition(Vector3f(0, 1, 0));
+    const Vector3f before = tc.GetPosition();
+    const Quaternionf rotationBefore = tc.GetRotation();
+    ASSERT_TRUE(tc.SetParent(&tb));
+    ExpectNear(tc.GetPosition(), before);
+    EXPECT_NEAR(std::fabs(Dot(tc.GetRotation(), rotationBefore)), 1.0f, 1e-4f);
+    ExpectNear(tc.GetLossyScale(), Vector3f(1, 1, 1));
+    ExpectNear(tc.GetLocalScale(), Vector3f(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(tc.GetParent(), &tb);
+    EXPECT_EQ(ta.GetChildrenCount(), 0);
+}
+
+TEST(TransformHierarchy, ReparentingUnderADescendantIsRefused) {
+    SceneBuilder scene;
+    GameObject& a = scene.Make("A");
+    GameObject& b = scene.Make("B", &a);
+    Transform& ta = *a.GetTransformPtr();
+    EXPECT_FALSE(ta.SetParent(b.GetTransformPtr()));
+    EXPECT_FALSE(ta.SetParent(&ta));
+    EXPECT_EQ(ta.GetParent(), nullptr);
+}
+
+TEST(TransformHierarchy, SettingTheSameParentMovesToTheEndAndNotifies) {
+    SceneBuilder scene;
+    GameObject& p = scene.Make("P");
+    GameObject& first = scene.Make("First", &p);
+    scene.Make("Second", &p);
+    scene.AddRecorder(first);
+    RecordedCalls().clear();
+    Transform& t = *first.GetTransformPtr();
+    EXPECT_TRUE(t.SetParent(p.GetTransformPtr()));
+    EXPECT_EQ(t.GetSiblingIndex(), 1);
+    EXPECT_FALSE(RecordedCalls().empty());
+}
+
+TEST(TransformHierarchy, SiblingIndexClampsAndRootsStayPut) {
+    SceneBuilder scene;
+    GameObject& p = scene.Make("P");
+    Transform* t[3];
+    const char* names[3] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) t[i] = scene.Make(names[i], &p).GetTransformPtr();
+    t[2]->SetSiblingIndex(-5);
+    EXPECT_EQ(t[2]->GetSiblingIndex(), 0);
+    t[2]->SetSiblingIndex(100);
+    EXPECT_EQ(t[2]->GetSiblingIndex(), 2);
+    t[2]->SetSiblingIndex(1);
+    EXPECT_EQ(p.GetTransformPtr()->GetChild(1), t[2]);
+    Transform& root = *p.GetTransformPtr();
+    root.SetSiblingIndex(3);
+    EXPECT_EQ(root.GetSiblingIndex(), 0);
+    EXPECT_EQ(&t[0]->GetRoot(), &root);
+    EXPECT_EQ(t[0]->GetDepth(), 1);
+    EXPECT_TRUE(t[0]->IsChildOf(root));
+}
+
+TEST(TransformHierarchy, PathsFindChildrenParentsAndActiveRoots) {
+    SceneBuilder scene;
+    GameObject& root = scene.Make("Root");
+    GameObject& arm = scene.Make("Arm", &root);
+    GameObject& hand = scene.Make("Hand", &arm);
+    Transform& tr = *root.GetTransformPtr();
+    EXPECT_EQ(tr.FindByPath(""), &tr);
+    EXPECT_EQ(tr.FindByPath("Arm/"), arm.GetTransformPtr());
+    EXPECT_EQ(tr.FindByPath("Arm/Hand"), hand.GetTransformPtr());
+    EXPECT_EQ(tr.FindByPath("Leg"), nullptr);
+    EXPECT_EQ(tr.FindByPath(".."), nullptr);
+    EXPECT_EQ(hand.GetTransformPtr()->FindByPath("../.."), &tr);
+    EXPECT_EQ(Transform::FindActiveTransformByPath("Root/Arm/Hand"), hand.GetTransformPtr());
+    EXPECT_EQ(Transform::FindActiveTransformByPath("/Arm"), nullptr);
+    EXPECT_EQ(Transform::FindActiveTransformByPath("Arm"), arm.GetTransformPtr());
+}
+
+TEST(TransformNotification, ChangesReachComponentsThatAskForThem) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    scene.AddRecorder(g);
+    Transform& t = *g.GetTransformPtr();
+    RecordedCalls().clear();
+    t.SetPositionAndRotation(Vector3f(1, 0, 0), Quaternionf());
+    EXPECT_EQ(CountCalls("G:Message:OnTransformChanged"), 1);
+    RecordedCalls().clear();
+    t.SetPositionAndRotationSilently(Vector3f(2, 0, 0), Quaternionf());
+    EXPECT_TRUE(RecordedCalls().empty());
+    t.FinishLoad(kAwakeFromRead);
+    EXPECT_TRUE(RecordedCalls().empty());
+    t.FinishLoad(kAwakeFromInstantiate);
+    EXPECT_EQ(CountCalls("G:Message:OnTransformChanged"), 1);
+}
+
+TEST(TransformRotation, DegenerateRotationsBecomeTheIdentity) {
+    SceneBuilder scene;
+    Transform& t = *scene.Make("G").GetTransformPtr();
+    t.SetLocalRotation(Quaternionf(0, 0, 0, 0));
+    EXPECT_EQ(t.GetLocalRotation().w, 1.0f);
+    t.SetLocalRotation(Quaternionf(0, 0, 0, 2));
+    EXPECT_EQ(t.GetLocalRotation().w, 1.0f);
+    t.SetLocalEulerAngles(Vector3f(0, 90, 0));
+    ORVEX_FILE_ID::ExpectNear(t.GetLocalEulerAngles(), Vector3f(0, 90, 0), 1e-3f);
+}
+
+TEST(TransformSpatial, WorldRotationsAreStoredRelativeToTheParent) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    GameObject& p = scene.Make("P");
+    GameObject& c = scene.Make("C", &p);
+    p.GetTransformPtr()->SetLocalRotation(AxisRotation(Vector3f(0, 0, 1), 45));
+    Transform& t = *c.GetTransformPtr();
+    const Quaternionf wanted = AxisRotation(Vector3f(1, 1, 0), 60);
+    t.SetRotation(wanted);
+    EXPECT_NEAR(std::fabs(Dot(t.GetRotation(), wanted)), 1.0f, 1e-5f);
+    EXPECT_LT(std::fabs(Dot(t.GetLocalRotation(), wanted)), 0.999f);
+}
+
+TEST(TransformSpatial, ZeroScaleAxesCollapseInsteadOfDividing) {
+    SceneBuilder scene;
+    Transform& t = *scene.Make("G").GetTransformPtr();
+    t.SetLocalScale(Vector3f(0, 1, 1));
+    const Vector3f local = t.InverseTransformPoint(Vector3f(3, 4, 5));
+    EXPECT_EQ(local.x, 0.0f);
+    EXPECT_NE(t.TransformPoint(local).x, 3.0f);
+    t.SetLocalScale(Vector3f(1.00005f, 1, 1));
+    EXPECT_EQ(t.InverseTransformPoint(Vector3f(3, 4, 5)).x, 3.0f);
+}
+
+TEST(TransformSpatial, DeepChainsCacheTheNearestThirtyTwoLevels) {
+    SceneBuilder scene;
+    GameObject* parent = nullptr;
+    std::vector<Transform*> chain;
+    for (int i = 0; i < 40; ++i) {
+        parent = &scene.Make("L", parent);
+        Transform* t = parent->GetTransformPtr();
+        t->SetLocalPosition(Vector3f(1, 0, 0));
+        t->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), 0.1f));
+        chain.push_back(t);
+    }
+    Matrix4x4f expected;
+    for (Transform* t : chain) {
+        Matrix4x4f local;
+        local.SetTR(t->GetLocalPosition(), t->GetLocalRotation());
+        expected = expected * local;
+    }
+    const Matrix4x4f m = chain.back()->GetLocalToWorldMatrix();
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(m[i], expected[i], 1e-3f) << i;
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(chain[i]->IsMatrixCacheValid(), i >= 8) << i;
+    const Vector3f position = chain.back()->GetPosition();
+    ORVEX_FILE_ID::ExpectNear(m.GetPosition(), position, 1e-3f);
+}
+
+TEST(TransformConsistency, NonFiniteValuesAndDuplicateChildrenAreRepaired) {
+    SceneBuilder scene;
+    GameObject& p = scene.Make("P");
+    GameObject& c = scene.Make("C", &p);
+    Transform& tp = *p.GetTransformPtr();
+    Transform& tc = *c.GetTransformPtr();
+    tp.GetChildrenInternal().push_back(CachedRef<Transform>(&tc));
+    tp.GetChildrenInternal().push_back(CachedRef<Transform>(&tc));
+    tp.SetLocalPosition(Vector3f(NAN, 1, INFINITY));
+    LogCapture log;
+    tp.CheckConsistency();
+    EXPECT_EQ(tp.GetChildrenCount(), 1);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "CheckConsistency: Transform child is linked multiple times to parent; removed extraneous links from parent");
+    EXPECT_EQ(tp.GetLocalPosition(), Vector3f(0, 1, 0));
+}
+
+TEST(TransformConsistency, ParentCyclesAreBrokenOnLoad) {
+    SceneBuilder scene;
+    GameObject& a = scene.Make("A");
+    GameObject& b = scene.Make("B", &a);
+    Transform& ta = *a.GetTransformPtr();
+    Transform& tb = *b.GetTransformPtr();
+    // As a corrupt file would link them: A's parent is B and B's parent is A.
+    ta.SetParentInternal(&tb);
+    tb.GetChildrenInternal().push_back(CachedRef<Transform>(&ta));
+    LogCapture log;
+    ta.CheckConsistency();
+    tb.CheckConsistency();
+    EXPECT_EQ(ta.GetParent(), nullptr);
+    EXPECT_EQ(tb.GetParent(), &ta);
+    EXPECT_EQ(tb.GetChildrenCount(), 0);
+    EXPECT_EQ(ta.GetChildrenCount(), 1);
+    EXPECT_FALSE(log.Get().empty());
+    EXPECT_EQ(ta.GetDepth(), 0);
+    EXPECT_EQ(tb.GetDepth(), 1);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+std::vector<float> s_HookPositions;
+void BeforeReparent(Component&, const Vector3f& position, uint8_t scratch[16]) {
+    s_HookPositions.push_back(position.x);
+    scratch[0] = 42;
+}
+void AfterReparent(Component&, const Vector3f& position, const uint8_t scratch[16]) {
+    s_HookPositions.push_back(position.x + scratch[0]);
+}
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(TransformHierarchy, RectTransformsHearAboutReparentingWithTheirScratchRecord) {
+    using namespace ORVEX_FILE_ID;
+    const RectTransformReparentHooks hooks{&BeforeReparent, &AfterReparent};
+    SetRectTransformReparentHooks(&hooks);
+    SceneBuilder scene;
+    GameObject& p = scene.Make("P");
+    GameObject& g = scene.Make("G");
+    scene.Add<Component>(g, kClassRectTransform);
+    g.GetTransformPtr()->SetLocalPosition(Vector3f(3, 0, 0));
+    s_HookPositions.clear();
+    g.GetTransformPtr()->SetParent(p.GetTransformPtr());
+    EXPECT_EQ(s_HookPositions, (std::vector<float>{3.0f, 45.0f}));
+    s_HookPositions.clear();
+    g.GetTransformPtr()->SetParent(nullptr, 0);
+    EXPECT_EQ(s_HookPositions, (std::vector<float>{3.0f}));
+    SetRectTransformReparentHooks(nullptr);
+}

@@ -1,0 +1,117 @@
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "Platform/GL/GLContext.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Platform/GL/GLLayer.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GfxDeviceShellServices.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+OrvexGLContext* s_Context = nullptr;
+GLuint s_Framebuffer = 0, s_ColorRenderbuffer = 0, s_DepthRenderbuffer = 0;
+RenderSurfaceBase* s_Color = nullptr;
+RenderSurfaceBase* s_Depth = nullptr;
+
+// As the device layer's setting does: ORVEX_GLES=2 refuses the ES 3 context.
+OrvexGLContext* CreateContext() {
+    const char* setting = std::getenv("ORVEX_GLES");
+    const bool allowES3 = setting == nullptr || std::strcmp(setting, "2") != 0;
+    OrvexGLContext* context = allowES3 ? OrvexCreateGLContext(3, nullptr) : nullptr;
+    return context ? context : OrvexCreateGLContext(2, nullptr);
+}
+
+// Only the ES 2.0 device exists so far; it runs on either context.
+GfxDevice* CreateDevice() { return CreateGfxDeviceGLES20(); }
+
+void BuildBackBuffer() {
+    gGL.GenRenderbuffers(1, &s_ColorRenderbuffer);
+    gGL.BindRenderbuffer(GL_RENDERBUFFER, s_ColorRenderbuffer);
+    OrvexGLLayer layer;
+    layer.width = layer.height = OrvexTest::kBackBufferSize;
+    OrvexRenderbufferStorageFromLayer(s_Context, layer);
+    gGL.GenFramebuffers(1, &s_Framebuffer);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, s_Framebuffer);
+    gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s_ColorRenderbuffer);
+    gGL.GenRenderbuffers(1, &s_DepthRenderbuffer);
+    gGL.BindRenderbuffer(GL_RENDERBUFFER, s_DepthRenderbuffer);
+    gGL.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, layer.width, layer.height);
+    gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s_DepthRenderbuffer);
+    gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s_DepthRenderbuffer);
+    s_Color = CreateColorSurfaceGLES20(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
+    s_Depth = CreateDepthSurfaceGLES20(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
+    RegisterFramebufferGLES20(s_Color, s_Depth, s_Framebuffer);
+    SetBackBufferSurfacesGLES20(s_Color, s_Depth);
+}
+
+class GfxDeviceTestEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        ThreadInitializeMemory();
+        m_ShaderCache = std::make_unique<OrvexTest::TemporaryFolder>();
+        setenv("MESA_SHADER_CACHE_DIR", m_ShaderCache->Path().c_str(), 1);
+        s_Context = CreateContext();
+        ASSERT_NE(s_Context, nullptr);
+        ASSERT_TRUE(OrvexMakeContextCurrent(s_Context));
+        GfxDeviceShellServices services;
+        services.createGraphicsDevice = &CreateDevice;
+        SetGfxDeviceShellServices(services);
+        ASSERT_TRUE(InitializeGfxDevice());
+        BuildBackBuffer();
+    }
+    void TearDown() override {
+        DestroyGfxDevice();
+        DestroyColorSurfaceGLES20(s_Color);
+        DestroyDepthSurfaceGLES20(s_Depth);
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gGL.DeleteFramebuffers(1, &s_Framebuffer);
+        gGL.DeleteRenderbuffers(1, &s_ColorRenderbuffer);
+        gGL.DeleteRenderbuffers(1, &s_DepthRenderbuffer);
+        SetGfxDeviceShellServices(GfxDeviceShellServices());
+        OrvexDestroyGLContext(s_Context);
+        // The display stays: terminating it unloads Mesa's driver, and its own leaks could no
+        // longer be told apart from ours.
+        m_ShaderCache.reset();
+        ThreadCleanupMemory();
+    }
+
+private:
+    std::unique_ptr<OrvexTest::TemporaryFolder> m_ShaderCache;
+};
+
+testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new GfxDeviceTestEnvironment);
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace OrvexTest {
+
+GfxDeviceGLES20& TestDevice() { return static_cast<GfxDeviceGLES20&>(GetGfxDevice()); }
+
+OrvexGLContext* TestContext() { return ORVEX_FILE_ID::s_Context; }
+
+uint32_t TestBackBufferFramebuffer() { return ORVEX_FILE_ID::s_Framebuffer; }
+
+std::array<int, 4> ReadPixel(int x, int y) {
+    uint8_t rgba[4] = {0, 0, 0, 0};
+    gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gGL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+bool PixelNear(const std::array<int, 4>& pixel, int r, int g, int b, int a, int tolerance) {
+    const int expected[4] = {r, g, b, a};
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(pixel[i] - expected[i]) > tolerance) return false;
+    return true;
+}
+
+}  // namespace OrvexTest

@@ -1,0 +1,23 @@
+// The context, the ES 2.0 device and a 64x64 back buffer, made once for the whole executable.
+// The back buffer is built as the shell builds it: a renderbuffer with storage from the layer,
+// a packed depth-stencil renderbuffer, one framebuffer, and engine surfaces wrapping them.
+#pragma once
+#include <array>
+#include <cstdint>
+
+class GfxDeviceGLES20;
+struct OrvexGLContext;
+
+namespace OrvexTest {
+
+constexpr int kBackBufferSize = 64;
+
+GfxDeviceGLES20& TestDevice();
+OrvexGLContext* TestContext();
+uint32_t TestBackBufferFramebuffer();
+
+// RGBA of one pixel of the framebuffer GL has bound now.
+std::array<int, 4> ReadPixel(int x, int y);
+bool PixelNear(const std::array<int, 4>& pixel, int r, int g, int b, int a, int tolerance = 2);
+
+}  // namespace OrvexTest

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::kBackBufferSize;
+using OrvexTest::PixelNear;
+using OrvexTest::ReadPixel;
+using OrvexTest::TestDevice;
+
+constexpr int kSize = 16;
+
+class RenderSurfaceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GfxDeviceGLES20& device = TestDevice();
+        device.BeginFrame();
+        device.SetViewport(0, 0, kBackBufferSize, kBackBufferSize);
+    }
+    void TearDown() override {
+        StopGLCallRecording();
+        GfxDeviceGLES20& device = TestDevice();
+        BindBackBuffer();
+        for (RenderSurfaceBase*& surface : m_Surfaces) device.DestroySurface(surface);
+        device.EndFrame();
+        EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    }
+    RenderSurfaceBase* Keep(RenderSurfaceBase* surface) {
+        if (surface) m_Surfaces.push_back(surface);
+        return surface;
+    }
+    RenderSurfaceBase* MakeColor(int format = kRTFormatARGB32, bool texture = true) {
+        GfxDeviceGLES20& device = TestDevice();
+        return Keep(device.CreateColorSurface(texture ? GfxDevice::IssueTextureId() : 0, kSize, kSize, 1, 0, kTexDim2D,
+                                              format, 0));
+    }
+    RenderSurfaceBase* MakeDepth(int format, bool texture) {
+        GfxDeviceGLES20& device = TestDevice();
+        return Keep(device.CreateDepthSurface(texture ? GfxDevice::IssueTextureId() : 0, kSize, kSize, 1, 0, format, 0));
+    }
+    void Bind(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
+        RenderSurfaceBase* colors[1] = {color};
+        TestDevice().BindRenderTargets(1, colors, depth, 0, -1);
+    }
+    void BindBackBuffer() {
+        GfxDeviceGLES20& device = TestDevice();
+        Bind(device.GetBackBufferColorSurface(), device.GetBackBufferDepthSurface());
+    }
+    void ClearTo(float r, float g, float b, float a) {
+        const float color[4] = {r, g, b, a};
+        TestDevice().Clear(kGfxClearAll, color, 1.0f, 0);
+    }
+    std::vector<RenderSurfaceBase*> m_Surfaces;
+};
+
+TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
+    GfxDeviceGLES20& device = TestDevice();
+    ClearTo(1.0f, 0.0f, 0.0f, 1.0f);
+    GLint framebuffer = 0;
+    gGL.GetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    EXPECT_EQ((uint32_t)framebuffer, OrvexTest::TestBackBufferFramebuffer());
+    EXPECT_EQ((uint32_t)framebuffer, GetBackBufferFramebufferGLES20());
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255)) << ReadPixel(32, 32)[0];
+    device.SetScissorRect(0, 0, 8, 8);
+    ClearTo(0.0f, 0.0f, 1.0f, 1.0f);
+    device.DisableScissor();
+    EXPECT_TRUE(PixelNear(ReadPixel(4, 4), 0, 0, 255, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(40, 40), 255, 0, 0, 255));
+}
+
+TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
+    ClearTo(0.0f, 1.0f, 0.0f, 1.0f);
+    RenderSurfaceBase* color = MakeColor();
+    RenderSurfaceBase* depth = MakeDepth(kDepthFormat24, false);
+    ASSERT_NE(color, nullptr);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_TRUE(depth->packedDepthStencil);
+    Bind(color, depth);
+    TestDevice().SetViewport(0, 0, kSize, kSize);
+    ClearTo(0.0f, 0.0f, 1.0f, 0.5f);
+    EXPECT_EQ(gGL.CheckFramebufferStatus(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 8), 0, 0, 255, 128));
+    BindBackBuffer();
+    TestDevice().ApplyPendingRenderTarget();
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 8), 0, 255, 0, 255));
+}
+
+TEST_F(RenderSurfaceTest, SameTargetTwiceCountsOneChangeAndBindsNothingUntilNeeded) {
+    GfxDeviceGLES20& device = TestDevice();
+    ClearTo(0, 0, 0, 1);
+    RenderSurfaceBase* color = MakeColor();
+    const int before = device.GetFrameStats().GetStateChanges().renderTexture;
+    StartGLCallRecording();
+    Bind(color, nullptr);
+    Bind(color, nullptr);
+    EXPECT_EQ(device.GetFrameStats().GetStateChanges().renderTexture, before + 1);
+    BindBackBuffer();
+    EXPECT_EQ(CountRecordedGLCalls("BindFramebuffer"), 0u);
+    StopGLCallRecording();
+}
+
+TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
+    RenderSurfaceBase* color = MakeColor(kRTFormatDepth, false);
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(color->buffer, 0u);
+    EXPECT_TRUE(color->colorSurface);
+}
+
+TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(MakeColor(kRTFormatARGB1555 + 2), nullptr);  // format 8 is never renderable
+    EXPECT_EQ(TestDevice().CreateColorSurface(0, 0, 4, 1, 0, kTexDim2D, kRTFormatARGB32, 0), nullptr);
+    EXPECT_EQ(TestDevice().CreateDepthSurface(0, 4, -1, 1, 0, kDepthFormat16, 0), nullptr);
+    EXPECT_EQ(TestDevice().CreateColorSurface(0, 4, 4, 1, 0, kTexDim2D, 99, 0), nullptr);
+}
+
+// Each depth branch gives a texture that GL accepts and a framebuffer that is complete.
+TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
+    struct Case {
+        int format;
+        bool stencil, depth24;
+    };
+    const Case cases[] = {
+        {kDepthFormat24, true, true},    // packed depth-stencil
+        {kDepthFormat24, false, true},   // 24-bit depth
+        {kDepthFormat24, false, false},  // falls back to 16-bit
+        {kDepthFormat16, true, true},
+    };
+    GraphicsCaps& caps = gGraphicsCaps;
+    const bool savedStencil = caps.stencilAvailable, savedDepth24 = caps.depth24Ext;
+    for (const Case& c : cases) {
+        caps.stencilAvailable = c.stencil;
+        caps.depth24Ext = c.depth24;
+        OrvexTest::LogCapture log;
+        RenderSurfaceBase* depth = MakeDepth(c.format, true);
+        ASSERT_NE(depth, nullptr);
+        EXPECT_EQ(depth->packedDepthStencil, c.format == kDepthFormat24 && c.stencil);
+        EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+        EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR) << c.format << c.stencil << c.depth24;
+        RenderSurfaceBase* color = MakeColor();
+        Bind(color, depth);
+        TestDevice().ApplyPendingRenderTarget();
+        EXPECT_EQ(gGL.CheckFramebufferStatus(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE)
+            << c.format << c.stencil << c.depth24;
+        BindBackBuffer();
+    }
+    caps.stencilAvailable = savedStencil;
+    caps.depth24Ext = savedDepth24;
+}
+
+TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
+    GfxDeviceGLES20& device = TestDevice();
+    RenderSurfaceBase* color = device.CreateColorSurface(GfxDevice::IssueTextureId(), kSize, kSize, 1, 0, kTexDim2D,
+                                                         kRTFormatARGB32, 0);
+    ASSERT_NE(color, nullptr);
+    const TextureID id = color->textureID;
+    Bind(color, nullptr);
+    device.ApplyPendingRenderTarget();
+    OrvexTest::LogCapture log;
+    device.DestroySurface(color);
+    EXPECT_EQ(color, nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "RenderTexture warning: Destroying active render texture. Switching to main context.");
+    EXPECT_EQ(device.GetActiveColorSurface(), device.GetBackBufferColorSurface());
+    EXPECT_EQ(TextureIdMap::QueryNativeTexture(id), 0u);
+    ClearTo(1, 1, 1, 1);
+    EXPECT_TRUE(PixelNear(ReadPixel(1, 1), 255, 255, 255, 255));
+}
+
+TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
+    RenderSurfaceBase* color = MakeColor();
+    RenderSurfaceBase* depth = MakeDepth(kDepthFormat16, false);
+    OrvexTest::LogCapture log;
+    TestDevice().ResolveColorSurfaceInto(depth, color);
+    TestDevice().ResolveColorSurfaceInto(color, MakeColor());
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].message, "RenderTexture: Resolving non-color surfaces.");
+    EXPECT_EQ(log.Get()[1].message, "RenderTexture: Resolving NULL buffers.");
+}
+
+TEST_F(RenderSurfaceTest, DiscardedSurfaceIsClearedWhenNextBound) {
+    RenderSurfaceBase* color = MakeColor();
+    Bind(color, nullptr);
+    TestDevice().SetViewport(0, 0, kSize, kSize);
+    ClearTo(1, 1, 0, 1);
+    TestDevice().DiscardSurfaceContents(color);
+    BindBackBuffer();
+    Bind(color, nullptr);
+    TestDevice().ApplyPendingRenderTarget();
+    EXPECT_TRUE(PixelNear(ReadPixel(3, 3), 0, 0, 0, 255));
+}
+
+TEST_F(RenderSurfaceTest, ReadbackConvertsIntoTheImageAtTheDestination) {
+    ClearTo(1.0f, 0.5f, 0.25f, 1.0f);
+    struct Case {
+        int format, bpp;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {kReadbackRGB24, 3, {255, 128, 64}},
+        {kReadbackRGBA32, 4, {255, 128, 64, 255}},
+        {kReadbackARGB32, 4, {255, 255, 128, 64}},
+        {kReadbackAlpha8, 1, {255}},
+    };
+    for (const Case& c : cases) {
+        ReadbackImageDesc image;
+        image.width = 100;
+        image.height = 4;
+        image.rowBytes = image.width * c.bpp;
+        image.format = c.format;
+        std::vector<uint8_t> pixels((size_t)image.rowBytes * image.height, 7);
+        image.pixels = pixels.data();
+        ASSERT_TRUE(TestDevice().ReadbackImage(image, 0, 0, 8, 2, 10, 1));
+        const uint8_t* start = pixels.data() + image.rowBytes + 10 * c.bpp;
+        for (int i = 0; i < c.bpp; ++i) EXPECT_NEAR(start[i], c.expected[i], 2) << c.format << " byte " << i;
+        EXPECT_EQ(start[-1], 7) << c.format;                    // before the rectangle
+        EXPECT_EQ(start[8 * c.bpp], 7) << c.format;             // after it
+        EXPECT_EQ(pixels[0], 7) << c.format;                    // row 0 untouched
+    }
+}
+
+TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
+    ClearTo(0, 0, 0, 1);
+    std::vector<uint8_t> pixels(16 * 16 * 4 + 1, 9);
+    ReadbackImageDesc image;
+    image.width = image.height = 16;
+    image.rowBytes = 16 * 4;
+    image.format = kReadbackRGBA32;
+    image.pixels = pixels.data();
+    struct Case {
+        int width, height, destX, destY;
+    };
+    const Case bad[] = {{16, 16, 1, 0}, {16, 17, 0, 0}, {16, 16, 0, 1}, {8, 8, -1, 0}, {0, 4, 0, 0}, {17, 1, 0, 0}};
+    OrvexTest::LogCapture log;
+    for (const Case& c : bad) EXPECT_FALSE(TestDevice().ReadbackImage(image, 0, 0, c.width, c.height, c.destX, c.destY));
+    EXPECT_EQ(log.Get().size(), std::size(bad));
+    EXPECT_EQ(pixels.back(), 9);
+    EXPECT_TRUE(TestDevice().ReadbackImage(image, 0, 0, 16, 16, 0, 0));  // the whole image fits
+    EXPECT_EQ(pixels.back(), 9);
+    image.format = 2;  // a format readback does not write
+    EXPECT_FALSE(TestDevice().ReadbackImage(image, 0, 0, 4, 4, 0, 0));
+}
+
+TEST_F(RenderSurfaceTest, GrabCopiesTheBackBufferIntoARenderTexture) {
+    ClearTo(0.0f, 1.0f, 1.0f, 1.0f);
+    RenderSurfaceBase* color = MakeColor();
+    TestDevice().GrabIntoRenderTexture(color, nullptr, 0, 0, kSize, kSize);
+    Bind(color, nullptr);
+    TestDevice().ApplyPendingRenderTarget();
+    EXPECT_TRUE(PixelNear(ReadPixel(5, 5), 0, 255, 255, 255));
+}
+
+TEST_F(RenderSurfaceTest, DefaultFormatsFollowTheActiveSurface) {
+    GfxDeviceGLES20& device = TestDevice();
+    EXPECT_EQ(device.GetDefaultRenderTextureFormat(), kRTFormatARGB32);
+    // Four-channel half floats do not render on this machine, so HDR falls back to the default.
+    EXPECT_EQ(device.GetDefaultHDRRenderTextureFormat(),
+              gGraphicsCaps.renderableFormats[kRTFormatARGBHalf] ? kRTFormatARGBHalf : kRTFormatARGB32);
+    RenderSurfaceBase* color = MakeColor(kRTFormatRGB565);
+    Bind(color, nullptr);
+    EXPECT_EQ(device.GetDefaultRenderTextureFormat(), kRTFormatRGB565);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Serialize/BlockMemoryCacheWriter.h"
+#include "Runtime/Serialize/CloneObject.h"
+#include "Runtime/Serialize/TempRemapTable.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+
+using namespace SerializeTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Destroys every root it was given, and the clones made from them.
+class CloneScene {
+public:
+    ~CloneScene() {
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) {
+            Object* object = Object::IDToPointer(*it);
+            if (object == nullptr) continue;
+            if (object->IsDerivedFrom(kClassGameObject)) {
+                Transform* transform = static_cast<GameObject*>(object)->GetTransformPtr();
+                if (transform != nullptr && transform->GetParent() != nullptr) continue;
+            }
+            DestroyObjectHighLevel(object, true);
+        }
+    }
+    GameObject& Make(const char* name, GameObject* parent = nullptr) {
+        GameObject* gameObject = CreateGameObject(name, "Transform", nullptr);
+        Track(*gameObject);
+        if (parent != nullptr) gameObject->GetTransformPtr()->SetParent(parent->GetTransformPtr(), 0);
+        return *gameObject;
+    }
+    Linker& AddLinker(GameObject& gameObject) {
+        return *static_cast<Linker*>(AddComponent(gameObject, kClassLinker, nullptr, nullptr));
+    }
+    void Track(Object& object) { m_Objects.push_back(object.GetInstanceID()); }
+
+private:
+    std::vector<int> m_Objects;
+};
+
+GameObject& GameObjectOf(Object* clone) {
+    return clone->IsDerivedFrom(kClassGameObject) ? *static_cast<GameObject*>(clone)
+                                                  : static_cast<Component*>(clone)->GetGameObject();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(CloneObject, HierarchyCloneRemapsInternalReferencesAndKeepsOutsideOnes) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& world = scene.Make("World");
+    GameObject& root = scene.Make("Root", &world);
+    GameObject& arm = scene.Make("Arm", &root);
+    GameObject& hand = scene.Make("Hand", &arm);
+    GameObject& outside = scene.Make("Outside");
+    Linker& linker = scene.AddLinker(arm);
+    linker.m_Target = &hand;
+    linker.m_Transforms = {hand.GetTransformPtr(), world.GetTransformPtr(), outside.GetTransformPtr()};
+    linker.m_Group.m_Members = {PPtr<Object>(&root), PPtr<Object>(&outside)};
+
+    Object* clone = CloneObject(root);
+    ASSERT_NE(clone, nullptr);
+    scene.Track(*clone);
+    GameObject& rootClone = GameObjectOf(clone);
+    EXPECT_NE(&rootClone, &root);
+    EXPECT_STREQ(rootClone.GetName(), "Root(Clone)");
+    Transform* rootTransform = rootClone.GetTransformPtr();
+    EXPECT_EQ(rootTransform->GetParent(), nullptr);
+    ASSERT_EQ(rootTransform->GetChildrenCount(), 1);
+    Transform* armTransform = rootTransform->GetChild(0);
+    EXPECT_EQ(armTransform->GetParent(), rootTransform);
+    GameObject& armClone = armTransform->GetGameObject();
+    EXPECT_STREQ(armClone.GetName(), "Arm");
+    EXPECT_NE(&armClone, &arm);
+    ASSERT_EQ(armTransform->GetChildrenCount(), 1);
+    Transform* handTransform = armTransform->GetChild(0);
+
+    ASSERT_EQ(armClone.GetComponentCount(), 2);
+    Linker* linkerClone = static_cast<Linker*>(armClone.GetComponentPtrAtIndex(1));
+    ASSERT_EQ(linkerClone->GetClassID(), kClassLinker);
+    EXPECT_EQ(linkerClone->GetGameObjectPtr(), &armClone);
+    EXPECT_EQ(linkerClone->m_Target.GetInstanceID(), handTransform->GetGameObject().GetInstanceID());
+    ASSERT_EQ(linkerClone->m_Transforms.size(), 3u);
+    EXPECT_EQ(linkerClone->m_Transforms[0].GetInstanceID(), handTransform->GetInstanceID());
+    EXPECT_EQ(linkerClone->m_Transforms[1].GetInstanceID(), world.GetTransformPtr()->GetInstanceID());
+    EXPECT_EQ(linkerClone->m_Transforms[2].GetInstanceID(), outside.GetTransformPtr()->GetInstanceID());
+    EXPECT_EQ(linkerClone->m_Group.m_Members[0].GetInstanceID(), rootClone.GetInstanceID());
+    EXPECT_EQ(linkerClone->m_Group.m_Members[1].GetInstanceID(), outside.GetInstanceID());
+    // The source is untouched.
+    EXPECT_EQ(linker.m_Target.GetInstanceID(), hand.GetInstanceID());
+    EXPECT_EQ(root.GetTransformPtr()->GetParent(), world.GetTransformPtr());
+}
+
+TEST(CloneObject, CloningAComponentReturnsItsCloneAndRenamesItsGameObject) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& parent = scene.Make("Parent");
+    GameObject& gameObject = scene.Make("Holder", &parent);
+    Linker& linker = scene.AddLinker(gameObject);
+    linker.m_Count = 3;
+    gameObject.SetHideFlags(1);
+
+    Object* clone = CloneObject(linker);
+    ASSERT_NE(clone, nullptr);
+    scene.Track(GameObjectOf(clone));
+    ASSERT_EQ(clone->GetClassID(), kClassLinker);
+    EXPECT_EQ(static_cast<Linker*>(clone)->m_Count, 3);
+    GameObject& cloneObject = GameObjectOf(clone);
+    EXPECT_STREQ(cloneObject.GetName(), "Holder(Clone)");
+    EXPECT_STREQ(gameObject.GetName(), "Holder");
+    EXPECT_EQ(cloneObject.GetTransformPtr()->GetParent(), nullptr);
+    EXPECT_EQ(cloneObject.GetHideFlags(), 0);
+}
+
+TEST(CloneObject, CloningAnAssetNamesAndAwakensTheCopy) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    TestAsset* asset = static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault));
+    scene.Track(*asset);
+    asset->SetName("Material");
+    asset->m_Values = {4.0f};
+    asset->m_Strong = asset;
+
+    Object* clone = CloneObject(*asset);
+    ASSERT_NE(clone, nullptr);
+    scene.Track(*clone);
+    TestAsset* copy = static_cast<TestAsset*>(clone);
+    EXPECT_STREQ(copy->GetName(), "Material(Clone)");
+    EXPECT_EQ(copy->m_Values, asset->m_Values);
+    EXPECT_EQ(copy->m_Strong.GetInstanceID(), copy->GetInstanceID());
+    EXPECT_EQ(copy->m_AwakeModes, std::vector<int>{kAwakeFromInstantiate});
+}
+
+TEST(CloneObject, InstantiatePlacesTheCopyBeforeAwakening) {
+    using namespace ORVEX_FILE_ID;
+    CloneScene scene;
+    GameObject& gameObject = scene.Make("Spawn");
+    scene.AddLinker(gameObject);
+    const Vector3f position(5, -1, 2);
+    Object* clone = InstantiateObject(gameObject, position, Quaternionf(0, 0, 0, 1));
+    ASSERT_NE(clone, nullptr);
+    scene.Track(*clone);
+    GameObject& cloneObject = GameObjectOf(clone);
+    EXPECT_STREQ(cloneObject.GetName(), "Spawn(Clone)");
+    const Vector3f placed = cloneObject.GetTransformPtr()->GetPosition();
+    EXPECT_EQ(placed.x, 5.0f);
+    Linker* linkerClone = static_cast<Linker*>(cloneObject.GetComponentPtrAtIndex(1));
+    EXPECT_EQ(linkerClone->m_AwakePosition.x, 5.0f);
+    EXPECT_EQ(linkerClone->m_AwakePosition.y, -1.0f);
+}
+
+TEST(TempRemapTable, KeepsPairsSortedAndTheFirstPairForASource) {
+    TempRemapTable table;
+    table.Insert(10, 100);
+    table.Insert(-4, 40);
+    table.Insert(10, 999);
+    table.Insert(2, 20);
+    std::vector<TempRemapTable::Pair> pairs(table.begin(), table.end());
+    EXPECT_EQ(pairs, (std::vector<TempRemapTable::Pair>{{-4, 40}, {2, 20}, {10, 100}}));
+    RemapFunctorTempRemapTable functor(table);
+    EXPECT_EQ(functor.RemapID(2, 0), 20);
+    EXPECT_EQ(functor.RemapID(3, 0), 3);
+    EXPECT_EQ(functor.RemapID(0, 0), 0);
+}
+
+TEST(BlockMemoryCacheWriter, KeepsOneBlockPastTheLengthAndReusesBlocks) {
+    BlockMemoryCacheWriter writer(kMemTempAlloc);
+    uint8_t* begin;
+    uint8_t* end;
+    for (size_t block = 0; block < 3; ++block) {
+        writer.LockCacheBlock(block, &begin, &end);
+        EXPECT_EQ(end - begin, 256);
+        writer.UnlockCacheBlock(block);
+    }
+    uint8_t* const first = writer.GetBlocks()[0];
+    EXPECT_TRUE(writer.CompleteWriting(512));
+    EXPECT_EQ(writer.GetBlockCount(), 3u);
+    EXPECT_EQ(writer.GetFileLength(), 512u);
+    EXPECT_TRUE(writer.CompleteWriting(10));
+    EXPECT_EQ(writer.GetBlockCount(), 1u);
+    EXPECT_EQ(writer.GetBlocks()[0], first);
+    EXPECT_EQ(writer.GetLockedBlocks(), 0);
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(writer.GetAddressOfMemory(), nullptr);
+    EXPECT_EQ(log.Get().size(), 1u);
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Serialize/FileCacherRead.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/StreamReadCursor.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::string WriteSequenceFile(const OrvexTest::TemporaryFolder& folder, size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i ^ (i >> 8));
+    const std::string path = folder.Join("data.bin");
+    EXPECT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
+    return path;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+
+TEST(FileCacherRead, LastBlockOfAFileIsShort) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    FileCacherRead cacher(WriteSequenceFile(folder, 1000), 256, 2);
+    EXPECT_EQ(cacher.GetFileLength(), 1000u);
+    uint8_t* begin;
+    uint8_t* end;
+    cacher.LockCacheBlock(3, &begin, &end);
+    EXPECT_EQ(end - begin, 1000 - 768);
+    EXPECT_EQ(begin[0], static_cast<uint8_t>(768 ^ 3));
+    cacher.UnlockCacheBlock(3);
+}
+
+TEST(FileCacherRead, ThirdLockedBlockStaysUntilOneIsUnlocked) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    FileCacherRead cacher(WriteSequenceFile(folder, 1024), 256, 2);
+    uint8_t* begin;
+    uint8_t* end;
+    cacher.LockCacheBlock(0, &begin, &end);
+    cacher.LockCacheBlock(1, &begin, &end);
+    cacher.LockCacheBlock(2, &begin, &end);
+    EXPECT_EQ(cacher.GetCachedBlockCount(), 3u);
+    cacher.UnlockCacheBlock(1);
+    EXPECT_EQ(cacher.GetCachedBlockCount(), 2u);
+    // Block 0, locked longest ago, goes next once it is free and space is needed.
+    cacher.UnlockCacheBlock(0);
+    cacher.UnlockCacheBlock(2);
+    cacher.LockCacheBlock(3, &begin, &end);
+    cacher.LockCacheBlock(2, &begin, &end);
+    EXPECT_EQ(begin[0], static_cast<uint8_t>(512 ^ 2));
+    EXPECT_EQ(cacher.GetCachedBlockCount(), 2u);
+}
+
+TEST(FileCacherRead, CursorReadsAcrossBlocksAndDirectly) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    FileCacherRead cacher(WriteSequenceFile(folder, 20000), FileCacherRead::kSerializedFileBlockSize,
+                          FileCacherRead::kSerializedFileCacheCount);
+    StreamReadCursor cursor;
+    cursor.Init(cacher, 7000, 13000);
+    uint32_t value;
+    cursor.Read(value);
+    EXPECT_EQ(value & 0xFF, static_cast<uint32_t>(static_cast<uint8_t>(7000 ^ (7000 >> 8))));
+    std::vector<uint8_t> bulk(12000);
+    cursor.ReadDirect(bulk.data(), bulk.size());
+    for (size_t i = 0; i < bulk.size(); i += 997) {
+        const size_t at = 7004 + i;
+        EXPECT_EQ(bulk[i], static_cast<uint8_t>(at ^ (at >> 8))) << at;
+    }
+    EXPECT_FALSE(cursor.IsCorrupt());
+    EXPECT_EQ(cursor.End(), 19004u);
+}
+
+TEST(FileCacherRead, MissingFileLogsAndReadsAsCorrupt) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    OrvexTest::LogCapture log;
+    FileCacherRead cacher(folder.Join("missing"), 256, 2);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message.rfind("Could not open file ", 0), 0u);
+    StreamReadCursor cursor;
+    cursor.Init(cacher, 0, 4);
+    uint32_t value = 1;
+    cursor.Read(value);
+    EXPECT_EQ(value, 0u);
+    EXPECT_TRUE(cursor.IsCorrupt());
+}
+
+TEST(MemoryCaches, WriterCompletedWithZeroLeavesNoCapacity) {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    uint8_t* begin;
+    uint8_t* end;
+    writer.LockCacheBlock(1, &begin, &end);
+    EXPECT_EQ(bytes.size(), 512u);
+    writer.UnlockCacheBlock(1);
+    EXPECT_TRUE(writer.CompleteWriting(0));
+    EXPECT_EQ(bytes.size(), 0u);
+    EXPECT_EQ(bytes.capacity(), 0u);
+}
+
+TEST(MemoryCaches, ReaderLockPastTheEndGivesNull) {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    bytes.resize(300);
+    MemoryCacheReader reader(bytes);
+    uint8_t* begin;
+    uint8_t* end;
+    reader.LockCacheBlock(1, &begin, &end);
+    EXPECT_EQ(end - begin, 44);
+    reader.UnlockCacheBlock(1);
+    reader.LockCacheBlock(2, &begin, &end);
+    EXPECT_EQ(begin, nullptr);
+    reader.UnlockCacheBlock(2);
+}
+
+TEST(MemoryCaches, WriterHasNoContiguousAddress) {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(writer.GetAddressOfMemory(), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "GetAddressOfMemory called on CacheWriterBase which does not support it");
+}

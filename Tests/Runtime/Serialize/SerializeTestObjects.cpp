@@ -1,0 +1,41 @@
+// The transfer functions and awake step of the serialization tests' engine classes.
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/Transform.h"
+
+namespace SerializeTest {
+
+template <class TransferFunction>
+void LinkGroup::Transfer(TransferFunction& transfer) {
+    TRANSFER(m_Label);
+    transfer.Transfer(m_Members, "m_Members", MetaStrongReference);
+}
+
+void Linker::FinishLoad(int awakeMode) {
+    Component::FinishLoad(awakeMode);
+    GameObject* gameObject = GetGameObjectPtr();
+    Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+    if (transform != nullptr) m_AwakePosition = transform->GetPosition();
+}
+
+template <class TransferFunction>
+void Linker::Transfer(TransferFunction& transfer) {
+    Component::Transfer(transfer);
+    transfer.Transfer(m_Target, "m_Target", MetaStrongReference);
+    TRANSFER(m_Transforms);
+    TRANSFER(m_Group);
+    TRANSFER(m_Count);
+}
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Linker)
+
+template <class TransferFunction>
+void TestAsset::Transfer(TransferFunction& transfer) {
+    NamedObject::Transfer(transfer);
+    TRANSFER(m_Values);
+    transfer.Transfer(m_Strong, "m_Strong", MetaStrongReference);
+}
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(TestAsset)
+
+}  // namespace SerializeTest

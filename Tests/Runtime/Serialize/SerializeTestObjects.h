@@ -1,0 +1,57 @@
+// Engine classes of the serialization tests: a component holding references (to objects,
+// transforms and through a nested struct) and an asset that records how it was awakened.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Objects/PPtr.h"
+
+class Transform;
+
+namespace SerializeTest {
+
+constexpr int kClassLinker = 232;
+constexpr int kClassTestAsset = 231;
+
+struct LinkGroup {
+    std::string m_Label;
+    std::vector<PPtr<Object>> m_Members;
+
+    static const char* GetTypeString() { return "LinkGroup"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+};
+
+class Linker : public Component {
+public:
+    explicit Linker(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassLinker; }
+    void FinishLoad(int awakeMode) override;
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(Linker)
+
+    PPtr<Object> m_Target;
+    std::vector<PPtr<Transform>> m_Transforms;
+    LinkGroup m_Group;
+    int32_t m_Count = 0;
+    // Where the transform was when this component was awakened.
+    Vector3f m_AwakePosition{0, 0, 0};
+};
+
+class TestAsset : public NamedObject {
+public:
+    explicit TestAsset(MemoryLabel label) : NamedObject(label) {}
+    int GetClassID() const override { return kClassTestAsset; }
+    void FinishLoad(int awakeMode) override { m_AwakeModes.push_back(awakeMode); }
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(TestAsset)
+
+    std::vector<float> m_Values;
+    PPtr<Object> m_Strong;
+    std::vector<int> m_AwakeModes;
+};
+
+}  // namespace SerializeTest

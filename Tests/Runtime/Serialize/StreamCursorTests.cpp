@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/StreamReadCursor.h"
+#include "Runtime/Serialize/StreamWriteCursor.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+dynamic_array<uint8_t> Sequence(size_t size) {
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    for (size_t i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(i * 7 + 1));
+    return bytes;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+
+TEST(StreamReadCursor, ValueStraddlingTwoBlocksReadsCorrectly) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    MemoryCacheReader reader(bytes);
+    StreamReadCursor cursor;
+    cursor.Init(reader, 254, 8);
+    uint32_t value = 0;
+    cursor.Read(value);
+    uint32_t expected;
+    std::memcpy(&expected, bytes.data() + 254, 4);
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(cursor.End(), 258u);
+    EXPECT_EQ(reader.GetLockCount(), 0);
+}
+
+TEST(StreamReadCursor, ReadingToTheRangeEndSucceedsAndOneByteMoreYieldsZeros) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(64);
+    MemoryCacheReader reader(bytes);
+    OrvexTest::LogCapture log;
+    StreamReadCursor cursor;
+    cursor.Init(reader, 8, 8);
+    uint32_t first = 0;
+    uint32_t second = 0;
+    cursor.Read(first);
+    cursor.Read(second);
+    EXPECT_FALSE(cursor.IsCorrupt());
+    EXPECT_TRUE(log.Get().empty());
+
+    uint8_t beyond = 0xEE;
+    cursor.Read(beyond);
+    EXPECT_TRUE(cursor.IsCorrupt());
+    EXPECT_EQ(beyond, 0);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "The file 'MemoryStream' is corrupted! Remove it and launch orvex again!\n"
+              "[Position out of bounds! 17 > 16]");
+
+    // Once corrupt, even reads that would fit yield zeros and log nothing more.
+    cursor.SetPosition(8);
+    uint32_t again = 0xFFFFFFFF;
+    cursor.Read(again);
+    EXPECT_EQ(again, 0u);
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+TEST(StreamReadCursor, PositionBeforeTheRangeIsRefusedWithTheLessForm) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(64);
+    MemoryCacheReader reader(bytes);
+    OrvexTest::LogCapture log;
+    StreamReadCursor cursor;
+    cursor.Init(reader, 16, 16);
+    cursor.SetPosition(4);
+    EXPECT_TRUE(cursor.IsCorrupt());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("[Position out of bounds! 4 < 16]"), std::string::npos);
+}
+
+TEST(StreamReadCursor, AlignMovesOnlyOffMultiplesOfFour) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(32);
+    MemoryCacheReader reader(bytes);
+    StreamReadCursor cursor;
+    cursor.Init(reader, 0, 32);
+    cursor.SetPosition(4);
+    cursor.Align();
+    EXPECT_EQ(cursor.GetPosition(), 4u);
+    cursor.SetPosition(5);
+    cursor.Align();
+    EXPECT_EQ(cursor.GetPosition(), 8u);
+}
+
+TEST(StreamReadCursor, DirectReadsAcrossManyBlocksMatchTheSource) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(2000);
+    const size_t blockSize = 256;
+    std::vector<uint8_t*> blocks;
+    for (size_t start = 0; start < bytes.size(); start += blockSize) {
+        blocks.push_back(const_cast<uint8_t*>(bytes.data()) + start);
+    }
+    MemoryCacherReadBlocks reader(blocks.data(), bytes.size(), blockSize);
+    struct Case {
+        size_t start, size;
+    };
+    const Case cases[] = {{0, 2000}, {3, 1997}, {100, 700}, {255, 2}, {512, 256}, {1999, 1}};
+    for (const Case& c : cases) {
+        StreamReadCursor cursor;
+        cursor.Init(reader, c.start, c.size);
+        std::vector<uint8_t> out(c.size);
+        cursor.ReadDirect(out.data(), c.size);
+        EXPECT_FALSE(cursor.IsCorrupt()) << c.start;
+        EXPECT_EQ(0, std::memcmp(out.data(), bytes.data() + c.start, c.size)) << c.start;
+        EXPECT_EQ(cursor.End(), c.start + c.size);
+    }
+}
+
+TEST(StreamWriteCursor, WritesAcrossBlocksAndPadsOnAlign) {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    StreamWriteCursor cursor;
+    cursor.Init(writer);
+    const dynamic_array<uint8_t> payload = Sequence(300);
+    cursor.Write(uint8_t(9));
+    cursor.Align();
+    EXPECT_EQ(cursor.GetPosition(), 4u);
+    cursor.WriteDirect(payload.data(), payload.size());
+    cursor.Write(uint32_t(0xA1B2C3D4));
+    EXPECT_TRUE(cursor.FinishWriting());
+    ASSERT_EQ(bytes.size(), 308u);
+    EXPECT_EQ(bytes.capacity(), 308u);
+    EXPECT_EQ(bytes[0], 9);
+    EXPECT_EQ(bytes[1] | bytes[2] | bytes[3], 0);
+    EXPECT_EQ(0, std::memcmp(bytes.data() + 4, payload.data(), payload.size()));
+    EXPECT_EQ(bytes[304], 0xD4);  // little-endian
+    EXPECT_EQ(bytes[307], 0xA1);
+    EXPECT_EQ(writer.GetLockCount(), 0);
+}
+
+TEST(StreamReadCursor, RangesAtOrPastTheEndOfTheSourceReadZeros) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(256);
+    MemoryCacheReader reader(bytes);
+    OrvexTest::LogCapture log;
+    struct Case {
+        size_t start, size;
+        bool corruptAtInit;
+    };
+    const Case cases[] = {{256, 0, false}, {256, 4, false}, {300, 4, true}, {0, 0, false}};
+    for (const Case& c : cases) {
+        StreamReadCursor cursor;
+        cursor.Init(reader, c.start, c.size);
+        EXPECT_EQ(cursor.IsCorrupt(), c.corruptAtInit) << c.start;
+        uint32_t value = 7;
+        cursor.Read(value);
+        EXPECT_EQ(value, 0u) << c.start;
+        EXPECT_TRUE(cursor.IsCorrupt()) << c.start;
+        cursor.End();
+    }
+    EXPECT_EQ(reader.GetLockCount(), 0);
+}
