@@ -162,7 +162,7 @@ Result Mixer::CreateClip(const char* nameOrData, uint32_t mode, const ClipInfo* 
         result = DecodeAll(*decoder, clip->m_Pcm, clip->m_PcmBytes, clip->m_Frames);
         if (result != kOk) return result;
     } else if (clip->m_Kind == Clip::Kind::Stream) {
-        clip->m_Stream = std::move(decoder);
+        clip->m_Stream = OnStreamThread(state.streamWorker, std::move(decoder));
     }
     if (clip->m_RawBytes == 0) clip->m_RawBytes = clip->m_Kind == Clip::Kind::Sample ? clip->m_PcmBytes : info.length;
     out = clip.release();
@@ -232,8 +232,9 @@ Result Clip::SetDefaults(float frequency, int priority) {
     return kOk;
 }
 
-Result Clip::SetUserData(void* data) { Mutex::AutoLock guard(m_Mixer->State().lock); m_UserData = data; return kOk; }
-Result Clip::GetUserData(void*& data) const { Mutex::AutoLock guard(m_Mixer->State().lock); data = m_UserData; return kOk; }
+// Without the kit's lock: the stream thread's callbacks ask for it while a mix waits on them.
+Result Clip::SetUserData(void* data) { m_UserData = data; return kOk; }
+Result Clip::GetUserData(void*& data) const { data = m_UserData; return kOk; }
 
 Result Clip::Lock(unsigned int offset, unsigned int length, void** first, void** second, unsigned int* firstLength, unsigned int* secondLength) {
     Mutex::AutoLock guard(m_Mixer->State().lock);

@@ -1,5 +1,6 @@
 // A sound: a decoded sample, an encoded sample decoded per voice, or a stream (one voice at a time).
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,7 @@ public:
     Result GetFormat(int* type, int* format, int* channels, int* bits) const;
     Result GetDefaults(float* frequency, int* priority) const;
     Result SetDefaults(float frequency, int priority);
+    // Safe from the stream callbacks of this clip, which must make no other call into the kit.
     Result SetUserData(void* data);
     Result GetUserData(void*& data) const;
     // Direct access to a sample's PCM bytes; a range past the end wraps to the start.
@@ -47,7 +49,7 @@ private:
     int m_Priority = 128;
     uint64_t m_Frames = 0;
     uint64_t m_RawBytes = 0;
-    void* m_UserData = nullptr;
+    std::atomic<void*> m_UserData{nullptr};
     ClipInfo m_Info;
     // Sample data in m_Format.
     uint8_t* m_Pcm = nullptr;

@@ -8,6 +8,7 @@
 namespace AudioKit {
 
 class ByteSource;
+class StreamWorker;
 
 class Decoder {
 public:
@@ -35,5 +36,8 @@ Result OpenMpegDecoder(std::unique_ptr<ByteSource>& source, std::unique_ptr<Deco
 Result OpenTrackerDecoder(std::unique_ptr<ByteSource>& source, int suggestedType, std::unique_ptr<Decoder>& out);
 // Frames come from the host's PCM read callback of clip.
 Result OpenUserDecoder(Clip* clip, const ClipInfo& info, std::unique_ptr<Decoder>& out);
+
+// Wraps a stream's decoder so that it reads, seeks and closes on the stream thread.
+std::unique_ptr<Decoder> OnStreamThread(StreamWorker& worker, std::unique_ptr<Decoder> decoder);
 
 }  // namespace AudioKit

@@ -153,8 +153,10 @@ Result Mixer::Init(int maxVoices, uint32_t, const SessionRequest* session) {
     s.tickCount = 0;
     s.environment = MakeEffectProcessor(kEffectSfxReverb, s.sampleRate);
     s.environment->SetParameter(0, -10000.0f);   // the environment adds its wet signal only
+    s.streamWorker.Start();
     const Result result = s.OpenOutput();
     if (result != kOk) {
+        s.streamWorker.Stop();
         delete s.master;
         s.master = nullptr;
         return result;
@@ -185,6 +187,7 @@ Result Mixer::Close() {
     s.master = nullptr;
     s.voices.clear();
     s.initialized = false;
+    s.streamWorker.Stop();
     return kOk;
 }
 

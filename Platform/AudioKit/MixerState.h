@@ -7,6 +7,7 @@
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/EffectProcessors.h"
+#include "Platform/AudioKit/StreamWorker.h"
 #include "Platform/AudioKit/WaveWriter.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Semaphore.h"
@@ -103,6 +104,9 @@ struct MixerState {
     std::vector<float> reverbInput, mixScratch, effectScratch;
     std::unique_ptr<EffectProcessor> environment;
     float environmentWeight = 0;
+
+    // Streams read on their own thread.
+    StreamWorker streamWorker;
 
     // Output.
     WaveWriter wave;

@@ -48,14 +48,20 @@
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                \
     X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)              \
     X(GenTextures, PFNGLGENTEXTURESPROC)                        \
+    X(GetActiveAttrib, PFNGLGETACTIVEATTRIBPROC)                \
+    X(GetActiveUniform, PFNGLGETACTIVEUNIFORMPROC)              \
+    X(GetAttribLocation, PFNGLGETATTRIBLOCATIONPROC)            \
     X(GetError, PFNGLGETERRORPROC)                              \
     X(GetFramebufferAttachmentParameteriv, PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC) \
     X(GetIntegerv, PFNGLGETINTEGERVPROC)                        \
     X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                      \
+    X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)            \
+    X(GetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)              \
     X(GetShaderiv, PFNGLGETSHADERIVPROC)                        \
     X(GetString, PFNGLGETSTRINGPROC)                            \
     X(GetTexParameteriv, PFNGLGETTEXPARAMETERIVPROC)            \
     X(GetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)          \
+    X(GetUniformiv, PFNGLGETUNIFORMIVPROC)                      \
     X(IsEnabled, PFNGLISENABLEDPROC)                            \
     X(IsTexture, PFNGLISTEXTUREPROC)                            \
     X(LinkProgram, PFNGLLINKPROGRAMPROC)                        \
@@ -73,7 +79,18 @@
     X(TexImage2D, PFNGLTEXIMAGE2DPROC)                          \
     X(TexParameterf, PFNGLTEXPARAMETERFPROC)                    \
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                    \
+    X(Uniform1fv, PFNGLUNIFORM1FVPROC)                          \
+    X(Uniform1i, PFNGLUNIFORM1IPROC)                            \
+    X(Uniform1iv, PFNGLUNIFORM1IVPROC)                          \
+    X(Uniform2fv, PFNGLUNIFORM2FVPROC)                          \
+    X(Uniform2iv, PFNGLUNIFORM2IVPROC)                          \
+    X(Uniform3fv, PFNGLUNIFORM3FVPROC)                          \
+    X(Uniform3iv, PFNGLUNIFORM3IVPROC)                          \
     X(Uniform4f, PFNGLUNIFORM4FPROC)                            \
+    X(Uniform4fv, PFNGLUNIFORM4FVPROC)                          \
+    X(Uniform4iv, PFNGLUNIFORM4IVPROC)                          \
+    X(UniformMatrix3fv, PFNGLUNIFORMMATRIX3FVPROC)              \
+    X(UniformMatrix4fv, PFNGLUNIFORMMATRIX4FVPROC)              \
     X(UseProgram, PFNGLUSEPROGRAMPROC)                          \
     X(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)        \
     X(Viewport, PFNGLVIEWPORTPROC)

@@ -15,6 +15,7 @@ class btCompoundShape;
 namespace PhysicsKit {
 
 class Scene;
+class Controller;
 
 class Actor {
 public:
@@ -27,6 +28,7 @@ public:
     bool IsDynamic() const { return m_Body != nullptr; }
     void* userData = nullptr;
     uint64_t serial = 0;  // creation order in the scene
+    Controller* controller = nullptr;  // the character controller moving this actor, if any
 
     Pose GetGlobalPose() const;
     void SetGlobalPose(const Pose& pose);

@@ -28,6 +28,14 @@ struct ScenePairFilter : public btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const noexcept override;
 };
 
+// The library's solver with the kit's friction model: each step, before solving, every contact takes
+// static or dynamic friction by its sliding speed, and anisotropic materials their two coefficients.
+struct ContactSolver : public btSequentialImpulseConstraintSolver {
+    btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
+                        btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
+                        btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
+};
+
 struct SceneWorld {
     explicit SceneWorld(Scene& owner);
     ~SceneWorld();
@@ -35,7 +43,7 @@ struct SceneWorld {
     btSoftBodyRigidBodyCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ContactSolver solver;
     btSoftRigidDynamicsWorld world;
     ScenePairFilter filter;
 };
@@ -49,6 +57,13 @@ enum ObjectKind : int { kObjectActor = 1, kObjectCloth = 2 };
 inline Actor* ActorOf(const btCollisionObject* object) {
     return object && object->getUserIndex() == kObjectActor ? static_cast<Actor*>(object->getUserPointer()) : nullptr;
 }
+
+// The shape of an actor that a contact point's child index names (the only shape of a one-shape actor).
+Shape* ContactShape(const Actor& actor, int childIndex);
+// The shape's material, or the scene's material 0 when it names none.
+const MaterialDesc& MaterialOf(const Shape* shape);
+// Material values combined by mode: 0 average, 1 minimum, 2 multiply, 3 maximum.
+float CombineMaterialValues(float a, float b, int mode);
 
 // World transform of a shape's geometry (its actor pose, local pose and any geometry offset).
 btTransform ShapeWorldTransform(const Shape& shape);

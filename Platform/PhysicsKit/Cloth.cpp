@@ -92,7 +92,8 @@ void Cloth::Build() {
         for (uint32_t particle : attachment.particles) {
             if ((int)particle >= body.m_nodes.size()) continue;
             if (rigid && !attachment.shape->GetActor().IsKinematic())
-                body.appendAnchor((int)particle, rigid, false, (attachment.flags & kAttachmentTwoWay) ? 1.0f : 0.0f);
+                body.appendAnchor((int)particle, rigid, false,
+                                  (attachment.flags & kAttachmentTwoWay) ? m_Desc.attachmentResponseCoefficient : 0.0f);
             else if (rigid)
                 body.appendAnchor((int)particle, rigid, false, 0.0f);
             else
@@ -155,6 +156,13 @@ void Cloth::SetTearFactor(float value) {
 
 void Cloth::SetAttachmentTearFactor(float value) {
     if (value > 1.0f) m_Desc.attachmentTearFactor = value;
+}
+
+void Cloth::SetAttachmentResponseCoefficient(float value) {
+    if (!ORVEX_FILE_ID::Unit(value) || value == m_Desc.attachmentResponseCoefficient) return;
+    m_Desc.attachmentResponseCoefficient = value;
+    ReadBack();
+    Build();
 }
 
 void Cloth::AttachToShape(const Shape& shape, uint32_t attachmentFlags) {
@@ -252,10 +260,40 @@ bool Cloth::TearOnce() {
     return false;
 }
 
+// Tearable attachments let go of each particle whose edges stretched past the attachment tear factor.
+bool Cloth::TearAttachments() {
+    if (std::none_of(m_Attachments.begin(), m_Attachments.end(), [](const Attachment& a) { return (a.flags & kAttachmentTearable) != 0; }))
+        return false;
+    std::vector<bool> overstretched(m_Positions.size(), false);
+    bool any = false;
+    for (size_t t = 0; t < m_Triangles.size(); t += 3) {
+        for (int e = 0; e < 3; ++e) {
+            uint32_t a = m_Triangles[t + e], b = m_Triangles[t + (e + 1) % 3];
+            if (!(Magnitude(m_Positions[b] - m_Positions[a]) > m_RestLengths[t + e] * m_Desc.attachmentTearFactor)) continue;
+            overstretched[a] = true;
+            overstretched[b] = true;
+            any = true;
+        }
+    }
+    if (!any) return false;
+    bool released = false;
+    for (Attachment& attachment : m_Attachments) {
+        if (!(attachment.flags & kAttachmentTearable)) continue;
+        size_t before = attachment.particles.size();
+        attachment.particles.erase(std::remove_if(attachment.particles.begin(), attachment.particles.end(),
+                                                  [&](uint32_t p) { return p < overstretched.size() && overstretched[p]; }),
+                                   attachment.particles.end());
+        released |= attachment.particles.size() != before;
+    }
+    return released;
+}
+
 void Cloth::FinishStep() {
     if (!m_InWorld) return;
     ReadBack();
-    if ((m_Desc.flags & kClothTearable) && TearOnce()) Build();
+    bool rebuild = TearAttachments();
+    if ((m_Desc.flags & kClothTearable) && TearOnce()) rebuild = true;
+    if (rebuild) Build();
     WriteBuffers();
 }
 

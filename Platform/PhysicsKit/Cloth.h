@@ -102,7 +102,8 @@ public:
     void SetTearFactor(float value);
     void SetAttachmentTearFactor(float value);
     void SetCollisionResponseCoefficient(float value) { m_Desc.collisionResponseCoefficient = value; }
-    void SetAttachmentResponseCoefficient(float value) { m_Desc.attachmentResponseCoefficient = value; }
+    // The share of the cloth's pull that two-way attachments pass to their bodies, 0 to 1.
+    void SetAttachmentResponseCoefficient(float value);
     void SetExternalAcceleration(const Vector3f& acceleration) { m_Desc.externalAcceleration = acceleration; }
     Vector3f GetExternalAcceleration() const { return m_Desc.externalAcceleration; }
     float GetDensity() const { return m_Desc.density; }
@@ -130,6 +131,7 @@ private:
     void Remove();
     void ReadBack();
     bool TearOnce();
+    bool TearAttachments();
     void WriteBuffers() const;
 
     Scene& m_Scene;

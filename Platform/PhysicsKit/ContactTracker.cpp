@@ -9,12 +9,6 @@
 namespace PhysicsKit {
 namespace { namespace ORVEX_FILE_ID {
 
-Shape* ChildShape(const Actor& actor, int childIndex) {
-    for (uint32_t i = 0; i < actor.GetShapeCount(); ++i)
-        if (actor.GetShape(i)->childIndex == childIndex) return actor.GetShape(i);
-    return actor.GetShapeCount() == 1 ? actor.GetShape(0) : nullptr;
-}
-
 // Static actors that never moved do not meet each other, not even through triggers.
 bool CanMeet(const Actor& a, const Actor& b) {
     bool aStill = !a.IsDynamic() && !a.MovedSinceCreation();
@@ -55,8 +49,8 @@ void ContactTracker::UpdateContacts(float dt, std::vector<PendingContact>& out) 
             record.pair.sumNormalForce = record.pair.sumNormalForce + FromBt(normalForce);
             record.pair.sumFrictionForce = record.pair.sumFrictionForce + FromBt(friction);
             ContactPoint contact;
-            Shape* shapeA = ChildShape(*a, point.m_index0);
-            Shape* shapeB = ChildShape(*b, point.m_index1);
+            Shape* shapeA = ContactShape(*a, point.m_index0);
+            Shape* shapeB = ContactShape(*b, point.m_index1);
             contact.shapes[0] = swap ? shapeB : shapeA;
             contact.shapes[1] = swap ? shapeA : shapeB;
             contact.position = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);

@@ -13,6 +13,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kSlideIterations = 5;
 constexpr float kMinMotion = 1e-6f;
+// How far past a touched point the edge probe looks down, and how alike two normals of one surface are.
+constexpr float kEdgeProbeInset = 0.02f;
+constexpr float kSameSurfaceCosine = 0.99f;
 
 bool FiniteSize(float value) { return std::isfinite(value) && value > 0.0f && value < 1e6f; }
 
@@ -20,7 +23,7 @@ bool FiniteSize(float value) { return std::isfinite(value) && value > 0.0f && va
 
 bool CapsuleControllerDesc::IsValid() const {
     using namespace ORVEX_FILE_ID;
-    return upDirection == 1 && FiniteSize(radius) && std::isfinite(height) && height >= 0.0f && std::isfinite(skinWidth) &&
+    return upDirection == 1 && (climbingMode == kClimbEasy || climbingMode == kClimbConstrained) && FiniteSize(radius) && std::isfinite(height) && height >= 0.0f && std::isfinite(skinWidth) &&
            skinWidth >= 0.0f && std::isfinite(stepOffset) && stepOffset >= 0.0f && std::isfinite(slopeLimit) &&
            std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
 }
@@ -60,7 +63,25 @@ bool Controller::SetHeight(float height) {
     return true;
 }
 
-bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t groups, Pass pass, float& lowestUp) {
+bool Controller::IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const {
+    using namespace ORVEX_FILE_ID;
+    // Look down onto the touched point from above: a surface there that is not the one the sweep
+    // touched (whose normal it reported) means the capsule met an edge, whose top is the height.
+    Vector3f inwards(-normal.x, 0.0f, -normal.z);
+    float horizontal = Magnitude(inwards);
+    if (horizontal < 1e-4f) return false;
+    float above = m_Desc.stepOffset + m_Desc.radius + m_Desc.skinWidth;
+    Vector3f origin = hit.point + inwards * (kEdgeProbeInset / horizontal) + Vector3f(0.0f, above, 0.0f);
+    std::vector<RaycastHit> hits;
+    m_Scene.RaycastAll(origin, Vector3f(0.0f, -1.0f, 0.0f), above + kEdgeProbeInset, groups, hits);
+    const RaycastHit* top = nullptr;
+    for (const RaycastHit& h : hits)
+        if (h.shape && !h.shape->IsTrigger() && &h.shape->GetActor() != &m_Actor && (!top || h.distance < top->distance)) top = &h;
+    if (!top || Dot(top->normal, normal) > kSameSurfaceCosine) return false;
+    return top->point.y - footY > m_Desc.stepOffset + m_Desc.skinWidth;
+}
+
+bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t groups, Pass pass, float footY, float& lowestUp) {
     using namespace ORVEX_FILE_ID;
     Vector3f remaining = motion;
     Vector3f half(0.0f, m_Desc.height * 0.5f, 0.0f);
@@ -75,6 +96,10 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
             break;
         }
         hitAny = true;
+        // Other controllers are reported as such, each once a move.
+        Controller* other = hit.shape ? hit.shape->GetActor().controller : nullptr;
+        if (other && std::find(m_ControllerHits.begin(), m_ControllerHits.end(), other) == m_ControllerHits.end())
+            m_ControllerHits.push_back(other);
         ControllerShapeHit report;
         report.controller = this;
         report.shape = hit.shape;
@@ -85,13 +110,20 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
         report.worldNormal = normal;
         report.direction = dir;
         report.length = length;
-        m_Hits.push_back(report);
+        if (!other) m_Hits.push_back(report);
         // Stop short of the surface by the skin width.
         float travel = std::max(0.0f, hit.t * length - m_Desc.skinWidth);
         position = position + dir * travel;
         lowestUp = std::min(lowestUp, normal.y);
+        // With constrained climbing, landing on an edge higher than the step offset counts as a landing
+        // on an unwalkable slope, so that the step is not taken.
+        bool constrained = m_Desc.climbingMode == kClimbConstrained;
+        if (constrained && pass == Pass::kDown && normal.y < 0.999f && IsHighEdge(hit, normal, groups, footY)) lowestUp = -1.0f;
         if (pass != Pass::kSide) break;
-        // A surface too steep to walk is a wall: sliding along it never gains height.
+        // A surface too steep to walk is a wall: sliding along it never gains height. So is, when
+        // climbing is constrained, an edge higher than the step offset that the round bottom met.
+        if (constrained && normal.y >= m_Desc.slopeLimit && IsHighEdge(hit, normal, groups, footY))
+            normal.y = 0.0f;
         if (normal.y < m_Desc.slopeLimit) {
             normal.y = 0.0f;
             float horizontal = Magnitude(normal);
@@ -107,7 +139,9 @@ bool Controller::SlideMove(Vector3f& position, const Vector3f& motion, uint32_t 
 
 uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding) {
     m_Hits.clear();
+    m_ControllerHits.clear();
     steepLanding = false;
+    float footY = m_Position.y - m_Desc.height * 0.5f - m_Desc.radius;
     uint32_t flags = 0;
     Vector3f position = m_Position;
     Vector3f side(displacement.x, 0.0f, displacement.z);
@@ -119,15 +153,15 @@ uint32_t Controller::MoveOnce(const Vector3f& displacement, uint32_t groups, flo
     float stepped = 0.0f;
     if (rise > 0.0f) {
         float before = position.y;
-        if (SlideMove(position, Vector3f(0.0f, rise, 0.0f), groups, Pass::kUp, lowestUp)) flags |= kCollisionUp;
+        if (SlideMove(position, Vector3f(0.0f, rise, 0.0f), groups, Pass::kUp, footY, lowestUp)) flags |= kCollisionUp;
         stepped = std::min(stepUp, position.y - before);
     }
-    if (walking && SlideMove(position, side, groups, Pass::kSide, lowestUp)) flags |= kCollisionSides;
+    if (walking && SlideMove(position, side, groups, Pass::kSide, footY, lowestUp)) flags |= kCollisionSides;
     // Down: undo the step and apply the falling part of the move.
     float fall = stepped + std::max(0.0f, -displacement.y);
     if (fall > 0.0f) {
         float landingUp = 1.0f;
-        if (SlideMove(position, Vector3f(0.0f, -fall, 0.0f), groups, Pass::kDown, landingUp)) {
+        if (SlideMove(position, Vector3f(0.0f, -fall, 0.0f), groups, Pass::kDown, footY, landingUp)) {
             flags |= kCollisionDown;
             steepLanding = stepped > 0.0f && landingUp < m_Desc.slopeLimit;
         }
@@ -158,8 +192,12 @@ uint32_t Controller::Move(const Vector3f& displacement, uint32_t activeGroups, f
     m_Actor.SetGlobalPosition(m_Position);
     std::vector<ControllerShapeHit> hits;
     hits.swap(m_Hits);
-    if (m_Desc.callback)
+    std::vector<Controller*> others;
+    others.swap(m_ControllerHits);
+    if (m_Desc.callback) {
         for (const ControllerShapeHit& hit : hits) m_Desc.callback->OnShapeHit(hit);
+        for (Controller* other : others) m_Desc.callback->OnControllerHit(*this, *other);
+    }
     return flags;
 }
 
@@ -186,6 +224,7 @@ Controller* ControllerManager::CreateController(Scene& scene, const CapsuleContr
     Actor* actor = scene.CreateActor(actorDesc);
     if (!actor) return nullptr;
     m_Controllers.push_back(std::make_unique<Controller>(scene, desc, *actor));
+    actor->controller = m_Controllers.back().get();
     return m_Controllers.back().get();
 }
 

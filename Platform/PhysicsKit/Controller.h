@@ -32,8 +32,13 @@ class ControllerHitReport {
 public:
     virtual ~ControllerHitReport() = default;
     virtual void OnShapeHit(const ControllerShapeHit& hit) = 0;
-    // Answers the action on another controller; 0 is no action.
+    // When the moving controller touches another one; answers the action on it, 0 is no action.
     virtual int OnControllerHit(Controller& controller, Controller& other) = 0;
+};
+
+enum ClimbingMode : int {
+    kClimbEasy = 0,         // the capsule's round bottom rides up any edge it meets at a walkable angle
+    kClimbConstrained = 1,  // edges higher than the step offset are walls
 };
 
 struct CapsuleControllerDesc {
@@ -47,7 +52,7 @@ struct CapsuleControllerDesc {
     void* userData = nullptr;
     float radius = 0.5f;
     float height = 1.0f;  // between the cap centres
-    int climbingMode = 0;
+    int climbingMode = kClimbEasy;
     bool IsValid() const;
 };
 
@@ -74,7 +79,9 @@ private:
     enum class Pass { kUp, kSide, kDown };
     // Moves the capsule centre by motion with collide-and-slide; answers whether anything was hit and
     // the steepest hit normal's up component.
-    bool SlideMove(Vector3f& position, const Vector3f& motion, uint32_t groups, Pass pass, float& lowestUp);
+    // footY is the bottom of the capsule when the move began.
+    bool SlideMove(Vector3f& position, const Vector3f& motion, uint32_t groups, Pass pass, float footY, float& lowestUp);
+    bool IsHighEdge(const SweepHit& hit, const Vector3f& normal, uint32_t groups, float footY) const;
     uint32_t MoveOnce(const Vector3f& displacement, uint32_t groups, float stepOffset, bool& steepLanding);
 
     Scene& m_Scene;
@@ -83,6 +90,7 @@ private:
     Vector3f m_Position;
     bool m_Collision = true;
     std::vector<ControllerShapeHit> m_Hits;  // of the move attempt in progress
+    std::vector<Controller*> m_ControllerHits;
 };
 
 // One manager serves all controllers of all scenes.

@@ -76,6 +76,57 @@ float InverseMassAlong(btRigidBody* body, const btVector3& arm, const btVector3&
     return body->getInvMass() + rn.dot(body->getInvInertiaTensorWorld() * rn);
 }
 
+btTransform WorldFrame(const JointDesc& desc, int index) {
+    btTransform frame = ActorFrame(desc, index, false);
+    const Actor* actor = desc.actors[index];
+    return actor ? ToBt(actor->GetGlobalPose()) * frame : frame;
+}
+
+struct LimitResponse {
+    float spring = 0.0f;  // above 0: a soft limit pulled back by a spring and damper
+    float damper = 0.0f;
+    float restitution = 0.0f;
+};
+
+// Pushes anchor pa (of body a) back towards pb (of body b) when it lies `error` beyond a limit along
+// the unit direction n (negative: short of a lower limit). Answers the force used.
+float ResolveLimit(btRigidBody* a, btRigidBody* b, const btVector3& pa, const btVector3& pb, const btVector3& n, float error,
+                   const LimitResponse& response, float dt) {
+    btVector3 ra = a ? pa - a->getCenterOfMassPosition() : btVector3(0, 0, 0);
+    btVector3 rb = b ? pb - b->getCenterOfMassPosition() : btVector3(0, 0, 0);
+    btVector3 va = a ? a->getVelocityInLocalPoint(ra) : btVector3(0, 0, 0);
+    btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
+    float relative = (va - vb).dot(n);
+    if (response.spring > 0.0f) {
+        float force = -(response.spring * error + response.damper * relative);
+        if (a) a->applyForce(n * force, ra);
+        if (b) b->applyForce(n * -force, rb);
+        return std::fabs(force);
+    }
+    // Hard limit: remove (or reflect, by the restitution) the velocity that widens the violation and
+    // correct part of the error.
+    float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
+    if (effective <= 0.0f) return 0.0f;
+    float sign = error > 0.0f ? 1.0f : -1.0f;
+    float widening = sign * relative;
+    float change = std::max(widening, 0.0f) * (1.0f + response.restitution) + 0.2f * std::fabs(error) / dt;
+    if (widening < 0.0f) change += widening;  // already closing: only what is still missing
+    if (change <= 0.0f) return 0.0f;
+    float impulse = -sign * change / effective;
+    if (a) a->applyImpulse(n * impulse, ra);
+    if (b) b->applyImpulse(n * -impulse, rb);
+    return std::fabs(impulse) / dt;
+}
+
+// Rotation vector (axis times angle, the shorter way) of a quaternion.
+btVector3 RotationVector(btQuaternion q) {
+    if (q.w() < 0.0f) q = -q;
+    btVector3 axis(q.x(), q.y(), q.z());
+    float sine = axis.length();
+    if (sine < 1e-7f) return axis * 2.0f;
+    return axis * (2.0f * std::atan2(sine, q.w()) / sine);
+}
+
 void SetAxisLimit(btGeneric6DofSpring2Constraint& c, int axis, Motion motion, float low, float high) {
     if (motion == kMotionLocked)
         c.setLimit(axis, 0.0f, 0.0f);
@@ -172,17 +223,18 @@ void Joint::Build() {
         btTransform frameA = EndFrame(a, ActorFrame(m_Common, 0, true));
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, true));
         auto hinge = std::make_unique<btHingeConstraint>(bodyA, bodyB, frameA, frameB);
-        if (m_Revolute.flags & kRevoluteLimitEnabled) hinge->setLimit(m_Revolute.low.value, m_Revolute.high.value, 0.9f, 0.3f, 1.0f);
+        // The library's hinge limit has one bounce (its relaxation factor) for both ends.
+        float bounce = std::clamp(std::max(m_Revolute.low.restitution, m_Revolute.high.restitution), 0.0f, 1.0f);
+        if (m_Revolute.flags & kRevoluteLimitEnabled) hinge->setLimit(m_Revolute.low.value, m_Revolute.high.value, 0.9f, 0.3f, bounce);
         m_Constraint = std::move(hinge);
     } else if (m_Type == kJointSixDof) {
         btTransform frameA = EndFrame(a, ActorFrame(m_Common, 0, false));
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, false));
         auto six = std::make_unique<btGeneric6DofSpring2Constraint>(bodyA, bodyB, frameA, frameB, RO_XYZ);
         const SixDofJointDesc& d = m_SixDof;
-        float r = d.linearLimit.value;
-        SetAxisLimit(*six, 0, d.xMotion, -r, r);
-        SetAxisLimit(*six, 1, d.yMotion, -r, r);
-        SetAxisLimit(*six, 2, d.zMotion, -r, r);
+        // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
+        const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
+        for (int i = 0; i < 3; ++i) SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
         SetAxisLimit(*six, 3, d.twistMotion, d.twistLimitLow.value, d.twistLimitHigh.value);
         // The library keeps the middle rotation inside a quarter turn.
         float swing1 = std::min(d.swing1Limit.value, kPi * 0.5f - 1e-3f);
@@ -192,12 +244,16 @@ void Joint::Build() {
         const float velocity[3] = {d.driveLinearVelocity.x, d.driveLinearVelocity.y, d.driveLinearVelocity.z};
         const JointDrive* linear[3] = {&d.xDrive, &d.yDrive, &d.zDrive};
         for (int i = 0; i < 3; ++i) SetDrive(*six, i, *linear[i], position[i], velocity[i]);
+        // Twist and swing drives act per axis; the slerp drive replaces them (ApplySlerpDrive).
         btVector3 euler;
         btMatrix3x3(ToBt(d.driveOrientation)).getEulerZYX(euler[2], euler[1], euler[0]);
-        const JointDrive* angular[3] = {(d.flags & 1) ? &d.slerpDrive : &d.twistDrive, (d.flags & 1) ? &d.slerpDrive : &d.swingDrive,
-                                        (d.flags & 1) ? &d.slerpDrive : &d.swingDrive};
+        const JointDrive none;
+        bool slerp = (d.flags & kSixDofSlerpDrive) != 0;
+        const JointDrive* angular[3] = {slerp ? &none : &d.twistDrive, slerp ? &none : &d.swingDrive, slerp ? &none : &d.swingDrive};
         const float spin[3] = {d.driveAngularVelocity.x, d.driveAngularVelocity.y, d.driveAngularVelocity.z};
         for (int i = 0; i < 3; ++i) SetDrive(*six, 3 + i, *angular[i], euler[i], spin[i]);
+        const SoftLimit* angularLimits[3] = {&d.twistLimitLow, &d.swing1Limit, &d.swing2Limit};
+        for (int i = 0; i < 3; ++i) six->setBounce(3 + i, std::clamp(angularLimits[i]->restitution, 0.0f, 1.0f));
         m_Constraint = std::move(six);
     }
     if (m_Constraint) {
@@ -303,7 +359,10 @@ void Joint::ApplyRevoluteSpring(float dt) {
     auto* hinge = static_cast<btHingeConstraint*>(m_Constraint.get());
     if (m_Revolute.flags & kRevoluteMotorEnabled) {
         float velocity = std::clamp(m_Revolute.motor.velTarget, -kMaxMotorVelocity, kMaxMotorVelocity);
-        hinge->enableAngularMotor(true, velocity, m_Revolute.motor.maxForce * dt);
+        // A free-spinning motor drives up to its target but never brakes a faster spin.
+        float spin = GetVelocity();
+        bool faster = velocity >= 0.0f ? spin > velocity : spin < velocity;
+        hinge->enableAngularMotor(!(m_Revolute.motor.freeSpin && faster), velocity, m_Revolute.motor.maxForce * dt);
     } else {
         hinge->enableMotor(false);
     }
@@ -330,40 +389,83 @@ void Joint::ApplyDistance(float dt) {
     if ((m_Distance.flags & kDistanceMaxEnabled) && distance > m_Distance.maxDistance) error = distance - m_Distance.maxDistance;
     if ((m_Distance.flags & kDistanceMinEnabled) && distance < m_Distance.minDistance) error = distance - m_Distance.minDistance;
     if (error == 0.0f) return;
-    btVector3 ra = a ? pa - a->getCenterOfMassPosition() : btVector3(0, 0, 0);
-    btVector3 rb = b ? pb - b->getCenterOfMassPosition() : btVector3(0, 0, 0);
-    btVector3 va = a ? a->getVelocityInLocalPoint(ra) : btVector3(0, 0, 0);
-    btVector3 vb = b ? b->getVelocityInLocalPoint(rb) : btVector3(0, 0, 0);
-    float relative = (va - vb).dot(n);
+    LimitResponse response;
     if (m_Distance.flags & kDistanceSpringEnabled) {
         // Outside the range the spring pulls back towards it.
-        float force = -(m_Distance.spring.spring * error + m_Distance.spring.damper * relative);
-        if (a) a->applyForce(n * force, ra);
-        if (b) b->applyForce(n * -force, rb);
-        m_OwnForce = std::fabs(force);
-        return;
+        response.spring = m_Distance.spring.spring;
+        response.damper = m_Distance.spring.damper;
     }
-    // Hard limit: remove the velocity that widens the violation and correct part of the error.
-    float effective = InverseMassAlong(a, ra, n) + InverseMassAlong(b, rb, n);
-    if (effective <= 0.0f) return;
-    float impulse = -(relative + 0.2f * error / dt) / effective;
-    if ((error > 0.0f && impulse > 0.0f) || (error < 0.0f && impulse < 0.0f)) return;
-    if (a) a->applyImpulse(n * impulse, ra);
-    if (b) b->applyImpulse(n * -impulse, rb);
-    m_OwnForce = std::fabs(impulse) / dt;
+    m_OwnForce = ResolveLimit(a, b, pa, pb, n, error, response, dt);
+}
+
+void Joint::ApplyLinearLimit(float dt) {
+    using namespace ORVEX_FILE_ID;
+    const SixDofJointDesc& d = m_SixDof;
+    const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
+    btTransform frameA = WorldFrame(m_Common, 0), frameB = WorldFrame(m_Common, 1);
+    // The limited axes together bound the anchor to a sphere (or a disc, or a segment) about the other.
+    btVector3 offset = frameA.getOrigin() - frameB.getOrigin();
+    btVector3 limited(0, 0, 0);
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        if (motions[i] != kMotionLimited) continue;
+        btVector3 axis = frameB.getBasis().getColumn(i);
+        limited += axis * axis.dot(offset);
+        any = true;
+    }
+    float distance = limited.length();
+    if (!any || distance <= d.linearLimit.value || distance < 1e-6f) return;
+    LimitResponse response;
+    response.spring = d.linearLimit.spring;
+    response.damper = d.linearLimit.damping;
+    response.restitution = d.linearLimit.restitution;
+    float force = ResolveLimit(Simulated(m_Common.actors[0]), Simulated(m_Common.actors[1]), frameA.getOrigin(), frameB.getOrigin(),
+                               limited / distance, distance - d.linearLimit.value, response, dt);
+    m_OwnForce = std::max(m_OwnForce, force);
+}
+
+void Joint::ApplySlerpDrive() {
+    using namespace ORVEX_FILE_ID;
+    const SixDofJointDesc& d = m_SixDof;
+    const JointDrive& drive = d.slerpDrive;
+    btRigidBody* a = Simulated(m_Common.actors[0]);
+    btRigidBody* b = Simulated(m_Common.actors[1]);
+    if (!(d.flags & kSixDofSlerpDrive) || drive.driveType == 0 || (!a && !b)) return;
+    // One torque about the single axis that turns the second frame, relative to the first, to the
+    // drive orientation, and one towards the drive angular velocity (given in the first frame).
+    btQuaternion rotationA = WorldFrame(m_Common, 0).getRotation();
+    btQuaternion relative = rotationA.inverse() * WorldFrame(m_Common, 1).getRotation();
+    btVector3 torque(0, 0, 0);
+    if (drive.driveType & 1) {
+        btVector3 error = RotationVector(ToBt(d.driveOrientation).normalized() * relative.inverse());
+        torque += quatRotate(rotationA, error) * drive.spring;
+    }
+    btVector3 spin = (b ? b->getAngularVelocity() : btVector3(0, 0, 0)) - (a ? a->getAngularVelocity() : btVector3(0, 0, 0));
+    btVector3 targetSpin = (drive.driveType & 2) ? quatRotate(rotationA, ToBt(d.driveAngularVelocity)) : btVector3(0, 0, 0);
+    torque += (targetSpin - spin) * drive.damping;
+    float size = torque.length();
+    if (size > drive.forceLimit) torque *= drive.forceLimit / size;
+    if (b) b->applyTorque(torque);
+    if (a) a->applyTorque(-torque);
 }
 
 void Joint::PrepareStep(float dt) {
     if (m_State != kJointSimulating) return;
-    if (m_Type == kJointDistance)
+    m_OwnForce = 0.0f;
+    if (m_Type == kJointDistance) {
         ApplyDistance(dt);
-    else if (m_Type == kJointRevolute)
+    } else if (m_Type == kJointRevolute) {
         ApplyRevoluteSpring(dt);
+    } else {
+        ApplyLinearLimit(dt);
+        ApplySlerpDrive();
+    }
 }
 
 float Joint::CheckBreak(float) {
     using namespace ORVEX_FILE_ID;
-    if (m_Type == kJointDistance) return m_OwnForce > m_Common.maxForce ? m_OwnForce : -1.0f;
+    if (m_OwnForce > m_Common.maxForce) return m_OwnForce;
+    if (m_Type == kJointDistance) return -1.0f;
     if (!m_Feedback) return -1.0f;
     // Measured on a simulated end; the torque is taken about the anchor, not the centre of mass.
     int end = Simulated(m_Common.actors[0]) ? 0 : 1;

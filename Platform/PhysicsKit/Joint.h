@@ -57,6 +57,8 @@ private:
     void Destroy();
     void ApplyDistance(float dt);
     void ApplyRevoluteSpring(float dt);
+    void ApplyLinearLimit(float dt);
+    void ApplySlerpDrive();
 
     Scene& m_Scene;
     JointType m_Type;

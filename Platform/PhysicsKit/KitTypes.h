@@ -290,9 +290,11 @@ struct SixDofJointDesc : JointDesc {
     Quaternionf driveOrientation;
     Vector3f driveLinearVelocity;
     Vector3f driveAngularVelocity;
-    uint32_t flags = 0;  // 1 slerp drive
+    uint32_t flags = 0;  // SixDofFlags
     bool IsValid() const;
 };
+
+enum SixDofFlags : uint32_t { kSixDofSlerpDrive = 1 };
 
 struct RaycastHit {
     Shape* shape = nullptr;

@@ -18,24 +18,8 @@
 namespace PhysicsKit {
 namespace { namespace ORVEX_FILE_ID {
 
-float Combine(float a, float b, int mode) {
-    switch (mode) {
-        case 1: return std::min(a, b);
-        case 2: return a * b;
-        case 3: return std::max(a, b);
-        default: return (a + b) * 0.5f;
-    }
-}
-
-const MaterialDesc& MaterialOf(const Shape* shape) {
-    static const MaterialDesc fallback;
-    if (!shape) return fallback;
-    const MaterialDesc* material = shape->GetActor().GetScene().GetMaterial(shape->GetMaterial());
-    if (!material) material = shape->GetActor().GetScene().GetMaterial(0);
-    return material ? *material : fallback;
-}
-
-// Friction and restitution per contact from the two shapes' materials; the stronger combine mode wins.
+// Restitution (and a first friction, refined before each solve) per new contact from the two shapes'
+// materials; the stronger combine mode wins.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
                       const btCollisionObjectWrapper* wrap1, int, int) noexcept {
     try {
@@ -43,8 +27,8 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
         const MaterialDesc& b = MaterialOf(ShapeOf(wrap1->getCollisionShape()));
         bool noFriction = ((a.flags | b.flags) & kMaterialDisableFriction) != 0;
         point.m_combinedFriction =
-            noFriction ? 0.0f : Combine(a.dynamicFriction, b.dynamicFriction, std::max(a.frictionCombine, b.frictionCombine));
-        point.m_combinedRestitution = Combine(a.restitution, b.restitution, std::max(a.restitutionCombine, b.restitutionCombine));
+            noFriction ? 0.0f : CombineMaterialValues(a.dynamicFriction, b.dynamicFriction, std::max(a.frictionCombine, b.frictionCombine));
+        point.m_combinedRestitution = CombineMaterialValues(a.restitution, b.restitution, std::max(a.restitutionCombine, b.restitutionCombine));
     } catch (...) {
     }
     return true;
@@ -326,6 +310,8 @@ void Scene::StepOnce(float dt, float fraction) {
     for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->PrepareStep();
     btContactSolverInfo& info = m_World->world.getSolverInfo();
     info.m_numIterations = std::max(iterations, 4) * 2;
+    // Anisotropic contacts set their own two friction directions (see ContactSolver).
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     info.m_restitutionVelocityThreshold = -m_Sdk.GetParameter(kParamBounceThreshold);
     m_World->world.stepSimulation(dt, 0, dt);
     for (const std::unique_ptr<Actor>& actor : m_Actors) actor->FinishStep(dt);

@@ -6,12 +6,16 @@
 #include "Platform/PhysicsKit/BulletSupport.h"
 #include "Platform/PhysicsKit/Cloth.h"
 #include "Platform/PhysicsKit/Cooking.h"
+#include "Platform/PhysicsKit/KitAllocator.h"
 #include "Platform/PhysicsKit/Meshes.h"
 #include "Platform/PhysicsKit/Scene.h"
 #include "Platform/PhysicsKit/KitErrors.h"
 
 namespace PhysicsKit {
 namespace { namespace ORVEX_FILE_ID {
+
+// Kits alive in the process; the last one released gives the collision library back to the heap.
+int s_LiveKits = 0;
 
 template <typename T>
 bool ReleaseResource(std::vector<std::unique_ptr<T>>& list, T& item, const char* what) {
@@ -47,19 +51,30 @@ Sdk::~Sdk() {
     m_Skeletons.clear();
 }
 
-Sdk* Sdk::Create(OutputStream* errors) {
+Sdk* Sdk::Create(OutputStream* errors, UserAllocator* allocator) {
     try {
-        Sdk* sdk = new Sdk();
-        SetOutputStream(errors);
-        return sdk;
+        UserAllocator* previous = GetUserAllocator();
+        SetUserAllocator(allocator);
+        try {
+            Sdk* sdk = new Sdk();
+            ++ORVEX_FILE_ID::s_LiveKits;
+            SetOutputStream(errors);
+            return sdk;
+        } catch (...) {
+            SetUserAllocator(previous);
+            throw;
+        }
     } catch (...) {
         return nullptr;
     }
 }
 
 void Sdk::Release(Sdk* sdk) {
+    using namespace ORVEX_FILE_ID;
+    if (!sdk) return;
     delete sdk;
     SetOutputStream(nullptr);
+    if (--s_LiveKits == 0) SetUserAllocator(nullptr);
 }
 
 float Sdk::GetParameter(Parameter parameter) const {

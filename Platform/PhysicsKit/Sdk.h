@@ -13,11 +13,14 @@ class Scene;
 class Stream;
 class OutputStream;
 class ClothMesh;
+class UserAllocator;
 
 class Sdk {
 public:
-    // Null when the kit cannot start. Errors go to the stream while the kit lives, else to the log.
-    static Sdk* Create(OutputStream* errors = nullptr);
+    // Null when the kit cannot start. Errors go to the stream while the kit lives, else to the log;
+    // the collision library's memory comes from the allocator while the kit lives, else from the
+    // system heap (the allocator must outlive the kit).
+    static Sdk* Create(OutputStream* errors = nullptr, UserAllocator* allocator = nullptr);
     static void Release(Sdk* sdk);
 
     float GetParameter(Parameter parameter) const;

@@ -9,9 +9,14 @@ ScriptRef<ScriptObject> Invoke(const ScriptMethod* method, ScriptObject* self, v
         ScriptLogError("Thread is not attached to scripting runtime");
         return nullptr;
     }
+    if (!method) {
+        ScriptLogError("Invoke was given no method");
+        return nullptr;
+    }
     const size_t depth = Orvex::Script::PushFrame(method);
     ScriptRef<System::Exception> raised;
     try {
+        if (!self && !method->isStatic) Orvex::Script::ThrowNullReference();
         ScriptRef<ScriptObject> result = method->invoker(method, self, args);
         Orvex::Script::PopFramesTo(depth);
         return result;

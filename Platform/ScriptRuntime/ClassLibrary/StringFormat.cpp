@@ -359,19 +359,19 @@ std::string FormatUtf8(std::string_view format, const std::vector<ScriptRef<Scri
             if (negative) alignment = -alignment;
             while (i < format.size() && format[i] == ' ') ++i;
         }
-        std::string spec;
+        std::string itemFormat;
         if (i < format.size() && format[i] == ':') {
             ++i;
             while (i < format.size() && format[i] != '}') {
                 if (format[i] == '{') BadFormat();
-                spec += format[i++];
+                itemFormat += format[i++];
             }
         }
         if (i >= format.size() || format[i] != '}') BadFormat();
         ++i;
         if (index >= args.size())
             RaiseSystemException("FormatException", "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        out += Pad(FormatScriptValue(args[index].Object(), spec), alignment);
+        out += Pad(FormatScriptValue(args[index].Object(), itemFormat), alignment);
     }
     return out;
 }

@@ -56,7 +56,7 @@ ScriptRef<System::Exception> CreateScriptException(const char* image, const char
     return e;
 }
 
-void RaiseException(const ScriptRef<System::Exception>& exception, ScriptSourceLocation where) {
+void ThrowScriptException(const ScriptRef<System::Exception>& exception, ScriptSourceLocation where) {
     if (!exception) RaiseSystemException("NullReferenceException", "", where);
     exception->CaptureTrace(where);
     throw ScriptException(exception);
@@ -69,7 +69,7 @@ void RaiseScriptException(const char* image, const char* nameSpace, const char* 
         ScriptLogError("Exception class %s.%s was not found in %s", nameSpace, name, image);
         e = CreateScriptException(kCoreLibraryImage, "System", "Exception", message);
     }
-    RaiseException(e, where);
+    ThrowScriptException(e, where);
 }
 
 void RaiseSystemException(const char* name, const std::string& message, ScriptSourceLocation where) {

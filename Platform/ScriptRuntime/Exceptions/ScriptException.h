@@ -42,12 +42,12 @@ ScriptRef<System::Exception> CreateScriptException(const char* image, const char
 
 // Raise by (image, namespace, name, message); the raising line tops the stack trace.
 [[noreturn]] void RaiseScriptException(const char* image, const char* nameSpace, const char* name, const std::string& message,
-                                       ScriptSourceLocation where = ScriptSourceLocation::Current());
+                                             ScriptSourceLocation where = ScriptSourceLocation::Current());
 // Raise a class of the core library's "System" namespace ("NullReferenceException").
 [[noreturn]] void RaiseSystemException(const char* name, const std::string& message,
+                                             ScriptSourceLocation where = ScriptSourceLocation::Current());
+[[noreturn]] void ThrowScriptException(const ScriptRef<System::Exception>& exception,
                                        ScriptSourceLocation where = ScriptSourceLocation::Current());
-[[noreturn]] void RaiseException(const ScriptRef<System::Exception>& exception,
-                                 ScriptSourceLocation where = ScriptSourceLocation::Current());
 
 // printf-style message text, cut to 5,119 characters.
 std::string FormatExceptionMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -68,6 +68,7 @@ void Domain::Shutdown() {
     if (!ORVEX_FILE_ID::g_Domain) return;
     DrainReleaseQueue();
     CollectCycles(true);
+    DrainReleaseQueue();   // what the freed cycles held
     DetachCurrentThreadFromScripting();
 }
 

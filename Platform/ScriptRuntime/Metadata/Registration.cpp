@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Metadata/Attribute.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -40,6 +41,8 @@ constexpr ExceptionInfo kExceptions[] = {
     {"System", "OverflowException", "ArithmeticException"},
     {"System", "FormatException", "SystemException"},
     {"System.IO", "IOException", "SystemException"},
+    {"System.IO", "FileNotFoundException", "IOException"},
+    {"System", "ObjectDisposedException", "InvalidOperationException"},
     {"System", "ArrayTypeMismatchException", "SystemException"},
     {"System", "ArgumentException", "SystemException"},
     {"System", "ArgumentNullException", "ArgumentException"},
@@ -76,6 +79,7 @@ void CreatePrimitiveClasses(Image& core) {
 void CreateExceptionClasses(Image& core) {
     for (const ExceptionInfo& e : kExceptions) {
         ScriptClass* parent = core.FindClass("System", e.parent);
+        if (!parent) parent = core.FindClass("System.IO", e.parent);
         ScriptClass& k = core.AddClass(e.nameSpace, e.name);
         k.parent = parent;
         k.instanceSize = parent->instanceSize;
@@ -216,3 +220,4 @@ void* UnboxAddress(ScriptObject* box, const ScriptClass* expected) {
 
 ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {}
 ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {}
+ORVEX_REGISTER(System::Attribute, kCoreLibraryImage, "System", "Attribute") { c.attributes(kTypePublic | kTypeAbstract | kTypeSerializable); }

@@ -42,6 +42,14 @@ ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<Scrip
                                 size_t instanceSize, void* (*construct)(void*));
 ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value);
 
+// Runs a class's own `ctor` (its field initialisers) with these arguments.
+template <class T> struct Constructor {
+    template <class... A> static void Run(T* object, A&&... args) {
+        if constexpr (requires { object->T::ctor(static_cast<A&&>(args)...); }) object->T::ctor(static_cast<A&&>(args)...);
+        else static_assert(sizeof...(A) == 0, "no ctor of this class takes these arguments");
+    }
+};
+
 // The class of a C++ type; generic classes of the class library specialise it.
 template <class T> struct ScriptClassOf { static ScriptClass* Get() { return ClassSlot<T>::value; } };
 
@@ -226,7 +234,21 @@ public:
         static_assert(std::is_enum_v<T>, "constants belong to enums");
         m_Class.enumUnderlying = KindOf<std::underlying_type_t<T>>();
         m_Class.enumConstants.push_back({name, value});
-        m_Class.fields.push_back(ScriptField{name, ScriptKind::ValueType, &ClassOfType<T>, &m_Class, kAccessPublic, true, true, false, 0, nullptr});
+        m_Class.fields.push_back(ScriptField{name, ScriptKind::ValueType, &ClassOfType<T>, &m_Class, kAccessPublic, true, true, false, 0, nullptr, {}});
+        return *this;
+    }
+    // Custom attributes, built with these arguments when listed: on the class, on the field
+    // declared last, on the method declared last.
+    template <class A, class... Args> ClassBuilder& attribute(Args... args) {
+        m_Class.attributes.push_back(MakeAttribute<A>(args...));
+        return *this;
+    }
+    template <class A, class... Args> ClassBuilder& fieldAttribute(Args... args) {
+        m_Class.fields.back().attributes.push_back(MakeAttribute<A>(args...));
+        return *this;
+    }
+    template <class A, class... Args> ClassBuilder& methodAttribute(Args... args) {
+        m_Class.methods.back()->attributes.push_back(MakeAttribute<A>(args...));
         return *this;
     }
     ClassBuilder& attributes(uint32_t typeAttributes) { m_Class.typeAttributes = typeAttributes; return *this; }
@@ -237,9 +259,16 @@ public:
     ScriptClass& klass() { return m_Class; }
 
 private:
+    template <class A, class... Args> static ScriptAttribute MakeAttribute(Args... args) {
+        return ScriptAttribute{&ScriptClassOf<A>::Get, [args...]() -> ScriptRef<ScriptObject> {
+                                   ScriptRef<ScriptObject> o = CreateScriptObject(ScriptClassOf<A>::Get());
+                                   Constructor<A>::Run(DowncastObject<A>(o.Object()), args...);
+                                   return o;
+                               }};
+    }
     void AddField(uint32_t access, const char* name, ScriptKind kind, ScriptClassResolver resolve, bool isStatic,
                   uint32_t offset, void* address, bool notSerialized) {
-        m_Class.fields.push_back(ScriptField{name, kind, resolve, &m_Class, access, isStatic, false, notSerialized, offset, address});
+        m_Class.fields.push_back(ScriptField{name, kind, resolve, &m_Class, access, isStatic, false, notSerialized, offset, address, {}});
     }
     ScriptMethod& AddMethod(const MethodDecl& d, std::initializer_list<const char*> paramNames) {
         auto m = std::make_unique<ScriptMethod>();

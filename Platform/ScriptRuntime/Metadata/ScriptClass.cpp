@@ -50,3 +50,25 @@ ScriptMethod* ScriptClass::FindVirtualOverride(const ScriptMethod* method) {
 bool IsAssignable(const ScriptClass* target, const ScriptObject* value) {
     return !value || (target && value->GetClass()->IsSubclassOf(target));
 }
+
+bool HasAttribute(const std::vector<ScriptAttribute>& attributes, const ScriptClass* attributeClass) {
+    for (const ScriptAttribute& a : attributes) {
+        const ScriptClass* k = a.resolveClass();
+        if (k && k->IsSubclassOf(attributeClass)) return true;
+    }
+    return false;
+}
+
+std::vector<ScriptRef<ScriptObject>> GetCustomAttributes(const std::vector<ScriptAttribute>& attributes) {
+    std::vector<ScriptRef<ScriptObject>> objects;
+    for (const ScriptAttribute& a : attributes) objects.push_back(a.construct());
+    return objects;
+}
+
+bool ScriptClass::HasAttribute(const ScriptClass* attributeClass, bool orOnAField) const {
+    if (::HasAttribute(attributes, attributeClass)) return true;
+    if (orOnAField)
+        for (const ScriptField& f : fields)
+            if (::HasAttribute(f.attributes, attributeClass)) return true;
+    return false;
+}

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ enum ScriptTypeAttribute : uint32_t { kTypePublic = 1, kTypeInterface = 0x20, kT
 
 using ScriptClassResolver = ScriptClass* (*)();
 
+// A custom attribute: its class and how to build the attribute object with its arguments.
+struct ScriptAttribute {
+    ScriptClassResolver resolveClass;
+    std::function<ScriptRef<ScriptObject>()> construct;
+};
+bool HasAttribute(const std::vector<ScriptAttribute>& attributes, const ScriptClass* attributeClass);
+// The attribute objects, built anew on each call as reflection does.
+std::vector<ScriptRef<ScriptObject>> GetCustomAttributes(const std::vector<ScriptAttribute>& attributes);
+
 struct ScriptField {
     std::string name;
     ScriptKind kind;
@@ -32,6 +42,7 @@ struct ScriptField {
     bool notSerialized;
     uint32_t offset;          // from the object start; for value types from the value start
     void* staticAddress;      // static fields
+    std::vector<ScriptAttribute> attributes;
     ScriptClass* GetFieldClass() const { return resolveClass ? resolveClass() : nullptr; }
     bool IsPublic() const { return (access & 0xF) == kAccessPublic; }
 };
@@ -59,6 +70,7 @@ public:
     ScriptKind returnKind = ScriptKind::Void;
     ScriptClassResolver resolveReturnClass = nullptr;
     ScriptInvoker invoker = nullptr;
+    std::vector<ScriptAttribute> attributes;
     int GetParamCount() const { return static_cast<int>(params.size()); }
     ScriptClass* GetReturnClass() const { return resolveReturnClass ? resolveReturnClass() : nullptr; }
 };
@@ -90,6 +102,7 @@ public:
     std::vector<ScriptField> fields;
     std::vector<std::unique_ptr<ScriptMethod>> methods;
     std::vector<ScriptProperty> properties;
+    std::vector<ScriptAttribute> attributes;
 
     // Instances: size, construction in zero-filled memory, the counted slots they hold.
     size_t instanceSize = 0;
@@ -105,6 +118,8 @@ public:
 
     std::string GetFullName() const;
     bool IsSubclassOf(const ScriptClass* base) const;   // itself, parents and interfaces
+    // On the class itself, or (with `orOnAField`) on one of its own fields.
+    bool HasAttribute(const ScriptClass* attributeClass, bool orOnAField = false) const;
     bool CanHoldReferences() const { return !referenceOffsets.empty() || kind == ScriptKind::Array; }
 
     // Own members only, in declaration order.

@@ -1,4 +1,15 @@
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/ScriptHost.h"
+
+namespace { namespace ORVEX_FILE_ID {
+bool HoldsReference(const ScriptField& field) {
+    switch (field.kind) {
+        case ScriptKind::String: case ScriptKind::Class: case ScriptKind::Array:
+        case ScriptKind::GenericInstance: case ScriptKind::Object: case ScriptKind::Enumerator: return true;
+        default: return false;
+    }
+}
+}}  // namespace ::ORVEX_FILE_ID
 
 void* FieldAddress(ScriptObject* owner, const ScriptField& field) {
     if (field.isStatic) return field.staticAddress;
@@ -6,6 +17,10 @@ void* FieldAddress(ScriptObject* owner, const ScriptField& field) {
 }
 
 bool StoreReferenceField(ScriptObject* owner, const ScriptField& field, ScriptObject* value) {
+    if (!ORVEX_FILE_ID::HoldsReference(field) || (!owner && !field.isStatic)) {
+        ScriptLogError("Field %s holds no reference to store into", field.name.c_str());
+        return false;
+    }
     auto& slot = *static_cast<ScriptRef<ScriptObject>*>(FieldAddress(owner, field));
     const bool accepted = IsAssignable(field.GetFieldClass(), value);
     slot = ScriptRef<ScriptObject>::FromObject(accepted ? value : nullptr);
@@ -13,5 +28,6 @@ bool StoreReferenceField(ScriptObject* owner, const ScriptField& field, ScriptOb
 }
 
 ScriptRef<ScriptObject> LoadReferenceField(ScriptObject* owner, const ScriptField& field) {
+    if (!ORVEX_FILE_ID::HoldsReference(field) || (!owner && !field.isStatic)) return nullptr;
     return *static_cast<ScriptRef<ScriptObject>*>(FieldAddress(owner, field));
 }

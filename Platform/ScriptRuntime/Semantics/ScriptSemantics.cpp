@@ -17,5 +17,20 @@ void ThrowDivideByZero() { RaiseSystemException("DivideByZeroException", "Divisi
 void ThrowOverflow() { RaiseSystemException("OverflowException", "Number overflow.", ScriptSourceLocation::Unknown()); }
 }  // namespace Orvex::Script
 
+double ScriptMathRound(double value) {
+    const double down = std::floor(value);
+    const double difference = value - down;
+    if (difference > 0.5) return down + 1;
+    if (difference < 0.5) return down;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+int32_t ScriptConvertToInt32(double value) {
+    const double rounded = ScriptMathRound(value);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        RaiseSystemException("OverflowException", "Value was either too large or too small for an Int32.");
+    return static_cast<int32_t>(rounded);
+}
+
 int32_t ScriptFloatToInt32(double value) { return ORVEX_FILE_ID::Saturate<int32_t>(value); }
 int64_t ScriptFloatToInt64(double value) { return ORVEX_FILE_ID::Saturate<int64_t>(value); }

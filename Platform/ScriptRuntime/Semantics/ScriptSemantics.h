@@ -62,6 +62,11 @@ template <class T> T ScriptShiftRight(T value, int32_t count) { return static_ca
 int32_t ScriptFloatToInt32(double value);
 int64_t ScriptFloatToInt64(double value);
 
+// Math.Round(double) and Convert.ToInt32(double): half to even; the conversion raises
+// OverflowException outside the Int32 range (NaN included).
+double ScriptMathRound(double value);
+int32_t ScriptConvertToInt32(double value);
+
 // A static constructor: runs once on first use; a recursive use on the running thread
 // sees the class as it is, as the runtime does.
 class ScriptStaticInit {

@@ -5,19 +5,30 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+int ExecutionOrderOf(Object* object) {
+    IScriptingObjects* scripting = GetIScriptingObjects();
+    if (scripting == nullptr || object == nullptr || !object->IsDerivedFrom(kClassMonoBehaviour)) return 0;
+    return scripting->GetExecutionOrder(object);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 AwakeFromLoadQueue::AwakeFromLoadQueue(MemoryLabel label)
     : m_Buckets{dynamic_array<Item>(label), dynamic_array<Item>(label), dynamic_array<Item>(label),
                 dynamic_array<Item>(label), dynamic_array<Item>(label), dynamic_array<Item>(label),
                 dynamic_array<Item>(label), dynamic_array<Item>(label)} {}
 
 int AwakeFromLoadQueue::BucketForClass(int classID) {
-    if (Object::IsDerivedFromClassID(classID, kClassGameManager)) return 0;
-    if (classID == kClassMonoBehaviour || Object::IsDerivedFromClassID(classID, kClassMonoBehaviour)) return 7;
-    if (classID == kClassRigidbody || classID == kClassRigidbody2D) return 2;
-    if (classID == kClassCanvas) return 3;
     if (classID == kClassAnimator) return 5;
+    if (classID == kClassMonoBehaviour) return 7;
     if (classID == kClassTerrainData) return 6;
-    if (classID == kClassGameObject || Object::IsDerivedFromClassID(classID, kClassComponent)) return 4;
+    if (classID == kClassRigidbody2D || classID == kClassRigidbody) return 2;
+    if (classID == kClassGameObject) return 4;
+    if (classID == kClassCanvas) return 3;
+    if (Object::IsDerivedFromClassID(classID, kClassComponent)) return 4;
+    if (Object::IsDerivedFromClassID(classID, kClassGameManager)) return 0;
     return 1;
 }
 
@@ -26,31 +37,45 @@ void AwakeFromLoadQueue::Add(Object& object) {
     m_Buckets[BucketForClass(classID)].push_back(Item{&object, object.GetInstanceID(), classID});
 }
 
-void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
-    dynamic_array<Item>& scripts = m_Buckets[kBucketCount - 1];
-    if (IScriptingObjects* scripting = GetIScriptingObjects()) {
-        dynamic_array<int> orders(kMemTempAlloc);
-        for (Item& item : scripts) {
-            Object* object = Object::IDToPointerNoLock(item.instanceID);
-            orders.push_back(object != nullptr ? scripting->GetExecutionOrder(object) : 0);
+void AwakeFromLoadQueue::Reserve(size_t count) {
+    for (int bucket = 1; bucket < kBucketCount; ++bucket) m_Buckets[bucket].reserve(count);
+}
+
+void AwakeFromLoadQueue::RegisterAll() {
+    Object::LockObjectMutex();
+    for (dynamic_array<Item>& bucket : m_Buckets)
+        for (Item& item : bucket) Object::RegisterInstanceIDNoLock(item.object);
+    Object::UnlockObjectMutex();
+}
+
+void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
+    for (dynamic_array<Item>& bucket : m_Buckets) {
+        std::sort(bucket.begin(), bucket.end(), [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
+        for (size_t i = 0; i < bucket.size(); ++i) {
+            if (Object* object = Object::IDToPointer(bucket[i].instanceID)) object->FinishLoad(awakeMode);
         }
-        dynamic_array<size_t> order(kMemTempAlloc);
-        for (size_t i = 0; i < scripts.size(); ++i) order.push_back(i);
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            if (orders[a] != orders[b]) return orders[a] < orders[b];
-            return scripts[a].instanceID > scripts[b].instanceID;
-        });
-        dynamic_array<Item> sorted(kMemTempAlloc);
-        for (size_t index : order) sorted.push_back(scripts[index]);
-        for (size_t i = 0; i < scripts.size(); ++i) scripts[i] = sorted[i];
-    } else {
-        std::stable_sort(scripts.begin(), scripts.end(),
-                         [](const Item& a, const Item& b) { return a.instanceID > b.instanceID; });
     }
+}
+
+void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<Item>& scripts = m_Buckets[kBucketCount - 1];
+    dynamic_array<int> orders(kMemTempAlloc);
+    for (const Item& item : scripts) orders.push_back(ExecutionOrderOf(Object::IDToPointerNoLock(item.instanceID)));
+    dynamic_array<size_t> order(kMemTempAlloc);
+    for (size_t i = 0; i < scripts.size(); ++i) order.push_back(i);
+    // Instance IDs are distinct, so the order is fully determined.
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (orders[a] != orders[b]) return orders[a] < orders[b];
+        return scripts[a].instanceID > scripts[b].instanceID;
+    });
+    dynamic_array<Item> sorted(kMemTempAlloc);
+    for (size_t index : order) sorted.push_back(scripts[index]);
+    for (size_t i = 0; i < scripts.size(); ++i) scripts[i] = sorted[i];
+    // An earlier FinishLoad may have destroyed a later object: each is looked up again.
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
-            Object* object = Object::IDToPointerNoLock(bucket[i].instanceID);
-            if (object != nullptr) object->FinishLoad(awakeMode);
+            if (Object* object = Object::IDToPointerNoLock(bucket[i].instanceID)) object->FinishLoad(awakeMode);
         }
     }
 }

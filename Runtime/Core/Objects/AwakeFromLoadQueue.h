@@ -1,7 +1,9 @@
-// Objects awaiting FinishLoad, in 8 buckets by class, awakened bucket by bucket: managers,
-// other non-components, rigid bodies, canvases, game objects and other components, animators,
-// terrain data, then script behaviours by their scripts' execution order.
+// Objects that arrive together, collected into 8 buckets by class and finished bucket by
+// bucket: managers, other non-components, rigid bodies, canvases, game objects and other
+// components, animators, terrain data, then script behaviours.
 #pragma once
+#include <cstddef>
+
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
@@ -19,9 +21,20 @@ public:
 
     explicit AwakeFromLoadQueue(MemoryLabel label);
 
+    // Files the object under the class ID of its flags word.
     void Add(Object& object);
+    // Room for `count` entries in buckets 1 to 7.
+    void Reserve(size_t count);
+    // Enters every object in the instance-ID map under the object mutex.
+    void RegisterAll();
+    // Each bucket in ascending instance-ID order; objects that no longer resolve are skipped.
+    void AwakeInInstanceOrder(int awakeMode);
+    // Each bucket in insertion order, except the script behaviours: by their scripts' execution
+    // order, ties higher instance ID first.
     void AwakeFromLoad(int awakeMode);
+
     static int BucketForClass(int classID);
+    const dynamic_array<Item>& GetBucket(int bucket) const { return m_Buckets[bucket]; }
 
 private:
     dynamic_array<Item> m_Buckets[kBucketCount];

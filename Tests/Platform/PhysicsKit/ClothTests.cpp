@@ -136,6 +136,57 @@ TEST_F(ClothTest, StretchedTearableClothSplitsParticlesAndReportsTheirParents) {
     for (uint32_t i = 0; i < indexCount; ++i) EXPECT_LT(indices[i], vertexCount);
 }
 
+TEST_F(ClothTest, TearableAttachmentLetsGoPastItsTearFactor) {
+    struct Case {
+        uint32_t attachmentFlags;
+        float attachmentTearFactor;
+        bool holds;
+    };
+    const Case cases[] = {
+        {kAttachmentTearable, 100.0f, true},
+        {kAttachmentTearable, 1.3f, false},
+        {0, 1.3f, true},  // an attachment that is not tearable never lets go
+    };
+    for (const Case& c : cases) {
+        ClothDesc desc = Desc(Vector3f(0, 5, 0));
+        desc.attachmentTearFactor = c.attachmentTearFactor;
+        desc.stretchingStiffness = 0.02f;
+        desc.solverIterations = 1;
+        desc.externalAcceleration = Vector3f(0, -2000, 0);
+        Cloth* cloth = scene->CreateCloth(desc);
+        ASSERT_NE(cloth, nullptr);
+        Actor* bar = Static(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1));
+        cloth->AttachToShape(*bar->GetShape(0), c.attachmentFlags);
+        Step(30);
+        if (c.holds)
+            EXPECT_NEAR(positions[2].y, 5.0f, 1e-3f) << c.attachmentTearFactor;
+        else
+            EXPECT_LT(positions[2].y, 4.0f) << c.attachmentTearFactor;
+        scene->ReleaseCloth(*cloth);
+        scene->ReleaseActor(*bar);
+    }
+}
+
+TEST_F(ClothTest, AttachmentResponseSetsHowMuchOfTheClothsPullATwoWayAttachmentPasses) {
+    float drops[2];
+    const float response[2] = {0.0f, 1.0f};
+    for (int i = 0; i < 2; ++i) {
+        ClothDesc desc = Desc(Vector3f(0, 5, 0));
+        desc.attachmentResponseCoefficient = response[i];
+        Cloth* cloth = scene->CreateCloth(desc);
+        ASSERT_NE(cloth, nullptr);
+        // A weightless body holds the first row; only the cloth pulls on it.
+        Actor* holder = Dynamic(Box(Vector3f(1.5f, 0.1f, 0.1f)), Vector3f(0, 5, -1), 1.0f, kBodyDisableGravity);
+        cloth->AttachToShape(*holder->GetShape(0), kAttachmentTwoWay);
+        Step(30);
+        drops[i] = 5.0f - holder->GetGlobalPose().position.y;
+        scene->ReleaseCloth(*cloth);
+        scene->ReleaseActor(*holder);
+    }
+    EXPECT_LT(std::fabs(drops[0]), 0.01f);
+    EXPECT_GT(drops[1], 0.2f);
+}
+
 TEST_F(ClothTest, InvalidClothDescriptorsAreRefused) {
     ClothDesc noMesh = Desc(Vector3f());
     noMesh.clothMesh = nullptr;

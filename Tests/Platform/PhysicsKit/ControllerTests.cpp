@@ -11,8 +11,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 struct HitRecorder : public ControllerHitReport {
     void OnShapeHit(const ControllerShapeHit& hit) override { hits.push_back(hit); }
-    int OnControllerHit(Controller&, Controller&) override { return 0; }
+    int OnControllerHit(Controller& controller, Controller& other) override {
+        controllerHits.emplace_back(&controller, &other);
+        return 0;
+    }
     std::vector<ControllerShapeHit> hits;
+    std::vector<std::pair<Controller*, Controller*>> controllerHits;
 };
 
 class ControllerTest : public OrvexTest::PhysicsKitTest {
@@ -22,8 +26,10 @@ protected:
         Ground();
     }
     // A capsule 2 m tall (radius 0.5, 1 m between the cap centres) standing on the ground at x = 0.
-    Controller* Make(float stepOffset, float slopeDegrees) {
+    Controller* Make(float stepOffset, float slopeDegrees, float x = 0.0f, int climbingMode = kClimbEasy) {
         CapsuleControllerDesc desc;
+        desc.climbingMode = climbingMode;
+        desc.position[0] = x;
         desc.position[1] = 1.0f + 0.08f;
         desc.radius = 0.5f;
         desc.height = 1.0f;
@@ -112,13 +118,68 @@ TEST_F(ControllerTest, WalksUpASlopeUnderItsLimitAndStopsAtOneOver) {
     }
 }
 
+TEST_F(ControllerTest, ConstrainedClimbingStopsAtEdgesAboveTheStepOffsetButStillWalksSlopesAndSteps) {
+    struct Case {
+        int mode;
+        float stepHeight;
+        bool climbs;
+    };
+    // A 0.35 m box is above the 0.1 m step offset, but the round bottom meets its edge at a walkable
+    // angle under an 80 degree slope limit.
+    const Case cases[] = {{kClimbEasy, 0.35f, true}, {kClimbConstrained, 0.35f, false}, {kClimbConstrained, 0.08f, true}};
+    for (const Case& c : cases) {
+        Actor* step = Static(Box(Vector3f(2, c.stepHeight * 0.5f, 2)), Vector3f(3.0f, c.stepHeight * 0.5f, 0));
+        Controller* controller = Make(0.1f, 80.0f, 0.0f, c.mode);
+        ASSERT_NE(controller, nullptr);
+        Walk(controller, 40);
+        Vector3f at = Position(controller);
+        if (c.climbs)
+            EXPECT_GT(at.x, 3.0f) << c.mode << " " << c.stepHeight;
+        else
+            EXPECT_LT(at.x, 1.0f) << c.mode << " " << c.stepHeight;
+        manager.ReleaseController(*controller);
+        scene->ReleaseActor(*step);
+    }
+    // A walkable ramp is a slope, not an edge.
+    float angle = 30.0f / 180.0f * 3.1415927f;
+    Quaternionf tilt(0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f));
+    Vector3f centre(1.0f + 5.0f * std::cos(angle), 5.0f * std::sin(angle) - 0.5f * std::cos(angle), 0);
+    Actor* ramp = Static(Box(Vector3f(5, 0.5f, 3)), centre, tilt);
+    Controller* controller = Make(0.1f, 45.0f, 0.0f, kClimbConstrained);
+    Walk(controller, 60);
+    EXPECT_GT(Position(controller).y, 2.0f);
+    manager.ReleaseController(*controller);
+    scene->ReleaseActor(*ramp);
+}
+
+TEST_F(ControllerTest, WalkingIntoAnotherControllerReportsAControllerHitNotAShapeHit) {
+    Controller* walker = Make(0.3f, 45.0f);
+    Controller* standing = Make(0.3f, 45.0f, 3.0f);
+    Walk(walker, 40);
+    EXPECT_LT(Position(walker).x, 2.0f);  // held back by the other capsule
+    EXPECT_EQ(flags & kCollisionSides, (uint32_t)kCollisionSides);
+    ASSERT_FALSE(recorder.controllerHits.empty());
+    for (const auto& [mover, other] : recorder.controllerHits) {
+        EXPECT_EQ(mover, walker);
+        EXPECT_EQ(other, standing);
+    }
+    for (const ControllerShapeHit& hit : recorder.hits) EXPECT_NE(&hit.shape->GetActor(), &standing->GetActor());
+    // One report per touched controller and move.
+    recorder.controllerHits.clear();
+    walker->Move(Vector3f(0.1f, 0, 0), 0xFFFFFFFF, 0.0f, 1.0f);
+    EXPECT_EQ(recorder.controllerHits.size(), 1u);
+}
+
 TEST_F(ControllerTest, InvalidDescriptorIsRefused) {
-    CapsuleControllerDesc desc;
-    desc.radius = -1.0f;
+    CapsuleControllerDesc badRadius;
+    badRadius.radius = -1.0f;
+    CapsuleControllerDesc badClimbing;
+    badClimbing.climbingMode = 2;
     OrvexTest::LogCapture log;
-    EXPECT_EQ(manager.CreateController(*scene, desc), nullptr);
+    EXPECT_EQ(manager.CreateController(*scene, badRadius), nullptr);
+    EXPECT_EQ(manager.CreateController(*scene, badClimbing), nullptr);
     EXPECT_EQ(manager.GetControllerCount(), 0u);
-    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get().size(), 2u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

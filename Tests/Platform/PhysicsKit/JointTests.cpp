@@ -72,6 +72,57 @@ TEST_F(JointTest, HingeHoldsItsLimit) {
     EXPECT_GT(largest, 0.15f);
 }
 
+TEST_F(JointTest, HingeLimitBouncesByItsRestitution) {
+    float speeds[2];
+    const float bounce[2] = {0.0f, 0.9f};
+    for (int i = 0; i < 2; ++i) {
+        Actor* bar = Dynamic(Box(Vector3f(0.1f, 1, 0.1f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        RevoluteJointDesc desc = HingeAtTop(bar);
+        desc.flags = kRevoluteLimitEnabled;
+        desc.low.value = -0.3f;
+        desc.high.value = 0.3f;
+        desc.low.restitution = desc.high.restitution = bounce[i];
+        Joint* joint = scene->CreateJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        bar->SetAngularVelocity(Vector3f(0, 0, 8));
+        // Into the high limit and, when bouncing, back off it: the fastest swing back.
+        speeds[i] = 0.0f;
+        for (int k = 0; k < 30; ++k) {
+            Step(1);
+            speeds[i] = std::min(speeds[i], bar->GetAngularVelocity().z);
+        }
+        scene->ReleaseActor(*bar);
+    }
+    EXPECT_GT(speeds[0], -0.1f);
+    EXPECT_LT(speeds[1], -0.3f);
+}
+
+TEST_F(JointTest, HingeMotorDrivesToItsTargetAndFreeSpinNeverBrakes) {
+    struct Case {
+        float startSpin;
+        bool freeSpin;
+        float endSpin;
+    };
+    // Spins stay under the kit's angular velocity cap of 7.
+    const Case cases[] = {{0.0f, false, 2.0f}, {0.0f, true, 2.0f}, {6.0f, false, 2.0f}, {6.0f, true, 6.0f}};
+    for (const Case& c : cases) {
+        Actor* bar = Dynamic(Box(Vector3f(0.1f, 1, 0.1f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        RevoluteJointDesc desc = HingeAtTop(bar);
+        desc.flags = kRevoluteMotorEnabled;
+        desc.motor.velTarget = 2.0f;
+        desc.motor.maxForce = 50.0f;
+        desc.motor.freeSpin = c.freeSpin;
+        Joint* joint = scene->CreateJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        // Spin about the hinge: the bar's centre circles the pivot.
+        bar->SetAngularVelocity(Vector3f(0, 0, c.startSpin));
+        bar->SetLinearVelocity(Vector3f(c.startSpin, 0, 0));
+        Step(50);
+        EXPECT_NEAR(joint->GetVelocity(), c.endSpin, 0.5f) << c.startSpin << " " << c.freeSpin;
+        scene->ReleaseActor(*bar);
+    }
+}
+
 TEST_F(JointTest, JointBreaksAtItsForceLimitAndIsReleasedWhenTheReportSaysSo) {
     BreakRecorder recorder;
     scene->SetJointBreakReport(&recorder);
@@ -186,6 +237,117 @@ TEST_F(JointTest, LockedSixDegreeJointHoldsTheBodyInPlace) {
     Step(50);
     EXPECT_NEAR(box->GetGlobalPose().position.y, 5.0f, 0.02f);
     EXPECT_NEAR(std::fabs(box->GetGlobalPose().rotation.w), 1.0f, 0.01f);
+}
+
+// A weightless 1 kg ball joined to the world at its centre, all rotation free; the joint axes are
+// the world's.
+SixDofJointDesc BallJoint(Actor* ball) {
+    SixDofJointDesc desc;
+    desc.actors[0] = ball;
+    desc.localAnchor[1] = ball->GetGlobalPose().position;
+    for (int i = 0; i < 2; ++i) {
+        desc.localAxis[i] = Vector3f(1, 0, 0);
+        desc.localNormal[i] = Vector3f(0, 1, 0);
+    }
+    return desc;
+}
+
+TEST_F(JointTest, LimitedLinearAxesShareOneSphericalLimit) {
+    struct Case {
+        Motion z;
+        Vector3f velocity;
+        float largestDistance;
+        float smallestDistance;
+    };
+    const float diagonal = 4.0f / std::sqrt(2.0f);
+    const Case cases[] = {
+        // Along a diagonal the ball stops on the sphere, not at the corner of a box of the radius.
+        {kMotionLimited, Vector3f(diagonal, diagonal, 0), 1.05f, 0.9f},
+        {kMotionLimited, Vector3f(0, 0, -4), 1.05f, 0.9f},
+        // A free axis is not limited: the ball runs on along it.
+        {kMotionFree, Vector3f(0, 0, 4), 100.0f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        Actor* ball = Dynamic(Sphere(0.2f), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(ball);
+        desc.xMotion = desc.yMotion = kMotionLimited;
+        desc.zMotion = c.z;
+        desc.linearLimit.value = 1.0f;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        ball->SetLinearVelocity(c.velocity);
+        float largest = 0.0f;
+        for (int i = 0; i < 50; ++i) {
+            Step(1);
+            Vector3f offset = ball->GetGlobalPose().position - Vector3f(0, 5, 0);
+            largest = std::max(largest, std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z));
+        }
+        EXPECT_LT(largest, c.largestDistance) << c.velocity.x << " " << c.velocity.z;
+        EXPECT_GT(largest, c.smallestDistance) << c.velocity.x << " " << c.velocity.z;
+        scene->ReleaseActor(*ball);
+    }
+}
+
+TEST_F(JointTest, SphericalLimitBouncesByItsRestitution) {
+    float speeds[2];
+    const float restitution[2] = {0.0f, 0.8f};
+    for (int i = 0; i < 2; ++i) {
+        Actor* ball = Dynamic(Sphere(0.2f), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(ball);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLimited;
+        desc.linearLimit.value = 0.5f;
+        desc.linearLimit.restitution = restitution[i];
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        ball->SetLinearVelocity(Vector3f(3, 0, 0));
+        Step(25);
+        speeds[i] = -ball->GetLinearVelocity().x;
+        scene->ReleaseActor(*ball);
+    }
+    EXPECT_LT(std::fabs(speeds[0]), 0.3f);
+    EXPECT_GT(speeds[1], 1.5f);  // coming back
+}
+
+TEST_F(JointTest, SlerpDriveTurnsTheBodyAboutOneAxisToTheDriveOrientation) {
+    // The drive orientation is the second frame (here the world) relative to the first (the body's),
+    // so the body settles at its inverse.
+    const float half = 0.5f * 2.6f;  // 150 degrees, beyond what per-axis angles follow
+    const float s = std::sin(half) / std::sqrt(2.0f);
+    Quaternionf target(s, s, 0, std::cos(half));
+    Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+    SixDofJointDesc desc = BallJoint(box);
+    desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+    desc.slerpDrive.driveType = 1;
+    desc.slerpDrive.spring = 20.0f;
+    desc.slerpDrive.damping = 3.0f;
+    desc.driveOrientation = target;
+    desc.flags = kSixDofSlerpDrive;
+    ASSERT_NE(scene->CreateJoint(desc), nullptr);
+    Step(300);
+    Quaternionf q = box->GetGlobalPose().rotation;
+    // q equals the inverse of the target, up to sign.
+    float dot = q.x * -target.x + q.y * -target.y + q.z * -target.z + q.w * target.w;
+    EXPECT_GT(std::fabs(dot), 0.999f);
+}
+
+TEST_F(JointTest, SlerpDriveOfVelocitySpinsTheBodyAndRespectsItsForceLimit) {
+    struct Case {
+        float forceLimit;
+        float spin;
+    };
+    const Case cases[] = {{FLT_MAX, 2.0f}, {0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.slerpDrive.driveType = 2;
+        desc.slerpDrive.damping = 10.0f;
+        desc.slerpDrive.forceLimit = c.forceLimit;
+        desc.driveAngularVelocity = Vector3f(0, 2, 0);
+        desc.flags = kSixDofSlerpDrive;
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        Step(100);
+        EXPECT_NEAR(-box->GetAngularVelocity().y, c.spin, 0.05f) << c.forceLimit;
+        scene->ReleaseActor(*box);
+    }
 }
 
 TEST_F(JointTest, InvalidJointDescriptorsAreRefused) {

@@ -33,8 +33,8 @@ TEST(ImageStubs, LoadTheirCompiledInImageAndRefuseStaleOrCorruptOnes) {
 
 TEST(ImageStubs, TheHashFollowsFieldNames) {
     Image a("A"), b("A");
-    a.AddClass("N", "C").fields.push_back(ScriptField{"speed", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr});
-    b.AddClass("N", "C").fields.push_back(ScriptField{"sped", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr});
+    a.AddClass("N", "C").fields.push_back(ScriptField{"speed", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr, {}});
+    b.AddClass("N", "C").fields.push_back(ScriptField{"sped", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr, {}});
     EXPECT_NE(ComputeImageHash(a), ComputeImageHash(b));
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Attribute.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/CycleCollector.h"
@@ -34,6 +35,16 @@ public:
     void set_doubled(int32_t v) { value = v / 2; }
 };
 enum class Mode : int16_t { Idle = 0, Run = 5 };
+class Tooltip final : public System::Attribute {
+    ORVEX_SCRIPT_CLASS(Tooltip);
+public:
+    ScriptRef<ScriptString> text;
+    int32_t order;
+    void ctor(const ScriptRef<ScriptString>& t, int32_t o) { text = t; order = o; }
+};
+class Marker final : public System::Attribute {
+    ORVEX_SCRIPT_CLASS(Marker);
+};
 class Leaf final : public Node {
     ORVEX_SCRIPT_CLASS(Leaf);
 public:
@@ -55,18 +66,22 @@ public:
 }  // namespace TestScripts
 
 ORVEX_REGISTER(TestScripts::Node, "TestScripts", "TestScripts", "Node") {
-    c.field(ORVEX_FIELD(Public, value)).field(ORVEX_FIELD(Public, next)).field(ORVEX_FIELD(Private, label))
+    c.field(ORVEX_FIELD(Public, value)).field(ORVEX_FIELD(Public, next)).nonSerialized(ORVEX_FIELD(Private, label))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Add), {"a", "b"})
      .method(ORVEX_METHOD(Public, Split), {"total", "half", "made"})
      .method(ORVEX_METHOD(Public, Fail)).method(ORVEX_METHOD(Public, CallFail)).method(ORVEX_METHOD(Public, Throw))
      .property("doubled", ORVEX_METHOD(Public, get_doubled), ORVEX_METHOD(Public, set_doubled));
 }
+ORVEX_REGISTER(TestScripts::Tooltip, "TestScripts", "TestScripts", "Tooltip") { c.field(ORVEX_FIELD(Public, text)).field(ORVEX_FIELD(Public, order)); }
+ORVEX_REGISTER(TestScripts::Marker, "TestScripts", "TestScripts", "Marker") {}
 ORVEX_REGISTER(TestScripts::Mode, "TestScripts", "TestScripts", "Mode") { c.constant("Idle", 0).constant("Run", 5); }
 ORVEX_REGISTER(TestScripts::Unlisted, "TestScripts", "TestScripts", "Unlisted") { c.field(ORVEX_FIELD(Public, declared)); }
 ORVEX_REGISTER(TestScripts::ExceptionHandler, "TestScripts", "TestScripts", "ExceptionHandler") {
     c.method(ORVEX_STATIC_METHOD(Public, Note), {"sender", "e"});
 }
-ORVEX_REGISTER(TestScripts::Leaf, "TestScripts", "TestScripts", "Leaf") { c.field(ORVEX_FIELD(Public, weight)); }
+ORVEX_REGISTER(TestScripts::Leaf, "TestScripts", "TestScripts", "Leaf") {
+    c.attribute<TestScripts::Marker>().field(ORVEX_FIELD(Public, weight)).fieldAttribute<TestScripts::Tooltip>("How heavy"_s, 3);
+}
 
 extern std::vector<std::string> g_ScriptDomainErrors;
 
@@ -95,6 +110,8 @@ TEST(ScriptClasses, AreFoundByNamespaceAndNameWithTheirParentAndFields) {
     EXPECT_EQ(next->GetFieldClass(), node);
     EXPECT_FALSE(node->FindField("label")->IsPublic());
     EXPECT_EQ(node->FindField("label")->kind, ScriptKind::String);
+    EXPECT_TRUE(node->FindField("label")->notSerialized);
+    EXPECT_FALSE(next->notSerialized);
     // Offsets come from a prototype and address the real members.
     ScriptRef<Node> n = NewNode();
     n->value = 42;
@@ -136,6 +153,23 @@ TEST(ScriptClasses, PropertiesAndEnumsAreDescribed) {
     EXPECT_TRUE(mode->FindField("Run")->isLiteral);
     const TestScripts::Mode run = TestScripts::Mode::Run;
     EXPECT_EQ(Unbox<TestScripts::Mode>(Orvex::Script::BoxValue(mode, &run)), run);
+}
+
+TEST(ScriptClasses, CustomAttributesAreListedAndBuilt) {
+    ScriptClass* leaf = Leaf::StaticClass();
+    ScriptClass* tooltip = TestScripts::Tooltip::StaticClass();
+    EXPECT_TRUE(leaf->HasAttribute(TestScripts::Marker::StaticClass()));
+    EXPECT_TRUE(leaf->HasAttribute(System::Attribute::StaticClass()));
+    EXPECT_FALSE(leaf->HasAttribute(tooltip));
+    EXPECT_TRUE(leaf->HasAttribute(tooltip, true));
+    const ScriptField* weight = leaf->FindField("weight");
+    EXPECT_TRUE(HasAttribute(weight->attributes, tooltip));
+    std::vector<ScriptRef<ScriptObject>> built = GetCustomAttributes(weight->attributes);
+    ASSERT_EQ(built.size(), 1u);
+    auto* t = Orvex::Script::DowncastObject<TestScripts::Tooltip>(built[0].Object());
+    EXPECT_EQ(ToUtf8(t->text), "How heavy");
+    EXPECT_EQ(t->order, 3);
+    EXPECT_NE(GetCustomAttributes(weight->attributes)[0], built[0]);
 }
 
 TEST(ScriptInvoke, PassesArgumentsAndBoxesTheResult) {
@@ -180,6 +214,15 @@ TEST(ScriptExceptions, AreCaughtByTheInvokeWithTheirStackTrace) {
     EXPECT_EQ(trace, "  at TestScripts.Node.Fail () [0x00000] in " + file + ":" + failLine + "\n"
                      "  at TestScripts.Node.CallFail () [0x00000] in " + file + ":" + callLine + "\n") << trace;
     EXPECT_EQ(Orvex::Script::FrameDepth(), 0u);
+}
+
+TEST(ScriptInvoke, AnInstanceMethodWithoutAnObjectRaisesNullReference) {
+    ScriptRef<ScriptObject> exception;
+    EXPECT_FALSE(Invoke(Node::StaticClass()->FindMethod("Throw"), nullptr, nullptr, &exception));
+    ASSERT_TRUE(exception);
+    EXPECT_EQ(exception->GetClass()->name, "NullReferenceException");
+    EXPECT_FALSE(Invoke(nullptr, nullptr, nullptr, &exception));
+    EXPECT_NE(std::find(g_ScriptDomainErrors.begin(), g_ScriptDomainErrors.end(), "Invoke was given no method"), g_ScriptDomainErrors.end());
 }
 
 TEST(ScriptExceptions, NativeExceptionsBecomeSystemExceptions) {
@@ -318,6 +361,8 @@ TEST(ScriptFields, TheReferenceStoreChecksTheFieldsClass) {
     EXPECT_FALSE(StoreReferenceField(owner.Get(), next, ScriptString::FromUtf8("no").Get()));
     EXPECT_FALSE(owner->next);
     EXPECT_EQ(leaf->GetRefCount(), 1);
+    EXPECT_FALSE(StoreReferenceField(owner.Get(), *Node::StaticClass()->FindField("value"), leaf.Get()));
+    EXPECT_EQ(owner->value, 0);
 }
 
 TEST(ScriptExceptions, TheUnhandledExceptionEventReachesItsHandlers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -160,44 +161,62 @@ TEST(P2Joints, EachJointHoldsItsAnchorsUnderLoad) {
 
 TEST(P2Joints, PendulumChainEnergyDriftStaysBounded) {
     using namespace ORVEX_FILE_ID;
-    p2World world(p2Vec2(0.0f, -10.0f));
-    p2BodyDef groundDef = BodyDef(p2_staticBody, p2Vec2(0.0f, 0.0f));
-    p2Body* ground = world.CreateBody(&groundDef);
-    std::vector<p2Body*> links;
-    p2Body* previous = ground;
-    for (int i = 0; i < 3; ++i) {
-        p2Body* link = AddBox(world, p2_dynamicBody, p2Vec2(0.5f + i, 0.0f), 0.5f, 0.05f);
-        link->m_flags &= ~p2Body::e_autoSleepFlag;
-        link->GetFixtureList()->m_filter.groupIndex = -1; // links pass through each other
-        auto def = Def<p2RevoluteJointDef>(e_revoluteJoint, previous, link);
-        def.localAnchorA = previous->GetLocalPoint(p2Vec2((float)i, 0.0f));
-        def.localAnchorB = link->GetLocalPoint(p2Vec2((float)i, 0.0f));
-        world.CreateJoint(&def);
-        links.push_back(link);
-        previous = link;
-    }
-    auto energy = [&]() {
-        float e = 0.0f;
-        for (p2Body* b : links) {
-            e += 0.5f * b->GetMass() * b->GetLinearVelocity().LengthSquared();
-            e += 0.5f * b->m_I * b->GetAngularVelocity() * b->GetAngularVelocity();
-            e += b->GetMass() * 10.0f * b->GetWorldCenter().y;
-        }
-        return e;
+    // Chains of thin links hinged end to end, released horizontally from a static pivot and left
+    // to swing for 10 s. Energy is measured against its scale, the potential drop from horizontal
+    // to hanging, m * g * (0.5 + 1.5 + ...). The velocity solve projects each step's velocities
+    // onto the joints' constraints at the new positions, which removes energy in proportion to
+    // (step * angular speed)^2 per step; iteration counts barely change it, the step does. So the
+    // chain never gains energy, and loses less the smaller the step.
+    struct Case {
+        int links;
+        float dt;
+        float maxLoss;
     };
-    float start = energy();
-    float lowest = start, highest = start;
-    for (int step = 0; step < 600; ++step) {
-        RunSteps(world, 1);
-        lowest = p2MinT(lowest, energy());
-        highest = p2MaxT(highest, energy());
+    const Case cases[] = {
+        {1, 1.0f / 60.0f, 0.58f}, // a single link is left with 43%: a swing of 55 of its 90 degrees
+        {3, 1.0f / 60.0f, 0.61f},
+        {3, 1.0f / 240.0f, 0.35f},
+    };
+    for (const Case& c : cases) {
+        p2World world(p2Vec2(0.0f, -10.0f));
+        p2BodyDef groundDef = BodyDef(p2_staticBody, p2Vec2(0.0f, 0.0f));
+        p2Body* ground = world.CreateBody(&groundDef);
+        std::vector<p2Body*> links;
+        p2Body* previous = ground;
+        float scale = 0.0f;
+        for (int i = 0; i < c.links; ++i) {
+            p2Body* link = AddBox(world, p2_dynamicBody, p2Vec2(0.5f + i, 0.0f), 0.5f, 0.05f);
+            link->m_flags &= ~p2Body::e_autoSleepFlag;
+            link->GetFixtureList()->m_filter.groupIndex = -1; // links pass through each other
+            auto def = Def<p2RevoluteJointDef>(e_revoluteJoint, previous, link);
+            def.localAnchorA = previous->GetLocalPoint(p2Vec2((float)i, 0.0f));
+            def.localAnchorB = link->GetLocalPoint(p2Vec2((float)i, 0.0f));
+            world.CreateJoint(&def);
+            links.push_back(link);
+            previous = link;
+            scale += link->GetMass() * 10.0f * (0.5f + i);
+        }
+        auto energy = [&]() {
+            float e = 0.0f;
+            for (p2Body* b : links) {
+                e += 0.5f * b->GetMass() * b->GetLinearVelocity().LengthSquared();
+                e += 0.5f * b->m_I * b->GetAngularVelocity() * b->GetAngularVelocity();
+                e += b->GetMass() * 10.0f * b->GetWorldCenter().y;
+            }
+            return e;
+        };
+        float start = energy();
+        float lowest = start, highest = start;
+        int steps = (int)std::lround(10.0 / c.dt);
+        for (int step = 0; step < steps; ++step) {
+            RunSteps(world, 1, c.dt);
+            lowest = p2MinT(lowest, energy());
+            highest = p2MaxT(highest, energy());
+        }
+        const long hertz = std::lround(1.0 / c.dt);
+        EXPECT_LE((highest - start) / scale, 0.0001f) << c.links << " links at " << hertz << " Hz";
+        EXPECT_LE((start - lowest) / scale, c.maxLoss) << c.links << " links at " << hertz << " Hz";
     }
-    // Scale: the potential drop from horizontal to hanging, m * g * (0.5 + 1.5 + 2.5).
-    // Velocity projection at 60 Hz dissipates (a single link loses about half its swing in
-    // 10 s, less at smaller steps); the chain must never gain energy and never lose it all.
-    float scale = 0.1f * 10.0f * 4.5f;
-    EXPECT_LT(highest - start, 0.01f * scale);
-    EXPECT_LT(start - lowest, 0.7f * scale);
 }
 
 TEST(P2Joints, RevoluteMotorAndLimit) {

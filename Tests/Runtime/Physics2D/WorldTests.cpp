@@ -23,6 +23,25 @@ struct CountingListener : p2ContactListener {
     void PostSolve(p2Contact*, const p2ContactImpulse*) override { ++postSolves; }
 };
 
+// Steps until every dynamic body sleeps, at most maxSteps; returns the steps taken.
+int RunUntilAsleep(p2World& world, int maxSteps) {
+    int steps = 0;
+    while (!AllDynamicAsleep(world) && steps < maxSteps) {
+        RunSteps(world, 1);
+        ++steps;
+    }
+    return steps;
+}
+
+void SetAutoSleep(p2World& world, bool allowed) {
+    for (p2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        if (allowed)
+            b->m_flags |= p2Body::e_autoSleepFlag;
+        else
+            b->m_flags &= ~p2Body::e_autoSleepFlag;
+    }
+}
+
 // Every float of every body's state, to compare runs bit for bit.
 std::vector<float> Snapshot(const p2World& world) {
     std::vector<float> state;
@@ -57,25 +76,41 @@ TEST(P2World, BoxFallsAndComesToRestOnTheGround) {
 }
 
 TEST(P2World, PyramidSettlesWithinTheSlopAndSleeps) {
-    p2World world(p2Vec2(0.0f, -10.0f));
-    AddGround(world);
-    int boxes = AddPyramid(world, 10);
-    ASSERT_EQ(boxes, 55);
-    int steps = 0;
-    while (!AllDynamicAsleep(world) && steps < 900) {
-        RunSteps(world, 1);
-        ++steps;
+    using namespace ORVEX_FILE_ID;
+    // Left to itself the pyramid falls asleep once it has rested for the sleep time with its
+    // position solve converged, and converged means overlaps of at most three linear slops: the
+    // boxes start with their skins overlapping and the stack sags in its first steps, and below
+    // three slops each step runs just one position iteration, too few to finish before the sleep.
+    {
+        p2World world(p2Vec2(0.0f, -10.0f));
+        AddGround(world);
+        ASSERT_EQ(AddPyramid(world, 10), 55);
+        int steps = RunUntilAsleep(world, 900);
+        EXPECT_TRUE(AllDynamicAsleep(world)) << "after " << steps << " steps";
+        EXPECT_LE(DeepestPenetration(world), 3.0f * p2LinearSlop);
+        EXPECT_LT(DeepestPenetration(world), 2.0f * p2PolygonRadius); // the shapes' cores never touch
+        // The top box is still on top, where the stack put it: ten contacts of about one skin each.
+        float top = -1.0f;
+        for (p2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            top = p2MaxT(top, b->GetPosition().y);
+        EXPECT_NEAR(top, 9.5f + 10.0f * (2.0f * p2PolygonRadius - p2LinearSlop), 0.1f);
     }
-    EXPECT_TRUE(AllDynamicAsleep(world)) << "after " << steps << " steps";
-    // An island sleeps only once its position solve converged, which holds overlaps of the
-    // collision skins to three linear slops; the shapes' cores never touch.
-    EXPECT_LE(DeepestPenetration(world), 3.0f * p2LinearSlop);
-    EXPECT_LT(DeepestPenetration(world), 2.0f * p2PolygonRadius);
-    // The top box is still on top, where the stack put it: ten contacts of about one skin each.
-    float top = -1.0f;
-    for (p2Body* b = world.GetBodyList(); b; b = b->GetNext())
-        top = p2MaxT(top, b->GetPosition().y);
-    EXPECT_NEAR(top, 9.5f + 10.0f * (2.0f * p2PolygonRadius - p2LinearSlop), 0.1f);
+    // Kept awake until it has settled, the pyramid rests one linear slop deep at every contact and
+    // then sleeps there. The correction shrinks the overlap beyond the slop by a constant factor per
+    // iteration, so after 20 s a hundredth of the slop is still allowed.
+    {
+        p2World world(p2Vec2(0.0f, -10.0f));
+        AddGround(world);
+        AddPyramid(world, 10);
+        SetAutoSleep(world, false);
+        RunSteps(world, 1200);
+        EXPECT_LE(DeepestPenetration(world), 1.01f * p2LinearSlop);
+        SetAutoSleep(world, true);
+        int steps = RunUntilAsleep(world, 120);
+        EXPECT_TRUE(AllDynamicAsleep(world)) << "after " << steps << " steps";
+        EXPECT_LE(DeepestPenetration(world), 1.01f * p2LinearSlop);
+        EXPECT_GE(DeepestPenetration(world), 0.99f * p2LinearSlop); // the correction stops at the slop
+    }
 }
 
 TEST(P2World, TwoRunsOfTheSameSceneAreBitIdentical) {

@@ -28,6 +28,16 @@ TEST(ScriptSemantics, FloatToIntConversionSaturates) {
     EXPECT_EQ(ScriptFloatToInt64(1e19), INT64_MAX);
 }
 
+TEST(ScriptSemantics, RoundingIsHalfToEven) {
+    struct Case { double value; double rounded; };
+    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, -0.0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-7.0, -7}};
+    for (const Case& c : cases) EXPECT_EQ(ScriptMathRound(c.value), c.rounded) << c.value;
+    EXPECT_EQ(ScriptConvertToInt32(3.5), 4);
+    EXPECT_EQ(ScriptConvertToInt32(-2147483648.4), INT32_MIN);
+    EXPECT_EQ(RaisedName([] { ScriptConvertToInt32(2147483647.5); }), "OverflowException");
+    EXPECT_EQ(RaisedName([] { ScriptConvertToInt32(std::nan("")); }), "OverflowException");
+}
+
 TEST(ScriptSemantics, IntegerDivisionRaisesLikeTheRuntime) {
     EXPECT_EQ(ScriptDivide(-7, 2), -3);
     EXPECT_EQ(ScriptRemainder(-7, 2), -1);

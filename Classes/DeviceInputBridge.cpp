@@ -1,0 +1,105 @@
+#include "Classes/DeviceInputBridge.h"
+
+#include <memory>
+#include <vector>
+
+#include "Classes/InputKeyNames.h"
+#include "Classes/InputManager.h"
+#include "Classes/TouchTable.h"
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceTouch.h"
+#include "Platform/Device/EventScript.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kJoystickButtonFirst = 330;
+constexpr int kControllerButtons = 20;
+
+// One touch object per finger id for the whole run: the table tells a finger's new touch
+// from its old one by phase, so reusing the object is safe and no address is ever reused
+// for another finger.
+struct Finger {
+    int id;
+    bool down;
+    std::unique_ptr<DeviceTouch> touch;
+};
+
+struct BridgeState {
+    const DeviceView* view = nullptr;
+    std::vector<Finger> fingers;  // in the order the fingers first went down
+};
+
+BridgeState& State() {
+    static BridgeState state;
+    return state;
+}
+
+Finger* FindFinger(int id) {
+    for (Finger& f : State().fingers) {
+        if (f.id == id) return &f;
+    }
+    return nullptr;
+}
+
+void HandleTouch(const DeviceEvent& event) {
+    BridgeState& s = State();
+    Finger* finger = FindFinger(event.index);
+    const bool began = event.action == kDeviceTouchBegan;
+    if (!began && (!finger || !finger->down)) {
+        WarningString(FormatString("Touch of finger %i that is not down is ignored", event.index));
+        return;
+    }
+    if (!finger) {
+        s.fingers.push_back({event.index, false, std::make_unique<DeviceTouch>()});
+        finger = &s.fingers.back();
+    }
+    DeviceTouch& t = *finger->touch;
+    t.previousX = began ? event.values[0] : t.x;
+    t.previousY = began ? event.values[1] : t.y;
+    t.view = s.view;
+    t.x = event.values[0];
+    t.y = event.values[1];
+    t.phase = event.action;
+    t.timestamp = GetDeviceClock().TimeSinceStartup();
+    finger->down = event.action != kDeviceTouchEnded && event.action != kDeviceTouchCancelled;
+    std::vector<const DeviceTouch*> all;
+    for (const Finger& f : s.fingers) {
+        if (f.down || &f == finger) all.push_back(f.touch.get());
+    }
+    UpdateTouches({&t}, all);
+}
+
+void HandleKey(const DeviceEvent& event) {
+    const int code = StringToKey(event.text);
+    if (code == 0) {
+        WarningString(FormatString("Unknown key name '%s' in the event file", event.text.c_str()));
+        return;
+    }
+    GetInputManager().SetKeyState(code, event.action == kDeviceKeyDown);
+}
+
+void HandleController(const DeviceEvent& event) {
+    InputManager& input = GetInputManager();
+    const int row = event.index + 1;  // row 0 is all joysticks combined
+    for (int axis = 0; axis < 4; ++axis) input.SetJoystickAxis(row, axis, event.values[axis]);
+    for (int b = 0; b < kControllerButtons; ++b)
+        input.SetKeyState(kJoystickButtonFirst + 20 * row + b, (event.buttons >> b) & 1u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetDeviceInputView(const DeviceView* view) { ORVEX_FILE_ID::State().view = view; }
+
+void HandleDeviceInputEvent(const DeviceEvent& event) {
+    using namespace ORVEX_FILE_ID;
+    switch (event.kind) {
+        case DeviceEventKind::kTouch: HandleTouch(event); break;
+        case DeviceEventKind::kKey: HandleKey(event); break;
+        case DeviceEventKind::kController: HandleController(event); break;
+        default: break;
+    }
+}
+
+void ResetDeviceInput() { ORVEX_FILE_ID::State().fingers.clear(); }

@@ -1,0 +1,13 @@
+// Turns the device layer's input events into shell input: touches into the touch table (one
+// platform touch object per finger), keys into the input manager's key state, controller
+// states into its joystick table and buttons.
+#pragma once
+
+struct DeviceEvent;
+struct DeviceView;
+
+// The view that scripted touches land on (the main view).
+void SetDeviceInputView(const DeviceView* view);
+void HandleDeviceInputEvent(const DeviceEvent& event);
+// Forgets every finger (start-up and tests).
+void ResetDeviceInput();

@@ -1,0 +1,182 @@
+#include "Classes/Orvex/DisplayManager.h"
+
+#include <cmath>
+
+#include "Classes/Orvex/FrameCapture.h"
+#include "Classes/OrvexAppControllerRendering.h"
+#include "Platform/Device/DeviceModel.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/GL/GLContext.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+int s_MaxGLESLevel = 3;
+
+std::unique_ptr<DisplayManager>& Singleton() {
+    static std::unique_ptr<DisplayManager> manager;
+    return manager;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+DisplayConnection::DisplayConnection(DeviceScreen* connectedScreen) : screen(connectedScreen) {
+    if (screen) {
+        screenSize[0] = screen->bounds.width * screen->scale;
+        screenSize[1] = screen->bounds.height * screen->scale;
+    }
+}
+
+DisplayConnection::~DisplayConnection() {
+    if (surface.context) {
+        DestroyRenderingSurface(surface);
+        if (OrvexGetCurrentContext() == surface.context) OrvexMakeContextCurrent(nullptr);
+        OrvexDestroyGLContext(surface.context);
+    }
+}
+
+void DisplayConnection::CreateView(bool showRightAway) {
+    if (view) return;
+    window = GetDevice().Model().CreateWindow(screen);
+    view = window->CreateView("OrvexView", window->frame, nullptr);
+    view->contentScale = screen ? screen->scale : 1.0f;
+    if (showRightAway) window->keyAndVisible = true;
+    screenSize[0] = std::round(view->frame.width) * view->contentScale;
+    screenSize[1] = std::round(view->frame.height) * view->contentScale;
+}
+
+void DisplayConnection::ShouldShowWindow(bool show) {
+    if (!window) return;
+    window->keyAndVisible = show;
+    window->screen = show ? screen : nullptr;
+}
+
+bool DisplayConnection::CreateContext(OrvexGLContext* share) {
+    if (surface.context) return true;
+    surface.layer = &layer;
+    surface.context = OrvexCreateContext(share);
+    return surface.context != nullptr;
+}
+
+SurfaceRebuild DisplayConnection::RecreateSurface(const RenderingSurfaceParams& params) {
+    DisplayConnection* main = DisplayManager::Instance().MainDisplay();
+    CreateContext(main && main != this ? main->surface.context : nullptr);
+    if (view) {
+        screenSize[0] = std::round(view->frame.width) * (screen ? screen->scale : 1.0f);
+        screenSize[1] = std::round(view->frame.height) * (screen ? screen->scale : 1.0f);
+    }
+    layer.width = static_cast<int>(screenSize[0]);
+    layer.height = static_cast<int>(screenSize[1]);
+    return RecreateRenderingSurface(surface, params);
+}
+
+void DisplayConnection::Present() {
+    if (!surface.context) return;
+    PreparePresentRenderingSurface(surface);
+    {
+        OrvexContextScope scope(surface.context);
+        const std::string path = PresentCapturePath(GetDevice().TickCount());
+        if (!path.empty() && surface.systemFB)
+            CaptureFramebufferToPNG(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), path);
+        gGL.BindRenderbuffer(GL_RENDERBUFFER, surface.systemColorRB);
+        ++presentCount;
+    }
+    if (needRecreateSurface) {
+        RenderingSurfaceParams params;
+        params.msaaSamples = surface.msaaSamples;
+        params.renderW = static_cast<int>(requestedRenderingSize[0]);
+        params.renderH = static_cast<int>(requestedRenderingSize[1]);
+        params.use32bitColor = surface.use32bitColor;
+        params.use24bitDepth = surface.use24bitDepth;
+        params.useCVTextureCache = surface.cvTextureCache != nullptr;
+        RecreateSurface(params);
+        needRecreateSurface = false;
+        requestedRenderingSize[0] = static_cast<float>(surface.targetW);
+        requestedRenderingSize[1] = static_cast<float>(surface.targetH);
+    }
+}
+
+void DisplayConnection::RequestRenderingResolution(float width, float height) {
+    requestedRenderingSize[0] = width;
+    requestedRenderingSize[1] = height;
+    needRecreateSurface = true;
+}
+
+DisplayManager& DisplayManager::Initialize() {
+    std::unique_ptr<DisplayManager>& manager = ORVEX_FILE_ID::Singleton();
+    if (manager) {
+        ErrorString("[DisplayManager Initialize] called after creating handler");
+        return *manager;
+    }
+    manager = std::make_unique<DisplayManager>();
+    DeviceModel& model = GetDevice().Model();
+    for (const std::unique_ptr<DeviceScreen>& screen : model.screens) manager->RegisterScreen(screen.get());
+    manager->m_MainDisplay = manager->Display(model.MainScreen());
+    return *manager;
+}
+
+DisplayManager& DisplayManager::Instance() {
+    std::unique_ptr<DisplayManager>& manager = ORVEX_FILE_ID::Singleton();
+    return manager ? *manager : Initialize();
+}
+
+void DisplayManager::Shutdown() {
+    std::unique_ptr<DisplayManager>& manager = ORVEX_FILE_ID::Singleton();
+    if (!manager) return;
+    // The main display's context is shared by the others: release it last.
+    std::vector<std::unique_ptr<DisplayConnection>>& connections = manager->m_Connections;
+    DisplayConnection* main = manager->m_MainDisplay;
+    for (size_t i = connections.size(); i-- > 0;) {
+        if (connections[i].get() != main) connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    manager.reset();
+}
+
+DisplayConnection* DisplayManager::RegisterScreen(DeviceScreen* screen) {
+    if (DisplayConnection* existing = Display(screen)) return existing;
+    m_Connections.push_back(std::make_unique<DisplayConnection>(screen));
+    return m_Connections.back().get();
+}
+
+DisplayConnection* DisplayManager::Display(DeviceScreen* screen) const {
+    for (const std::unique_ptr<DisplayConnection>& connection : m_Connections) {
+        if (connection->screen == screen) return connection.get();
+    }
+    return nullptr;
+}
+
+void DisplayManager::PresentAll() {
+    for (std::unique_ptr<DisplayConnection>& connection : m_Connections) connection->Present();
+}
+
+void DisplayManager::PresentAllButMain() {
+    for (std::unique_ptr<DisplayConnection>& connection : m_Connections) {
+        if (connection.get() != m_MainDisplay) connection->Present();
+    }
+}
+
+void DisplayManager::ScreenDidConnect(DeviceScreen* screen) { RegisterScreen(screen); }
+
+void DisplayManager::ScreenDidDisconnect(DeviceScreen* screen) {
+    for (size_t i = 0; i < m_Connections.size(); ++i) {
+        if (m_Connections[i]->screen != screen || m_Connections[i].get() == m_MainDisplay) continue;
+        m_Connections.erase(m_Connections.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+int OrvexDisplayCount() { return DisplayManager::Instance().DisplayCount(); }
+
+void SetShellMaxGLESLevel(int level) { ORVEX_FILE_ID::s_MaxGLESLevel = level; }
+bool ShellIsGLESApiAllowed(int level) { return level == 2 || level <= ORVEX_FILE_ID::s_MaxGLESLevel; }
+
+OrvexGLContext* OrvexCreateContext(OrvexGLContext* share) {
+    if (share) return OrvexCreateGLContext(OrvexGetContextAPILevel(share), share);
+    const bool osHasLevel3 = StringToInt(GetDevice().Profile().osVersion) >= 7;
+    if (osHasLevel3 && ShellIsGLESApiAllowed(3)) {
+        if (OrvexGLContext* context = OrvexCreateGLContext(3, nullptr)) return context;
+    }
+    return ShellIsGLESApiAllowed(2) ? OrvexCreateGLContext(2, nullptr) : nullptr;
+}

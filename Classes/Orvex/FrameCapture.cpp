@@ -1,0 +1,77 @@
+#include "Classes/Orvex/FrameCapture.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Platform/Device/DeviceTextLines.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kMaxCaptureSide = 16384;
+
+PresentCaptureSettings& Settings() {
+    static PresentCaptureSettings settings;
+    return settings;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const std::string& path) {
+    using namespace ORVEX_FILE_ID;
+    if (width <= 0 || height <= 0 || width > kMaxCaptureSide || height > kMaxCaptureSide) {
+        ErrorString(FormatString("Cannot capture a %ix%i frame", width, height));
+        return false;
+    }
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> pixels(stride * static_cast<size_t>(height));
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gGL.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    // A negative stride writes GL's bottom-up rows top-down.
+    const int written = png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), -static_cast<png_int_32>(stride), nullptr);
+    if (!written) {
+        ErrorString(FormatString("Could not write the frame '%s': %s", path.c_str(), image.message));
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+void SetPresentCapture(const PresentCaptureSettings& settings) { ORVEX_FILE_ID::Settings() = settings; }
+const PresentCaptureSettings& GetPresentCapture() { return ORVEX_FILE_ID::Settings(); }
+
+std::string PresentCapturePath(int64_t tick) {
+    const PresentCaptureSettings& settings = ORVEX_FILE_ID::Settings();
+    if (settings.folder.empty() || settings.ticks.count(tick) == 0) return std::string();
+    return FormatString("%s/frame-%li.png", settings.folder.c_str(), (long)tick);
+}
+
+bool ParseCaptureTicks(const std::string& text, std::set<int64_t>& ticks) {
+    std::set<int64_t> parsed;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int64_t tick = 0;
+        if (!ReadDeviceInt(word, tick) || tick < 0) {
+            ErrorString(FormatString("'%s' is not a list of tick numbers such as 1,10,20", text.c_str()));
+            return false;
+        }
+        parsed.insert(tick);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    ticks = std::move(parsed);
+    return true;
+}

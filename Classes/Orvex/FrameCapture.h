@@ -1,0 +1,21 @@
+// Presented frames saved as PNG: read back from a framebuffer, rows flipped to top-down.
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+
+// Reads the framebuffer's RGBA pixels and writes them to `path`; false (logged) on failure.
+bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const std::string& path);
+
+// Which ticks' presents are saved, and where: "<folder>/frame-<tick>.png".
+struct PresentCaptureSettings {
+    std::string folder;
+    std::set<int64_t> ticks;
+};
+void SetPresentCapture(const PresentCaptureSettings& settings);
+const PresentCaptureSettings& GetPresentCapture();
+// The file for a tick when its present is to be saved, else empty.
+std::string PresentCapturePath(int64_t tick);
+
+// Parses "T1,T2,..." (non-negative tick numbers); false (logged) on anything else.
+bool ParseCaptureTicks(const std::string& text, std::set<int64_t>& ticks);

@@ -1,0 +1,263 @@
+#include "Classes/Orvex/GlesHelper.h"
+
+#include <cstring>
+
+#include "Classes/OrvexAppControllerRendering.h"
+#include "Platform/GL/GLContext.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr GLenum kRGBA8 = 0x8058;
+constexpr GLenum kRGB565 = 0x8D62;
+constexpr GLenum kDepth16 = 0x81A5;
+constexpr GLenum kDepth24 = 0x81A6;
+constexpr GLenum kDepth24Stencil8 = 0x88F0;
+
+// The multisample calls of API level 3, found once.
+struct Level3Calls {
+    PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC storageMultisample = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    PFNGLINVALIDATEFRAMEBUFFERPROC invalidateFramebuffer = nullptr;
+};
+
+const Level3Calls& GetLevel3Calls() {
+    static Level3Calls calls;
+    if (!calls.storageMultisample) {
+        calls.storageMultisample = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC>(OrvexGetGLProcAddress("glRenderbufferStorageMultisample"));
+        calls.blitFramebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(OrvexGetGLProcAddress("glBlitFramebuffer"));
+        calls.invalidateFramebuffer = reinterpret_cast<PFNGLINVALIDATEFRAMEBUFFERPROC>(OrvexGetGLProcAddress("glInvalidateFramebuffer"));
+    }
+    return calls;
+}
+
+// Multisample buffers are built only where the core calls exist; the 2.0 path's extension
+// is absent on this machine, so its flag never asks for them.
+bool CanMultisample(const OrvexRenderingSurface& s) {
+    return s.msaaSamples > 1 && OrvexGetContextAPILevel(s.context) == 3 && GetLevel3Calls().storageMultisample;
+}
+
+void StorageFor(const OrvexRenderingSurface& s, GLenum format) {
+    if (CanMultisample(s)) GetLevel3Calls().storageMultisample(GL_RENDERBUFFER, s.msaaSamples, format, s.targetW, s.targetH);
+    else gGL.RenderbufferStorage(GL_RENDERBUFFER, format, s.targetW, s.targetH);
+}
+
+void DeleteFramebuffer(uint32_t& name) {
+    if (name) gGL.DeleteFramebuffers(1, &name);
+    ORVEX_CHECK_GLES();
+    name = 0;
+}
+
+void DeleteRenderbuffer(uint32_t& name) {
+    if (name) gGL.DeleteRenderbuffers(1, &name);
+    ORVEX_CHECK_GLES();
+    name = 0;
+}
+
+void DestroySystemBuffers(OrvexRenderingSurface& s) {
+    gGL.BindRenderbuffer(GL_RENDERBUFFER, 0);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    ORVEX_CHECK_GLES();
+    // The layer's storage goes with the renderbuffer.
+    DeleteRenderbuffer(s.systemColorRB);
+    if (!s.targetFB && !s.msaaFB) DeleteRenderbuffer(s.depthRB);
+    DeleteFramebuffer(s.systemFB);
+}
+
+void CreateSystemBuffers(OrvexRenderingSurface& s) {
+    s.colorFormat = s.use32bitColor ? kRGBA8 : kRGB565;
+    if (s.layer) s.layer->format = s.use32bitColor ? kOrvexGLLayerRGBA8 : kOrvexGLLayerRGB565;
+    gGL.GenRenderbuffers(1, &s.systemColorRB);
+    gGL.BindRenderbuffer(GL_RENDERBUFFER, s.systemColorRB);
+    ORVEX_CHECK_GLES();
+    if (s.layer) OrvexRenderbufferStorageFromLayer(s.context, *s.layer);
+    gGL.GenFramebuffers(1, &s.systemFB);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, s.systemFB);
+    gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.systemColorRB);
+    ORVEX_CHECK_GLES();
+}
+
+void DestroyTargetBuffers(OrvexRenderingSurface& s) {
+    if (s.targetColorRT) gGL.DeleteTextures(1, &s.targetColorRT);
+    s.targetColorRT = 0;
+    ORVEX_CHECK_GLES();
+    DeleteFramebuffer(s.targetFB);
+    DeleteRenderbuffer(s.msaaColorRB);
+    DeleteFramebuffer(s.msaaFB);
+}
+
+void CreateTargetBuffers(OrvexRenderingSurface& s) {
+    // The pixel-buffer target comes with video textures; until then only the plain texture.
+    if (s.targetW != s.systemW || s.targetH != s.systemH) {
+        gGL.GenTextures(1, &s.targetColorRT);
+        gGL.BindTexture(GL_TEXTURE_2D, s.targetColorRT);
+        gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (s.use32bitColor)
+            gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.targetW, s.targetH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        else
+            gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, s.targetW, s.targetH, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+        gGL.BindTexture(GL_TEXTURE_2D, 0);
+        ORVEX_CHECK_GLES();
+        gGL.GenFramebuffers(1, &s.targetFB);
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, s.targetFB);
+        gGL.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.targetColorRT, 0);
+        ORVEX_CHECK_GLES();
+    }
+    if (GetOrvexGLExtensionFlags().multisample && CanMultisample(s)) {
+        gGL.GenRenderbuffers(1, &s.msaaColorRB);
+        gGL.BindRenderbuffer(GL_RENDERBUFFER, s.msaaColorRB);
+        StorageFor(s, s.colorFormat);
+        gGL.GenFramebuffers(1, &s.msaaFB);
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, s.msaaFB);
+        gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.msaaColorRB);
+        ORVEX_CHECK_GLES();
+    }
+}
+
+void CreateDepthBuffer(OrvexRenderingSurface& s) {
+    DeleteRenderbuffer(s.depthRB);
+    const bool packed = s.use24bitDepth && GetOrvexGLExtensionFlags().packedDepthStencil;
+    s.depthFormat = !s.use24bitDepth ? kDepth16 : (packed ? kDepth24Stencil8 : kDepth24);
+    gGL.GenRenderbuffers(1, &s.depthRB);
+    gGL.BindRenderbuffer(GL_RENDERBUFFER, s.depthRB);
+    if (s.msaaFB) StorageFor(s, s.depthFormat);
+    else gGL.RenderbufferStorage(GL_RENDERBUFFER, s.depthFormat, s.targetW, s.targetH);
+    ORVEX_CHECK_GLES();
+    const uint32_t framebuffer = s.msaaFB ? s.msaaFB : (s.targetFB ? s.targetFB : s.systemFB);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s.depthRB);
+    if (packed) gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.depthRB);
+    ORVEX_CHECK_GLES();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+OrvexGLExtensionFlags& GetOrvexGLExtensionFlags() {
+    static OrvexGLExtensionFlags flags;
+    return flags;
+}
+
+bool ShellHasGLExtension(const char* name) {
+    const char* extensions = reinterpret_cast<const char*>(gGL.GetString(GL_EXTENSIONS));
+    if (!extensions || !name || !*name) return false;
+    const size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name)) {
+        const bool starts = at == extensions || at[-1] == ' ';
+        const bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+void OrvexCheckGLExtensions(int apiLevel) {
+    OrvexGLExtensionFlags& flags = GetOrvexGLExtensionFlags();
+    if (apiLevel == 3) {
+        flags = {true, true, true};
+        return;
+    }
+    flags.discard = ShellHasGLExtension("GL_EXT_discard_framebuffer");
+    flags.multisample = ShellHasGLExtension("GL_APPLE_framebuffer_multisample");
+    flags.packedDepthStencil = ShellHasGLExtension("GL_OES_packed_depth_stencil");
+}
+
+SurfaceRebuild UpdateSurfaceParams(OrvexRenderingSurface& s, const RenderingSurfaceParams& p, uint32_t screenW, uint32_t screenH) {
+    const bool multisample = GetOrvexGLExtensionFlags().multisample;
+    const bool sizeChanged = screenW != s.systemW || screenH != s.systemH;
+    const bool msaaChanged = p.msaaSamples != s.msaaSamples && multisample;
+    const bool colorChanged = p.use32bitColor != s.use32bitColor;
+    const bool depthChanged = p.use24bitDepth != s.use24bitDepth;
+    const bool cacheChanged = p.useCVTextureCache != s.useCVTextureCache;
+    const bool targetChanged = (p.renderW > 0 && static_cast<uint32_t>(p.renderW) != s.targetW) ||
+                               (p.renderH > 0 && static_cast<uint32_t>(p.renderH) != s.targetH) ||
+                               (p.renderW < 1 && s.systemW != s.targetW) || (p.renderH < 1 && s.systemH != s.targetH);
+    const bool noSystemFB = s.systemFB == 0;
+
+    s.use32bitColor = p.use32bitColor;
+    s.use24bitDepth = p.use24bitDepth;
+    s.useCVTextureCache = p.useCVTextureCache;
+    s.systemW = screenW;
+    s.systemH = screenH;
+    s.targetW = p.renderW > 0 ? static_cast<uint32_t>(p.renderW) : s.systemW;
+    s.targetH = p.renderH > 0 ? static_cast<uint32_t>(p.renderH) : s.systemH;
+    s.msaaSamples = multisample ? p.msaaSamples : 0;
+
+    SurfaceRebuild r;
+    r.systemBuffers = sizeChanged || colorChanged || noSystemFB;
+    r.targetBuffers = sizeChanged || targetChanged || msaaChanged || colorChanged || cacheChanged;
+    r.depthBuffer = msaaChanged || depthChanged || sizeChanged || targetChanged;
+    r.engineSurfaces = r.depthBuffer || r.systemBuffers || r.targetBuffers;
+    return r;
+}
+
+SurfaceRebuild RecreateRenderingSurface(OrvexRenderingSurface& s, const RenderingSurfaceParams& params) {
+    using namespace ORVEX_FILE_ID;
+    const uint32_t screenW = s.layer ? static_cast<uint32_t>(s.layer->width) : 0;
+    const uint32_t screenH = s.layer ? static_cast<uint32_t>(s.layer->height) : 0;
+    const SurfaceRebuild r = UpdateSurfaceParams(s, params, screenW, screenH);
+    OrvexContextScope scope(s.context);
+    if (r.systemBuffers) {
+        DestroySystemBuffers(s);
+        CreateSystemBuffers(s);
+    }
+    if (r.targetBuffers) {
+        DestroyTargetBuffers(s);
+        CreateTargetBuffers(s);
+    }
+    if (r.depthBuffer) CreateDepthBuffer(s);
+    return r;
+}
+
+void DestroyRenderingSurface(OrvexRenderingSurface& s) {
+    using namespace ORVEX_FILE_ID;
+    OrvexContextScope scope(s.context);
+    DestroyTargetBuffers(s);
+    DestroySystemBuffers(s);
+    DeleteRenderbuffer(s.depthRB);
+    OrvexGLLayer* layer = s.layer;
+    OrvexGLContext* context = s.context;
+    s = OrvexRenderingSurface();
+    s.layer = layer;
+    s.context = context;
+}
+
+void PreparePresentRenderingSurface(OrvexRenderingSurface& s) {
+    using namespace ORVEX_FILE_ID;
+    OrvexContextScope scope(s.context);
+    const bool level3 = OrvexGetContextAPILevel(s.context) == 3;
+    const Level3Calls& calls = GetLevel3Calls();
+    const GLenum depthStencil[2] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    const GLenum all[3] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    if (s.msaaFB && level3 && calls.blitFramebuffer) {
+        gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFB);
+        if (calls.invalidateFramebuffer) calls.invalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, depthStencil);
+        gGL.BindFramebuffer(GL_DRAW_FRAMEBUFFER, s.targetFB ? s.targetFB : s.systemFB);
+        calls.blitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.targetW, s.targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        ORVEX_CHECK_GLES();
+    }
+    if (GetOrvexGLExtensionFlags().discard && level3 && calls.invalidateFramebuffer) {
+        if (s.msaaFB) {
+            gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFB);
+            calls.invalidateFramebuffer(GL_READ_FRAMEBUFFER, 3, all);
+        }
+        if (s.systemFB) {
+            gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, s.systemFB);
+            calls.invalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, depthStencil);
+        }
+        ORVEX_CHECK_GLES();
+    }
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, s.systemFB);
+}
+
+uint32_t RenderingFramebuffer(const OrvexRenderingSurface& s) {
+    if (s.msaaFB) return s.msaaFB;
+    return s.targetFB ? s.targetFB : s.systemFB;
+}
+
+void CheckGLESError(const char* source, int line) {
+    const GLenum error = gGL.GetError();
+    if (error != GL_NO_ERROR) PrintConsole("OpenGLES error 0x%04X in %s:%i\n", (unsigned)error, source, line);
+}

@@ -1,0 +1,70 @@
+#include "Classes/PlayerCommandLine.h"
+
+#include <cstring>
+
+#include "Classes/Orvex/FrameCapture.h"
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceTextLines.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+bool Fail(const std::string& what) {
+    ErrorString(FormatString("orvex-player: %s", what.c_str()));
+    return false;
+}
+
+bool ValidAudio(const std::string& audio) {
+    return audio == "none" || audio == "sdl" || (StringStartsWith(audio, "wav:") && audio.size() > 4);
+}
+
+bool ApplyOption(const std::string& name, const std::string& value, PlayerOptions& o) {
+    int64_t number = 0;
+    if (name == "--data") o.dataFolder = value;
+    else if (name == "--home") o.homeFolder = value;
+    else if (name == "--device") o.deviceFile = value;
+    else if (name == "--events") o.eventsFile = value;
+    else if (name == "--out") o.outFolder = value;
+    else if (name == "--log") o.logFile = value;
+    else if (name == "--gles") {
+        if (value != "2" && value != "3") return Fail("--gles takes 2 or 3");
+        o.glesLevel = value[0] - '0';
+    } else if (name == "--ticks") {
+        if (!ReadDeviceInt(value, number) || number < 0) return Fail("--ticks takes a tick count");
+        o.ticks = number;
+    } else if (name == "--seed") {
+        if (!ReadDeviceInt(value, number) || number < 0) return Fail("--seed takes a non-negative number");
+        o.seed = static_cast<uint64_t>(number);
+    } else if (name == "--capture") {
+        if (!ParseCaptureTicks(value, o.captureTicks)) return false;
+    } else if (name == "--audio") {
+        if (!ValidAudio(value)) return Fail("--audio takes none, wav:FILE or sdl");
+        o.audio = value;
+    } else if (name == "--start-time") {
+        if (!ParseISO8601(value, o.startTime)) return false;
+        o.startTimeGiven = true;
+    } else {
+        return Fail(FormatString("unknown option '%s'", name.c_str()));
+    }
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& options) {
+    using namespace ORVEX_FILE_ID;
+    PlayerOptions parsed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i] ? argv[i] : "";
+        if (name == "--window") {
+            parsed.window = true;
+            continue;
+        }
+        if (i + 1 >= argc || !argv[i + 1]) return Fail(FormatString("'%s' needs a value", name.c_str()));
+        if (!ApplyOption(name, argv[++i], parsed)) return false;
+    }
+    if (!parsed.captureTicks.empty() && parsed.outFolder.empty()) return Fail("--capture needs --out DIR");
+    options = parsed;
+    return true;
+}

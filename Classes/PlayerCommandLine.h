@@ -1,0 +1,29 @@
+// The player's command line:
+//   orvex-player [--data DIR] [--home DIR] [--window] [--gles 2|3] [--device FILE] [--events FILE]
+//                [--ticks N] [--capture T1,T2,... --out DIR] [--audio none|wav:FILE|sdl]
+//                [--start-time ISO-8601] [--seed N] [--log FILE]
+#pragma once
+#include <cstdint>
+#include <set>
+#include <string>
+
+struct PlayerOptions {
+    std::string dataFolder;  // empty: the built sample data folder
+    std::string homeFolder;
+    bool window = false;
+    int glesLevel = 3;       // the highest level the device layer offers
+    std::string deviceFile;
+    std::string eventsFile;
+    int64_t ticks = -1;      // -1: run until quit
+    std::set<int64_t> captureTicks;
+    std::string outFolder;
+    std::string audio = "none";
+    bool startTimeGiven = false;
+    int64_t startTime = 0;   // seconds since 1970
+    uint64_t seed = 0;
+    std::string logFile;
+};
+
+// False, with a logged error naming the option, on an unknown option, a missing or bad
+// value, or --capture without --out.
+bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& options);

@@ -1,0 +1,41 @@
+// The application's delegate: every method is optional, and the device layer calls only the
+// ones whose flag `ImplementedMethods` reports, as a selector check would.
+#pragma once
+#include <cstdint>
+#include <string>
+
+enum ApplicationDelegateMethod : uint32_t {
+    kAppDidFinishLaunching = 1u << 0,
+    kAppDidBecomeActive = 1u << 1,
+    kAppWillResignActive = 1u << 2,
+    kAppDidEnterBackground = 1u << 3,
+    kAppWillEnterForeground = 1u << 4,
+    kAppDidReceiveMemoryWarning = 1u << 5,
+    kAppWillTerminate = 1u << 6,
+    kAppOpenURL = 1u << 7,
+};
+
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+    virtual uint32_t ImplementedMethods() const = 0;
+
+    virtual bool DidFinishLaunching(const std::string& launchURL) { (void)launchURL; return true; }
+    virtual void DidBecomeActive() {}
+    virtual void WillResignActive() {}
+    virtual void DidEnterBackground() {}
+    virtual void WillEnterForeground() {}
+    virtual void DidReceiveMemoryWarning() {}
+    virtual void WillTerminate() {}
+    virtual bool OpenURL(const std::string& url) { (void)url; return false; }
+};
+
+// Notification names posted alongside the delegate calls.
+extern const char* const kDidFinishLaunchingNotification;
+extern const char* const kDidBecomeActiveNotification;
+extern const char* const kWillResignActiveNotification;
+extern const char* const kDidEnterBackgroundNotification;
+extern const char* const kWillEnterForegroundNotification;
+extern const char* const kDidReceiveMemoryWarningNotification;
+extern const char* const kWillTerminateNotification;
+extern const char* const kOrientationDidChangeNotification;

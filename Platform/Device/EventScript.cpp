@@ -1,0 +1,155 @@
+#include "Platform/Device/EventScript.h"
+
+#include "Platform/Device/DeviceTextLines.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr const char* kFileKind = "event file";
+constexpr int64_t kMaxFinger = 1 << 20;
+constexpr int64_t kMaxController = 15;
+
+const char* const kTouchPhases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+const char* const kKeyActions[] = {"down", "up"};
+const char* const kKeyboardActions[] = {"done", "cancel"};
+const char* const kLifeCycles[] = {"launch", "active", "inactive", "background", "foreground", "memorywarning", "terminate"};
+
+template <size_t N>
+bool FindName(const char* const (&names)[N], const std::string& word, int& out) {
+    for (size_t i = 0; i < N; ++i) {
+        if (word == names[i]) { out = static_cast<int>(i); return true; }
+    }
+    return false;
+}
+
+bool Fail(const DeviceTextLine& line, const char* what) { return DeviceTextLineError(kFileKind, line.number, what); }
+
+bool NeedCount(const DeviceTextLine& line, size_t count, const char* usage) {
+    if (line.words.size() == count) return true;
+    return DeviceTextLineError(kFileKind, line.number, FormatString("expected '%s'", usage));
+}
+
+bool ReadFloats(const DeviceTextLine& line, size_t first, size_t count, DeviceEvent& event) {
+    for (size_t i = 0; i < count; ++i) {
+        if (!ReadDeviceFloat(line.words[first + i], event.values[i])) return Fail(line, "bad number");
+    }
+    return true;
+}
+
+bool ReadIndex(const DeviceTextLine& line, const std::string& word, int64_t high, int& out) {
+    int64_t value = 0;
+    if (!ReadDeviceInt(word, value) || value < 0 || value > high) return Fail(line, "bad index");
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Everything after the kind word, joined by single spaces.
+std::string RestOfLine(const DeviceTextLine& line) {
+    std::string text;
+    for (size_t i = 2; i < line.words.size(); ++i) {
+        if (i > 2) text += ' ';
+        text += line.words[i];
+    }
+    return text;
+}
+
+bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
+    const std::string& kind = line.words[1];
+    const std::vector<std::string>& w = line.words;
+    if (kind == "touch") {
+        event.kind = DeviceEventKind::kTouch;
+        if (!NeedCount(line, 6, "<tick> touch <phase> <finger> <x> <y>")) return false;
+        if (!FindName(kTouchPhases, w[2], event.action)) return Fail(line, "unknown touch phase");
+        return ReadIndex(line, w[3], kMaxFinger, event.index) && ReadFloats(line, 4, 2, event);
+    }
+    if (kind == "key") {
+        event.kind = DeviceEventKind::kKey;
+        if (!NeedCount(line, 4, "<tick> key down|up <name>")) return false;
+        if (!FindName(kKeyActions, w[2], event.action)) return Fail(line, "key action must be down or up");
+        event.text = w[3];
+        return true;
+    }
+    if (kind == "accel") {
+        event.kind = DeviceEventKind::kAccelerometer;
+        return NeedCount(line, 5, "<tick> accel <x> <y> <z>") && ReadFloats(line, 2, 3, event);
+    }
+    if (kind == "controller") {
+        event.kind = DeviceEventKind::kController;
+        if (!NeedCount(line, 8, "<tick> controller <index> <buttons> <lx> <ly> <rx> <ry>")) return false;
+        int64_t buttons = 0;
+        if (!ReadDeviceInt(w[3], buttons) || buttons < 0 || buttons > 0xFFFFFFFFll) return Fail(line, "bad button mask");
+        event.buttons = static_cast<uint32_t>(buttons);
+        return ReadIndex(line, w[2], kMaxController, event.index) && ReadFloats(line, 4, 4, event);
+    }
+    if (kind == "text") {
+        event.kind = DeviceEventKind::kText;
+        if (w.size() < 3) return Fail(line, "expected '<tick> text <words...>'");
+        event.text = RestOfLine(line);
+        return true;
+    }
+    if (kind == "keyboard") {
+        event.kind = DeviceEventKind::kKeyboard;
+        if (!NeedCount(line, 3, "<tick> keyboard done|cancel")) return false;
+        return FindName(kKeyboardActions, w[2], event.action) || Fail(line, "keyboard action must be done or cancel");
+    }
+    if (kind == "life") {
+        event.kind = DeviceEventKind::kLifeCycle;
+        if (!NeedCount(line, 3, "<tick> life <event>")) return false;
+        return FindName(kLifeCycles, w[2], event.action) || Fail(line, "unknown life-cycle event");
+    }
+    if (kind == "rotate") {
+        event.kind = DeviceEventKind::kRotation;
+        if (!NeedCount(line, 3, "<tick> rotate <1-4>")) return false;
+        int64_t orientation = 0;
+        if (!ReadDeviceInt(w[2], orientation) || orientation < 1 || orientation > 4) return Fail(line, "orientation must be 1 to 4");
+        event.action = static_cast<int>(orientation);
+        return true;
+    }
+    if (kind == "url") {
+        event.kind = DeviceEventKind::kOpenURL;
+        if (!NeedCount(line, 3, "<tick> url <url>")) return false;
+        event.text = w[2];
+        return true;
+    }
+    return DeviceTextLineError(kFileKind, line.number, FormatString("unknown event kind '%s'", kind.c_str()));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ParseEventScript(const std::string& text, std::vector<DeviceEvent>& events) {
+    using namespace ORVEX_FILE_ID;
+    events.clear();
+    std::vector<DeviceTextLine> lines;
+    if (!SplitDeviceTextLines(text, kFileKind, lines)) return false;
+    std::vector<DeviceEvent> parsed;
+    parsed.reserve(lines.size());
+    int64_t lastTick = 0;
+    for (const DeviceTextLine& line : lines) {
+        DeviceEvent event;
+        if (line.words.size() < 2) return Fail(line, "expected '<tick> <kind> <args...>'");
+        if (!ReadDeviceInt(line.words[0], event.tick) || event.tick < 0) return Fail(line, "bad tick");
+        if (event.tick < lastTick) return Fail(line, "tick goes backwards");
+        lastTick = event.tick;
+        if (!ParseArguments(line, event)) return false;
+        parsed.push_back(std::move(event));
+    }
+    events = std::move(parsed);
+    return true;
+}
+
+bool LoadEventScript(const std::string& path, std::vector<DeviceEvent>& events) {
+    std::string text;
+    if (!ReadStringFromFile(text, path)) {
+        ErrorString(FormatString("Could not read the event file '%s'", path.c_str()));
+        return false;
+    }
+    return ParseEventScript(text, events);
+}
+
+std::vector<DeviceEvent> EventScript::TakeUntil(int64_t tick) {
+    std::vector<DeviceEvent> taken;
+    while (m_Next < m_Events.size() && m_Events[m_Next].tick <= tick) taken.push_back(m_Events[m_Next++]);
+    return taken;
+}

@@ -1,0 +1,133 @@
+#include "Platform/Device/HeadlessDevice.h"
+
+#include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/MainThreadQueue.h"
+#include "Platform/Device/NotificationCenter.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+const char* const kDidFinishLaunchingNotification = "ApplicationDidFinishLaunching";
+const char* const kDidBecomeActiveNotification = "ApplicationDidBecomeActive";
+const char* const kWillResignActiveNotification = "ApplicationWillResignActive";
+const char* const kDidEnterBackgroundNotification = "ApplicationDidEnterBackground";
+const char* const kWillEnterForegroundNotification = "ApplicationWillEnterForeground";
+const char* const kDidReceiveMemoryWarningNotification = "ApplicationDidReceiveMemoryWarning";
+const char* const kWillTerminateNotification = "ApplicationWillTerminate";
+const char* const kOrientationDidChangeNotification = "DeviceOrientationDidChange";
+
+namespace { namespace ORVEX_FILE_ID {
+
+bool Implements(ApplicationDelegate* delegate, uint32_t method) {
+    return delegate && (delegate->ImplementedMethods() & method) != 0;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void HeadlessDevice::Start(const DeviceProfile& profile, bool virtualTime, int64_t startTimeSeconds, uint64_t seed) {
+    m_Profile = profile;
+    m_Model.Clear();
+    auto screen = std::make_unique<DeviceScreen>();
+    screen->bounds = {0, 0, static_cast<float>(profile.screenWidth), static_cast<float>(profile.screenHeight)};
+    screen->scale = profile.scale;
+    screen->isMain = true;
+    m_Model.screens.push_back(std::move(screen));
+    m_Model.statusBarHeight = profile.statusBarHeight;
+    m_Model.deviceOrientation = 1;
+    GetDeviceClock().Reset(virtualTime, startTimeSeconds, seed);
+    m_DisplayLink = DisplayLink();
+    m_Tick = 0;
+    m_Launched = false;
+    m_Active = false;
+}
+
+void HeadlessDevice::Stop() {
+    m_DisplayLink = DisplayLink();
+    m_Events = EventScript();
+    m_InputHandler = nullptr;
+    m_Delegate = nullptr;
+    m_Model.Clear();
+}
+
+void HeadlessDevice::CreateDisplayLink(std::function<void()> target, int frameInterval) {
+    m_DisplayLink.target = std::move(target);
+    m_DisplayLink.active = true;
+    SetFrameInterval(frameInterval);
+}
+
+void HeadlessDevice::SetFrameInterval(int frameInterval) { m_DisplayLink.frameInterval = frameInterval < 1 ? 1 : frameInterval; }
+
+void HeadlessDevice::Launch(const std::string& launchURL) {
+    if (m_Launched) return;
+    m_Launched = true;
+    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidFinishLaunching)) m_Delegate->DidFinishLaunching(launchURL);
+    GetNotificationCenter().Post(kDidFinishLaunchingNotification);
+    DeliverLifeCycle(kDeviceBecomeActive);
+}
+
+void HeadlessDevice::DeliverLifeCycle(int event) {
+    using namespace ORVEX_FILE_ID;
+    ApplicationDelegate* d = m_Delegate;
+    NotificationCenter& center = GetNotificationCenter();
+    switch (event) {
+        case kDeviceLaunch: Launch(std::string()); break;
+        case kDeviceBecomeActive:
+            if (m_Active) break;
+            m_Active = true;
+            if (Implements(d, kAppDidBecomeActive)) d->DidBecomeActive();
+            center.Post(kDidBecomeActiveNotification);
+            break;
+        case kDeviceResignActive:
+            if (!m_Active) break;
+            m_Active = false;
+            if (Implements(d, kAppWillResignActive)) d->WillResignActive();
+            center.Post(kWillResignActiveNotification);
+            break;
+        case kDeviceEnterBackground:
+            if (Implements(d, kAppDidEnterBackground)) d->DidEnterBackground();
+            center.Post(kDidEnterBackgroundNotification);
+            break;
+        case kDeviceEnterForeground:
+            if (Implements(d, kAppWillEnterForeground)) d->WillEnterForeground();
+            center.Post(kWillEnterForegroundNotification);
+            break;
+        case kDeviceMemoryWarning:
+            if (Implements(d, kAppDidReceiveMemoryWarning)) d->DidReceiveMemoryWarning();
+            center.Post(kDidReceiveMemoryWarningNotification);
+            break;
+        case kDeviceTerminate:
+            if (Implements(d, kAppWillTerminate)) d->WillTerminate();
+            center.Post(kWillTerminateNotification);
+            break;
+        default: break;
+    }
+}
+
+int64_t HeadlessDevice::Tick() {
+    using namespace ORVEX_FILE_ID;
+    const int64_t tick = m_Tick;
+    for (const DeviceEvent& event : m_Events.TakeUntil(tick)) {
+        if (event.kind == DeviceEventKind::kLifeCycle) {
+            DeliverLifeCycle(event.action);
+        } else if (event.kind == DeviceEventKind::kOpenURL) {
+            LogString(FormatString("Open URL '%s'", event.text.c_str()));
+            if (Implements(m_Delegate, kAppOpenURL)) m_Delegate->OpenURL(event.text);
+        } else {
+            if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {
+                m_Model.deviceOrientation = event.action;
+                GetNotificationCenter().Post(kOrientationDidChangeNotification);
+            }
+            if (m_InputHandler) m_InputHandler(event);
+        }
+    }
+    GetMainThreadQueue().Drain();
+    if (m_DisplayLink.active && m_DisplayLink.target && tick % m_DisplayLink.frameInterval == 0) m_DisplayLink.target();
+    GetDeviceClock().AdvanceRefresh();
+    ++m_Tick;
+    return tick;
+}
+
+HeadlessDevice& GetDevice() {
+    static HeadlessDevice device;
+    return device;
+}

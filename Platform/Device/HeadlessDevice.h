@@ -1,0 +1,66 @@
+// The device as a whole: the simulated profile, the shared data model, the clock, the
+// scripted events and the display link. The headless backend steps it one refresh per
+// tick; the window backend drives the same object from its own loop.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Platform/Device/DeviceModel.h"
+#include "Platform/Device/DeviceProfile.h"
+#include "Platform/Device/EventScript.h"
+
+class ApplicationDelegate;
+
+struct DisplayLink {
+    std::function<void()> target;
+    int frameInterval = 1;  // refreshes per call, at least 1
+    bool active = false;
+};
+
+class HeadlessDevice {
+public:
+    // Sets the profile, builds the main screen from it and resets the clock.
+    void Start(const DeviceProfile& profile, bool virtualTime, int64_t startTimeSeconds, uint64_t seed);
+    void Stop();
+
+    const DeviceProfile& Profile() const { return m_Profile; }
+    DeviceModel& Model() { return m_Model; }
+
+    void SetDelegate(ApplicationDelegate* delegate) { m_Delegate = delegate; }
+    void SetEvents(EventScript events) { m_Events = std::move(events); }
+    // Called for every scripted input event (touch, key, sensor, controller, text, rotation)
+    // at the start of the tick it is scripted for. Life-cycle events and URLs go to the delegate.
+    void SetInputHandler(std::function<void(const DeviceEvent&)> handler) { m_InputHandler = std::move(handler); }
+
+    // The display link; an interval below 1 is taken as 1.
+    void CreateDisplayLink(std::function<void()> target, int frameInterval);
+    void SetFrameInterval(int frameInterval);
+    const DisplayLink& GetDisplayLink() const { return m_DisplayLink; }
+
+    // Launch, then activate: what the application object does when no event script gives
+    // a launch of its own.
+    void Launch(const std::string& launchURL);
+    void DeliverLifeCycle(int event);
+
+    // One display refresh: scripted events of this tick, the main-thread queue, then the
+    // display link when the tick count is a multiple of its interval. Returns the tick run.
+    int64_t Tick();
+    // The tick being run (inside Tick), else the number of ticks run.
+    int64_t TickCount() const { return m_Tick; }
+    bool Active() const { return m_Active; }
+
+private:
+    DeviceProfile m_Profile;
+    DeviceModel m_Model;
+    EventScript m_Events;
+    DisplayLink m_DisplayLink;
+    ApplicationDelegate* m_Delegate = nullptr;
+    std::function<void(const DeviceEvent&)> m_InputHandler;
+    int64_t m_Tick = 0;
+    bool m_Launched = false;
+    bool m_Active = false;
+};
+
+HeadlessDevice& GetDevice();

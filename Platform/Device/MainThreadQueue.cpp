@@ -1,0 +1,26 @@
+#include "Platform/Device/MainThreadQueue.h"
+
+void MainThreadQueue::Post(std::function<void()> task) {
+    Mutex::AutoLock lock(m_Mutex);
+    m_Tasks.push_back(std::move(task));
+}
+
+size_t MainThreadQueue::Drain() {
+    std::vector<std::function<void()>> tasks;
+    {
+        Mutex::AutoLock lock(m_Mutex);
+        tasks.swap(m_Tasks);
+    }
+    for (std::function<void()>& task : tasks) task();
+    return tasks.size();
+}
+
+size_t MainThreadQueue::Pending() {
+    Mutex::AutoLock lock(m_Mutex);
+    return m_Tasks.size();
+}
+
+MainThreadQueue& GetMainThreadQueue() {
+    static MainThreadQueue queue;
+    return queue;
+}

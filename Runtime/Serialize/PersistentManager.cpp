@@ -1,0 +1,271 @@
+#include "Runtime/Serialize/PersistentManager.h"
+
+#include <algorithm>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/File.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Serialize/FileCacherRead.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kHighestIDFloor = 10000;
+const char* const kBuiltinResourcePaths[] = {"library/orvex default resources", "library/orvex_web_old",
+                                             "library/orvex editor resources"};
+
+bool IsBuiltinResourcePath(const std::string& path) {
+    const std::string lower = ToLower(path);
+    for (const char* builtin : kBuiltinResourcePaths)
+        if (lower == builtin) return true;
+    return false;
+}
+
+// Pops the active file when the read of one object is over, however it ends.
+class ActiveFileScope {
+public:
+    ActiveFileScope(std::vector<int>& stack, int fileIndex) : m_Stack(stack) { m_Stack.push_back(fileIndex); }
+    ~ActiveFileScope() { m_Stack.pop_back(); }
+    ActiveFileScope(const ActiveFileScope&) = delete;
+    ActiveFileScope& operator=(const ActiveFileScope&) = delete;
+
+private:
+    std::vector<int>& m_Stack;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+PersistentManager::PersistentManager(uint32_t options, int cacheCount) : m_CacheCount(cacheCount), m_Options(options) {}
+
+PersistentManager::~PersistentManager() {
+    for (FileSlot& slot : m_Files) CloseSlot(slot);
+}
+
+void PersistentManager::AddFileSlot() { m_Files.emplace_back(); }
+
+void PersistentManager::CloseSlot(FileSlot& slot) {
+    if (slot.file != nullptr) ORVEX_DELETE(slot.file, kMemSerialization);
+    slot.file = nullptr;
+    slot.globalToLocal.clear();
+    slot.localToGlobal.clear();
+}
+
+int PersistentManager::IDForPathAndPathID(const std::string& path, int pathID) {
+    Mutex::AutoLock lock(m_MainMutex);
+    return m_Remapper.GetOrCreate(IndexForPath(path, true), pathID);
+}
+
+void PersistentManager::SetHighestIDFloor() {
+    Mutex::AutoLock lock(m_MainMutex);
+    using namespace ORVEX_FILE_ID;
+    m_Remapper.RaiseHighestID(kHighestIDFloor);
+    Object::SkipReservedInstanceIDs();
+}
+
+int PersistentManager::LocalToInstanceID(int localFileID, int pathID) {
+    // Negative path IDs name nothing a file can hold.
+    if (pathID <= 0 || m_ActiveFiles.empty()) return 0;
+    const FileSlot& slot = m_Files[static_cast<size_t>(m_ActiveFiles.back())];
+    int globalIndex = m_ActiveFiles.back();
+    if (localFileID != 0) {
+        auto found = slot.localToGlobal.find(localFileID);
+        if (found == slot.localToGlobal.end()) return 0;
+        globalIndex = found->second;
+    }
+    return m_Remapper.GetOrCreate(globalIndex, pathID);
+}
+
+LocalIdentifier PersistentManager::InstanceIDToLocal(int instanceID) {
+    LocalIdentifier local;
+    SerializedObjectIdentifier identifier;
+    if (instanceID == 0 || m_ActiveFiles.empty() || !m_Remapper.Find(instanceID, identifier)) return local;
+    FileSlot& slot = m_Files[static_cast<size_t>(m_ActiveFiles.back())];
+    auto found = slot.globalToLocal.find(identifier.fileIndex);
+    if (found != slot.globalToLocal.end()) {
+        local.fileID = found->second;
+    } else {
+        // A new external reference of the current file.
+        const int newLocal = slot.localToGlobal.empty() ? 1 : slot.localToGlobal.rbegin()->first + 1;
+        if (slot.file != nullptr) slot.file->AddExternal(ExternalForIndex(identifier.fileIndex));
+        slot.globalToLocal[identifier.fileIndex] = newLocal;
+        slot.localToGlobal[newLocal] = identifier.fileIndex;
+        local.fileID = newLocal;
+    }
+    local.pathID = identifier.pathID;
+    return local;
+}
+
+bool PersistentManager::FindIdentifier(int instanceID, SerializedObjectIdentifier& out) {
+    Mutex::AutoLock lock(m_MainMutex);
+    return m_Remapper.Find(instanceID, out);
+}
+
+SerializedFile* PersistentManager::GetSerializedFile(int fileIndex) {
+    using namespace ORVEX_FILE_ID;
+    Mutex::AutoLock lock(m_MainMutex);
+    if (fileIndex < 0 || static_cast<size_t>(fileIndex) >= m_Files.size()) return nullptr;
+    if (m_Files[static_cast<size_t>(fileIndex)].file != nullptr) return m_Files[static_cast<size_t>(fileIndex)].file;
+    const std::string path = PathForIndex(fileIndex);
+    if (path.empty()) return nullptr;
+    const std::string resolved = RedirectPath(path);
+    if (!IsFileCreated(resolved)) return nullptr;
+    const bool builtin = IsBuiltinResourcePath(path);
+    ResourceImageGroup images;
+    for (int kind = 0; kind < kResourceImageKindCount; ++kind) {
+        const std::string imagePath = resolved + "." + kResourceImageSuffixes[kind];
+        if (IsFileCreated(imagePath))
+            images.images[kind] = ORVEX_NEW(ResourceImage, kMemResource)(imagePath, kind == kResourceImageStreamed);
+    }
+    SerializedFile* file = ORVEX_NEW(SerializedFile, kMemSerialization)();
+    if (!file->OpenFromFile(resolved, images, FileCacherRead::kSerializedFileBlockSize, static_cast<size_t>(m_CacheCount),
+                            builtin ? kSerializedFileBuiltinResources : 0u, 0)) {
+        ORVEX_DELETE(file, kMemSerialization);
+        return nullptr;
+    }
+    m_Files[static_cast<size_t>(fileIndex)].file = file;
+    RegisterExternals(fileIndex, *file);
+    return file;
+}
+
+SerializedFile* PersistentManager::GetSerializedFile(const std::string& path) {
+    Mutex::AutoLock lock(m_MainMutex);
+    return GetSerializedFile(IndexForPath(path, true));
+}
+
+void PersistentManager::RegisterExternals(int fileIndex, SerializedFile& file) {
+    using namespace ORVEX_FILE_ID;
+    FileSlot& slot = m_Files[static_cast<size_t>(fileIndex)];
+    slot.highestPathID = std::max(slot.highestPathID, file.HighestPathID());
+    for (size_t i = 0; i < file.GetExternalCount(); ++i) {
+        const FileIdentifier& external = file.GetExternal(i);
+        const int local = static_cast<int>(i + 1);
+        if (!IsDataFolderRelativePath(external.pathName)) {
+            ErrorString(FormatString("The external reference '%s' of '%s' is refused: it must be a relative path inside "
+                                     "the data folder",
+                                     external.pathName.c_str(), file.GetPathName().c_str()));
+            continue;
+        }
+        const int global = IndexForExternal(external, true);
+        // The derived class may have added slots: take the slot again.
+        FileSlot& current = m_Files[static_cast<size_t>(fileIndex)];
+        current.globalToLocal[global] = local;
+        current.localToGlobal[local] = global;
+    }
+    FileSlot& current = m_Files[static_cast<size_t>(fileIndex)];
+    current.globalToLocal[fileIndex] = 0;
+    current.localToGlobal[0] = fileIndex;
+}
+
+bool PersistentManager::IsFileLoaded(const std::string& path) {
+    Mutex::AutoLock lock(m_MainMutex);
+    const int index = IndexForPath(path, false);
+    return index >= 0 && m_Files[static_cast<size_t>(index)].file != nullptr;
+}
+
+void PersistentManager::UnloadFile(const std::string& path) {
+    Mutex::AutoLock lock(m_MainMutex);
+    const int index = IndexForPath(path, false);
+    if (index >= 0) CloseSlot(m_Files[static_cast<size_t>(index)]);
+}
+
+void PersistentManager::UnloadNonMemoryFiles() {
+    Mutex::AutoLock lock(m_MainMutex);
+    int unloaded = 0, kept = 0;
+    for (FileSlot& slot : m_Files) {
+        if (slot.file == nullptr) continue;
+        if (slot.file->IsMemoryFile()) {
+            ++kept;
+            continue;
+        }
+        CloseSlot(slot);
+        ++unloaded;
+    }
+    LogString(FormatString("Unloading %d Unused Serialized files (Serialized files now loaded: %d / Dirty serialized files: %d)\n",
+                           unloaded, kept, 0));
+}
+
+void PersistentManager::SetPathRedirect(const std::string& path, const std::string& replacement) {
+    Mutex::AutoLock lock(m_MainMutex);
+    auto found = std::lower_bound(m_PathRedirects.begin(), m_PathRedirects.end(), path,
+                                  [](const std::pair<std::string, std::string>& entry, const std::string& key) {
+                                      return entry.first < key;
+                                  });
+    const bool present = found != m_PathRedirects.end() && found->first == path;
+    if (replacement.empty()) {
+        if (present) m_PathRedirects.erase(found);
+    } else if (present) {
+        found->second = replacement;
+    } else {
+        m_PathRedirects.insert(found, {path, replacement});
+    }
+}
+
+std::string PersistentManager::RedirectPath(const std::string& path) const {
+    auto found = std::lower_bound(m_PathRedirects.begin(), m_PathRedirects.end(), path,
+                                  [](const std::pair<std::string, std::string>& entry, const std::string& key) {
+                                      return entry.first < key;
+                                  });
+    if (found != m_PathRedirects.end() && found->first == path) return found->second;
+    return PathToAbsolutePath(path);
+}
+
+bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object) {
+    using namespace ORVEX_FILE_ID;
+    SerializedFile* file = GetSerializedFile(identifier.fileIndex);
+    if (file == nullptr) return false;
+    ActiveFileScope scope(m_ActiveFiles, identifier.fileIndex);
+    file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);
+    return true;
+}
+
+Object* PersistentManager::LoadObject(int instanceID) {
+    Mutex::AutoLock lock(m_MainMutex);
+    SerializedObjectIdentifier identifier;
+    if (instanceID <= 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
+    // A nested read may have produced it meanwhile.
+    if (Object* existing = Object::IDToPointer(instanceID)) return existing;
+    Object* object = nullptr;
+    ReadIntoObject(identifier, instanceID, object);
+    if (object != nullptr) object->FinishLoad(kAwakeFromRead);
+    return object;
+}
+
+bool PersistentManager::RereadFromFile(Object& object) {
+    Mutex::AutoLock lock(m_MainMutex);
+    SerializedObjectIdentifier identifier;
+    if (!m_Remapper.Find(object.GetInstanceID(), identifier)) {
+        ErrorString("Trying to reload asset from disk that is not stored on disk");
+        return false;
+    }
+    Object* target = &object;
+    if (!ReadIntoObject(identifier, object.GetInstanceID(), target)) {
+        ErrorString("Trying to reload asset but can't find object on disk");
+        return false;
+    }
+    object.FinishLoad(kAwakeFromRead);
+    return true;
+}
+
+void PersistentManager::ForgetPersistentObject(int instanceID, int mode) {
+    Mutex::AutoLock lock(m_MainMutex);
+    Object* object = Object::IDToPointer(instanceID);
+    if (object != nullptr && !object->IsPersistent()) return;
+    SerializedObjectIdentifier identifier;
+    if (mode == 1 && m_Remapper.Find(instanceID, identifier)) {
+        if (SerializedFile* file = GetSerializedFile(identifier.fileIndex)) file->MarkDestroyed(identifier.pathID);
+    }
+    m_Remapper.Remove(instanceID);
+    if (object != nullptr) object->SetIsPersistent(false);
+}
+
+bool PersistentManager::CanLoadObject(int instanceID) {
+    Mutex::AutoLock lock(m_MainMutex);
+    SerializedObjectIdentifier identifier;
+    if (!m_Remapper.Find(instanceID, identifier)) return false;
+    SerializedFile* file = GetSerializedFile(identifier.fileIndex);
+    if (file == nullptr || !file->HasLiveObject(identifier.pathID)) return false;
+    const RTTI* rtti = Object::ClassIDToRTTI(file->ClassIDOf(identifier.pathID));
+    return rtti != nullptr && !rtti->isAbstract && rtti->factory != nullptr;
+}

@@ -1,0 +1,99 @@
+// Owns the open serialized files and maps between the two identities of a persistent object:
+// its instance ID and (file index, path ID). Opens files on demand, reads single objects on the
+// main thread, converts references while objects are read and unloads files. How paths map to
+// file indices is the derived class's business.
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
+#include "Runtime/Core/Platform/Mutex.h"
+#include "Runtime/Serialize/Remapper.h"
+#include "Runtime/Serialize/SerializedFile.h"
+
+
+class PersistentManager : public IPersistentObjects {
+public:
+    PersistentManager(uint32_t options, int cacheCount);
+    ~PersistentManager() override;
+
+    // -1 for an unknown path when create is false.
+    virtual int IndexForExternal(const FileIdentifier& external, bool create) = 0;
+    virtual int IndexForPath(const std::string& path, bool create) = 0;
+    virtual std::string PathForIndex(int fileIndex) = 0;
+    virtual FileIdentifier ExternalForIndex(int fileIndex) = 0;
+
+    void Lock() { m_MainMutex.Lock(); }
+    void Unlock() { m_MainMutex.Unlock(); }
+    Mutex& GetIntegrationMutex() { return m_IntegrationMutex; }
+
+    int IDForPathAndPathID(const std::string& path, int pathID);
+    // Raises the highest persistent ID to 10000 and moves runtime IDs below -10000.
+    void SetHighestIDFloor();
+
+    SerializedFile* GetSerializedFile(int fileIndex);
+    SerializedFile* GetSerializedFile(const std::string& path);
+    bool IsFileLoaded(const std::string& path);
+    void UnloadFile(const std::string& path);
+    void UnloadNonMemoryFiles();
+    // An empty replacement removes the path's entry.
+    void SetPathRedirect(const std::string& path, const std::string& replacement);
+    std::string RedirectPath(const std::string& path) const;
+
+    Object* LoadObject(int instanceID);
+    bool RereadFromFile(Object& object);
+    // Mode 1 first marks the object destroyed in its file, so it is never read again.
+    void ForgetPersistentObject(int instanceID, int mode);
+    bool CanLoadObject(int instanceID);
+    // The file and path ID of a persistent ID; false when unknown.
+    bool FindIdentifier(int instanceID, SerializedObjectIdentifier& out);
+
+    // Identifier conversions for the transfers of the object being read or written.
+    int LocalToInstanceID(int localFileID, int pathID);
+    LocalIdentifier InstanceIDToLocal(int instanceID);
+
+    // IPersistentObjects.
+    bool IsObjectAvailable(int instanceID) override { return CanLoadObject(instanceID); }
+    Object* ReadObject(int instanceID) override { return LoadObject(instanceID); }
+    Object* ReadObjectThreaded(int instanceID) override { return LoadObject(instanceID); }
+    void MakeObjectUnpersistent(int instanceID, int mode) override { ForgetPersistentObject(instanceID, mode); }
+    void InstanceIDToLocalIdentifier(int instanceID, LocalIdentifier& out) override { out = InstanceIDToLocal(instanceID); }
+    int LocalIdentifierToInstanceID(const LocalIdentifier& identifier) override {
+        return LocalToInstanceID(identifier.fileID, identifier.pathID);
+    }
+
+protected:
+    // A new empty slot at the end; the derived class calls it when it creates an index.
+    void AddFileSlot();
+    Mutex& GetMainMutex() { return m_MainMutex; }
+
+private:
+    struct FileSlot {
+        SerializedFile* file = nullptr;
+        int highestPathID = 0;
+        std::map<int, int> globalToLocal;
+        std::map<int, int> localToGlobal;
+    };
+
+    void RegisterExternals(int fileIndex, SerializedFile& file);
+    void CloseSlot(FileSlot& slot);
+    bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
+
+    std::vector<FileSlot> m_Files;
+    Remapper m_Remapper;
+    std::vector<std::pair<std::string, std::string>> m_PathRedirects;
+    int m_CacheCount;
+    std::vector<int> m_ActiveFiles;
+    uint32_t m_Options;
+    Mutex m_MainMutex;
+    Mutex m_IntegrationMutex;
+};
+
+// Makes the path-name manager the global instance and installs it for the object model.
+void CreatePersistentManager();
+PersistentManager& GetPersistentManager();
+PersistentManager* GetPersistentManagerPtr();
+void DestroyPersistentManager();

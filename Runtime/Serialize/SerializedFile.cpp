@@ -1,0 +1,345 @@
+#include "Runtime/Serialize/SerializedFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Serialize/BinaryReadTransfer.h"
+#include "Runtime/Serialize/FileCacherRead.h"
+#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/TransferFlags.h"
+
+const char* const kSerializedFileEngineVersion = "4.5.5p3";
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr size_t kMemoryBlockSize = 102400;
+// Smallest metadata bytes of one object record and of one external record (version 9 form).
+constexpr size_t kMinimumObjectRecordSize = 20;
+constexpr size_t kMinimumExternalRecordSize = 1;
+
+uint32_t SwapBytes(uint32_t value) {
+    return (value >> 24) | ((value >> 8) & 0xFF00u) | ((value << 8) & 0xFF0000u) | (value << 24);
+}
+
+uint32_t ReadBigEndian(const uint8_t* bytes) {
+    return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | uint32_t(bytes[3]);
+}
+
+// Reads integers and strings from the metadata block; any integer past its end is a failure.
+class MetadataReader {
+public:
+    MetadataReader(const uint8_t* data, size_t size, bool swap) : m_Data(data), m_Size(size), m_Swap(swap) {}
+
+    bool Read32(uint32_t& value) {
+        if (m_Size - m_Position < 4) return false;
+        std::memcpy(&value, m_Data + m_Position, 4);
+        if (m_Swap) value = SwapBytes(value);
+        m_Position += 4;
+        return true;
+    }
+    bool ReadSigned32(int32_t& value) {
+        uint32_t raw = 0;
+        if (!Read32(raw)) return false;
+        value = static_cast<int32_t>(raw);
+        return true;
+    }
+    bool Read16(int16_t& value) {
+        if (m_Size - m_Position < 2) return false;
+        uint16_t raw = 0;
+        std::memcpy(&raw, m_Data + m_Position, 2);
+        if (m_Swap) raw = static_cast<uint16_t>((raw >> 8) | (raw << 8));
+        value = static_cast<int16_t>(raw);
+        m_Position += 2;
+        return true;
+    }
+    // The low 32 bits of a 64-bit value in the file's byte order.
+    bool Read64Low(int32_t& value) {
+        uint32_t first = 0, second = 0;
+        if (!Read32(first) || !Read32(second)) return false;
+        value = static_cast<int32_t>(m_Swap ? second : first);
+        return true;
+    }
+    // A string without a zero byte ends at the end of the block.
+    void ReadString(std::string& text) {
+        const uint8_t* begin = m_Data + m_Position;
+        const uint8_t* end = static_cast<const uint8_t*>(std::memchr(begin, 0, m_Size - m_Position));
+        if (end == nullptr) {
+            text.assign(reinterpret_cast<const char*>(begin), m_Size - m_Position);
+            m_Position = m_Size;
+            return;
+        }
+        text.assign(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
+        m_Position += text.size() + 1;
+    }
+    size_t Left() const { return m_Size - m_Position; }
+
+private:
+    const uint8_t* m_Data;
+    size_t m_Size;
+    size_t m_Position = 0;
+    bool m_Swap;
+};
+
+bool IsVersionAccepted(const std::string& version) {
+    const size_t lineFeed = version.find('\n');
+    if (lineFeed != std::string::npos) return version.compare(lineFeed + 1, std::string::npos, "1") == 0;
+    return version == kSerializedFileEngineVersion;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool IsDataFolderRelativePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+SerializedFile::~SerializedFile() { Close(); }
+
+bool SerializedFile::OpenFromFile(const std::string& path, const ResourceImageGroup& images, size_t blockSize,
+                                  size_t blockCount, uint32_t options, size_t readOffset) {
+    Close();
+    m_Source = ORVEX_NEW(FileCacherRead, kMemFile)(path, blockSize, blockCount);
+    m_ResourceImages = images;
+    m_ReadOffset = readOffset;
+    return ReadHeaderAndMetadata(options);
+}
+
+bool SerializedFile::OpenFromMemoryBlocks(uint8_t** blocks, size_t totalSize, size_t readOffset, uint32_t options) {
+    using namespace ORVEX_FILE_ID;
+    Close();
+    m_IsMemoryFile = true;
+    m_Source = ORVEX_NEW(MemoryCacherReadBlocks, kMemFile)(blocks, totalSize, kMemoryBlockSize);
+    m_ReadOffset = readOffset;
+    return ReadHeaderAndMetadata(options);
+}
+
+void SerializedFile::Close() {
+    if (m_Source != nullptr) ORVEX_DELETE(m_Source, kMemFile);
+    m_Source = nullptr;
+    for (ResourceImage*& image : m_ResourceImages.images) {
+        if (image != nullptr) ORVEX_DELETE(image, kMemResource);
+        image = nullptr;
+    }
+    std::vector<SerializedObjectEntry>().swap(m_Objects);
+    std::vector<FileIdentifier>().swap(m_Externals);
+}
+
+std::string SerializedFile::GetPathName() const { return m_Source != nullptr ? m_Source->GetPathName() : std::string(); }
+
+bool SerializedFile::ReadHeaderAndMetadata(uint32_t options) {
+    m_Options = options | kSerializedFileOpened;
+    m_SwapBytes = (m_Options & kSerializedFileSwapBytes) != 0;
+    if (m_Source == nullptr) return false;
+    uint32_t metadataStart = 0, metadataSize = 0, version = 0, objectLimit = 0, dataOffset = 0;
+    if (!ReadHeader(metadataStart, metadataSize, version, objectLimit, dataOffset)) return false;
+
+    // One request for the whole block, parsed from memory.
+    uint8_t* metadata = static_cast<uint8_t*>(ORVEX_MALLOC(kMemTempAlloc, metadataSize == 0 ? 1 : metadataSize));
+    m_Source->ReadUncached(metadata, m_ReadOffset + metadataStart, metadataSize);
+    const bool parsed = ParseMetadata(metadata, metadataSize, version, objectLimit, dataOffset);
+    ORVEX_FREE(kMemTempAlloc, metadata);
+    if (!parsed) {
+        ErrorString(FormatString("Failed to read file '%s' because it is corrupted.", m_Source->GetPathName().c_str()));
+        m_Objects.clear();
+        m_Externals.clear();
+    }
+    return parsed;
+}
+
+// Fills where the metadata lies (relative to the read offset), the format version, where object
+// data must end and the data offset. Failures here log nothing.
+bool SerializedFile::ReadHeader(uint32_t& metadataStart, uint32_t& metadataSize, uint32_t& version,
+                                uint32_t& objectLimit, uint32_t& dataOffset) {
+    using namespace ORVEX_FILE_ID;
+    const uint64_t sourceLength = m_Source->GetFileLength();
+    if (sourceLength < m_ReadOffset || sourceLength - m_ReadOffset < kSerializedFileHeaderSize) return false;
+    uint8_t header[kSerializedFileHeaderSize];
+    m_Source->ReadUncached(header, m_ReadOffset, sizeof(header));
+    metadataSize = ReadBigEndian(header);
+    const uint32_t fileSize = ReadBigEndian(header + 4);
+    version = ReadBigEndian(header + 8);
+    dataOffset = ReadBigEndian(header + 12);
+    if (metadataSize == 0xFFFFFFFFu || version <= 1 || version > kSerializedFileFormatVersion) return false;
+    if (uint64_t(m_ReadOffset) + fileSize > sourceLength) return false;
+    uint8_t endianness = 0;
+    if (version < 9) {
+        if (metadataSize == 0 || metadataSize > fileSize) return false;
+        const uint32_t blockStart = fileSize - metadataSize;
+        m_Source->ReadUncached(&endianness, m_ReadOffset + blockStart, 1);
+        metadataStart = blockStart + 1;
+        metadataSize -= 1;
+        objectLimit = blockStart;
+        dataOffset = 0;
+    } else {
+        if (dataOffset > fileSize) return false;
+        // The metadata must lie inside the file as well.
+        if (uint64_t(kSerializedFileHeaderSize) + metadataSize > fileSize) return false;
+        endianness = header[16];
+        metadataStart = kSerializedFileHeaderSize;
+        objectLimit = fileSize;
+    }
+    if (endianness >= 2) return false;
+    m_SwapBytes = endianness == 1;
+    return true;
+}
+
+bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit,
+                                   uint32_t dataOffset) {
+    using namespace ORVEX_FILE_ID;
+    MetadataReader reader(data, size, m_SwapBytes);
+    std::string engineVersion;
+    if (version >= 7) reader.ReadString(engineVersion);
+    if (version >= 8) {
+        int32_t platform = 0;
+        if (!reader.ReadSigned32(platform)) return false;
+        m_TargetPlatform = platform;
+        if (platform != kSerializedFileTargetPlatform) {
+            ErrorString(FormatString("The file can not be loaded because it was created for another build target that "
+                                     "is not compatible with this platform.\nPlease make sure to build asset bundles "
+                                     "using the build target platform that it is used by.\nFile's Build target is: %d\n",
+                                     platform));
+            return false;
+        }
+    }
+    uint32_t typeTreeCount = 0;
+    if (!reader.Read32(typeTreeCount)) return false;
+    if (typeTreeCount != 0) WarningString("Serialized file contains typetrees but the target can't use them. Will ignore typetrees.");
+    uint32_t longIDs = 0;
+    if (version >= 7 && !reader.Read32(longIDs)) return false;
+    uint32_t objectCount = 0;
+    if (!reader.Read32(objectCount)) return false;
+    // Checked against the bytes left before anything is reserved for it.
+    if (uint64_t(objectCount) * kMinimumObjectRecordSize > reader.Left()) return false;
+    m_Objects.reserve(objectCount);
+    for (uint32_t i = 0; i < objectCount; ++i) {
+        SerializedObjectEntry entry;
+        int32_t start = 0, byteSize = 0;
+        const bool pathRead = longIDs != 0 ? reader.Read64Low(entry.pathID) : reader.ReadSigned32(entry.pathID);
+        if (!pathRead || !reader.ReadSigned32(start) || !reader.ReadSigned32(byteSize) ||
+            !reader.ReadSigned32(entry.typeID) || !reader.Read16(entry.classID) || !reader.Read16(entry.isDestroyed)) {
+            return false;
+        }
+        if (start < 0 || byteSize < 0) return false;
+        const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
+        if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
+        // Sorted order is what the binary search relies on.
+        if (!m_Objects.empty() && entry.pathID <= m_Objects.back().pathID) return false;
+        entry.byteStart = static_cast<uint32_t>(absoluteStart);
+        entry.byteSize = static_cast<uint32_t>(byteSize);
+        if (entry.typeID == 1012) entry.typeID = 1011;
+        if (entry.classID == 1012) entry.classID = 1011;
+        m_Objects.push_back(entry);
+    }
+    if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
+        !IsVersionAccepted(engineVersion)) {
+        ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
+                                 m_Source->GetPathName().c_str(), kSerializedFileEngineVersion, engineVersion.c_str()));
+        return false;
+    }
+    uint32_t externalCount = 0;
+    if (!reader.Read32(externalCount)) return false;
+    if (uint64_t(externalCount) * kMinimumExternalRecordSize > reader.Left()) return false;
+    m_Externals.resize(externalCount);
+    for (FileIdentifier& external : m_Externals) {
+        std::string discarded;
+        if (version >= 6) reader.ReadString(discarded);
+        if (version >= 5) {
+            for (uint32_t& word : external.guid)
+                if (!reader.Read32(word)) return false;
+            if (!reader.ReadSigned32(external.type)) return false;
+        }
+        reader.ReadString(external.pathName);
+    }
+    if (version >= 5) {
+        std::string discarded;
+        reader.ReadString(discarded);
+    }
+    return true;
+}
+
+const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
+    auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
+                                  [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
+    return found != m_Objects.end() && found->pathID == pathID ? &*found : nullptr;
+}
+
+bool SerializedFile::HasLiveObject(int pathID) const {
+    const SerializedObjectEntry* entry = Find(pathID);
+    return entry != nullptr && entry->isDestroyed == 0;
+}
+
+int SerializedFile::ClassIDOf(int pathID) const {
+    const SerializedObjectEntry* entry = Find(pathID);
+    return entry != nullptr ? entry->classID : -1;
+}
+
+void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
+    for (const SerializedObjectEntry& entry : m_Objects) {
+        if (entry.isDestroyed != 0) continue;
+        const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
+        if (rtti != nullptr && rtti->factory != nullptr) pathIDs.push_back(entry.pathID);
+    }
+}
+
+bool SerializedFile::MarkDestroyed(int pathID) {
+    m_IsChanged = true;
+    auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
+                                  [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
+    if (found != m_Objects.end() && found->pathID == pathID) {
+        found->isDestroyed = 1;
+        return true;
+    }
+    m_Objects.insert(found, SerializedObjectEntry{pathID, 0, 0, 0, 0, 1});
+    return false;
+}
+
+void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
+                                      bool* didTypeTreeConversion, Object*& object) {
+    using namespace ORVEX_FILE_ID;
+    const SerializedObjectEntry* entry = Find(pathID);
+    if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return;
+    if (object == nullptr) {
+        object = Object::Produce(entry->classID, instanceID, kMemBaseObject, threaded ? kCreateDeferred : kCreateDefault);
+        if (object == nullptr) {
+            ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
+            return;
+        }
+    }
+    object->SetIsPersistent(persistent);
+    if (!m_SwapBytes) {
+        BinaryReadTransfer transfer;
+        transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
+        const size_t start = m_ReadOffset + entry->byteStart;
+        StreamReadCursor& cursor = transfer.GetCursor();
+        cursor.Init(*m_Source, start, entry->byteSize);
+        cursor.SetResourceImages(m_ResourceImages);
+        object->VirtualRedirectTransfer(transfer);
+        const size_t bytesRead = cursor.End() - start;
+        if (bytesRead != entry->byteSize) {
+            if (entry->classID == kClassMonoBehaviour) {
+                ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
+                                         "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
+                                         "serialized properties in any of your scripts?",
+                                         int(bytesRead), int(entry->byteSize)));
+            } else {
+                ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
+                                         "%d bytes)",
+                                         Object::ClassIDToString(entry->classID).c_str(), int(bytesRead),
+                                         int(entry->byteSize)));
+            }
+        }
+        if (didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
+    }
+    if ((m_Options & kSerializedFileBuiltinResources) != 0) object->SetHideFlags(object->GetHideFlags() | 0xF);
+}

@@ -1,0 +1,99 @@
+// A file of persistent objects: a big-endian header, metadata with the object table and the
+// external references, then each object's packed binary data. The header and metadata are read
+// once at open; objects are read one at a time on request. Used under the persistent manager's
+// lock; it has no lock of its own.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Runtime/Serialize/ResourceImage.h"
+
+class CacheReaderBase;
+class Object;
+
+// The engine version that files made for this engine carry.
+extern const char* const kSerializedFileEngineVersion;
+constexpr int kSerializedFileTargetPlatform = 9;
+constexpr uint32_t kSerializedFileFormatVersion = 9;
+constexpr uint32_t kSerializedFileHeaderSize = 20;
+
+enum SerializedFileOptions : uint32_t {
+    kSerializedFileOpened = 0x100,
+    kSerializedFileSwapBytes = 0x200,
+    // No engine-version check; every object read gets all four hide flags.
+    kSerializedFileBuiltinResources = 0x1000000,
+};
+
+struct SerializedObjectEntry {
+    int32_t pathID;
+    uint32_t byteStart;  // the data offset already added
+    uint32_t byteSize;
+    int32_t typeID;
+    int16_t classID;
+    int16_t isDestroyed;
+};
+
+struct FileIdentifier {
+    std::string pathName;
+    int32_t type = 0;
+    uint32_t guid[4] = {0, 0, 0, 0};
+};
+
+// Files name each other by paths relative to the data folder: not absolute, never climbing out
+// of it through "..".
+bool IsDataFolderRelativePath(const std::string& path);
+
+class SerializedFile {
+public:
+    SerializedFile() = default;
+    ~SerializedFile();
+    SerializedFile(const SerializedFile&) = delete;
+    SerializedFile& operator=(const SerializedFile&) = delete;
+
+    bool OpenFromFile(const std::string& path, const ResourceImageGroup& images, size_t blockSize, size_t blockCount,
+                      uint32_t options, size_t readOffset = 0);
+    bool OpenFromMemoryBlocks(uint8_t** blocks, size_t totalSize, size_t readOffset, uint32_t options);
+    void Close();
+
+    // Reads the entry of `pathID` into `object`, producing it first when null. Does nothing for
+    // a missing or destroyed entry.
+    void ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent, bool* didTypeTreeConversion,
+                          Object*& object);
+
+    bool HasLiveObject(int pathID) const;
+    // -1 when there is no entry.
+    int ClassIDOf(int pathID) const;
+    void ListLiveObjects(std::vector<int>& pathIDs) const;
+    int HighestPathID() const { return m_Objects.empty() ? 0 : m_Objects.back().pathID; }
+    bool MarkDestroyed(int pathID);
+
+    size_t GetExternalCount() const { return m_Externals.size(); }
+    const FileIdentifier& GetExternal(size_t index) const { return m_Externals[index]; }
+    void AddExternal(const FileIdentifier& external) { m_Externals.push_back(external); }
+    const std::vector<SerializedObjectEntry>& GetObjects() const { return m_Objects; }
+    bool IsMemoryFile() const { return m_IsMemoryFile; }
+    bool IsChanged() const { return m_IsChanged; }
+    int GetTargetPlatform() const { return m_TargetPlatform; }
+    uint32_t GetOptions() const { return m_Options; }
+    std::string GetPathName() const;
+    const ResourceImageGroup& GetResourceImages() const { return m_ResourceImages; }
+
+private:
+    bool ReadHeaderAndMetadata(uint32_t options);
+    bool ReadHeader(uint32_t& metadataStart, uint32_t& metadataSize, uint32_t& version, uint32_t& objectLimit,
+                    uint32_t& dataOffset);
+    bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
+    const SerializedObjectEntry* Find(int pathID) const;
+
+    size_t m_ReadOffset = 0;
+    std::vector<SerializedObjectEntry> m_Objects;
+    bool m_SwapBytes = false;
+    bool m_IsChanged = false;
+    bool m_IsMemoryFile = false;
+    uint32_t m_Options = 0;
+    int m_TargetPlatform = -2;
+    std::vector<FileIdentifier> m_Externals;
+    CacheReaderBase* m_Source = nullptr;
+    ResourceImageGroup m_ResourceImages;
+};

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/DeviceInputBridge.h"
+#include "Classes/InputKeyNames.h"
+#include "Classes/InputManager.h"
+#include "Classes/TouchMouseEmulation.h"
+#include "Classes/TouchTable.h"
+#include "Platform/Device/DeviceModel.h"
+#include "Platform/Device/EventScript.h"
+#include "Platform/Device/HeadlessDevice.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct FrameRecord {
+    std::vector<int> phases;
+    float mouse[2];
+    bool button0, button1;
+    bool spaceHeld;
+};
+
+// Runs the event file headless: each frame closes the touch frame (with the mouse emulation),
+// records what scripts would read, and clears the frame's input.
+std::vector<FrameRecord> RunEvents(const char* text, int ticks) {
+    DeviceProfile profile;
+    profile.screenWidth = 100;
+    profile.screenHeight = 200;
+    HeadlessDevice& device = GetDevice();
+    device.Start(profile, true, 0, 1);
+    DeviceView view;
+    view.frame = {0, 0, 100, 200};
+    SetTouchCoordinateSpace(&view, 100, 200);
+    SetDeviceInputView(&view);
+    InitTouchTable();
+    ResetTouchMouseEmulation();
+    InputManager& input = GetInputManager();
+    input.ResetInput();
+    SetTouchFrameHooks([&] { EmulateMouseFromTouches(input); }, nullptr);
+    std::vector<DeviceEvent> events;
+    EXPECT_TRUE(ParseEventScript(text, events));
+    device.SetEvents(EventScript(std::move(events)));
+    device.SetInputHandler(&HandleDeviceInputEvent);
+    std::vector<FrameRecord> frames;
+    device.CreateDisplayLink([&] {
+        AdvanceTouchFrame();
+        FrameRecord r{};
+        Touch t;
+        for (unsigned i = 0; GetTouch(i, &t); ++i) r.phases.push_back(t.phase);
+        r.mouse[0] = input.mousePosition[0];
+        r.mouse[1] = input.mousePosition[1];
+        r.button0 = input.GetMouseButton(0);
+        r.button1 = input.GetMouseButton(1);
+        r.spaceHeld = input.GetKey(StringToKey("space"));
+        frames.push_back(r);
+        input.ClearFrameInput();
+    }, 1);
+    for (int i = 0; i < ticks; ++i) device.Tick();
+    SetTouchFrameHooks(nullptr, nullptr);
+    ResetDeviceInput();
+    ResetTouchTable();
+    input.ResetInput();
+    device.Stop();
+    return frames;
+}
+
+TEST(DeviceInput, ScriptedTouchesFillTheTableAndDriveTheMouse) {
+    const std::vector<FrameRecord> f = RunEvents(
+        "0 touch began 0 10 20\n"
+        "1 touch moved 0 30 20\n"
+        "1 touch began 1 50 100\n"
+        "3 touch ended 1 50 100\n"
+        "3 key down space\n"
+        "4 touch ended 0 30 20\n"
+        "4 key up space\n",
+        6);
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_EQ(f[0].phases, (std::vector<int>{0}));
+    EXPECT_FLOAT_EQ(f[0].mouse[0], 10.0f);
+    EXPECT_FLOAT_EQ(f[0].mouse[1], 180.0f);  // bottom-left origin
+    EXPECT_TRUE(f[0].button0);
+    EXPECT_FALSE(f[0].button1);
+    EXPECT_EQ(f[1].phases, (std::vector<int>{1, 0}));
+    EXPECT_FLOAT_EQ(f[1].mouse[0], 40.0f);  // average of both fingers
+    EXPECT_TRUE(f[1].button1);
+    EXPECT_EQ(f[2].phases, (std::vector<int>{2, 2}));
+    EXPECT_EQ(f[3].phases, (std::vector<int>{2, 3}));
+    EXPECT_FALSE(f[3].button1);
+    EXPECT_TRUE(f[3].spaceHeld);
+    EXPECT_EQ(f[4].phases, (std::vector<int>{3}));
+    EXPECT_FALSE(f[4].button0);
+    EXPECT_FALSE(f[4].spaceHeld);
+    EXPECT_TRUE(f[5].phases.empty());
+    EXPECT_FALSE(f[5].spaceHeld);
+}
+
+TEST(DeviceInput, TwoRunsGiveTheSameFrames) {
+    const char* events = "0 touch began 0 10 20\n2 touch moved 0 12 25\n5 touch ended 0 12 25\n";
+    const std::vector<FrameRecord> a = RunEvents(events, 7), b = RunEvents(events, 7);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].phases, b[i].phases);
+        EXPECT_EQ(a[i].mouse[0], b[i].mouse[0]);
+        EXPECT_EQ(a[i].mouse[1], b[i].mouse[1]);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

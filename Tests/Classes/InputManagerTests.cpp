@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "Classes/InputKeyNames.h"
+#include "Classes/InputManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST(KeyNames, TableHas478NamesAndConvertsBothWays) {
+    int named = 0;
+    for (int code = 0; code < kKeyCodeCount; ++code) {
+        const std::string& name = KeyToString(code);
+        if (name.empty()) continue;
+        ++named;
+        EXPECT_EQ(StringToKey(name), code) << name;
+    }
+    EXPECT_EQ(named, 478);
+    struct Case { int code; const char* name; };
+    const Case cases[] = {{32, "space"}, {97, "a"}, {48, "0"}, {160, "world 0"}, {256, "[0]"}, {271, "enter"},
+                          {276, "left"}, {296, "f15"}, {306, "left ctrl"}, {323, "mouse 0"}, {330, "joystick button 0"},
+                          {351, "joystick 1 button 1"}, {569, "joystick 11 button 19"}};
+    for (const Case& c : cases) EXPECT_EQ(KeyToString(c.code), c.name) << c.code;
+    EXPECT_EQ(KeyToString(65), "");
+    EXPECT_EQ(KeyToString(37), "");
+    EXPECT_EQ(KeyToString(-1), "");
+    EXPECT_EQ(KeyToString(570), "");
+    EXPECT_EQ(StringToKey("Space"), 0);
+    EXPECT_EQ(StringToKey(""), 0);
+}
+
+TEST(InputManager, KeyStateTracksDownUpAndHeldAndIgnoresBadCodes) {
+    InputManager input;
+    const int a = StringToKey("a");
+    input.SetKeyState(a, true);
+    input.SetKeyState(a, false);
+    EXPECT_TRUE(input.GetKeyDown(a));
+    EXPECT_TRUE(input.GetKeyUp(a));
+    EXPECT_TRUE(input.GetKey(a));
+    input.ClearFrameInput();
+    EXPECT_FALSE(input.GetKey(a));
+
+    input.SetKeyState(a, true);
+    input.SetKeyState(a, true);  // a repeat is not a second press
+    input.ClearFrameInput();
+    EXPECT_TRUE(input.GetKey(a));
+    EXPECT_FALSE(input.GetKeyDown(a));
+    EXPECT_FALSE(input.GetAnyKeyDown());
+
+    for (int bad : {-1, 570, 100000}) {
+        input.SetKeyState(bad, true);
+        EXPECT_FALSE(input.GetKey(bad));
+        EXPECT_FALSE(input.GetKeyDown(bad));
+    }
+    input.SetKeyState(StringToKey("mouse 1"), true);
+    EXPECT_TRUE(input.GetMouseButtonDown(1));
+    EXPECT_FALSE(input.GetMouseButton(7));  // past "mouse 6" would read joystick keys
+    EXPECT_FALSE(input.GetMouseButton(-1));
+}
+
+TEST(InputManager, KeyAxisMovesSnapsAndFallsBack) {
+    InputManager input;
+    const int right = StringToKey("right"), left = StringToKey("left");
+    // One frame: the axes update, and the frame's down and up state is cleared at its end.
+    auto frame = [&](float dt) { input.ProcessInput(dt); input.ClearFrameInput(); };
+    input.SetKeyState(right, true);
+    frame(0.1f);
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.3f, 1e-5f);
+    input.SetKeyState(right, false);
+    input.SetKeyState(left, true);
+    frame(0.1f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);  // snap
+    frame(0.1f);
+    EXPECT_NEAR(input.GetAxis("Horizontal"), -0.3f, 1e-5f);
+    input.SetKeyState(right, true);
+    frame(0.1f);
+    EXPECT_NEAR(input.GetAxis("Horizontal"), -0.3f, 1e-5f);  // both held: frozen
+    input.SetKeyState(right, false);
+    input.SetKeyState(left, false);
+    frame(0.05f);
+    EXPECT_NEAR(input.GetAxis("Horizontal"), -0.15f, 1e-5f);
+    frame(0.1f);
+    EXPECT_EQ(input.GetAxis("Horizontal"), 0.0f);  // never past 0
+}
+
+TEST(InputManager, JoysticksCombineAndPassTheDeadZone) {
+    struct Case { float stick, horizontal; };
+    const Case cases[] = {{0.19f, 0.0f}, {-0.1f, 0.0f}, {1.0f, 1.0f}, {0.595f, 0.5f}, {2.0f, 1.0f}};
+    for (const Case& c : cases) {
+        InputManager input;
+        input.SetJoystickAxis(1, 0, c.stick);
+        input.ProcessInput(0.0f);
+        EXPECT_NEAR(input.GetAxis("Horizontal"), c.horizontal, 1e-5f) << c.stick;
+    }
+    InputManager input;
+    input.SetJoystickAxis(3, 1, -0.8f);
+    input.SetJoystickAxis(1, 1, 0.5f);
+    input.SetJoystickAxis(12, 0, 1.0f);   // outside the table: ignored
+    input.SetJoystickAxis(0, 20, 1.0f);
+    input.ProcessInput(0.0f);
+    EXPECT_FLOAT_EQ(input.GetJoystickAxis(0, 1), -0.8f);
+    EXPECT_EQ(input.GetJoystickAxis(12, 0), 0.0f);
+    EXPECT_GT(input.GetAxis("Vertical"), 0.0f);  // the default joystick axis is inverted
+    EXPECT_EQ(input.GetAxis("Unknown"), 0.0f);
+}
+
+TEST(InputManager, ButtonDownAndResets) {
+    InputManager input;
+    input.SetKeyState(StringToKey("joystick button 3"), true);
+    EXPECT_TRUE(input.GetButtonDown("Jump"));
+    EXPECT_FALSE(input.GetButtonDown("Fire1"));
+    input.mouseDelta[0] = 5;
+    input.ProcessInput(0.1f);
+    EXPECT_FLOAT_EQ(input.GetAxis("Mouse X"), 0.5f);
+    input.mousePosition[0] = 9;
+    input.ResetInput();
+    EXPECT_FALSE(input.GetKey(StringToKey("joystick button 3")));
+    EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(input.mousePosition[0], 9.0f);
+    input.m_Axes.pop_back();
+    input.Reset();
+    EXPECT_EQ(input.m_Axes.size(), 15u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/PlayerCommandLine.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+bool Parse(std::vector<const char*> args, PlayerOptions& options) {
+    args.insert(args.begin(), "orvex-player");
+    return ParsePlayerCommandLine(static_cast<int>(args.size()), args.data(), options);
+}
+
+TEST(PlayerCommandLine, ReadsEveryOption) {
+    PlayerOptions o;
+    ASSERT_TRUE(Parse({"--data", "d", "--home", "h", "--window", "--gles", "2", "--device", "dev.txt", "--events", "ev.txt",
+                       "--ticks", "30", "--capture", "1,10", "--out", "o", "--audio", "wav:a.wav",
+                       "--start-time", "2020-01-01T00:00:00Z", "--seed", "9", "--log", "l.txt"}, o));
+    EXPECT_EQ(o.dataFolder, "d");
+    EXPECT_EQ(o.homeFolder, "h");
+    EXPECT_TRUE(o.window);
+    EXPECT_EQ(o.glesLevel, 2);
+    EXPECT_EQ(o.deviceFile, "dev.txt");
+    EXPECT_EQ(o.eventsFile, "ev.txt");
+    EXPECT_EQ(o.ticks, 30);
+    EXPECT_EQ(o.captureTicks, (std::set<int64_t>{1, 10}));
+    EXPECT_EQ(o.outFolder, "o");
+    EXPECT_EQ(o.audio, "wav:a.wav");
+    EXPECT_TRUE(o.startTimeGiven);
+    EXPECT_EQ(o.startTime, 1577836800);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.logFile, "l.txt");
+}
+
+TEST(PlayerCommandLine, DefaultsWithNoArguments) {
+    PlayerOptions o;
+    ASSERT_TRUE(Parse({}, o));
+    EXPECT_TRUE(o.dataFolder.empty());
+    EXPECT_FALSE(o.window);
+    EXPECT_EQ(o.glesLevel, 3);
+    EXPECT_EQ(o.ticks, -1);
+    EXPECT_EQ(o.audio, "none");
+}
+
+TEST(PlayerCommandLine, RefusesBadArgumentsWithAnError) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--bogus", "1"}, {"--data"}, {"--gles", "4"}, {"--ticks", "-2"}, {"--ticks", "x"}, {"--seed", "-1"},
+        {"--capture", "1,a", "--out", "o"}, {"--capture", "1"}, {"--audio", "wav:"}, {"--audio", "alsa"},
+        {"--start-time", "yesterday"},
+    };
+    for (const std::vector<const char*>& args : bad) {
+        OrvexTest::LogCapture log;
+        PlayerOptions o;
+        o.dataFolder = "kept";
+        EXPECT_FALSE(Parse(args, o)) << args[0];
+        EXPECT_EQ(o.dataFolder, "kept");
+        EXPECT_EQ(log.Get().size(), 1u) << args[0];
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

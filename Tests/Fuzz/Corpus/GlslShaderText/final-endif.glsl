@@ -1,0 +1,3 @@
+#ifdef VERTEX
+void main(){}
+#endif

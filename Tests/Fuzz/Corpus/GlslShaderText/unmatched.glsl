@@ -1,0 +1,3 @@
+#ifdef VERTEX
+#if A
+#endif

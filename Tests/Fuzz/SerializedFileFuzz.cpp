@@ -1,0 +1,56 @@
+// Opens arbitrary bytes as a serialized file through the persistent manager and loads every
+// object of the test asset class it lists, then frees them and unloads the file.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kFileName = "level1";
+
+std::string StartEngine() {
+    using namespace SerializeTest;
+    ThreadInitializeMemory();
+    Object::StaticInitialize();
+    Object::InitializeAllClasses();
+    Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset), &ProduceObject<TestAsset>,
+                          false);
+    Object::InitializeAllClasses();
+    CreatePersistentManager();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("orvex-serialized-file-fuzz-" + std::to_string(getpid()))).string();
+    GetPersistentManager().SetPathRedirect(kFileName, path);
+    return path;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace ORVEX_FILE_ID;
+    static const std::string s_Path = StartEngine();
+    OrvexTest::LogCapture log;
+    if (!WriteBytesToFile(data, size, s_Path)) return 0;
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<Object*> loaded;
+    if (SerializedFile* file = manager.GetSerializedFile(kFileName)) {
+        std::vector<int> pathIDs;
+        file->ListLiveObjects(pathIDs);
+        for (int pathID : pathIDs) {
+            if (file->ClassIDOf(pathID) != SerializeTest::kClassTestAsset) continue;
+            if (Object* object = LoadPersistentObject(manager.IDForPathAndPathID(kFileName, pathID)))
+                loaded.push_back(object);
+        }
+    }
+    for (Object* object : loaded) Object::DestroySingleObject(object);
+    manager.UnloadFile(kFileName);
+    std::filesystem::remove(s_Path);
+    return 0;
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Platform/AudioKit/Clip.h"
+#include "Platform/AudioKit/Effect.h"
+#include "Platform/AudioKit/Mixer.h"
+#include "Runtime/Core/Platform/Thread.h"
+#include "Tests/Platform/AudioKit/AudioKitTestSupport.h"
+
+using namespace AudioKit;
+using namespace AudioKitTest;
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Where each kind of callback ran; a kind that ran on more than one thread counts a stray call.
+struct ThreadLog {
+    std::atomic<pthread_t> mixer{}, pcm{}, file{};
+    std::atomic<int> stray{0};
+    std::atomic<int> reads{0};
+    std::atomic<bool> inside{false};
+    uint64_t frame = 0;
+    double sleep = 0;
+
+    void Note(std::atomic<pthread_t>& slot) {
+        pthread_t expected{};
+        const pthread_t self = pthread_self();
+        if (!slot.compare_exchange_strong(expected, self) && !pthread_equal(expected, self)) ++stray;
+    }
+};
+
+ThreadLog* LogOf(Clip* clip) {
+    void* user = nullptr;
+    clip->GetUserData(user);
+    return static_cast<ThreadLog*>(user);
+}
+
+// A mono ramp that goes on from frame to frame, so a lost or repeated read shows in the output.
+Result RampRead(Clip* clip, void* data, unsigned int length) {
+    ThreadLog* log = LogOf(clip);
+    log->inside = true;
+    log->Note(log->pcm);
+    if (log->sleep > 0) Thread::Sleep(log->sleep);
+    float* out = static_cast<float*>(data);
+    for (unsigned int i = 0; i < length / 4; ++i) out[i] = static_cast<float>((log->frame++ % 1000) / 4000.0);
+    ++log->reads;
+    log->inside = false;
+    return kOk;
+}
+
+Result SilentEffect(EffectState* state, float*, float* out, unsigned int length, int channels, int) {
+    void* data = nullptr;
+    state->effect->GetUserData(data);
+    static_cast<ThreadLog*>(data)->Note(static_cast<ThreadLog*>(data)->mixer);
+    std::memset(out, 0, sizeof(float) * length * channels);
+    return kOk;
+}
+
+struct Download {
+    std::vector<uint8_t> bytes;
+    size_t position = 0;
+    ThreadLog* log = nullptr;
+};
+
+Result FileOpen(const char*, int, unsigned int* size, void** handle, void** user) {
+    Download* d = static_cast<Download*>(*user);
+    *size = static_cast<unsigned int>(d->bytes.size());
+    *handle = d;
+    return kOk;
+}
+Result FileClose(void* handle, void*) {
+    Download* d = static_cast<Download*>(handle);
+    d->log->Note(d->log->file);
+    return kOk;
+}
+Result FileRead(void* handle, void* buffer, unsigned int size, unsigned int* read, void*) {
+    Download* d = static_cast<Download*>(handle);
+    if (d->position > 44) d->log->Note(d->log->file);   // past the header the mixer is reading
+    const size_t n = std::min<size_t>(size, d->bytes.size() - d->position);
+    std::memcpy(buffer, d->bytes.data() + d->position, n);
+    d->position += n;
+    *read = static_cast<unsigned int>(n);
+    return n < size ? kErrFileEof : kOk;
+}
+Result FileSeek(void* handle, unsigned int position, void*) {
+    Download* d = static_cast<Download*>(handle);
+    if (position > d->bytes.size()) return kErrCouldNotSeek;
+    d->position = position;
+    return kOk;
+}
+
+Clip* RampStream(Mixer& mixer, ThreadLog& log) {
+    ClipInfo info;
+    info.format = kFormatFloat;
+    info.channels = 1;
+    info.defaultFrequency = kRate;
+    info.length = 3000 * 4;
+    info.pcmRead = RampRead;
+    info.userData = &log;
+    Clip* clip = nullptr;
+    EXPECT_EQ(mixer.CreateClip(nullptr, kModeOpenUser | kModeStream, &info, clip), kOk);
+    return clip;
+}
+
+struct Rendered {
+    std::vector<char> wave;
+    Channels out;
+};
+
+Rendered RenderStreams(ThreadLog& log) {
+    RenderRig rig;
+    Clip* ramp = RampStream(rig.Kit(), log);
+    Download download;
+    download.log = &log;
+    download.bytes = MakeWave(Sine(1000, 0.25f, 4000, 1), 1, kRate, kFormatPcm16);
+    ClipInfo info;
+    info.fileOpen = FileOpen;
+    info.fileClose = FileClose;
+    info.fileRead = FileRead;
+    info.fileSeek = FileSeek;
+    info.userData = &download;
+    info.suggestedType = kTypeWave;
+    Clip* file = nullptr;
+    EXPECT_EQ(rig.Kit().CreateClip(reinterpret_cast<const char*>(&download), kModeStream, &info, file), kOk);
+    EffectDescription description;
+    description.read = SilentEffect;
+    description.userData = &log;
+    Effect* effect = nullptr;
+    EXPECT_EQ(rig.Kit().CreateEffect(description, effect), kOk);
+    Voice effectVoice;
+    EXPECT_EQ(rig.Kit().PlayEffect(effect, false, effectVoice), kOk);
+    rig.PlayClip(ramp);
+    rig.PlayClip(file);
+    rig.Ticks(8);
+    file->Release();
+    Rendered run;
+    run.out = rig.Finish();
+    std::ifstream in(rig.WavePath(), std::ios::binary);
+    run.wave.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition) {
+    for (int i = 0; i < 20000 && !condition(); ++i) Thread::Sleep(0.001);
+    return condition();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(AudioKitStreams, StreamCallbacksRunOnTheStreamThreadAndLockStepRendersRepeatExactly) {
+    using namespace ORVEX_FILE_ID;
+    ThreadLog first, second;
+    const Rendered a = RenderStreams(first);
+    const Rendered b = RenderStreams(second);
+    for (ThreadLog* log : {&first, &second}) {
+        EXPECT_EQ(log->stray.load(), 0);
+        ASSERT_NE(log->pcm.load(), pthread_t{});
+        ASSERT_NE(log->file.load(), pthread_t{});
+        ASSERT_NE(log->mixer.load(), pthread_t{});
+        EXPECT_TRUE(pthread_equal(log->pcm.load(), log->file.load()));
+        EXPECT_FALSE(pthread_equal(log->pcm.load(), log->mixer.load()));
+        EXPECT_FALSE(pthread_equal(log->pcm.load(), pthread_self()));
+    }
+    ASSERT_FALSE(a.wave.empty());
+    EXPECT_EQ(a.wave, b.wave);
+    // Every frame of the ramp arrives once and in order, the sine on top of it.
+    const std::vector<float> sine = Sine(1000, 0.25f, 4000, 1);
+    const float pan = 0.70710678f;   // a centred mono voice at equal power
+    for (size_t i : {size_t(0), size_t(999), size_t(1000), size_t(2999), size_t(3500)}) {
+        const float ramp = i < 3000 ? static_cast<float>((i % 1000) / 4000.0) : 0.0f;
+        EXPECT_NEAR(a.out.left[i], (ramp + sine[i]) * pan, 2e-4f) << i;
+    }
+}
+
+TEST(AudioKitStreams, StoppingOrReleasingWaitsForAStreamCallbackInProgress) {
+    using namespace ORVEX_FILE_ID;
+    Mixer* mixer = nullptr;
+    ASSERT_EQ(Mixer::Create(mixer), kOk);
+    ASSERT_EQ(mixer->SetOutput(kOutputNoSound), kOk);
+    ASSERT_EQ(mixer->SetDspBufferSize(256, 4), kOk);
+    ASSERT_EQ(mixer->Init(8, 0, nullptr), kOk);
+    ThreadLog log;
+    log.sleep = 0.002;
+    Clip* clip = RampStream(*mixer, log);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(clip->SetMode(kModeLoopNormal), kOk);
+    Voice voice;
+    ASSERT_EQ(mixer->Play(clip, false, voice), kOk);
+    ASSERT_TRUE(WaitFor([&] { return log.reads.load() >= 3; }));
+    ASSERT_EQ(voice.Stop(), kOk);
+    EXPECT_FALSE(log.inside.load());
+    ASSERT_EQ(mixer->Play(clip, false, voice), kOk);
+    const int reads = log.reads.load();
+    ASSERT_TRUE(WaitFor([&] { return log.reads.load() >= reads + 3; }));
+    ASSERT_EQ(clip->Release(), kOk);
+    EXPECT_FALSE(log.inside.load());
+    EXPECT_EQ(log.stray.load(), 0);
+    mixer->Release();
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
+#include "Platform/Device/NotificationCenter.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class RecordingDelegate : public ApplicationDelegate {
+public:
+    explicit RecordingDelegate(uint32_t methods) : m_Methods(methods) {}
+    uint32_t ImplementedMethods() const override { return m_Methods; }
+    bool DidFinishLaunching(const std::string&) override { calls.push_back("launch"); return true; }
+    void DidBecomeActive() override { calls.push_back("active"); }
+    void WillResignActive() override { calls.push_back("resign"); }
+    void DidReceiveMemoryWarning() override { calls.push_back("memory"); }
+    bool OpenURL(const std::string& url) override { calls.push_back("url " + url); return true; }
+    std::vector<std::string> calls;
+
+private:
+    uint32_t m_Methods;
+};
+
+HeadlessDevice& StartDevice() {
+    HeadlessDevice& device = GetDevice();
+    DeviceProfile profile;
+    profile.screenWidth = 320;
+    profile.screenHeight = 480;
+    profile.scale = 2.0f;
+    device.Start(profile, true, 0, 1);
+    return device;
+}
+
+TEST(HeadlessDevice, BuildsTheMainScreenFromTheProfile) {
+    HeadlessDevice& device = StartDevice();
+    const DeviceScreen* screen = device.Model().MainScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->bounds.width, 320);
+    EXPECT_EQ(screen->bounds.height, 480);
+    EXPECT_EQ(screen->scale, 2.0f);
+    DeviceWindow* window = device.Model().CreateWindow(device.Model().MainScreen());
+    DeviceView* root = window->CreateView("root", window->frame, nullptr);
+    DeviceView* child = window->CreateView("child", {0, 0, 10, 10}, root);
+    EXPECT_EQ(root->children.size(), 1u);
+    EXPECT_EQ(child->parent, root);
+    EXPECT_EQ(child->contentScale, 2.0f);
+    device.Stop();
+}
+
+TEST(HeadlessDevice, DisplayLinkFiresOnMultiplesOfItsInterval) {
+    struct Case { int interval; int ticks; int calls; };
+    const Case cases[] = {{1, 6, 6}, {2, 6, 3}, {3, 7, 3}, {0, 4, 4}, {-5, 2, 2}};
+    for (const Case& c : cases) {
+        HeadlessDevice& device = StartDevice();
+        int calls = 0;
+        device.CreateDisplayLink([&] { ++calls; }, c.interval);
+        for (int i = 0; i < c.ticks; ++i) device.Tick();
+        EXPECT_EQ(calls, c.calls) << c.interval;
+        EXPECT_DOUBLE_EQ(GetDeviceClock().TimeSinceStartup(), c.ticks / 60.0);
+        device.Stop();
+    }
+}
+
+TEST(HeadlessDevice, DeliversScriptedEventsAtTheirTicksBeforeTheFrame) {
+    HeadlessDevice& device = StartDevice();
+    RecordingDelegate delegate(kAppDidFinishLaunching | kAppDidBecomeActive | kAppWillResignActive | kAppOpenURL);
+    device.SetDelegate(&delegate);
+    std::vector<DeviceEvent> events;
+    ASSERT_TRUE(ParseEventScript("0 life launch\n1 touch began 0 5 5\n1 life inactive\n2 url x://y\n2 life memorywarning\n3 rotate 3\n", events));
+    device.SetEvents(EventScript(std::move(events)));
+    std::vector<std::string> order;
+    device.SetInputHandler([&](const DeviceEvent& e) { order.push_back("input " + std::to_string((int)e.kind)); });
+    device.CreateDisplayLink([&] { order.push_back("frame"); }, 1);
+    int rotations = 0;
+    const uint64_t token = GetNotificationCenter().AddObserver(kOrientationDidChangeNotification, [&](const std::string&, const void*) { ++rotations; });
+    for (int i = 0; i < 4; ++i) device.Tick();
+    GetNotificationCenter().RemoveObserver(token);
+    // The memory warning is not implemented by the delegate, so it is not called.
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch", "active", "resign", "url x://y"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"frame", "input 0", "frame", "frame", "input 7", "frame"}));
+    EXPECT_EQ(rotations, 1);
+    EXPECT_EQ(device.Model().deviceOrientation, 3);
+    EXPECT_FALSE(device.Active());
+    device.Stop();
+}
+
+TEST(HeadlessDevice, LaunchHappensOnceAndDrainsTheTaskQueueEachTick) {
+    HeadlessDevice& device = StartDevice();
+    RecordingDelegate delegate(kAppDidFinishLaunching | kAppDidBecomeActive);
+    device.SetDelegate(&delegate);
+    device.Launch("");
+    device.Launch("");
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch", "active"}));
+    int ran = 0;
+    GetMainThreadQueue().Post([&] { ++ran; });
+    device.Tick();
+    EXPECT_EQ(ran, 1);
+    device.Stop();
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,58 @@
+// The load-order buckets: which bucket a class goes to and the order objects are finished in.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SerializeTest;
+
+TEST(LoadOrder, PicksTheBucketOfEachClass) {
+    const struct {
+        int classID;
+        int bucket;
+    } cases[] = {
+        {kClassAnimator, 5},   {kClassMonoBehaviour, 7}, {kClassTerrainData, 6}, {kClassRigidbody, 2},
+        {kClassRigidbody2D, 2}, {kClassGameObject, 4},   {kClassCanvas, 3},      {kClassTransform, 4},
+        {kClassLinker, 4},      {kClassTestAsset, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AwakeFromLoadQueue::BucketForClass(c.classID), c.bucket) << c.classID;
+}
+
+TEST(LoadOrder, AwakensInInstanceOrderAndSkipsObjectsThatAreGone) {
+    std::vector<TestAsset*> assets;
+    for (int i = 0; i < 3; ++i)
+        assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault)));
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (TestAsset* asset : assets) queue.Add(*asset);  // runtime IDs count down: added in descending order
+    TestAsset* gone = assets[1];
+    const int goneID = gone->GetInstanceID();
+    assets.erase(assets.begin() + 1);
+    Object::DestroySingleObject(gone);
+    queue.AwakeInInstanceOrder(3);
+    const dynamic_array<AwakeFromLoadQueue::Item>& bucket = queue.GetBucket(1);
+    ASSERT_EQ(bucket.size(), 3u);
+    EXPECT_LT(bucket[0].instanceID, bucket[1].instanceID);
+    EXPECT_LT(bucket[1].instanceID, bucket[2].instanceID);
+    EXPECT_EQ(bucket[1].instanceID, goneID);
+    for (TestAsset* asset : assets) {
+        EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{3});
+        Object::DestroySingleObject(asset);
+    }
+}
+
+TEST(LoadOrder, RegistersDeferredObjects) {
+    Object* deferred = Object::Produce(kClassTestAsset, 5000002, kMemBaseObject, kCreateDeferred);
+    ASSERT_EQ(Object::IDToPointer(5000002), nullptr);
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    queue.Reserve(4);
+    queue.Add(*deferred);
+    queue.RegisterAll();
+    EXPECT_EQ(Object::IDToPointer(5000002), deferred);
+    Object::DestroySingleObject(deferred);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,236 @@
+// Files written by the data builder, read back through the persistent manager: references
+// across files, stable instance IDs, byte-exact rewrites, and the manager's path and ID rules.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/RawSerializedFile.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/SerializedFileWriter.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SerializeTest;
+
+const char* const kLevel = "level1";
+const char* const kShared = "sharedassets1.assets";
+
+TestAsset* NewAsset(const char* name, std::vector<float> values) {
+    TestAsset* asset = static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault));
+    asset->SetName(name);
+    asset->m_Values = std::move(values);
+    return asset;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::vector<uint8_t> bytes(size_t(GetFileLength(path)));
+    EXPECT_TRUE(ReadFromFile(path, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+class PersistentManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreatePersistentManager();
+        for (const char* name : {kLevel, kShared}) GetPersistentManager().SetPathRedirect(name, m_Folder.Join(name));
+    }
+    void TearDown() override {
+        for (Object* object : m_Loaded) Object::DestroySingleObject(object);
+        DestroyPersistentManager();
+    }
+
+    // level1: A (1) and C (2, refers to A); sharedassets1.assets: B (1). A and B refer to each
+    // other.
+    void WriteScene() {
+        TestAsset* a = NewAsset("A", {1, 2});
+        TestAsset* b = NewAsset("B", {3});
+        TestAsset* c = NewAsset("C", {});
+        a->m_Strong = PPtr<Object>(b);
+        b->m_Strong = PPtr<Object>(a);
+        c->m_Strong = PPtr<Object>(a);
+        BuildObjectTable table;
+        ASSERT_TRUE(table.Assign(*a, kLevel, 1));
+        ASSERT_TRUE(table.Assign(*c, kLevel, 2));
+        ASSERT_TRUE(table.Assign(*b, kShared, 1));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kShared, m_Folder.Path()));
+        for (TestAsset* asset : {a, b, c}) Object::DestroySingleObject(asset);
+    }
+
+    TestAsset* Load(const char* file, int pathID) {
+        const int id = GetPersistentManager().IDForPathAndPathID(file, pathID);
+        Object* object = Object::IDToPointer(id);
+        if (object == nullptr) {
+            object = LoadPersistentObject(id);
+            if (object != nullptr) m_Loaded.push_back(object);
+        }
+        return static_cast<TestAsset*>(object);
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& message : m_Log.Get())
+            if (message.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    OrvexTest::TemporaryFolder m_Folder;
+    OrvexTest::LogCapture m_Log;
+    std::vector<Object*> m_Loaded;
+};
+
+TEST_F(PersistentManagerTest, ReadsReferencesAcrossFiles) {
+    WriteScene();
+    TestAsset* a = Load(kLevel, 1);
+    TestAsset* b = Load(kShared, 1);
+    TestAsset* c = Load(kLevel, 2);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_STREQ(a->GetName(), "A");
+    EXPECT_EQ(a->m_Values, (std::vector<float>{1, 2}));
+    EXPECT_EQ(a->m_Strong.GetInstanceID(), b->GetInstanceID());
+    EXPECT_EQ(b->m_Strong.GetInstanceID(), a->GetInstanceID());
+    EXPECT_EQ(c->m_Strong.GetInstanceID(), a->GetInstanceID());
+    EXPECT_TRUE(a->IsPersistent());
+    EXPECT_EQ(a->m_AwakeModes, std::vector<int>{kAwakeFromRead});
+    EXPECT_GT(a->GetInstanceID(), 0);
+    EXPECT_EQ(a->GetInstanceID() % 2, 0);
+}
+
+TEST_F(PersistentManagerTest, KeepsInstanceIDsAcrossUnloadAndReload) {
+    WriteScene();
+    TestAsset* a = Load(kLevel, 1);
+    ASSERT_NE(a, nullptr);
+    const int idA = a->GetInstanceID();
+    const int idB = a->m_Strong.GetInstanceID();
+    PersistentManager& manager = GetPersistentManager();
+    manager.UnloadFile(kLevel);
+    manager.UnloadNonMemoryFiles();
+    EXPECT_FALSE(manager.IsFileLoaded(kLevel));
+    EXPECT_EQ(manager.IDForPathAndPathID(kLevel, 1), idA);
+    EXPECT_EQ(manager.IDForPathAndPathID("SHAREDASSETS1.assets", 1), idB);
+    a->m_Strong = PPtr<Object>();
+    ASSERT_TRUE(manager.RereadFromFile(*a));
+    EXPECT_EQ(a->m_Strong.GetInstanceID(), idB);
+    EXPECT_TRUE(manager.IsFileLoaded(kLevel));
+    TestAsset* b = Load(kShared, 1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetInstanceID(), idB);
+}
+
+TEST_F(PersistentManagerTest, RewritesWhatItReadByteForByte) {
+    WriteScene();
+    TestAsset* a = Load(kLevel, 1);
+    TestAsset* b = Load(kShared, 1);
+    TestAsset* c = Load(kLevel, 2);
+    ASSERT_TRUE(a && b && c);
+    BuildObjectTable table;
+    ASSERT_TRUE(table.Assign(*a, kLevel, 1));
+    ASSERT_TRUE(table.Assign(*c, kLevel, 2));
+    ASSERT_TRUE(table.Assign(*b, kShared, 1));
+    for (const char* name : {kLevel, kShared}) {
+        dynamic_array<uint8_t> rewritten(kMemSerialization);
+        ASSERT_TRUE(WriteSerializedFile(table, name, rewritten));
+        const std::vector<uint8_t> original = ReadBytes(m_Folder.Join(name));
+        EXPECT_EQ(std::vector<uint8_t>(rewritten.begin(), rewritten.end()), original) << name;
+    }
+    // Objects start 16-byte aligned after the metadata.
+    SerializedFile* level = GetPersistentManager().GetSerializedFile(kLevel);
+    ASSERT_NE(level, nullptr);
+    for (const SerializedObjectEntry& entry : level->GetObjects()) EXPECT_EQ(entry.byteStart % 16, 0u);
+    EXPECT_EQ(level->GetExternal(0).pathName, kShared);
+}
+
+TEST_F(PersistentManagerTest, WriterRefusesReferencesToObjectsWithoutAFile) {
+    TestAsset* holder = NewAsset("Holder", {});
+    TestAsset* loose = NewAsset("Loose", {});
+    holder->m_Strong = PPtr<Object>(loose);
+    BuildObjectTable table;
+    ASSERT_TRUE(table.Assign(*holder, kLevel, 1));
+    EXPECT_FALSE(table.Assign(*loose, m_Folder.Join("absolute"), 1));
+    EXPECT_FALSE(table.Assign(*loose, "../outside", 1));
+    EXPECT_FALSE(table.Assign(*loose, kLevel, 1));
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    m_Log.Clear();
+    EXPECT_FALSE(WriteSerializedFile(table, kLevel, bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(Logged("'Holder'"));
+    EXPECT_TRUE(Logged("'Loose'"));
+    Object::DestroySingleObject(holder);
+    Object::DestroySingleObject(loose);
+}
+
+TEST_F(PersistentManagerTest, HandsOutEvenIDsInStepsOfTwo) {
+    PersistentManager& manager = GetPersistentManager();
+    const int first = manager.IDForPathAndPathID("one", 1);
+    EXPECT_EQ(manager.IDForPathAndPathID("one", 1), first);
+    EXPECT_EQ(manager.IDForPathAndPathID("one", 7), first + 2);
+    EXPECT_EQ(manager.IDForPathAndPathID("two", 1), first + 4);
+    manager.SetHighestIDFloor();
+    EXPECT_EQ(manager.IDForPathAndPathID("two", 2), 10002);
+}
+
+TEST_F(PersistentManagerTest, RefusesToReloadRuntimeObjects) {
+    TestAsset* runtime = NewAsset("Runtime", {});
+    EXPECT_FALSE(GetPersistentManager().RereadFromFile(*runtime));
+    EXPECT_TRUE(Logged("Trying to reload asset from disk that is not stored on disk"));
+    Object::DestroySingleObject(runtime);
+}
+
+TEST_F(PersistentManagerTest, ForgottenObjectsCannotLoadAgain) {
+    WriteScene();
+    const int idC = GetPersistentManager().IDForPathAndPathID(kLevel, 2);
+    EXPECT_TRUE(GetPersistentManager().CanLoadObject(idC));
+    TestAsset* c = Load(kLevel, 2);
+    ASSERT_NE(c, nullptr);
+    m_Loaded.clear();
+    Object::DestroySingleObject(c);  // forgets it with mode 1
+    EXPECT_FALSE(GetPersistentManager().CanLoadObject(idC));
+    EXPECT_EQ(LoadPersistentObject(idC), nullptr);
+    EXPECT_FALSE(GetPersistentManager().CanLoadObject(GetPersistentManager().IDForPathAndPathID("missing", 1)));
+}
+
+TEST_F(PersistentManagerTest, RefusesExternalPathsOutsideTheDataFolder) {
+    // Assets whose reference names external 1 (absolute), 2 (climbing) or 3 (of 2).
+    TestAsset* source = NewAsset("Outward", {});
+    dynamic_array<uint8_t> data(kMemSerialization);
+    WriteObjectToBuffer(*source, data, 0);
+    Object::DestroySingleObject(source);
+    const size_t reference = data.size() - 8;
+    RawSerializedFile raw;
+    for (int pathID = 1; pathID <= 3; ++pathID) {
+        const int32_t words[2] = {pathID, 1};
+        std::memcpy(data.data() + reference, words, 8);
+        raw.objects.push_back({pathID, uint32_t(raw.data.size()), uint32_t(data.size()), kClassTestAsset,
+                               kClassTestAsset, 0});
+        raw.data.insert(raw.data.end(), data.begin(), data.end());
+    }
+    raw.externals = {m_Folder.Join("level1"), "../level1"};
+    const std::vector<uint8_t> bytes = BuildRawSerializedFile(raw);
+    ASSERT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), m_Folder.Join("level2")));
+    GetPersistentManager().SetPathRedirect("level2", m_Folder.Join("level2"));
+    for (int pathID = 1; pathID <= 3; ++pathID) {
+        TestAsset* asset = Load("level2", pathID);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->m_Strong.GetInstanceID(), 0) << pathID;
+    }
+    EXPECT_TRUE(Logged("is refused"));
+    EXPECT_EQ(GetPersistentManager().IndexForPath("../level1", false), -1);
+}
+
+TEST(PathNamePersistentManager, IndexesPathsIgnoringAsciiCase) {
+    PathNamePersistentManager manager(0, 2);
+    const int index = manager.IndexForPath("Level1", true);
+    EXPECT_EQ(manager.IndexForPath("LEVEL1", true), index);
+    EXPECT_EQ(manager.PathForIndex(index), "Level1");
+    EXPECT_NE(manager.IndexForPath("\xC3\x84pfel", true), manager.IndexForPath("\xC3\xA4pfel", true));
+    EXPECT_EQ(manager.IndexForPath("new", false), -1);
+    EXPECT_EQ(manager.IndexForPath("new", false), -1);
+    manager.UnloadFile("level1");
+    EXPECT_EQ(manager.IndexForPath("level1", true), index);
+    EXPECT_EQ(manager.ExternalForIndex(index).pathName, "Level1");
+    EXPECT_EQ(manager.GetSerializedFile(index), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,229 @@
+// The serialized-file reader: header and metadata checks, the object table and object reads.
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Serialize/SerializedFile.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/RawSerializedFile.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SerializeTest;
+
+class SerializedFileTest : public testing::Test {
+protected:
+    bool Open(const std::vector<uint8_t>& bytes, uint32_t options = 0) {
+        const std::string path = m_Folder.Join("file");
+        EXPECT_TRUE(WriteBytesToFile(bytes.data(), bytes.size(), path));
+        return m_File.OpenFromFile(path, ResourceImageGroup(), 7168, 2, options);
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& message : m_Log.Get())
+            if (message.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    OrvexTest::TemporaryFolder m_Folder;
+    OrvexTest::LogCapture m_Log;
+    SerializedFile m_File;
+};
+
+RawSerializedFile OneObjectFile(uint32_t size = 8) {
+    RawSerializedFile file;
+    file.objects.push_back({1, 0, size, kClassTestAsset, kClassTestAsset, 0});
+    file.data.assign(size, 0);
+    return file;
+}
+
+struct HeaderCase {
+    const char* name;
+    void (*change)(RawSerializedFile&);
+};
+
+const HeaderCase kRejectedHeaders[] = {
+    {"version 1", [](RawSerializedFile& f) { f.version = 1; }},
+    {"version 10", [](RawSerializedFile& f) { f.version = 10; }},
+    {"metadata size all ones", [](RawSerializedFile& f) { f.metadataSize = 0xFFFFFFFFll; }},
+    {"data offset beyond file size", [](RawSerializedFile& f) { f.dataOffset = 4096; f.fileSize = 100; }},
+    {"file size beyond the file", [](RawSerializedFile& f) { f.fileSize = 1 << 20; }},
+    {"endianness byte 2", [](RawSerializedFile& f) { f.endiannessByte = 2; }},
+    {"metadata beyond file size", [](RawSerializedFile& f) { f.metadataSize = 1 << 20; }},
+    {"old format, metadata larger than file", [](RawSerializedFile& f) { f.version = 6; f.metadataSize = 1 << 20; }},
+    {"old format, metadata size 0", [](RawSerializedFile& f) { f.version = 6; f.metadataSize = 0; }},
+};
+
+TEST_F(SerializedFileTest, RefusesBadHeadersWithoutReportingCorruption) {
+    for (const HeaderCase& header : kRejectedHeaders) {
+        SCOPED_TRACE(header.name);
+        RawSerializedFile raw = OneObjectFile();
+        header.change(raw);
+        m_Log.Clear();
+        EXPECT_FALSE(Open(BuildRawSerializedFile(raw)));
+        EXPECT_FALSE(Logged("corrupted"));
+    }
+}
+
+TEST_F(SerializedFileTest, RefusesAFileShorterThanTheHeader) {
+    EXPECT_FALSE(Open(std::vector<uint8_t>(19, 0)));
+    EXPECT_TRUE(m_File.GetObjects().empty());
+}
+
+TEST_F(SerializedFileTest, ObjectsMustEndWithinTheFile) {
+    for (uint32_t extra : {0u, 1u}) {
+        RawSerializedFile raw = OneObjectFile(16);
+        raw.objects[0].byteSize += extra;
+        m_Log.Clear();
+        EXPECT_EQ(Open(BuildRawSerializedFile(raw)), extra == 0);
+        EXPECT_EQ(Logged("Failed to read file"), extra != 0);
+    }
+    RawSerializedFile old = OneObjectFile(16);
+    old.version = 8;
+    old.objects[0].byteStart = 20;
+    EXPECT_TRUE(Open(BuildRawSerializedFile(old)));
+    old.objects[0].byteSize = 17;  // reaches into the metadata block
+    EXPECT_FALSE(Open(BuildRawSerializedFile(old)));
+}
+
+TEST_F(SerializedFileTest, RefusesNegativeRangesAndCountsLargerThanTheMetadata) {
+    RawSerializedFile negative = OneObjectFile();
+    negative.objects[0].byteSize = 0x80000000u;
+    EXPECT_FALSE(Open(BuildRawSerializedFile(negative)));
+    RawSerializedFile huge = OneObjectFile();
+    huge.objectCount = 0x7FFFFFFF;
+    m_Log.Clear();
+    EXPECT_FALSE(Open(BuildRawSerializedFile(huge)));
+    EXPECT_TRUE(Logged("Failed to read file"));
+    RawSerializedFile unsorted = OneObjectFile();
+    unsorted.objects.push_back(unsorted.objects[0]);
+    EXPECT_FALSE(Open(BuildRawSerializedFile(unsorted)));
+}
+
+struct VersionCase {
+    const char* version;
+    uint32_t options;
+    bool accepted;
+};
+
+TEST_F(SerializedFileTest, ChecksTheEngineVersionOfFilesWithObjects) {
+    const VersionCase cases[] = {
+        {"4.5.5p3", 0, true},
+        {"4.5.5p3\n1", 0, true},
+        {"4.5.5p3\n0", 0, false},
+        {"4.5.4f1", 0, false},
+        {"anything", kSerializedFileBuiltinResources, true},
+    };
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        RawSerializedFile raw = OneObjectFile();
+        raw.engineVersion = c.version;
+        m_Log.Clear();
+        EXPECT_EQ(Open(BuildRawSerializedFile(raw), c.options), c.accepted);
+        EXPECT_EQ(Logged("Invalid serialized file version."), !c.accepted);
+    }
+    RawSerializedFile empty;
+    empty.engineVersion = "old";
+    EXPECT_TRUE(Open(BuildRawSerializedFile(empty)));
+    RawSerializedFile unversioned = OneObjectFile();
+    unversioned.version = 6;
+    unversioned.objects[0].byteStart = 20;
+    EXPECT_FALSE(Open(BuildRawSerializedFile(unversioned)));
+    EXPECT_TRUE(Open(BuildRawSerializedFile(unversioned), kSerializedFileBuiltinResources));
+}
+
+TEST_F(SerializedFileTest, RefusesAnotherBuildTarget) {
+    RawSerializedFile raw = OneObjectFile();
+    raw.platform = 5;
+    EXPECT_FALSE(Open(BuildRawSerializedFile(raw)));
+    EXPECT_TRUE(Logged("File's Build target is: 5"));
+    EXPECT_TRUE(Logged("Failed to read file"));
+}
+
+TEST_F(SerializedFileTest, LongPathIDsKeepTheirLowWordInEitherByteOrder) {
+    for (bool bigEndian : {false, true}) {
+        RawSerializedFile raw = OneObjectFile();
+        raw.bigEndian = bigEndian;
+        raw.longIDs = true;
+        raw.objects[0].pathID = (int64_t(7) << 32) | 5;
+        raw.objects[0].classID = 1012;
+        raw.objects[0].typeID = 1012;
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+        ASSERT_EQ(m_File.GetObjects().size(), 1u);
+        EXPECT_EQ(m_File.GetObjects()[0].pathID, 5);
+        EXPECT_EQ(m_File.ClassIDOf(5), 1011);
+        EXPECT_EQ(m_File.GetObjects()[0].typeID, 1011);
+    }
+}
+
+TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
+    RawSerializedFile raw = OneObjectFile();
+    raw.objects.push_back({4, 0, 0, kClassTestAsset, kClassTestAsset, 1});
+    raw.externals = {"sharedassets0.assets", "level2"};
+    ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+    ASSERT_EQ(m_File.GetExternalCount(), 2u);
+    EXPECT_EQ(m_File.GetExternal(1).pathName, "level2");
+    EXPECT_TRUE(m_File.HasLiveObject(1));
+    EXPECT_FALSE(m_File.HasLiveObject(4));
+    EXPECT_EQ(m_File.HighestPathID(), 4);
+    std::vector<int> live;
+    m_File.ListLiveObjects(live);
+    EXPECT_EQ(live, std::vector<int>{1});
+    EXPECT_FALSE(m_File.MarkDestroyed(3));
+    EXPECT_TRUE(m_File.MarkDestroyed(1));
+    EXPECT_FALSE(m_File.HasLiveObject(1));
+    EXPECT_TRUE(m_File.IsChanged());
+}
+
+TEST_F(SerializedFileTest, ReadsObjectsAndReportsSizeMismatches) {
+    TestAsset source(kMemBaseObject);
+    source.m_Values = {1.5f, 2.5f};
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    WriteObjectToBuffer(source, bytes, 0);
+    for (uint32_t extra : {0u, 4u}) {
+        RawSerializedFile raw;
+        raw.objects.push_back({3, 0, uint32_t(bytes.size()) + extra, kClassTestAsset, kClassTestAsset, 0});
+        raw.data.assign(bytes.begin(), bytes.end());
+        raw.data.resize(bytes.size() + extra, 0);
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
+        m_Log.Clear();
+        Object* object = nullptr;
+        m_File.ReadStoredObject(3, 4000002, false, true, nullptr, object);
+        ASSERT_NE(object, nullptr);
+        TestAsset& asset = static_cast<TestAsset&>(*object);
+        EXPECT_EQ(asset.m_Values, source.m_Values);
+        EXPECT_TRUE(asset.IsPersistent());
+        EXPECT_EQ(asset.GetHideFlags(), 0xF);
+        const std::string mismatch = "Mismatched serialization in the builtin class 'TestAsset'. (Read " +
+                                     std::to_string(bytes.size()) + " bytes but expected " +
+                                     std::to_string(bytes.size() + extra) + " bytes)";
+        EXPECT_EQ(Logged(mismatch), extra != 0);
+        Object::DestroySingleObject(object);
+    }
+}
+
+TEST_F(SerializedFileTest, ReportsAClassItCannotProduce) {
+    RawSerializedFile raw = OneObjectFile();
+    raw.objects[0].classID = 230;
+    ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+    Object* object = nullptr;
+    m_File.ReadStoredObject(1, 4000004, false, true, nullptr, object);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_TRUE(Logged("Could not produce class with ID 230"));
+    m_File.ReadStoredObject(9, 4000006, false, true, nullptr, object);
+    EXPECT_EQ(object, nullptr);
+}
+
+TEST(DataFolderPaths, RefuseAbsoluteAndClimbingPaths) {
+    EXPECT_TRUE(IsDataFolderRelativePath("level1"));
+    EXPECT_TRUE(IsDataFolderRelativePath("library/orvex default resources"));
+    EXPECT_TRUE(IsDataFolderRelativePath("a..b/c"));
+    EXPECT_FALSE(IsDataFolderRelativePath(""));
+    EXPECT_FALSE(IsDataFolderRelativePath("/etc/passwd"));
+    EXPECT_FALSE(IsDataFolderRelativePath("../level1"));
+    EXPECT_FALSE(IsDataFolderRelativePath("a/../../b"));
+    EXPECT_FALSE(IsDataFolderRelativePath("a\\.."));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

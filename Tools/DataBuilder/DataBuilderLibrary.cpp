@@ -1,0 +1,5 @@
+#include "Tools/DataBuilder/DataBuilderLibrary.h"
+
+#include "Runtime/EngineLibrary.h"
+
+int OrvexDataBuilderAnchor() { return OrvexEngineAnchor() + 1; }
