@@ -1,16 +1,8 @@
 // The kit's mixer thread starts through the core's thread wrapper, which needs engine memory.
-#include <gtest/gtest.h>
-
-#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Tests/Support/EngineMemoryEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-class AudioKitTestEnvironment : public testing::Environment {
-public:
-    void SetUp() override { ThreadInitializeMemory(); }
-    void TearDown() override { ThreadCleanupMemory(); }
-};
-
-testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new AudioKitTestEnvironment);
+testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
 
 }}  // namespace ::ORVEX_FILE_ID
