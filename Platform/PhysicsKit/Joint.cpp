@@ -151,6 +151,23 @@ void SetDrive(btGeneric6DofSpring2Constraint& c, int axis, const JointDrive& dri
     }
 }
 
+// One angular axis of a six-degree joint (0 twist, 1 swing 1, 2 swing 2): its motion, its range
+// and the limit of each end. A limit with a spring is soft: the kit's own pass keeps it.
+struct AngularRange {
+    Motion motion;
+    float low, high;
+    const SoftLimit* lowLimit;
+    const SoftLimit* highLimit;
+};
+
+AngularRange AngularRangeOf(const SixDofJointDesc& d, int axis) {
+    if (axis == 0) return {d.twistMotion, d.twistLimitLow.value, d.twistLimitHigh.value, &d.twistLimitLow, &d.twistLimitHigh};
+    const SoftLimit& limit = axis == 1 ? d.swing1Limit : d.swing2Limit;
+    return {axis == 1 ? d.swing1Motion : d.swing2Motion, -limit.value, limit.value, &limit, &limit};
+}
+
+bool Soft(const SoftLimit& limit) { return limit.spring > 0.0f; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool JointDesc::IsValid() const {
@@ -182,6 +199,7 @@ bool SixDofJointDesc::IsValid() const {
     if (!JointDesc::IsValid()) return false;
     for (Motion m : {xMotion, yMotion, zMotion, twistMotion, swing1Motion, swing2Motion})
         if (m < kMotionLocked || m > kMotionFree) return false;
+    if (!(projectionDistance >= 0.0f) || !(projectionAngle >= 0.0f)) return false;
     return linearLimit.value >= 0.0f && twistLimitLow.value <= twistLimitHigh.value;
 }
 
@@ -235,11 +253,16 @@ void Joint::Build() {
         // Limited linear axes share one spherical limit, kept by the kit's own pass (ApplyLinearLimit).
         const Motion linearMotions[3] = {d.xMotion, d.yMotion, d.zMotion};
         for (int i = 0; i < 3; ++i) SetAxisLimit(*six, i, linearMotions[i] == kMotionLimited ? kMotionFree : linearMotions[i], 0.0f, 0.0f);
-        SetAxisLimit(*six, 3, d.twistMotion, d.twistLimitLow.value, d.twistLimitHigh.value);
-        // The library keeps the middle rotation inside a quarter turn.
-        float swing1 = std::min(d.swing1Limit.value, kPi * 0.5f - 1e-3f);
-        SetAxisLimit(*six, 4, d.swing1Motion, -swing1, swing1);
-        SetAxisLimit(*six, 5, d.swing2Motion, -d.swing2Limit.value, d.swing2Limit.value);
+        // A soft end is left open to the library and kept by the kit's own pass (ApplyAngularLimits).
+        for (int i = 0; i < 3; ++i) {
+            AngularRange range = AngularRangeOf(d, i);
+            bool softLow = Soft(*range.lowLimit), softHigh = Soft(*range.highLimit);
+            Motion motion = range.motion == kMotionLimited && softLow && softHigh ? kMotionFree : range.motion;
+            float low = softLow ? -kPi : range.low, high = softHigh ? kPi : range.high;
+            // The library keeps the middle rotation inside a quarter turn.
+            if (i == 1) low = std::max(low, -kPi * 0.5f + 1e-3f), high = std::min(high, kPi * 0.5f - 1e-3f);
+            SetAxisLimit(*six, 3 + i, motion, low, high);
+        }
         const float position[3] = {d.drivePosition.x, d.drivePosition.y, d.drivePosition.z};
         const float velocity[3] = {d.driveLinearVelocity.x, d.driveLinearVelocity.y, d.driveLinearVelocity.z};
         const JointDrive* linear[3] = {&d.xDrive, &d.yDrive, &d.zDrive};
@@ -424,6 +447,80 @@ void Joint::ApplyLinearLimit(float dt) {
     m_OwnForce = std::max(m_OwnForce, force);
 }
 
+void Joint::ApplyAngularLimits() {
+    using namespace ORVEX_FILE_ID;
+    btRigidBody* a = Simulated(m_Common.actors[0]);
+    btRigidBody* b = Simulated(m_Common.actors[1]);
+    auto* six = static_cast<btGeneric6DofSpring2Constraint*>(m_Constraint.get());
+    bool computed = false;
+    for (int i = 0; i < 3; ++i) {
+        AngularRange range = AngularRangeOf(m_SixDof, i);
+        if (range.motion != kMotionLimited || !(Soft(*range.lowLimit) || Soft(*range.highLimit))) continue;
+        if (!computed) six->calculateTransforms();
+        computed = true;
+        // The library's angle is the first frame's turn relative to the second about this axis.
+        float angle = six->getAngle(i);
+        const SoftLimit* limit = nullptr;
+        float error = 0.0f;
+        if (angle > range.high && Soft(*range.highLimit)) limit = range.highLimit, error = angle - range.high;
+        if (angle < range.low && Soft(*range.lowLimit)) limit = range.lowLimit, error = angle - range.low;
+        if (!limit) continue;
+        btVector3 axis = six->getAxis(i);
+        btVector3 spin = (a ? a->getAngularVelocity() : btVector3(0, 0, 0)) - (b ? b->getAngularVelocity() : btVector3(0, 0, 0));
+        float torque = -(limit->spring * error + limit->damping * spin.dot(axis));
+        if (a) a->applyTorque(axis * torque);
+        if (b) b->applyTorque(axis * -torque);
+    }
+}
+
+void Joint::Project() {
+    using namespace ORVEX_FILE_ID;
+    const SixDofJointDesc& d = m_SixDof;
+    if (m_State != kJointSimulating || m_Type != kJointSixDof || d.projectionMode == 0) return;
+    // The second actor is moved; when it cannot move (the world, static or kinematic), the first.
+    int moved = Simulated(m_Common.actors[1]) ? 1 : 0;
+    btRigidBody* body = Simulated(m_Common.actors[moved]);
+    if (!body) return;
+    btTransform frameMoved = WorldFrame(m_Common, moved), frameOther = WorldFrame(m_Common, 1 - moved);
+    btMatrix3x3 axes = WorldFrame(m_Common, 1).getBasis();
+    // Linear error: the offset along locked axes, and the part of the limited offset beyond the limit.
+    btVector3 offset = frameMoved.getOrigin() - frameOther.getOrigin();
+    btVector3 linearError(0, 0, 0), limited(0, 0, 0);
+    const Motion motions[3] = {d.xMotion, d.yMotion, d.zMotion};
+    for (int i = 0; i < 3; ++i) {
+        btVector3 axis = axes.getColumn(i);
+        if (motions[i] == kMotionLocked) linearError += axis * axis.dot(offset);
+        if (motions[i] == kMotionLimited) limited += axis * axis.dot(offset);
+    }
+    float reach = limited.length();
+    if (reach > d.linearLimit.value) linearError += limited * (1.0f - d.linearLimit.value / reach);
+    // Angular error: the angle outside each locked or limited range.
+    auto* six = static_cast<btGeneric6DofSpring2Constraint*>(m_Constraint.get());
+    six->calculateTransforms();
+    btQuaternion turn = btQuaternion::getIdentity();
+    float angularError = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        AngularRange range = AngularRangeOf(d, i);
+        if (range.motion == kMotionFree) continue;
+        float low = range.motion == kMotionLocked ? 0.0f : range.low, high = range.motion == kMotionLocked ? 0.0f : range.high;
+        float angle = six->getAngle(i);
+        float error = angle > high ? angle - high : angle < low ? angle - low : 0.0f;
+        if (error == 0.0f) continue;
+        angularError = std::max(angularError, std::fabs(error));
+        // The angle is the first frame's turn relative to the second: undo it on the moved side.
+        turn = btQuaternion(six->getAxis(i), moved == 1 ? error : -error) * turn;
+    }
+    if (linearError.length() <= d.projectionDistance && angularError <= d.projectionAngle) return;
+    // Turn about the moved anchor, then shift the anchor back.
+    btTransform pose = body->getCenterOfMassTransform();
+    btVector3 pivot = frameMoved.getOrigin();
+    pose.setOrigin(pivot + quatRotate(turn, pose.getOrigin() - pivot) - linearError);
+    pose.setRotation((turn * pose.getRotation()).normalized());
+    body->setCenterOfMassTransform(pose);
+    body->setInterpolationWorldTransform(pose);
+    m_Scene.GetWorld().world.updateSingleAabb(body);
+}
+
 void Joint::ApplySlerpDrive() {
     using namespace ORVEX_FILE_ID;
     const SixDofJointDesc& d = m_SixDof;
@@ -458,6 +555,7 @@ void Joint::PrepareStep(float dt) {
         ApplyRevoluteSpring(dt);
     } else {
         ApplyLinearLimit(dt);
+        ApplyAngularLimits();
         ApplySlerpDrive();
     }
 }

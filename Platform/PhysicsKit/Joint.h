@@ -50,6 +50,9 @@ public:
     // Answers the force or torque that broke the joint, or a negative value.
     float CheckBreak(float dt);
     void MarkBroken();
+    // After each sub-step: moves the second actor back onto the joint when its error is past the
+    // projection distance or angle.
+    void Project();
     bool UsesActor(const Actor& actor) const { return m_Common.actors[0] == &actor || m_Common.actors[1] == &actor; }
 
 private:
@@ -58,6 +61,7 @@ private:
     void ApplyDistance(float dt);
     void ApplyRevoluteSpring(float dt);
     void ApplyLinearLimit(float dt);
+    void ApplyAngularLimits();
     void ApplySlerpDrive();
 
     Scene& m_Scene;

@@ -290,6 +290,10 @@ struct SixDofJointDesc : JointDesc {
     Quaternionf driveOrientation;
     Vector3f driveLinearVelocity;
     Vector3f driveAngularVelocity;
+    // Beyond either error the second actor is moved back onto the joint after each step (0: off).
+    int projectionMode = 0;
+    float projectionDistance = 0.1f;
+    float projectionAngle = 0.0872f;
     uint32_t flags = 0;  // SixDofFlags
     bool IsValid() const;
 };

@@ -322,6 +322,7 @@ void Scene::StepOnce(float dt, float fraction) {
         joint->MarkBroken();
         m_PendingBreaks.emplace_back(joint.get(), force);
     }
+    for (const std::unique_ptr<Joint>& joint : m_Joints) joint->Project();
 }
 
 void Scene::DetectAndTrack() {

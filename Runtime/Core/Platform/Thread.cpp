@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -133,8 +134,9 @@ void PlatformThread::UpdatePriority(Thread* thread) {
     if (m_Thread == 0) return;
     int policy;
     sched_param parameters;
-    if (pthread_getschedparam(m_Thread, &policy, &parameters) != 0) {
-        ReportError("pthread_getschedparam(m_Thread, &policy, &param)", __LINE__);
+    // A thread that has already finished (ESRCH) has no priority left to change.
+    if (const int code = pthread_getschedparam(m_Thread, &policy, &parameters)) {
+        if (code != ESRCH) ReportError("pthread_getschedparam(m_Thread, &policy, &param)", __LINE__);
         return;
     }
     const int target = PriorityForLevel(thread->m_Priority, sched_get_priority_min(policy),
@@ -142,6 +144,6 @@ void PlatformThread::UpdatePriority(Thread* thread) {
     if (target == parameters.sched_priority) return;
     parameters.sched_priority = target;
     // Raising a priority may need a permission this process lacks; the thread then keeps its own.
-    if (pthread_setschedparam(m_Thread, policy, &parameters) != 0)
+    if (const int code = pthread_setschedparam(m_Thread, policy, &parameters); code != 0 && code != ESRCH)
         ReportError("pthread_setschedparam(m_Thread, policy, &param)", __LINE__);
 }

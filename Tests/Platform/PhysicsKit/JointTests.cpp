@@ -367,4 +367,109 @@ TEST_F(JointTest, InvalidJointDescriptorsAreRefused) {
     EXPECT_EQ(log.Get().size(), 3u);
 }
 
+TEST_F(JointTest, SoftAngularLimitGivesWayToItsSpringWhileAHardOneHolds) {
+    // A steady torque of 5 against a limit of 0.2 rad: a spring of 50 settles 0.1 rad beyond it.
+    struct Case {
+        Vector3f torqueAxis;
+        Motion SixDofJointDesc::*motion;
+    };
+    const Case cases[] = {
+        {Vector3f(1, 0, 0), &SixDofJointDesc::twistMotion},
+        {Vector3f(0, 1, 0), &SixDofJointDesc::swing1Motion},
+        {Vector3f(0, 0, 1), &SixDofJointDesc::swing2Motion},
+    };
+    for (const Case& c : cases) {
+        for (float spring : {0.0f, 50.0f}) {
+            Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+            SixDofJointDesc desc = BallJoint(box);
+            desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+            desc.twistMotion = desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+            desc.*c.motion = kMotionLimited;
+            for (SoftLimit* limit : {&desc.twistLimitLow, &desc.twistLimitHigh, &desc.swing1Limit, &desc.swing2Limit}) {
+                limit->value = 0.2f;
+                limit->spring = spring;
+                limit->damping = 5.0f;
+            }
+            desc.twistLimitLow.value = -0.2f;
+            ASSERT_NE(scene->CreateJoint(desc), nullptr);
+            for (int i = 0; i < 150; ++i) {
+                box->AddTorque(c.torqueAxis * 5.0f);
+                Step(1);
+            }
+            Quaternionf q = box->GetGlobalPose().rotation;
+            Vector3f along(q.x, q.y, q.z);
+            float angle = 2.0f * std::atan2(along.x * c.torqueAxis.x + along.y * c.torqueAxis.y + along.z * c.torqueAxis.z, q.w);
+            EXPECT_NEAR(angle, spring > 0.0f ? 0.3f : 0.2f, 0.02f) << c.torqueAxis.x << c.torqueAxis.y << c.torqueAxis.z << " " << spring;
+            scene->ReleaseActor(*box);
+        }
+    }
+}
+
+TEST_F(JointTest, TwistEndsAreSoftOrHardEachByTheirOwnSpring) {
+    // Low end soft, high end hard: pushed past the high end the body stops on it, past the low end
+    // its spring gives way.
+    for (float torque : {5.0f, -5.0f}) {
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        desc.twistMotion = kMotionLimited;
+        desc.twistLimitLow = {-0.2f, 0.0f, 50.0f, 5.0f};
+        desc.twistLimitHigh = {0.2f, 0.0f, 0.0f, 0.0f};
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        for (int i = 0; i < 150; ++i) {
+            box->AddTorque(Vector3f(torque, 0, 0));
+            Step(1);
+        }
+        Quaternionf q = box->GetGlobalPose().rotation;
+        EXPECT_NEAR(2.0f * std::atan2(q.x, q.w), torque > 0.0f ? 0.2f : -0.3f, 0.02f) << torque;
+        scene->ReleaseActor(*box);
+    }
+}
+
+TEST_F(JointTest, ProjectionMovesTheBodyBackOntoTheJointPastItsDistanceOrAngle) {
+    struct Case {
+        Motion linear;
+        Vector3f displacement;
+        float turn;  // about y, radians
+        int projectionMode;
+        float largestDistance, smallestDistance;
+        float largestTurn;
+        bool bodySecond;  // the world is the first actor
+    };
+    const Case cases[] = {
+        {kMotionLocked, Vector3f(0, 2, 0), 0.0f, 1, 0.001f, 0.0f, 0.01f, false},
+        {kMotionLocked, Vector3f(0, 2, 0), 0.0f, 0, 100.0f, 0.5f, 0.01f, false},
+        {kMotionLocked, Vector3f(), 1.0f, 1, 0.001f, 0.0f, 0.001f, false},
+        {kMotionLocked, Vector3f(0, 2, 0), 1.0f, 1, 0.001f, 0.0f, 0.001f, true},
+        // A limited axis is brought back to its limit (the limit's pull may take it further in).
+        {kMotionLimited, Vector3f(2, 0, 0), 0.0f, 1, 0.51f, 0.0f, 0.01f, false},
+    };
+    for (const Case& c : cases) {
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+        SixDofJointDesc desc = BallJoint(box);
+        desc.xMotion = desc.yMotion = desc.zMotion = c.linear;
+        desc.twistMotion = desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        desc.linearLimit.value = 0.5f;
+        desc.projectionMode = c.projectionMode;
+        if (c.bodySecond) {
+            std::swap(desc.actors[0], desc.actors[1]);
+            std::swap(desc.localAnchor[0], desc.localAnchor[1]);
+        }
+        ASSERT_NE(scene->CreateJoint(desc), nullptr);
+        Pose pose = box->GetGlobalPose();
+        pose.position = pose.position + c.displacement;
+        pose.rotation = Quaternionf(0, std::sin(0.5f * c.turn), 0, std::cos(0.5f * c.turn));
+        box->SetGlobalPose(pose);
+        Step(1);
+        Pose after = box->GetGlobalPose();
+        Vector3f offset = after.position - Vector3f(0, 5, 0);
+        float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+        EXPECT_LT(distance, c.largestDistance) << c.projectionMode << " " << c.turn;
+        EXPECT_GE(distance, c.smallestDistance) << c.projectionMode << " " << c.turn;
+        EXPECT_GT(std::fabs(after.rotation.w), std::cos(0.5f * c.largestTurn)) << c.projectionMode << " " << c.turn;
+        scene->ReleaseActor(*box);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

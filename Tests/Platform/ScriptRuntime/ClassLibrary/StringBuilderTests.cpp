@@ -1,0 +1,98 @@
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace { namespace ORVEX_FILE_ID {
+
+using System::Text::StringBuilder;
+using Builder = ScriptRef<StringBuilder>;
+
+ScriptRef<ScriptString> S(const char* text) { return ScriptString::FromUtf8(text); }
+
+std::string Raised(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const ScriptException& e) {
+        return e.GetException()->GetClass()->name;
+    }
+    return "";
+}
+
+struct EditCase {
+    const char* name;
+    const char* start;
+    std::function<void(StringBuilder&)> edit;
+    const char* expected;
+};
+
+TEST(StringBuilder, EditsGiveTheRuntimesText) {
+    const EditCase cases[] = {
+        {"strings", "", [](StringBuilder& b) { b.Append(S("ab"))->Append(S("cd")); }, "abcd"},
+        {"null string", "x", [](StringBuilder& b) { b.Append(ScriptRef<ScriptString>()); }, "x"},
+        {"chars", "", [](StringBuilder& b) { b.Append(u'a')->Append(u'\u00e9'); }, "a\u00e9"},
+        {"ints", "", [](StringBuilder& b) { b.Append(int32_t(-42))->Append(u',')->Append(INT64_MIN); }, "-42,-9223372036854775808"},
+        {"float has 7 digits", "", [](StringBuilder& b) { b.Append(0.1f + 0.2f); }, "0.3"},
+        {"double has 15 digits", "", [](StringBuilder& b) { b.Append(0.1 + 0.2); }, "0.3"},
+        {"float large", "", [](StringBuilder& b) { b.Append(1.0e10f); }, "1E+10"},
+        {"double NaN", "", [](StringBuilder& b) { b.Append(std::numeric_limits<double>::quiet_NaN()); }, "NaN"},
+        {"insert at start", "world", [](StringBuilder& b) { b.Insert(0, S("hello ")); }, "hello world"},
+        {"insert at end", "ab", [](StringBuilder& b) { b.Insert(2, S("c")); }, "abc"},
+        {"insert null", "ab", [](StringBuilder& b) { b.Insert(1, nullptr); }, "ab"},
+        {"remove middle", "abcdef", [](StringBuilder& b) { b.Remove(1, 3); }, "aef"},
+        {"remove to end", "abcdef", [](StringBuilder& b) { b.Remove(4, 2); }, "abcd"},
+        {"remove nothing", "abc", [](StringBuilder& b) { b.Remove(3, 0); }, "abc"},
+        {"replace all", "a-b-c", [](StringBuilder& b) { b.Replace(S("-"), S("--")); }, "a--b--c"},
+        {"replace does not rescan", "aaa", [](StringBuilder& b) { b.Replace(S("aa"), S("a")); }, "aa"},
+        {"replace with null removes", "a.b.", [](StringBuilder& b) { b.Replace(S("."), nullptr); }, "ab"},
+        {"replace missing", "abc", [](StringBuilder& b) { b.Replace(S("x"), S("y")); }, "abc"},
+        {"replace chars", "banana", [](StringBuilder& b) { b.Replace(u'a', u'o'); }, "bonono"},
+    };
+    for (const EditCase& c : cases) {
+        Builder b = New<StringBuilder>(S(c.start));
+        c.edit(*b);
+        EXPECT_EQ(ToUtf8(b->ToString()), c.expected) << c.name;
+        EXPECT_EQ(b->get_Length(), b->ToString()->GetLength()) << c.name;
+    }
+}
+
+TEST(StringBuilder, RefusesBadRangesAndOldValues) {
+    Builder b = New<StringBuilder>(S("abc"));
+    EXPECT_EQ(Raised([&] { b->Insert(4, S("x")); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(Raised([&] { b->Insert(-1, S("x")); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(Raised([&] { b->Remove(2, 2); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(Raised([&] { b->Remove(-1, 1); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(Raised([&] { b->Remove(0, -1); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(Raised([&] { b->Remove(INT32_MAX, INT32_MAX); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(Raised([&] { b->Replace(nullptr, S("x")); }), "ArgumentNullException");
+    EXPECT_EQ(Raised([&] { b->Replace(S(""), S("x")); }), "ArgumentException");
+    EXPECT_EQ(ToUtf8(b->ToString()), "abc");
+}
+
+TEST(StringBuilder, IsRegisteredAndChainsThroughInvoke) {
+    ScriptClass* k = Domain::Get()->FindClass("System.Text", "StringBuilder");
+    ASSERT_EQ(k, StringBuilder::StaticClass());
+    Builder b = New<StringBuilder>();
+    ScriptRef<ScriptString> text = S("hi");
+    void* args[] = {text.Get()};
+    ScriptRef<ScriptObject> exception;
+    const ScriptMethod* append = nullptr;
+    for (const auto& m : k->methods)
+        if (m->name == "Append" && m->params.size() == 1 && m->params[0].kind == ScriptKind::String) append = m.get();
+    ASSERT_NE(append, nullptr);
+    ScriptRef<ScriptObject> result = Invoke(append, b.Get(), args, &exception);
+    EXPECT_FALSE(exception);
+    EXPECT_EQ(result.Get(), b.Get());
+    ScriptRef<ScriptObject> shown = Invoke(k->FindMethod("ToString"), b.Get(), nullptr, &exception);
+    EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(shown.Get())), "hi");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
