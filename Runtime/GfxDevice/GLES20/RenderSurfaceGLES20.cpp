@@ -312,6 +312,19 @@ bool IsReadbackRectValid(const ReadbackImageDesc& image, int bpp, int width, int
     return (int64_t)image.rowBytes >= (int64_t)image.width * bpp;
 }
 
+// A fresh surface record (reusing `existing` and its texture ID) bound to the GL texture.
+RenderSurfaceBase* NewSurfaceRecord(RenderSurfaceBase* existing, uint32_t glTexture, int width, int height, int samples) {
+    RenderSurfaceBase* surface = existing ? existing : ORVEX_NEW(RenderSurfaceBase, kMemGfxDevice)();
+    const TextureID textureId = existing ? existing->textureID : GfxDevice::IssueTextureId();
+    TextureIdMap::UpdateTexture(textureId, glTexture);
+    *surface = RenderSurfaceBase();
+    surface->textureID = textureId;
+    surface->width = width;
+    surface->height = height;
+    surface->samples = std::max(samples, 1);
+    return surface;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 RenderSurfaceBase* CreateColorSurfaceGLES2(GfxDeviceGLES20& device, TextureID textureId, int width, int height,
@@ -607,14 +620,8 @@ void ForgetFramebufferCacheGLES2() { ORVEX_FILE_ID::s_Framebuffers.clear(); }
 
 RenderSurfaceBase* CreateColorSurfaceGLES20(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,
                                             int width, int height, bool use32bitColor, int samples, bool backBuffer) {
-    RenderSurfaceBase* surface = existing ? existing : ORVEX_NEW(RenderSurfaceBase, kMemGfxDevice)();
-    const TextureID textureId = existing ? existing->textureID : GfxDevice::IssueTextureId();
-    TextureIdMap::UpdateTexture(textureId, glTexture);
-    *surface = RenderSurfaceBase();
-    surface->textureID = textureId;
-    surface->width = width;
-    surface->height = height;
-    surface->samples = std::max(samples, 1);
+    using namespace ORVEX_FILE_ID;
+    RenderSurfaceBase* surface = NewSurfaceRecord(existing, glTexture, width, height, samples);
     surface->format = use32bitColor ? kRTFormatARGB32 : kRTFormatRGB565;
     surface->dim = kTexDim2D;
     surface->buffer = glRenderbuffer;
@@ -625,14 +632,8 @@ RenderSurfaceBase* CreateColorSurfaceGLES20(RenderSurfaceBase* existing, uint32_
 
 RenderSurfaceBase* CreateDepthSurfaceGLES20(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,
                                             int width, int height, bool stencil, int samples, bool backBuffer) {
-    RenderSurfaceBase* surface = existing ? existing : ORVEX_NEW(RenderSurfaceBase, kMemGfxDevice)();
-    const TextureID textureId = existing ? existing->textureID : GfxDevice::IssueTextureId();
-    TextureIdMap::UpdateTexture(textureId, glTexture);
-    *surface = RenderSurfaceBase();
-    surface->textureID = textureId;
-    surface->width = width;
-    surface->height = height;
-    surface->samples = std::max(samples, 1);
+    using namespace ORVEX_FILE_ID;
+    RenderSurfaceBase* surface = NewSurfaceRecord(existing, glTexture, width, height, samples);
     surface->format = stencil ? kDepthFormat24 : kDepthFormat16;
     surface->packedDepthStencil = stencil;
     surface->buffer = glRenderbuffer;

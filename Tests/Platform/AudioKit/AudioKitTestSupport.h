@@ -6,6 +6,7 @@
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/Voice.h"
+#include "Runtime/Core/Platform/Thread.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace AudioKit {
@@ -54,5 +55,12 @@ private:
 
 // Reads a float WAV file as the kit writes it.
 Channels ReadFloatWave(const std::string& path);
+
+// Waits (without a deadline that decides the outcome) until the condition holds.
+template <typename Condition>
+bool WaitFor(Condition condition) {
+    for (int i = 0; i < 20000 && !condition(); ++i) Thread::Sleep(0.001);
+    return condition();
+}
 
 }  // namespace AudioKitTest

@@ -33,13 +33,6 @@ Result SlowRead(EffectState* state, float*, float* out, unsigned int length, int
     return kOk;
 }
 
-// Waits (without a deadline that decides the outcome) until the condition holds.
-template <typename Condition>
-bool WaitFor(Condition condition) {
-    for (int i = 0; i < 20000 && !condition(); ++i) Thread::Sleep(0.001);
-    return condition();
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitOutput, StoppingAVoiceWaitsForItsCallbackAndCallbacksRunOnTheMixerThread) {
@@ -79,7 +72,7 @@ TEST(AudioKitOutput, SdlOutputPullsMixedBlocksFromTheDevice) {
     mixer->GetOutput(output);
     EXPECT_EQ(output, kOutputSdl);
     uint64_t clock = 0;
-    EXPECT_TRUE(ORVEX_FILE_ID::WaitFor([&] { mixer->GetMixerClock(clock); return clock > 4096; }));
+    EXPECT_TRUE(WaitFor([&] { mixer->GetMixerClock(clock); return clock > 4096; }));
     EXPECT_EQ(mixer->Update(), kOk);
     mixer->Release();
 

@@ -143,12 +143,6 @@ Rendered RenderStreams(ThreadLog& log) {
     return run;
 }
 
-template <typename Condition>
-bool WaitFor(Condition condition) {
-    for (int i = 0; i < 20000 && !condition(); ++i) Thread::Sleep(0.001);
-    return condition();
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(AudioKitStreams, StreamCallbacksRunOnTheStreamThreadAndLockStepRendersRepeatExactly) {
