@@ -119,7 +119,7 @@ template <class R, class Call> ScriptRef<ScriptObject> CallAndBox(const ScriptMe
         AdoptCoroutineMethod(e.Object(), method);
         return e;
     }
-    else if constexpr (IsScriptRef<R>::value) return call();
+    else if constexpr (IsScriptRef<R>::value) return ScriptRef<ScriptObject>::FromObject(call().Object());
     else { const R value = call(); return BoxValue(ClassOfType<R>(), &value); }
 }
 

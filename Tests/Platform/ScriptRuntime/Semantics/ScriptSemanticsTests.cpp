@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 #include <gtest/gtest.h>
