@@ -77,15 +77,16 @@ void HandleKey(const DeviceEvent& event) {
         WarningString(FormatString("Unknown key name '%s' in the event file", event.text.c_str()));
         return;
     }
-    GetInputManager().SetKeyState(code, event.action == kDeviceKeyDown);
+    if (InputManager* input = GetInputManagerPtr()) input->SetKeyState(code, event.action == kDeviceKeyDown);
 }
 
 void HandleController(const DeviceEvent& event) {
-    InputManager& input = GetInputManager();
+    InputManager* input = GetInputManagerPtr();
+    if (input == nullptr) return;  // no engine input yet
     const int row = event.index + 1;  // row 0 is all joysticks combined
-    for (int axis = 0; axis < 4; ++axis) input.SetJoystickAxis(row, axis, event.values[axis]);
+    for (int axis = 0; axis < 4; ++axis) input->SetJoystickAxis(row, axis, event.values[axis]);
     for (int b = 0; b < kControllerButtons; ++b)
-        input.SetKeyState(kJoystickButtonFirst + 20 * row + b, (event.buttons >> b) & 1u);
+        input->SetKeyState(kJoystickButtonFirst + 20 * row + b, (event.buttons >> b) & 1u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kMouseButtonFirst = 323;
@@ -105,7 +108,9 @@ void InputAxis::Update(const InputManager& input, float deltaTime) {
     if (invert) value = -value;
 }
 
-InputManager::InputManager() { MakeDefaultAxes(*this); }
+InputManager::InputManager(MemoryLabel label) : GlobalGameManager(label) { MakeDefaultAxes(*this); }
+
+void InputManager::CheckConsistency() { ResetInput(); }
 
 void InputManager::SetKeyState(int code, bool down) {
     if (!ORVEX_FILE_ID::InRange(code)) return;
@@ -201,7 +206,60 @@ void MakeDefaultAxes(InputManager& input) {
     axes.push_back(ButtonAxis("Jump", "joystick button 3", ""));
 }
 
-InputManager& GetInputManager() {
-    static InputManager manager;
-    return manager;
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr uint32_t kHideInInspectorFlag = 2048;
+
+template <class TransferFunction>
+void TransferButton(TransferFunction& transfer, int& code, const char* name) {
+    std::string keyName = KeyToString(code);
+    transfer.Transfer(keyName, name, kHideInInspectorFlag);
+    transfer.Align();
+    if (transfer.IsReading()) code = StringToKey(keyName);
 }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+template <class TransferFunction>
+void InputAxis::Transfer(TransferFunction& transfer) {
+    using namespace ORVEX_FILE_ID;
+    transfer.SetVersion(3);
+    transfer.Transfer(m_Name, "m_Name");
+    transfer.Align();
+    transfer.Transfer(descriptiveName, "descriptiveName");
+    transfer.Align();
+    transfer.Transfer(descriptiveNegativeName, "descriptiveNegativeName");
+    transfer.Align();
+    TransferButton(transfer, negativeButton, "negativeButton");
+    TransferButton(transfer, positiveButton, "positiveButton");
+    TransferButton(transfer, altNegativeButton, "altNegativeButton");
+    TransferButton(transfer, altPositiveButton, "altPositiveButton");
+    transfer.Transfer(gravity, "gravity");
+    transfer.Transfer(dead, "dead");
+    transfer.Transfer(sensitivity, "sensitivity", kHideInInspectorFlag);
+    transfer.Transfer(snap, "snap");
+    transfer.Transfer(invert, "invert");
+    transfer.Align();
+    transfer.Transfer(type, "type", kHideInInspectorFlag);
+    transfer.Transfer(axis, "axis");
+    transfer.Transfer(joyNum, "joyNum");
+}
+
+template <class TransferFunction>
+void InputManager::Transfer(TransferFunction& transfer) {
+    GlobalGameManager::Transfer(transfer);
+    transfer.Transfer(m_Axes, "m_Axes", ORVEX_FILE_ID::kHideInInspectorFlag);
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(InputManager)
+
+void InputManager::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassGlobalGameManager) == nullptr) GlobalGameManager::RegisterClass();
+    Object::RegisterClass(kClassInputManager, kClassGlobalGameManager, "InputManager", sizeof(InputManager),
+                          &ProduceObject<InputManager>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(InputManager, kClassInputManager, &InputManager::RegisterClass, nullptr, nullptr, nullptr)
+
+InputManager* GetInputManagerPtr() { return static_cast<InputManager*>(GetManagerPtrFromContext(kInputManagerIndex)); }
+InputManager& GetInputManager() { return *GetInputManagerPtr(); }

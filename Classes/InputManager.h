@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/InputKeyNames.h"
+#include "Runtime/Core/Objects/GameManager.h"
 
 class InputManager;
 
@@ -28,15 +29,25 @@ public:
     int type = kKeyOrButton;
     int axis = 0;
     int joyNum = 0;
-    float value = 0.0f;
+    float value = 0.0f;  // run time only
+
+    // Buttons go through the file as key names.
+    static const char* GetTypeString() { return "InputAxis"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
 };
 
 constexpr int kJoystickRows = 12;
 constexpr int kJoystickAxes = 20;
 
-class InputManager {
+// The global manager of slot 1; `m_Axes` is its only serialized field.
+class InputManager : public GlobalGameManager {
 public:
-    InputManager();
+    explicit InputManager(MemoryLabel label);
+
+    int GetClassID() const override { return kClassInputManager; }
+    // Clears all input state once the loaded data is in place.
+    void CheckConsistency() override;
 
     // Codes outside 0..569 are ignored and read as not pressed.
     void SetKeyState(int code, bool down);
@@ -57,7 +68,7 @@ public:
     void ClearFrameInput();
     void ResetInput();
     // Removes all axes, empties the composition text and makes the default axes.
-    void Reset();
+    void Reset() override;
 
     float GetAxis(const std::string& name) const;
     bool GetButtonDown(const std::string& name) const;
@@ -73,6 +84,9 @@ public:
     bool quitRequested = false;
     bool simulateMouseWithTouches = true;
 
+    static void RegisterClass();
+    ORVEX_DECLARE_OBJECT_SERIALIZE(InputManager)
+
 private:
     std::bitset<kKeyCodeCount> m_KeysHeld, m_KeysDown, m_KeysUp;
     float m_Joysticks[kJoystickRows][kJoystickAxes] = {};
@@ -81,4 +95,6 @@ private:
 // Appends the 15 default axes.
 void MakeDefaultAxes(InputManager& input);
 
+// The manager of slot 1; GetInputManagerPtr is null until one is loaded or installed.
+InputManager* GetInputManagerPtr();
 InputManager& GetInputManager();

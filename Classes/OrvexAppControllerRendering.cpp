@@ -1,6 +1,21 @@
 #include "Classes/OrvexAppControllerRendering.h"
 
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/OrvexAppController.h"
+#include "Classes/PlatformQueries.h"
+#include "Classes/ShellEngine.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/ScreenManagerIPhone.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
+#include "Runtime/GfxDevice/GfxDeviceStats.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+bool s_InUnpresentedFrame = false;
+
+}}  // namespace ::ORVEX_FILE_ID
 
 int ShellTargetFrameRate(int targetFrameRate) {
     if (targetFrameRate <= 0) return 30;
@@ -27,9 +42,18 @@ OrvexContextScope::~OrvexContextScope() {
     if (m_Previous != m_Context) OrvexMakeContextCurrent(m_Previous);
 }
 
+void OrvexPrepareMainFrame() {
+    OrvexView* view = GetOrvexViewHierarchy().orvexView.get();
+    if (!view) return;
+    const int requested = ShellRequestedOrientation();
+    if (requested != 5 && requested != view->ContentOrientation()) OrientOrvex(requested);
+    view->RecreateGLESSurfaceIfNeeded();
+}
+
 void ShellDisplayLinkTick(const ShellRenderingState& state, const ShellFrameSteps& steps) {
     if (state.paused) return;
     if (steps.bindMainSurface) steps.bindMainSurface();
+    if (steps.prepareFrame) steps.prepareFrame();
     if (!state.playerPaused) {
         if (steps.updateInput) steps.updateInput();
         if (steps.playerLoop) steps.playerLoop();
@@ -38,4 +62,35 @@ void ShellDisplayLinkTick(const ShellRenderingState& state, const ShellFrameStep
     if (steps.bindMainSurface) steps.bindMainSurface();
 }
 
-bool ShellShouldPresent(const ShellRenderingState& state) { return !state.inSurfaceRecreate && !state.paused; }
+bool ShellShouldPresent(const ShellRenderingState& state) {
+    return !state.inSurfaceRecreate && !state.paused && !ORVEX_FILE_ID::s_InUnpresentedFrame;
+}
+
+void OrvexRenderUnpresentedFrame() {
+    bool& flag = ORVEX_FILE_ID::s_InUnpresentedFrame;
+    const bool outer = flag;
+    flag = true;
+    ShellPlayerLoop();
+    flag = outer;
+}
+
+void OrvexNotifyPresent(const OrvexFrameStats*) {
+    OrvexAppController* controller = OrvexGetAppController();
+    if (!controller || !ShellShouldPresent(controller->RenderingState())) return;
+    if (DisplayConnection* main = controller->MainDisplay()) main->Present();
+}
+
+void OrvexNotifyFramerateChange(int targetFrameRate) { GetDevice().SetFrameInterval(DisplayLinkIntervalOnChange(targetFrameRate)); }
+
+void ShellReportFrameStats(GfxDeviceStats& deviceStats) {
+    OrvexFrameStats stats;
+    stats.timeSinceStartup = GetTimeSinceStartup();
+    stats.clientFrameTime = deviceStats.GetClientFrameTime();
+    const GfxDeviceStats::DrawStats& draws = deviceStats.GetDrawStats();
+    stats.drawCalls = draws.calls;
+    stats.triangles = draws.tris;
+    stats.vertices = draws.verts;
+    stats.batches = draws.batches;
+    stats.drawTime = draws.drawTime;
+    OrvexNotifyPresent(&stats);
+}

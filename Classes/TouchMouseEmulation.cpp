@@ -1,5 +1,8 @@
 #include "Classes/TouchMouseEmulation.h"
 
+#include <cfloat>
+
+#include "Classes/InputEventQueue.h"
 #include "Classes/InputManager.h"
 #include "Classes/TouchTable.h"
 
@@ -10,11 +13,66 @@ constexpr int kMouseButtonKey = 323;
 struct EmulationState {
     unsigned previousActive = 0;
     float previousAverage[2] = {0, 0};
+    bool buttonWasDown[2] = {false, false};
 };
 
 EmulationState& State() {
     static EmulationState state;
     return state;
+}
+
+// The largest tap count among the frame's touches, at least 1.
+int ClickCount() {
+    int count = 1;
+    Touch touch;
+    for (unsigned i = 0; i < GetTouchCount(); ++i)
+        if (GetTouch(i, &touch) && touch.tapCount > count) count = touch.tapCount;
+    return count;
+}
+
+void QueueMouseEvent(const InputManager& input, int32_t type, int button, int clickCount) {
+    InputEvent event;
+    event.type = type;
+    event.mousePosition[0] = input.mousePosition[0];
+    event.mousePosition[1] = static_cast<float>(GetTouchScreenHeight()) - input.mousePosition[1];
+    event.delta[0] = input.mouseDelta[0];
+    event.delta[1] = input.mouseDelta[1];
+    event.button = button;
+    event.pressure = 1.0f;
+    event.clickCount = clickCount;
+    PushEvent(event);
+}
+
+// A move when the frame's touches moved the mouse (a drag while a button stays down), then a
+// down or up for each button that changed; every up is followed by a second one far outside
+// the screen.
+void QueueMouseEvents(const InputManager& input, EmulationState& s, const bool down[2], bool hadTouches) {
+    const int clicks = ClickCount();
+    const float* d = input.mouseDelta;
+    if (hadTouches && d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > 1e-6f) {
+        int32_t type = kInputEventMouseMove;
+        int button = 0;
+        if (down[0] && s.buttonWasDown[0]) type = kInputEventMouseDrag;
+        if (down[1] && s.buttonWasDown[1]) {
+            type = kInputEventMouseDrag;
+            button = 1;
+        }
+        QueueMouseEvent(input, type, button, clicks);
+    }
+    for (int b = 0; b < 2; ++b) {
+        if (down[b] == s.buttonWasDown[b]) continue;
+        QueueMouseEvent(input, down[b] ? kInputEventMouseDown : kInputEventMouseUp, b, clicks);
+        if (!down[b]) {
+            InputEvent away;
+            away.type = kInputEventMouseUp;
+            away.mousePosition[0] = away.mousePosition[1] = FLT_MAX;
+            away.button = b;
+            away.pressure = 1.0f;
+            away.clickCount = clicks;
+            PushEvent(away);
+        }
+        s.buttonWasDown[b] = down[b];
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -29,9 +87,13 @@ void EmulateMouseFromTouches(InputManager& input) {
             input.SetKeyState(kMouseButtonKey + static_cast<int>(i), down);
     }
     s.previousActive = active;
+    const bool down[2] = {active > 0, active > 1};
 
     const unsigned count = GetTouchCount();
-    if (count == 0) return;
+    if (count == 0) {
+        QueueMouseEvents(input, s, down, false);
+        return;
+    }
     float sum[2] = {0, 0};
     Touch touch;
     for (unsigned i = 0; i < count; ++i) {
@@ -47,6 +109,7 @@ void EmulateMouseFromTouches(InputManager& input) {
     input.mouseDelta[2] = 0;
     s.previousAverage[0] = average[0];
     s.previousAverage[1] = average[1];
+    QueueMouseEvents(input, s, down, true);
 }
 
 void ResetTouchMouseEmulation() { ORVEX_FILE_ID::State() = ORVEX_FILE_ID::EmulationState(); }

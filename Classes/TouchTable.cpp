@@ -212,6 +212,8 @@ void SetTouchCoordinateSpace(const DeviceView* mainView, int screenWidth, int sc
     s.screenHeight = screenHeight;
 }
 
+int GetTouchScreenHeight() { return ORVEX_FILE_ID::State().screenHeight; }
+
 float* TouchToScreenPoint(float x, float y, const DeviceView* view, float out[2]) {
     const ORVEX_FILE_ID::TouchTableState& s = ORVEX_FILE_ID::State();
     const float w = view ? view->frame.width : 0.0f;

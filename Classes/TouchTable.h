@@ -35,6 +35,7 @@ void ForgetViewTouchProcessing(const DeviceView* view);
 
 // The main view and the screen manager's size in pixels, for the coordinate conversion.
 void SetTouchCoordinateSpace(const DeviceView* mainView, int screenWidth, int screenHeight);
+int GetTouchScreenHeight();
 float* TouchToScreenPoint(float x, float y, const DeviceView* view, float out[2]);
 
 // Run at the end of AdvanceTouchFrame: the mouse emulation, then the game-controller poll.

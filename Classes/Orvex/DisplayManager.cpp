@@ -3,9 +3,16 @@
 #include <cmath>
 
 #include "Classes/Orvex/FrameCapture.h"
+#include "Classes/Orvex/ShellGraphicsSettings.h"
+#include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/OrvexAppControllerRendering.h"
+#include "Classes/SystemSettings.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/ScreenManagerIPhone.h"
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -40,11 +47,18 @@ DisplayConnection::~DisplayConnection() {
 void DisplayConnection::CreateView(bool showRightAway) {
     if (view) return;
     window = GetDevice().Model().CreateWindow(screen);
-    view = window->CreateView("OrvexView", window->frame, nullptr);
-    view->contentScale = screen ? screen->scale : 1.0f;
-    if (showRightAway) window->keyAndVisible = true;
-    screenSize[0] = std::round(view->frame.width) * view->contentScale;
-    screenSize[1] = std::round(view->frame.height) * view->contentScale;
+    if (screen && screen->isMain) {
+        view = InitOrvexView(window)->View();
+    } else {
+        view = window->CreateView("GLView", window->frame, nullptr);
+        view->contentScale = screen ? screen->scale : 1.0f;
+    }
+    if (showRightAway) {
+        window->AddSubview(nullptr, view);
+        window->keyAndVisible = true;
+    }
+    screenSize[0] = std::round(view->bounds.width) * view->contentScale;
+    screenSize[1] = std::round(view->bounds.height) * view->contentScale;
 }
 
 void DisplayConnection::ShouldShowWindow(bool show) {
@@ -64,8 +78,8 @@ SurfaceRebuild DisplayConnection::RecreateSurface(const RenderingSurfaceParams& 
     DisplayConnection* main = DisplayManager::Instance().MainDisplay();
     CreateContext(main && main != this ? main->surface.context : nullptr);
     if (view) {
-        screenSize[0] = std::round(view->frame.width) * (screen ? screen->scale : 1.0f);
-        screenSize[1] = std::round(view->frame.height) * (screen ? screen->scale : 1.0f);
+        screenSize[0] = std::round(view->bounds.width) * (screen ? screen->scale : 1.0f);
+        screenSize[1] = std::round(view->bounds.height) * (screen ? screen->scale : 1.0f);
     }
     layer.width = static_cast<int>(screenSize[0]);
     layer.height = static_cast<int>(screenSize[1]);
@@ -80,6 +94,11 @@ void DisplayConnection::Present() {
         const std::string path = PresentCapturePath(GetDevice().TickCount());
         if (!path.empty() && surface.systemFB)
             CaptureFramebufferToPNG(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), path);
+        // In a window, the main display's frame is shown there.
+        SDLWindowBackend* window = GetActiveWindowBackend();
+        if (window && surface.systemFB && this == DisplayManager::Instance().MainDisplay() &&
+            ReadFramebufferPixels(surface.systemFB, static_cast<int>(surface.systemW), static_cast<int>(surface.systemH), m_WindowFrame))
+            window->ShowFrame(m_WindowFrame.data(), static_cast<int>(surface.systemW), static_cast<int>(surface.systemH));
         gGL.BindRenderbuffer(GL_RENDERBUFFER, surface.systemColorRB);
         ++presentCount;
     }
@@ -125,6 +144,8 @@ DisplayManager& DisplayManager::Instance() {
 void DisplayManager::Shutdown() {
     std::unique_ptr<DisplayManager>& manager = ORVEX_FILE_ID::Singleton();
     if (!manager) return;
+    // The view hierarchy hangs on the main connection's window.
+    ResetViewHierarchy();
     // The main display's context is shared by the others: release it last.
     std::vector<std::unique_ptr<DisplayConnection>>& connections = manager->m_Connections;
     DisplayConnection* main = manager->m_MainDisplay;
@@ -161,13 +182,79 @@ void DisplayManager::ScreenDidConnect(DeviceScreen* screen) { RegisterScreen(scr
 
 void DisplayManager::ScreenDidDisconnect(DeviceScreen* screen) {
     for (size_t i = 0; i < m_Connections.size(); ++i) {
-        if (m_Connections[i]->screen != screen || m_Connections[i].get() == m_MainDisplay) continue;
+        DisplayConnection& connection = *m_Connections[i];
+        if (connection.screen != screen || &connection == m_MainDisplay) continue;
+        if (connection.surface.systemFB) {
+            OrvexContextScope scope(connection.surface.context);
+            ShellScreenDisconnected(connection.surface.orvexColorBuffer, connection.surface.orvexDepthBuffer);
+        }
         m_Connections.erase(m_Connections.begin() + static_cast<std::ptrdiff_t>(i));
         return;
     }
 }
 
 int OrvexDisplayCount() { return DisplayManager::Instance().DisplayCount(); }
+
+int OrvexInitGLContext(DeviceWindow** window, int* width, int* height, int* apiLevel) {
+    DisplayConnection* main = DisplayManager::Instance().MainDisplay();
+    int w = 0, h = 0;
+    TargetRenderingSize(w, h);
+    ShellRequestResolution(static_cast<unsigned>(w), static_cast<unsigned>(h));
+    const bool made = main && main->CreateContext(nullptr);
+    if (made) OrvexMakeContextCurrent(main->surface.context);
+    if (window) *window = main ? main->window : nullptr;
+    if (width) *width = w;
+    if (height) *height = h;
+    if (apiLevel) *apiLevel = made ? OrvexGetContextAPILevel(main->surface.context) : 0;
+    return 1;
+}
+
+bool OrvexIsDisplayAvailable(DeviceScreen* screen) { return DisplayManager::Instance().DisplayAvailable(screen); }
+
+void ShellScreenDisconnected(RenderSurfaceBase*, RenderSurfaceBase*) {
+    // Cameras rendering into the surfaces are the engine's to detach; the GL work ends here.
+    gGL.Finish();
+}
+
+DisplayConnection* EnsureDisplaySurface(DeviceScreen* screen) {
+    DisplayManager& manager = DisplayManager::Instance();
+    DisplayConnection* connection = manager.Display(screen);
+    if (!connection) return nullptr;
+    connection->CreateView(true);
+    if (!connection->surface.systemFB) {
+        RenderingSurfaceParams params;
+        params.msaaSamples = 0;
+        params.renderW = params.renderH = -1;
+        params.use32bitColor = ShellUse32BitColor();
+        params.use24bitDepth = ShellUse24BitDepth();
+        params.useCVTextureCache = false;
+        connection->RecreateSurface(params);
+        if (DisplayConnection* main = manager.MainDisplay()) {
+            OrvexMakeContextCurrent(main->surface.context);
+            OrvexSetActiveSurface(&main->surface);
+        }
+    }
+    return connection;
+}
+
+void OrvexDisplaySystemSize(DeviceScreen* screen, int* width, int* height) {
+    DisplayConnection* connection = EnsureDisplaySurface(screen);
+    if (width) *width = connection ? static_cast<int>(connection->surface.systemW) : 0;
+    if (height) *height = connection ? static_cast<int>(connection->surface.systemH) : 0;
+}
+
+void OrvexDisplayRenderBuffers(DeviceScreen* screen, RenderSurfaceBase** color, RenderSurfaceBase** depth) {
+    DisplayConnection* connection = EnsureDisplaySurface(screen);
+    if (color) *color = connection ? connection->surface.orvexColorBuffer : nullptr;
+    if (depth) *depth = connection ? connection->surface.orvexDepthBuffer : nullptr;
+}
+
+void OrvexDisplaySetRenderingResolution(DeviceScreen* screen, int width, int height) {
+    DisplayConnection* connection = EnsureDisplaySurface(screen);
+    if (!connection) return;
+    if (connection == DisplayManager::Instance().MainDisplay()) ShellRequestResolution(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    else connection->RequestRenderingResolution(static_cast<float>(width), static_cast<float>(height));
+}
 
 void SetShellMaxGLESLevel(int level) { ORVEX_FILE_ID::s_MaxGLESLevel = level; }
 bool ShellIsGLESApiAllowed(int level) { return level == 2 || level <= ORVEX_FILE_ID::s_MaxGLESLevel; }

@@ -1,13 +1,15 @@
 // One connection per connected screen: its window, view, GL context and rendering surface.
 #pragma once
-#include <vector>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Classes/Orvex/GlesHelper.h"
 #include "Platform/GL/GLLayer.h"
 
 struct DeviceScreen;
 struct DeviceView;
+struct RenderSurfaceBase;
 struct DeviceWindow;
 
 class DisplayConnection {
@@ -38,6 +40,9 @@ public:
     bool needRecreateSurface = false;
     float requestedRenderingSize[2] = {-1, -1};
     int presentCount = 0;
+
+private:
+    std::vector<uint8_t> m_WindowFrame;  // the frame shown in the window backend
 };
 
 class DisplayManager {
@@ -65,6 +70,24 @@ private:
 };
 
 int OrvexDisplayCount();
+// For the engine's device creation: requests the rendering size (the player's target-resolution
+// choice applied to the main screen), creates and makes current
+// the main display's context, and gives the main window, the size and the API level (0 when
+// no context could be made). Returns 1.
+int OrvexInitGLContext(DeviceWindow** window, int* width, int* height, int* apiLevel);
+bool OrvexIsDisplayAvailable(DeviceScreen* screen);
+// The engine finishes its GL work with the surfaces of a screen that went away.
+void ShellScreenDisconnected(RenderSurfaceBase* color, RenderSurfaceBase* depth);
+
+// For the managed Display class. Each first gives the screen's connection a shown view and a
+// surface (built at the screen's size with the player's colour and depth choices, after which
+// the main display's context and surfaces are current again).
+DisplayConnection* EnsureDisplaySurface(DeviceScreen* screen);
+void OrvexDisplaySystemSize(DeviceScreen* screen, int* width, int* height);
+void OrvexDisplayRenderBuffers(DeviceScreen* screen, RenderSurfaceBase** color, RenderSurfaceBase** depth);
+// The main screen's resolution goes to the screen manager; another screen's is rebuilt after
+// its next present.
+void OrvexDisplaySetRenderingResolution(DeviceScreen* screen, int width, int height);
 
 // The highest GL ES level the shell may create: 3, or 2 when the device layer refuses ES 3.
 void SetShellMaxGLESLevel(int level);

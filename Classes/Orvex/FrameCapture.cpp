@@ -21,17 +21,23 @@ PresentCaptureSettings& Settings() {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const std::string& path) {
+bool ReadFramebufferPixels(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& pixels) {
     using namespace ORVEX_FILE_ID;
     if (width <= 0 || height <= 0 || width > kMaxCaptureSide || height > kMaxCaptureSide) {
         ErrorString(FormatString("Cannot capture a %ix%i frame", width, height));
         return false;
     }
-    const size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> pixels(stride * static_cast<size_t>(height));
+    pixels.resize(static_cast<size_t>(width) * 4 * static_cast<size_t>(height));
     gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gGL.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return true;
+}
+
+bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const std::string& path) {
+    std::vector<uint8_t> pixels;
+    if (!ReadFramebufferPixels(framebuffer, width, height, pixels)) return false;
+    const size_t stride = static_cast<size_t>(width) * 4;
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
+// Reads the framebuffer's RGBA pixels, bottom row first; false (logged) for a bad size.
+bool ReadFramebufferPixels(uint32_t framebuffer, int width, int height, std::vector<uint8_t>& pixels);
 // Reads the framebuffer's RGBA pixels and writes them to `path`; false (logged) on failure.
 bool CaptureFramebufferToPNG(uint32_t framebuffer, int width, int height, const std::string& path);
 

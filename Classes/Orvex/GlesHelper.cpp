@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/OrvexAppControllerRendering.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -208,6 +210,7 @@ SurfaceRebuild RecreateRenderingSurface(OrvexRenderingSurface& s, const Renderin
         CreateTargetBuffers(s);
     }
     if (r.depthBuffer) CreateDepthBuffer(s);
+    if (r.engineSurfaces) UpdateEngineSurfaces(s);
     return r;
 }
 
@@ -217,6 +220,7 @@ void DestroyRenderingSurface(OrvexRenderingSurface& s) {
     DestroyTargetBuffers(s);
     DestroySystemBuffers(s);
     DeleteRenderbuffer(s.depthRB);
+    DestroyEngineSurfaces(s);
     OrvexGLLayer* layer = s.layer;
     OrvexGLContext* context = s.context;
     s = OrvexRenderingSurface();
@@ -226,21 +230,24 @@ void DestroyRenderingSurface(OrvexRenderingSurface& s) {
 
 void PreparePresentRenderingSurface(OrvexRenderingSurface& s) {
     using namespace ORVEX_FILE_ID;
-    OrvexContextScope scope(s.context);
     const bool level3 = OrvexGetContextAPILevel(s.context) == 3;
     const Level3Calls& calls = GetLevel3Calls();
     const GLenum depthStencil[2] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     const GLenum all[3] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     if (s.msaaFB && level3 && calls.blitFramebuffer) {
+        OrvexContextScope scope(s.context);
         gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFB);
         if (calls.invalidateFramebuffer) calls.invalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, depthStencil);
         gGL.BindFramebuffer(GL_DRAW_FRAMEBUFFER, s.targetFB ? s.targetFB : s.systemFB);
         calls.blitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.targetW, s.targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         ORVEX_CHECK_GLES();
     }
+    OrvexRenderDelegatePerform(kRenderFrameResolved);
     if (GetOrvexGLExtensionFlags().discard && level3 && calls.invalidateFramebuffer) {
-        if (s.msaaFB) {
-            gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, s.msaaFB);
+        OrvexContextScope scope(s.context);
+        for (uint32_t framebuffer : {s.msaaFB, s.targetFB}) {
+            if (!framebuffer) continue;
+            gGL.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
             calls.invalidateFramebuffer(GL_READ_FRAMEBUFFER, 3, all);
         }
         if (s.systemFB) {
@@ -249,7 +256,6 @@ void PreparePresentRenderingSurface(OrvexRenderingSurface& s) {
         }
         ORVEX_CHECK_GLES();
     }
-    gGL.BindFramebuffer(GL_FRAMEBUFFER, s.systemFB);
 }
 
 uint32_t RenderingFramebuffer(const OrvexRenderingSurface& s) {

@@ -6,7 +6,7 @@
 #include "Platform/GL/GLLayer.h"
 
 struct OrvexGLContext;
-class RenderSurfaceBase;
+struct RenderSurfaceBase;
 
 struct OrvexRenderingSurface {
     OrvexGLLayer* layer = nullptr;
@@ -69,14 +69,14 @@ SurfaceRebuild UpdateSurfaceParams(OrvexRenderingSurface& surface, const Renderi
                                    uint32_t screenW, uint32_t screenH);
 
 // Rebuilds the GL buffers for the parameters (the surface's layer gives the screen size) in
-// the surface's context; says what was rebuilt, so the caller refreshes the engine surfaces.
+// the surface's context, then the engine surfaces over them; says what was rebuilt.
 SurfaceRebuild RecreateRenderingSurface(OrvexRenderingSurface& surface, const RenderingSurfaceParams& params);
-// Deletes every GL object of the surface and zeroes its buffer fields.
+// Deletes every GL object and engine surface of the record and zeroes its buffer fields.
 void DestroyRenderingSurface(OrvexRenderingSurface& surface);
 
-// Before present: resolves the multisample buffer into the target (or system) framebuffer
-// and discards what need not be kept. Drawing the off-screen target over the system
-// framebuffer is the engine's, and comes with it.
+// Before present: resolves the multisample buffer into the target (or system) framebuffer,
+// tells the render delegate and discards what need not be kept. Drawing an off-screen target
+// over the system framebuffer is the engine's full-screen blit, and comes with it.
 void PreparePresentRenderingSurface(OrvexRenderingSurface& surface);
 
 // The framebuffer the engine renders into.

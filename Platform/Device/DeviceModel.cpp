@@ -1,14 +1,60 @@
 #include "Platform/Device/DeviceModel.h"
 
+#include <algorithm>
+
 DeviceView* DeviceWindow::CreateView(const std::string& name, const DeviceRect& viewFrame, DeviceView* parent) {
     views.push_back(std::make_unique<DeviceView>());
     DeviceView* view = views.back().get();
     view->name = name;
     view->frame = viewFrame;
+    view->bounds = {0, 0, viewFrame.width, viewFrame.height};
     view->contentScale = screen ? screen->scale : 1.0f;
     view->parent = parent;
     if (parent) parent->children.push_back(view);
     return view;
+}
+
+void DeviceWindow::AddSubview(DeviceView* parent, DeviceView* view) {
+    if (!view || parent == view) return;
+    RemoveFromSuperview(view);
+    view->parent = parent;
+    (parent ? parent->children : subviews).push_back(view);
+}
+
+void DeviceWindow::RemoveFromSuperview(DeviceView* view) {
+    if (!view) return;
+    std::vector<DeviceView*>& siblings = view->parent ? view->parent->children : subviews;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), view), siblings.end());
+    view->parent = nullptr;
+}
+
+void DeviceWindow::BringToFront(DeviceView* view) {
+    if (!view || (!view->parent && !ShowsInWindow(view))) return;
+    DeviceView* parent = view->parent;
+    RemoveFromSuperview(view);
+    AddSubview(parent, view);
+}
+
+bool DeviceWindow::ShowsInWindow(const DeviceView* view) const {
+    return std::find(subviews.begin(), subviews.end(), view) != subviews.end();
+}
+
+void DeviceWindow::DestroyView(DeviceView* view) {
+    if (!view) return;
+    RemoveFromSuperview(view);
+    for (DeviceView* child : view->children) child->parent = nullptr;
+    for (std::unique_ptr<DeviceViewController>& controller : controllers) {
+        if (controller->view == view) controller->view = nullptr;
+    }
+    views.erase(std::remove_if(views.begin(), views.end(), [view](const std::unique_ptr<DeviceView>& v) { return v.get() == view; }),
+                views.end());
+}
+
+void DeviceWindow::DestroyController(DeviceViewController* controller) {
+    if (rootViewController == controller) rootViewController = nullptr;
+    controllers.erase(std::remove_if(controllers.begin(), controllers.end(),
+                                     [controller](const std::unique_ptr<DeviceViewController>& c) { return c.get() == controller; }),
+                      controllers.end());
 }
 
 DeviceViewController* DeviceWindow::CreateController(const std::string& name, DeviceView* view) {
@@ -30,4 +76,8 @@ DeviceWindow* DeviceModel::CreateWindow(DeviceScreen* screen) {
 void DeviceModel::Clear() {
     windows.clear();
     screens.clear();
+    deviceOrientation = 1;
+    statusBarHidden = false;
+    statusBarOrientation = 1;
+    viewAnimationsEnabled = true;
 }

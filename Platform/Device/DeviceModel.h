@@ -11,12 +11,24 @@ struct DeviceRect {
 
 struct DeviceViewController;
 
+// A view's affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct DeviceTransform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+};
+
+// Autoresizing mask bits: 2 flexible width, 16 flexible height.
+enum DeviceAutoresizing { kDeviceFlexibleWidth = 2, kDeviceFlexibleHeight = 16 };
+
 struct DeviceView {
     std::string name;
     DeviceRect frame;            // points, in the parent's coordinates
+    DeviceRect bounds;           // points, in the view's own coordinates (its layer's size)
+    DeviceTransform transform;
     float contentScale = 1.0f;   // pixels per point of the view's layer
+    int autoresizingMask = 0;
     bool hidden = false;
     bool multipleTouch = false;
+    bool exclusiveTouch = false;
     DeviceView* parent = nullptr;
     std::vector<DeviceView*> children;  // not owned: views belong to their window
 };
@@ -39,10 +51,21 @@ struct DeviceWindow {
     DeviceRect frame;
     DeviceViewController* rootViewController = nullptr;
     bool keyAndVisible = false;
+    std::vector<DeviceView*> subviews;  // the views shown in the window itself, back to front
     std::vector<std::unique_ptr<DeviceView>> views;  // every view created in this window
     std::vector<std::unique_ptr<DeviceViewController>> controllers;
 
     DeviceView* CreateView(const std::string& name, const DeviceRect& frame, DeviceView* parent);
+    // Makes the view a child of `parent` (last, so in front), or of the window itself when
+    // `parent` is null, leaving wherever it was.
+    void AddSubview(DeviceView* parent, DeviceView* view);
+    void RemoveFromSuperview(DeviceView* view);
+    // Moves the view to the front of its parent's (or the window's) views.
+    void BringToFront(DeviceView* view);
+    bool ShowsInWindow(const DeviceView* view) const;
+    // Makes the view and its children part of no window hierarchy and forgets it.
+    void DestroyView(DeviceView* view);
+    void DestroyController(DeviceViewController* controller);
     DeviceViewController* CreateController(const std::string& name, DeviceView* view);
 };
 
@@ -53,6 +76,8 @@ struct DeviceModel {
     int deviceOrientation = 1;
     int statusBarHeight = 20;
     bool statusBarHidden = false;
+    int statusBarOrientation = 1;  // interface orientation
+    bool viewAnimationsEnabled = true;
 
     DeviceScreen* MainScreen() const { return screens.empty() ? nullptr : screens[0].get(); }
     DeviceWindow* CreateWindow(DeviceScreen* screen);

@@ -103,23 +103,25 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
     }
 }
 
-int64_t HeadlessDevice::Tick() {
+void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     using namespace ORVEX_FILE_ID;
-    const int64_t tick = m_Tick;
-    for (const DeviceEvent& event : m_Events.TakeUntil(tick)) {
-        if (event.kind == DeviceEventKind::kLifeCycle) {
-            DeliverLifeCycle(event.action);
-        } else if (event.kind == DeviceEventKind::kOpenURL) {
-            LogString(FormatString("Open URL '%s'", event.text.c_str()));
-            if (Implements(m_Delegate, kAppOpenURL)) m_Delegate->OpenURL(event.text);
-        } else {
-            if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {
-                m_Model.deviceOrientation = event.action;
-                GetNotificationCenter().Post(kOrientationDidChangeNotification);
-            }
-            if (m_InputHandler) m_InputHandler(event);
+    if (event.kind == DeviceEventKind::kLifeCycle) {
+        DeliverLifeCycle(event.action);
+    } else if (event.kind == DeviceEventKind::kOpenURL) {
+        LogString(FormatString("Open URL '%s'", event.text.c_str()));
+        if (Implements(m_Delegate, kAppOpenURL)) m_Delegate->OpenURL(event.text);
+    } else {
+        if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {
+            m_Model.deviceOrientation = event.action;
+            GetNotificationCenter().Post(kOrientationDidChangeNotification);
         }
+        if (m_InputHandler) m_InputHandler(event);
     }
+}
+
+int64_t HeadlessDevice::Tick() {
+    const int64_t tick = m_Tick;
+    for (const DeviceEvent& event : m_Events.TakeUntil(tick)) DeliverEvent(event);
     GetMainThreadQueue().Drain();
     if (m_DisplayLink.active && m_DisplayLink.target && tick % m_DisplayLink.frameInterval == 0) m_DisplayLink.target();
     GetDeviceClock().AdvanceRefresh();

@@ -43,6 +43,9 @@ public:
     // a launch of its own.
     void Launch(const std::string& launchURL);
     void DeliverLifeCycle(int event);
+    // Routes one event as a scripted one would be: life cycle and URLs to the delegate,
+    // everything else to the input handler. The window backend feeds its events here.
+    void DeliverEvent(const DeviceEvent& event);
 
     // One display refresh: scripted events of this tick, the main-thread queue, then the
     // display link when the tick count is a multiple of its interval. Returns the tick run.

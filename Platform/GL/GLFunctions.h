@@ -12,11 +12,14 @@
     X(ActiveTexture, PFNGLACTIVETEXTUREPROC)                    \
     X(AttachShader, PFNGLATTACHSHADERPROC)                      \
     X(BindAttribLocation, PFNGLBINDATTRIBLOCATIONPROC)          \
+    X(BindBuffer, PFNGLBINDBUFFERPROC)                          \
     X(BindFramebuffer, PFNGLBINDFRAMEBUFFERPROC)                \
     X(BindRenderbuffer, PFNGLBINDRENDERBUFFERPROC)              \
     X(BindTexture, PFNGLBINDTEXTUREPROC)                        \
     X(BlendEquationSeparate, PFNGLBLENDEQUATIONSEPARATEPROC)    \
     X(BlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)            \
+    X(BufferData, PFNGLBUFFERDATAPROC)                          \
+    X(BufferSubData, PFNGLBUFFERSUBDATAPROC)                    \
     X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)  \
     X(Clear, PFNGLCLEARPROC)                                    \
     X(ClearColor, PFNGLCLEARCOLORPROC)                          \
@@ -24,10 +27,12 @@
     X(ClearStencil, PFNGLCLEARSTENCILPROC)                      \
     X(ColorMask, PFNGLCOLORMASKPROC)                            \
     X(CompileShader, PFNGLCOMPILESHADERPROC)                    \
+    X(CompressedTexImage2D, PFNGLCOMPRESSEDTEXIMAGE2DPROC)      \
     X(CopyTexSubImage2D, PFNGLCOPYTEXSUBIMAGE2DPROC)            \
     X(CreateProgram, PFNGLCREATEPROGRAMPROC)                    \
     X(CreateShader, PFNGLCREATESHADERPROC)                      \
     X(CullFace, PFNGLCULLFACEPROC)                              \
+    X(DeleteBuffers, PFNGLDELETEBUFFERSPROC)                    \
     X(DeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC)          \
     X(DeleteProgram, PFNGLDELETEPROGRAMPROC)                    \
     X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)        \
@@ -38,6 +43,7 @@
     X(Disable, PFNGLDISABLEPROC)                                \
     X(DisableVertexAttribArray, PFNGLDISABLEVERTEXATTRIBARRAYPROC) \
     X(DrawArrays, PFNGLDRAWARRAYSPROC)                          \
+    X(DrawElements, PFNGLDRAWELEMENTSPROC)                      \
     X(Enable, PFNGLENABLEPROC)                                  \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
     X(Finish, PFNGLFINISHPROC)                                  \
@@ -45,6 +51,7 @@
     X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)      \
     X(FrontFace, PFNGLFRONTFACEPROC)                            \
     X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                  \
+    X(GenBuffers, PFNGLGENBUFFERSPROC)                          \
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                \
     X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)              \
     X(GenTextures, PFNGLGENTEXTURESPROC)                        \
@@ -60,6 +67,7 @@
     X(GetShaderiv, PFNGLGETSHADERIVPROC)                        \
     X(GetString, PFNGLGETSTRINGPROC)                            \
     X(GetTexParameteriv, PFNGLGETTEXPARAMETERIVPROC)            \
+    X(GetUniformfv, PFNGLGETUNIFORMFVPROC)                      \
     X(GetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)          \
     X(GetUniformiv, PFNGLGETUNIFORMIVPROC)                      \
     X(IsEnabled, PFNGLISENABLEDPROC)                            \
@@ -79,6 +87,7 @@
     X(TexImage2D, PFNGLTEXIMAGE2DPROC)                          \
     X(TexParameterf, PFNGLTEXPARAMETERFPROC)                    \
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                    \
+    X(TexSubImage2D, PFNGLTEXSUBIMAGE2DPROC)                    \
     X(Uniform1fv, PFNGLUNIFORM1FVPROC)                          \
     X(Uniform1i, PFNGLUNIFORM1IPROC)                            \
     X(Uniform1iv, PFNGLUNIFORM1IVPROC)                          \

@@ -19,6 +19,41 @@ bool Unit(float value) { return std::isfinite(value) && value >= 0.0f && value <
 
 float TriangleArea(const Vector3f& a, const Vector3f& b, const Vector3f& c) { return 0.5f * Magnitude(Cross(b - a, c - a)); }
 
+btMatrix3x3 CrossMatrix(const btVector3& v) { return btMatrix3x3(0, -v.z(), v.y(), v.z(), 0, -v.x(), -v.y(), v.x(), 0); }
+
+float Reciprocal(float value) { return value > 0.0f ? 1.0f / value : 0.0f; }
+
+// The impulse over dt that removes a relative displacement between a node of inverse mass
+// nodeInverse and the point at arm of the body; none when neither can move (a pinned node against
+// a body that takes no share).
+btMatrix3x3 ContactImpulseMatrix(float dt, float nodeInverse, const btRigidBody& body, const btVector3& arm) {
+    if (!(nodeInverse > 0.0f) && !(body.getInvMass() > 0.0f)) return btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    btMatrix3x3 cross = CrossMatrix(arm);
+    btMatrix3x3 inverseMass = cross * body.getInvInertiaTensorWorld() * cross;
+    for (int row = 0; row < 3; ++row) {
+        inverseMass[row] = -inverseMass[row];
+        inverseMass[row][row] += nodeInverse + body.getInvMass();
+    }
+    btMatrix3x3 impulse = inverseMass.inverse();
+    for (int row = 0; row < 3; ++row) impulse[row] /= dt;
+    return impulse;
+}
+
+// A body standing in for a touched one during the cloth's solve: in its place, moving with it, with
+// its inverse mass and inertia scaled by the share of the impulse the real body is to take.
+std::unique_ptr<btRigidBody> MakeStandIn(const btRigidBody& body, float share) {
+    btVector3 inverseInertia = body.getInvInertiaDiagLocal() * share;
+    btVector3 inertia(Reciprocal(inverseInertia.x()), Reciprocal(inverseInertia.y()), Reciprocal(inverseInertia.z()));
+    auto standIn = std::make_unique<btRigidBody>(Reciprocal(body.getInvMass() * share), nullptr, nullptr, inertia);
+    standIn->setCenterOfMassTransform(body.getCenterOfMassTransform());
+    standIn->updateInertiaTensor();
+    standIn->setLinearFactor(body.getLinearFactor());
+    standIn->setAngularFactor(body.getAngularFactor());
+    standIn->setLinearVelocity(body.getLinearVelocity());
+    standIn->setAngularVelocity(body.getAngularVelocity());
+    return standIn;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool ClothDesc::IsValid() const {
@@ -26,6 +61,7 @@ bool ClothDesc::IsValid() const {
     if (!clothMesh || !(density > 0.0f) || !std::isfinite(density) || !(thickness >= 0.0f) || collisionGroup >= 32) return false;
     if (!Unit(bendingStiffness) || !Unit(stretchingStiffness) || !Unit(dampingCoefficient) || !Unit(friction)) return false;
     if (!(pressure >= 0.0f) || solverIterations < 1 || !Unit(attachmentResponseCoefficient)) return false;
+    if (!(collisionResponseCoefficient >= 0.0f) || !std::isfinite(collisionResponseCoefficient)) return false;
     if ((flags & kClothTearable) && !(tearFactor > 1.0f)) return false;
     return clothMesh->GetVertices().size() <= kMaxParticles;
 }
@@ -158,6 +194,10 @@ void Cloth::SetAttachmentTearFactor(float value) {
     if (value > 1.0f) m_Desc.attachmentTearFactor = value;
 }
 
+void Cloth::SetCollisionResponseCoefficient(float value) {
+    if (value >= 0.0f && std::isfinite(value)) m_Desc.collisionResponseCoefficient = value;
+}
+
 void Cloth::SetAttachmentResponseCoefficient(float value) {
     if (!ORVEX_FILE_ID::Unit(value) || value == m_Desc.attachmentResponseCoefficient) return;
     m_Desc.attachmentResponseCoefficient = value;
@@ -221,6 +261,44 @@ void Cloth::PrepareStep() {
         float inverseMass = m_Body->m_nodes[i].m_im;
         if (inverseMass > 0.0f) m_Body->addForce(acceleration / inverseMass, i);
     }
+}
+
+void Cloth::PrepareRigidContacts() {
+    using namespace ORVEX_FILE_ID;
+    m_StandIns.clear();
+    if (!m_InWorld) return;
+    btSoftBody& body = *m_Body;
+    // The library's solve hands every touched body the full impulse: each dynamic body meets the
+    // cloth through a stand-in that takes only the coefficient's share, none without two-way
+    // collision, and the cloth meets it as that much heavier.
+    const float share = (m_Desc.flags & kClothTwoWayCollision) ? m_Desc.collisionResponseCoefficient : 0.0f;
+    for (int i = 0; i < body.m_rcontacts.size(); ++i) {
+        btSoftBody::RContact& contact = body.m_rcontacts[i];
+        btRigidBody* rigid = btRigidBody::upcast(const_cast<btCollisionObject*>(contact.m_cti.m_colObj));
+        if (!rigid || rigid->getInvMass() == 0.0f) continue;
+        auto it = std::find_if(m_StandIns.begin(), m_StandIns.end(), [&](const ContactStandIn& s) { return s.body == rigid; });
+        if (it == m_StandIns.end()) {
+            m_StandIns.push_back({rigid, MakeStandIn(*rigid, share), FromBt(rigid->getLinearVelocity()), FromBt(rigid->getAngularVelocity())});
+            it = m_StandIns.end() - 1;
+        }
+        contact.m_cti.m_colObj = it->standIn.get();
+        contact.m_c0 = ContactImpulseMatrix(body.m_sst.sdt, contact.m_node->m_im, *it->standIn, contact.m_c1);
+    }
+}
+
+void Cloth::FinishRigidContacts() {
+    if (m_StandIns.empty()) return;
+    for (int i = 0; i < m_Body->m_rcontacts.size(); ++i) {
+        btSoftBody::sCti& cti = m_Body->m_rcontacts[i].m_cti;
+        auto it = std::find_if(m_StandIns.begin(), m_StandIns.end(), [&](const ContactStandIn& s) { return s.standIn.get() == cti.m_colObj; });
+        if (it != m_StandIns.end()) cti.m_colObj = it->body;
+    }
+    // Each body takes the change its stand-in took.
+    for (const ContactStandIn& s : m_StandIns) {
+        s.body->setLinearVelocity(s.body->getLinearVelocity() + s.standIn->getLinearVelocity() - ToBt(s.linear));
+        s.body->setAngularVelocity(s.body->getAngularVelocity() + s.standIn->getAngularVelocity() - ToBt(s.angular));
+    }
+    m_StandIns.clear();
 }
 
 // Splits the first particle whose edge stretched past the tear factor: the triangles on one side of

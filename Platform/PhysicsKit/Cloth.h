@@ -8,6 +8,7 @@
 
 #include "Platform/PhysicsKit/KitTypes.h"
 
+class btRigidBody;
 class btSoftBody;
 
 namespace PhysicsKit {
@@ -101,7 +102,8 @@ public:
     void SetPressure(float value);
     void SetTearFactor(float value);
     void SetAttachmentTearFactor(float value);
-    void SetCollisionResponseCoefficient(float value) { m_Desc.collisionResponseCoefficient = value; }
+    // The share of the contact impulse passed to touched rigid bodies with two-way collision, 0 or more.
+    void SetCollisionResponseCoefficient(float value);
     // The share of the cloth's pull that two-way attachments pass to their bodies, 0 to 1.
     void SetAttachmentResponseCoefficient(float value);
     void SetExternalAcceleration(const Vector3f& acceleration) { m_Desc.externalAcceleration = acceleration; }
@@ -118,6 +120,10 @@ public:
 
     // Internal, called by the scene around its steps.
     void PrepareStep();
+    // Around the cloth's solve in each sub-step: the rigid bodies it touches take only the share of
+    // the contact impulse the collision response coefficient allows.
+    void PrepareRigidContacts();
+    void FinishRigidContacts();
     void FinishStep();
     void ForgetShape(const Shape& shape);
 
@@ -126,6 +132,11 @@ private:
         const Shape* shape;
         uint32_t flags;
         std::vector<uint32_t> particles;
+    };
+    struct ContactStandIn {
+        btRigidBody* body;
+        std::unique_ptr<btRigidBody> standIn;
+        Vector3f linear, angular;  // the body's velocities when the stand-in took its place
     };
     void Build();
     void Remove();
@@ -143,6 +154,7 @@ private:
     std::vector<float> m_RestLengths;  // per triangle edge, as cooked
     std::vector<uint16_t> m_Parents;
     std::vector<Attachment> m_Attachments;
+    std::vector<ContactStandIn> m_StandIns;
     bool m_Sleeping = false;
     bool m_InWorld = false;
 };

@@ -395,7 +395,7 @@ void Joint::ApplyRevoluteSpring(float dt) {
     btVector3 axis = WorldAxis(m_Common);
     if (btRigidBody* a = Simulated(m_Common.actors[0])) a->applyTorque(axis * torque);
     if (btRigidBody* b = Simulated(m_Common.actors[1])) b->applyTorque(axis * -torque);
-    m_OwnForce = 0.0f;
+    m_OwnTorque = m_OwnTorque + FromBt(axis * torque);
 }
 
 void Joint::ApplyDistance(float dt) {
@@ -470,6 +470,7 @@ void Joint::ApplyAngularLimits() {
         float torque = -(limit->spring * error + limit->damping * spin.dot(axis));
         if (a) a->applyTorque(axis * torque);
         if (b) b->applyTorque(axis * -torque);
+        m_OwnTorque = m_OwnTorque + FromBt(axis * torque);
     }
 }
 
@@ -544,11 +545,13 @@ void Joint::ApplySlerpDrive() {
     if (size > drive.forceLimit) torque *= drive.forceLimit / size;
     if (b) b->applyTorque(torque);
     if (a) a->applyTorque(-torque);
+    m_OwnTorque = m_OwnTorque - FromBt(torque);
 }
 
 void Joint::PrepareStep(float dt) {
     if (m_State != kJointSimulating) return;
     m_OwnForce = 0.0f;
+    m_OwnTorque = Vector3f();
     if (m_Type == kJointDistance) {
         ApplyDistance(dt);
     } else if (m_Type == kJointRevolute) {
@@ -573,6 +576,8 @@ float Joint::CheckBreak(float) {
     if (forceSize > m_Common.maxForce) return forceSize;
     if (btRigidBody* body = Simulated(m_Common.actors[end]))
         torque -= (WorldAnchor(m_Common, end) - body->getCenterOfMassPosition()).cross(force);
+    // The kit's own limit, spring and drive torques count as the joint's too.
+    torque += end == 0 ? ToBt(m_OwnTorque) : -ToBt(m_OwnTorque);
     float torqueSize = torque.length();
     return torqueSize > m_Common.maxTorque ? torqueSize : -1.0f;
 }

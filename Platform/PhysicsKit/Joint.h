@@ -74,6 +74,7 @@ private:
     std::unique_ptr<btTypedConstraint> m_Constraint;
     std::unique_ptr<btJointFeedback> m_Feedback;
     float m_OwnForce = 0.0f;  // force of the kit's own constraint code in the last sub-step
+    Vector3f m_OwnTorque;     // torque the kit's own code put on the first actor in the last sub-step
 };
 
 }  // namespace PhysicsKit

@@ -18,6 +18,15 @@
 namespace PhysicsKit {
 namespace { namespace ORVEX_FILE_ID {
 
+// Between the rigid bodies' solve and the cloths' solve of each sub-step.
+void BeforeClothSolve(btDynamicsWorld* world, btScalar) noexcept {
+    try {
+        auto* owner = static_cast<SceneWorld*>(world->getWorldUserInfo());
+        for (const std::unique_ptr<Cloth>& cloth : owner->scene.GetCloths()) cloth->PrepareRigidContacts();
+    } catch (...) {
+    }
+}
+
 // Restitution (and a first friction, refined before each solve) per new contact from the two shapes'
 // materials; the stronger combine mode wins.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
@@ -75,6 +84,7 @@ SceneWorld::SceneWorld(Scene& owner)
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
     gDeactivationTime = 0.4f;
+    world.setInternalTickCallback(BeforeClothSolve, this, false);
     btSoftBodyWorldInfo& info = world.getWorldInfo();
     info.m_broadphase = &broadphase;
     info.m_dispatcher = &dispatcher;
@@ -314,6 +324,7 @@ void Scene::StepOnce(float dt, float fraction) {
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
     info.m_restitutionVelocityThreshold = -m_Sdk.GetParameter(kParamBounceThreshold);
     m_World->world.stepSimulation(dt, 0, dt);
+    for (const std::unique_ptr<Cloth>& cloth : m_Cloths) cloth->FinishRigidContacts();
     for (const std::unique_ptr<Actor>& actor : m_Actors) actor->FinishStep(dt);
     for (const std::unique_ptr<Joint>& joint : m_Joints) {
         if (joint->GetState() != kJointSimulating) continue;

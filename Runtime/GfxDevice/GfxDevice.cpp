@@ -6,6 +6,8 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
+#include "Runtime/GfxDevice/GpuProgram.h"
+#include "Runtime/GfxDevice/TexEnvData.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
 
@@ -89,6 +91,26 @@ void GfxDevice::SetupVertexLight(int light, const VertexLightDesc& data) {
     const float difference = std::cos(theta / 4.0f) - cosHalf;
     values.SetVectorParam(kShaderVecLight0Atten + light,
                           Vector4f(cosHalf, difference == 0.0f ? 1.0f : 1.0f / difference, data.quadAtten, rangeSquared));
+}
+
+GpuProgram* GfxDevice::CreateGpuProgram(const std::string& source, CreateGpuProgramOutput& output) {
+    return ::CreateGpuProgram(source, output, m_Renderer);
+}
+
+void GfxDevice::DestroyGpuProgram(GpuProgram* program) { delete program; }
+
+void GfxDevice::SetPerObjectProperties(const PerObjectProperty* properties, size_t count, const uint32_t* values,
+                                       size_t valueCount) {
+    m_PerObjectProperties.assign(properties, properties + count);
+    m_PerObjectValues.assign(values, values + valueCount);
+}
+
+void GfxDevice::ApplyPreparedTexEnv(int unit, int samplerUnit, const TexEnvData& data) {
+    const int dimension = data.flags & kTexEnvDataDimensionMask;
+    SetTexture(kShaderFragment, unit, samplerUnit, data.textureId, dimension, data.mipBias);
+    if (unit < 0 || unit >= 8) return;
+    const int texGen = (data.flags & kTexEnvDataTexGenMask) >> kTexEnvDataTexGenShift;
+    SetTextureTransform(unit, dimension, texGen, (data.flags & kTexEnvDataIdentityMatrix) != 0, data.matrix);
 }
 
 GfxDevice& GetGfxDevice() { return *ORVEX_FILE_ID::s_GfxDevice; }

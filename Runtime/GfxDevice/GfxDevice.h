@@ -3,13 +3,42 @@
 // and the texture ids.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/Core/Platform/ListElement.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamValues.h"
 #include "Runtime/GfxDevice/GfxDeviceStats.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 
 struct RenderSurfaceBase;
+class VBO;
+class DynamicVBO;
+struct TexEnvData;
+class GpuProgram;
+class GpuProgramParameters;
+struct CreateGpuProgramOutput;
+namespace Quillet { class SubProgram; class PropertySheet; struct ParserTextureStage; }
+
+// One per-object property for the next draw: a vector (1 row) or matrix (4 rows) of value words, or
+// a texture (dimension non-zero) whose first value word is its texture id.
+struct PerObjectProperty {
+    int32_t name;
+    uint8_t rows;
+    uint8_t padding0;
+    uint8_t textureDimension;
+    uint8_t padding1;
+    int32_t padding2;
+    int32_t firstValue;
+};
+static_assert(sizeof(PerObjectProperty) == 16, "per-object properties are 16-byte entries");
+
+// A pass's fixed-function texture stages as the device keeps them between draws.
+struct TextureStageSet {
+    int count;
+    const Quillet::ParserTextureStage* stages;
+};
 using RenderSurfaceHandle = RenderSurfaceBase*;
 using TextureID = int32_t;
 
@@ -105,6 +134,31 @@ public:
     virtual void SetTextureParams(TextureID texture, int dimension, int filter, int wrap, int anisoLevel,
                                   bool hasMipMap, int colorSpace) = 0;
     virtual void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) = 0;
+    // Fixed-function texture stages: null when the stages need more texture-coordinate inputs than
+    // the device has. SetTextures binds each stage's texture from the sheet with its combiners.
+    virtual TextureStageSet* CreateTextureStageSet(int count, const Quillet::ParserTextureStage* stages) = 0;
+    virtual void DeleteTextureStageSet(TextureStageSet*& set) = 0;
+    virtual void SetTextures(const TextureStageSet* set, const Quillet::PropertySheet* sheet) = 0;
+    virtual void SetTexturesPrepared(const TextureStageSet* set, const TexEnvData* envs, const Vector4f* colors) = 0;
+
+    // Programs: creation forwards to the program kinds; a program set with SetShaders is used by
+    // the draws that follow, null programs select the fixed-function emulation.
+    virtual GpuProgram* CreateGpuProgram(const std::string& source, CreateGpuProgramOutput& output);
+    virtual void DestroyGpuProgram(GpuProgram* program);
+    virtual void DestroySubProgram(Quillet::SubProgram* program) = 0;
+    virtual void SetShaders(GpuProgram* const programs[kShaderTypeCount],
+                            const GpuProgramParameters* const params[kShaderTypeCount],
+                            const uint8_t* const values[kShaderTypeCount]) = 0;
+    virtual bool IsShaderActive() const = 0;
+    // The parameters of the variant the program has for the fog mode (a negative mode counts as 0).
+    virtual GpuProgramParameters* PrepareFogVariant(Quillet::SubProgram& program, int fogMode) = 0;
+    // Right before every GL draw call: built-in values, the program and its uniforms.
+    virtual void BeforeDrawCall(bool immediateMode) = 0;
+    // Binds one prepared texture environment on a unit (and its transform on units 0-7).
+    void ApplyPreparedTexEnv(int unit, int samplerUnit, const TexEnvData& data);
+    // Properties of the object drawn next; the draw consumes them.
+    virtual void SetPerObjectProperties(const PerObjectProperty* properties, size_t count, const uint32_t* values,
+                                        size_t valueCount);
 
     virtual void DisableLights(int startLight) = 0;
     virtual void SetLight(int light, const VertexLightDesc& data) = 0;
@@ -112,6 +166,18 @@ public:
     virtual void RecordEnableFog();
     virtual void EnableFog(const FogParams& fog) = 0;
     virtual void DisableFog() = 0;
+
+    // Vertex buffers: CreateVBO links the new buffer into the resource list, DeleteVBO unlinks and
+    // destroys it; the dynamic buffer is made on first use and lives as long as the device.
+    virtual VBO* CreateVBO() = 0;
+    virtual void DeleteVBO(VBO* vbo) = 0;
+    virtual DynamicVBO& GetDynamicVBO() = 0;
+    void AddResource(VBO* vbo);
+    void RemoveResource(VBO* vbo);
+    // After a context loss: every buffer rebuilds its GL storage, then the dynamic buffer.
+    void RecreateAllResources();
+    // Every buffer forgets its GL names without deleting them.
+    void DropAllResourceBuffers();
 
     virtual RenderSurfaceHandle CreateColorSurface(TextureID textureId, int width, int height, int samples,
                                                    int depth, int dimension, int format, uint32_t createFlags) = 0;
@@ -138,6 +204,17 @@ public:
     int MapTextureSize(int size) const { return size; }
     void RegisterNativeTexture(TextureID texture, uint32_t name);
     uint32_t LookupNativeTexture(TextureID texture) const;
+    // Texture data is the mip chain level after level (cube maps: six faces, each with its chain);
+    // `dataSize` bounds what is read.
+    virtual void UploadTexture2D(TextureID texture, int dimension, const uint8_t* data, size_t dataSize, int width,
+                                 int height, int format, int mipCount, uint32_t uploadFlags, int skipMipLevels,
+                                 int usageMode, int colorSpace) = 0;
+    virtual void UploadTextureSubData2D(TextureID texture, const uint8_t* data, size_t dataSize, int mipLevel, int x,
+                                        int y, int width, int height, int format, int colorSpace) = 0;
+    virtual void UploadTextureCube(TextureID texture, const uint8_t* data, size_t faceDataSize, int faceSize,
+                                   int format, int mipCount, uint32_t uploadFlags, int colorSpace) = 0;
+    virtual void UploadTexture3D(TextureID texture, const uint8_t* data, size_t dataSize, int width, int height,
+                                 int depth, int format, int mipCount, uint32_t uploadFlags) = 0;
     virtual void DeleteTexture(TextureID texture) = 0;
 
     virtual bool IsReadyToRender() const = 0;
@@ -149,6 +226,19 @@ public:
     virtual bool TryRecoverDevice() { return true; }
     virtual void FinishRendering() = 0;
 
+    // Immediate mode: vertices one at a time between ImmediateBegin (0 triangles, 1 strip, 2 quads,
+    // 3 lines) and ImmediateEnd, drawn at the end.
+    virtual void ImmediateVertex(float x, float y, float z) = 0;
+    virtual void ImmediateNormal(float x, float y, float z) = 0;
+    virtual void ImmediateColor(float r, float g, float b, float a) = 0;
+    virtual void ImmediateTexCoord(float s, float t, float r) = 0;
+    virtual void ImmediateMultiTexCoord(int unit, float s, float t, float r) = 0;
+    virtual void ImmediateBegin(int primitiveType) = 0;
+    virtual void ImmediateEnd() = 0;
+    // A cube (shape 0) or a dodecahedron (shape 1) of the size around (x, y, z).
+    virtual void ImmediateShape(float x, float y, float z, float size, int shape);
+    // RGBA32 pixels of a rectangle of the bound framebuffer, bottom row first.
+    virtual bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* rgba32) = 0;
     virtual bool ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height,
                                int destX, int destY) = 0;
     virtual void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,
@@ -195,6 +285,9 @@ protected:
     int m_FramebufferDepthFormat = kDepthFormatNone;
     RenderSurfaceHandle m_BackBufferColor = nullptr;
     RenderSurfaceHandle m_BackBufferDepth = nullptr;
+    ListHead m_VBOList;
+    dynamic_array<PerObjectProperty> m_PerObjectProperties{kMemGfxDevice};
+    dynamic_array<uint32_t> m_PerObjectValues{kMemGfxDevice};
 };
 
 GfxDevice& GetGfxDevice();

@@ -47,7 +47,7 @@ enum NormalizationMode { kNormalizationDisabled = 0, kNormalizationScale, kNorma
 
 enum ClearFlags { kGfxClearColor = 1, kGfxClearDepth = 2, kGfxClearStencil = 4, kGfxClearAll = 7 };
 
-enum ShaderType { kShaderFragment = 2 };
+enum ShaderType { kShaderNone = 0, kShaderVertex = 1, kShaderFragment = 2, kShaderTypeCount = 6 };
 
 // Triangle count of `indexCount` indices of a primitive; 0 for an unknown primitive.
 int GetPrimitiveTriangleCount(int indexCount, int primitive);

@@ -12,17 +12,36 @@ std::string LowerAscii(const std::string& path) {
     return lower;
 }
 
+unsigned char LowerAsciiChar(char c) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+bool PathNamePersistentManager::AsciiCaseLess::operator()(const std::string& a, const std::string& b) const {
+    using namespace ORVEX_FILE_ID;
+    const size_t common = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < common; ++i) {
+        const unsigned char left = LowerAsciiChar(a[i]), right = LowerAsciiChar(b[i]);
+        if (left != right) return left < right;
+    }
+    return a.size() < b.size();
+}
 
 int PathNamePersistentManager::IndexForPath(const std::string& path, bool create) {
     using namespace ORVEX_FILE_ID;
     Mutex::AutoLock lock(GetMainMutex());
-    const std::string lower = LowerAscii(path);
-    auto found = m_IndexByLowerPath.find(lower);
-    if (found != m_IndexByLowerPath.end()) return found->second;
+    if (m_LastIndex != -1 && path == m_LastPath) return m_LastIndex;
+    auto found = m_IndexByLowerPath.find(path);
+    if (found != m_IndexByLowerPath.end()) {
+        m_LastPath = path;
+        m_LastIndex = found->second;
+        return found->second;
+    }
     if (!create) return -1;
     const int index = static_cast<int>(m_PathNames.size());
-    m_IndexByLowerPath.emplace(lower, index);
+    m_IndexByLowerPath.emplace(LowerAscii(path), index);
     m_PathNames.push_back(path);
     AddFileSlot();
     return index;

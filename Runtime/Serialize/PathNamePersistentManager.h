@@ -17,6 +17,14 @@ public:
     FileIdentifier ExternalForIndex(int fileIndex) override;
 
 private:
-    std::map<std::string, int> m_IndexByLowerPath;
+    // Orders paths as their lower-cased forms would order, without making the lower-cased copy.
+    struct AsciiCaseLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+
+    std::map<std::string, int, AsciiCaseLess> m_IndexByLowerPath;
+    // The path asked for last, exactly as given: loads ask for the same file over and over.
+    std::string m_LastPath;
+    int m_LastIndex = -1;
     std::vector<std::string> m_PathNames;
 };

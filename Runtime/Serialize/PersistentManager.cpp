@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -13,6 +14,10 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kHighestIDFloor = 10000;
+// Odd IDs: no object ever has one.
+constexpr int kNoInstanceIDKey = -1;
+constexpr int kErasedInstanceIDKey = -3;
+constexpr int kEntryPoolBubbleSize = 32 * 1024;
 const char* const kBuiltinResourcePaths[] = {"library/orvex default resources", "library/orvex_web_old",
                                              "library/orvex editor resources"};
 
@@ -37,9 +42,19 @@ private:
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PersistentManager::PersistentManager(uint32_t options, int cacheCount) : m_CacheCount(cacheCount), m_Options(options) {}
+PersistentManager::PersistentManager(uint32_t options, int cacheCount) : m_CacheCount(cacheCount), m_Options(options) {
+    using namespace ORVEX_FILE_ID;
+    m_ThreadLoadedByID.set_empty_key(kNoInstanceIDKey);
+    m_ThreadLoadedByID.set_deleted_key(kErasedInstanceIDKey);
+    m_BeingLoaded.set_empty_key(kNoInstanceIDKey);
+    m_BeingLoaded.set_deleted_key(kErasedInstanceIDKey);
+    m_EntryPool = ORVEX_NEW(MemoryPool, kMemSerialization)(false, "Remapper pool", int(sizeof(ThreadLoadedEntry)),
+                                                           kEntryPoolBubbleSize, kMemSerialization);
+}
 
 PersistentManager::~PersistentManager() {
+    ClearThreadLoaded();
+    ORVEX_DELETE(m_EntryPool, kMemSerialization);
     for (FileSlot& slot : m_Files) CloseSlot(slot);
 }
 
@@ -222,6 +237,11 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
 
 Object* PersistentManager::LoadObject(int instanceID) {
     Mutex::AutoLock lock(m_MainMutex);
+    // A thread-loaded object is integrated, never read a second time under the same ID. Entries
+    // are only added under the main lock, held here, so an empty list needs no further look.
+    Object* threadLoaded = nullptr;
+    if (m_ThreadLoadedCount.load(std::memory_order_relaxed) != 0 && TakeThreadLoaded(instanceID, threadLoaded))
+        return threadLoaded;
     SerializedObjectIdentifier identifier;
     if (instanceID <= 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
     // A nested read may have produced it meanwhile.
@@ -262,6 +282,7 @@ void PersistentManager::ForgetPersistentObject(int instanceID, int mode) {
 
 bool PersistentManager::CanLoadObject(int instanceID) {
     Mutex::AutoLock lock(m_MainMutex);
+    if (IsBeingLoadedOrThreadLoaded(instanceID)) return true;
     SerializedObjectIdentifier identifier;
     if (!m_Remapper.Find(instanceID, identifier)) return false;
     SerializedFile* file = GetSerializedFile(identifier.fileIndex);

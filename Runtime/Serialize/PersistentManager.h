@@ -3,6 +3,10 @@
 // main thread, converts references while objects are read and unloads files. How paths map to
 // file indices is the derived class's business.
 #pragma once
+#include <sparsehash/dense_hash_map>
+#include <sparsehash/dense_hash_set>
+
+#include <atomic>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +18,9 @@
 #include "Runtime/Serialize/Remapper.h"
 #include "Runtime/Serialize/SerializedFile.h"
 
+class AwakeFromLoadQueue;
+struct LoadProgress;
+class MemoryPool;
 
 class PersistentManager : public IPersistentObjects {
 public:
@@ -51,6 +58,32 @@ public:
     // The file and path ID of a persistent ID; false when unknown.
     bool FindIdentifier(int instanceID, SerializedObjectIdentifier& out);
 
+    // Loading thread; each holds the main lock throughout. Objects read here are kept out of the
+    // instance-ID map until the main thread integrates them.
+    Object* LoadObjectOnLoadingThread(int instanceID);
+    void LoadObjectListOnLoadingThread(const int* instanceIDs, int count, LoadProgress& progress);
+    // A count of -1 loads every live object of the file (the IDs are not reported). With
+    // `preallocate` the file's objects get consecutive IDs and are scene objects, not persistent.
+    // True when the file could not be opened.
+    bool LoadFileOnLoadingThread(const std::string& path, const int* pathIDs, int* instanceIDs, int count,
+                                 bool preallocate, LoadProgress& progress);
+    // Lets the main thread integrate, and waits until every thread-loaded object is integrated.
+    void WaitForIntegration();
+    // Hands every thread-loaded object to the buckets, so that per-frame integration skips them.
+    void MoveToBuckets(AwakeFromLoadQueue& buckets);
+
+    // Main thread. Per frame: integrates in load order until the budget is spent (at least one
+    // object), never waiting for the integration lock.
+    void IntegrateWithinBudget(double seconds);
+    void IntegrateEverything();
+    static void AwakeBuckets(AwakeFromLoadQueue& buckets);
+    bool HasThreadLoadedObjects();
+    Object* FindThreadLoadedObject(int instanceID);
+    bool IsBeingLoadedOrThreadLoaded(int instanceID);
+    bool IsIntegrationAllowed() const { return m_AllowIntegration.load(std::memory_order_acquire); }
+    // Null, with an error, while the loading thread has not finished the object.
+    Object* GetThreadLoadedObjectAndIntegrate(int instanceID);
+
     // Identifier conversions for the transfers of the object being read or written.
     int LocalToInstanceID(int localFileID, int pathID);
     LocalIdentifier InstanceIDToLocal(int instanceID);
@@ -58,7 +91,7 @@ public:
     // IPersistentObjects.
     bool IsObjectAvailable(int instanceID) override { return CanLoadObject(instanceID); }
     Object* ReadObject(int instanceID) override { return LoadObject(instanceID); }
-    Object* ReadObjectThreaded(int instanceID) override { return LoadObject(instanceID); }
+    Object* ReadObjectThreaded(int instanceID) override { return LoadObjectOnLoadingThread(instanceID); }
     void MakeObjectUnpersistent(int instanceID, int mode) override { ForgetPersistentObject(instanceID, mode); }
     void InstanceIDToLocalIdentifier(int instanceID, LocalIdentifier& out) override { out = InstanceIDToLocal(instanceID); }
     int LocalIdentifierToInstanceID(const LocalIdentifier& identifier) override {
@@ -78,9 +111,31 @@ private:
         std::map<int, int> localToGlobal;
     };
 
+    // One object read on the loading thread, waiting for integration.
+    struct ThreadLoadedEntry {
+        int instanceID;
+        Object* object;
+        bool didTypeTreeConversion;
+        bool done;
+        ThreadLoadedEntry* next;
+        ThreadLoadedEntry* previous;
+    };
+
     void RegisterExternals(int fileIndex, SerializedFile& file);
     void CloseSlot(FileSlot& slot);
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
+
+    // Threaded loading; the entry functions take the integration lock around each list change.
+    ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
+    void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
+    ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);
+    Object* ReadOnLoadingThread(SerializedFile& file, int pathID, ThreadLoadedEntry* entry, bool persistent);
+    // Whether the ID was in the thread-loaded list; when its read was complete, integrates it.
+    bool TakeThreadLoaded(int instanceID, Object*& out);
+    // IDs already thread-loaded or in the instance-ID map become 0.
+    void FilterLoadedIDs(int* instanceIDs, int count);
+    void ClearBeingLoaded();
+    void ClearThreadLoaded();
 
     std::vector<FileSlot> m_Files;
     Remapper m_Remapper;
@@ -90,6 +145,15 @@ private:
     uint32_t m_Options;
     Mutex m_MainMutex;
     Mutex m_IntegrationMutex;
+
+    std::atomic<bool> m_AllowIntegration{false};
+    ThreadLoadedEntry* m_ThreadLoadedFirst = nullptr;
+    ThreadLoadedEntry* m_ThreadLoadedLast = nullptr;
+    // The list's length, readable without the integration lock.
+    std::atomic<int> m_ThreadLoadedCount{0};
+    google::dense_hash_map<int, ThreadLoadedEntry*> m_ThreadLoadedByID;
+    google::dense_hash_set<int> m_BeingLoaded;
+    MemoryPool* m_EntryPool = nullptr;
 };
 
 // Makes the path-name manager the global instance and installs it for the object model.

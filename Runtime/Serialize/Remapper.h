@@ -1,8 +1,10 @@
 // The two-way map between instance IDs and (file index, path ID) pairs of persistent objects.
-// Persistent IDs are positive, even, and handed out in steps of 2.
+// Persistent IDs are positive, even, and handed out in steps of 2. A preallocated range serves
+// one file's whole load at a time: inside it path ID p has ID first + 2p, with no map entries.
 #pragma once
-#include <map>
-#include <utility>
+#include <cstdint>
+#include <sparsehash/dense_hash_map>
+#include <vector>
 
 struct SerializedObjectIdentifier {
     int fileIndex = -1;
@@ -11,6 +13,11 @@ struct SerializedObjectIdentifier {
 
 class Remapper {
 public:
+    Remapper();
+    ~Remapper();
+    Remapper(const Remapper&) = delete;
+    Remapper& operator=(const Remapper&) = delete;
+
     // File index -1 gives 0.
     int GetOrCreate(int fileIndex, int pathID);
     // False, with (-1, 0), for an ID it does not know.
@@ -23,8 +30,31 @@ public:
         if (m_HighestID < floor) m_HighestID = floor;
     }
 
+    // Reserves IDs for path IDs 1..highestPathID of one file and answers the first one; false,
+    // with an error, when the range would not fit in the positive IDs.
+    bool PreallocateRange(int fileIndex, int highestPathID, int& outFirst);
+    void ClearPreallocatedRange();
+    bool IsInPreallocatedRange(int instanceID) const {
+        return m_PreallocatedFile != -1 && instanceID >= m_PreallocatedFirst && instanceID <= m_PreallocatedLast;
+    }
+
 private:
-    std::map<std::pair<int, int>, int> m_ByIdentifier;
-    std::map<int, std::pair<int, int>> m_ByInstanceID;
+    // Path IDs of one file are mostly consecutive: hashing keeps neighbours in neighbouring
+    // buckets, so reading a file in path-ID order walks the tables in order.
+    struct IdentifierHash {
+        size_t operator()(uint64_t key) const { return size_t(key ^ (key >> 32) * 0x9E3779B1u); }
+    };
+    // Persistent IDs are handed out upwards in steps of 2: the reverse map is a table indexed
+    // by ID / 2, in pages allocated where IDs exist.
+    static constexpr int kPageShift = 12;
+    static constexpr uint64_t kNoIdentifier = ~uint64_t(0);
+    uint64_t* FindSlot(int instanceID) const;
+    void SetSlot(int instanceID, uint64_t identifier);
+
+    google::dense_hash_map<uint64_t, int, IdentifierHash> m_ByIdentifier;
+    std::vector<uint64_t*> m_ByInstanceIDPages;
     int m_HighestID = 0;
+    int m_PreallocatedFirst = 0;
+    int m_PreallocatedLast = 0;
+    int m_PreallocatedFile = -1;
 };

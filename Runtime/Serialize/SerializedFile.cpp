@@ -269,6 +269,9 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
 }
 
 const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
+    // Files made by the builder number their objects 1, 2, 3, ...: try that place first.
+    if (pathID > 0 && size_t(pathID) <= m_Objects.size() && m_Objects[size_t(pathID) - 1].pathID == pathID)
+        return &m_Objects[size_t(pathID) - 1];
     auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
                                   [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
     return found != m_Objects.end() && found->pathID == pathID ? &*found : nullptr;

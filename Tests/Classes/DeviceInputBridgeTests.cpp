@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <cfloat>
+
 #include "Classes/DeviceInputBridge.h"
+#include "Classes/InputEventQueue.h"
 #include "Classes/InputKeyNames.h"
 #include "Classes/InputManager.h"
 #include "Classes/TouchMouseEmulation.h"
@@ -15,6 +18,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 struct FrameRecord {
     std::vector<int> phases;
+    std::vector<InputEvent> events;  // what the mouse emulation queued
     float mouse[2];
     bool button0, button1;
     bool spaceHeld;
@@ -52,6 +56,7 @@ std::vector<FrameRecord> RunEvents(const char* text, int ticks) {
         r.button0 = input.GetMouseButton(0);
         r.button1 = input.GetMouseButton(1);
         r.spaceHeld = input.GetKey(StringToKey("space"));
+        for (InputEvent e; PopEvent(e);) r.events.push_back(e);
         frames.push_back(r);
         input.ClearFrameInput();
     }, 1);
@@ -92,6 +97,63 @@ TEST(DeviceInput, ScriptedTouchesFillTheTableAndDriveTheMouse) {
     EXPECT_FALSE(f[4].spaceHeld);
     EXPECT_TRUE(f[5].phases.empty());
     EXPECT_FALSE(f[5].spaceHeld);
+}
+
+struct ExpectedEvent {
+    int32_t type, button;
+    float x, y;  // top-left origin
+};
+
+TEST(DeviceInput, TouchesQueueMouseEventsForTheGUI) {
+    const std::vector<FrameRecord> f = RunEvents(
+        "0 touch began 0 10 20\n"
+        "1 touch moved 0 30 20\n"
+        "1 touch began 1 50 100\n"
+        "3 touch ended 1 50 100\n"
+        "4 touch ended 0 30 20\n",
+        6);
+    ASSERT_EQ(f.size(), 6u);
+    const std::vector<std::vector<ExpectedEvent>> expected = {
+        {{kInputEventMouseMove, 0, 10, 20}, {kInputEventMouseDown, 0, 10, 20}},
+        {{kInputEventMouseDrag, 0, 40, 60}, {kInputEventMouseDown, 1, 40, 60}},
+        {},
+        {{kInputEventMouseUp, 1, 40, 60}, {kInputEventMouseUp, 1, FLT_MAX, FLT_MAX}},
+        {{kInputEventMouseMove, 0, 30, 20}, {kInputEventMouseUp, 0, 30, 20}, {kInputEventMouseUp, 0, FLT_MAX, FLT_MAX}},
+        {},
+    };
+    for (size_t frame = 0; frame < f.size(); ++frame) {
+        ASSERT_EQ(f[frame].events.size(), expected[frame].size()) << frame;
+        for (size_t i = 0; i < expected[frame].size(); ++i) {
+            const InputEvent& e = f[frame].events[i];
+            EXPECT_EQ(e.type, expected[frame][i].type) << frame << " " << i;
+            EXPECT_EQ(e.button, expected[frame][i].button) << frame << " " << i;
+            EXPECT_FLOAT_EQ(e.mousePosition[0], expected[frame][i].x) << frame << " " << i;
+            EXPECT_FLOAT_EQ(e.mousePosition[1], expected[frame][i].y) << frame << " " << i;
+            EXPECT_EQ(e.pressure, 1.0f);
+            EXPECT_EQ(e.clickCount, 1);
+        }
+    }
+}
+
+TEST(InputEventQueue, KeepsOrderAndDropsIgnoredRecords) {
+    ClearEvents();
+    InputEvent e;
+    PushEvent(e);  // a new record is of the ignore type
+    EXPECT_EQ(GetEventCount(), 0u);
+    for (int32_t type : {kInputEventMouseDown, kInputEventMouseUp}) {
+        e.type = type;
+        e.commandName = type == kInputEventMouseDown ? "first" : "second";
+        PushEvent(e);
+    }
+    ASSERT_EQ(GetEventCount(), 2u);
+    EXPECT_EQ(GetEventAt(1)->commandName, "second");
+    EXPECT_EQ(GetEventAt(2), nullptr);
+    InputEvent out;
+    ASSERT_TRUE(PopEvent(out));
+    EXPECT_EQ(out.type, kInputEventMouseDown);
+    EXPECT_EQ(out.commandName, "first");
+    ClearEvents();
+    EXPECT_FALSE(PopEvent(out));
 }
 
 TEST(DeviceInput, TwoRunsGiveTheSameFrames) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Classes/InputKeyNames.h"
 #include "Classes/InputManager.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/TypeTree.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -28,7 +32,7 @@ TEST(KeyNames, TableHas478NamesAndConvertsBothWays) {
 }
 
 TEST(InputManager, KeyStateTracksDownUpAndHeldAndIgnoresBadCodes) {
-    InputManager input;
+    InputManager input(kMemManager);
     const int a = StringToKey("a");
     input.SetKeyState(a, true);
     input.SetKeyState(a, false);
@@ -57,7 +61,7 @@ TEST(InputManager, KeyStateTracksDownUpAndHeldAndIgnoresBadCodes) {
 }
 
 TEST(InputManager, KeyAxisMovesSnapsAndFallsBack) {
-    InputManager input;
+    InputManager input(kMemManager);
     const int right = StringToKey("right"), left = StringToKey("left");
     // One frame: the axes update, and the frame's down and up state is cleared at its end.
     auto frame = [&](float dt) { input.ProcessInput(dt); input.ClearFrameInput(); };
@@ -85,12 +89,12 @@ TEST(InputManager, JoysticksCombineAndPassTheDeadZone) {
     struct Case { float stick, horizontal; };
     const Case cases[] = {{0.19f, 0.0f}, {-0.1f, 0.0f}, {1.0f, 1.0f}, {0.595f, 0.5f}, {2.0f, 1.0f}};
     for (const Case& c : cases) {
-        InputManager input;
+        InputManager input(kMemManager);
         input.SetJoystickAxis(1, 0, c.stick);
         input.ProcessInput(0.0f);
         EXPECT_NEAR(input.GetAxis("Horizontal"), c.horizontal, 1e-5f) << c.stick;
     }
-    InputManager input;
+    InputManager input(kMemManager);
     input.SetJoystickAxis(3, 1, -0.8f);
     input.SetJoystickAxis(1, 1, 0.5f);
     input.SetJoystickAxis(12, 0, 1.0f);   // outside the table: ignored
@@ -103,7 +107,7 @@ TEST(InputManager, JoysticksCombineAndPassTheDeadZone) {
 }
 
 TEST(InputManager, ButtonDownAndResets) {
-    InputManager input;
+    InputManager input(kMemManager);
     input.SetKeyState(StringToKey("joystick button 3"), true);
     EXPECT_TRUE(input.GetButtonDown("Jump"));
     EXPECT_FALSE(input.GetButtonDown("Fire1"));
@@ -118,6 +122,56 @@ TEST(InputManager, ButtonDownAndResets) {
     input.m_Axes.pop_back();
     input.Reset();
     EXPECT_EQ(input.m_Axes.size(), 15u);
+}
+
+TEST(InputManager, AxesRoundTripWithButtonsAsKeyNames) {
+    InputManager input(kMemManager);
+    input.m_Axes.resize(2);
+    InputAxis& custom = input.m_Axes[1];
+    custom.m_Name = "Boost";
+    custom.descriptiveName = "faster";
+    custom.positiveButton = StringToKey("left shift");
+    custom.negativeButton = 65;  // no name: stored as "" and read back as no key
+    custom.type = InputAxis::kJoystickAxis;
+    custom.axis = 7;
+    custom.joyNum = 3;
+    custom.snap = true;
+    custom.value = 0.5f;  // run time only
+    dynamic_array<uint8_t> first, second;
+    WriteObjectToBuffer(input, first, 0);
+
+    InputManager copy(kMemManager);
+    ReadObjectFromBuffer(copy, first, 0);
+    ASSERT_EQ(copy.m_Axes.size(), 2u);
+    const InputAxis& read = copy.m_Axes[1];
+    EXPECT_EQ(read.m_Name, "Boost");
+    EXPECT_EQ(read.descriptiveName, "faster");
+    EXPECT_EQ(read.positiveButton, StringToKey("left shift"));
+    EXPECT_EQ(read.negativeButton, 0);
+    EXPECT_EQ(read.type, InputAxis::kJoystickAxis);
+    EXPECT_EQ(read.axis, 7);
+    EXPECT_EQ(read.joyNum, 3);
+    EXPECT_TRUE(read.snap);
+    EXPECT_EQ(read.value, 0.0f);
+    WriteObjectToBuffer(copy, second, 0);
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size()), 0);
+
+    TypeTree tree;
+    BuildTypeTree(input, tree, 0);
+    ASSERT_EQ(tree.m_Children.size(), 1u);
+    EXPECT_EQ(tree.m_Children.front().m_Name, "m_Axes");
+    EXPECT_EQ(tree.m_Children.front().m_MetaFlag & 0x800u, 0x800u);
+}
+
+TEST(InputManager, CheckConsistencyClearsTheInputState) {
+    InputManager input(kMemManager);
+    input.SetKeyState(StringToKey("a"), true);
+    input.SetJoystickAxis(2, 0, 1.0f);
+    input.CheckConsistency();
+    EXPECT_FALSE(input.GetKey(StringToKey("a")));
+    EXPECT_EQ(input.GetJoystickAxis(2, 0), 0.0f);
+    EXPECT_EQ(input.GetClassID(), 13);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,6 @@
 // Load throughput of a 50 MB serialized file of many small objects through the persistent
 // manager, against a raw read of the same bytes; both in MB/s, and the ratio (goal: 25% or more).
+// Two ways in: object by object on demand, and the whole file at once as a level loads.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Tests/Runtime/Serialize/SerializeTestObjects.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -117,5 +119,36 @@ void BM_LoadAllObjects(benchmark::State& state) {
     state.counters["objects"] = file.objectCount;
 }
 BENCHMARK(BM_LoadAllObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole file as a level loads it: read with preallocated IDs, then registered and awakened
+// in load order.
+void BM_LoadWholeFile(benchmark::State& state) {
+    const BenchFile& file = GetBenchFile();
+    std::vector<uint8_t> buffer(file.size);
+    double rawSeconds = 0.0;
+    double loadSeconds = 0.0;
+    for (auto _ : state) {
+        rawSeconds += RawReadSeconds(file, buffer);
+        CreatePersistentManager();
+        GetPersistentManager().SetPathRedirect(kFileName, file.path);
+        const auto start = std::chrono::steady_clock::now();
+        LoadProgress progress;
+        GetPersistentManager().LoadFileOnLoadingThread(kFileName, nullptr, nullptr, -1, true, progress);
+        GetPersistentManager().IntegrateEverything();
+        loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        dynamic_array<Object*> loaded(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassTestAsset, &loaded, false);
+        for (Object* object : loaded) Object::DestroySingleObject(object);
+        DestroyPersistentManager();
+        state.ResumeTiming();
+    }
+    const double megabytes = double(file.size) * double(state.iterations()) / (1024.0 * 1024.0);
+    state.counters["load_MBps"] = megabytes / loadSeconds;
+    state.counters["raw_MBps"] = megabytes / rawSeconds;
+    state.counters["load_to_raw"] = rawSeconds / loadSeconds;
+    state.counters["objects"] = file.objectCount;
+}
+BENCHMARK(BM_LoadWholeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }}  // namespace ::ORVEX_FILE_ID

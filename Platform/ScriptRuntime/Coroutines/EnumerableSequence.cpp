@@ -21,6 +21,7 @@ ORVEX_REGISTER(System::Collections::IEnumerable, kCoreLibraryImage, "System.Coll
 
 ORVEX_REGISTER(EnumerableSequence, kCoreLibraryImage, "System.Collections", "EnumerableSequence") {
     c.implements<System::Collections::IEnumerable>().implements<System::Collections::IEnumerator>()
+     .implements<System::IDisposable>()
      .field(ORVEX_FIELD(Private, state))
      .method(ORVEX_METHOD(Public, GetEnumerator)).method(ORVEX_METHOD(Public, Reset))
      .method(ORVEX_METHOD(Public, Dispose));

@@ -15,7 +15,8 @@ public:
 
 class EnumerableSequence : public ScriptObject,
                            public System::Collections::IEnumerable,
-                           public System::Collections::IEnumerator {
+                           public System::Collections::IEnumerator,
+                           public System::IDisposable {
     ORVEX_SCRIPT_CLASS(EnumerableSequence);
 public:
     static constexpr int32_t kCreated = -2;
@@ -23,7 +24,7 @@ public:
 
     ScriptRef<System::Collections::IEnumerator> GetEnumerator() override;
     void Reset() override;   // not supported
-    virtual void Dispose() { state = kFinished; }
+    void Dispose() override { state = kFinished; }
     int32_t GetState() const { return state; }
 
     int32_t state;

@@ -54,12 +54,16 @@ void CoroutineEnumerator::Dispose() {
     }
 }
 
+ORVEX_REGISTER(System::IDisposable, kCoreLibraryImage, "System", "IDisposable") {
+    c.method(ORVEX_INTERFACE_METHOD(Dispose));
+}
+
 ORVEX_REGISTER(System::Collections::IEnumerator, kCoreLibraryImage, "System.Collections", "IEnumerator") {
     c.method(ORVEX_INTERFACE_METHOD(MoveNext)).method(ORVEX_INTERFACE_METHOD(get_Current)).method(ORVEX_INTERFACE_METHOD(Reset));
 }
 
 ORVEX_REGISTER(CoroutineEnumerator, kCoreLibraryImage, "System.Collections", "CoroutineEnumerator") {
-    c.implements<System::Collections::IEnumerator>()
+    c.implements<System::Collections::IEnumerator>().implements<System::IDisposable>()
      .field(ORVEX_FIELD(Private, owner)).field(ORVEX_FIELD(Private, current)).field(ORVEX_FIELD(Private, state))
      .method(ORVEX_METHOD(Public, MoveNext)).method(ORVEX_METHOD(Public, get_Current))
      .method(ORVEX_METHOD(Public, Reset)).method(ORVEX_METHOD(Public, Dispose));

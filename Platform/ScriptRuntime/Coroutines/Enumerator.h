@@ -14,6 +14,14 @@
 
 class ScriptMethod;
 
+namespace System {
+class IDisposable {
+public:
+    virtual ~IDisposable() {}
+    virtual void Dispose() = 0;
+};
+}  // namespace System
+
 namespace System::Collections {
 class IEnumerator {
 public:
@@ -26,14 +34,14 @@ public:
 
 namespace Orvex::Script { struct EnumeratorPromise; }
 
-class CoroutineEnumerator final : public ScriptObject, public System::Collections::IEnumerator {
+class CoroutineEnumerator final : public ScriptObject, public System::Collections::IEnumerator, public System::IDisposable {
     ORVEX_SCRIPT_CLASS(CoroutineEnumerator);
 public:
     ~CoroutineEnumerator() override;
     bool MoveNext() override;
     ScriptRef<ScriptObject> get_Current() override { return current; }
     void Reset() override;   // not supported
-    void Dispose();
+    void Dispose() override;
     int32_t GetState() const { return state; }
     const ScriptRef<ScriptObject>& GetOwner() const { return owner; }
 

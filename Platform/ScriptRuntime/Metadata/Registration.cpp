@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
 #include <algorithm>
 #include <map>
@@ -191,9 +192,13 @@ void RegisterAllClasses(Domain& domain) {
     ScriptClass& valueType = core.AddClass("System", "ValueType");
     valueType.parent = ScriptObject::StaticClass();
     valueType.typeAttributes |= kTypeAbstract;
+    ScriptClass& enumBase = core.AddClass("System", "Enum");
+    enumBase.parent = &valueType;
+    enumBase.typeAttributes |= kTypeAbstract;
     for (const auto& image : domain.GetImages())
         for (ScriptClass* k : image->GetClasses())
-            if (k->isValueType && !k->parent) k->parent = &valueType;
+            if (k->isValueType && !k->parent) k->parent = k->isEnum ? &enumBase : &valueType;
+    g_Primitives[int(ScriptKind::Array)] = ScriptArray::StaticClass();
     g_Primitives[int(ScriptKind::Enumerator)] = Orvex::Script::ClassSlot<System::Collections::IEnumerator>::value;
     CreateExceptionClasses(core);
     g_NodeOfClass = nullptr;

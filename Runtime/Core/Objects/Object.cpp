@@ -68,7 +68,7 @@ Object::Object(MemoryLabel label) {
 }
 
 Object::~Object() {
-    if (m_ScriptingObject != nullptr) SetCachedScriptingObject(nullptr);
+    if (GetCachedScriptingObject() != nullptr) SetCachedScriptingObject(nullptr);
 }
 
 void Object::SetHideFlags(int flags) {
@@ -90,16 +90,17 @@ void Object::SetCachedScriptingObject(void* wrapper) {
     IScriptingObjects* scripting = GetIScriptingObjects();
     if (wrapper != nullptr) {
         m_ScriptingHandle = scripting != nullptr ? scripting->NewPinnedHandle(wrapper) : 0;
-        m_ScriptingObject = wrapper;
+        m_ScriptingObject.store(wrapper, std::memory_order_release);
         return;
     }
-    if (m_ScriptingObject == nullptr) return;
+    void* old = m_ScriptingObject.load(std::memory_order_acquire);
+    if (old == nullptr) return;
     if (scripting != nullptr) {
-        scripting->SetNativeObject(m_ScriptingObject, nullptr);
+        scripting->SetNativeObject(old, nullptr);
         scripting->FreeHandle(m_ScriptingHandle);
     }
     m_ScriptingHandle = 0;
-    m_ScriptingObject = nullptr;
+    m_ScriptingObject.store(nullptr, std::memory_order_release);
 }
 
 Object* Object::AllocateInstanceID(Object* object) {
@@ -265,6 +266,8 @@ void Object::StaticInitialize() {
     s_IDToObject = new InstanceIDMap(kInitialExpectedEntries);
     s_IDToObject->set_empty_key(kEmptyKey);
     s_IDToObject->set_deleted_key(kDeletedKey);
+    // Erasing must never shrink the table below its fixed size.
+    s_IDToObject->min_load_factor(0.0f);
 }
 
 void Object::StaticDestroy() {

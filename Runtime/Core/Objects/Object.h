@@ -1,6 +1,7 @@
 // The root of the engine object model: instance IDs, the flags word, the class factory, the
 // instance-ID map and the global object mutex.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -66,7 +67,8 @@ public:
 
     EventEntry*& GetEventList() { return m_EventList; }
     uint32_t GetScriptingHandle() const { return m_ScriptingHandle; }
-    void* GetCachedScriptingObject() const { return m_ScriptingObject; }
+    // Read without the object mutex while binding writes it under the mutex.
+    void* GetCachedScriptingObject() const { return m_ScriptingObject.load(std::memory_order_acquire); }
     void SetCachedScriptingObject(void* wrapper);
 
     // Lifetime and identity.
@@ -130,7 +132,7 @@ private:
     uint32_t m_Flags = 0;
     EventEntry* m_EventList = nullptr;
     uint32_t m_ScriptingHandle = 0;
-    void* m_ScriptingObject = nullptr;
+    std::atomic<void*> m_ScriptingObject{nullptr};
 };
 
 // Factory of a concrete class: allocates under the label (alignment 16) and constructs.

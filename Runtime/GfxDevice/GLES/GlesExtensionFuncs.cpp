@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/GLES/ProgramBinaryCache.h"
 #include "Runtime/GfxDevice/GLES20/GLES20Caps.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
@@ -115,8 +116,7 @@ void InitGLES2CommonCaps(GraphicsCaps& caps) {
     caps.multisampleAvailable = caps.appleMultisample || caps.multisampledRenderToTexture;
     InitGLCommonCaps(caps);
     caps.halfFloatVertexType = GL_HALF_FLOAT_OES;
-    // The program-binary cache decides the rest once it exists.
-    caps.programBinaries = false;
+    caps.programBinaries = IsGLExtensionSupported("GL_OES_get_program_binary") && ProgramBinaryCacheAvailable();
     caps.uniformBuffers = false;
     caps.highPrecisionFragments = caps.gpuTegra || caps.gpuAdreno;
 }

@@ -58,3 +58,10 @@ bool BindVertexAttributes(const char* vertexText, ChannelBindingSet& channels, G
     }
     return true;
 }
+
+void BindFixedAttributeLocations(GLuint program) {
+    using namespace ORVEX_FILE_ID;
+    for (const AttributeRow& row : kAttributes)
+        if (row.location >= 0 && row.location < gGraphicsCaps.vertexAttribLimit)
+            gGL.BindAttribLocation(program, (GLuint)row.location, row.attribute);
+}

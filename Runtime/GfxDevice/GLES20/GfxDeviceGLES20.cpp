@@ -23,6 +23,7 @@ GfxDeviceGLES20::GfxDeviceGLES20() {
 }
 
 GfxDeviceGLES20::~GfxDeviceGLES20() {
+    ClearFixedFunctionCaches();
     // State objects live in the four maps and go with them.
     m_CachedStencilStates.clear();
     m_CachedRasterStates.clear();
@@ -54,6 +55,7 @@ void GfxDeviceGLES20::BeginFrame() {
 
 void GfxDeviceGLES20::EndFrame() {
     EndFrameTargetsGLES2();
+    if (gGraphicsCaps.finishBeforeReuploadQuirk) m_Geometry.finishedForReupload = false;
     m_InsideFrame = false;
 }
 

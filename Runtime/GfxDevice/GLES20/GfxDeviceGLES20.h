@@ -5,7 +5,14 @@
 #include <cstring>
 #include <map>
 
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/GfxDevice/GLES/FixedFunctionStateGLES.h"
+#include "Runtime/GfxDevice/GLES20/GeometryGLES20.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+
+class FixedFunctionProgramGLES;
+class GlslGpuProgramGLES;
+class UniformCacheGLES20;
 
 enum { kMaxSupportedTextureUnitsGLES = 16, kMaxSupportedVertexLightsGLES = 4 };
 
@@ -121,12 +128,56 @@ public:
     void SetTextureParams(TextureID texture, int dimension, int filter, int wrap, int anisoLevel, bool hasMipMap,
                           int colorSpace) override;
     void SetTextureTransform(int unit, int dimension, int texGen, bool identity, const float matrix[16]) override;
+    TextureStageSet* CreateTextureStageSet(int count, const Quillet::ParserTextureStage* stages) override;
+    void DeleteTextureStageSet(TextureStageSet*& set) override;
+    void SetTextures(const TextureStageSet* set, const Quillet::PropertySheet* sheet) override;
+    void SetTexturesPrepared(const TextureStageSet* set, const TexEnvData* envs, const Vector4f* colors) override;
+
+    void DestroySubProgram(Quillet::SubProgram* program) override;
+    void SetShaders(GpuProgram* const programs[kShaderTypeCount], const GpuProgramParameters* const params[kShaderTypeCount],
+                    const uint8_t* const values[kShaderTypeCount]) override;
+    bool IsShaderActive() const override { return m_Program != nullptr; }
+    GpuProgramParameters* PrepareFogVariant(Quillet::SubProgram& program, int fogMode) override;
+    void BeforeDrawCall(bool immediateMode) override;
+    // Set by the vertex buffers before each draw.
+    void SetVertexColorPresent(bool present) { m_VertexColorPresent = present; }
+    void SetCurrentPrimitiveType(int primitive) { m_PrimitiveType = primitive; }
+    // Drops every generated fixed-function shader and program.
+    void ClearFixedFunctionCaches();
+    // The fixed-function key of the current state (what the next draw without a program uses).
+    void BuildFixedFunctionState(FixedFunctionStateGLES& state) const;
+    size_t GetFixedFunctionProgramCount() const { return m_FFPrograms.size(); }
+    size_t GetFixedFunctionVertexShaderCount() const { return m_FFVertexShaders.size(); }
+    size_t GetFixedFunctionFragmentShaderCount() const { return m_FFFragmentShaders.size(); }
 
     void DisableLights(int startLight) override;
     void SetLight(int light, const VertexLightDesc& data) override;
     void SetAmbient(const float ambient[4]) override;
     void EnableFog(const FogParams& fog) override;
     void DisableFog() override;
+
+    VBO* CreateVBO() override;
+    void DeleteVBO(VBO* vbo) override;
+    DynamicVBO& GetDynamicVBO() override;
+    DynamicGLES2VBO& GetDynamicGLES2VBO();
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoord(float s, float t, float r) override;
+    void ImmediateMultiTexCoord(int unit, float s, float t, float r) override;
+    void ImmediateBegin(int primitiveType) override;
+    void ImmediateEnd() override;
+    const ImmediateModeGLES20& GetImmediateMode() const { return m_Geometry.immediate; }
+    bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* rgba32) override;
+    void UploadTexture2D(TextureID texture, int dimension, const uint8_t* data, size_t dataSize, int width, int height,
+                         int format, int mipCount, uint32_t uploadFlags, int skipMipLevels, int usageMode,
+                         int colorSpace) override;
+    void UploadTextureSubData2D(TextureID texture, const uint8_t* data, size_t dataSize, int mipLevel, int x, int y,
+                                int width, int height, int format, int colorSpace) override;
+    void UploadTextureCube(TextureID texture, const uint8_t* data, size_t faceDataSize, int faceSize, int format,
+                           int mipCount, uint32_t uploadFlags, int colorSpace) override;
+    void UploadTexture3D(TextureID texture, const uint8_t* data, size_t dataSize, int width, int height, int depth,
+                         int format, int mipCount, uint32_t uploadFlags) override;
 
     RenderSurfaceHandle CreateColorSurface(TextureID textureId, int width, int height, int samples, int depth,
                                            int dimension, int format, uint32_t createFlags) override;
@@ -176,6 +227,10 @@ public:
 
 private:
     void ApplyFrontFace();
+    void SetFixedFunctionValues();
+    FixedFunctionProgramGLES& GetFixedFunctionProgram(const FixedFunctionStateGLES& state);
+    void SetPerObjectMatrices(const BuiltinInstanceParamTable& table, UniformCacheGLES20& cache);
+    void ApplyPerObjectProperties(UniformCacheGLES20& cache);
     void RefreshTexGenMasks(int unit);
 
     Matrix4x4f m_World;
@@ -196,6 +251,20 @@ private:
     const DepthStateObject* m_CurrDepthState = nullptr;
     const StencilStateObject* m_CurrStencilState = nullptr;
     const RasterStateObject* m_CurrRasterState = nullptr;
+
+    GeometryGLES20 m_Geometry;
+
+    // The GLSL program SetShaders chose (null: fixed-function), its parameters and values.
+    GlslGpuProgramGLES* m_Program = nullptr;
+    const GpuProgramParameters* m_ProgramParams = nullptr;
+    dynamic_array<uint8_t> m_ProgramValues{kMemGfxDevice};
+    bool m_VertexColorPresent = true;
+    int m_PrimitiveType = kPrimitiveTriangles;
+
+    // Generated fixed-function shaders and programs, shared by every pass with the same key fields.
+    std::map<FixedFunctionStateGLES, uint32_t, FixedFunctionVertexKeyLess> m_FFVertexShaders;
+    std::map<FixedFunctionStateGLES, uint32_t, FixedFunctionFragmentKeyLess> m_FFFragmentShaders;
+    std::map<FixedFunctionStateGLES, FixedFunctionProgramGLES*, FixedFunctionProgramKeyLess> m_FFPrograms;
 };
 
 // Probes the capabilities and makes the device (the shell calls it with the ES 2.0 context current).

@@ -3,7 +3,9 @@
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES/GlesExtensionFuncs.h"
+#include "Runtime/GfxDevice/GLES/GlslProgramSupport.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -209,6 +211,8 @@ void GfxDeviceGLES20::InvalidateState() {
 
     m_State = DeviceStateGLES20();
     m_NormalizationMode = -1;
+    m_VertexColorPresent = true;
+    InvalidateCurrentProgram();
     ApplyFrontFace();
     m_TransformDirty = 7;
 
@@ -228,6 +232,9 @@ void GfxDeviceGLES20::InvalidateState() {
     for (int i = kShaderVecFFAlphaTestRef; i <= kShaderVecFFFogParams; ++i) values.SetVectorParam(i, Vector4f());
     values.SetVectorParam(kShaderVecFFColor, Vector4f(1.0f, 1.0f, 1.0f, 1.0f));
     for (int i = 0; i < 8; ++i) values.SetVectorParam(kShaderVecFFTextureEnvColor0 + i, Vector4f());
+
+    ResetVertexAttributeState();
+    m_Geometry.immediate.Reset();
 }
 
 void GfxDeviceGLES20::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) {

@@ -82,7 +82,10 @@ void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4]
     m_State.matShininess = std::max(clamped * 128.0f, 0.0f);
 }
 
-void GfxDeviceGLES20::SetColor(const float color[4]) { std::memcpy(m_State.color, color, 4 * sizeof(float)); }
+void GfxDeviceGLES20::SetColor(const float color[4]) {
+    std::memcpy(m_State.color, color, 4 * sizeof(float));
+    ImmediateColor(color[0], color[1], color[2], color[3]);
+}
 
 void GfxDeviceGLES20::SetAmbient(const float ambient[4]) {
     std::memcpy(m_State.ambient, ambient, 4 * sizeof(float));
@@ -220,17 +223,18 @@ void GfxDeviceGLES20::SetTextureTransform(int unit, int dimension, int texGen, b
     RefreshTexGenMasks(unit);
 }
 
+// A GLSL program generates no texture coordinates of its own.
 bool GfxDeviceGLES20::UnitUsesPositionTexGen(int unit) const {
-    return unit >= 0 && unit < m_State.textureCount && m_State.textures[unit].posForTexGen;
+    return m_Program == nullptr && unit >= 0 && unit < m_State.textureCount && m_State.textures[unit].posForTexGen;
 }
 
 bool GfxDeviceGLES20::UnitUsesNormalTexGen(int unit) const {
-    return unit >= 0 && unit < m_State.textureCount && m_State.textures[unit].nrmForTexGen;
+    return m_Program == nullptr && unit >= 0 && unit < m_State.textureCount && m_State.textures[unit].nrmForTexGen;
 }
 
-bool GfxDeviceGLES20::AnyUnitUsesPositionTexGen() const { return m_State.positionTexGen != 0; }
+bool GfxDeviceGLES20::AnyUnitUsesPositionTexGen() const { return m_Program == nullptr && m_State.positionTexGen != 0; }
 
-bool GfxDeviceGLES20::AnyUnitUsesNormalTexGen() const { return m_State.normalTexGen != 0; }
+bool GfxDeviceGLES20::AnyUnitUsesNormalTexGen() const { return m_Program == nullptr && m_State.normalTexGen != 0; }
 
 void GfxDeviceGLES20::DeleteTexture(TextureID texture) {
     const uint32_t name = TextureIdMap::QueryNativeTexture(texture);

@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/ShaderTags.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -81,6 +82,7 @@ void CleanupQuillet() {
     }
     CleanupFastPropertyNames();
     ClearShaderTags();
+    ShaderKeywords::Cleanup();
     s_Initialized = false;
 }
 

@@ -187,6 +187,61 @@ TEST_F(ClothTest, AttachmentResponseSetsHowMuchOfTheClothsPullATwoWayAttachmentP
     EXPECT_GT(drops[1], 0.2f);
 }
 
+TEST_F(ClothTest, CollisionResponseSetsHowMuchOfItsContactImpulseTheClothPassesToABody) {
+    struct Case {
+        bool twoWay;
+        float coefficient;
+    };
+    const Case cases[] = {{false, 1.0f}, {true, 0.05f}, {true, 1.0f}};
+    float moved[3];
+    for (int i = 0; i < 3; ++i) {
+        // A weightless box under the middle of the falling 4 kg cloth; only the cloth pushes it.
+        Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(), 1.0f, kBodyDisableGravity);
+        ClothDesc desc = Desc(Vector3f(0, 1.5f, 0));
+        if (cases[i].twoWay) desc.flags |= kClothTwoWayCollision;
+        desc.collisionResponseCoefficient = cases[i].coefficient;
+        Cloth* cloth = scene->CreateCloth(desc);
+        ASSERT_NE(cloth, nullptr);
+        float lowestMiddle = 2.0f;
+        for (int step = 0; step < 40; ++step) {
+            box->WakeUp();  // a body at rest would fall asleep before the cloth arrives
+            Step(1);
+            lowestMiddle = std::min(lowestMiddle, positions[kSide * kSide / 2].y - box->GetGlobalPose().position.y);
+        }
+        moved[i] = Magnitude(box->GetGlobalPose().position);
+        // The cloth never sinks into the box, whatever share the box takes; on a box that takes
+        // none it comes to rest on the top.
+        EXPECT_GT(lowestMiddle, 0.4f) << i;
+        if (!cases[i].twoWay) {
+            EXPECT_LT(positions[kSide * kSide / 2].y - box->GetGlobalPose().position.y, 0.6f);
+        }
+        scene->ReleaseCloth(*cloth);
+        scene->ReleaseActor(*box);
+    }
+    EXPECT_EQ(moved[0], 0.0f);
+    EXPECT_GT(moved[1], 0.0f);
+    EXPECT_LT(moved[1] * 4.0f, moved[2]);
+}
+
+TEST_F(ClothTest, PinnedParticlesAgainstABodyThatTakesNoShareStayPutAndLeaveItAlone) {
+    Cloth* cloth = scene->CreateCloth(Desc(Vector3f(0, 5, 0)));
+    ASSERT_NE(cloth, nullptr);
+    // A small static pin holds the corner particle; a weightless box touches it from below:
+    // neither side of that contact can move.
+    Actor* pin = Static(Sphere(0.005f), Vector3f(-1, 5, -1));
+    cloth->AttachToShape(*pin->GetShape(0), 0);
+    Actor* box = Dynamic(Box(Vector3f(0.3f, 0.3f, 0.3f)), Vector3f(-1.2f, 4.695f, -1.2f), 1.0f, kBodyDisableGravity);
+    for (int step = 0; step < 20; ++step) {
+        box->WakeUp();
+        Step(1);
+    }
+    for (uint32_t i = 0; i < vertexCount; ++i) EXPECT_TRUE(std::isfinite(positions[i].y)) << i;
+    EXPECT_NEAR(positions[0].y, 5.0f, 1e-3f);
+    Vector3f at = box->GetGlobalPose().position;
+    EXPECT_NEAR(at.y, 4.695f, 1e-3f);
+    EXPECT_NEAR(at.z, -1.2f, 1e-3f);
+}
+
 TEST_F(ClothTest, InvalidClothDescriptorsAreRefused) {
     ClothDesc noMesh = Desc(Vector3f());
     noMesh.clothMesh = nullptr;
@@ -197,10 +252,13 @@ TEST_F(ClothTest, InvalidClothDescriptorsAreRefused) {
     ClothDesc badTear = Desc(Vector3f());
     badTear.flags |= kClothTearable;
     badTear.tearFactor = 0.5f;
+    ClothDesc badResponse = Desc(Vector3f());
+    badResponse.collisionResponseCoefficient = -0.5f;
     OrvexTest::LogCapture log;
-    for (const ClothDesc* desc : {&noMesh, &badDensity, &badStiffness, &badTear}) EXPECT_EQ(scene->CreateCloth(*desc), nullptr);
+    for (const ClothDesc* desc : {&noMesh, &badDensity, &badStiffness, &badTear, &badResponse})
+        EXPECT_EQ(scene->CreateCloth(*desc), nullptr);
     EXPECT_EQ(scene->GetClothCount(), 0u);
-    EXPECT_EQ(log.Get().size(), 4u);
+    EXPECT_EQ(log.Get().size(), 5u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -175,11 +175,12 @@ TEST_F(ControllerTest, InvalidDescriptorIsRefused) {
     badRadius.radius = -1.0f;
     CapsuleControllerDesc badClimbing;
     badClimbing.climbingMode = 2;
+    CapsuleControllerDesc zUp;  // only y up is built
+    zUp.upDirection = 2;
     OrvexTest::LogCapture log;
-    EXPECT_EQ(manager.CreateController(*scene, badRadius), nullptr);
-    EXPECT_EQ(manager.CreateController(*scene, badClimbing), nullptr);
+    for (const CapsuleControllerDesc* desc : {&badRadius, &badClimbing, &zUp}) EXPECT_EQ(manager.CreateController(*scene, *desc), nullptr);
     EXPECT_EQ(manager.GetControllerCount(), 0u);
-    EXPECT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get().size(), 3u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

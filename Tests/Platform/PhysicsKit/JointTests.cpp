@@ -472,4 +472,60 @@ TEST_F(JointTest, ProjectionMovesTheBodyBackOntoTheJointPastItsDistanceOrAngle) 
     }
 }
 
+TEST_F(JointTest, TorquesOfTheKitsOwnLimitsSpringsAndDrivesBreakTheJointAtItsTorqueLimit) {
+    BreakRecorder recorder;
+    scene->SetJointBreakReport(&recorder);
+    // A steady torque of 5 about x held by a soft twist limit, a hinge spring or a slerp drive.
+    enum Holder { kSoftTwistLimit, kHingeSpring, kSlerpDrive };
+    for (Holder holder : {kSoftTwistLimit, kHingeSpring, kSlerpDrive}) {
+        for (float maxTorque : {3.0f, 20.0f}) {
+            Actor* box = Dynamic(Box(Vector3f(0.5f, 0.5f, 0.5f)), Vector3f(0, 5, 0), 1.0f, kBodyDisableGravity);
+            Joint* joint = nullptr;
+            if (holder == kHingeSpring) {
+                RevoluteJointDesc desc;
+                desc.actors[0] = box;
+                desc.localAnchor[1] = Vector3f(0, 5, 0);
+                for (int i = 0; i < 2; ++i) {
+                    desc.localAxis[i] = Vector3f(1, 0, 0);
+                    desc.localNormal[i] = Vector3f(0, 1, 0);
+                }
+                desc.flags = kRevoluteSpringEnabled;
+                desc.spring.spring = 50.0f;
+                desc.spring.damper = 5.0f;
+                desc.maxTorque = maxTorque;
+                joint = scene->CreateJoint(desc);
+            } else {
+                SixDofJointDesc desc = BallJoint(box);
+                desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+                if (holder == kSoftTwistLimit) {
+                    desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+                    desc.twistMotion = kMotionLimited;
+                    desc.twistLimitLow = {-0.2f, 0.0f, 50.0f, 5.0f};
+                    desc.twistLimitHigh = {0.2f, 0.0f, 50.0f, 5.0f};
+                } else {
+                    desc.twistMotion = desc.swing1Motion = desc.swing2Motion = kMotionFree;
+                    desc.flags = kSixDofSlerpDrive;
+                    desc.slerpDrive.driveType = 1;
+                    desc.slerpDrive.spring = 50.0f;
+                    desc.slerpDrive.damping = 5.0f;
+                }
+                desc.maxTorque = maxTorque;
+                joint = scene->CreateJoint(desc);
+            }
+            ASSERT_NE(joint, nullptr) << holder;
+            recorder.breaks = 0;
+            for (int i = 0; i < 100 && recorder.breaks == 0; ++i) {
+                box->AddTorque(Vector3f(5, 0, 0));
+                Step(1);
+            }
+            EXPECT_EQ(recorder.breaks, maxTorque < 5.0f ? 1 : 0) << holder << " " << maxTorque;
+            if (maxTorque < 5.0f) {
+                EXPECT_GT(recorder.lastImpulse, maxTorque) << holder;
+            }
+            scene->ReleaseActor(*box);
+            EXPECT_EQ(scene->GetJointCount(), 0u);
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Platform/Device/DeviceFolders.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Platform/GL/GLLayer.h"
@@ -59,6 +60,11 @@ public:
         ThreadInitializeMemory();
         m_ShaderCache = std::make_unique<OrvexTest::TemporaryFolder>();
         setenv("MESA_SHADER_CACHE_DIR", m_ShaderCache->Path().c_str(), 1);
+        // The engine's program cache lives under the home folder: a run of its own, unless a test
+        // hands a second run the folder of the first.
+        m_Home = std::make_unique<OrvexTest::TemporaryFolder>();
+        const char* home = std::getenv(OrvexTest::kTestHomeVariable);
+        SetDeviceHomeFolder(home && home[0] ? home : m_Home->Path());
         s_Context = CreateContext();
         ASSERT_NE(s_Context, nullptr);
         ASSERT_TRUE(OrvexMakeContextCurrent(s_Context));
@@ -81,11 +87,14 @@ public:
         // The display stays: terminating it unloads Mesa's driver, and its own leaks could no
         // longer be told apart from ours.
         m_ShaderCache.reset();
+        m_Home.reset();
+        SetDeviceHomeFolder(std::string());
         ThreadCleanupMemory();
     }
 
 private:
     std::unique_ptr<OrvexTest::TemporaryFolder> m_ShaderCache;
+    std::unique_ptr<OrvexTest::TemporaryFolder> m_Home;
 };
 
 testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new GfxDeviceTestEnvironment);

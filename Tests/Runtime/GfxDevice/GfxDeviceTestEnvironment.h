@@ -11,6 +11,8 @@ struct OrvexGLContext;
 namespace OrvexTest {
 
 constexpr int kBackBufferSize = 64;
+// Names the home folder the environment uses instead of a temporary one (a second run's).
+constexpr const char* kTestHomeVariable = "ORVEX_TEST_HOME";
 
 GfxDeviceGLES20& TestDevice();
 OrvexGLContext* TestContext();

@@ -19,6 +19,8 @@ public:
         Object::RegisterClass(kClassLinker, kClassComponent, "Linker", sizeof(Linker), &ProduceObject<Linker>, false);
         Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset),
                               &ProduceObject<TestAsset>, false);
+        Object::RegisterClass(kClassTestLevelManager, kClassLevelGameManager, "TestLevelManager",
+                              sizeof(TestLevelManager), &ProduceObject<TestLevelManager>, false);
         Object::InitializeAllClasses();  // rebuilds the derived-class table with the test classes
         InitializeMessageIdentifiers();
         Object::CallInitializeClass();

@@ -30,6 +30,13 @@ void Linker::Transfer(TransferFunction& transfer) {
 }
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Linker)
 
+void (*TestAsset::s_FinishLoadHook)(TestAsset& asset) = nullptr;
+
+void TestAsset::FinishLoad(int awakeMode) {
+    m_AwakeModes.push_back(awakeMode);
+    if (s_FinishLoadHook != nullptr) s_FinishLoadHook(*this);
+}
+
 template <class TransferFunction>
 void TestAsset::Transfer(TransferFunction& transfer) {
     NamedObject::Transfer(transfer);

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "Runtime/Core/Math/Vector3.h"
+// Component.h's inline accessors need GameObject complete.
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Objects/PPtr.h"
 
@@ -15,6 +18,7 @@ namespace SerializeTest {
 
 constexpr int kClassLinker = 232;
 constexpr int kClassTestAsset = 231;
+constexpr int kClassTestLevelManager = 233;
 
 struct LinkGroup {
     std::string m_Label;
@@ -45,13 +49,23 @@ class TestAsset : public NamedObject {
 public:
     explicit TestAsset(MemoryLabel label) : NamedObject(label) {}
     int GetClassID() const override { return kClassTestAsset; }
-    void FinishLoad(int awakeMode) override { m_AwakeModes.push_back(awakeMode); }
+    void FinishLoad(int awakeMode) override;
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(TestAsset)
+
+    // Runs after each FinishLoad when set; tests use it to act in the middle of an integration.
+    static void (*s_FinishLoadHook)(TestAsset& asset);
 
     std::vector<float> m_Values;
     PPtr<Object> m_Strong;
     std::vector<int> m_AwakeModes;
+};
+
+// A level manager with no fields, as levels carry them.
+class TestLevelManager : public LevelGameManager {
+public:
+    explicit TestLevelManager(MemoryLabel label) : LevelGameManager(label) {}
+    int GetClassID() const override { return kClassTestLevelManager; }
 };
 
 }  // namespace SerializeTest

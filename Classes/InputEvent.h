@@ -1,0 +1,25 @@
+// The engine's input event record, the native side of the managed `Event`.
+#pragma once
+#include <cstdint>
+#include <string>
+
+enum InputEventType : int32_t {
+    kInputEventMouseDown = 0,
+    kInputEventMouseUp = 1,
+    kInputEventMouseMove = 2,
+    kInputEventMouseDrag = 3,
+    kInputEventIgnore = 11,
+};
+
+// A new record is of the ignore type with every other field zero.
+struct InputEvent {
+    int32_t type = kInputEventIgnore;
+    float mousePosition[2] = {0, 0};
+    float delta[2] = {0, 0};
+    int32_t button = 0;
+    int32_t modifiers = 0;
+    float pressure = 0.0f;
+    int32_t clickCount = 0;
+    uint16_t character = 0;
+    std::string commandName;
+};

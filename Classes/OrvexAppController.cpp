@@ -1,0 +1,163 @@
+#include "Classes/OrvexAppController.h"
+
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
+#include "Classes/ShellEngine.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/SplashScreen.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
+#include "Platform/Device/NotificationCenter.h"
+#include "Platform/GL/GLContext.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+const char* const kOrvexOnOpenURL = "kOrvexOnOpenURL";
+
+namespace { namespace ORVEX_FILE_ID {
+
+OrvexAppController* s_Controller = nullptr;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+OrvexAppController::OrvexAppController() {
+    if (ORVEX_FILE_ID::s_Controller == nullptr) ORVEX_FILE_ID::s_Controller = this;
+}
+
+OrvexAppController::~OrvexAppController() {
+    if (ORVEX_FILE_ID::s_Controller == this) ORVEX_FILE_ID::s_Controller = nullptr;
+}
+
+uint32_t OrvexAppController::ImplementedMethods() const {
+    return kAppDidFinishLaunching | kAppDidBecomeActive | kAppWillResignActive | kAppDidEnterBackground |
+           kAppWillEnterForeground | kAppDidReceiveMemoryWarning | kAppWillTerminate | kAppOpenURL;
+}
+
+bool OrvexAppController::DidFinishLaunching(const std::string& launchURL) {
+    (void)launchURL;
+    PrintConsole("-> applicationDidFinishLaunching()\n");
+    m_MainDisplay = DisplayManager::Initialize().MainDisplay();
+    if (m_MainDisplay != nullptr) {
+        m_MainDisplay->CreateView(false);
+        m_Window = m_MainDisplay->window;
+    }
+    CreateViewHierarchy();
+    PreStartOrvex();
+    ShellInitEngineNoGraphics(DeviceBundleFolder());
+    return true;
+}
+
+// The start routine runs on a later run-loop turn; a second activation before it has run
+// must not schedule it again, or graphics would start twice.
+void OrvexAppController::DidBecomeActive() {
+    PrintConsole("-> applicationDidBecomeActive()\n");
+    if (!m_EngineStarted) {
+        if (!m_StartScheduled) {
+            m_StartScheduled = true;
+            GetMainThreadQueue().Post([this] { StartOrvex(); });
+        }
+    } else if (m_Rendering.paused) {
+        ShellSetPaused(false);
+    }
+    m_Rendering.paused = false;
+}
+
+void OrvexAppController::WillResignActive() {
+    PrintConsole("-> applicationWillResignActive()\n");
+    if (m_EngineStarted) {
+        ShellSetPaused(true);
+        ShellRenderPausedFrame();
+        Repaint();
+    }
+    // Set last, so that the frame above is still presented.
+    m_Rendering.paused = true;
+}
+
+void OrvexAppController::DidEnterBackground() { PrintConsole("-> applicationDidEnterBackground()\n"); }
+
+void OrvexAppController::WillEnterForeground() {
+    PrintConsole("-> applicationWillEnterForeground()\n");
+    if (OrvexView* view = GetOrvexViewHierarchy().orvexView.get()) view->RecreateGLESSurfaceIfNeeded();
+}
+
+void OrvexAppController::DidReceiveMemoryWarning() { PrintConsole("WARNING -> applicationDidReceiveMemoryWarning()\n"); }
+
+void OrvexAppController::WillTerminate() {
+    PrintConsole("-> applicationWillTerminate()\n");
+    ShellCleanup();
+}
+
+bool OrvexAppController::OpenURL(const std::string& url) {
+    OrvexOpenURLInfo info;
+    info.controller = this;
+    info.url = url;
+    GetNotificationCenter().Post(kOrvexOnOpenURL, &info);
+    return true;
+}
+
+void OrvexAppController::StartOrvex() {
+    m_StartScheduled = false;
+    if (m_EngineStarted) return;
+    ShellInitEngineGraphics();
+    CallbackGfxInited();
+    UpdateOrientationFromController(SplashScreenController::Instance());
+    ShellLoadFirstScene();
+    ShowGameUI();
+    CreateDisplayLink();
+}
+
+// The main display's context is made by the graphics device's set-up (ShellInitEngineGraphics).
+void OrvexAppController::CallbackGfxInited() {
+    if (m_MainDisplay == nullptr || m_MainDisplay->surface.context == nullptr) return;
+    OrvexContextScope scope(m_MainDisplay->surface.context);
+    OrvexCheckGLExtensions(OrvexGetContextAPILevel(m_MainDisplay->surface.context));
+    m_GfxInited = true;
+    ShouldAttachRenderDelegate();
+    if (renderDelegate != nullptr) renderDelegate->MainDisplayInited(&m_MainDisplay->surface);
+    m_MainDisplay->RecreateSurface(RenderingSurfaceParams());
+}
+
+// The game view replaces the splash screen; one frame that is not presented, then the first
+// real one.
+void OrvexAppController::ShowGameUI() {
+    ShowGameUIViews();
+    m_EngineStarted = true;
+    OrvexRenderUnpresentedFrame();
+    Repaint();
+}
+
+void OrvexAppController::CreateDisplayLink() {
+    const ShellEngineCalls& calls = GetShellEngineCalls();
+    const int target = calls.targetFrameRate ? calls.targetFrameRate() : -1;
+    GetDevice().CreateDisplayLink([this] { Repaint(); }, DisplayLinkIntervalAtCreation(target));
+}
+
+void OrvexAppController::Repaint() {
+    const ShellEngineCalls& calls = GetShellEngineCalls();
+    m_Rendering.playerPaused = calls.playerPause && calls.playerPause() == 2;
+    DisplayConnection* main = m_MainDisplay;
+    ShellFrameSteps steps;
+    steps.updateInput = &ShellUpdateInput;
+    steps.playerLoop = &ShellPlayerLoop;
+    steps.presentOtherDisplays = [] { DisplayManager::Instance().PresentAllButMain(); };
+    steps.bindMainSurface = [main] {
+        if (main == nullptr || main->surface.context == nullptr) return;
+        OrvexMakeContextCurrent(main->surface.context);
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(main->surface));
+    };
+    ShellDisplayLinkTick(m_Rendering, steps);
+}
+
+OrvexAppController* OrvexGetAppController() { return ORVEX_FILE_ID::s_Controller; }
+
+DeviceWindow* OrvexGetMainWindow() {
+    OrvexAppController* controller = OrvexGetAppController();
+    return controller != nullptr ? controller->Window() : nullptr;
+}
+
+DeviceView* OrvexGetMainView() {
+    OrvexAppController* controller = OrvexGetAppController();
+    return controller != nullptr && controller->MainDisplay() != nullptr ? controller->MainDisplay()->view : nullptr;
+}

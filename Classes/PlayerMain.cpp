@@ -1,0 +1,145 @@
+#include "Classes/PlayerMain.h"
+
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include "Classes/DeviceIdentity.h"
+#include "Classes/DeviceInputBridge.h"
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/FrameCapture.h"
+#include "Classes/OrvexAppController.h"
+#include "Classes/PlayerCommandLine.h"
+#include "Classes/ShellEngine.h"
+#include "Classes/TouchTable.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Libraries/RegisterStaticModules.h"
+#include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/DeviceSystemLog.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/NotificationCenter.h"
+#include "Platform/Device/SDLWindowBackend.h"
+#include "Platform/Device/UserDefaults.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Command-line paths are relative to the process's working directory.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::string text = error ? path : absolute.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+bool ChooseDataFolder(const PlayerOptions& options, const char* sampleDataFolder, std::string& dataFolder) {
+    if (!options.dataFolder.empty()) {
+        dataFolder = AbsolutePath(options.dataFolder);
+        if (IsDirectoryCreated(dataFolder)) return true;
+        DeviceSystemLog("orvex-player: the data folder '%s' does not exist\n", dataFolder.c_str());
+        return false;
+    }
+    dataFolder = sampleDataFolder != nullptr ? sampleDataFolder : "";
+    if (!dataFolder.empty() && IsDirectoryCreated(dataFolder)) return true;
+    DeviceSystemLog("orvex-player: no --data DIR given, and the sample data folder '%s' has not been built "
+                    "(build it, or give a data folder with --data DIR)\n", dataFolder.c_str());
+    return false;
+}
+
+bool LoadDevice(const PlayerOptions& options, DeviceProfile& profile, std::vector<DeviceEvent>& events) {
+    if (!options.deviceFile.empty() && !LoadDeviceProfile(options.deviceFile, profile)) return false;
+    return options.eventsFile.empty() || LoadEventScript(options.eventsFile, events);
+}
+
+// What this build can run; anything else is refused rather than silently ignored.
+bool Supported(const PlayerOptions& options) {
+    if (options.audio != "none") {
+        DeviceSystemLog("orvex-player: audio output '%s' is not available in this build yet\n", options.audio.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool HasScriptedLaunch(const std::vector<DeviceEvent>& events) {
+    for (const DeviceEvent& e : events)
+        if (e.kind == DeviceEventKind::kLifeCycle && e.action == kDeviceLaunch) return true;
+    return false;
+}
+
+bool SetUpFolders(const PlayerOptions& options, const std::string& dataFolder) {
+    const std::string home = AbsolutePath(options.homeFolder.empty() ? DefaultDeviceHomeFolder() : options.homeFolder);
+    if (!CreateDeviceFolder(home) || !CreateDeviceFolder(PathJoin(home, "Documents"))) return false;
+    SetDeviceHomeFolder(home);
+    SetDeviceBundleFolder(DeleteLastPathNameComponent(dataFolder), dataFolder);
+    ResetDeviceIdentity(DeviceLibraryFolder());
+    OpenStandardUserDefaults();  // a damaged file is reported and the run starts with none
+    if (options.outFolder.empty()) return true;
+    PresentCaptureSettings capture;
+    capture.folder = AbsolutePath(options.outFolder);
+    capture.ticks = options.captureTicks;
+    SetPresentCapture(capture);
+    return CreateDeviceFolder(capture.folder);
+}
+
+// The application main loop: launch, then one display refresh per tick until the tick
+// count is reached or the application terminates (in a window, also when it is closed).
+bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> events) {
+    HeadlessDevice& device = GetDevice();
+    SDLWindowBackend window;
+    if (options.window && !window.Open(device, "orvex-player")) return false;
+    OrvexAppController controller;
+    bool terminated = false;
+    const uint64_t token = GetNotificationCenter().AddObserver(kWillTerminateNotification,
+                                                               [&](const std::string&, const void*) { terminated = true; });
+    const bool scriptedLaunch = HasScriptedLaunch(events);
+    device.SetDelegate(&controller);
+    device.SetEvents(EventScript(std::move(events)));
+    device.SetInputHandler(&HandleDeviceInputEvent);
+    if (!scriptedLaunch) device.Launch(std::string());
+    while (!terminated && (options.ticks < 0 || device.TickCount() < options.ticks)) {
+        if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
+        if (!window.IsOpen()) device.Tick();
+        else if (!window.RunRefresh()) break;
+    }
+    if (!terminated) device.DeliverLifeCycle(kDeviceTerminate);
+    GetNotificationCenter().RemoveObserver(token);
+    ResetViewHierarchy();
+    DisplayManager::Shutdown();
+    window.Close();
+    device.Stop();
+    GetUserDefaults().Close();
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFolder) {
+    using namespace ORVEX_FILE_ID;
+    // Until the shell environment decides, the console is the system log (standard error).
+    SetConsolePrintHook(&ShellLogToSystemConsole);
+    PlayerOptions options;
+    if (!ParsePlayerCommandLine(argc, argv, options)) return 1;
+    if (!options.logFile.empty() && !SetDeviceSystemLogFile(options.logFile)) return 1;
+    std::string dataFolder;
+    DeviceProfile profile;
+    std::vector<DeviceEvent> events;
+    if (!Supported(options) || !ChooseDataFolder(options, sampleDataFolder, dataFolder) || !LoadDevice(options, profile, events)) return 1;
+    const int64_t startTime = options.startTimeGiven ? options.startTime : CurrentWallClockSeconds();
+    // Headless time is the virtual clock; a window runs on the real one.
+    GetDevice().Start(profile, !options.window, startTime, options.seed);
+    InstallDeviceGUIDGenerator();
+    SetShellMaxGLESLevel(options.glesLevel);
+    if (!SetUpFolders(options, dataFolder)) return 1;
+
+    InitializeShellEnvironment();
+    if (ShellInitRuntime(argc, argv) != 1) return -1;
+    RegisterStaticModules();
+    DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));
+    std::signal(SIGPIPE, SIG_IGN);
+    return RunApplication(options, std::move(events)) ? 0 : 1;
+}

@@ -1,0 +1,156 @@
+#include "Classes/ShellEngine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Classes/InputManager.h"
+#include "Classes/PlatformQueries.h"
+#include "Classes/PreferencesStore.h"
+#include "Classes/ShellStandInEngine.h"
+#include "Classes/TouchMouseEmulation.h"
+#include "Classes/TouchTable.h"
+#include "Classes/UncaughtExceptionHandler.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/DeviceSystemLog.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Platform/StaticInitCleanup.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct ShellState {
+    ShellEngineCalls calls = MakeStandInEngineCalls();
+    ShellExitFunction exit = &std::exit;
+    bool osVersion[kOSVersionCount] = {};
+    bool runtimeInitialized = false;
+    std::vector<std::string> commandLine;
+};
+
+ShellState& State() {
+    static ShellState state;
+    return state;
+}
+
+const char* const kOSVersionTexts[kOSVersionCount] = {"4.2", "4.3", "5.0", "6.0", "7.0", "8.0"};
+
+bool PlayerPaused() {
+    const ShellEngineCalls& calls = State().calls;
+    return calls.playerPause && calls.playerPause() == 2;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetShellEngineCalls(ShellEngineCalls calls) { ORVEX_FILE_ID::State().calls = std::move(calls); }
+const ShellEngineCalls& GetShellEngineCalls() { return ORVEX_FILE_ID::State().calls; }
+
+void SetShellExitFunction(ShellExitFunction exit) { ORVEX_FILE_ID::State().exit = exit != nullptr ? exit : &std::exit; }
+
+void ShellExit(int status) {
+    std::fflush(stdout);
+    ORVEX_FILE_ID::State().exit(status);
+    std::abort();  // an exit function must not return
+}
+
+void ShellFatalStartupFailure(const char* reason) {
+    PrintConsole("   %s\n", reason);
+    ShellExit(1);
+}
+
+bool ShellOSVersionAtLeast(ShellOSVersion version) {
+    return version >= 0 && version < kOSVersionCount && ORVEX_FILE_ID::State().osVersion[version];
+}
+
+void InitializeShellEnvironment() {
+    using namespace ORVEX_FILE_ID;
+    InstallUncaughtExceptionHandler();
+    for (int i = 0; i < kOSVersionCount; ++i) State().osVersion[i] = IsSystemVersionInRange(kOSVersionTexts[i], nullptr);
+    // Standard output that is a file keeps the console; anything else (a terminal, a pipe)
+    // sends it to the system log, as does a log file given on the command line.
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+    const bool toSystemLog = std::ftell(stdout) < 0 || DeviceSystemLogHasFile();
+    SetConsolePrintHook(toSystemLog ? &ShellLogToSystemConsole : nullptr);
+    setenv("XDG_CONFIG_HOME", DeviceDocumentsFolder().c_str(), 1);
+}
+
+const std::vector<std::string>& ShellCommandLine() { return ORVEX_FILE_ID::State().commandLine; }
+
+int ShellInitRuntime(int argc, const char* const* argv) {
+    using namespace ORVEX_FILE_ID;
+    if (State().runtimeInitialized) return 1;
+    State().runtimeInitialized = true;
+    RunStaticInitializers();
+    for (int i = 0; i < argc; ++i) State().commandLine.push_back(argv[i] != nullptr ? argv[i] : "");
+    return 1;
+}
+
+void ShellInitEngineNoGraphics(const std::string& bundlePath) {
+    const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    // The device layer may place the bundle's data folder elsewhere (`--data DIR`).
+    const std::string dataFolder = bundlePath == DeviceBundleFolder() ? DeviceDataFolder() : PathJoin(bundlePath, "Data");
+    const std::string managedFolder = PathJoin(dataFolder, "Managed");
+    if (calls.initializeMono && !calls.initializeMono(managedFolder)) ShellFatalStartupFailure("mono intialization failed");
+    if (calls.initEngineNoGraphics && !calls.initEngineNoGraphics(dataFolder, bundlePath))
+        ShellFatalStartupFailure("engine intialization failed");
+}
+
+void ShellInitEngineGraphics() {
+    const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    if (!calls.initGfxDevice || !calls.initGfxDevice()) ShellFatalStartupFailure("gfx device intialization failed");
+    if (calls.initEngineGraphics && !calls.initEngineGraphics()) ShellFatalStartupFailure("gfx intialization failed");
+    InitTouchTable();
+    ResetTouchMouseEmulation();
+    SetTouchFrameHooks(
+        [] {
+            if (InputManager* input = GetInputManagerPtr()) EmulateMouseFromTouches(*input);
+        },
+        nullptr);
+}
+
+void ShellLoadFirstScene() {
+    const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    if (calls.loadFirstScene) calls.loadFirstScene();
+}
+
+void ShellPlayerLoop() {
+    using namespace ORVEX_FILE_ID;
+    if (PlayerPaused()) return;
+    if (State().calls.playerLoop) State().calls.playerLoop();
+    const InputManager* input = GetInputManagerPtr();
+    if (input == nullptr || !input->quitRequested) return;
+    ShellCleanup();
+    ShellExit(0);
+}
+
+void ShellRenderPausedFrame() {
+    const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    if (calls.playerLoop) calls.playerLoop();
+}
+
+void ShellUpdateInput() {
+    if (ORVEX_FILE_ID::PlayerPaused()) return;
+    AdvanceTouchFrame();
+}
+
+void ShellSetPaused(bool paused) {
+    const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    if (calls.setPlayerPause) calls.setPlayerPause(paused ? 2 : 0);
+    PrefsSave();
+}
+
+// The runtime statics go only when ShellInitRuntime made them.
+void ShellCleanup() {
+    using namespace ORVEX_FILE_ID;
+    if (State().calls.cleanup) State().calls.cleanup();
+    if (!State().runtimeInitialized) return;
+    State().runtimeInitialized = false;
+    RunStaticCleanup();
+}
+
+// Handled here: nothing more goes to standard output.
+int ShellLogToSystemConsole(int level, const char* format, va_list args) {
+    (void)level;
+    DeviceSystemLogV(format, args);
+    return 0;
+}

@@ -1,0 +1,59 @@
+// The shell's side of engine start-up, frames, pause and clean-up: the plain functions the
+// application controller calls. The engine is reached only through the calls installed in
+// `ShellEngineCalls`; until the engine installs its own, a stand-in frame clears the back
+// buffer (ShellStandInEngine.h).
+#pragma once
+#include <cstdarg>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ShellEngineCalls {
+    // Managed runtime start with the managed folder as the only assembly folder.
+    std::function<bool(const std::string& managedFolder)> initializeMono;
+    std::function<bool(const std::string& dataFolder, const std::string& bundlePath)> initEngineNoGraphics;
+    // The graphics device; it asks for its context through ShellCreateGfxDevice.
+    std::function<bool()> initGfxDevice;
+    std::function<bool()> initEngineGraphics;
+    std::function<void()> loadFirstScene;
+    std::function<void()> playerLoop;
+    // 0 running, 2 paused.
+    std::function<void(int)> setPlayerPause;
+    std::function<int()> playerPause;
+    std::function<int()> targetFrameRate;
+    std::function<void()> cleanup;
+};
+
+void SetShellEngineCalls(ShellEngineCalls calls);
+const ShellEngineCalls& GetShellEngineCalls();
+
+// Process exit. Tests install a function that throws instead; it must not return.
+using ShellExitFunction = void (*)(int status);
+void SetShellExitFunction(ShellExitFunction exit);
+[[noreturn]] void ShellExit(int status);
+// Prints "   <reason>" and exits with status 1.
+[[noreturn]] void ShellFatalStartupFailure(const char* reason);
+
+// System version at least "4.2", "4.3", "5.0", "6.0", "7.0", "8.0".
+enum ShellOSVersion { kOSVersion42, kOSVersion43, kOSVersion50, kOSVersion60, kOSVersion70, kOSVersion80, kOSVersionCount };
+bool ShellOSVersionAtLeast(ShellOSVersion version);
+
+// Exception handler, OS-version flags, log routing, XDG_CONFIG_HOME.
+void InitializeShellEnvironment();
+// Initialises the runtime statics and stores the command line, once; returns 1.
+int ShellInitRuntime(int argc, const char* const* argv);
+const std::vector<std::string>& ShellCommandLine();
+void ShellInitEngineNoGraphics(const std::string& bundlePath);
+void ShellInitEngineGraphics();
+void ShellLoadFirstScene();
+// One player loop unless paused; a quit request then ends the process with status 0.
+void ShellPlayerLoop();
+void ShellRenderPausedFrame();
+// The touch step (and the mouse emulation it runs) unless paused.
+void ShellUpdateInput();
+// Player pause state 2 (true) or 0 (false), then the user defaults are saved.
+void ShellSetPaused(bool paused);
+// The engine's clean-up, then the runtime statics that ShellInitRuntime initialised.
+void ShellCleanup();
+// The log callback that sends console output to the device's system log.
+int ShellLogToSystemConsole(int level, const char* format, va_list args);

@@ -1,0 +1,71 @@
+#include "Managed/OrvexEngine/EngineCallbacks.h"
+
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+
+namespace OrvexEngine {
+
+ScriptRef<ScriptObject> SetupCoroutine::InvokeMember(const ScriptRef<ScriptObject>&, const ScriptRef<ScriptString>&,
+                                                     const ScriptRef<ScriptObject>&) { return nullptr; }
+ScriptRef<ScriptObject> SetupCoroutine::InvokeStatic(const ScriptRef<ScriptObject>&, const ScriptRef<ScriptString>&,
+                                                     const ScriptRef<ScriptObject>&) { return nullptr; }
+bool AttributeHelperEngine::CheckIsEditorScript(const ScriptRef<ScriptObject>&) { return false; }
+ScriptRef<ScriptArray> AttributeHelperEngine::GetRequiredComponents(const ScriptRef<ScriptObject>&) { return nullptr; }
+ScriptRef<ScriptObject> AttributeHelperEngine::GetParentTypeDisallowingMultipleInclusion(const ScriptRef<ScriptObject>&) {
+    return nullptr;
+}
+void Application::CallLogCallback(const ScriptRef<ScriptString>&, const ScriptRef<ScriptString>&, int32_t, bool) {}
+void GUIUtility::BeginGUI(int32_t, int32_t, int32_t) {}
+void GUIUtility::EndGUI(int32_t) {}
+void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>&, int32_t, const ScriptRef<ScriptObject>&, int32_t, float, float,
+                             const ScriptRef<ScriptObject>&) {}
+void Event::Internal_MakeMasterEventCurrent() {}
+void SendMouseEvents::DoSendMouseEvents(int32_t, int32_t) {}
+void Display::RecreateDisplayList(const ScriptRef<ScriptArray>&) {}
+void Display::FireDisplaysUpdated() {}
+void ADBannerView::FireBannerWasClicked() {}
+void ADBannerView::FireBannerWasLoaded() {}
+void ADInterstitialAd::FireInterstitialWasLoaded() {}
+void UnhandledExceptionHandler::RegisterUECatcher() {}
+
+}  // namespace OrvexEngine
+
+ORVEX_REGISTER(OrvexEngine::SetupCoroutine, kEngineImage, "OrvexEngine", "SetupCoroutine") {
+    c.method(ORVEX_STATIC_METHOD(Public, InvokeMember), {"behaviour", "name", "variable"})
+     .method(ORVEX_STATIC_METHOD(Public, InvokeStatic), {"klass", "name", "variable"});
+}
+ORVEX_REGISTER(OrvexEngine::AttributeHelperEngine, kEngineImage, "OrvexEngine", "AttributeHelperEngine") {
+    c.method(ORVEX_STATIC_METHOD(Private, CheckIsEditorScript), {"klass"})
+     .method(ORVEX_STATIC_METHOD(Private, GetRequiredComponents), {"klass"})
+     .method(ORVEX_STATIC_METHOD(Private, GetParentTypeDisallowingMultipleInclusion), {"type"});
+}
+ORVEX_REGISTER(OrvexEngine::Application, kEngineImage, "OrvexEngine", "Application") {
+    c.method(ORVEX_STATIC_METHOD(Private, CallLogCallback), {"logString", "stackTrace", "type", "invokedOnMainThread"});
+}
+ORVEX_REGISTER(OrvexEngine::GUIUtility, kEngineImage, "OrvexEngine", "GUIUtility") {
+    c.method(ORVEX_STATIC_METHOD(Internal, BeginGUI), {"skinMode", "instanceID", "useGUILayout"})
+     .method(ORVEX_STATIC_METHOD(Internal, EndGUI), {"layoutType"});
+}
+ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
+    c.method(ORVEX_STATIC_METHOD(Internal, CallWindowDelegate), {"func", "id", "skin", "forceRect", "width", "height", "style"});
+}
+ORVEX_REGISTER(OrvexEngine::Event, kEngineImage, "OrvexEngine", "Event") {
+    c.method(ORVEX_STATIC_METHOD(Private, Internal_MakeMasterEventCurrent));
+}
+ORVEX_REGISTER(OrvexEngine::SendMouseEvents, kEngineImage, "OrvexEngine", "SendMouseEvents") {
+    c.method(ORVEX_STATIC_METHOD(Private, DoSendMouseEvents), {"mouseUsed", "skipRTCameras"});
+}
+ORVEX_REGISTER(OrvexEngine::Display, kEngineImage, "OrvexEngine", "Display") {
+    c.method(ORVEX_STATIC_METHOD(Private, RecreateDisplayList), {"nativeDisplay"})
+     .method(ORVEX_STATIC_METHOD(Private, FireDisplaysUpdated));
+}
+ORVEX_REGISTER(OrvexEngine::ADBannerView, kEngineImage, "OrvexEngine", "ADBannerView") {
+    c.method(ORVEX_STATIC_METHOD(Private, FireBannerWasClicked)).method(ORVEX_STATIC_METHOD(Private, FireBannerWasLoaded));
+}
+ORVEX_REGISTER(OrvexEngine::ADInterstitialAd, kEngineImage, "OrvexEngine", "ADInterstitialAd") {
+    c.method(ORVEX_STATIC_METHOD(Private, FireInterstitialWasLoaded));
+}
+ORVEX_REGISTER(OrvexEngine::UnhandledExceptionHandler, kEngineImage, "OrvexEngine", "UnhandledExceptionHandler") {
+    c.method(ORVEX_STATIC_METHOD(Private, RegisterUECatcher));
+}

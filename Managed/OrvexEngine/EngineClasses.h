@@ -1,0 +1,28 @@
+// The engine's managed reference classes that do not wrap an engine object. Their members come
+// with the managed API of each class.
+#pragma once
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+
+namespace OrvexEngine {
+
+class RectOffset : public ScriptObject { ORVEX_SCRIPT_CLASS(RectOffset); };
+class TrackedReference : public ScriptObject { ORVEX_SCRIPT_CLASS(TrackedReference); };
+class WWW : public ScriptObject { ORVEX_SCRIPT_CLASS(WWW); };
+class Collision : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision); };
+class Collision2D : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision2D); };
+class ControllerColliderHit : public ScriptObject { ORVEX_SCRIPT_CLASS(ControllerColliderHit); };
+class HostData : public ScriptObject { ORVEX_SCRIPT_CLASS(HostData); };
+class BitStream : public ScriptObject { ORVEX_SCRIPT_CLASS(BitStream); };
+class GUIStyle : public ScriptObject { ORVEX_SCRIPT_CLASS(GUIStyle); };
+class TextGenerator : public ScriptObject { ORVEX_SCRIPT_CLASS(TextGenerator); };
+class AnimationCurve : public ScriptObject { ORVEX_SCRIPT_CLASS(AnimationCurve); };
+class AnimationEvent : public ScriptObject { ORVEX_SCRIPT_CLASS(AnimationEvent); };
+class Gradient : public ScriptObject { ORVEX_SCRIPT_CLASS(Gradient); };
+class DetailPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(DetailPrototype); };
+class TreePrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(TreePrototype); };
+class SplatPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(SplatPrototype); };
+class CachedFile : public ScriptObject { ORVEX_SCRIPT_CLASS(CachedFile); };
+class ProceduralPropertyDescription : public ScriptObject { ORVEX_SCRIPT_CLASS(ProceduralPropertyDescription); };
+class AnimationState final : public TrackedReference { ORVEX_SCRIPT_CLASS(AnimationState); };
+
+}  // namespace OrvexEngine

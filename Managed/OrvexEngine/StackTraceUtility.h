@@ -1,0 +1,19 @@
+// Turns the runtime's exception chains and stack traces into the text the engine logs, with
+// each script frame's location as "(at file:line)".
+#pragma once
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+namespace OrvexEngine {
+
+class StackTraceUtility final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(StackTraceUtility);
+public:
+    static void SetProjectFolder(const ScriptRef<ScriptString>& folder);
+    static ScriptRef<ScriptString> ExtractStackTrace();
+    // The innermost exception's "Class: message", and the chain's traces, innermost first.
+    static void ExtractStringFromExceptionInternal(const ScriptRef<ScriptObject>& exception, ScriptRef<ScriptString>& message,
+                                                   ScriptRef<ScriptString>& stackTrace);
+    static ScriptRef<ScriptString> PostprocessStacktrace(const ScriptRef<ScriptString>& stackTrace, bool stripEngineInternalInformation);
+};
+
+}  // namespace OrvexEngine

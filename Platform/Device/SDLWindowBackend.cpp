@@ -1,0 +1,260 @@
+#include "Platform/Device/SDLWindowBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "Platform/Device/HeadlessDevice.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kMaxWindowSide = 8192;
+constexpr int kMaxFrameSide = 16384;
+// A pacer that fell further behind than this starts again from now instead of catching up.
+constexpr uint64_t kMaxLagRefreshes = 4;
+
+SDLWindowBackend*& Active() {
+    static SDLWindowBackend* backend = nullptr;
+    return backend;
+}
+
+struct KeyName {
+    SDL_Keycode key;
+    const char* name;
+};
+
+const KeyName kKeyNames[] = {
+    {SDLK_BACKSPACE, "backspace"}, {SDLK_TAB, "tab"}, {SDLK_CLEAR, "clear"}, {SDLK_RETURN, "return"},
+    {SDLK_PAUSE, "pause"}, {SDLK_ESCAPE, "escape"}, {SDLK_SPACE, "space"}, {SDLK_DELETE, "delete"},
+    {SDLK_KP_0, "[0]"}, {SDLK_KP_1, "[1]"}, {SDLK_KP_2, "[2]"}, {SDLK_KP_3, "[3]"}, {SDLK_KP_4, "[4]"},
+    {SDLK_KP_5, "[5]"}, {SDLK_KP_6, "[6]"}, {SDLK_KP_7, "[7]"}, {SDLK_KP_8, "[8]"}, {SDLK_KP_9, "[9]"},
+    {SDLK_KP_PERIOD, "[.]"}, {SDLK_KP_DIVIDE, "[/]"}, {SDLK_KP_MULTIPLY, "[*]"}, {SDLK_KP_MINUS, "[-]"},
+    {SDLK_KP_PLUS, "[+]"}, {SDLK_KP_ENTER, "enter"}, {SDLK_KP_EQUALS, "equals"}, {SDLK_UP, "up"},
+    {SDLK_DOWN, "down"}, {SDLK_RIGHT, "right"}, {SDLK_LEFT, "left"}, {SDLK_INSERT, "insert"},
+    {SDLK_HOME, "home"}, {SDLK_END, "end"}, {SDLK_PAGEUP, "page up"}, {SDLK_PAGEDOWN, "page down"},
+    {SDLK_F1, "f1"}, {SDLK_F2, "f2"}, {SDLK_F3, "f3"}, {SDLK_F4, "f4"}, {SDLK_F5, "f5"}, {SDLK_F6, "f6"},
+    {SDLK_F7, "f7"}, {SDLK_F8, "f8"}, {SDLK_F9, "f9"}, {SDLK_F10, "f10"}, {SDLK_F11, "f11"},
+    {SDLK_F12, "f12"}, {SDLK_F13, "f13"}, {SDLK_F14, "f14"}, {SDLK_F15, "f15"},
+    {SDLK_NUMLOCKCLEAR, "numlock"}, {SDLK_CAPSLOCK, "caps lock"}, {SDLK_SCROLLLOCK, "scroll lock"},
+    {SDLK_RSHIFT, "right shift"}, {SDLK_LSHIFT, "left shift"}, {SDLK_RCTRL, "right ctrl"},
+    {SDLK_LCTRL, "left ctrl"}, {SDLK_RALT, "right alt"}, {SDLK_LALT, "left alt"}, {SDLK_RGUI, "right cmd"},
+    {SDLK_LGUI, "left cmd"}, {SDLK_MODE, "alt gr"}, {SDLK_HELP, "help"}, {SDLK_PRINTSCREEN, "print screen"},
+    {SDLK_SYSREQ, "sys req"}, {SDLK_MENU, "menu"}, {SDLK_POWER, "power"}, {SDLK_UNDO, "undo"},
+};
+
+// The engine's name of an SDL key, or empty for keys the engine has no name for.
+std::string EngineKeyName(SDL_Keycode key) {
+    for (const KeyName& entry : kKeyNames) {
+        if (entry.key == key) return entry.name;
+    }
+    // Printable keys are their own (lower-case) character; '%' has no engine name.
+    if (key > 32 && key < 127 && key != '%' && !(key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
+    return std::string();
+}
+
+DeviceEvent TouchEvent(int phase, int finger, float x, float y) {
+    DeviceEvent event;
+    event.kind = DeviceEventKind::kTouch;
+    event.action = phase;
+    event.index = finger;
+    event.values[0] = x;
+    event.values[1] = y;
+    return event;
+}
+
+DeviceEvent LifeCycleEvent(int action) {
+    DeviceEvent event;
+    event.kind = DeviceEventKind::kLifeCycle;
+    event.action = action;
+    return event;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+SDLWindowBackend::~SDLWindowBackend() { Close(); }
+
+bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
+    using namespace ORVEX_FILE_ID;
+    if (m_Window) return true;
+    const DeviceProfile& profile = device.Profile();
+    const double width = std::round(profile.screenWidth * static_cast<double>(profile.scale));
+    const double height = std::round(profile.screenHeight * static_cast<double>(profile.scale));
+    if (!(width >= 1 && height >= 1 && width <= kMaxWindowSide && height <= kMaxWindowSide)) {
+        ErrorString(FormatString("Cannot open a window of %gx%g pixels", width, height));
+        return false;
+    }
+    // Touches come as finger events only; SDL must not also turn them into mouse events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Frames are shown through the window's own framebuffer: an SDL renderer would make a GL
+    // context of its own current on the main thread, where the device's EGL context lives.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        ErrorString(FormatString("Could not start SDL video: %s", SDL_GetError()));
+        return false;
+    }
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(width), static_cast<int>(height), SDL_WINDOW_SHOWN);
+    if (!m_Window) {
+        ErrorString(FormatString("Could not open the window: %s", SDL_GetError()));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    m_Device = &device;
+    m_Scale = profile.scale > 0 ? profile.scale : 1.0f;
+    m_MouseDown = m_MirrorDown = false;
+    m_Fingers.clear();
+    m_NextFingerId = 2;
+    m_NextRefresh = 0;
+    m_Quit = false;
+    SDL_FillRect(SDL_GetWindowSurface(m_Window), nullptr, 0);
+    SDL_UpdateWindowSurface(m_Window);
+    Active() = this;
+    return true;
+}
+
+void SDLWindowBackend::Close() {
+    if (!m_Window) return;
+    SDL_DestroyWindow(m_Window);
+    m_Window = nullptr;
+    m_Device = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // With nothing else of SDL running, its shared state (the desktop bus connection) goes too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    if (ORVEX_FILE_ID::Active() == this) ORVEX_FILE_ID::Active() = nullptr;
+}
+
+bool SDLWindowBackend::RunRefresh() {
+    if (!m_Window || m_Quit) return false;
+    std::vector<DeviceEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) TranslateEvent(event, events);
+    for (const DeviceEvent& e : events) m_Device->DeliverEvent(e);
+    if (m_Quit) return false;
+    m_Device->Tick();
+    WaitForNextRefresh();
+    return !m_Quit;
+}
+
+void SDLWindowBackend::WaitForNextRefresh() {
+    using namespace ORVEX_FILE_ID;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t period = frequency / kDeviceRefreshRate;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (m_NextRefresh == 0 || now > m_NextRefresh + kMaxLagRefreshes * period) m_NextRefresh = now;
+    m_NextRefresh += period;
+    if (m_NextRefresh > now) SDL_Delay(static_cast<uint32_t>((m_NextRefresh - now) * 1000 / frequency));
+}
+
+void SDLWindowBackend::ShowFrame(const uint8_t* rgba, int width, int height) {
+    using namespace ORVEX_FILE_ID;
+    if (!m_Window || !rgba || width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) return;
+    // GL's rows run bottom-up; the window's top-down.
+    const size_t pitch = static_cast<size_t>(width) * 4;
+    m_Rows.resize(pitch * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&m_Rows[pitch * static_cast<size_t>(y)], rgba + pitch * static_cast<size_t>(height - 1 - y), pitch);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(m_Rows.data(), width, height, 32, static_cast<int>(pitch),
+                                                            SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* target = SDL_GetWindowSurface(m_Window);
+    if (!frame || !target) {
+        if (frame) SDL_FreeSurface(frame);
+        ErrorString(FormatString("Could not show the frame: %s", SDL_GetError()));
+        return;
+    }
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    const int result = frame->w == target->w && frame->h == target->h ? SDL_BlitSurface(frame, nullptr, target, nullptr)
+                                                                       : SDL_BlitScaled(frame, nullptr, target, nullptr);
+    SDL_FreeSurface(frame);
+    if (result != 0 || SDL_UpdateWindowSurface(m_Window) != 0) ErrorString(FormatString("Could not show the frame: %s", SDL_GetError()));
+}
+
+void SDLWindowBackend::MouseTouch(int phase, int x, int y, std::vector<DeviceEvent>& out) {
+    using namespace ORVEX_FILE_ID;
+    const float px = static_cast<float>(x) / m_Scale;
+    const float py = static_cast<float>(y) / m_Scale;
+    out.push_back(TouchEvent(phase, 0, px, py));
+    if (phase == kDeviceTouchBegan) m_MirrorDown = (SDL_GetModState() & KMOD_ALT) != 0;
+    if (!m_MirrorDown) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Window, &w, &h);
+    out.push_back(TouchEvent(phase, 1, static_cast<float>(w) / m_Scale - px, static_cast<float>(h) / m_Scale - py));
+    if (phase == kDeviceTouchEnded) m_MirrorDown = false;
+}
+
+void SDLWindowBackend::FingerTouch(int phase, int64_t sdlId, float x, float y, std::vector<DeviceEvent>& out) {
+    using namespace ORVEX_FILE_ID;
+    size_t slot = m_Fingers.size();
+    for (size_t i = 0; i < m_Fingers.size(); ++i) {
+        if (m_Fingers[i].sdlId == sdlId) slot = i;
+    }
+    if (slot == m_Fingers.size()) {
+        if (phase != kDeviceTouchBegan) return;
+        m_Fingers.push_back({sdlId, m_NextFingerId++});
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Window, &w, &h);
+    // Finger positions are fractions of the window.
+    out.push_back(TouchEvent(phase, m_Fingers[slot].id, x * static_cast<float>(w) / m_Scale, y * static_cast<float>(h) / m_Scale));
+    if (phase == kDeviceTouchEnded) m_Fingers.erase(m_Fingers.begin() + static_cast<std::ptrdiff_t>(slot));
+}
+
+void SDLWindowBackend::Rotate(std::vector<DeviceEvent>& out) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Window, &w, &h);
+    SDL_SetWindowSize(m_Window, h, w);
+    DeviceEvent event;
+    event.kind = DeviceEventKind::kRotation;
+    event.action = w < h ? 3 : 1;  // a tall window turns to landscape, a wide one back to portrait
+    out.push_back(event);
+}
+
+void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEvent>& out) {
+    using namespace ORVEX_FILE_ID;
+    switch (e.type) {
+        case SDL_QUIT:
+            if (!m_Quit) out.push_back(LifeCycleEvent(kDeviceTerminate));
+            m_Quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back(LifeCycleEvent(kDeviceBecomeActive));
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back(LifeCycleEvent(kDeviceResignActive));
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back(LifeCycleEvent(kDeviceEnterBackground));
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back(LifeCycleEvent(kDeviceEnterForeground));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if ((e.type == SDL_MOUSEBUTTONDOWN) == m_MouseDown) break;
+            m_MouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            MouseTouch(m_MouseDown ? kDeviceTouchBegan : kDeviceTouchEnded, e.button.x, e.button.y, out);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && m_MouseDown) MouseTouch(kDeviceTouchMoved, e.motion.x, e.motion.y, out);
+            break;
+        case SDL_FINGERDOWN: FingerTouch(kDeviceTouchBegan, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
+        case SDL_FINGERMOTION: FingerTouch(kDeviceTouchMoved, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
+        case SDL_FINGERUP: FingerTouch(kDeviceTouchEnded, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const std::string name = EngineKeyName(e.key.keysym.sym);
+            if (name.empty()) break;
+            if (name == kWindowRotateKeyName) {
+                if (e.type == SDL_KEYDOWN) Rotate(out);
+                break;
+            }
+            DeviceEvent event;
+            event.kind = DeviceEventKind::kKey;
+            event.action = e.type == SDL_KEYDOWN ? kDeviceKeyDown : kDeviceKeyUp;
+            event.text = name;
+            out.push_back(event);
+            break;
+        }
+        default: break;
+    }
+}
+
+SDLWindowBackend* GetActiveWindowBackend() { return ORVEX_FILE_ID::Active(); }

@@ -1,0 +1,225 @@
+#include "Platform/Device/UserDefaults.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Platform/Device/DeviceFolders.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char kHeader[] = "orvex-user-defaults 1";
+
+bool NeedsEscape(unsigned char c) { return c < 0x21 || c == 0x7F || c == '%'; }
+
+void AppendEscaped(std::string& out, const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+        if (!NeedsEscape(c)) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Only what AppendEscaped writes is accepted: escapes of the escaped bytes, in upper case.
+bool Unescape(const std::string& field, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < field.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(field[i]);
+        if (c != '%') {
+            if (NeedsEscape(c)) return false;
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (i + 2 >= field.size()) return false;
+        const int high = HexDigit(field[i + 1]);
+        const int low = high < 0 ? -1 : HexDigit(field[i + 2]);
+        if (low < 0) return false;
+        const unsigned char decoded = static_cast<unsigned char>(high * 16 + low);
+        if (!NeedsEscape(decoded)) return false;
+        out += static_cast<char>(decoded);
+        i += 2;
+    }
+    return true;
+}
+
+bool ParseInt(const std::string& text, int32_t& value) {
+    if (text.empty() || text.size() > 11) return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return false;
+    int64_t result = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        result = result * 10 + (text[i] - '0');
+    }
+    if (text[0] == '-') result = -result;
+    if (result < INT32_MIN || result > INT32_MAX) return false;
+    value = static_cast<int32_t>(result);
+    return true;
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+// One `<kind> <key> <value>` line; `error` says what is wrong.
+bool ParseLine(const std::string& line, UserDefaultsMap& values, std::string& error) {
+    if (line.size() < 3 || line[1] != ' ') {
+        error = "not a '<kind> <key> <value>' line";
+        return false;
+    }
+    const size_t keyEnd = line.find(' ', 2);
+    if (keyEnd == std::string::npos) {
+        error = "no value";
+        return false;
+    }
+    std::string key, value;
+    if (!Unescape(line.substr(2, keyEnd - 2), key) || !Unescape(line.substr(keyEnd + 1), value)) {
+        error = "bad escape or raw control byte";
+        return false;
+    }
+    UserDefaultsValue entry;
+    bool ok = true;
+    switch (line[0]) {
+        case 'i': entry.kind = UserDefaultsValue::kInt; ok = ParseInt(value, entry.intValue); break;
+        case 'f': entry.kind = UserDefaultsValue::kFloat; ok = ParseFloat(value, entry.floatValue); break;
+        case 's': entry.kind = UserDefaultsValue::kString; entry.stringValue = value; break;
+        default: error = "unknown kind"; return false;
+    }
+    if (!ok) {
+        error = "bad number";
+        return false;
+    }
+    if (!values.emplace(key, entry).second) {
+        error = "repeated key";
+        return false;
+    }
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::string WriteUserDefaultsText(const UserDefaultsMap& values) {
+    using namespace ORVEX_FILE_ID;
+    std::string text = kHeader;
+    text += '\n';
+    for (const auto& [key, value] : values) {
+        std::string field;
+        switch (value.kind) {
+            case UserDefaultsValue::kInt: text += "i "; field = FormatString("%i", (int)value.intValue); break;
+            case UserDefaultsValue::kFloat: text += "f "; field = FormatString("%a", (double)value.floatValue); break;
+            case UserDefaultsValue::kString: text += "s "; field = value.stringValue; break;
+        }
+        AppendEscaped(text, key);
+        text += ' ';
+        AppendEscaped(text, field);
+        text += '\n';
+    }
+    return text;
+}
+
+bool ParseUserDefaultsText(const std::string& text, UserDefaultsMap& values, std::string& error) {
+    using namespace ORVEX_FILE_ID;
+    values.clear();
+    size_t start = 0;
+    int lineNumber = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            error = FormatString("line %i has no end", lineNumber + 1);
+            values.clear();
+            return false;
+        }
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (line == kHeader) continue;
+            error = "the header line is missing";
+            return false;
+        }
+        std::string fault;
+        if (!ParseLine(line, values, fault)) {
+            error = FormatString("line %i: %s", lineNumber, fault.c_str());
+            values.clear();
+            return false;
+        }
+    }
+    if (lineNumber == 0) {
+        error = "the header line is missing";
+        return false;
+    }
+    return true;
+}
+
+bool UserDefaults::Open(const std::string& path) {
+    m_Values.clear();
+    m_Path = path;
+    if (!IsFileCreated(path)) return true;
+    std::string text, error;
+    if (ReadStringFromFile(text, path) && ParseUserDefaultsText(text, m_Values, error)) return true;
+    if (error.empty()) error = "it cannot be read";
+    ErrorString(FormatString("The user defaults file '%s' is damaged (%s); it is ignored", path.c_str(), error.c_str()));
+    m_Values.clear();
+    return false;
+}
+
+void UserDefaults::Close() {
+    m_Values.clear();
+    m_Path.clear();
+}
+
+const UserDefaultsValue* UserDefaults::Find(const std::string& key) const {
+    const auto it = m_Values.find(key);
+    return it == m_Values.end() ? nullptr : &it->second;
+}
+
+void UserDefaults::Set(const std::string& key, const UserDefaultsValue& value) { m_Values[key] = value; }
+
+void UserDefaults::Remove(const std::string& key) { m_Values.erase(key); }
+
+std::vector<std::string> UserDefaults::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_Values.size());
+    for (const auto& entry : m_Values) keys.push_back(entry.first);
+    return keys;
+}
+
+// Temporary file, then rename: a crash never leaves a half-written file.
+bool UserDefaults::Save() {
+    if (m_Path.empty()) return true;  // a store without a file lives in memory only
+    const std::string text = WriteUserDefaultsText(m_Values);
+    const std::string temporary = m_Path + ".tmp";
+    if (CreateDeviceFolder(DeleteLastPathNameComponent(m_Path)) &&
+        WriteBytesToFile(text.data(), text.size(), temporary) && MoveFileOrDirectory(temporary, m_Path))
+        return true;
+    std::remove(temporary.c_str());
+    ErrorString(FormatString("Could not save the user defaults to '%s'", m_Path.c_str()));
+    return false;
+}
+
+UserDefaults& GetUserDefaults() {
+    static UserDefaults defaults;
+    return defaults;
+}
+
+std::string StandardUserDefaultsPath() { return PathJoin(DevicePreferencesFolder(), "UserDefaults"); }
+
+bool OpenStandardUserDefaults() { return GetUserDefaults().Open(StandardUserDefaultsPath()); }

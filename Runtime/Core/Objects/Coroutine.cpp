@@ -1,0 +1,226 @@
+#include "Runtime/Core/Objects/Coroutine.h"
+
+#include <cstring>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/CoroutineScripting.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Serialize/AsyncOperation.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using CoroutineScripting::YieldKind;
+
+constexpr int kResumeNextFrame = DelayedCallManager::kRunDynamicFrameRate | DelayedCallManager::kWaitForNextFrame;
+
+// The steps asked for while a step runs; the outermost RunCoroutine works through them in
+// order, so that resuming a waiter or continuing after a finished coroutine never nests.
+dynamic_array<Coroutine*>* s_PendingSteps = nullptr;
+
+struct PendingStepsScope {
+    explicit PendingStepsScope(dynamic_array<Coroutine*>& steps) { s_PendingSteps = &steps; }
+    ~PendingStepsScope() { s_PendingSteps = nullptr; }
+};
+
+// Takes a reference for the delayed call that resumes the coroutine.
+void Schedule(Coroutine& coroutine, float delay, int mode) {
+    DelayedCallManager* manager = GetDelayedCallManagerPtr();
+    if (manager == nullptr) return;
+    ++coroutine.refCount;
+    manager->CallDelayed(&Coroutine::ContinueCoroutine, coroutine.behaviour, delay, &coroutine, 0.0f,
+                         &Coroutine::ReleaseCoroutine, mode);
+}
+
+void WaitForOperation(Coroutine& coroutine, AsyncOperation& operation) {
+    if (operation.IsDone()) {
+        Schedule(coroutine, 0.0f, kResumeNextFrame);
+    } else if (!operation.HasCoroutineCallback()) {
+        ++coroutine.refCount;
+        operation.SetCoroutineCallback(&Coroutine::ContinueCoroutine, coroutine.behaviour, &coroutine,
+                                       &Coroutine::ReleaseCoroutine);
+        coroutine.asyncOperation = &operation;
+        operation.Retain();
+    } else {
+        ErrorString("This asynchronous operation is already being yielded from another coroutine. An asynchronous "
+                    "operation can only be yielded once.");
+        Schedule(coroutine, 0.0f, kResumeNextFrame);
+    }
+}
+
+void WaitForCoroutine(Coroutine& coroutine, Coroutine& awaited) {
+    if (awaited.done) {
+        Coroutine::RunCoroutine(coroutine);
+    } else if (awaited.waiter != nullptr) {
+        // No reference is taken: the second waiter ends with its remaining references.
+        LogStringObject("Another coroutine is already waiting for this coroutine!\nCurrently only one coroutine can "
+                        "wait for another coroutine!",
+                        coroutine.behaviour != nullptr ? coroutine.behaviour->GetInstanceID() : 0);
+    } else {
+        ++coroutine.refCount;
+        awaited.waiter = &coroutine;
+        coroutine.waitingFor = &awaited;
+    }
+}
+
+void HandleYieldedValue(Coroutine& coroutine) {
+    ScriptRef<ScriptObject> value;
+    if (!CoroutineScripting::InvokeCurrent(coroutine, value)) return;
+    const CoroutineScripting::YieldInstruction instruction = CoroutineScripting::ClassifyYieldedValue(value.Object());
+    switch (instruction.kind) {
+        case YieldKind::WaitForSeconds:
+            Schedule(coroutine, instruction.seconds, kResumeNextFrame);
+            break;
+        case YieldKind::WaitForFixedUpdate:
+            Schedule(coroutine, 0.0f, DelayedCallManager::kRunFixedFrameRate);
+            break;
+        case YieldKind::WaitForEndOfFrame:
+            Schedule(coroutine, 0.0f, DelayedCallManager::kEndOfFrame);
+            break;
+        case YieldKind::Coroutine:
+            WaitForCoroutine(coroutine, *instruction.coroutine);
+            break;
+        case YieldKind::AsyncOperation:
+            if (instruction.operation != nullptr) {
+                WaitForOperation(coroutine, *instruction.operation);
+                break;
+            }
+            Schedule(coroutine, 0.0f, kResumeNextFrame);
+            break;
+        case YieldKind::Null:
+        case YieldKind::Other:
+            Schedule(coroutine, 0.0f, kResumeNextFrame);
+            break;
+    }
+}
+
+// One step; the step's reference was taken when it was asked for.
+void Step(Coroutine& coroutine) {
+    bool more = false;
+    const bool completed = CoroutineScripting::InvokeMoveNext(coroutine, more);
+    const int references = coroutine.refCount;
+    Coroutine::ReleaseCoroutine(&coroutine);
+    // Stopped during the step (the step held the last reference: the record is gone), or raised.
+    if (references == 1 || !completed) return;
+    if (more) {
+        if (coroutine.behaviour != nullptr) HandleYieldedValue(coroutine);
+        return;
+    }
+    if (Coroutine* waiter = coroutine.waiter) {
+        waiter->waitingFor = nullptr;
+        coroutine.waiter = nullptr;
+        if (waiter->behaviour != nullptr) Coroutine::RunCoroutine(*waiter);
+        Coroutine::ReleaseCoroutine(waiter);
+    }
+}
+
+void FreeRecord(Coroutine& coroutine) {
+    coroutine.RemoveFromList();
+    Coroutine* record = &coroutine;
+    ORVEX_DELETE(record, kMemMono);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void CoroutineListNode::RemoveFromList() {
+    if (next == nullptr) return;
+    prev->next = next;
+    next->prev = prev;
+    prev = next = nullptr;
+}
+
+CoroutineList::~CoroutineList() {
+    while (!IsEmpty()) m_Head.next->RemoveFromList();
+}
+
+void CoroutineList::PushBack(CoroutineListNode& node) {
+    node.RemoveFromList();
+    node.prev = m_Head.prev;
+    node.next = &m_Head;
+    m_Head.prev->next = &node;
+    m_Head.prev = &node;
+}
+
+Coroutine* Coroutine::Create(Object* behaviour, CoroutineList& list, ScriptObject* enumerator,
+                             const ScriptMethod* routineMethod) {
+    const ScriptMethod* moveNext = nullptr;
+    const ScriptMethod* current = nullptr;
+    if (!CoroutineScripting::FindEnumeratorMethods(enumerator, moveNext, current)) {
+        ErrorString("Coroutine couldn't be started: the enumerator has no MoveNext or Current.");
+        return nullptr;
+    }
+    Coroutine* coroutine = ORVEX_NEW(Coroutine, kMemMono)();
+    coroutine->enumerator = enumerator;
+    coroutine->enumeratorHandle = CoroutineScripting::NewEnumeratorHandle(enumerator);
+    coroutine->routineMethod = routineMethod;
+    coroutine->moveNextMethod = moveNext;
+    coroutine->currentMethod = current;
+    coroutine->behaviour = behaviour;
+    coroutine->refCount = 1;
+    list.PushBack(*coroutine);
+    return coroutine;
+}
+
+void Coroutine::RunCoroutine(Coroutine& coroutine) {
+    using namespace ORVEX_FILE_ID;
+    ++coroutine.refCount;
+    if (s_PendingSteps != nullptr) {
+        s_PendingSteps->push_back(&coroutine);
+        return;
+    }
+    dynamic_array<Coroutine*> steps(kMemTempAlloc);
+    PendingStepsScope scope(steps);
+    steps.push_back(&coroutine);
+    for (size_t i = 0; i < steps.size(); ++i) Step(*steps[i]);
+}
+
+void Coroutine::ContinueCoroutine(Object* object, void* userData) {
+    Coroutine& coroutine = *static_cast<Coroutine*>(userData);
+    if (object != nullptr && object == coroutine.behaviour)
+        RunCoroutine(coroutine);
+    else
+        ErrorString("Coroutine continue failure");
+}
+
+void Coroutine::ReleaseCoroutine(void* userData) {
+    Coroutine& coroutine = *static_cast<Coroutine*>(userData);
+    if (--coroutine.refCount > 0) return;
+    coroutine.done = true;
+    if (Coroutine* waiter = coroutine.waiter) {
+        coroutine.waiter = nullptr;
+        ReleaseCoroutine(waiter);
+    }
+    if (coroutine.waitingFor != nullptr) {
+        coroutine.waitingFor->waiter = nullptr;
+        coroutine.waitingFor = nullptr;
+    }
+    coroutine.RemoveFromList();
+    if (AsyncOperation* operation = coroutine.asyncOperation) {
+        coroutine.asyncOperation = nullptr;
+        operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
+        operation->Release();
+    }
+    CoroutineScripting::FreeEnumeratorHandle(coroutine.enumeratorHandle);
+    coroutine.enumeratorHandle = 0;
+    coroutine.enumerator = nullptr;
+    if (!coroutine.handleOwned) ORVEX_FILE_ID::FreeRecord(coroutine);
+}
+
+int Coroutine::CoroutineNameMatches(void* userData, void* name) {
+    const Coroutine& coroutine = *static_cast<const Coroutine*>(userData);
+    if (coroutine.routineMethod == nullptr || name == nullptr) return 0;
+    return std::strcmp(CoroutineScripting::GetMethodName(coroutine.routineMethod), static_cast<const char*>(name)) == 0
+               ? 1
+               : 0;
+}
+
+void Coroutine::DestroyCoroutineHandle(Coroutine& coroutine) {
+    if (!coroutine.handleOwned) return;
+    if (coroutine.refCount != 0) {
+        // Freed when it finishes.
+        coroutine.handleOwned = false;
+        return;
+    }
+    if (coroutine.IsInList()) ErrorString("coroutine->IsInList()");
+    ORVEX_FILE_ID::FreeRecord(coroutine);
+}

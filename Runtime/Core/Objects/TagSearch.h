@@ -1,0 +1,18 @@
+// Searches by tag for scripts: game objects with a tag, the main camera, and script tag names.
+#pragma once
+#include <vector>
+
+class Behaviour;
+class GameObject;
+class ScriptString;
+
+// The first active game object with the tag, null when none; tag 0 is never found (the active
+// tagged list holds only non-zero tags).
+GameObject* FindGameObjectWithTag(int tag);
+// Appends every active game object with the tag, in list order.
+void FindGameObjectsWithTag(int tag, std::vector<GameObject*>& out);
+// The enabled Camera component of the first "MainCamera" game object that has one, else null.
+Behaviour* FindMainCamera();
+// The tag of a script's tag name; an undefined name raises "Tag: %s is not defined!" into the
+// calling script.
+int ScriptStringToTag(const ScriptString* name);

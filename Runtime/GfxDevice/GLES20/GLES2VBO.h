@@ -1,0 +1,64 @@
+// The OpenGL ES 2.0 vertex buffer: the packed system copy goes into one GL buffer (three rotating
+// ones when a stream is dynamic); small dynamic data and small dynamic indices draw from client
+// memory instead.
+#pragma once
+#include "Runtime/GfxDevice/BufferedVBO.h"
+
+class GLES2VBO : public BufferedVBO {
+public:
+    GLES2VBO();
+    ~GLES2VBO() override;
+
+    void SubmitVertices(const VertexSubmission& data) override;
+    void SubmitIndices(const IndexSubmission& data) override;
+    void DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,
+                     uint32_t firstVertex, uint32_t vertexCount) override;
+    void DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount, int topology,
+                         uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
+    void RebuildGpuStorage() override;
+    bool LockStream(LockedStream& out, int stream) override;
+    void UnlockStream(int stream) override;
+    bool IsVertexStorageLost() const override { return m_UsesVertexBuffers && m_VertexBuffers[m_CurrentBuffer] == 0; }
+    bool IsIndexStorageLost() const override { return m_UsesIndexBuffer && m_IndexBuffer == 0; }
+    bool ReadsOwnerVertices() const override { return m_VertexBuffers[0] == 0; }
+    bool ReadsOwnerIndices() const override { return m_IndexBuffer == 0; }
+    int GetHeldMemorySize() const override { return 0; }
+    void ForgetGpuNames() override;
+
+    bool IsDynamic() const { return HasStreamWithMode(kStreamModeDynamic); }
+    bool UsesVertexBuffers() const { return m_UsesVertexBuffers; }
+    bool UsesIndexBuffer() const { return m_UsesIndexBuffer; }
+    uint32_t GetVertexBufferName(int slot) const { return m_VertexBuffers[slot]; }
+    int GetCurrentBufferSlot() const { return m_CurrentBuffer; }
+    uint32_t GetIndexBufferName() const { return m_IndexBuffer; }
+
+protected:
+    virtual void DestroyGpuStorage();
+
+private:
+    void UploadVertexBuffers(bool full);
+    void UploadIndexBuffer(const uint16_t* indices);
+    void Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBindingSet& channels, const void* indices,
+              uint32_t indexCount, int topology, uint32_t statsVertexCount);
+    void KeepQuadSource(const IndexSubmission& data);
+    void FreeQuadSource();
+
+    ChannelInfo m_SubmittedChannels[kVertexChannelCount];
+    const uint16_t* m_OwnerIndices = nullptr;
+    uint32_t m_IndexCount = 0;
+    uint32_t m_MaxIndex = 0;
+    uint32_t m_VertexBuffers[3] = {0, 0, 0};
+    int m_CurrentBuffer = 0;
+    uint32_t m_IndexBuffer = 0;
+    size_t m_LastIndexUploadSize = 0;
+    // Quads convert from this array: the owner's while drawing reads it, else a copy of our own
+    // (the owner frees its indices once a GL index buffer holds them).
+    const uint16_t* m_QuadSource = nullptr;
+    uint16_t* m_QuadCopy = nullptr;
+    uint32_t m_VertexUsage = 0;
+    uint32_t m_IndexUsage = 0;
+    bool m_UsesVertexBuffers = false;
+    bool m_UsesIndexBuffer = false;
+    bool m_LockedWholeBufferMap = false;
+    bool m_LockedMapped = false;
+};

@@ -1,0 +1,108 @@
+#include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+uint32_t s_EnabledInputs = 0;
+
+// Vertex input fed by each source channel when the channel is bound directly.
+constexpr int kNaturalInput[kVertexChannelCount] = {1, 3, 2, 5, 6, 7};
+constexpr int kFirstTexCoordInput = 5;
+constexpr int kLastTexCoordInput = 12;
+constexpr int kTexCoordUnits = 8;
+
+bool IsNormalised(int input, uint32_t type) {
+    if (input == 1) return false;
+    if (input == 2) return true;
+    return type == GL_BYTE;
+}
+
+void EnableInput(int input) {
+    if (s_EnabledInputs & (1u << input)) return;
+    gGL.EnableVertexAttribArray(static_cast<GLuint>(GetVertexInputLocation(input)));
+}
+
+// Units whose coordinates are generated from one channel: their texture-coordinate attribute reads it.
+uint32_t SetupTexGenInputs(const GfxDevice& device, bool (GfxDevice::*usesTexGen)(int) const, int channel,
+                           const VertexChannelArrays& arrays) {
+    uint32_t added = 0;
+    const int units = gGraphicsCaps.textureUnitLimit < kTexCoordUnits ? gGraphicsCaps.textureUnitLimit : kTexCoordUnits;
+    for (int unit = 0; unit < units; ++unit) {
+        if (!(device.*usesTexGen)(unit)) continue;
+        const int input = kFirstTexCoordInput + unit;
+        gGL.EnableVertexAttribArray(static_cast<GLuint>(GetVertexInputLocation(input)));
+        gGL.VertexAttribPointer(static_cast<GLuint>(GetVertexInputLocation(input)), arrays.counts[channel],
+                                arrays.types[channel], GL_FALSE, arrays.strides[channel], arrays.addresses[channel]);
+        added |= 1u << input;
+    }
+    return added;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+int GetVertexInputLocation(int input) {
+    if (input == 1) return 0;
+    if (input == 2) return 1;
+    if (input == 3) return 2;
+    if (input >= ORVEX_FILE_ID::kFirstTexCoordInput && input <= ORVEX_FILE_ID::kLastTexCoordInput) return input - 2;
+    return -1;
+}
+
+uint32_t GetVertexChannelGLType(int format) {
+    switch (format) {
+        case kChannelFormatFloat: return GL_FLOAT;
+        case kChannelFormatFloat16: return gGraphicsCaps.halfFloatVertexType;
+        case kChannelFormatColor: return GL_UNSIGNED_BYTE;
+        case kChannelFormatByte: return GL_BYTE;
+        default: return 0;
+    }
+}
+
+void SetupVertexInputs(const GfxDevice& device, const ChannelBindingSet& channels, const VertexChannelArrays& arrays,
+                       uint32_t missingChannels) {
+    using namespace ORVEX_FILE_ID;
+    // Inputs 1 to 3 and 5 to 12 have attribute locations.
+    constexpr uint32_t kBindableInputs = 0x1FEEu;
+    uint32_t wanted = channels.boundInputs & kBindableInputs;
+    for (int c = 0; c < kVertexChannelCount; ++c)
+        if (missingChannels & (1u << c)) wanted &= ~(1u << kNaturalInput[c]);
+
+    for (int input = 1; input <= kLastTexCoordInput; ++input) {
+        const int location = GetVertexInputLocation(input);
+        if (location < 0) continue;
+        const uint32_t bit = 1u << input;
+        const int source = channels.inputSources[input];
+        // An input fed by a channel the data lacks (or has no GL type for) is not bound.
+        if ((wanted & bit) && (source >= kVertexChannelCount || (missingChannels & (1u << source)) ||
+                               arrays.types[source] == 0))
+            wanted &= ~bit;
+        if (wanted & bit) {
+            EnableInput(input);
+            gGL.VertexAttribPointer(static_cast<GLuint>(location), arrays.counts[source], arrays.types[source],
+                                    IsNormalised(input, arrays.types[source]) ? GL_TRUE : GL_FALSE,
+                                    arrays.strides[source], arrays.addresses[source]);
+        } else if (s_EnabledInputs & bit) {
+            gGL.DisableVertexAttribArray(static_cast<GLuint>(location));
+        }
+    }
+    s_EnabledInputs = wanted;
+
+    const uint32_t vertexBit = 1u << kShaderChannelVertex;
+    const uint32_t normalBit = 1u << kShaderChannelNormal;
+    if (device.AnyUnitUsesPositionTexGen() && (channels.usedSources & vertexBit) && !(missingChannels & vertexBit))
+        s_EnabledInputs |= SetupTexGenInputs(device, &GfxDevice::UnitUsesPositionTexGen, kShaderChannelVertex, arrays);
+    if (device.AnyUnitUsesNormalTexGen() && (channels.usedSources & normalBit) && !(missingChannels & normalBit))
+        s_EnabledInputs |= SetupTexGenInputs(device, &GfxDevice::UnitUsesNormalTexGen, kShaderChannelNormal, arrays);
+}
+
+void ResetVertexAttributeState() {
+    for (int location = 0; location < gGraphicsCaps.vertexAttribLimit; ++location)
+        gGL.DisableVertexAttribArray(static_cast<GLuint>(location));
+    ORVEX_FILE_ID::s_EnabledInputs = 0;
+}
+
+uint32_t GetEnabledVertexInputMask() { return ORVEX_FILE_ID::s_EnabledInputs; }

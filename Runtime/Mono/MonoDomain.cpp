@@ -1,0 +1,50 @@
+#include "Runtime/Mono/MonoDomain.h"
+
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/ScriptHost.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr const char* kRootDomainName = "Orvex Root Domain";
+constexpr const char* kRuntimeVersion = "v2.0.50727";
+
+// The runtime's own diagnostics go to the engine log.
+void LogFromRuntime(ScriptLogKind kind, const char* message) {
+    const int mode = kind == ScriptLogKind::Error ? kLogModeError : kind == ScriptLogKind::Warning ? kLogModeWarning : kLogModeLog;
+    DebugStringToConsole(message, 0, "", 0, mode);
+}
+
+void PrintFromRuntime(const char* text) { PrintConsole("%s", text); }
+
+void DropLog(ScriptLogKind, const char*) {}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std::string& configPath) {
+    using namespace ORVEX_FILE_ID;
+    for (size_t i = 0; i < monoPaths.size(); ++i) PrintConsole("Mono path[%d] = '%s'\n", (int)i, monoPaths[i].c_str());
+    PrintConsole("Mono config path = '%s'\n", configPath.c_str());
+    ScriptHost host{};
+    host.log = &LogFromRuntime;
+    host.console = &PrintFromRuntime;
+    SetScriptHost(host);
+    Domain* domain = Domain::Create(kRootDomainName, kRuntimeVersion);
+    if (!domain) return false;
+    Image* engine = domain->FindImage(kEngineImage);
+    if (!ScriptingWrapper::InitializeLayout(engine ? engine->FindClass("OrvexEngine", "Object") : nullptr))
+        ErrorString("The managed Object class lacks the wrapper fields m_InstanceID and m_CachedPtr");
+    InstallScriptingObjectServices();
+    return true;
+}
+
+void CleanupMono() {
+    ScriptHost host{};
+    host.log = &ORVEX_FILE_ID::DropLog;
+    SetScriptHost(host);
+    if (GetIScriptingObjects()) SetIScriptingObjects(nullptr);
+    Domain::Shutdown();
+}

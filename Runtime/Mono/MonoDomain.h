@@ -1,0 +1,10 @@
+// Start and end of the script runtime: the one root domain "Orvex Root Domain".
+#pragma once
+#include <string>
+#include <vector>
+
+// Prints the paths, creates the root domain (which resolves the internal calls and attaches the
+// calling thread as the main one) and installs the engine's services. False when the domain
+// cannot be created.
+bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std::string& configPath);
+void CleanupMono();

@@ -1,0 +1,6 @@
+#include "Runtime/Serialize/LevelLoadingServices.h"
+
+LevelLoadingServices& GetLevelLoadingServices() {
+    static LevelLoadingServices services;
+    return services;
+}

@@ -1,0 +1,17 @@
+// Progress of a load as a fraction: each object visited advances it by one, up to its total,
+// and the output is done x maximum / total (1 for an empty load).
+#pragma once
+
+struct LoadProgress {
+    LoadProgress() = default;
+    LoadProgress(float* output, float maximum, int total) : output(output), maximum(maximum), total(total) {}
+
+    void Increment(int count);
+    // Publishes the current fraction without advancing it.
+    void Publish() { Increment(0); }
+
+    float* output = nullptr;
+    float maximum = 1.0f;
+    int total = 0;
+    int done = 0;
+};

@@ -1,0 +1,283 @@
+// Loading on the preload thread and the hand-over of its objects to the main thread.
+#include <chrono>
+#include <vector>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/MemoryPool.h"
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/Thread.h"
+#include "Runtime/Serialize/LoadProgress.h"
+#include "Runtime/Serialize/PersistentManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kAwakeFromThreadedLoad = kAwakeFromRead | kAwakeFromReadThreaded;
+constexpr double kIntegrationPollSeconds = 0.1;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    ThreadLoadedEntry* entry = static_cast<ThreadLoadedEntry*>(m_EntryPool->Allocate());
+    *entry = ThreadLoadedEntry{instanceID, nullptr, false, false, nullptr, m_ThreadLoadedLast};
+    if (m_ThreadLoadedLast != nullptr)
+        m_ThreadLoadedLast->next = entry;
+    else
+        m_ThreadLoadedFirst = entry;
+    m_ThreadLoadedLast = entry;
+    m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
+    m_ThreadLoadedByID[instanceID] = entry;
+    m_BeingLoaded.insert(instanceID);
+    return entry;
+}
+
+// The caller holds the integration lock; the entry goes back to the pool.
+void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
+    (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
+    (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
+    m_ThreadLoadedByID.erase(entry->instanceID);
+    m_ThreadLoadedCount.fetch_sub(1, std::memory_order_relaxed);
+    m_EntryPool->Deallocate(entry);
+}
+
+PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
+    auto found = m_ThreadLoadedByID.find(instanceID);
+    return found != m_ThreadLoadedByID.end() ? found->second : nullptr;
+}
+
+void PersistentManager::ClearBeingLoaded() {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    m_BeingLoaded.clear();
+}
+
+// Objects nobody integrated are deleted with the list (they never entered the instance-ID map).
+void PersistentManager::ClearThreadLoaded() {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+        if (Object* object = entry->object) {
+            Object::LockObjectMutex();
+            Object::CleanupBeforeDelete(object);
+            Object::DeleteObjectNoCleanup(object);
+            Object::UnlockObjectMutex();
+        }
+        UnlinkThreadLoaded(entry);
+    }
+    m_BeingLoaded.clear();
+}
+
+void PersistentManager::FilterLoadedIDs(int* instanceIDs, int count) {
+    {
+        Mutex::AutoLock lock(m_IntegrationMutex);
+        for (int i = 0; i < count; ++i)
+            if (FindThreadLoadedNoLock(instanceIDs[i]) != nullptr) instanceIDs[i] = 0;
+    }
+    Object::LockObjectMutex();
+    Object::ZeroLoadedInstanceIDs(instanceIDs, count);
+    Object::UnlockObjectMutex();
+}
+
+// Reads one object into its list entry; the entry is marked done last, and may be integrated
+// from then on.
+Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int pathID, ThreadLoadedEntry* entry,
+                                               bool persistent) {
+    Object* object = nullptr;
+    bool didTypeTreeConversion = false;
+    file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
+    {
+        Mutex::AutoLock lock(m_IntegrationMutex);
+        entry->object = object;
+        entry->didTypeTreeConversion = didTypeTreeConversion;
+    }
+    if (object != nullptr) object->FinishLoadOnLoadingThread();
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    entry->done = true;
+    return object;
+}
+
+Object* PersistentManager::LoadObjectOnLoadingThread(int instanceID) {
+    Mutex::AutoLock mainLock(m_MainMutex);
+    {
+        Mutex::AutoLock lock(m_IntegrationMutex);
+        if (ThreadLoadedEntry* entry = FindThreadLoadedNoLock(instanceID)) return entry->object;
+    }
+    SerializedObjectIdentifier identifier;
+    if (instanceID == 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
+    SerializedFile* file = GetSerializedFile(identifier.fileIndex);
+    if (file == nullptr) return nullptr;
+    const bool persistent = !m_Remapper.IsInPreallocatedRange(instanceID);
+    ThreadLoadedEntry* entry = AppendThreadLoaded(instanceID);
+    m_ActiveFiles.push_back(identifier.fileIndex);
+    Object* object = ReadOnLoadingThread(*file, identifier.pathID, entry, persistent);
+    m_ActiveFiles.pop_back();
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    // A stale mark would make later list loads skip the ID for good.
+    m_BeingLoaded.erase(instanceID);
+    return object;
+}
+
+void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, int count, LoadProgress& progress) {
+    Mutex::AutoLock mainLock(m_MainMutex);
+    std::vector<int> ids(instanceIDs, instanceIDs + (count > 0 ? count : 0));
+    FilterLoadedIDs(ids.data(), int(ids.size()));
+    for (int id : ids) {
+        bool skip = id == 0;
+        if (!skip) {
+            Mutex::AutoLock lock(m_IntegrationMutex);
+            skip = m_BeingLoaded.count(id) != 0;
+        }
+        SerializedObjectIdentifier identifier;
+        SerializedFile* file = skip || !m_Remapper.Find(id, identifier) ? nullptr : GetSerializedFile(identifier.fileIndex);
+        if (file != nullptr) {
+            ThreadLoadedEntry* entry = AppendThreadLoaded(id);
+            m_ActiveFiles.push_back(identifier.fileIndex);
+            ReadOnLoadingThread(*file, identifier.pathID, entry, true);
+            m_ActiveFiles.pop_back();
+        }
+        progress.Increment(1);
+    }
+    ClearBeingLoaded();
+}
+
+bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const int* pathIDs, int* instanceIDs,
+                                                int count, bool preallocate, LoadProgress& progress) {
+    Mutex::AutoLock mainLock(m_MainMutex);
+    const int fileIndex = IndexForPath(path, true);
+    SerializedFile* file = GetSerializedFile(fileIndex);
+    if (file == nullptr) return true;
+    std::vector<int> allPathIDs, allInstanceIDs;
+    if (count == -1) {
+        file->ListLiveObjects(allPathIDs);
+        allInstanceIDs.assign(allPathIDs.size(), 0);
+        pathIDs = allPathIDs.data();
+        instanceIDs = allInstanceIDs.data();
+        count = int(allPathIDs.size());
+        progress.total += count;
+    }
+    if (count < 0 || (count > 0 && (pathIDs == nullptr || instanceIDs == nullptr))) return false;
+    if (preallocate) {
+        int highestPathID = 0;
+        for (int i = 0; i < count; ++i) highestPathID = pathIDs[i] > highestPathID ? pathIDs[i] : highestPathID;
+        int first = 0;
+        if (!m_Remapper.PreallocateRange(fileIndex, highestPathID, first)) return true;
+        // Path IDs that name nothing a file can hold get no ID.
+        for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
+    } else {
+        for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? m_Remapper.GetOrCreate(fileIndex, pathIDs[i]) : 0;
+        FilterLoadedIDs(instanceIDs, count);
+    }
+    m_ActiveFiles.push_back(fileIndex);
+    for (int i = 0; i < count; ++i) {
+        bool skip = instanceIDs[i] == 0;
+        if (!skip) {
+            Mutex::AutoLock lock(m_IntegrationMutex);
+            skip = m_BeingLoaded.count(instanceIDs[i]) != 0;
+        }
+        if (!skip) ReadOnLoadingThread(*file, pathIDs[i], AppendThreadLoaded(instanceIDs[i]), !preallocate);
+        progress.Increment(1);
+    }
+    m_ActiveFiles.pop_back();
+    ClearBeingLoaded();
+    if (preallocate) m_Remapper.ClearPreallocatedRange();
+    return false;
+}
+
+void PersistentManager::WaitForIntegration() {
+    using namespace ORVEX_FILE_ID;
+    m_AllowIntegration.store(true, std::memory_order_release);
+    while (HasThreadLoadedObjects()) Thread::Sleep(kIntegrationPollSeconds);
+    m_AllowIntegration.store(false, std::memory_order_release);
+}
+
+void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
+    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+        if (entry->object != nullptr) buckets.Add(*entry->object);
+        UnlinkThreadLoaded(entry);
+    }
+}
+
+void PersistentManager::IntegrateWithinBudget(double seconds) {
+    using namespace ORVEX_FILE_ID;
+    if (!IsIntegrationAllowed() || !m_IntegrationMutex.TryLock()) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+        if (!entry->done) {
+            ErrorString("Stalling Integration because ThreadAwake for object is not completed");
+            break;
+        }
+        Object* object = entry->object;
+        UnlinkThreadLoaded(entry);
+        if (object != nullptr) {
+            Object::LockObjectMutex();
+            Object::RegisterInstanceIDNoLock(object);
+            Object::UnlockObjectMutex();
+        }
+        m_IntegrationMutex.Unlock();
+        if (object != nullptr) object->FinishLoad(kAwakeFromThreadedLoad);
+        // Only a lock taken again may be released below.
+        if (!IsIntegrationAllowed() || !m_IntegrationMutex.TryLock()) return;
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) break;
+    }
+    m_IntegrationMutex.Unlock();
+}
+
+void PersistentManager::IntegrateEverything() {
+    AwakeFromLoadQueue buckets(kMemDefault);
+    MoveToBuckets(buckets);
+    buckets.RegisterAll();
+    AwakeBuckets(buckets);
+}
+
+void PersistentManager::AwakeBuckets(AwakeFromLoadQueue& buckets) {
+    buckets.AwakeInInstanceOrder(ORVEX_FILE_ID::kAwakeFromThreadedLoad);
+}
+
+bool PersistentManager::HasThreadLoadedObjects() {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    return m_ThreadLoadedFirst != nullptr;
+}
+
+Object* PersistentManager::FindThreadLoadedObject(int instanceID) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    ThreadLoadedEntry* entry = FindThreadLoadedNoLock(instanceID);
+    return entry != nullptr ? entry->object : nullptr;
+}
+
+bool PersistentManager::IsBeingLoadedOrThreadLoaded(int instanceID) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    return FindThreadLoadedNoLock(instanceID) != nullptr || m_BeingLoaded.count(instanceID) != 0;
+}
+
+bool PersistentManager::TakeThreadLoaded(int instanceID, Object*& out) {
+    using namespace ORVEX_FILE_ID;
+    out = nullptr;
+    m_IntegrationMutex.Lock();
+    ThreadLoadedEntry* entry = FindThreadLoadedNoLock(instanceID);
+    if (entry == nullptr) {
+        m_IntegrationMutex.Unlock();
+        return false;
+    }
+    if (!entry->done) {
+        m_IntegrationMutex.Unlock();
+        ErrorString("Internal thread activation error. Activating object that has not been fully thread loaded.");
+        return true;
+    }
+    out = entry->object;
+    UnlinkThreadLoaded(entry);
+    if (out != nullptr) {
+        Object::LockObjectMutex();
+        Object::RegisterInstanceIDNoLock(out);
+        Object::UnlockObjectMutex();
+    }
+    m_IntegrationMutex.Unlock();
+    if (out != nullptr) out->FinishLoad(kAwakeFromThreadedLoad);
+    return true;
+}
+
+Object* PersistentManager::GetThreadLoadedObjectAndIntegrate(int instanceID) {
+    Object* object = nullptr;
+    TakeThreadLoaded(instanceID, object);
+    return object;
+}

@@ -1,0 +1,33 @@
+#include "Runtime/Shaders/Quillet/SubProgram.h"
+
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+
+namespace Quillet {
+
+SubProgram::SubProgram(const std::string& text, ShaderErrors& errors, PropertyNamesSet* propertyNames) {
+    CreateGpuProgramOutput output;
+    output.outNames = propertyNames;
+    m_GpuProgram = GetGfxDevice().CreateGpuProgram(text, output);
+    // The discovered parameters become the first block.
+    GpuProgramParameters* first = output.TakeParams();
+    m_Params[0] = first ? first : new GpuProgramParameters();
+    for (int variant = 1; variant < kFogVariantCount; ++variant)
+        m_Params[variant] = output.perFogModeParamsEnabled ? new GpuProgramParameters() : m_Params[0];
+    if (output.channelAssigns) m_Channels = *output.channelAssigns;
+    if (output.errors) {
+        for (const ShaderError& error : output.errors->GetErrors()) errors.GetErrors().insert(error);
+    }
+}
+
+SubProgram::~SubProgram() {
+    GetRealGfxDevice().DestroyGpuProgram(m_GpuProgram);
+    for (int variant = 0; variant < kFogVariantCount; ++variant) {
+        bool shared = false;
+        for (int earlier = 0; earlier < variant; ++earlier) shared = shared || m_Params[earlier] == m_Params[variant];
+        if (!shared) delete m_Params[variant];
+    }
+}
+
+}  // namespace Quillet

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Classes/InputManager.h"
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/FrameCapture.h"
+#include "Classes/OrvexAppController.h"
+#include "Classes/PreferencesStore.h"
+#include "Classes/ShellEngine.h"
+#include "Classes/ShellStandInEngine.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/DeviceSystemLog.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
+#include "Platform/Device/NotificationCenter.h"
+#include "Platform/Device/UserDefaults.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Tests/Classes/ReadPNG.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct ShellExitCalled {
+    int status;
+};
+
+[[noreturn]] void ThrowExit(int status) { throw ShellExitCalled{status}; }
+
+struct Counts {
+    int gfxDevice = 0;
+    int cleanup = 0;
+    int frames = 0;
+};
+
+// A 32x32-point screen at scale 2 (a 64x64 back buffer), a bundle with a data folder and a
+// home folder in a temporary folder, the stand-in engine with counters around it.
+class AppControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DeviceProfile profile;
+        profile.screenWidth = 32;
+        profile.screenHeight = 32;
+        profile.scale = 2.0f;
+        GetDevice().Start(profile, true, 0, 1);
+        ASSERT_TRUE(CreateDeviceFolder(m_Folder.Join("Bundle/Data")));
+        SetDeviceHomeFolder(m_Folder.Join("Home"));
+        SetDeviceBundleFolder(m_Folder.Join("Bundle"));
+        OpenStandardUserDefaults();
+        ShellEngineCalls calls = MakeStandInEngineCalls();
+        auto gfx = calls.initGfxDevice;
+        auto loop = calls.playerLoop;
+        auto cleanup = calls.cleanup;
+        calls.initGfxDevice = [this, gfx] { ++m_Counts.gfxDevice; return gfx(); };
+        calls.playerLoop = [this, loop] { ++m_Counts.frames; loop(); };
+        calls.cleanup = [this, cleanup] { ++m_Counts.cleanup; cleanup(); };
+        SetShellEngineCalls(calls);
+        SetShellExitFunction(&ThrowExit);
+        GetDevice().SetDelegate(m_Controller.get());
+    }
+    void TearDown() override {
+        GetMainThreadQueue().Drain();
+        GetInputManager().quitRequested = false;
+        SetPresentCapture(PresentCaptureSettings());
+        SetShellExitFunction(nullptr);
+        SetShellEngineCalls(MakeStandInEngineCalls());
+        ResetViewHierarchy();
+        DisplayManager::Shutdown();
+        GetDevice().Stop();
+        GetUserDefaults().Close();
+        SetDeviceHomeFolder(std::string());
+        SetDeviceBundleFolder(std::string());
+    }
+    // Ticks, catching the exit a tick asks for; -1 when none did.
+    int TickCatchingExit(int ticks) {
+        try {
+            for (int i = 0; i < ticks; ++i) GetDevice().Tick();
+        } catch (const ShellExitCalled& exit) {
+            return exit.status;
+        }
+        return -1;
+    }
+
+    OrvexTest::TemporaryFolder m_Folder;
+    OrvexTest::ConsoleCapture m_Console;
+    std::unique_ptr<OrvexAppController> m_Controller = std::make_unique<OrvexAppController>();
+    Counts m_Counts;
+};
+
+TEST_F(AppControllerTest, ThreeHeadlessTicksSaveThreeStandInFrames) {
+    PresentCaptureSettings capture;
+    capture.folder = m_Folder.Path();
+    capture.ticks = {0, 1, 2};
+    SetPresentCapture(capture);
+    GetDevice().Launch(std::string());
+    EXPECT_FALSE(m_Controller->EngineStarted());  // the start waits for the next run-loop turn
+    for (int i = 0; i < 3; ++i) GetDevice().Tick();
+    EXPECT_TRUE(m_Controller->EngineStarted());
+    for (int tick = 0; tick < 3; ++tick) {
+        int width = 0, height = 0;
+        const auto pixels = OrvexTest::ReadPNG(m_Folder.Join("frame-" + std::to_string(tick) + ".png"), width, height);
+        ASSERT_EQ(pixels.size(), 64u * 64u) << tick;
+        for (size_t at : {size_t(0), size_t(64 * 32 + 32), pixels.size() - 1}) {
+            EXPECT_NEAR(pixels[at].r, kStandInClearColor[0], 2) << tick;
+            EXPECT_NEAR(pixels[at].g, kStandInClearColor[1], 2) << tick;
+            EXPECT_NEAR(pixels[at].b, kStandInClearColor[2], 2) << tick;
+        }
+    }
+    const std::string console = m_Console.Text();
+    EXPECT_NE(console.find("-> applicationDidFinishLaunching()\n"), std::string::npos);
+    EXPECT_NE(console.find("-> applicationDidBecomeActive()\n"), std::string::npos);
+}
+
+TEST_F(AppControllerTest, SecondActivationBeforeTheStartStartsGraphicsOnce) {
+    GetDevice().Launch(std::string());
+    GetDevice().DeliverLifeCycle(kDeviceResignActive);
+    GetDevice().DeliverLifeCycle(kDeviceBecomeActive);
+    EXPECT_TRUE(m_Controller->StartScheduled());
+    GetDevice().Tick();
+    GetDevice().Tick();
+    EXPECT_EQ(m_Counts.gfxDevice, 1);
+    EXPECT_TRUE(m_Controller->EngineStarted());
+    EXPECT_FALSE(m_Controller->RenderingState().paused);
+}
+
+TEST_F(AppControllerTest, ResignBeforeTheStartOnlySetsThePausedFlag) {
+    GetDevice().Launch(std::string());
+    GetDevice().DeliverLifeCycle(kDeviceResignActive);
+    EXPECT_TRUE(m_Controller->RenderingState().paused);
+    EXPECT_EQ(m_Counts.frames, 0);
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
+    GetDevice().DeliverLifeCycle(kDeviceBecomeActive);
+    EXPECT_FALSE(m_Controller->RenderingState().paused);
+    GetDevice().Tick();
+    EXPECT_TRUE(m_Controller->EngineStarted());
+}
+
+TEST_F(AppControllerTest, PauseAndResumeFollowTheApplicationAndSaveThePreferences) {
+    GetDevice().Launch(std::string());
+    GetDevice().Tick();
+    PrefsSetInt("progress", 4);
+    const int framesBefore = m_Counts.frames;
+    GetDevice().DeliverLifeCycle(kDeviceResignActive);
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 2);
+    EXPECT_TRUE(m_Controller->RenderingState().paused);
+    EXPECT_EQ(m_Counts.frames, framesBefore + 1);  // the paused frame
+    EXPECT_TRUE(IsFileCreated(StandardUserDefaultsPath()));
+    GetDevice().Tick();
+    EXPECT_EQ(m_Counts.frames, framesBefore + 1);  // the display link does nothing while paused
+    GetDevice().DeliverLifeCycle(kDeviceBecomeActive);
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
+    GetDevice().Tick();
+    EXPECT_EQ(m_Counts.frames, framesBefore + 2);
+}
+
+TEST_F(AppControllerTest, QuitRequestExitsWithStatusZeroAfterCleanUp) {
+    GetDevice().Launch(std::string());
+    GetDevice().Tick();
+    PrefsSetInt("score", 10);
+    GetInputManager().quitRequested = true;
+    EXPECT_EQ(TickCatchingExit(1), 0);
+    EXPECT_EQ(m_Counts.cleanup, 1);
+    std::string saved;
+    ASSERT_TRUE(ReadStringFromFile(saved, StandardUserDefaultsPath()));
+    EXPECT_NE(saved.find("score"), std::string::npos);
+}
+
+struct FailureCase {
+    int failing;  // which engine call answers false
+    const char* line;
+};
+
+TEST_F(AppControllerTest, FatalStartUpFailuresPrintTheirLineAndExitWithStatusOne) {
+    const FailureCase cases[] = {
+        {0, "   mono intialization failed\n"},
+        {1, "   engine intialization failed\n"},
+        {2, "   gfx device intialization failed\n"},
+        {3, "   gfx intialization failed\n"},
+    };
+    for (const FailureCase& c : cases) {
+        ShellEngineCalls calls = MakeStandInEngineCalls();
+        if (c.failing == 0) calls.initializeMono = [](const std::string&) { return false; };
+        if (c.failing == 1) calls.initEngineNoGraphics = [](const std::string&, const std::string&) { return false; };
+        if (c.failing == 2) calls.initGfxDevice = [] { return false; };
+        if (c.failing == 3) calls.initEngineGraphics = [] { return false; };
+        SetShellEngineCalls(calls);
+        m_Console.Clear();
+        m_Controller.reset();
+        ResetViewHierarchy();
+        DisplayManager::Shutdown();
+        m_Controller = std::make_unique<OrvexAppController>();
+        GetDevice().SetDelegate(m_Controller.get());
+        int status = -1;
+        try {
+            m_Controller->DidFinishLaunching(std::string());
+            m_Controller->DidBecomeActive();
+            GetMainThreadQueue().Drain();
+        } catch (const ShellExitCalled& exit) {
+            status = exit.status;
+        }
+        EXPECT_EQ(status, 1) << c.line;
+        EXPECT_NE(m_Console.Text().find(c.line), std::string::npos) << c.line;
+        EXPECT_FALSE(m_Controller->EngineStarted());
+    }
+}
+
+TEST_F(AppControllerTest, OpenURLPostsTheURLWithTheController) {
+    std::string url;
+    const void* object = nullptr;
+    const uint64_t token = GetNotificationCenter().AddObserver(kOrvexOnOpenURL, [&](const std::string&, const void* o) {
+        object = o;
+        url = static_cast<const OrvexOpenURLInfo*>(o)->url;
+    });
+    EXPECT_TRUE(m_Controller->OpenURL("orvex://level/3"));
+    GetNotificationCenter().RemoveObserver(token);
+    EXPECT_NE(object, nullptr);
+    EXPECT_EQ(url, "orvex://level/3");
+    EXPECT_EQ(m_Controller->SupportedInterfaceOrientations(), 30);
+}
+
+TEST_F(AppControllerTest, ShellEnvironmentSendsTheConsoleToTheLogFile) {
+    const std::string logPath = m_Folder.Join("player.log");
+    EXPECT_FALSE(SetDeviceSystemLogFile(m_Folder.Join("missing/folder/player.log")));
+    EXPECT_FALSE(DeviceSystemLogHasFile());
+    ASSERT_TRUE(SetDeviceSystemLogFile(logPath));
+    InitializeShellEnvironment();
+    PrintConsole("routed %d\n", 7);
+    SetConsolePrintHook(nullptr);
+    SetDeviceSystemLogFile(std::string());
+    std::string text;
+    ASSERT_TRUE(ReadStringFromFile(text, logPath));
+    EXPECT_NE(text.find("routed 7\n"), std::string::npos);
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(std::string(config), m_Folder.Join("Home/Documents"));
+    EXPECT_TRUE(ShellOSVersionAtLeast(kOSVersion60));
+    EXPECT_FALSE(ShellOSVersionAtLeast(kOSVersion70));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/ShellGraphicsSettings.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/GL/GLContext.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The main screen (32x32 points at scale 2) with its context, and a second screen of 20x10
+// points at scale 1 that connects later.
+class DisplayFunctionsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DeviceProfile profile;
+        profile.osVersion = "7.0";
+        profile.screenWidth = 32;
+        profile.screenHeight = 32;
+        profile.scale = 2.0f;
+        GetDevice().Start(profile, true, 0, 1);
+        m_Main = DisplayManager::Initialize().MainDisplay();
+        m_Main->CreateView(true);
+        ASSERT_TRUE(m_Main->CreateContext(nullptr));
+        ASSERT_TRUE(OrvexMakeContextCurrent(m_Main->surface.context));
+        OrvexCheckGLExtensions(OrvexGetContextAPILevel(m_Main->surface.context));
+        m_Main->RecreateSurface(RenderingSurfaceParams());
+        auto second = std::make_unique<DeviceScreen>();
+        second->bounds = {0, 0, 20, 10};
+        m_Second = second.get();
+        GetDevice().Model().screens.push_back(std::move(second));
+    }
+    void TearDown() override {
+        DisplayManager::Shutdown();
+        GetDevice().Stop();
+    }
+
+    DisplayConnection* m_Main = nullptr;
+    DeviceScreen* m_Second = nullptr;
+};
+
+TEST_F(DisplayFunctionsTest, ASecondScreenGetsAViewAndASurfaceWhenFirstAsked) {
+    DisplayManager::Instance().ScreenDidConnect(m_Second);
+    EXPECT_EQ(OrvexDisplayCount(), 2);
+    EXPECT_TRUE(OrvexIsDisplayAvailable(m_Second));
+    int w = 0, h = 0;
+    OrvexDisplaySystemSize(m_Second, &w, &h);
+    EXPECT_EQ(w, 20);
+    EXPECT_EQ(h, 10);
+    DisplayConnection* second = DisplayManager::Instance().Display(m_Second);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->window->keyAndVisible);
+    EXPECT_NE(second->surface.orvexColorBuffer, nullptr);
+    EXPECT_EQ(OrvexGetCurrentContext(), m_Main->surface.context);  // the main display is current again
+
+    // Its rendering resolution changes after its next present.
+    OrvexDisplaySetRenderingResolution(m_Second, 10, 5);
+    EXPECT_EQ(second->surface.targetW, 20u);
+    second->Present();
+    EXPECT_EQ(second->surface.targetW, 10u);
+    EXPECT_EQ(second->surface.targetH, 5u);
+    EXPECT_NE(second->surface.systemColorBuffer, nullptr);
+
+    DisplayManager::Instance().ScreenDidDisconnect(m_Second);
+    EXPECT_EQ(OrvexDisplayCount(), 1);
+    EXPECT_FALSE(OrvexIsDisplayAvailable(m_Second));
+}
+
+TEST_F(DisplayFunctionsTest, AScreenThatNeverHadASurfaceStillDisconnects) {
+    DisplayManager::Instance().ScreenDidConnect(m_Second);
+    DisplayManager::Instance().ScreenDidDisconnect(m_Second);
+    EXPECT_EQ(OrvexDisplayCount(), 1);
+}
+
+TEST_F(DisplayFunctionsTest, EngineSurfacesFollowWhereTheEngineRenders) {
+    const OrvexRenderingSurface& s = m_Main->surface;
+    ASSERT_NE(s.orvexColorBuffer, nullptr);
+    EXPECT_EQ(s.systemColorBuffer, nullptr);
+    RenderingSurfaceParams lower;
+    lower.renderW = 32;
+    lower.renderH = 16;
+    m_Main->RecreateSurface(lower);
+    EXPECT_NE(s.systemColorBuffer, nullptr);
+    EXPECT_NE(s.systemDepthBuffer, nullptr);
+    m_Main->RecreateSurface(RenderingSurfaceParams());  // back to full size: the system pair goes
+    EXPECT_EQ(s.systemColorBuffer, nullptr);
+    EXPECT_EQ(s.systemDepthBuffer, nullptr);
+    EXPECT_NE(s.orvexColorBuffer, nullptr);
+}
+
+TEST(ShellGraphicsSettings, TheSampleCountIsClampedToFour) {
+    const struct {
+        int antiAliasing, samples;
+    } cases[] = {{8, 4}, {4, 4}, {2, 2}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        ShellGraphicsSettings settings;
+        settings.antiAliasing = c.antiAliasing;
+        SetShellGraphicsSettings(settings);
+        EXPECT_EQ(ShellMSAASampleCount(), c.samples) << c.antiAliasing;
+    }
+    SetShellGraphicsSettings(ShellGraphicsSettings());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

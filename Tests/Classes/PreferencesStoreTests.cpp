@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Classes/PreferencesStore.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/UserDefaults.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+bool Logged(const OrvexTest::LogCapture& log, const char* text) {
+    for (const OrvexTest::LoggedMessage& m : log.Get())
+        if (m.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class PreferencesStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetDeviceHomeFolder(m_Home.Path());
+        ASSERT_TRUE(OpenStandardUserDefaults());
+    }
+    void TearDown() override {
+        GetUserDefaults().Close();
+        SetDeviceHomeFolder(std::string());
+    }
+    OrvexTest::TemporaryFolder m_Home;
+};
+
+TEST_F(PreferencesStoreTest, ValuesReadBackOnlyAsTheirOwnKind) {
+    EXPECT_TRUE(PrefsSetInt("lives", 3));
+    EXPECT_TRUE(PrefsSetFloat("volume", 0.25f));
+    EXPECT_TRUE(PrefsSetString("name", "Ada"));
+    EXPECT_EQ(PrefsGetInt("lives", -1), 3);
+    EXPECT_EQ(PrefsGetFloat("lives", -1.0f), -1.0f);
+    EXPECT_EQ(PrefsGetString("lives", "none"), "none");
+    EXPECT_EQ(PrefsGetFloat("volume", -1.0f), 0.25f);
+    EXPECT_EQ(PrefsGetInt("volume", -1), -1);
+    EXPECT_EQ(PrefsGetString("name", "none"), "Ada");
+    EXPECT_EQ(PrefsGetInt("name", 7), 7);
+    EXPECT_EQ(PrefsGetInt("missing", 9), 9);
+    for (const char* key : {"lives", "volume", "name"}) EXPECT_TRUE(PrefsHasKey(key)) << key;
+    EXPECT_FALSE(PrefsHasKey("missing"));
+}
+
+TEST_F(PreferencesStoreTest, AtSignsNameTheUnderscoreKey) {
+    PrefsSetInt("best@level", 5);
+    EXPECT_EQ(PrefsGetInt("best_level", 0), 5);
+    PrefsSetInt("best_level", 6);
+    EXPECT_EQ(PrefsGetInt("best@level", 0), 6);
+    PrefsDeleteKey("best@level");
+    EXPECT_FALSE(PrefsHasKey("best_level"));
+}
+
+TEST_F(PreferencesStoreTest, DeleteAllRemovesEveryKey) {
+    PrefsSetInt("a", 1);
+    PrefsSetString("b", "x");
+    PrefsDeleteAll();
+    EXPECT_FALSE(PrefsHasKey("a"));
+    EXPECT_FALSE(PrefsHasKey("b"));
+    EXPECT_TRUE(GetUserDefaults().Keys().empty());
+}
+
+TEST_F(PreferencesStoreTest, SavedValuesSurviveReopening) {
+    PrefsSetInt("OrvexGraphicsQuality", -2147483647 - 1);
+    PrefsSetFloat("f", -1.0e-30f);
+    PrefsSetString("odd key %\n", std::string("line\none\0two", 12));
+    PrefsSetString("", "");
+    PrefsSave();
+    ASSERT_TRUE(IsFileCreated(StandardUserDefaultsPath()));
+    PrefsSetInt("unsaved", 1);
+    ASSERT_TRUE(OpenStandardUserDefaults());
+    EXPECT_EQ(PrefsGetInt("OrvexGraphicsQuality", 0), -2147483647 - 1);
+    EXPECT_EQ(PrefsGetFloat("f", 0.0f), -1.0e-30f);
+    EXPECT_EQ(PrefsGetString("odd key %\n"), std::string("line\none\0two", 12));
+    EXPECT_TRUE(PrefsHasKey(""));
+    EXPECT_FALSE(PrefsHasKey("unsaved"));
+}
+
+TEST_F(PreferencesStoreTest, DamagedFileIsReportedAndRefused) {
+    const char* damaged[] = {
+        "", "garbage\n", "orvex-user-defaults 1\ni key\n", "orvex-user-defaults 1\ni key 99999999999\n",
+        "orvex-user-defaults 1\nx key 1\n", "orvex-user-defaults 1\ns a%2 b\n", "orvex-user-defaults 1\ns a%41 b\n",
+        "orvex-user-defaults 1\ni a 1\ni a 2\n", "orvex-user-defaults 1\nf a 1.5x\n", "orvex-user-defaults 1\ni a 1",
+    };
+    ASSERT_TRUE(CreateDeviceFolder(DevicePreferencesFolder()));
+    for (const char* text : damaged) {
+        ASSERT_TRUE(WriteBytesToFile(text, std::strlen(text), StandardUserDefaultsPath()));
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(OpenStandardUserDefaults()) << text;
+        EXPECT_TRUE(Logged(log, "is damaged")) << text;
+        EXPECT_TRUE(GetUserDefaults().Keys().empty()) << text;
+    }
+}
+
+TEST(UserDefaultsText, WriterOutputParsesBack) {
+    UserDefaultsMap values;
+    values["i"].intValue = 42;
+    values["f"].kind = UserDefaultsValue::kFloat;
+    values["f"].floatValue = 3.5f;
+    values["s p a c e"].kind = UserDefaultsValue::kString;
+    values["s p a c e"].stringValue = "caf\xc3\xa9 100%";
+    UserDefaultsMap parsed;
+    std::string error;
+    ASSERT_TRUE(ParseUserDefaultsText(WriteUserDefaultsText(values), parsed, error)) << error;
+    ASSERT_EQ(parsed.size(), 3u);
+    EXPECT_EQ(parsed["i"].intValue, 42);
+    EXPECT_EQ(parsed["f"].floatValue, 3.5f);
+    EXPECT_EQ(parsed["s p a c e"].stringValue, "caf\xc3\xa9 100%");
+}
+
+TEST(UserDefaults, WithoutAFileTheyLiveInMemory) {
+    UserDefaults defaults;
+    UserDefaultsValue value;
+    value.intValue = 1;
+    defaults.Set("k", value);
+    EXPECT_TRUE(defaults.Save());
+    ASSERT_NE(defaults.Find("k"), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

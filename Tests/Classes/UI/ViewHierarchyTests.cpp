@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/OrvexAppController.h"
+#include "Classes/OrvexAppControllerRendering.h"
+#include "Classes/PlatformQueries.h"
+#include "Classes/ShellEngine.h"
+#include "Classes/ShellStandInEngine.h"
+#include "Classes/UI/ActivityIndicator.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/ScreenManagerIPhone.h"
+#include "Classes/UI/SplashScreen.h"
+#include "Platform/Device/BundleInfo.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/MainThreadQueue.h"
+#include "Platform/Device/NotificationCenter.h"
+#include "Platform/Device/UserDefaults.h"
+#include "Platform/GL/GLContext.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/GfxDeviceStats.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct FrameStatsHolder {
+    GfxDeviceStats stats;
+};
+
+// A 32x48-point screen at scale 2 (a 64x96 back buffer) on the stand-in engine; the
+// controller is launched and the view hierarchy made as at launch.
+class ViewHierarchyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DeviceProfile profile;
+        profile.osVersion = "7.0";
+        profile.screenWidth = 32;
+        profile.screenHeight = 48;
+        profile.scale = 2.0f;
+        GetDevice().Start(profile, true, 0, 1);
+        ResetPlatformQueries();
+        ASSERT_TRUE(CreateDeviceFolder(m_Folder.Join("Bundle/Data")));
+        SetDeviceHomeFolder(m_Folder.Join("Home"));
+        SetDeviceBundleFolder(m_Folder.Join("Bundle"));
+        OpenStandardUserDefaults();
+        SetShellEngineCalls(MakeStandInEngineCalls());
+        GetShellScreenState() = ShellScreenState();
+        InitScreenManager(&CreateScreenManagerIPhone);
+        GetDevice().SetDelegate(m_Controller.get());
+        m_Controller->DidFinishLaunching(std::string());
+    }
+    void TearDown() override {
+        GetMainThreadQueue().Drain();
+        DisplayManager::Shutdown();
+        ReleaseScreenManager();
+        GetShellScreenState() = ShellScreenState();
+        SetAttemptDeviceRotationHook(nullptr);
+        GetBundleInfo().Clear();
+        GetDevice().Stop();
+        GetUserDefaults().Close();
+        SetDeviceHomeFolder(std::string());
+        SetDeviceBundleFolder(std::string());
+    }
+    // The first activation's start routine, then the view part of showing the game.
+    void StartGame() {
+        m_Controller->DidBecomeActive();
+        GetDevice().Tick();
+        ASSERT_TRUE(m_Controller->GfxInited());
+        ShowGameUIViews();
+    }
+    const OrvexRenderingSurface& Surface() { return DisplayManager::Instance().MainDisplay()->surface; }
+
+    OrvexTest::TemporaryFolder m_Folder;
+    OrvexTest::ConsoleCapture m_Console;
+    std::unique_ptr<OrvexAppController> m_Controller = std::make_unique<OrvexAppController>();
+};
+
+TEST_F(ViewHierarchyTest, LaunchShowsTheSplashAndTheIndicatorTheBundleAsksFor) {
+    GetBundleInfo().SetString("Orvex_LoadingActivityIndicatorStyle", "1");
+    CreateViewHierarchy();
+    OrvexViewHierarchy& h = GetOrvexViewHierarchy();
+    ASSERT_NE(h.orvexView, nullptr);
+    EXPECT_EQ(h.rootView, h.orvexView->View());
+    EXPECT_EQ(OrvexGetRootViewController(), h.rootController.get());
+    EXPECT_EQ(h.rootView->autoresizingMask, 18);
+    EXPECT_TRUE(h.window->keyAndVisible);
+    ASSERT_NE(SplashScreen::Instance(), nullptr);
+    EXPECT_TRUE(h.window->ShowsInWindow(SplashScreen::Instance()->View()));
+    ASSERT_NE(ActivityIndicator::Instance(), nullptr);
+    EXPECT_EQ(ActivityIndicator::Instance()->Parent(), SplashScreen::Instance()->View());
+    EXPECT_FALSE(GetDevice().Model().viewAnimationsEnabled);
+    ReleaseViewHierarchy();
+    EXPECT_EQ(SplashScreen::Instance(), nullptr);
+    EXPECT_EQ(ActivityIndicator::Instance(), nullptr);
+}
+
+TEST_F(ViewHierarchyTest, WithoutTheIndicatorSettingThereIsNoIndicator) {
+    CreateViewHierarchy();
+    EXPECT_NE(SplashScreen::Instance(), nullptr);
+    EXPECT_EQ(ActivityIndicator::Instance(), nullptr);
+}
+
+TEST_F(ViewHierarchyTest, TheGameViewReplacesTheSplashWithABuiltSurface) {
+    CreateViewHierarchy();
+    StartGame();
+    OrvexViewHierarchy& h = GetOrvexViewHierarchy();
+    EXPECT_EQ(SplashScreen::Instance(), nullptr);
+    EXPECT_TRUE(h.window->ShowsInWindow(h.rootView));
+    EXPECT_EQ(h.window->rootViewController, h.rootController->Record());
+    EXPECT_TRUE(GetDevice().Model().viewAnimationsEnabled);
+    EXPECT_EQ(Surface().systemW, 64u);
+    EXPECT_EQ(Surface().systemH, 96u);
+    EXPECT_NE(Surface().orvexColorBuffer, nullptr);
+    EXPECT_NE(Surface().orvexDepthBuffer, nullptr);
+    EXPECT_EQ(Surface().systemColorBuffer, nullptr);  // the engine renders into the system framebuffer
+    EXPECT_EQ(GetScreenManager().GetWidth(), 64);
+    EXPECT_EQ(GetScreenManager().GetHeight(), 96);
+
+    // Nothing changed: nothing is rebuilt.
+    const uint32_t framebuffer = Surface().systemFB;
+    StartGLCallRecording();
+    h.orvexView->RecreateGLESSurfaceIfNeeded();
+    StopGLCallRecording();
+    EXPECT_EQ(CountRecordedGLCalls("GenFramebuffers"), 0u);
+    EXPECT_EQ(Surface().systemFB, framebuffer);
+    ClearRecordedGLCalls();
+}
+
+TEST_F(ViewHierarchyTest, AForcedOrientationTurnsTheViewAndRebuildsTheSurface) {
+    CreateViewHierarchy();
+    StartGame();
+    std::vector<std::string> posted;
+    const uint64_t token = GetNotificationCenter().AddObserver("", [&](const std::string& name, const void*) { posted.push_back(name); });
+    OrientOrvex(3);
+    GetNotificationCenter().RemoveObserver(token);
+    EXPECT_EQ(OrvexGetContentOrientation(), 3);
+    EXPECT_EQ(GetDevice().Model().statusBarOrientation, 3);
+    EXPECT_EQ(Surface().systemW, 96u);
+    EXPECT_EQ(Surface().systemH, 64u);
+    EXPECT_EQ(GetScreenManager().GetScreenOrientation(), 3);
+    EXPECT_EQ(GetScreenManager().GetWidth(), 96);
+    const std::vector<std::string> expected = {kOrvexViewWillRotate, kOrvexViewDidRotate};
+    EXPECT_EQ(posted, expected);
+}
+
+TEST_F(ViewHierarchyTest, ALowerRenderingResolutionRendersIntoATargetDrawnOverTheScreen) {
+    CreateViewHierarchy();
+    StartGame();
+    DeviceScreen* screen = GetDevice().Model().MainScreen();
+    OrvexDisplaySetRenderingResolution(screen, 32, 48);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    EXPECT_EQ(Surface().targetW, 32u);
+    EXPECT_EQ(Surface().targetH, 48u);
+    EXPECT_NE(Surface().targetFB, 0u);
+    ASSERT_NE(Surface().systemColorBuffer, nullptr);
+    EXPECT_NE(Surface().systemDepthBuffer, nullptr);
+    int w = 0, h = 0;
+    OrvexDisplaySystemSize(screen, &w, &h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 96);
+    RenderSurfaceBase* color = nullptr;
+    RenderSurfaceBase* depth = nullptr;
+    OrvexDisplayRenderBuffers(screen, &color, &depth);
+    EXPECT_EQ(color, Surface().orvexColorBuffer);
+    EXPECT_EQ(depth, Surface().orvexDepthBuffer);
+    EXPECT_TRUE(OrvexIsDisplayAvailable(screen));
+    EXPECT_FALSE(OrvexIsDisplayAvailable(nullptr));
+}
+
+TEST_F(ViewHierarchyTest, TheEngineRequestedOrientationTurnsTheViewBeforeTheFrame) {
+    CreateViewHierarchy();
+    StartGame();
+    static_cast<ScreenManagerIPhone&>(GetScreenManager()).SetRequestedOrientation(5);
+    OrvexPrepareMainFrame();  // auto-rotation: the view stays
+    EXPECT_EQ(OrvexGetContentOrientation(), 1);
+    static_cast<ScreenManagerIPhone&>(GetScreenManager()).SetRequestedOrientation(4);
+    OrvexPrepareMainFrame();
+    EXPECT_EQ(OrvexGetContentOrientation(), 4);
+    EXPECT_EQ(Surface().systemW, 96u);
+}
+
+TEST(DisplayLinkTick, PreparesTheMainFrameBeforeInputEvenWhileThePlayerIsPaused) {
+    const struct {
+        ShellRenderingState state;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {{false, false, false}, {"bind", "prepare", "input", "loop", "others", "bind"}},
+        {{false, false, true}, {"bind", "prepare", "others", "bind"}},
+        {{true, false, false}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> ran;
+        ShellFrameSteps steps;
+        steps.prepareFrame = [&] { ran.push_back("prepare"); };
+        steps.updateInput = [&] { ran.push_back("input"); };
+        steps.playerLoop = [&] { ran.push_back("loop"); };
+        steps.presentOtherDisplays = [&] { ran.push_back("others"); };
+        steps.bindMainSurface = [&] { ran.push_back("bind"); };
+        ShellDisplayLinkTick(c.state, steps);
+        EXPECT_EQ(ran, c.steps);
+    }
+}
+
+TEST_F(ViewHierarchyTest, FrameRateChangesAndPresentsReachTheDisplayLinkAndTheMainDisplay) {
+    CreateViewHierarchy();
+    StartGame();
+    OrvexNotifyFramerateChange(20);
+    EXPECT_EQ(GetDevice().GetDisplayLink().frameInterval, 3);
+    OrvexNotifyFramerateChange(0);
+    EXPECT_EQ(GetDevice().GetDisplayLink().frameInterval, 1);
+    const int presents = DisplayManager::Instance().MainDisplay()->presentCount;
+    FrameStatsHolder stats;
+    ShellReportFrameStats(stats.stats);
+    EXPECT_EQ(DisplayManager::Instance().MainDisplay()->presentCount, presents + 1);
+    m_Controller->WillResignActive();  // paused: presents are dropped
+    const int paused = DisplayManager::Instance().MainDisplay()->presentCount;
+    OrvexNotifyPresent(nullptr);
+    EXPECT_EQ(DisplayManager::Instance().MainDisplay()->presentCount, paused);
+}
+
+TEST_F(ViewHierarchyTest, TheEnginesContextComesFromTheMainDisplay) {
+    DeviceWindow* window = nullptr;
+    int width = 0, height = 0, level = 0;
+    m_Console.Clear();
+    EXPECT_EQ(OrvexInitGLContext(&window, &width, &height, &level), 1);
+    EXPECT_EQ(window, m_Controller->Window());
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 96);
+    EXPECT_EQ(level, 3);  // OS 7.0 offers level 3
+    EXPECT_EQ(OrvexGetCurrentContext(), DisplayManager::Instance().MainDisplay()->surface.context);
+    EXPECT_NE(m_Console.Text().find("Requesting Resolution: 64x96"), std::string::npos);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,56 @@
+// Reads arbitrary bytes into the time manager with the binary read transfer, finishes loading it
+// with or without its consistency check (the first byte decides), and runs frames and their
+// fixed steps, which must end.
+#include <cstdlib>
+
+#include "Platform/Device/DeviceClock.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// More steps than a checked frame can make (10 s at scale 100 in 1e-4 s steps is 10^7) are cut
+// short to keep a run quick; a loop that never ends would show as a time-out, not here.
+constexpr int kStepBudget = 1000000;
+
+bool StartObjectModel() {
+    ThreadInitializeMemory();
+    Object::StaticInitialize();
+    Object::InitializeAllClasses();
+    Object::CallInitializeClass();
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace ORVEX_FILE_ID;
+    static const bool started = StartObjectModel();
+    (void)started;
+    if (size == 0) return 0;
+    OrvexTest::LogCapture log;
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    bytes.assign(data + 1, data + size);
+    MemoryCacheReader reader(bytes);
+    BinaryReadTransfer transfer;
+    transfer.GetCursor().Init(reader, 0, bytes.size());
+
+    TimeManager* manager =
+        static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));
+    manager->VirtualRedirectTransfer(transfer);
+    const bool checked = (data[0] & 1) != 0;
+    if (checked) manager->CheckConsistency();
+    manager->FinishLoad(kAwakeFromRead);
+    int steps = 0;
+    for (int frame = 0; frame < 4 && steps < kStepBudget; ++frame) {
+        for (int i = 0; i < (data[0] >> 1); ++i) GetDeviceClock().AdvanceRefresh();
+        manager->Update();
+        while (steps < kStepBudget && manager->StepFixedTime()) ++steps;
+    }
+    if (checked && (manager->GetTimeScale() < 0.0f || manager->GetTimeScale() > 100.0f)) std::abort();
+    Object::DestroySingleObject(manager);
+    return 0;
+}

@@ -1,0 +1,261 @@
+// Runs under a virtual X server (xvfb-run) with SDL's dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/SDLWindowBackend.h"
+#include "Platform/GL/GLContext.h"
+#include "Platform/GL/GLFunctions.h"
+#include "Platform/GL/GLLayer.h"
+#include "Tests/Support/GLTestEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new OrvexTest::GLTestEnvironment);
+
+class TerminateDelegate : public ApplicationDelegate {
+public:
+    uint32_t ImplementedMethods() const override { return kAppWillTerminate; }
+    void WillTerminate() override { ++terminated; }
+    int terminated = 0;
+};
+
+// A 32x24-point screen at scale 2: a 64x48-pixel window.
+class SDLWindowBackendTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DeviceProfile profile;
+        profile.screenWidth = 32;
+        profile.screenHeight = 24;
+        profile.scale = 2.0f;
+        GetDevice().Start(profile, false, 0, 1);
+        GetDevice().SetDelegate(&m_Delegate);
+        GetDevice().SetInputHandler([this](const DeviceEvent& e) { m_Input.push_back(e); });
+        ASSERT_TRUE(m_Backend.Open(GetDevice(), "window backend test"));
+    }
+    void TearDown() override {
+        m_Backend.Close();
+        GetDevice().Stop();
+    }
+
+    void Translate(const SDL_Event& event) { m_Backend.TranslateEvent(event, m_Events); }
+
+    static SDL_Event Mouse(uint32_t type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    }
+    static SDL_Event Key(uint32_t type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        return e;
+    }
+
+    TerminateDelegate m_Delegate;
+    SDLWindowBackend m_Backend;
+    std::vector<DeviceEvent> m_Events;
+    std::vector<DeviceEvent> m_Input;
+};
+
+// The colour of the window's pixel at (x, y).
+SDL_Color WindowPixel(SDL_Window* window, int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_LockSurface(surface);
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    uint32_t value = 0;
+    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    SDL_UnlockSurface(surface);
+    SDL_Color c{};
+    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+TEST_F(SDLWindowBackendTest, OpensShowsClearedFramesAndClosesOnQuit) {
+    EXPECT_EQ(GetActiveWindowBackend(), &m_Backend);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Backend.Window(), &w, &h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 48);
+
+    OrvexGLContext* context = OrvexCreateGLContext(2, nullptr);
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(OrvexMakeContextCurrent(context));
+    OrvexGLLayer layer;
+    layer.width = 64;
+    layer.height = 48;
+    GLuint renderbuffer = 0, framebuffer = 0;
+    gGL.GenRenderbuffers(1, &renderbuffer);
+    gGL.BindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    ASSERT_TRUE(OrvexRenderbufferStorageFromLayer(context, layer));
+    gGL.GenFramebuffers(1, &framebuffer);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    ASSERT_EQ(gGL.CheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+    // Each display-link call clears the frame to red and shows it; the third asks the window
+    // to close.
+    int frames = 0;
+    std::vector<uint8_t> pixels(64 * 48 * 4);
+    SDL_Color top{}, bottom{};  // the window's pixels right after the frame was shown
+    GetDevice().CreateDisplayLink([&] {
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gGL.ClearColor(1, 0, 0, 1);
+        gGL.Clear(GL_COLOR_BUFFER_BIT);
+        gGL.ReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        m_Backend.ShowFrame(pixels.data(), 64, 48);
+        top = WindowPixel(m_Backend.Window(), 32, 10);
+        bottom = WindowPixel(m_Backend.Window(), 32, 38);
+        if (++frames == 3) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }, 1);
+    GetDevice().Launch(std::string());
+
+    int refreshes = 0;
+    while (m_Backend.RunRefresh() && refreshes < 600) ++refreshes;
+    EXPECT_TRUE(m_Backend.QuitRequested());
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(m_Delegate.terminated, 1);
+    EXPECT_FALSE(m_Backend.RunRefresh());  // no more ticks after the quit
+
+    EXPECT_EQ(top.r, 255);
+    EXPECT_EQ(top.g, 0);
+    EXPECT_EQ(bottom.r, 255);
+    EXPECT_EQ(bottom.b, 0);
+
+    m_Backend.Close();
+    EXPECT_FALSE(m_Backend.IsOpen());
+    EXPECT_EQ(GetActiveWindowBackend(), nullptr);
+    gGL.DeleteFramebuffers(1, &framebuffer);
+    gGL.DeleteRenderbuffers(1, &renderbuffer);
+    OrvexMakeContextCurrent(nullptr);
+    OrvexDestroyGLContext(context);
+}
+
+TEST_F(SDLWindowBackendTest, FramesInGLRowOrderAreShownUprightAndScaledToTheWindow) {
+    // 4x2 pixels, bottom row first: green below, red above.
+    std::vector<uint8_t> frame(4 * 2 * 4, 0);
+    for (int x = 0; x < 4; ++x) {
+        frame[(0 * 4 + x) * 4 + 1] = 255;
+        frame[(1 * 4 + x) * 4 + 0] = 255;
+    }
+    for (uint8_t* pixel = frame.data() + 3; pixel < frame.data() + frame.size(); pixel += 4) *pixel = 255;
+    m_Backend.ShowFrame(frame.data(), 4, 2);
+    const SDL_Color top = WindowPixel(m_Backend.Window(), 32, 5);
+    const SDL_Color bottom = WindowPixel(m_Backend.Window(), 32, 43);
+    EXPECT_EQ(top.r, 255);
+    EXPECT_EQ(top.g, 0);
+    EXPECT_EQ(bottom.r, 0);
+    EXPECT_EQ(bottom.g, 255);
+    m_Backend.ShowFrame(nullptr, 4, 2);  // refused, nothing shown
+    m_Backend.ShowFrame(frame.data(), 0, 2);
+}
+
+TEST_F(SDLWindowBackendTest, MouseIsOneFingerInPointsAndAltAddsAMirroredSecond) {
+    SDL_SetModState(KMOD_NONE);
+    Translate(Mouse(SDL_MOUSEBUTTONDOWN, 10, 8));
+    Translate(Mouse(SDL_MOUSEMOTION, 12, 8));
+    Translate(Mouse(SDL_MOUSEBUTTONUP, 12, 8));
+    Translate(Mouse(SDL_MOUSEMOTION, 20, 20));  // no finger while the button is up
+    ASSERT_EQ(m_Events.size(), 3u);
+    EXPECT_EQ(m_Events[0].action, kDeviceTouchBegan);
+    EXPECT_EQ(m_Events[1].action, kDeviceTouchMoved);
+    EXPECT_EQ(m_Events[2].action, kDeviceTouchEnded);
+    EXPECT_EQ(m_Events[1].index, 0);
+    EXPECT_FLOAT_EQ(m_Events[1].values[0], 6.0f);
+    EXPECT_FLOAT_EQ(m_Events[1].values[1], 4.0f);
+
+    m_Events.clear();
+    SDL_SetModState(KMOD_LALT);
+    Translate(Mouse(SDL_MOUSEBUTTONDOWN, 10, 8));
+    SDL_SetModState(KMOD_NONE);  // the mirror lasts until the button goes up
+    Translate(Mouse(SDL_MOUSEBUTTONUP, 10, 8));
+    ASSERT_EQ(m_Events.size(), 4u);
+    EXPECT_EQ(m_Events[1].index, 1);
+    EXPECT_FLOAT_EQ(m_Events[1].values[0], 32.0f - 5.0f);
+    EXPECT_FLOAT_EQ(m_Events[1].values[1], 24.0f - 4.0f);
+    EXPECT_EQ(m_Events[3].index, 1);
+    EXPECT_EQ(m_Events[3].action, kDeviceTouchEnded);
+}
+
+TEST_F(SDLWindowBackendTest, FingersGetTheirOwnIdsAndPositionsInPoints) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    Translate(e);
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.fingerId = 99;  // never went down: ignored
+    Translate(e);
+    e.type = SDL_FINGERUP;
+    e.tfinger.fingerId = 77;
+    Translate(e);
+    ASSERT_EQ(m_Events.size(), 2u);
+    EXPECT_EQ(m_Events[0].index, 2);
+    EXPECT_FLOAT_EQ(m_Events[0].values[0], 16.0f);
+    EXPECT_FLOAT_EQ(m_Events[0].values[1], 6.0f);
+    EXPECT_EQ(m_Events[1].action, kDeviceTouchEnded);
+}
+
+TEST_F(SDLWindowBackendTest, KeysCarryTheEngineNamesAndTheRotateKeySwapsTheWindow) {
+    const struct {
+        SDL_Keycode key;
+        const char* name;
+    } cases[] = {{SDLK_a, "a"}, {SDLK_SPACE, "space"}, {SDLK_LSHIFT, "left shift"}, {SDLK_KP_5, "[5]"},
+                 {SDLK_PAGEUP, "page up"}, {SDLK_1, "1"}};
+    for (const auto& c : cases) {
+        m_Events.clear();
+        Translate(Key(SDL_KEYDOWN, c.key));
+        ASSERT_EQ(m_Events.size(), 1u) << c.name;
+        EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kKey);
+        EXPECT_EQ(m_Events[0].action, kDeviceKeyDown);
+        EXPECT_EQ(m_Events[0].text, c.name);
+    }
+    m_Events.clear();
+    Translate(Key(SDL_KEYDOWN, SDLK_F12));
+    Translate(Key(SDL_KEYUP, SDLK_F12));
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kRotation);
+    EXPECT_EQ(m_Events[0].action, 1);  // the 64x48 window was wide: back to portrait
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Backend.Window(), &w, &h);
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 64);
+}
+
+TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {
+    const struct {
+        uint8_t windowEvent;
+        int lifeCycle;
+    } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, kDeviceResignActive}, {SDL_WINDOWEVENT_FOCUS_GAINED, kDeviceBecomeActive},
+                 {SDL_WINDOWEVENT_MINIMIZED, kDeviceEnterBackground}, {SDL_WINDOWEVENT_RESTORED, kDeviceEnterForeground}};
+    for (const auto& c : cases) {
+        m_Events.clear();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = c.windowEvent;
+        Translate(e);
+        ASSERT_EQ(m_Events.size(), 1u);
+        EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kLifeCycle);
+        EXPECT_EQ(m_Events[0].action, c.lifeCycle);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

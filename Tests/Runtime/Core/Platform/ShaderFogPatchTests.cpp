@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Runtime/Core/Platform/ShaderFogPatch.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kVertex = "#version 300 es\n#define A 1\nin vec4 v;\nvoid main() {\n  gl_Position = v;\n  x = 1;\n}\n";
+const char* const kFragment = "#version 300 es\nout lowp vec4 _glesFragColor;\nvoid main() {\n  _glesFragColor = vec4(1.0);\n}\n";
+
+TEST(ShaderFogPatch, DeclarationsFollowTheDirectivesInTheTextsVersionForm) {
+    std::string vertex = kVertex, fragment = kFragment;
+    ASSERT_TRUE(PatchShaderFog(vertex, fragment, 1, true));
+    EXPECT_EQ(vertex.rfind("#version 300 es\n#define A 1\nuniform highp vec4 _orvex_FogParams;\nuniform lowp vec4 _orvex_FogColor;\n"
+                           "out lowp vec4 _orvex_FogColorPreMul;\nout lowp vec4 _orvex_FogVar;\nin vec4 v;\n", 0), 0u);
+    // The fog statement follows the gl_Position assignment and its line break.
+    EXPECT_NE(vertex.find("  gl_Position = v;\n  _orvex_FogVar = vec4(clamp (_orvex_FogParams.z * gl_Position.z"), std::string::npos);
+    EXPECT_EQ(fragment.rfind("#version 300 es\nin lowp vec4 _orvex_FogColorPreMul;\nin lowp vec4 _orvex_FogVar;\nout lowp vec4 _glesFragColor;\n", 0), 0u);
+    EXPECT_NE(fragment.find("void main() {\nlowp vec4 _patchFragColor;\n\n  _patchFragColor = vec4(1.0);\n"), std::string::npos);
+    EXPECT_NE(fragment.find("\n  _glesFragColor = _patchFragColor * _orvex_FogVar + _orvex_FogColorPreMul;\n\n}"), std::string::npos);
+}
+
+TEST(ShaderFogPatch, PerPixelFogMixesInTheFragmentAndOldVersionsUseVaryings) {
+    std::string vertex = "attribute vec4 v;\nvoid main() { gl_Position = v; x(); }\n";
+    std::string fragment = "void main() { gl_FragColor = vec4(1.0); }";
+    ASSERT_TRUE(PatchShaderFog(vertex, fragment, 3, false));
+    EXPECT_EQ(vertex.rfind("uniform highp vec4 _orvex_FogParams;\nvarying lowp float _orvex_FogVar;\n", 0), 0u);
+    EXPECT_NE(vertex.find("gl_Position = v;  float _patchFog = _orvex_FogParams.x * gl_Position.z;\n  _patchFog = _patchFog * _patchFog;\n"),
+              std::string::npos);
+    EXPECT_EQ(fragment.rfind("uniform lowp vec4 _orvex_FogColor;\nvarying lowp float _orvex_FogVar;\n", 0), 0u);
+    EXPECT_NE(fragment.find("_patchFragColor = vec4(1.0);\n  _patchFragColor.rgb = mix (_orvex_FogColor.rgb, _patchFragColor.rgb, _orvex_FogVar); "
+                            "gl_FragColor = _patchFragColor;\n }"),
+              std::string::npos);
+}
+
+TEST(ShaderFogPatch, TextsWithoutWhatThePatchNeedsAreRefused) {
+    struct Case {
+        const char* vertex;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"void main() { }", "void main() { gl_FragColor = vec4(1.0); }"},           // no gl_Position
+        {"void main() { gl_Position = v;", "void main() { gl_FragColor = c; }"},    // nothing after it
+        {"void main() { gl_Position = v; }", "void main() { discard; }"},           // no colour output
+        {"void main() { gl_Position = v; }", "gl_FragColor"},                       // no main
+        {"void main() { gl_Position = v; }", "void main() { gl_FragColor = c; "},  // no closing brace
+    };
+    for (const Case& c : cases) {
+        std::string vertex = c.vertex, fragment = c.fragment;
+        EXPECT_FALSE(PatchShaderFog(vertex, fragment, 2, false)) << c.vertex << " / " << c.fragment;
+    }
+}
+
+TEST(ShaderFogPatch, VersionsAndVaryingRoom) {
+    EXPECT_EQ(GetGLSLVersion("  \n# version  300 es\n"), 300);
+    EXPECT_EQ(GetGLSLVersion("#define X\n#version 300 es"), 0);
+    EXPECT_EQ(GetGLSLVersion(""), 0);
+    EXPECT_TRUE(FogVaryingsFit("varying a; varying b;", 4));
+    EXPECT_FALSE(FogVaryingsFit("varying a; varying b; varying c;", 4));
+    EXPECT_FALSE(FogVaryingsFit("", 1));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

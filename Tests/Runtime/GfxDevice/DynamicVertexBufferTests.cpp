@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Runtime/GfxDevice/GLES20/DynamicGLES2VBO.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GeometryTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PixelNear;
+using OrvexTest::TestDevice;
+
+constexpr uint32_t kPositionColor = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+
+struct ChunkVertex {
+    float x, y, z;
+    uint32_t color;  // red in the lowest byte
+};
+
+void WriteSquare(ChunkVertex* out, float x0, float y0, float x1, float y1, uint32_t color) {
+    out[0] = {x0, y0, 0, color};
+    out[1] = {x1, y0, 0, color};
+    out[2] = {x1, y1, 0, color};
+    out[3] = {x0, y1, 0, color};
+}
+
+class DynamicVertexBufferTest : public OrvexTest::GeometryDrawTest {
+protected:
+    DynamicGLES2VBO& Buffer() { return TestDevice().GetDynamicGLES2VBO(); }
+};
+
+TEST_F(DynamicVertexBufferTest, ChunkRecordsStrideAndLendsWholeKilobytes) {
+    DynamicGLES2VBO& vbo = Buffer();
+    EXPECT_EQ(&TestDevice().GetDynamicVBO(), &vbo);
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, 0, 0, kChunkQuads, &vertices, &indices));
+    EXPECT_TRUE(vbo.IsChunkLent());
+    EXPECT_EQ(vbo.GetChunkStride(), 16u);
+    EXPECT_NE(vertices, nullptr);
+    EXPECT_EQ(indices, nullptr);  // quads take no indices
+    vbo.ReturnChunk(0, 0);
+    EXPECT_FALSE(vbo.IsChunkLent());
+
+    ASSERT_TRUE(vbo.BorrowChunk(0x3F, 1000, 30, kChunkTriangles, &vertices, &indices));
+    EXPECT_EQ(vbo.GetChunkStride(), 60u);
+    EXPECT_GE(vbo.GetClientVertexCapacity(), 60000u);
+    EXPECT_EQ(vbo.GetClientVertexCapacity() % 1024, 0u);
+    EXPECT_NE(indices, nullptr);
+    vbo.ReturnChunk(0, 0);
+}
+
+TEST_F(DynamicVertexBufferTest, EmptyChunksDrawNothing) {
+    struct Case {
+        int mode;
+        uint32_t vertices, indices;
+        bool empty;
+    };
+    const Case cases[] = {
+        {kChunkTriangleStrip, 0, 0, true}, {kChunkQuads, 0, 0, true},     {kChunkQuads, 4, 0, false},
+        {kChunkTriangles, 3, 0, true},     {kChunkTriangles, 3, 3, false}, {kChunkIndexedTriangles, 4, 0, true},
+    };
+    DynamicGLES2VBO& vbo = Buffer();
+    for (const Case& c : cases) {
+        void* vertices = nullptr;
+        void* indices = nullptr;
+        ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, 8, 8, c.mode, &vertices, &indices));
+        std::memset(vertices, 0, 8 * 16);
+        if (indices != nullptr) std::memset(indices, 0, 16);
+        vbo.ReturnChunk(c.vertices, c.indices);
+        EXPECT_EQ(vbo.GetChunkChannelMask() == 0, c.empty) << "mode " << c.mode;
+        TestDevice().ResetFrameStats();
+        vbo.DrawReturnedChunk(PositionAndColor());
+        EXPECT_EQ(TestDevice().GetFrameStats().GetDrawStats().calls, c.empty ? 0 : 1) << "mode " << c.mode;
+    }
+}
+
+TEST_F(DynamicVertexBufferTest, QuadAndIndexedChunksDrawTheirPixels) {
+    DynamicGLES2VBO& vbo = Buffer();
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, 8, 0, kChunkQuads, &vertices, &indices));
+    ChunkVertex* v = static_cast<ChunkVertex*>(vertices);
+    WriteSquare(v, -1, -1, 0, 0, 0xFF0000FFu);
+    WriteSquare(v + 4, 0, 0, 1, 1, 0xFF00FF00u);
+    vbo.ReturnChunk(8, 0);
+    vbo.DrawReturnedChunk(PositionAndColor());
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, 0.5f), 0, 0, 0, 255));
+    EXPECT_NE(vbo.GetQuadIndexBufferName(), 0u);
+    EXPECT_EQ(TestDevice().GetFrameStats().GetDrawStats().tris, 4);
+
+    // Mode 6 draws exactly as mode 0.
+    for (int mode : {kChunkTriangles, kChunkIndexedTriangles}) {
+        const float black[4] = {0, 0, 0, 1};
+        TestDevice().Clear(kGfxClearAll, black, 1.0f, 0);
+        ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, 4, 6, mode, &vertices, &indices));
+        WriteSquare(static_cast<ChunkVertex*>(vertices), -1, 0, 0, 1, 0xFFFF0000u);
+        const uint16_t triangles[6] = {0, 1, 2, 0, 2, 3};
+        std::memcpy(indices, triangles, sizeof(triangles));
+        vbo.ReturnChunk(4, 6);
+        vbo.DrawReturnedChunk(PositionAndColor());
+        EXPECT_TRUE(PixelNear(Probe(-0.5f, 0.5f), 0, 0, 255, 255)) << "mode " << mode;
+        EXPECT_TRUE(PixelNear(Probe(0.5f, -0.5f), 0, 0, 0, 255)) << "mode " << mode;
+    }
+}
+
+TEST_F(DynamicVertexBufferTest, ChunksBeyondTheirLimitsAreRefused) {
+    DynamicGLES2VBO& vbo = Buffer();
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(vbo.BorrowChunk(kPositionColor, DynamicGLES2VBO::kMaxQuadVertices + 4, 0, kChunkQuads, &vertices,
+                                 &indices));
+    EXPECT_EQ(vertices, nullptr);
+    EXPECT_FALSE(vbo.BorrowChunk(kPositionColor, 4, 0, 9, &vertices, &indices));
+    ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, 4, 6, kChunkTriangles, &vertices, &indices));
+    std::memset(vertices, 0, 64);
+    vbo.ReturnChunk(4, 7000);  // more indices than lent
+    EXPECT_EQ(vbo.GetChunkChannelMask(), 0u);
+    vbo.DrawReturnedChunk(PositionAndColor());
+    EXPECT_EQ(TestDevice().GetFrameStats().GetDrawStats().calls, 0);
+    EXPECT_EQ(log.Get().size(), 3u);
+}
+
+TEST_F(DynamicVertexBufferTest, StreamingSpaceIsClientMemory) {
+    DynamicGLES2VBO& vbo = Buffer();
+    void* space = vbo.GetStreamingSpace(GL_ARRAY_BUFFER, 100000, false);
+    EXPECT_EQ(space, vbo.GetClientVertexMemory());
+    EXPECT_GE(vbo.GetClientVertexCapacity(), 100000u);
+    EXPECT_NE(vbo.GetStreamingSpace(GL_ELEMENT_ARRAY_BUFFER, 10, false), nullptr);
+    EXPECT_EQ(vbo.GetStreamingSpace(GL_TEXTURE_2D, 10, false), nullptr);
+    EXPECT_EQ(vbo.FinishStreamingSpace(100000, false), 0u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,106 @@
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+
+#include <cstddef>
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+
+namespace OrvexTest {
+
+void BeginProgramFrame(const float clear[4]) {
+    GfxDeviceGLES20& device = TestDevice();
+    device.BeginFrame();
+    RenderSurfaceHandle colors[1] = {device.GetBackBufferColorSurface()};
+    device.BindRenderTargets(1, colors, device.GetBackBufferDepthSurface(), 0, -1);
+    device.SetViewport(0, 0, kBackBufferSize, kBackBufferSize);
+    device.Clear(kGfxClearAll, clear, 1.0f, 0);
+    DepthStateDesc depth;
+    depth.writeEnable = 0;
+    depth.compareFunc = kFuncDisabled;
+    device.SetDepthState(device.CreateDepthState(depth));
+    RasterStateDesc raster;
+    raster.cull = kCullOff;
+    device.SetRasterState(device.CreateRasterState(raster));
+    device.SetBlendState(device.CreateBlendState(BlendStateDesc()), 0.0f);
+    const Matrix4x4f identity;
+    device.SetViewMatrix(&identity[0]);
+    device.SetWorldMatrix(&identity[0]);
+    Matrix4x4f projection;
+    projection.SetOrtho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f);
+    device.SetProjectionMatrix(projection);
+}
+
+void EndProgramFrame() {
+    ClearShaders();
+    TestDevice().EndFrame();
+}
+
+void MakeQuad(QuadVertex vertices[4], float x0, float y0, float x1, float y1, float z) {
+    const float corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+    const float uvs[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = QuadVertex{{corners[i][0], corners[i][1], z}, {1, 1, 1, 1}, {0, 0, 1}, {uvs[i][0], uvs[i][1]}};
+}
+
+void DrawQuad(const QuadVertex vertices[4], bool withColors) {
+    GfxDeviceGLES20& device = TestDevice();
+    GLuint buffer = 0;
+    gGL.GenBuffers(1, &buffer);
+    gGL.BindBuffer(GL_ARRAY_BUFFER, buffer);
+    gGL.BufferData(GL_ARRAY_BUFFER, sizeof(QuadVertex) * 4, vertices, GL_STREAM_DRAW);
+    struct Attribute {
+        GLuint location;
+        GLint size;
+        size_t offset;
+    };
+    const Attribute attributes[] = {{0, 3, offsetof(QuadVertex, position)},
+                                    {1, 4, offsetof(QuadVertex, color)},
+                                    {2, 3, offsetof(QuadVertex, normal)},
+                                    {3, 2, offsetof(QuadVertex, uv)}};
+    for (const Attribute& a : attributes) {
+        if (a.location == 1 && !withColors) continue;
+        gGL.EnableVertexAttribArray(a.location);
+        gGL.VertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                                reinterpret_cast<const void*>(a.offset));
+    }
+    device.SetVertexColorPresent(withColors);
+    device.SetCurrentPrimitiveType(kPrimitiveTriangleStripDeprecated);
+    device.BeforeDrawCall(false);
+    gGL.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    for (const Attribute& a : attributes) gGL.DisableVertexAttribArray(a.location);
+    gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+    gGL.DeleteBuffers(1, &buffer);
+}
+
+TextureID MakeTexture(int width, int height, const uint8_t* rgba) {
+    GfxDeviceGLES20& device = TestDevice();
+    const TextureID texture = GfxDevice::IssueTextureId();
+    device.GetOrCreateNativeTexture(texture);
+    device.SetTexture(kShaderFragment, 0, 0, texture, kTexDim2D, 0.0f);
+    gGL.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    device.SetTextureParams(texture, kTexDim2D, kTexFilterNearest, kTexWrapClamp, 1, false, 0);
+    return texture;
+}
+
+void DeleteTexture(TextureID texture) { TestDevice().DeleteTexture(texture); }
+
+void ClearShaders() {
+    GpuProgram* programs[kShaderTypeCount] = {};
+    const GpuProgramParameters* params[kShaderTypeCount] = {};
+    const uint8_t* values[kShaderTypeCount] = {};
+    TestDevice().SetShaders(programs, params, values);
+}
+
+void SetProgram(GpuProgram* program, const GpuProgramParameters* params, const uint8_t* values) {
+    GpuProgram* programs[kShaderTypeCount] = {};
+    const GpuProgramParameters* paramList[kShaderTypeCount] = {};
+    const uint8_t* valueList[kShaderTypeCount] = {};
+    programs[kShaderVertex] = program;
+    paramList[kShaderVertex] = params;
+    valueList[kShaderVertex] = values;
+    TestDevice().SetShaders(programs, paramList, valueList);
+}
+
+}  // namespace OrvexTest

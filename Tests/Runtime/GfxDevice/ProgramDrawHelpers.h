@@ -1,0 +1,31 @@
+// Drawing for program tests: a frame on the 64x64 back buffer with plain state, quads from raw GL
+// buffers through the device's draw preparation, and small textures registered with the device.
+#pragma once
+#include <cstdint>
+
+#include "Runtime/GfxDevice/GfxDevice.h"
+
+namespace OrvexTest {
+
+struct QuadVertex {
+    float position[3];
+    float color[4];
+    float normal[3];
+    float uv[2];
+};
+
+// Clears to `clear`, no depth test, culling or blending, world and view identity and a projection
+// that maps x and y of 0..1 onto the back buffer.
+void BeginProgramFrame(const float clear[4]);
+void EndProgramFrame();
+// A quad over x, y in [x0, x1] x [y0, y1] at depth z, uv 0..1, white vertices, normal +z.
+void MakeQuad(QuadVertex vertices[4], float x0, float y0, float x1, float y1, float z = 0.0f);
+void DrawQuad(const QuadVertex vertices[4], bool withColors = true);
+// An RGBA texture with point filtering, clamped.
+TextureID MakeTexture(int width, int height, const uint8_t* rgba);
+void DeleteTexture(TextureID texture);
+// No GLSL program: the next draws use the fixed-function emulation.
+void ClearShaders();
+void SetProgram(GpuProgram* program, const GpuProgramParameters* params, const uint8_t* values);
+
+}  // namespace OrvexTest

@@ -1,0 +1,212 @@
+// Objects read on a loading thread and handed to the main thread: preallocated level IDs, the
+// thread-loaded list, time-sliced integration and the load-order hand-over.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Platform/Thread.h"
+#include "Runtime/Serialize/LoadProgress.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/SerializedFileWriter.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SerializeTest;
+
+const char* const kLevel = "level3";
+constexpr int kThreadedAwake = kAwakeFromRead | kAwakeFromReadThreaded;
+
+int WaitForIntegrationEntry(void*) {
+    GetPersistentManager().WaitForIntegration();
+    return 0;
+}
+
+class ThreadedLoadingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreatePersistentManager();
+        GetPersistentManager().SetPathRedirect(kLevel, m_Folder.Join(kLevel));
+    }
+    void TearDown() override {
+        TestAsset::s_FinishLoadHook = nullptr;
+        for (int id : m_Registered)
+            if (Object* object = Object::IDToPointer(id)) Object::DestroySingleObject(object);
+        DestroyPersistentManager();
+    }
+
+    // Assets at the given path IDs, each referring to the next (the last to the first).
+    void WriteLevel(const std::vector<int>& pathIDs) {
+        std::vector<TestAsset*> assets;
+        BuildObjectTable table;
+        for (int pathID : pathIDs) {
+            TestAsset* asset = static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault));
+            asset->SetName(("asset" + std::to_string(pathID)).c_str());
+            ASSERT_TRUE(table.Assign(*asset, kLevel, pathID));
+            assets.push_back(asset);
+        }
+        for (size_t i = 0; i < assets.size(); ++i) assets[i]->m_Strong = PPtr<Object>(assets[(i + 1) % assets.size()]);
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+        for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+    }
+    // The highest persistent ID handed out so far (asking for a new pair takes one more).
+    int HighestID() { return GetPersistentManager().IDForPathAndPathID("probe" + std::to_string(m_Probes++), 1); }
+    int ThreadLoadedCount(const std::vector<int>& ids) {
+        int count = 0;
+        for (int id : ids) count += GetPersistentManager().FindThreadLoadedObject(id) != nullptr;
+        return count;
+    }
+
+    OrvexTest::TemporaryFolder m_Folder;
+    OrvexTest::LogCapture m_Log;
+    std::vector<int> m_Registered;
+    int m_Probes = 0;
+};
+
+TEST_F(ThreadedLoadingTest, PreallocatesConsecutiveSceneIDsForALevel) {
+    WriteLevel({7, 100});
+    PersistentManager& manager = GetPersistentManager();
+    const int highest = HighestID();
+    const int pathIDs[3] = {7, 100, -5};
+    int ids[3] = {};
+    float progressValue = 0;
+    LoadProgress progress(&progressValue, 0.9f, 3);
+    EXPECT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 3, true, progress));
+    EXPECT_EQ(ids[0], highest + 16);
+    EXPECT_EQ(ids[1], highest + 202);
+    EXPECT_EQ(ids[2], 0);
+    EXPECT_FLOAT_EQ(progressValue, 0.9f);
+    EXPECT_EQ(HighestID(), highest + 204);
+    m_Registered.assign(ids, ids + 2);
+
+    auto* first = static_cast<TestAsset*>(manager.FindThreadLoadedObject(ids[0]));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Object::IDToPointer(ids[0]), nullptr);
+    EXPECT_FALSE(first->IsPersistent());
+    EXPECT_EQ(first->m_Strong.GetInstanceID(), ids[1]);
+    // The range is gone with the load: its IDs name no file location any more.
+    SerializedObjectIdentifier identifier;
+    EXPECT_FALSE(manager.FindIdentifier(ids[0], identifier));
+
+    manager.IntegrateEverything();
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    EXPECT_EQ(Object::IDToPointer(ids[0]), first);
+    EXPECT_EQ(first->m_AwakeModes, std::vector<int>{kThreadedAwake});
+}
+
+TEST_F(ThreadedLoadingTest, AThreadLoadedObjectIsReadOnceAndIntegratedOnDemand) {
+    WriteLevel({1, 2});
+    PersistentManager& manager = GetPersistentManager();
+    const int id = manager.IDForPathAndPathID(kLevel, 1);
+    m_Registered = {id, manager.IDForPathAndPathID(kLevel, 2)};
+    Object* loaded = manager.LoadObjectOnLoadingThread(id);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsPersistent());
+    EXPECT_EQ(manager.LoadObjectOnLoadingThread(id), loaded);
+    EXPECT_TRUE(manager.IsBeingLoadedOrThreadLoaded(id));
+    EXPECT_TRUE(manager.CanLoadObject(id));
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    // Resolving the ID on the main thread integrates the same object.
+    EXPECT_EQ(LoadPersistentObject(id), loaded);
+    EXPECT_EQ(Object::IDToPointer(id), loaded);
+    EXPECT_FALSE(manager.IsBeingLoadedOrThreadLoaded(id));
+    EXPECT_EQ(static_cast<TestAsset*>(loaded)->m_AwakeModes, std::vector<int>{kThreadedAwake});
+}
+
+TEST_F(ThreadedLoadingTest, ListLoadsSkipWhatIsLoadedOrMissingAndStillReachTheirTotal) {
+    WriteLevel({1, 2, 3});
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<int> ids = {manager.IDForPathAndPathID(kLevel, 1), manager.IDForPathAndPathID(kLevel, 2),
+                            manager.IDForPathAndPathID(kLevel, 3)};
+    m_Registered = ids;
+    Object* already = LoadPersistentObject(ids[0]);
+    ASSERT_NE(already, nullptr);
+    const int request[5] = {ids[0], ids[1], ids[1], manager.IDForPathAndPathID("missing", 1), 12345};
+    float progressValue = 0;
+    LoadProgress progress(&progressValue, 1.0f, 5);
+    manager.LoadObjectListOnLoadingThread(request, 5, progress);
+    EXPECT_FLOAT_EQ(progressValue, 1.0f);
+    EXPECT_EQ(ThreadLoadedCount(ids), 1);
+    EXPECT_NE(manager.FindThreadLoadedObject(ids[1]), nullptr);
+    EXPECT_TRUE(manager.LoadFileOnLoadingThread("missing", nullptr, nullptr, -1, false, progress));
+    // A whole-file load without preallocation leaves what is loaded already alone.
+    LoadProgress fileProgress;
+    EXPECT_FALSE(manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, false, fileProgress));
+    EXPECT_EQ(fileProgress.total, 3);
+    EXPECT_EQ(fileProgress.done, 3);
+    EXPECT_EQ(ThreadLoadedCount(ids), 2);
+    AwakeFromLoadQueue buckets(kMemDefault);
+    manager.MoveToBuckets(buckets);
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    EXPECT_EQ(buckets.GetBucket(1).size(), 2u);
+    buckets.RegisterAll();
+    PersistentManager::AwakeBuckets(buckets);
+    EXPECT_EQ(static_cast<TestAsset*>(Object::IDToPointer(ids[2]))->m_AwakeModes, std::vector<int>{kThreadedAwake});
+}
+
+TEST_F(ThreadedLoadingTest, PerFrameIntegrationWaitsForPermissionAndTakesAtLeastOneObject) {
+    WriteLevel({1, 2, 3});
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<int> ids = {manager.IDForPathAndPathID(kLevel, 1), manager.IDForPathAndPathID(kLevel, 2),
+                            manager.IDForPathAndPathID(kLevel, 3)};
+    m_Registered = ids;
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, false, progress));
+    manager.IntegrateWithinBudget(1.0);
+    EXPECT_EQ(ThreadLoadedCount(ids), 3);
+
+    Thread waiter;
+    waiter.Run(&WaitForIntegrationEntry, nullptr);
+    while (!manager.IsIntegrationAllowed()) Thread::Sleep(0.001);
+    manager.IntegrateWithinBudget(0.0);
+    EXPECT_EQ(ThreadLoadedCount(ids), 2);
+    EXPECT_NE(Object::IDToPointer(ids[0]), nullptr);
+    while (manager.HasThreadLoadedObjects()) manager.IntegrateWithinBudget(0.0);
+    waiter.WaitForExit(false);
+    EXPECT_FALSE(manager.IsIntegrationAllowed());
+    for (int id : ids) EXPECT_NE(Object::IDToPointer(id), nullptr);
+}
+
+// Holds the integration lock on another thread from inside an object's FinishLoad.
+std::atomic<int> s_HolderState{0};
+int HoldIntegrationLock(void*) {
+    Mutex& mutex = GetPersistentManager().GetIntegrationMutex();
+    mutex.Lock();
+    s_HolderState = 1;
+    while (s_HolderState != 2) Thread::Sleep(0.001);
+    mutex.Unlock();
+    return 0;
+}
+Thread s_Holder;
+
+TEST_F(ThreadedLoadingTest, PerFrameIntegrationStopsWhenItCannotRetakeTheLock) {
+    WriteLevel({1, 2});
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<int> ids = {manager.IDForPathAndPathID(kLevel, 1), manager.IDForPathAndPathID(kLevel, 2)};
+    m_Registered = ids;
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, false, progress));
+    Thread waiter;
+    waiter.Run(&WaitForIntegrationEntry, nullptr);
+    while (!manager.IsIntegrationAllowed()) Thread::Sleep(0.001);
+    s_HolderState = 0;
+    TestAsset::s_FinishLoadHook = [](TestAsset&) {
+        TestAsset::s_FinishLoadHook = nullptr;
+        s_Holder.Run(&HoldIntegrationLock, nullptr);
+        while (s_HolderState != 1) Thread::Sleep(0.001);
+    };
+    manager.IntegrateWithinBudget(10.0);
+    // Returned at once, leaving the other thread's hold untouched.
+    EXPECT_TRUE(manager.GetIntegrationMutex().IsLocked());
+    s_HolderState = 2;
+    s_Holder.WaitForExit(false);
+    EXPECT_EQ(ThreadLoadedCount(ids), 1);
+    while (manager.HasThreadLoadedObjects()) manager.IntegrateWithinBudget(10.0);
+    waiter.WaitForExit(false);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
