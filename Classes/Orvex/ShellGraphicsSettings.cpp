@@ -1,19 +1,25 @@
 #include "Classes/Orvex/ShellGraphicsSettings.h"
 
-namespace { namespace ORVEX_FILE_ID {
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 
-ShellGraphicsSettings s_Settings;
+bool ShellUse32BitColor() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings ? settings->use32BitDisplayBuffer : true;
+}
 
-}}  // namespace ::ORVEX_FILE_ID
+bool ShellUse24BitDepth() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings ? settings->use24BitDepthBuffer : true;
+}
 
-void SetShellGraphicsSettings(const ShellGraphicsSettings& settings) { ORVEX_FILE_ID::s_Settings = settings; }
-const ShellGraphicsSettings& GetShellGraphicsSettings() { return ORVEX_FILE_ID::s_Settings; }
-
-bool ShellUse32BitColor() { return ORVEX_FILE_ID::s_Settings.use32BitDisplayBuffer; }
-bool ShellUse24BitDepth() { return ORVEX_FILE_ID::s_Settings.use24BitDepthBuffer; }
-bool ShellUseAnimatedAutorotation() { return ORVEX_FILE_ID::s_Settings.animatedAutorotation; }
+bool ShellUseAnimatedAutorotation() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings && settings->useOSAutorotation;
+}
 
 int ShellMSAASampleCount() {
-    const int samples = ORVEX_FILE_ID::s_Settings.antiAliasing;
+    const QualitySettings* quality = GetQualitySettingsPtr();
+    const int samples = quality ? quality->GetCurrent().antiAliasing : 0;
     return samples < 0 ? 0 : (samples > 4 ? 4 : samples);
 }

@@ -57,6 +57,19 @@ void FillQuadIndices(uint16_t* destination, size_t destinationBytes, const uint1
     }
 }
 
+void FillConsecutiveQuadIndices(uint16_t* destination, uint32_t quadCount) {
+    for (uint32_t k = 0; k < quadCount; ++k) {
+        const uint16_t v = static_cast<uint16_t>(4 * k);
+        uint16_t* out = destination + 6 * k;
+        out[0] = static_cast<uint16_t>(v + 1);
+        out[1] = static_cast<uint16_t>(v + 2);
+        out[2] = v;
+        out[3] = static_cast<uint16_t>(v + 2);
+        out[4] = static_cast<uint16_t>(v + 3);
+        out[5] = v;
+    }
+}
+
 void CopySubmissionStream(const VertexSubmission& data, void* destination, int stream) {
     if (data.buffer == nullptr || destination == nullptr || stream < 0 || stream >= kMaxVertexStreams) return;
     const StreamInfo& info = data.streams[stream];

@@ -154,5 +154,7 @@ int GetChunkChannelFormat(int channel);
 uint32_t GetChunkStride(uint32_t channelMask);
 // Triangles (a b c, a c d) of min(destinationBytes / 12, quadCount) quads a b c d.
 void FillQuadIndices(uint16_t* destination, size_t destinationBytes, const uint16_t* quads, size_t quadCount);
+// The index table of quadCount consecutive quads: quad k's vertices 4k..4k+3 as (1 2 0, 2 3 0).
+void FillConsecutiveQuadIndices(uint16_t* destination, uint32_t quadCount);
 // Copies the stream's vertex count x stride bytes from the submission; nothing without vertex bytes.
 void CopySubmissionStream(const VertexSubmission& data, void* destination, int stream);

@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/ScreenManager.h"
 
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -46,11 +47,13 @@ void ScreenManager::SetAllowedOrientation(int bits, int enabled) {
     if (ORVEX_FILE_ID::s_AttemptDeviceRotation) ORVEX_FILE_ID::s_AttemptDeviceRotation();
 }
 
-void ScreenManager::ApplyAutorotationSettings(bool portrait, bool portraitUpsideDown, bool landscapeRight, bool landscapeLeft) {
-    SetAllowedOrientation(1, portrait ? 1 : 0);
-    SetAllowedOrientation(2, portraitUpsideDown ? 1 : 0);
-    SetAllowedOrientation(8, landscapeRight ? 1 : 0);
-    SetAllowedOrientation(4, landscapeLeft ? 1 : 0);
+void ScreenManager::ApplyAutorotationSettings() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    if (!settings) return;
+    SetAllowedOrientation(1, settings->allowedAutorotateToPortrait ? 1 : 0);
+    SetAllowedOrientation(2, settings->allowedAutorotateToPortraitUpsideDown ? 1 : 0);
+    SetAllowedOrientation(8, settings->allowedAutorotateToLandscapeRight ? 1 : 0);
+    SetAllowedOrientation(4, settings->allowedAutorotateToLandscapeLeft ? 1 : 0);
 }
 
 void ScreenManager::ApplyDefaultOrientation(int setting) {

@@ -50,8 +50,8 @@ public:
     void SetAllowedOrientation(int bits, int enabled);
     int GetAllowedOrientations() const { return m_AllowedOrientations; }
     int GetRequestedOrientation() const { return m_RequestedOrientation; }
-    // The four auto-rotation choices of the player settings.
-    void ApplyAutorotationSettings(bool portrait, bool portraitUpsideDown, bool landscapeRight, bool landscapeLeft);
+    // The four auto-rotation choices of the player settings (nothing without them).
+    void ApplyAutorotationSettings();
     // The player settings' default orientation (0 portrait, 1 upside down, 2 landscape right,
     // 3 landscape left) as a request; other values do nothing.
     void ApplyDefaultOrientation(int setting);

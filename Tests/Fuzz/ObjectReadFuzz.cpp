@@ -10,20 +10,10 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-bool StartObjectModel() {
-    ThreadInitializeMemory();
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    InitializeMessageIdentifiers();
-    Object::CallInitializeClass();
-    Object::CallPostInitializeClass();
-    BuildMessageTable();
-    return true;
-}
 
 void FreeEverything() {
     dynamic_array<Object*> objects(kMemTempAlloc);
@@ -35,8 +25,7 @@ void FreeEverything() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ORVEX_FILE_ID;
-    static const bool started = StartObjectModel();
-    (void)started;
+    OrvexFuzz::StartObjectModel();
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
     GameObject* parent = CreateGameObject("Parent", "Transform", nullptr);
@@ -44,13 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     child->GetTransformPtr()->SetParent(parent->GetTransformPtr());
     Object* target = (data[0] & 1) ? static_cast<Object*>(child) : static_cast<Object*>(child->GetTransformPtr());
 
-    dynamic_array<uint8_t> bytes(kMemSerialization);
-    bytes.assign(data + 1, data + size);
-    MemoryCacheReader reader(bytes);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, bytes.size());
+    OrvexFuzz::InputReadTransfer input(data, size);
+    BinaryReadTransfer& transfer = input.Get();
     target->VirtualRedirectTransfer(transfer);
-    if (transfer.GetCursor().End() > bytes.size() && !transfer.GetCursor().IsCorrupt()) std::abort();
+    if (!input.EndedInside()) std::abort();
 
     target->CheckConsistency();
     for (GameObject* g : {parent, child}) {

@@ -10,20 +10,10 @@
 #include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-bool StartObjectModel() {
-    ThreadInitializeMemory();
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    InitializeMessageIdentifiers();
-    Object::CallInitializeClass();
-    Object::CallPostInitializeClass();
-    BuildMessageTable();
-    return true;
-}
 
 Object* MakeTarget(uint8_t selector) {
     static const int kClasses[] = {kClassTextAsset, kClassMonoScript, kClassMonoManager};
@@ -35,19 +25,15 @@ Object* MakeTarget(uint8_t selector) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ORVEX_FILE_ID;
-    static const bool started = StartObjectModel();
-    (void)started;
+    OrvexFuzz::StartObjectModel();
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
     Object* target = MakeTarget(data[0]);
     if (!target) std::abort();
-    dynamic_array<uint8_t> bytes(kMemSerialization);
-    bytes.assign(data + 1, data + size);
-    MemoryCacheReader reader(bytes);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, bytes.size());
+    OrvexFuzz::InputReadTransfer input(data, size);
+    BinaryReadTransfer& transfer = input.Get();
     target->VirtualRedirectTransfer(transfer);
-    if (transfer.GetCursor().End() > bytes.size() && !transfer.GetCursor().IsCorrupt()) std::abort();
+    if (!input.EndedInside()) std::abort();
     if (target->GetClassID() == kClassMonoScript) {
         auto* script = static_cast<MonoScript*>(target);
         script->FinishLoad(kAwakeFromRead);

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -20,11 +21,8 @@ constexpr int kManagerClasses[] = {kClassTagManager, kClassPlayerSettings, kClas
                                    kClassResourceManager};
 constexpr int kTargetCount = 5;  // the managers, then the gradient
 
-bool StartObjectModel() {
-    ThreadInitializeMemory();
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    Object::CallInitializeClass();
+bool StartSettings() {
+    OrvexFuzz::StartObjectModel();
     InitializeTagsAndLayers();
     return true;
 }
@@ -56,15 +54,12 @@ void Exercise(Object& manager) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ORVEX_FILE_ID;
-    static const bool started = StartObjectModel();
+    static const bool started = StartSettings();
     (void)started;
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
-    dynamic_array<uint8_t> bytes(kMemSerialization);
-    bytes.assign(data + 1, data + size);
-    MemoryCacheReader reader(bytes);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, bytes.size());
+    OrvexFuzz::InputReadTransfer input(data, size);
+    BinaryReadTransfer& transfer = input.Get();
 
     const int target = data[0] % kTargetCount;
     if (target == kTargetCount - 1) {
@@ -79,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Object* manager = Object::Produce(kManagerClasses[target], 0, kMemManager, kCreateDefault);
     manager->VirtualRedirectTransfer(transfer);
-    if (transfer.GetCursor().End() > bytes.size() && !transfer.GetCursor().IsCorrupt()) std::abort();
+    if (!input.EndedInside()) std::abort();
     manager->CheckConsistency();
     Exercise(*manager);
     Object::DestroySingleObject(manager);

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Fuzz/ObjectReadFuzzSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -16,27 +17,15 @@ namespace { namespace ORVEX_FILE_ID {
 // short to keep a run quick; a loop that never ends would show as a time-out, not here.
 constexpr int kStepBudget = 1000000;
 
-bool StartObjectModel() {
-    ThreadInitializeMemory();
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    Object::CallInitializeClass();
-    return true;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ORVEX_FILE_ID;
-    static const bool started = StartObjectModel();
-    (void)started;
+    OrvexFuzz::StartObjectModel();
     if (size == 0) return 0;
     OrvexTest::LogCapture log;
-    dynamic_array<uint8_t> bytes(kMemSerialization);
-    bytes.assign(data + 1, data + size);
-    MemoryCacheReader reader(bytes);
-    BinaryReadTransfer transfer;
-    transfer.GetCursor().Init(reader, 0, bytes.size());
+    OrvexFuzz::InputReadTransfer input(data, size);
+    BinaryReadTransfer& transfer = input.Get();
 
     TimeManager* manager =
         static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));

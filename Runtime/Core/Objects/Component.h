@@ -24,9 +24,10 @@ public:
     // Operation codes: 0 plain deactivation, 2 component destroyed, 3 game object destroyed.
     virtual void Deactivate(int /*operation*/) {}
 
-    GameObject* GetGameObjectPtr() { return m_GameObject.Get(); }
-    GameObject* GetGameObjectPtr() const { return const_cast<CachedRef<GameObject>&>(m_GameObject).Get(); }
-    GameObject& GetGameObject() { return *m_GameObject.Get(); }
+    // Defined in GameObject.h, once GameObject is complete.
+    GameObject* GetGameObjectPtr();
+    GameObject* GetGameObjectPtr() const;
+    GameObject& GetGameObject();
     int GetGameObjectInstanceID() const { return m_GameObject.GetInstanceID(); }
     void SetGameObjectInternal(GameObject* gameObject) { m_GameObject = gameObject; }
     void SetGameObjectInstanceIDInternal(int instanceID) { m_GameObject.SetInstanceID(instanceID); }
@@ -40,3 +41,6 @@ public:
 protected:
     CachedRef<GameObject> m_GameObject;
 };
+
+// The game object's inline accessors need the complete class.
+#include "Runtime/Core/Objects/GameObject.h"

@@ -130,3 +130,7 @@ private:
     GameObject* m_ActivePrev = nullptr;
     bool m_InActiveList = false;
 };
+
+inline GameObject* Component::GetGameObjectPtr() { return m_GameObject.Get(); }
+inline GameObject* Component::GetGameObjectPtr() const { return const_cast<CachedRef<GameObject>&>(m_GameObject).Get(); }
+inline GameObject& Component::GetGameObject() { return *m_GameObject.Get(); }

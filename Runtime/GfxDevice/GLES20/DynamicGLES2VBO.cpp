@@ -143,16 +143,7 @@ bool DynamicGLES2VBO::MakeQuadIndexBuffer() {
     if (m_QuadIndices == nullptr) {
         m_QuadIndices = static_cast<uint16_t*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, kQuadIndexBytes, 16));
         if (m_QuadIndices == nullptr) return false;
-        for (uint32_t k = 0; k < kQuadCount; ++k) {
-            const uint16_t v = static_cast<uint16_t>(4 * k);
-            uint16_t* out = m_QuadIndices + 6 * k;
-            out[0] = static_cast<uint16_t>(v + 1);
-            out[1] = static_cast<uint16_t>(v + 2);
-            out[2] = v;
-            out[3] = static_cast<uint16_t>(v + 2);
-            out[4] = static_cast<uint16_t>(v + 3);
-            out[5] = v;
-        }
+        FillConsecutiveQuadIndices(m_QuadIndices, kQuadCount);
     }
     gGL.GenBuffers(1, &m_QuadIndexBuffer);
     gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer);

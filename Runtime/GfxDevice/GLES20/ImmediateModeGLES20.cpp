@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/VBO.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -31,16 +32,7 @@ ImmediateModeGLES20::ImmediateModeGLES20() : m_Vertices(kMemGfxDevice) {
     std::memset(&m_Current, 0, sizeof(m_Current));
     m_QuadIndices = static_cast<uint16_t*>(ORVEX_MALLOC_ALIGNED(kMemGfxDevice, kQuadTableBytes, 16));
     if (m_QuadIndices == nullptr) return;
-    for (int q = 0; q < kQuadTableQuads; ++q) {
-        const uint16_t v = static_cast<uint16_t>(4 * q);
-        uint16_t* out = m_QuadIndices + 6 * q;
-        out[0] = static_cast<uint16_t>(v + 1);
-        out[1] = static_cast<uint16_t>(v + 2);
-        out[2] = v;
-        out[3] = static_cast<uint16_t>(v + 2);
-        out[4] = static_cast<uint16_t>(v + 3);
-        out[5] = v;
-    }
+    FillConsecutiveQuadIndices(m_QuadIndices, kQuadTableQuads);
 }
 
 ImmediateModeGLES20::~ImmediateModeGLES20() {

@@ -6,6 +6,8 @@
 #include "Classes/Orvex/ShellGraphicsSettings.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -89,17 +91,21 @@ TEST_F(DisplayFunctionsTest, EngineSurfacesFollowWhereTheEngineRenders) {
     EXPECT_NE(s.orvexColorBuffer, nullptr);
 }
 
-TEST(ShellGraphicsSettings, TheSampleCountIsClampedToFour) {
+TEST(ShellGraphicsSettings, TheSampleCountIsTheQualityLevelsClampedToFour) {
+    EXPECT_EQ(ShellMSAASampleCount(), 0);  // no quality settings
+    EXPECT_TRUE(ShellUse32BitColor());     // no player settings
+    QualitySettings quality(kMemManager);
+    quality.GetLevels().push_back(QualitySettings::GetDefaultLevel(0));
+    quality.SetCurrentIndexRaw(0);
+    SetManagerPtrInContext(kQualitySettingsIndex, &quality);
     const struct {
         int antiAliasing, samples;
     } cases[] = {{8, 4}, {4, 4}, {2, 2}, {0, 0}, {-1, 0}};
     for (const auto& c : cases) {
-        ShellGraphicsSettings settings;
-        settings.antiAliasing = c.antiAliasing;
-        SetShellGraphicsSettings(settings);
+        quality.GetLevels()[0].antiAliasing = c.antiAliasing;
         EXPECT_EQ(ShellMSAASampleCount(), c.samples) << c.antiAliasing;
     }
-    SetShellGraphicsSettings(ShellGraphicsSettings());
+    SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Graphics/ScreenManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -61,7 +63,13 @@ TEST(ScreenManager, AllowedOrientationsSetAndClearBitsAndAskThePlatform) {
     ScreenManager manager;
     s_Rotations = 0;
     SetAttemptDeviceRotationHook(&CountRotation);
-    manager.ApplyAutorotationSettings(true, false, true, true);
+    manager.ApplyAutorotationSettings();  // no player settings: nothing
+    EXPECT_EQ(s_Rotations, 0);
+    PlayerSettings settings(kMemManager);
+    settings.allowedAutorotateToPortraitUpsideDown = false;
+    SetManagerPtrInContext(kPlayerSettingsIndex, &settings);
+    manager.ApplyAutorotationSettings();
+    SetManagerPtrInContext(kPlayerSettingsIndex, nullptr);
     EXPECT_EQ(manager.GetAllowedOrientations(), 1 | 8 | 4);
     EXPECT_EQ(s_Rotations, 4);
     manager.SetAllowedOrientation(8, 2);  // only exactly 1 enables

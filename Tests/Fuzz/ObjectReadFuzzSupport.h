@@ -1,0 +1,47 @@
+// Shared by the fuzz entries that read objects: the object model, started once per process, and
+// a binary read transfer over the input that follows its selector byte.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Serialize/TransferFunctions.h"
+
+namespace OrvexFuzz {
+
+inline void StartObjectModel() {
+    static const bool started = [] {
+        ThreadInitializeMemory();
+        Object::StaticInitialize();
+        Object::InitializeAllClasses();
+        InitializeMessageIdentifiers();
+        Object::CallInitializeClass();
+        Object::CallPostInitializeClass();
+        BuildMessageTable();
+        return true;
+    }();
+    (void)started;
+}
+
+// Reads the bytes after data[0]; size must be at least 1.
+class InputReadTransfer {
+public:
+    InputReadTransfer(const uint8_t* data, size_t size) : m_Bytes(kMemSerialization), m_Reader(m_Bytes) {
+        m_Bytes.assign(data + 1, data + size);
+        m_Transfer.GetCursor().Init(m_Reader, 0, m_Bytes.size());
+    }
+    BinaryReadTransfer& Get() { return m_Transfer; }
+    // A read may stop past the end only when it has marked the input corrupt.
+    bool EndedInside() { return m_Transfer.GetCursor().End() <= m_Bytes.size() || m_Transfer.GetCursor().IsCorrupt(); }
+
+private:
+    dynamic_array<uint8_t> m_Bytes;
+    MemoryCacheReader m_Reader;
+    BinaryReadTransfer m_Transfer;
+};
+
+}  // namespace OrvexFuzz
