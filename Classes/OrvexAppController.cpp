@@ -1,6 +1,7 @@
 #include "Classes/OrvexAppController.h"
 
 #include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
@@ -27,7 +28,9 @@ OrvexAppController::OrvexAppController() {
 }
 
 OrvexAppController::~OrvexAppController() {
-    if (ORVEX_FILE_ID::s_Controller == this) ORVEX_FILE_ID::s_Controller = nullptr;
+    if (ORVEX_FILE_ID::s_Controller != this) return;
+    ReleaseViewHierarchy();
+    ORVEX_FILE_ID::s_Controller = nullptr;
 }
 
 uint32_t OrvexAppController::ImplementedMethods() const {
@@ -101,7 +104,6 @@ void OrvexAppController::StartOrvex() {
     m_StartScheduled = false;
     if (m_EngineStarted) return;
     ShellInitEngineGraphics();
-    CallbackGfxInited();
     UpdateOrientationFromController(SplashScreenController::Instance());
     ShellLoadFirstScene();
     ShowGameUI();
@@ -115,8 +117,13 @@ void OrvexAppController::CallbackGfxInited() {
     OrvexCheckGLExtensions(OrvexGetContextAPILevel(m_MainDisplay->surface.context));
     m_GfxInited = true;
     ShouldAttachRenderDelegate();
-    if (renderDelegate != nullptr) renderDelegate->MainDisplayInited(&m_MainDisplay->surface);
-    m_MainDisplay->RecreateSurface(RenderingSurfaceParams());
+    OrvexRenderingSurface& surface = m_MainDisplay->surface;
+    if (renderDelegate != nullptr) renderDelegate->MainDisplayInited(&surface);
+    // The first real surface.
+    if (OrvexView* view = GetOrvexViewHierarchy().orvexView.get()) view->RecreateGLESSurface();
+    surface.allowScreenshot = true;
+    OrvexSetActiveSurface(&surface);
+    gGL.Viewport(0, 0, static_cast<GLsizei>(surface.targetW), static_cast<GLsizei>(surface.targetH));
 }
 
 // The game view replaces the splash screen; one frame that is not presented, then the first
@@ -151,6 +158,10 @@ void OrvexAppController::Repaint() {
 }
 
 OrvexAppController* OrvexGetAppController() { return ORVEX_FILE_ID::s_Controller; }
+
+void OrvexNotifyGfxInited() {
+    if (OrvexAppController* controller = OrvexGetAppController()) controller->CallbackGfxInited();
+}
 
 DeviceWindow* OrvexGetMainWindow() {
     OrvexAppController* controller = OrvexGetAppController();

@@ -57,6 +57,7 @@ public:
     const ShellRenderingState& RenderingState() const { return m_Rendering; }
 
 private:
+    friend void OrvexNotifyGfxInited();
     void CallbackGfxInited();
     void ShowGameUI();
     void CreateDisplayLink();
@@ -73,3 +74,6 @@ private:
 OrvexAppController* OrvexGetAppController();
 DeviceWindow* OrvexGetMainWindow();
 DeviceView* OrvexGetMainView();
+// The one-time set-up once the graphics device exists (extension flags, first surface); the
+// graphics start-up calls it before the engine's graphics initialise.
+void OrvexNotifyGfxInited();

@@ -5,17 +5,22 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
+#include "Classes/OrvexAppController.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/PreferencesStore.h"
 #include "Classes/ShellStandInEngine.h"
 #include "Classes/TouchMouseEmulation.h"
 #include "Classes/TouchTable.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/ScreenManagerIPhone.h"
 #include "Classes/UncaughtExceptionHandler.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StaticInitCleanup.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -33,6 +38,21 @@ ShellState& State() {
 }
 
 const char* const kOSVersionTexts[kOSVersionCount] = {"4.2", "4.3", "5.0", "6.0", "7.0", "8.0"};
+
+// The platform's screen manager with the player settings' rotation choices and default
+// orientation (4 is auto-rotation; other values outside 0..3 leave the request as it was).
+void InitShellScreenManager() {
+    InitScreenManager(&CreateScreenManagerIPhone);
+    ScreenManager& screen = GetScreenManager();
+    // The screen manager starts from a fresh screen state, but the main view was sized before
+    // it existed: report that size again.
+    if (OrvexView* view = GetOrvexViewHierarchy().orvexView.get()) view->OnUpdateSurfaceSize(view->SurfaceWidth(), view->SurfaceHeight());
+    screen.ApplyAutorotationSettings();
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    if (settings == nullptr) return;
+    if (settings->defaultScreenOrientation == 4) screen.RequestOrientation(kAutoRotation);
+    else screen.ApplyDefaultOrientation(settings->defaultScreenOrientation);
+}
 
 bool PlayerPaused() {
     const ShellEngineCalls& calls = State().calls;
@@ -93,11 +113,13 @@ void ShellInitEngineNoGraphics(const std::string& bundlePath) {
     if (calls.initializeMono && !calls.initializeMono(managedFolder)) ShellFatalStartupFailure("mono intialization failed");
     if (calls.initEngineNoGraphics && !calls.initEngineNoGraphics(dataFolder, bundlePath))
         ShellFatalStartupFailure("engine intialization failed");
+    ORVEX_FILE_ID::InitShellScreenManager();
 }
 
 void ShellInitEngineGraphics() {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (!calls.initGfxDevice || !calls.initGfxDevice()) ShellFatalStartupFailure("gfx device intialization failed");
+    OrvexNotifyGfxInited();
     if (calls.initEngineGraphics && !calls.initEngineGraphics()) ShellFatalStartupFailure("gfx intialization failed");
     InitTouchTable();
     ResetTouchMouseEmulation();
@@ -139,10 +161,12 @@ void ShellSetPaused(bool paused) {
     PrefsSave();
 }
 
-// The runtime statics go only when ShellInitRuntime made them.
+// The screen manager made at start-up goes with the engine; the runtime statics go only when
+// ShellInitRuntime made them.
 void ShellCleanup() {
     using namespace ORVEX_FILE_ID;
     if (State().calls.cleanup) State().calls.cleanup();
+    ReleaseScreenManager();
     if (!State().runtimeInitialized) return;
     State().runtimeInitialized = false;
     RunStaticCleanup();

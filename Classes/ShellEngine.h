@@ -43,7 +43,11 @@ void InitializeShellEnvironment();
 // Initialises the runtime statics and stores the command line, once; returns 1.
 int ShellInitRuntime(int argc, const char* const* argv);
 const std::vector<std::string>& ShellCommandLine();
+// Managed runtime, engine runtime, then the screen manager with the player settings'
+// rotation choices and default orientation.
 void ShellInitEngineNoGraphics(const std::string& bundlePath);
+// Graphics device, the application controller's one-time set-up (OrvexNotifyGfxInited), engine
+// graphics, touch table.
 void ShellInitEngineGraphics();
 void ShellLoadFirstScene();
 // One player loop unless paused; a quit request then ends the process with status 0.
@@ -53,7 +57,8 @@ void ShellRenderPausedFrame();
 void ShellUpdateInput();
 // Player pause state 2 (true) or 0 (false), then the user defaults are saved.
 void ShellSetPaused(bool paused);
-// The engine's clean-up, then the runtime statics that ShellInitRuntime initialised.
+// The engine's clean-up and the screen manager, then the runtime statics that ShellInitRuntime
+// initialised.
 void ShellCleanup();
 // The log callback that sends console output to the device's system log.
 int ShellLogToSystemConsole(int level, const char* format, va_list args);

@@ -1,9 +1,14 @@
 #include "Runtime/Mono/MonoDomain.h"
 
+#include <algorithm>
+
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Mono/ScriptingCalls.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 
@@ -22,12 +27,26 @@ void PrintFromRuntime(const char* text) { PrintConsole("%s", text); }
 
 void DropLog(ScriptLogKind, const char*) {}
 
+// The paths of start-up, for the platform-assembly query.
+std::vector<std::string>& MonoPaths() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+bool AnswerPlatformAssembly(const std::string& path) {
+    const bool platform = IsPlatformAssemblyPath(path);
+    PrintConsole(platform ? "Platform assembly: %s (this message is harmless)\n" : "Non platform assembly: %s (this message is harmless)\n",
+                 path.c_str());
+    return platform;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std::string& configPath) {
     using namespace ORVEX_FILE_ID;
     for (size_t i = 0; i < monoPaths.size(); ++i) PrintConsole("Mono path[%d] = '%s'\n", (int)i, monoPaths[i].c_str());
     PrintConsole("Mono config path = '%s'\n", configPath.c_str());
+    MonoPaths() = monoPaths;
     ScriptHost host{};
     host.log = &LogFromRuntime;
     host.console = &PrintFromRuntime;
@@ -46,5 +65,17 @@ void CleanupMono() {
     host.log = &ORVEX_FILE_ID::DropLog;
     SetScriptHost(host);
     if (GetIScriptingObjects()) SetIScriptingObjects(nullptr);
+    SetPlatformAssemblyQuery(nullptr);
     Domain::Shutdown();
+    ORVEX_FILE_ID::MonoPaths().clear();
+}
+
+void InstallPlatformAssemblyQuery() { SetPlatformAssemblyQuery(&ORVEX_FILE_ID::AnswerPlatformAssembly); }
+
+bool IsPlatformAssemblyPath(const std::string& path) {
+    std::string directory = path;
+    ConvertBackslashesToSlashes(directory);
+    directory = DeleteLastPathNameComponent(directory);
+    const std::vector<std::string>& paths = ORVEX_FILE_ID::MonoPaths();
+    return std::find(paths.begin(), paths.end(), directory) != paths.end();
 }

@@ -8,3 +8,8 @@
 // cannot be created.
 bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std::string& configPath);
 void CleanupMono();
+// Installs in the runtime the answer to whether an assembly file is a platform assembly: its
+// directory is one of the paths given at start-up. Each answer prints a line.
+void InstallPlatformAssemblyQuery();
+// The directory test itself, with backslashes taken as slashes.
+bool IsPlatformAssemblyPath(const std::string& path);

@@ -16,6 +16,7 @@
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingCalls.h"
 #include "Runtime/Mono/ScriptingMethodFactory_Mono.h"
@@ -61,7 +62,7 @@ Image* LoadAssemblyImage(const std::string& relativePath) {
     std::string data;
     if (!ReadStringFromFile(data, absolutePath)) return nullptr;
     Image* image = nullptr;
-    const ImageStubStatus status = LoadImageStub(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &image);
+    const ImageStubStatus status = LoadImageStub(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &image, absolutePath);
     if (status == ImageStubStatus::OpenFailed) {
         PrintConsole("Failed loading assembly %s\n", relativePath.c_str());
         return nullptr;
@@ -119,6 +120,7 @@ MonoManager::ReloadStatus MonoManager::ReloadAssembly() {
     GetTypeRegistry().Clear();
     std::fill(m_AssemblyImages.begin(), m_AssemblyImages.end(), nullptr);
 
+    InstallPlatformAssemblyQuery();
     std::vector<bool> mask(1, true);
     if (!LoadAssemblies(mask)) return kReloadSucceeded;
     for (size_t i = 0; i < 2 && i < m_AssemblyImages.size(); ++i) m_AssemblyImages[i] = nullptr;

@@ -50,12 +50,10 @@ bool ReturnsEnumerator(const ScriptMethod& m, const CommonScriptingClasses& comm
 }
 
 // A declared parameter accepts the expected class when it is System.Object or a base of it.
-// Arrays carry no element class here, so an array parameter accepts an expected array class.
 bool ParameterAccepts(const ScriptParam& p, const ScriptClass* expected, const CommonScriptingClasses& common) {
     const ScriptClass* declared = ParameterClass(p);
     if (declared && declared == common.Class(kCommonSystemObject)) return true;
-    if (!declared && p.kind == ScriptKind::Array) return expected && expected->kind == ScriptKind::Array;
-    return expected && declared && expected->IsSubclassOf(declared);
+    return IsClassAssignable(declared, expected);
 }
 
 bool CheckSpecialMessageSignature(const BuildContext& b, const ScriptMethod& m, const ScriptClass* const* expected, int count) {

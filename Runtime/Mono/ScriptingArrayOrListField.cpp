@@ -6,14 +6,6 @@
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Runtime/Mono/ScriptingCalls.h"
 
-namespace { namespace ORVEX_FILE_ID {
-// Array fields carry no element class in the runtime's field records, so the checked store would
-// refuse every array; the slot is a counted reference and takes the array directly.
-void StoreArray(ScriptObject* holder, const ScriptField& field, ScriptArray* array) {
-    *static_cast<ScriptRef<ScriptObject>*>(FieldAddress(holder, field)) = ScriptRef<ScriptObject>(array);
-}
-}}  // namespace ::ORVEX_FILE_ID
-
 bool ScriptingArrayOrListField::Init(ScriptObject* owner, const ScriptField& field) {
     m_Owner = owner;
     m_Field = &field;
@@ -30,6 +22,8 @@ bool ScriptingArrayOrListField::Init(ScriptObject* owner, const ScriptField& fie
 
 ScriptClass* ScriptingArrayOrListField::GetElementClass() const {
     if (!m_IsArray) return m_ElementClass;
+    const ScriptClass* declared = m_Field->GetFieldClass();
+    if (declared && declared->elementClass) return declared->elementClass;
     int32_t count = 0;
     ScriptRef<ScriptArray> array = GetArray(count);
     return array ? array->GetElementClass() : nullptr;
@@ -44,11 +38,9 @@ ScriptRef<ScriptArray> ScriptingArrayOrListField::GetArray(int32_t& count) const
     return array;
 }
 
-void ScriptingArrayOrListField::SetArray(ScriptArray* array, int32_t count) {
-    if (m_IsArray) {
-        ORVEX_FILE_ID::StoreArray(m_Owner, *m_Field, array);
-        return;
-    }
-    ORVEX_FILE_ID::StoreArray(m_List.Object(), *m_ListItems, array);
+bool ScriptingArrayOrListField::SetArray(ScriptArray* array, int32_t count) {
+    if (m_IsArray) return StoreReferenceField(m_Owner, *m_Field, array);
+    if (!StoreReferenceField(m_List.Object(), *m_ListItems, array)) return false;
     std::memcpy(FieldAddress(m_List.Object(), *m_ListSize), &count, sizeof(count));
+    return true;
 }

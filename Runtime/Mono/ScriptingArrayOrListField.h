@@ -14,12 +14,14 @@ public:
     bool Init(ScriptObject* owner, const ScriptField& field);
 
     bool IsArray() const { return m_IsArray; }
-    // The list's element class; for an array field the class of the array it holds, if any.
+    // The list's element class; for an array field its declared element class, else (an untyped
+    // System.Array field) the element class of the array it holds, if any.
     ScriptClass* GetElementClass() const;
     // The array and the count of its used elements (the array's length, or the list's count).
     ScriptRef<ScriptArray> GetArray(int32_t& count) const;
-    // Stores the array into the field, or into the list with the count as its size.
-    void SetArray(ScriptArray* array, int32_t count);
+    // Stores the array into the field, or into the list with the count as its size. False (the
+    // field then holds null) when the field's declared array class does not accept the array.
+    bool SetArray(ScriptArray* array, int32_t count);
 
 private:
     ScriptObject* m_Owner = nullptr;

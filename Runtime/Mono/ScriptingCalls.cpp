@@ -4,6 +4,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -62,6 +63,8 @@ const std::string& GetScriptingClassName(const ScriptClass* klass) { return klas
 const std::string& GetScriptingClassNamespace(const ScriptClass* klass) { return klass->nameSpace; }
 std::string GetScriptingClassImageName(const ScriptClass* klass) { return klass->image ? klass->image->GetName() : std::string(); }
 ScriptClass* GetScriptingParentClass(const ScriptClass* klass) { return klass->parent; }
+ScriptObject* GetScriptingTypeObject(ScriptClass* klass) { return System::Type::Of(klass); }
+ScriptClass* GetScriptingClassOfTypeObject(const ScriptObject* typeObject) { return GetClassOfTypeObject(typeObject); }
 bool ScriptingClassIsSubclassOf(const ScriptClass* klass, const ScriptClass* base) {
     return klass && base && klass->IsSubclassOf(base);
 }

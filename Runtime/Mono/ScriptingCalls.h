@@ -26,6 +26,10 @@ const std::string& GetScriptingClassName(const ScriptClass* klass);
 const std::string& GetScriptingClassNamespace(const ScriptClass* klass);
 std::string GetScriptingClassImageName(const ScriptClass* klass);
 ScriptClass* GetScriptingParentClass(const ScriptClass* klass);
+// The class's one System.Type object, and the class such an object stands for (null for null or
+// for an object that is no Type).
+ScriptObject* GetScriptingTypeObject(ScriptClass* klass);
+ScriptClass* GetScriptingClassOfTypeObject(const ScriptObject* typeObject);
 // Itself, its bases and its interfaces.
 bool ScriptingClassIsSubclassOf(const ScriptClass* klass, const ScriptClass* base);
 bool ScriptingClassIsValueType(const ScriptClass* klass);

@@ -1,6 +1,7 @@
 #include "Runtime/Mono/ScriptingTypeRegistry.h"
 
 #include "Runtime/Mono/IScriptingTypeProvider.h"
+#include "Runtime/Mono/ScriptingCalls.h"
 
 ScriptClass* ScriptingTypeRegistry::GetType(const std::string& assemblyName, const std::string& nameSpace,
                                             const std::string& className) {
@@ -21,6 +22,11 @@ ScriptClass* ScriptingTypeRegistry::GetTypeFromNative(ScriptClass* nativeType) {
     ScriptClass* klass = m_Provider.ClassFromNativeType(nativeType);
     m_NativeTypes.emplace(nativeType, klass);
     return klass;
+}
+
+ScriptClass* ScriptingTypeRegistry::GetTypeFromReflectionType(const ScriptObject* typeObject) {
+    ScriptClass* native = GetScriptingClassOfTypeObject(typeObject);
+    return native ? GetTypeFromNative(native) : nullptr;
 }
 
 void ScriptingTypeRegistry::Clear() {

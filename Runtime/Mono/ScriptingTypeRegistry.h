@@ -6,6 +6,7 @@
 
 class IScriptingTypeProvider;
 class ScriptClass;
+class ScriptObject;
 
 class ScriptingTypeRegistry {
 public:
@@ -13,6 +14,8 @@ public:
 
     ScriptClass* GetType(const std::string& assemblyName, const std::string& nameSpace, const std::string& className);
     ScriptClass* GetTypeFromNative(ScriptClass* nativeType);
+    // The class of a System.Type object; null for null or for an object that is no Type.
+    ScriptClass* GetTypeFromReflectionType(const ScriptObject* typeObject);
     void Clear();
 
 private:

@@ -3,15 +3,20 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/InputManager.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/FrameCapture.h"
 #include "Classes/OrvexAppController.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/PreferencesStore.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/ShellStandInEngine.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/ScreenManagerIPhone.h"
+#include "Classes/UI/ViewController.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -19,7 +24,9 @@
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/UserDefaults.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -69,6 +76,8 @@ protected:
         SetPresentCapture(PresentCaptureSettings());
         SetShellExitFunction(nullptr);
         SetShellEngineCalls(MakeStandInEngineCalls());
+        SetManagerPtrInContext(kPlayerSettingsIndex, nullptr);
+        ReleaseScreenManager();
         ResetViewHierarchy();
         DisplayManager::Shutdown();
         GetDevice().Stop();
@@ -240,6 +249,122 @@ TEST_F(AppControllerTest, ShellEnvironmentSendsTheConsoleToTheLogFile) {
     EXPECT_EQ(std::string(config), m_Folder.Join("Home/Documents"));
     EXPECT_TRUE(ShellOSVersionAtLeast(kOSVersion60));
     EXPECT_FALSE(ShellOSVersionAtLeast(kOSVersion70));
+}
+
+// Writes down what the start-up has built when each step runs.
+struct StartUpLog {
+    std::vector<std::string> steps;
+    void Add(const std::string& step) { steps.push_back(step); }
+    size_t At(const std::string& step) const {
+        for (size_t i = 0; i < steps.size(); ++i)
+            if (steps[i] == step) return i;
+        return steps.size();
+    }
+};
+
+class LoggingController : public OrvexAppController {
+public:
+    explicit LoggingController(StartUpLog& log) : m_Log(log) {}
+    void PreStartOrvex() override {
+        m_Log.Add(GetOrvexViewHierarchy().rootController != nullptr ? "hierarchy" : "no hierarchy");
+        m_Log.Add(TryGetScreenManager() != nullptr ? "screen manager" : "no screen manager");
+    }
+
+private:
+    StartUpLog& m_Log;
+};
+
+class LoggingRenderDelegate : public RenderPluginDelegate {
+public:
+    explicit LoggingRenderDelegate(StartUpLog& log) : m_Log(log) {}
+    uint32_t ImplementedRenderMethods() const override { return kRenderAfterSurfaceRecreate | kRenderOrientationChange; }
+    void MainDisplayInited(OrvexRenderingSurface* surface) override {
+        RenderPluginDelegate::MainDisplayInited(surface);
+        m_Log.Add("display inited");
+    }
+    void OnAfterMainDisplaySurfaceRecreate() override { m_Log.Add("surface"); }
+    void OnOrientationChange(int) override { m_Log.Add("orientation"); }
+
+private:
+    StartUpLog& m_Log;
+};
+
+TEST_F(AppControllerTest, HeadlessStartUpBuildsTheViewsThenTheScreenManagerThenTheSurface) {
+    PlayerSettings settings(kMemManager);
+    settings.defaultScreenOrientation = 4;
+    settings.allowedAutorotateToPortraitUpsideDown = false;
+    SetManagerPtrInContext(kPlayerSettingsIndex, &settings);
+    StartUpLog log;
+    ShellEngineCalls calls = GetShellEngineCalls();
+    auto engine = calls.initEngineNoGraphics;
+    auto scene = calls.loadFirstScene;
+    auto graphics = calls.initEngineGraphics;
+    calls.initEngineGraphics = [&log, graphics] {
+        log.Add("engine graphics");
+        return !graphics || graphics();
+    };
+    calls.initEngineNoGraphics = [&log, engine](const std::string& data, const std::string& bundle) {
+        log.Add(TryGetScreenManager() != nullptr ? "engine after screen manager" : "engine");
+        return engine(data, bundle);
+    };
+    calls.loadFirstScene = [&log, scene] {
+        log.Add("scene");
+        if (scene) scene();
+    };
+    SetShellEngineCalls(calls);
+    m_Controller.reset();
+    m_Controller = std::make_unique<LoggingController>(log);
+    LoggingRenderDelegate delegate(log);
+    m_Controller->renderDelegate = &delegate;
+    GetDevice().SetDelegate(m_Controller.get());
+
+    GetDevice().Launch(std::string());
+    ASSERT_NE(TryGetScreenManager(), nullptr);
+    EXPECT_EQ(ShellRequestedOrientation(), kAutoRotation);
+    EXPECT_EQ(GetScreenManager().GetAllowedOrientations(), 1 | 4 | 8);
+    unsigned systemW = 0, systemH = 0;
+    ShellGetSystemSize(&systemW, &systemH);
+    EXPECT_EQ(systemW, 64u);  // the main view's pixels, sized before the screen manager existed
+    EXPECT_EQ(systemH, 64u);
+    GetDevice().Tick();
+    ASSERT_TRUE(m_Controller->EngineStarted());
+    m_Controller->renderDelegate = nullptr;
+
+    const std::vector<std::string> launch = {"hierarchy", "no screen manager", "engine"};
+    ASSERT_GE(log.steps.size(), launch.size());
+    EXPECT_EQ(std::vector<std::string>(log.steps.begin(), log.steps.begin() + 3), launch);
+    // The first surface comes with the gfx set-up, the splash screen's orientation before the
+    // first scene, the game view's after it.
+    EXPECT_LT(log.At("display inited"), log.At("surface"));
+    EXPECT_LT(log.At("surface"), log.At("engine graphics"));
+    EXPECT_LT(log.At("engine graphics"), log.At("orientation"));
+    EXPECT_LT(log.At("orientation"), log.At("scene"));
+    EXPECT_LT(log.At("scene"), log.steps.size());
+    const OrvexRenderingSurface& surface = m_Controller->MainDisplay()->surface;
+    EXPECT_TRUE(surface.allowScreenshot);
+    EXPECT_EQ(surface.targetW, 64u);
+    EXPECT_EQ(surface.targetH, 64u);
+    const OrvexViewHierarchy& views = GetOrvexViewHierarchy();
+    EXPECT_TRUE(views.window->keyAndVisible);
+    EXPECT_EQ(views.window->rootViewController, views.rootController->Record());
+    EXPECT_TRUE(views.window->ShowsInWindow(views.rootView));
+}
+
+struct DefaultOrientationCase {
+    int setting;
+    int requested;
+};
+
+TEST_F(AppControllerTest, DefaultOrientationSettingBecomesTheRequestedOrientation) {
+    const DefaultOrientationCase cases[] = {{4, kAutoRotation}, {0, kPortrait}, {1, kPortraitUpsideDown},
+                                            {2, kLandscapeRight}, {3, kLandscapeLeft}, {7, kPortrait}, {-1, kPortrait}};
+    PlayerSettings settings(kMemManager);
+    SetManagerPtrInContext(kPlayerSettingsIndex, &settings);
+    for (const DefaultOrientationCase& c : cases) {
+        settings.defaultScreenOrientation = c.setting;
+        ShellInitEngineNoGraphics(DeviceBundleFolder());
+        EXPECT_EQ(ShellRequestedOrientation(), c.requested) << c.setting;  // others leave the fresh state's
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

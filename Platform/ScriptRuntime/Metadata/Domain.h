@@ -1,5 +1,6 @@
 // The compiled-in images and the one domain that holds them.
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,8 +20,12 @@ public:
     ScriptClass* FindClass(const std::string& nameSpace, const std::string& name) const;
     std::vector<ScriptClass*> GetClasses() const;
     ScriptClass& AddClass(const std::string& nameSpace, const std::string& name);
+    // Whether the host called the file it was last loaded from a platform assembly.
+    bool IsPlatformAssembly() const { return m_PlatformAssembly.load(std::memory_order_acquire); }
+    void SetPlatformAssembly(bool platform) { m_PlatformAssembly.store(platform, std::memory_order_release); }
 private:
     std::string m_Name;
+    std::atomic<bool> m_PlatformAssembly{false};
     mutable std::mutex m_Mutex;
     std::vector<std::unique_ptr<ScriptClass>> m_Classes;
 };

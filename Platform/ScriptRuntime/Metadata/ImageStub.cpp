@@ -2,6 +2,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -17,6 +18,8 @@ void Hash(uint64_t& h, const std::string& text) {
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
+
+std::atomic<PlatformAssemblyQuery> g_PlatformAssemblyQuery{nullptr};
 
 uint64_t GetU64(const uint8_t* p) {
     uint64_t v = 0;
@@ -47,7 +50,11 @@ std::vector<uint8_t> WriteImageStub(const Image& image) {
     return out;
 }
 
-ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Image** image) {
+void SetPlatformAssemblyQuery(PlatformAssemblyQuery query) {
+    ORVEX_FILE_ID::g_PlatformAssemblyQuery.store(query, std::memory_order_release);
+}
+
+ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Image** image, const std::string& path) {
     using namespace ORVEX_FILE_ID;
     *image = nullptr;
     if (!data || size < 8 || std::memcmp(data, kMagic, 4) != 0) return ImageStubStatus::OpenFailed;
@@ -57,6 +64,9 @@ ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Image** image) {
     Domain* domain = Domain::Get();
     Image* found = domain ? domain->FindImage(name) : nullptr;
     if (!found || GetU64(data + 8 + length) != ComputeImageHash(*found)) return ImageStubStatus::LoadFailed;
+    if (!path.empty())
+        if (PlatformAssemblyQuery query = g_PlatformAssemblyQuery.load(std::memory_order_acquire))
+            found->SetPlatformAssembly(query(path));
     *image = found;
     return ImageStubStatus::Loaded;
 }

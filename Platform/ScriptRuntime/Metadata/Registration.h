@@ -6,6 +6,7 @@
 //   }
 #pragma once
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
 #include <concepts>
 #include <cstring>
@@ -14,7 +15,7 @@
 #include <utility>
 
 class ScriptString;
-class ScriptArray;
+template <class E> class ScriptArrayOf;
 class Enumerator;
 
 namespace Orvex::Script {
@@ -56,6 +57,8 @@ template <class T> struct ScriptClassOf { static ScriptClass* Get() { return Cla
 template <class T> struct IsScriptRef : std::false_type {};
 template <class U> struct IsScriptRef<ScriptRef<U>> : std::true_type { using Element = U; };
 template <class T> struct IsGenericClass : std::false_type {};
+template <class T> struct IsTypedArray : std::false_type {};
+template <class E> struct IsTypedArray<ScriptArrayOf<E>> : std::true_type {};
 
 template <class T> constexpr ScriptKind KindOf() {
     using D = std::remove_cvref_t<T>;
@@ -78,7 +81,7 @@ template <class T> constexpr ScriptKind KindOf() {
         using E = typename IsScriptRef<D>::Element;
         if constexpr (std::is_same_v<E, ScriptString>) return ScriptKind::String;
         else if constexpr (std::is_same_v<E, ScriptObject>) return ScriptKind::Object;
-        else if constexpr (std::is_same_v<E, ScriptArray>) return ScriptKind::Array;
+        else if constexpr (std::is_same_v<E, ScriptArray> || IsTypedArray<E>::value) return ScriptKind::Array;
         else if constexpr (IsGenericClass<E>::value) return ScriptKind::GenericInstance;
         else return ScriptKind::Class;
     } else {
@@ -92,11 +95,20 @@ template <class T> ScriptClass* ClassOfType() {
     constexpr ScriptKind kind = KindOf<D>();
     if constexpr (IsScriptRef<D>::value) {
         using E = typename IsScriptRef<D>::Element;
-        if constexpr (kind == ScriptKind::Class || kind == ScriptKind::GenericInstance) return ScriptClassOf<E>::Get();
+        if constexpr (kind == ScriptKind::Class || kind == ScriptKind::GenericInstance || IsTypedArray<E>::value)
+            return ScriptClassOf<E>::Get();
         else return GetPrimitiveClass(kind);
     } else if constexpr (kind == ScriptKind::ValueType) return ScriptClassOf<D>::Get();
     else return GetPrimitiveClass(kind);
 }
+
+// A typed array's class is the array class of its element's class.
+template <class E> struct ScriptClassOf<ScriptArrayOf<E>> {
+    static ScriptClass* Get() {
+        ScriptClass* element = ClassOfType<E>();
+        return element ? ScriptArray::ClassOf(element) : nullptr;
+    }
+};
 
 // Argument slots: references arrive as objects, by-ref slots as pointers to the caller's
 // storage (a ScriptRef for references). The reference reinterpretation is sound because a

@@ -47,8 +47,17 @@ ScriptMethod* ScriptClass::FindVirtualOverride(const ScriptMethod* method) {
     return const_cast<ScriptMethod*>(method);
 }
 
+bool IsClassAssignable(const ScriptClass* target, const ScriptClass* source) {
+    if (!target || !source) return false;
+    const ScriptClass* t = target->kind == ScriptKind::Array ? target->elementClass : nullptr;
+    const ScriptClass* s = source->kind == ScriptKind::Array ? source->elementClass : nullptr;
+    // Arrays are covariant for reference elements only.
+    if (t && s) return t->isValueType || s->isValueType ? t == s : IsClassAssignable(t, s);
+    return source->IsSubclassOf(target);
+}
+
 bool IsAssignable(const ScriptClass* target, const ScriptObject* value) {
-    return !value || (target && value->GetClass()->IsSubclassOf(target));
+    return !value || IsClassAssignable(target, value->GetClass());
 }
 
 bool HasAttribute(const std::vector<ScriptAttribute>& attributes, const ScriptClass* attributeClass) {

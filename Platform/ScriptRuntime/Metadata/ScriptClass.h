@@ -115,6 +115,7 @@ public:
     std::vector<uint32_t> referenceOffsets;   // ascending, parents' first
     ScriptMethod* finalizer = nullptr;
     std::atomic<int64_t> liveCount{0};
+    std::atomic<ScriptObject*> typeObject{nullptr};   // its System.Type, made on first request
 
     std::string GetFullName() const;
     bool IsSubclassOf(const ScriptClass* base) const;   // itself, parents and interfaces
@@ -132,4 +133,7 @@ public:
     ScriptMethod* FindMethodInHierarchy(const std::string& methodName, int paramCount = -1);
 };
 
+// Whether a value of `source` may be stored where `target` is declared: subclasses, and arrays
+// of subclasses for reference elements (value elements must match exactly).
+bool IsClassAssignable(const ScriptClass* target, const ScriptClass* source);
 bool IsAssignable(const ScriptClass* target, const ScriptObject* value);

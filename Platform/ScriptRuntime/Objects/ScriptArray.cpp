@@ -13,23 +13,22 @@ void* ConstructArray(void* memory) { return static_cast<ScriptObject*>(new (memo
 
 bool IsReferenceClass(const ScriptClass* k) { return !k->isValueType; }
 
-// One array class per element class ("Single[]"), made on first use.
-ScriptClass* ArrayClassOf(ScriptClass* element) {
+}}  // namespace ::ORVEX_FILE_ID
+
+ScriptClass* ScriptArray::ClassOf(ScriptClass* elementClass) {
     static std::mutex mutex;
     static std::unordered_map<ScriptClass*, ScriptClass*> classes;
     std::lock_guard<std::mutex> lock(mutex);
-    ScriptClass*& k = classes[element];
+    ScriptClass*& k = classes[elementClass];
     if (!k) {
-        k = &element->image->AddClass(element->nameSpace, element->name + "[]");
+        k = &elementClass->image->AddClass(elementClass->nameSpace, elementClass->name + "[]");
         k->kind = ScriptKind::Array;
         k->parent = ScriptArray::StaticClass();
-        k->elementClass = element;
+        k->elementClass = elementClass;
         k->alignment = 16;
     }
     return k;
 }
-
-}}  // namespace ::ORVEX_FILE_ID
 
 ScriptRef<ScriptArray> ScriptArray::Create(ScriptClass* elementClass, int32_t length) {
     using namespace ORVEX_FILE_ID;
@@ -37,7 +36,7 @@ ScriptRef<ScriptArray> ScriptArray::Create(ScriptClass* elementClass, int32_t le
     const uint64_t elementSize = IsReferenceClass(elementClass) ? sizeof(void*) : elementClass->valueSize;
     const uint64_t bytes = kArrayHeaderSize + elementSize * uint64_t(length);
     if (bytes > (uint64_t(1) << 40)) throw std::bad_alloc();
-    auto* a = static_cast<ScriptArray*>(Orvex::Script::AllocateObject(ArrayClassOf(elementClass), size_t(bytes), &ConstructArray));
+    auto* a = static_cast<ScriptArray*>(Orvex::Script::AllocateObject(ClassOf(elementClass), size_t(bytes), &ConstructArray));
     a->m_ElementClass = elementClass;
     a->m_Length = length;
     a->m_ElementSize = static_cast<uint32_t>(elementSize);

@@ -8,6 +8,8 @@ class ScriptArray final : public ScriptObject {
 public:
     ~ScriptArray() override;
     static ScriptRef<ScriptArray> Create(ScriptClass* elementClass, int32_t length);
+    // The one array class per element class ("Single[]"), made on first use.
+    static ScriptClass* ClassOf(ScriptClass* elementClass);
 
     int32_t GetLength() const { return m_Length; }
     ScriptClass* GetElementClass() const { return m_ElementClass; }

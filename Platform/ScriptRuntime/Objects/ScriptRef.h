@@ -11,13 +11,19 @@ namespace Orvex::Script {
 [[noreturn]] void ThrowNullReference();
 [[noreturn]] void ThrowInvalidCast(const ScriptObject* object, const ScriptClass* target);
 
+// A typed view (an array of a declared element type) has no state of its own: its address is
+// the viewed object's.
+struct ScriptObjectView {};
+
 // Interfaces are C++ classes outside the ScriptObject tree: they are reached by a cross cast.
 template <class T> T* DowncastObject(ScriptObject* object) {
     if constexpr (std::is_base_of_v<ScriptObject, T>) return static_cast<T*>(object);
+    else if constexpr (std::is_base_of_v<ScriptObjectView, T>) return reinterpret_cast<T*>(object);
     else return dynamic_cast<T*>(object);
 }
 template <class T> ScriptObject* UpcastObject(T* object) {
     if constexpr (std::is_base_of_v<ScriptObject, T>) return object;
+    else if constexpr (std::is_base_of_v<ScriptObjectView, T>) return reinterpret_cast<ScriptObject*>(object);
     else return dynamic_cast<ScriptObject*>(object);
 }
 }  // namespace Orvex::Script

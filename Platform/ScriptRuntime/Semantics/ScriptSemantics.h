@@ -11,7 +11,7 @@
 // (T)x: null stays null; an object of another class raises InvalidCastException.
 template <class T, class U> ScriptRef<T> script_cast(const ScriptRef<U>& value) {
     ScriptObject* o = value.Object();
-    if (o && !o->GetClass()->IsSubclassOf(Orvex::Script::ScriptClassOf<T>::Get()))
+    if (o && !IsClassAssignable(Orvex::Script::ScriptClassOf<T>::Get(), o->GetClass()))
         Orvex::Script::ThrowInvalidCast(o, Orvex::Script::ScriptClassOf<T>::Get());
     return ScriptRef<T>::FromObject(o);
 }
@@ -19,7 +19,7 @@ template <class T, class U> ScriptRef<T> script_cast(const ScriptRef<U>& value) 
 // x as T: null when the object is of another class.
 template <class T, class U> ScriptRef<T> as_cast(const ScriptRef<U>& value) {
     ScriptObject* o = value.Object();
-    if (o && !o->GetClass()->IsSubclassOf(Orvex::Script::ScriptClassOf<T>::Get())) return nullptr;
+    if (o && !IsClassAssignable(Orvex::Script::ScriptClassOf<T>::Get(), o->GetClass())) return nullptr;
     return ScriptRef<T>::FromObject(o);
 }
 

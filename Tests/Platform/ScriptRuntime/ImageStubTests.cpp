@@ -31,6 +31,32 @@ TEST(ImageStubs, LoadTheirCompiledInImageAndRefuseStaleOrCorruptOnes) {
     EXPECT_EQ(LoadImageStub(nullptr, 0, &loaded), ImageStubStatus::OpenFailed);
 }
 
+std::vector<std::string>& AskedPaths() { static std::vector<std::string> paths; return paths; }
+bool PlatformWhenInLib(const std::string& path) {
+    AskedPaths().push_back(path);
+    return path.rfind("/lib/", 0) == 0;
+}
+
+TEST(ImageStubs, AStubLoadedFromAFileRecordsTheHostsPlatformAnswer) {
+    Image* image = Domain::Get()->FindImage("TestScripts");
+    std::vector<uint8_t> stub = WriteImageStub(*image);
+    std::vector<uint8_t> stale = stub;
+    stale.back() ^= 1;
+    Image* loaded = nullptr;
+    SetPlatformAssemblyQuery(&PlatformWhenInLib);
+    EXPECT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded, "/lib/TestScripts.dll"), ImageStubStatus::Loaded);
+    EXPECT_TRUE(image->IsPlatformAssembly());
+    EXPECT_EQ(LoadImageStub(stale.data(), stale.size(), &loaded, "/data/TestScripts.dll"), ImageStubStatus::LoadFailed);
+    EXPECT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded), ImageStubStatus::Loaded);   // not from a file
+    EXPECT_TRUE(image->IsPlatformAssembly());
+    EXPECT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded, "/data/TestScripts.dll"), ImageStubStatus::Loaded);
+    EXPECT_FALSE(image->IsPlatformAssembly());
+    SetPlatformAssemblyQuery(nullptr);
+    EXPECT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded, "/lib/TestScripts.dll"), ImageStubStatus::Loaded);
+    EXPECT_EQ(AskedPaths(), (std::vector<std::string>{"/lib/TestScripts.dll", "/data/TestScripts.dll"}));
+    EXPECT_FALSE(image->IsPlatformAssembly());
+}
+
 TEST(ImageStubs, TheHashFollowsFieldNames) {
     Image a("A"), b("A");
     a.AddClass("N", "C").fields.push_back(ScriptField{"speed", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr, {}});

@@ -9,6 +9,7 @@
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -57,6 +58,34 @@ TEST(MonoManager, EachFailedAssemblyPrintsItsOwnLineAndTheLoadError) {
     EXPECT_TRUE(Contains(text, "Failed loading assembly '" + folder + "Stale.dll'\n")) << text;
     EXPECT_TRUE(Contains(text, "Loading script assembly \"Managed/Stale.dll\" failed!")) << text;
     EXPECT_TRUE(Contains(text, "(Filename: Runtime/Mono/MonoManager Line: ")) << text;
+}
+
+TEST(MonoManager, AssembliesInTheStartUpPathsArePlatformAssemblies) {
+    struct Case { const char* path; bool platform; };
+    const Case cases[] = {
+        {"/orvex/lib/mono/System.dll", true},
+        {"\\orvex\\lib\\mono\\System.dll", true},
+        {"/orvex/lib/mono/sub/System.dll", false},
+        {"/orvex/lib/System.dll", false},
+        {"System.dll", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsPlatformAssemblyPath(c.path), c.platform) << c.path;
+
+    // The query the reload installed answers each assembly loaded from a file, with its line.
+    MonoManager& manager = GetMonoManager();
+    Image* scripts = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage);
+    const std::vector<uint8_t> stub = WriteImageStub(*scripts);
+    Image* loaded = nullptr;
+    OrvexTest::ConsoleCapture console;
+    ASSERT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded, "/orvex/lib/mono/TestScripts.dll"), ImageStubStatus::Loaded);
+    EXPECT_TRUE(scripts->IsPlatformAssembly());
+    ASSERT_EQ(manager.GetAssemblyNames().size(), 3u);
+    EXPECT_FALSE(manager.LoadAssemblies({true, false, true}));   // the engine image stays loaded
+    EXPECT_FALSE(scripts->IsPlatformAssembly());
+    const std::string folder = OrvexTest::MonoTestDataFolder() + "/Managed/";
+    EXPECT_EQ(console.Text(), "Platform assembly: /orvex/lib/mono/TestScripts.dll (this message is harmless)\n"
+                              "Non platform assembly: " + folder + "TestScripts.dll (this message is harmless)\n"
+                              "Loading " + folder + "TestScripts.dll into Orvex Child Domain\n");
 }
 
 TEST(MonoManager, FindsClassesInAssembliesByName) {

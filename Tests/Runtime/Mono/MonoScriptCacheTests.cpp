@@ -55,6 +55,7 @@ TEST(MonoScriptCache, APlainStartFillsBothStartSlots) {
     EXPECT_NE(cache.Slot(kStart), nullptr);
     EXPECT_EQ(cache.Slot(kStart), cache.Slot(kCoroutineStart));
     EXPECT_EQ(cache.Slot(kUpdate), nullptr);
+    EXPECT_NE(cache.Slot(kOnAudioFilterRead), nullptr);   // float[] and int
     EXPECT_TRUE(log.Get().empty());
 }
 
@@ -72,9 +73,11 @@ TEST(MonoScriptCache, WrongEventSignaturesAreRejectedWithTheirErrorLines) {
     HeldCache cache(TestScripts::WrongSignatures::StaticClass());
     EXPECT_EQ(cache.Slot(kAwake), nullptr);
     EXPECT_EQ(cache.Slot(kOnSerializeNetworkView), nullptr);
+    EXPECT_EQ(cache.Slot(kOnAudioFilterRead), nullptr);   // int[] is no float[]
     const std::vector<std::string> expected{
         "Script error (WrongSignatures): Awake() can not take parameters.",
         "Script error (WrongSignatures): OnSerializeNetworkView.\nThe function must have exactly 2 parameters.\nThe function will be ignored.",
+        "Script error(WrongSignatures): OnAudioFilterRead.\nThe function parameters have to be of type: Single[] and Int32.\nThe function will be ignored.",
     };
     EXPECT_EQ(Messages(log), expected);
 }

@@ -18,6 +18,8 @@ Enumerator CoroutineScript::Start() { co_return; }
 Enumerator CoroutineScript::Update() { co_return; }
 void WrongSignatures::Awake(int32_t) {}
 void WrongSignatures::OnSerializeNetworkView() {}
+void WrongSignatures::OnAudioFilterRead(const ScriptRef<ScriptArrayOf<int32_t>>&, int32_t) {}
+void PlainStart::OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>&, int32_t) {}
 void MessageScript::OnTriggerEnter(const ScriptRef<ScriptObject>&) {}
 void MessageScript::OnTriggerExit(const ScriptRef<OrvexEngine::Collider>&) {}
 void MessageScript::OnApplicationPause(bool) {}
@@ -42,13 +44,14 @@ void TestScripts::DerivedScript::Throw() {
 }
 
 ORVEX_REGISTER(TestScripts::PlainStart, OrvexTest::kTestScriptsImage, "", "PlainStart") {
-    c.method(ORVEX_METHOD(Private, Start));
+    c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
 ORVEX_REGISTER(TestScripts::CoroutineScript, OrvexTest::kTestScriptsImage, "", "CoroutineScript") {
     c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, Update));
 }
 ORVEX_REGISTER(TestScripts::WrongSignatures, OrvexTest::kTestScriptsImage, "", "WrongSignatures") {
-    c.method(ORVEX_METHOD(Private, Awake), {"value"}).method(ORVEX_METHOD(Private, OnSerializeNetworkView));
+    c.method(ORVEX_METHOD(Private, Awake), {"value"}).method(ORVEX_METHOD(Private, OnSerializeNetworkView))
+     .method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
 }
 ORVEX_REGISTER(TestScripts::MessageScript, OrvexTest::kTestScriptsImage, "", "MessageScript") {
     c.method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"}).method(ORVEX_METHOD(Private, OnTriggerExit), {"other"})
@@ -75,5 +78,5 @@ ORVEX_REGISTER(TestScripts::Constructed, OrvexTest::kTestScriptsImage, "", "Cons
 }
 ORVEX_REGISTER(TestScripts::Owner, OrvexTest::kTestScriptsImage, "", "Owner") {
     c.field(ORVEX_FIELD(Public, child)).field(ORVEX_FIELD(Public, numbers)).field(ORVEX_FIELD(Public, list))
-     .field(ORVEX_FIELD(Public, plain));
+     .field(ORVEX_FIELD(Public, plain)).field(ORVEX_FIELD(Public, anything));
 }

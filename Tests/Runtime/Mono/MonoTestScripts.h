@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/EngineClasses.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
@@ -39,6 +40,7 @@ class PlainStart final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(PlainStart);
 public:
     void Start();
+    void OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>& data, int32_t channels);
 };
 
 class CoroutineScript final : public OrvexEngine::MonoBehaviour {
@@ -53,6 +55,7 @@ class WrongSignatures final : public OrvexEngine::MonoBehaviour {
 public:
     void Awake(int32_t value);
     void OnSerializeNetworkView();
+    void OnAudioFilterRead(const ScriptRef<ScriptArrayOf<int32_t>>& data, int32_t channels);
 };
 
 class MessageScript final : public OrvexEngine::MonoBehaviour {
@@ -108,7 +111,8 @@ class Owner final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Owner);
 public:
     ScriptRef<Constructed> child;
-    ScriptRef<ScriptArray> numbers;
+    ScriptRef<ScriptArrayOf<int32_t>> numbers;
+    ScriptRef<ScriptArray> anything;
     ScriptRef<System::List<int32_t>> list;
     int32_t plain;
 };

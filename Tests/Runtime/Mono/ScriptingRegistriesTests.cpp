@@ -7,6 +7,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Mono/IScriptingTypeProvider.h"
+#include "Runtime/Mono/ScriptingCalls.h"
 #include "Runtime/Mono/ScriptingMethodFactory_Mono.h"
 #include "Runtime/Mono/ScriptingMethodRegistry.h"
 #include "Runtime/Mono/ScriptingTypeRegistry.h"
@@ -61,6 +62,20 @@ TEST(ScriptingTypeRegistry, AMissingClassIsAskedForOnceAndAnswersNullEveryTime) 
     r.types.Clear();
     r.types.GetType("TestScripts.dll", "", "Nowhere");
     EXPECT_EQ(r.provider.finds, 3);
+}
+
+TEST(ScriptingTypeRegistry, ATypeObjectGivesItsClassThroughTheNativeType) {
+    Registries r;
+    ScriptClass* base = TestScripts::BaseScript::StaticClass();
+    ScriptObject* type = GetScriptingTypeObject(base);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(GetScriptingTypeObject(base), type);
+    EXPECT_EQ(GetScriptingClassOfTypeObject(type), base);
+    EXPECT_EQ(r.types.GetTypeFromReflectionType(type), base);
+    EXPECT_EQ(r.types.GetTypeFromReflectionType(nullptr), nullptr);
+    ScriptRef<ScriptObject> plain = CreateScriptingObject(TestScripts::PlainClass::StaticClass());
+    EXPECT_EQ(r.types.GetTypeFromReflectionType(plain.Get()), nullptr);   // not a Type
+    EXPECT_EQ(r.provider.finds, 0);
 }
 
 TEST(ScriptingMethodRegistry, ABaseClassMethodIsFoundAndCachedUnderTheDerivedClass) {

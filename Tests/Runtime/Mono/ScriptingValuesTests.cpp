@@ -241,18 +241,28 @@ TEST(ScriptingArrayOrListField, ReadsAndWritesArraysAndListsAlike) {
     ScriptingArrayOrListField array;
     ASSERT_TRUE(array.Init(owner.Get(), *klass->FindField("numbers")));
     EXPECT_TRUE(array.IsArray());
-    array.SetArray(values.Get(), 4);
+    EXPECT_EQ(array.GetElementClass(), int32);   // declared, before anything is stored
+    EXPECT_TRUE(array.SetArray(values.Get(), 4));
     int32_t count = -1;
     EXPECT_EQ(array.GetArray(count).Object(), values.Object());
     EXPECT_EQ(count, 4);
-    EXPECT_EQ(array.GetElementClass(), int32);
+    ScriptRef<ScriptArray> floats = CreateScriptingArray(Orvex::Script::GetPrimitiveClass(ScriptKind::R4), 2);
+    EXPECT_FALSE(array.SetArray(floats.Get(), 2));   // the declared Int32[] refuses a Single[]
+    EXPECT_FALSE(array.GetArray(count));
+    EXPECT_EQ(count, 0);
+
+    ScriptingArrayOrListField anything;
+    ASSERT_TRUE(anything.Init(owner.Get(), *klass->FindField("anything")));
+    EXPECT_EQ(anything.GetElementClass(), nullptr);
+    EXPECT_TRUE(anything.SetArray(floats.Get(), 2));
+    EXPECT_EQ(anything.GetElementClass(), Orvex::Script::GetPrimitiveClass(ScriptKind::R4));
 
     ScriptingArrayOrListField list;
     ASSERT_TRUE(list.Init(owner.Get(), *klass->FindField("list")));
     EXPECT_FALSE(list.IsArray());
     EXPECT_EQ(list.GetElementClass(), int32);
     EXPECT_FALSE(owner->list);   // made for the accessor, not stored back
-    list.SetArray(values.Get(), 3);
+    EXPECT_TRUE(list.SetArray(values.Get(), 3));
     EXPECT_EQ(list.GetArray(count).Object(), values.Object());
     EXPECT_EQ(count, 3);
 
