@@ -5,7 +5,9 @@
 
 #include "Classes/InputKeyNames.h"
 #include "Classes/InputManager.h"
-#include "Classes/TouchTable.h"
+#include "Classes/ShellTouches.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/EventScript.h"
@@ -43,8 +45,29 @@ Finger* FindFinger(int id) {
     return nullptr;
 }
 
+// The main view is the only one with touch handlers; the platform delivers a touch to the view
+// it landed on, so a touch on any other view goes nowhere.
+OrvexView* TouchResponder(const DeviceView* view) {
+    OrvexView* main = GetOrvexViewHierarchy().orvexView.get();
+    return main != nullptr && view != nullptr && main->View() == view ? main : nullptr;
+}
+
+void DeliverTouches(OrvexView& view, int phase, const ShellTouchSet& touches, const ShellTouchEvent& event) {
+    switch (phase) {
+        case kDeviceTouchBegan: view.TouchesBegan(touches, event); break;
+        case kDeviceTouchEnded: view.TouchesEnded(touches, event); break;
+        case kDeviceTouchCancelled: view.TouchesCancelled(touches, event); break;
+        default: view.TouchesMoved(touches, event); break;
+    }
+}
+
 void HandleTouch(const DeviceEvent& event) {
     BridgeState& s = State();
+    OrvexView* responder = TouchResponder(s.view);
+    if (responder == nullptr) {
+        WarningString(FormatString("Touch of finger %i on a view without touch handlers is ignored", event.index));
+        return;
+    }
     Finger* finger = FindFinger(event.index);
     const bool began = event.action == kDeviceTouchBegan;
     if (!began && (!finger || !finger->down)) {
@@ -64,11 +87,11 @@ void HandleTouch(const DeviceEvent& event) {
     t.phase = event.action;
     t.timestamp = GetDeviceClock().TimeSinceStartup();
     finger->down = event.action != kDeviceTouchEnded && event.action != kDeviceTouchCancelled;
-    std::vector<const DeviceTouch*> all;
+    ShellTouchEvent touchEvent;
     for (const Finger& f : s.fingers) {
-        if (f.down || &f == finger) all.push_back(f.touch.get());
+        if (f.down || &f == finger) touchEvent.allTouches.push_back(f.touch.get());
     }
-    UpdateTouches({&t}, all);
+    DeliverTouches(*responder, event.action, {&t}, touchEvent);
 }
 
 void HandleKey(const DeviceEvent& event) {

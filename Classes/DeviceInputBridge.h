@@ -1,4 +1,4 @@
-// Turns the device layer's input events into shell input: touches into the touch table (one
+// Turns the device layer's input events into shell input: touches to the main view's handlers (one
 // platform touch object per finger), keys into the input manager's key state, controller
 // states into its joystick table and buttons.
 #pragma once

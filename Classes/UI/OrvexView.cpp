@@ -101,3 +101,13 @@ void OrvexView::RecreateGLESSurface() {
     }
     m_RecreateView = false;
 }
+
+void OrvexView::TouchesBegan(const ShellTouchSet& touches, const ShellTouchEvent& event) { ShellTouchesBegan(touches, event); }
+
+void OrvexView::TouchesEnded(const ShellTouchSet& touches, const ShellTouchEvent& event) { ShellTouchesEnded(touches, event); }
+
+void OrvexView::TouchesCancelled(const ShellTouchSet& touches, const ShellTouchEvent& event) {
+    ShellTouchesCancelled(touches, event);
+}
+
+void OrvexView::TouchesMoved(const ShellTouchSet& touches, const ShellTouchEvent& event) { ShellTouchesMoved(touches, event); }

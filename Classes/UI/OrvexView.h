@@ -1,6 +1,7 @@
 // The main GL view: keeps the surface size and content orientation, feeds the screen state and
 // rebuilds the main display's surface when its size or the wanted settings change.
 #pragma once
+#include "Classes/ShellTouches.h"
 #include "Platform/Device/DeviceModel.h"
 
 extern const char* const kOrvexViewWillRotate;
@@ -34,6 +35,12 @@ public:
     int ContentOrientation() const { return m_CurOrientation; }
     void RecreateGLESSurfaceIfNeeded();
     void RecreateGLESSurface();
+
+    // The platform's touch handlers: the changed touches and the event they came with.
+    void TouchesBegan(const ShellTouchSet& touches, const ShellTouchEvent& event);
+    void TouchesEnded(const ShellTouchSet& touches, const ShellTouchEvent& event);
+    void TouchesCancelled(const ShellTouchSet& touches, const ShellTouchEvent& event);
+    void TouchesMoved(const ShellTouchSet& touches, const ShellTouchEvent& event);
 
     float SurfaceWidth() const { return m_SurfaceSize[0]; }
     float SurfaceHeight() const { return m_SurfaceSize[1]; }

@@ -10,9 +10,13 @@
 #include "Classes/InputManager.h"
 #include "Classes/TouchMouseEmulation.h"
 #include "Classes/TouchTable.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/ScreenManagerIPhone.h"
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -25,17 +29,18 @@ struct FrameRecord {
 };
 
 // Runs the event file headless: each frame closes the touch frame (with the mouse emulation),
-// records what scripts would read, and clears the frame's input.
-std::vector<FrameRecord> RunEvents(const char* text, int ticks) {
+// records what scripts would read, and clears the frame's input. The touches land on the main
+// view, or with `onMainView` false on another view of its window.
+std::vector<FrameRecord> RunEvents(const char* text, int ticks, bool onMainView = true) {
     DeviceProfile profile;
     profile.screenWidth = 100;
     profile.screenHeight = 200;
     HeadlessDevice& device = GetDevice();
     device.Start(profile, true, 0, 1);
-    DeviceView view;
-    view.frame = {0, 0, 100, 200};
-    SetTouchCoordinateSpace(&view, 100, 200);
-    SetDeviceInputView(&view);
+    DeviceWindow* window = device.Model().CreateWindow(device.Model().MainScreen());
+    const DeviceView* mainView = InitOrvexView(window)->View();
+    SetTouchCoordinateSpace(mainView, 100, 200);
+    SetDeviceInputView(onMainView ? mainView : window->CreateView("Other", {0, 0, 100, 200}, nullptr));
     InitTouchTable();
     ResetTouchMouseEmulation();
     InputManager& input = GetInputManager();
@@ -65,6 +70,8 @@ std::vector<FrameRecord> RunEvents(const char* text, int ticks) {
     ResetDeviceInput();
     ResetTouchTable();
     input.ResetInput();
+    ResetViewHierarchy();
+    GetShellScreenState() = ShellScreenState();
     device.Stop();
     return frames;
 }
@@ -97,6 +104,30 @@ TEST(DeviceInput, ScriptedTouchesFillTheTableAndDriveTheMouse) {
     EXPECT_FALSE(f[4].spaceHeld);
     EXPECT_TRUE(f[5].phases.empty());
     EXPECT_FALSE(f[5].spaceHeld);
+}
+
+TEST(DeviceInput, ScriptedTouchesReachTheTableThroughTheMainViewOnly) {
+    const char* events =
+        "0 touch began 0 10 20\n"
+        "0 touch began 1 50 60\n"
+        "1 touch moved 0 12 22\n"
+        "1 touch cancelled 1 50 60\n"
+        "2 touch ended 0 12 22\n";
+    OrvexTest::LogCapture log;
+    const std::vector<FrameRecord> f = RunEvents(events, 4);
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[0].phases, (std::vector<int>{0, 0}));
+    EXPECT_EQ(f[1].phases, (std::vector<int>{1, 4}));
+    EXPECT_EQ(f[2].phases, (std::vector<int>{3}));
+    EXPECT_TRUE(f[3].phases.empty());
+    EXPECT_TRUE(log.Get().empty());
+
+    // A view without the main view's touch handlers receives nothing.
+    const std::vector<FrameRecord> other = RunEvents(events, 4, false);
+    ASSERT_EQ(other.size(), 4u);
+    for (const FrameRecord& r : other) EXPECT_TRUE(r.phases.empty());
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_NE(log.Get()[0].message.find("Touch of finger 0 on a view without touch handlers is ignored"), std::string::npos);
 }
 
 struct ExpectedEvent {

@@ -266,8 +266,6 @@ void Object::StaticInitialize() {
     s_IDToObject = new InstanceIDMap(kInitialExpectedEntries);
     s_IDToObject->set_empty_key(kEmptyKey);
     s_IDToObject->set_deleted_key(kDeletedKey);
-    // Erasing must never shrink the table below its fixed size.
-    s_IDToObject->min_load_factor(0.0f);
 }
 
 void Object::StaticDestroy() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/NamedObject.h"
@@ -42,7 +44,17 @@ TEST(ObjectInstanceIDs, RuntimeIDsAreEvenDescendingAndSkipTheReservedRange) {
     for (Object* object : {first, second, third, fourth}) Object::DestroySingleObject(object);
 }
 
-TEST(ObjectInstanceIDs, MapStartsWithItsFixedBucketCount) { EXPECT_EQ(GetInstanceIDMapBucketCount(), 131072u); }
+// Checked on a fresh map in a child process: the live map grows and shrinks with the objects
+// that earlier tests made and destroyed.
+TEST(ObjectInstanceIDs, MapStartsWithItsFixedBucketCount) {
+    EXPECT_EXIT(
+        {
+            Object::StaticDestroy();
+            Object::StaticInitialize();
+            std::_Exit(GetInstanceIDMapBucketCount() == 131072u ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST(ObjectInstanceIDs, LookupsOfNullAndDestroyedIDsGiveNull) {
     using namespace ORVEX_FILE_ID;
