@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
 #include <functional>
 #include <limits>
 #include <string>
@@ -14,15 +16,6 @@ namespace { namespace ORVEX_FILE_ID {
 using System::DateTime;
 using System::DayOfWeek;
 using System::TimeSpan;
-
-std::string Raised(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const ScriptException& e) {
-        return e.GetException()->GetClass()->name;
-    }
-    return "";
-}
 
 TEST(TimeSpan, ComponentsTotalsAndTextFollowTheTicks) {
     struct Case { TimeSpan span; int32_t days, hours, minutes, seconds, milliseconds; const char* text; };
@@ -61,14 +54,14 @@ TEST(TimeSpan, RoundsFloatingPartsToMillisecondsAndRefusesOverflow) {
     EXPECT_EQ((TimeSpan::FromHours(1) + TimeSpan::FromMinutes(30)).ToString(), "01:30:00");
     EXPECT_EQ((TimeSpan::FromHours(1) - TimeSpan::FromHours(3)).ToString(), "-02:00:00");
     EXPECT_EQ(TimeSpan{-5}.Duration()._ticks, 5);
-    EXPECT_EQ(Raised([] { TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()); }), "ArgumentException");
-    EXPECT_EQ(Raised([] { TimeSpan::FromDays(1e300); }), "OverflowException");
-    EXPECT_EQ(Raised([] { TimeSpan::FromDays(-std::numeric_limits<double>::infinity()); }), "OverflowException");
-    EXPECT_EQ(Raised([] { TimeSpan{INT64_MAX} + TimeSpan{1}; }), "OverflowException");
-    EXPECT_EQ(Raised([] { TimeSpan{INT64_MIN} - TimeSpan{1}; }), "OverflowException");
-    EXPECT_EQ(Raised([] { TimeSpan{INT64_MIN}.Negate(); }), "OverflowException");
-    EXPECT_EQ(Raised([] { TimeSpan{INT64_MIN}.Duration(); }), "OverflowException");
-    EXPECT_EQ(Raised([] { TimeSpan::FromParts(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()); }), "ArgumentException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan::FromDays(1e300); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan::FromDays(-std::numeric_limits<double>::infinity()); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan{INT64_MAX} + TimeSpan{1}; }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan{INT64_MIN} - TimeSpan{1}; }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan{INT64_MIN}.Negate(); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan{INT64_MIN}.Duration(); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { TimeSpan::FromParts(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX); }), "ArgumentOutOfRangeException");
 }
 
 TEST(DateTime, CalendarPartsMatchTheGregorianCalendar) {
@@ -139,7 +132,7 @@ TEST(DateTime, RefusesDatesOutsideTheCalendar) {
         [] { DateTime{0}.AddSeconds(std::numeric_limits<double>::quiet_NaN()); },
         [] { DateTime::DaysInMonth(2024, 0); },
     };
-    for (size_t i = 0; i < std::size(bad); ++i) EXPECT_EQ(Raised(bad[i]), "ArgumentOutOfRangeException") << i;
+    for (size_t i = 0; i < std::size(bad); ++i) EXPECT_EQ(OrvexTest::RaisedExceptionName(bad[i]), "ArgumentOutOfRangeException") << i;
 }
 
 TEST(DateTime, TypesAreRegisteredAsValueTypes) {

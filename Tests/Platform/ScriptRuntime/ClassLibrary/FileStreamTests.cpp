@@ -6,20 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
 #include <fstream>
 
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace System::IO;
-
-std::string RaisedName(auto&& body) {
-    try {
-        body();
-    } catch (const ScriptException& e) {
-        return e.GetException()->GetClass()->name;
-    }
-    return "";
-}
 
 TEST(FileStreams, WriteAndReadTextThroughAFile) {
     OrvexTest::TemporaryFolder folder;
@@ -38,7 +31,7 @@ TEST(FileStreams, WriteAndReadTextThroughAFile) {
     while (ScriptRef<ScriptString> line = reader->ReadLine()) lines.push_back(line->ToUtf8());
     EXPECT_EQ(lines, (std::vector<std::string>{"caf\xC3\xA9", "second", "third", "last"}));
     file->Close();
-    EXPECT_EQ(RaisedName([&] { file->get_Position(); }), "ObjectDisposedException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { file->get_Position(); }), "ObjectDisposedException");
 }
 
 TEST(FileStreams, ReaderSkipsTheByteOrderMarkAndKeepsInvalidBytesReadable) {
@@ -57,15 +50,15 @@ TEST(FileStreams, ReaderSkipsTheByteOrderMarkAndKeepsInvalidBytesReadable) {
 TEST(FileStreams, OpeningFailsCleanly) {
     OrvexTest::TemporaryFolder folder;
     const ScriptRef<ScriptString> missing = ScriptString::FromUtf8(folder.Join("missing.txt"));
-    EXPECT_EQ(RaisedName([&] { New<FileStream>(missing, FileMode::Open, FileAccess::Read); }), "FileNotFoundException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { New<FileStream>(missing, FileMode::Open, FileAccess::Read); }), "FileNotFoundException");
     const ScriptRef<ScriptString> nowhere = ScriptString::FromUtf8(folder.Join("no/such/folder.txt"));
-    EXPECT_EQ(RaisedName([&] { New<FileStream>(nowhere, FileMode::Create, FileAccess::Write); }), "IOException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { New<FileStream>(nowhere, FileMode::Create, FileAccess::Write); }), "IOException");
     std::ofstream(folder.Join("there.txt")) << "x";
     const ScriptRef<ScriptString> there = ScriptString::FromUtf8(folder.Join("there.txt"));
-    EXPECT_EQ(RaisedName([&] { New<FileStream>(there, FileMode::CreateNew, FileAccess::Write); }), "IOException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { New<FileStream>(there, FileMode::CreateNew, FileAccess::Write); }), "IOException");
     auto readOnly = New<FileStream>(there, FileMode::Open, FileAccess::Read);
     ScriptRef<ScriptArray> one = ScriptArray::Create(Orvex::Script::GetPrimitiveClass(ScriptKind::U1), 1);
-    EXPECT_EQ(RaisedName([&] { readOnly->Write(one, 0, 1); }), "NotSupportedException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { readOnly->Write(one, 0, 1); }), "NotSupportedException");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

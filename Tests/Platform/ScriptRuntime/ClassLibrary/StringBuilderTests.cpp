@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -17,15 +19,6 @@ using System::Text::StringBuilder;
 using Builder = ScriptRef<StringBuilder>;
 
 ScriptRef<ScriptString> S(const char* text) { return ScriptString::FromUtf8(text); }
-
-std::string Raised(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const ScriptException& e) {
-        return e.GetException()->GetClass()->name;
-    }
-    return "";
-}
 
 struct EditCase {
     const char* name;
@@ -66,14 +59,14 @@ TEST(StringBuilder, EditsGiveTheRuntimesText) {
 
 TEST(StringBuilder, RefusesBadRangesAndOldValues) {
     Builder b = New<StringBuilder>(S("abc"));
-    EXPECT_EQ(Raised([&] { b->Insert(4, S("x")); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { b->Insert(-1, S("x")); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { b->Remove(2, 2); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { b->Remove(-1, 1); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { b->Remove(0, -1); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { b->Remove(INT32_MAX, INT32_MAX); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { b->Replace(nullptr, S("x")); }), "ArgumentNullException");
-    EXPECT_EQ(Raised([&] { b->Replace(S(""), S("x")); }), "ArgumentException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Insert(4, S("x")); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Insert(-1, S("x")); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Remove(2, 2); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Remove(-1, 1); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Remove(0, -1); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Remove(INT32_MAX, INT32_MAX); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Replace(nullptr, S("x")); }), "ArgumentNullException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->Replace(S(""), S("x")); }), "ArgumentException");
     EXPECT_EQ(ToUtf8(b->ToString()), "abc");
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,15 +20,6 @@ template <class T> ScriptRef<ScriptObject> Box(T value) {
     return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value);
 }
 ScriptRef<ScriptObject> Str(const char* text) { return ScriptString::FromUtf8(text); }
-
-std::string Raised(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const ScriptException& e) {
-        return e.GetException()->GetClass()->name;
-    }
-    return "";
-}
 
 TEST(ObjectEquality, ComparesStringsAndBoxedPrimitivesByValueAndOthersByIdentity) {
     auto list = New<System::ArrayList>();
@@ -89,11 +82,11 @@ TEST(ArrayList, RaisesForBadIndexesAndChangesDuringForeach) {
     auto list = New<System::ArrayList>();
     list->Add(Box<int32_t>(1));
     list->Add(Box<int32_t>(2));
-    EXPECT_EQ(Raised([&] { list->get_Item(2); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { list->get_Item(-1); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { list->Insert(3, nullptr); }), "ArgumentOutOfRangeException");
-    EXPECT_EQ(Raised([&] { for (const auto& item : *list) list->Add(item); }), "InvalidOperationException");
-    EXPECT_EQ(Raised([&] { for (const auto& item : *list) list->set_Item(0, item); }), "InvalidOperationException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { list->get_Item(2); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { list->get_Item(-1); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { list->Insert(3, nullptr); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { for (const auto& item : *list) list->Add(item); }), "InvalidOperationException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { for (const auto& item : *list) list->set_Item(0, item); }), "InvalidOperationException");
 }
 
 std::string Walk(System::Hashtable& table) {
@@ -137,11 +130,11 @@ TEST(Hashtable, RaisesForDuplicateAndNullKeysAndChangesDuringForeach) {
     auto table = New<System::Hashtable>();
     table->Add(Str("a"), Box<int32_t>(1));
     table->Add(Str("b"), Box<int32_t>(2));
-    EXPECT_EQ(Raised([&] { table->Add(Str("a"), nullptr); }), "ArgumentException");
-    EXPECT_EQ(Raised([&] { table->Add(nullptr, Str("x")); }), "ArgumentNullException");
-    EXPECT_EQ(Raised([&] { table->get_Item(nullptr); }), "ArgumentNullException");
-    EXPECT_EQ(Raised([&] { for (auto entry : *table) table->set_Item(entry.Key, nullptr); }), "InvalidOperationException");
-    EXPECT_EQ(Raised([&] { for (auto entry : *table) table->Remove(entry.Key); }), "InvalidOperationException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { table->Add(Str("a"), nullptr); }), "ArgumentException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { table->Add(nullptr, Str("x")); }), "ArgumentNullException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { table->get_Item(nullptr); }), "ArgumentNullException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { for (auto entry : *table) table->set_Item(entry.Key, nullptr); }), "InvalidOperationException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { for (auto entry : *table) table->Remove(entry.Key); }), "InvalidOperationException");
 }
 
 TEST(UntypedCollections, ElementsAreCountedEdgesSoCyclesThroughThemAreCollected) {

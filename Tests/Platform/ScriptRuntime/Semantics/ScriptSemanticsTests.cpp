@@ -4,19 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
 #include <cmath>
 #include <limits>
 
 namespace { namespace ORVEX_FILE_ID {
-
-std::string RaisedName(void (*body)()) {
-    try {
-        body();
-    } catch (const ScriptException& e) {
-        return e.GetException()->GetClass()->name;
-    }
-    return "";
-}
 
 TEST(ScriptSemantics, FloatToIntConversionSaturates) {
     struct Case { double value; int32_t expected; };
@@ -35,17 +28,17 @@ TEST(ScriptSemantics, RoundingIsHalfToEven) {
     for (const Case& c : cases) EXPECT_EQ(ScriptMathRound(c.value), c.rounded) << c.value;
     EXPECT_EQ(ScriptConvertToInt32(3.5), 4);
     EXPECT_EQ(ScriptConvertToInt32(-2147483648.4), INT32_MIN);
-    EXPECT_EQ(RaisedName([] { ScriptConvertToInt32(2147483647.5); }), "OverflowException");
-    EXPECT_EQ(RaisedName([] { ScriptConvertToInt32(std::nan("")); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { ScriptConvertToInt32(2147483647.5); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { ScriptConvertToInt32(std::nan("")); }), "OverflowException");
 }
 
 TEST(ScriptSemantics, IntegerDivisionRaisesLikeTheRuntime) {
     EXPECT_EQ(ScriptDivide(-7, 2), -3);
     EXPECT_EQ(ScriptRemainder(-7, 2), -1);
     EXPECT_EQ(ScriptDivide(5, -1), -5);
-    EXPECT_EQ(RaisedName([] { ScriptDivide(1, 0); }), "DivideByZeroException");
-    EXPECT_EQ(RaisedName([] { ScriptRemainder(1, 0); }), "DivideByZeroException");
-    EXPECT_EQ(RaisedName([] { ScriptDivide(INT32_MIN, -1); }), "OverflowException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { ScriptDivide(1, 0); }), "DivideByZeroException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { ScriptRemainder(1, 0); }), "DivideByZeroException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { ScriptDivide(INT32_MIN, -1); }), "OverflowException");
     EXPECT_EQ(ScriptShiftLeft(1, 33), 2);
     EXPECT_EQ(ScriptShiftRight(int64_t(-8), 65), -4);
 }
