@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <cstring>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -96,20 +95,8 @@ TEST_F(DisplayManagerTest, RequestedResolutionTakesEffectAfterTheNextPresent) {
     EXPECT_EQ(m_Main->requestedRenderingSize[0], 16.0f);
 }
 
-struct Pixel { uint8_t r, g, b, a; };
-
-std::vector<Pixel> ReadPNG(const std::string& path, int& width, int& height) {
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-    return pixels;
-}
+using OrvexTest::Pixel;
+using OrvexTest::ReadPNG;
 
 TEST_F(DisplayManagerTest, ThreeHeadlessTicksSaveThreeClearedFrames) {
     OrvexTest::TemporaryFolder folder;
