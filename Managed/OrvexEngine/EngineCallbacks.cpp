@@ -10,11 +10,6 @@ ScriptRef<ScriptObject> SetupCoroutine::InvokeMember(const ScriptRef<ScriptObjec
                                                      const ScriptRef<ScriptObject>&) { return nullptr; }
 ScriptRef<ScriptObject> SetupCoroutine::InvokeStatic(const ScriptRef<ScriptObject>&, const ScriptRef<ScriptString>&,
                                                      const ScriptRef<ScriptObject>&) { return nullptr; }
-bool AttributeHelperEngine::CheckIsEditorScript(const ScriptRef<ScriptObject>&) { return false; }
-ScriptRef<ScriptArray> AttributeHelperEngine::GetRequiredComponents(const ScriptRef<ScriptObject>&) { return nullptr; }
-ScriptRef<ScriptObject> AttributeHelperEngine::GetParentTypeDisallowingMultipleInclusion(const ScriptRef<ScriptObject>&) {
-    return nullptr;
-}
 void Application::CallLogCallback(const ScriptRef<ScriptString>&, const ScriptRef<ScriptString>&, int32_t, bool) {}
 void GUIUtility::BeginGUI(int32_t, int32_t, int32_t) {}
 void GUIUtility::EndGUI(int32_t) {}
@@ -34,11 +29,6 @@ void UnhandledExceptionHandler::RegisterUECatcher() {}
 ORVEX_REGISTER(OrvexEngine::SetupCoroutine, kEngineImage, "OrvexEngine", "SetupCoroutine") {
     c.method(ORVEX_STATIC_METHOD(Public, InvokeMember), {"behaviour", "name", "variable"})
      .method(ORVEX_STATIC_METHOD(Public, InvokeStatic), {"klass", "name", "variable"});
-}
-ORVEX_REGISTER(OrvexEngine::AttributeHelperEngine, kEngineImage, "OrvexEngine", "AttributeHelperEngine") {
-    c.method(ORVEX_STATIC_METHOD(Private, CheckIsEditorScript), {"klass"})
-     .method(ORVEX_STATIC_METHOD(Private, GetRequiredComponents), {"klass"})
-     .method(ORVEX_STATIC_METHOD(Private, GetParentTypeDisallowingMultipleInclusion), {"type"});
 }
 ORVEX_REGISTER(OrvexEngine::Application, kEngineImage, "OrvexEngine", "Application") {
     c.method(ORVEX_STATIC_METHOD(Private, CallLogCallback), {"logString", "stackTrace", "type", "invokedOnMainThread"});

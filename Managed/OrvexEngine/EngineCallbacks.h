@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class ScriptArray;
+template <class E> class ScriptArrayOf;
+namespace System { class Type; }
 
 namespace OrvexEngine {
 
@@ -19,12 +21,17 @@ public:
                                                 const ScriptRef<ScriptObject>& variable);
 };
 
+// Questions the engine asks about a script class, answered from the attributes declared on the
+// class and its bases up to, but not including, MonoBehaviour.
 class AttributeHelperEngine final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(AttributeHelperEngine);
 public:
-    static bool CheckIsEditorScript(const ScriptRef<ScriptObject>& klass);
-    static ScriptRef<ScriptArray> GetRequiredComponents(const ScriptRef<ScriptObject>& klass);
-    static ScriptRef<ScriptObject> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<ScriptObject>& type);
+    void ctor() {}
+    static bool CheckIsEditorScript(const ScriptRef<System::Type>& klass);
+    // Null when no class of the chain requires anything.
+    static ScriptRef<ScriptArrayOf<ScriptRef<System::Type>>> GetRequiredComponents(const ScriptRef<System::Type>& klass);
+    // The class closest to MonoBehaviour that forbids a second instance.
+    static ScriptRef<System::Type> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<System::Type>& type);
 };
 
 class Application final : public ScriptObject {

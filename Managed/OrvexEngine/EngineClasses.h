@@ -1,12 +1,13 @@
 // The engine's managed reference classes that do not wrap an engine object. Their members come
 // with the managed API of each class.
 #pragma once
-#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Managed/OrvexEngine/NativeStateHandle.h"
 
 namespace OrvexEngine {
 
 class RectOffset : public ScriptObject { ORVEX_SCRIPT_CLASS(RectOffset); };
-class TrackedReference : public ScriptObject { ORVEX_SCRIPT_CLASS(TrackedReference); };
+// The name under which game code compares animation states; the members are the handle base's.
+class TrackedReference : public NativeStateHandle { ORVEX_SCRIPT_CLASS(TrackedReference); };
 class WWW : public ScriptObject { ORVEX_SCRIPT_CLASS(WWW); };
 class Collision : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision); };
 class Collision2D : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision2D); };

@@ -1,6 +1,8 @@
 // The engine's managed value types, in the engine's field order and widths once their fields
 // come with the managed API.
 #pragma once
+#include "Managed/OrvexEngine/Keyframe.h"
+#include "Managed/OrvexEngine/LayerMask.h"
 
 namespace OrvexEngine {
 
@@ -17,14 +19,12 @@ struct Color {};
 struct Color32 {};
 struct RaycastHit {};
 struct RaycastHit2D {};
-struct LayerMask {};
 struct CharacterInfo {};
 struct ContactPoint {};
 struct ContactPoint2D {};
 struct NetworkPlayer {};
 struct NetworkViewID {};
 struct NetworkMessageInfo {};
-struct Keyframe {};
 struct BoneWeight {};
 struct TreeInstance {};
 struct CacheIndex {};

@@ -1,14 +1,29 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+void OrvexEngine::Coroutine::Finalize() {
+    ORVEX_ICALL("OrvexEngine.Coroutine::ReleaseCoroutine", void(ScriptObject*))(this);
+}
+
 ORVEX_REGISTER(OrvexEngine::YieldInstruction, kEngineImage, "OrvexEngine", "YieldInstruction") {}
-ORVEX_REGISTER(OrvexEngine::WaitForSeconds, kEngineImage, "OrvexEngine", "WaitForSeconds") {}
-ORVEX_REGISTER(OrvexEngine::WaitForFixedUpdate, kEngineImage, "OrvexEngine", "WaitForFixedUpdate") {}
-ORVEX_REGISTER(OrvexEngine::WaitForEndOfFrame, kEngineImage, "OrvexEngine", "WaitForEndOfFrame") {}
-ORVEX_REGISTER(OrvexEngine::Coroutine, kEngineImage, "OrvexEngine", "Coroutine") {}
-ORVEX_REGISTER(OrvexEngine::AsyncOperation, kEngineImage, "OrvexEngine", "AsyncOperation") {}
+ORVEX_REGISTER(OrvexEngine::WaitForSeconds, kEngineImage, "OrvexEngine", "WaitForSeconds") {
+    c.field(ORVEX_FIELD(Internal, m_Seconds)).ctor(ORVEX_METHOD(Public, ctor), {"seconds"});
+}
+ORVEX_REGISTER(OrvexEngine::WaitForFixedUpdate, kEngineImage, "OrvexEngine", "WaitForFixedUpdate") {
+    c.ctor(ORVEX_METHOD(Public, ctor));
+}
+ORVEX_REGISTER(OrvexEngine::WaitForEndOfFrame, kEngineImage, "OrvexEngine", "WaitForEndOfFrame") {
+    c.ctor(ORVEX_METHOD(Public, ctor));
+}
+ORVEX_REGISTER(OrvexEngine::Coroutine, kEngineImage, "OrvexEngine", "Coroutine") {
+    c.field(ORVEX_FIELD(Internal, m_Ptr)).method(ORVEX_METHOD(Private, Finalize));
+}
+ORVEX_REGISTER(OrvexEngine::AsyncOperation, kEngineImage, "OrvexEngine", "AsyncOperation") {
+    c.field(ORVEX_FIELD(Internal, m_Ptr));
+}
 ORVEX_REGISTER(OrvexEngine::AssetBundleCreateRequest, kEngineImage, "OrvexEngine", "AssetBundleCreateRequest") {}
 ORVEX_REGISTER(OrvexEngine::AssetBundleRequest, kEngineImage, "OrvexEngine", "AssetBundleRequest") {}
 ORVEX_REGISTER(OrvexEngine::ResourceRequest, kEngineImage, "OrvexEngine", "ResourceRequest") {}

@@ -5,11 +5,37 @@
 namespace OrvexEngine {
 
 class YieldInstruction : public ScriptObject { ORVEX_SCRIPT_CLASS(YieldInstruction); };
-class WaitForSeconds final : public YieldInstruction { ORVEX_SCRIPT_CLASS(WaitForSeconds); };
-class WaitForFixedUpdate final : public YieldInstruction { ORVEX_SCRIPT_CLASS(WaitForFixedUpdate); };
-class WaitForEndOfFrame final : public YieldInstruction { ORVEX_SCRIPT_CLASS(WaitForEndOfFrame); };
-class Coroutine final : public YieldInstruction { ORVEX_SCRIPT_CLASS(Coroutine); };
-class AsyncOperation : public YieldInstruction { ORVEX_SCRIPT_CLASS(AsyncOperation); };
+// The wait markers: the coroutine scheduler tests a yielded object's class and reads the seconds
+// (the first field); the classes carry no behaviour of their own.
+class WaitForSeconds final : public YieldInstruction {
+    ORVEX_SCRIPT_CLASS(WaitForSeconds);
+public:
+    float m_Seconds;
+    void ctor(float seconds) { m_Seconds = seconds; }
+};
+class WaitForFixedUpdate final : public YieldInstruction {
+    ORVEX_SCRIPT_CLASS(WaitForFixedUpdate);
+public:
+    void ctor() {}
+};
+class WaitForEndOfFrame final : public YieldInstruction {
+    ORVEX_SCRIPT_CLASS(WaitForEndOfFrame);
+public:
+    void ctor() {}
+};
+// The handle of a running coroutine's engine record, which lives until the handle is finalized.
+class Coroutine final : public YieldInstruction {
+    ORVEX_SCRIPT_CLASS(Coroutine);
+public:
+    void* m_Ptr;
+    void Finalize();
+};
+// The engine operation sits in the first field.
+class AsyncOperation : public YieldInstruction {
+    ORVEX_SCRIPT_CLASS(AsyncOperation);
+public:
+    void* m_Ptr;
+};
 class AssetBundleCreateRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleCreateRequest); };
 class AssetBundleRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleRequest); };
 class ResourceRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(ResourceRequest); };

@@ -15,6 +15,7 @@ enum ClassID : int {
     kClassInputManager = 13,
     kClassEditorExtension = 18,
     kClassCamera = 20,
+    kClassMaterial = 21,
     kClassMeshRenderer = 23,
     kClassRenderer = 25,
     kClassTexture = 27,

@@ -1,16 +1,15 @@
 #include "Runtime/Core/Objects/Coroutine.h"
 
-#include <cstring>
-
 #include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/Core/Objects/CoroutineScripting.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Serialize/AsyncOperation.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-using CoroutineScripting::YieldKind;
+using YieldKind = CoroutineYieldKind;
+
+ICoroutineScripting* s_Scripting = nullptr;
 
 constexpr int kResumeNextFrame = DelayedCallManager::kRunDynamicFrameRate | DelayedCallManager::kWaitForNextFrame;
 
@@ -65,8 +64,8 @@ void WaitForCoroutine(Coroutine& coroutine, Coroutine& awaited) {
 
 void HandleYieldedValue(Coroutine& coroutine) {
     ScriptRef<ScriptObject> value;
-    if (!CoroutineScripting::InvokeCurrent(coroutine, value)) return;
-    const CoroutineScripting::YieldInstruction instruction = CoroutineScripting::ClassifyYieldedValue(value.Object());
+    if (!s_Scripting->GetCurrent(coroutine, value)) return;
+    const CoroutineYield instruction = s_Scripting->ClassifyYield(value.Object());
     switch (instruction.kind) {
         case YieldKind::WaitForSeconds:
             Schedule(coroutine, instruction.seconds, kResumeNextFrame);
@@ -97,7 +96,7 @@ void HandleYieldedValue(Coroutine& coroutine) {
 // One step; the step's reference was taken when it was asked for.
 void Step(Coroutine& coroutine) {
     bool more = false;
-    const bool completed = CoroutineScripting::InvokeMoveNext(coroutine, more);
+    const bool completed = s_Scripting != nullptr && s_Scripting->MoveNext(coroutine, more);
     const int references = coroutine.refCount;
     Coroutine::ReleaseCoroutine(&coroutine);
     // Stopped during the step (the step held the last reference: the record is gone), or raised.
@@ -141,20 +140,16 @@ void CoroutineList::PushBack(CoroutineListNode& node) {
     m_Head.prev = &node;
 }
 
-Coroutine* Coroutine::Create(Object* behaviour, CoroutineList& list, ScriptObject* enumerator,
-                             const ScriptMethod* routineMethod) {
-    const ScriptMethod* moveNext = nullptr;
-    const ScriptMethod* current = nullptr;
-    if (!CoroutineScripting::FindEnumeratorMethods(enumerator, moveNext, current)) {
-        ErrorString("Coroutine couldn't be started: the enumerator has no MoveNext or Current.");
-        return nullptr;
-    }
+Coroutine* CoroutineList::First() const {
+    return IsEmpty() ? nullptr : static_cast<Coroutine*>(m_Head.next);
+}
+
+Coroutine* CoroutineList::Next(const Coroutine& coroutine) const {
+    return coroutine.next == &m_Head ? nullptr : static_cast<Coroutine*>(coroutine.next);
+}
+
+Coroutine* Coroutine::Create(Object* behaviour, CoroutineList& list) {
     Coroutine* coroutine = ORVEX_NEW(Coroutine, kMemMono)();
-    coroutine->enumerator = enumerator;
-    coroutine->enumeratorHandle = CoroutineScripting::NewEnumeratorHandle(enumerator);
-    coroutine->routineMethod = routineMethod;
-    coroutine->moveNextMethod = moveNext;
-    coroutine->currentMethod = current;
     coroutine->behaviour = behaviour;
     coroutine->refCount = 1;
     list.PushBack(*coroutine);
@@ -172,6 +167,14 @@ void Coroutine::RunCoroutine(Coroutine& coroutine) {
     PendingStepsScope scope(steps);
     steps.push_back(&coroutine);
     for (size_t i = 0; i < steps.size(); ++i) Step(*steps[i]);
+}
+
+void Coroutine::RunFirstStep(Coroutine& coroutine) {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<Coroutine*>* outer = s_PendingSteps;
+    s_PendingSteps = nullptr;
+    RunCoroutine(coroutine);
+    s_PendingSteps = outer;
 }
 
 void Coroutine::ContinueCoroutine(Object* object, void* userData) {
@@ -200,18 +203,11 @@ void Coroutine::ReleaseCoroutine(void* userData) {
         operation->SetCoroutineCallback(nullptr, nullptr, nullptr, nullptr);
         operation->Release();
     }
-    CoroutineScripting::FreeEnumeratorHandle(coroutine.enumeratorHandle);
+    if (coroutine.enumeratorHandle != 0 && ORVEX_FILE_ID::s_Scripting != nullptr)
+        ORVEX_FILE_ID::s_Scripting->FreeEnumeratorHandle(coroutine.enumeratorHandle);
     coroutine.enumeratorHandle = 0;
     coroutine.enumerator = nullptr;
     if (!coroutine.handleOwned) ORVEX_FILE_ID::FreeRecord(coroutine);
-}
-
-int Coroutine::CoroutineNameMatches(void* userData, void* name) {
-    const Coroutine& coroutine = *static_cast<const Coroutine*>(userData);
-    if (coroutine.routineMethod == nullptr || name == nullptr) return 0;
-    return std::strcmp(CoroutineScripting::GetMethodName(coroutine.routineMethod), static_cast<const char*>(name)) == 0
-               ? 1
-               : 0;
 }
 
 void Coroutine::DestroyCoroutineHandle(Coroutine& coroutine) {
@@ -224,3 +220,6 @@ void Coroutine::DestroyCoroutineHandle(Coroutine& coroutine) {
     if (coroutine.IsInList()) ErrorString("coroutine->IsInList()");
     ORVEX_FILE_ID::FreeRecord(coroutine);
 }
+
+ICoroutineScripting* GetICoroutineScripting() { return ORVEX_FILE_ID::s_Scripting; }
+void SetICoroutineScripting(ICoroutineScripting* scripting) { ORVEX_FILE_ID::s_Scripting = scripting; }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/GCHandle.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Mono/ScriptingMethod.h"
 #include "Runtime/Serialize/AsyncOperation.h"
 #include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
@@ -105,6 +108,48 @@ private:
 };
 testing::Environment* const s_DomainEnvironment = testing::AddGlobalTestEnvironment(new ScriptDomainEnvironment);
 
+// The managed side of a step, as the scripting bridge makes it, over the stand-in classes.
+class StandInScripting final : public ICoroutineScripting {
+public:
+    bool MoveNext(const Coroutine& coroutine, bool& more) override {
+        ScriptRef<ScriptObject> exception;
+        const ScriptRef<ScriptObject> result = Invoke(coroutine.moveNextMethod->method, coroutine.enumerator, nullptr, &exception);
+        more = !exception && result && Unbox<bool>(result);
+        if (exception) LogScriptException(exception);
+        return !exception;
+    }
+    bool GetCurrent(const Coroutine& coroutine, ScriptRef<ScriptObject>& value) override {
+        ScriptRef<ScriptObject> exception;
+        value = Invoke(coroutine.currentMethod->method, coroutine.enumerator, nullptr, &exception);
+        if (exception) LogScriptException(exception);
+        return !exception;
+    }
+    CoroutineYield ClassifyYield(ScriptObject* value) override {
+        CoroutineYield yield;
+        if (value == nullptr) return yield;
+        ScriptClass* klass = value->GetClass();
+        yield.kind = CoroutineYieldKind::Other;
+        if (klass == ScriptClassOf<WaitForSeconds>()) {
+            yield.kind = CoroutineYieldKind::WaitForSeconds;
+            yield.seconds = static_cast<WaitForSeconds*>(value)->seconds;
+        } else if (klass == ScriptClassOf<WaitForFixedUpdate>()) {
+            yield.kind = CoroutineYieldKind::WaitForFixedUpdate;
+        } else if (klass == ScriptClassOf<WaitForEndOfFrame>()) {
+            yield.kind = CoroutineYieldKind::WaitForEndOfFrame;
+        } else if (klass == ScriptClassOf<CoroutineHandle>()) {
+            yield.kind = CoroutineYieldKind::Coroutine;
+            yield.coroutine = static_cast<Coroutine*>(static_cast<CoroutineHandle*>(value)->native);
+        } else if (klass == ScriptClassOf<AsyncOperationHandle>()) {
+            yield.kind = CoroutineYieldKind::AsyncOperation;
+            yield.operation = static_cast<AsyncOperation*>(static_cast<AsyncOperationHandle*>(value)->native);
+        }
+        return yield;
+    }
+    void FreeEnumeratorHandle(uint32_t handle) override { GCHandle::Free(handle); }
+
+    template <class T> static ScriptClass* ScriptClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
+};
+
 class TestOperation : public AsyncOperation {
 public:
     bool IsDone() override { return done; }
@@ -123,6 +168,8 @@ class CoroutineTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(Domain::Get(), nullptr);
+        m_BridgeScripting = GetICoroutineScripting();
+        SetICoroutineScripting(&m_Scripting);
         behaviour = &scene.Add<TestBehaviour>(scene.Make("b"), kClassTestBehaviour);
         behaviour->label = "b";
         behaviour->joinsFixed = false;
@@ -141,7 +188,7 @@ protected:
     // already unless a handle owns it.
     Coroutine* Start(Enumerator enumerator, bool handleOwned = false) {
         ScriptRef<CoroutineEnumerator> object = enumerator.TakeObject();
-        Coroutine* coroutine = Coroutine::Create(behaviour, behaviour->coroutines, object.Object(), nullptr);
+        Coroutine* coroutine = Record(object.Object());
         coroutine->handleOwned = handleOwned;
         Coroutine::RunCoroutine(*coroutine);
         Coroutine::ReleaseCoroutine(coroutine);
@@ -160,6 +207,25 @@ protected:
         return handle;
     }
 
+    void TearDown() override { SetICoroutineScripting(m_BridgeScripting); }
+
+    // A record of the enumerator with its two methods, as the bridge fills it in.
+    Coroutine* Record(ScriptObject* enumerator) {
+        ScriptClass* klass = enumerator->GetClass();
+        m_MoveNext = {klass->FindMethodInHierarchy("MoveNext", 0), true};
+        m_Current = {klass->FindMethodInHierarchy("get_Current", 0), true};
+        Coroutine* coroutine = Coroutine::Create(behaviour, behaviour->coroutines);
+        coroutine->enumerator = enumerator;
+        coroutine->enumeratorHandle = GCHandle::New(enumerator, GCHandle::Kind::Pinned);
+        coroutine->moveNextMethod = &m_MoveNext;
+        coroutine->currentMethod = &m_Current;
+        return coroutine;
+    }
+
+    StandInScripting m_Scripting;
+    ICoroutineScripting* m_BridgeScripting = nullptr;
+    ScriptingMethod m_MoveNext{};
+    ScriptingMethod m_Current{};
     FrameManagers managers;
     SceneBuilder scene;
     TestBehaviour* behaviour = nullptr;
@@ -337,17 +403,13 @@ TEST_F(CoroutineTest, AnAsynchronousOperationResumesItsOneCoroutine) {
     operation->Release();
 }
 
-TEST_F(CoroutineTest, NameMatchingAndHandleDestruction) {
+TEST_F(CoroutineTest, HandleDestruction) {
     ScriptRef<Runner> runner = NewRunner();
     Enumerator enumerator = runner->YieldOnce();
     ScriptRef<CoroutineEnumerator> object = enumerator.TakeObject();
-    Coroutine* coroutine = Coroutine::Create(behaviour, behaviour->coroutines, object.Object(), nullptr);
-    ScriptMethod method;
-    method.name = "Fire";
-    EXPECT_EQ(Coroutine::CoroutineNameMatches(coroutine, const_cast<char*>("Fire")), 0);
-    coroutine->routineMethod = &method;
-    EXPECT_EQ(Coroutine::CoroutineNameMatches(coroutine, const_cast<char*>("Fire")), 1);
-    EXPECT_EQ(Coroutine::CoroutineNameMatches(coroutine, const_cast<char*>("Fir")), 0);
+    Coroutine* coroutine = Record(object.Object());
+    GCHandle::Free(coroutine->enumeratorHandle);
+    coroutine->enumeratorHandle = 0;
 
     // A record nothing references any more that is still listed when its handle goes.
     coroutine->handleOwned = true;

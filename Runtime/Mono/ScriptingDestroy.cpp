@@ -1,0 +1,66 @@
+#include "Runtime/Mono/ScriptingDestroy.h"
+
+#include "Runtime/Core/Objects/Behaviour.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kDestroyModes = DelayedCallManager::kRunFixedFrameRate | DelayedCallManager::kRunDynamicFrameRate;
+
+void DestroyWhenDue(Object* object, void*) { DestroyObjectHighLevel(object); }
+
+// Destroys the object and its dependants when its call comes due.
+void ScheduleDestroy(Object* object, float delay) {
+    if (DelayedCallManager* delayed = GetDelayedCallManagerPtr())
+        delayed->CallDelayed(&DestroyWhenDue, object, delay, nullptr, 0.0f, nullptr, kDestroyModes);
+}
+
+void DisableBehavioursOfHierarchy(GameObject& gameObject) {
+    const int gameObjectID = gameObject.GetInstanceID();
+    DisableBehavioursOfGameObject(gameObject);
+    // Direct children only: deeper objects keep running until the destruction itself.
+    for (int i = 0; Object::IDToPointerNoLock(gameObjectID) != nullptr; ++i) {
+        Transform* transform = gameObject.GetTransformPtr();
+        if (transform == nullptr || i >= transform->GetChildrenCount()) break;
+        Transform* child = transform->GetChild(i);
+        if (child != nullptr && child->GetGameObjectPtr() != nullptr) DisableBehavioursOfGameObject(*child->GetGameObjectPtr());
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void ScriptingDestroy(Object* object, float delay) {
+    if (!IsWorldPlaying()) {
+        ErrorString("Destroy may not be called from edit mode! Use DestroyImmediate instead.\nAlso think twice if you really "
+                    "want to destroy something in edit mode. Since this will destroy objects permanently.");
+        return;
+    }
+    if (object == nullptr) return;
+    const int instanceID = object->GetInstanceID();
+    if (delay <= 0.0f) {
+        if (object->IsDerivedFrom(kClassBehaviour))
+            static_cast<Behaviour*>(object)->SetEnabled(false);
+        else if (object->IsDerivedFrom(kClassGameObject))
+            ORVEX_FILE_ID::DisableBehavioursOfHierarchy(static_cast<GameObject&>(*object));
+        // OnDisable may have destroyed it already.
+        object = Object::IDToPointerNoLock(instanceID);
+        if (object == nullptr) return;
+    }
+    ORVEX_FILE_ID::ScheduleDestroy(object, delay);
+}
+
+void ScriptingDestroyImmediate(Object* object) {
+    if (object != nullptr) DestroyObjectHighLevel(object, false);
+}
+
+void DisableBehavioursOfGameObject(GameObject& gameObject) {
+    const int gameObjectID = gameObject.GetInstanceID();
+    for (int i = 0; i < gameObject.GetComponentCount() && Object::IDToPointerNoLock(gameObjectID) != nullptr; ++i) {
+        if (!Object::IsDerivedFromClassID(gameObject.GetComponentClassIDAtIndex(i), kClassBehaviour)) continue;
+        if (auto* behaviour = static_cast<Behaviour*>(gameObject.GetComponentPtrAtIndex(i))) behaviour->SetEnabled(false);
+    }
+}

@@ -1,0 +1,59 @@
+#include "Runtime/Mono/ScriptingSendMessage.h"
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A called method may destroy the game object it was sent to.
+bool Exists(int instanceID) { return Object::IDToPointerNoLock(instanceID) != nullptr; }
+
+Transform* ParentOf(GameObject& gameObject) {
+    Transform* transform = gameObject.GetTransformPtr();
+    return transform != nullptr ? transform->GetParent() : nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool SendMessageToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument) {
+    if (!gameObject.IsActive()) return false;
+    const int gameObjectID = gameObject.GetInstanceID();
+    bool found = false;
+    // The list is read anew on every step: a callee may add or remove components.
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i) {
+        if (gameObject.GetComponentClassIDAtIndex(i) != kClassMonoBehaviour) continue;
+        auto* behaviour = static_cast<MonoBehaviour*>(gameObject.GetComponentPtrAtIndex(i));
+        if (behaviour == nullptr || behaviour->GetInstance() == nullptr) continue;
+        const ScriptingMethod* method = behaviour->FindMethod(methodName);
+        if (method == nullptr) continue;
+        found = true;
+        behaviour->CallMethodAndStartCoroutine(method, argument);
+        if (!ORVEX_FILE_ID::Exists(gameObjectID)) return true;
+    }
+    return found;
+}
+
+bool BroadcastMessageToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument) {
+    const int gameObjectID = gameObject.GetInstanceID();
+    bool found = SendMessageToBehaviours(gameObject, methodName, argument);
+    for (int i = 0; ORVEX_FILE_ID::Exists(gameObjectID); ++i) {
+        Transform* transform = gameObject.GetTransformPtr();
+        if (transform == nullptr || i >= transform->GetChildrenCount()) break;
+        Transform* child = transform->GetChild(i);
+        if (child != nullptr && child->GetGameObjectPtr() != nullptr)
+            found = BroadcastMessageToBehaviours(*child->GetGameObjectPtr(), methodName, argument) || found;
+    }
+    return found;
+}
+
+bool SendMessageUpwardsToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument) {
+    bool found = false;
+    for (GameObject* walk = &gameObject; walk != nullptr;) {
+        const int walkID = walk->GetInstanceID();
+        found = SendMessageToBehaviours(*walk, methodName, argument) || found;
+        if (!ORVEX_FILE_ID::Exists(walkID)) break;
+        Transform* parent = ORVEX_FILE_ID::ParentOf(*walk);
+        walk = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+    }
+    return found;
+}

@@ -1,0 +1,126 @@
+// Script classes of the test assembly for the script-behaviour scene tests: each records the
+// events it receives as "<game object>:<event>", and some act inside an event.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+class MonoBehaviour;
+
+namespace OrvexTest {
+
+std::vector<std::string>& ScriptEvents();
+// The engine behaviour of a script instance.
+MonoBehaviour* BehaviourOf(ScriptObject* script);
+void RecordEvent(ScriptObject* script, const std::string& event);
+// Run inside the named event of any script that records it, after recording.
+using EventAction = std::function<void(MonoBehaviour& behaviour, const std::string& event)>;
+EventAction& ScriptEventAction();
+
+}  // namespace OrvexTest
+
+namespace TestScripts {
+
+// Every per-frame and life-cycle event.
+class EventScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(EventScript);
+public:
+    void Awake();
+    void OnEnable();
+    void Start();
+    void Update();
+    void FixedUpdate();
+    void LateUpdate();
+    void OnDisable();
+    void OnDestroy();
+};
+
+// Start but no per-frame method.
+class StartOnlyScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(StartOnlyScript);
+public:
+    void Start();
+};
+
+class MainAndStartScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(MainAndStartScript);
+public:
+    void Main();
+    void Start();
+    void LateUpdate();
+};
+
+class ThrowingAwakeScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ThrowingAwakeScript);
+public:
+    void Awake();
+    void OnEnable();
+    void Start();
+    void Update();
+    void OnDisable();
+};
+
+class GUIScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(GUIScript);
+public:
+    void OnGUI();
+    void OnRenderObject();
+};
+
+class NoEventScript final : public OrvexEngine::MonoBehaviour { ORVEX_SCRIPT_CLASS(NoEventScript); };
+
+class SettingsAsset final : public OrvexEngine::ScriptableObject {
+    ORVEX_SCRIPT_CLASS(SettingsAsset);
+public:
+    void Awake();
+    void OnEnable();
+    void OnDisable();
+    void OnDestroy();
+};
+
+// Coroutine bodies: each yields `yielded` (or the handle of a nested coroutine) and records
+// its steps.
+class CoroutineRunner final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CoroutineRunner);
+public:
+    ScriptRef<ScriptObject> yielded;
+    int32_t repeats;
+
+    Enumerator YieldOnce();
+    Enumerator YieldRepeatedly();
+    Enumerator Explode();
+    Enumerator Inner();
+    Enumerator Outer();
+    void Update();
+};
+
+// Calls with one argument, and messages.
+class ArgumentScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ArgumentScript);
+public:
+    void TakeFloat(float value);
+    void TakeDouble(double value);
+    void TakeInt(int32_t value);
+    void TakeString(const ScriptRef<ScriptString>& value);
+    void TakeTwo(int32_t a, int32_t b);
+    Enumerator TakeSteps(int32_t count);
+    void OnJointBreak(float force);
+    void OnLevelWasLoaded(int32_t level);
+    void OnApplicationPause(bool paused);
+    void OnAnimatorIK(int32_t layer);
+    void OnCollisionEnter();
+    void OnControllerColliderHit(const ScriptRef<OrvexEngine::Component>& hit);
+    Enumerator OnBecameVisible();
+};
+
+class CollisionStayScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CollisionStayScript);
+public:
+    void OnCollisionStay();
+};
+
+}  // namespace TestScripts

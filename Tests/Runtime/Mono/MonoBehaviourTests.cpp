@@ -1,0 +1,479 @@
+// Script behaviours in a scene: the event order across enabling, disabling and destruction, the
+// managers they join, Awake's exception, scriptable objects, and messages and calls with an
+// argument.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/BehaviourManager.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using Events = std::vector<std::string>;
+
+template <class T> ScriptClass* ClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
+
+template <class T> ScriptRef<ScriptObject> Boxed(ScriptKind kind, T value) {
+    return Orvex::Script::BoxValue(Orvex::Script::GetPrimitiveClass(kind), &value);
+}
+
+class MonoBehaviourTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The first frames of a new clock are frozen.
+        scene.RunFrame();
+        scene.RunFrame();
+        ScriptEvents().clear();
+    }
+    // The events recorded since the last call.
+    static Events Take() {
+        Events events = EventsWithoutFixedSteps();
+        ScriptEvents().clear();
+        return events;
+    }
+
+    BehaviourScene scene;
+};
+
+TEST_F(MonoBehaviourTest, EventsFollowEnableDisableAndDestroy) {
+    GameObject& a = scene.Make("a");
+    MonoBehaviour& behaviour = scene.Add(a, ClassOf<TestScripts::EventScript>());
+    EXPECT_EQ(Take(), (Events{"a:Awake", "a:OnEnable"}));
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"a:Start", "a:Update", "a:LateUpdate", "frame:Render"}));
+    behaviour.SetEnabled(false);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"a:OnDisable", "frame:Render"}));
+    behaviour.SetEnabled(true);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"a:OnEnable", "a:Update", "a:LateUpdate", "frame:Render"}));
+    a.Deactivate(kNormalDeactivate);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"a:OnDisable", "frame:Render"}));
+    a.Activate();
+    EXPECT_EQ(Take(), (Events{"a:OnEnable"}));
+    DestroyObjectHighLevel(&a);
+    EXPECT_EQ(Take(), (Events{"a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(MonoBehaviourTest, BehavioursJoinOnlyTheManagersOfTheirMethods) {
+    // A behaviour in a manager has its Start run by that manager's pass, before the delayed one.
+    struct Case {
+        ScriptClass* klass;
+        bool inUpdate, inFixedUpdate, inLateUpdate;
+    };
+    const Case cases[] = {
+        {ClassOf<TestScripts::EventScript>(), true, true, true},
+        {ClassOf<TestScripts::StartOnlyScript>(), false, false, false},
+        {ClassOf<TestScripts::MainAndStartScript>(), false, false, true},
+    };
+    BaseBehaviourManager* managers[] = {&GetBehaviourManager(), &GetFixedBehaviourManager(), &GetLateBehaviourManager()};
+    for (const Case& c : cases) {
+        const bool expected[] = {c.inUpdate, c.inFixedUpdate, c.inLateUpdate};
+        for (int m = 0; m < 3; ++m) {
+            GameObject& g = scene.Make("g");
+            scene.Add(g, c.klass);
+            ScriptEvents().clear();
+            managers[m]->Update();
+            const Events events = ScriptEvents();
+            const bool started = std::find(events.begin(), events.end(), "g:Start") != events.end();
+            EXPECT_EQ(started, expected[m]) << c.klass->name << " manager " << m;
+            DestroyObjectHighLevel(&g);
+        }
+    }
+    // Start without any per-frame method still comes at the next delayed-call pass.
+    GameObject& s = scene.Make("s");
+    scene.Add(s, ClassOf<TestScripts::StartOnlyScript>());
+    Take();
+    scene.delayed.Update(DelayedCallManager::kRunDynamicFrameRate);
+    EXPECT_EQ(Take(), (Events{"s:Start"}));
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"frame:Render"}));
+}
+
+TEST_F(MonoBehaviourTest, GUIAndRenderObjectListsTakeOnlyTheirScripts) {
+    BehaviourListNode gui, render;
+    gui.prev = gui.next = &gui;
+    render.prev = render.next = &render;
+    SetScriptGUIBehaviourList(&gui);
+    SetScriptRenderObjectList(&render);
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& drawing = scene.Add(g, ClassOf<TestScripts::GUIScript>());
+    scene.Add(g, ClassOf<TestScripts::NoEventScript>());
+    EXPECT_EQ(gui.next->owner, &drawing);
+    EXPECT_EQ(gui.next->next, &gui);
+    EXPECT_EQ(render.next->owner, &drawing);
+    EXPECT_EQ(render.next->next, &render);
+    Take();
+    // What a camera calls for each behaviour of the list.
+    static_cast<MonoBehaviour*>(render.next->owner)->CallOnRenderObject();
+    EXPECT_EQ(Take(), (Events{"g:OnRenderObject"}));
+    drawing.SetEnabled(false);
+    EXPECT_EQ(gui.next, &gui);
+    EXPECT_EQ(render.next, &render);
+    SetScriptGUIBehaviourList(nullptr);
+    SetScriptRenderObjectList(nullptr);
+    gui.prev = gui.next = nullptr;
+    render.prev = render.next = nullptr;
+}
+
+TEST_F(MonoBehaviourTest, AnExceptionInAwakeDisablesOnlyThatBehaviour) {
+    GameObject& t = scene.Make("t");
+    MonoBehaviour* throwing = nullptr;
+    {
+        ConsoleCapture console;
+        throwing = &scene.Add(t, ClassOf<TestScripts::ThrowingAwakeScript>());
+        EXPECT_NE(console.Text().find("InvalidOperationException: awake failed"), std::string::npos) << console.Text();
+    }
+    MonoBehaviour& other = scene.Add(t, ClassOf<TestScripts::EventScript>());
+    EXPECT_EQ(Take(), (Events{"t:Awake", "t:OnDisable", "t:Awake", "t:OnEnable"}));
+    EXPECT_FALSE(throwing->GetEnabled());
+    EXPECT_FALSE(throwing->IsAddedToManager());
+    EXPECT_TRUE(other.IsAddedToManager());
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"t:Start", "t:Update", "t:LateUpdate", "frame:Render"}));
+    // Enabling it later runs OnEnable and Start, not Awake again.
+    throwing->SetEnabled(true);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"t:OnEnable", "t:Start", "t:Update", "t:Update", "t:LateUpdate", "frame:Render"}));
+}
+
+TEST_F(MonoBehaviourTest, AwakeCasesThatSkipOnEnable) {
+    // Disabling itself in Awake.
+    GameObject& d = scene.Make("d");
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "Awake") b.SetEnabled(false);
+    };
+    scene.Add(d, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), (Events{"d:Awake", "d:OnDisable"}));
+
+    // Loaded disabled: awakened, but neither enabled nor started until enabled.
+    GameObject& l = scene.Make("l");
+    MonoBehaviour& loaded = scene.AddDisabled(l, ClassOf<TestScripts::EventScript>());
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"l:Awake", "frame:Render"}));
+    loaded.SetEnabled(true);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"l:OnEnable", "l:Start", "l:Update", "l:LateUpdate", "frame:Render"}));
+
+    // Never active: never awakened, so neither disabled nor destroyed.
+    GameObject& h = scene.Make("h", false);
+    scene.Add(h, ClassOf<TestScripts::EventScript>());
+    DestroyObjectHighLevel(&h);
+    EXPECT_EQ(Take(), Events{});
+}
+
+void EnableBehaviour(Object* behaviour, void*) { static_cast<MonoBehaviour*>(behaviour)->SetEnabled(true); }
+
+TEST_F(MonoBehaviourTest, AFrameCallBeforeTheDelayedStartRunsStartFirstAndOnce) {
+    // Enabled from the delayed-call pass after Update: its delayed Start must wait for the next
+    // pass, so LateUpdate runs it first.
+    GameObject& l = scene.Make("l");
+    MonoBehaviour& late = scene.AddDisabled(l, ClassOf<TestScripts::EventScript>());
+    Take();
+    scene.delayed.CallDelayed(&EnableBehaviour, &late, 0.0f, nullptr, 0.0f, nullptr,
+                              DelayedCallManager::kRunDynamicFrameRate);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"l:OnEnable", "l:Start", "l:LateUpdate", "frame:Render"}));
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"l:Update", "l:LateUpdate", "frame:Render"}));
+}
+
+TEST_F(MonoBehaviourTest, MainRunsBeforeStartOnce) {
+    GameObject& m = scene.Make("m");
+    scene.Add(m, ClassOf<TestScripts::MainAndStartScript>());
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"m:Main", "m:Start", "m:LateUpdate", "frame:Render", "m:LateUpdate", "frame:Render"}));
+}
+
+TEST_F(MonoBehaviourTest, ScriptableObjectsAreAwakenedAtLoadAndDisabledAtDestruction) {
+    MonoBehaviour& asset = scene.MakeAsset(ClassOf<TestScripts::SettingsAsset>(), "settings");
+    EXPECT_EQ(asset.GetScriptType(), kScriptTypeScriptableObjectDerived);
+    EXPECT_STREQ(asset.GetName(), "settings");
+    EXPECT_EQ(Take(), (Events{"settings:Awake", "settings:OnEnable"}));
+    ScriptRef<ScriptObject> instance = ScriptRef<ScriptObject>::FromObject(asset.GetInstance());
+    DestroyObjectHighLevel(&asset);
+    EXPECT_EQ(Take(), (Events{"settings:OnDisable", "settings:OnDestroy"}));
+    // The instance no longer names an engine object.
+    EXPECT_EQ(ScriptingWrapper::GetCachedPtr(instance.Object()), nullptr);
+    EXPECT_EQ(ScriptingWrapper::GetInstanceID(instance.Object()), 0);
+}
+
+TEST_F(MonoBehaviourTest, DestroyingItselfInOnDestroyCallsNothingMore) {
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::EventScript>());
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnDestroy") DestroyObjectHighLevel(&b);
+    };
+    LogCapture log;
+    DestroyObjectHighLevel(&behaviour);
+    ScriptEventAction() = nullptr;
+    EXPECT_FALSE(log.Get().empty());
+    EXPECT_EQ(Take(), (Events{"g:Awake", "g:OnEnable", "g:OnDisable", "g:OnDestroy"}));
+    EXPECT_EQ(g.GetComponentCount(), 1);
+}
+
+TEST_F(MonoBehaviourTest, LoadingBuildsTheInstanceFromTheScriptAndAwakensAtFinishLoad) {
+    MonoScript* script = CreateMonoScriptForClass(ClassOf<TestScripts::EventScript>());
+    GameObject& g = scene.Make("loaded");
+    MonoBehaviour& source = scene.Add(g, ClassOf<TestScripts::NoEventScript>());
+    source.SetScript(PPtr<MonoScript>(script));
+    EXPECT_EQ(source.GetClass(), ClassOf<TestScripts::EventScript>());
+    Take();
+    dynamic_array<uint8_t> buffer;
+    WriteObjectToBuffer(source, buffer, 0);
+
+    auto* copy = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+    ReadObjectFromBuffer(*copy, buffer, 0);
+    EXPECT_EQ(copy->GetScript(), PPtr<MonoScript>(script));
+    ASSERT_NE(copy->GetInstance(), nullptr);
+    EXPECT_EQ(copy->GetInstance()->GetClass(), ClassOf<TestScripts::EventScript>());
+    EXPECT_EQ(copy->GetScriptFullName(), "Scene.EventScript");
+    EXPECT_EQ(copy->GetScriptClassName(), "EventScript");
+    EXPECT_EQ(Take(), Events{});
+    g.AddComponentInternal(copy);
+    copy->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(Take(), (Events{"loaded:Awake", "loaded:OnEnable"}));
+    DestroyObjectHighLevel(&g);
+    Object::DestroySingleObject(script);
+}
+
+TEST_F(MonoBehaviourTest, AnInvalidScriptClassLeavesTheBehaviourWithoutInstance) {
+    struct Case {
+        ScriptClass* klass;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {ClassOf<TestScripts::AbstractScript>(),
+         "The class named 'AbstractScript' is abstract. The script class can't be abstract!"},
+        {ClassOf<TestScripts::PlainClass>(),
+         "The class named 'PlainClass' is not derived from MonoBehaviour or ScriptableObject!"},
+    };
+    for (const Case& c : cases) {
+        GameObject& g = scene.Make("g");
+        LogCapture log;
+        MonoBehaviour& behaviour = scene.Add(g, c.klass);
+        ASSERT_FALSE(log.Get().empty()) << c.warning;
+        EXPECT_EQ(log.Get()[0].message, c.warning);
+        EXPECT_EQ(log.Get()[0].mode, kLogModeWarning);
+        EXPECT_EQ(behaviour.GetInstance(), nullptr);
+        EXPECT_EQ(behaviour.GetMethod(kUpdate), nullptr);
+        EXPECT_EQ(behaviour.GetSupportedMessages(), 0u);
+        DestroyObjectHighLevel(&g);
+    }
+    // Without any class, setting it and the class query warn that the script is missing.
+    GameObject& g = scene.Make("g");
+    LogCapture log;
+    MonoBehaviour& empty = scene.Add(g, nullptr);
+    EXPECT_EQ(empty.GetScriptClass(), nullptr);
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].message, "The referenced script on this Behaviour is missing!");
+    EXPECT_EQ(log.Get()[1].message, "The referenced script on this Behaviour is missing!");
+    EXPECT_EQ(empty.GetScriptFullName(), "");
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(MonoBehaviourTest, ManagersRunScriptsInTheirExecutionOrder) {
+    MonoScript* late = CreateMonoScriptForClass(ClassOf<TestScripts::EventScript>());
+    MonoScript* early = CreateMonoScriptForClass(ClassOf<TestScripts::CoroutineRunner>());
+    late->SetExecutionOrder(10);
+    early->SetExecutionOrder(-5);
+    GameObject& a = scene.Make("a");
+    GameObject& b = scene.Make("b");
+    MonoBehaviour& first = scene.Add(a, ClassOf<TestScripts::EventScript>());
+    MonoBehaviour& second = scene.Add(b, ClassOf<TestScripts::CoroutineRunner>());
+    EXPECT_EQ(first.GetScript(), PPtr<MonoScript>(late));
+    EXPECT_EQ(second.GetExecutionOrder(), -5);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"a:Awake", "a:OnEnable", "a:Start", "b:Update", "a:Update", "a:LateUpdate",
+                              "frame:Render"}));
+    DestroyObjectHighLevel(&a);
+    DestroyObjectHighLevel(&b);
+    Object::DestroySingleObject(late);
+    Object::DestroySingleObject(early);
+}
+
+TEST_F(MonoBehaviourTest, AnUnloadedScriptableObjectIsDisabled) {
+    MonoScript* script = CreateMonoScriptForClass(ClassOf<TestScripts::SettingsAsset>());
+    MonoBehaviour& asset = scene.MakeAsset(ClassOf<TestScripts::SettingsAsset>(), "settings");
+    EXPECT_EQ(asset.GetScript(), PPtr<MonoScript>(script));
+    Take();
+    EXPECT_TRUE(asset.CallDisableOnScriptableObject());
+    EXPECT_EQ(Take(), (Events{"settings:OnDisable"}));
+    DestroyObjectHighLevel(&asset);
+    Take();
+    Object::DestroySingleObject(script);
+}
+
+TEST_F(MonoBehaviourTest, AnimationCurvesBindTheEnabledFlag) {
+    const MonoBehaviourPropertyBinding* binding = GetMonoBehaviourPropertyBinding();
+    ASSERT_NE(binding, nullptr);
+    EXPECT_TRUE(binding->AcceptsAttribute("m_Enabled", false));
+    EXPECT_FALSE(binding->AcceptsAttribute("m_Enabled", true));
+    EXPECT_FALSE(binding->AcceptsAttribute("m_Name", false));
+    EXPECT_EQ(binding->GetValueType(), 100001);
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::EventScript>());
+    EXPECT_EQ(binding->GetFloatValue(behaviour), 1.0f);
+    const struct {
+        float value;
+        bool enabled;
+    } cases[] = {{0.0005f, false}, {-0.5f, true}, {0.0f, false}, {0.002f, true}, {-0.0009f, false}};
+    for (const auto& c : cases) {
+        binding->SetFloatValue(behaviour, c.value);
+        EXPECT_EQ(behaviour.GetEnabled(), c.enabled) << c.value;
+        EXPECT_EQ(binding->GetFloatValue(behaviour), c.enabled ? 1.0f : 0.0f) << c.value;
+    }
+}
+
+// ---- Calls with an argument and messages ----------------------------------------------------
+
+class ScriptMessageTest : public MonoBehaviourTest {
+protected:
+    void SetUp() override {
+        MonoBehaviourTest::SetUp();
+        g = &scene.Make("m");
+        behaviour = &scene.Add(*g, ClassOf<TestScripts::ArgumentScript>());
+        Take();
+    }
+    void Call(const char* method, ScriptObject* argument) {
+        behaviour->CallMethodAndStartCoroutine(behaviour->FindMethod(method), argument);
+    }
+    void Send(const MessageIdentifier& message, MessageData data) { g->SendMessage(message, data); }
+    static MessageData FloatData(float value) {
+        MessageData data;
+        data.type = MessageIdentifier::kFloat;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof(bits));
+        data.data = static_cast<intptr_t>(bits);
+        return data;
+    }
+
+    GameObject* g = nullptr;
+    MonoBehaviour* behaviour = nullptr;
+};
+
+TEST_F(ScriptMessageTest, OneArgumentIsConvertedToTheParameterKind) {
+    struct Case {
+        const char* method;
+        ScriptRef<ScriptObject> argument;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"TakeFloat", Boxed(ScriptKind::I4, int32_t(3)), "m:TakeFloat 3"},
+        {"TakeFloat", Boxed(ScriptKind::R8, 2.5), "m:TakeFloat 2.5"},
+        {"TakeFloat", Boxed(ScriptKind::R4, 0.25f), "m:TakeFloat 0.25"},
+        {"TakeDouble", Boxed(ScriptKind::R4, 1.5f), "m:TakeDouble 1.5"},
+        {"TakeDouble", Boxed(ScriptKind::I4, int32_t(-4)), "m:TakeDouble -4"},
+        {"TakeInt", Boxed(ScriptKind::R4, -2.7f), "m:TakeInt -2"},
+        {"TakeInt", Boxed(ScriptKind::R8, 1e12), "m:TakeInt 2147483647"},
+        {"TakeInt", Boxed(ScriptKind::I4, int32_t(5)), "m:TakeInt 5"},
+        {"TakeString", ScriptRef<ScriptObject>::FromObject(CreateScriptingString("hi").Object()), "m:TakeString hi"},
+    };
+    for (const Case& c : cases) {
+        Call(c.method, c.argument.Object());
+        EXPECT_EQ(Take(), Events{c.event}) << c.method;
+    }
+    // Not convertible: the call goes through reflection instead of straight to the method.
+    LogCapture log;
+    Call("TakeFloat", CreateScriptingString("x").Object());
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_TRUE(log.Get().empty());
+}
+
+TEST_F(ScriptMessageTest, AParameterCountThatCannotBeServedIsAnError) {
+    LogCapture log;
+    Call("TakeTwo", Boxed(ScriptKind::I4, int32_t(1)).Object());
+    Call("TakeTwo", nullptr);
+    Call("TakeInt", nullptr);
+    ASSERT_EQ(log.Get().size(), 3u);
+    EXPECT_EQ(log.Get()[0].message, "Failed to call function TakeTwo of class ArgumentScript\nCalling function TakeTwo "
+                                    "with 1 parameter but the function requires 2.");
+    EXPECT_EQ(log.Get()[1].message, "Failed to call function TakeTwo of class ArgumentScript\nCalling function TakeTwo "
+                                    "with no parameters but the function requires 2.");
+    EXPECT_EQ(log.Get()[2].message, "Failed to call function TakeInt of class ArgumentScript\nCalling function TakeInt "
+                                    "with no parameters but the function requires 1.");
+    EXPECT_EQ(log.Get()[0].mode, kLogModeError);
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(ScriptMessageTest, MessagesPassTheirArgumentByKind) {
+    Send(kMsgOnJointBreak, FloatData(1.5f));
+    Send(kMsgOnLevelWasLoaded, MessageData::Int(4));
+    Send(kMsgOnApplicationPause, MessageData::Bool(true));
+    Send(kMsgOnAnimatorIK, MessageData::Int(2));
+    Send(kMsgOnCollisionEnter, MessageData());
+    EXPECT_EQ(Take(), (Events{"m:OnJointBreak 1.5", "m:OnLevelWasLoaded 4", "m:OnApplicationPause true",
+                              "m:OnAnimatorIK 2", "m:OnCollisionEnter"}));
+    // A sender that gives no value: the parameter's zero value.
+    Send(kMsgOnLevelWasLoaded, MessageData());
+    Send(kMsgOnJointBreak, MessageData());
+    EXPECT_EQ(Take(), (Events{"m:OnLevelWasLoaded 0", "m:OnJointBreak 0"}));
+    // Disabled: only messages without the when-enabled option arrive.
+    behaviour->SetEnabled(false);
+    Take();
+    Send(kMsgOnAnimatorIK, MessageData::Int(3));
+    Send(kMsgOnLevelWasLoaded, MessageData::Int(5));
+    EXPECT_EQ(Take(), (Events{"m:OnLevelWasLoaded 5"}));
+}
+
+TEST_F(ScriptMessageTest, AnObjectArgumentMustFitTheParameter) {
+    ScriptRef<ScriptObject> plain = CreateScriptObject(ClassOf<TestScripts::PlainClass>());
+    MessageData data;
+    data.type = MessageIdentifier::kControllerColliderHit;
+    data.scriptingObject = plain.Object();
+    {
+        LogCapture log;
+        Send(kMsgOnControllerColliderHit, data);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message,
+                  "OnControllerColliderHit couldn't be called because the expected parameter Component doesn't match "
+                  "PlainClass.");
+    }
+    EXPECT_EQ(Take(), Events{});
+    data.scriptingObject = behaviour->GetInstance();
+    Send(kMsgOnControllerColliderHit, data);
+    data.scriptingObject = nullptr;
+    Send(kMsgOnControllerColliderHit, data);
+    EXPECT_EQ(Take(), (Events{"m:OnControllerColliderHit object", "m:OnControllerColliderHit null"}));
+}
+
+TEST_F(ScriptMessageTest, EnumeratorResultsRunAsCoroutines) {
+    Send(kMsgOnBecameVisible, MessageData());
+    behaviour->CallMethodAndStartCoroutine(behaviour->FindMethod("TakeSteps"), Boxed(ScriptKind::I4, int32_t(2)).Object());
+    EXPECT_EQ(Take(), (Events{"m:visible first", "m:step 0"}));
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"m:visible second", "m:step 1", "frame:Render", "frame:Render"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+TEST_F(ScriptMessageTest, SupportedMessagesFollowTheHandledMessages) {
+    EXPECT_EQ(behaviour->GetSupportedMessages(), kHasCollisionEnterExit | kHasOnAnimatorIK);
+    MonoBehaviour& stay = scene.Add(*g, ClassOf<TestScripts::CollisionStayScript>());
+    EXPECT_EQ(stay.GetSupportedMessages(), kHasCollisionStay);
+    EXPECT_EQ(g->GetSupportedMessages() & (kHasCollisionStay | kHasCollisionEnterExit | kHasOnAnimatorIK),
+              kHasCollisionStay | kHasCollisionEnterExit | kHasOnAnimatorIK);
+    MonoBehaviour& none = scene.Add(*g, ClassOf<TestScripts::NoEventScript>());
+    EXPECT_EQ(none.GetSupportedMessages(), 0u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,275 @@
+// Coroutines of script behaviours: every yield resumes at its point of the frame; starting,
+// stopping and the records' references.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Serialize/AsyncOperation.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using Events = std::vector<std::string>;
+using TestScripts::CoroutineRunner;
+
+class TestOperation final : public AsyncOperation {
+public:
+    bool IsDone() override { return done; }
+    float GetProgress() override { return done ? 1.0f : 0.0f; }
+    bool done = false;
+};
+
+class MonoCoroutineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        scene.RunFrame();
+        scene.RunFrame();
+        g = &scene.Make("r");
+        behaviour = &scene.Add(*g, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+        runner = ScriptRef<CoroutineRunner>::FromObject(behaviour->GetInstance());
+        ScriptEvents().clear();
+    }
+    static Events Take() {
+        Events events = EventsWithoutFixedSteps();
+        ScriptEvents().clear();
+        return events;
+    }
+    // Starts the named coroutine method; the record while it waits, else null.
+    Coroutine* Start(const char* method) {
+        return behaviour->CallMethodAndStartCoroutine(behaviour->FindMethod(method), nullptr);
+    }
+    // A managed handle of an engine class whose first field holds the native address.
+    static ScriptRef<ScriptObject> NativeHandle(int slot, void* native) {
+        ScriptClass* klass = GetCommonScriptingClasses().Class(slot);
+        ScriptRef<ScriptObject> handle = CreateScriptObject(klass);
+        for (const ScriptField& field : klass->fields) {
+            if (field.isStatic) continue;
+            std::memcpy(reinterpret_cast<char*>(handle.Object()) + field.offset, &native, sizeof(native));
+            break;
+        }
+        return handle;
+    }
+
+    BehaviourScene scene;
+    GameObject* g = nullptr;
+    MonoBehaviour* behaviour = nullptr;
+    ScriptRef<CoroutineRunner> runner;
+};
+
+TEST_F(MonoCoroutineTest, EachYieldResumesAtItsFramePoint) {
+    struct Case {
+        const char* name;
+        ScriptRef<ScriptObject> (*make)();
+        int refreshes;
+        Events frame;
+    };
+    const Case cases[] = {
+        {"null", [] { return ScriptRef<ScriptObject>(); }, 1, {"r:Update", "r:second", "frame:Render"}},
+        {"another object", [] { return ScriptRef<ScriptObject>(New<TestScripts::NoEventScript>()); }, 1,
+         {"r:Update", "r:second", "frame:Render"}},
+        {"end of frame", [] { return ScriptRef<ScriptObject>(New<OrvexEngine::WaitForEndOfFrame>()); }, 1,
+         {"r:Update", "frame:Render", "r:second"}},
+        {"fixed update", [] { return ScriptRef<ScriptObject>(New<OrvexEngine::WaitForFixedUpdate>()); }, 3,
+         {"r:second", "r:Update", "frame:Render"}},
+    };
+    for (const Case& c : cases) {
+        runner->yielded = c.make();
+        EXPECT_NE(Start("YieldOnce"), nullptr) << c.name;
+        EXPECT_EQ(Take(), Events{"r:first"}) << c.name;
+        scene.RunFrame(c.refreshes);
+        EXPECT_EQ(Take(), c.frame) << c.name;
+        EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty()) << c.name;
+    }
+}
+
+TEST_F(MonoCoroutineTest, WaitForSecondsResumesOnceTheGameTimeHasPassed) {
+    runner->yielded = New<OrvexEngine::WaitForSeconds>(0.5f);
+    Start("YieldOnce");
+    // 0.05 s a frame.
+    for (int frame = 0; frame < 9; ++frame) scene.RunFrame(3);
+    Events events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 0);
+    scene.RunFrame(3);
+    scene.RunFrame(3);
+    events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+TEST_F(MonoCoroutineTest, ANestedCoroutineResumesItsWaiterWhenItEnds) {
+    Start("Outer");
+    EXPECT_EQ(Take(), (Events{"r:outer first", "r:inner first"}));
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:Update", "r:inner second", "frame:Render", "r:Update", "r:inner third",
+                              "r:outer second", "frame:Render"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+TEST_F(MonoCoroutineTest, AnAsynchronousOperationResumesItsCoroutine) {
+    TestOperation* operation = new TestOperation;
+    runner->yielded = NativeHandle(kCommonAsyncOperation, operation);
+    Start("YieldOnce");
+    EXPECT_TRUE(operation->HasCoroutineCallback());
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:first", "r:Update", "frame:Render"}));
+    operation->done = true;
+    operation->InvokeCoroutineCallback();
+    EXPECT_EQ(Take(), (Events{"r:second"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(operation->GetRefCount(), 1);
+    // A finished operation resumes at the next after-update pass.
+    Start("YieldOnce");
+    EXPECT_FALSE(operation->HasCoroutineCallback());
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:first", "r:Update", "r:second", "frame:Render"}));
+    runner->yielded = nullptr;
+    operation->Release();
+}
+
+TEST_F(MonoCoroutineTest, ACoroutineThatNeverYieldsEndsInsideItsStart) {
+    runner->repeats = 0;
+    EXPECT_FALSE(behaviour->StartCoroutineByName("YieldRepeatedly", nullptr));
+    EXPECT_EQ(Take(), (Events{"r:repeated"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    // An exception ends the coroutine too, logged.
+    ConsoleCapture console;
+    EXPECT_EQ(Start("Explode"), nullptr);
+    EXPECT_NE(console.Text().find("InvalidOperationException: coroutine failed"), std::string::npos) << console.Text();
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+TEST_F(MonoCoroutineTest, StartingOnAnInactiveObjectOrAnUnknownMethodFails) {
+    GameObject& hidden = scene.Make("hidden", false);
+    MonoBehaviour& inactive = scene.Add(hidden, Orvex::Script::ScriptClassOf<CoroutineRunner>::Get());
+    LogCapture log;
+    EXPECT_FALSE(inactive.StartCoroutineByName("YieldOnce", nullptr));
+    EXPECT_FALSE(inactive.StartCoroutineManaged(runner.Object()));
+    EXPECT_FALSE(behaviour->StartCoroutineByName("Missing", nullptr));
+    ASSERT_EQ(log.Get().size(), 3u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Coroutine 'YieldOnce' couldn't be started because the the game object 'hidden' is inactive!");
+    EXPECT_EQ(log.Get()[1].message, "Coroutine couldn't be started because the the game object 'hidden' is inactive!");
+    EXPECT_EQ(log.Get()[2].message, "Coroutine 'Missing' couldn't be started!");
+    // An object that is no enumerator.
+    log.Clear();
+    EXPECT_EQ(behaviour->CreateCoroutine(runner.Object(), nullptr), nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Coroutine couldn't be started!");
+    EXPECT_EQ(log.Get()[0].mode, kLogModeLog);
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(MonoCoroutineTest, StoppingByNameMatchesTheMethodNameExactly) {
+    // Every delayed kind of wait of that method is stopped.
+    runner->repeats = 3;
+    const ScriptRef<ScriptObject> waits[] = {nullptr, New<OrvexEngine::WaitForSeconds>(0.01f),
+                                             New<OrvexEngine::WaitForFixedUpdate>(),
+                                             New<OrvexEngine::WaitForEndOfFrame>()};
+    for (const ScriptRef<ScriptObject>& wait : waits) {
+        runner->yielded = wait;
+        ASSERT_NE(Start("YieldOnce"), nullptr);
+    }
+    runner->yielded = nullptr;
+    Start("YieldRepeatedly");
+    Take();
+    behaviour->StopCoroutineByName("YieldOnc");
+    behaviour->StopCoroutineByName("YieldOnce");
+    EXPECT_FALSE(behaviour->GetActiveCoroutines().IsEmpty());
+    for (int i = 0; i < 4; ++i) scene.RunFrame();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 0);
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:repeated"), 1);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+TEST_F(MonoCoroutineTest, StoppingByNameReachesACoroutineThatWaitsForAnother) {
+    Start("Outer");
+    Take();
+    behaviour->StopCoroutineByName("Outer");
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:Update", "r:inner second", "frame:Render", "r:Update", "r:inner third",
+                              "frame:Render"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+TEST_F(MonoCoroutineTest, DeactivationStopsCoroutinesButDisablingDoesNot) {
+    Start("YieldOnce");
+    behaviour->SetEnabled(false);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:first", "r:second", "frame:Render"}));
+
+    behaviour->SetEnabled(true);
+    Start("YieldOnce");
+    g->Deactivate(kNormalDeactivate);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    g->Activate();
+    Start("YieldOnce");
+    behaviour->StopAllCoroutines();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:first", "r:first", "r:Update", "frame:Render"}));
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+}
+
+TEST_F(MonoCoroutineTest, AnOwnerDestroyedWhileWaitingDropsTheCoroutineSilently) {
+    runner->yielded = New<OrvexEngine::WaitForSeconds>(0.2f);
+    Start("YieldOnce");
+    Take();
+    LogCapture log;
+    DestroyObjectHighLevel(g);
+    for (int frame = 0; frame < 6; ++frame) scene.RunFrame(3);
+    EXPECT_TRUE(log.Get().empty());
+    const Events events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r:second"), 0);
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+}
+
+// The native address a managed Coroutine handle holds.
+Coroutine*& RecordOf(const ScriptRef<ScriptObject>& handle) {
+    for (const ScriptField& field : GetCommonScriptingClasses().Class(kCommonCoroutine)->fields)
+        if (!field.isStatic) return *reinterpret_cast<Coroutine**>(reinterpret_cast<char*>(handle.Object()) + field.offset);
+    static Coroutine* none = nullptr;
+    return none;
+}
+
+// Releases the record as the handle's finalizer does, and clears the handle so that its
+// finalizer finds nothing more.
+void Finalize(const ScriptRef<ScriptObject>& handle) {
+    MonoBehaviour::ReleaseCoroutine(RecordOf(handle));
+    RecordOf(handle) = nullptr;
+}
+
+TEST_F(MonoCoroutineTest, AManagedHandleKeepsTheRecordUntilItIsReleased) {
+    ScriptRef<ScriptObject> handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
+    ASSERT_TRUE(handle);
+    Coroutine* record = RecordOf(handle);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->handleOwned);
+    scene.RunFrame();
+    EXPECT_TRUE(record->done);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    Finalize(handle);
+
+    // Released while it still waits: the coroutine runs on and frees its record when it ends.
+    handle = behaviour->StartCoroutineByName("YieldOnce", nullptr);
+    record = RecordOf(handle);
+    Finalize(handle);
+    EXPECT_FALSE(record->handleOwned);
+    scene.RunFrame();
+    EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "r:second"), 2);
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,282 @@
+// Calls by name on script behaviours: delayed and repeated invocations, messages to a game
+// object, its children and its parents, destruction from scripts, and scriptable objects.
+#include <gtest/gtest.h>
+
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptableObjectCreation.h"
+#include "Runtime/Mono/ScriptingDestroy.h"
+#include "Runtime/Mono/ScriptingInvoke.h"
+#include "Runtime/Mono/ScriptingSendMessage.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Runtime/Mono/ScriptApiTestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using Events = std::vector<std::string>;
+
+template <class T> ScriptClass* ClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
+
+class ScriptCallsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetIsWorldPlaying(true);
+        scene.RunFrame();
+        scene.RunFrame();
+        ScriptEvents().clear();
+    }
+    void TearDown() override { SetIsWorldPlaying(false); }
+    static Events Take() {
+        Events events = EventsWithoutFixedSteps();
+        ScriptEvents().clear();
+        return events;
+    }
+    static int Count(const Events& events, const std::string& event) {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
+    void Invoke(MonoBehaviour& behaviour, const char* name, float delay, float repeat = 0.0f) {
+        ScriptRef<ScriptString> text = ScriptString::FromUtf8(name);
+        InvokeDelayed(behaviour, text.Get(), delay, repeat);
+    }
+    // Frames of a quarter second each.
+    void RunSeconds(float seconds) {
+        for (float done = 0.0f; done < seconds; done += 0.25f) scene.RunFrame(15);
+    }
+
+    BehaviourScene scene;
+};
+
+TEST_F(ScriptCallsTest, AnInvocationWithNoDelayRunsAtTheNextPassNotInsideTheCall) {
+    MonoBehaviour& target = scene.Add(scene.Make("a"), ClassOf<ApiScripts::InvokeTarget>());
+    Take();
+    Invoke(target, "Tick", 0.0f);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(IsInvoking(target, "Tick"));
+    EXPECT_FALSE(IsInvoking(target, "Tock"));
+    scene.RunFrame();
+    EXPECT_EQ(Count(Take(), "a:Tick"), 1);
+    EXPECT_FALSE(IsInvoking(target, "Tick"));
+    scene.RunFrame();
+    EXPECT_EQ(Count(Take(), "a:Tick"), 0);
+}
+
+TEST_F(ScriptCallsTest, ARepeatRateMustBeZeroOrAboveTheMinimum) {
+    MonoBehaviour& target = scene.Add(scene.Make("a"), ClassOf<ApiScripts::InvokeTarget>());
+    for (float rate : {0.00001f, -1.0f}) {
+        std::string message;
+        try {
+            Invoke(target, "Tick", 0.0f, rate);
+        } catch (const ScriptException& e) {
+            message = e.GetException()->GetClass()->name + ": " + ToUtf8(e.GetException()->message);
+        }
+        EXPECT_EQ(message, "OrvexException: Invoke repeat rate has to be larger than 0.00001F)") << rate;
+    }
+    EXPECT_FALSE(IsInvoking(target, "Tick"));
+    // A rate of 0 is a single invocation.
+    Invoke(target, "Tick", 0.0f, 0.0f);
+    for (int i = 0; i < 3; ++i) scene.RunFrame();
+    EXPECT_EQ(Count(Take(), "a:Tick"), 1);
+}
+
+TEST_F(ScriptCallsTest, RepeatingInvocationsRunUntilCancelledByTheirExactName) {
+    MonoBehaviour& target = scene.Add(scene.Make("a"), ClassOf<ApiScripts::InvokeTarget>());
+    Invoke(target, "Tick", 0.0f, 0.5f);
+    Invoke(target, "Tock", 0.0f, 0.5f);
+    RunSeconds(1.0f);
+    Events events = Take();
+    EXPECT_GE(Count(events, "a:Tick"), 2);
+    EXPECT_GE(Count(events, "a:Tock"), 2);
+    CancelInvoke(target, "tick");
+    CancelInvoke(target, "Tick");
+    EXPECT_FALSE(IsInvoking(target, "Tick"));
+    EXPECT_TRUE(IsInvoking(target, "Tock"));
+    RunSeconds(1.0f);
+    events = Take();
+    EXPECT_EQ(Count(events, "a:Tick"), 0);
+    EXPECT_GE(Count(events, "a:Tock"), 2);
+    CancelAllInvokes(target);
+    EXPECT_FALSE(IsInvoking(target, "Tock"));
+    RunSeconds(1.0f);
+    EXPECT_EQ(Count(Take(), "a:Tock"), 0);
+}
+
+TEST_F(ScriptCallsTest, InvokedMethodsRunOnDisabledBehavioursAndInactiveObjects) {
+    GameObject& a = scene.Make("a");
+    MonoBehaviour& target = scene.Add(a, ClassOf<ApiScripts::InvokeTarget>());
+    target.SetEnabled(false);
+    Invoke(target, "Tick", 0.0f);
+    // Methods with parameters and unknown names are skipped silently.
+    Invoke(target, "NeedsArgument", 0.0f);
+    Invoke(target, "Missing", 0.0f);
+    scene.RunFrame();
+    a.SetActive(false);
+    Invoke(target, "Tock", 0.0f);
+    scene.RunFrame();
+    const Events events = Take();
+    EXPECT_EQ(Count(events, "a:Tick"), 1);
+    EXPECT_EQ(Count(events, "a:Tock"), 1);
+    EXPECT_EQ(Count(events, "a:NeedsArgument"), 0);
+}
+
+TEST_F(ScriptCallsTest, AMessageReachesEveryBehaviourOfAnActiveObjectEnabledOrNot) {
+    GameObject& a = scene.Make("a");
+    MonoBehaviour& first = scene.Add(a, ClassOf<ApiScripts::Receiver>());
+    scene.Add(a, ClassOf<ApiScripts::SecondReceiver>());
+    scene.Add(a, ClassOf<TestScripts::EventScript>());
+    first.SetEnabled(false);
+    Take();
+    EXPECT_TRUE(SendMessageToBehaviours(a, "Hit", nullptr));
+    EXPECT_EQ(Take(), (Events{"a:Hit", "a:Hit"}));
+    EXPECT_FALSE(SendMessageToBehaviours(a, "NoSuchMethod", nullptr));
+    a.SetActive(false);
+    Take();
+    EXPECT_FALSE(SendMessageToBehaviours(a, "Hit", nullptr));
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ScriptCallsTest, AMessageCarriesItsArgumentAndStartsAReturnedCoroutine) {
+    GameObject& a = scene.Make("a");
+    scene.Add(a, ClassOf<ApiScripts::Receiver>());
+    Take();
+    const float amount = 2.5f;
+    ScriptRef<ScriptObject> boxed = Orvex::Script::BoxValue(Orvex::Script::GetPrimitiveClass(ScriptKind::R4), &amount);
+    EXPECT_TRUE(SendMessageToBehaviours(a, "Damage", boxed.Get()));
+    EXPECT_TRUE(SendMessageToBehaviours(a, "Spawn", nullptr));
+    EXPECT_EQ(Take(), (Events{"a:Damage 2.5", "a:Spawn begin"}));
+    scene.RunFrame();
+    EXPECT_EQ(Count(Take(), "a:Spawn end"), 1);
+}
+
+TEST_F(ScriptCallsTest, AReceiverThatDestroysItsObjectEndsTheWalk) {
+    GameObject& a = scene.Make("a");
+    scene.Add(a, ClassOf<ApiScripts::Receiver>());
+    scene.Add(a, ClassOf<ApiScripts::SecondReceiver>());
+    ScriptEventAction() = [](MonoBehaviour& behaviour, const std::string& event) {
+        if (event == "Hit") DestroyObjectHighLevel(behaviour.GetGameObjectPtr());
+    };
+    Take();
+    EXPECT_TRUE(SendMessageToBehaviours(a, "Hit", nullptr));
+    ScriptEventAction() = nullptr;
+    EXPECT_EQ(Take(), (Events{"a:Hit"}));
+}
+
+TEST_F(ScriptCallsTest, BroadcastGoesDownDepthFirstAndUpwardsToTheRoot) {
+    GameObject& root = scene.Make("root");
+    GameObject& first = scene.Make("first");
+    GameObject& grandchild = scene.Make("grandchild");
+    GameObject& second = scene.Make("second");
+    first.GetTransformPtr()->SetParent(root.GetTransformPtr(), 0);
+    grandchild.GetTransformPtr()->SetParent(first.GetTransformPtr(), 0);
+    second.GetTransformPtr()->SetParent(root.GetTransformPtr(), 0);
+    for (GameObject* g : {&root, &first, &grandchild, &second}) scene.Add(*g, ClassOf<ApiScripts::Receiver>());
+    Take();
+    EXPECT_TRUE(BroadcastMessageToBehaviours(root, "Hit", nullptr));
+    EXPECT_EQ(Take(), (Events{"root:Hit", "first:Hit", "grandchild:Hit", "second:Hit"}));
+    EXPECT_TRUE(SendMessageUpwardsToBehaviours(grandchild, "Hit", nullptr));
+    EXPECT_EQ(Take(), (Events{"grandchild:Hit", "first:Hit", "root:Hit"}));
+    EXPECT_FALSE(BroadcastMessageToBehaviours(root, "NoSuchMethod", nullptr));
+}
+
+TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysAtTheNextPass) {
+    GameObject& parent = scene.Make("parent");
+    GameObject& child = scene.Make("child");
+    GameObject& grandchild = scene.Make("grandchild");
+    child.GetTransformPtr()->SetParent(parent.GetTransformPtr(), 0);
+    grandchild.GetTransformPtr()->SetParent(child.GetTransformPtr(), 0);
+    for (GameObject* g : {&parent, &child, &grandchild}) scene.Add(*g, ClassOf<TestScripts::EventScript>());
+    scene.RunFrame();
+    Take();
+    const int id = parent.GetInstanceID();
+    ScriptingDestroy(&parent, 0.0f);
+    EXPECT_EQ(Take(), (Events{"parent:OnDisable", "child:OnDisable"}));
+    ASSERT_NE(Object::IDToPointer(id), nullptr);
+    scene.RunFrame();
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    const Events events = Take();
+    EXPECT_EQ(Count(events, "grandchild:OnDisable"), 1);
+    EXPECT_EQ(Count(events, "parent:OnDestroy"), 1);
+}
+
+TEST_F(ScriptCallsTest, ADelayedDestroyLeavesTheObjectWorkingUntilItIsDue) {
+    GameObject& a = scene.Make("a");
+    scene.Add(a, ClassOf<TestScripts::EventScript>());
+    scene.RunFrame();
+    const int id = a.GetInstanceID();
+    ScriptingDestroy(&a, 2.0f);
+    Take();
+    RunSeconds(1.5f);
+    ASSERT_NE(Object::IDToPointer(id), nullptr);
+    const Events events = Take();
+    EXPECT_GT(Count(events, "a:Update"), 0);
+    EXPECT_EQ(Count(events, "a:OnDisable"), 0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+}
+
+TEST_F(ScriptCallsTest, DestroyIsRefusedWhileTheWorldIsNotPlayingButDestroyImmediateIsNot) {
+    GameObject& a = scene.Make("a");
+    scene.Add(a, ClassOf<TestScripts::EventScript>());
+    const int id = a.GetInstanceID();
+    SetIsWorldPlaying(false);
+    {
+        LogCapture log;
+        ScriptingDestroy(&a, 0.0f);
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message,
+                  "Destroy may not be called from edit mode! Use DestroyImmediate instead.\nAlso think twice if you really "
+                  "want to destroy something in edit mode. Since this will destroy objects permanently.");
+    }
+    scene.RunFrame();
+    ASSERT_NE(Object::IDToPointer(id), nullptr);
+    Take();
+    ScriptingDestroyImmediate(&a);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(Count(Take(), "a:OnDestroy"), 1);
+}
+
+TEST_F(ScriptCallsTest, AScriptableObjectMadeFromItsTypeIsAwakenedAndEnabled) {
+    ScriptRef<ScriptObject> instance(CreateScriptableObjectFromType(System::Type::Of(ClassOf<TestScripts::SettingsAsset>())));
+    ASSERT_TRUE(instance);
+    auto* behaviour = static_cast<MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(instance.Object()));
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(behaviour->GetScriptType(), kScriptTypeScriptableObjectDerived);
+    EXPECT_EQ(behaviour->GetGameObjectPtr(), nullptr);
+    EXPECT_EQ(Take(), (Events{":Awake", ":OnEnable"}));
+    EXPECT_EQ(CreateScriptableObjectFromType(nullptr), nullptr);
+    DestroyObjectHighLevel(behaviour);
+}
+
+TEST_F(ScriptCallsTest, AScriptableObjectMadeWithNewWorksLikeOneMadeFromItsTypeWithAWarning) {
+    LogCapture log;
+    ScriptRef<ApiScripts::ConstructedData> data = New<ApiScripts::ConstructedData>();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Api.ConstructedData must be instantiated using the ScriptableObject.CreateInstance method instead of new "
+              "ConstructedData.");
+    auto* behaviour = static_cast<MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(data.Object()));
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(behaviour->GetInstance(), data.Object());
+    EXPECT_EQ(data->value, 5);
+    EXPECT_EQ(Take(), (Events{":Awake", ":OnEnable"}));
+    // Made by the engine, the constructor's call changes nothing.
+    log.Clear();
+    ScriptRef<OrvexEngine::ScriptableObject> made =
+        OrvexEngine::ScriptableObject::CreateInstance(System::Type::Of(ClassOf<ApiScripts::ConstructedData>()));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_EQ(Take(), (Events{":Awake", ":OnEnable"}));
+    DestroyObjectHighLevel(behaviour);
+    DestroyObjectHighLevel(static_cast<MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(made.Object())));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
