@@ -8,6 +8,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -162,6 +163,43 @@ TexEnv* PropertySheet::SetTextureFromId(int32_t id, int32_t textureId, int width
     }
     entry.texEnv->UpdateScaleOffset();
     return entry.texEnv;
+}
+
+void PropertySheet::BindTexture(int32_t id, TextureEntry& entry, Texture* texture) {
+    using namespace ORVEX_FILE_ID;
+    if (texture == nullptr) {
+        entry.texEnv->SetTexture(0, kTexDimNone, entry.scaleOffset);
+        SetFour(entry.texelSize, 1.0f, 1.0f, 1.0f, 1.0f);
+        return;
+    }
+    entry.texEnv->SetTexture(texture->GetTextureID(), texture->GetDimension(), entry.scaleOffset, texture);
+    SetFour(entry.texelSize, texture->GetTexelSizeX(), texture->GetTexelSizeY(), (float)texture->GetGLWidth(),
+            (float)texture->GetGLHeight());
+    const int declared = entry.texEnv->GetDeclaredDimension();
+    if (declared != kTexDimAny && declared != texture->GetDimension()) {
+        FastPropertyName property;
+        property.index = id;
+        ErrorString(FormatString("Error assigning %s texture to %s texture property '%s': Dimensions must match",
+                                 GetTextureDimensionName(texture->GetDimension()), GetTextureDimensionName(declared),
+                                 property.GetName()));
+    }
+}
+
+PropertySheet::TextureEntry& PropertySheet::SetTexture(int32_t id, Texture* texture) {
+    TextureEntry& entry = GetOrCreateTextureEntry(id);
+    BindTexture(id, entry, texture);
+    entry.texEnv->UpdateScaleOffset();
+    return entry;
+}
+
+PropertySheet::TextureEntry& PropertySheet::SetTextureWithPlacement(int32_t id, Texture* texture, float scaleX,
+                                                                    float scaleY, float offsetX, float offsetY) {
+    TextureEntry& entry = GetOrCreateTextureEntry(id);
+    BindTexture(id, entry, texture);
+    entry.texEnv->SetOffset(offsetX, offsetY);
+    entry.texEnv->SetScale(scaleX, scaleY);
+    entry.texEnv->UpdateScaleOffset();
+    return entry;
 }
 
 void PropertySheet::SetTextureOffset(int32_t id, float x, float y) {

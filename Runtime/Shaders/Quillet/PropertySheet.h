@@ -10,6 +10,8 @@
 #include "Runtime/Shaders/Quillet/TexEnv.h"
 #include "Runtime/Shaders/Quillet/ThreadSharedObject.h"
 
+class Texture;
+
 namespace Quillet {
 
 class PropertySheet : public ThreadSharedObject {
@@ -55,6 +57,11 @@ public:
 
     TextureEntry& GetOrCreateTextureEntry(int32_t id);
     void ResolveTextureCompanions(int32_t id, TextureEntry& entry);
+    // Binds a texture object (or nothing) with its "_TexelSize"; a texture of another dimension
+    // than the declared one is reported and bound all the same.
+    TextureEntry& SetTexture(int32_t id, Texture* texture);
+    TextureEntry& SetTextureWithPlacement(int32_t id, Texture* texture, float scaleX, float scaleY, float offsetX,
+                                          float offsetY);
     // Device textures without a texture object (render targets): a non-zero id binds as "2D".
     TexEnv* SetTextureFromId(int32_t id, int32_t textureId, int width, int height, float inverseWidth,
                              float inverseHeight, float uvScaleX, float uvScaleY);
@@ -71,7 +78,16 @@ public:
     const Buffers& GetBuffers() const { return m_Buffers; }
     const dynamic_array<float>& GetArrayStore() const { return m_ArrayStore; }
 
+    // The owning material's properties-changed flag (not copied with the sheet): raised when a
+    // bound texture's ID, UV scale or mip bias changes.
+    void SetOwnerChangedFlag(bool* flag) { m_OwnerChanged = flag; }
+    void MarkOwnerChanged() const {
+        if (m_OwnerChanged != nullptr) *m_OwnerChanged = true;
+    }
+
 private:
+    void BindTexture(int32_t id, TextureEntry& entry, Texture* texture);
+
     Floats m_Floats;
     Vectors m_Vectors;
     Arrays m_Arrays;
@@ -79,6 +95,7 @@ private:
     Textures m_Textures;
     std::set<int32_t> m_ColorSet;
     Buffers m_Buffers;
+    bool* m_OwnerChanged = nullptr;
 };
 
 }  // namespace Quillet

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/PropertySheet.h"
@@ -56,17 +60,63 @@ TexEnv::TexEnv(const TexEnv& other)
       m_DefaultTextureName(other.m_DefaultTextureName) {
     std::memcpy(m_UVScale, other.m_UVScale, sizeof(m_UVScale));
     std::memcpy(m_Placement, other.m_Placement, sizeof(m_Placement));
+    if (other.m_Texture != nullptr) other.m_Texture->AddUser(this);
 }
 
-void TexEnv::SetTexture(int32_t textureId, int dimension, float* scaleOffset) {
+TexEnv::~TexEnv() { Unregister(); }
+
+void TexEnv::Unregister() {
+    if (m_Texture != nullptr) m_Texture->RemoveUser(this, m_RegistrationIndex);
+}
+
+void TexEnv::MarkOwnerChanged() const {
+    if (m_OwnerSheet != nullptr) m_OwnerSheet->MarkOwnerChanged();
+}
+
+void TexEnv::SetTexture(int32_t textureId, int dimension, float* scaleOffset, Texture* texture) {
     using namespace ORVEX_FILE_ID;
     m_ScaleOffset = scaleOffset;
     m_TextureId = textureId;
     m_EffectiveTextureId = textureId != 0 ? textureId : DefaultEffectiveId(m_DefaultTextureName);
     m_BoundDimension = dimension;
-    m_UVScale[0] = 1.0f;
-    m_UVScale[1] = 1.0f;
-    m_MipBias = 0.0f;
+    if (texture == nullptr) {
+        // A slot left registered with its old texture would take that texture's later IDs.
+        Unregister();
+        m_UVScale[0] = 1.0f;
+        m_UVScale[1] = 1.0f;
+        m_MipBias = 0.0f;
+        return;
+    }
+    m_UVScale[0] = texture->GetUVScaleX();
+    m_UVScale[1] = texture->GetUVScaleY();
+    m_MipBias = texture->GetMipMapBias();
+    if (m_Texture != texture) {
+        Unregister();
+        texture->AddUser(this);
+    }
+    if (m_DeclaredDimension != kTexDimAny && m_DeclaredDimension != texture->GetDimension())
+        ErrorString(FormatString("Error assigning %s texture to %s texture property: Dimensions must match",
+                                 GetTextureDimensionName(texture->GetDimension()),
+                                 GetTextureDimensionName(m_DeclaredDimension)));
+}
+
+void TexEnv::AssignBuiltinTexture(Texture* texture, float* outTexelSize, int builtinVector) {
+    if (texture == nullptr) {
+        SetTexture(0, kTexDimNone, nullptr);
+        return;
+    }
+    SetTexture(texture->GetTextureID(), texture->GetDimension(), nullptr, texture);
+    const Vector4f texelSize(texture->GetTexelSizeX(), texture->GetTexelSizeY(), (float)texture->GetGLWidth(),
+                             (float)texture->GetGLHeight());
+    if (outTexelSize != nullptr) std::memcpy(outTexelSize, &texelSize.x, sizeof(float) * 4);
+    if (builtinVector >= 0 && builtinVector < kShaderVecCount && IsGfxDevice())
+        GetGfxDevice().GetBuiltinParamValues().GetWritableVectorParam(builtinVector) = texelSize;
+}
+
+void TexEnv::TextureIDChanged(int32_t textureId) {
+    m_TextureId = textureId;
+    m_EffectiveTextureId = textureId != 0 ? textureId : ORVEX_FILE_ID::DefaultEffectiveId(m_DefaultTextureName);
+    MarkOwnerChanged();
 }
 
 void TexEnv::SetScale(float x, float y) {
@@ -116,6 +166,7 @@ void TexEnv::SetMatrix(const float m[16]) {
 }
 
 void TexEnv::SetRawTexture(int32_t textureId, float uvScaleX, float uvScaleY) {
+    Unregister();
     m_EffectiveTextureId = textureId;
     m_MipBias = 0.0f;
     m_UVScale[0] = uvScaleX;
@@ -123,12 +174,16 @@ void TexEnv::SetRawTexture(int32_t textureId, float uvScaleX, float uvScaleY) {
     m_ScaleOffset = nullptr;
 }
 
-void TexEnv::SetMipBias(float bias) { m_MipBias = bias; }
+void TexEnv::SetMipBias(float bias) {
+    m_MipBias = bias;
+    MarkOwnerChanged();
+}
 
 void TexEnv::SetUVScale(float x, float y) {
     m_UVScale[0] = x;
     m_UVScale[1] = y;
     UpdateScaleOffset();
+    MarkOwnerChanged();
 }
 
 void TexEnv::PrepareData(int32_t propertyId, int32_t stageMatrixProperty, const PropertySheet* sheet,

@@ -6,6 +6,8 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/GfxDevice/TexEnvData.h"
 
+class Texture;
+
 namespace Quillet {
 
 class PropertySheet;
@@ -33,20 +35,31 @@ public:
     // Creation defaults: declared and bound dimension "any", nothing bound, identity placement.
     TexEnv();
     explicit TexEnv(int dimension);
-    // Copies every field except the owner sheet and the "_ST" link.
+    // Copies every field except the owner sheet and the "_ST" link, and joins the same texture's users.
     TexEnv(const TexEnv& other);
     TexEnv& operator=(const TexEnv&) = delete;
+    ~TexEnv();
 
-    // Binds a device texture id; 0 resolves the default texture's effective id.
-    void SetTexture(int32_t textureId, int dimension, float* scaleOffset);
+    // Binds a device texture id; 0 resolves the default texture's effective id. With a texture
+    // object the environment takes its UV scale and mip bias and becomes one of its users.
+    void SetTexture(int32_t textureId, int dimension, float* scaleOffset, Texture* texture = nullptr);
+    // A built-in environment: binds the texture (or nothing) and gives out its texel-size vector,
+    // also into the device's built-in vector `builtinVector` unless that is -1.
+    void AssignBuiltinTexture(Texture* texture, float* outTexelSize, int builtinVector);
     void SetScale(float x, float y);
     void SetOffset(float x, float y);
     void SetScaleOffsetComponent(int index, float value);
     void SetMatrix(const float m[16]);
     void SetTexGen(int mode) { m_TexGen = mode; }
     void SetRawTexture(int32_t textureId, float uvScaleX, float uvScaleY);
+    // Notifications from the bound texture; each marks the owner sheet's material changed.
     void SetMipBias(float bias);
     void SetUVScale(float x, float y);
+    void TextureIDChanged(int32_t textureId);
+    // The texture records (itself, index) here when it adds or moves this user; (null, -1) detaches.
+    void SetTextureUser(Texture* texture, int index) { m_Texture = texture; m_RegistrationIndex = index; }
+    Texture* GetTexture() const { return m_Texture; }
+    int GetRegistrationIndex() const { return m_RegistrationIndex; }
 
     // Fills the binding record; an unbound environment resolves the default texture here.
     void PrepareData(int32_t propertyId, int32_t stageMatrixProperty, const PropertySheet* sheet, TexEnvData& out);
@@ -75,11 +88,15 @@ public:
 
 private:
     void ApplyPlacementToMatrix();
+    void MarkOwnerChanged() const;
+    void Unregister();
 
     int m_BoundDimension;
     int m_DeclaredDimension;
     int32_t m_TextureId = 0;
     int32_t m_EffectiveTextureId = 0;
+    Texture* m_Texture = nullptr;
+    int m_RegistrationIndex = -1;
     PropertySheet* m_OwnerSheet = nullptr;
     float* m_ScaleOffset = nullptr;
     float m_UVScale[2] = {1.0f, 1.0f};

@@ -1,0 +1,3 @@
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+
+ShaderKeywordSet g_ShaderKeywords;

@@ -1,0 +1,7 @@
+#include "Runtime/Shaders/Quillet/ParserShader.h"
+
+namespace Quillet {
+
+void DestroyParsedShader(ParserShader* root) { delete root; }
+
+}  // namespace Quillet

@@ -1,0 +1,1 @@
+Shader "Errors" { SubShader { Pass { LOD 99999999999 } } }

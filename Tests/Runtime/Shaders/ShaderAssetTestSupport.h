@@ -1,0 +1,27 @@
+// The shader assets' tests: the object model, the persistent manager, the builtin resources with
+// the error shader in place, a script mapper in the manager context, and the device of
+// Tests/Runtime/GfxDevice. Everything made here is let go before the device goes.
+#pragma once
+#include <array>
+#include <string>
+
+class Material;
+class Object;
+class ScriptMapper;
+class Shader;
+
+namespace OrvexTest {
+
+// Starts everything once; call from each fixture's SetUp.
+void StartShaderAssets();
+ScriptMapper& TestScriptMapper();
+// A shader asset given the text (parsed at once); destroy it with DestroyTestObject.
+Shader* MakeShader(const std::string& text);
+void DestroyTestObject(Object* object);
+// A quad over the whole back buffer that faces the camera, drawn with what is set now.
+void DrawFrontFacingQuad();
+// A frame on the back buffer cleared to black, a quad over all of it drawn with the material's
+// pass of its first sub-shader; answers the centre pixel.
+std::array<int, 4> DrawMaterialQuad(Material& material, int pass = 0);
+
+}  // namespace OrvexTest
