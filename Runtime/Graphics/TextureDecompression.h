@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
-// Decodes a width x height level into destWidth x destHeight RGBA32 pixels (the size rounded up
-// to multiples of 4); false for formats it cannot decode.
+// Decodes one level of width x height pixels into RGBA32 rows destWidth pixels apart.
+// Block formats (DXT1/3/5, ETC1, ETC2) decode whole 4x4 blocks, clipped to destWidth x
+// destHeight; PVRTC (power-of-two sides only) decodes width x height pixels and needs
+// destWidth >= width. The source holds ComputeTextureSize bytes. False, with nothing written,
+// for formats without a decoder and for sizes the decoder cannot address.
 bool DecompressNativeTextureFormat(int format, int width, int height, const uint8_t* source, int destWidth,
                                    int destHeight, uint8_t* destination);

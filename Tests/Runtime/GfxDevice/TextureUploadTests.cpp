@@ -190,17 +190,18 @@ TEST_F(TextureUploadTest, BadUploadsAreRefusedWithAnError) {
 }
 
 TEST_F(TextureUploadTest, AFailedSoftwareDecodeUploadsClearedPixels) {
+    // ATC has no software decoder.
     GfxDeviceGLES20& device = TestDevice();
-    const bool dxt5 = gGraphicsCaps.textureFormats[kTexFormatDXT5];
-    gGraphicsCaps.textureFormats[kTexFormatDXT5] = false;
-    std::vector<uint8_t> blocks(ComputeTextureSize(6, 6, kTexFormatDXT5) + ComputeTextureSize(3, 3, kTexFormatDXT5), 0xAB);
+    const bool atc = gGraphicsCaps.textureFormats[kTexFormatATC_RGBA];
+    gGraphicsCaps.textureFormats[kTexFormatATC_RGBA] = false;
+    std::vector<uint8_t> blocks(ComputeTextureSize(6, 6, kTexFormatATC_RGBA) + ComputeTextureSize(3, 3, kTexFormatATC_RGBA), 0xAB);
     const TextureID texture = NewTexture();
     OrvexTest::ConsoleCapture console;
-    device.UploadTexture2D(texture, kTexDim2D, blocks.data(), blocks.size(), 6, 6, kTexFormatDXT5, 2, 0, 0, 0, 0);
-    gGraphicsCaps.textureFormats[kTexFormatDXT5] = dxt5;
-    EXPECT_NE(console.Text().find("WARNING: DXT texture format is not supported, decompressing texture\n"),
+    device.UploadTexture2D(texture, kTexDim2D, blocks.data(), blocks.size(), 6, 6, kTexFormatATC_RGBA, 2, 0, 0, 0, 0);
+    gGraphicsCaps.textureFormats[kTexFormatATC_RGBA] = atc;
+    EXPECT_NE(console.Text().find("WARNING: ATC texture format is not supported, decompressing texture\n"),
               std::string::npos);
-    EXPECT_NE(console.Text().find("Texture format 12 could not be decompressed"), std::string::npos);
+    EXPECT_NE(console.Text().find("Texture format 36 could not be decompressed"), std::string::npos);
     EXPECT_TRUE(PixelNear(ReadTexel(texture, 0, 5, 5), 0, 0, 0, 0, 0));
     EXPECT_TRUE(PixelNear(ReadTexel(texture, 1, 2, 2), 0, 0, 0, 0, 0));
 }

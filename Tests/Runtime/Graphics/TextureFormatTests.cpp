@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "Runtime/Graphics/ImageReference.h"
-#include "Runtime/Graphics/TextureDecompression.h"
 #include "Runtime/Graphics/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -48,7 +47,6 @@ TEST(ImageReference, BlitConvertsBetweenUncompressedFormats) {
     EXPECT_TRUE(ImageReference(1, 1, 2, kTexFormatLuminanceAlpha16, untouched).IsEmpty());
     ImageReference(1, 1, 4, kTexFormatRGBA32, untouched).BlitImage(ImageReference(4, 4, 0, kTexFormatDXT1, rgba));
     EXPECT_EQ(untouched[0], 9);
-    EXPECT_FALSE(DecompressNativeTextureFormat(kTexFormatDXT1, 4, 4, rgba, 4, 4, untouched));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

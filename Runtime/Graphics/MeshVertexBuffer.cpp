@@ -1,0 +1,123 @@
+// The mesh's GPU copy: lazy upload of vertices and indices, the release of system memory after
+// upload, and the per-owner copies.
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Serialize/TransferUtility.h"
+
+void Mesh::AddWhiteColorsIfMissing() {
+    if (IsAvailable(kChannelColor) || m_VertexData.GetDataPtr() == nullptr) return;
+    ResizeVertices(GetVertexCount(), GetAvailableChannels() | kChannelMaskColor);
+    InitChannelsToDefault(0, GetVertexCount(), kChannelMaskColor);
+}
+
+void Mesh::FillVertexBufferDescription(uint32_t requiredChannels, VertexSubmission& out) {
+    if ((requiredChannels & kChannelMaskColor) != 0) AddWhiteColorsIfMissing();
+    for (int c = 0; c < kVertexChannelCount; ++c) out.channels[c] = m_VertexData.GetChannel(c);
+    for (int s = 0; s < kMaxVertexStreams; ++s) out.streams[s] = m_VertexData.GetStream(s);
+    // A shader asking for uv2 reads uv when the mesh has only that.
+    if (!IsAvailable(kChannelTexCoord1) && IsAvailable(kChannelTexCoord0)) {
+        out.channels[kChannelTexCoord1] = out.channels[kChannelTexCoord0];
+        out.streams[out.channels[kChannelTexCoord0].stream].channelMask |= kChannelMaskTexCoord1;
+    }
+    out.buffer = m_VertexData.GetDataPtr();
+    out.bufferSize = out.buffer != nullptr ? m_VertexData.GetDataSize() : 0;
+    out.vertexCount = GetVertexCount();
+}
+
+void Mesh::FillIndexBufferDescription(IndexSubmission& out) const {
+    out.indices = m_IndexBuffer.empty() ? nullptr : reinterpret_cast<const uint16_t*>(m_IndexBuffer.data());
+    out.count = GetTotalIndexCount();
+    out.topologyMask = 0;
+    for (const SubMesh& sub : m_SubMeshes) {
+        if (sub.topology >= 0 && sub.topology < kMeshTopologyCount) out.topologyMask |= 1u << sub.topology;
+    }
+}
+
+void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
+    if (!IsGfxDevice()) return;
+    GfxDevice& device = GetGfxDevice();
+    if (m_IndexBuffer.empty()) {
+        if (m_VBO != nullptr) device.DeleteVBO(m_VBO);
+        m_VBO = nullptr;
+        m_ChannelsInVBO = 0;
+        return;
+    }
+    if (m_VBO == nullptr) {
+        m_VBO = device.CreateVBO();
+        m_VerticesDirty = m_IndicesDirty = true;
+    }
+    if (m_VerticesDirty || (requiredChannels & ~m_ChannelsInVBO) != 0) {
+        if (m_Dynamic) m_VBO->SetStreamMode(0, kStreamModeDynamic);
+        VertexSubmission vertices;
+        FillVertexBufferDescription(requiredChannels, vertices);
+        m_VBO->SubmitVertices(vertices);
+    }
+    if (m_IndicesDirty) {
+        if (m_Dynamic) m_VBO->SetIndexDataDynamic(true);
+        IndexSubmission indices;
+        FillIndexBufferDescription(indices);
+        m_VBO->SubmitIndices(indices);
+    }
+    m_VerticesDirty = m_IndicesDirty = false;
+    m_ChannelsInVBO |= requiredChannels;
+}
+
+VBO* Mesh::GetSharedVBO(uint32_t requiredChannels) {
+    if (requiredChannels == 0) requiredChannels = kChannelMaskPosition;
+    if (!m_IsReadable && !m_KeepVertices && m_VBO != nullptr) return m_VBO;
+    if (m_Dynamic && m_VBO != nullptr && m_VBO->IsVertexStorageLost()) m_VerticesDirty = true;
+    if ((requiredChannels & ~m_ChannelsInVBO) != 0 || m_VerticesDirty || m_IndicesDirty)
+        UpdateVertexBuffer(requiredChannels);
+    return m_VBO;
+}
+
+bool Mesh::UploadToVBO(uint32_t channels, VBO& vbo) {
+    if (m_IndexBuffer.empty()) return false;
+    VertexSubmission vertices;
+    FillVertexBufferDescription(channels, vertices);
+    vbo.SubmitVertices(vertices);
+    IndexSubmission indices;
+    FillIndexBufferDescription(indices);
+    vbo.SubmitIndices(indices);
+    return true;
+}
+
+void Mesh::UploadMeshData(bool markNoLongerReadable) {
+    if (markNoLongerReadable) m_IsReadable = false;
+    DropSkinCaches();
+    RelayoutForDevice();
+    if (m_IsReadable) {
+        if (!IsSkinned()) UpdateVertexBuffer(GetAvailableChannels());
+        return;
+    }
+    if (IsSkinned()) return;  // skinning reads the vertices on the CPU
+    UpdateVertexBuffer(GetAvailableChannels() | (m_KeepVertices ? 0u : kChannelMaskColor));
+    if (m_VBO == nullptr) return;
+    if (!m_KeepVertices && !m_VBO->ReadsOwnerVertices()) {
+        m_VertexData.Deallocate();
+        m_VBO->ReleaseSystemCopy();
+    }
+    if (!m_KeepIndices && !m_VBO->ReadsOwnerIndices()) {
+        dynamic_array<uint8_t> released(kMemGeometry);
+        m_IndexBuffer.swap(released);
+    }
+}
+
+Mesh* Mesh::InstantiateForOwner(Mesh* mesh, Object& owner) {
+    if (mesh != nullptr && mesh->m_Owner == owner.GetInstanceID()) return mesh;
+    if (mesh != nullptr && mesh->m_VertexData.GetDataPtr() != nullptr) {
+        Mesh* copy = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+        copy->Reset();
+        CopySerializedState(*mesh, *copy);
+        copy->SetName(FormatString("%s Instance", mesh->GetName()).c_str());
+        copy->m_Owner = owner.GetInstanceID();
+        return copy;
+    }
+    Mesh* target = mesh != nullptr ? mesh : static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    target->Reset();
+    target->SetName(owner.GetName());
+    target->m_Owner = owner.GetInstanceID();
+    target->FinishLoad(kAwakeFromInstantiate);
+    return target;
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Graphics/ImageFileLoading.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Graphics/ImageFileFixtures.h"
+#include "Tests/Runtime/Graphics/TextureTestWorld.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class ImageFileLoadingTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
+    void TearDown() override {
+        for (Object* object : m_Objects) Object::DestroySingleObject(object);
+    }
+    Texture2D* NewTexture() {
+        Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        texture->Reset();
+        m_Objects.push_back(texture);
+        return texture;
+    }
+    bool Load(Texture2D& texture, const std::vector<uint8_t>& bytes, bool makeNonReadable = false) {
+        return LoadImageIntoTexture(texture, bytes.data(), bytes.size(), false, makeNonReadable);
+    }
+    std::vector<Object*> m_Objects;
+};
+
+// Bytes of pixel (x, y) of image 0, level 0.
+std::vector<int> DataPixel(const Texture2D& texture, int x, int y) {
+    const int bpp = GetBytesPerPixel(texture.GetTextureFormat());
+    const uint8_t* p = texture.GetRawImageData() + (size_t(y) * texture.GetDataWidth() + x) * bpp;
+    return std::vector<int>(p, p + bpp);
+}
+
+void ExpectTexel(const Texture2D& texture, int x, int y, std::array<int, 4> rgba, int tolerance) {
+    const std::array<int, 4> texel = OrvexTest::ReadTextureTexel(texture.GetTextureID(), 0, x, y);
+    for (int ch = 0; ch < 4; ++ch)
+        EXPECT_NEAR(texel[ch], rgba[ch], tolerance) << "texel " << x << "," << y << " channel " << ch;
+}
+
+// An 8 x 4 RGBA PNG, top row first: red increases along x, green down the rows.
+std::vector<uint8_t> PatternPNG() {
+    OrvexTest::PNGFixture f;
+    f.width = 8;
+    f.height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            f.samples.insert(f.samples.end(), {uint8_t(x * 30), uint8_t(y * 60), 90, uint8_t(255 - x)});
+    return OrvexTest::WritePNG(f);
+}
+
+TEST_F(ImageFileLoadingTest, PNGLoadsUploadsAndReadsBack) {
+    Texture2D* texture = NewTexture();
+    ASSERT_TRUE(Load(*texture, PatternPNG()));
+    EXPECT_EQ(texture->GetTextureFormat(), kTexFormatARGB32);
+    EXPECT_EQ(texture->GetDataWidth(), 8);
+    EXPECT_EQ(texture->GetDataHeight(), 4);
+    // The first file row is the last image row.
+    EXPECT_EQ(DataPixel(*texture, 2, 3), (std::vector<int>{253, 60, 0, 90}));
+    EXPECT_EQ(DataPixel(*texture, 2, 0), (std::vector<int>{253, 60, 180, 90}));
+    ASSERT_TRUE(texture->IsUploaded());
+    ExpectTexel(*texture, 2, 3, {60, 0, 90, 253}, 2);
+    ExpectTexel(*texture, 7, 0, {210, 180, 90, 248}, 2);
+}
+
+TEST_F(ImageFileLoadingTest, JPEGLoadsAsRGB24WithinTolerance) {
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) rgb.insert(rgb.end(), {uint8_t(x * 32), uint8_t(200 - y * 20), 64});
+    Texture2D* texture = NewTexture();
+    ASSERT_TRUE(Load(*texture, OrvexTest::WriteJPEG(8, 8, 3, rgb, 100)));
+    EXPECT_EQ(texture->GetTextureFormat(), kTexFormatRGB24);
+    ASSERT_EQ(texture->GetDataWidth(), 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::vector<int> p = DataPixel(*texture, x, 7 - y);
+            for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(p[ch], rgb[(y * 8 + x) * 3 + ch], 6) << x << "," << y;
+        }
+    ExpectTexel(*texture, 1, 7, {32, 200, 64, 255}, 8);
+    ExpectTexel(*texture, 6, 0, {192, 60, 64, 255}, 8);
+}
+
+TEST_F(ImageFileLoadingTest, UndecodableBytesGiveTheErrorImage) {
+    OrvexTest::LogCapture log;
+    std::vector<uint8_t> huge = [] {
+        OrvexTest::PNGFixture f;
+        f.width = 5000;
+        f.height = 5000;
+        f.colorType = 0;
+        f.samples.assign(5000, 1);  // a one-row file claiming 25 million pixels
+        return OrvexTest::WritePNG(f);
+    }();
+    const std::vector<std::vector<uint8_t>> inputs = {
+        {},
+        {0xFF, 0xD8, 0xFF, 0x00, 1, 2, 3},
+        OrvexTest::WriteJPEG(4, 4, 4, std::vector<uint8_t>(64, 200), 90),  // CMYK
+        huge,
+    };
+    for (const std::vector<uint8_t>& bytes : inputs) {
+        Texture2D* texture = NewTexture();
+        ASSERT_TRUE(texture->InitTexture(16, 16, kTexFormatDXT5, 0));
+        ASSERT_TRUE(Load(*texture, bytes));
+        ASSERT_EQ(texture->GetTextureFormat(), kTexFormatRGB24);
+        ASSERT_EQ(texture->GetDataWidth(), 8);
+        ASSERT_EQ(texture->GetDataHeight(), 8);
+        // Top row "..XXXX..", bottom row "...XX...".
+        EXPECT_EQ(DataPixel(*texture, 2, 7), (std::vector<int>{255, 0, 0}));
+        EXPECT_EQ(DataPixel(*texture, 1, 7), (std::vector<int>{255, 255, 255}));
+        EXPECT_EQ(DataPixel(*texture, 3, 0), (std::vector<int>{255, 0, 0}));
+        EXPECT_EQ(DataPixel(*texture, 2, 0), (std::vector<int>{255, 255, 255}));
+        ExpectTexel(*texture, 5, 7, {255, 0, 0, 255}, 0);
+        ExpectTexel(*texture, 0, 3, {255, 255, 255, 255}, 0);
+    }
+}
+
+TEST_F(ImageFileLoadingTest, CompressedTexturesTakeTheImageAndCanDropTheirPixels) {
+    Texture2D* texture = NewTexture();
+    ASSERT_TRUE(texture->InitTexture(32, 32, kTexFormatDXT5, kTextureInitMipMap));
+    ASSERT_TRUE(Load(*texture, PatternPNG(), true));
+    EXPECT_EQ(texture->GetTextureFormat(), kTexFormatARGB32);
+    EXPECT_EQ(texture->GetDataWidth(), 8);
+    EXPECT_TRUE(texture->HasMipMap());
+    EXPECT_FALSE(texture->IsReadable());
+    EXPECT_TRUE(texture->IsDataDiscarded());
+    EXPECT_FALSE(texture->HasImageData());
+    ExpectTexel(*texture, 2, 3, {60, 0, 90, 253}, 2);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

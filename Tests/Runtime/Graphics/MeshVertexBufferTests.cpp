@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Graphics/TextureTestWorld.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kSize = 64;
+
+// A square from -0.5 to 0.5 in clip space, red on the left half of its vertices, as two
+// triangles.
+void FillSquare(Mesh& mesh) {
+    const Vector3f positions[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    const ColorRGBA32 colors[4] = {{255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}};
+    mesh.SetVertices(positions, 4);
+    mesh.SetColors32(colors, 4);
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    mesh.SetIndices(indices, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+}
+
+// A colour target of its own, bound and cleared to black, with identity transforms.
+class MeshDrawTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OrvexTest::StartTextureWorld();
+        GfxDevice& device = GetGfxDevice();
+        m_Color = device.CreateColorSurface(GfxDevice::IssueTextureId(), kSize, kSize, 1, 0, kTexDim2D,
+                                            kRTFormatARGB32, 0);
+        ASSERT_NE(m_Color, nullptr);
+        device.InvalidateState();
+        device.BeginFrame();
+        RenderSurfaceHandle colors[1] = {m_Color};
+        device.BindRenderTargets(1, colors, nullptr, 0, -1);
+        device.SetViewport(0, 0, kSize, kSize);
+        const Matrix4x4f identity;
+        device.SetWorldMatrix(&identity[0]);
+        device.SetViewMatrix(&identity[0]);
+        device.SetProjectionMatrix(identity);
+        RasterStateDesc raster;
+        raster.cull = kCullOff;
+        device.SetRasterState(device.CreateRasterState(raster));
+        device.SetBlendState(device.CreateBlendState(BlendStateDesc()), 0.0f);
+        const float black[4] = {0, 0, 0, 1};
+        device.Clear(kGfxClearAll, black, 1.0f, 0);
+    }
+    void TearDown() override {
+        GfxDevice& device = GetGfxDevice();
+        device.EndFrame();
+        if (m_Color == nullptr) return;
+        // Destroying the active target switches back to the main context, with a warning.
+        OrvexTest::LogCapture log;
+        device.DestroySurface(m_Color);
+    }
+    std::array<int, 4> Probe(int x, int y) { return OrvexTest::ReadTextureTexel(m_Color->textureID, 0, x, y); }
+
+    RenderSurfaceHandle m_Color = nullptr;
+};
+
+bool Near(const std::array<int, 4>& pixel, int r, int g, int b) {
+    return std::abs(pixel[0] - r) <= 2 && std::abs(pixel[1] - g) <= 2 && std::abs(pixel[2] - b) <= 2;
+}
+
+ChannelBindingSet PositionAndColor() {
+    ChannelBindingSet channels;
+    channels.Bind(kShaderChannelVertex, 1);
+    channels.Bind(kShaderChannelColor, 2);
+    return channels;
+}
+
+TEST_F(MeshDrawTest, VertexBufferUploadsAndDraws) {
+    Mesh mesh(kMemDefault);
+    FillSquare(mesh);
+    VBO* vbo = mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
+    EXPECT_TRUE(Near(Probe(4, 4), 0, 0, 0));
+}
+
+TEST_F(MeshDrawTest, EditsReachTheUploadedBufferAtTheNextRequest) {
+    Mesh mesh(kMemDefault);
+    FillSquare(mesh);
+    VBO* vbo = mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    const ColorRGBA32 green[4] = {{0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}};
+    mesh.SetColors32(green, 4);
+    EXPECT_EQ(mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor), vbo);
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 0, 255, 0));
+}
+
+TEST_F(MeshDrawTest, UnreadableMeshGivesBackSystemMemoryAfterUpload) {
+    Mesh mesh(kMemDefault);
+    FillSquare(mesh);
+    mesh.UploadMeshData(true);
+    EXPECT_FALSE(mesh.CanAccess());
+    EXPECT_EQ(mesh.GetVertexData().GetDataPtr(), nullptr);
+    EXPECT_EQ(mesh.GetVertexCount(), 4u);
+    EXPECT_EQ(mesh.GetTotalIndexCount(), 0u);
+    const SubMesh& sub = mesh.GetSubMesh(0);
+    VBO* vbo = mesh.GetSharedVBO(kChannelMaskPosition | kChannelMaskColor);
+    ASSERT_NE(vbo, nullptr);
+    vbo->DrawIndexed(PositionAndColor(), sub.firstByte, sub.indexCount, sub.topology, sub.firstVertex, sub.vertexCount);
+    EXPECT_TRUE(Near(Probe(32, 32), 255, 0, 0));
+}
+
+TEST(MeshInstances, OneCopyPerOwnerNamedAfterTheSource) {
+    OrvexTest::StartTextureWorld();
+    Mesh* shared = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    Mesh* owner = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    ASSERT_NE(shared, nullptr);
+    FillSquare(*shared);
+    shared->SetName("Square");
+    Mesh* instance = Mesh::InstantiateForOwner(shared, *owner);
+    ASSERT_NE(instance, shared);
+    EXPECT_STREQ(instance->GetName(), "Square Instance");
+    EXPECT_EQ(instance->GetOwner(), owner->GetInstanceID());
+    EXPECT_EQ(instance->GetVertexCount(), 4u);
+    EXPECT_EQ(instance->GetTotalIndexCount(), 6u);
+    EXPECT_EQ(Mesh::InstantiateForOwner(instance, *owner), instance);
+    EXPECT_NE(instance->GetMeshNumber(), 0);
+    EXPECT_NE(instance->GetMeshNumber(), shared->GetMeshNumber());
+    Object::DestroySingleObject(instance);
+    Object::DestroySingleObject(owner);
+    Object::DestroySingleObject(shared);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
