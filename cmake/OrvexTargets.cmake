@@ -80,9 +80,12 @@ function(orvex_test name)
     endforeach()
 endfunction()
 
+# Leak reports name only the project's own allocations.
+set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp")
+
 function(orvex_register_test test exe label env)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
-    set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT "${env}")
+    set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
 endfunction()
 
 # orvex_fuzz(NAME LABEL label SOURCES ... LIBS ... CORPUS dir)
@@ -98,7 +101,8 @@ function(orvex_fuzz name)
     else()
         target_link_libraries(${exe} PRIVATE OrvexFuzzReplay)
         add_test(NAME Fuzz.${name} COMMAND ${exe} ${ARG_CORPUS})
-        set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600 ENVIRONMENT LP_NUM_THREADS=1)
+        set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
+            ENVIRONMENT "LP_NUM_THREADS=1;${ORVEX_TEST_LSAN}")
     endif()
 endfunction()
 

@@ -126,11 +126,11 @@ OrvexGLContext* OrvexGetCurrentContext() { return ORVEX_FILE_ID::s_Current; }
 
 int OrvexGetContextAPILevel(const OrvexGLContext* context) { return context ? context->apiLevel : 0; }
 
+// The display itself stays initialised for the process: terminating it makes Mesa unload its driver,
+// which loses an allocation the driver made once and would make again on the next display.
 void OrvexTerminateGL() {
     using namespace ORVEX_FILE_ID;
     if (s_Display == EGL_NO_DISPLAY || s_ContextCount > 0) return;
-    eglMakeCurrent(s_Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(s_Display);
+    OrvexMakeContextCurrent(nullptr);
     eglReleaseThread();
-    s_Display = EGL_NO_DISPLAY;
 }

@@ -13,5 +13,5 @@ bool OrvexMakeContextCurrent(OrvexGLContext* context);  // null releases the cur
 OrvexGLContext* OrvexGetCurrentContext();
 int OrvexGetContextAPILevel(const OrvexGLContext* context);
 
-// Releases the EGL display once every context is gone (process end, tests).
+// Releases the calling thread's EGL state once every context is gone (process end, tests).
 void OrvexTerminateGL();
