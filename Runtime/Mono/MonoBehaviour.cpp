@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/ScriptBehaviourTransfer.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviourCoroutines.h"
 #include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
@@ -119,7 +120,8 @@ void MonoBehaviour::CopyScriptFrom(MonoBehaviour& source) {
 
 ScriptClass* MonoBehaviour::GetScriptClass() {
     ScriptClass* klass = GetClass();
-    if (klass == nullptr) WarningStringObject("The referenced script on this Behaviour is missing!", GetInstanceID());
+    if (klass == nullptr && IsWorldPlaying())
+        WarningStringObject("The referenced script on this Behaviour is missing!", GetInstanceID());
     return klass;
 }
 
@@ -180,7 +182,7 @@ void MonoBehaviour::RebuildMonoInstance(ScriptClass* klass, ScriptObject* instan
     SetScriptCache(klass);
     const int type = m_ScriptCache->scriptType;
     if (!ORVEX_FILE_ID::IsValidScriptType(type)) {
-        WarningStringObject(FormatScriptLoadError(type, GetScriptFullName()), GetInstanceID());
+        if (IsWorldPlaying()) WarningStringObject(FormatScriptLoadError(type, GetScriptFullName()), GetInstanceID());
         return;
     }
     m_Methods = m_ScriptCache->methods.data();
@@ -190,8 +192,10 @@ void MonoBehaviour::RebuildMonoInstance(ScriptClass* klass, ScriptObject* instan
     }
     ScriptRef<ScriptObject> created = CreateScriptingObject(m_ScriptCache->klass);
     if (!created) {
-        WarningStringObject(FormatString("The script behaviour '%s' could not be instantiated!", GetScriptFullName().c_str()),
-                            GetInstanceID());
+        if (IsWorldPlaying())
+            WarningStringObject(FormatString("The script behaviour '%s' could not be instantiated!",
+                                             GetScriptFullName().c_str()),
+                                GetInstanceID());
         return;
     }
     ConnectScriptingWrapper(created.Object(), this);
@@ -302,6 +306,12 @@ void MonoBehaviour::FinishLoad(int awakeMode) {
         }
     }
     Behaviour::FinishLoad(awakeMode);
+}
+
+void MonoBehaviour::ResetWithAuthoredDefaults() {
+    if (IsWorldPlaying() || GetInstance() == nullptr) return;
+    const ScriptingMethod* reset = FindMethod("Reset");
+    if (reset != nullptr && reset->method->GetParamCount() == 0) CallMethodInactive(reset);
 }
 
 int MonoBehaviour::GetExecutionOrder() const {

@@ -28,6 +28,8 @@ public:
 
     // Object.
     void FinishLoad(int awakeMode) override;
+    // Outside play, the script's own "Reset" (when its class has one).
+    void ResetWithAuthoredDefaults() override;
     const char* GetName() const override;
     void SetName(const char* name) override;
     int GetClassID() const override { return kClassMonoBehaviour; }
@@ -55,7 +57,7 @@ public:
     void SetClass(ScriptClass* klass, ScriptObject* instance = nullptr);
     // For a clone: the source's script (or class); the clone builds its own instance.
     void CopyScriptFrom(MonoBehaviour& source);
-    // The cache's class; logs the missing-script warning when there is none.
+    // The cache's class; logs the missing-script warning when there is none while playing.
     ScriptClass* GetScriptClass();
     ScriptClass* GetClass() const;
     std::string GetScriptFullName() const;

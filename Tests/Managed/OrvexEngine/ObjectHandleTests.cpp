@@ -116,6 +116,25 @@ TEST(ObjectHandles, InstanceMembersOfANullOrDestroyedHandleRaiseNullReference) {
     EXPECT_EQ(Raised([&] { EXPECT_TRUE(Object::op_Equality(nullptr, handle)); }), "");
 }
 
+TEST(ObjectHandles, ResolutionAcceptsOnlyTheExpectedClass) {
+    TextAsset* asset = NewTextAsset();
+    ObjectRef handle = HandleOf(asset);
+    ObjectRef byID = HandleFromInstanceID(handle->GetClass(), asset->GetInstanceID());
+    ObjectRef noID = HandleFromInstanceID(handle->GetClass(), 0);
+    EXPECT_EQ(ScriptingObjectToObject<::Object>(handle.Object()), asset);
+    EXPECT_EQ(ScriptingObjectToObject<TextAsset>(byID.Object()), asset);
+    // Optional resolution passes none on as null; required resolution raises with an empty message.
+    EXPECT_EQ(ScriptingObjectToObject<Behaviour>(byID.Object()), nullptr);
+    EXPECT_EQ(ScriptingObjectToObject<::Object>(noID.Object()), nullptr);
+    EXPECT_EQ(ScriptingObjectToObject<::Object>(nullptr), nullptr);
+    EXPECT_EQ(Raised([&] { ScriptingObjectToObjectOrThrow<Behaviour>(byID.Object()); }), "NullReferenceException:");
+    EXPECT_EQ(Raised([&] { ScriptingObjectToObjectOrThrow<::Object>(noID.Object()); }), "NullReferenceException:");
+    EXPECT_EQ(Raised([&] { ScriptingObjectToObjectOrThrow<::Object>(handle.Object()); }), "");
+    ::Object::DestroySingleObject(asset);
+    EXPECT_EQ(ScriptingObjectToObject<::Object>(handle.Object()), nullptr);
+    EXPECT_EQ(Raised([&] { ScriptingObjectToObjectOrThrow<TextAsset>(byID.Object()); }), "NullReferenceException:");
+}
+
 TEST(NativeStateHandles, HandlesCompareByTheirNativeAddress) {
     using OrvexEngine::NativeStateHandle;
     using HandleRef = ScriptRef<NativeStateHandle>;

@@ -63,6 +63,7 @@ void ThrowingAwakeScript::OnDisable() { RecordEvent(this, "OnDisable"); }
 void GUIScript::OnGUI() { RecordEvent(this, "OnGUI"); }
 void GUIScript::OnRenderObject() { RecordEvent(this, "OnRenderObject"); }
 
+void SettingsAsset::Reset() { RecordEvent(this, "Reset"); }
 void SettingsAsset::Awake() { RecordEvent(this, "Awake"); }
 void SettingsAsset::OnEnable() { RecordEvent(this, "OnEnable"); }
 void SettingsAsset::OnDisable() { RecordEvent(this, "OnDisable"); }
@@ -163,7 +164,7 @@ ORVEX_REGISTER(TestScripts::GUIScript, kTestScriptsImage, "Scene", "GUIScript") 
 }
 ORVEX_REGISTER(TestScripts::NoEventScript, kTestScriptsImage, "Scene", "NoEventScript") {}
 ORVEX_REGISTER(TestScripts::SettingsAsset, kTestScriptsImage, "Scene", "SettingsAsset") {
-    c.method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable))
+    c.method(ORVEX_METHOD(Private, Reset)).method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnDestroy));
 }
 ORVEX_REGISTER(TestScripts::CoroutineRunner, kTestScriptsImage, "Scene", "CoroutineRunner") {

@@ -76,6 +76,7 @@ class NoEventScript final : public OrvexEngine::MonoBehaviour { ORVEX_SCRIPT_CLA
 class SettingsAsset final : public OrvexEngine::ScriptableObject {
     ORVEX_SCRIPT_CLASS(SettingsAsset);
 public:
+    void Reset();
     void Awake();
     void OnEnable();
     void OnDisable();

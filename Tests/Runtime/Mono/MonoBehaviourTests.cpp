@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -256,7 +257,14 @@ TEST_F(MonoBehaviourTest, LoadingBuildsTheInstanceFromTheScriptAndAwakensAtFinis
     Object::DestroySingleObject(script);
 }
 
+// The world counts as playing for the scope.
+struct PlayingScope {
+    PlayingScope() { SetIsWorldPlaying(true); }
+    ~PlayingScope() { SetIsWorldPlaying(false); }
+};
+
 TEST_F(MonoBehaviourTest, AnInvalidScriptClassLeavesTheBehaviourWithoutInstance) {
+    PlayingScope playing;
     struct Case {
         ScriptClass* klass;
         const char* warning;
@@ -289,6 +297,16 @@ TEST_F(MonoBehaviourTest, AnInvalidScriptClassLeavesTheBehaviourWithoutInstance)
     EXPECT_EQ(log.Get()[1].message, "The referenced script on this Behaviour is missing!");
     EXPECT_EQ(empty.GetScriptFullName(), "");
     EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(MonoBehaviourTest, ScriptProblemsAreOnlyReportedWhilePlaying) {
+    GameObject& g = scene.Make("g");
+    LogCapture log;
+    MonoBehaviour& invalid = scene.Add(g, ClassOf<TestScripts::PlainClass>());
+    MonoBehaviour& empty = scene.Add(g, nullptr);
+    EXPECT_EQ(empty.GetScriptClass(), nullptr);
+    EXPECT_EQ(invalid.GetInstance(), nullptr);
+    EXPECT_TRUE(log.Get().empty());
 }
 
 TEST_F(MonoBehaviourTest, ManagersRunScriptsInTheirExecutionOrder) {

@@ -254,6 +254,13 @@ TEST_F(ScriptCallsTest, AScriptableObjectMadeFromItsTypeIsAwakenedAndEnabled) {
     EXPECT_EQ(Take(), (Events{":Awake", ":OnEnable"}));
     EXPECT_EQ(CreateScriptableObjectFromType(nullptr), nullptr);
     DestroyObjectHighLevel(behaviour);
+    Take();
+    // Outside play the script's own Reset runs first.
+    SetIsWorldPlaying(false);
+    ScriptRef<ScriptObject> edited(CreateScriptableObjectFromType(System::Type::Of(ClassOf<TestScripts::SettingsAsset>())));
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(Take(), (Events{":Reset", ":Awake", ":OnEnable"}));
+    DestroyObjectHighLevel(static_cast<MonoBehaviour*>(ScriptingWrapper::GetCachedPtr(edited.Object())));
 }
 
 TEST_F(ScriptCallsTest, AScriptableObjectMadeWithNewWorksLikeOneMadeFromItsTypeWithAWarning) {
