@@ -1,5 +1,7 @@
 #include "Classes/OrvexAppController.h"
 
+#include <optional>
+
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
@@ -154,6 +156,9 @@ void OrvexAppController::Repaint() {
         OrvexMakeContextCurrent(main->surface.context);
         gGL.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(main->surface));
     };
+    // Code that keeps a context of its own current (plugins, video textures) gets it back.
+    std::optional<OrvexContextScope> scope;
+    if (main != nullptr && main->surface.context != nullptr) scope.emplace(main->surface.context);
     ShellDisplayLinkTick(m_Rendering, steps);
 }
 

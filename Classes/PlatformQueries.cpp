@@ -1,6 +1,8 @@
 #include "Classes/PlatformQueries.h"
 
 #include <openssl/evp.h>
+#include <sys/sysinfo.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ struct QueryState {
     double startSeconds = 0.0;
     double lastSeconds = 0.0;
     int iPhoneDevice = -1;  // -1 until computed
+    int physicalMemoryMB = 0;  // 0 until computed
     bool idleTimerDisabled = false;
 };
 
@@ -37,6 +40,24 @@ int CompareDigitRuns(const std::string& a, size_t& i, const std::string& b, size
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
+constexpr uint64_t kBytesPerMB = 1048576;
+
+// The pages the memory statistics account for (free and in use), when the page count cannot be
+// read; kept to 16 bits as the statistics' answer always was.
+int MemoryFromStatistics() {
+    struct sysinfo info {};
+    if (sysinfo(&info) != 0) return 0;
+    const uint64_t bytes = static_cast<uint64_t>(info.totalram) * info.mem_unit;
+    return static_cast<int>(static_cast<uint16_t>(bytes / kBytesPerMB));
+}
+
+int QueryPhysicalMemoryMB() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return MemoryFromStatistics();
+    return static_cast<int>(static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) / kBytesPerMB);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Never goes backwards, even when the device clock is reset under a running engine.
@@ -56,6 +77,21 @@ void ResetPlatformQueries() { ORVEX_FILE_ID::s_State = ORVEX_FILE_ID::QueryState
 int QueryProcessorCount() {
     const long count = sysconf(_SC_NPROCESSORS_ONLN);
     return count < 1 ? 1 : static_cast<int>(count);
+}
+
+int GetProcessorCount() { return QueryProcessorCount(); }
+
+std::string GetProcessorTypeString() {
+    struct utsname name {};
+    return uname(&name) == 0 && name.machine[0] != '\0' ? std::string(name.machine) : std::string("UNKNOWN");
+}
+
+std::string GetOperatingSystemString() { return GetSystemNameString() + " " + GetSystemVersionString(); }
+
+int GetPhysicalMemoryMB() {
+    int& cached = ORVEX_FILE_ID::s_State.physicalMemoryMB;
+    if (cached == 0) cached = ORVEX_FILE_ID::QueryPhysicalMemoryMB();
+    return cached;
 }
 
 int CompareVersionStrings(const std::string& a, const std::string& b) {

@@ -13,6 +13,14 @@ double GetTimeSinceStartup();
 void ResetPlatformQueries();
 
 int QueryProcessorCount();
+int GetProcessorCount();
+// The running architecture's description ("x86_64"), or "UNKNOWN".
+std::string GetProcessorTypeString();
+// "<system name> <system version>".
+std::string GetOperatingSystemString();
+// Physical memory in megabytes, computed once (a failed query answers 0 and is tried again on
+// the next call). Without the page count, the memory statistics' total, kept to 16 bits.
+int GetPhysicalMemoryMB();
 // True when the system version compares numerically at or above `minVersion` and below
 // `maxVersion` (runs of digits compare as numbers: 4.10 is above 4.9). A null bound is open.
 bool IsSystemVersionInRange(const char* minVersion, const char* maxVersion);

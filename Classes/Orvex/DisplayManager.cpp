@@ -17,6 +17,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -257,7 +258,14 @@ void OrvexDisplaySetRenderingResolution(DeviceScreen* screen, int width, int hei
 }
 
 void SetShellMaxGLESLevel(int level) { ORVEX_FILE_ID::s_MaxGLESLevel = level; }
-bool ShellIsGLESApiAllowed(int level) { return level == 2 || level <= ORVEX_FILE_ID::s_MaxGLESLevel; }
+// Level 3 also needs the player settings' graphics-API choice (above 1, or -1 for any); before
+// the settings are loaded only the device layer decides.
+bool ShellIsGLESApiAllowed(int level) {
+    if (level == 2) return true;
+    if (level != 3 || ORVEX_FILE_ID::s_MaxGLESLevel < 3) return false;
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings == nullptr || settings->targetGlesGraphics > 1 || settings->targetGlesGraphics == -1;
+}
 
 OrvexGLContext* OrvexCreateContext(OrvexGLContext* share) {
     if (share) return OrvexCreateGLContext(OrvexGetContextAPILevel(share), share);

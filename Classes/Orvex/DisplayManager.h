@@ -91,6 +91,7 @@ void OrvexDisplaySetRenderingResolution(DeviceScreen* screen, int width, int hei
 
 // The highest GL ES level the shell may create: 3, or 2 when the device layer refuses ES 3.
 void SetShellMaxGLESLevel(int level);
+// Level 2 always; level 3 when the device layer and the player settings allow it; no other.
 bool ShellIsGLESApiAllowed(int level);
 // A context sharing with `share` at its level; else level 3 (OS 7.0 and later) then level 2,
 // each only when allowed. Null when none could be made.

@@ -9,7 +9,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr const char* kFileKind = "event file";
 constexpr int64_t kMaxFinger = 1 << 20;
-constexpr int64_t kMaxController = 15;
+// One row of the input manager's joystick table per controller (rows 1 to 11).
+constexpr int64_t kMaxController = 10;
 
 const char* const kTouchPhases[] = {"began", "moved", "stationary", "ended", "cancelled"};
 const char* const kKeyActions[] = {"down", "up"};
@@ -45,11 +46,11 @@ bool ReadIndex(const DeviceTextLine& line, const std::string& word, int64_t high
     return true;
 }
 
-// Everything after the kind word, joined by single spaces.
-std::string RestOfLine(const DeviceTextLine& line) {
+// The words from `first` on, joined by single spaces.
+std::string RestOfLine(const DeviceTextLine& line, size_t first) {
     std::string text;
-    for (size_t i = 2; i < line.words.size(); ++i) {
-        if (i > 2) text += ' ';
+    for (size_t i = first; i < line.words.size(); ++i) {
+        if (i > first) text += ' ';
         text += line.words[i];
     }
     return text;
@@ -66,9 +67,10 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
     }
     if (kind == "key") {
         event.kind = DeviceEventKind::kKey;
-        if (!NeedCount(line, 4, "<tick> key down|up <name>")) return false;
+        // Key names may have blanks of their own ("left shift", "joystick 1 button 3").
+        if (w.size() < 4) return Fail(line, "expected '<tick> key down|up <name>'");
         if (!FindName(kKeyActions, w[2], event.action)) return Fail(line, "key action must be down or up");
-        event.text = w[3];
+        event.text = RestOfLine(line, 3);
         return true;
     }
     if (kind == "accel") {
@@ -86,7 +88,7 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
     if (kind == "text") {
         event.kind = DeviceEventKind::kText;
         if (w.size() < 3) return Fail(line, "expected '<tick> text <words...>'");
-        event.text = RestOfLine(line);
+        event.text = RestOfLine(line, 2);
         return true;
     }
     if (kind == "keyboard") {

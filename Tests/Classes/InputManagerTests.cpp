@@ -56,8 +56,15 @@ TEST(InputManager, KeyStateTracksDownUpAndHeldAndIgnoresBadCodes) {
     }
     input.SetKeyState(StringToKey("mouse 1"), true);
     EXPECT_TRUE(input.GetMouseButtonDown(1));
-    EXPECT_FALSE(input.GetMouseButton(7));  // past "mouse 6" would read joystick keys
-    EXPECT_FALSE(input.GetMouseButton(-1));
+    // Past "mouse 6" come the joystick buttons, and before "mouse 0" the function keys.
+    input.SetKeyState(StringToKey("joystick button 0"), true);
+    input.SetKeyState(StringToKey("undo"), true);
+    for (int bad : {7, -1, 1000}) {
+        EXPECT_FALSE(input.GetMouseButton(bad)) << bad;
+        EXPECT_FALSE(input.GetMouseButtonDown(bad)) << bad;
+    }
+    input.SetKeyState(StringToKey("joystick button 0"), false);
+    EXPECT_FALSE(input.GetMouseButtonUp(7));
 }
 
 TEST(InputManager, KeyAxisMovesSnapsAndFallsBack) {

@@ -58,6 +58,13 @@ TEST_F(PlatformQueriesTest, DeviceQuestionsForwardToTheProfile) {
     Start("iPhone5,2", "7.1");
     EXPECT_TRUE(IsIPhoneDevice());
     EXPECT_GE(QueryProcessorCount(), 1);
+    EXPECT_EQ(GetProcessorCount(), QueryProcessorCount());
+    EXPECT_EQ(GetOperatingSystemString(), DeviceSystemName() + " 7.1");
+    EXPECT_FALSE(GetProcessorTypeString().empty());
+    // Only processor count and memory come from the machine itself.
+    const int memory = GetPhysicalMemoryMB();
+    EXPECT_GT(memory, 0);
+    EXPECT_EQ(GetPhysicalMemoryMB(), memory);
 }
 
 TEST_F(PlatformQueriesTest, ScreenDarkeningFollowsTheIdleTimer) {

@@ -7,6 +7,7 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -89,6 +90,27 @@ TEST_F(DisplayFunctionsTest, EngineSurfacesFollowWhereTheEngineRenders) {
     EXPECT_EQ(s.systemColorBuffer, nullptr);
     EXPECT_EQ(s.systemDepthBuffer, nullptr);
     EXPECT_NE(s.orvexColorBuffer, nullptr);
+}
+
+TEST(ShellGraphicsSettings, Level3NeedsTheDeviceAndTheGraphicsAPISetting) {
+    EXPECT_TRUE(ShellIsGLESApiAllowed(3));  // no player settings yet
+    for (int level : {0, 1, 4}) EXPECT_FALSE(ShellIsGLESApiAllowed(level)) << level;
+    PlayerSettings settings(kMemManager);
+    SetManagerPtrInContext(kPlayerSettingsIndex, &settings);
+    const struct {
+        int api;
+        bool level3;
+    } cases[] = {{-1, true}, {0, false}, {1, false}, {2, true}, {3, true}};
+    for (const auto& c : cases) {
+        settings.targetGlesGraphics = c.api;
+        EXPECT_EQ(ShellIsGLESApiAllowed(3), c.level3) << c.api;
+        EXPECT_TRUE(ShellIsGLESApiAllowed(2)) << c.api;
+    }
+    settings.targetGlesGraphics = 2;
+    SetShellMaxGLESLevel(2);  // the device layer refuses ES 3
+    EXPECT_FALSE(ShellIsGLESApiAllowed(3));
+    SetShellMaxGLESLevel(3);
+    SetManagerPtrInContext(kPlayerSettingsIndex, nullptr);
 }
 
 TEST(ShellGraphicsSettings, TheSampleCountIsTheQualityLevelsClampedToFour) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/ShellGfxDevice.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/PlatformQueries.h"
@@ -23,6 +24,8 @@
 #include "Platform/Device/UserDefaults.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GfxDeviceStats.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -235,6 +238,24 @@ TEST_F(ViewHierarchyTest, TheEnginesContextComesFromTheMainDisplay) {
     EXPECT_EQ(level, 3);  // OS 7.0 offers level 3
     EXPECT_EQ(OrvexGetCurrentContext(), DisplayManager::Instance().MainDisplay()->surface.context);
     EXPECT_NE(m_Console.Text().find("Requesting Resolution: 64x96"), std::string::npos);
+}
+
+// The engine's graphics start-up asks the shell for its device and its present.
+TEST_F(ViewHierarchyTest, TheEnginesDeviceRunsOnTheMainDisplaysContextAndPresentsIt) {
+    StartGame();
+    InstallShellGfxDeviceServices();
+    ASSERT_TRUE(InitializeGfxDevice());
+    DisplayConnection* main = DisplayManager::Instance().MainDisplay();
+    EXPECT_EQ(OrvexGetCurrentContext(), main->surface.context);
+    EXPECT_EQ(ShellDeviceGeneration(), GetDeviceGenerationCode());
+    EXPECT_GT(ShellPhysicalMemoryMB(), 0);
+    EXPECT_EQ(ShellPhysicalMemoryMB(), GetPhysicalMemoryMB());
+    EXPECT_TRUE(ShellIsSystemVersionInRange("7.0", nullptr));
+    const int presents = main->presentCount;
+    GetGfxDevice().PresentFrame();
+    EXPECT_EQ(main->presentCount, presents + 1);
+    DestroyGfxDevice();
+    SetGfxDeviceShellServices(GfxDeviceShellServices());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

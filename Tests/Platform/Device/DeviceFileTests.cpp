@@ -78,9 +78,10 @@ TEST(EventScriptFile, ReadsEveryKind) {
         "3 keyboard done\n"
         "4 rotate 3\n"
         "5 url http://localhost/x\n"
-        "6 touch ended 3 11 21\n";
+        "6 touch ended 3 11 21\n"
+        "7 key up joystick  1 button 3\n";
     ASSERT_TRUE(ParseEventScript(text, events));
-    ASSERT_EQ(events.size(), 10u);
+    ASSERT_EQ(events.size(), 11u);
     EXPECT_EQ(events[0].kind, DeviceEventKind::kLifeCycle);
     EXPECT_EQ(events[0].action, kDeviceLaunch);
     EXPECT_EQ(events[1].kind, DeviceEventKind::kTouch);
@@ -100,6 +101,8 @@ TEST(EventScriptFile, ReadsEveryKind) {
     EXPECT_EQ(events[8].text, "http://localhost/x");
     EXPECT_EQ(events[9].action, kDeviceTouchEnded);
     EXPECT_EQ(events[9].tick, 6);
+    EXPECT_EQ(events[10].text, "joystick 1 button 3");  // names with blanks, as the key-name table has them
+    EXPECT_EQ(events[10].action, kDeviceKeyUp);
 }
 
 TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
@@ -114,7 +117,8 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
         "1 touch began 0 inf 1\n",
         "1 key sideways a\n",
         "1 rotate 5\n",
-        "1 controller 16 0 0 0 0 0\n",
+        "1 key down\n",
+        "1 controller 11 0 0 0 0 0\n",
         "1 controller 0 4294967296 0 0 0 0\n",
         "1 life nap\n",
         "1 text\n",
