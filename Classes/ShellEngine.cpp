@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/ShellGfxDevice.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/PreferencesStore.h"
-#include "Classes/ShellStandInEngine.h"
 #include "Classes/TouchMouseEmulation.h"
 #include "Classes/TouchTable.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
@@ -17,15 +18,19 @@
 #include "Classes/UncaughtExceptionHandler.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Player/PlayerStartup.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
-#include "Runtime/Core/Platform/StaticInitCleanup.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Mono/MonoDomain.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 struct ShellState {
-    ShellEngineCalls calls = MakeStandInEngineCalls();
+    ShellEngineCalls calls = MakePlayerEngineCalls();
     ShellExitFunction exit = &std::exit;
     bool osVersion[kOSVersionCount] = {};
     bool runtimeInitialized = false;
@@ -54,12 +59,49 @@ void InitShellScreenManager() {
     else screen.ApplyDefaultOrientation(settings->defaultScreenOrientation);
 }
 
+bool InitializeManagedRuntime(const std::string& managedFolder) {
+    return InitializeMonoFromMain({managedFolder}, managedFolder);
+}
+
+bool InitializeGraphicsDevice() {
+    InstallShellGfxDeviceServices();
+    if (!InitializeGfxDevice()) return false;
+    unsigned width = 0, height = 0;
+    ShellGetRenderingSize(&width, &height);
+    RenderWindowRect rect;
+    rect.width = float(width);
+    rect.height = float(height);
+    GetRenderManager().SetWindowRect(rect);
+    return true;
+}
+
+void CleanupEngineAndDevice() {
+    PlayerCleanup(true, true);
+    DestroyGfxDevice();
+}
+
 bool PlayerPaused() {
     const ShellEngineCalls& calls = State().calls;
     return calls.playerPause && calls.playerPause() == 2;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+ShellEngineCalls MakePlayerEngineCalls() {
+    using namespace ORVEX_FILE_ID;
+    ShellEngineCalls calls;
+    calls.initializeMono = &InitializeManagedRuntime;
+    calls.initEngineNoGraphics = &PlayerInitEngineNoGraphics;
+    calls.initGfxDevice = &InitializeGraphicsDevice;
+    calls.initEngineGraphics = &PlayerInitEngineGraphics;
+    calls.loadFirstScene = &PlayerLoadFirstLevel;
+    calls.playerLoop = [] { PlayerLoop(); };
+    calls.setPlayerPause = &SetPlayerPause;
+    calls.playerPause = &GetPlayerPause;
+    calls.targetFrameRate = &GetTargetFrameRate;
+    calls.cleanup = &CleanupEngineAndDevice;
+    return calls;
+}
 
 void SetShellEngineCalls(ShellEngineCalls calls) { ORVEX_FILE_ID::State().calls = std::move(calls); }
 const ShellEngineCalls& GetShellEngineCalls() { return ORVEX_FILE_ID::State().calls; }
@@ -100,7 +142,7 @@ int ShellInitRuntime(int argc, const char* const* argv) {
     using namespace ORVEX_FILE_ID;
     if (State().runtimeInitialized) return 1;
     State().runtimeInitialized = true;
-    RunStaticInitializers();
+    InitRuntime();
     for (int i = 0; i < argc; ++i) State().commandLine.push_back(argv[i] != nullptr ? argv[i] : "");
     return 1;
 }
@@ -169,7 +211,7 @@ void ShellCleanup() {
     ReleaseScreenManager();
     if (!State().runtimeInitialized) return;
     State().runtimeInitialized = false;
-    RunStaticCleanup();
+    StaticTeardown();
 }
 
 // Handled here: nothing more goes to standard output.

@@ -1,7 +1,7 @@
 // The shell's side of engine start-up, frames, pause and clean-up: the plain functions the
 // application controller calls. The engine is reached only through the calls installed in
-// `ShellEngineCalls`; until the engine installs its own, a stand-in frame clears the back
-// buffer (ShellStandInEngine.h).
+// `ShellEngineCalls`: by default the engine's own start-up, player loop and shutdown; shell
+// tests install a stand-in frame that clears the back buffer (ShellStandInEngine.h).
 #pragma once
 #include <cstdarg>
 #include <functional>
@@ -24,6 +24,8 @@ struct ShellEngineCalls {
     std::function<void()> cleanup;
 };
 
+// The engine's start-up from the data folder, its player loop, pause and clean-up.
+ShellEngineCalls MakePlayerEngineCalls();
 void SetShellEngineCalls(ShellEngineCalls calls);
 const ShellEngineCalls& GetShellEngineCalls();
 

@@ -3,7 +3,6 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::RectOffset, kEngineImage, "OrvexEngine", "RectOffset") {}
 ORVEX_REGISTER(OrvexEngine::TrackedReference, kEngineImage, "OrvexEngine", "TrackedReference") {}
 ORVEX_REGISTER(OrvexEngine::WWW, kEngineImage, "OrvexEngine", "WWW") {}
 ORVEX_REGISTER(OrvexEngine::Collision, kEngineImage, "OrvexEngine", "Collision") {}
@@ -11,11 +10,8 @@ ORVEX_REGISTER(OrvexEngine::Collision2D, kEngineImage, "OrvexEngine", "Collision
 ORVEX_REGISTER(OrvexEngine::ControllerColliderHit, kEngineImage, "OrvexEngine", "ControllerColliderHit") {}
 ORVEX_REGISTER(OrvexEngine::HostData, kEngineImage, "OrvexEngine", "HostData") {}
 ORVEX_REGISTER(OrvexEngine::BitStream, kEngineImage, "OrvexEngine", "BitStream") {}
-ORVEX_REGISTER(OrvexEngine::GUIStyle, kEngineImage, "OrvexEngine", "GUIStyle") {}
 ORVEX_REGISTER(OrvexEngine::TextGenerator, kEngineImage, "OrvexEngine", "TextGenerator") {}
-ORVEX_REGISTER(OrvexEngine::AnimationCurve, kEngineImage, "OrvexEngine", "AnimationCurve") {}
 ORVEX_REGISTER(OrvexEngine::AnimationEvent, kEngineImage, "OrvexEngine", "AnimationEvent") {}
-ORVEX_REGISTER(OrvexEngine::Gradient, kEngineImage, "OrvexEngine", "Gradient") {}
 ORVEX_REGISTER(OrvexEngine::DetailPrototype, kEngineImage, "OrvexEngine", "DetailPrototype") {}
 ORVEX_REGISTER(OrvexEngine::TreePrototype, kEngineImage, "OrvexEngine", "TreePrototype") {}
 ORVEX_REGISTER(OrvexEngine::SplatPrototype, kEngineImage, "OrvexEngine", "SplatPrototype") {}

@@ -5,7 +5,6 @@
 
 namespace OrvexEngine {
 
-class RectOffset : public ScriptObject { ORVEX_SCRIPT_CLASS(RectOffset); };
 // The name under which game code compares animation states; the members are the handle base's.
 class TrackedReference : public NativeStateHandle { ORVEX_SCRIPT_CLASS(TrackedReference); };
 class WWW : public ScriptObject { ORVEX_SCRIPT_CLASS(WWW); };
@@ -14,11 +13,8 @@ class Collision2D : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision2D); };
 class ControllerColliderHit : public ScriptObject { ORVEX_SCRIPT_CLASS(ControllerColliderHit); };
 class HostData : public ScriptObject { ORVEX_SCRIPT_CLASS(HostData); };
 class BitStream : public ScriptObject { ORVEX_SCRIPT_CLASS(BitStream); };
-class GUIStyle : public ScriptObject { ORVEX_SCRIPT_CLASS(GUIStyle); };
 class TextGenerator : public ScriptObject { ORVEX_SCRIPT_CLASS(TextGenerator); };
-class AnimationCurve : public ScriptObject { ORVEX_SCRIPT_CLASS(AnimationCurve); };
 class AnimationEvent : public ScriptObject { ORVEX_SCRIPT_CLASS(AnimationEvent); };
-class Gradient : public ScriptObject { ORVEX_SCRIPT_CLASS(Gradient); };
 class DetailPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(DetailPrototype); };
 class TreePrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(TreePrototype); };
 class SplatPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(SplatPrototype); };

@@ -3,17 +3,35 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::Vector2, kEngineImage, "OrvexEngine", "Vector2") {}
-ORVEX_REGISTER(OrvexEngine::Vector3, kEngineImage, "OrvexEngine", "Vector3") {}
-ORVEX_REGISTER(OrvexEngine::Vector4, kEngineImage, "OrvexEngine", "Vector4") {}
-ORVEX_REGISTER(OrvexEngine::Rect, kEngineImage, "OrvexEngine", "Rect") {}
-ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion") {}
-ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4") {}
-ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {}
+ORVEX_REGISTER(OrvexEngine::Vector2, kEngineImage, "OrvexEngine", "Vector2") {
+    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y));
+}
+ORVEX_REGISTER(OrvexEngine::Vector3, kEngineImage, "OrvexEngine", "Vector3") {
+    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z));
+}
+ORVEX_REGISTER(OrvexEngine::Vector4, kEngineImage, "OrvexEngine", "Vector4") {
+    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
+}
+ORVEX_REGISTER(OrvexEngine::Rect, kEngineImage, "OrvexEngine", "Rect") {
+    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, width)).field(ORVEX_FIELD(Public, height));
+}
+ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion") {
+    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
+}
+ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4") {
+    c.field(ORVEX_FIELD(Public, m00)).field(ORVEX_FIELD(Public, m10)).field(ORVEX_FIELD(Public, m20)).field(ORVEX_FIELD(Public, m30)).field(ORVEX_FIELD(Public, m01)).field(ORVEX_FIELD(Public, m11)).field(ORVEX_FIELD(Public, m21)).field(ORVEX_FIELD(Public, m31)).field(ORVEX_FIELD(Public, m02)).field(ORVEX_FIELD(Public, m12)).field(ORVEX_FIELD(Public, m22)).field(ORVEX_FIELD(Public, m32)).field(ORVEX_FIELD(Public, m03)).field(ORVEX_FIELD(Public, m13)).field(ORVEX_FIELD(Public, m23)).field(ORVEX_FIELD(Public, m33));
+}
+ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {
+    c.field(ORVEX_FIELD(Public, m_Center)).field(ORVEX_FIELD(Public, m_Extents));
+}
 ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {}
 ORVEX_REGISTER(OrvexEngine::Particle, kEngineImage, "OrvexEngine", "Particle") {}
-ORVEX_REGISTER(OrvexEngine::Color, kEngineImage, "OrvexEngine", "Color") {}
-ORVEX_REGISTER(OrvexEngine::Color32, kEngineImage, "OrvexEngine", "Color32") {}
+ORVEX_REGISTER(OrvexEngine::Color, kEngineImage, "OrvexEngine", "Color") {
+    c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
+}
+ORVEX_REGISTER(OrvexEngine::Color32, kEngineImage, "OrvexEngine", "Color32") {
+    c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
+}
 ORVEX_REGISTER(OrvexEngine::RaycastHit, kEngineImage, "OrvexEngine", "RaycastHit") {}
 ORVEX_REGISTER(OrvexEngine::RaycastHit2D, kEngineImage, "OrvexEngine", "RaycastHit2D") {}
 ORVEX_REGISTER(OrvexEngine::CharacterInfo, kEngineImage, "OrvexEngine", "CharacterInfo") {}

@@ -1,22 +1,25 @@
 // The engine's managed value types, in the engine's field order and widths once their fields
 // come with the managed API.
 #pragma once
+#include <cstdint>
+
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
 
 namespace OrvexEngine {
 
-struct Vector2 {};
-struct Vector3 {};
-struct Vector4 {};
-struct Rect {};
-struct Quaternion {};
-struct Matrix4x4 {};
-struct Bounds {};
+struct Vector2 { float x, y; };
+struct Vector3 { float x, y, z; };
+struct Vector4 { float x, y, z, w; };
+struct Rect { float x, y, width, height; };
+struct Quaternion { float x, y, z, w; };
+// Column by column: element (row r, column c) is at index r + 4c.
+struct Matrix4x4 { float m00, m10, m20, m30, m01, m11, m21, m31, m02, m12, m22, m32, m03, m13, m23, m33; };
+struct Bounds { Vector3 m_Center, m_Extents; };
 struct Resolution {};
 struct Particle {};
-struct Color {};
-struct Color32 {};
+struct Color { float r, g, b, a; };
+struct Color32 { uint8_t r, g, b, a; };
 struct RaycastHit {};
 struct RaycastHit2D {};
 struct CharacterInfo {};
@@ -39,5 +42,9 @@ struct UIVertex {};
 struct UICharInfo {};
 struct UILineInfo {};
 struct WebCamDevice {};
+
+static_assert(sizeof(Vector2) == 8 && sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && sizeof(Rect) == 16);
+static_assert(sizeof(Quaternion) == 16 && sizeof(Matrix4x4) == 64 && sizeof(Bounds) == 24);
+static_assert(sizeof(Color) == 16 && sizeof(Color32) == 4);
 
 }  // namespace OrvexEngine

@@ -57,6 +57,11 @@ struct GraphicsCaps {
     bool msaaColorMaskQuirk = false, maliFlagCopy = false, finishBeforeReuploadQuirk = false;
     bool alwaysUseVertexBuffers = false;
     bool nvDepthNonlinearExt = false, nvDrawBuffersExt = false;
+    // The OpenGL ES 3.0 device's own fields.
+    bool has3DTextures = false;
+    int uniformBlockSizeLimit = 0, vertexUniformComponentLimit = 0;
+    bool gpuSkinningTransformFeedback = false, mappedBufferWrites = false, uniformBufferSkinning = false;
+    bool adrenoBufferQuirk = false, maliEmulator = false;
 
     GraphicsCaps();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -161,23 +161,22 @@ void CompressedMesh::Compress(const Mesh& mesh, int level) {
 
 const char* CompressedMesh::Decompress(Mesh& mesh) const {
     using namespace ORVEX_FILE_ID;
-    // Items without bits take no bytes, so only a bound keeps their count from asking for any amount
-    // of memory: no mesh has more of anything than four bone indices per vertex.
-    auto check = [](const auto& vector) -> const char* {
-        if (!vector.IsValid()) return "a compressed vector has a bit size above 32 or fewer bytes than its items need";
-        if (vector.GetBitSize() == 0 && vector.GetNumItems() > 4 * kMeshMaxVertexCount)
-            return "a compressed vector without bits has too many items";
-        return nullptr;
-    };
-    for (const PackedFloatVector* v : {&m_Vertices, &m_UV, &m_BindPoses, &m_Normals, &m_Tangents}) {
-        if (const char* error = check(*v)) return error;
-    }
-    for (const PackedIntVector* v : {&m_Weights, &m_NormalSigns, &m_TangentSigns, &m_BoneIndices, &m_Triangles, &m_Colors}) {
-        if (const char* error = check(*v)) return error;
-    }
+    const PackedFloatVector* floats[] = {&m_Vertices, &m_UV, &m_BindPoses, &m_Normals, &m_Tangents};
+    const PackedIntVector* ints[] = {&m_Weights, &m_NormalSigns, &m_TangentSigns, &m_BoneIndices, &m_Triangles, &m_Colors};
+    auto valid = [](const auto* vector) { return vector->IsValid(); };
+    if (!std::all_of(std::begin(floats), std::end(floats), valid) || !std::all_of(std::begin(ints), std::end(ints), valid))
+        return "a compressed vector has a bit size above 32 or fewer bytes than its items need";
+    // Positions are never stored without bits, so the bytes bound the vertex count; items without
+    // bits take no bytes, so only the vertex count bounds theirs: no mesh has more of anything
+    // than four per vertex.
+    if (m_Vertices.GetNumItems() != 0 && m_Vertices.GetBitSize() == 0) return "the compressed positions have no bits";
     if (m_Vertices.GetNumItems() % 3 != 0) return "the compressed positions are not whole vertices";
     const uint32_t count = m_Vertices.GetNumItems() / 3;
     if (count > kMeshMaxVertexCount) return "the compressed mesh has more than 65535 vertices";
+    auto tooManyWithoutBits = [&](const auto* v) { return v->GetBitSize() == 0 && v->GetNumItems() > 4 * uint64_t(count); };
+    if (std::any_of(std::begin(floats), std::end(floats), tooManyWithoutBits) ||
+        std::any_of(std::begin(ints), std::end(ints), tooManyWithoutBits))
+        return "a compressed vector without bits has more items than the vertices allow";
     const uint32_t uvItems = m_UV.GetNumItems();
     if (uvItems != 0 && uvItems != 2 * count && uvItems != 4 * count)
         return "the compressed uv do not match the vertices";

@@ -55,18 +55,28 @@ ORVEX_INSTANTIATE_TRANSFERS(BlendShapeData)
 #undef ORVEX_INSTANTIATE_TRANSFERS
 
 const char* BlendShapeData::Validate(uint32_t vertexCount) const {
+    // Frames own their runs of vertices and channels their frames, so deforming costs no more
+    // than the file holds.
+    uint64_t frameVertices = 0;
     for (const MeshBlendShape& frame : shapes) {
         if (uint64_t(frame.firstVertex) + frame.vertexCount > vertices.size())
             return "a blend-shape frame reaches past the blend-shape vertices";
+        frameVertices += frame.vertexCount;
     }
+    if (frameVertices > vertices.size()) return "blend-shape frames share their vertices";
     for (const BlendShapeVertex& vertex : vertices) {
         if (vertex.index >= vertexCount) return "a blend-shape vertex index is out of range";
     }
     if (fullWeights.size() != shapes.size()) return "the blend shapes do not hold one full weight per frame";
+    uint64_t channelFrames = 0;
     for (const MeshBlendShapeChannel& channel : channels) {
         if (channel.frameIndex < 0 || channel.frameCount < 0 ||
             int64_t(channel.frameIndex) + channel.frameCount > int64_t(shapes.size()))
             return "a blend-shape channel's frames lie outside the frames";
+        channelFrames += uint64_t(channel.frameCount);
+    }
+    if (channelFrames > shapes.size()) return "blend-shape channels share their frames";
+    for (const MeshBlendShapeChannel& channel : channels) {
         // Frames are blended by the distance between their full weights, which must rise from above 0.
         float previous = 0.0f;
         for (int32_t f = 0; f < channel.frameCount; ++f) {

@@ -55,8 +55,9 @@ struct BlendShapeData {
     dynamic_array<float> fullWeights{kMemVertexData};
 
     // Null when every frame's run lies inside `vertices` and reaches only vertices below
-    // `vertexCount`, every channel's frames lie inside `shapes`, there is one full weight per frame
-    // and a channel's full weights rise strictly; otherwise why not.
+    // `vertexCount`, every channel's frames lie inside `shapes`, no two frames share vertices and
+    // no two channels share frames, there is one full weight per frame and a channel's full
+    // weights rise strictly; otherwise why not.
     const char* Validate(uint32_t vertexCount) const;
 
     static const char* GetTypeString() { return "BlendShapeData"; }

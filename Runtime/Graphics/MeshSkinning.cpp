@@ -107,6 +107,12 @@ bool SkinVectorized(const SkinningRequest& request, const uint8_t* source) {
     }
 }
 
+// The input as it is; a request without vertices may have no buffers at all.
+void CopyInput(const SkinningRequest& request, uint8_t* destination) {
+    const size_t bytes = size_t(std::max(request.vertexCount, 0)) * size_t(std::max(request.inStride, 0));
+    if (bytes != 0) std::memcpy(destination, request.inVertices, bytes);
+}
+
 bool HasBones(const SkinningRequest& request) {
     return request.influences != nullptr && request.skinMatrices != nullptr && request.boneCount > 0;
 }
@@ -138,7 +144,7 @@ void ApplyBlendShapeFrame(const MeshBlendShape& frame, const BlendShapeData& dat
 
 void ApplyBlendShapes(const SkinningRequest& request, uint8_t* destination) {
     const BlendShapeData& data = *request.blendShapes;
-    std::memcpy(destination, request.inVertices, size_t(request.vertexCount) * request.inStride);
+    ORVEX_FILE_ID::CopyInput(request, destination);
     const int channels = std::min<int>(request.blendShapeWeightCount, int(data.channels.size()));
     for (int c = 0; c < channels; ++c) {
         const float w = request.blendShapeWeights[c];
@@ -167,7 +173,7 @@ void SkinMeshVertices(const SkinningRequest& request) {
                        (request.bonesPerVertex == 1 || request.bonesPerVertex == 2 || request.bonesPerVertex == 4);
     const bool shapes = HasBlendShapes(request);
     if (!bones && !shapes) {
-        std::memcpy(request.outVertices, request.inVertices, size_t(request.vertexCount) * request.inStride);
+        CopyInput(request, request.outVertices);
         return;
     }
     const uint8_t* source = request.inVertices;

@@ -61,6 +61,9 @@ public:
     float GetTexelSizeX() const { return m_TexelSizeX; }
     float GetTexelSizeY() const { return m_TexelSizeY; }
     void SetTexelSize(float x, float y) { m_TexelSizeX = x; m_TexelSizeY = y; }
+    // Render textures call this after they were drawn into. Every device here uses OpenGL-style
+    // texture coordinates, with which the vertical texel size keeps its sign.
+    void SetTexelSizeFlip(bool /*flipped*/) {}
     float GetUVScaleX() const { return m_UVScaleX; }
     float GetUVScaleY() const { return m_UVScaleY; }
     void SetUVScale(float x, float y) { m_UVScaleX = x; m_UVScaleY = y; }

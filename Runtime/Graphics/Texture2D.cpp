@@ -17,6 +17,7 @@
 #include "Runtime/Graphics/TextureDecompression.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
+#include "Runtime/Serialize/PersistentManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -190,9 +191,15 @@ void Texture2D::UploadToDevice() {
         UploadTexture(true);
         return;
     }
-    // A non-readable texture without pixels can only come back by reading its file again, which
-    // the persistent manager does not offer yet.
-    ErrorStringObject(FormatString("Texture '%s' has no pixels to upload again", GetName()), GetInstanceID());
+    // A non-readable texture dropped its pixels after the first upload: reading its file again
+    // uploads it. Settings changed since it was loaded outlive the reread.
+    const GLTextureSettings settings = m_TextureSettings;
+    PersistentManager* manager = GetPersistentManagerPtr();
+    if (manager == nullptr)
+        ErrorStringObject(FormatString("Texture '%s' has no pixels to upload again", GetName()), GetInstanceID());
+    else
+        manager->RereadFromFile(*this);
+    m_TextureSettings = settings;
     ApplySettings();
 }
 
@@ -319,8 +326,10 @@ bool Texture2D::ExtractMipAsRGBA32(int mip, uint8_t* rgba32) const {
         destination.BlitImage(levelImage, kBlitModeNoScale);
         return true;
     }
+    // Levels below the format's smallest side are stored at that side and decoded so.
+    const int edge = GetTextureFormatMinimumEdge(m_TextureFormat);
     Image decoded;
-    if (!DecodeLevel(m_TextureFormat, source, width, height, decoded)) return false;
+    if (!DecodeLevel(m_TextureFormat, source, std::max(width, edge), std::max(height, edge), decoded)) return false;
     destination.BlitImage(decoded.ClipImage(0, 0, width, height), kBlitModeNoScale);
     return true;
 }

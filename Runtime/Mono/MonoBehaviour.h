@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/Coroutine.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Mono/MonoScriptCache.h"
+#include "Runtime/Mono/ScriptFieldTransfer.h"
 
 class MonoScript;
 class ScriptArray;
@@ -137,9 +138,10 @@ public:
     // Serialization: the behaviour's fields, the script reference and the name.
     std::string& GetNameField() { return m_Name; }
     bool HasScriptInstance() const { return GetInstance() != nullptr; }
-    // The script's own fields come with script-field serialization.
     template <class TransferFunction>
-    void TransferScriptInstance(TransferFunction&) {}
+    void TransferScriptInstance(TransferFunction& transfer) {
+        TransferScriptFields(transfer, GetInstance(), GetClass(), GetScriptCache());
+    }
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(MonoBehaviour)
 

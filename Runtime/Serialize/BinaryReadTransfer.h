@@ -68,6 +68,10 @@ public:
     // Reads count bytes into data, or skips them when data is null, then aligns; 0 reads nothing.
     void TransferByteBlockValues(uint32_t count, void* data);
 
+    // Whether `count` elements of at least `elementSize` bytes fit in what is left to read; a
+    // refusal is logged and marks the stream corrupt.
+    bool AcceptArrayCount(uint32_t count, size_t elementSize);
+
     void ReadDirect(void* data, size_t size) { m_Cursor.ReadDirect(data, size); }
     void Align() { m_Cursor.Align(); }
 
@@ -97,9 +101,6 @@ private:
             }
         }
     }
-
-    // Whether `count` elements of at least `elementSize` bytes fit in what is left to read.
-    bool AcceptArrayCount(uint32_t count, size_t elementSize);
 
     StreamReadCursor m_Cursor;
 };

@@ -1,12 +1,13 @@
 // Reads arbitrary bytes into a mesh with the binary read transfer, finishes its load, walks
-// everything that reads its indices, skin and blend shapes (strips, CPU skinning, blend-shape
-// deformation), writes it back and reads that again.
+// everything that reads its indices, skin and blend shapes (strips, combining, CPU skinning,
+// blend-shape deformation), writes it back and reads that again.
 // The first byte picks the in-memory copy flag and whether the device takes half floats.
 #include <cstdlib>
 #include <vector>
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshCombiner.h"
 #include "Runtime/Graphics/MeshSkinning.h"
 #include "Runtime/Graphics/TriangleStrips.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -40,6 +41,20 @@ void Exercise(Mesh& mesh) {
 
     dynamic_array<uint32_t> strip(kMemTempAlloc);
     BuildSingleStrip(triangles.data(), triangles.size(), strip);
+
+    // The mesh placed twice, once mirrored under a non-uniform scale, into a mesh of its own: the
+    // first sub-mesh merged, the last one not.
+    Mesh* combined = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemDefault, kCreateDefault));
+    CombineInstance instances[2];
+    instances[0].mesh = instances[1].mesh = &mesh;
+    instances[1].transform.SetScale(Vector3f(-1.0f, 2.0f, 1.0f));
+    const bool accepted = mesh.CanAccess() && 2 * mesh.GetVertexCount() <= kMeshMaxVertexCount;
+    for (const bool merge : {true, false}) {
+        instances[0].subMeshIndex = instances[1].subMeshIndex = merge ? 0 : int32_t(mesh.GetSubMeshCount()) - 1;
+        CombineMeshes(instances, 2, *combined, merge, true);
+        if (accepted && combined->GetSubMeshCount() != (merge ? 1u : 2u)) std::abort();
+    }
+    Object::DestroySingleObject(combined);
 
     // Deforms stream 0 with every bone at the identity and every blend-shape channel at 100.
     const VertexData& data = mesh.GetVertexData();

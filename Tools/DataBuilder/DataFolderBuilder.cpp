@@ -1,34 +1,162 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
+#include <vector>
+
+#include "Managed/SampleScripts/SampleScripts.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/BuildSettings.h"
+#include "Runtime/Serialize/PreloadData.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 const char* const kGlobalManagersFile = "mainData";
+const char* const kLevelOneFile = "level0";
+const char* const kSharedAssetsZero = "sharedassets0.assets";
+const char* const kSharedAssetsOne = "sharedassets1.assets";
+const char* const kManagedFolder = "Managed";
+const char* const kSampleAssembly = "SampleScripts.dll";
+const char* const kLevelNames[] = {"Assets/SampleLevel0.scene", "Assets/SampleLevel1.scene"};
+// Scene objects follow the manager slots.
+constexpr int kFirstScenePathID = 100;
+constexpr int kPreloadDataPathID = 1;
+
+// Every object made for the build, destroyed when the build ends.
+class BuildObjects {
+public:
+    ~BuildObjects() {
+        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
+            if (Object* object = Object::IDToPointer(*it)) Object::DestroySingleObject(object);
+    }
+    template <class T>
+    T* Make(int classID) {
+        Object* object = Object::Produce(classID, 0, kMemBaseObject, kCreateDefault);
+        if (object == nullptr) return nullptr;
+        object->Reset();
+        m_Objects.push_back(object->GetInstanceID());
+        return static_cast<T*>(object);
+    }
+
+private:
+    std::vector<int> m_Objects;
+};
+
+ScriptClass* SampleClass(const char* name) {
+    Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
+    return image != nullptr ? image->FindClass("", name) : nullptr;
+}
+
+MonoScript* MakeScript(BuildObjects& objects, const char* className) {
+    ScriptClass* klass = SampleClass(className);
+    MonoScript* script = klass != nullptr ? objects.Make<MonoScript>(kClassMonoScript) : nullptr;
+    if (script == nullptr) {
+        ErrorString(FormatString("Could not make the script '%s'", className));
+        return nullptr;
+    }
+    script->InitFromClass(klass);
+    return script;
+}
+
+// An active game object with its transform and one script behaviour, placed from `pathID` on.
+bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const std::string& file, int pathID,
+                           const char* name, MonoScript& script) {
+    GameObject* gameObject = objects.Make<GameObject>(kClassGameObject);
+    Transform* transform = objects.Make<Transform>(kClassTransform);
+    MonoBehaviour* behaviour = objects.Make<MonoBehaviour>(kClassMonoBehaviour);
+    if (gameObject == nullptr || transform == nullptr || behaviour == nullptr) return false;
+    gameObject->SetName(name);
+    gameObject->AddComponentNoNotify(transform);
+    // Activated before the script joins, so that nothing of the script runs in the builder.
+    gameObject->SetActive(true);
+    behaviour->SetScript(PPtr<MonoScript>(&script));
+    gameObject->AddComponentNoNotify(behaviour);
+    return table.Assign(*gameObject, file, pathID) && table.Assign(*transform, file, pathID + 1) &&
+           table.Assign(*behaviour, file, pathID + 2);
+}
+
+bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::string& file,
+                    const std::vector<Object*>& assets) {
+    PreloadData* preload = objects.Make<PreloadData>(kClassPreloadData);
+    if (preload == nullptr) return false;
+    for (Object* asset : assets) preload->m_Assets.push_back(PPtr<Object>(asset));
+    return table.Assign(*preload, file, kPreloadDataPathID);
+}
+
+// The global managers of the registered classes; the build settings and the script manager
+// carry the sample's levels and scripts.
+bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std::vector<MonoScript*>& scripts) {
+    InitializeManagerTable();
+    const ManagerTable& managers = GetManagerTable();
+    for (int slot = 0; slot < kGlobalManagerCount; ++slot) {
+        const int classID = managers.classIDs[slot];
+        if (classID == -1) continue;
+        Object* manager = objects.Make<Object>(classID);
+        if (manager == nullptr) continue;
+        if (classID == kClassBuildSettings)
+            static_cast<BuildSettings*>(manager)->levels.assign(std::begin(kLevelNames), std::end(kLevelNames));
+        if (classID == kClassMonoManager) {
+            MonoManager* mono = static_cast<MonoManager*>(manager);
+            mono->GetAssemblyNames() = {std::string(kEngineImage) + ".dll", "OrvexSecond.dll", kSampleAssembly};
+            for (MonoScript* script : scripts) mono->GetScripts().push_back(PPtr<MonoScript>(script));
+        }
+        if (!table.Assign(*manager, kGlobalManagersFile, slot + 1)) return false;
+    }
+    return true;
+}
+
+bool WriteStub(const std::string& folder, const std::string& imageName, const std::string& fileName) {
+    const Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(imageName) : nullptr;
+    if (image == nullptr) {
+        ErrorString(FormatString("The script image '%s' is not compiled in", imageName.c_str()));
+        return false;
+    }
+    const std::vector<uint8_t> stub = WriteImageStub(*image);
+    const std::string path = PathJoin(PathJoin(folder, kManagedFolder), fileName);
+    if (WriteBytesToFile(stub.data(), stub.size(), path)) return true;
+    ErrorString(FormatString("Could not write '%s'", path.c_str()));
+    return false;
+}
+
+bool CreateFolder(const std::string& folder) {
+    if (IsDirectoryCreated(folder) || CreateDirectory(folder)) return true;
+    ErrorString(FormatString("Could not create the folder '%s'", folder.c_str()));
+    return false;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
 bool BuildDataFolder(const std::string& folder) {
     using namespace ORVEX_FILE_ID;
-    if (!CreateDirectory(folder)) {
-        ErrorString(FormatString("Could not create the data folder '%s'", folder.c_str()));
-        return false;
-    }
-    // Made without awakening: the player finishes them when it loads the file.
-    Object* settings = Object::Produce(kClassBuildSettings, 0, kMemBaseObject, kCreateDefault);
-    if (settings == nullptr) {
-        ErrorString("Could not produce the build settings");
-        return false;
-    }
+    if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
+    BuildObjects objects;
     BuildObjectTable table;
-    const bool written = table.Assign(*settings, kGlobalManagersFile, kBuildSettingsIndex + 1) &&
-                         WriteSerializedFileToFolder(table, kGlobalManagersFile, folder);
-    Object::DestroySingleObject(settings);
-    return written;
+    MonoScript* traveller = MakeScript(objects, "SampleTraveller");
+    MonoScript* quitter = MakeScript(objects, "SampleQuitter");
+    if (traveller == nullptr || quitter == nullptr) return false;
+    const bool placed =
+        AddGlobalManagers(objects, table, {traveller, quitter}) &&
+        AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
+        AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
+        AddPreloadData(objects, table, kSharedAssetsZero, {traveller, quitter}) &&
+        table.Assign(*traveller, kSharedAssetsZero, kPreloadDataPathID + 1) &&
+        table.Assign(*quitter, kSharedAssetsZero, kPreloadDataPathID + 2) &&
+        AddPreloadData(objects, table, kSharedAssetsOne, {quitter});
+    if (!placed) return false;
+    for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
+        if (!WriteSerializedFileToFolder(table, file, folder)) return false;
+    return WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll") &&
+           WriteStub(folder, SampleScripts::kSampleScriptsImage, kSampleAssembly);
 }

@@ -1,6 +1,11 @@
-// Builds a player's data folder from engine objects made in code. So far it holds the global
-// managers file "mainData" with the managers this builder makes (the build settings), each at
-// the path ID of its manager slot + 1.
+// Builds the sample data folder the player boots from engine objects made in code:
+// - "mainData": every registered global manager at the path ID of its manager slot + 1, then
+//   level 0's scene (a game object carrying the travelling script);
+// - "level0" (level 1): a game object carrying the quitting script;
+// - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
+//   first the scripts' MonoScripts;
+// - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
+// The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
 #include <string>
 

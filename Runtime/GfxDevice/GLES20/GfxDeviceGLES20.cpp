@@ -12,7 +12,7 @@ GfxDeviceGLES20* CreateGfxDeviceGLES20() {
     return new GfxDeviceGLES20();
 }
 
-GfxDeviceGLES20::GfxDeviceGLES20() {
+GfxDeviceGLES20::GfxDeviceGLES20() : GfxDeviceGLES20(SharedStateOnly()) {
     PrintConsole("Creating OpenGLES2.0 graphics device\n");
     InvalidateState();
     m_Renderer = kGfxRendererOpenGLES20Mobile;
@@ -21,6 +21,12 @@ GfxDeviceGLES20::GfxDeviceGLES20() {
     m_CurrRasterState = nullptr;
     InitBackBufferTargetsGLES2(&m_BackBufferColor, &m_BackBufferDepth);
 }
+
+GfxDeviceGLES20::GfxDeviceGLES20(SharedStateOnly) {}
+
+bool GfxDeviceGLES20::IsActiveColorWritable() const { return IsActiveColorWritableGLES2(); }
+void GfxDeviceGLES20::ApplyViewport(const int rect[4]) { SetViewportGLES2(rect); }
+void GfxDeviceGLES20::ApplyScissor(const int rect[4]) { SetScissorGLES2(rect); }
 
 GfxDeviceGLES20::~GfxDeviceGLES20() {
     ClearFixedFunctionCaches();

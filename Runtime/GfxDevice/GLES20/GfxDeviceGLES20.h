@@ -217,7 +217,7 @@ public:
     int GetDefaultHDRRenderTextureFormat() const override;
 
     // Binds what BindRenderTargets asked for (before draws, clears and readbacks).
-    void ApplyPendingRenderTarget();
+    virtual void ApplyPendingRenderTarget();
     void QueryFramebufferDepthFormat();
     uint32_t GetAuxFramebuffer(int slot);
 
@@ -225,13 +225,24 @@ public:
     const BlendStateObject* GetCurrentBlendState() const { return m_CurrBlendState; }
     const DepthStateObject* GetCurrentDepthState() const { return m_CurrDepthState; }
 
+protected:
+    // For the ES 3.0 device, which shares this state layer: no ES 2.0 render targets are made.
+    struct SharedStateOnly {};
+    explicit GfxDeviceGLES20(SharedStateOnly);
+    // The surface layer's part of colour writes, viewport and scissor.
+    virtual bool IsActiveColorWritable() const;
+    virtual void ApplyViewport(const int rect[4]);
+    virtual void ApplyScissor(const int rect[4]);
+    void RefreshTexGenMasks(int unit);
+
 private:
     void ApplyFrontFace();
     void SetFixedFunctionValues();
     FixedFunctionProgramGLES& GetFixedFunctionProgram(const FixedFunctionStateGLES& state);
     void SetPerObjectMatrices(const BuiltinInstanceParamTable& table, UniformCacheGLES20& cache);
     void ApplyPerObjectProperties(UniformCacheGLES20& cache);
-    void RefreshTexGenMasks(int unit);
+
+protected:
 
     Matrix4x4f m_World;
     Matrix4x4f m_Projection;
@@ -261,6 +272,8 @@ private:
     bool m_VertexColorPresent = true;
     int m_PrimitiveType = kPrimitiveTriangles;
 
+    // The GLSL ES level fixed-function shaders are generated for.
+    int m_FixedFunctionLanguage = 200;
     // Generated fixed-function shaders and programs, shared by every pass with the same key fields.
     std::map<FixedFunctionStateGLES, uint32_t, FixedFunctionVertexKeyLess> m_FFVertexShaders;
     std::map<FixedFunctionStateGLES, uint32_t, FixedFunctionFragmentKeyLess> m_FFFragmentShaders;

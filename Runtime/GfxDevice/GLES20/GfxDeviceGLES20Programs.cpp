@@ -19,7 +19,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kGLSLVersionES2 = 200;
 constexpr float kExp2FogScale = 1.2011224f;  // 1 / sqrt(ln 2)
 constexpr float kExpFogScale = 1.442695f;    // 1 / ln 2
 
@@ -259,10 +258,10 @@ FixedFunctionProgramGLES& GfxDeviceGLES20::GetFixedFunctionProgram(const FixedFu
     if (found != m_FFPrograms.end()) return *found->second;
     auto vertex = m_FFVertexShaders.find(state);
     if (vertex == m_FFVertexShaders.end())
-        vertex = m_FFVertexShaders.emplace(state, CompileGenerated(GL_VERTEX_SHADER, GenerateFixedFunctionVertexShader(state, kGLSLVersionES2))).first;
+        vertex = m_FFVertexShaders.emplace(state, CompileGenerated(GL_VERTEX_SHADER, GenerateFixedFunctionVertexShader(state, m_FixedFunctionLanguage))).first;
     auto fragment = m_FFFragmentShaders.find(state);
     if (fragment == m_FFFragmentShaders.end())
-        fragment = m_FFFragmentShaders.emplace(state, CompileGenerated(GL_FRAGMENT_SHADER, GenerateFixedFunctionFragmentShader(state, kGLSLVersionES2))).first;
+        fragment = m_FFFragmentShaders.emplace(state, CompileGenerated(GL_FRAGMENT_SHADER, GenerateFixedFunctionFragmentShader(state, m_FixedFunctionLanguage))).first;
     FixedFunctionProgramGLES* program = new FixedFunctionProgramGLES(vertex->second, fragment->second);
     m_FFPrograms.emplace(state, program);
     return *program;

@@ -85,7 +85,7 @@ void GfxDeviceGLES20::SetBlendState(const BlendStateObject* state, float alphaRe
     const BlendStateDesc& desc = state->sourceState;
     const bool blendingOff = IsBlendingOff(desc);
 
-    int mask = IsActiveColorWritableGLES2() ? desc.writeMask : 0;
+    int mask = IsActiveColorWritable() ? desc.writeMask : 0;
     if (mask != 0 && mask != 15 && !blendingOff && gGraphicsCaps.msaaColorMaskQuirk && IsActiveColorMultisampledGLES2())
         mask = 15;
     if (mask != m_State.colorWriteMask) {
@@ -216,7 +216,7 @@ void GfxDeviceGLES20::InvalidateState() {
     ApplyFrontFace();
     m_TransformDirty = 7;
 
-    if (IsGfxDevice()) ApplyPendingRenderTargetGLES2(*this);
+    if (IsGfxDevice()) ApplyPendingRenderTarget();
 
     DepthStateDesc depth;
     depth.writeEnable = 0;
@@ -238,9 +238,9 @@ void GfxDeviceGLES20::InvalidateState() {
 }
 
 void GfxDeviceGLES20::Clear(uint32_t clearFlags, const float color[4], float depth, int stencil) {
-    ApplyPendingRenderTargetGLES2(*this);
+    ApplyPendingRenderTarget();
     GLbitfield bits = 0;
-    if ((clearFlags & kGfxClearColor) && IsActiveColorWritableGLES2()) {
+    if ((clearFlags & kGfxClearColor) && IsActiveColorWritable()) {
         if (m_State.colorWriteMask != 15) {
             gGL.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             m_State.colorWriteMask = 15;

@@ -119,7 +119,7 @@ void GfxDeviceGLES20::DisableFog() {
 void GfxDeviceGLES20::SetViewport(int x, int y, int width, int height) {
     const int rect[4] = {x, y, width, height};
     std::memcpy(m_State.viewport, rect, sizeof(rect));
-    SetViewportGLES2(rect);
+    ApplyViewport(rect);
 }
 
 void GfxDeviceGLES20::GetViewport(int* values) const { std::memcpy(values, m_State.viewport, sizeof(m_State.viewport)); }
@@ -131,7 +131,7 @@ void GfxDeviceGLES20::SetScissorRect(int x, int y, int width, int height) {
     }
     const int rect[4] = {x, y, width, height};
     std::memcpy(m_State.scissorRect, rect, sizeof(rect));
-    SetScissorGLES2(rect);
+    ApplyScissor(rect);
 }
 
 void GfxDeviceGLES20::DisableScissor() {

@@ -59,8 +59,9 @@ void ImmediateModeGLES20::Vertex(GfxDeviceGLES20& device, float x, float y, floa
     if (n > kFlushVertexCount) {
         const bool whole = m_Mode == kPrimitiveTriangles ? n % 3 == 0 : n % 4 == 0;
         if (whole) {
+            // Through the device: the ES 3.0 device draws its batches its own way.
             const int mode = m_Mode;
-            End(device);
+            device.ImmediateEnd();
             Begin(mode);
         }
     }

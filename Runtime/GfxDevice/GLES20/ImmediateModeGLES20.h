@@ -42,6 +42,7 @@ public:
 
     const ImmediateVertexGLES20& GetCurrent() const { return m_Current; }
     size_t GetVertexCount() const { return m_Vertices.size(); }
+    const ImmediateVertexGLES20* GetVertices() const { return m_Vertices.data(); }
     int GetMode() const { return m_Mode; }
     uint32_t GetQuadElementBuffer() const { return m_QuadElementBuffer; }
     const uint16_t* GetQuadIndexTable() const { return m_QuadIndices; }

@@ -251,16 +251,19 @@ TEST_F(MeshSerializeTest, InconsistentStoredMeshesAreRefused) {
         {"m_SubMeshes.Array.data.firstByte", 3, "index range lies outside", 0},
         {"m_SubMeshes.Array.data.topology", 9, "unknown topology", 0},
         {"m_SubMeshes.Array.data.vertexCount", 100, "vertex range lies outside", 0},
+        {"m_SubMeshes.Array.data.indexCount", 9, "index ranges overlap", 0},
         {"m_IndexBuffer.Array.data", 0x7777, "refers to a vertex", 0},
         {"m_Skin.Array.data.boneIndex[1]", -1, "bone index names no bind pose", 0},
         {"m_Skin.Array.data.boneIndex[0]", 2, "bone index names no bind pose", 0},
         {"m_Shapes.vertices.Array.data.index", 12, "blend-shape vertex index", 0},
         {"m_Shapes.shapes.Array.data.vertexCount", 4, "reaches past the blend-shape vertices", 0},
+        {"m_Shapes.shapes.Array.data.vertexCount", 3, "frames share their vertices", 0},
         {"m_Shapes.channels.Array.data.frameCount", 3, "frames lie outside", 0},
         {"m_Shapes.channels.Array.data.frameIndex", -1, "frames lie outside", 0},
         {"m_VertexData.m_Channels.Array.data.dimension", 200, "stride", 0},
         {"m_VertexData.m_VertexCount", 70000, "vertex bytes do not match", 0},
         {"m_CompressedMesh.m_Vertices.m_BitSize", 33, "bit size above 32", 2},
+        {"m_CompressedMesh.m_Vertices.m_BitSize", 0, "positions have no bits", 2},
         {"m_CompressedMesh.m_Normals.m_NumItems", 2000, "fewer bytes", 2},
         {"m_CompressedMesh.m_UV.m_NumItems", 26, "uv do not match", 2},
         {"m_CompressedMesh.m_BoneIndices.m_NumItems", 11, "bone weights and bone indices", 2},
@@ -298,7 +301,7 @@ TEST_F(MeshSerializeTest, InconsistentStoredMeshesAreRefused) {
     }
 }
 
-TEST_F(MeshSerializeTest, EqualFullWeightsAndWrongSkinCountAreRefused) {
+TEST_F(MeshSerializeTest, EqualFullWeightsSharedFramesAndWrongSkinCountAreRefused) {
     {
         Mesh mesh(kMemDefault);
         FillSampleMesh(mesh);
@@ -312,6 +315,21 @@ TEST_F(MeshSerializeTest, EqualFullWeightsAndWrongSkinCountAreRefused) {
         ReadMesh(back, bytes);
         ASSERT_EQ(log.Get().size(), 1u);
         EXPECT_NE(log.Get()[0].message.find("full weights do not rise"), std::string::npos);
+    }
+    {
+        // A second channel over the first one's frames.
+        Mesh mesh(kMemDefault);
+        FillSampleMesh(mesh);
+        BlendShapeData& shapes = mesh.GetBlendShapeData();
+        MeshBlendShapeChannel copy = shapes.channels[0];
+        copy.name = "frown";
+        shapes.channels.push_back(copy);
+        Mesh back(kMemDefault);
+        LogCapture log;
+        ReadMesh(back, MeshBytes(mesh));
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("channels share their frames"), std::string::npos);
+        EXPECT_EQ(back.GetBlendShapeCount(), 0);
     }
     {
         // One skin record fewer than vertices.

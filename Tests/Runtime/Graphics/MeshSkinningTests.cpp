@@ -158,6 +158,27 @@ TEST(BlendShapeDeformation, AppliesBeforeTheBones) {
     ExpectNear(At(shape.out, 12), Vector3f(0, 0, 1));
 }
 
+// A mesh without vertices hands out no buffers; deforming it touches nothing.
+TEST(BlendShapeDeformation, RequestWithoutVerticesNeedsNoBuffers) {
+    BlendFixture shape({100});
+    Matrix4x4f bones[2];
+    TwoBones(bones);
+    const int32_t one[1] = {1};
+    shape.request.vertexCount = 0;
+    shape.request.inVertices = nullptr;
+    shape.request.outVertices = nullptr;
+    for (const int boneCount : {0, 2}) {
+        shape.request.bonesPerVertex = 1;
+        shape.request.influences = one;
+        shape.request.boneCount = boneCount;
+        shape.request.skinMatrices = bones;
+        for (const float weight : {0.0f, 100.0f}) {
+            shape.weight = weight;
+            SkinMeshVertices(shape.request);
+        }
+    }
+}
+
 TEST(BlendShapeLookups, ByIndexNameAndHash) {
     BlendShapeData data;
     MeshBlendShapeChannel channel;

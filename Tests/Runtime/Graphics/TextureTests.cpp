@@ -12,13 +12,18 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureDecompression.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/PropertySheet.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/TextureTestWorld.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -308,6 +313,20 @@ TEST_F(TextureTest, ExtractionPicksTheMipLevelNearestTheDestination) {
     EXPECT_EQ(std::memcmp(mip + 4 * 15, kLevelColours[1], 4), 0);
 }
 
+// A PVRTC level below 8 x 8 is stored as 8 x 8 blocks, and is decoded at that size.
+TEST_F(TextureTest, SmallCompressedMipsDecodeAtTheFormatsSmallestSide) {
+    Texture2D* texture = NewTexture();
+    ASSERT_TRUE(texture->InitTexture(8, 8, kTexFormatPVRTC_RGBA4, kTextureInitMipMap));
+    uint8_t* data = texture->GetRawImageData();
+    for (int i = 0; i < texture->GetCompleteImageSize(); ++i) data[i] = uint8_t(i * 37 + (i >> 3));
+    const int levelOffset = ComputeMipchainSize(8, 8, kTexFormatPVRTC_RGBA4, 2);
+    uint8_t reference[8 * 8 * 4];
+    ASSERT_TRUE(DecompressNativeTextureFormat(kTexFormatPVRTC_RGBA4, 8, 8, data + levelOffset, 8, 8, reference));
+    uint8_t mip[2 * 2 * 4];
+    ASSERT_TRUE(texture->ExtractMipAsRGBA32(2, mip));
+    for (int y = 0; y < 2; ++y) EXPECT_EQ(std::memcmp(mip + 8 * y, reference + 32 * y, 8), 0) << y;
+}
+
 TEST_F(TextureTest, ApplyThatDropsThePixelsKeepsTheDeviceCopy) {
     OrvexTest::LogCapture log;
     Texture2D* texture = NewTexture();
@@ -323,6 +342,44 @@ TEST_F(TextureTest, ApplyThatDropsThePixelsKeepsTheDeviceCopy) {
     EXPECT_TRUE(texture->IsUploaded());
     texture->UploadToDevice();
     EXPECT_EQ(OrvexTest::ReadTextureTexel(texture->GetTextureID(), 0, 1, 1), (std::array<int, 4>{200, 200, 200, 200}));
+}
+
+// A texture loaded without its readable flag keeps no pixels after its upload; uploading it again
+// reads its file, and settings changed since loading stay.
+TEST_F(TextureTest, UnreadableTexturesReadTheirFileAgainToUpload) {
+    const char* const kFile = "sharedassets1.assets";
+    OrvexTest::TemporaryFolder folder;
+    CreatePersistentManager();
+    GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
+    Texture2D* source = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+    source->Reset();
+    ASSERT_TRUE(source->InitTexture(2, 2, kTexFormatRGBA32, 0));
+    std::memset(source->GetRawImageData(), 90, 16);
+    source->SetIsReadable(false);
+    BuildObjectTable table;
+    ASSERT_TRUE(table.Assign(*source, kFile, 1));
+    ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
+    Object::DestroySingleObject(source);
+
+    Texture2D* texture =
+        static_cast<Texture2D*>(LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kFile, 1)));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->IsUploaded());
+    EXPECT_FALSE(texture->HasImageData());
+    texture->SetFilterMode(kTexFilterNearest);
+    texture->UnloadFromDevice(false);
+    EXPECT_FALSE(texture->IsUploaded());
+    texture->UploadToDevice();
+    EXPECT_TRUE(texture->IsUploaded());
+    EXPECT_FALSE(texture->HasImageData());
+    EXPECT_EQ(texture->GetFilterMode(), kTexFilterNearest);
+    gGL.BindTexture(GL_TEXTURE_2D, TextureIdMap::QueryNativeTexture(texture->GetTextureID()));
+    GLint minFilter = 0;
+    gGL.GetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    EXPECT_EQ(minFilter, GL_NEAREST);
+    EXPECT_EQ(OrvexTest::ReadTextureTexel(texture->GetTextureID(), 0, 1, 1), (std::array<int, 4>{90, 90, 90, 90}));
+    Object::DestroySingleObject(texture);
+    DestroyPersistentManager();
 }
 
 TEST_F(TextureTest, LoadingThreadQueueUploadsOnTheMainThread) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -29,6 +31,13 @@ class ShaderAssetCleanup : public testing::EmptyTestEventListener {
         if (!s_Started) return;
         SetManagerPtrInContext(kScriptMapperIndex, nullptr);
         dynamic_array<Object*> objects(kMemShader);
+        // What the tests left in the scene, such as the renderers' hidden identity transform.
+        // Found again by ID: destroying a parent destroys its children.
+        Object::FindAllDerivedObjectPointers(kClassGameObject, &objects, true);
+        std::vector<int> gameObjects;
+        for (Object* object : objects) gameObjects.push_back(object->GetInstanceID());
+        for (int id : gameObjects)
+            if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object, true);
         for (int classID : {kClassMaterial, kClassShader, kClassScriptMapper}) {
             objects.clear();
             Object::FindAllDerivedObjectPointers(classID, &objects, true);

@@ -1,0 +1,73 @@
+#include "Classes/ShellPendingEvents.h"
+
+#include <atomic>
+#include <deque>
+
+#include "Runtime/Core/Platform/Mutex.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingStaticCalls.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct ManagedTarget {
+    const char* className;
+    const char* methodName;
+};
+const ManagedTarget kPendingTargets[kPendingEventCount] = {
+    {"Display", "FireDisplaysUpdated"},
+    {"ADBannerView", "FireBannerWasClicked"},
+    {"ADBannerView", "FireBannerWasLoaded"},
+    {"ADInterstitialAd", "FireInterstitialWasLoaded"},
+};
+
+std::atomic<bool> s_Pending[kPendingEventCount];
+
+struct GameCenterCall {
+    std::string name;
+    int value;
+};
+Mutex s_GameCenterMutex;
+std::deque<GameCenterCall> s_GameCenterCalls;
+
+// Scripts without the class simply do not hear of the event.
+void InvokeStatic(const char* className, const char* methodName, void** arguments) {
+    if (!MonoManagerExists()) return;
+    if (const ScriptMethod* method = FindStaticMethod(className, methodName)) {
+        ScriptRef<ScriptObject> exception;
+        InvokeStaticMethod(method, arguments, &exception);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void RaiseShellPendingEvent(ShellPendingEvent event) {
+    if (event >= 0 && event < kPendingEventCount) ORVEX_FILE_ID::s_Pending[event].store(true);
+}
+
+void FirePendingShellEvents() {
+    using namespace ORVEX_FILE_ID;
+    for (int i = 0; i < kPendingEventCount; ++i)
+        if (s_Pending[i].exchange(false)) InvokeStatic(kPendingTargets[i].className, kPendingTargets[i].methodName, nullptr);
+}
+
+void QueueGameCenterCallback(const std::string& name, int value) {
+    Mutex::AutoLock lock(ORVEX_FILE_ID::s_GameCenterMutex);
+    ORVEX_FILE_ID::s_GameCenterCalls.push_back({name, value});
+}
+
+void DeliverGameCenterCallback() {
+    using namespace ORVEX_FILE_ID;
+    GameCenterCall call;
+    {
+        Mutex::AutoLock lock(s_GameCenterMutex);
+        if (s_GameCenterCalls.empty()) return;
+        call = s_GameCenterCalls.front();
+        s_GameCenterCalls.pop_front();
+    }
+    ScriptRef<ScriptString> name = CreateScriptingStringFromStdString(call.name);
+    int32_t value = call.value;
+    void* withValue[] = {name.Object(), &value};
+    void* withoutValue[] = {name.Object()};
+    InvokeStatic("GameCenterPlatform", "GameCenterCallback", call.value == kGameCenterNoValue ? withoutValue : withValue);
+}

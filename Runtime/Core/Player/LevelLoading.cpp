@@ -1,0 +1,236 @@
+#include "Runtime/Core/Player/LevelLoading.h"
+
+#include <chrono>
+#include <set>
+
+#include "Runtime/Core/Memory/CallbackArray.h"
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Core/Objects/UnusedAssetCollection.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/IAudio.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Mono/ManagedGarbage.h"
+#include "Runtime/Particles/ParticleUpdate.h"
+#include "Runtime/Serialize/BuildSettings.h"
+#include "Runtime/Serialize/IDCollectorFunctor.h"
+#include "Runtime/Serialize/LevelLoadingServices.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/PreloadLevelOperation.h"
+#include "Runtime/Serialize/PreloadManager.h"
+#include "Runtime/Text/TextMeshCache.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kGlobalManagersFile = "mainData";
+const char* const kStreamPrefix = "BuildPlayer-";
+
+// The objects that survive the unload in progress.
+std::set<int32_t> s_Kept;
+
+void SendToEveryone(const MessageIdentifier& message, int value) {
+    MessageData data = MessageData::Int(value);
+    SendMessageToEveryone(message, data);
+}
+
+void RunDelayedCallsAfterLoad() {
+    if (DelayedCallManager* delayed = GetDelayedCallManagerPtr()) delayed->Update(DelayedCallManager::kAfterLoadingCompleted);
+}
+
+void ApplyQualitySettings() {
+    if (QualitySettings* quality = GetQualitySettingsPtr()) quality->ApplySettings(-1, false);
+}
+
+void CompleteLoad(AwakeFromLoadQueue& queues) {
+    queues.RegisterAll();
+    PersistentManager::AwakeBuckets(queues);
+}
+
+void RefreshAfterLoad() {
+    UnloadUnusedAssets();
+    ClearTextCaches();
+    if (RenderBufferManager* buffers = GetRenderBufferManagerPtr()) buffers->GarbageCollect(0);
+    if (IsGfxDevice()) GetGfxDevice().InvalidateState();
+    CollectManagedGarbage();
+    ParticleSystemBeginUpdateAll();
+    ParticleSystemEndUpdateAll();
+    ParticleEmitterUpdateAll();
+    RunDelayedCallsAfterLoad();
+    ApplyQualitySettings();
+}
+
+// The kept objects and everything they reference; kept IDs whose object is gone leave the list.
+void CollectKeptObjects() {
+    dynamic_array<int>& kept = GetPlayerState().dontDestroyOnLoad;
+    for (size_t i = 0; i < kept.size();) {
+        Object* object = Object::IDToPointer(kept[i]);
+        if (object == nullptr) {
+            kept[i] = kept.back();
+            kept.pop_back();
+            continue;
+        }
+        CollectReferencedIDs(*object, s_Kept);
+        ++i;
+    }
+}
+
+bool IsKept(const Object& object) { return object.IsPersistent() || s_Kept.count(object.GetInstanceID()) != 0; }
+
+double Milliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool IsStreamedLevelAvailable(const std::string& name) {
+    PersistentManager* persistent = GetPersistentManagerPtr();
+    return persistent != nullptr && persistent->IsFileLoaded(ORVEX_FILE_ID::kStreamPrefix + name);
+}
+
+bool GetLevelPaths(const std::string& name, int index, std::string& levelPath, std::string& sharedAssetsPath,
+                   int& outIndex) {
+    using namespace ORVEX_FILE_ID;
+    levelPath.clear();
+    sharedAssetsPath.clear();
+    outIndex = -1;
+    const BuildSettings* build = GetBuildSettingsIfLoaded();
+    if (index == -1) {
+        if (IsStreamedLevelAvailable(name)) {
+            levelPath = kStreamPrefix + name;
+            sharedAssetsPath = levelPath + ".sharedAssets";
+            GetPlayerState().pendingBundleLevelName = name;
+            return true;
+        }
+        index = build != nullptr ? build->FindLevelIndex(name) : -1;
+    }
+    const std::string file = build != nullptr ? build->GetLevelFileName(index) : std::string();
+    if (!file.empty() && IsFileCreated(file)) {
+        levelPath = file;
+        outIndex = index;
+        sharedAssetsPath = FormatString("sharedassets%d.assets", index);
+        return true;
+    }
+    ErrorString(FormatString("Level '%s' (%d) couldn't be loaded because it has not been added to the build settings.\n"
+                             "To add a level to the build settings use the menu File->Build Settings...",
+                             name.c_str(), index));
+    return false;
+}
+
+void UnloadLevel() {
+    using namespace ORVEX_FILE_ID;
+    const double start = Milliseconds();
+    dynamic_array<Object*> gameObjects(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassGameObject, &gameObjects, true);
+    dynamic_array<int> doomed(kMemTempAlloc);
+    for (Object* object : gameObjects)
+        if (!IsKept(*object)) doomed.push_back(object->GetInstanceID());
+    for (int id : doomed) {
+        GameObject* gameObject = static_cast<GameObject*>(Object::IDToPointer(id));
+        Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+        if (gameObject != nullptr && (transform == nullptr || transform->GetParent() == nullptr))
+            DestroyGameObjectHierarchy(*gameObject);
+    }
+    for (int id : doomed)
+        if (Object* object = Object::IDToPointer(id)) DestroyObjectHighLevel(object);
+    DestroyLevelManagers();
+    GetGlobalCallbacks()[kCallbacksDidUnloadLevel].Invoke();
+    PrintConsole("UnloadTime: %f ms\n", Milliseconds() - start);
+}
+
+void LoadLevel(int index, const std::string&, AwakeFromLoadQueue& queues) {
+    using namespace ORVEX_FILE_ID;
+    s_Kept.clear();
+    CollectKeptObjects();
+    if (IAudio* audio = GetAudioModule()) audio->PauseVideoTextures();
+    UnloadLevel();
+    s_Kept.clear();
+    PlayerState& state = GetPlayerState();
+    state.loadedLevelIndex = index;
+    state.loadedFromBundle = false;
+    if (index < 0) {
+        state.loadedFromBundle = true;
+        state.loadedBundleLevelName = std::move(state.pendingBundleLevelName);
+        state.pendingBundleLevelName.clear();
+    }
+    queues.RegisterAll();
+    CollectLevelGameManagers(queues);
+    PersistentManager::AwakeBuckets(queues);
+    RefreshAfterLoad();
+    SendToEveryone(kMsgOnLevelWasLoaded, index);
+    GetGlobalCallbacks()[kCallbacksDidLoadLevel].Invoke();
+    if (TimeManager* time = GetTimeManagerPtr()) time->DidLoadLevel();
+}
+
+void LoadFirstLevel(AwakeFromLoadQueue& queues) {
+    using namespace ORVEX_FILE_ID;
+    DestroyLevelManagers();
+    queues.RegisterAll();
+    CollectLevelGameManagers(queues);
+    PersistentManager::AwakeBuckets(queues);
+    RunDelayedCallsAfterLoad();
+    ApplyQualitySettings();
+}
+
+void LoadLevelAdditive(const std::string&, AwakeFromLoadQueue& queues) {
+    ORVEX_FILE_ID::CompleteLoad(queues);
+}
+
+void ResetLevelState(int index) {
+    PlayerState& state = GetPlayerState();
+    state.dontDestroyOnLoad.clear();
+    state.loadedLevelIndex = index;
+    state.loadedFromBundle = false;
+    state.loadedBundleLevelName.clear();
+    state.pendingBundleLevelName.clear();
+}
+
+void DontDestroyOnLoad(Object& object) { GetPlayerState().dontDestroyOnLoad.push_back(object.GetInstanceID()); }
+
+int GetLoadedLevelIndex() { return GetPlayerState().loadedLevelIndex; }
+
+std::string GetLoadedLevelName() {
+    const PlayerState& state = GetPlayerState();
+    if (state.loadedLevelIndex >= 0) {
+        const BuildSettings* build = GetBuildSettingsIfLoaded();
+        return build != nullptr ? build->GetLevelName(state.loadedLevelIndex) : std::string();
+    }
+    return state.loadedFromBundle ? state.loadedBundleLevelName : std::string();
+}
+
+int GetLevelCount() {
+    const BuildSettings* build = GetBuildSettingsIfLoaded();
+    return build != nullptr ? build->GetLevelCount() : 0;
+}
+
+bool IsLoadingLevel() { return PreloadManagerInstance().IsBusy(); }
+
+bool QueueLevelLoad(const std::string& name, int index, bool additive, bool completeNextFrame) {
+    std::string levelPath, sharedAssetsPath;
+    int resolved = -1;
+    if (!GetLevelPaths(name, index, levelPath, sharedAssetsPath, resolved)) return false;
+    PreloadLevelOperation* operation =
+        PreloadManagerInstance().LoadLevelAsync(levelPath, sharedAssetsPath, resolved, additive, completeNextFrame);
+    if (operation != nullptr) operation->Release();
+    return true;
+}
+
+void InstallLevelLoading() {
+    LevelLoadingServices& services = GetLevelLoadingServices();
+    services.loadLevel = &LoadLevel;
+    services.loadLevelAdditive = &LoadLevelAdditive;
+    services.loadGlobalManagersFromBuckets = &LoadFirstLevel;
+}

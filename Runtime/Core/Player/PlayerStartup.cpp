@@ -1,0 +1,297 @@
+#include "Runtime/Core/Player/PlayerStartup.h"
+
+#include <thread>
+
+#include "Classes/InputManager.h"
+#include "Classes/PreferencesStore.h"
+#include "Classes/TouchTable.h"
+#include "Runtime/Core/Memory/CallbackArray.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/CursorState.h"
+#include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Player/LevelLoading.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Core/Player/Screenshot.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/File.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Platform/StaticInitCleanup.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/Core/Settings/IAudio.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/ScreenCursorState.h"
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/Mono/ManagedGarbage.h"
+#include "Runtime/Serialize/BuildSettings.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/PreloadLevelOperation.h"
+#include "Runtime/Serialize/PreloadManager.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Text/TextMeshCache.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kGlobalManagersFile = "mainData";
+const char* const kFirstSharedAssets = "sharedassets0.assets";
+const char* const kDefaultResourcesVirtual = "library/orvex default resources";
+const char* const kDefaultResourcesFile = "Data/orvex default resources";
+const char* const kExtraResources = "Resources/orvex_builtin_extra";
+const char* const kDefaultGUIFont = "Arial.ttf";
+
+bool s_RuntimeInitialized = false;
+bool s_EngineGraphicsInitialized = false;
+std::thread::id s_MainThread;
+void (*s_TargetFrameRateChanged)() = nullptr;
+
+void SendToEveryone(const MessageIdentifier& message, MessageData data) { SendMessageToEveryone(message, data); }
+
+void DestroyObjectsWhere(bool (*doomed)(Object&)) {
+    dynamic_array<Object*> objects(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassObject, &objects, true);
+    dynamic_array<int> ids(kMemTempAlloc);
+    for (Object* object : objects)
+        if (doomed(*object)) ids.push_back(object->GetInstanceID());
+    for (int id : ids)
+        if (Object* object = Object::IDToPointer(id)) Object::DestroySingleObject(object);
+}
+
+bool IsKeptOnLoad(int instanceID) {
+    for (int kept : GetPlayerState().dontDestroyOnLoad)
+        if (kept == instanceID) return true;
+    return false;
+}
+
+bool IsGameManager(Object& object) { return object.IsDerivedFrom(kClassGameManager); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void InitRuntime() {
+    using namespace ORVEX_FILE_ID;
+    if (s_RuntimeInitialized) return;
+    s_MainThread = std::this_thread::get_id();
+    s_RuntimeInitialized = true;
+    RunStaticInitializers();
+}
+
+bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) {
+    using namespace ORVEX_FILE_ID;
+    if (!IsFileCreated(PathJoin(dataFolder, kGlobalManagersFile))) {
+        PrintConsole("No mainData file was found, quitting player!\n");
+        return false;
+    }
+    CreatePersistentManager();
+    SetCurrentDirectory(dataFolder);
+    PersistentManager& persistent = GetPersistentManager();
+    persistent.SetPathRedirect(kDefaultResourcesVirtual, PathJoin(applicationFolder, kDefaultResourcesFile));
+    persistent.SetPathRedirect(ToLower(kExtraResources), kExtraResources);
+    if (!InitializeEngine()) {
+        PrintConsole("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
+        return false;
+    }
+    std::string error;
+    PreloadGlobalManagers(kGlobalManagersFile, error);
+    if (!error.empty()) {
+        PrintConsole("PlayerInitEngineNoGraphics settings: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool InitializeEngine() {
+    ORVEX_FILE_ID::s_MainThread = std::this_thread::get_id();
+    Object::StaticInitialize();
+    Object::InitializeAllClasses();
+    EventManager::StaticInitialize();
+    InitializeManagerTable();
+    CreateRenderBufferManager();
+    CreateGUIManager();
+    InitializeMessageIdentifiers();
+    Object::CallInitializeClass();
+    InstallLevelLoading();
+    ResetLevelState(-1);
+    return true;
+}
+
+bool PlayerInitEngineGraphics() {
+    using namespace ORVEX_FILE_ID;
+    if (!InitializeEngineGraphics()) {
+        PrintConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
+        return false;
+    }
+    std::string error;
+    PlayerLoadGlobalManagers(kGlobalManagersFile, error);
+    if (!error.empty()) {
+        PrintConsole("PlayerInitEngineGraphics: %s\n", error.c_str());
+        return false;
+    }
+    SetDefaultGUIFont(kDefaultGUIFont);
+    return true;
+}
+
+bool InitializeEngineGraphics() {
+    using namespace ORVEX_FILE_ID;
+    if (s_EngineGraphicsInitialized) return true;
+    PrintConsole("Initialize engine version: %s\n", GetEngineVersionText());
+    CreateJobScheduler();
+    Object::CallPostInitializeClass();
+    BuildMessageTable();
+    CreateBuiltinResourceManager();
+    GetBuiltinResourceManager().InitializeBuiltinResources();
+    s_EngineGraphicsInitialized = true;
+    GetGlobalCallbacks()[kCallbacksInitializedEngine].Invoke();
+    return true;
+}
+
+void PlayerLoadFirstLevel() {
+    using namespace ORVEX_FILE_ID;
+    ResetLevelState(0);
+    {
+        AwakeFromLoadQueue empty(kMemTempAlloc);
+        CollectLevelGameManagers(empty);
+    }
+    PreloadManager& preload = PreloadManagerInstance();
+    auto* operation = new PreloadLevelOperation(kGlobalManagersFile, kFirstSharedAssets, 0,
+                                                PreloadLevelOperation::kLoadGlobalManagers, true);
+    preload.Enqueue(*operation);
+    preload.DrainAll();
+    operation->Release();
+    if (TimeManager* time = GetTimeManagerPtr()) time->ResetTime();
+    SetIsWorldPlaying(true);
+}
+
+void SetPlayerPause(int state) {
+    PlayerState& player = GetPlayerState();
+    if (state == player.pauseState || (player.pauseState == 2 && state == 1) || GetBuildSettingsIfLoaded() == nullptr)
+        return;
+    if (IAudio* audio = GetAudioModule()) audio->SetPaused(state != 0);
+    if (state == 2)
+        if (TimeManager* time = GetTimeManagerPtr()) time->ResyncNextFrame();
+    if (state == 2) {
+        SetMouseInsideScreen(false);
+        SetAllowCursorLock(false);
+    }
+    player.pauseState = state;
+    if (state != 0 && state != 2) return;
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnApplicationPause, MessageData::Bool(state == 2));
+}
+
+int GetPlayerPause() { return GetPlayerState().pauseState; }
+
+bool PlayerQuit(bool force) {
+    if (GetManagerPtrFromContext(kPlayerSettingsIndex) == nullptr) return true;
+    InputManager* input = GetInputManagerPtr();
+    if (input != nullptr) input->quitRequested = true;
+    ORVEX_FILE_ID::SendToEveryone(kMsgOnApplicationQuit, MessageData());
+    if (!force && input != nullptr && !input->quitRequested) return false;
+    if (IAudio* audio = GetAudioModule()) audio->StopVideoTextures();
+    for (int slot : {int(kNetworkManagerIndex), int(kMasterServerInterfaceIndex)})
+        if (Object* manager = GetManagerPtrFromContext(slot)) static_cast<GameManager*>(manager)->ManagerQuitHook();
+    SetAllowCursorLock(false);
+    PreloadManagerInstance().Shutdown();
+    return true;
+}
+
+bool PlayerCleanup(bool cleanupEngine, bool force) {
+    PlayerState& state = GetPlayerState();
+    state.pauseState = 2;
+    if (!PlayerQuit(force)) {
+        state.pauseState = 0;
+        return false;
+    }
+    DestroyPreloadManager();
+    PrefsSave();
+    ResetTouchTable();
+    if (cleanupEngine) {
+        CleanupEngine();
+        ShutdownManagedRuntime();
+    }
+    DestroyPersistentManager();
+    SetIsWorldPlaying(false);
+    return true;
+}
+
+void CleanupEngine() {
+    if (IsGfxDevice()) GetGfxDevice().FinishRendering();
+    ClearTextCaches();
+    CleanupAllObjects();
+    ReleaseMessageIdentifiers();
+    Object::CleanupAllClasses();
+    Shader::CleanupShaderSystem();
+    DestroyRenderBufferManager();
+    DestroyGUIManager();
+    DestroyJobScheduler();
+    DestroyBuiltinResourceManager();
+    ORVEX_FILE_ID::s_EngineGraphicsInitialized = false;
+}
+
+void CleanupAllObjects() {
+    using namespace ORVEX_FILE_ID;
+    DestroyObjectsWhere([](Object& o) {
+        return o.GetClassID() == kClassGameObject && !o.IsPersistent() && !IsKeptOnLoad(o.GetInstanceID());
+    });
+    DestroyObjectsWhere([](Object& o) { return o.GetClassID() == kClassGameObject && !o.IsPersistent(); });
+    ClearTextCaches();
+    if (RenderBufferManager* buffers = GetRenderBufferManagerPtr()) buffers->GarbageCollect(0);
+    DestroyObjectsWhere([](Object& o) { return !IsGameManager(o) && !IsKeptOnLoad(o.GetInstanceID()); });
+    DestroyObjectsWhere([](Object& o) { return !IsGameManager(o); });
+    for (int slot = kManagerCount - 1; slot >= 1; --slot) {
+        Object* manager = GetManagerPtrFromContext(slot);
+        SetManagerPtrInContext(slot, nullptr);
+        if (manager == nullptr) continue;
+        if (PersistentManager* persistent = GetPersistentManagerPtr())
+            persistent->ForgetPersistentObject(manager->GetInstanceID(), 1);
+        Object::DestroySingleObject(manager);
+    }
+    DestroyObjectsWhere([](Object&) { return true; });
+    SetManagerPtrInContext(kPlayerSettingsIndex, nullptr);
+    WaitForScreenshotWriter();
+}
+
+void StaticTeardown() {
+    using namespace ORVEX_FILE_ID;
+    if (!s_RuntimeInitialized) return;
+    s_RuntimeInitialized = false;
+    RunStaticCleanup();
+    ResetCurrentDirectory();
+    GetMemoryManager().FrameMaintenance(true);
+}
+
+int GetTargetFrameRate() { return GetPlayerState().targetFrameRate; }
+
+void SetTargetFrameRate(int rate) {
+    GetPlayerState().targetFrameRate = rate;
+    if (ORVEX_FILE_ID::s_TargetFrameRateChanged != nullptr) ORVEX_FILE_ID::s_TargetFrameRateChanged();
+}
+
+void SetTargetFrameRateChangedHook(void (*hook)()) { ORVEX_FILE_ID::s_TargetFrameRateChanged = hook; }
+
+bool GetRunInBackground() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings != nullptr && settings->runInBackground;
+}
+
+void SetRunInBackground(bool run) {
+    PlayerSettings* settings = GetPlayerSettingsPtr();
+    if (settings == nullptr || settings->runInBackground == run) return;
+    settings->runInBackground = run;
+    if (run) SetPlayerPause(0);
+}
+
+int GetRuntimePlatform() { return kRuntimePlatformIPhonePlayer; }
+
+const char* GetEngineVersionText() { return "4.5.5p3 (orvex)"; }

@@ -1,0 +1,6 @@
+#include "Runtime/Core/Player/PlayerState.h"
+
+PlayerState& GetPlayerState() {
+    static PlayerState state;
+    return state;
+}

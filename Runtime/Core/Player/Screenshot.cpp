@@ -1,0 +1,112 @@
+#include "Runtime/Core/Player/Screenshot.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "Platform/Device/DeviceFolders.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/Graphics/PNGEncoder.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/IMGUI/GUIManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kBytesPerPixel = 4;
+
+struct Request {
+    bool pending = false;
+    std::string path;
+    int superSize = 0;
+};
+Request s_Request;
+std::thread s_Writer;
+
+// RGBA rows as read back become RGB rows for the file.
+std::vector<uint8_t> ToRGB(const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> rgb(rgba.size() / kBytesPerPixel * 3);
+    for (size_t i = 0, o = 0; i + 3 < rgba.size(); i += kBytesPerPixel, o += 3) {
+        rgb[o] = rgba[i];
+        rgb[o + 1] = rgba[i + 1];
+        rgb[o + 2] = rgba[i + 2];
+    }
+    return rgb;
+}
+
+void WriteScreenshot(std::string path, std::vector<uint8_t> rgba, int width, int height) {
+    ThreadInitializeMemory();
+    std::vector<uint8_t> rgb = ToRGB(rgba);
+    const ImageReference image(width, height, width * 3, kTexFormatRGB24, rgb.data());
+    if (!SaveImageAsPNGFile(image, path)) ErrorString("Failed to store screen shot");
+    ThreadCleanupMemory();
+}
+
+// Tiles of a super-size capture: each tile rendered again, its pixels spread n apart.
+bool CaptureTiles(GfxDevice& device, int x, int y, int width, int height, int n, std::vector<uint8_t>& out) {
+    std::vector<uint8_t> tile(size_t(width) * size_t(height) * kBytesPerPixel);
+    const size_t bigWidth = size_t(width) * size_t(n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            GetRenderManager().RenderCameras();
+            GetGUIManager().Repaint();
+            device.CaptureScreenshot(x, y, width, height, tile.data());
+            for (int r = 0; r < height; ++r)
+                for (int c = 0; c < width; ++c) {
+                    const size_t from = (size_t(r) * size_t(width) + size_t(c)) * kBytesPerPixel;
+                    const size_t to = ((size_t(r) * size_t(n) + size_t(i)) * bigWidth + size_t(c) * size_t(n) + size_t(j)) *
+                                      kBytesPerPixel;
+                    std::copy_n(tile.begin() + std::ptrdiff_t(from), kBytesPerPixel, out.begin() + std::ptrdiff_t(to));
+                }
+        }
+    }
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+uint64_t ScreenshotByteCount(int width, int height, int superSize) {
+    const uint64_t n = uint64_t(std::max(superSize, 1));
+    return uint64_t(std::max(width, 0)) * n * uint64_t(std::max(height, 0)) * n * ORVEX_FILE_ID::kBytesPerPixel;
+}
+
+void CaptureScreenshot(const std::string& fileName, int superSize) {
+    ORVEX_FILE_ID::s_Request.pending = true;
+    ORVEX_FILE_ID::s_Request.path = PathJoin(DeviceDocumentsFolder(), fileName);
+    ORVEX_FILE_ID::s_Request.superSize = std::clamp(superSize, 0, kMaximumScreenshotSuperSize);
+}
+
+bool IsScreenshotRequested() { return ORVEX_FILE_ID::s_Request.pending; }
+
+void UpdateCaptureScreenshot() {
+    using namespace ORVEX_FILE_ID;
+    if (!s_Request.pending) return;
+    const Request request = s_Request;
+    s_Request = Request();
+    const RenderWindowRect& rect = GetRenderManager().GetWindowRect();
+    const int x = int(rect.x), y = int(rect.y), width = int(rect.width), height = int(rect.height);
+    const int n = request.superSize < 2 ? 1 : request.superSize;
+    const uint64_t bytes = ScreenshotByteCount(width, height, n);
+    bool captured = IsGfxDevice() && width > 0 && height > 0 && bytes <= uint64_t(SIZE_MAX);
+    std::vector<uint8_t> pixels;
+    if (captured) {
+        pixels.resize(size_t(bytes));
+        GfxDevice& device = GetGfxDevice();
+        captured = n == 1 ? device.CaptureScreenshot(x, y, width, height, pixels.data())
+                          : CaptureTiles(device, x, y, width, height, n, pixels);
+    }
+    if (!captured) {
+        ErrorString("Failed to capture screen shot");
+        return;
+    }
+    WaitForScreenshotWriter();
+    s_Writer = std::thread(&WriteScreenshot, request.path, std::move(pixels), width * n, height * n);
+}
+
+void WaitForScreenshotWriter() {
+    if (ORVEX_FILE_ID::s_Writer.joinable()) ORVEX_FILE_ID::s_Writer.join();
+}

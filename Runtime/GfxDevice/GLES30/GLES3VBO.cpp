@@ -1,0 +1,227 @@
+#include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
+
+#include <cstring>
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
+#include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
+#include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+GLenum TopologyToGL(int topology) {
+    switch (topology) {
+        case kPrimitiveTriangleStripDeprecated: return GL_TRIANGLE_STRIP;
+        case kPrimitiveLines: return GL_LINES;
+        case kPrimitiveLineStrip: return GL_LINE_STRIP;
+        case kPrimitivePoints: return GL_POINTS;
+        default: return GL_TRIANGLES;
+    }
+}
+
+void ReleaseStorage(DataBufferGLES30*& buffer) {
+    if (buffer) buffer->Release();
+    buffer = nullptr;
+}
+
+void DestroyWithoutGL(DataBufferGLES30*& buffer) {
+    if (buffer == nullptr) return;
+    buffer->InvalidateName();
+    ORVEX_DELETE(buffer, kMemGfxDevice);
+    buffer = nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+GLES3VBO::~GLES3VBO() {
+    ORVEX_FILE_ID::ReleaseStorage(m_IndexStorage);
+    ReleaseStreams();
+}
+
+int GLES3VBO::StreamKind(int stream) const {
+    return m_StreamModes[stream] == kStreamModeDynamic ? kBufferDynamicVertices : kBufferStaticVertices;
+}
+
+int GLES3VBO::IndexKind() const { return m_IndicesDynamic ? kBufferDynamicIndices : kBufferStaticIndices; }
+
+void GLES3VBO::ReleaseStreams() {
+    for (Stream& stream : m_StreamData) {
+        for (DataBufferGLES30*& slot : stream.slots) ORVEX_FILE_ID::ReleaseStorage(slot);
+        if (stream.copy) ORVEX_FREE(kMemVertexData, stream.copy);
+        stream.copy = nullptr;
+    }
+}
+
+void GLES3VBO::SubmitVertices(const VertexSubmission& data) {
+    ReleaseStreams();
+    BufferManagerGLES30& pool = GetBufferManagerGLES30();
+    for (int s = 0; s < kMaxVertexStreams; ++s) {
+        Stream& stream = m_StreamData[s];
+        const StreamInfo& info = data.streams[s];
+        m_Streams[s] = info;
+        if (info.channelMask == 0) continue;
+        const int size = (int)(data.vertexCount * info.stride);
+        stream.channelMask = info.channelMask;
+        stream.stride = info.stride;
+        DataBufferGLES30*& storage = stream.slots[stream.current];
+        storage = pool.AcquireBuffer(size, StreamKind(s));
+        storage->Upload(size, data.buffer ? data.buffer + info.offset : nullptr);
+        stream.copy = static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemVertexData, size > 0 ? size : 1, 16));
+        CopySubmissionStream(data, stream.copy, s);
+    }
+    m_VertexCount = data.vertexCount;
+    std::memcpy(m_Channels, data.channels, sizeof(m_Channels));
+}
+
+void GLES3VBO::SubmitIndices(const IndexSubmission& data) {
+    const int bytes = data.indices ? (int)(2 * data.count) : 0;
+    if (m_IndexStorage && m_IndexStorage->IsInUseByGPU()) ORVEX_FILE_ID::ReleaseStorage(m_IndexStorage);
+    if (m_IndexStorage == nullptr) m_IndexStorage = GetBufferManagerGLES30().AcquireBuffer(bytes, IndexKind());
+    m_IndexStorage->Upload(bytes, data.indices);
+    m_IndexCopy.assign(data.indices, data.indices ? data.indices + data.count : data.indices);
+}
+
+void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
+                    size_t byteOffset, uint32_t statsVertexCount) {
+    using namespace ORVEX_FILE_ID;
+    GfxDeviceGLES20& device = GetGLES20Device();
+    ChannelSourcesGLES30 sources;
+    for (int c = 0; c < kVertexChannelCount; ++c) {
+        const ChannelInfo& info = m_Channels[c];
+        if (!info.IsValid() || info.stream >= kMaxVertexStreams || info.format > kChannelFormatByte) continue;
+        const Stream& stream = m_StreamData[info.stream];
+        const DataBufferGLES30* storage = stream.slots[stream.current];
+        if (storage == nullptr || !(stream.channelMask & (1u << c))) continue;
+        sources.buffers[c] = storage->GetName();
+        sources.offsets[c] = info.offset;
+        sources.formats[c] = info.format;
+        sources.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
+        sources.strides[c] = (uint16_t)stream.stride;
+    }
+    const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && sources.counts[kShaderChannelColor] != 0;
+    PrepareDrawGLES20(device, topology, colorPresent);
+    SetVertexAttributesGLES30(BuildVertexArrayRecord(device, channels, sources));
+
+    gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.GetName());
+    const int64_t start = GetDrawTimeTicks();
+    gGL.DrawElements(TopologyToGL(topology), (GLsizei)indexCount, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(byteOffset));
+    const int64_t elapsed = GetDrawTimeTicks() - start;
+    RecordDrawStatsGLES20(device, GetPrimitiveTriangleCount((int)indexCount, topology), statsVertexCount, elapsed);
+    gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+
+    for (Stream& stream : m_StreamData)
+        if (DataBufferGLES30* storage = stream.slots[stream.current]) storage->RecordRender();
+    indices.RecordRender();
+}
+
+void GLES3VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,
+                           uint32_t, uint32_t vertexCount) {
+    if (m_IndexStorage == nullptr) return;
+    if (topology != kPrimitiveQuads) {
+        Draw(*m_IndexStorage, channels, topology, indexCount, firstIndexByte, vertexCount);
+        return;
+    }
+    const uint32_t quads = indexCount / 4;
+    const size_t first = firstIndexByte / 2;
+    if (first + (size_t)quads * 4 > m_IndexCopy.size()) return;
+    dynamic_array<uint16_t> triangles(kMemTempAlloc);
+    triangles.resize(quads * 6, 0);
+    FillQuadIndices(triangles.data(), triangles.size() * 2, m_IndexCopy.data() + first, quads);
+    DataBufferGLES30* temporary = GetBufferManagerGLES30().AcquireBuffer((int)(quads * 12), kBufferDynamicIndices);
+    temporary->Upload((int)(quads * 12), triangles.data());
+    Draw(*temporary, channels, kPrimitiveTriangles, quads * 6, 0, vertexCount);
+    temporary->Release();
+}
+
+void GLES3VBO::DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount,
+                               int topology, uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t) {
+    DataBufferGLES30* temporary = GetBufferManagerGLES30().AcquireBuffer((int)(2 * indexCount), kBufferDynamicIndices);
+    temporary->Upload((int)(2 * indexCount), indices);
+    Draw(*temporary, channels, topology, indexCount, 0, vertexRangeEnd - vertexRangeBegin);
+    temporary->Release();
+}
+
+void GLES3VBO::RebuildGpuStorage() {
+    using namespace ORVEX_FILE_ID;
+    BufferManagerGLES30& pool = GetBufferManagerGLES30();
+    if (m_IndexStorage) {
+        DestroyWithoutGL(m_IndexStorage);
+        const int bytes = (int)(m_IndexCopy.size() * 2);
+        m_IndexStorage = pool.AcquireBuffer(bytes, IndexKind());
+        m_IndexStorage->Upload(bytes, m_IndexCopy.data());
+    }
+    for (int s = 0; s < kMaxVertexStreams; ++s) {
+        Stream& stream = m_StreamData[s];
+        for (DataBufferGLES30*& slot : stream.slots) DestroyWithoutGL(slot);
+        stream.current = 0;
+        const int size = (int)(m_VertexCount * stream.stride);
+        if (size <= 0 || stream.copy == nullptr) continue;
+        stream.slots[0] = pool.AcquireBuffer(size, StreamKind(s));
+        stream.slots[0]->Upload(size, stream.copy);
+    }
+}
+
+bool GLES3VBO::LockStream(LockedStream& out, int stream) {
+    if (stream < 0 || stream >= kMaxVertexStreams) return false;
+    Stream& s = m_StreamData[stream];
+    if (s.copy == nullptr) return false;
+    const int bytes = (int)(m_VertexCount * s.stride);
+    if (s.slots[s.current] && s.slots[s.current]->IsInUseByGPU()) {
+        s.current = (s.current + 1) % kSlotCount;
+        if (s.slots[s.current] == nullptr) s.slots[s.current] = GetBufferManagerGLES30().AcquireBuffer(bytes, StreamKind(stream));
+    }
+    void* pointer = s.copy;
+    if (gGraphicsCaps.mappedBufferWrites) {
+        pointer = s.slots[s.current]->Map(0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+        if (pointer == nullptr) return false;
+    }
+    out.data = pointer;
+    out.channelMask = s.channelMask;
+    out.stride = s.stride;
+    out.vertexCount = m_VertexCount;
+    m_Locked[stream] = true;
+    return true;
+}
+
+void GLES3VBO::UnlockStream(int stream) {
+    if (stream < 0 || stream >= kMaxVertexStreams) return;
+    Stream& s = m_StreamData[stream];
+    if (DataBufferGLES30* storage = s.slots[s.current]) {
+        if (gGraphicsCaps.mappedBufferWrites) storage->Unmap();
+        else storage->Upload((int)(m_VertexCount * s.stride), s.copy);
+    }
+    m_Locked[stream] = false;
+}
+
+int GLES3VBO::GetHeldMemorySize() const {
+    int total = m_IndexStorage ? m_IndexStorage->GetSize() : 0;
+    for (const Stream& stream : m_StreamData)
+        for (const DataBufferGLES30* slot : stream.slots)
+            if (slot) total += slot->GetSize();
+    return total;
+}
+
+void GLES3VBO::MakeStreamOutputStorage(Stream& stream) {
+    DataBufferGLES30*& slot = stream.slots[stream.current];
+    ORVEX_FILE_ID::ReleaseStorage(slot);
+    const int size = (int)(stream.stride * m_VertexCount);
+    slot = GetBufferManagerGLES30().AcquireBuffer(size, kBufferStreamOutput);
+    slot->EnsureStorage(size);
+}
+
+uint32_t GLES3VBO::GetStreamOutputBuffer() {
+    Stream& stream = m_StreamData[0];
+    DataBufferGLES30* current = stream.slots[stream.current];
+    if (current == nullptr || current->GetKind() != kBufferStreamOutput) MakeStreamOutputStorage(stream);
+    if (stream.slots[stream.current]->IsInUseByGPU()) {
+        stream.current = (stream.current + 1) % kSlotCount;
+        current = stream.slots[stream.current];
+        if (current == nullptr || current->GetKind() != kBufferStreamOutput) MakeStreamOutputStorage(stream);
+    }
+    stream.slots[stream.current]->RecordUpdate();
+    return stream.slots[stream.current]->GetName();
+}

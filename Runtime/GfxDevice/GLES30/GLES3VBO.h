@@ -1,0 +1,58 @@
+// The OpenGL ES 3.0 vertex buffer: one system copy and up to three pooled GL buffers per stream.
+// Storage the GPU may still read is never rewritten: a lock moves to the stream's next slot, new
+// indices take a fresh buffer.
+#pragma once
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/GfxDevice/VBO.h"
+
+class DataBufferGLES30;
+
+class GLES3VBO : public VBO {
+public:
+    static constexpr int kSlotCount = 3;
+
+    GLES3VBO() = default;
+    ~GLES3VBO() override;
+
+    void SubmitVertices(const VertexSubmission& data) override;
+    void SubmitIndices(const IndexSubmission& data) override;
+    void DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,
+                     uint32_t firstVertex, uint32_t vertexCount) override;
+    void DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount, int topology,
+                         uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
+    void RebuildGpuStorage() override;
+    bool LockStream(LockedStream& out, int stream) override;
+    void UnlockStream(int stream) override;
+    bool IsVertexStorageLost() const override { return false; }
+    bool ReadsOwnerIndices() const override { return true; }
+    int GetHeldMemorySize() const override;
+
+    // Stream 0's storage made ready to receive transform-feedback output; its GL name.
+    uint32_t GetStreamOutputBuffer();
+    const DataBufferGLES30* GetStreamStorage(int stream, int slot) const { return m_StreamData[stream].slots[slot]; }
+    int GetCurrentSlot(int stream) const { return m_StreamData[stream].current; }
+    const DataBufferGLES30* GetIndexStorage() const { return m_IndexStorage; }
+    uint32_t GetVertexCount() const { return m_VertexCount; }
+
+private:
+    struct Stream {
+        uint32_t channelMask = 0;
+        uint32_t stride = 0;
+        int current = 0;
+        DataBufferGLES30* slots[kSlotCount] = {};
+        uint8_t* copy = nullptr;
+    };
+
+    int StreamKind(int stream) const;
+    int IndexKind() const;
+    void ReleaseStreams();
+    void Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
+              size_t byteOffset, uint32_t statsVertexCount);
+    void MakeStreamOutputStorage(Stream& stream);
+
+    Stream m_StreamData[kMaxVertexStreams];
+    ChannelInfo m_Channels[kVertexChannelCount];
+    uint32_t m_VertexCount = 0;
+    dynamic_array<uint16_t> m_IndexCopy{kMemVertexData};
+    DataBufferGLES30* m_IndexStorage = nullptr;
+};

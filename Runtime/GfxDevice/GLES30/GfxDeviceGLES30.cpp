@@ -1,0 +1,240 @@
+#include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
+#include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
+#include "Runtime/GfxDevice/GLES30/DynamicGLES3VBO.h"
+#include "Runtime/GfxDevice/GLES30/FramebufferCacheGLES30.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Caps.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
+#include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
+#include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
+#include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kGLSLVersionES3 = 300;
+// Immediate batches below this many bytes draw from client memory.
+constexpr size_t kImmediateBufferBytes = 2048;
+constexpr uint32_t kQuadIndexQuads = 512;
+
+GLenum TextureTarget(int dimension) {
+    switch (dimension) {
+        case kTexDim2D: return GL_TEXTURE_2D;
+        case kTexDim3D: return GL_TEXTURE_3D;
+        case kTexDimCUBE: return GL_TEXTURE_CUBE_MAP;
+        default: return 0;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+GfxDeviceGLES30* CreateGfxDeviceGLES30() {
+    InitGLES30Caps(gGraphicsCaps);
+    return new GfxDeviceGLES30();
+}
+
+GfxDeviceGLES30::GfxDeviceGLES30() : GfxDeviceGLES20(SharedStateOnly()) {
+    PrintConsole("Creating OpenGL ES 3.0 graphics device\n");
+    m_FixedFunctionLanguage = ORVEX_FILE_ID::kGLSLVersionES3;
+    InvalidateState();
+    m_Renderer = kGfxRendererOpenGLES30;
+    m_CurrBlendState = nullptr;
+    m_CurrStencilState = nullptr;
+    m_CurrRasterState = nullptr;
+    SetBackBufferColorSurface(ORVEX_NEW(DummyRenderSurfaceGLES30, kMemGfxDevice)(0, 0, true, true));
+    SetBackBufferDepthSurface(ORVEX_NEW(DummyRenderSurfaceGLES30, kMemGfxDevice)(0, 0, false, true));
+}
+
+GfxDeviceGLES30::~GfxDeviceGLES30() {
+    ClearFixedFunctionCaches();
+    ORVEX_DELETE(m_DynamicVBO, kMemGfxDevice);
+    ORVEX_DELETE(m_FramebufferCache, kMemGfxDevice);
+    SetDefaultFramebufferGLES30(nullptr, nullptr);
+    if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
+    ORVEX_DELETE(RenderSurfaceGLES30::FromHandle(m_BackBufferColor), kMemGfxDevice);
+    ORVEX_DELETE(RenderSurfaceGLES30::FromHandle(m_BackBufferDepth), kMemGfxDevice);
+    m_BackBufferColor = m_BackBufferDepth = nullptr;
+}
+
+void GfxDeviceGLES30::InvalidateState() {
+    GfxDeviceGLES20::InvalidateState();
+    if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
+    m_QuadIndexBuffer = nullptr;
+    m_CurrentFramebuffer = nullptr;
+    ResetVertexAttributeStateGLES30();
+}
+
+bool GfxDeviceGLES30::IsActiveColorWritable() const {
+    return m_CurrentFramebuffer == nullptr || m_CurrentFramebuffer->FirstColorIndex() >= 0;
+}
+
+void GfxDeviceGLES30::ApplyViewport(const int rect[4]) { gGL.Viewport(rect[0], rect[1], rect[2], rect[3]); }
+void GfxDeviceGLES30::ApplyScissor(const int rect[4]) { gGL.Scissor(rect[0], rect[1], rect[2], rect[3]); }
+
+void GfxDeviceGLES30::SetActiveTextureUnit(int unit) {
+    if (unit == m_State.activeTextureUnit) return;
+    gGL.ActiveTexture(GL_TEXTURE0 + unit);
+    m_State.activeTextureUnit = unit;
+}
+
+void GfxDeviceGLES30::SetTexture(int, int unit, int, TextureID texture, int dimension, float mipBias) {
+    using namespace ORVEX_FILE_ID;
+    if (unit < 0 || unit >= kMaxSupportedTextureUnitsGLES) return;
+    const uint32_t name = TextureIdMap::QueryNativeTexture(texture);
+    const GLenum target = TextureTarget(dimension);
+    // "Any" binds nothing: the dimension is not known here.
+    if (dimension == kTexDimAny || name == 0 || target == 0) return;
+    TextureUnitStateGLES2& u = m_State.textures[unit];
+    if (unit < m_State.textureCount && u.texID == (int)name) return;
+    SetActiveTextureUnit(unit);
+    gGL.BindTexture(target, name);
+    if (unit + 1 > m_State.textureCount) m_State.textureCount = unit + 1;
+    u.texID = (int)name;
+    u.texDim = dimension;
+    if (u.texGen == -1) u.texGen = kTexGenDisabled;
+    RefreshTexGenMasks(unit);
+    if (!std::isinf(mipBias)) u.bias = mipBias;
+}
+
+void GfxDeviceGLES30::SetTextureParams(TextureID texture, int dimension, int filter, int wrap, int anisoLevel,
+                                       bool hasMipMap, int) {
+    const GLenum target = ORVEX_FILE_ID::TextureTarget(dimension);
+    if (target == 0) return;
+    GetOrCreateNativeTexture(texture);
+    SetTexture(kShaderFragment, 0, 0, texture, dimension, std::numeric_limits<float>::infinity());
+    if (gGraphicsCaps.anisotropicFiltering)
+        gGL.TexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(gGraphicsCaps.anisotropyLimit, anisoLevel));
+    const GLint glWrap = wrap == kTexWrapClamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    gGL.TexParameteri(target, GL_TEXTURE_WRAP_S, glWrap);
+    gGL.TexParameteri(target, GL_TEXTURE_WRAP_T, glWrap);
+    if (filter == kTexFilterTrilinear && !hasMipMap) filter = kTexFilterBilinear;
+    const GLint magnify = filter == kTexFilterNearest ? GL_NEAREST : GL_LINEAR;
+    gGL.TexParameteri(target, GL_TEXTURE_MAG_FILTER, magnify);
+    static const GLint kMipFilters[3] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+    gGL.TexParameteri(target, GL_TEXTURE_MIN_FILTER, hasMipMap ? kMipFilters[std::clamp(filter, 0, 2)] : magnify);
+}
+
+void GfxDeviceGLES30::DeleteTexture(TextureID texture) {
+    const uint32_t name = TextureIdMap::QueryNativeTexture(texture);
+    if (name == 0) return;
+    GfxDeviceGLES20::DeleteTexture(texture);
+    if (gGraphicsCaps.maliEmulator) {
+        GLuint unused = 0;
+        gGL.GenTextures(1, &unused);
+    }
+}
+
+VBO* GfxDeviceGLES30::CreateVBO() {
+    GLES3VBO* vbo = ORVEX_NEW(GLES3VBO, kMemGfxDevice)();
+    AddResource(vbo);
+    return vbo;
+}
+
+void GfxDeviceGLES30::DeleteVBO(VBO* vbo) {
+    if (vbo == nullptr) return;
+    RemoveResource(vbo);
+    ORVEX_DELETE(vbo, kMemGfxDevice);
+}
+
+DynamicVBO& GfxDeviceGLES30::GetDynamicVBO() {
+    if (m_DynamicVBO == nullptr) m_DynamicVBO = ORVEX_NEW(DynamicGLES3VBO, kMemGfxDevice)();
+    return *m_DynamicVBO;
+}
+
+void GfxDeviceGLES30::ImmediateEnd() {
+    using namespace ORVEX_FILE_ID;
+    ImmediateModeGLES20& immediate = m_Geometry.immediate;
+    const size_t n = immediate.GetVertexCount();
+    if (n == 0) return;
+    const size_t size = n * sizeof(ImmediateVertexGLES20);
+    const int mode = immediate.GetMode();
+    BufferManagerGLES30& pool = GetBufferManagerGLES30();
+    DataBufferGLES30* vertices = nullptr;
+    if (size >= kImmediateBufferBytes) {
+        vertices = pool.AcquireBuffer((int)size, kBufferDynamicVertices);
+        vertices->Update(0, (int)size, immediate.GetVertices());
+    }
+    if (mode == kPrimitiveQuads && m_QuadIndexBuffer == nullptr) {
+        uint16_t indices[kQuadIndexQuads * 6];
+        FillConsecutiveQuadIndices(indices, kQuadIndexQuads);
+        m_QuadIndexBuffer = pool.AcquireBuffer(sizeof(indices), kBufferStaticIndices);
+        m_QuadIndexBuffer->Upload(sizeof(indices), indices);
+    }
+    const uint32_t buffer = vertices ? vertices->GetName() : 0;
+    const uintptr_t base = vertices ? 0 : reinterpret_cast<uintptr_t>(immediate.GetVertices());
+    VertexArrayRecordGLES30 record;
+    const int stride = (int)sizeof(ImmediateVertexGLES20);
+    record.Set(0, buffer, base + offsetof(ImmediateVertexGLES20, position), kChannelFormatFloat, 3, stride);
+    record.Set(1, buffer, base + offsetof(ImmediateVertexGLES20, color), kChannelFormatColor, 4, stride);
+    record.Set(2, buffer, base + offsetof(ImmediateVertexGLES20, normal), kChannelFormatFloat, 3, stride);
+    for (int attribute = 3; attribute < kVertexAttributeCountGLES30 && attribute < gGraphicsCaps.vertexAttribLimit; ++attribute)
+        record.Set(attribute, buffer, base + offsetof(ImmediateVertexGLES20, texCoords) + 12 * (attribute - 3),
+                   kChannelFormatFloat, 3, stride);
+    BeforeDrawCall(true);
+    SetVertexAttributesGLES30(record);
+
+    const GLsizei count = (GLsizei)n;
+    int primitives = 0;
+    switch (mode) {
+        case kPrimitiveTriangleStripDeprecated:
+            gGL.DrawArrays(GL_TRIANGLE_STRIP, 0, count);
+            primitives = count - 2;
+            break;
+        case kPrimitiveQuads:
+            gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer->GetName());
+            gGL.DrawElements(GL_TRIANGLES, count / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+            gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+            m_QuadIndexBuffer->RecordRender();
+            primitives = count / 2;
+            break;
+        case kPrimitiveLines:
+            gGL.DrawArrays(GL_LINES, 0, count);
+            primitives = count / 2;
+            break;
+        default:
+            gGL.DrawArrays(GL_TRIANGLES, 0, count);
+            primitives = count / 3;
+            break;
+    }
+    RecordDrawStatsGLES20(*this, primitives, (uint32_t)n, 0);
+    if (vertices) {
+        vertices->RecordRender();
+        vertices->Release();
+    }
+    immediate.Begin(mode);
+}
+
+void GfxDeviceGLES30::BeginFrame() {
+    m_InsideFrame = true;
+    if (!gGraphicsCaps.clearDiscardedSurfaces) return;
+    if (m_CurrentFramebuffer != nullptr) {
+        m_CurrentFramebuffer = nullptr;
+        BindDefaultFramebuffer();
+    }
+    const bool scissor = m_State.scissor == 1;
+    if (scissor) gGL.Disable(GL_SCISSOR_TEST);
+    gGL.Viewport(0, 0, 4096, 4096);
+    gGL.ClearColor(0, 0, 0, 1);
+    gGL.ClearStencil(0);
+    gGL.ClearDepthf(1.0f);
+    gGL.Clear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ApplyViewport(m_State.viewport);
+    if (scissor) gGL.Enable(GL_SCISSOR_TEST);
+}
+
+void GfxDeviceGLES30::EndFrame() {
+    if (m_CurrentFramebuffer == nullptr) {
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        gGL3.InvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    }
+    GetBufferManagerGLES30().AdvanceFrame();
+    m_InsideFrame = false;
+}

@@ -1,0 +1,41 @@
+// Vertex inputs of the OpenGL ES 3.0 buffers: a record of what feeds each of the 11 attribute
+// locations (Vertex, Color, Normal, TexCoord0 to 7), set one by one; the mask of enabled arrays is
+// process-wide so only changes reach GL.
+#pragma once
+#include <cstdint>
+
+#include "Runtime/GfxDevice/VBO.h"
+
+struct ChannelBindingSet;
+class GfxDevice;
+
+enum { kVertexAttributeCountGLES30 = 11 };
+
+struct VertexArrayRecordGLES30 {
+    uint32_t enabled = 0;
+    uint32_t buffers[kVertexAttributeCountGLES30] = {};
+    uintptr_t offsets[kVertexAttributeCountGLES30] = {};
+    uint8_t formats[kVertexAttributeCountGLES30] = {};
+    uint8_t counts[kVertexAttributeCountGLES30] = {};
+    uint16_t strides[kVertexAttributeCountGLES30] = {};
+
+    void Set(int attribute, uint32_t buffer, uintptr_t offset, int format, int count, int stride);
+};
+
+// Where each source channel is: its buffer (0 for client memory), offset or address, format,
+// component count and stride; count 0 for a channel that is not there.
+struct ChannelSourcesGLES30 {
+    uint32_t buffers[kVertexChannelCount] = {};
+    uintptr_t offsets[kVertexChannelCount] = {};
+    uint8_t formats[kVertexChannelCount] = {};
+    uint8_t counts[kVertexChannelCount] = {};
+    uint16_t strides[kVertexChannelCount] = {};
+};
+
+// The record for the bindings: each wanted input fed by a present channel, then the texgen units'
+// coordinates from positions or normals.
+VertexArrayRecordGLES30 BuildVertexArrayRecord(const GfxDevice& device, const ChannelBindingSet& bindings,
+                                               const ChannelSourcesGLES30& sources);
+void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record);
+// Disables every attribute array below the limit and clears the mask.
+void ResetVertexAttributeStateGLES30();

@@ -1,0 +1,3 @@
+#include "Runtime/Graphics/SkinnedMeshUpdate.h"
+
+void UpdateAllSkinnedMeshes() {}

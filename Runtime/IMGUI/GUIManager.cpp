@@ -1,0 +1,37 @@
+#include "Runtime/IMGUI/GUIManager.h"
+
+#include <memory>
+
+#include "Classes/InputEventQueue.h"
+#include "Classes/InputManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+std::unique_ptr<GUIManager> s_Manager;
+std::string s_DefaultFont;
+}}  // namespace ::ORVEX_FILE_ID
+
+void GUIManager::DispatchInputEvents() {
+    const size_t count = GetEventCount();
+    for (size_t i = 0; i < count; ++i) {
+        const InputEvent* event = GetEventAt(i);
+        if (event != nullptr && event->type != kInputEventMouseMove) m_CurrentEvent = *event;
+    }
+    m_InputUsed = false;
+}
+
+void GUIManager::Repaint() {
+    if (InputManager* input = GetInputManagerPtr()) input->textFieldInput = false;
+}
+
+void CreateGUIManager() {
+    if (!ORVEX_FILE_ID::s_Manager) ORVEX_FILE_ID::s_Manager = std::make_unique<GUIManager>();
+}
+void DestroyGUIManager() { ORVEX_FILE_ID::s_Manager.reset(); }
+
+GUIManager& GetGUIManager() {
+    CreateGUIManager();
+    return *ORVEX_FILE_ID::s_Manager;
+}
+
+void SetDefaultGUIFont(const std::string& fontName) { ORVEX_FILE_ID::s_DefaultFont = fontName; }
+const std::string& GetDefaultGUIFont() { return ORVEX_FILE_ID::s_DefaultFont; }

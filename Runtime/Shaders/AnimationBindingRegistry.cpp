@@ -1,0 +1,6 @@
+#include "Runtime/Shaders/AnimationBindingRegistry.h"
+
+AnimationBindingRegistry& GetAnimationBindingRegistry() {
+    static AnimationBindingRegistry registry;
+    return registry;
+}
