@@ -19,7 +19,10 @@ ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion
     c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
 }
 ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4") {
-    c.field(ORVEX_FIELD(Public, m00)).field(ORVEX_FIELD(Public, m10)).field(ORVEX_FIELD(Public, m20)).field(ORVEX_FIELD(Public, m30)).field(ORVEX_FIELD(Public, m01)).field(ORVEX_FIELD(Public, m11)).field(ORVEX_FIELD(Public, m21)).field(ORVEX_FIELD(Public, m31)).field(ORVEX_FIELD(Public, m02)).field(ORVEX_FIELD(Public, m12)).field(ORVEX_FIELD(Public, m22)).field(ORVEX_FIELD(Public, m32)).field(ORVEX_FIELD(Public, m03)).field(ORVEX_FIELD(Public, m13)).field(ORVEX_FIELD(Public, m23)).field(ORVEX_FIELD(Public, m33));
+    c.field(ORVEX_FIELD(Public, m00)).field(ORVEX_FIELD(Public, m10)).field(ORVEX_FIELD(Public, m20)).field(ORVEX_FIELD(Public, m30))
+     .field(ORVEX_FIELD(Public, m01)).field(ORVEX_FIELD(Public, m11)).field(ORVEX_FIELD(Public, m21)).field(ORVEX_FIELD(Public, m31))
+     .field(ORVEX_FIELD(Public, m02)).field(ORVEX_FIELD(Public, m12)).field(ORVEX_FIELD(Public, m22)).field(ORVEX_FIELD(Public, m32))
+     .field(ORVEX_FIELD(Public, m03)).field(ORVEX_FIELD(Public, m13)).field(ORVEX_FIELD(Public, m23)).field(ORVEX_FIELD(Public, m33));
 }
 ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {
     c.field(ORVEX_FIELD(Public, m_Center)).field(ORVEX_FIELD(Public, m_Extents));

@@ -106,8 +106,10 @@ void TransferStyle(GUIStyle& style, TransferFunction& t) {
     }
     const std::pair<RectOffset*, const char*> offsets[] = {
         {&style.m_Border, "m_Border"}, {&style.m_Margin, "m_Margin"}, {&style.m_Padding, "m_Padding"}, {&style.m_Overflow, "m_Overflow"}};
-    for (const auto& [offset, name] : offsets)
-        TransferGroup(t, name, "RectOffset", offset, 0, [&] { TransferOffset(*offset, t); });
+    for (const auto& entry : offsets) {
+        RectOffset& rect = *entry.first;
+        TransferGroup(t, entry.second, "RectOffset", &rect, 0, [&] { TransferOffset(rect, t); });
+    }
     TransferNamedReference(t, style.m_Font, "m_Font", "PPtr<Font>");
     t.Transfer(style.m_FontSize, "m_FontSize");
     t.Transfer(style.m_FontStyle, "m_FontStyle");

@@ -42,5 +42,6 @@ bool ScriptingArrayOrListField::SetArray(ScriptArray* array, int32_t count) {
     if (m_IsArray) return StoreReferenceField(m_Owner, *m_Field, array);
     if (!StoreReferenceField(m_List.Object(), *m_ListItems, array)) return false;
     std::memcpy(FieldAddress(m_List.Object(), *m_ListSize), &count, sizeof(count));
-    return true;
+    // A null list field receives the list made for it.
+    return StoreReferenceField(m_Owner, *m_Field, m_List.Object());
 }

@@ -19,8 +19,9 @@ public:
     ScriptClass* GetElementClass() const;
     // The array and the count of its used elements (the array's length, or the list's count).
     ScriptRef<ScriptArray> GetArray(int32_t& count) const;
-    // Stores the array into the field, or into the list with the count as its size. False (the
-    // field then holds null) when the field's declared array class does not accept the array.
+    // Stores the array into the field, or into the list with the count as its size and the list
+    // into the field. False (the field then holds null) when the field's declared array class
+    // does not accept the array.
     bool SetArray(ScriptArray* array, int32_t count);
 
 private:

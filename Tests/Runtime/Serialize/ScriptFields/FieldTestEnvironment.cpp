@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/MonoManager.h"
@@ -52,7 +53,7 @@ public:
         SetCurrentDirectory(g_DataFolder->Path());
         auto* manager = static_cast<MonoManager*>(ProduceObject<MonoManager>(kMemManager, kCreateDefault));
         Object::AllocateInstanceID(manager);
-        manager->GetAssemblyNames() = {"OrvexEngine.dll", "FieldTestScripts.dll"};
+        manager->GetAssemblyNames() = {"OrvexEngine.dll", "OrvexSecond.dll", "FieldTestScripts.dll"};
         manager->FinishLoad(kAwakeFromRead);
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptFieldCommands.h"
@@ -77,8 +78,8 @@ TEST(ScriptFieldLayout, AStyleIsItsNameThenItsFieldsAndNullWrappersWriteDefaults
     EXPECT_FALSE(wrappers->curve);
 
     wrappers->style = NewScript<OrvexEngine::GUIStyle>();
-    NativeOf<GUIStyle>(wrappers->style).m_Name = "ab";
-    NativeOf<GUIStyle>(wrappers->style).m_FontSize = 12;
+    NativeOf<::GUIStyle>(wrappers->style).m_Name = "ab";
+    NativeOf<::GUIStyle>(wrappers->style).m_FontSize = 12;
     const std::vector<uint8_t> bytes = OrvexTest::WriteScriptFields(wrappers.Object());
     Bytes named;
     DefaultStyleFields(named.Text("ab"), 12);
@@ -89,9 +90,9 @@ TEST(ScriptFieldLayout, AStyleIsItsNameThenItsFieldsAndNullWrappersWriteDefaults
     ScriptRef<Wrappers> back = NewScript<Wrappers>();
     ASSERT_TRUE(OrvexTest::ReadScriptFields(back.Object(), bytes));
     ASSERT_TRUE(back->style && back->curve);
-    EXPECT_EQ(NativeOf<GUIStyle>(back->style).m_Name, "ab");
-    EXPECT_EQ(NativeOf<AnimationCurve>(back->curve).GetKeyCount(), 0);
-    EXPECT_EQ(NativeOf<AnimationCurve>(back->curve).GetPostInfinityCode(), 2);
+    EXPECT_EQ(NativeOf<::GUIStyle>(back->style).m_Name, "ab");
+    EXPECT_EQ(NativeOf<::AnimationCurve>(back->curve).GetKeyCount(), 0);
+    EXPECT_EQ(NativeOf<::AnimationCurve>(back->curve).GetPostInfinityCode(), 2);
 }
 
 TEST(ScriptFieldLayout, AnOffsetArrayWithANullElementWritesZerosAndReadsANewWrapper) {
@@ -99,7 +100,7 @@ TEST(ScriptFieldLayout, AnOffsetArrayWithANullElementWritesZerosAndReadsANewWrap
     wrappers->offsets = ScriptArrayOf<ScriptRef<OrvexEngine::RectOffset>>::Create(3);
     for (int i : {0, 2}) {
         auto offset = NewScript<OrvexEngine::RectOffset>();
-        NativeOf<RectOffset>(offset) = RectOffset{i + 1, i + 2, i + 3, -i};
+        NativeOf<::RectOffset>(offset) = ::RectOffset{i + 1, i + 2, i + 3, -i};
         wrappers->offsets->Set(i, offset);
     }
     const std::vector<uint8_t> bytes = OrvexTest::WriteScriptFields(wrappers.Object());
@@ -113,8 +114,8 @@ TEST(ScriptFieldLayout, AnOffsetArrayWithANullElementWritesZerosAndReadsANewWrap
     ASSERT_TRUE(OrvexTest::ReadScriptFields(wrappers.Object(), bytes));
     EXPECT_EQ(wrappers->offsets->Get(0), first);   // the same array and wrappers are reused
     ASSERT_TRUE(wrappers->offsets->Get(1));
-    EXPECT_EQ(NativeOf<RectOffset>(wrappers->offsets->Get(1)).left, 0);
-    EXPECT_EQ(NativeOf<RectOffset>(wrappers->offsets->Get(2)).bottom, -2);
+    EXPECT_EQ(NativeOf<::RectOffset>(wrappers->offsets->Get(1)).left, 0);
+    EXPECT_EQ(NativeOf<::RectOffset>(wrappers->offsets->Get(2)).bottom, -2);
 }
 
 TEST(ScriptFieldLayout, OnlySerializableFieldsTakePartBaseFieldsFirst) {
