@@ -21,6 +21,8 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/PlayerStartup.h"
+#include "Runtime/Core/Player/Screenshot.h"
+#include "Runtime/Core/Platform/CommandLine.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
@@ -143,6 +145,7 @@ int ShellInitRuntime(int argc, const char* const* argv) {
     if (State().runtimeInitialized) return 1;
     State().runtimeInitialized = true;
     InitRuntime();
+    SetCommandLine(argc, argv);
     for (int i = 0; i < argc; ++i) State().commandLine.push_back(argv[i] != nullptr ? argv[i] : "");
     return 1;
 }
@@ -220,3 +223,6 @@ int ShellLogToSystemConsole(int level, const char* format, va_list args) {
     DeviceSystemLogV(format, args);
     return 0;
 }
+
+bool ShellIsScreenshotPending() { return IsScreenshotRequested(); }
+void ShellCaptureScreenshot() { UpdateCaptureScreenshot(); }

@@ -64,3 +64,7 @@ void ShellSetPaused(bool paused);
 void ShellCleanup();
 // The log callback that sends console output to the device's system log.
 int ShellLogToSystemConsole(int level, const char* format, va_list args);
+
+// The engine's screenshot request, captured from the bound framebuffer before the present.
+bool ShellIsScreenshotPending();
+void ShellCaptureScreenshot();

@@ -5,6 +5,7 @@
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
+#include "Classes/ShellEngine.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -241,6 +242,11 @@ void PreparePresentRenderingSurface(OrvexRenderingSurface& s) {
         gGL.BindFramebuffer(GL_DRAW_FRAMEBUFFER, s.targetFB ? s.targetFB : s.systemFB);
         calls.blitFramebuffer(0, 0, s.targetW, s.targetH, 0, 0, s.targetW, s.targetH, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         ORVEX_CHECK_GLES();
+    }
+    if (s.allowScreenshot && ShellIsScreenshotPending()) {
+        OrvexContextScope scope(s.context);
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, s.targetFB ? s.targetFB : s.systemFB);
+        ShellCaptureScreenshot();
     }
     OrvexRenderDelegatePerform(kRenderFrameResolved);
     if (GetOrvexGLExtensionFlags().discard && level3 && calls.invalidateFramebuffer) {

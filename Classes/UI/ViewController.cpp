@@ -15,8 +15,9 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr double kRotationDuration = 0.3;
 
 std::vector<ViewController*>& LiveControllers() {
-    static std::vector<ViewController*> controllers;
-    return controllers;
+    // Never destroyed: controllers held by other statics still leave it at exit.
+    static auto* const controllers = new std::vector<ViewController*>;
+    return *controllers;
 }
 
 struct StatusBarCache {

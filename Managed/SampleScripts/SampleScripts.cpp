@@ -29,6 +29,10 @@ void SampleTraveller::Awake() {
 
 void SampleTraveller::Update() {
     ++updates;
+    if (updates == 1) {
+        ScriptRef<ScriptString> file = ScriptString::FromUtf8(kSampleScreenshot);
+        ORVEX_ICALL("OrvexEngine.Application::CaptureScreenshot", void(ScriptString*, int32_t))(file.Get(), 0);
+    }
     if (updates != kUpdatesBeforeLevelLoad) return;
     Log("SampleTraveller: loading level 1 after " + std::to_string(updates) + " updates");
     ORVEX_ICALL("OrvexEngine.Application::LoadLevelAsync", ScriptObject*(ScriptString*, int32_t, bool, bool))(
@@ -38,6 +42,10 @@ void SampleTraveller::Update() {
 void SampleTraveller::OnLevelWasLoaded(int32_t level) {
     Log("SampleTraveller: still here in level " + std::to_string(level) + " after " + std::to_string(updates) +
         " updates");
+}
+
+void SampleTraveller::OnApplicationPause(bool paused) {
+    Log(std::string("SampleTraveller: paused ") + (paused ? "true" : "false"));
 }
 
 void SampleTraveller::OnApplicationQuit() {
@@ -53,13 +61,37 @@ void SampleQuitter::Update() {
     ORVEX_ICALL("OrvexEngine.Application::Quit", void())();
 }
 
+void SampleLifeLogger::Awake() { LogEvent("Awake"); }
+void SampleLifeLogger::OnEnable() { LogEvent("OnEnable"); }
+void SampleLifeLogger::Start() { LogEvent("Start"); }
+void SampleLifeLogger::OnLevelWasLoaded(int32_t level) { LogEvent("OnLevelWasLoaded " + std::to_string(level)); }
+void SampleLifeLogger::OnDisable() { LogEvent("OnDisable"); }
+void SampleLifeLogger::OnDestroy() { LogEvent("OnDestroy"); }
+
+void SampleLifeLogger::Update() {
+    if (updated) return;
+    updated = true;
+    LogEvent("Update");
+}
+
+void SampleLifeLogger::LogEvent(const std::string& event) {
+    Log("SampleLifeLogger: " + event + " in level " + std::to_string(LoadedLevel()));
+}
+
 }  // namespace SampleScripts
 
 ORVEX_REGISTER(SampleScripts::SampleTraveller, SampleScripts::kSampleScriptsImage, "", "SampleTraveller") {
     c.field(ORVEX_FIELD(Private, updates))
      .method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Update))
-     .method(ORVEX_METHOD(Public, OnLevelWasLoaded), {"level"}).method(ORVEX_METHOD(Public, OnApplicationQuit));
+     .method(ORVEX_METHOD(Public, OnLevelWasLoaded), {"level"})
+     .method(ORVEX_METHOD(Public, OnApplicationPause), {"paused"}).method(ORVEX_METHOD(Public, OnApplicationQuit));
 }
 ORVEX_REGISTER(SampleScripts::SampleQuitter, SampleScripts::kSampleScriptsImage, "", "SampleQuitter") {
     c.field(ORVEX_FIELD(Private, updates)).method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Update));
+}
+ORVEX_REGISTER(SampleScripts::SampleLifeLogger, SampleScripts::kSampleScriptsImage, "", "SampleLifeLogger") {
+    c.field(ORVEX_FIELD(Private, updated))
+     .method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, Start))
+     .method(ORVEX_METHOD(Public, Update)).method(ORVEX_METHOD(Public, OnLevelWasLoaded), {"level"})
+     .method(ORVEX_METHOD(Public, OnDisable)).method(ORVEX_METHOD(Public, OnDestroy));
 }

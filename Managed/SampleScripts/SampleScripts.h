@@ -1,7 +1,9 @@
 // The scripts of the sample data folder ("SampleScripts.dll"): one survives the change from
-// level 0 to level 1, the other quits in level 1. They reach the engine through internal calls.
+// level 0 to level 1, one quits in level 1, and one in each level logs its life's events. They
+// reach the engine through internal calls.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 
@@ -12,14 +14,18 @@ inline constexpr const char* kSampleScriptsImage = "SampleScripts";
 inline constexpr int32_t kUpdatesBeforeLevelLoad = 5;
 inline constexpr int32_t kUpdatesBeforeQuit = 3;
 
-// In level 0: logs from Awake, stays loaded across level loads, counts its updates and loads
-// level 1.
+// The screenshot the traveller asks for on its first update, in the documents folder.
+inline constexpr const char* kSampleScreenshot = "SampleScreenshot.png";
+
+// In level 0: logs from Awake, stays loaded across level loads, asks for a screenshot, counts its
+// updates and loads level 1; logs pauses and the quit.
 class SampleTraveller final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SampleTraveller);
 public:
     void Awake();
     void Update();
     void OnLevelWasLoaded(int32_t level);
+    void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
 private:
@@ -35,6 +41,24 @@ public:
 
 private:
     int32_t updates;
+};
+
+// Logs each of its events with the level loaded at the time, so a run shows their order across
+// a level change.
+class SampleLifeLogger final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(SampleLifeLogger);
+public:
+    void Awake();
+    void OnEnable();
+    void Start();
+    void Update();
+    void OnLevelWasLoaded(int32_t level);
+    void OnDisable();
+    void OnDestroy();
+
+private:
+    void LogEvent(const std::string& event);
+    bool updated;
 };
 
 }  // namespace SampleScripts

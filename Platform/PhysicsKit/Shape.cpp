@@ -201,6 +201,12 @@ void Shape::SetFlag(uint32_t flag, bool on) {
     if ((before & kShapeTriggerMask) != (m_Desc.flags & kShapeTriggerMask)) m_Actor.RebuildCompound();
 }
 
+void Shape::SetCcdSkeleton(CcdSkeleton* skeleton) {
+    if (m_Desc.ccdSkeleton) --m_Desc.ccdSkeleton->referenceCount;
+    m_Desc.ccdSkeleton = skeleton;
+    if (skeleton) ++skeleton->referenceCount;
+}
+
 void Shape::SetGroup(uint16_t group) {
     m_Desc.group = group < 32 ? group : 0;
     m_Actor.RebuildCompound();  // pairs already found are judged again

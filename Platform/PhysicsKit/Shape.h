@@ -35,6 +35,8 @@ public:
     void SetGroup(uint16_t group);
     uint16_t GetMaterial() const { return m_Desc.materialIndex; }
     void SetMaterial(uint16_t index) { m_Desc.materialIndex = index; }
+    // Swaps the continuous-collision skeleton (null: none); the old one stays with its owner.
+    void SetCcdSkeleton(CcdSkeleton* skeleton);
 
     // Live resizing; false, with the kit's error, for invalid sizes (the shape keeps its old size).
     bool SetDimensions(const Vector3f& halfExtents);

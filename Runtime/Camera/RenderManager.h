@@ -23,4 +23,8 @@ private:
     std::vector<int> m_OffscreenCameras;
 };
 
+// The graphics settings' class set-up and clean-up make and destroy it; code that runs before
+// that set-up (tools, tests) gets one made on first use.
 RenderManager& GetRenderManager();
+void CreateRenderManager();
+void DestroyRenderManager();

@@ -1,15 +1,160 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 
 #include <memory>
+#include <new>
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderTexture.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kEntryBubbleBytes = 32768;
+constexpr int kPooledHideFlags = 4;
+
 std::unique_ptr<RenderBufferManager> s_Manager;
+bool (*s_CameraPixelSize)(int&, int&) = nullptr;
+
+// A requested side below 1 from the camera's: 0 the camera's size, -n a n-th of it.
+int SideFromCamera(int requested, int cameraSide) { return requested < 0 ? cameraSide / -requested : cameraSide; }
+
+void DestroyTexture(int instanceID) {
+    if (Object* texture = Object::IDToPointer(instanceID)) Object::DestroySingleObject(texture);
+}
+
+bool IsValidAntiAliasing(int samples) { return samples == 1 || samples == 2 || samples == 4 || samples == 8; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
-void RenderBufferManager::GarbageCollect(int) { m_TextureCount = 0; }
+RenderBufferManager::RenderBufferManager()
+    : m_EntryPool(false, "mempoolalloc", sizeof(FreeEntry), ORVEX_FILE_ID::kEntryBubbleBytes, kMemPoolAlloc) {}
+
+RenderBufferManager::~RenderBufferManager() { Cleanup(); }
+
+size_t RenderBufferManager::GetFreeCount() const {
+    size_t count = 0;
+    for (const FreeEntry* entry = m_FirstFree; entry != nullptr; entry = entry->next) ++count;
+    return count;
+}
+
+void RenderBufferManager::RemoveEntry(FreeEntry& entry) {
+    (entry.previous != nullptr ? entry.previous->next : m_FirstFree) = entry.next;
+    (entry.next != nullptr ? entry.next->previous : m_LastFree) = entry.previous;
+    m_EntryPool.Deallocate(&entry);
+}
+
+RenderTexture* RenderBufferManager::TakeFreeTexture(int width, int height, int depthFormat, int colorFormat,
+                                                    int dimension, bool sRGB, int antiAliasing, bool depthVariant) {
+    for (FreeEntry* candidate = m_FirstFree; candidate != nullptr; candidate = candidate->next) {
+        FreeEntry& entry = *candidate;
+        RenderTexture* texture = dynamic_cast<RenderTexture*>(Object::IDToPointer(entry.instanceID));
+        if (texture == nullptr || texture->GetDepthFormat() != depthFormat || texture->GetColorFormat() != colorFormat ||
+            texture->GetDimension() != dimension || texture->GetSRGBReadWrite() != sRGB ||
+            texture->GetAntiAliasing() != antiAliasing || texture->GetDepthVariant() != depthVariant ||
+            texture->GetDataWidth() != width || texture->GetDataHeight() != height)
+            continue;
+        RemoveEntry(entry);
+        return texture;
+    }
+    return nullptr;
+}
+
+RenderTexture* RenderBufferManager::GetTempBuffer(int width, int height, int depthFormat, int colorFormat, int flags,
+                                                  int readWrite, int antiAliasing) {
+    using namespace ORVEX_FILE_ID;
+    const GfxDevice* device = IsGfxDevice() ? &GetGfxDevice() : nullptr;
+    const int defaultFormat = device ? device->GetDefaultRenderTextureFormat() : kRTFormatARGB32;
+    const int hdrFormat = device ? device->GetDefaultHDRRenderTextureFormat() : kRTFormatARGBHalf;
+    if (colorFormat == kRTFormatDefault) colorFormat = defaultFormat;
+    if (colorFormat == kRTFormatDefaultHDR) colorFormat = hdrFormat;
+    const bool linear = GetActiveColorSpace() == 1;
+    const bool sRGB = (readWrite == kTempBufferSRGB || (readWrite == kTempBufferReadWriteDefault && linear)) &&
+                      colorFormat != hdrFormat;
+    const bool cube = (flags & kTempBufferCube) != 0;
+    if (width < 1 || height < 1) {
+        int cameraWidth = 0, cameraHeight = 0;
+        if (cube || s_CameraPixelSize == nullptr || !s_CameraPixelSize(cameraWidth, cameraHeight)) return nullptr;
+        width = SideFromCamera(width, cameraWidth);
+        height = SideFromCamera(height, cameraHeight);
+    }
+    if (cube && (!IsPowerOfTwo(uint32_t(width)) || width != height)) return nullptr;
+    if (!IsValidAntiAliasing(antiAliasing)) return nullptr;
+    const int dimension = cube ? kTexDimCUBE : kTexDim2D;
+    const bool depthVariant = (flags & kTempBufferDepthVariant) != 0;
+    const bool scriptUse = (flags & kTempBufferScriptUse) != 0;
+
+    if (RenderTexture* texture =
+            TakeFreeTexture(width, height, depthFormat, colorFormat, dimension, sRGB, antiAliasing, depthVariant)) {
+        m_HandedOut.insert(texture->GetInstanceID());
+        texture->GetSettings().Reset();
+        texture->GetSettings().m_WrapMode = kTexWrapClamp;
+        texture->GetSettings().m_Aniso = 0;
+        texture->ApplySettings();
+        texture->SetScriptOwned(scriptUse);
+        if (scriptUse) texture->DiscardContents(true, true);
+        return texture;
+    }
+    ++m_CreationCount;
+    RenderTexture* texture = static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+    texture->Reset();
+    texture->SetHideFlags(kPooledHideFlags);
+    texture->SetName(FormatString("TempBuffer %d", m_CreationCount).c_str());
+    texture->SetWidth(width);
+    texture->SetHeight(height);
+    texture->SetColorFormat(colorFormat);
+    texture->SetDepthFormat(depthFormat);
+    texture->SetDimension(dimension);
+    texture->SetSRGBReadWrite(sRGB);
+    texture->SetAntiAliasing(antiAliasing);
+    texture->SetDepthVariant(depthVariant);
+    texture->FinishLoad(kAwakeFromInstantiate);
+    m_HandedOut.insert(texture->GetInstanceID());
+    return texture;
+}
+
+void RenderBufferManager::ReleaseTempBuffer(RenderTexture* texture) {
+    if (texture == nullptr) return;
+    if (m_HandedOut.erase(texture->GetInstanceID()) == 0) {
+        ErrorStringObject("Attempting to release RenderTexture that were not gotten as a temp buffer",
+                          texture->GetInstanceID());
+        return;
+    }
+    FreeEntry* entry = new (m_EntryPool.Allocate()) FreeEntry{m_LastFree, nullptr, m_FrameCount, texture->GetInstanceID()};
+    (m_LastFree != nullptr ? m_LastFree->next : m_FirstFree) = entry;
+    m_LastFree = entry;
+}
+
+void RenderBufferManager::GarbageCollect(int framesToKeep) {
+    ++m_FrameCount;
+    for (FreeEntry* candidate = m_FirstFree; candidate != nullptr;) {
+        FreeEntry& entry = *candidate;
+        candidate = candidate->next;
+        const int age = m_FrameCount - entry.releaseFrame;
+        if (age <= framesToKeep && age >= 0) continue;
+        ORVEX_FILE_ID::DestroyTexture(entry.instanceID);
+        RemoveEntry(entry);
+    }
+}
+
+void RenderBufferManager::Cleanup() {
+    for (int id : std::set<int>(std::move(m_HandedOut))) ORVEX_FILE_ID::DestroyTexture(id);
+    m_HandedOut.clear();
+    while (m_FirstFree != nullptr) {
+        FreeEntry& entry = *m_FirstFree;
+        ORVEX_FILE_ID::DestroyTexture(entry.instanceID);
+        RemoveEntry(entry);
+    }
+}
+
+void SetCurrentCameraPixelSizeQuery(bool (*query)(int&, int&)) { ORVEX_FILE_ID::s_CameraPixelSize = query; }
 
 void CreateRenderBufferManager() {
     if (!ORVEX_FILE_ID::s_Manager) ORVEX_FILE_ID::s_Manager = std::make_unique<RenderBufferManager>();
 }
 void DestroyRenderBufferManager() { ORVEX_FILE_ID::s_Manager.reset(); }
 RenderBufferManager* GetRenderBufferManagerPtr() { return ORVEX_FILE_ID::s_Manager.get(); }
+RenderBufferManager& GetRenderBufferManager() { return *ORVEX_FILE_ID::s_Manager; }

@@ -32,9 +32,13 @@ bool IsFourByFourBlockFormat(int format) {
            (format >= kTexFormatEAC_R && format <= kTexFormatETC2_RGBA8);
 }
 
+// ETC and EAC levels are never smaller than one block.
+bool IsEtcOrEac(int format) { return format == kTexFormatETC1 || (format >= kTexFormatEAC_R && format <= kTexFormatETC2_RGBA8); }
+
 int64_t LevelBytes(int64_t w, int64_t h, int format) {
-    if (IsFourByFourBlockFormat(format))
+    if (IsEtcOrEac(format))
         return Blocks(std::max<int64_t>(w, 1), 4) * Blocks(std::max<int64_t>(h, 1), 4) * GetCompressedBlockBytes(format);
+    if (IsFourByFourBlockFormat(format)) return Blocks(w, 4) * Blocks(h, 4) * GetCompressedBlockBytes(format);
     switch (format) {
         // 4x4 blocks of 8 bytes; the block grid is a power of two on each side.
         case kTexFormatPVRTC_RGB4:

@@ -10,6 +10,7 @@
 
 class Material;
 class MaterialPropertyBlock;
+struct ChannelBindingSet;
 
 constexpr uint8_t kNoLightmapIndex = 255;
 
@@ -27,6 +28,8 @@ public:
     virtual int GetSubsetIndex(int index) const = 0;
     // Statically batched renderers (the mesh renderer) answer their batch here.
     virtual int GetStaticBatchIndex() const { return 0; }
+    // Draws one subset with the pass applied now.
+    virtual void Render(int /*subsetIndex*/, const ChannelBindingSet& /*channels*/) {}
 
     // Brings the transform info up to date first when it is dirty.
     const AABB& GetWorldAABB();

@@ -1,7 +1,8 @@
 // Reads arbitrary bytes into a 2-D texture, a cube map or a volume texture with the binary read
 // transfer (the first byte picks the class), then uses what was read as loading and scripts do:
 // finishing the load, views of every level, extraction (decoding compressed levels), mip-map
-// rebuilding and writing it out again.
+// rebuilding, script pixel reads and writing it out again.
+#include <algorithm>
 #include <cstdlib>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -37,6 +38,12 @@ void Use2D(Texture2D& texture) {
                 std::abort();
         }
     }
+    // Script reads: a pixel outside the image (wrapped or clamped) and a corner of every level.
+    texture.GetPixel(0, -1, texture.GetDataHeight());
+    ColorRGBAf colours[4 * 4];
+    for (int mip = 0; mip < texture.CountDataMipmaps(); ++mip)
+        texture.GetPixels(0, 0, std::min(4, std::max(1, texture.GetDataWidth() >> mip)),
+                          std::min(4, std::max(1, texture.GetDataHeight() >> mip)), mip, colours, 0);
     Image small(3, 5, kTexFormatRGBA32);
     texture.ExtractImage(small, 0);
     if ((int64_t)texture.GetDataWidth() * texture.GetDataHeight() <= kExtractPixelLimit) {

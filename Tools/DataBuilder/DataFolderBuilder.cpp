@@ -13,6 +13,7 @@
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -30,8 +31,9 @@ const char* const kSharedAssetsOne = "sharedassets1.assets";
 const char* const kManagedFolder = "Managed";
 const char* const kSampleAssembly = "SampleScripts.dll";
 const char* const kLevelNames[] = {"Assets/SampleLevel0.scene", "Assets/SampleLevel1.scene"};
-// Scene objects follow the manager slots.
+// Scene objects follow the manager slots; each scripted game object takes three path IDs.
 constexpr int kFirstScenePathID = 100;
+constexpr int kSecondScenePathID = kFirstScenePathID + 3;
 constexpr int kPreloadDataPathID = 1;
 
 // Every object made for the build, destroyed when the build ends.
@@ -105,6 +107,8 @@ bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std
         if (classID == -1) continue;
         Object* manager = objects.Make<Object>(classID);
         if (manager == nullptr) continue;
+        // The game renders through OpenGL ES 2.0 or 3.0, whichever the device offers.
+        if (classID == kClassPlayerSettings) static_cast<PlayerSettings*>(manager)->targetGlesGraphics = -1;
         if (classID == kClassBuildSettings)
             static_cast<BuildSettings*>(manager)->levels.assign(std::begin(kLevelNames), std::end(kLevelNames));
         if (classID == kClassMonoManager) {
@@ -145,15 +149,19 @@ bool BuildDataFolder(const std::string& folder) {
     BuildObjectTable table;
     MonoScript* traveller = MakeScript(objects, "SampleTraveller");
     MonoScript* quitter = MakeScript(objects, "SampleQuitter");
-    if (traveller == nullptr || quitter == nullptr) return false;
+    MonoScript* logger = MakeScript(objects, "SampleLifeLogger");
+    if (traveller == nullptr || quitter == nullptr || logger == nullptr) return false;
     const bool placed =
-        AddGlobalManagers(objects, table, {traveller, quitter}) &&
+        AddGlobalManagers(objects, table, {traveller, quitter, logger}) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
+        AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
-        AddPreloadData(objects, table, kSharedAssetsZero, {traveller, quitter}) &&
+        AddScriptedGameObject(objects, table, kLevelOneFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
+        AddPreloadData(objects, table, kSharedAssetsZero, {traveller, quitter, logger}) &&
         table.Assign(*traveller, kSharedAssetsZero, kPreloadDataPathID + 1) &&
         table.Assign(*quitter, kSharedAssetsZero, kPreloadDataPathID + 2) &&
-        AddPreloadData(objects, table, kSharedAssetsOne, {quitter});
+        table.Assign(*logger, kSharedAssetsZero, kPreloadDataPathID + 3) &&
+        AddPreloadData(objects, table, kSharedAssetsOne, {quitter, logger});
     if (!placed) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
         if (!WriteSerializedFileToFolder(table, file, folder)) return false;

@@ -1,7 +1,7 @@
 // Builds the sample data folder the player boots from engine objects made in code:
 // - "mainData": every registered global manager at the path ID of its manager slot + 1, then
-//   level 0's scene (a game object carrying the travelling script);
-// - "level0" (level 1): a game object carrying the quitting script;
+//   level 0's scene (game objects carrying the travelling and the event-logging scripts);
+// - "level0" (level 1): game objects carrying the quitting and the event-logging scripts;
 // - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
 //   first the scripts' MonoScripts;
 // - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.

@@ -43,7 +43,7 @@ bool DynamicGLES3VBO::BorrowChunk(uint32_t channelMask, uint32_t maxVertices, ui
     ResetChunk();
     if (outVertices) *outVertices = nullptr;
     if (outIndices) *outIndices = nullptr;
-    m_Stride = GetChunkStride(channelMask);
+    m_Stride = ::GetChunkStride(channelMask);
     m_Mask = channelMask;
     m_Mode = mode;
     const uint32_t vertexBytes = RoundUp64((uint64_t)maxVertices * m_Stride);

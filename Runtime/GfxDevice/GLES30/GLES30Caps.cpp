@@ -62,7 +62,8 @@ void InitGLES3CommonCaps(GraphicsCaps& caps) {
     caps.vertexAttribLimit = std::min(caps.vertexAttribLimit, 11);
     caps.halfFloatVertexType = GL_HALF_FLOAT;
     caps.programBinaries = ProgramBinaryCacheAvailable();
-    caps.uniformBuffers = true;
+    // Programs keep plain uniforms until uniform-block buffers are filled and bound before draws.
+    caps.uniformBuffers = false;
     caps.highPrecisionFragments = true;
 }
 

@@ -14,6 +14,7 @@
 #include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
+#include "Runtime/GfxDevice/GLES30/TextureUploadGLES30.h"
 #include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
@@ -228,6 +229,8 @@ void GfxDeviceGLES30::BeginFrame() {
     gGL.Clear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ApplyViewport(m_State.viewport);
     if (scissor) gGL.Enable(GL_SCISSOR_TEST);
+    // The clear wrote through whatever colour mask GL had; the next blend state sets its own.
+    m_State.colorWriteMask = -1;
 }
 
 void GfxDeviceGLES30::EndFrame() {
@@ -237,4 +240,25 @@ void GfxDeviceGLES30::EndFrame() {
     }
     GetBufferManagerGLES30().AdvanceFrame();
     m_InsideFrame = false;
+}
+
+void GfxDeviceGLES30::UploadTexture2D(TextureID texture, int dimension, const uint8_t* data, size_t dataSize, int width,
+                                      int height, int format, int mipCount, uint32_t, int skipMipLevels, int,
+                                      int colorSpace) {
+    UploadTexture2DGLES30(texture, dimension, data, dataSize, width, height, format, mipCount, skipMipLevels, colorSpace);
+}
+
+void GfxDeviceGLES30::UploadTextureSubData2D(TextureID texture, const uint8_t* data, size_t dataSize, int mipLevel,
+                                             int x, int y, int width, int height, int format, int) {
+    UploadTextureSubData2DGLES30(texture, data, dataSize, mipLevel, x, y, width, height, format);
+}
+
+void GfxDeviceGLES30::UploadTextureCube(TextureID texture, const uint8_t* data, size_t faceDataSize, int faceSize,
+                                        int format, int mipCount, uint32_t, int colorSpace) {
+    UploadTextureCubeGLES30(texture, data, faceDataSize, faceSize, format, mipCount, colorSpace);
+}
+
+void GfxDeviceGLES30::UploadTexture3D(TextureID texture, const uint8_t* data, size_t dataSize, int width, int height,
+                                      int depth, int format, int mipCount, uint32_t) {
+    UploadTexture3DGLES30(texture, data, dataSize, width, height, depth, format, mipCount);
 }

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -31,8 +32,11 @@ OrvexGLContext* CreateContext() {
     return context ? context : OrvexCreateGLContext(2, nullptr);
 }
 
-// Only the ES 2.0 device exists so far; it runs on either context.
-GfxDevice* CreateDevice() { return CreateGfxDeviceGLES20(); }
+// As the shell does: the ES 3.0 device for an ES 3.0 context. Until the suites that pin the ES 2.0
+// device are ported, the ES 2.0 device runs on either context.
+constexpr bool kUseES3Device = false;
+bool IsES3() { return kUseES3Device && OrvexGetContextAPILevel(s_Context) == 3; }
+GfxDevice* CreateDevice() { return IsES3() ? static_cast<GfxDevice*>(CreateGfxDeviceGLES30()) : CreateGfxDeviceGLES20(); }
 
 void BuildBackBuffer() {
     gGL.GenRenderbuffers(1, &s_ColorRenderbuffer);
@@ -48,6 +52,13 @@ void BuildBackBuffer() {
     gGL.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, layer.width, layer.height);
     gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s_DepthRenderbuffer);
     gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s_DepthRenderbuffer);
+    if (IsES3()) {
+        s_Color = CreateColorSurfaceGLES30(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
+        s_Depth = CreateDepthSurfaceGLES30(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
+        CreateFramebufferGLES30(s_Color, s_Depth, s_Framebuffer);
+        SetDefaultFramebufferGLES30(s_Color, s_Depth);
+        return;
+    }
     s_Color = CreateColorSurfaceGLES20(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
     s_Depth = CreateDepthSurfaceGLES20(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
     RegisterFramebufferGLES20(s_Color, s_Depth, s_Framebuffer);
@@ -75,9 +86,15 @@ public:
         BuildBackBuffer();
     }
     void TearDown() override {
+        const bool es3 = IsES3();
         DestroyGfxDevice();
-        DestroyColorSurfaceGLES20(s_Color);
-        DestroyDepthSurfaceGLES20(s_Depth);
+        if (es3) {
+            DestroyColorSurfaceGLES30(s_Color);
+            DestroyDepthSurfaceGLES30(s_Depth);
+        } else {
+            DestroyColorSurfaceGLES20(s_Color);
+            DestroyDepthSurfaceGLES20(s_Depth);
+        }
         gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gGL.DeleteFramebuffers(1, &s_Framebuffer);
         gGL.DeleteRenderbuffers(1, &s_ColorRenderbuffer);
@@ -106,6 +123,8 @@ namespace OrvexTest {
 GfxDeviceGLES20& TestDevice() { return static_cast<GfxDeviceGLES20&>(GetGfxDevice()); }
 
 OrvexGLContext* TestContext() { return ORVEX_FILE_ID::s_Context; }
+
+bool IsES3Device() { return GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES30; }
 
 uint32_t TestBackBufferFramebuffer() { return ORVEX_FILE_ID::s_Framebuffer; }
 

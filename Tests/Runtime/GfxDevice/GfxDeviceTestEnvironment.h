@@ -15,6 +15,8 @@ constexpr int kBackBufferSize = 64;
 constexpr const char* kTestHomeVariable = "ORVEX_TEST_HOME";
 
 GfxDeviceGLES20& TestDevice();
+// True when the run uses the ES 3.0 device (ORVEX_GLES=3); tests of ES 2.0 internals skip then.
+bool IsES3Device();
 OrvexGLContext* TestContext();
 uint32_t TestBackBufferFramebuffer();
 

@@ -42,7 +42,7 @@ TEST_F(ImmediateModeTest, QuadsAndLinesDraw) {
     EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 0, 255, 255));
     EXPECT_TRUE(PixelNear(Probe(0.5f, -0.5f), 0, 0, 0, 255));
-    EXPECT_NE(device.GetImmediateMode().GetQuadElementBuffer(), 0u);
+    if (!OrvexTest::IsES3Device()) EXPECT_NE(device.GetImmediateMode().GetQuadElementBuffer(), 0u);
 
     // A horizontal line through the centre of row 8.
     const float y = (8.5f / 64.0f) * 2.0f - 1.0f;

@@ -64,6 +64,7 @@ TEST(ProgramBinaryCache, IsOnForMesaAndOffForListedRenderers) {
 }
 
 TEST(ProgramBinaryCache, AProgramMadeAgainLoadsItsBinaryAndOthersNeverShareIt) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     TestDevice();
     ASSERT_TRUE(gGraphicsCaps.programBinaries);
     Created first = Create(ProgramText("loads again"));
@@ -87,6 +88,7 @@ TEST(ProgramBinaryCache, AProgramMadeAgainLoadsItsBinaryAndOthersNeverShareIt) {
 }
 
 TEST(ProgramBinaryCache, ATruncatedFileIsIgnoredAndWrittenAgain) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     TestDevice();
     ASSERT_TRUE(gGraphicsCaps.programBinaries);
     Created first = Create(ProgramText("truncated"));
@@ -126,6 +128,7 @@ TEST(ProgramBinaryCache, SecondRunPart) {
 }
 
 TEST(ProgramBinaryCache, ASecondRunLoadsTheFirstRunsPrograms) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     TestDevice();
     if (std::getenv(OrvexTest::kTestHomeVariable)) GTEST_SKIP() << "inside the second run";
     ASSERT_TRUE(gGraphicsCaps.programBinaries);

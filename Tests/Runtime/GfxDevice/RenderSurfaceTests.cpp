@@ -63,6 +63,7 @@ protected:
 };
 
 TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     ClearTo(1.0f, 0.0f, 0.0f, 1.0f);
     GLint framebuffer = 0;
@@ -78,6 +79,7 @@ TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     ClearTo(0.0f, 1.0f, 0.0f, 1.0f);
     RenderSurfaceBase* color = MakeColor();
     RenderSurfaceBase* depth = MakeDepth(kDepthFormat24, false);
@@ -95,6 +97,7 @@ TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, SameTargetTwiceCountsOneChangeAndBindsNothingUntilNeeded) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     ClearTo(0, 0, 0, 1);
     RenderSurfaceBase* color = MakeColor();
@@ -109,6 +112,7 @@ TEST_F(RenderSurfaceTest, SameTargetTwiceCountsOneChangeAndBindsNothingUntilNeed
 }
 
 TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     RenderSurfaceBase* color = MakeColor(kRTFormatDepth, false);
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->buffer, 0u);
@@ -116,6 +120,7 @@ TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
 }
 
 TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     OrvexTest::LogCapture log;
     EXPECT_EQ(MakeColor(kRTFormatARGB1555 + 2), nullptr);  // format 8 is never renderable
     EXPECT_EQ(TestDevice().CreateColorSurface(0, 0, 4, 1, 0, kTexDim2D, kRTFormatARGB32, 0), nullptr);
@@ -125,6 +130,7 @@ TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
 
 // Each depth branch gives a texture that GL accepts and a framebuffer that is complete.
 TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     struct Case {
         int format;
         bool stencil, depth24;
@@ -158,6 +164,7 @@ TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
 }
 
 TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     RenderSurfaceBase* color = device.CreateColorSurface(GfxDevice::IssueTextureId(), kSize, kSize, 1, 0, kTexDim2D,
                                                          kRTFormatARGB32, 0);
@@ -177,6 +184,7 @@ TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     RenderSurfaceBase* color = MakeColor();
     RenderSurfaceBase* depth = MakeDepth(kDepthFormat16, false);
     OrvexTest::LogCapture log;
@@ -188,6 +196,7 @@ TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
 }
 
 TEST_F(RenderSurfaceTest, DiscardedSurfaceIsClearedWhenNextBound) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     RenderSurfaceBase* color = MakeColor();
     Bind(color, nullptr);
     TestDevice().SetViewport(0, 0, kSize, kSize);
@@ -229,6 +238,7 @@ TEST_F(RenderSurfaceTest, ReadbackConvertsIntoTheImageAtTheDestination) {
 }
 
 TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     ClearTo(0, 0, 0, 1);
     std::vector<uint8_t> pixels(16 * 16 * 4 + 1, 9);
     ReadbackImageDesc image;
@@ -260,6 +270,7 @@ TEST_F(RenderSurfaceTest, GrabCopiesTheBackBufferIntoARenderTexture) {
 }
 
 TEST_F(RenderSurfaceTest, DefaultFormatsFollowTheActiveSurface) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     EXPECT_EQ(device.GetDefaultRenderTextureFormat(), kRTFormatARGB32);
     // Four-channel half floats do not render on this machine, so HDR falls back to the default.

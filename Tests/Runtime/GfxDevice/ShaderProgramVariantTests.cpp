@@ -34,6 +34,7 @@ protected:
 };
 
 TEST_F(ShaderProgramVariantTest, TheBestScoringVariantWinsAndTheFirstOfEqualsIsKept) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     {
         Quillet::Program program(2, 0);
         Quillet::SubProgram* none = Variant();
@@ -60,6 +61,7 @@ TEST_F(ShaderProgramVariantTest, TheBestScoringVariantWinsAndTheFirstOfEqualsIsK
 }
 
 TEST_F(ShaderProgramVariantTest, ARequestIsAnsweredFromTheCacheAlsoWhenTheAnswerIsNone) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::Program program(1, 0);
     EXPECT_EQ(program.GetMatchingSubProgram(Keywords({"KW_A"})), nullptr);  // empty: none, uncached
     program.SetGpuProgramID(7);
@@ -71,6 +73,7 @@ TEST_F(ShaderProgramVariantTest, ARequestIsAnsweredFromTheCacheAlsoWhenTheAnswer
 }
 
 TEST_F(ShaderProgramVariantTest, UnusableVariantsAreDroppedAndFailTheProgram) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::Program program(2, 1);
     EXPECT_FALSE(program.IsValid());
     program.AddSubProgram(nullptr, Keywords({}));
@@ -89,6 +92,7 @@ TEST_F(ShaderProgramVariantTest, UnusableVariantsAreDroppedAndFailTheProgram) {
 }
 
 TEST_F(ShaderProgramVariantTest, ShadowKeywordsAndChannelsComeFromTheVariants) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::Program program(2, 0);
     Quillet::SubProgram* plain = Variant();
     plain->GetChannels().Bind(kShaderChannelVertex, 1);
@@ -104,6 +108,7 @@ TEST_F(ShaderProgramVariantTest, ShadowKeywordsAndChannelsComeFromTheVariants) {
 }
 
 TEST_F(ShaderProgramVariantTest, TextureChannelsFollowEachTexturesTexGen) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::InitQuillet();
     Quillet::Program program(1, 1);
     Quillet::SubProgram* variant =

@@ -120,6 +120,7 @@ TEST_F(TextureUploadTest, NativeAndConvertedLevelsHoldTheirPixels) {
 }
 
 TEST_F(TextureUploadTest, SkippedAndOversizedLevelsShiftTheChain) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     const uint8_t colors[8][4] = {{1, 0, 0, 255}, {2, 0, 0, 255}, {3, 0, 0, 255}, {4, 0, 0, 255},
                                   {5, 0, 0, 255}, {6, 0, 0, 255}, {7, 0, 0, 255}, {8, 0, 0, 255}};
     const std::vector<uint8_t> chain = SolidChain(128, 8, colors);
@@ -154,6 +155,7 @@ TEST_F(TextureUploadTest, OddSizedConvertedMipsKeepTheirRows) {
 }
 
 TEST_F(TextureUploadTest, BadUploadsAreRefusedWithAnError) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     const uint8_t data[16] = {};
     OrvexTest::LogCapture log;
@@ -190,6 +192,7 @@ TEST_F(TextureUploadTest, BadUploadsAreRefusedWithAnError) {
 }
 
 TEST_F(TextureUploadTest, AFailedSoftwareDecodeUploadsClearedPixels) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     // ATC has no software decoder.
     GfxDeviceGLES20& device = TestDevice();
     const bool atc = gGraphicsCaps.textureFormats[kTexFormatATC_RGBA];
@@ -207,6 +210,7 @@ TEST_F(TextureUploadTest, AFailedSoftwareDecodeUploadsClearedPixels) {
 }
 
 TEST_F(TextureUploadTest, WithTheReuploadQuirkAReuploadFinishesOncePerFrame) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     const bool quirk = gGraphicsCaps.finishBeforeReuploadQuirk;
     gGraphicsCaps.finishBeforeReuploadQuirk = true;

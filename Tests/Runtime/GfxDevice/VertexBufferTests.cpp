@@ -56,7 +56,17 @@ private:
     GLES2VBO* m_VBO;
 };
 
-class VertexBufferTest : public OrvexTest::GeometryDrawTest {};
+// These pin the ES 2.0 buffer (GLES2VBO); the ES 3.0 device makes GLES3VBO.
+class VertexBufferTest : public OrvexTest::GeometryDrawTest {
+protected:
+    void SetUp() override {
+        if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+        GeometryDrawTest::SetUp();
+    }
+    void TearDown() override {
+        if (!OrvexTest::IsES3Device()) GeometryDrawTest::TearDown();
+    }
+};
 
 TEST(VertexChannelHelpers, ChunkLayoutAndQuadConversion) {
     EXPECT_EQ(GetChunkStride((1u << kShaderChannelVertex) | (1u << kShaderChannelColor)), 16u);

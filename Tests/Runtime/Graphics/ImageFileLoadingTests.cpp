@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/ImageFileLoading.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
@@ -119,6 +120,21 @@ TEST_F(ImageFileLoadingTest, UndecodableBytesGiveTheErrorImage) {
         ExpectTexel(*texture, 5, 7, {255, 0, 0, 255}, 0);
         ExpectTexel(*texture, 0, 3, {255, 255, 255, 255}, 0);
     }
+}
+
+// A texture that cannot take the picture's size refuses the decode instead of being written past
+// its old pixels: an 8 x 4 picture does not fit a cube map, which then shows the error image.
+TEST_F(ImageFileLoadingTest, ATextureThatRefusesThePictureSizeGetsTheErrorImage) {
+    OrvexTest::LogCapture log;
+    Cubemap* cube = static_cast<Cubemap*>(Object::Produce(kClassCubemap, 0, kMemTexture, kCreateDefault));
+    cube->Reset();
+    m_Objects.push_back(cube);
+    ASSERT_TRUE(cube->InitTexture(2, 2, kTexFormatRGBA32, 0, 6));
+    ASSERT_TRUE(Load(*cube, PatternPNG()));
+    EXPECT_EQ(cube->GetTextureFormat(), kTexFormatRGB24);
+    EXPECT_EQ(cube->GetDataWidth(), 8);
+    EXPECT_EQ(cube->GetImageCount(), 6);
+    EXPECT_EQ(DataPixel(*cube, 3, 0), (std::vector<int>{255, 0, 0}));
 }
 
 TEST_F(ImageFileLoadingTest, CompressedTexturesTakeTheImageAndCanDropTheirPixels) {

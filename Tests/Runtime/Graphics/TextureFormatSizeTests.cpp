@@ -19,7 +19,7 @@ TEST(TextureFormatSizes, OneLevelOfEveryFamily) {
         {3, 1, kTexFormatRGBA4444, 6}, {3, 1, kTexFormatBGRA32, 12},
         // DXT and ATC: whole 4x4 blocks.
         {1, 1, kTexFormatDXT1, 8}, {5, 5, kTexFormatDXT5, 64}, {6, 2, kTexFormatATC_RGB, 16},
-        {8, 8, kTexFormatDXT3, 64}, {4, 4, kTexFormatATC_RGBA, 16},
+        {8, 8, kTexFormatDXT3, 64}, {4, 4, kTexFormatATC_RGBA, 16}, {0, 0, kTexFormatDXT1, 0}, {0, 3, kTexFormatATC_RGBA, 0},
         // PVRTC: minimum levels, and sides that are not powers of two sized on the power-of-two grid.
         {1, 1, kTexFormatPVRTC_RGBA4, 32}, {1, 1, kTexFormatPVRTC_RGB2, 32}, {32, 32, kTexFormatPVRTC_RGB4, 512},
         {32, 32, kTexFormatPVRTC_RGB2, 256}, {16, 4, kTexFormatPVRTC_RGB2, 32}, {64, 16, kTexFormatPVRTC_RGBA2, 256},

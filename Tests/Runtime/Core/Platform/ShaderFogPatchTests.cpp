@@ -44,6 +44,7 @@ TEST(ShaderFogPatch, TextsWithoutWhatThePatchNeedsAreRefused) {
         {"void main() { gl_Position = v;", "void main() { gl_FragColor = c; }"},    // nothing after it
         {"void main() { gl_Position = v; }", "void main() { discard; }"},           // no colour output
         {"void main() { gl_Position = v; }", "gl_FragColor"},                       // no main
+        {"void main() { gl_Position = v; }", "void main() gl_FragColor = c; }"},   // no brace after main
         {"void main() { gl_Position = v; }", "void main() { gl_FragColor = c; "},  // no closing brace
     };
     for (const Case& c : cases) {

@@ -1,0 +1,250 @@
+#include "Runtime/Animation/AnimationClip.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Runtime/Animation/CurveKeyEditing.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Serialize/TransferNameRegistry.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+const std::pair<float, float> kRangeNotComputed{kInfinity, -kInfinity};
+DidModifyClipCallback s_DidModifyClip = nullptr;
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+template <class Record>
+Record* FindByPath(std::vector<Record>& records, const std::string& path) {
+    for (Record& record : records)
+        if (record.path == path) return &record;
+    return nullptr;
+}
+
+// The component a transform property's last letter selects; -1 for anything else.
+int ComponentOfProperty(const std::string& property, bool rotation) {
+    switch (property.empty() ? '\0' : property.back()) {
+        case 'x': return 0;
+        case 'y': return 1;
+        case 'z': return 2;
+        case 'w': return rotation ? 3 : -1;
+        default: return -1;
+    }
+}
+
+struct TransformKind {
+    const char* fieldName;
+    const char* scriptName;
+    const char* removalErrorStart;  // the property follows, then the end
+};
+const TransformKind kRotationKind{"m_LocalRotation", "localRotation", "Can't remove individual animation rotation curve "};
+const TransformKind kPositionKind{"m_LocalPosition", "localPosition", "Can't remove individual position animation curve "};
+const TransformKind kScaleKind{"m_LocalScale", "localScale", "Can't remove individual scale animation curve "};
+
+bool IsOfKind(const std::string& property, const TransformKind& kind) {
+    return StartsWith(property, kind.fieldName) || StartsWith(property, kind.scriptName);
+}
+
+// Merges into or removes one transform record; the clip then reports the change.
+template <class Record>
+void SetTransformCurve(std::vector<Record>& records, const TransformKind& kind, bool rotation, const std::string& path,
+                       const std::string& property, const AnimationCurve* curve) {
+    Record* record = FindByPath(records, path);
+    if (curve == nullptr) {
+        if (property != kind.fieldName && property != kind.scriptName) {
+            ErrorString(kind.removalErrorStart + property + " you must remove the entire animation curve with " +
+                        kind.fieldName + ".");
+            return;
+        }
+        if (record != nullptr) records.erase(records.begin() + (record - records.data()));
+        return;
+    }
+    if (record == nullptr) {
+        records.emplace_back();
+        records.back().path = path;
+        record = &records.back();
+    }
+    const int component = ComponentOfProperty(property, rotation);
+    if (component < 0) {
+        ErrorString("Can't assign curve because " + property + " is not a valid Transform property.");
+        return;
+    }
+    MergeComponentCurve(*curve, component, record->curve);
+}
+
+template <class Curve>
+void FoldRange(const Curve& curve, std::pair<float, float>& range) {
+    if (curve.GetKeyCount() == 0) return;
+    range.first = std::min(range.first, curve.GetKey(0).time);
+    range.second = std::max(range.second, curve.GetKey(curve.GetKeyCount() - 1).time);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetDidModifyClipCallback(DidModifyClipCallback callback) { ORVEX_FILE_ID::s_DidModifyClip = callback; }
+
+AnimationClip::AnimationClip(MemoryLabel label) : Motion(label) {}
+
+AnimationClip::~AnimationClip() {
+    if (ORVEX_FILE_ID::s_DidModifyClip != nullptr) ORVEX_FILE_ID::s_DidModifyClip(nullptr, m_AnimationStates);
+    DropMuscleClip();
+    NotifyUsers();
+    m_AnimationStates.Clear();
+}
+
+void AnimationClip::CallModifyHook() {
+    if (ORVEX_FILE_ID::s_DidModifyClip != nullptr) ORVEX_FILE_ID::s_DidModifyClip(this, m_AnimationStates);
+}
+
+void AnimationClip::ResetRange() { m_CachedRange = ORVEX_FILE_ID::kRangeNotComputed; }
+
+void AnimationClip::DropMuscleClip() {
+    m_MuscleClip.reset();
+    m_MuscleClipSize = 0;
+    m_ClipBindingConstant.Clear();
+}
+
+void AnimationClip::ClipWasModified(bool dropMuscleClip) {
+    if (dropMuscleClip) DropMuscleClip();
+    NotifyUsers();
+    ResetRange();
+    CallModifyHook();
+}
+
+void AnimationClip::FinishLoad(int) {
+    NotifyUsers();
+    ResetRange();
+    CallModifyHook();
+}
+
+void AnimationClip::CheckConsistency() {
+    if (m_AnimationType >= kLegacy && m_AnimationType <= kHumanoid) return;
+    DropMuscleClip();
+    m_AnimationType = kLegacy;
+}
+
+void AnimationClip::SetCurve(const std::string& path, int classID, PPtr<MonoScript> script, const std::string& property,
+                             const AnimationCurve* curve) {
+    using namespace ORVEX_FILE_ID;
+    if (m_AnimationType != kLegacy) {
+        ErrorString("Can't use AnimationClip::SetCurve at Runtime on non Legacy AnimationClips");
+        return;
+    }
+    if (classID == -1) {
+        ErrorString("Can't assign curve because the type does not inherit from Component.");
+        return;
+    }
+    const size_t before = m_RotationCurves.size() + m_PositionCurves.size() + m_ScaleCurves.size() + m_FloatCurves.size();
+    if (classID == kClassTransform && IsOfKind(property, kRotationKind)) {
+        SetTransformCurve(m_RotationCurves, kRotationKind, true, path, property, curve);
+    } else if (classID == kClassTransform && IsOfKind(property, kPositionKind)) {
+        SetTransformCurve(m_PositionCurves, kPositionKind, false, path, property, curve);
+    } else if (classID == kClassTransform && IsOfKind(property, kScaleKind)) {
+        SetTransformCurve(m_ScaleCurves, kScaleKind, false, path, property, curve);
+    } else {
+        auto found = std::find_if(m_FloatCurves.begin(), m_FloatCurves.end(), [&](const FloatCurve& record) {
+            return record.classID == classID && record.path == path && record.attribute == property && record.script == script;
+        });
+        if (curve == nullptr) {
+            if (found == m_FloatCurves.end()) return;
+            m_FloatCurves.erase(found);
+        } else if (found == m_FloatCurves.end()) {
+            FloatCurve& record = m_FloatCurves.emplace_back();
+            record.path = path;
+            record.attribute = property;
+            record.classID = classID;
+            record.script = script;
+            record.curve = *curve;
+        } else {
+            found->curve = *curve;
+        }
+        ClipWasModified(true);
+        return;
+    }
+    // Transform removals that found nothing, or were refused, change nothing.
+    const size_t after = m_RotationCurves.size() + m_PositionCurves.size() + m_ScaleCurves.size() + m_FloatCurves.size();
+    if (curve == nullptr && before == after) return;
+    ClipWasModified(true);
+}
+
+void AnimationClip::ClearCurves() {
+    m_RotationCurves.clear();
+    m_PositionCurves.clear();
+    m_ScaleCurves.clear();
+    m_FloatCurves.clear();
+    m_PPtrCurves.clear();
+    ClipWasModified(true);
+}
+
+void AnimationClip::AddEvent(const AnimationEvent& event) {
+    auto position = std::lower_bound(m_Events.begin(), m_Events.end(), event.time,
+                                     [](const AnimationEvent& existing, float time) { return existing.time < time; });
+    m_Events.insert(position, event)->stateSender = nullptr;
+    NotifyUsers();
+    ResetRange();
+    CallModifyHook();
+}
+
+void AnimationClip::EnsureQuaternionContinuity() {
+    for (QuaternionCurve& record : m_RotationCurves) EnsureCurveQuaternionContinuity(record.curve);
+    CallModifyHook();
+}
+
+std::pair<float, float> AnimationClip::GetRange() {
+    using namespace ORVEX_FILE_ID;
+    if (m_CachedRange != kRangeNotComputed) return m_CachedRange;
+    std::pair<float, float> range = kRangeNotComputed;
+    for (const auto& record : m_RotationCurves) FoldRange(record.curve, range);
+    for (const auto& record : m_PositionCurves) FoldRange(record.curve, range);
+    for (const auto& record : m_ScaleCurves) FoldRange(record.curve, range);
+    for (const auto& record : m_FloatCurves) FoldRange(record.curve, range);
+    for (const auto& record : m_PPtrCurves) {
+        if (record.curve.empty()) continue;
+        range.first = std::min(range.first, record.curve.front().time);
+        range.second = std::max(range.second, record.curve.back().time + 1.0f / m_SampleRate);
+    }
+    if (!m_Events.empty()) {
+        range.first = std::min(range.first, m_Events.front().time);
+        range.second = std::max(range.second, m_Events.back().time);
+    }
+    if (range == kRangeNotComputed) range = {0.0f, 1.0f};
+    m_CachedRange = range;
+    return range;
+}
+
+float AnimationClip::GetLength() {
+    if (m_AnimationType != kLegacy && m_MuscleClip != nullptr) return m_MuscleClip->m_StopTime - m_MuscleClip->m_StartTime;
+    return GetRange().second;
+}
+
+void AnimationClip::FireAnimationEvents(float from, float to, Component& owner) {
+    if (from == to || m_Events.empty()) return;
+    // Handlers may add events: indices, not iterators.
+    if (from < to) {
+        if (from == 0.0f && m_Events[0].time == 0.0f) FireAnimationEvent(m_Events[0], nullptr, owner);
+        for (size_t i = 0; i < m_Events.size(); ++i)
+            if (m_Events[i].time > from && m_Events[i].time <= to) FireAnimationEvent(m_Events[i], nullptr, owner);
+        return;
+    }
+    for (size_t i = 0; i < m_Events.size(); ++i)
+        if (m_Events[i].time > from) FireAnimationEvent(m_Events[i], nullptr, owner);
+    for (size_t i = 0; i < m_Events.size(); ++i)
+        if (m_Events[i].time < to) FireAnimationEvent(m_Events[i], nullptr, owner);
+}
+
+void AnimationClip::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassMotion) == nullptr) Motion::RegisterClass();
+    Object::RegisterClass(kClassAnimationClip, kClassMotion, "AnimationClip", sizeof(AnimationClip),
+                          &ProduceObject<AnimationClip>, false);
+}
+
+void AnimationClip::InitializeClass() {
+    RegisterRenamedField("AnimationClip", "m_UseCompression", "m_Compressed");
+    RegisterRenamedField("AnimationClip", "m_MuscleClipInfo", "m_AnimationClipSettings");
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(AnimationClip, kClassAnimationClip, &AnimationClip::RegisterClass,
+                               &AnimationClip::InitializeClass, nullptr, nullptr)

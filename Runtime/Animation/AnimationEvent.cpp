@@ -1,0 +1,79 @@
+#include "Runtime/Animation/AnimationEvent.h"
+
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptingMethod.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+bool IsEngineObjectClass(const ScriptClass* klass) {
+    const ScriptClass* engineObject = GetCommonScriptingClasses().Class(kCommonObject);
+    return klass != nullptr && engineObject != nullptr && klass->IsSubclassOf(engineObject);
+}
+
+// The argument the method's one parameter takes, in the order float, int, string, engine
+// object, enum; false for any other parameter.
+bool AddArgument(const AnimationEvent& event, const ScriptParam& parameter, ScriptingArguments& arguments) {
+    ScriptClass* klass = parameter.resolveClass ? parameter.resolveClass() : nullptr;
+    switch (parameter.kind) {
+        case ScriptKind::R4: return arguments.AddFloat(event.floatParameter);
+        case ScriptKind::I4: return arguments.AddInt(event.intParameter);
+        case ScriptKind::String: return arguments.AddString(event.data.c_str());
+        default: break;
+    }
+    if (IsEngineObjectClass(klass)) return arguments.AddObject(ObjectToScriptingObject(event.objectReferenceParameter.Get()));
+    if (klass != nullptr && klass->isEnum) return arguments.AddInt(event.intParameter);
+    return false;
+}
+
+void ReportUnsupportedSignature(const AnimationEvent& event, MonoBehaviour& behaviour) {
+    ErrorStringObject(FormatString("Failed to call AnimationEvent %s of class %s.\nThe function must have either 0 or 1 "
+                                   "parameters and the parameter can only be: string, float, int, enum, Object and "
+                                   "AnimationEvent.",
+                                   event.functionName.c_str(), behaviour.GetScriptClassName().c_str()),
+                      behaviour.GetInstanceID());
+}
+
+void CallOnBehaviour(AnimationEvent& event, AnimationState* state, MonoBehaviour& behaviour) {
+    ScriptObject* instance = behaviour.GetInstance();
+    if (instance == nullptr || !behaviour.IsInstanceAlive()) return;
+    const ScriptingMethod* method = behaviour.FindMethod(event.functionName.c_str());
+    if (method == nullptr) return;
+    ScriptingInvocation invocation(method);
+    invocation.object = instance;
+    invocation.logContext = behaviour.GetInstanceID();
+    const int parameters = method->method->GetParamCount();
+    if (parameters > 1 || (parameters == 1 && !AddArgument(event, method->method->params[0], invocation.Arguments()))) {
+        ReportUnsupportedSignature(event, behaviour);
+        return;
+    }
+    const int forbidden = Object::GetDisableImmediateDestruction();
+    Object::SetDisableImmediateDestruction(1);
+    event.stateSender = state;
+    ScriptRef<ScriptObject> result = invocation.Invoke();
+    Object::SetDisableImmediateDestruction(forbidden);
+    const ScriptClass* enumerator = GetCommonScriptingClasses().Class(kCommonIEnumerator);
+    if (result && enumerator != nullptr && method->method->GetReturnClass() == enumerator)
+        behaviour.StartCoroutineManaged(result.Get());
+    event.stateSender = nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool FireAnimationEvent(AnimationEvent& event, AnimationState* state, Component& owner) {
+    GameObject* gameObject = owner.GetGameObjectPtr();
+    if (gameObject == nullptr || !gameObject->IsActive()) return false;
+    // Handlers may add or remove components: the count is read anew each time.
+    for (int i = 0; i < gameObject->GetComponentCount(); ++i) {
+        if (gameObject->GetComponentClassIDAtIndex(i) != kClassMonoBehaviour) continue;
+        Component* component = gameObject->GetComponentPtrAtIndex(i);
+        if (component != nullptr) ORVEX_FILE_ID::CallOnBehaviour(event, state, *static_cast<MonoBehaviour*>(component));
+    }
+    return true;
+}

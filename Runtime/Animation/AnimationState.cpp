@@ -1,0 +1,346 @@
+#include "Runtime/Animation/AnimationState.h"
+
+#include <cmath>
+#include <limits>
+
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kImmediateFadeSpeed = 100000.0f;
+
+int Sign(float value) { return value > 0.0f ? 1 : (value < 0.0f ? -1 : 0); }
+
+bool ClampsAtEnds(int wrapMode) { return wrapMode == kWrapOnce || wrapMode == kWrapClampForever; }
+
+// Loop and ping-pong over [start, start + length]; a clip of no length stays at its start.
+float LoopTime(float start, float length, float time) {
+    if (length <= 0.0f) return start;
+    const float a = time - start;
+    return start + a - length * std::floor(a / length);
+}
+float PingPongTime(float start, float length, float time) {
+    if (length <= 0.0f) return start;
+    const float a = time - start;
+    return start + length - std::fabs(a - 2.0f * length * std::floor(a / (2.0f * length)) - length);
+}
+double PassNumber(double start, double length, double time) {
+    return length > 0.0 ? std::floor((time - start) / length) : 0.0;
+}
+bool IsOdd(double pass) { return std::fmod(std::fabs(pass), 2.0) == 1.0; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+AnimationState::AnimationState() = default;
+
+AnimationState::~AnimationState() {
+    m_ClipLink.Unlink();
+    FreeCurveTable();
+}
+
+void AnimationState::FreeCurveTable() {
+    if (HasFlag(kOwnsCurveTable)) delete m_CurveTable;
+    m_CurveTable = nullptr;
+    SetFlag(kOwnsCurveTable, false);
+}
+
+void AnimationState::AllocateCurveTable(size_t count) {
+    FreeCurveTable();
+    m_CurveTable = new CurveTable(count, nullptr);
+    SetFlag(kOwnsCurveTable, true);
+}
+
+void AnimationState::ShareCurveTable(AnimationState& source) {
+    FreeCurveTable();
+    m_CurveTable = source.m_CurveTable;
+}
+
+void AnimationState::Setup(const std::string& name, AnimationClip* clip, double globalTime, int wrapMode, bool isClone) {
+    m_Clip = clip;
+    SetFlag(kIsClone, isClone);
+    SetFlag(kHasEvents, false);
+    if (clip != nullptr) {
+        m_ClipRange = clip->GetRange();
+        clip->GetAnimationStates().PushBack(m_ClipLink);
+        m_Name = name;
+        SetFlag(kHasEvents, clip->HasAnimationEvents());
+    }
+    m_BlendMode = kBlendModeBlend;
+    m_Weight = 0.0f;
+    m_WrappedTime = 0.0f;
+    m_FadeOutLength = 0.0f;
+    m_EventIndex = -1;
+    m_Time = 0.0;
+    m_LastGlobalTime = globalTime;
+    m_Layer = 0;
+    m_Speed = m_EffectiveSpeed = 1.0f;
+    m_Flags &= kOwnsCurveTable | kHasEvents | kIsClone;
+    SetCursor(kCursorSearch);
+    SetWrapMode(wrapMode);
+    m_Time = 0.0;
+    m_WrappedTime = WrapTime(0.0f);
+    SetCursor(kCursorSearch);
+    m_DirtyFlags = kRebindDirty | kLayersDirty;
+}
+
+float AnimationState::WrapTime(float time) const {
+    using namespace ORVEX_FILE_ID;
+    const float start = m_ClipRange.first, stop = m_ClipRange.second;
+    if (time >= stop) {
+        if (ClampsAtEnds(m_WrapMode)) return stop;
+    } else if (time >= start) {
+        return time;
+    } else if (ClampsAtEnds(m_WrapMode)) {
+        return start;
+    }
+    if (m_WrapMode == kWrapLoop) return LoopTime(start, stop - start, time);
+    if (m_WrapMode == kWrapPingPong) return PingPongTime(start, stop - start, time);
+    return time;
+}
+
+void AnimationState::SetEnabled(bool enabled) {
+    if (enabled && !GetEnabled()) m_LastGlobalTime = GetTimeManager().GetCurTime();
+    SetFlag(kEnabled, enabled);
+}
+
+void AnimationState::Fade(float target, float length, bool stopWhenFaded) {
+    using namespace ORVEX_FILE_ID;
+    float rate = static_cast<double>(length) > 0.001 ? (target - m_Weight) / length : (target - m_Weight) * kImmediateFadeSpeed;
+    const bool keepRunning = HasFlag(kFading) && std::fabs(m_FadeTarget - target) < 0.0001f && std::fabs(m_FadeSpeed) > std::fabs(rate);
+    if (!keepRunning) m_FadeSpeed = rate;
+    if (std::fabs(m_FadeSpeed) < 0.0001f) m_FadeSpeed = kImmediateFadeSpeed;
+    m_FadeTarget = target;
+    SetFlag(kFading | kStopWhenFaded | kAutoFadeOutStarted, false);
+    SetFlag(kFading, true);
+    SetFlag(kStopWhenFaded, stopWhenFaded);
+}
+
+void AnimationState::SetWeightImmediate(float weight, bool stopWhenFaded) {
+    m_Weight = weight;
+    SetFlag(kFading | kStopWhenFaded | kAutoFadeOutStarted, false);
+    SetFlag(kStopWhenFaded, stopWhenFaded);
+}
+
+void AnimationState::Stop() {
+    if (HasFlag(kEnabled) && HasFlag(kQueuedClone)) SetFlag(kMarkedForDestruction, true);
+    m_Time = 0.0;
+    m_WrappedTime = WrapTime(0.0f);
+    SetFlag(kFading | kEnabled | kStopWhenFaded, false);
+    SetCursor(kCursorSearch);
+}
+
+void AnimationState::SetTime(float time) {
+    m_Time = time;
+    m_WrappedTime = WrapTime(time);
+    SetCursor(kCursorSearch);
+}
+
+void AnimationState::UpdateStopTime() {
+    using namespace ORVEX_FILE_ID;
+    if (m_WrapMode == kWrapDefault || m_WrapMode == kWrapOnce)
+        m_StopTime = m_Speed < 0.0f ? m_ClipRange.first : m_ClipRange.second;
+    else
+        m_StopTime = m_Speed < 0.0f ? -kInfinity : kInfinity;
+}
+
+void AnimationState::SetWrapMode(int mode) {
+    m_WrapMode = mode;
+    m_WrappedTime = WrapTime(GetTime());
+    UpdateStopTime();
+}
+
+int AnimationState::EventCount() const { return m_Clip != nullptr ? static_cast<int>(m_Clip->GetEvents().size()) : 0; }
+float AnimationState::EventTime(int index) const { return m_Clip->GetEvents()[size_t(index)].time; }
+
+void AnimationState::SetSpeed(float speed) {
+    using namespace ORVEX_FILE_ID;
+    if (GetCursor() == kCursorParked && speed != 0.0f) {
+        int direction = speed > 0.0f ? 1 : -1;
+        const float length = m_ClipRange.second - m_ClipRange.first;
+        if (m_WrapMode == kWrapPingPong && IsOdd(PassNumber(m_ClipRange.first, length, m_Time))) direction = -direction;
+        SetCursor(0);
+        m_EventIndex += direction;
+    } else if (Sign(speed) != Sign(m_Speed)) {
+        SetCursor(kCursorSearch);
+    }
+    m_Speed = m_EffectiveSpeed = speed;
+    UpdateStopTime();
+}
+
+void AnimationState::AddMixingTransform(Transform& transform, bool recursive) {
+    if (m_MixingTransforms.emplace(transform.GetInstanceID(), recursive).second) m_DirtyFlags |= kRebindDirty;
+}
+
+bool AnimationState::IsMixingTarget(Transform& transform) const {
+    if (m_MixingTransforms.empty()) return true;
+    for (const auto& [instanceID, recursive] : m_MixingTransforms) {
+        if (!recursive) {
+            if (instanceID == transform.GetInstanceID()) return true;
+            continue;
+        }
+        for (Transform* walk = &transform; walk != nullptr; walk = walk->GetParent())
+            if (walk->GetInstanceID() == instanceID) return true;
+    }
+    return false;
+}
+
+bool AnimationState::FireEvents(float toTime, bool forward, Animation& owner) {
+    const int count = EventCount();
+    if (GetCursor() == kCursorSearch) {
+        int found = -1;
+        if (forward) {
+            for (int i = 0; i < count && found < 0; ++i)
+                if (EventTime(i) >= m_WrappedTime) found = i;
+        } else {
+            for (int i = count - 1; i >= 0 && found < 0; --i)
+                if (EventTime(i) <= m_WrappedTime) found = i;
+        }
+        if (found >= 0) {
+            m_EventIndex = found;
+            SetCursor(0);
+        } else {
+            SetCursor(kCursorNotFound);
+        }
+    }
+    if (GetCursor() != 0) return true;
+    const float startWrapped = m_WrappedTime;
+    const float startSpeed = m_EffectiveSpeed;
+    const double startTime = m_Time;
+    while (m_Clip != nullptr && m_EventIndex >= 0 && m_EventIndex < EventCount()) {
+        const float eventTime = EventTime(m_EventIndex);
+        if (forward ? eventTime > toTime : eventTime < toTime) return true;
+        // The handler may change the clip's events: fire a copy.
+        AnimationEvent event = m_Clip->GetEvents()[size_t(m_EventIndex)];
+        FireAnimationEvent(event, this, owner);
+        if (GetCursor() != kCursorSearch) {
+            m_EventIndex += forward ? 1 : -1;
+            continue;
+        }
+        // The handler reversed the state without moving it: it stays at the event.
+        if (ORVEX_FILE_ID::Sign(startSpeed) != ORVEX_FILE_ID::Sign(m_EffectiveSpeed) && m_WrappedTime == startWrapped) {
+            m_Time = startTime + (eventTime - startWrapped);
+            m_WrappedTime = eventTime;
+            if (m_EffectiveSpeed != 0.0f) {
+                m_EventIndex += m_EffectiveSpeed > 0.0f ? 1 : -1;
+                SetCursor(0);
+            } else {
+                SetCursor(kCursorParked);
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+bool AnimationState::UpdateTime(double globalTime, Animation& owner) {
+    using namespace ORVEX_FILE_ID;
+    const float dt = static_cast<float>(globalTime - m_LastGlobalTime);
+    m_LastGlobalTime = globalTime;
+    const float step = m_EffectiveSpeed * dt;
+    if (step != 0.0f) {
+        m_Time += step;
+        const float old = m_WrappedTime;
+        const float next = old + step;
+        const float start = m_ClipRange.first, stop = m_ClipRange.second;
+        const double length = double(stop) - double(start);
+        const bool events = HasFlag(kHasEvents);
+        const bool forward = step > 0.0f;
+        float wrapped = next;
+        switch (m_WrapMode) {
+            case kWrapDefault:
+                if (events) FireEvents(next, forward, owner);
+                break;
+            case kWrapOnce:
+            case kWrapClampForever:
+                wrapped = std::clamp(static_cast<float>(m_Time), start, stop);
+                if (events) FireEvents(static_cast<float>(m_Time), forward, owner);
+                break;
+            case kWrapLoop:
+                if (next >= stop || next < start) {
+                    wrapped = length > 0.0 ? static_cast<float>(start + (m_Time - start) - length * std::floor((m_Time - start) / length))
+                                           : start;
+                    if (events && next >= stop && FireEvents(stop, true, owner)) {
+                        m_EventIndex = 0;
+                        SetCursor(0);
+                        FireEvents(wrapped, true, owner);
+                    } else if (events && next < start && FireEvents(start, false, owner)) {
+                        m_EventIndex = EventCount() - 1;
+                        SetCursor(0);
+                        FireEvents(wrapped, false, owner);
+                    }
+                } else if (events) {
+                    FireEvents(next, forward, owner);
+                }
+                break;
+            case kWrapPingPong: {
+                wrapped = PingPongTime(start, static_cast<float>(length), static_cast<float>(m_Time));
+                if (!events) break;
+                const double oldPass = PassNumber(start, length, m_Time - step);
+                const double newPass = PassNumber(start, length, m_Time);
+                const bool clipForward = (m_Speed >= 0.0f) != IsOdd(newPass);
+                if (oldPass == newPass) {
+                    FireEvents(wrapped, clipForward, owner);
+                } else if (clipForward) {
+                    if (FireEvents(start, false, owner)) {
+                        m_EventIndex = EventCount() > 0 && EventTime(0) == start ? 1 : 0;
+                        SetCursor(0);
+                        FireEvents(wrapped, true, owner);
+                    }
+                } else if (FireEvents(stop, true, owner)) {
+                    const int last = EventCount() - 1;
+                    m_EventIndex = last >= 0 && EventTime(last) == stop ? last - 1 : last;
+                    SetCursor(0);
+                    FireEvents(wrapped, false, owner);
+                }
+                break;
+            }
+            default:
+                ErrorString("Unknown wrapMode");
+                break;
+        }
+        if (m_WrappedTime == old) m_WrappedTime = wrapped;
+    }
+    return UpdateAutoFadeOut(dt);
+}
+
+bool AnimationState::UpdateFading(float dt, bool force) {
+    m_Weight += m_FadeSpeed * dt;
+    const bool done = force || (m_FadeSpeed > 0.0f && m_Weight > m_FadeTarget) || (m_FadeSpeed <= 0.0f && m_Weight < m_FadeTarget);
+    if (!done) return false;
+    m_Weight = m_FadeTarget;
+    SetFlag(kFading | kAutoFadeOutStarted, false);
+    if (!HasFlag(kStopWhenFaded)) return false;
+    m_StopWrappedTime = m_WrappedTime;
+    Stop();
+    return true;
+}
+
+bool AnimationState::UpdateAutoFadeOut(float dt) {
+    bool stopped = false;
+    if (!HasFlag(kAutoFadeOutStarted) && (m_WrapMode == kWrapDefault || m_WrapMode == kWrapOnce)) {
+        const float d = m_Speed >= 0.0f ? GetTime() - (m_StopTime - m_FadeOutLength) : (m_StopTime + m_FadeOutLength) - GetTime();
+        if (d > 0.0f) {
+            Fade(0.0f, m_FadeOutLength, true);
+            SetFlag(kAutoFadeOutStarted, true);
+            stopped = UpdateFading(d, m_FadeOutLength == 0.0f);
+        }
+    }
+    if (HasFlag(kFading)) stopped = UpdateFading(dt, false) || stopped;
+    return stopped;
+}
+
+void AnimationState::ClipModified(AnimationClip* clip) {
+    m_DirtyFlags |= kRebindDirty;
+    if (clip != nullptr) {
+        m_ClipRange = clip->GetRange();
+        SetFlag(kHasEvents, clip->HasAnimationEvents());
+        return;
+    }
+    m_Clip = nullptr;
+    SetFlag(kHasEvents, false);
+}

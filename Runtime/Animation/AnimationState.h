@@ -1,0 +1,144 @@
+// The playing instance of one legacy clip inside an Animation component: its time, speed, wrap
+// mode, weight with fading, layer, blend mode and mixing transforms, and the cursor over the
+// clip's events as time passes.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Runtime/Animation/OwnerList.h"
+
+class Animation;
+class AnimationClip;
+class Transform;
+
+enum WrapMode : int32_t { kWrapDefault = 0, kWrapOnce = 1, kWrapLoop = 2, kWrapPingPong = 4, kWrapClampForever = 8 };
+enum AnimationBlendMode : int32_t { kBlendModeBlend = 0, kBlendModeAdditive = 1 };
+
+class AnimationState {
+public:
+    enum Flags : uint16_t {
+        kFading = 0x1,
+        kEnabled = 0x2,
+        kStopWhenFaded = 0x4,
+        kQueuedClone = 0x8,
+        kOwnsCurveTable = 0x10,
+        kAutoFadeOutStarted = 0x20,
+        kMarkedForDestruction = 0x40,
+        kHasEvents = 0x80,
+        kIsClone = 0x100,
+        kCursorMask = 0x600,
+        kCursorSearch = 0x200,
+        kCursorNotFound = 0x400,
+        kCursorParked = 0x600,
+    };
+    enum DirtyFlags : uint32_t { kRebindDirty = 1, kLayersDirty = 2 };
+    // One clip curve per bound curve of the component, null where the clip has none.
+    using CurveTable = std::vector<const void*>;
+
+    AnimationState();
+    ~AnimationState();
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
+
+    void Setup(const std::string& name, AnimationClip* clip, double globalTime, int wrapMode, bool isClone);
+
+    void SetEnabled(bool enabled);
+    bool GetEnabled() const { return (m_Flags & kEnabled) != 0; }
+    void Fade(float target, float length, bool stopWhenFaded);
+    void SetWeightImmediate(float weight, bool stopWhenFaded);
+    void Stop();
+    void SetTime(float time);
+    float GetTime() const { return static_cast<float>(m_Time); }
+    float GetNormalizedTime() const { return GetTime() / m_ClipRange.second; }
+    void SetNormalizedTime(float time) { SetTime(time * m_ClipRange.second); }
+    float GetLength() const { return m_ClipRange.second; }
+    void SetWrapMode(int mode);
+    int GetWrapMode() const { return m_WrapMode; }
+    void SetSpeed(float speed);
+    float GetSpeed() const { return m_Speed; }
+    void SetEffectiveSpeed(float speed) { m_EffectiveSpeed = speed; }
+    float GetEffectiveSpeed() const { return m_EffectiveSpeed; }
+    void SetLayer(int layer) { m_Layer = layer; m_DirtyFlags |= kLayersDirty; }
+    int GetLayer() const { return m_Layer; }
+    void SetBlendMode(int mode) { m_BlendMode = mode; }
+    int GetBlendMode() const { return m_BlendMode; }
+    void SetFadeOutLength(float length) { m_FadeOutLength = length; }
+    float GetWeight() const { return m_Weight; }
+    void SetWeight(float weight) { m_Weight = weight; }
+    float GetWrappedTime() const { return m_WrappedTime; }
+    void AddMixingTransform(Transform& transform, bool recursive);
+    bool IsMixingTarget(Transform& transform) const;
+
+    // Advances by the global time since the last update; true when the state stopped at the
+    // end of a fade.
+    bool UpdateTime(double globalTime, Animation& owner);
+    float WrapTime(float time) const;
+
+    const std::string& GetName() const { return m_Name; }
+    const std::string& GetParentName() const { return m_ParentName; }
+    void SetParentName(const std::string& name) { m_ParentName = name; }
+    AnimationClip* GetClip() const { return m_Clip; }
+    bool HasFlag(uint16_t flag) const { return (m_Flags & flag) != 0; }
+    void SetFlag(uint16_t flag, bool on) { m_Flags = on ? uint16_t(m_Flags | flag) : uint16_t(m_Flags & ~flag); }
+    bool IsClone() const { return HasFlag(kIsClone); }
+    bool ShouldBeDestroyed() const { return HasFlag(kMarkedForDestruction); }
+    // Whether it takes part in sampling: a clip, enabled, a weight above 0.0001.
+    bool ShouldSample() const { return m_Clip != nullptr && GetEnabled() && m_Weight > 0.0001f; }
+    uint32_t TakeDirtyFlags() { const uint32_t flags = m_DirtyFlags; m_DirtyFlags = 0; return flags; }
+    void ClearDirtyFlags() { m_DirtyFlags = 0; }
+
+    // The final sample of a state that stopped at the end of its fade.
+    void SwapStopTime() { std::swap(m_WrappedTime, m_StopWrappedTime); }
+    float& SavedWeight() { return m_SavedWeight; }
+
+    CurveTable& GetCurveTable() { return *m_CurveTable; }
+    bool HasCurveTable() const { return m_CurveTable != nullptr; }
+    // An owned, zeroed table of `count` entries.
+    void AllocateCurveTable(size_t count);
+    // A clone starts with its source's table until the next rebind.
+    void ShareCurveTable(AnimationState& source);
+
+    // The clip-change hook: `clip` null when the clip is being destroyed.
+    void ClipModified(AnimationClip* clip);
+
+private:
+    void FreeCurveTable();
+    void UpdateStopTime();
+    bool UpdateFading(float dt, bool force);
+    bool UpdateAutoFadeOut(float dt);
+    // True when the walk completed (no handler changed the time or direction).
+    bool FireEvents(float toTime, bool forward, Animation& owner);
+    void SetCursor(uint16_t state) { m_Flags = uint16_t((m_Flags & ~kCursorMask) | state); }
+    uint16_t GetCursor() const { return m_Flags & kCursorMask; }
+    int EventCount() const;
+    float EventTime(int index) const;
+
+    CurveTable* m_CurveTable = nullptr;
+    float m_Weight = 0.0f;
+    float m_WrappedTime = 0.0f;
+    double m_Time = 0.0;
+    double m_LastGlobalTime = 0.0;
+    int32_t m_Layer = 0;
+    float m_Speed = 1.0f;
+    float m_EffectiveSpeed = 1.0f;
+    float m_StopTime = 0.0f;
+    float m_FadeOutLength = 0.0f;
+    float m_FadeTarget = 0.0f;
+    uint16_t m_Flags = 0;
+    int32_t m_EventIndex = -1;
+    uint32_t m_DirtyFlags = 3;
+    int32_t m_WrapMode = kWrapDefault;
+    int32_t m_BlendMode = kBlendModeBlend;
+    float m_FadeSpeed = 0.0f;
+    float m_StopWrappedTime = 0.0f;
+    float m_SavedWeight = 0.0f;
+    std::pair<float, float> m_ClipRange{0.0f, 0.0f};
+    AnimationClip* m_Clip = nullptr;
+    OwnerListNode<AnimationState> m_ClipLink{this};
+    std::string m_Name;
+    std::string m_ParentName;
+    std::map<int, bool> m_MixingTransforms;
+};

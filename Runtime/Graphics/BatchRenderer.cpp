@@ -1,0 +1,141 @@
+#include "Runtime/Graphics/BatchRenderer.h"
+
+#include <cstring>
+
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/MeshRenderer.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr size_t kInitialCapacity = 128;
+
+RenderMultipleFunction s_SpriteRenderMultiple = nullptr;
+RenderMultipleFunction s_ParticleRenderMultiple = nullptr;
+int (*s_ParticleRenderMode)(const Renderer&) = nullptr;
+
+bool DeviceAllowsBatching() {
+    GfxDevice& device = GetGfxDevice();
+    return !device.AnyUnitUsesPositionTexGen() && !device.AnyUnitUsesNormalTexGen();
+}
+
+bool IsBatchableKind(const Renderer& renderer) {
+    switch (renderer.GetRendererType()) {
+        case kRendererKindMesh:
+        case kRendererKindSprite:
+            return true;
+        case kRendererKindParticleSystem:
+            return s_ParticleRenderMode == nullptr || s_ParticleRenderMode(renderer) != kParticleRenderModeUnbatched;
+        default:
+            return false;
+    }
+}
+
+void DrawAlone(Renderer& renderer, int subsetIndex, const ChannelBindingSet& channels, const Matrix4x4f& matrix,
+               int transformType) {
+    GetGfxDevice().SetWorldMatrixAndTransformType(matrix.m_Data, transformType);
+    renderer.Render(subsetIndex, channels);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetBatchRenderMultiple(uint8_t kind, RenderMultipleFunction function) {
+    if (kind == kRendererKindSprite) ORVEX_FILE_ID::s_SpriteRenderMultiple = function;
+    if (kind == kRendererKindParticleSystem) ORVEX_FILE_ID::s_ParticleRenderMultiple = function;
+}
+
+void SetParticleRenderModeQuery(int (*query)(const Renderer&)) { ORVEX_FILE_ID::s_ParticleRenderMode = query; }
+
+BatchRenderer::BatchRenderer() : m_Instances(kMemRenderer) { m_Instances.reserve(ORVEX_FILE_ID::kInitialCapacity); }
+
+void BatchRenderer::Add(Renderer* renderer, int subsetIndex, const ChannelBindingSet* channels,
+                        const Matrix4x4f& worldMatrix, int transformType) {
+    using namespace ORVEX_FILE_ID;
+    const uint8_t kind = renderer->GetRendererType();
+    if (channels != m_Channels || kind != m_Kind) Flush();
+    m_Channels = channels;
+    m_Kind = kind;
+    static const ChannelBindingSet kNoChannels;
+    const ChannelBindingSet& bound = channels != nullptr ? *channels : kNoChannels;
+    const bool queue = DeviceAllowsBatching() && (bound.usedSources & (1u << kShaderChannelNormal)) != 0 &&
+                       IsBatchableKind(*renderer);
+    if (!queue) {
+        DrawAlone(*renderer, subsetIndex, bound, worldMatrix, transformType);
+        return;
+    }
+    m_Instances.push_back(BatchInstance{worldMatrix, renderer, subsetIndex, transformType});
+}
+
+void BatchRenderer::Flush() {
+    using namespace ORVEX_FILE_ID;
+    static const ChannelBindingSet kNoChannels;
+    const ChannelBindingSet& channels = m_Channels != nullptr ? *m_Channels : kNoChannels;
+    const size_t count = m_Instances.size();
+    if (count == 1) {
+        const BatchInstance& only = m_Instances[0];
+        DrawAlone(*only.renderer, only.subsetIndex, channels, only.worldMatrix, only.transformType);
+    } else if (count > 1) {
+        switch (m_Kind) {
+            case kRendererKindParticleSystem:
+                if (s_ParticleRenderMultiple) s_ParticleRenderMultiple(m_Instances.data(), count, channels);
+                break;
+            case kRendererKindSprite:
+                if (s_SpriteRenderMultiple) s_SpriteRenderMultiple(m_Instances.data(), count, channels);
+                break;
+            case kRendererKindMesh:
+                MeshRenderer::RenderMultiple(m_Instances.data(), count, channels);
+                break;
+            default:
+                break;
+        }
+    }
+    m_Instances.resize(0);
+    m_Channels = nullptr;
+    m_Kind = 0;
+}
+
+void AppendBatchIndices(uint16_t* destination, size_t& position, const uint16_t* source, size_t count, bool strip) {
+    if (count == 0) return;
+    if (strip && position != 0) {
+        destination[position] = destination[position - 1];
+        destination[position + 1] = source[0];
+        position += 2;
+    }
+    std::memcpy(destination + position, source, count * sizeof(uint16_t));
+    position += count;
+    if (strip && (count & 1) != 0) {
+        destination[position] = destination[position - 1];
+        ++position;
+    }
+}
+
+size_t AppendBatchIndicesWithOffset(uint16_t* destination, const uint16_t* source, size_t firstByte, size_t count,
+                                    int baseVertex, bool strip) {
+    if (count == 0) return 0;
+    const uint16_t* from = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(source) + firstByte);
+    const uint16_t base = static_cast<uint16_t>(baseVertex);
+    uint16_t* out = destination;
+    if (strip && baseVertex != 0) {
+        out[0] = destination[-1];
+        out[1] = static_cast<uint16_t>(from[0] + base);
+        out += 2;
+    }
+    // Pairs as one word with the base added to both halves.
+    const uint32_t baseWord = base | (uint32_t(base) << 16);
+    size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        uint32_t word;
+        std::memcpy(&word, from + i, sizeof(word));
+        const uint32_t raised = ((word & 0xFFFFu) + (baseWord & 0xFFFFu)) & 0xFFFFu;
+        const uint32_t high = ((word >> 16) + (baseWord >> 16)) & 0xFFFFu;
+        word = raised | (high << 16);
+        std::memcpy(out, &word, sizeof(word));
+        out += 2;
+    }
+    if (i < count) *out++ = static_cast<uint16_t>(from[i] + base);
+    if (strip && (count & 1) != 0) {
+        *out = out[-1];
+        ++out;
+    }
+    return size_t(out - destination);
+}

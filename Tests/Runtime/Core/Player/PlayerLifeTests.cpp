@@ -1,0 +1,122 @@
+// Pause and quit as scripts see them: the messages every active object receives, and a quit that
+// a script cancels. The listener class needs its own handler in the message table, which an
+// executable builds once, so these tests have an executable of their own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/InputManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Player/PlayerStartup.h"
+#include "Runtime/Serialize/PreloadManager.h"
+#include "Tests/Support/EngineMemoryEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kClassLifeListener = 232;
+
+// Records the pause and quit messages it receives; cancels quits while asked to.
+class LifeListener : public Component {
+public:
+    explicit LifeListener(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassLifeListener; }
+};
+
+std::vector<std::string> s_Heard;
+bool s_CancelQuit = false;
+
+void HearPause(void*, int, MessageData& data) { s_Heard.push_back(data.data != 0 ? "pause:true" : "pause:false"); }
+void HearQuit(void*, int, MessageData&) {
+    s_Heard.push_back("quit");
+    if (s_CancelQuit) GetInputManagerPtr()->quitRequested = false;
+}
+
+class ObjectModelEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        Object::StaticInitialize();
+        Object::InitializeAllClasses();
+        Object::RegisterClass(kClassLifeListener, kClassComponent, "LifeListener", sizeof(LifeListener),
+                              &ProduceObject<LifeListener>, false);
+        Object::InitializeAllClasses();
+        InitializeMessageIdentifiers();
+        Object::CallInitializeClass();
+        Object::CallPostInitializeClass();
+        RegisterMessageHandler(kClassLifeListener, kMsgOnApplicationPause, &HearPause, MessageIdentifier::kBool);
+        RegisterMessageHandler(kClassLifeListener, kMsgOnApplicationQuit, &HearQuit, 0);
+        BuildMessageTable();
+    }
+    void TearDown() override {
+        DestroyPreloadManager();
+        Object::CleanupAllClasses();
+        Object::StaticDestroy();
+        ReleaseMessageIdentifiers();
+        EventManager::StaticDestroy();
+    }
+};
+
+testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
+testing::Environment* const s_ObjectModel = testing::AddGlobalTestEnvironment(new ObjectModelEnvironment);
+
+// The managers pause and quit read, and one active game object with a listener.
+class PlayerLifeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (auto [slot, classID] : kManagers) {
+            Object* manager = Object::Produce(classID, 0, kMemBaseObject, kCreateDefault);
+            ASSERT_NE(manager, nullptr) << classID;
+            manager->Reset();
+            SetManagerPtrInContext(slot, manager);
+        }
+        listener = CreateGameObject("Listener", "Transform", nullptr);
+        std::string error;
+        ASSERT_NE(AddComponent(*listener, kClassLifeListener, nullptr, &error), nullptr) << error;
+        ASSERT_TRUE(GetMessageHandlerTable().HasMessageCallback(kClassLifeListener, kMsgOnApplicationQuit.messageID));
+        s_Heard.clear();
+        s_CancelQuit = false;
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(listener, true);
+        SetPlayerPause(0);
+        for (auto [slot, classID] : kManagers) {
+            Object* manager = GetManagerPtrFromContext(slot);
+            SetManagerPtrInContext(slot, nullptr);
+            if (manager != nullptr) Object::DestroySingleObject(manager);
+        }
+    }
+
+    static constexpr std::pair<int, int> kManagers[] = {{kPlayerSettingsIndex, kClassPlayerSettings},
+                                                        {kInputManagerIndex, kClassInputManager},
+                                                        {kBuildSettingsIndex, kClassBuildSettings}};
+    GameObject* listener = nullptr;
+};
+
+TEST_F(PlayerLifeTest, PausingTellsEveryActiveObjectAndAQuietPauseTellsNoOne) {
+    SetPlayerPause(2);
+    SetPlayerPause(1);  // kept at 2
+    EXPECT_EQ(GetPlayerPause(), 2);
+    SetPlayerPause(2);  // no change, no message
+    SetPlayerPause(0);
+    SetPlayerPause(1);
+    EXPECT_EQ(GetPlayerPause(), 1);
+    EXPECT_EQ(s_Heard, (std::vector<std::string>{"pause:true", "pause:false"}));
+}
+
+TEST_F(PlayerLifeTest, AScriptCancelsAQuitUnlessItIsForced) {
+    s_CancelQuit = true;
+    EXPECT_FALSE(PlayerQuit(false));
+    EXPECT_FALSE(GetInputManagerPtr()->quitRequested);
+    EXPECT_TRUE(PlayerQuit(true));
+    EXPECT_EQ(s_Heard, (std::vector<std::string>{"quit", "quit"}));
+    s_CancelQuit = false;
+    EXPECT_TRUE(PlayerQuit(false));
+    EXPECT_TRUE(GetInputManagerPtr()->quitRequested);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

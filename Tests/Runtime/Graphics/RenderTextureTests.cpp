@@ -1,0 +1,211 @@
+// Render textures (lazy surfaces, setters refused once created, load clamps, the active target)
+// and the temporary pool (reuse by description, release checks, collection after 15 frames).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+bool Logged(const LogCapture& log, const std::string& text) {
+    for (const LoggedMessage& message : log.Get())
+        if (message.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class RenderTextureTest : public DrawingTest {
+protected:
+    RenderTexture& Make(int width, int height) {
+        RenderTexture& texture = *static_cast<RenderTexture*>(Object::Produce(kClassRenderTexture, 0, kMemTexture, kCreateDefault));
+        texture.Reset();
+        texture.SetWidth(width);
+        texture.SetHeight(height);
+        KeepForCleanup(texture);
+        return texture;
+    }
+};
+
+TEST_F(RenderTextureTest, SurfacesAreMadeAtFirstUseAndSettersWaitForARelease) {
+    RenderTexture& texture = Make(32, 32);
+    texture.FinishLoad(kAwakeFromInstantiate);
+    EXPECT_FALSE(texture.IsCreated());
+    EXPECT_EQ(RenderTexture::GetCreated(&texture), &texture);
+    EXPECT_TRUE(texture.IsCreated());
+    EXPECT_EQ(texture.GetMemorySize(), 32 * 32 * 4 + 32 * 32 * 4);
+    {
+        LogCapture log;
+        texture.SetWidth(64);
+        EXPECT_TRUE(Logged(log, "Resizing of render texture that is loaded not supported!"));
+    }
+    EXPECT_EQ(texture.GetDataWidth(), 32);
+    texture.Release();
+    texture.SetWidth(64);
+    EXPECT_EQ(texture.GetDataWidth(), 64);
+    EXPECT_FLOAT_EQ(texture.GetTexelSizeX(), 1.0f / 64.0f);
+}
+
+TEST_F(RenderTextureTest, LoadingClampsTheDescription) {
+    struct Case {
+        int side;
+        int wrapBefore;
+        int wrapAfter;
+    };
+    const Case cases[] = {{100, kTexWrapRepeat, kTexWrapClamp}, {128, kTexWrapRepeat, kTexWrapRepeat}};
+    for (const Case& c : cases) {
+        RenderTexture& texture = Make(c.side, c.side);
+        texture.GetSettings().m_WrapMode = c.wrapBefore;
+        texture.FinishLoad(kAwakeFromInstantiate);
+        EXPECT_EQ(texture.GetWrapMode(), c.wrapAfter) << c.side;
+    }
+    RenderTexture& zero = Make(0, -5);
+    zero.FinishLoad(kAwakeFromInstantiate);
+    EXPECT_EQ(zero.GetDataWidth(), 1);
+    EXPECT_EQ(zero.GetDataHeight(), 1);
+    LogCapture log;
+    zero.SetAntiAliasing(3);
+    EXPECT_TRUE(Logged(log, "Invalid antiAliasing value (must be 1, 2, 4 or 8)"));
+    EXPECT_EQ(zero.GetAntiAliasing(), 1);
+}
+
+TEST_F(RenderTextureTest, TooLargeSizesHalveWhenPowerOfTwoAndFailOtherwise) {
+    const int limit = gGraphicsCaps.renderBufferSizeLimit;
+    gGraphicsCaps.renderBufferSizeLimit = 256;
+    RenderTexture& pot = Make(512, 512);
+    pot.FinishLoad(kAwakeFromInstantiate);
+    EXPECT_TRUE(pot.Create());
+    EXPECT_EQ(pot.GetDataWidth(), 256);
+    RenderTexture& npot = Make(300, 200);
+    npot.FinishLoad(kAwakeFromInstantiate);
+    LogCapture log;
+    EXPECT_FALSE(npot.Create());
+    EXPECT_TRUE(Logged(log, "RenderTexture.Create failed: requested size is too large."));
+    EXPECT_FALSE(npot.IsCreated());
+    // A target that cannot be made leaves the back buffer active.
+    GetGfxDevice().BeginFrame();
+    RenderTexture::SetActive(&npot);
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+    GetGfxDevice().EndFrame();
+    gGraphicsCaps.renderBufferSizeLimit = limit;
+}
+
+TEST_F(RenderTextureTest, ReleasingTheActiveTargetWarnsAndLeavesTheBackBuffer) {
+    RenderTexture& texture = Make(16, 16);
+    texture.FinishLoad(kAwakeFromInstantiate);
+    GetGfxDevice().BeginFrame();
+    RenderTexture::SetActive(&texture);
+    EXPECT_EQ(RenderTexture::GetActive(), &texture);
+    {
+        LogCapture log;
+        texture.Release();
+        size_t warnings = 0;
+        for (const LoggedMessage& message : log.Get())
+            warnings += message.message == "Releasing render texture that is set to be RenderTexture.active!";
+        EXPECT_EQ(warnings, 1u);
+    }
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+    RenderTexture::SetActive(nullptr);
+    GetGfxDevice().EndFrame();
+}
+
+class TemporaryPoolTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        CreateRenderBufferManager();
+    }
+    void TearDown() override {
+        DestroyRenderBufferManager();
+        DrawingTest::TearDown();
+    }
+    RenderTexture* Get(int width, int height, int flags = 0, int readWrite = kTempBufferLinear, int samples = 1) {
+        return GetRenderBufferManager().GetTempBuffer(width, height, kRTDepth24, kRTFormatARGB32, flags, readWrite, samples);
+    }
+};
+
+TEST_F(TemporaryPoolTest, AReleasedTextureIsGivenAgainForTheSameDescription) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    RenderTexture* first = Get(64, 64);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first->GetName(), "TempBuffer 1");
+    EXPECT_EQ(first->GetWrapMode(), kTexWrapClamp);
+    pool.ReleaseTempBuffer(first);
+    EXPECT_EQ(Get(64, 64), first);
+    RenderTexture* second = Get(64, 64);
+    EXPECT_STREQ(second->GetName(), "TempBuffer 2");
+    pool.ReleaseTempBuffer(first);
+    pool.ReleaseTempBuffer(second);
+    // Differing only in anti-aliasing, the depth variant or sRGB makes a new texture.
+    RenderTexture* antiAliased = Get(64, 64, 0, kTempBufferLinear, 2);
+    RenderTexture* variant = Get(64, 64, kTempBufferDepthVariant);
+    EXPECT_NE(antiAliased, first);
+    EXPECT_NE(antiAliased, second);
+    EXPECT_NE(variant, first);
+    EXPECT_NE(variant, second);
+    EXPECT_EQ(pool.GetFreeCount(), 2u);
+}
+
+TEST_F(TemporaryPoolTest, FreeTexturesLiveFifteenCollectionsAndLoadingDropsThemAll) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    RenderTexture* texture = Get(32, 32);
+    const int id = texture->GetInstanceID();
+    pool.ReleaseTempBuffer(texture);
+    for (int frame = 0; frame < 15; ++frame) pool.GarbageCollect(15);
+    ASSERT_NE(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(Get(32, 32), texture);
+    pool.ReleaseTempBuffer(texture);
+    for (int frame = 0; frame < 16; ++frame) pool.GarbageCollect(15);
+    EXPECT_EQ(Object::IDToPointer(id), nullptr);
+    EXPECT_EQ(pool.GetFreeCount(), 0u);
+
+    pool.ReleaseTempBuffer(Get(16, 16));
+    pool.ReleaseTempBuffer(Get(8, 8));
+    pool.GarbageCollect(0);
+    EXPECT_EQ(pool.GetFreeCount(), 0u);
+}
+
+TEST_F(TemporaryPoolTest, InvalidRequestsGiveNothingAndADoubleReleaseIsReported) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    EXPECT_EQ(Get(64, 32, kTempBufferCube), nullptr);
+    EXPECT_EQ(Get(64, 64, 0, kTempBufferLinear, 3), nullptr);
+    EXPECT_EQ(Get(0, 0), nullptr);  // no camera is current
+    RenderTexture* texture = Get(16, 16);
+    pool.ReleaseTempBuffer(texture);
+    LogCapture log;
+    pool.ReleaseTempBuffer(texture);
+    EXPECT_TRUE(Logged(log, "Attempting to release RenderTexture that were not gotten as a temp buffer"));
+}
+
+TEST_F(TemporaryPoolTest, ASizeBelowOneTakesTheCurrentCamerasSize) {
+    SetCurrentCameraPixelSizeQuery([](int& width, int& height) {
+        width = 64;
+        height = 48;
+        return true;
+    });
+    RenderTexture* half = Get(-2, -2);
+    SetCurrentCameraPixelSizeQuery(nullptr);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->GetDataWidth(), 32);
+    EXPECT_EQ(half->GetDataHeight(), 24);
+}
+
+// Outside linear rendering an sRGB request never matches the texture it made.
+TEST_F(TemporaryPoolTest, SRGBRequestsOutsideLinearRenderingEachMakeANewTexture) {
+    RenderBufferManager& pool = GetRenderBufferManager();
+    // Not the device's HDR format, which never counts as sRGB.
+    auto get = [&pool] { return pool.GetTempBuffer(16, 16, kRTDepth24, kRTFormatRGB565, 0, kTempBufferSRGB, 1); };
+    RenderTexture* first = get();
+    EXPECT_FALSE(first->GetSRGBReadWrite());
+    pool.ReleaseTempBuffer(first);
+    EXPECT_NE(get(), first);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
