@@ -21,12 +21,10 @@ bool IsEngineObjectClass(const ScriptClass* klass) {
 // object, enum; false for any other parameter.
 bool AddArgument(const AnimationEvent& event, const ScriptParam& parameter, ScriptingArguments& arguments) {
     ScriptClass* klass = parameter.resolveClass ? parameter.resolveClass() : nullptr;
-    switch (parameter.kind) {
-        case ScriptKind::R4: return arguments.AddFloat(event.floatParameter);
-        case ScriptKind::I4: return arguments.AddInt(event.intParameter);
-        case ScriptKind::String: return arguments.AddString(event.data.c_str());
-        default: break;
-    }
+    if (parameter.kind == ScriptKind::R4) return arguments.AddFloat(event.floatParameter);
+    if (parameter.kind == ScriptKind::I4) return arguments.AddInt(event.intParameter);
+    if (parameter.kind == ScriptKind::String || (klass != nullptr && klass == GetCommonScriptingClasses().Class(kCommonString)))
+        return arguments.AddString(event.data.c_str());
     if (IsEngineObjectClass(klass)) return arguments.AddObject(ObjectToScriptingObject(event.objectReferenceParameter.Get()));
     if (klass != nullptr && klass->isEnum) return arguments.AddInt(event.intParameter);
     return false;

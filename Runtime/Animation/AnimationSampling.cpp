@@ -47,6 +47,7 @@ Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
 
 // The weighted value of one bound curve over the contributing states; false when none did.
 struct Blender {
+    explicit Blender(const CurveTarget& bound) : target(bound) {}
     const CurveTarget& target;
     Vector3f vector;
     Quaternionf rotation{0, 0, 0, 0};
@@ -78,11 +79,12 @@ public:
     ~Writer() { Announce(nullptr); }
     void Write(const Blender& blend) {
         const CurveTarget& target = blend.target;
-        auto* transform = static_cast<Transform*>(target.targetObject);
         switch (target.GetKind()) {
-            case kTargetTransformPosition: transform->SetLocalPosition(blend.vector); break;
-            case kTargetTransformScale: transform->SetLocalScale(blend.vector); break;
-            case kTargetTransformRotation: transform->SetLocalRotation(NormalizedOrIdentity(blend.rotation)); break;
+            case kTargetTransformPosition: static_cast<Transform*>(target.targetObject)->SetLocalPosition(blend.vector); break;
+            case kTargetTransformScale: static_cast<Transform*>(target.targetObject)->SetLocalScale(blend.vector); break;
+            case kTargetTransformRotation:
+                static_cast<Transform*>(target.targetObject)->SetLocalRotation(NormalizedOrIdentity(blend.rotation));
+                break;
             default:
                 SetCurveFloatValue(target, blend.scalar);
                 if (IsFieldKind(target.GetKind())) Announce(target.targetObject);

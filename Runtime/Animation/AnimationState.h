@@ -52,7 +52,8 @@ public:
     void Stop();
     void SetTime(float time);
     float GetTime() const { return static_cast<float>(m_Time); }
-    float GetNormalizedTime() const { return GetTime() / m_ClipRange.second; }
+    // A clip of no length is at its start.
+    float GetNormalizedTime() const { return m_ClipRange.second != 0.0f ? GetTime() / m_ClipRange.second : 0.0f; }
     void SetNormalizedTime(float time) { SetTime(time * m_ClipRange.second); }
     float GetLength() const { return m_ClipRange.second; }
     void SetWrapMode(int mode);

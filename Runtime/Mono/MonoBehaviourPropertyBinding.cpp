@@ -27,11 +27,14 @@ MonoBehaviourPropertyBinding* GetMonoBehaviourPropertyBinding() { return ORVEX_F
 
 void CreateMonoBehaviourPropertyBinding() {
     using namespace ORVEX_FILE_ID;
-    if (s_Binding == nullptr) s_Binding = ORVEX_NEW(MonoBehaviourPropertyBinding, kMemMono)();
+    if (s_Binding != nullptr) return;
+    s_Binding = ORVEX_NEW(MonoBehaviourPropertyBinding, kMemMono)();
+    GetAnimationBindingRegistry().Register(kClassMonoBehaviour, MonoBehaviourPropertyBinding::kBindingSlot, s_Binding);
 }
 
 void DestroyMonoBehaviourPropertyBinding() {
     using namespace ORVEX_FILE_ID;
+    GetAnimationBindingRegistry().Unregister(kClassMonoBehaviour, MonoBehaviourPropertyBinding::kBindingSlot);
     ORVEX_DELETE(s_Binding, kMemMono);
     s_Binding = nullptr;
 }

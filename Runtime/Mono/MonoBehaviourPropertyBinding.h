@@ -4,11 +4,22 @@
 #pragma once
 #include <string>
 
+#include "Runtime/Shaders/AnimationBindingRegistry.h"
+
 class Object;
 
-class MonoBehaviourPropertyBinding {
+class MonoBehaviourPropertyBinding final : public IAnimationBinding {
 public:
-    static constexpr int kBindingSlot = 24;
+    static constexpr int kBindingSlot = kMonoBehaviourBindingSlot;
+
+    float GetFloatValue(const BoundCurve& bound) const override { return GetFloatValue(*bound.target); }
+    void SetFloatValue(const BoundCurve& bound, float value) const override { SetFloatValue(*bound.target, value); }
+    void SetPPtrValue(const BoundCurve&, int) const override {}
+    int GetPPtrValue(const BoundCurve&) const override { return 0; }
+    bool GenerateBinding(const std::string& path, bool referenceCurve, uint32_t&) const override {
+        return AcceptsAttribute(path, referenceCurve);
+    }
+    int BindValue(uint32_t&) const override { return GetValueType(); }
 
     // 1 when the behaviour is enabled, else 0.
     float GetFloatValue(Object& behaviour) const;

@@ -1,11 +1,10 @@
-// How animation curves reach values that are not plain serialized fields: a binding per class
-// and binding kind turns a curve path into a compact attribute, then reads and writes values
-// through it. The animation system looks bindings up here.
+// How animation curves reach values that are not plain serialized fields: a binding object per
+// kind, registered by the class it serves in one of the registry's custom slots, turns a curve
+// attribute into a compact word, then reads and writes values through it.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
 class Object;
 
@@ -27,17 +26,35 @@ public:
     virtual int BindValue(uint32_t& attribute) const = 0;
 };
 
+// Custom binding slots (a clip binding's custom type).
+enum AnimationBindingSlot : int {
+    kBlendShapeBindingSlot = 20,
+    kRendererMaterialSlotBindingSlot = 21,
+    kRendererMaterialPropertyBindingSlot = 22,
+    kMonoBehaviourBindingSlot = 24,
+    kAnimationBindingSlotCount = 25,
+};
+
 class AnimationBindingRegistry {
 public:
-    void Register(int classID, int kind, IAnimationBinding* binding) { m_Bindings[{classID, kind}] = binding; }
-    void Unregister(int classID, int kind) { m_Bindings.erase({classID, kind}); }
-    IAnimationBinding* Find(int classID, int kind) const {
-        auto found = m_Bindings.find({classID, kind});
-        return found != m_Bindings.end() ? found->second : nullptr;
-    }
+    struct Registration {
+        int32_t classID;
+        int32_t slot;
+    };
+
+    // Records the class and slot and stores the binding in the slot; a slot outside the table is
+    // refused with an error.
+    void Register(int classID, int slot, IAnimationBinding* binding);
+    // The class's clean-up: the slot is emptied so nothing reaches the freed binding.
+    void Unregister(int classID, int slot);
+    // The binding of the slot when that class registered it, else null.
+    IAnimationBinding* Find(int classID, int slot) const;
+    IAnimationBinding* GetCustomBinding(int slot) const;
+    const std::vector<Registration>& GetRegistrations() const { return m_Registrations; }
 
 private:
-    std::map<std::pair<int, int>, IAnimationBinding*> m_Bindings;
+    std::vector<Registration> m_Registrations;
+    IAnimationBinding* m_CustomBindings[kAnimationBindingSlotCount] = {};
 };
 
 AnimationBindingRegistry& GetAnimationBindingRegistry();

@@ -4,8 +4,8 @@
 #include "Runtime/Shaders/AnimationBindingRegistry.h"
 
 enum : int {
-    kRendererMaterialSlotBinding = 21,
-    kRendererMaterialPropertyBinding = 22,
+    kRendererMaterialSlotBinding = kRendererMaterialSlotBindingSlot,
+    kRendererMaterialPropertyBinding = kRendererMaterialPropertyBindingSlot,
     kMaterialReferenceValueType = 21,
 };
 

@@ -27,11 +27,14 @@ void WriteSquare(ChunkVertex* out, float x0, float y0, float x1, float y1, uint3
 
 class DynamicVertexBufferTest : public OrvexTest::GeometryDrawTest {
 protected:
-    DynamicGLES2VBO& Buffer() { return TestDevice().GetDynamicGLES2VBO(); }
+    DynamicVBO& Buffer() { return TestDevice().GetDynamicVBO(); }
+    // The ES 2.0 buffer's client memory and limits; the ES 3.0 buffer has neither.
+    DynamicGLES2VBO& ES2Buffer() { return TestDevice().GetDynamicGLES2VBO(); }
 };
 
 TEST_F(DynamicVertexBufferTest, ChunkRecordsStrideAndLendsWholeKilobytes) {
-    DynamicGLES2VBO& vbo = Buffer();
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 buffer's client memory";
+    DynamicGLES2VBO& vbo = ES2Buffer();
     EXPECT_EQ(&TestDevice().GetDynamicVBO(), &vbo);
     void* vertices = nullptr;
     void* indices = nullptr;
@@ -43,9 +46,11 @@ TEST_F(DynamicVertexBufferTest, ChunkRecordsStrideAndLendsWholeKilobytes) {
     vbo.ReturnChunk(0, 0);
     EXPECT_FALSE(vbo.IsChunkLent());
 
-    ASSERT_TRUE(vbo.BorrowChunk(0x3F, 1000, 30, kChunkTriangles, &vertices, &indices));
+    // More than the memory holds already (an earlier test may have grown it), so that it grows.
+    const uint32_t count = (uint32_t)(vbo.GetClientVertexCapacity() / 60) + 1000;
+    ASSERT_TRUE(vbo.BorrowChunk(0x3F, count, 30, kChunkTriangles, &vertices, &indices));
     EXPECT_EQ(vbo.GetChunkStride(), 60u);
-    EXPECT_GE(vbo.GetClientVertexCapacity(), 60000u);
+    EXPECT_GE(vbo.GetClientVertexCapacity(), count * 60u);
     EXPECT_EQ(vbo.GetClientVertexCapacity() % 1024, 0u);
     EXPECT_NE(indices, nullptr);
     vbo.ReturnChunk(0, 0);
@@ -61,7 +66,7 @@ TEST_F(DynamicVertexBufferTest, EmptyChunksDrawNothing) {
         {kChunkTriangleStrip, 0, 0, true}, {kChunkQuads, 0, 0, true},     {kChunkQuads, 4, 0, false},
         {kChunkTriangles, 3, 0, true},     {kChunkTriangles, 3, 3, false}, {kChunkIndexedTriangles, 4, 0, true},
     };
-    DynamicGLES2VBO& vbo = Buffer();
+    DynamicVBO& vbo = Buffer();
     for (const Case& c : cases) {
         void* vertices = nullptr;
         void* indices = nullptr;
@@ -77,7 +82,7 @@ TEST_F(DynamicVertexBufferTest, EmptyChunksDrawNothing) {
 }
 
 TEST_F(DynamicVertexBufferTest, QuadAndIndexedChunksDrawTheirPixels) {
-    DynamicGLES2VBO& vbo = Buffer();
+    DynamicVBO& vbo = Buffer();
     void* vertices = nullptr;
     void* indices = nullptr;
     ASSERT_TRUE(vbo.BorrowChunk(kPositionColor, 8, 0, kChunkQuads, &vertices, &indices));
@@ -89,7 +94,7 @@ TEST_F(DynamicVertexBufferTest, QuadAndIndexedChunksDrawTheirPixels) {
     EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(Probe(-0.5f, 0.5f), 0, 0, 0, 255));
-    EXPECT_NE(vbo.GetQuadIndexBufferName(), 0u);
+    if (!OrvexTest::IsES3Device()) EXPECT_NE(ES2Buffer().GetQuadIndexBufferName(), 0u);
     EXPECT_EQ(TestDevice().GetFrameStats().GetDrawStats().tris, 4);
 
     // Mode 6 draws exactly as mode 0.
@@ -108,7 +113,8 @@ TEST_F(DynamicVertexBufferTest, QuadAndIndexedChunksDrawTheirPixels) {
 }
 
 TEST_F(DynamicVertexBufferTest, ChunksBeyondTheirLimitsAreRefused) {
-    DynamicGLES2VBO& vbo = Buffer();
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 buffer's limits; the ES 3.0 buffer lends any size";
+    DynamicGLES2VBO& vbo = ES2Buffer();
     void* vertices = nullptr;
     void* indices = nullptr;
     OrvexTest::LogCapture log;
@@ -126,7 +132,8 @@ TEST_F(DynamicVertexBufferTest, ChunksBeyondTheirLimitsAreRefused) {
 }
 
 TEST_F(DynamicVertexBufferTest, StreamingSpaceIsClientMemory) {
-    DynamicGLES2VBO& vbo = Buffer();
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "streaming space exists on the ES 2.0 buffer only";
+    DynamicGLES2VBO& vbo = ES2Buffer();
     void* space = vbo.GetStreamingSpace(GL_ARRAY_BUFFER, 100000, false);
     EXPECT_EQ(space, vbo.GetClientVertexMemory());
     EXPECT_GE(vbo.GetClientVertexCapacity(), 100000u);

@@ -83,7 +83,7 @@ TEST(GfxDeviceBase, InverseScaleAndRenderTextureSizes) {
     EXPECT_EQ(device.GetBuiltinParamValues().GetInstanceVectorParam(kShaderInstanceVecScale), Vector4f(0, 0, 0, 0.5f));
     EXPECT_TRUE(device.IsRenderTextureSizeSupported(64, 64));
     EXPECT_FALSE(device.IsRenderTextureSizeSupported(1 << 20, 1));
-    EXPECT_EQ(device.GetRenderer(), kGfxRendererOpenGLES20Mobile);
+    EXPECT_EQ(device.GetRenderer(), OrvexTest::IsES3Device() ? kGfxRendererOpenGLES30 : kGfxRendererOpenGLES20Mobile);
 }
 
 TEST(GfxDeviceBase, TriangleCountsPerPrimitive) {

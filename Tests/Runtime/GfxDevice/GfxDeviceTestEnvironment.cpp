@@ -34,7 +34,7 @@ OrvexGLContext* CreateContext() {
 
 // As the shell does: the ES 3.0 device for an ES 3.0 context. Until the suites that pin the ES 2.0
 // device are ported, the ES 2.0 device runs on either context.
-constexpr bool kUseES3Device = false;
+constexpr bool kUseES3Device = true;
 bool IsES3() { return kUseES3Device && OrvexGetContextAPILevel(s_Context) == 3; }
 GfxDevice* CreateDevice() { return IsES3() ? static_cast<GfxDevice*>(CreateGfxDeviceGLES30()) : CreateGfxDeviceGLES20(); }
 

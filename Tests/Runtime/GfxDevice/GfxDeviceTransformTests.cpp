@@ -103,7 +103,10 @@ TEST_F(GfxDeviceTransformTest, TextureTransformFlagsAndTexGenMasks) {
     GfxDeviceGLES20& device = TestDevice();
     Matrix4x4f projective;
     projective[3] = 0.5f;
-    device.SetTexture(kShaderFragment, 1, 1, 0, kTexDim2D, 0.0f);
+    // A texture with a GL name: the ES 3.0 device binds nothing for one without.
+    const TextureID texture = GfxDevice::IssueTextureId();
+    device.GetOrCreateNativeTexture(texture);
+    device.SetTexture(kShaderFragment, 1, 1, texture, kTexDim2D, 0.0f);
     device.SetTextureTransform(1, kTexDim2D, kTexGenEyeLinear, false, &projective[0]);
     EXPECT_TRUE(device.GetState().textures[1].isProjected);
     EXPECT_TRUE(device.UnitUsesPositionTexGen(1));
@@ -114,6 +117,8 @@ TEST_F(GfxDeviceTransformTest, TextureTransformFlagsAndTexGenMasks) {
     EXPECT_FALSE(device.GetState().textures[1].isProjected);
     EXPECT_TRUE(device.UnitUsesNormalTexGen(1));
     EXPECT_FALSE(device.AnyUnitUsesPositionTexGen());
+    device.DeleteTexture(texture);
+    device.InvalidateState();
 }
 
 TEST_F(GfxDeviceTransformTest, MaterialShininessIsScaledAndClamped) {

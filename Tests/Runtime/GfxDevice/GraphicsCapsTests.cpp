@@ -28,9 +28,10 @@ void PrintProbe(const GraphicsCaps& caps) {
     std::printf("\n");
 }
 
-// What Mesa's software renderer offers the ES 2.0 device; a Mesa update that changes it fails here.
+// What Mesa's software renderer offers the device under test; a Mesa update that changes it fails here.
 TEST(GraphicsCaps, ProbeOnMesaMatchesWhatMesaOffers) {
     const GraphicsCaps& caps = gGraphicsCaps;
+    const bool es3 = OrvexTest::IsES3Device();
     PrintProbe(caps);
     EXPECT_NE(caps.glRenderer.find("llvmpipe"), std::string::npos) << caps.glRenderer;
     EXPECT_EQ(caps.glVersion.rfind("OpenGL ES 3.2 Mesa", 0), 0u) << caps.glVersion;
@@ -48,22 +49,24 @@ TEST(GraphicsCaps, ProbeOnMesaMatchesWhatMesaOffers) {
     EXPECT_TRUE(caps.depthTextures);
     EXPECT_TRUE(caps.stencilAvailable);
     EXPECT_TRUE(caps.twoSidedStencil);
-    EXPECT_TRUE(caps.framebufferDiscard);
-    EXPECT_TRUE(caps.bufferMapping);
-    EXPECT_TRUE(caps.bufferRangeMapping);
+    // The ES 3.0 probe reads none of these ES 2.0 extensions: the record keeps its defaults.
+    EXPECT_EQ(caps.framebufferDiscard, !es3);
+    EXPECT_EQ(caps.bufferMapping, !es3);
+    EXPECT_EQ(caps.bufferRangeMapping, !es3);
+    EXPECT_EQ(caps.nvDrawBuffersExt, !es3);
     EXPECT_EQ(caps.npotTextures, 2);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatARGB32]);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatDepth]);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatRGB565]);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatARGB4444]);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatARGB1555]);
-    // Float and half-float textures render in one and two channels; unsized four-channel ones do not.
+    // Float and half-float textures render in one and two channels; unsized four-channel ones only
+    // on ES 3.0 (sized formats with GL_EXT_color_buffer_float).
     EXPECT_TRUE(caps.renderableFormats[kRTFormatRFloat] && caps.renderableFormats[kRTFormatRGFloat]);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatRHalf] && caps.renderableFormats[kRTFormatRGHalf]);
-    EXPECT_FALSE(caps.renderableFormats[kRTFormatARGBFloat]);
-    EXPECT_FALSE(caps.renderableFormats[kRTFormatARGBHalf]);
+    EXPECT_EQ(caps.renderableFormats[kRTFormatARGBFloat], es3);
+    EXPECT_EQ(caps.renderableFormats[kRTFormatARGBHalf], es3);
     EXPECT_TRUE(caps.renderableFormats[kRTFormatR8]);  // GL_EXT_texture_rg
-    EXPECT_TRUE(caps.nvDrawBuffersExt);
     EXPECT_EQ(caps.renderTargetLimit, 4);
     EXPECT_TRUE(caps.khrDebug);
     EXPECT_TRUE(caps.renderToTexture);
@@ -73,10 +76,23 @@ TEST(GraphicsCaps, ProbeOnMesaMatchesWhatMesaOffers) {
     EXPECT_FALSE(caps.textureFormats[35] || caps.textureFormats[36]);                                     // ATC
     EXPECT_FALSE(caps.appleMultisample);
     EXPECT_FALSE(caps.multisampledRenderToTexture);
-    EXPECT_FALSE(caps.multisampleAvailable);
     EXPECT_FALSE(caps.srgbTextures);
-    EXPECT_FALSE(caps.lodBiasExt);
     EXPECT_FALSE(caps.debugMarkers);
+    // Core in ES 3.0: multisample renderbuffers (with blit resolve), lod bias, ETC2/EAC, uniform
+    // blocks, transform feedback; ASTC from its extension.
+    EXPECT_EQ(caps.multisampleAvailable, es3);
+    EXPECT_EQ(caps.lodBiasExt, es3);
+    EXPECT_EQ(caps.uniformBuffers, es3);
+    EXPECT_EQ(caps.gpuSkinningTransformFeedback, es3);
+    EXPECT_EQ(caps.has3DTextures, es3);
+    for (int format = 41; format <= 59; ++format) EXPECT_EQ(caps.textureFormats[format], es3) << format;
+    if (es3) {
+        EXPECT_EQ(caps.sampleLimit, 4);
+        EXPECT_TRUE(caps.mappedBufferWrites && caps.uniformBufferSkinning);
+        EXPECT_FALSE(caps.adrenoBufferQuirk || caps.maliEmulator);
+        EXPECT_GE(caps.uniformBlockSizeLimit, 16384);
+        EXPECT_GT(caps.vertexUniformComponentLimit, 0);
+    }
 
     // No GPU family is named by the renderer, so no family flag and no quirk.
     EXPECT_FALSE(caps.gpuPowerVR || caps.gpuMali || caps.gpuAdreno || caps.gpuTegra);

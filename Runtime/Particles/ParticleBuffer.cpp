@@ -1,0 +1,163 @@
+#include "Runtime/Particles/ParticleBuffer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Exactly n elements, in owned memory.
+template <class T>
+void ResizeExactly(dynamic_array<T>& array, size_t n) {
+    if (!array.owns_data()) {
+        dynamic_array<T> owned(array.get_memory_label());
+        owned.reserve(std::max(n, array.size()));
+        owned.assign(array.begin(), array.end());
+        array.swap(owned);
+    }
+    if (n > array.capacity()) array.reserve(n);
+    array.resize(n);
+}
+
+template <class T>
+void MapArray(dynamic_array<T>& array, uint8_t*& cursor, size_t capacity) {
+    T* first = reinterpret_cast<T*>(cursor);
+    array.assign_external(first, first + capacity);
+    cursor += sizeof(T) * capacity;
+}
+
+template <class T>
+void CopyRange(dynamic_array<T>& to, const dynamic_array<T>& from, size_t atIndex) {
+    std::copy(from.begin(), from.end(), to.begin() + atIndex);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void ParticleCollisionEvents::Swap() {
+    m_Current = (m_Current + 1) % 2;
+    dynamic_array<ParticleCollisionEvent>(kMemParticleArrays).swap(m_Lists[m_Current]);
+}
+
+void ParticleCollisionEvents::SortCurrent() {
+    dynamic_array<ParticleCollisionEvent>& list = m_Lists[m_Current];
+    std::sort(list.begin(), list.end(), [](const ParticleCollisionEvent& a, const ParticleCollisionEvent& b) {
+        return a.colliderInstanceID < b.colliderInstanceID;
+    });
+}
+
+void ParticleCollisionEvents::Free() {
+    for (dynamic_array<ParticleCollisionEvent>& list : m_Lists) dynamic_array<ParticleCollisionEvent>(kMemParticleArrays).swap(list);
+}
+
+ParticleBuffer::ParticleBuffer()
+    : position(kMemParticleArrays), velocity(kMemParticleArrays), animatedVelocity(kMemParticleArrays),
+      axisOfRotation(kMemParticleArrays), rotation(kMemParticleArrays), rotationalSpeed(kMemParticleArrays),
+      size(kMemParticleArrays), color(kMemParticleArrays), randomSeed(kMemParticleArrays), lifetime(kMemParticleArrays),
+      startLifetime(kMemParticleArrays),
+      emitAccumulator{dynamic_array<float>(kMemParticleArrays), dynamic_array<float>(kMemParticleArrays)} {}
+
+template <class Function>
+void ParticleBuffer::ForEachArrayInUse(Function function) {
+    function(position);
+    function(velocity);
+    function(animatedVelocity);
+    function(rotation);
+    if (m_UsesRotationalSpeed) function(rotationalSpeed);
+    function(size);
+    function(color);
+    function(randomSeed);
+    function(lifetime);
+    function(startLifetime);
+    if (m_UsesAxisOfRotation) function(axisOfRotation);
+    for (int i = 0; i < m_NumEmitAccumulators; ++i) function(emitAccumulator[i]);
+}
+
+void ParticleBuffer::Resize(size_t n) {
+    ForEachArrayInUse([n](auto& array) { ORVEX_FILE_ID::ResizeExactly(array, n); });
+}
+
+void ParticleBuffer::SwapParticles(size_t i, size_t j) {
+    ForEachArrayInUse([i, j](auto& array) { std::swap(array[i], array[j]); });
+}
+
+void ParticleBuffer::CopyParticle(size_t dst, size_t src) {
+    ForEachArrayInUse([dst, src](auto& array) { array[dst] = array[src]; });
+}
+
+void ParticleBuffer::AppendFrom(const ParticleBuffer& other, size_t atIndex, bool copyAxis, bool copyAccumulators) {
+    using namespace ORVEX_FILE_ID;
+    if (other.GetParticleCount() == 0) return;
+    CopyRange(position, other.position, atIndex);
+    CopyRange(velocity, other.velocity, atIndex);
+    CopyRange(animatedVelocity, other.animatedVelocity, atIndex);
+    CopyRange(rotation, other.rotation, atIndex);
+    if (m_UsesRotationalSpeed) CopyRange(rotationalSpeed, other.rotationalSpeed, atIndex);
+    CopyRange(size, other.size, atIndex);
+    CopyRange(color, other.color, atIndex);
+    CopyRange(randomSeed, other.randomSeed, atIndex);
+    CopyRange(lifetime, other.lifetime, atIndex);
+    CopyRange(startLifetime, other.startLifetime, atIndex);
+    if (copyAxis) CopyRange(axisOfRotation, other.axisOfRotation, atIndex);
+    if (copyAccumulators)
+        for (int i = 0; i < m_NumEmitAccumulators; ++i) CopyRange(emitAccumulator[i], other.emitAccumulator[i], atIndex);
+}
+
+void ParticleBuffer::SetUsesAxisOfRotation() {
+    m_UsesAxisOfRotation = true;
+    ORVEX_FILE_ID::ResizeExactly(axisOfRotation, GetParticleCount());
+    std::fill(axisOfRotation.begin(), axisOfRotation.end(), Vector3f(0.0f, 1.0f, 0.0f));
+}
+
+void ParticleBuffer::SetUsesRotationalSpeed() {
+    m_UsesRotationalSpeed = true;
+    ORVEX_FILE_ID::ResizeExactly(rotationalSpeed, GetParticleCount());
+    std::fill(rotationalSpeed.begin(), rotationalSpeed.end(), 0.0f);
+}
+
+void ParticleBuffer::SetNumEmitAccumulators(int count) {
+    for (int i = m_NumEmitAccumulators; i < count; ++i) {
+        ORVEX_FILE_ID::ResizeExactly(emitAccumulator[i], GetParticleCount());
+        std::fill(emitAccumulator[i].begin(), emitAccumulator[i].end(), 0.0f);
+    }
+    m_NumEmitAccumulators = count;
+}
+
+void ParticleBuffer::SetUsesCollisionEvents(bool on) {
+    m_UsesCollisionEvents = on;
+    if (!on) collisionEvents.Free();
+}
+
+size_t ParticleBuffer::GetBytesPerParticle() const {
+    size_t bytes = 3 * sizeof(Vector3f) + 6 * 4;
+    if (m_UsesRotationalSpeed) bytes += 4;
+    if (m_UsesAxisOfRotation) bytes += sizeof(Vector3f);
+    return bytes + 4 * size_t(m_NumEmitAccumulators);
+}
+
+void ParticleBuffer::MapOntoBlock(uint8_t* block, size_t capacity) {
+    uint8_t* cursor = block;
+    ForEachArrayInUse([&cursor, capacity](auto& array) { ORVEX_FILE_ID::MapArray(array, cursor, capacity); });
+}
+
+void ParticleBuffer::CopyFromScriptParticles(const ScriptParticle* records, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const ScriptParticle& record = records[i];
+        position[i] = record.position;
+        velocity[i] = record.velocity;
+        animatedVelocity[i] = record.animatedVelocity;
+        axisOfRotation[i] = record.axisOfRotation;
+        rotation[i] = record.rotation;
+        if (m_UsesRotationalSpeed) rotationalSpeed[i] = record.rotationalSpeed;
+        size[i] = record.size;
+        color[i] = record.color;
+        randomSeed[i] = record.randomSeed;
+        lifetime[i] = record.lifetime;
+        startLifetime[i] = record.startLifetime;
+        emitAccumulator[0][i] = record.emitAccumulator[0];
+        emitAccumulator[1][i] = record.emitAccumulator[1];
+    }
+}
+
+void KillParticle(ParticleBuffer& particles, size_t index, size_t& count) {
+    particles.CopyParticle(index, count - 1);
+    --count;
+}

@@ -1,0 +1,48 @@
+#include "Runtime/Text/SystemFontTable.h"
+
+#include "Classes/ShellEngine.h"
+
+SystemFontListID ChooseSystemFontList(const SystemVersionFlags& flags) {
+    if (flags.atLeast42 && !flags.atLeast50) return kSystemFontList42;
+    if (flags.atLeast50 && !flags.atLeast60) return kSystemFontList50;
+    if (flags.atLeast60 && !flags.atLeast70) return kSystemFontList60;
+    if (flags.atLeast70 && !flags.atLeast80) return kSystemFontList70;
+    if (flags.atLeast80) return kSystemFontList80;
+    return kSystemFontListNone;
+}
+
+void FillSystemFontTableFromList(SystemFontTable& table, SystemFontListID list) {
+    const SystemFontRecordList records = GetSystemFontList(list);
+    for (size_t i = 0; i < records.count; ++i) {
+        const SystemFontRecord& record = records.records[i];
+        table[record.fileKey][record.faceIndex] = record.info;
+    }
+}
+
+void FillSystemFontTable(SystemFontTable& table) {
+    if (!table.empty()) return;
+    SystemVersionFlags flags;
+    flags.atLeast42 = ShellOSVersionAtLeast(kOSVersion42);
+    flags.atLeast50 = ShellOSVersionAtLeast(kOSVersion50);
+    flags.atLeast60 = ShellOSVersionAtLeast(kOSVersion60);
+    flags.atLeast70 = ShellOSVersionAtLeast(kOSVersion70);
+    flags.atLeast80 = ShellOSVersionAtLeast(kOSVersion80);
+    FillSystemFontTableFromList(table, ChooseSystemFontList(flags));
+}
+
+bool LookupSystemFontTable(SystemFontTable& table, const std::string& fileKey, std::string& family,
+                           std::string& style, int& styleFlags, int& faceFlags, int faceIndex, int& faceCount,
+                           bool& found) {
+    FillSystemFontTable(table);
+    const auto file = table.find(fileKey);
+    if (file == table.end() || file->second.empty()) return false;
+    faceCount = file->second.rbegin()->first + 1;
+    const auto face = file->second.find(faceIndex);
+    found = face != file->second.end();
+    if (!found) return true;
+    family = face->second.familyName;
+    style = face->second.styleName;
+    styleFlags = face->second.styleFlags;
+    faceFlags = face->second.faceFlags;
+    return true;
+}

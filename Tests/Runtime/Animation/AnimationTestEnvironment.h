@@ -1,0 +1,33 @@
+// The animation tests' world: the object model with the script runtime and a test assembly, a
+// time manager in its slot, and a script class that records the animation events it receives.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+class GameObject;
+class MonoBehaviour;
+
+namespace OrvexTest {
+
+inline constexpr const char* kAnimationScriptsImage = "AnimationTestScripts";
+// "<game object>:<method>(<argument>)" per call.
+std::vector<std::string>& AnimationEventCalls();
+MonoBehaviour& AddEventReceiver(GameObject& gameObject);
+
+}  // namespace OrvexTest
+
+namespace AnimationTestScripts {
+
+class EventReceiver final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(EventReceiver);
+public:
+    void OnStep(float value);
+    void OnNamed(const ScriptRef<ScriptString>& text);
+    void OnBare();
+    void TwoArguments(float a, int32_t b);
+};
+
+}  // namespace AnimationTestScripts

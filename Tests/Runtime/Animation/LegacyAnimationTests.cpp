@@ -1,0 +1,346 @@
+// A clip with position, compressed rotation, material colour and active-flag curves and events,
+// played by the legacy component without drawing: sampled values, fades, events and storage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/CurveKeyEditing.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Serialize/TypeTree.h"
+#include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/TypeTreeWalker.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+AnimationCurve Line(float t0, float v0, float t1, float v1) {
+    AnimationCurve curve(kMemTempAlloc);
+    const float slope = (v1 - v0) / (t1 - t0);
+    Keyframe a(t0, v0), b(t1, v1);
+    a.inSlope = a.outSlope = b.inSlope = b.outSlope = slope;
+    curve.AddKey(a);
+    curve.AddKey(b);
+    return curve;
+}
+
+AnimationCurve Steps(std::initializer_list<std::pair<float, float>> keys) {
+    AnimationCurve curve(kMemTempAlloc);
+    for (const auto& [time, value] : keys) {
+        Keyframe key(time, value);
+        key.inSlope = key.outSlope = std::numeric_limits<float>::infinity();
+        curve.AddKey(key);
+    }
+    return curve;
+}
+
+AnimationClip& NewClip(const char* name) {
+    auto* clip = static_cast<AnimationClip*>(Object::Produce(kClassAnimationClip, 0, kMemAnimation, kCreateDefault));
+    clip->SetName(name);
+    clip->FinishLoad(kAwakeFromCode);
+    return *clip;
+}
+
+// Moves x from 0 to 2 over one second; turns about y from 0 to 90 degrees; fades the alpha of
+// the material colour; switches the child off half way; an event at 0.25 and one at 1.
+AnimationClip& MakeShowClip(const char* name) {
+    AnimationClip& clip = NewClip(name);
+    const AnimationCurve x = Line(0, 0, 1, 2);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    const float s = std::sqrt(0.5f);
+    const AnimationCurve ry = Line(0, 0, 1, s), rw = Line(0, 1, 1, s);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "localRotation.y", &ry);
+    clip.SetCurve("", kClassTransform, PPtr<MonoScript>(), "localRotation.w", &rw);
+    const AnimationCurve alpha = Line(0, 1, 1, 0);
+    clip.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &alpha);
+    const AnimationCurve active = Steps({{0, 1}, {0.5f, 0}, {1, 0}});
+    clip.SetCurve("Child", kClassGameObject, PPtr<MonoScript>(), "m_IsActive", &active);
+    AnimationEvent step;
+    step.time = 0.25f;
+    step.functionName = "OnStep";
+    step.floatParameter = 1.5f;
+    clip.AddEvent(step);
+    AnimationEvent named;
+    named.time = 1.0f;
+    named.functionName = "OnNamed";
+    named.data = "end";
+    clip.AddEvent(named);
+    return clip;
+}
+
+int CountContaining(const OrvexTest::LogCapture& log, const char* text) {
+    int count = 0;
+    for (const auto& entry : log.Get()) count += entry.message.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+class LegacyAnimationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetIsWorldPlaying(true);
+        OrvexTest::AnimationEventCalls().clear();
+        m_Root = CreateGameObject("Quad", "Transform", nullptr);
+        m_Child = CreateGameObject("Child", "Transform", nullptr);
+        m_Child->GetTransformPtr()->SetParent(m_Root->GetTransformPtr());
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(m_Root, true);
+        for (Object* clip : m_Clips) Object::DestroySingleObject(clip);
+        SetIsWorldPlaying(false);
+    }
+    Animation& AddAnimation(std::initializer_list<AnimationClip*> clips) {
+        auto* animation = static_cast<Animation*>(AddComponent(*m_Root, kClassAnimation, nullptr, nullptr));
+        for (AnimationClip* clip : clips) {
+            animation->GetClips().push_back(clip);
+            m_Clips.push_back(clip);
+        }
+        return *animation;
+    }
+    float X() const { return m_Root->GetTransformPtr()->GetLocalPosition().x; }
+
+    GameObject* m_Root = nullptr;
+    GameObject* m_Child = nullptr;
+    std::vector<Object*> m_Clips;
+};
+
+TEST_F(LegacyAnimationTest, APlayingClipMovesTurnsSwitchesOffAndCallsItsEvents) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    Animation& animation = AddAnimation({&MakeShowClip("show")});
+    ASSERT_TRUE(animation.Play("show", kPlayModeSameLayer));
+    animation.UpdateAnimation(0.0);
+    const double start = animation.GetState("show")->GetTime();
+    EXPECT_FLOAT_EQ(static_cast<float>(start), 0.0f);
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0 + 0.4);
+    EXPECT_NEAR(X(), 0.8f, 1e-5f);
+    const Quaternionf rotation = m_Root->GetTransformPtr()->GetLocalRotation();
+    EXPECT_NEAR(Magnitude(rotation), 1.0f, 1e-5f);
+    EXPECT_GT(rotation.y, 0.2f);
+    EXPECT_TRUE(m_Child->IsSelfActive());
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnStep(1.500000)"}));
+    animation.UpdateAnimation(t0 + 0.75);
+    EXPECT_NEAR(X(), 1.5f, 1e-5f);
+    EXPECT_FALSE(m_Child->IsSelfActive());
+    animation.UpdateAnimation(t0 + 1.5);
+    EXPECT_NEAR(X(), 2.0f, 1e-5f);
+    EXPECT_EQ(OrvexTest::AnimationEventCalls().back(), "Quad:OnNamed(end)");
+    EXPECT_FALSE(animation.IsPlaying());
+}
+
+TEST_F(LegacyAnimationTest, CrossFadeWeightsMoveLinearlyAndBlendTheValues) {
+    AnimationClip& left = NewClip("left");
+    AnimationClip& right = NewClip("right");
+    const AnimationCurve zero = Line(0, 0, 1, 0), ten = Line(0, 10, 1, 10);
+    left.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &zero);
+    right.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &ten);
+    left.SetWrapMode(kWrapLoop);
+    right.SetWrapMode(kWrapLoop);
+    Animation& animation = AddAnimation({&left, &right});
+    animation.Play("left", kPlayModeSameLayer);
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0);
+    EXPECT_FLOAT_EQ(X(), 0.0f);
+    animation.CrossFade("right", 1.0f, kPlayModeSameLayer);
+    animation.UpdateAnimation(t0 + 0.25);
+    EXPECT_NEAR(animation.GetState("right")->GetWeight(), 0.25f, 1e-5f);
+    EXPECT_NEAR(animation.GetState("left")->GetWeight(), 0.75f, 1e-5f);
+    EXPECT_NEAR(X(), 2.5f, 1e-4f);
+    animation.UpdateAnimation(t0 + 1.25);
+    EXPECT_FLOAT_EQ(animation.GetState("right")->GetWeight(), 1.0f);
+    EXPECT_FALSE(animation.GetState("left")->GetEnabled());
+    // The stopped state's last sample still counts, barely.
+    EXPECT_NEAR(X(), 10.0f, 2e-3f);
+}
+
+TEST_F(LegacyAnimationTest, LayerWeightsNormalisePerPropertyAndHigherLayersTakeFirst) {
+    AnimationClip& a = NewClip("a");
+    AnimationClip& b = NewClip("b");
+    const AnimationCurve three = Line(0, 3, 1, 3), six = Line(0, 6, 1, 6);
+    a.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &three);
+    b.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &six);
+    Animation& animation = AddAnimation({&a, &b});
+    struct Case {
+        float weightA, weightB;
+        int layerB;
+        float x;
+    } cases[] = {
+        {0.3f, 0.0f, 0, 3.0f},            // alone at any weight: the full value
+        {0.5f, 0.25f, 0, 3.0f * 2 / 3 + 6.0f / 3},
+        {1.0f, 1.0f, 1, 6.0f},            // a full higher layer hides the lower
+        {1.0f, 0.4f, 1, 0.6f * 3 + 0.4f * 6},
+    };
+    for (const Case& c : cases) {
+        AnimationState* stateA = animation.GetState("a");
+        AnimationState* stateB = animation.GetState("b");
+        stateA->SetEnabled(true);
+        stateA->SetWeight(c.weightA);
+        stateB->SetEnabled(c.weightB > 0.0f);
+        stateB->SetWeight(c.weightB);
+        stateB->SetLayer(c.layerB);
+        animation.Sample();
+        EXPECT_NEAR(X(), c.x, 1e-4f) << c.weightA << " " << c.weightB << " " << c.layerB;
+    }
+}
+
+TEST_F(LegacyAnimationTest, AQueuedCloneStoppedBeforeItStartsIsRemoved) {
+    AnimationClip& loop = NewClip("loop");
+    const AnimationCurve x = Line(0, 0, 1, 1);
+    loop.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    loop.SetWrapMode(kWrapLoop);
+    Animation& animation = AddAnimation({&loop});
+    animation.Play("loop", kPlayModeSameLayer);
+    AnimationState* clone = animation.QueueCrossFade("loop", 0.0f, kQueueAfterOthers, kPlayModeSameLayer);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetName(), "loop - Queued Clone");
+    EXPECT_EQ(animation.GetStateCount(), 2);
+    const double t0 = GetTimeManager().GetCurTime();
+    animation.UpdateAnimation(t0 + 0.5);  // behind a loop the clone waits forever
+    EXPECT_EQ(animation.GetStateCount(), 2);
+    for (bool byName : {true, false}) {
+        const int before = animation.GetStateCount();
+        animation.Play("loop", kPlayModeQueue);
+        EXPECT_EQ(animation.GetStateCount(), before + 1);
+        if (byName) animation.Stop("loop"); else animation.Stop();
+        animation.UpdateAnimation(t0 + 1.0);
+        EXPECT_EQ(animation.GetStateCount(), 1) << byName;
+    }
+}
+
+TEST_F(LegacyAnimationTest, AClipOfNoLengthKeepsFiniteTimes) {
+    AnimationClip& clip = NewClip("instant");
+    AnimationEvent event;
+    event.functionName = "OnBare";
+    clip.AddEvent(event);
+    EXPECT_EQ(clip.GetRange(), std::make_pair(0.0f, 0.0f));
+    Animation& animation = AddAnimation({&clip});
+    for (int mode : {kWrapLoop, kWrapPingPong, kWrapDefault}) {
+        animation.SetWrapMode(mode);
+        animation.Play("instant", kPlayModeSameLayer);
+        AnimationState* state = animation.GetState("instant");
+        animation.UpdateAnimation(GetTimeManager().GetCurTime() + 0.3);
+        EXPECT_TRUE(std::isfinite(state->GetWrappedTime())) << mode;
+        EXPECT_TRUE(std::isfinite(state->GetNormalizedTime())) << mode;
+        animation.SyncLayer(0);
+        EXPECT_TRUE(std::isfinite(state->GetTime())) << mode;
+    }
+}
+
+TEST_F(LegacyAnimationTest, AnEventWithTwoParametersIsRefusedAndTheOthersStillRun) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationEvent event;
+    event.functionName = "TwoArguments";
+    OrvexTest::LogCapture log;
+    Animation& animation = AddAnimation({});
+    EXPECT_TRUE(FireAnimationEvent(event, nullptr, animation));
+    EXPECT_TRUE(OrvexTest::AnimationEventCalls().empty());
+    EXPECT_EQ(CountContaining(log, "Failed to call AnimationEvent TwoArguments of class EventReceiver"), 2);
+    event.functionName = "OnBare";
+    EXPECT_TRUE(FireAnimationEvent(event, nullptr, animation));
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnBare()", "Quad:OnBare()"}));
+    m_Root->SetActive(false);
+    EXPECT_FALSE(FireAnimationEvent(event, nullptr, animation));
+}
+
+TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {
+    for (bool compressed : {false, true}) {
+        AnimationClip& clip = MakeShowClip("stored");
+        clip.SetCompressed(compressed);
+        dynamic_array<uint8_t> first(kMemTempAlloc), second(kMemTempAlloc), third(kMemTempAlloc);
+        WriteObjectToBuffer(clip, first, 0);
+        AnimationClip& back = NewClip("other");
+        ReadObjectFromBuffer(back, first, 0);
+        back.FinishLoad(kAwakeFromRead);
+        WriteObjectToBuffer(back, second, 0);
+        EXPECT_EQ(std::vector<uint8_t>(first.begin(), first.end()), std::vector<uint8_t>(second.begin(), second.end()))
+            << compressed;
+        EXPECT_EQ(back.GetRotationCurves().size(), 1u);
+        EXPECT_EQ(back.GetEvents().size(), 2u);
+        EXPECT_EQ(back.GetEvents()[1].data, "end");
+        EXPECT_EQ(back.GetRange(), clip.GetRange());
+        TypeTree tree;
+        BuildTypeTree(clip, tree, 0);
+        EXPECT_TRUE(SerializeTest::TypeTreeMatchesBytes(tree, first.data(), first.size())) << compressed;
+        Object::DestroySingleObject(&clip);
+        Object::DestroySingleObject(&back);
+    }
+}
+
+TEST(AnimationClipStorage, CompressedWritesReportNegativeTimesOnce) {
+    AnimationClip& clip = NewClip("early");
+    clip.SetCompressed(true);
+    for (float start : {-0.5f, -1.0f}) {
+        auto& record = clip.GetRotationCurves().emplace_back();
+        record.curve.AddKey(KeyframeTpl<Quaternionf>(start, Quaternionf()));
+        record.curve.AddKey(KeyframeTpl<Quaternionf>(1.0f, Quaternionf()));
+    }
+    OrvexTest::LogCapture log;
+    dynamic_array<uint8_t> bytes(kMemTempAlloc);
+    WriteObjectToBuffer(clip, bytes, 0);
+    EXPECT_EQ(CountContaining(log, "contains negative time keys"), 1);
+    Object::DestroySingleObject(&clip);
+}
+
+TEST(CurveKeyEditing, EndKeysNextToAnEqualTimeSmoothToFiniteSlopes) {
+    AnimationCurve curve(kMemTempAlloc);
+    curve.AddKey(Keyframe(0.0f, 0.0f));
+    curve.AddKey(Keyframe(0.000001f, 1.0f));
+    curve.AddKey(Keyframe(1.0f, 2.0f));
+    curve.AddKey(Keyframe(1.000001f, 3.0f));
+    for (int index : {0, 3}) {
+        SmoothKeyTangent(curve, index, 0.0f);
+        EXPECT_TRUE(std::isfinite(curve.GetKey(index).inSlope)) << index;
+    }
+    EXPECT_EQ(AddKeySmoothed(curve, 1.0f, 5.0f), -1);
+    AnimationCurveVec3 merged(kMemTempAlloc);
+    MergeComponentCurve(Line(0, 1, 1, 2), 1, merged);
+    ASSERT_EQ(merged.GetKeyCount(), 2);
+    EXPECT_EQ(merged.GetKey(1).value.x, 0.0f);
+    EXPECT_EQ(merged.GetKey(1).value.y, 2.0f);
+    EXPECT_EQ(merged.GetKey(1).value.z, 0.0f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST(PropertyBinding, MaterialAttributesChooseSlotPropertyAndComponent) {
+    GameObject* holder = CreateGameObject("Holder", "Transform", nullptr);
+    const int32_t color = Quillet::FastPropertyName("_Color").index;
+    const int32_t texture = Quillet::FastPropertyName("_MainTex").index;
+    struct Case {
+        const char* attribute;
+        bool binds;
+        uint32_t kind;
+        int component;
+        uintptr_t material;
+        int32_t property;
+    } cases[] = {
+        {"[1]._Color.a", true, kTargetMaterialColor, 3, 1, color},
+        {"_Color.x", true, kTargetMaterialColor, 0, 0, color},
+        {"_Color.r", true, kTargetMaterialColor, 0, 0, color},
+        {"_Color.red", false, 0, 0, 0, -1},
+        {"_Color", true, kTargetMaterialFloat, 0, 0, color},
+        {"_MainTex.offset.y", true, kTargetMaterialScaleOffset, 3, 0, texture},
+        {"_MainTex.scale.x", true, kTargetMaterialScaleOffset, 0, 0, texture},
+        {"[2_Color", false, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        CurveTarget target;
+        EXPECT_EQ(ResolveCurveTarget(kClassMaterial, *holder, c.attribute, target), c.binds) << c.attribute;
+        if (!c.binds) continue;
+        EXPECT_EQ(target.GetKind(), c.kind) << c.attribute;
+        EXPECT_EQ(int(target.targetType >> 28), c.component) << c.attribute;
+        EXPECT_EQ(target.targetAddress, c.material) << c.attribute;
+        EXPECT_EQ(target.propertyID, c.property) << c.attribute;
+    }
+    DestroyObjectHighLevel(holder, true);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

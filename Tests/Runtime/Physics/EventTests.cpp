@@ -1,0 +1,122 @@
+// Contact and trigger messages reach the script behaviours through the engine's message
+// dispatch, in their order.
+#include <gtest/gtest.h>
+
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+#include "Tests/Runtime/Physics/PhysicsTestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PhysicsEvents;
+using OrvexTest::PhysicsScene;
+template <class T> ScriptClass* ClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
+
+std::vector<std::string> Without(const std::string& suffix) {
+    std::vector<std::string> kept;
+    for (const std::string& event : PhysicsEvents())
+        if (event.find(suffix) == std::string::npos) kept.push_back(event);
+    return kept;
+}
+
+TEST(PhysicsEvents, CollisionsReachBothSidesEnterStayExit) {
+    PhysicsScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(ground, kClassBoxCollider).SetSize(Vector3f(20, 1, 20));
+    GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.AddScript(ground, ClassOf<PhysicsTestScripts::ContactScript>());
+    scene.AddScript(box, ClassOf<PhysicsTestScripts::ContactScript>());
+    scene.Step(30);
+    ASSERT_GE(PhysicsEvents().size(), 4u);
+    // Start of touch goes to the body's side and the static collider's side before any stay.
+    const std::vector<std::string> first(PhysicsEvents().begin(), PhysicsEvents().begin() + 2);
+    EXPECT_TRUE((first == std::vector<std::string>{"box:OnCollisionEnter", "ground:OnCollisionEnter"}) ||
+                (first == std::vector<std::string>{"ground:OnCollisionEnter", "box:OnCollisionEnter"}));
+    EXPECT_NE(std::find(PhysicsEvents().begin(), PhysicsEvents().end(), "box:OnCollisionStay"), PhysicsEvents().end());
+    PhysicsEvents().clear();
+    scene.Get<Rigidbody>(box, kClassRigidbody).SetPosition(Vector3f(0, 10, 0));
+    scene.Step();
+    const std::vector<std::string> exits = Without("Stay");
+    ASSERT_EQ(exits.size(), 2u);
+    EXPECT_NE(std::find(exits.begin(), exits.end(), "box:OnCollisionExit"), exits.end());
+    EXPECT_NE(std::find(exits.begin(), exits.end(), "ground:OnCollisionExit"), exits.end());
+}
+
+TEST(PhysicsEvents, ObjectsWithoutStayGetNoStayReports) {
+    PhysicsScene scene;
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(ground, kClassBoxCollider).SetSize(Vector3f(20, 1, 20));
+    GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
+    scene.AddScript(box, ClassOf<PhysicsTestScripts::EnterExitScript>());
+    scene.Step(30);
+    EXPECT_EQ(PhysicsEvents(), (std::vector<std::string>{"box:OnCollisionEnter"}));
+}
+
+TEST(PhysicsEvents, TriggerOnAChildOfABodyTellsTriggerBallAndParentInOrder) {
+    PhysicsScene scene;
+    GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(parent, kClassRigidbody).SetUseGravity(false);
+    GameObject& trigger = scene.Make("trigger", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    trigger.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    for (GameObject* object : {&parent, &trigger, &ball}) scene.AddScript(*object, ClassOf<PhysicsTestScripts::TriggerScript>());
+    scene.Step();
+    EXPECT_EQ(PhysicsEvents(),
+              (std::vector<std::string>{"trigger:OnTriggerEnter", "ball:OnTriggerEnter", "parent:OnTriggerEnter"}));
+    PhysicsEvents().clear();
+    scene.Step();
+    EXPECT_EQ(PhysicsEvents(),
+              (std::vector<std::string>{"trigger:OnTriggerStay", "ball:OnTriggerStay", "parent:OnTriggerStay"}));
+    PhysicsEvents().clear();
+    scene.Get<Rigidbody>(ball, kClassRigidbody).SetPosition(Vector3f(0, 10, 0));
+    scene.Step();
+    EXPECT_EQ(PhysicsEvents(),
+              (std::vector<std::string>{"trigger:OnTriggerExit", "ball:OnTriggerExit", "parent:OnTriggerExit"}));
+}
+
+TEST(PhysicsEvents, TheZeroTimeScaleStepStillReportsTriggers) {
+    PhysicsScene scene;
+    GameObject& trigger = scene.Make("trigger", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
+    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetIsKinematic(true);
+    ball.GetTransformPtr()->SetPosition(Vector3f(0, 0.2f, 0));
+    scene.physics.SimulateZeroTimeScale();
+    EXPECT_EQ(PhysicsEvents(), (std::vector<std::string>{"trigger:OnTriggerEnter"}));
+    RaycastHit hit;
+    EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 5, 0), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+    EXPECT_EQ(hit.collider->GetGameObjectPtr(), &ball);
+}
+
+TEST(PhysicsEvents, ImmediateDestructionIsRefusedDuringDeliveryAndDeferredWorks) {
+    PhysicsScene scene;
+    GameObject& trigger = scene.Make("trigger", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(trigger, kClassBoxCollider).SetIsTrigger(true);
+    scene.AddScript(trigger, ClassOf<PhysicsTestScripts::TriggerScript>());
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    const int ballID = ball.GetInstanceID();
+    OrvexTest::PhysicsEventAction() = [ballID](MonoBehaviour&, const std::string&) {
+        DestroyObjectHighLevel(Object::IDToPointer(ballID));
+    };
+    OrvexTest::LogCapture log;
+    scene.Step();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("Destroying GameObjects immediately is not permitted"), std::string::npos);
+    EXPECT_NE(Object::IDToPointer(ballID), nullptr);
+    EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,46 @@
+// Script classes of the physics tests' assembly: each records the physics messages it receives
+// as "<game object>:<message>".
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+
+class MonoBehaviour;
+
+namespace OrvexTest {
+
+inline constexpr const char* kPhysicsScriptsImage = "PhysicsTestScripts";
+std::vector<std::string>& PhysicsEvents();
+// Run inside every recorded message, after recording.
+std::function<void(MonoBehaviour&, const std::string&)>& PhysicsEventAction();
+
+}  // namespace OrvexTest
+
+namespace PhysicsTestScripts {
+
+class ContactScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ContactScript);
+public:
+    void OnCollisionEnter();
+    void OnCollisionStay();
+    void OnCollisionExit();
+};
+
+class EnterExitScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(EnterExitScript);
+public:
+    void OnCollisionEnter();
+    void OnCollisionExit();
+};
+
+class TriggerScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(TriggerScript);
+public:
+    void OnTriggerEnter();
+    void OnTriggerStay();
+    void OnTriggerExit();
+};
+
+}  // namespace PhysicsTestScripts

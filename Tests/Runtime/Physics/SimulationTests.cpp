@@ -1,0 +1,127 @@
+// Bodies under simulation: falling and sleeping, write-back order, interpolation, colliders that
+// change owner, root motion and constant forces.
+#include <gtest/gtest.h>
+
+#include "Platform/PhysicsKit/Actor.h"
+#include "Platform/PhysicsKit/Shape.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/ConstantForce.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PhysicsScene;
+
+GameObject& MakeGround(PhysicsScene& scene) {
+    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(ground, kClassBoxCollider).SetSize(Vector3f(20, 1, 20));
+    return ground;
+}
+
+TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
+    PhysicsScene scene;
+    MakeGround(scene);
+    GameObject& box = scene.Make("box", Vector3f(0, 3, 0), "BoxCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
+    scene.Step(10);
+    EXPECT_LT(box.GetTransformPtr()->GetPosition().y, 3.0f);  // written back while falling
+    scene.Step(400);
+    EXPECT_NEAR(box.GetTransformPtr()->GetPosition().y, 0.5f, 0.05f);
+    EXPECT_TRUE(body.IsSleeping());
+}
+
+TEST(Simulation, ParentsAreWrittenBackBeforeChildrenAfterReparenting) {
+    PhysicsScene scene;
+    GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
+    GameObject& b = scene.Make("b", Vector3f(5, 0, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& bodyA = scene.Get<Rigidbody>(a, kClassRigidbody);
+    Rigidbody& bodyB = scene.Get<Rigidbody>(b, kClassRigidbody);
+    EXPECT_EQ(bodyA.depthListIndex, 0);
+    // a becomes a child of b at run time: its depth list follows.
+    a.GetTransformPtr()->SetParent(b.GetTransformPtr());
+    EXPECT_EQ(bodyA.depthListIndex, 1);
+    EXPECT_EQ(bodyB.depthListIndex, 0);
+    ASSERT_EQ(scene.physics.GetDepthList(1).size(), 1u);
+    EXPECT_EQ(scene.physics.GetDepthList(1)[0], &bodyA);
+}
+
+TEST(Simulation, InterpolationMovesBodiesBetweenSteps) {
+    PhysicsScene scene;
+    GameObject& ball = scene.Make("ball", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(ball, kClassRigidbody);
+    body.SetUseGravity(false);
+    body.SetInterpolation(Rigidbody::kInterpolate);
+    body.SetVelocity(Vector3f(10, 0, 0));
+    ASSERT_NE(body.GetInterpolationEntry(), nullptr);
+    EXPECT_EQ(body.GetInterpolationEntry()->skip, 1);
+    scene.Step(2);
+    const float simulated = ball.GetTransformPtr()->GetPosition().x;
+    // No time has passed since the last step (t = 0): the previous step's pose is shown.
+    scene.physics.InterpolateBodies();
+    EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated - 0.2f, 1e-3f);
+    // The next frame's first fixed step sees the simulated pose again.
+    scene.physics.RestoreInterpolatedPoses();
+    EXPECT_NEAR(ball.GetTransformPtr()->GetPosition().x, simulated, 1e-4f);
+}
+
+TEST(Simulation, CollidersOfADestroyedBodyMoveUpOrBecomeStatic) {
+    PhysicsScene scene;
+    GameObject& parent = scene.Make("parent", Vector3f(0, 0, 0), "Rigidbody", nullptr);
+    GameObject& child = scene.Make("child", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
+    child.GetTransformPtr()->SetParent(parent.GetTransformPtr());
+    SphereCollider& collider = scene.Get<SphereCollider>(child, kClassSphereCollider);
+    Rigidbody& childBody = scene.Get<Rigidbody>(child, kClassRigidbody);
+    Rigidbody& parentBody = scene.Get<Rigidbody>(parent, kClassRigidbody);
+    ASSERT_EQ(collider.GetAttachedRigidbody(), &childBody);
+    DestroyObjectHighLevel(&childBody);
+    ASSERT_NE(collider.GetShape(), nullptr);
+    EXPECT_EQ(collider.GetAttachedRigidbody(), &parentBody);
+    DestroyObjectHighLevel(&parentBody);
+    ASSERT_NE(collider.GetShape(), nullptr);  // still colliding, now static
+    EXPECT_EQ(collider.GetAttachedRigidbody(), nullptr);
+    RaycastHit hit;
+    EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 5, 0), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+}
+
+TEST(Simulation, RootMotionCompensatesGravityAsAnAcceleration) {
+    PhysicsScene scene;
+    GameObject& walker = scene.Make("walker", Vector3f(0, 10, 0), "SphereCollider", "Rigidbody", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(walker, kClassRigidbody);
+    body.SetMass(5.0f);
+    AnimatorRootMotion motion;
+    motion.gravityWeight = 0.0f;  // the animation carries all vertical motion
+    MessageData data;
+    data.type = MessageIdentifier::kAnimatorMoveBuiltin;
+    data.data = reinterpret_cast<intptr_t>(&motion);
+    walker.SendMessage(kMsgOnAnimatorMoveBuiltin, data);
+    EXPECT_EQ(motion.handled, 1);
+    scene.Step();
+    // Gravity and its compensation cancel whatever the mass.
+    EXPECT_NEAR(body.GetVelocity().y, 0.0f, 1e-3f);
+}
+
+TEST(Simulation, ConstantForcePushesItsBodyAndComplainsWithoutOne) {
+    PhysicsScene scene;
+    GameObject& rocket = scene.Make("rocket", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", "ConstantForce", nullptr);
+    Rigidbody& body = scene.Get<Rigidbody>(rocket, kClassRigidbody);
+    body.SetUseGravity(false);
+    ConstantForce& push = scene.Get<ConstantForce>(rocket, kClassConstantForce);
+    push.force = Vector3f(0, 0, 2);
+    push.FixedUpdate();
+    scene.Step();
+    EXPECT_GT(body.GetVelocity().z, 0.0f);
+    GameObject& lonely = scene.Make("lonely", Vector3f(0, 0, 0), "ConstantForce", nullptr);
+    OrvexTest::LogCapture log;
+    scene.Get<ConstantForce>(lonely, kClassConstantForce).FixedUpdate();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "ConstantForce requires a Rigidbody component, but non is present.");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
