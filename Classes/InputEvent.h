@@ -1,9 +1,8 @@
 // The engine's input event record, the native side of the managed `Event`.
 #pragma once
 #include <cstdint>
-#include <string>
 
-enum InputEventType : int32_t {
+enum InputEventType : uint32_t {
     kInputEventMouseDown = 0,
     kInputEventMouseUp = 1,
     kInputEventMouseMove = 2,
@@ -11,9 +10,10 @@ enum InputEventType : int32_t {
     kInputEventIgnore = 11,
 };
 
-// A new record is of the ignore type with every other field zero.
+// A new record is of the ignore type with every other field zero. Each record owns its copy
+// of the command name.
 struct InputEvent {
-    int32_t type = kInputEventIgnore;
+    uint32_t type = kInputEventIgnore;
     float mousePosition[2] = {0, 0};
     float delta[2] = {0, 0};
     int32_t button = 0;
@@ -21,5 +21,14 @@ struct InputEvent {
     float pressure = 0.0f;
     int32_t clickCount = 0;
     uint16_t character = 0;
-    std::string commandName;
+    int16_t keyCode = 0;
+    char* commandName = nullptr;
+
+    InputEvent() = default;
+    InputEvent(const InputEvent& other);
+    InputEvent& operator=(const InputEvent& other);
+    ~InputEvent();
+
+    // Null for none.
+    void SetCommandName(const char* name);
 };

@@ -2,9 +2,15 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
+#include <vector>
 
+#include "Classes/Orvex/DisplayManager.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Platform/Mutex.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingStaticCalls.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 
@@ -49,6 +55,22 @@ void FirePendingShellEvents() {
     using namespace ORVEX_FILE_ID;
     for (int i = 0; i < kPendingEventCount; ++i)
         if (s_Pending[i].exchange(false)) InvokeStatic(kPendingTargets[i].className, kPendingTargets[i].methodName, nullptr);
+}
+
+void ShellUpdateDisplayList() {
+    RaiseShellPendingEvent(kPendingDisplaysUpdated);
+    ScriptClass* pointerClass = GetCommonScriptingClasses().Class(kCommonIntPtr);
+    if (!MonoManagerExists() || pointerClass == nullptr) return;
+    std::vector<DeviceScreen*> connected;
+    for (const std::unique_ptr<DeviceScreen>& screen : GetDevice().Model().screens)
+        if (OrvexIsDisplayAvailable(screen.get())) connected.push_back(screen.get());
+    ScriptRef<ScriptArray> displays = CreateScriptingArray(pointerClass, static_cast<int32_t>(connected.size()));
+    if (!displays) return;
+    for (size_t i = 0; i < connected.size(); ++i)
+        *static_cast<void**>(ScriptingArrayElementAddress(displays.Get(), static_cast<int32_t>(i), sizeof(void*))) =
+            connected[i];
+    void* arguments[] = {displays.Object()};
+    ORVEX_FILE_ID::InvokeStatic("Display", "RecreateDisplayList", arguments);
 }
 
 void QueueGameCenterCallback(const std::string& name, int value) {

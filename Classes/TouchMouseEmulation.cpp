@@ -30,7 +30,7 @@ int ClickCount() {
     return count;
 }
 
-void QueueMouseEvent(const InputManager& input, int32_t type, int button, int clickCount) {
+void QueueMouseEvent(const InputManager& input, uint32_t type, int button, int clickCount) {
     InputEvent event;
     event.type = type;
     event.mousePosition[0] = input.mousePosition[0];
@@ -50,7 +50,7 @@ void QueueMouseEvents(const InputManager& input, EmulationState& s, const bool d
     const int clicks = ClickCount();
     const float* d = input.mouseDelta;
     if (hadTouches && d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > 1e-6f) {
-        int32_t type = kInputEventMouseMove;
+        uint32_t type = kInputEventMouseMove;
         int button = 0;
         if (down[0] && s.buttonWasDown[0]) type = kInputEventMouseDrag;
         if (down[1] && s.buttonWasDown[1]) {

@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -18,7 +19,8 @@ void PresentMainDisplay() {
 GfxDevice* ShellCreateGfxDevice() {
     int width = 0, height = 0, apiLevel = 0;
     OrvexInitGLContext(nullptr, &width, &height, &apiLevel);
-    if (apiLevel == 2 || apiLevel == 3) return CreateGfxDeviceGLES20();
+    if (apiLevel == 3) return CreateGfxDeviceGLES30();
+    if (apiLevel == 2) return CreateGfxDeviceGLES20();
     return nullptr;
 }
 

@@ -5,7 +5,8 @@
 class GfxDevice;
 
 // Requests the rendering size, makes the main display's context and creates the device for its
-// API level (the OpenGL ES 2.0 device serves levels 2 and 3). Null when there is no context.
+// API level: the OpenGL ES 3.0 device for a level-3 context, the ES 2.0 device for level 2. Null when
+// there is no context.
 GfxDevice* ShellCreateGfxDevice();
 // Installs the shell's functions as the graphics device's shell services.
 void InstallShellGfxDeviceServices();

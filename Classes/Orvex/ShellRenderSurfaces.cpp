@@ -3,11 +3,16 @@
 #include "Classes/Orvex/GlesHelper.h"
 #include "Platform/GL/GLContext.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 int SurfaceAPILevel(const OrvexRenderingSurface& s) { return s.context ? OrvexGetContextAPILevel(s.context) : 2; }
+
+// The surfaces are the device's: the ES 3.0 device's only when it is the device made (a level-3
+// context may also run the ES 2.0 device).
+bool ES3Surfaces(int level) { return level == 3 && IsGfxDevice() && GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES30; }
 
 void DestroyColor(int level, RenderSurfaceBase*& surface) {
     if (surface) ShellDestroyColorSurface(level, surface);
@@ -21,24 +26,39 @@ void DestroyDepth(int level, RenderSurfaceBase*& surface) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-RenderSurfaceBase* ShellCreateColorSurface(int, RenderSurfaceBase* existing, uint32_t texture, uint32_t renderbuffer, int width,
-                                           int height, bool use32bitColor, int samples, bool backBuffer) {
+RenderSurfaceBase* ShellCreateColorSurface(int level, RenderSurfaceBase* existing, uint32_t texture, uint32_t renderbuffer,
+                                           int width, int height, bool use32bitColor, int samples, bool backBuffer) {
+    if (ORVEX_FILE_ID::ES3Surfaces(level))
+        return CreateColorSurfaceGLES30(existing, texture, renderbuffer, width, height, use32bitColor, samples, backBuffer);
     return CreateColorSurfaceGLES20(existing, texture, renderbuffer, width, height, use32bitColor, samples, backBuffer);
 }
 
-RenderSurfaceBase* ShellCreateDepthSurface(int, RenderSurfaceBase* existing, uint32_t texture, uint32_t renderbuffer, int width,
-                                           int height, bool use24bitDepth, int samples, bool backBuffer) {
+RenderSurfaceBase* ShellCreateDepthSurface(int level, RenderSurfaceBase* existing, uint32_t texture, uint32_t renderbuffer,
+                                           int width, int height, bool use24bitDepth, int samples, bool backBuffer) {
+    if (ORVEX_FILE_ID::ES3Surfaces(level))
+        return CreateDepthSurfaceGLES30(existing, texture, renderbuffer, width, height, use24bitDepth, samples, backBuffer);
     return CreateDepthSurfaceGLES20(existing, texture, renderbuffer, width, height, use24bitDepth, samples, backBuffer);
 }
 
-void ShellDestroyColorSurface(int, RenderSurfaceBase* surface) { DestroyColorSurfaceGLES20(surface); }
-void ShellDestroyDepthSurface(int, RenderSurfaceBase* surface) { DestroyDepthSurfaceGLES20(surface); }
-
-void ShellBindSurfacesToFramebuffer(int, RenderSurfaceBase* color, RenderSurfaceBase* depth, uint32_t framebuffer) {
-    RegisterFramebufferGLES20(color, depth, framebuffer);
+void ShellDestroyColorSurface(int level, RenderSurfaceBase* surface) {
+    if (ORVEX_FILE_ID::ES3Surfaces(level)) DestroyColorSurfaceGLES30(surface);
+    else DestroyColorSurfaceGLES20(surface);
 }
 
-void ShellSetActiveRenderSurfaces(int, RenderSurfaceBase* color, RenderSurfaceBase* depth) { SetBackBufferSurfacesGLES20(color, depth); }
+void ShellDestroyDepthSurface(int level, RenderSurfaceBase* surface) {
+    if (ORVEX_FILE_ID::ES3Surfaces(level)) DestroyDepthSurfaceGLES30(surface);
+    else DestroyDepthSurfaceGLES20(surface);
+}
+
+void ShellBindSurfacesToFramebuffer(int level, RenderSurfaceBase* color, RenderSurfaceBase* depth, uint32_t framebuffer) {
+    if (ORVEX_FILE_ID::ES3Surfaces(level)) CreateFramebufferGLES30(color, depth, framebuffer);
+    else RegisterFramebufferGLES20(color, depth, framebuffer);
+}
+
+void ShellSetActiveRenderSurfaces(int level, RenderSurfaceBase* color, RenderSurfaceBase* depth) {
+    if (ORVEX_FILE_ID::ES3Surfaces(level)) SetDefaultFramebufferGLES30(color, depth);
+    else SetBackBufferSurfacesGLES20(color, depth);
+}
 
 void ShellFinishRendering() {
     if (IsGfxDevice()) GetGfxDevice().FinishRendering();

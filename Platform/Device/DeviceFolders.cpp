@@ -12,6 +12,7 @@ namespace { namespace ORVEX_FILE_ID {
 std::string s_Home;
 std::string s_Bundle;
 std::string s_Data;
+std::string s_SystemFonts;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -40,6 +41,9 @@ std::string DeviceDataFolder() {
     using namespace ORVEX_FILE_ID;
     return s_Data.empty() ? PathJoin(s_Bundle, "Data") : s_Data;
 }
+
+void SetDeviceSystemFontsFolder(const std::string& folder) { ORVEX_FILE_ID::s_SystemFonts = folder; }
+const std::string& DeviceSystemFontsFolder() { return ORVEX_FILE_ID::s_SystemFonts; }
 
 bool CreateDeviceFolder(const std::string& path) {
     if (path.empty()) return false;

@@ -19,5 +19,9 @@ void SetDeviceBundleFolder(const std::string& bundle, const std::string& dataFol
 const std::string& DeviceBundleFolder();
 std::string DeviceDataFolder();
 
+// The device's system font folder (the core DejaVu files here); empty: the device has none.
+void SetDeviceSystemFontsFolder(const std::string& folder);
+const std::string& DeviceSystemFontsFolder();
+
 // Creates the folder and any missing parents; false, with a logged error, when it cannot.
 bool CreateDeviceFolder(const std::string& path);

@@ -46,6 +46,9 @@ struct SceneWorld {
     ContactSolver solver;
     btSoftRigidDynamicsWorld world;
     ScenePairFilter filter;
+    // What joints to the world attach to. The scene's own, not the library's shared static body:
+    // that one would free its memory after the engine's allocator is gone.
+    btRigidBody worldAnchor;
 };
 
 // Shape of a collision-library child shape, or null.

@@ -32,10 +32,10 @@ btMatrix3x3 FrameBasis(const Vector3f& axisIn, const Vector3f& normalIn) {
     return btMatrix3x3(axis.x(), normal.x(), third.x(), axis.y(), normal.y(), third.y(), axis.z(), normal.z(), third.z());
 }
 
-// The body a joint end acts on (the fixed world body for the world or a static actor) and the
+// The body a joint end acts on (the scene's world anchor for the world or a static actor) and the
 // joint frame in that body's frame.
-btRigidBody& EndBody(const Actor* actor) {
-    return actor && actor->GetBody() ? *actor->GetBody() : btTypedConstraint::getFixedBody();
+btRigidBody& EndBody(const Actor* actor, SceneWorld& world) {
+    return actor && actor->GetBody() ? *actor->GetBody() : world.worldAnchor;
 }
 
 btTransform EndFrame(const Actor* actor, const btTransform& actorFrame) {
@@ -235,8 +235,8 @@ void Joint::Build() {
     userData = m_Common.userData;
     const Actor* a = m_Common.actors[0];
     const Actor* b = m_Common.actors[1];
-    btRigidBody& bodyA = EndBody(a);
-    btRigidBody& bodyB = EndBody(b);
+    btRigidBody& bodyA = EndBody(a, m_Scene.GetWorld());
+    btRigidBody& bodyB = EndBody(b, m_Scene.GetWorld());
     if (m_Type == kJointRevolute) {
         btTransform frameA = EndFrame(a, ActorFrame(m_Common, 0, true));
         btTransform frameB = EndFrame(b, ActorFrame(m_Common, 1, true));

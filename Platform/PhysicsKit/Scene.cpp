@@ -76,7 +76,8 @@ SceneWorld::SceneWorld(Scene& owner)
       dispatcher(&configuration),
       broadphase(),
       solver(),
-      world(&dispatcher, &broadphase, &solver, &configuration) {
+      world(&dispatcher, &broadphase, &solver, &configuration),
+      worldAnchor(0.0f, nullptr, nullptr) {
     using namespace ORVEX_FILE_ID;
     filter.scene = &owner;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

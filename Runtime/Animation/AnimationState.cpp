@@ -3,11 +3,15 @@
 #include <cmath>
 #include <limits>
 
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -41,6 +45,34 @@ AnimationState::AnimationState() = default;
 AnimationState::~AnimationState() {
     m_ClipLink.Unlink();
     FreeCurveTable();
+    ReleaseScriptingObject();
+}
+
+ScriptObject* AnimationState::GetScriptingObject() {
+    if (m_ScriptingHandle != 0) {
+        if (ScriptObject* live = ScriptingGCHandleGetTarget(m_ScriptingHandle)) return live;
+        ScriptingGCHandleFree(m_ScriptingHandle);
+        m_ScriptingHandle = 0;
+    }
+    ScriptClass* klass = GetCommonScriptingClasses().Class(kCommonAnimationState);
+    ScriptRef<ScriptObject> object = klass != nullptr ? CreateScriptObject(klass) : nullptr;
+    void** slot = FindNativeRecordSlot(object.Get());
+    if (slot == nullptr) return nullptr;
+    *slot = this;
+    m_ScriptingHandle = ScriptingGCHandleNew(object.Get());
+    return object.Get();
+}
+
+AnimationState& AnimationState::FromScriptingObject(ScriptObject* object) {
+    return NativeRecordOrThrow<AnimationState>(object);
+}
+
+// Later calls through the managed object raise the null error.
+void AnimationState::ReleaseScriptingObject() {
+    if (m_ScriptingHandle == 0) return;
+    if (void** slot = FindNativeRecordSlot(ScriptingGCHandleGetTarget(m_ScriptingHandle))) *slot = nullptr;
+    ScriptingGCHandleFree(m_ScriptingHandle);
+    m_ScriptingHandle = 0;
 }
 
 void AnimationState::FreeCurveTable() {

@@ -12,6 +12,7 @@
 
 class Animation;
 class AnimationClip;
+class ScriptObject;
 class Transform;
 
 enum WrapMode : int32_t { kWrapDefault = 0, kWrapOnce = 1, kWrapLoop = 2, kWrapPingPong = 4, kWrapClampForever = 8 };
@@ -105,8 +106,14 @@ public:
     // The clip-change hook: `clip` null when the clip is being destroyed.
     void ClipModified(AnimationClip* clip);
 
+    // The managed AnimationState of this state, made on first request; null without the class.
+    ScriptObject* GetScriptingObject();
+    // The state behind a managed AnimationState; a null-reference exception "GetRef" without one.
+    static AnimationState& FromScriptingObject(ScriptObject* object);
+
 private:
     void FreeCurveTable();
+    void ReleaseScriptingObject();
     void UpdateStopTime();
     bool UpdateFading(float dt, bool force);
     bool UpdateAutoFadeOut(float dt);
@@ -117,6 +124,7 @@ private:
     int EventCount() const;
     float EventTime(int index) const;
 
+    uint32_t m_ScriptingHandle = 0;
     CurveTable* m_CurveTable = nullptr;
     float m_Weight = 0.0f;
     float m_WrappedTime = 0.0f;

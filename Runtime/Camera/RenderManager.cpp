@@ -1,13 +1,105 @@
 #include "Runtime/Camera/RenderManager.h"
 
-void RenderManager::RenderOffscreenCameras() {}
-void RenderManager::RenderCameras() {}
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 RenderManager* s_RenderManager = nullptr;
 
+void Erase(RenderManager::CameraList& list, Camera* camera) { list.remove(PPtr<Camera>(camera)); }
+
 }}  // namespace ::ORVEX_FILE_ID
+
+void RenderManager::AddCamera(Camera* camera) {
+    using ORVEX_FILE_ID::Erase;
+    if (m_InsideCameraLoop) {
+        Erase(m_PendingRemovals, camera);
+        m_PendingAdditions.push_back(camera);
+        return;
+    }
+    for (CameraList* list : {&m_PendingAdditions, &m_PendingRemovals, &m_ScreenCameras, &m_OffscreenCameras})
+        Erase(*list, camera);
+    CameraList& list = camera->GetTargetTexture() != nullptr ? m_OffscreenCameras : m_ScreenCameras;
+    auto it = list.begin();
+    for (; it != list.end(); ++it) {
+        Camera* listed = it->Get();
+        if (listed != nullptr && listed->GetDepth() > camera->GetDepth()) break;
+    }
+    list.insert(it, camera);
+}
+
+void RenderManager::RemoveCamera(Camera* camera) {
+    using ORVEX_FILE_ID::Erase;
+    Erase(m_PendingAdditions, camera);
+    Erase(m_PendingRemovals, camera);
+    if (m_InsideCameraLoop) {
+        m_PendingRemovals.push_back(camera);
+    } else {
+        Erase(m_ScreenCameras, camera);
+        Erase(m_OffscreenCameras, camera);
+    }
+    if (m_CurrentCamera.GetInstanceID() == PPtr<Camera>(camera).GetInstanceID())
+        m_CurrentCamera = m_ScreenCameras.empty() ? PPtr<Camera>() : m_ScreenCameras.front();
+}
+
+void RenderManager::ApplyPendingChanges() {
+    CameraList removals, additions;
+    removals.swap(m_PendingRemovals);
+    for (PPtr<Camera>& camera : removals)
+        if (Camera* resolved = camera.Get()) RemoveCamera(resolved);
+    additions.swap(m_PendingAdditions);
+    for (PPtr<Camera>& camera : additions)
+        if (Camera* resolved = camera.Get()) AddCamera(resolved);
+}
+
+void RenderManager::RenderCameraList(CameraList& cameras, bool screen) {
+    m_InsideCameraLoop = true;
+    RendererScene& scene = GetRendererScene();
+    for (PPtr<Camera>& entry : cameras) {
+        Camera* camera = entry.Get();
+        m_CurrentCamera = camera;
+        if (camera == nullptr) continue;
+        if (screen) scene.RebuildIfNeeded();
+        CullResults results;
+        if (camera->GetEnabled()) camera->Cull(results);
+        if (camera->GetEnabled()) camera->Render(results, kRenderFlagSetTarget);
+        if (screen) scene.ProcessPendingRemovals();
+    }
+    m_InsideCameraLoop = false;
+    ApplyPendingChanges();
+}
+
+void RenderManager::RenderOffscreenCameras() {
+    const RectInt saved = m_CurrentViewport;
+    RenderCameraList(m_OffscreenCameras, false);
+    m_CurrentViewport = saved;
+}
+
+void RenderManager::RenderCameras() { RenderCameraList(m_ScreenCameras, true); }
+
+void RenderManager::UpdateRenderersBeforeRendering() { Renderer::UpdateAllRenderers(); }
+
+void RenderManager::SetWindowRect(const RenderWindowRect& rect) {
+    m_WindowRect = rect;
+    for (PPtr<Camera>& entry : m_ScreenCameras)
+        if (Camera* camera = entry.Get(); camera != nullptr && camera->IsAspectImplicit()) camera->ResetAspect();
+}
+
+Camera* RenderManager::GetCurrentCamera() const { return m_CurrentCamera.Get(); }
+
+void RenderManager::SetCurrentCamera(Camera* camera) { m_CurrentCamera = camera; }
+
+void RenderManager::AddRenderable(int queue, Renderable* renderable) {
+    m_Renderables.insert(m_Renderables.upper_bound(queue), {queue, renderable});
+}
+
+void RenderManager::RemoveRenderable(Renderable* renderable) {
+    for (auto it = m_Renderables.begin(); it != m_Renderables.end();)
+        it = it->second == renderable ? m_Renderables.erase(it) : std::next(it);
+}
 
 RenderManager& GetRenderManager() {
     CreateRenderManager();

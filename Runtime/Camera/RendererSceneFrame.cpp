@@ -1,15 +1,15 @@
 #include "Runtime/Camera/RendererSceneFrame.h"
 
-#include "Runtime/Shaders/RendererScene.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RendererScene.h"
 
-// Culling keeps no visibility bits yet, and nothing submits intermediate renderers.
-void RendererSceneBeginFrame() {}
+// The roll-over runs before the next frame's culling, which is where the end of a frame meets it.
+void RendererSceneBeginFrame() { GetRendererScene().EndOfFrameVisibility(); }
 
 void UpdateChangedRendererNodes() {
-    RendererScene& scene = GetRendererScene();
-    for (int handle : scene.GetDirtyList())
-        if (handle >= 0 && handle < scene.GetNodeCount()) scene.GetNode(handle).dirty = false;
-    scene.GetDirtyList().clear();
+    RenderManager::UpdateRenderersBeforeRendering();
+    GetRendererScene().UpdateDirtyBounds();
 }
 
-void ClearIntermediateRenderers() {}
+void ClearIntermediateRenderers() { GetSceneIntermediateRenderers().Clear(); }

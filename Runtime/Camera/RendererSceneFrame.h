@@ -1,10 +1,11 @@
-// The render scene's steps in the player loop: visibility ageing at the start of a frame, the
-// refresh of nodes whose renderer moved, and the removal of this frame's intermediate renderers.
+// The render scene's steps in the player loop: the visibility roll-over of the previous frame,
+// the renderer refresh and bounds update before culling, and the end of this frame's
+// intermediate renderers.
 #pragma once
 
-// Shifts this frame's visibility into last frame's for every node.
+// Turns the last frame's visibility into the previous frame's, telling renderers that left the view.
 void RendererSceneBeginFrame();
-// Each node on the changed list leaves it and refreshes its bounds.
+// Refreshes queued renderers and the bounds of nodes whose renderer moved.
 void UpdateChangedRendererNodes();
 // Destroys the renderers submitted for this frame only.
 void ClearIntermediateRenderers();

@@ -13,6 +13,7 @@
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 
 struct RenderSurfaceBase;
+class GPUSkinningInfo;
 class VBO;
 class DynamicVBO;
 struct TexEnvData;
@@ -145,6 +146,8 @@ public:
     // the draws that follow, null programs select the fixed-function emulation.
     virtual GpuProgram* CreateGpuProgram(const std::string& source, CreateGpuProgramOutput& output);
     virtual void DestroyGpuProgram(GpuProgram* program);
+    // A linked program reads a uniform block with this name id and size.
+    virtual void SetConstantBufferInfo(int /*id*/, int /*size*/) {}
     virtual void DestroySubProgram(Quillet::SubProgram* program) = 0;
     virtual void SetShaders(GpuProgram* const programs[kShaderTypeCount],
                             const GpuProgramParameters* const params[kShaderTypeCount],
@@ -169,6 +172,16 @@ public:
 
     // Vertex buffers: CreateVBO links the new buffer into the resource list, DeleteVBO unlinks and
     // destroys it; the dynamic buffer is made on first use and lives as long as the device.
+    // GPU skinning: a device that cannot skin on the GPU makes no info and skins nothing. Per mesh:
+    // the source data when its vertices change, the bone poses each frame, then RunGPUSkinning to
+    // queue it (lastPass runs everything queued).
+    virtual GPUSkinningInfo* CreateGPUSkinningInfo() { return nullptr; }
+    virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* /*info*/) {}
+    virtual void RunGPUSkinning(GPUSkinningInfo* /*info*/, bool /*lastPass*/) {}
+    virtual void UploadSkinSourceData(GPUSkinningInfo* /*info*/, const void* /*vertices*/, const void* /*skin*/,
+                                      bool /*dirty*/) {}
+    virtual void UploadSkinBonePoses(GPUSkinningInfo* /*info*/, int /*boneCount*/, const Matrix4x4f* /*poses*/) {}
+
     virtual VBO* CreateVBO() = 0;
     virtual void DeleteVBO(VBO* vbo) = 0;
     virtual DynamicVBO& GetDynamicVBO() = 0;

@@ -120,16 +120,8 @@ bool DynamicBatch::Begin(const ChannelBindingSet& channels, uint32_t channelMask
 
 void DynamicBatch::AddMesh(const Matrix4x4f& worldMatrix, const Mesh& mesh, uint32_t firstVertex, uint32_t vertexCount,
                            uint32_t firstByte, uint32_t indexCount) {
-    const VertexData& data = mesh.GetVertexData();
-    TransformVerticesSource source;
-    for (int channel = 0; channel < kVertexChannelCount; ++channel) {
-        if ((m_ChannelMask & (1u << channel)) == 0) continue;
-        const ChannelInfo& info = data.GetChannel(channel);
-        const StreamInfo& stream = data.GetStream(info.stream);
-        source.pointer[channel] = data.GetDataPtr() + stream.offset + size_t(firstVertex) * stream.stride + info.offset;
-        source.stride[channel] = stream.stride;
-    }
-    TransformVertices(source, worldMatrix, m_Vertices + size_t(m_VertexCount) * GetChunkStride(m_ChannelMask), vertexCount);
+    PrepareBatchVertices(mesh.GetVertexData(), m_Vertices + size_t(m_VertexCount) * GetChunkStride(m_ChannelMask),
+                         worldMatrix, firstVertex, vertexCount, m_ChannelMask);
     const uint16_t* indices = reinterpret_cast<const uint16_t*>(mesh.GetIndexBuffer().data());
     // Rebased onto this member's first vertex in the chunk.
     const int base = int(m_VertexCount) - int(firstVertex);

@@ -1,9 +1,7 @@
-// The screen's mouse and cursor flags. Showing and locking the cursor do nothing on this
-// platform; the flags are kept for the calls that read them.
+// The screen manager's cursor setters for callers that may run without a manager (pause,
+// shutdown, the frame's mouse check): each does nothing while there is none.
 #pragma once
 
 void SetMouseInsideScreen(bool inside);
-bool IsMouseInsideScreen();
 // Clearing the permission also unlocks the cursor.
 void SetAllowCursorLock(bool allow);
-bool GetAllowCursorLock();

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Graphics/LowerResBlitTexture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -63,6 +64,24 @@ void ScreenManager::ApplyDefaultOrientation(int setting) {
 
 void ScreenManager::SetFullscreenImmediate(bool fullScreen) {
     if (fullScreen != GetIsFullscreen()) SetResolutionImmediate(GetWidth(), GetHeight(), fullScreen, 0);
+}
+
+void ScreenManager::SetCursorInsideWindow(bool inside) {
+    m_CursorInside = inside;
+    SetShowCursor(GetShowCursor());
+}
+
+void ScreenManager::SetAllowCursorLock(bool allow) {
+    m_AllowCursorLock = allow;
+    if (!allow) SetLockCursor(false);
+}
+
+LowerResBlitTexture& ScreenManager::GetLowerResBlitTexture() {
+    if (m_LowerResBlitTexture == nullptr) {
+        m_LowerResBlitTexture = &CreateLowerResBlitTexture(kAwakeFromInstantiate, kMemBaseObject);
+        m_LowerResBlitTexture->SetHideFlags(kLowerResBlitTextureHideFlags);
+    }
+    return *m_LowerResBlitTexture;
 }
 
 void SetAttemptDeviceRotationHook(void (*hook)()) { ORVEX_FILE_ID::s_AttemptDeviceRotation = hook; }

@@ -3,6 +3,9 @@
 // gives neutral answers; the platform's subclass overrides what the platform provides.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+class LowerResBlitTexture;
 
 // Orientations: 1 portrait, 2 portrait upside down, 3 landscape left, 4 landscape right,
 // 5 automatic rotation (a request only). The allowed bit of orientation o is 1 << (o - 1).
@@ -32,13 +35,23 @@ public:
     // Applies a pending resolution, then a pending full-screen change; true when one was applied.
     bool ApplyPendingRequests();
     virtual bool SetResolutionImmediate(int width, int height, bool fullScreen, int refreshRate);
+    virtual std::vector<ScreenResolution> GetResolutions() const { return {}; }
     virtual ScreenResolution GetCurrentResolution() const;
+    virtual bool GetShowCursor() const { return true; }
+    virtual void SetShowCursor(bool show) { (void)show; }
+    virtual bool GetLockCursor() const { return false; }
+    virtual void SetLockCursor(bool lock) { (void)lock; }
     virtual int GetSleepTimeout() const { return -1; }
     virtual void SetSleepTimeout(int timeout) { (void)timeout; }
+    bool GetCursorInsideWindow() const { return m_CursorInside; }
+    // Re-applies the cursor's visibility, so that a platform can hide or show it as the cursor
+    // enters or leaves.
+    void SetCursorInsideWindow(bool inside);
     virtual int GetWidth() const { return m_Width; }
     virtual int GetHeight() const { return m_Height; }
     virtual float GetDPI() const { return 0.0f; }
     bool GetIsFullscreen() const { return m_FullScreen; }
+    virtual bool IsStereoEnabled() const { return false; }
     virtual void RequestOrientation(int orientation) { m_RequestedOrientation = orientation; }
     virtual int GetScreenOrientation() const { return m_ScreenOrientation; }
     virtual void SetScreenOrientation(int orientation) { m_ScreenOrientation = orientation; }
@@ -58,6 +71,11 @@ public:
 
     void RequestSetFullscreen(bool fullScreen) { m_RequestedFullScreen = fullScreen ? 1 : 0; }
     void SetFullscreenImmediate(bool fullScreen);
+    // Clearing the permission also unlocks the cursor.
+    void SetAllowCursorLock(bool allow);
+    bool GetAllowCursorLock() const { return m_AllowCursorLock; }
+    // Made on first use and kept for the process's life (the manager does not delete it).
+    LowerResBlitTexture& GetLowerResBlitTexture();
 
     int32_t RequestedWidth() const { return m_RequestedWidth; }
     int32_t RequestedHeight() const { return m_RequestedHeight; }
@@ -67,12 +85,15 @@ protected:
     int32_t m_RequestedHeight = -1;
     int32_t m_RequestedFullScreen = -1;
     int32_t m_RequestedRefreshRate = -1;
+    bool m_AllowCursorLock = true;
+    bool m_CursorInside = false;
     bool m_FullScreen = false;
     int32_t m_Width = 0;
     int32_t m_Height = 0;
     int32_t m_AllowedOrientations = 0;
     int32_t m_ScreenOrientation = kPortrait;
     int32_t m_RequestedOrientation = 0;
+    LowerResBlitTexture* m_LowerResBlitTexture = nullptr;
 };
 
 // The platform's answer to a change of the allowed orientations (the shell installs it).

@@ -1,3 +1,65 @@
 #include "Runtime/Graphics/SkinnedMeshUpdate.h"
 
-void UpdateAllSkinnedMeshes() {}
+#include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
+
+void SkinningPass::Begin(int requestCount) {
+    JobScheduler* scheduler = GetJobScheduler();
+    m_Group = scheduler != nullptr && requestCount > 0 ? scheduler->BeginGroup(requestCount) : -1;
+}
+
+bool SkinningPass::SkinOnCPU(const SkinningRequest& request, VBO* output) {
+    Submitted& entry = m_Submitted.emplace_back();
+    entry.request = request;
+    if (output != nullptr) {
+        LockedStream stream;
+        // The buffer was filled from the same mesh: anything else would be written past its end.
+        if (!output->LockStream(stream, 0) || stream.stride != uint32_t(request.inStride) ||
+            stream.vertexCount < uint32_t(request.vertexCount)) {
+            if (output->IsStreamLocked(0)) output->UnlockStream(0);
+            FreeSkinningRequest(entry.request);
+            m_Submitted.pop_back();
+            return false;
+        }
+        entry.output = output;
+        entry.request.outVertices = static_cast<uint8_t*>(stream.data);
+        entry.request.outStride = int(stream.stride);
+    }
+    if (m_Group < 0 || !GetJobScheduler()->SubmitJob(m_Group, &SkinMeshVerticesJob, &entry.request, nullptr))
+        SkinMeshVertices(entry.request);
+    return true;
+}
+
+void SkinningPass::End() {
+    if (m_Group >= 0) GetJobScheduler()->WaitForGroup(m_Group);
+    m_Group = -1;
+    for (Submitted& entry : m_Submitted) {
+        if (entry.output != nullptr) entry.output->UnlockStream(0);
+        FreeSkinningRequest(entry.request);
+    }
+    m_Submitted.clear();
+}
+
+void UpdateAllSkinnedMeshes() {
+    ListHead& list = SkinnedMeshRenderer::GetSkinList();
+    int count = 0;
+    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) ++count;
+    if (count == 0) return;
+    struct Prepared {
+        SkinnedMeshRenderer* renderer;
+        SkinningRequest request;
+    };
+    std::deque<Prepared> prepared;
+    for (ListElement* node = list.Begin(); node != list.End(); node = node->GetNext()) {
+        SkinnedMeshRenderer& renderer = SkinnedMeshRenderer::FromSkinListNode(*node);
+        Mesh* mesh = renderer.GetCachedMesh();
+        if (mesh == nullptr) continue;
+        SkinningRequest request;
+        if (renderer.PrepareSkinning(0, kSkinAllowGPU, request)) prepared.push_back(Prepared{&renderer, request});
+    }
+    SkinningPass pass;
+    pass.Begin(int(prepared.size()));
+    for (Prepared& entry : prepared) pass.SkinOnCPU(entry.request, entry.renderer->GetSkinnedBuffer());
+    pass.End();
+}

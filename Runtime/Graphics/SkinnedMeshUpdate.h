@@ -1,5 +1,34 @@
-// The per-frame skinning of every visible skinned mesh. Skinned mesh renderers join the list
-// that this walks when they exist; until then a frame has nothing to skin.
+// The per-frame skinning of every skinned mesh in the skin list, and the pass that runs the CPU
+// requests as worker jobs: begin with the request count, submit each request into its mapped
+// output buffer, end (wait for the jobs, unmap the buffers, free the requests' blocks).
 #pragma once
+#include <deque>
 
+#include "Runtime/Graphics/MeshSkinning.h"
+
+class VBO;
+
+class SkinningPass {
+public:
+    SkinningPass() = default;
+    SkinningPass(const SkinningPass&) = delete;
+    SkinningPass& operator=(const SkinningPass&) = delete;
+    ~SkinningPass() { End(); }
+
+    void Begin(int requestCount);
+    // Takes over the request; maps stream 0 of `output` (none: the request names its output).
+    // False, with the request's block freed, when the buffer cannot take the vertices.
+    bool SkinOnCPU(const SkinningRequest& request, VBO* output);
+    void End();
+
+private:
+    struct Submitted {
+        SkinningRequest request;
+        VBO* output = nullptr;
+    };
+    std::deque<Submitted> m_Submitted;  // stable addresses while the jobs run
+    int m_Group = -1;
+};
+
+// The render pass of the frame: every renderer of the skin list, skinned on the CPU.
 void UpdateAllSkinnedMeshes();

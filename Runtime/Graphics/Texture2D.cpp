@@ -326,10 +326,10 @@ bool Texture2D::ExtractMipAsRGBA32(int mip, uint8_t* rgba32) const {
         destination.BlitImage(levelImage, kBlitModeNoScale);
         return true;
     }
-    // Levels below the format's smallest side are stored at that side and decoded so.
-    const int edge = GetTextureFormatMinimumEdge(m_TextureFormat);
+    // Decoded at the level's own sides, as extraction and the device do: raised to the format's
+    // smallest side (16 for 2-bit PVRTC), a level would be read past its stored 16 x 8 blocks.
     Image decoded;
-    if (!DecodeLevel(m_TextureFormat, source, std::max(width, edge), std::max(height, edge), decoded)) return false;
+    if (!DecodeLevel(m_TextureFormat, source, width, height, decoded)) return false;
     destination.BlitImage(decoded.ClipImage(0, 0, width, height), kBlitModeNoScale);
     return true;
 }

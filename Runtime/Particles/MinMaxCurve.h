@@ -8,6 +8,8 @@
 
 #include "Runtime/Core/Math/AnimationCurve.h"
 
+constexpr MemoryLabel kMemParticleCurves = kMemDynamicArray;
+
 // Two cubics over [0, 1], split at s: P0(x) for x <= s, P1(x - s) beyond.
 struct TwoSegmentCubic {
     float a0 = 0, b0 = 0, c0 = 0, d0 = 0;

@@ -10,7 +10,6 @@ template <class T>
 void ResizeExactly(dynamic_array<T>& array, size_t n) {
     if (!array.owns_data()) {
         dynamic_array<T> owned(array.get_memory_label());
-        owned.reserve(std::max(n, array.size()));
         owned.assign(array.begin(), array.end());
         array.swap(owned);
     }

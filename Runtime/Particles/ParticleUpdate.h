@@ -1,11 +1,9 @@
-// The per-frame particle updates: particle systems start their simulation jobs after the
-// Update behaviours and are finished after LateUpdate; legacy emitters update in between.
-// Frames with a delta time below 1e-4 update nothing. Particle components join these updates
-// when they exist.
+// The player loop's particle entry points: particle systems prepare and start their jobs after
+// the Update behaviours and are finished after LateUpdate; legacy emitters update in between.
 #pragma once
 
+// Reads the frame's delta time; frames below 1e-4 s update nothing.
 void ParticleSystemBeginUpdateAll();
 void ParticleSystemEndUpdateAll();
+// The legacy particle components join this update when they exist.
 void ParticleEmitterUpdateAll();
-// Whether a frame of this delta time updates particles.
-bool ParticlesUpdateThisFrame(float deltaTime);

@@ -247,6 +247,8 @@ void Collider::SetEnabled(bool enabled) {
     CreateShapeIfActive();
 }
 
+PhysicMaterial* Collider::GetMaterial() const { return m_Material; }
+
 void Collider::SetMaterial(PhysicMaterial* material) {
     if (!SupportsMaterial())
         ErrorStringObject(FormatString("Setting the Material property is not supported for Colliders of type %s.",

@@ -59,7 +59,7 @@ public:
 
     bool GetEnabled() const { return m_Enabled != 0; }
     bool GetIsTrigger() const { return m_IsTrigger != 0; }
-    PhysicMaterial* GetMaterial() const { return m_Material; }
+    PhysicMaterial* GetMaterial() const;
     void SetMaterial(PhysicMaterial* material);
     PhysicsKit::Shape* GetShape() const { return m_Shape; }
     Rigidbody* GetAttachedRigidbody() const;

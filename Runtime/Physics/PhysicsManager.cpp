@@ -74,6 +74,7 @@ void PhysicsManager::SetGravity(const Vector3f& gravity) {
 }
 
 PhysicMaterial* PhysicsManager::GetDefaultMaterial() { return m_DefaultMaterial; }
+void PhysicsManager::SetDefaultMaterial(PhysicMaterial* material) { m_DefaultMaterial = material; }
 
 void PhysicsManager::ApplySettings() {
     PhysicsKit::Scene* scene = GetMainScene();

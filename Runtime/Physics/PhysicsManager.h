@@ -68,7 +68,7 @@ public:
     uint32_t GetLayerCollisionMask(int layer) const { return m_LayerCollisionMatrix[layer]; }
     void SetLayerCollisionMask(int layer, uint32_t mask) { m_LayerCollisionMatrix[layer] = mask; }
     PhysicMaterial* GetDefaultMaterial();
-    void SetDefaultMaterial(PhysicMaterial* material) { m_DefaultMaterial = material; }
+    void SetDefaultMaterial(PhysicMaterial* material);
     // Applies gravity, the layer matrix and the default material to the main scene.
     void ApplySettings();
 

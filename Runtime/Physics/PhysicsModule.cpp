@@ -10,8 +10,69 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/TriangleStrips.h"
+#include "Runtime/Physics/CapsuleCollider.h"
 #include "Runtime/Physics/MemoryStream.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Callers outside physics hold plain components; anything of another class is left alone.
+template <class T>
+T* ComponentAs(Component& component, int classID) {
+    return component.IsDerivedFrom(classID) ? static_cast<T*>(&component) : nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void PhysicsModule::SetBodyState(Component& rigidbody, const BodyState& state) {
+    Rigidbody* body = ORVEX_FILE_ID::ComponentAs<Rigidbody>(rigidbody, kClassRigidbody);
+    if (body == nullptr) return;
+    body->SetPosition(state.position);
+    body->SetRotation(state.rotation);
+    body->SetVelocity(state.velocity);
+    body->SetAngularVelocity(state.angularVelocity);
+}
+
+void PhysicsModule::GetBodyState(Component& rigidbody, BodyState& state) {
+    Rigidbody* body = ORVEX_FILE_ID::ComponentAs<Rigidbody>(rigidbody, kClassRigidbody);
+    if (body == nullptr) return;
+    state.position = body->GetPosition();
+    state.rotation = body->GetRotation();
+    state.velocity = body->GetVelocity();
+    state.angularVelocity = body->GetAngularVelocity();
+}
+
+Vector3f PhysicsModule::GetVelocity(Component& rigidbody) {
+    Rigidbody* body = ORVEX_FILE_ID::ComponentAs<Rigidbody>(rigidbody, kClassRigidbody);
+    return body != nullptr ? body->GetVelocity() : Vector3f();
+}
+
+Vector3f PhysicsModule::GetGravity() {
+    const PhysicsManager* manager = GetPhysicsManagerPtr();
+    return manager != nullptr ? manager->GetGravity() : Vector3f();
+}
+
+void PhysicsModule::SetCapsuleHeight(Component& capsuleCollider, float height) {
+    if (auto* capsule = ORVEX_FILE_ID::ComponentAs<CapsuleCollider>(capsuleCollider, kClassCapsuleCollider))
+        capsule->SetHeight(height);
+}
+
+ScriptRef<ScriptObject> PhysicsModule::CreateScriptCollision(const ContactRecord& record) {
+    return Collider::BuildScriptCollision(record);
+}
+
+PPtr<PhysicMaterial> PhysicsModule::GetColliderMaterial(Component& collider) {
+    const Collider* found = ORVEX_FILE_ID::ComponentAs<Collider>(collider, kClassCollider);
+    return found != nullptr ? PPtr<PhysicMaterial>(found->GetMaterial()) : PPtr<PhysicMaterial>();
+}
+
+PPtr<Mesh> PhysicsModule::GetMeshColliderMesh(Component& meshCollider) {
+    const MeshCollider* found = ORVEX_FILE_ID::ComponentAs<MeshCollider>(meshCollider, kClassMeshCollider);
+    return found != nullptr ? PPtr<Mesh>(found->GetSharedMesh()) : PPtr<Mesh>();
+}
 
 bool ExtractCollisionMeshData(Mesh& mesh, CollisionMeshData& out) {
     out = CollisionMeshData();
@@ -106,4 +167,13 @@ void PhysicsModule::ReleaseTriangleMesh(void* mesh) {
 void PhysicsModule::ReleaseConvexMesh(void* mesh) {
     PhysicsKit::Sdk* sdk = GetPhysicsSDK();
     if (sdk != nullptr && mesh != nullptr) sdk->ReleaseConvexMesh(*static_cast<PhysicsKit::ConvexMesh*>(mesh));
+}
+
+void PhysicsModule::ReleaseHeightField(PhysicsKit::HeightField& heightField) {
+    if (PhysicsKit::Sdk* sdk = GetPhysicsSDK()) sdk->ReleaseHeightField(heightField);
+}
+
+PhysicsKit::HeightField* PhysicsModule::CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) {
+    PhysicsKit::Sdk* sdk = GetPhysicsSDK();
+    return sdk != nullptr ? sdk->CreateHeightField(desc) : nullptr;
 }

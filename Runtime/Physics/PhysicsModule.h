@@ -1,5 +1,6 @@
-// The physics module behind the core's slot: collision meshes cooked from engine meshes, made
-// into kit meshes and released again.
+// The physics module behind the core's slot: body state, gravity and collider settings for
+// subsystems outside physics, collision meshes cooked from engine meshes, made into kit meshes
+// and released again, and the kit's height fields.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,14 +21,23 @@ bool ExtractCollisionMeshData(Mesh& mesh, CollisionMeshData& out);
 
 class PhysicsModule final : public IPhysics {
 public:
-    MemoryStream* CookMesh(Mesh& mesh, int kind) override;
-    void* CreateMesh(Mesh& mesh, int kind, const Matrix4x4f& scale, bool scaled) override;
+    void SetBodyState(Component& rigidbody, const BodyState& state) override;
+    void GetBodyState(Component& rigidbody, BodyState& state) override;
+    Vector3f GetVelocity(Component& rigidbody) override;
+    Vector3f GetGravity() override;
     void* CreateMeshFromCookedData(int kind, MemoryStream* cookedData) override;
-    void ReleaseCookedData(MemoryStream* cookedData) override;
     void ReleaseTriangleMesh(void* mesh) override;
     void ReleaseConvexMesh(void* mesh) override;
-
-    // Cooks the mesh transformed by `matrix` (when `transformed`) into the stream; a mirroring
-    // matrix flips the triangles so that their normals stay outward.
-    bool CookMeshToStream(Mesh& mesh, int kind, const Matrix4x4f& matrix, bool transformed, MemoryStream& stream);
+    void SetCapsuleHeight(Component& capsuleCollider, float height) override;
+    ScriptRef<ScriptObject> CreateScriptCollision(const ContactRecord& record) override;
+    PPtr<PhysicMaterial> GetColliderMaterial(Component& collider) override;
+    PPtr<Mesh> GetMeshColliderMesh(Component& meshCollider) override;
+    // A mirroring matrix flips the triangles so that their normals stay outward.
+    bool CookMeshToStream(Mesh& mesh, int kind, const Matrix4x4f& matrix, bool transformed,
+                          MemoryStream& stream) override;
+    void* CreateMesh(Mesh& mesh, int kind, const Matrix4x4f& scale, bool scaled) override;
+    MemoryStream* CookMesh(Mesh& mesh, int kind) override;
+    void ReleaseCookedData(MemoryStream* cookedData) override;
+    void ReleaseHeightField(PhysicsKit::HeightField& heightField) override;
+    PhysicsKit::HeightField* CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) override;
 };

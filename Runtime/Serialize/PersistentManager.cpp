@@ -201,8 +201,10 @@ void PersistentManager::UnloadNonMemoryFiles() {
                            unloaded, kept, 0));
 }
 
-void PersistentManager::SetPathRedirect(const std::string& path, const std::string& replacement) {
+// Virtual paths match in any letter case, as file paths do.
+void PersistentManager::SetPathRedirect(const std::string& virtualPath, const std::string& replacement) {
     Mutex::AutoLock lock(m_MainMutex);
+    const std::string path = ToLower(virtualPath);
     auto found = std::lower_bound(m_PathRedirects.begin(), m_PathRedirects.end(), path,
                                   [](const std::pair<std::string, std::string>& entry, const std::string& key) {
                                       return entry.first < key;
@@ -218,11 +220,12 @@ void PersistentManager::SetPathRedirect(const std::string& path, const std::stri
 }
 
 std::string PersistentManager::RedirectPath(const std::string& path) const {
-    auto found = std::lower_bound(m_PathRedirects.begin(), m_PathRedirects.end(), path,
+    const std::string key = ToLower(path);
+    auto found = std::lower_bound(m_PathRedirects.begin(), m_PathRedirects.end(), key,
                                   [](const std::pair<std::string, std::string>& entry, const std::string& key) {
                                       return entry.first < key;
                                   });
-    if (found != m_PathRedirects.end() && found->first == path) return found->second;
+    if (found != m_PathRedirects.end() && found->first == key) return found->second;
     return PathToAbsolutePath(path);
 }
 

@@ -24,6 +24,9 @@ public:
     virtual bool GenerateBinding(const std::string& path, bool referenceCurve, uint32_t& attribute) const = 0;
     // The value type of the curve; the attribute is rebound to what the running engine uses.
     virtual int BindValue(uint32_t& attribute) const = 0;
+    // The same for one target, for bindings whose attribute means something only on it; -1 when
+    // the target has nothing that the attribute names.
+    virtual int BindTarget(Object& /*target*/, uint32_t& attribute) const { return BindValue(attribute); }
 };
 
 // Custom binding slots (a clip binding's custom type).

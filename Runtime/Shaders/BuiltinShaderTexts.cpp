@@ -21,6 +21,7 @@ void main() { gl_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }
             }
             SubProgram "gles3 " {
 "!!GLES3
+#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
 uniform mat4 glstate_matrix_mvp;
@@ -72,6 +73,7 @@ void main() { gl_FragColor = texture2D(_MainTex, uv) * _Color; }
             }
             SubProgram "gles3 " {
 "!!GLES3
+#version 300 es
 #ifdef VERTEX
 in vec4 _glesVertex;
 in vec4 _glesMultiTexCoord0;

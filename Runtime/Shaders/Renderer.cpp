@@ -11,7 +11,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
-#include "Runtime/Shaders/RendererScene.h"
+#include "Runtime/Camera/RendererScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -1,22 +1,58 @@
 #include "Runtime/Text/TextMeshCache.h"
 
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include <memory>
+#include <vector>
+
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Text/Font.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
 constexpr int kUnusedFrames = 5;
+
+// Never destroyed with the process's statics: generators free engine objects, which may be
+// gone by then. Shutdown flushes it.
+std::vector<std::unique_ptr<TextMeshGenerator>>& Cache() {
+    static auto* cache = new std::vector<std::unique_ptr<TextMeshGenerator>>();
+    return *cache;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
-void TextMeshCache::Cleanup() {
-    const int now = GetPlayerFrameCount();
-    size_t kept = m_LastUsedFrames.empty() ? 0 : 1;
-    for (size_t i = 1; i < m_LastUsedFrames.size(); ++i)
-        if (now - m_LastUsedFrames[i] <= ORVEX_FILE_ID::kUnusedFrames) m_LastUsedFrames[kept++] = m_LastUsedFrames[i];
-    m_LastUsedFrames.resize(kept);
+TextMeshGenerator* GetTextMeshGenerator(const UTF16String& text, Font* font, const TextMeshSettings& requested) {
+    using namespace ORVEX_FILE_ID;
+    if (font == nullptr) font = GetBuiltinDefaultFont();
+    if (font == nullptr) return nullptr;
+    TextMeshSettings settings = requested;
+    const bool overridden = !font->IsDynamic() && (settings.fontSize != 0 || settings.fontStyle != 0);
+    if (!font->IsDynamic()) settings.fontSize = settings.fontStyle = 0;
+    if (settings.alignment == 3) settings.alignment = settings.anchor >= 0 && settings.anchor <= 8 ? settings.anchor % 3 : 0;
+    const int frame = GetTextFrameCount();
+    for (const std::unique_ptr<TextMeshGenerator>& generator : Cache()) {
+        if (!generator->Matches(text, font->GetInstanceID(), settings)) continue;
+        generator->SetLastUsedFrame(frame);
+        return generator.get();
+    }
+    if (overridden) WarningString("Font size and style overrides are only supported for dynamic fonts.");
+    if (settings.anchor == 9) settings.anchor = 0;
+    auto generator = std::make_unique<TextMeshGenerator>(text, *font, settings);
+    generator->Generate();
+    Cache().push_back(std::move(generator));
+    return Cache().back().get();
 }
 
-TextMeshCache& GetTextMeshCache() {
-    static TextMeshCache cache;
-    return cache;
+void ExpireTextMeshGenerators() {
+    using namespace ORVEX_FILE_ID;
+    std::vector<std::unique_ptr<TextMeshGenerator>>& cache = Cache();
+    const int frame = GetTextFrameCount();
+    for (size_t i = cache.size(); i-- > 0;)
+        if (frame - cache[i]->GetLastUsedFrame() > kUnusedFrames) cache.erase(cache.begin() + std::ptrdiff_t(i));
 }
 
-void ClearTextCaches() { GetTextMeshCache().Clear(); }
+void FlushTextMeshGenerators() {
+    // Destroying generators may not reach the cache again, so they go after it is emptied.
+    std::vector<std::unique_ptr<TextMeshGenerator>> flushed;
+    flushed.swap(ORVEX_FILE_ID::Cache());
+}
+
+size_t GetTextMeshGeneratorCount() { return ORVEX_FILE_ID::Cache().size(); }

@@ -1,19 +1,17 @@
-// The cache of generated text meshes, keyed by their settings and the frame they were last
-// used in. Text meshes enter it when text layout exists.
+// The cache of text-mesh generators shared by the engine's text drawers: identical requests
+// within a few frames share one layout. The player loop expires it once a frame.
 #pragma once
-#include <vector>
+#include <cstddef>
 
-class TextMeshCache {
-public:
-    // Drops entries last used more than 5 frames ago; the first entry always stays.
-    void Cleanup();
-    void Clear() { m_LastUsedFrames.clear(); }
-    size_t GetCount() const { return m_LastUsedFrames.size(); }
+#include "Runtime/Text/TextMeshGenerator.h"
 
-private:
-    std::vector<int> m_LastUsedFrames;
-};
-
-TextMeshCache& GetTextMeshCache();
-// Drops every cached text mesh and generator (level loads and clean-up).
-void ClearTextCaches();
+// The cached or a new generator for the request; a null font means the builtin default font.
+// Null only when there is no font at all.
+TextMeshGenerator* GetTextMeshGenerator(const UTF16String& text, Font* font, const TextMeshSettings& settings);
+// Destroys the generators unused for more than 5 frames.
+void ExpireTextMeshGenerators();
+// Destroys every generator (font texture rebuilds, scene clean-up, shutdown).
+void FlushTextMeshGenerators();
+// Level loads and clean-up drop every cached generator.
+inline void ClearTextCaches() { FlushTextMeshGenerators(); }
+size_t GetTextMeshGeneratorCount();

@@ -173,16 +173,16 @@ TEST(InputEventQueue, KeepsOrderAndDropsIgnoredRecords) {
     EXPECT_EQ(GetEventCount(), 0u);
     for (int32_t type : {kInputEventMouseDown, kInputEventMouseUp}) {
         e.type = type;
-        e.commandName = type == kInputEventMouseDown ? "first" : "second";
+        e.SetCommandName(type == kInputEventMouseDown ? "first" : "second");
         PushEvent(e);
     }
     ASSERT_EQ(GetEventCount(), 2u);
-    EXPECT_EQ(GetEventAt(1)->commandName, "second");
+    EXPECT_STREQ(GetEventAt(1)->commandName, "second");
     EXPECT_EQ(GetEventAt(2), nullptr);
     InputEvent out;
     ASSERT_TRUE(PopEvent(out));
     EXPECT_EQ(out.type, kInputEventMouseDown);
-    EXPECT_EQ(out.commandName, "first");
+    EXPECT_STREQ(out.commandName, "first");
     ClearEvents();
     EXPECT_FALSE(PopEvent(out));
 }

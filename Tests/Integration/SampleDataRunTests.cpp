@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ struct PlayerRun {
 };
 
 // The player's console (standard output and error together) and its exit status.
-PlayerRun RunSamplePlayer(const OrvexTest::TemporaryFolder& folder, const std::string& extra) {
-    const std::string command = std::string("'") + ORVEX_PLAYER_PATH + "' --data '" + ORVEX_SAMPLE_DATA_DIR +
-                                "' --home '" + folder.Join("Home") + "' --ticks 600 " + extra + " 2>&1";
+PlayerRun RunSamplePlayer(const OrvexTest::TemporaryFolder& folder, const std::string& extra,
+                          const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR) {
+    const std::string command = std::string("'") + ORVEX_PLAYER_PATH + "' --data '" + dataFolder + "' --home '" +
+                                folder.Join("Home") + "' --ticks 600 " + extra + " 2>&1";
     PlayerRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -103,4 +105,19 @@ TEST(SampleDataRun, AScriptsScreenshotLandsInTheDocumentsFolderAsPNG) {
     std::string png;
     ASSERT_TRUE(ReadStringFromFile(png, folder.Join("Home/Documents/SampleScreenshot.png"))) << run.log;
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
+}
+
+TEST(SampleDataRun, StartUpFindsTheBuiltinErrorShader) {
+    using namespace ORVEX_FILE_ID;
+    const char* const missing = "The resource Internal-ErrorShader.shader could not be loaded from the resource file!";
+    OrvexTest::TemporaryFolder folder;
+    const PlayerRun run = RunSamplePlayer(folder, "");
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.log.find(missing), std::string::npos) << run.log;
+    // The same folder without its builtin resources reports the shader missing.
+    const std::string copy = folder.Join("Data");
+    ASSERT_EQ(std::system(("cp -R '" + std::string(ORVEX_SAMPLE_DATA_DIR) + "' '" + copy + "'").c_str()), 0);
+    ASSERT_TRUE(DeleteFileAtPath(copy + "/orvex default resources"));
+    const PlayerRun bare = RunSamplePlayer(folder, "", copy);
+    EXPECT_NE(bare.log.find(missing), std::string::npos) << bare.log;
 }

@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
+#include <cstring>
 #include <vector>
 
 #include "Managed/SampleScripts/SampleScripts.h"
@@ -13,12 +14,16 @@
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PreloadData.h"
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
@@ -29,6 +34,8 @@ const char* const kLevelOneFile = "level0";
 const char* const kSharedAssetsZero = "sharedassets0.assets";
 const char* const kSharedAssetsOne = "sharedassets1.assets";
 const char* const kManagedFolder = "Managed";
+// The player reads the builtin resources from this file of the data folder.
+const char* const kDefaultResourcesFile = "orvex default resources";
 const char* const kSampleAssembly = "SampleScripts.dll";
 const char* const kLevelNames[] = {"Assets/SampleLevel0.scene", "Assets/SampleLevel1.scene"};
 // Scene objects follow the manager slots; each scripted game object takes three path IDs.
@@ -72,6 +79,26 @@ MonoScript* MakeScript(BuildObjects& objects, const char* className) {
     return script;
 }
 
+Shader* MakeShader(BuildObjects& objects, const char* resourceName) {
+    const char* text = FindBuiltinShaderText(resourceName);
+    Shader* shader = text != nullptr ? objects.Make<Shader>(kClassShader) : nullptr;
+    if (shader == nullptr) {
+        ErrorString(FormatString("Could not make the shader '%s'", resourceName));
+        return nullptr;
+    }
+    shader->SetScript(text);
+    return shader;
+}
+
+// The path ID of a shader row of the builtin resource table; 0 when it has none.
+int BuiltinShaderPathID(const char* resourceName) {
+    BuiltinResourceManager& builtin = GetBuiltinResourceManager();
+    if (builtin.GetResources().empty()) builtin.InitializeBuiltinResources();
+    for (const BuiltinResource& row : builtin.GetResources())
+        if (row.classID == kClassShader && std::strcmp(row.name, resourceName) == 0) return row.fileID;
+    return 0;
+}
+
 // An active game object with its transform and one script behaviour, placed from `pathID` on.
 bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const std::string& file, int pathID,
                            const char* name, MonoScript& script) {
@@ -99,7 +126,8 @@ bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::s
 
 // The global managers of the registered classes; the build settings and the script manager
 // carry the sample's levels and scripts.
-bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std::vector<MonoScript*>& scripts) {
+bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std::vector<MonoScript*>& scripts,
+                       const std::vector<Shader*>& shaders) {
     InitializeManagerTable();
     const ManagerTable& managers = GetManagerTable();
     for (int slot = 0; slot < kGlobalManagerCount; ++slot) {
@@ -116,6 +144,8 @@ bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std
             mono->GetAssemblyNames() = {std::string(kEngineImage) + ".dll", "OrvexSecond.dll", kSampleAssembly};
             for (MonoScript* script : scripts) mono->GetScripts().push_back(PPtr<MonoScript>(script));
         }
+        if (classID == kClassScriptMapper)
+            for (Shader* shader : shaders) static_cast<ScriptMapper*>(manager)->AddShader(shader, shader->GetName());
         if (!table.Assign(*manager, kGlobalManagersFile, slot + 1)) return false;
     }
     return true;
@@ -150,21 +180,28 @@ bool BuildDataFolder(const std::string& folder) {
     MonoScript* traveller = MakeScript(objects, "SampleTraveller");
     MonoScript* quitter = MakeScript(objects, "SampleQuitter");
     MonoScript* logger = MakeScript(objects, "SampleLifeLogger");
-    if (traveller == nullptr || quitter == nullptr || logger == nullptr) return false;
+    Shader* errorShader = MakeShader(objects, kErrorShaderResourceName);
+    Shader* diffuse = MakeShader(objects, kDiffuseShaderResourceName);
+    if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr)
+        return false;
+    const std::string& resources = GetBuiltinResourceManager().GetResourcePath();
     const bool placed =
-        AddGlobalManagers(objects, table, {traveller, quitter, logger}) &&
+        AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse}) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
-        AddPreloadData(objects, table, kSharedAssetsZero, {traveller, quitter, logger}) &&
+        AddPreloadData(objects, table, kSharedAssetsZero, {traveller, quitter, logger, diffuse}) &&
         table.Assign(*traveller, kSharedAssetsZero, kPreloadDataPathID + 1) &&
         table.Assign(*quitter, kSharedAssetsZero, kPreloadDataPathID + 2) &&
         table.Assign(*logger, kSharedAssetsZero, kPreloadDataPathID + 3) &&
-        AddPreloadData(objects, table, kSharedAssetsOne, {quitter, logger});
+        table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
+        AddPreloadData(objects, table, kSharedAssetsOne, {quitter, logger}) &&
+        table.Assign(*errorShader, resources, BuiltinShaderPathID(kErrorShaderResourceName));
     if (!placed) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
         if (!WriteSerializedFileToFolder(table, file, folder)) return false;
+    if (!WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile))) return false;
     return WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll") &&
            WriteStub(folder, SampleScripts::kSampleScriptsImage, kSampleAssembly);
 }

@@ -1,9 +1,12 @@
 // Builds the sample data folder the player boots from engine objects made in code:
 // - "mainData": every registered global manager at the path ID of its manager slot + 1, then
-//   level 0's scene (game objects carrying the travelling and the event-logging scripts);
+//   level 0's scene (game objects carrying the travelling and the event-logging scripts); its
+//   script mapper names the error shader and "Diffuse";
 // - "level0" (level 1): game objects carrying the quitting and the event-logging scripts;
 // - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
-//   first the scripts' MonoScripts;
+//   first the scripts' MonoScripts and the "Diffuse" shader;
+// - "orvex default resources": the builtin resources (the error shader at its table's path ID),
+//   which the other files name by the builtin resources' virtual path;
 // - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once

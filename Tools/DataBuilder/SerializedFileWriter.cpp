@@ -195,9 +195,12 @@ bool WriteSerializedFile(const BuildObjectTable& table, const std::string& fileN
 }
 
 bool WriteSerializedFileToFolder(const BuildObjectTable& table, const std::string& fileName, const std::string& folder) {
+    return WriteSerializedFileToPath(table, fileName, PathJoin(folder, fileName));
+}
+
+bool WriteSerializedFileToPath(const BuildObjectTable& table, const std::string& fileName, const std::string& path) {
     dynamic_array<uint8_t> bytes(kMemSerialization);
     if (!WriteSerializedFile(table, fileName, bytes)) return false;
-    const std::string path = PathJoin(folder, fileName);
     if (!WriteBytesToFile(bytes.data(), bytes.size(), path)) {
         ErrorString(FormatString("Could not write '%s'", path.c_str()));
         return false;

@@ -15,3 +15,5 @@ class BuildObjectTable;
 bool WriteSerializedFile(const BuildObjectTable& table, const std::string& fileName, dynamic_array<uint8_t>& out);
 // Writes the file as `folder`/`fileName`.
 bool WriteSerializedFileToFolder(const BuildObjectTable& table, const std::string& fileName, const std::string& folder);
+// Writes the file at `path` (a file that others name by a virtual path).
+bool WriteSerializedFileToPath(const BuildObjectTable& table, const std::string& fileName, const std::string& path);

@@ -26,6 +26,16 @@ void MarkHeld(ScriptObject** slot, void* context) {
     }
 }
 
+struct ReferencedVisit {
+    void (*visit)(ScriptObject*, void*);
+    void* context;
+};
+
+void VisitReferenced(ScriptObject** slot, void* context) {
+    auto* referenced = static_cast<ReferencedVisit*>(context);
+    if (*slot) referenced->visit(*slot, referenced->context);
+}
+
 void ClearSlot(ScriptObject** slot, void*) {
     ScriptObject* o = *slot;
     *slot = nullptr;
@@ -95,4 +105,30 @@ void ScriptSafePoint(size_t threshold) {
     DrainReleaseQueue();
     if (Orvex::Script::TrackedObjectsMadeSinceLastPass() >= threshold) CollectCycles(false);
     DrainReleaseQueue();
+}
+
+std::vector<std::pair<ScriptObject*, int32_t>> FindExternallyHeldObjects(const std::vector<ScriptObject*>& untracked) {
+    using namespace ORVEX_FILE_ID;
+    using namespace Orvex::Script;
+    ExclusiveWorldLock lock;
+    std::vector<ScriptObject*> objects;
+    CollectTrackedObjects(true, objects);
+    objects.insert(objects.end(), untracked.begin(), untracked.end());
+    Pass pass;
+    std::vector<ScriptObject*> ordered;
+    for (ScriptObject* o : objects)
+        if (o && !(ObjectAccess::Flags(o).load(std::memory_order_relaxed) & kImmortal) && pass.candidates.insert(o).second)
+            ordered.push_back(o);
+    for (ScriptObject* o : ordered) ObjectAccess::TrialCount(o) = o->GetRefCount();
+    for (ScriptObject* o : ordered) ForEachReferenceSlot(o, &Subtract, &pass);
+    std::vector<std::pair<ScriptObject*, int32_t>> held;
+    for (ScriptObject* o : ordered)
+        if (ObjectAccess::TrialCount(o) > 0) held.emplace_back(o, ObjectAccess::TrialCount(o));
+    return held;
+}
+
+void ForEachReferencedObject(ScriptObject* object, void (*visit)(ScriptObject* referenced, void* context),
+                             void* context) {
+    ORVEX_FILE_ID::ReferencedVisit referenced{visit, context};
+    Orvex::Script::ForEachReferenceSlot(object, &ORVEX_FILE_ID::VisitReferenced, &referenced);
 }

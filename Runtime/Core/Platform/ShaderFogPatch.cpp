@@ -131,3 +131,8 @@ bool PatchShaderFog(std::string& vertex, std::string& fragment, int fogMode, boo
     fragment.insert(last - 1, assignment);
     return true;
 }
+
+bool IsArrayUniformName(const char* name, int length, int arraySize, bool& isArray) {
+    isArray = length >= 4 && std::strncmp(name + length - 3, "[0]", 3) == 0;
+    return arraySize > 1 || isArray;
+}

@@ -10,3 +10,6 @@ bool FogVaryingsFit(const std::string& vertex, int varyingVectorLimit);
 bool PatchShaderFog(std::string& vertex, std::string& fragment, int fogMode, bool premultiplied);
 // The "#version" number at the start of a GLSL text, 0 without one.
 int GetGLSLVersion(const std::string& source);
+// A uniform is an array when the program reports more than one element or its name (of
+// `length` characters) ends with "[0]"; `isArray` tells which names do.
+bool IsArrayUniformName(const char* name, int length, int arraySize, bool& isArray);

@@ -160,7 +160,7 @@ bool PlayerLoop() {
     PreloadManagerInstance().FrameUpdate();
     RendererSceneBeginFrame();
     if (RenderBufferManager* buffers = GetRenderBufferManagerPtr()) buffers->GarbageCollect(kTemporaryTextureFrames);
-    GetTextMeshCache().Cleanup();
+    ExpireTextMeshGenerators();
     CallHook(s_Hooks.CanvasPrepare);
 
     if (s_IsPlaying && input != nullptr) input->ProcessInput(time != nullptr ? time->GetDeltaTime() : 0.0f);

@@ -41,6 +41,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/PreloadLevelOperation.h"
 #include "Runtime/Serialize/PreloadManager.h"
+#include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/TextMeshCache.h"
 
@@ -49,7 +50,9 @@ namespace { namespace ORVEX_FILE_ID {
 const char* const kGlobalManagersFile = "mainData";
 const char* const kFirstSharedAssets = "sharedassets0.assets";
 const char* const kDefaultResourcesVirtual = "library/orvex default resources";
-const char* const kDefaultResourcesFile = "Data/orvex default resources";
+// Beside "mainData" in the data folder (the current directory once the engine starts), which
+// is "<application>/Data" on the device.
+const char* const kDefaultResourcesFile = "orvex default resources";
 const char* const kExtraResources = "Resources/orvex_builtin_extra";
 const char* const kDefaultGUIFont = "Arial.ttf";
 
@@ -88,7 +91,7 @@ void InitRuntime() {
     RunStaticInitializers();
 }
 
-bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder) {
+bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string&) {
     using namespace ORVEX_FILE_ID;
     if (!IsFileCreated(PathJoin(dataFolder, kGlobalManagersFile))) {
         PrintConsole("No mainData file was found, quitting player!\n");
@@ -97,7 +100,7 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
     CreatePersistentManager();
     SetCurrentDirectory(dataFolder);
     PersistentManager& persistent = GetPersistentManager();
-    persistent.SetPathRedirect(kDefaultResourcesVirtual, PathJoin(applicationFolder, kDefaultResourcesFile));
+    persistent.SetPathRedirect(kDefaultResourcesVirtual, kDefaultResourcesFile);
     persistent.SetPathRedirect(ToLower(kExtraResources), kExtraResources);
     if (!InitializeEngine()) {
         PrintConsole("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
@@ -148,10 +151,13 @@ bool InitializeEngineGraphics() {
     if (s_EngineGraphicsInitialized) return true;
     PrintConsole("Initialize engine version: %s\n", GetEngineVersionText());
     CreateJobScheduler();
+    Quillet::InitQuillet();
     Object::CallPostInitializeClass();
     BuildMessageTable();
     CreateBuiltinResourceManager();
     GetBuiltinResourceManager().InitializeBuiltinResources();
+    // The default of every shader the device cannot use; a missing one is logged by the lookup.
+    Shader::GetDefault();
     s_EngineGraphicsInitialized = true;
     GetGlobalCallbacks()[kCallbacksInitializedEngine].Invoke();
     return true;

@@ -5,6 +5,7 @@
 
 // Once; at program entry.
 void InitRuntime();
+// The application folder is the data folder's bundle; every file is read from the data folder.
 bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string& applicationFolder);
 bool InitializeEngine();
 bool PlayerInitEngineGraphics();

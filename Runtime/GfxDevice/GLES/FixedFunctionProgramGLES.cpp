@@ -2,10 +2,12 @@
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/GfxDevice/GLES/ConstantBuffersGLES.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionStateGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslProgramSupport.h"
 #include "Runtime/GfxDevice/GLES/GlslProgramUniforms.h"
 #include "Runtime/GfxDevice/GLES/GlslVertexAttributes.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 
 FixedFunctionProgramGLES::FixedFunctionProgramGLES(GLuint vertexShader, GLuint fragmentShader) {
     const GLuint program = gGL.CreateProgram();
@@ -27,6 +29,7 @@ FixedFunctionProgramGLES::FixedFunctionProgramGLES(GLuint vertexShader, GLuint f
         const GLint location = gGL.GetUniformLocation(program, FormatString("u_sampler%d", unit).c_str());
         if (location != -1) gGL.Uniform1i(location, unit);
     }
+    RegisterConstantBuffers(m_Params);
     m_UniformCache.Create(&m_Params, -1, -1);
 }
 
@@ -36,7 +39,8 @@ FixedFunctionProgramGLES::~FixedFunctionProgramGLES() {
     gGL.DeleteProgram(m_Program);
 }
 
-void FixedFunctionProgramGLES::Apply(const BuiltinShaderParamValues& builtins) {
+void FixedFunctionProgramGLES::Apply(const BuiltinShaderParamValues& builtins, ConstantBuffersGLES& constantBuffers) {
     UseProgram(m_Program);
+    if (gGraphicsCaps.uniformBuffers) constantBuffers.ResetBinds();
     SetValuesFromBuffer(m_UniformCache, m_Params, builtins, nullptr);
 }

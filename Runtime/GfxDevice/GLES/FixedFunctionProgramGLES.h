@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/GLES20/UniformCacheGLES20.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 
+class ConstantBuffersGLES;
 class BuiltinShaderParamValues;
 
 class FixedFunctionProgramGLES {
@@ -18,7 +19,7 @@ public:
     static void* operator new(size_t size) { return ORVEX_MALLOC(kMemGfxDevice, size); }
     static void operator delete(void* pointer) { ORVEX_FREE(kMemGfxDevice, pointer); }
 
-    void Apply(const BuiltinShaderParamValues& builtins);
+    void Apply(const BuiltinShaderParamValues& builtins, ConstantBuffersGLES& constantBuffers);
 
     GLuint GetGLProgram() const { return m_Program; }
     const GpuProgramParameters& GetParams() const { return m_Params; }

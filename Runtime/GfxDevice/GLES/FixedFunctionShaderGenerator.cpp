@@ -205,7 +205,8 @@ std::string GenerateFixedFunctionVertexShader(const FixedFunctionStateGLES& stat
     using namespace ORVEX_FILE_ID;
     const std::string in = version >= 300 ? "in " : "attribute ";
     const std::string out = version >= 300 ? "out " : "varying ";
-    const bool blocks = gGraphicsCaps.uniformBuffers;
+    // GLSL ES 1.00 has no uniform blocks, whatever the device offers.
+    const bool blocks = gGraphicsCaps.uniformBuffers && version >= 300;
     const std::string u = blocks ? " " : "uniform ";
     const bool eye = state.NeedsEyePosition();
     const bool invTrans = state.NeedsInverseTranspose();

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Platform/ShaderFogPatch.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES/ConstantBuffersGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslProgramSupport.h"
 #include "Runtime/GfxDevice/GLES/GlslProgramUniforms.h"
 #include "Runtime/GfxDevice/GLES/GlslShaderText.h"
@@ -42,6 +43,7 @@ GlslGpuProgramGLES::GlslGpuProgramGLES(const std::string& source, CreateGpuProgr
     GpuProgramParameters& params = output.CreateParams();
     UseProgram(m_Programs[0]);
     GatherProgramUniforms(m_Programs[0], params, output.outNames, true);
+    RegisterConstantBuffers(params);
     m_UniformCaches[0].Create(&params, -1, -1);
     if ((int64_t)params.GetTextureParams().size() > gGraphicsCaps.textureImageUnitLimit) {
         PrintConsole("Warning: Shader '%s' exceeds the number of texture image units, marking as unsupported.\n",
@@ -140,6 +142,7 @@ int GlslGpuProgramGLES::GetFogVariant(int fogMode, GpuProgramParameters& params,
     const GLuint program = m_Programs[fogMode];
     UseProgram(program);
     GatherProgramUniforms(program, params, nullptr, true);
+    RegisterConstantBuffers(params);
     m_FogParamsLocations[fogMode] = gGL.GetUniformLocation(program, "_orvex_FogParams");
     m_FogColorLocations[fogMode] = gGL.GetUniformLocation(program, "_orvex_FogColor");
     params.MakeReady();
@@ -147,7 +150,8 @@ int GlslGpuProgramGLES::GetFogVariant(int fogMode, GpuProgramParameters& params,
     return fogMode;
 }
 
-int GlslGpuProgramGLES::ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer) {
+int GlslGpuProgramGLES::ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer,
+                                        ConstantBuffersGLES& constantBuffers) {
     using namespace ORVEX_FILE_ID;
     if (m_Programs[0] == 0) return 0;
     GfxDevice& device = GetGfxDevice();
@@ -160,6 +164,10 @@ int GlslGpuProgramGLES::ApplyParameters(const GpuProgramParameters& params, cons
     UniformCacheGLES20& cache = m_UniformCaches[variant];
     const uint8_t* cursor = buffer;
     SetValuesFromBuffer(cache, params, device.GetBuiltinParamValues(), &cursor);
+    // Only this program's blocks are bound for the draw: a buffer of an earlier program's block
+    // must not stay on a binding point this program's block uses.
+    constantBuffers.ResetBinds();
+    SetConstantBufferValues(constantBuffers, params, &cursor);
     for (const GpuProgramParameters::TextureParameter& texture : params.GetTextureParams()) {
         TexEnvData data;
         std::memcpy(&data, cursor, sizeof(data));

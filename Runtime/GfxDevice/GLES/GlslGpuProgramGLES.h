@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GLES20/UniformCacheGLES20.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 
+class ConstantBuffersGLES;
 class GpuProgramParameters;
 struct ChannelBindingSet;
 
@@ -23,7 +24,7 @@ public:
     int GetFogVariant(int fogMode, GpuProgramParameters& params, ChannelBindingSet& channels);
     // Uses the variant of the device's fog mode and sets its uniforms and textures from the value
     // buffer; answers the variant used.
-    int ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer);
+    int ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer, ConstantBuffersGLES& constantBuffers);
 
     UniformCacheGLES20& GetUniformCache(int variant) { return m_UniformCaches[variant]; }
     const std::string& GetVertexSource() const { return m_VertexSource; }

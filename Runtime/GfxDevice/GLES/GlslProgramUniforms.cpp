@@ -1,12 +1,17 @@
 #include "Runtime/GfxDevice/GLES/GlslProgramUniforms.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/GfxDevice/GLES/GlesExtensionFuncs.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -69,16 +74,58 @@ bool EndsWithFirstElement(const std::string& name) {
     return name.size() >= 4 && name.compare(name.size() - 3, 3, "[0]") == 0;
 }
 
-void AddValue(GpuProgramParameters& params, const UniformShape& shape, int location, const char* name,
+// Where a uniform lives: its location, or (location -1) its byte offset in a uniform block.
+struct UniformPlace {
+    GLint index = -1;
+    int block = -1;
+    GLint arrayStride = 0;
+};
+
+UniformPlace PlaceOf(GLuint program, GLuint uniform, GLint location) {
+    UniformPlace place;
+    place.index = location;
+    if (location != -1 || !gGraphicsCaps.uniformBuffers) return place;
+    GLint block = -1, offset = -1, stride = 0;
+    gGlesExtFuncs->glGetActiveUniformsiv(program, 1, &uniform, GL_UNIFORM_BLOCK_INDEX, &block);
+    gGlesExtFuncs->glGetActiveUniformsiv(program, 1, &uniform, GL_UNIFORM_OFFSET, &offset);
+    gGlesExtFuncs->glGetActiveUniformsiv(program, 1, &uniform, GL_UNIFORM_ARRAY_STRIDE, &stride);
+    if (block < 0) return place;
+    place.index = offset;
+    place.block = block;
+    place.arrayStride = stride;
+    return place;
+}
+
+void AddValue(GpuProgramParameters& params, const UniformShape& shape, int index, int block, const char* name,
               PropertyNamesSet* names) {
-    if (shape.kind == kKindVector) params.AddVectorParam(location, shape.type, shape.columns, name, -1, names);
-    else params.AddMatrixParam(location, name, shape.columns, shape.columns, -1, names);
+    if (shape.kind == kKindVector) params.AddVectorParam(index, shape.type, shape.columns, name, block, names);
+    else params.AddMatrixParam(index, name, shape.columns, shape.columns, block, names);
+}
+
+// Every block gets its binding point: block i reads point i.
+void GatherUniformBlocks(GLuint program, GpuProgramParameters& params) {
+    std::vector<GpuProgramParameters::ConstantBuffer>& blocks = params.GetConstantBuffers();
+    blocks.clear();
+    GLint count = 0;
+    gGL.GetProgramiv(program, GL_ACTIVE_UNIFORM_BLOCKS, &count);
+    blocks.reserve((size_t)std::max(count, 0));
+    for (GLint i = 0; i < count; ++i) {
+        char name[kMaxUniformName];
+        GLsizei length = 0;
+        gGlesExtFuncs->glGetActiveUniformBlockName(program, (GLuint)i, kMaxUniformName, &length, name);
+        name[length >= 0 && length < kMaxUniformName ? length : kMaxUniformName - 1] = '\0';
+        GLint size = 0;
+        gGlesExtFuncs->glGetActiveUniformBlockiv(program, (GLuint)i, GL_UNIFORM_BLOCK_DATA_SIZE, &size);
+        params.AddConstantBuffer(Quillet::FastPropertyName(name).index, size, i);
+        gGlesExtFuncs->glUniformBlockBinding(program, (GLuint)i, (GLuint)i);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 void GatherProgramUniforms(GLuint program, GpuProgramParameters& params, PropertyNamesSet* names, bool assignUnits) {
     using namespace ORVEX_FILE_ID;
+    if (gGraphicsCaps.uniformBuffers) GatherUniformBlocks(program, params);
     GLint count = 0;
     gGL.GetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -93,8 +140,8 @@ void GatherProgramUniforms(GLuint program, GpuProgramParameters& params, Propert
         if (name.compare(0, 3, "gl_") == 0) continue;
         const UniformShape shape = ShapeOf(type);
         if (shape.kind == kKindSkip) continue;
-        const GLint location = gGL.GetUniformLocation(program, rawName);
-        if (location == -1) continue;  // a uniform-block member: blocks are not used on this device
+        const UniformPlace place = PlaceOf(program, (GLuint)i, gGL.GetUniformLocation(program, rawName));
+        if (place.index == -1) continue;
 
         std::string base = name;
         const bool isArray = size > 1 || EndsWithFirstElement(name);
@@ -109,20 +156,21 @@ void GatherProgramUniforms(GLuint program, GpuProgramParameters& params, Propert
             }
         }
         if (shape.kind == kKindTexture) {
-            if (!assignUnits) continue;
+            if (!assignUnits || place.block != -1) continue;
             const int unit = (int)params.GetTextureParams().size();
-            gGL.Uniform1i(location, unit);
+            gGL.Uniform1i(place.index, unit);
             params.AddTextureParam(unit, -1, name.c_str(), shape.type, names);
             continue;
         }
         if (size > 1) {
             const std::string rawBase = EndsWithFirstElement(rawName) ? std::string(rawName, std::strlen(rawName) - 3) : rawName;
             for (int k = 0; k < size; ++k) {
-                const GLint element = gGL.GetUniformLocation(program, FormatString("%s[%i]", rawBase.c_str(), k).c_str());
-                AddValue(params, shape, element, FormatString("%s%i", base.c_str(), k).c_str(), names);
+                const GLint element = place.block != -1 ? place.index + k * place.arrayStride
+                                                        : gGL.GetUniformLocation(program, FormatString("%s[%i]", rawBase.c_str(), k).c_str());
+                AddValue(params, shape, element, place.block, FormatString("%s%i", base.c_str(), k).c_str(), names);
             }
         } else {
-            AddValue(params, shape, location, name.c_str(), names);
+            AddValue(params, shape, place.index, place.block, name.c_str(), names);
         }
     }
 }

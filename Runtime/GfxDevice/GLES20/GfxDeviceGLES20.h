@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/GfxDevice/GLES/ConstantBuffersGLES.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionStateGLES.h"
 #include "Runtime/GfxDevice/GLES20/GeometryGLES20.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -144,6 +145,8 @@ public:
     void SetCurrentPrimitiveType(int primitive) { m_PrimitiveType = primitive; }
     // Drops every generated fixed-function shader and program.
     void ClearFixedFunctionCaches();
+    // Uniform-block buffers: only programs of the ES 3.0 device read blocks.
+    ConstantBuffersGLES& GetConstantBuffers() { return m_ConstantBuffers; }
     // The fixed-function key of the current state (what the next draw without a program uses).
     void BuildFixedFunctionState(FixedFunctionStateGLES& state) const;
     size_t GetFixedFunctionProgramCount() const { return m_FFPrograms.size(); }
@@ -239,7 +242,7 @@ private:
     void ApplyFrontFace();
     void SetFixedFunctionValues();
     FixedFunctionProgramGLES& GetFixedFunctionProgram(const FixedFunctionStateGLES& state);
-    void SetPerObjectMatrices(const BuiltinInstanceParamTable& table, UniformCacheGLES20& cache);
+    void SetPerObjectMatrices(const GpuProgramParameters& params, UniformCacheGLES20& cache);
     void ApplyPerObjectProperties(UniformCacheGLES20& cache);
 
 protected:
@@ -269,6 +272,7 @@ protected:
     GlslGpuProgramGLES* m_Program = nullptr;
     const GpuProgramParameters* m_ProgramParams = nullptr;
     dynamic_array<uint8_t> m_ProgramValues{kMemGfxDevice};
+    ConstantBuffersGLES m_ConstantBuffers;
     bool m_VertexColorPresent = true;
     int m_PrimitiveType = kPrimitiveTriangles;
 

@@ -105,18 +105,19 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
     values.SetVectorParam(kShaderVecFFAlphaTestRef, Splat(m_State.alphaValue));
 
     if (m_Program != nullptr) {
-        const int variant = m_Program->ApplyParameters(*m_ProgramParams, m_ProgramValues.data());
+        const int variant = m_Program->ApplyParameters(*m_ProgramParams, m_ProgramValues.data(), m_ConstantBuffers);
         UniformCacheGLES20& cache = m_Program->GetUniformCache(variant);
-        SetPerObjectMatrices(m_ProgramParams->GetBuiltinParams(), cache);
+        SetPerObjectMatrices(*m_ProgramParams, cache);
         ApplyPerObjectProperties(cache);
     } else {
         SetFixedFunctionValues();
         FixedFunctionStateGLES state;
         BuildFixedFunctionState(state);
         FixedFunctionProgramGLES& program = GetFixedFunctionProgram(state);
-        program.Apply(values);
-        SetPerObjectMatrices(program.GetParams().GetBuiltinParams(), program.GetUniformCache());
+        program.Apply(values, m_ConstantBuffers);
+        SetPerObjectMatrices(program.GetParams(), program.GetUniformCache());
     }
+    m_ConstantBuffers.UpdateBuffers();
     m_PerObjectProperties.clear();
     m_PerObjectValues.clear();
 }
@@ -137,9 +138,12 @@ void GfxDeviceGLES20::ApplyPerObjectProperties(UniformCacheGLES20& cache) {
         }
         int block = -1;
         const GpuProgramParameters::ValueParameter* param = params.FindParam(property.name, block);
-        if (param == nullptr || block != -1 || param->rows != property.rows) continue;
+        if (param == nullptr || param->rows != property.rows) continue;
         const float* floats = reinterpret_cast<const float*>(value);
-        if (param->rows == 4) SetMatrixUniform(param->index, 4, floats);
+        if (block != -1)
+            SetConstantBufferValue(m_ConstantBuffers, params, params.GetConstantBuffers()[block].name, param->index,
+                                   param->rows, param->columns, param->type, floats);
+        else if (param->rows == 4) SetMatrixUniform(param->index, 4, floats);
         else if (param->rows == 1) SetVectorUniform(cache, *param, floats);
     }
 }
@@ -151,15 +155,20 @@ void GfxDeviceGLES20::SetFixedFunctionValues() {
         m_BuiltinParamValues.SetVectorParam(kShaderVecFFTextureEnvColor0 + unit, ToVector(m_State.textures[unit].color));
 }
 
-void GfxDeviceGLES20::SetPerObjectMatrices(const BuiltinInstanceParamTable& table, UniformCacheGLES20& cache) {
+void GfxDeviceGLES20::SetPerObjectMatrices(const GpuProgramParameters& params, UniformCacheGLES20& cache) {
     using namespace ORVEX_FILE_ID;
-    const BuiltinInstanceParamBinding* entries = table.entries;
+    const BuiltinInstanceParamBinding* entries = params.GetBuiltinParams().entries;
     Matrix4x4f worldView;
     GetWorldViewMatrix(worldView);
     const Matrix4x4f& world = m_World;
     const Vector4f& scale = m_BuiltinParamValues.GetInstanceVectorParam(kShaderInstanceVecScale);
     const bool rescale = m_NormalizationMode == kNormalizationScale;
-    auto upload = [&](int index, const Matrix4x4f& m) { SetMatrixUniform(entries[index].location, entries[index].rows, &m[0]); };
+    // A matrix in a uniform block goes into the block's buffer instead of a uniform.
+    auto upload = [&](int index, const Matrix4x4f& m) {
+        const BuiltinInstanceParamBinding& entry = entries[index];
+        if (entry.blockId == -1) SetMatrixUniform(entry.location, entry.rows, &m[0]);
+        else SetConstantBufferValue(m_ConstantBuffers, params, entry.blockId, entry.location, entry.rows, entry.columns, 0, &m[0]);
+    };
 
     if (entries[kMatMVP].location != -1)
         upload(kMatMVP, m_BuiltinParamValues.GetMatrixParam(kShaderMatProj) * worldView);
@@ -177,10 +186,12 @@ void GfxDeviceGLES20::SetPerObjectMatrices(const BuiltinInstanceParamTable& tabl
     if (entries[kMatNormal].location != -1) {
         Matrix4x4f normal = worldView;
         if (rescale) ScaleUpper3x3(normal, scale.w);
-        SetMatrixUniform(entries[kMatNormal].location, 3, &normal[0]);
+        upload(kMatNormal, normal);
     }
-    if (entries[kInstanceScale].location != -1)
-        cache.Set(false, entries[kInstanceScale].location, &scale.x, entries[kInstanceScale].rows);
+    const BuiltinInstanceParamBinding& scaleEntry = entries[kInstanceScale];
+    if (scaleEntry.location != -1 && scaleEntry.blockId == -1) cache.Set(false, scaleEntry.location, &scale.x, scaleEntry.rows);
+    else if (scaleEntry.location != -1)
+        SetConstantBufferValue(m_ConstantBuffers, params, scaleEntry.blockId, scaleEntry.location, 1, scaleEntry.rows, 0, &scale.x);
 
     for (int unit = 0; unit < kMaxFixedFunctionStages; ++unit) {
         const int index = kMatTexture0 + unit;

@@ -98,7 +98,9 @@ void DynamicGLES3VBO::ReturnChunk(uint32_t actualVertices, uint32_t actualIndice
     }
     m_Vertices = actualVertices;
     m_Indices = actualIndices;
-    m_LastChunkShaderChannelMask = m_Mask;
+    // An empty chunk is returned without channels: the next draw draws nothing.
+    const bool empty = actualVertices == 0 || (TakesIndices(m_Mode) && actualIndices == 0);
+    m_LastChunkShaderChannelMask = empty ? 0 : m_Mask;
     m_LastChunkStride = m_Stride;
     m_LastChunkVertices = actualVertices;
     m_LastChunkIndices = actualIndices;
@@ -119,7 +121,7 @@ void DynamicGLES3VBO::DrawReturnedChunk(const ChannelBindingSet& channels) {
         sources.buffers[c] = m_VertexStorage ? m_VertexStorage->GetName() : 0;
         sources.offsets[c] = offset;
         sources.formats[c] = (uint8_t)GetChunkChannelFormat(c);
-        sources.counts[c] = (uint8_t)GetChunkChannelDimension(c);
+        sources.counts[c] = (uint8_t)(sources.formats[c] == kChannelFormatColor ? 4 : GetChunkChannelDimension(c));
         sources.strides[c] = (uint16_t)m_Stride;
         offset += GetChunkChannelSize(c);
     }
@@ -142,7 +144,9 @@ void DynamicGLES3VBO::DrawReturnedChunk(const ChannelBindingSet& channels) {
             dynamic_array<uint16_t> table(kMemTempAlloc);
             table.resize(quads * 6, 0);
             FillConsecutiveQuadIndices(table.data(), quads);
-            m_QuadIndexStorage = GetBufferManagerGLES30().AcquireBuffer((int)(quads * 12), kBufferStaticVertices);
+            // Index storage: a buffer given its data through the vertex target drew only its first
+            // quad over client-memory vertices on Mesa.
+            m_QuadIndexStorage = GetBufferManagerGLES30().AcquireBuffer((int)(quads * 12), kBufferStaticIndices);
             m_QuadIndexStorage->Upload((int)(quads * 12), table.data());
             gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexStorage->GetName());
             gGL.DrawElements(GL_TRIANGLES, (GLsizei)(quads * 6), GL_UNSIGNED_SHORT, nullptr);

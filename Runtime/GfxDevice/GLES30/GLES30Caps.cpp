@@ -62,8 +62,7 @@ void InitGLES3CommonCaps(GraphicsCaps& caps) {
     caps.vertexAttribLimit = std::min(caps.vertexAttribLimit, 11);
     caps.halfFloatVertexType = GL_HALF_FLOAT;
     caps.programBinaries = ProgramBinaryCacheAvailable();
-    // Programs keep plain uniforms until uniform-block buffers are filled and bound before draws.
-    caps.uniformBuffers = false;
+    caps.uniformBuffers = true;
     caps.highPrecisionFragments = true;
 }
 

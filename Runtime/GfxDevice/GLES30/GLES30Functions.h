@@ -13,6 +13,7 @@
     X(DeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)                   \
     X(DrawBuffers, PFNGLDRAWBUFFERSPROC)                                 \
     X(EndTransformFeedback, PFNGLENDTRANSFORMFEEDBACKPROC)               \
+    X(Flush, PFNGLFLUSHPROC)                                             \
     X(FlushMappedBufferRange, PFNGLFLUSHMAPPEDBUFFERRANGEPROC)           \
     X(GenTransformFeedbacks, PFNGLGENTRANSFORMFEEDBACKSPROC)             \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                         \

@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
@@ -40,6 +41,44 @@ void DestroyWithoutGL(DataBufferGLES30*& buffer) {
 GLES3VBO::~GLES3VBO() {
     ORVEX_FILE_ID::ReleaseStorage(m_IndexStorage);
     ReleaseStreams();
+    ClearVertexArrays();
+}
+
+int GLES3VBO::GetCachedVertexArrayCount() const {
+    int count = 0;
+    for (const VertexArrayEntry& entry : m_VertexArrays) count += entry.record != nullptr;
+    return count;
+}
+
+void GLES3VBO::ClearVertexArrays() {
+    for (VertexArrayEntry& entry : m_VertexArrays) {
+        if (entry.record && entry.record->vertexArray) gGL3.DeleteVertexArrays(1, &entry.record->vertexArray);
+        ORVEX_DELETE(entry.record, kMemGfxDevice);
+        entry = VertexArrayEntry();
+    }
+    m_NextVertexArray = 0;
+}
+
+const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet& channels,
+                                                         const ChannelSourcesGLES30& sources) {
+    const GfxDevice& device = GetGLES20Device();
+    // Draws with generated texture coordinates depend on the texgen state: attributes one by one.
+    if (device.AnyUnitUsesPositionTexGen() || device.AnyUnitUsesNormalTexGen()) return nullptr;
+    const int32_t key = (m_StreamData[0].current << 24) + (m_StreamData[1].current << 16) +
+                        (m_StreamData[2].current << 8) + m_StreamData[3].current;
+    for (const VertexArrayEntry& entry : m_VertexArrays) {
+        if (entry.key != key || entry.bindings != channels) continue;
+        if (entry.record) return entry.record;
+        break;
+    }
+    VertexArrayEntry& entry = m_VertexArrays[m_NextVertexArray];
+    if (entry.record != nullptr) return nullptr;
+    entry.record = ORVEX_NEW(VertexArrayRecordGLES30, kMemGfxDevice)(BuildVertexArrayRecord(device, channels, sources));
+    entry.record->vertexArray = CreateVertexArrayGLES30(*entry.record);
+    entry.key = key;
+    entry.bindings = channels;
+    m_NextVertexArray = (m_NextVertexArray + 1) % kVertexArrayCacheSize;
+    return entry.record;
 }
 
 int GLES3VBO::StreamKind(int stream) const {
@@ -58,6 +97,7 @@ void GLES3VBO::ReleaseStreams() {
 
 void GLES3VBO::SubmitVertices(const VertexSubmission& data) {
     ReleaseStreams();
+    ClearVertexArrays();
     BufferManagerGLES30& pool = GetBufferManagerGLES30();
     for (int s = 0; s < kMaxVertexStreams; ++s) {
         Stream& stream = m_StreamData[s];
@@ -85,11 +125,7 @@ void GLES3VBO::SubmitIndices(const IndexSubmission& data) {
     m_IndexCopy.assign(data.indices, data.indices ? data.indices + data.count : data.indices);
 }
 
-void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
-                    size_t byteOffset, uint32_t statsVertexCount) {
-    using namespace ORVEX_FILE_ID;
-    GfxDeviceGLES20& device = GetGLES20Device();
-    ChannelSourcesGLES30 sources;
+void GLES3VBO::GatherSources(ChannelSourcesGLES30& sources) const {
     for (int c = 0; c < kVertexChannelCount; ++c) {
         const ChannelInfo& info = m_Channels[c];
         if (!info.IsValid() || info.stream >= kMaxVertexStreams || info.format > kChannelFormatByte) continue;
@@ -102,9 +138,19 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
         sources.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
         sources.strides[c] = (uint16_t)stream.stride;
     }
+}
+
+void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
+                    size_t byteOffset, uint32_t statsVertexCount) {
+    using namespace ORVEX_FILE_ID;
+    GfxDeviceGLES20& device = GetGLES20Device();
+    ChannelSourcesGLES30 sources;
+    GatherSources(sources);
+    const VertexArrayRecordGLES30* vertexArray = FindVertexArray(channels, sources);
     const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && sources.counts[kShaderChannelColor] != 0;
     PrepareDrawGLES20(device, topology, colorPresent);
-    SetVertexAttributesGLES30(BuildVertexArrayRecord(device, channels, sources));
+    if (vertexArray) gGL3.BindVertexArray(vertexArray->vertexArray);
+    else SetVertexAttributesGLES30(BuildVertexArrayRecord(device, channels, sources));
 
     gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.GetName());
     const int64_t start = GetDrawTimeTicks();
@@ -112,6 +158,7 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     const int64_t elapsed = GetDrawTimeTicks() - start;
     RecordDrawStatsGLES20(device, GetPrimitiveTriangleCount((int)indexCount, topology), statsVertexCount, elapsed);
     gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (vertexArray) gGL3.BindVertexArray(0);
 
     for (Stream& stream : m_StreamData)
         if (DataBufferGLES30* storage = stream.slots[stream.current]) storage->RecordRender();
@@ -147,6 +194,7 @@ void GLES3VBO::DrawWithIndices(const ChannelBindingSet& channels, const uint16_t
 
 void GLES3VBO::RebuildGpuStorage() {
     using namespace ORVEX_FILE_ID;
+    ClearVertexArrays();
     BufferManagerGLES30& pool = GetBufferManagerGLES30();
     if (m_IndexStorage) {
         DestroyWithoutGL(m_IndexStorage);
@@ -206,6 +254,8 @@ int GLES3VBO::GetHeldMemorySize() const {
 }
 
 void GLES3VBO::MakeStreamOutputStorage(Stream& stream) {
+    // The slot gets another GL buffer: vertex arrays made over the old one must go.
+    ClearVertexArrays();
     DataBufferGLES30*& slot = stream.slots[stream.current];
     ORVEX_FILE_ID::ReleaseStorage(slot);
     const int size = (int)(stream.stride * m_VertexCount);

@@ -3,13 +3,19 @@
 // indices take a fresh buffer.
 #pragma once
 #include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/VBO.h"
 
 class DataBufferGLES30;
+struct ChannelSourcesGLES30;
+struct VertexArrayRecordGLES30;
 
 class GLES3VBO : public VBO {
 public:
     static constexpr int kSlotCount = 3;
+    // Vertex array objects kept per buffer (binding and slot combinations); a full cache draws
+    // without one until the vertices are submitted again.
+    static constexpr int kVertexArrayCacheSize = 8;
 
     GLES3VBO() = default;
     ~GLES3VBO() override;
@@ -33,6 +39,7 @@ public:
     int GetCurrentSlot(int stream) const { return m_StreamData[stream].current; }
     const DataBufferGLES30* GetIndexStorage() const { return m_IndexStorage; }
     uint32_t GetVertexCount() const { return m_VertexCount; }
+    int GetCachedVertexArrayCount() const;
 
 private:
     struct Stream {
@@ -49,10 +56,23 @@ private:
     void Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
               size_t byteOffset, uint32_t statsVertexCount);
     void MakeStreamOutputStorage(Stream& stream);
+    void GatherSources(ChannelSourcesGLES30& sources) const;
+    // The cached vertex array for the bindings, made when there is room; null when the draw sets
+    // its attributes one by one.
+    const VertexArrayRecordGLES30* FindVertexArray(const ChannelBindingSet& channels, const ChannelSourcesGLES30& sources);
+    void ClearVertexArrays();
+
+    struct VertexArrayEntry {
+        int32_t key = -1;
+        ChannelBindingSet bindings;
+        VertexArrayRecordGLES30* record = nullptr;
+    };
 
     Stream m_StreamData[kMaxVertexStreams];
     ChannelInfo m_Channels[kVertexChannelCount];
     uint32_t m_VertexCount = 0;
     dynamic_array<uint16_t> m_IndexCopy{kMemVertexData};
     DataBufferGLES30* m_IndexStorage = nullptr;
+    VertexArrayEntry m_VertexArrays[kVertexArrayCacheSize];
+    int m_NextVertexArray = 0;
 };

@@ -6,6 +6,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/GfxDevice/GLES/TransformFeedbackSkinning.h"
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
 #include "Runtime/GfxDevice/GLES30/DynamicGLES3VBO.h"
@@ -55,7 +56,9 @@ GfxDeviceGLES30::GfxDeviceGLES30() : GfxDeviceGLES20(SharedStateOnly()) {
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30() {
+    ReleaseTransformFeedbackPrograms();
     ClearFixedFunctionCaches();
+    m_ConstantBuffers.Clear();
     ORVEX_DELETE(m_DynamicVBO, kMemGfxDevice);
     ORVEX_DELETE(m_FramebufferCache, kMemGfxDevice);
     SetDefaultFramebufferGLES30(nullptr, nullptr);
@@ -131,6 +134,25 @@ void GfxDeviceGLES30::DeleteTexture(TextureID texture) {
         GLuint unused = 0;
         gGL.GenTextures(1, &unused);
     }
+}
+
+GPUSkinningInfo* GfxDeviceGLES30::CreateGPUSkinningInfo() {
+    if (!gGraphicsCaps.gpuSkinningTransformFeedback) return nullptr;
+    return ORVEX_NEW(TransformFeedbackSkinningInfo, kMemGfxDevice)();
+}
+
+void GfxDeviceGLES30::DeleteGPUSkinningInfo(GPUSkinningInfo* info) { ORVEX_DELETE(info, kMemGfxDevice); }
+
+void GfxDeviceGLES30::RunGPUSkinning(GPUSkinningInfo* info, bool lastPass) {
+    if (info) static_cast<TransformFeedbackSkinningInfo*>(info)->SkinMesh(lastPass);
+}
+
+void GfxDeviceGLES30::UploadSkinSourceData(GPUSkinningInfo* info, const void* vertices, const void* skin, bool dirty) {
+    if (info) static_cast<TransformFeedbackSkinningInfo*>(info)->UpdateSourceData(vertices, skin, dirty);
+}
+
+void GfxDeviceGLES30::UploadSkinBonePoses(GPUSkinningInfo* info, int boneCount, const Matrix4x4f* poses) {
+    if (info) static_cast<TransformFeedbackSkinningInfo*>(info)->UpdateBones(boneCount, poses);
 }
 
 VBO* GfxDeviceGLES30::CreateVBO() {

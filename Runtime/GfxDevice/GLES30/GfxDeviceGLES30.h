@@ -16,6 +16,7 @@ public:
     ~GfxDeviceGLES30() override;
 
     void InvalidateState() override;
+    void SetConstantBufferInfo(int id, int size) override { m_ConstantBuffers.CreateConstantBuffer(id, size); }
     void BeginExternalRendering() override {}
     void ApplyPendingRenderTarget() override {}
 
@@ -23,6 +24,12 @@ public:
     void SetTextureParams(TextureID texture, int dimension, int filter, int wrap, int anisoLevel, bool hasMipMap,
                           int colorSpace) override;
     void DeleteTexture(TextureID texture) override;
+
+    GPUSkinningInfo* CreateGPUSkinningInfo() override;
+    void DeleteGPUSkinningInfo(GPUSkinningInfo* info) override;
+    void RunGPUSkinning(GPUSkinningInfo* info, bool lastPass) override;
+    void UploadSkinSourceData(GPUSkinningInfo* info, const void* vertices, const void* skin, bool dirty) override;
+    void UploadSkinBonePoses(GPUSkinningInfo* info, int boneCount, const Matrix4x4f* poses) override;
 
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* vbo) override;
@@ -70,6 +77,9 @@ public:
     // The back buffer's colour format from its bit depths.
     uint32_t GetDefaultColorFormat() const;
     void SetActiveTextureUnit(int unit);
+    // Outside code bound another texture on the unit: the next SetTexture binds again.
+    void ForgetBoundTexture(int unit) { m_State.textures[unit].texID = -1; }
+    const DataBufferGLES30* GetImmediateQuadIndexBuffer() const { return m_QuadIndexBuffer; }
 
 protected:
     bool IsActiveColorWritable() const override;

@@ -3,6 +3,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
@@ -55,6 +56,38 @@ VertexArrayRecordGLES30 BuildVertexArrayRecord(const GfxDevice& device, const Ch
     return record;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+void SetPointer(const VertexArrayRecordGLES30& record, int attribute) {
+    const int format = record.formats[attribute];
+    const bool normalised = attribute != 0 && (format == kChannelFormatColor || format == kChannelFormatByte);
+    gGL.VertexAttribPointer(attribute, record.counts[attribute], GetVertexChannelGLType(format), normalised ? GL_TRUE : GL_FALSE,
+                            record.strides[attribute], reinterpret_cast<const void*>(record.offsets[attribute]));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record) {
+    using namespace ORVEX_FILE_ID;
+    GLuint name = 0;
+    gGL3.GenVertexArrays(1, &name);
+    gGL3.BindVertexArray(name);
+    uint32_t bound = 0;
+    gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+    for (int attribute = 0; attribute < kVertexAttributeCountGLES30; ++attribute) {
+        if (!(record.enabled & (1u << attribute))) continue;
+        if (record.buffers[attribute] != bound) {
+            bound = record.buffers[attribute];
+            gGL.BindBuffer(GL_ARRAY_BUFFER, bound);
+        }
+        gGL.EnableVertexAttribArray(attribute);
+        SetPointer(record, attribute);
+    }
+    gGL3.BindVertexArray(0);
+    gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+    return name;
+}
+
 void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record) {
     using namespace ORVEX_FILE_ID;
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
@@ -67,11 +100,7 @@ void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record) {
                 bound = record.buffers[attribute];
                 gGL.BindBuffer(GL_ARRAY_BUFFER, bound);
             }
-            const int format = record.formats[attribute];
-            const bool normalised = attribute != 0 && (format == kChannelFormatColor || format == kChannelFormatByte);
-            gGL.VertexAttribPointer(attribute, record.counts[attribute], GetVertexChannelGLType(format),
-                                    normalised ? GL_TRUE : GL_FALSE, record.strides[attribute],
-                                    reinterpret_cast<const void*>(record.offsets[attribute]));
+            SetPointer(record, attribute);
         } else if (s_EnabledAttributes & bit) {
             gGL.DisableVertexAttribArray(attribute);
         }

@@ -18,6 +18,7 @@ struct VertexArrayRecordGLES30 {
     uint8_t formats[kVertexAttributeCountGLES30] = {};
     uint8_t counts[kVertexAttributeCountGLES30] = {};
     uint16_t strides[kVertexAttributeCountGLES30] = {};
+    uint32_t vertexArray = 0;  // 0: the record only describes the attributes
 
     void Set(int attribute, uint32_t buffer, uintptr_t offset, int format, int count, int stride);
 };
@@ -37,5 +38,7 @@ struct ChannelSourcesGLES30 {
 VertexArrayRecordGLES30 BuildVertexArrayRecord(const GfxDevice& device, const ChannelBindingSet& bindings,
                                                const ChannelSourcesGLES30& sources);
 void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record);
+// A vertex array object holding the record's attributes (enabled, with their buffers).
+uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record);
 // Disables every attribute array below the limit and clears the mask.
 void ResetVertexAttributeStateGLES30();

@@ -6,6 +6,7 @@
 
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/ClipRangeCopy.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -344,3 +345,36 @@ TEST(PropertyBinding, MaterialAttributesChooseSlotPropertyAndComponent) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+TEST(ClipRangeCopy, ARangeIsCutShiftedAndClosedWithALoopFrame) {
+    using namespace ORVEX_FILE_ID;
+    AnimationClip& source = NewClip("source");
+    source.SetSampleRate(30.0f);
+    const AnimationCurve x = Line(0, 0, 3, 3);
+    source.SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+    const AnimationCurve shortOne = Line(0, 0, 1.0005f, 1);
+    source.SetCurve("", kClassMaterial, PPtr<MonoScript>(), "_Color.a", &shortOne);
+
+    AnimationClip& forward = NewClip("forward");
+    AnimationClip& reversed = NewClip("reversed");
+    CopyClipRange(source, forward, 1, 2, true);
+    CopyClipRange(source, reversed, 2, 1, true);
+    ASSERT_EQ(forward.GetPositionCurves().size(), 1u);
+    // The float curve has under 0.001 s inside the range: nothing copied.
+    EXPECT_TRUE(forward.GetFloatCurves().empty());
+    const auto& keys = forward.GetPositionCurves()[0].curve.GetKeys();
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_FLOAT_EQ(keys[0].time, 0.0f);
+    EXPECT_FLOAT_EQ(keys[0].value.x, 1.0f);
+    EXPECT_FLOAT_EQ(keys[1].time, 1.0f);
+    EXPECT_FLOAT_EQ(keys[1].value.x, 2.0f);
+    EXPECT_NEAR(keys[2].time, 1.0f + 1.0f / 30.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(keys[2].value.x, keys[0].value.x);
+    const auto& mirrored = reversed.GetPositionCurves()[0].curve.GetKeys();
+    ASSERT_EQ(mirrored.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(mirrored[i].time, keys[i].time);
+        EXPECT_EQ(mirrored[i].value.x, keys[i].value.x);
+    }
+    for (AnimationClip* clip : {&source, &forward, &reversed}) Object::DestroySingleObject(clip);
+}

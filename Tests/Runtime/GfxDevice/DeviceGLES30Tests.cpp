@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -194,6 +196,89 @@ TEST_F(DeviceGLES30Test, CompressedBlocksUploadNativelyOrThroughTheDecoder) {
         EXPECT_TRUE(PixelNear(pixel, c.r, c.g, c.b, 255, 8)) << pixel[0] << " " << pixel[1] << " " << pixel[2];
         Device().DeleteTexture(texture);
     }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Positions in stream 0 and colours in stream 1 of a GLES3VBO, two triangles over the left half.
+GLES3VBO* MakeTwoStreamQuad() {
+    const float positions[4][3] = {{-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0}};
+    const uint32_t colors[4] = {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u};
+    std::vector<uint8_t> bytes(sizeof(positions) + sizeof(colors));
+    std::memcpy(bytes.data(), positions, sizeof(positions));
+    std::memcpy(bytes.data() + sizeof(positions), colors, sizeof(colors));
+    VertexSubmission submission;
+    submission.channels[kShaderChannelVertex] = {0, 0, kChannelFormatFloat, 3};
+    submission.channels[kShaderChannelColor] = {1, 0, kChannelFormatColor, 4};
+    submission.streams[0].channelMask = 1u << kShaderChannelVertex;
+    submission.streams[0].stride = 12;
+    submission.streams[1].channelMask = 1u << kShaderChannelColor;
+    submission.streams[1].offset = (uint32_t)sizeof(positions);
+    submission.streams[1].stride = 4;
+    submission.buffer = bytes.data();
+    submission.bufferSize = bytes.size();
+    submission.vertexCount = 4;
+    GLES3VBO* vbo = static_cast<GLES3VBO*>(OrvexTest::TestDevice().CreateVBO());
+    vbo->SubmitVertices(submission);
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    vbo->SubmitIndices({indices, 6, 1u << kPrimitiveTriangles});
+    return vbo;
+}
+
+TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
+    BindBackBuffer();
+    const Matrix4x4f identity;
+    Device().SetWorldMatrix(&identity[0]);
+    Device().SetViewMatrix(&identity[0]);
+    Device().SetProjectionMatrix(identity);
+    RasterStateDesc raster;
+    raster.cull = kCullOff;
+    Device().SetRasterState(Device().CreateRasterState(raster));
+    DepthStateDesc depth;
+    depth.writeEnable = 0;
+    depth.compareFunc = kFuncDisabled;
+    Device().SetDepthState(Device().CreateDepthState(depth));
+    Device().SetBlendState(Device().CreateBlendState(BlendStateDesc()), 0.0f);
+    GpuProgram* none[kShaderTypeCount] = {};
+    const GpuProgramParameters* noParams[kShaderTypeCount] = {};
+    const uint8_t* noValues[kShaderTypeCount] = {};
+    Device().SetShaders(none, noParams, noValues);
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    GLES3VBO* vbo = MakeTwoStreamQuad();
+    ChannelBindingSet withColor;
+    withColor.Bind(kShaderChannelVertex, 1);
+    withColor.Bind(kShaderChannelColor, 2);
+    vbo->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    vbo->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 1);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(48, 32), 0, 0, 0, 255));
+    GLint bound = -1;
+    gGL.GetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
+    EXPECT_EQ(bound, 0);
+
+    // Other bindings, another vertex array; past eight the draws set attributes one by one.
+    for (int input = 3; input < 3 + 8; ++input) {
+        ChannelBindingSet other = withColor;
+        other.Bind(kShaderChannelVertex, input);
+        vbo->DrawIndexed(other, 0, 6, kPrimitiveTriangles, 0, 4);
+    }
+    EXPECT_EQ(vbo->GetCachedVertexArrayCount(), GLES3VBO::kVertexArrayCacheSize);
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    ChannelBindingSet positionsOnly;
+    positionsOnly.Bind(kShaderChannelVertex, 1);
+    const float white[4] = {1, 1, 1, 1};
+    Device().SetColor(white);
+    vbo->DrawIndexed(positionsOnly, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 255, 255, 255, 255));
+
+    // New vertices empty the cache.
+    OrvexTest::TestDevice().DeleteVBO(vbo);
+    vbo = MakeTwoStreamQuad();
+    EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 0);
+    OrvexTest::TestDevice().DeleteVBO(vbo);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

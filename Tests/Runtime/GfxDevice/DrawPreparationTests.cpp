@@ -50,7 +50,7 @@ protected:
         Quillet::InitQuillet();
         const float clear[4] = {0, 0, 0, 1};
         OrvexTest::BeginProgramFrame(clear);
-        m_Program.reset(TestDevice().CreateGpuProgram(kMatrixProgram, m_Output));
+        m_Program.reset(TestDevice().CreateGpuProgram(OrvexTest::DeviceProgramText(kMatrixProgram), m_Output));
         m_Glsl = dynamic_cast<GlslGpuProgramGLES*>(m_Program.get());
         ASSERT_TRUE(m_Glsl && m_Glsl->IsSupported());
         m_Output.params->MakeReady();

@@ -94,7 +94,9 @@ TEST_F(DynamicVertexBufferTest, QuadAndIndexedChunksDrawTheirPixels) {
     EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(Probe(-0.5f, 0.5f), 0, 0, 0, 255));
-    if (!OrvexTest::IsES3Device()) EXPECT_NE(ES2Buffer().GetQuadIndexBufferName(), 0u);
+    if (!OrvexTest::IsES3Device()) {
+        EXPECT_NE(ES2Buffer().GetQuadIndexBufferName(), 0u);
+    }
     EXPECT_EQ(TestDevice().GetFrameStats().GetDrawStats().tris, 4);
 
     // Mode 6 draws exactly as mode 0.

@@ -9,6 +9,7 @@
 #include "Runtime/GfxDevice/GLES/FixedFunctionStateGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslProgramSupport.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/ParserTextureStage.h"
@@ -62,6 +63,9 @@ TEST(FixedFunctionGenerator, AnUnlitTexturedStageInBothVersions) {
     const std::string vertex3 = GenerateFixedFunctionVertexShader(key, 300);
     const std::string fragment3 = GenerateFixedFunctionFragmentShader(key, 300);
     EXPECT_EQ(vertex3.rfind("#version 300 es\n", 0), 0u);
+    // The matrices live in a uniform block where the device has them (GLSL ES 3.00 only).
+    EXPECT_EQ(Contains(vertex3, "uniform _ffTransform {\n     highp mat4 glstate_matrix_mvp;\n};\n"),
+              gGraphicsCaps.uniformBuffers);
     EXPECT_TRUE(Contains(vertex3, "in highp vec4 _glesVertex;\n"));
     EXPECT_TRUE(Contains(vertex3, "out lowp vec4 v_color;\n"));
     EXPECT_EQ(fragment3.rfind("#version 300 es\n", 0), 0u);
@@ -180,21 +184,24 @@ TEST(FixedFunctionGenerator, EveryKindOfKeyCompilesAndLinks) {
         k.alphaCombiners[1] = MakeCombiner(kCombineMultiplySubtract, kCombinerTexture | kCombinerOneMinus, kCombinerPrimary,
                                            kCombinerConstant | kCombinerAlpha, 4);
     });
-    for (const Case& c : cases) {
-        OrvexTest::LogCapture log;
-        const std::string texts[2] = {GenerateFixedFunctionVertexShader(c.key, 200), GenerateFixedFunctionFragmentShader(c.key, 200)};
-        const GLenum kinds[2] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER};
-        GLuint shaders[2];
-        for (int i = 0; i < 2; ++i) {
-            shaders[i] = gGL.CreateShader(kinds[i]);
-            EXPECT_TRUE(CompileGlslShader(shaders[i], i, texts[i].c_str())) << c.what << "\n" << texts[i];
+    for (int version : {200, 300}) {
+        for (const Case& c : cases) {
+            OrvexTest::LogCapture log;
+            const std::string texts[2] = {GenerateFixedFunctionVertexShader(c.key, version),
+                                          GenerateFixedFunctionFragmentShader(c.key, version)};
+            const GLenum kinds[2] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER};
+            GLuint shaders[2];
+            for (int i = 0; i < 2; ++i) {
+                shaders[i] = gGL.CreateShader(kinds[i]);
+                EXPECT_TRUE(CompileGlslShader(shaders[i], i, texts[i].c_str())) << version << " " << c.what << "\n" << texts[i];
+            }
+            {
+                FixedFunctionProgramGLES program(shaders[0], shaders[1]);
+                EXPECT_NE(program.GetGLProgram(), 0u) << version << " " << c.what;
+            }
+            for (GLuint shader : shaders) gGL.DeleteShader(shader);
+            EXPECT_TRUE(log.Get().empty()) << version << " " << c.what << ": " << (log.Get().empty() ? "" : log.Get()[0].message);
         }
-        {
-            FixedFunctionProgramGLES program(shaders[0], shaders[1]);
-            EXPECT_NE(program.GetGLProgram(), 0u) << c.what;
-        }
-        for (GLuint shader : shaders) gGL.DeleteShader(shader);
-        EXPECT_TRUE(log.Get().empty()) << c.what << ": " << (log.Get().empty() ? "" : log.Get()[0].message);
     }
 }
 

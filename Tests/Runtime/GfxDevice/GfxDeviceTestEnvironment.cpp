@@ -32,10 +32,8 @@ OrvexGLContext* CreateContext() {
     return context ? context : OrvexCreateGLContext(2, nullptr);
 }
 
-// As the shell does: the ES 3.0 device for an ES 3.0 context. Until the suites that pin the ES 2.0
-// device are ported, the ES 2.0 device runs on either context.
-constexpr bool kUseES3Device = true;
-bool IsES3() { return kUseES3Device && OrvexGetContextAPILevel(s_Context) == 3; }
+// As the shell does: the ES 3.0 device for an ES 3.0 context, else the ES 2.0 device.
+bool IsES3() { return OrvexGetContextAPILevel(s_Context) == 3; }
 GfxDevice* CreateDevice() { return IsES3() ? static_cast<GfxDevice*>(CreateGfxDeviceGLES30()) : CreateGfxDeviceGLES20(); }
 
 void BuildBackBuffer() {

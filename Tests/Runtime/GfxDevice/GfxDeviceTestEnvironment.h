@@ -1,4 +1,5 @@
-// The context, the ES 2.0 device and a 64x64 back buffer, made once for the whole executable.
+// The context, its device (ES 3.0 for an ES 3.0 context, ES 2.0 with ORVEX_GLES=2) and a 64x64 back
+// buffer, made once for the whole executable.
 // The back buffer is built as the shell builds it: a renderbuffer with storage from the layer,
 // a packed depth-stencil renderbuffer, one framebuffer, and engine surfaces wrapping them.
 #pragma once

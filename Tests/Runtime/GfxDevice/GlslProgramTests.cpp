@@ -56,7 +56,7 @@ protected:
     }
     GlslGpuProgramGLES* Create(const std::string& text) {
         m_Output = std::make_unique<CreateGpuProgramOutput>();
-        GpuProgram* program = TestDevice().CreateGpuProgram(text, *m_Output);
+        GpuProgram* program = TestDevice().CreateGpuProgram(OrvexTest::DeviceProgramText(text), *m_Output);
         m_Program.reset(program);
         return dynamic_cast<GlslGpuProgramGLES*>(program);
     }
@@ -76,8 +76,10 @@ TEST_F(GlslProgramTest, SectionsCompileAfterTheSharedLinesAndBindTheirChannels) 
     EXPECT_TRUE(program->IsSupported());
     EXPECT_EQ(program->GetKind(), kGpuProgramKindGLSL);
     EXPECT_TRUE(m_Output->perFogModeParamsEnabled);
-    EXPECT_EQ(program->GetVertexSource().rfind("\nvarying mediump vec2 uv;\n", 0), 0u);
-    EXPECT_EQ(program->GetSourceText().rfind("\nvarying mediump vec2 uv;\n", 0), 0u);
+    // The ES 3.0 form shares its version line; its varyings are in and out of the sections.
+    const std::string shared = OrvexTest::IsES3Device() ? "\n#version 300 es\n" : "\nvarying mediump vec2 uv;\n";
+    EXPECT_EQ(program->GetVertexSource().rfind(shared, 0), 0u);
+    EXPECT_EQ(program->GetSourceText().rfind(shared, 0), 0u);
     EXPECT_NE(program->GetVertexSource().find("#ifdef UNUSED_BRANCH"), std::string::npos);
     EXPECT_EQ(program->GetSourceText().find("_glesVertex"), std::string::npos);
 
@@ -110,6 +112,7 @@ TEST_F(GlslProgramTest, AFailedCompileLeavesTheProgramUnsupported) {
 }
 
 TEST_F(GlslProgramTest, VertexTexturesFailOnADeviceWithoutVertexTextureUnits) {
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "looks for the GLSL ES 1.00 lookups, which ES 3.00 texts do not have";
     const int saved = gGraphicsCaps.vertexTextureUnitLimit;
     gGraphicsCaps.vertexTextureUnitLimit = 0;
     OrvexTest::LogCapture log;
@@ -248,9 +251,10 @@ TEST_F(GlslProgramTest, AFogVariantDrawsWithTheDevicesFogInBothForms) {
         gGraphicsCaps.varyingVectorLimit = varyingLimit;
         ShaderErrors errors;
         Quillet::SubProgram sub(
-            "!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform mat4 glstate_matrix_mvp;\n"
-            "void main() {\n  gl_Position = glstate_matrix_mvp * _glesVertex;\n}\n#endif\n"
-            "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nvoid main() {\n  gl_FragColor = _Color;\n}\n#endif\n",
+            OrvexTest::DeviceProgramText(
+                "!!GLES\n#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform mat4 glstate_matrix_mvp;\n"
+                "void main() {\n  gl_Position = glstate_matrix_mvp * _glesVertex;\n}\n#endif\n"
+                "#ifdef FRAGMENT\nuniform lowp vec4 _Color;\nvoid main() {\n  gl_FragColor = _Color;\n}\n#endif\n"),
             errors, nullptr);
         ASSERT_TRUE(sub.GetGpuProgram() && sub.GetGpuProgram()->IsSupported());
         EXPECT_NE(sub.GetParams(0), sub.GetParams(kFogLinear));

@@ -2,6 +2,7 @@
 
 #include "Runtime/GfxDevice/GLES20/ImmediateModeGLES20.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
+#include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GeometryTestSupport.h"
 
@@ -42,7 +43,12 @@ TEST_F(ImmediateModeTest, QuadsAndLinesDraw) {
     EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 0, 255, 255));
     EXPECT_TRUE(PixelNear(Probe(0.5f, -0.5f), 0, 0, 0, 255));
-    if (!OrvexTest::IsES3Device()) EXPECT_NE(device.GetImmediateMode().GetQuadElementBuffer(), 0u);
+    // Each device keeps one quad index buffer for every quads draw.
+    if (OrvexTest::IsES3Device()) {
+        EXPECT_NE(static_cast<GfxDeviceGLES30&>(device).GetImmediateQuadIndexBuffer(), nullptr);
+    } else {
+        EXPECT_NE(device.GetImmediateMode().GetQuadElementBuffer(), 0u);
+    }
 
     // A horizontal line through the centre of row 8.
     const float y = (8.5f / 64.0f) * 2.0f - 1.0f;

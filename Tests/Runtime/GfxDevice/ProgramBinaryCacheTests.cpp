@@ -17,6 +17,7 @@
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -24,9 +25,10 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexTest::TestDevice;
 
 std::string ProgramText(const char* tag) {
-    return std::string("!!GLES\n// ") + tag +
-           "\n#ifdef VERTEX\nattribute vec4 _glesVertex;\nvoid main() { gl_Position = _glesVertex; }\n#endif\n"
-           "#ifdef FRAGMENT\nvoid main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n#endif\n";
+    return OrvexTest::DeviceProgramText(
+        std::string("!!GLES\n// ") + tag +
+        "\n#ifdef VERTEX\nattribute vec4 _glesVertex;\nvoid main() { gl_Position = _glesVertex; }\n#endif\n"
+        "#ifdef FRAGMENT\nvoid main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n#endif\n");
 }
 
 std::string CacheFile(const GlslGpuProgramGLES& program) {
@@ -64,7 +66,6 @@ TEST(ProgramBinaryCache, IsOnForMesaAndOffForListedRenderers) {
 }
 
 TEST(ProgramBinaryCache, AProgramMadeAgainLoadsItsBinaryAndOthersNeverShareIt) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     TestDevice();
     ASSERT_TRUE(gGraphicsCaps.programBinaries);
     Created first = Create(ProgramText("loads again"));
@@ -88,7 +89,6 @@ TEST(ProgramBinaryCache, AProgramMadeAgainLoadsItsBinaryAndOthersNeverShareIt) {
 }
 
 TEST(ProgramBinaryCache, ATruncatedFileIsIgnoredAndWrittenAgain) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     TestDevice();
     ASSERT_TRUE(gGraphicsCaps.programBinaries);
     Created first = Create(ProgramText("truncated"));
@@ -128,7 +128,6 @@ TEST(ProgramBinaryCache, SecondRunPart) {
 }
 
 TEST(ProgramBinaryCache, ASecondRunLoadsTheFirstRunsPrograms) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     TestDevice();
     if (std::getenv(OrvexTest::kTestHomeVariable)) GTEST_SKIP() << "inside the second run";
     ASSERT_TRUE(gGraphicsCaps.programBinaries);

@@ -1,12 +1,108 @@
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 
 #include <cstddef>
+#include <sstream>
+#include <vector>
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool StartsWith(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
+
+enum Section { kShared, kVertex, kFragment };
+
+std::string TranslateLine(std::string line, Section section) {
+    ReplaceAll(line, "texture2D(", "texture(");
+    ReplaceAll(line, "textureCube(", "texture(");
+    if (section == kVertex) {
+        ReplaceAll(line, "attribute ", "in ");
+        ReplaceAll(line, "varying ", "out ");
+    } else if (section == kFragment) {
+        ReplaceAll(line, "varying ", "in ");
+        ReplaceAll(line, "gl_FragColor", "_glesFragColor");
+    }
+    return line;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace OrvexTest {
+
+std::string ES3ProgramText(const std::string& es2Text) {
+    using namespace ORVEX_FILE_ID;
+    const std::string body = es2Text.substr(std::string("!!GLES").size());
+    if (body.empty()) return "!!GLES3";
+    // A text without a colour output stays without one (the fog patch looks for it).
+    const bool writesColor = body.find("gl_FragColor") != std::string::npos;
+    std::vector<std::string> sharedVaryings;
+    std::string out = "!!GLES3";
+    Section section = kShared;
+    int depth = 0;
+    std::istringstream lines(body);
+    std::string line;
+    bool first = true;
+    while (std::getline(lines, line)) {
+        if (first) {
+            out += line + "\n#version 300 es";
+            first = false;
+            continue;
+        }
+        const std::string separator = "\n";
+        if (section == kShared) {
+            if (StartsWith(line, "varying ")) {
+                sharedVaryings.push_back(line.substr(8));
+                continue;
+            }
+            const bool vertex = StartsWith(line, "#ifdef VERTEX"), fragment = StartsWith(line, "#ifdef FRAGMENT");
+            out += separator + TranslateLine(line, kShared);
+            if (!vertex && !fragment) continue;
+            section = vertex ? kVertex : kFragment;
+            depth = 1;
+            if (fragment && writesColor) out += "\nout lowp vec4 _glesFragColor;";
+            for (const std::string& varying : sharedVaryings) out += (vertex ? "\nout " : "\nin ") + varying;
+            continue;
+        }
+        if (StartsWith(line, "#if")) ++depth;
+        if (StartsWith(line, "#endif") && --depth == 0) {
+            out += separator + line;
+            section = kShared;
+            continue;
+        }
+        out += separator + TranslateLine(line, section);
+    }
+    if (!body.empty() && body.back() == '\n') out += "\n";
+    return out;
+}
+
+std::string DeviceProgramText(const std::string& es2Text) {
+    return IsES3Device() ? ES3ProgramText(es2Text) : es2Text;
+}
+
+std::string WithES3SubPrograms(const std::string& definition) {
+    const std::string opening = "SubProgram \"gles \"";
+    std::string out;
+    size_t cursor = 0;
+    for (size_t at = definition.find(opening); at != std::string::npos; at = definition.find(opening, cursor)) {
+        const size_t textStart = definition.find("\"!!GLES", at + opening.size());
+        const size_t textEnd = definition.find('"', textStart + 1);
+        const size_t blockEnd = definition.find('}', textEnd);
+        const std::string head = definition.substr(at + opening.size(), textStart - at - opening.size());
+        const std::string text = definition.substr(textStart + 1, textEnd - textStart - 1);
+        const std::string tail = definition.substr(textEnd + 1, blockEnd + 1 - textEnd - 1);
+        out += definition.substr(cursor, blockEnd + 1 - cursor);
+        out += "\nSubProgram \"gles3 \"" + head + "\"" + ES3ProgramText(text) + "\"" + tail;
+        cursor = blockEnd + 1;
+    }
+    return out + definition.substr(cursor);
+}
 
 void BeginProgramFrame(const float clear[4]) {
     GfxDeviceGLES20& device = TestDevice();

@@ -2,6 +2,7 @@
 // buffers through the device's draw preparation, and small textures registered with the device.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 
@@ -27,5 +28,14 @@ void DeleteTexture(TextureID texture);
 // No GLSL program: the next draws use the fixed-function emulation.
 void ClearShaders();
 void SetProgram(GpuProgram* program, const GpuProgramParameters* params, const uint8_t* values);
+
+// The GLSL ES 3.00 form of an ES 2.0 program text ("!!GLES"): "!!GLES3" and "#version 300 es", in and
+// out for attributes and varyings (shared varyings move into both sections), texture() and a declared
+// colour output.
+std::string ES3ProgramText(const std::string& es2Text);
+// The program text the device under test takes: as it is on ES 2.0, its ES 3.0 form on ES 3.0.
+std::string DeviceProgramText(const std::string& es2Text);
+// A shader definition with a "gles3 " sub-program (the ES 3.0 form) after each "gles " one.
+std::string WithES3SubPrograms(const std::string& definition);
 
 }  // namespace OrvexTest

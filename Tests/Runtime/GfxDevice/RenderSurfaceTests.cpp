@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     ClearTo(1.0f, 0.0f, 0.0f, 1.0f);
     GLint framebuffer = 0;
@@ -79,7 +79,7 @@ TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     ClearTo(0.0f, 1.0f, 0.0f, 1.0f);
     RenderSurfaceBase* color = MakeColor();
     RenderSurfaceBase* depth = MakeDepth(kDepthFormat24, false);
@@ -97,7 +97,7 @@ TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, SameTargetTwiceCountsOneChangeAndBindsNothingUntilNeeded) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     ClearTo(0, 0, 0, 1);
     RenderSurfaceBase* color = MakeColor();
@@ -112,7 +112,7 @@ TEST_F(RenderSurfaceTest, SameTargetTwiceCountsOneChangeAndBindsNothingUntilNeed
 }
 
 TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     RenderSurfaceBase* color = MakeColor(kRTFormatDepth, false);
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->buffer, 0u);
@@ -120,7 +120,7 @@ TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
 }
 
 TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     OrvexTest::LogCapture log;
     EXPECT_EQ(MakeColor(kRTFormatARGB1555 + 2), nullptr);  // format 8 is never renderable
     EXPECT_EQ(TestDevice().CreateColorSurface(0, 0, 4, 1, 0, kTexDim2D, kRTFormatARGB32, 0), nullptr);
@@ -130,7 +130,7 @@ TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
 
 // Each depth branch gives a texture that GL accepts and a framebuffer that is complete.
 TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     struct Case {
         int format;
         bool stencil, depth24;
@@ -164,7 +164,7 @@ TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
 }
 
 TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     RenderSurfaceBase* color = device.CreateColorSurface(GfxDevice::IssueTextureId(), kSize, kSize, 1, 0, kTexDim2D,
                                                          kRTFormatARGB32, 0);
@@ -184,7 +184,7 @@ TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     RenderSurfaceBase* color = MakeColor();
     RenderSurfaceBase* depth = MakeDepth(kDepthFormat16, false);
     OrvexTest::LogCapture log;
@@ -196,7 +196,7 @@ TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
 }
 
 TEST_F(RenderSurfaceTest, DiscardedSurfaceIsClearedWhenNextBound) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     RenderSurfaceBase* color = MakeColor();
     Bind(color, nullptr);
     TestDevice().SetViewport(0, 0, kSize, kSize);
@@ -238,7 +238,7 @@ TEST_F(RenderSurfaceTest, ReadbackConvertsIntoTheImageAtTheDestination) {
 }
 
 TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     ClearTo(0, 0, 0, 1);
     std::vector<uint8_t> pixels(16 * 16 * 4 + 1, 9);
     ReadbackImageDesc image;
@@ -270,7 +270,7 @@ TEST_F(RenderSurfaceTest, GrabCopiesTheBackBufferIntoARenderTexture) {
 }
 
 TEST_F(RenderSurfaceTest, DefaultFormatsFollowTheActiveSurface) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     EXPECT_EQ(device.GetDefaultRenderTextureFormat(), kRTFormatARGB32);
     // Four-channel half floats do not render on this machine, so HDR falls back to the default.

@@ -16,6 +16,7 @@
 #include "Runtime/Shaders/Quillet/SubProgram.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -28,13 +29,15 @@ ShaderKeywordSet Keywords(std::initializer_list<const char*> names) {
 class ShaderProgramVariantTest : public testing::Test {
 protected:
     void SetUp() override { OrvexTest::TestDevice(); }
-    // A variant without GL objects: an empty GLSL text is a supported program.
-    Quillet::SubProgram* Variant(const char* text = "!!GLES") { return new Quillet::SubProgram(text, m_Errors, nullptr); }
+    // A variant without GL objects: an empty GLSL text is a supported program. Texts are given in
+    // their ES 2.0 form and made for the device under test.
+    Quillet::SubProgram* Variant(const std::string& text = "!!GLES") {
+        return new Quillet::SubProgram(OrvexTest::DeviceProgramText(text), m_Errors, nullptr);
+    }
     ShaderErrors m_Errors;
 };
 
 TEST_F(ShaderProgramVariantTest, TheBestScoringVariantWinsAndTheFirstOfEqualsIsKept) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     {
         Quillet::Program program(2, 0);
         Quillet::SubProgram* none = Variant();
@@ -61,7 +64,6 @@ TEST_F(ShaderProgramVariantTest, TheBestScoringVariantWinsAndTheFirstOfEqualsIsK
 }
 
 TEST_F(ShaderProgramVariantTest, ARequestIsAnsweredFromTheCacheAlsoWhenTheAnswerIsNone) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::Program program(1, 0);
     EXPECT_EQ(program.GetMatchingSubProgram(Keywords({"KW_A"})), nullptr);  // empty: none, uncached
     program.SetGpuProgramID(7);
@@ -73,12 +75,13 @@ TEST_F(ShaderProgramVariantTest, ARequestIsAnsweredFromTheCacheAlsoWhenTheAnswer
 }
 
 TEST_F(ShaderProgramVariantTest, UnusableVariantsAreDroppedAndFailTheProgram) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::Program program(2, 1);
     EXPECT_FALSE(program.IsValid());
     program.AddSubProgram(nullptr, Keywords({}));
     EXPECT_FALSE(program.HasVariants());
-    program.AddSubProgram(Variant("!!GLES3"), Keywords({}));  // no program on this device
+    // The other device's kind: no program on this one.
+    const char* other = OrvexTest::IsES3Device() ? "!!GLES" : "!!GLES3";
+    program.AddSubProgram(new Quillet::SubProgram(other, m_Errors, nullptr), Keywords({}));
     EXPECT_TRUE(program.HasVariants());
     EXPECT_TRUE(program.HasFailed());
     EXPECT_EQ(program.GetVariantCount(), 0u);
@@ -92,7 +95,6 @@ TEST_F(ShaderProgramVariantTest, UnusableVariantsAreDroppedAndFailTheProgram) {
 }
 
 TEST_F(ShaderProgramVariantTest, ShadowKeywordsAndChannelsComeFromTheVariants) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::Program program(2, 0);
     Quillet::SubProgram* plain = Variant();
     plain->GetChannels().Bind(kShaderChannelVertex, 1);
@@ -108,7 +110,6 @@ TEST_F(ShaderProgramVariantTest, ShadowKeywordsAndChannelsComeFromTheVariants) {
 }
 
 TEST_F(ShaderProgramVariantTest, TextureChannelsFollowEachTexturesTexGen) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     Quillet::InitQuillet();
     Quillet::Program program(1, 1);
     Quillet::SubProgram* variant =

@@ -120,7 +120,7 @@ TEST_F(TextureUploadTest, NativeAndConvertedLevelsHoldTheirPixels) {
 }
 
 TEST_F(TextureUploadTest, SkippedAndOversizedLevelsShiftTheChain) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 upload's level limit and maximum-level parameter";
     const uint8_t colors[8][4] = {{1, 0, 0, 255}, {2, 0, 0, 255}, {3, 0, 0, 255}, {4, 0, 0, 255},
                                   {5, 0, 0, 255}, {6, 0, 0, 255}, {7, 0, 0, 255}, {8, 0, 0, 255}};
     const std::vector<uint8_t> chain = SolidChain(128, 8, colors);
@@ -155,7 +155,7 @@ TEST_F(TextureUploadTest, OddSizedConvertedMipsKeepTheirRows) {
 }
 
 TEST_F(TextureUploadTest, BadUploadsAreRefusedWithAnError) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 refusals: the ES 3.0 device uploads 3-D textures and sRGB blocks";
     GfxDeviceGLES20& device = TestDevice();
     const uint8_t data[16] = {};
     OrvexTest::LogCapture log;
@@ -192,7 +192,7 @@ TEST_F(TextureUploadTest, BadUploadsAreRefusedWithAnError) {
 }
 
 TEST_F(TextureUploadTest, AFailedSoftwareDecodeUploadsClearedPixels) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 decode fallback's messages; DeviceGLES30Test has the ES 3.0 one";
     // ATC has no software decoder.
     GfxDeviceGLES20& device = TestDevice();
     const bool atc = gGraphicsCaps.textureFormats[kTexFormatATC_RGBA];
@@ -210,7 +210,6 @@ TEST_F(TextureUploadTest, AFailedSoftwareDecodeUploadsClearedPixels) {
 }
 
 TEST_F(TextureUploadTest, WithTheReuploadQuirkAReuploadFinishesOncePerFrame) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
     GfxDeviceGLES20& device = TestDevice();
     const bool quirk = gGraphicsCaps.finishBeforeReuploadQuirk;
     gGraphicsCaps.finishBeforeReuploadQuirk = true;
@@ -222,11 +221,13 @@ TEST_F(TextureUploadTest, WithTheReuploadQuirkAReuploadFinishesOncePerFrame) {
     EXPECT_EQ(CountRecordedGLCalls("Finish"), 0u);
     device.UploadTexture2D(texture, kTexDim2D, texel, 4, 1, 1, kTexFormatRGBA32, 1, 0, 0, 0, 0);
     device.UploadTexture2D(texture, kTexDim2D, texel, 4, 1, 1, kTexFormatRGBA32, 1, 0, 0, 0, 0);
-    EXPECT_EQ(CountRecordedGLCalls("Finish"), 1u);
+    // The ES 3.0 device has no re-upload rule.
+    const size_t perFrame = OrvexTest::IsES3Device() ? 0 : 1;
+    EXPECT_EQ(CountRecordedGLCalls("Finish"), perFrame);
     device.EndFrame();
     device.BeginFrame();
     device.UploadTextureSubData2D(texture, texel, 4, 0, 0, 0, 1, 1, kTexFormatRGBA32, 0);
-    EXPECT_EQ(CountRecordedGLCalls("Finish"), 2u);
+    EXPECT_EQ(CountRecordedGLCalls("Finish"), 2 * perFrame);
     StopGLCallRecording();
     gGraphicsCaps.finishBeforeReuploadQuirk = quirk;
 }

@@ -60,7 +60,7 @@ private:
 class VertexBufferTest : public OrvexTest::GeometryDrawTest {
 protected:
     void SetUp() override {
-        if (OrvexTest::IsES3Device()) GTEST_SKIP() << "pins the ES 2.0 device";
+        if (OrvexTest::IsES3Device()) GTEST_SKIP() << "GLES2VBO internals; GLES3VBO has DeviceGLES30Test";
         GeometryDrawTest::SetUp();
     }
     void TearDown() override {

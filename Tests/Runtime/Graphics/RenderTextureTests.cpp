@@ -2,6 +2,7 @@
 // and the temporary pool (reuse by description, release checks, collection after 15 frames).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -11,6 +12,7 @@
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -74,6 +76,27 @@ TEST_F(RenderTextureTest, LoadingClampsTheDescription) {
     zero.SetAntiAliasing(3);
     EXPECT_TRUE(Logged(log, "Invalid antiAliasing value (must be 1, 2, 4 or 8)"));
     EXPECT_EQ(zero.GetAntiAliasing(), 1);
+}
+
+// Written, read into a fresh texture and written again: the same bytes.
+TEST_F(RenderTextureTest, TheSerializedFormRoundTripsByteForByte) {
+    RenderTexture& source = Make(32, 16);
+    source.SetName("Target");
+    source.SetAntiAliasing(2);
+    source.SetDepthFormat(2);
+    source.SetMipMap(true);
+    source.SetFilterMode(1);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    RenderTexture& copy = Make(1, 1);
+    const SerializeTest::ReadResult result = SerializeTest::ReadFromBytes(copy, bytes);
+    EXPECT_FALSE(result.corrupt);
+    EXPECT_EQ(result.end, bytes.size());
+    EXPECT_EQ(copy.GetDataWidth(), 32);
+    EXPECT_EQ(copy.GetDataHeight(), 16);
+    EXPECT_EQ(copy.GetAntiAliasing(), 2);
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy);
+    ASSERT_EQ(again.size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
 }
 
 TEST_F(RenderTextureTest, TooLargeSizesHalveWhenPowerOfTwoAndFailOtherwise) {

@@ -20,6 +20,21 @@ public:
     bool lastFullScreen = false;
 };
 
+// A platform with a cursor: records what the base forwards to it.
+class CursorScreenManager : public ScreenManager {
+public:
+    bool GetShowCursor() const override { return shown; }
+    void SetShowCursor(bool show) override {
+        shown = show;
+        ++showCalls;
+    }
+    bool GetLockCursor() const override { return locked; }
+    void SetLockCursor(bool lock) override { locked = lock; }
+    bool shown = false;
+    int showCalls = 0;
+    bool locked = true;
+};
+
 int s_Rotations = 0;
 void CountRotation() { ++s_Rotations; }
 
@@ -94,6 +109,29 @@ TEST(ScreenManager, ScreenSizeRoundsToTheNearestPixel) {
     manager.SetScreenSize(639.6f, 479.4f);
     EXPECT_EQ(manager.GetWidth(), 640);
     EXPECT_EQ(manager.GetHeight(), 479);
+}
+
+TEST(ScreenManager, TheBaseAnswersNeutrally) {
+    ScreenManager manager;
+    EXPECT_TRUE(manager.GetResolutions().empty());
+    EXPECT_TRUE(manager.GetShowCursor());
+    EXPECT_FALSE(manager.GetLockCursor());
+    EXPECT_FALSE(manager.IsStereoEnabled());
+    EXPECT_FALSE(manager.GetCursorInsideWindow());
+    EXPECT_TRUE(manager.GetAllowCursorLock());
+}
+
+TEST(ScreenManager, CursorChangesReachThePlatform) {
+    CursorScreenManager manager;
+    manager.SetCursorInsideWindow(true);
+    EXPECT_TRUE(manager.GetCursorInsideWindow());
+    EXPECT_EQ(manager.showCalls, 1);  // the visibility is re-applied as the cursor enters
+    EXPECT_FALSE(manager.shown);
+    manager.SetAllowCursorLock(true);
+    EXPECT_TRUE(manager.locked);
+    manager.SetAllowCursorLock(false);
+    EXPECT_FALSE(manager.GetAllowCursorLock());
+    EXPECT_FALSE(manager.locked);
 }
 
 TEST(ScreenManager, TheProcessManagerComesFromTheFactory) {

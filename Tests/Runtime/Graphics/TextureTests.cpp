@@ -12,7 +12,6 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureDecompression.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -311,20 +310,6 @@ TEST_F(TextureTest, ExtractionPicksTheMipLevelNearestTheDestination) {
     uint8_t mip[4 * 4 * 4];
     ASSERT_TRUE(texture->ExtractMipAsRGBA32(1, mip));
     EXPECT_EQ(std::memcmp(mip + 4 * 15, kLevelColours[1], 4), 0);
-}
-
-// A PVRTC level below 8 x 8 is stored as 8 x 8 blocks, and is decoded at that size.
-TEST_F(TextureTest, SmallCompressedMipsDecodeAtTheFormatsSmallestSide) {
-    Texture2D* texture = NewTexture();
-    ASSERT_TRUE(texture->InitTexture(8, 8, kTexFormatPVRTC_RGBA4, kTextureInitMipMap));
-    uint8_t* data = texture->GetRawImageData();
-    for (int i = 0; i < texture->GetCompleteImageSize(); ++i) data[i] = uint8_t(i * 37 + (i >> 3));
-    const int levelOffset = ComputeMipchainSize(8, 8, kTexFormatPVRTC_RGBA4, 2);
-    uint8_t reference[8 * 8 * 4];
-    ASSERT_TRUE(DecompressNativeTextureFormat(kTexFormatPVRTC_RGBA4, 8, 8, data + levelOffset, 8, 8, reference));
-    uint8_t mip[2 * 2 * 4];
-    ASSERT_TRUE(texture->ExtractMipAsRGBA32(2, mip));
-    for (int y = 0; y < 2; ++y) EXPECT_EQ(std::memcmp(mip + 8 * y, reference + 32 * y, 8), 0) << y;
 }
 
 TEST_F(TextureTest, ApplyThatDropsThePixelsKeepsTheDeviceCopy) {

@@ -2,6 +2,7 @@
 // dispatch, in their order.
 #include <gtest/gtest.h>
 
+#include "Platform/PhysicsKit/Scene.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -116,6 +117,26 @@ TEST(PhysicsEvents, ImmediateDestructionIsRefusedDuringDeliveryAndDeferredWorks)
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_NE(log.Get()[0].message.find("Destroying GameObjects immediately is not permitted"), std::string::npos);
     EXPECT_NE(Object::IDToPointer(ballID), nullptr);
+    EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
+}
+
+TEST(PhysicsEvents, ABrokenJointTellsItsObjectAndIsDestroyed) {
+    PhysicsScene scene;
+    GameObject& hanging = scene.Make("hanging", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", "ConstantForce", nullptr);
+    scene.AddScript(hanging, ClassOf<PhysicsTestScripts::JointBreakScript>());
+    // A kit joint made directly, owned by one of the object's components as a joint component would be.
+    Component& owner = *hanging.QueryComponentDerived(kClassConstantForce);
+    const int ownerID = owner.GetInstanceID();
+    PhysicsKit::SixDofJointDesc desc;
+    desc.actors[0] = scene.Get<Rigidbody>(hanging, kClassRigidbody).GetActor();
+    desc.xMotion = desc.yMotion = desc.zMotion = PhysicsKit::kMotionLocked;
+    desc.maxForce = 0.01f;  // gravity alone breaks it
+    desc.userData = &owner;
+    ASSERT_NE(GetMainScene()->CreateJoint(desc), nullptr);
+    scene.Step();
+    EXPECT_EQ(PhysicsEvents(), (std::vector<std::string>{"hanging:OnJointBreak"}));
+    EXPECT_EQ(Object::IDToPointer(ownerID), nullptr);
+    EXPECT_EQ(GetMainScene()->GetJointCount(), 0u);
     EXPECT_EQ(Object::GetDisableImmediateDestruction(), 0);
 }
 

@@ -38,6 +38,9 @@ void EnterExitScript::OnCollisionExit() { ORVEX_FILE_ID::Record(this, "OnCollisi
 void TriggerScript::OnTriggerEnter() { ORVEX_FILE_ID::Record(this, "OnTriggerEnter"); }
 void TriggerScript::OnTriggerStay() { ORVEX_FILE_ID::Record(this, "OnTriggerStay"); }
 void TriggerScript::OnTriggerExit() { ORVEX_FILE_ID::Record(this, "OnTriggerExit"); }
+void JointBreakScript::OnJointBreak(float breakForce) {
+    ORVEX_FILE_ID::Record(this, breakForce > 0.0f ? "OnJointBreak" : "OnJointBreak without a force");
+}
 
 }  // namespace PhysicsTestScripts
 
@@ -53,4 +56,7 @@ ORVEX_REGISTER(PhysicsTestScripts::EnterExitScript, kPhysicsScriptsImage, "Physi
 ORVEX_REGISTER(PhysicsTestScripts::TriggerScript, kPhysicsScriptsImage, "Physics", "TriggerScript") {
     c.method(ORVEX_METHOD(Private, OnTriggerEnter)).method(ORVEX_METHOD(Private, OnTriggerStay))
      .method(ORVEX_METHOD(Private, OnTriggerExit));
+}
+ORVEX_REGISTER(PhysicsTestScripts::JointBreakScript, kPhysicsScriptsImage, "Physics", "JointBreakScript") {
+    c.method(ORVEX_METHOD(Private, OnJointBreak), {"breakForce"});
 }

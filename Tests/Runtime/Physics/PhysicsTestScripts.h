@@ -43,4 +43,10 @@ public:
     void OnTriggerExit();
 };
 
+class JointBreakScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(JointBreakScript);
+public:
+    void OnJointBreak(float breakForce);
+};
+
 }  // namespace PhysicsTestScripts

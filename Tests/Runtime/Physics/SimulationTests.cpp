@@ -5,6 +5,7 @@
 #include "Platform/PhysicsKit/Actor.h"
 #include "Platform/PhysicsKit/Shape.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Physics/BoxCollider.h"
@@ -117,9 +118,12 @@ TEST(Simulation, ConstantForcePushesItsBodyAndComplainsWithoutOne) {
     push.FixedUpdate();
     scene.Step();
     EXPECT_GT(body.GetVelocity().z, 0.0f);
-    GameObject& lonely = scene.Make("lonely", Vector3f(0, 0, 0), "ConstantForce", nullptr);
+    // Attached past the component rules, which would add the body.
+    GameObject& lonely = scene.Make("lonely", Vector3f(0, 0, 0), nullptr);
+    auto* orphan = static_cast<ConstantForce*>(Object::Produce(kClassConstantForce, 0, kMemBaseObject, kCreateDefault));
+    lonely.AddComponentInternal(orphan);
     OrvexTest::LogCapture log;
-    scene.Get<ConstantForce>(lonely, kClassConstantForce).FixedUpdate();
+    orphan->FixedUpdate();
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "ConstantForce requires a Rigidbody component, but non is present.");
 }

@@ -143,7 +143,7 @@ TEST_F(MaterialTest, ATextureAssetSetOnTheMaterialIsSavedAndDrawn) {
 }
 
 TEST_F(MaterialTest, TheMaterialsKeywordsChooseTheProgramVariant) {
-    Shader* shader = MakeShader("Shader \"Test/Variants\" { SubShader { " + std::string(kVariantProgram) + " } }");
+    Shader* shader = MakeShader("Shader \"Test/Variants\" { SubShader { " + WithES3SubPrograms(kVariantProgram) + " } }");
     m_Objects.push_back(shader);
     ASSERT_TRUE(shader->IsSupported());
     Material& material = *Material::CreateMaterial(*shader, 0);

@@ -97,11 +97,11 @@ TEST_F(PassStateDrawTest, BlendingTheDeviceCannotDoIsNotSupported) {
 
 TEST_F(PassStateDrawTest, AFragmentProgramWithoutVertexProgramDrawsWithTheErrorShader) {
     OrvexTest::StartShaderAssets();
-    Shader* shader = OrvexTest::MakeShader(
+    Shader* shader = OrvexTest::MakeShader(OrvexTest::WithES3SubPrograms(
         "Shader \"Draw/FragmentOnly\" { SubShader { Pass { Program \"fp\" { SubProgram \"gles \" { \"!!GLES\n"
         "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform mat4 glstate_matrix_mvp;\n"
         "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
-        "#ifdef FRAGMENT\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }");
+        "#ifdef FRAGMENT\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n#endif\n\" } } } } }"));
     ASSERT_TRUE(shader->IsSupported());
     Material* material = Material::CreateMaterial(*shader, 0);
     // The error shader's magenta, not the pass's own green.

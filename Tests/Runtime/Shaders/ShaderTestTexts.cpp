@@ -1,9 +1,11 @@
 #include "Tests/Runtime/Shaders/ShaderTestTexts.h"
 
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+
 namespace { namespace ORVEX_FILE_ID {
 
 std::string ProgramPass(const std::string& state, const std::string& fragmentBody, const std::string& uniforms) {
-    return "Pass {\n" + state +
+    return OrvexTest::WithES3SubPrograms("Pass {\n" + state +
            "\nProgram \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
            "#ifdef VERTEX\n"
            "attribute vec4 _glesVertex;\n"
@@ -14,7 +16,7 @@ std::string ProgramPass(const std::string& state, const std::string& fragmentBod
            uniforms + "void main() { gl_FragColor = " + fragmentBody +
            "; }\n"
            "#endif\n"
-           "\" } }\n}\n";
+           "\" } }\n}\n");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

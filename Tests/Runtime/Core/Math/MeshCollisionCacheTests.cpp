@@ -31,6 +31,22 @@ public:
     void ReleaseCookedData(MemoryStream* cooked) override { calls.push_back("ReleaseCooked:" + Name(cooked)); }
     void ReleaseTriangleMesh(void* mesh) override { calls.push_back("ReleaseTriangle:" + Name(mesh)); }
     void ReleaseConvexMesh(void* mesh) override { calls.push_back("ReleaseConvex:" + Name(mesh)); }
+    // The cache asks for nothing else.
+    void SetBodyState(Component&, const BodyState&) override { ADD_FAILURE(); }
+    void GetBodyState(Component&, BodyState&) override { ADD_FAILURE(); }
+    Vector3f GetVelocity(Component&) override { return Unexpected<Vector3f>(); }
+    Vector3f GetGravity() override { return Unexpected<Vector3f>(); }
+    void SetCapsuleHeight(Component&, float) override { ADD_FAILURE(); }
+    ScriptRef<ScriptObject> CreateScriptCollision(const ContactRecord&) override {
+        return Unexpected<ScriptRef<ScriptObject>>();
+    }
+    PPtr<PhysicMaterial> GetColliderMaterial(Component&) override { return Unexpected<PPtr<PhysicMaterial>>(); }
+    PPtr<Mesh> GetMeshColliderMesh(Component&) override { return Unexpected<PPtr<Mesh>>(); }
+    bool CookMeshToStream(Mesh&, int, const Matrix4x4f&, bool, MemoryStream&) override { return Unexpected<bool>(); }
+    void ReleaseHeightField(PhysicsKit::HeightField&) override { ADD_FAILURE(); }
+    PhysicsKit::HeightField* CreateHeightField(const PhysicsKit::HeightFieldDesc&) override {
+        return Unexpected<PhysicsKit::HeightField*>();
+    }
 
     static std::string Name(const void* handle) {
         return std::to_string(reinterpret_cast<const char*>(handle) - reinterpret_cast<const char*>(0));
@@ -40,6 +56,11 @@ public:
     bool failCreate = false;
 
 private:
+    template <class T>
+    static T Unexpected() {
+        ADD_FAILURE() << "the cache asked the physics module for something else";
+        return T();
+    }
     void* NextHandle() { return reinterpret_cast<char*>(0) + (++m_Next) * 16; }
     int m_Next = 0;
 };

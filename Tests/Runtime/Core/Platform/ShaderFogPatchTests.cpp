@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Runtime/Core/Platform/ShaderFogPatch.h"
@@ -60,6 +61,24 @@ TEST(ShaderFogPatch, VersionsAndVaryingRoom) {
     EXPECT_TRUE(FogVaryingsFit("varying a; varying b;", 4));
     EXPECT_FALSE(FogVaryingsFit("varying a; varying b; varying c;", 4));
     EXPECT_FALSE(FogVaryingsFit("", 1));
+}
+
+TEST(ShaderUniforms, ArrayNamesEndInTheFirstElement) {
+    struct Case {
+        const char* name;
+        int arraySize;
+        bool isArrayName, isArray;
+    };
+    const Case cases[] = {
+        {"_Colors[0]", 1, true, true},  {"_Colors[0]", 4, true, true}, {"_Colors", 4, false, true},
+        {"_Color", 1, false, false},    {"[0]", 1, false, false},      {"a[0]", 1, true, true},
+        {"_Colors[1]", 1, false, false},
+    };
+    for (const Case& c : cases) {
+        bool isArrayName = !c.isArrayName;
+        EXPECT_EQ(IsArrayUniformName(c.name, int(std::strlen(c.name)), c.arraySize, isArrayName), c.isArray) << c.name;
+        EXPECT_EQ(isArrayName, c.isArrayName) << c.name;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,77 @@
+// Internal calls of the managed AnimationCurve class: its object holds the engine curve's address
+// (made and freed by its constructor and finaliser).
+#include <algorithm>
+
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Runtime/Animation/CurveKeyEditing.h"
+#include "Runtime/Animation/ScriptingNativeRecord.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ScriptingArrays.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+AnimationCurve& Self(ScriptObject* self) { return NativeRecordOrThrow<AnimationCurve>(self); }
+
+// A negative index is reported before a missing curve.
+AnimationCurve& KeyOwner(ScriptObject* self, int32_t index, const char* method) {
+    if (index < 0) RaiseIndexOutOfRangeException("%s", method);
+    AnimationCurve& curve = Self(self);
+    if (index >= curve.GetKeyCount()) RaiseIndexOutOfRangeException("%s", method);
+    return curve;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Evaluate", float, (ScriptObject* self, float time)) {
+    return ORVEX_FILE_ID::Self(self).Evaluate(time);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::AddKey", int32_t, (ScriptObject* self, float time, float value)) {
+    return AddKeySmoothed(ORVEX_FILE_ID::Self(self), time, value);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_AddKey_Internal", int32_t, (ScriptObject* self, Keyframe* key)) {
+    return ORVEX_FILE_ID::Self(self).AddKey(*key);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::INTERNAL_CALL_MoveKey", int32_t, (ScriptObject* self, int32_t index, Keyframe* key)) {
+    return MoveCurveKey(ORVEX_FILE_ID::KeyOwner(self, index, "MoveKey"), index, *key);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::RemoveKey", void, (ScriptObject* self, int32_t index)) {
+    ORVEX_FILE_ID::KeyOwner(self, index, "RemoveKey").RemoveKeys(index, index + 1);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::get_length", int32_t, (ScriptObject* self)) { return ORVEX_FILE_ID::Self(self).GetKeyCount(); }
+// A null array gives no keys; the order of keys of equal time is not kept.
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::SetKeys", void, (ScriptObject* self, ScriptArray* keys)) {
+    AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
+    const int32_t count = keys != nullptr ? GetScriptingArraySize(keys) : 0;
+    AnimationCurve::KeyframeContainer& stored = curve.GetKeys();
+    stored.resize(size_t(count));
+    for (int32_t i = 0; i < count; ++i)
+        stored[size_t(i)] = *static_cast<const Keyframe*>(ScriptingArrayElementAddress(keys, i, sizeof(Keyframe)));
+    std::sort(stored.begin(), stored.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    curve.ResetCaches();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::GetKey_Internal", void, (ScriptObject* self, int32_t index, Keyframe* out)) {
+    *out = ORVEX_FILE_ID::KeyOwner(self, index, "GetKey").GetKey(index);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::GetKeys", ScriptArray*, (ScriptObject* self)) {
+    const AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
+    ScriptRef<ScriptArray> keys = CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonKeyframe), curve.GetKeyCount());
+    for (int32_t i = 0; keys && i < curve.GetKeyCount(); ++i)
+        *static_cast<Keyframe*>(ScriptingArrayElementAddress(keys.Get(), i, sizeof(Keyframe))) = curve.GetKey(i);
+    return keys.Get();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::SmoothTangents", void, (ScriptObject* self, int32_t index, float weight)) {
+    SmoothKeyTangent(ORVEX_FILE_ID::KeyOwner(self, index, "SmoothTangents"), index, weight);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::get_preWrapMode", int32_t, (ScriptObject* self)) {
+    return ORVEX_FILE_ID::Self(self).GetPreInfinity();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::set_preWrapMode", void, (ScriptObject* self, int32_t mode)) {
+    ORVEX_FILE_ID::Self(self).SetPreInfinity(mode);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::get_postWrapMode", int32_t, (ScriptObject* self)) {
+    return ORVEX_FILE_ID::Self(self).GetPostInfinity();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::set_postWrapMode", void, (ScriptObject* self, int32_t mode)) {
+    ORVEX_FILE_ID::Self(self).SetPostInfinity(mode);
+}

@@ -1,0 +1,230 @@
+#include <cmath>
+
+#include "Platform/OcclusionKit/OcclusionData.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+enum CullFlags { kCullEvenIfDisabled = 1, kCullUseOcclusion = 2, kCullSelectLights = 4 };
+
+void NormalizePlane(float plane[4]) {
+    const float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+    if (length > 0.0f)
+        for (int i = 0; i < 4; ++i) plane[i] /= length;
+}
+
+bool BoxOutsidePlane(const float p[4], const AABB& box) {
+    const Vector3f& c = box.m_Center;
+    const Vector3f& e = box.m_Extent;
+    const float distance = p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3];
+    return distance + std::fabs(p[0]) * e.x + std::fabs(p[1]) * e.y + std::fabs(p[2]) * e.z < 0.0f;
+}
+
+bool PassesNodeFilter(const RendererSceneNode& node, const AABB& box, const CullingParameters& p) {
+    if (node.layer >= 32 || (p.cullingMask & (1u << node.layer)) == 0) return false;
+    if (node.renderer == nullptr || node.pendingRemoval) return false;
+    if (node.lodMask != 0) {
+        const size_t group = size_t(node.lodGroupIndex);
+        if (group >= p.lodMasks.size() || (p.lodMasks[group] & node.lodMask) == 0) return false;
+    }
+    const float distance = p.layerFarDistances[node.layer];
+    if (p.layerCull == kLayerCullPlanar) {
+        const float* far = p.planes[5];
+        const float plane[4] = {far[0], far[1], far[2], distance};
+        return !BoxOutsidePlane(plane, box);
+    }
+    if (p.layerCull == kLayerCullSpherical && distance != 0.0f)
+        return SqrMagnitude(box.m_Center - p.position) <= distance * distance;
+    return true;
+}
+
+// The indices that survive the frustum, then the per-node filter.
+void FrustumCullList(const CullingList& list, const CullingParameters& p, std::vector<int>& out, int& count) {
+    count = 0;
+    for (int k = 0; k < list.count; ++k) {
+        bool inside = true;
+        for (int i = 0; i < p.planeCount && inside; ++i) inside = !BoxOutsidePlane(p.planes[i], list.bounds[k]);
+        if (inside && PassesNodeFilter(list.nodes[k], list.bounds[k], p)) out[size_t(count++)] = k;
+    }
+}
+
+bool OcclusionCull(CullResults& results) {
+    RendererScene& scene = GetRendererScene();
+    OcclusionKit::Query* query = scene.GetOcclusionQuery();
+    CullingParameters& p = results.parameters;
+    if (query == nullptr || results.occlusionVisibility == nullptr) return false;
+    query->SetCamera(p.worldToClip, p.planeCount > 6 ? &p.planes[6][0] : nullptr, p.planeCount > 6 ? p.planeCount - 6 : 0);
+    if (query->QueryPortalVisibility(*results.occlusionVisibility) == OcclusionKit::kQueryError) return false;
+    const CullingList& statics = results.lists[kStaticRenderers];
+    int& staticCount = results.visibleCount[kStaticRenderers];
+    staticCount = 0;
+    std::vector<int>& visible = results.visible[kStaticRenderers];
+    const int found = results.occlusionVisibility->GetCount();
+    for (int i = 0; i < found; ++i) {
+        const int k = visible[size_t(i)];
+        if (k < statics.count && PassesNodeFilter(statics.nodes[k], statics.bounds[k], p)) visible[size_t(staticCount++)] = k;
+    }
+    for (int list = kDynamicRenderers; list < kCullingListCount; ++list) {
+        const CullingList& l = results.lists[list];
+        int& count = results.visibleCount[list];
+        count = 0;
+        for (int k = 0; k < l.count; ++k) {
+            const AABB& b = l.bounds[k];
+            if (query->IsBoxVisible(b.m_Center - b.m_Extent, b.m_Center + b.m_Extent) && PassesNodeFilter(l.nodes[k], b, p))
+                results.visible[list][size_t(count++)] = k;
+        }
+    }
+    return true;
+}
+
+void CopyTransformInfo(VisibleNode& node, BaseRenderer& renderer) {
+    renderer.GetWorldAABB();
+    node.worldMatrix = renderer.GetWorldMatrix();
+    node.worldAABB = renderer.GetWorldAABB();
+    node.localAABB = renderer.GetLocalAABB();
+    node.inverseScale = renderer.GetInverseScale();
+    node.transformType = renderer.GetTransformType();
+    node.renderer = &renderer;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+CullResults::CullResults() = default;
+CullResults::~CullResults() = default;
+
+void Camera::Cull(CullResults& results) {
+    using namespace ORVEX_FILE_ID;
+    CullWithRequest(results, kCullSelectLights | (m_OcclusionCulling ? kCullUseOcclusion : 0));
+}
+
+void Camera::CullCustom(CullResults& results, Shader* replacement, int replacementTagID, bool tagEmpty) {
+    using namespace ORVEX_FILE_ID;
+    results.replacementShader = replacement;
+    results.replacementTagID = replacementTagID;
+    results.replacementTagEmpty = tagEmpty;
+    CullWithRequest(results, kCullEvenIfDisabled | kCullSelectLights | (m_OcclusionCulling ? kCullUseOcclusion : 0));
+}
+
+void Camera::CullWithRequest(CullResults& results, int cullFlags) {
+    using namespace ORVEX_FILE_ID;
+    if (m_IsCulling) {
+        ErrorStringObject("Recursive culling with the same camera is not possible.", GetInstanceID());
+        return;
+    }
+    if (!IsValidToRender()) return;
+    MessageData none;
+    if (GameObject* gameObject = GetGameObjectPtr()) gameObject->SendMessage(kMsgOnPreCull, none);
+    GameObject* gameObject = GetGameObjectPtr();
+    const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
+    if (!active && (cullFlags & kCullEvenIfDisabled) == 0) return;
+    m_IsCulling = true;
+    GetRendererScene().UpdateDirtyBounds();
+    PrepareCulling(results, cullFlags);
+    CullScene(results);
+    results.valid = true;
+    m_IsCulling = false;
+}
+
+void Camera::PrepareCulling(CullResults& results, int cullFlags) {
+    using namespace ORVEX_FILE_ID;
+    RendererScene& scene = GetRendererScene();
+    const bool useOcclusion = (cullFlags & kCullUseOcclusion) != 0 && scene.GetOcclusionData() != nullptr;
+    const int staticCount = useOcclusion ? scene.GetStaticNodeCount() : 0;
+    results.lists[kStaticRenderers] = {scene.GetBoundsArray(), scene.GetNodes(), staticCount};
+    results.lists[kDynamicRenderers] = {scene.GetBoundsArray() + staticCount, scene.GetNodes() + staticCount,
+                                        scene.GetNodeCount() - staticCount};
+    const IntermediateRendererList& shared = GetSceneIntermediateRenderers();
+    results.lists[kSceneIntermediate] = {shared.GetBounds(), shared.GetNodes(), shared.GetCount()};
+    const IntermediateRendererList& own = GetCameraIntermediateRenderers(*this);
+    results.lists[kCameraIntermediate] = {own.GetBounds(), own.GetNodes(), own.GetCount()};
+    results.lists[kTerrainRenderers] = {};
+    for (int list = 0; list < kCullingListCount; ++list) {
+        results.visible[list].assign(size_t(results.lists[list].count), 0);
+        results.visibleCount[list] = 0;
+    }
+    if (useOcclusion)
+        results.occlusionVisibility = std::make_unique<OcclusionKit::Visibility>(
+            results.visible[kStaticRenderers].data(), staticCount, scene.GetOcclusionData()->GetVisibilityListSize());
+    CalculateCullingParameters(results);
+    results.parameters.useOcclusionStatic = results.parameters.useOcclusionDynamic = useOcclusion;
+    results.selectLights = (cullFlags & kCullSelectLights) != 0;
+    const int path = GetRenderingPath();
+    results.buildObjectLightLists = true;
+    results.forwardLightmapsInShadows = path == kRenderPathForwardLit && !DualLightmapsInForward();
+    results.renderingPath = path;
+}
+
+void Camera::CalculateCullingParameters(CullResults& results) const {
+    CullingParameters& p = results.parameters;
+    const Matrix4x4f& m = GetWorldToClipMatrix();
+    int index = 0;
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {1.0f, -1.0f}) {
+            float* plane = p.planes[index++];
+            for (int c = 0; c < 4; ++c) plane[c] = m.Get(3, c) + sign * m.Get(row, c);
+            ORVEX_FILE_ID::NormalizePlane(plane);
+        }
+    float e;
+    if (m_ImplicitWorldToCamera) {
+        const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
+        const Vector3f position = cameraToWorld.GetPosition();
+        // The flip of the world-to-camera matrix makes its inverse's third column the view direction.
+        Vector3f forward(cameraToWorld.Get(0, 2), cameraToWorld.Get(1, 2), cameraToWorld.Get(2, 2));
+        forward = Magnitude(forward) > 1e-5f ? Normalize(forward) : Vector3f();
+        e = Dot(forward, position);
+        const float nearPlane[4] = {forward.x, forward.y, forward.z, -e - m_NearClip};
+        const float farPlane[4] = {-forward.x, -forward.y, -forward.z, e + m_FarClip};
+        std::copy(nearPlane, nearPlane + 4, p.planes[4]);
+        std::copy(farPlane, farPlane + 4, p.planes[5]);
+    } else {
+        e = p.planes[5][3] - m_FarClip;
+    }
+    p.position = GetPosition();
+    p.fieldOfView = m_FieldOfView;
+    p.orthoSize = m_OrthographicSize;
+    p.pixelHeight = GetScreenViewportRect(false).height;
+    p.planeCount = 6;
+    p.isOrthographic = m_Orthographic;
+    p.cullingMask = m_CullingMask;
+    p.worldToClip = m;
+    for (int layer = 0; layer < 32; ++layer)
+        p.layerFarDistances[layer] = (m_LayerCullDistances[layer] != 0.0f ? m_LayerCullDistances[layer] : m_FarClip) + e;
+    p.layerCull = kLayerCullPlanar;
+}
+
+void CullScene(CullResults& results) {
+    using namespace ORVEX_FILE_ID;
+    CullingParameters& p = results.parameters;
+    if (!p.useOcclusionStatic || !OcclusionCull(results)) {
+        p.useOcclusionStatic = p.useOcclusionDynamic = false;
+        for (int list = 0; list < kCullingListCount; ++list)
+            FrustumCullList(results.lists[list], p, results.visible[list], results.visibleCount[list]);
+    }
+    std::vector<BaseRenderer*> wantsWillRender;
+    results.nodes.clear();
+    for (int list = 0; list < kCullingListCount; ++list)
+        for (int i = 0; i < results.visibleCount[list]; ++i) {
+            const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
+            VisibleNode visible;
+            CopyTransformInfo(visible, *node.renderer);
+            results.nodes.push_back(visible);
+            if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
+        }
+    if (results.selectLights) CullCameraLights(results);
+    RendererScene& scene = GetRendererScene();
+    scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
+                     results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);
+    scene.Lock();
+    MessageData none;
+    for (BaseRenderer* renderer : wantsWillRender)
+        if (Component* component = dynamic_cast<Component*>(renderer)) component->SendMessage(kMsgOnWillRenderObject, none);
+    scene.Unlock();
+    for (VisibleNode& node : results.nodes) CopyTransformInfo(node, *node.renderer);
+}

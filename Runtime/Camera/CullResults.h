@@ -1,0 +1,79 @@
+// One camera render's culling: the visible nodes of the five renderer lists, the camera's
+// lights and per-object light lists, and the parameters the culling used.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Runtime/Camera/Lighting/ActiveLights.h"
+#include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Vector3.h"
+
+class BaseRenderer;
+class Shader;
+struct RendererSceneNode;
+namespace OcclusionKit {
+class Visibility;
+}
+
+enum CullingListIndex { kStaticRenderers = 0, kDynamicRenderers, kSceneIntermediate, kCameraIntermediate, kTerrainRenderers, kCullingListCount };
+enum LayerCullMode { kLayerCullNone = 0, kLayerCullPlanar = 1, kLayerCullSpherical = 2 };
+constexpr int kMaxCullingPlanes = 10;
+
+struct CullingParameters {
+    Vector3f position;
+    float fieldOfView = 0, orthoSize = 0, pixelHeight = 0;
+    float planes[kMaxCullingPlanes][4] = {};
+    int planeCount = 0;
+    uint32_t cullingMask = 0;
+    float layerFarDistances[32] = {};
+    int layerCull = kLayerCullNone;
+    bool isOrthographic = false;
+    Matrix4x4f worldToClip;
+    bool useOcclusionStatic = false, useOcclusionDynamic = false;
+    std::vector<uint8_t> lodMasks;  // one byte per level-of-detail group
+};
+
+struct CullingList {
+    const AABB* bounds = nullptr;
+    const RendererSceneNode* nodes = nullptr;
+    int count = 0;
+};
+
+struct VisibleNode {
+    Matrix4x4f worldMatrix;
+    AABB worldAABB;
+    AABB localAABB;
+    float inverseScale = 1.0f;
+    int transformType = 0;
+    BaseRenderer* renderer = nullptr;
+    float lodFade = 0.0f;
+};
+
+struct CullResults {
+    CullResults();
+    ~CullResults();
+
+    std::vector<int> visible[kCullingListCount];
+    int visibleCount[kCullingListCount] = {};
+    std::unique_ptr<OcclusionKit::Visibility> occlusionVisibility;
+    std::vector<VisibleNode> nodes;
+    ActiveLights activeLights;
+    // Per visible node, its indices into the active lights.
+    std::vector<std::vector<int>> objectLights;
+    std::vector<int> shadowedLights;
+    CullingParameters parameters;
+    CullingList lists[kCullingListCount];
+    int renderingPath = 1;
+    bool buildObjectLightLists = false;
+    bool forwardLightmapsInShadows = false;
+    bool selectLights = false;
+    Shader* replacementShader = nullptr;
+    int replacementTagID = -1;
+    bool replacementTagEmpty = true;
+    bool valid = false;
+};
+
+// The scene part of culling: visibility of the five lists, then lights and the scene's bookkeeping.
+void CullScene(CullResults& results);

@@ -1,0 +1,71 @@
+#include "Runtime/Camera/IntermediateRenderer.h"
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshRenderer.h"
+
+void IntermediateRenderer::Initialize(const Matrix4x4f& matrix, const AABB& localBounds, PPtr<Material> material,
+                                      int layer, bool castShadows, bool receiveShadows) {
+    m_Material = material;
+    m_Layer = layer >= 0 && layer < 32 ? layer : 0;
+    m_CastShadows = castShadows;
+    m_ReceiveShadows = receiveShadows;
+    m_WorldMatrix = matrix;
+    float scale = 1.0f;
+    m_TransformType = ClassifyTransformScale(matrix, scale, 0.00001f);
+    m_InverseScale = scale != 0.0f ? 1.0f / scale : 1.0f;
+    m_LocalAABB = localBounds;
+    TransformAABB(localBounds, matrix, m_WorldAABB);
+    RendererBecameVisible();
+    m_TransformDirty = m_BoundsDirty = false;
+}
+
+void MeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material, int layer,
+                                          bool castShadows, bool receiveShadows, int subMeshIndex) {
+    m_Mesh = mesh;
+    const int subMeshes = mesh != nullptr ? int(mesh->GetSubMeshCount()) : 0;
+    m_SubMeshIndex = subMeshIndex >= 0 && subMeshIndex < subMeshes ? subMeshIndex : 0;
+    const AABB bounds = mesh != nullptr ? mesh->GetBounds() : AABB();
+    IntermediateRenderer::Initialize(matrix, bounds, material, layer, castShadows, receiveShadows);
+}
+
+void MeshIntermediateRenderer::Render(int, const ChannelBindingSet& channels) {
+    Mesh* mesh = m_Mesh.Get();
+    if (mesh == nullptr) return;
+    VBO* vbo = mesh->GetSharedVBO(channels.usedSources);
+    if (vbo != nullptr) DrawMeshSubset(*vbo, *mesh, m_SubMeshIndex, channels);
+}
+
+void IntermediateRendererList::Add(std::unique_ptr<IntermediateRenderer> renderer) {
+    RendererSceneNode node;
+    node.layer = uint32_t(renderer->GetLayer());
+    node.renderer = renderer.release();
+    m_Nodes.push_back(node);
+    m_Bounds.push_back(node.renderer->GetWorldAABB());
+}
+
+void IntermediateRendererList::Clear() {
+    for (RendererSceneNode& node : m_Nodes) delete node.renderer;
+    m_Nodes.clear();
+    m_Bounds.clear();
+}
+
+MeshIntermediateRenderer* AddMeshIntermediateRenderer(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material,
+                                                      int layer, bool castShadows, bool receiveShadows,
+                                                      int subMeshIndex, Camera* camera) {
+    auto renderer = std::make_unique<MeshIntermediateRenderer>();
+    renderer->Initialize(matrix, mesh, material, layer, castShadows, receiveShadows, subMeshIndex);
+    MeshIntermediateRenderer* added = renderer.get();
+    (camera != nullptr ? GetCameraIntermediateRenderers(*camera) : GetSceneIntermediateRenderers()).Add(std::move(renderer));
+    return added;
+}
+
+IntermediateRendererList& GetSceneIntermediateRenderers() {
+    static IntermediateRendererList list;
+    return list;
+}
+
+IntermediateRendererList& GetCameraIntermediateRenderers(Camera& camera) { return camera.GetIntermediateRenderers(); }

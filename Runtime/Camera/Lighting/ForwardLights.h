@@ -1,0 +1,30 @@
+// Which of an object's lights the forward loop draws per pixel, per vertex or folds into
+// spherical harmonics, and the loading of that choice into the device's built-in values.
+#pragma once
+#include <vector>
+
+#include "Runtime/Core/Math/ColorRGBA.h"
+
+struct ActiveLight;
+struct ActiveLights;
+struct VisibleNode;
+class Light;
+
+struct ForwardLightsBlock {
+    float sh[9][3] = {};
+    const ActiveLight* mainLight = nullptr;
+    int additiveCount = 0;
+    int vertexCount = 0;
+    float lastAdditiveBlend = 1.0f;
+    float lastVertexBlend = 1.0f;
+    // The additive lights, then the vertex lights.
+    std::vector<const ActiveLight*> lights;
+};
+
+ForwardLightsBlock SelectForwardLights(const std::vector<int>& lightIndices, const ActiveLights& lights,
+                                       const VisibleNode& node, bool lightmapped, bool vertexLitFallback,
+                                       int pixelLightLimit, bool noAdditivePass, const ColorRGBAf& ambient);
+void AddLightToSH(const VisibleNode& node, const Light& light, ForwardLightsBlock& block, float weight);
+void SetSHConstants(const float sh[9][3]);
+void SetupForwardBaseLights(const ForwardLightsBlock& block);
+void SetupForwardAddLight(const Light& light, float scale);

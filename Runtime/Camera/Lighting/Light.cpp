@@ -1,0 +1,258 @@
+#include "Runtime/Camera/Lighting/Light.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/Lighting/LightManager.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Camera/SerializedColor.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+enum TextureKind { kTextureSpot = 0, kTexturePoint = 1, kTextureDirectionalCookie = 2, kTextureNone = 3 };
+constexpr const char* kLightKeywords[5] = {"SPOT", "DIRECTIONAL", "DIRECTIONAL_COOKIE", "POINT", "POINT_COOKIE"};
+
+void HandleTransformChanged(void* receiver, int, MessageData&) { static_cast<Light*>(receiver)->TransformChanged(); }
+
+float ClampOrZero(float value, float low, float high) { return std::isnan(value) ? 0.0f : std::clamp(value, low, high); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+template <class TransferFunction>
+void ShadowSettings::Transfer(TransferFunction& transfer) {
+    transfer.Transfer(m_Type, "m_Type");
+    transfer.Transfer(m_Resolution, "m_Resolution");
+    transfer.Transfer(m_Strength, "m_Strength");
+    transfer.Transfer(m_Bias, "m_Bias");
+    transfer.Transfer(m_Softness, "m_Softness");
+    transfer.Transfer(m_SoftnessFade, "m_SoftnessFade");
+}
+
+Light::Light(MemoryLabel label) : Behaviour(label) {}
+
+Light::~Light() { GetLightManager().RemoveLight(*this); }
+
+void Light::Reset() {
+    Behaviour::Reset();
+    m_Type = kLightPoint;
+    m_Color = ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
+    m_Intensity = 1.0f;
+    m_Range = 10.0f;
+    m_SpotAngle = 30.0f;
+    m_CookieSize = 10.0f;
+    m_Shadows = ShadowSettings();
+    m_DrawHalo = false;
+    m_RenderMode = kLightRenderAuto;
+    m_CullingMask = 0xFFFFFFFFu;
+    m_Lightmapping = 1;
+    m_SpotCotangent = 3.7320508f;
+    m_SpotInverseCosine = 1.0352762f;
+}
+
+void Light::CheckConsistency() {
+    Behaviour::CheckConsistency();
+    if (Object* cookie = m_Cookie.Get()) {
+        const bool cube = cookie->GetClassID() == kClassCubemap;
+        if (cube != (m_Type == kLightPoint)) m_Cookie = PPtr<Texture>();
+        else if (m_Type == kLightSpot) {
+            Texture* texture = m_Cookie.Get();
+            if (texture->GetDataWidth() != texture->GetDataHeight()) {
+                ErrorStringObject("Spotlight cookies must be square (width and height must be equal)", GetInstanceID());
+                m_Cookie = PPtr<Texture>();
+            }
+        }
+    }
+    m_Range = std::max(0.0f, m_Range);
+    m_SpotAngle = std::clamp(m_SpotAngle, 1.0f, 179.0f);
+    m_CookieSize = std::max(0.0f, m_CookieSize);
+    m_Shadows.m_Bias = std::clamp(m_Shadows.m_Bias, 0.0f, 10.0f);
+    m_Shadows.m_Softness = std::clamp(m_Shadows.m_Softness, 1.0f, 8.0f);
+    m_Shadows.m_SoftnessFade = std::clamp(m_Shadows.m_SoftnessFade, 0.1f, 5.0f);
+}
+
+void Light::RefreshPlacement() {
+    Transform* transform = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetTransformPtr() : nullptr;
+    if (transform == nullptr) return;
+    m_WorldToLocal = transform->GetWorldToLocalMatrix();
+    m_WorldPosition = transform->GetPosition();
+}
+
+Vector3f Light::GetForward() const {
+    Transform* transform = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetTransformPtr() : nullptr;
+    return transform != nullptr ? transform->TransformDirection(Vector3f(0.0f, 0.0f, 1.0f)) : Vector3f(0.0f, 0.0f, 1.0f);
+}
+
+void Light::FinishLoad(int awakeMode) {
+    Behaviour::FinishLoad(awakeMode);
+    if ((awakeMode & 1) == 0 && GetEnabled() && GetGameObjectPtr() != nullptr && GetGameObjectPtr()->IsActive())
+        RefreshPlacement();
+    UpdateDerivedData();
+}
+
+void Light::AddToManager() {
+    RefreshPlacement();
+    GetLightManager().AddLight(*this);
+}
+
+void Light::RemoveFromManager() { GetLightManager().RemoveLight(*this); }
+
+void Light::TransformChanged() {
+    if (!IsAddedToManager()) return;
+    RefreshPlacement();
+    UpdateDerivedData();
+}
+
+void Light::SetType(int type) { m_Type = type; UpdateDerivedData(); }
+void Light::SetColor(const ColorRGBAf& color) { m_Color = color; UpdateDerivedData(); }
+void Light::SetIntensity(float intensity) { m_Intensity = ORVEX_FILE_ID::ClampOrZero(intensity, 0.0f, 8.0f); UpdateDerivedData(); }
+void Light::SetRange(float range) { m_Range = std::isnan(range) ? 0.0f : std::max(range, 0.0f); UpdateDerivedData(); }
+void Light::SetSpotAngle(float angle) { m_SpotAngle = angle; UpdateDerivedData(); }
+
+void Light::UpdateDerivedData() {
+    using namespace ORVEX_FILE_ID;
+    Texture* cookie = m_Cookie.Get();
+    switch (m_Type) {
+        case kLightPoint:
+            m_LightTexture = cookie != nullptr ? cookie : static_cast<Texture*>(GetAttenuationTexture());
+            m_TextureKind = kTexturePoint;
+            m_KeywordIndex = cookie != nullptr ? 4 : 3;
+            break;
+        case kLightDirectional:
+            m_LightTexture = cookie;
+            m_TextureKind = cookie != nullptr ? kTextureDirectionalCookie : kTextureNone;
+            m_KeywordIndex = cookie != nullptr ? 2 : 1;
+            break;
+        case kLightSpot: {
+            RenderSettings* settings = GetRenderSettingsPtr();
+            m_LightTexture = cookie != nullptr ? cookie : settings != nullptr ? settings->GetSpotCookie() : static_cast<Texture*>(nullptr);
+            m_TextureKind = kTextureSpot;
+            m_KeywordIndex = 0;
+            break;
+        }
+        default:
+            break;
+    }
+    const ColorRGBAf color = IsLinearColorSpace() ? GammaToLinearSpace(m_Color) : m_Color;
+    m_FinalColor = ColorRGBAf(color.r * m_Intensity, color.g * m_Intensity, color.b * m_Intensity, color.a * m_Intensity);
+    const float half = m_SpotAngle * 0.5f / 360.0f * 2.0f * 3.14159265f;
+    m_SpotCotangent = std::cos(half) / std::sin(half);
+    m_SpotInverseCosine = 1.0f / std::cos(half);
+}
+
+bool Light::IsValidToRender() const {
+    if (m_Type == kLightSpot) return !(m_Range < 0.001f || m_SpotAngle < 0.001f);
+    if (m_Type == kLightPoint) return m_Range >= 1e-8f;
+    return true;
+}
+
+float Light::GetAttenuationAt(float squaredDistance) const {
+    return 1.0f / (squaredDistance * 25.0f / (m_Range * m_Range) + 1.0f);
+}
+
+float Light::AttenuationCurve(float x) {
+    if (x > 1.0f) return 0.0f;
+    float value = 1.0f / (1.0f + 25.0f * x);
+    if (x >= 0.64000005f) value *= (x - 0.64000005f) / -0.35999995f + 1.0f;
+    return value;
+}
+
+void Light::SetLightColorAndTexture(float scale) const {
+    static const int color = BuiltinVectorIndex("_LightColor0");
+    SetBuiltinVector(color, Vector4f(m_FinalColor.r * scale, m_FinalColor.g * scale, m_FinalColor.b * scale,
+                                     m_FinalColor.a * scale));
+    static const Quillet::FastPropertyName lightTexture("_LightTexture0");
+    if (Texture* texture = m_LightTexture.Get(); texture != nullptr && Quillet::g_GlobalProperties != nullptr)
+        Quillet::g_GlobalProperties->SetTexture(lightTexture.index, texture);
+}
+
+void Light::SetLightKeyword() const {
+    static const int keywords[5] = {ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[0]),
+                                    ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[1]),
+                                    ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[2]),
+                                    ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[3]),
+                                    ShaderKeywords::Create(ORVEX_FILE_ID::kLightKeywords[4])};
+    for (int keyword : keywords) g_ShaderKeywords.Disable(keyword);
+    g_ShaderKeywords.Enable(keywords[m_KeywordIndex]);
+}
+
+bool Light::ComputeLightMatrix(Matrix4x4f& out) const {
+    using namespace ORVEX_FILE_ID;
+    Matrix4x4f m;
+    const float inverseRange = m_Range > 0.0f ? 1.0f / m_Range : 0.0f;
+    switch (m_TextureKind) {
+        case kTextureSpot: {
+            Matrix4x4f projection;
+            projection.Get(3, 2) = 2.0f / m_SpotCotangent;
+            projection.Get(3, 3) = 0.0f;
+            Matrix4x4f scale;
+            scale.SetScale(Vector3f(inverseRange, inverseRange, inverseRange));
+            m = projection * scale;
+            break;
+        }
+        case kTexturePoint:
+            m.SetScale(Vector3f(inverseRange, inverseRange, inverseRange));
+            break;
+        case kTextureDirectionalCookie: {
+            Matrix4x4f translate, scale;
+            translate.SetTranslate(Vector3f(0.5f, 0.5f, 0.0f));
+            const float inverseSize = m_CookieSize > 0.0f ? 1.0f / m_CookieSize : 0.0f;
+            scale.SetScale(Vector3f(inverseSize, inverseSize, 0.0f));
+            m = translate * scale;
+            break;
+        }
+        default:
+            return false;
+    }
+    out = m * m_WorldToLocal;
+    return true;
+}
+
+void Light::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
+    Object::RegisterClass(kClassLightID, kClassBehaviour, "Light", sizeof(Light), &ProduceObject<Light>, false);
+}
+
+void Light::InitializeClass() {
+    RegisterMessageHandler(kClassLightID, kMsgOnTransformChanged, &ORVEX_FILE_ID::HandleTransformChanged,
+                           kMsgOnTransformChanged.parameterKind);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Light, kClassLightID, &Light::RegisterClass, &Light::InitializeClass, nullptr, nullptr)
+
+template <class TransferFunction>
+void Light::Transfer(TransferFunction& transfer) {
+    Behaviour::Transfer(transfer);
+    transfer.SetVersion(3);
+    transfer.Transfer(m_Type, "m_Type");
+    SerializedColor color{m_Color};
+    transfer.Transfer(color, "m_Color");
+    transfer.Transfer(m_Intensity, "m_Intensity");
+    transfer.Transfer(m_Range, "m_Range");
+    transfer.Transfer(m_SpotAngle, "m_SpotAngle");
+    transfer.Transfer(m_CookieSize, "m_CookieSize");
+    transfer.Transfer(m_Shadows, "m_Shadows");
+    transfer.Transfer(m_Cookie, "m_Cookie");
+    transfer.Transfer(m_DrawHalo, "m_DrawHalo");
+    transfer.Transfer(m_ActuallyLightmapped, "m_ActuallyLightmapped");
+    transfer.Align();
+    transfer.Transfer(m_Flare, "m_Flare");
+    transfer.Transfer(m_RenderMode, "m_RenderMode");
+    transfer.Transfer(m_CullingMask, "m_CullingMask");
+    transfer.Transfer(m_Lightmapping, "m_Lightmapping");
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Light)

@@ -1,0 +1,25 @@
+// Every light enabled on an active game object, in the order they were added; and the culling
+// of those lights for a camera and for each of its visible renderers.
+#pragma once
+#include <vector>
+
+class Light;
+struct ActiveLights;
+struct CullResults;
+struct VisibleNode;
+
+class LightManager {
+public:
+    void AddLight(Light& light);
+    void RemoveLight(Light& light);
+    const std::vector<Light*>& GetLights() const { return m_Lights; }
+
+private:
+    std::vector<Light*> m_Lights;
+};
+
+LightManager& GetLightManager();
+// Fills the camera's active lights and, per visible node, the lights that reach it.
+void CullCameraLights(CullResults& results);
+void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, int layer, bool lightmapped,
+                         bool dualLightmaps, std::vector<int>& out);

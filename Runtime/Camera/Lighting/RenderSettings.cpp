@@ -1,0 +1,146 @@
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/SerializedColor.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Serialize/TransferNameRegistry.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/PassRenderSettings.h"
+#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+ColorRGBAf ToActiveSpace(const ColorRGBAf& color) { return IsLinearColorSpace() ? GammaToLinearSpace(color) : color; }
+
+Vector4f Splat(float value) { return Vector4f(value, value, value, value); }
+
+void SetGlobalTexture(const char* name, Texture* texture) {
+    if (Quillet::g_GlobalProperties == nullptr || texture == nullptr) return;
+    Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName(name).index, texture);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void RenderSettings::Reset() {
+    LevelGameManager::Reset();
+    m_Fog = false;
+    m_FogColor = ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f);
+    m_FogMode = kFogExp2;
+    m_FogDensity = 0.01f;
+    m_LinearFogStart = 0.0f;
+    m_LinearFogEnd = 300.0f;
+    m_AmbientLight = ColorRGBAf(0.2f, 0.2f, 0.2f, 1.0f);
+    m_HaloStrength = 0.5f;
+    m_FlareStrength = 1.0f;
+    m_FlareFadeSpeed = 3.0f;
+}
+
+void RenderSettings::CheckConsistency() {
+    LevelGameManager::CheckConsistency();
+    m_FogDensity = std::clamp(m_FogDensity, 0.0f, 1.0f);
+    m_HaloStrength = std::clamp(m_HaloStrength, 0.0f, 1.0f);
+}
+
+void RenderSettings::FinishLoad(int awakeMode) {
+    LevelGameManager::FinishLoad(awakeMode);
+    ORVEX_FILE_ID::SetGlobalTexture("_LightTextureB0", GetAttenuationTexture());
+    ApplyFog();
+    Texture2D* halo = m_HaloTexture.Get();
+    ORVEX_FILE_ID::SetGlobalTexture("_HaloFalloff", halo != nullptr ? halo : GetHaloTexture());
+    if (IsGfxDevice()) GetGfxDevice().DisableLights(0);
+}
+
+void RenderSettings::ApplyFog() const {
+    using ORVEX_FILE_ID::Splat;
+    const int mode = m_Fog ? m_FogMode : kFogDisabled;
+    Quillet::SetSceneFogMode(mode);
+    if (!IsGfxDevice()) return;
+    static const int start = BuiltinVectorIndex("orvex_FogStart"), end = BuiltinVectorIndex("orvex_FogEnd");
+    static const int density = BuiltinVectorIndex("orvex_FogDensity"), color = BuiltinVectorIndex("orvex_FogColor");
+    SetBuiltinVector(start, Splat(mode != kFogDisabled ? m_LinearFogStart : 10000.0f));
+    SetBuiltinVector(end, Splat(mode != kFogDisabled ? m_LinearFogEnd : 20000.0f));
+    SetBuiltinVector(density, Splat(mode != kFogDisabled ? m_FogDensity : 0.0f));
+    const ColorRGBAf fog = ORVEX_FILE_ID::ToActiveSpace(m_FogColor);
+    SetBuiltinVector(color, Vector4f(fog.r, fog.g, fog.b, fog.a));
+}
+
+void RenderSettings::ApplyAmbient() const {
+    const ColorRGBAf c = ORVEX_FILE_ID::ToActiveSpace(m_AmbientLight);
+    const float ambient[4] = {c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, c.a * 0.5f};
+    GetGfxDevice().SetAmbient(ambient);
+}
+
+float RenderSettings::CalcFogFactor(float distance) const {
+    if (!m_Fog) return 0.0f;
+    const float d = distance * m_FogDensity;
+    return 1.0f - std::exp(-(d * d));
+}
+
+Texture* RenderSettings::GetSpotCookie() const {
+    Texture2D* cookie = m_SpotCookie.Get();
+    return cookie != nullptr ? cookie : GetWhiteTexture();
+}
+
+void RenderSettings::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassLevelGameManager) == nullptr) LevelGameManager::RegisterClass();
+    Object::RegisterClass(kClassRenderSettingsID, kClassLevelGameManager, "RenderSettings", sizeof(RenderSettings),
+                          &ProduceObject<RenderSettings>, false);
+}
+
+void RenderSettings::InitializeClass() { RegisterRenamedField("RenderSettings", "m_Ambient", "m_AmbientLight"); }
+
+ORVEX_REGISTER_CLASS_CALLBACKS(RenderSettings, kClassRenderSettingsID, &RenderSettings::RegisterClass,
+                               &RenderSettings::InitializeClass, nullptr, nullptr)
+
+template <class TransferFunction>
+void RenderSettings::Transfer(TransferFunction& transfer) {
+    transfer.Transfer(m_Fog, "m_Fog");
+    transfer.Align();
+    SerializedColor fogColor{m_FogColor};
+    transfer.Transfer(fogColor, "m_FogColor");
+    transfer.Transfer(m_FogMode, "m_FogMode");
+    transfer.Transfer(m_FogDensity, "m_FogDensity");
+    transfer.Transfer(m_LinearFogStart, "m_LinearFogStart");
+    transfer.Transfer(m_LinearFogEnd, "m_LinearFogEnd");
+    SerializedColor ambient{m_AmbientLight};
+    transfer.Transfer(ambient, "m_AmbientLight");
+    transfer.Transfer(m_SkyboxMaterial, "m_SkyboxMaterial");
+    transfer.Transfer(m_HaloStrength, "m_HaloStrength");
+    transfer.Transfer(m_FlareStrength, "m_FlareStrength");
+    transfer.Transfer(m_FlareFadeSpeed, "m_FlareFadeSpeed");
+    transfer.Transfer(m_HaloTexture, "m_HaloTexture");
+    transfer.Transfer(m_SpotCookie, "m_SpotCookie");
+    LevelGameManager::Transfer(transfer);
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(RenderSettings)
+
+RenderSettings* GetRenderSettingsPtr() {
+    return static_cast<RenderSettings*>(GetManagerPtrFromContext(kRenderSettingsIndex));
+}
+
+// The scene's lightmap settings class is not part of this engine yet: objects draw unlightmapped.
+bool SetupLightmaps(int, const Vector4f&, bool) {
+    static const int lightmapOff = ShaderKeywords::Create("LIGHTMAP_OFF"), lightmapOn = ShaderKeywords::Create("LIGHTMAP_ON");
+    static const int dirOff = ShaderKeywords::Create("DIRLIGHTMAP_OFF"), dirOn = ShaderKeywords::Create("DIRLIGHTMAP_ON");
+    g_ShaderKeywords.Enable(lightmapOff);
+    g_ShaderKeywords.Enable(dirOff);
+    g_ShaderKeywords.Disable(lightmapOn);
+    g_ShaderKeywords.Disable(dirOn);
+    return false;
+}
+
+bool DualLightmapsInForward() { return false; }
+bool UsesDualLightmaps() { return false; }

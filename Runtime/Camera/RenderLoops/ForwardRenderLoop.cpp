@@ -1,0 +1,241 @@
+#include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
+
+#include <algorithm>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/Lighting/ForwardLights.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Renderer.h"
+#include "Runtime/Shaders/Shader.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr uint32_t kFirstPassBit = 1u << 24;
+constexpr uint32_t kMultiPassBit = 1u << 25;
+
+struct ForwardObjectData {
+    float inverseScale;
+    float lodFade;
+    int lightsIndex;
+    int subShaderIndex;
+    bool vertexLit;
+};
+
+struct RenderPassData {
+    int objectIndex;
+    uint32_t word;
+    int PassIndex() const { return int(word & 0xFF); }
+    int LightMode() const { return int((word >> 8) & 0xFF); }
+};
+
+int16_t SortingLayer(const RenderObjectData& o) { return int16_t(o.sortingKey & 0xFFFF); }
+int16_t SortingOrder(const RenderObjectData& o) { return int16_t(uint32_t(o.sortingKey) >> 16); }
+
+// The keys after sorting layer, order and queue, opaque first-pass first and front to back.
+bool OpaqueLess(const RenderPassData& a, const RenderPassData& b, const RenderObjectList& objects) {
+    const RenderObjectData& x = objects[size_t(a.objectIndex)];
+    const RenderObjectData& y = objects[size_t(b.objectIndex)];
+    if (SortingLayer(x) != SortingLayer(y)) return SortingLayer(x) < SortingLayer(y);
+    if (SortingOrder(x) != SortingOrder(y)) return SortingOrder(x) < SortingOrder(y);
+    if (x.queue != y.queue) return x.queue < y.queue;
+    if ((a.word & kFirstPassBit) != (b.word & kFirstPassBit)) return (a.word & kFirstPassBit) != 0;
+    if (x.lightmapIndex != y.lightmapIndex) return x.lightmapIndex < y.lightmapIndex;
+    if (x.staticBatchIndex != y.staticBatchIndex) return x.staticBatchIndex > y.staticBatchIndex;
+    if (x.staticBatchIndex == 0 && x.materialIndex != y.materialIndex) return x.materialIndex < y.materialIndex;
+    if (x.shader != y.shader) return x.shader->GetInstanceID() < y.shader->GetInstanceID();
+    if (x.material != y.material) return x.material->GetInstanceID() < y.material->GetInstanceID();
+    if (a.PassIndex() != b.PassIndex()) return a.PassIndex() < b.PassIndex();
+    if (x.sortDistance != y.sortDistance) return x.sortDistance > y.sortDistance;
+    return a.objectIndex < b.objectIndex;
+}
+
+bool TransparentLess(const RenderPassData& a, const RenderPassData& b, const RenderObjectList& objects) {
+    const RenderObjectData& x = objects[size_t(a.objectIndex)];
+    const RenderObjectData& y = objects[size_t(b.objectIndex)];
+    if (SortingLayer(x) != SortingLayer(y)) return SortingLayer(x) < SortingLayer(y);
+    if (SortingOrder(x) != SortingOrder(y)) return SortingOrder(x) < SortingOrder(y);
+    if (x.queue != y.queue) return x.queue < y.queue;
+    if (x.sortDistance != y.sortDistance) return x.sortDistance < y.sortDistance;
+    if ((a.word & kFirstPassBit) != (b.word & kFirstPassBit)) return (a.word & kFirstPassBit) != 0;
+    if (x.lightmapIndex != y.lightmapIndex) return x.lightmapIndex < y.lightmapIndex;
+    if (x.staticBatchIndex != y.staticBatchIndex) return x.staticBatchIndex > y.staticBatchIndex;
+    if (x.staticBatchIndex == 0 && x.materialIndex != y.materialIndex) return x.materialIndex < y.materialIndex;
+    if (x.shader != y.shader) return x.shader->GetInstanceID() < y.shader->GetInstanceID();
+    if (x.material != y.material) return x.material->GetInstanceID() < y.material->GetInstanceID();
+    if (a.PassIndex() != b.PassIndex()) return a.PassIndex() < b.PassIndex();
+    return a.objectIndex < b.objectIndex;
+}
+
+// Walks the render manager's renderables of the call's queue range once each, in queue order.
+class RenderablesCursor {
+public:
+    explicit RenderablesCursor(int start) {
+        const RenderManager::Renderables& all = GetRenderManager().GetRenderables();
+        m_Next = all.lower_bound(start);
+    }
+    void InvokeThrough(int queue) {
+        const RenderManager::Renderables& all = GetRenderManager().GetRenderables();
+        for (; m_Next != all.end() && m_Next->first <= queue; ++m_Next) m_Next->second->RenderRenderable();
+    }
+
+private:
+    RenderManager::Renderables::const_iterator m_Next;
+};
+
+void DrawDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
+    GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
+    renderer.Render(subset, channels);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ChooseForwardPass(int availableOptions, int requiredOptions, int lightMode, bool lightmapped, bool rgbm,
+                       bool vertexLit, bool hasAdditiveLights) {
+    if ((requiredOptions & availableOptions) != requiredOptions) return false;
+    if (vertexLit) {
+        switch (lightMode) {
+            case Quillet::kLightModeAlways: return true;
+            case Quillet::kLightModeVertex: return !lightmapped;
+            case Quillet::kLightModeVertexLM: return lightmapped && !rgbm;
+            case Quillet::kLightModeVertexLMRGBM: return lightmapped && rgbm;
+            default: return false;
+        }
+    }
+    if (lightMode == Quillet::kLightModeAlways || lightMode == Quillet::kLightModeForwardBase) return true;
+    return lightMode == Quillet::kLightModeForwardAdd && hasAdditiveLights;
+}
+
+void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
+                       bool linearLighting, bool clearFrameBuffer) {
+    using namespace ORVEX_FILE_ID;
+    CullResults& results = *context.m_CullResults;
+    QualitySettings* quality = GetQualitySettingsPtr();
+    const int pixelLightLimit = quality != nullptr ? quality->GetCurrent().pixelLightCount : 4;
+    const int available = quality != nullptr && quality->GetCurrent().softVegetation ? 1 : 0;
+    RenderSettings* settings = GetRenderSettingsPtr();
+    ColorRGBAf ambient = settings != nullptr ? settings->GetAmbientLight() : ColorRGBAf(0.2f, 0.2f, 0.2f, 1.0f);
+    if (linearLighting) ambient = GammaToLinearSpace(ambient);
+
+    std::vector<ForwardObjectData> data;
+    data.reserve(objects.size());
+    std::vector<ForwardLightsBlock> blocks;
+    blocks.reserve(objects.size());
+    std::vector<RenderPassData> passes;
+    passes.reserve(objects.size());
+    const std::vector<int> none;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        RenderObjectData& object = objects[i];
+        const VisibleNode& node = *object.visibleNode;
+        const bool lightmapped = object.lightmapIndex >= 0 && object.lightmapIndex < 254;
+        Quillet::RuntimeShader* shader = object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+        int subShader = object.subShaderIndex;
+        bool vertexLit = false;
+        if (subShader == -1 && shader != nullptr) {
+            subShader = shader->GetPathSubShader(Quillet::kRenderPathForward);
+            if (subShader == -1) {
+                subShader = shader->GetPathSubShader(lightmapped ? Quillet::kRenderPathVertexLightmaps : Quillet::kRenderPathVertex);
+                vertexLit = true;
+            }
+        }
+        data.push_back({node.inverseScale, node.lodFade, int(blocks.size()), subShader, vertexLit});
+        if (shader == nullptr || subShader < 0) {
+            blocks.emplace_back();
+            continue;
+        }
+        const Quillet::SubShader& sub = shader->GetSubShader(subShader);
+        const size_t nodeIndex = size_t(&node - results.nodes.data());
+        const std::vector<int>& lights = nodeIndex < results.objectLights.size() ? results.objectLights[nodeIndex] : none;
+        blocks.push_back(SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit, pixelLightLimit,
+                                             !sub.HasForwardAddPass(), ambient));
+        const bool hasAdditive = blocks.back().additiveCount > 0;
+        int chosen = 0;
+        for (int p = 0; p < sub.GetPassCount() && chosen < 2; ++p) {
+            const int word = sub.GetPass(p)->GetLightModeWord();
+            if (ChooseForwardPass(available, word & 0xFFFF, (word >> 16) & 0xFF, lightmapped, false, vertexLit, hasAdditive))
+                ++chosen;
+        }
+        bool first = true;
+        for (int p = 0; p < sub.GetPassCount(); ++p) {
+            const int word = sub.GetPass(p)->GetLightModeWord();
+            const int mode = (word >> 16) & 0xFF;
+            if (!ChooseForwardPass(available, word & 0xFFFF, mode, lightmapped, false, vertexLit, hasAdditive)) continue;
+            uint32_t passWord = uint32_t(p) | (uint32_t(mode) << 8) | (first ? kFirstPassBit : 0u) |
+                                (chosen >= 2 ? kMultiPassBit : 0u);
+            passes.push_back({int(i), passWord});
+            first = false;
+        }
+    }
+    fprintf(stderr, "DBG objects %zu passes %zu nodes %zu\n", objects.size(), passes.size(), results.nodes.size());
+    std::sort(passes.begin(), passes.end(), [&](const RenderPassData& a, const RenderPassData& b) {
+        return opaque ? OpaqueLess(a, b, objects) : TransparentLess(a, b, objects);
+    });
+
+    GfxDevice& device = GetGfxDevice();
+    Camera& camera = context.m_Camera;
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+    if (clearFrameBuffer) camera.Clear();
+    RenderablesCursor renderables(context.m_QueueStart);
+    BatchRenderer batch;
+    int currentQueue = context.m_QueueStart;
+    for (const RenderPassData& pass : passes) {
+        const RenderObjectData& object = objects[size_t(pass.objectIndex)];
+        const ForwardObjectData& objectData = data[size_t(pass.objectIndex)];
+        const ForwardLightsBlock& block = blocks[size_t(objectData.lightsIndex)];
+        const VisibleNode& node = *object.visibleNode;
+        BaseRenderer& renderer = *node.renderer;
+        if (object.queue > currentQueue) {
+            batch.Flush();
+            renderables.InvokeThrough(object.queue);
+            currentQueue = object.queue;
+        }
+        // Light set-up changes per object, so each draw flushes what the batch holds.
+        batch.Flush();
+        if (settings != nullptr) settings->ApplyAmbient();
+        SetupLODFade(objectData.lodFade, objectData.inverseScale);
+        const int mode = pass.LightMode();
+        if (mode == Quillet::kLightModeForwardAdd) {
+            for (int j = 0; j < block.additiveCount; ++j) {
+                const float scale = j == block.additiveCount - 1 ? block.lastAdditiveBlend : 1.0f;
+                SetupForwardAddLight(*block.lights[size_t(j)]->light, scale);
+                const ChannelBindingSet* channels =
+                    object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
+                if (channels != nullptr) DrawDirect(renderer, node, object.subsetIndex, *channels);
+            }
+            continue;
+        }
+        const Vector4f scaleOffset = renderer.GetStaticBatchIndex() != 0 ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapTilingOffset();
+        if (mode == Quillet::kLightModeForwardBase) {
+            SetupForwardBaseLights(block);
+            SetupLightmaps(object.lightmapIndex, scaleOffset, false);
+        } else if (mode == Quillet::kLightModeAlways) {
+            device.DisableLights(0);
+            const float zero[9][3] = {};
+            SetSHConstants(zero);
+            SetupLightmaps(object.lightmapIndex, scaleOffset, false);
+        } else {
+            SetupLightmaps(object.lightmapIndex, scaleOffset, false);
+        }
+        const ChannelBindingSet* channels =
+            object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
+        fprintf(stderr, "DBG pass %d mode %d channels %p sub %d\n", pass.PassIndex(), mode, (const void*)channels, objectData.subShaderIndex);
+        if (channels == nullptr) continue;
+        if (renderer.GetRendererType() == kRendererKindIntermediate || disableDynamicBatching)
+            DrawDirect(renderer, node, object.subsetIndex, *channels);
+        else
+            batch.Add(static_cast<Renderer*>(&renderer), object.subsetIndex, channels, node.worldMatrix, node.transformType);
+    }
+    batch.Flush();
+    fprintf(stderr, "DBG draws %d\n", device.GetFrameStats().GetDrawStats().calls);
+    renderables.InvokeThrough(context.m_QueueEnd - 1);
+    device.SetViewMatrix(context.m_WorldToCamera.m_Data);
+}

@@ -1,0 +1,118 @@
+#include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
+#include "Runtime/Camera/Skybox.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/Shaders/Shader.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kOpaqueQueueLimit = 2500;
+
+bool IsFiniteFloat(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    return (bits & 0x7F800000u) != 0x7F800000u;
+}
+
+int ShaderQueue(Shader* shader, int subShader) {
+    Quillet::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    if (runtime == nullptr) return Quillet::kQueueGeometry;
+    return subShader >= 0 ? runtime->GetSubShaderQueue(subShader) : runtime->GetRenderQueue();
+}
+
+void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node) {
+    if (!IsFiniteFloat(node.inverseScale)) return;
+    BaseRenderer& renderer = *node.renderer;
+    const Vector3f& center = node.worldAABB.m_Center;
+    const Matrix4x4f& view = context.m_WorldToCamera;
+    const float t = view.Get(2, 0) * center.x + view.Get(2, 1) * center.y + view.Get(2, 2) * center.z + view.Get(2, 3);
+    const float v = context.m_SortByViewDepth ? t : -SqrMagnitude(center - context.m_CameraPosition);
+    for (int i = 0; i < renderer.GetMaterialCount(); ++i) {
+        Material* material = renderer.GetMaterial(i).Get();
+        if (material == nullptr) material = Material::GetDefault();
+        if (material == nullptr) continue;
+        Shader* shader = material->GetShader();
+        const int subShader = context.m_HasReplacementShader ? 0 : -1;
+        Shader* drawShader = context.m_HasReplacementShader ? context.m_CullResults->replacementShader : shader;
+        const int queue = material->GetCustomRenderQueue() >= 0 ? material->GetCustomRenderQueue()
+                                                                 : ShaderQueue(drawShader, subShader);
+        RenderObjectData object;
+        object.material = material;
+        object.queue = int16_t(queue);
+        object.subsetIndex = int16_t(renderer.GetSubsetIndex(i));
+        object.subShaderIndex = int16_t(subShader);
+        object.materialIndex = int16_t(i);
+        object.lightmapIndex = int16_t(renderer.GetLightmapIndex() < 0 ? 255 : renderer.GetLightmapIndex());
+        object.staticBatchIndex = renderer.GetStaticBatchIndex();
+        object.sortDistance = v;
+        object.viewDepth = -t;
+        object.visibleNode = &node;
+        object.shader = drawShader;
+        object.sortingKey = int32_t(renderer.GetSortingKey());
+        context.m_Objects[queue <= kOpaqueQueueLimit ? 0 : 1].push_back(object);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void RenderLoopContext::Prepare(bool hasReplacement) {
+    m_WorldToCamera = m_Camera.GetWorldToCameraMatrix();
+    m_CurrentTargetRect = m_Camera.GetCurrentTargetRect();
+    m_CameraPosition = m_Camera.GetPosition();
+    m_SortByViewDepth = m_Camera.GetOrthographic();
+    m_HasReplacementShader = hasReplacement;
+    m_Objects[0].clear();
+    m_Objects[1].clear();
+    m_TemporaryBufferCount = 0;
+}
+
+void RenderLoopContext::AddTemporaryBuffer(RenderTexture* texture) {
+    if (m_TemporaryBufferCount < kMaxTemporaryBuffers) m_TemporaryBuffers[m_TemporaryBufferCount++] = texture;
+}
+
+void RenderLoopContext::ReleaseTemporaryBuffers() {
+    if (RenderBufferManager* buffers = GetRenderBufferManagerPtr())
+        for (int i = 0; i < m_TemporaryBufferCount; ++i) buffers->ReleaseTempBuffer(m_TemporaryBuffers[i]);
+    m_TemporaryBufferCount = 0;
+}
+
+void SetupLODFade(float fade, float inverseScale) {
+    GfxDevice& device = GetGfxDevice();
+    device.SetInverseScale(inverseScale);
+    device.GetBuiltinParamValues().SetInstanceVectorParam(kShaderInstanceVecScale, Vector4f(0.0f, 0.0f, fade, inverseScale));
+    static const int keyword = ShaderKeywords::Create("ENABLE_LOD_FADE");
+    if (fade == 0.999f) g_ShaderKeywords.Disable(keyword);
+    else g_ShaderKeywords.Enable(keyword);
+}
+
+void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResults& results) {
+    context.m_CullResults = &results;
+    context.Prepare(results.replacementShader != nullptr);
+    for (const VisibleNode& node : results.nodes) ORVEX_FILE_ID::AppendRenderObjects(context, node);
+    const bool linear = IsLinearColorSpace();
+    Camera& camera = context.m_Camera;
+    // The vertex-lit and pre-pass loops are not part of this engine: their cameras draw forward.
+    (void)renderingPath;
+    context.m_QueueStart = 0;
+    context.m_QueueEnd = kOpaqueQueueEnd;
+    ForwardRenderLoop(context, context.m_Objects[0], true, false, linear, true);
+    if (camera.GetClearFlags() == kClearSkybox) RenderSkybox(camera.GetSkyboxMaterial(), camera);
+    context.m_QueueStart = kOpaqueQueueEnd;
+    context.m_QueueEnd = kTransparentQueueEnd;
+    ForwardRenderLoop(context, context.m_Objects[1], false, false, linear, false);
+    context.m_CullResults = nullptr;
+}

@@ -1,0 +1,63 @@
+// A camera's render-loop object: the visible nodes of one render turned into opaque and
+// transparent render objects, one per material slot, handed to the camera's rendering path.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Rect.h"
+#include "Runtime/Core/Math/Vector3.h"
+
+class Camera;
+class Material;
+class RenderTexture;
+class Shader;
+struct CullResults;
+struct VisibleNode;
+
+struct RenderObjectData {
+    Material* material = nullptr;
+    int16_t queue = 0;
+    int16_t subsetIndex = 0;
+    int16_t subShaderIndex = -1;
+    int16_t materialIndex = 0;
+    int16_t lightmapIndex = 255;
+    int32_t staticBatchIndex = 0;
+    float sortDistance = 0.0f;
+    float viewDepth = 0.0f;
+    const VisibleNode* visibleNode = nullptr;
+    Shader* shader = nullptr;
+    int32_t sortingKey = 0;
+};
+
+using RenderObjectList = std::vector<RenderObjectData>;
+constexpr int kOpaqueQueueEnd = 2501;
+constexpr int kTransparentQueueEnd = 5000;
+constexpr int kMaxTemporaryBuffers = 8;
+
+class RenderLoopContext {
+public:
+    explicit RenderLoopContext(Camera& camera) : m_Camera(camera) {}
+
+    void Prepare(bool hasReplacement);
+    void AddTemporaryBuffer(RenderTexture* texture);
+    void ReleaseTemporaryBuffers();
+
+    Camera& m_Camera;
+    CullResults* m_CullResults = nullptr;
+    Matrix4x4f m_WorldToCamera;
+    Rectf m_CurrentTargetRect;
+    Vector3f m_CameraPosition;
+    bool m_SortByViewDepth = false;
+    bool m_HasReplacementShader = false;
+    int m_QueueStart = 0;
+    int m_QueueEnd = kOpaqueQueueEnd;
+    RenderObjectList m_Objects[2];
+    RenderTexture* m_TemporaryBuffers[kMaxTemporaryBuffers] = {};
+    int m_TemporaryBufferCount = 0;
+};
+
+// The scene render of one culled camera: lists, the opaque pass, the skybox, the transparent pass.
+void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResults& results);
+// The inverse scale and level-of-detail fade of the next draw.
+void SetupLODFade(float fade, float inverseScale);

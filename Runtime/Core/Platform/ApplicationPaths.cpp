@@ -1,0 +1,32 @@
+#include "Runtime/Core/Platform/ApplicationPaths.h"
+
+#include "Classes/SystemSettings.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::string ExistingDirectoryOrEmpty(const std::string& path) {
+    return CreateDirectoryRecursive(path) ? path : std::string();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::string GetDataPath() { return PathJoin(BundlePath(), "Data"); }
+
+std::string GetStreamingAssetsPath() { return PathJoin(GetDataPath(), "Raw"); }
+
+std::string GetPersistentDataPath() { return ORVEX_FILE_ID::ExistingDirectoryOrEmpty(DocumentsFolder()); }
+
+std::string GetTemporaryCachePath() { return ORVEX_FILE_ID::ExistingDirectoryOrEmpty(CachesFolder()); }
+
+bool CreateDirectoryRecursive(const std::string& path) {
+    const std::string parent = DeleteLastPathNameComponent(path);
+    if (IsDirectoryCreated(parent)) {
+        if (IsDirectoryCreated(path)) return true;
+        if (IsFileCreated(path)) return false;
+        return CreateDirectory(path);
+    }
+    if (path.find('/') == std::string::npos) return false;
+    return CreateDirectoryRecursive(parent) && CreateDirectoryRecursive(path);
+}

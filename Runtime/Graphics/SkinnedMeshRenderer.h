@@ -1,0 +1,124 @@
+// Draws a mesh deformed every frame by blend shapes, then by bones. The deformed vertices go into
+// a vertex buffer the renderer owns; the indices and the other channels come from the mesh. While
+// visible, enabled and active the renderer is in the skin list that the frame update skins at once.
+#pragma once
+#include <cstdint>
+
+#include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Core/Objects/UserList.h"
+#include "Runtime/Core/Platform/ListElement.h"
+#include "Runtime/Shaders/Renderer.h"
+
+class Mesh;
+class VBO;
+struct SkinningRequest;
+
+// PrepareSkinning flags.
+enum SkinningFlags : int {
+    kSkinNoOutputBuffer = 1,
+    kSkinCopyForCloth = 2,
+    kSkinRootIsTranslation = 4,
+    kSkinAllowGPU = 8,
+};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    explicit SkinnedMeshRenderer(MemoryLabel label);
+    ~SkinnedMeshRenderer() override;
+
+    void Reset() override;
+    void FinishLoad(int awakeMode) override;
+    int GetClassID() const override { return kClassSkinnedMeshRenderer; }
+    void Deactivate(int operation) override;
+    void UpdateTransformInfo() override;
+    void RefreshSceneNode() override;
+    // The renderer base's "OnBecameVisible" and "OnBecameInvisible" messages.
+    void OnBecameVisible();
+    void OnBecameInvisible();
+    void Render(int subsetIndex, const ChannelBindingSet& channels) override;
+
+    void SetMesh(PPtr<Mesh> mesh);
+    PPtr<Mesh> GetMesh() const { return m_Mesh; }
+    Mesh* GetCachedMesh() const { return m_CachedMesh; }
+    void UpdateCachedMesh();
+    void SetBones(const dynamic_array<PPtr<Transform>>& bones);
+    const dynamic_array<PPtr<Transform>>& GetBones() const { return m_Bones; }
+    PPtr<Transform> GetRootBone() const { return m_RootBone; }
+    void SetRootBone(PPtr<Transform> root) { m_RootBone = root; }
+    int GetQuality() const { return m_Quality; }
+    void SetQuality(int quality) { m_Quality = quality; }
+    bool GetUpdateWhenOffscreen() const { return m_UpdateWhenOffscreen; }
+    void SetUpdateWhenOffscreen(bool update);
+    AABB GetLocalBounds();
+    void SetLocalBounds(const AABB& bounds);
+    void BakeMesh(Mesh& target);
+
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float weight);
+    const dynamic_array<float>& GetBlendShapeWeights() const { return m_BlendShapeWeights; }
+
+    // Fills the request (its block is allocated here and freed by the skinning pass or the caller
+    // through FreeSkinningRequest); false when there is nothing to skin.
+    bool PrepareSkinning(uint32_t channelMask, int flags, SkinningRequest& request);
+    // Skins now, outside the frame update, into the renderer's buffer.
+    bool SkinNow(uint32_t channelMask);
+    bool GetBoneMatrices(int count, Matrix4x4f* matrices);
+    bool GetSkinMatrices(int count, const Matrix4x4f& root, Matrix4x4f* matrices);
+    Transform& GetRootBoneTransform();
+    // Bones per vertex: m_Quality, else the quality level's value.
+    int GetBonesPerVertex() const;
+    VBO* GetSkinnedBuffer() const { return m_VBO; }
+    bool IsInSkinList() const { return m_SkinNode.IsInList(); }
+    void UpdateSkinListMembership();
+
+    // Messages.
+    void OnMeshDeleted();
+    void OnMeshChanged();
+
+    // The renderers skinned each frame.
+    static ListHead& GetSkinList();
+    static SkinnedMeshRenderer& FromSkinListNode(ListElement& node);
+
+    static void RegisterClass();
+    static void InitializeClass();
+    static void CleanupClass();
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(SkinnedMeshRenderer)
+
+private:
+    struct SkinListNode : ListElement {
+        SkinnedMeshRenderer* owner = nullptr;
+    };
+
+    bool EnsureOutputBuffer(int flags);
+    void ReleaseOutputBuffer();
+    // Whether every influence names one of the mesh's bones; cached until the mesh changes.
+    bool InfluencesInRange(Mesh& mesh);
+    bool CalculateBoneBounds(const Matrix4x4f* boneWorld, int count, const Matrix4x4f& toSpace, AABB& out);
+    int ActiveBlendShapeCount() const;
+
+    int32_t m_Quality = 0;
+    bool m_UpdateWhenOffscreen = false;
+    PPtr<Mesh> m_Mesh;
+    dynamic_array<PPtr<Transform>> m_Bones;
+    dynamic_array<float> m_BlendShapeWeights;
+    PPtr<Transform> m_RootBone;
+    AABB m_AABB;
+    bool m_DirtyAABB = true;
+
+    Mesh* m_CachedMesh = nullptr;
+    UserListNode m_MeshNode;
+    int m_ChannelCount = 0;
+    VBO* m_VBO = nullptr;
+    uint32_t m_SkinnedChannels = 0;
+    SkinListNode m_SkinNode;
+    bool m_Visible = false;
+    bool m_MeshChanged = false;
+    bool m_NeedsUpdate = false;
+    int m_InfluenceCheck = 0;  // 0 unchecked, 1 in range, -1 out of range
+    int m_InfluenceCheckBones = 0;
+    bool m_IgnoreRoot = false;
+};
+
+// Frees the block PrepareSkinning allocated for the request.
+void FreeSkinningRequest(SkinningRequest& request);

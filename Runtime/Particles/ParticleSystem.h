@@ -1,0 +1,159 @@
+// The component that simulates one particle effect: it emits over a cycle of fixed duration
+// (once or looping), steps its particles in sub-steps through its modules on a worker job once
+// per frame, and keeps the bounds its renderer draws with. Playing systems sit in one
+// process-wide active list that the player loop updates.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Particles/EmissionModule.h"
+#include "Runtime/Particles/InitialModule.h"
+#include "Runtime/Particles/ParticleBuffer.h"
+#include "Runtime/Particles/ParticleSystemState.h"
+#include "Runtime/Particles/ShapeModule.h"
+
+class ForceModule;
+class RotationBySpeedModule;
+class RotationModule;
+class SizeBySpeedModule;
+class SizeModule;
+class SubModule;
+class VelocityModule;
+class ParticleSystemRenderer;
+struct ParticleRenderData;
+
+class ParticleSystem : public Component {
+public:
+    explicit ParticleSystem(MemoryLabel label);
+    ~ParticleSystem() override;
+
+    void FinishLoad(int awakeMode) override;
+    void ResetWithAuthoredDefaults() override;
+    int GetClassID() const override { return kClassParticleSystem; }
+    void Deactivate(int operation) override;
+
+    // Lifecycle, main thread.
+    void Play(bool autoPrewarm = true);
+    void Stop();
+    void Pause();
+    void Clear(bool updateBounds = true);
+    bool IsAlive() const;
+    void Emit(int count);
+    void Simulate(float time, bool restart);
+    // Replaces the particles by n script records; lifetimes above the start lifetime are lowered
+    // in the records themselves.
+    void SetParticles(ScriptParticle* records, int n);
+
+    // Script accessors.
+    float GetStartDelay() const { return m_Settings.startDelay; }
+    void SetTime(float t) { m_State.t = t; }
+    int GetParticleCount() const { return int(m_Particles.GetParticleCount()); }
+    void SetEmissionEnabled(bool enabled);
+    void SetEmissionRate(float rate);
+    float GetStartLifetime() const { return m_Initial.startLifetime.scalar; }
+
+    // The frame, main thread: prepare and start the jobs, finish them, and the wait between.
+    static void BeginUpdateAll(float deltaTime);
+    static void EndUpdateAll();
+    static void SyncJobs();
+    static size_t GetActiveCount();
+    static ParticleSystem* GetActiveSystem(size_t index);
+    int GetActiveIndex() const { return m_ActiveIndex; }
+
+    // Bounds, procedural simulation and culling.
+    void UpdateBounds();
+    bool CheckSupportsProcedural() const;
+    bool IsProcedural() const;
+    void OnRendererBecameVisible();
+    void OnRendererBecameInvisible();
+    void Cull();
+
+    // Render time: colours, sizes and sheet positions of particles [from, to) of `particles`.
+    void UpdateModulesNonIncremental(const ParticleBuffer& particles, ParticleRenderData& output, size_t from,
+                                     size_t to) const;
+    void GetNumTiles(int& x, int& y) const;
+    // Mesh drawing needs rotation axes in both buffers.
+    void UseAxisOfRotation();
+
+    // The longest life a chain of sub-emitters adds after `base`; a chain that leads back to a
+    // system already on it ends there.
+    float CalculateSubEmitterMaxLifetime(float base) const;
+
+    ParticleBuffer& GetParticles() { return m_Particles; }
+    const ParticleBuffer& GetParticles() const { return m_Particles; }
+    ParticleBuffer& GetPendingParticles() { return m_PendingParticles; }
+    ParticleSystemMainSettings& GetSettings() { return m_Settings; }
+    const ParticleSystemMainSettings& GetSettings() const { return m_Settings; }
+    ParticleSystemRunState& GetState() { return m_State; }
+    const ParticleSystemRunState& GetState() const { return m_State; }
+    InitialModule& GetInitialModule() { return m_Initial; }
+    ShapeModule& GetShapeModule() { return m_Shape; }
+    EmissionModule& GetEmissionModule() { return m_Emission; }
+    SizeModule& GetSizeModule() { return *m_Size; }
+    RotationModule& GetRotationModule() { return *m_Rotation; }
+    VelocityModule& GetVelocityModule() { return *m_Velocity; }
+    ForceModule& GetForceModule() { return *m_Force; }
+    SizeBySpeedModule& GetSizeBySpeedModule() { return *m_SizeBySpeed; }
+    RotationBySpeedModule& GetRotationBySpeedModule() { return *m_RotationBySpeed; }
+    SubModule& GetSubModule() { return *m_Sub; }
+    const SubModule& GetSubModule() const { return *m_Sub; }
+    ParticleSystemRenderer* GetRenderer() const;
+
+    static void RegisterClass();
+    static void InitializeClass();
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(ParticleSystem)
+
+private:
+    friend struct ParticleSystemJob;
+
+    void AddToActiveList();
+    void RemoveFromActiveList();
+    void StartIfStopped();
+    void AutoPrewarm();
+    bool CalculatePrewarmTime(float time, float& outTime);
+    float SubEmitterMaxLifetimeOnPath(float base, const ParticleSystem** path, int depth) const;
+    void UpdateImmediate(float dt, bool fixedStep, bool procedural);
+
+    // The update (worker or main thread between PrepareForUpdate and FinishUpdate).
+    void PrepareForUpdate(float dt, bool fixedStep);
+    void Update(float dt, bool fixedStep, bool procedural);
+    void UpdateSteps(float step, bool procedural);
+    void UpdateTime(float step);
+    uint32_t ComputeEmission(float t0, float t1, float dt, uint32_t& rateCount);
+    void StartParticles(float t, float dt, uint32_t rateCount, uint32_t count, int extraSteps);
+    void InitNewParticles(ParticleBuffer& particles, size_t first, const Matrix4x4f& emitter, float dt, float t,
+                          uint32_t rateCount, int extraSteps);
+    void UpdateIncremental(size_t from, float dt);
+    void UpdateModulesPreSimulation(ParticleBuffer& particles, size_t from, size_t to, float dt);
+    void Integrate(size_t from, float dt);
+    void MergePendingParticles();
+    void FinishUpdate();
+    void SampleTransform();
+    float GetStepSize(bool fixedStep, float dt) const;
+
+    void AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count);
+    void UpdateProcedural();
+
+    ParticleBuffer m_Particles;
+    ParticleBuffer m_PendingParticles;
+    ParticleSystemMainSettings m_Settings;
+    ParticleSystemRunState m_State;
+    InitialModule m_Initial;
+    ShapeModule m_Shape;
+    EmissionModule m_Emission;
+    std::unique_ptr<SizeModule> m_Size;
+    std::unique_ptr<RotationModule> m_Rotation;
+    std::unique_ptr<VelocityModule> m_Velocity;
+    std::unique_ptr<ForceModule> m_Force;
+    std::unique_ptr<SizeBySpeedModule> m_SizeBySpeed;
+    std::unique_ptr<RotationBySpeedModule> m_RotationBySpeed;
+    std::unique_ptr<SubModule> m_Sub;
+    float m_JobDt = 1.0f;
+    int32_t m_ActiveIndex = -1;
+};
+
+// The fixed time step of simulations (the time manager's, else 0.02 s).
+float GetParticleFixedTimeStep();

@@ -1,0 +1,169 @@
+// A particle system's bounds, from its particles or (for motion with a closed form) from its
+// settings; procedural simulation from emit records; culling of invisible procedural systems.
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Particles/ForceModule.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/RotationModules.h"
+#include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubModule.h"
+#include "Runtime/Particles/VelocityModule.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kSizeMarginFactor = 0.71f;
+constexpr float kMinimumStretchSpeed = 0.00001f;
+constexpr uint32_t kStartSpeedRandomOffset = 0x96AA4DE3u;
+
+Vector3f Min(const Vector3f& a, const Vector3f& b) { return Vector3f(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)); }
+Vector3f Max(const Vector3f& a, const Vector3f& b) { return Vector3f(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ParticleSystem::CheckSupportsProcedural() const {
+    const int16_t lifetimeState = m_Initial.startLifetime.minMaxState;
+    if (!m_Settings.moveWithTransform || (lifetimeState != kMinMaxScalar && lifetimeState != kMinMaxCurve)) return false;
+    if (m_Emission.m_Type == EmissionModule::kEmitOverDistance) return false;
+    if (m_RotationBySpeed->enabled || m_Sub->enabled) return false;
+    if (m_Rotation->enabled && !m_Rotation->curve.IsSegmentedRepresentable()) return false;
+    if (m_Velocity->enabled && !(m_Velocity->x.IsSegmentedRepresentable() && m_Velocity->y.IsSegmentedRepresentable() &&
+                                 m_Velocity->z.IsSegmentedRepresentable()))
+        return false;
+    if (m_Force->enabled && !(m_Force->x.IsSegmentedRepresentable() && m_Force->y.IsSegmentedRepresentable() &&
+                              m_Force->z.IsSegmentedRepresentable() && !m_Force->randomizePerFrame))
+        return false;
+    return true;
+}
+
+bool ParticleSystem::IsProcedural() const {
+    const ParticleSystemRenderer* renderer = GetRenderer();
+    if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch) return false;
+    return m_State.supportsProcedural && !m_State.invalidateProcedural;
+}
+
+void ParticleSystem::UpdateBounds() {
+    using namespace ORVEX_FILE_ID;
+    ParticleSystemRunState& s = m_State;
+    if (m_Particles.GetParticleCount() == 0) {
+        s.minAABB = s.maxAABB = Vector3f();
+        return;
+    }
+    if (IsProcedural()) {
+        const float lifetime = m_Initial.startLifetime.FindMinMax().second;
+        const std::pair<float, float> speed = m_Initial.startSpeed.FindMinMax();
+        Vector3f lo, hi;
+        const Vector3f near(0.0f, 0.0f, speed.first * lifetime), far(0.0f, 0.0f, speed.second * lifetime);
+        lo = Min(Min(lo, near), far);
+        hi = Max(Max(hi, near), far);
+        if (m_Shape.enabled) m_Shape.CalculateProceduralBounds(lo, hi, s.emitterScale, speed.first * lifetime, speed.second * lifetime);
+        const Vector3f fall = m_Initial.GetGravity(m_Settings, s) * (0.5f * lifetime * lifetime);
+        lo += Min(fall, Vector3f());
+        hi += Max(fall, Vector3f());
+        Vector3f offsetMin, offsetMax;
+        if (m_Velocity->enabled) {
+            m_Velocity->CalculateProceduralBounds(offsetMin, offsetMax, s.localToWorld, lifetime);
+            lo += offsetMin, hi += offsetMax;
+        }
+        if (m_Force->enabled) {
+            m_Force->CalculateProceduralBounds(offsetMin, offsetMax, s.localToWorld, lifetime);
+            lo += offsetMin, hi += offsetMax;
+        }
+        s.minAABB = lo, s.maxAABB = hi;
+    } else {
+        const ParticleBuffer& p = m_Particles;
+        Vector3f lo = p.position[0], hi = p.position[0];
+        const ParticleSystemRenderer* renderer = GetRenderer();
+        const bool stretched = renderer != nullptr && renderer->GetRenderMode() == kParticleRenderStretch;
+        for (size_t i = 0; i < p.GetParticleCount(); ++i) {
+            lo = Min(lo, p.position[i]), hi = Max(hi, p.position[i]);
+            if (!stretched) continue;
+            const Vector3f v = p.velocity[i] + p.animatedVelocity[i];
+            const float speedSquared = SqrMagnitude(v);
+            if (!(speedSquared > kMinimumStretchSpeed)) continue;
+            const ParticleRendererSettings& settings = renderer->GetSettings();
+            const Vector3f tail = p.position[i] - p.velocity[i] * (settings.velocityScale +
+                                                                   settings.lengthScale * p.size[i] / std::sqrt(speedSquared));
+            lo = Min(lo, tail), hi = Max(hi, tail);
+        }
+        s.minAABB = lo, s.maxAABB = hi;
+    }
+    float margin = kSizeMarginFactor * m_Initial.startSize.FindMinMax().second;
+    if (m_Size->enabled) margin *= m_Size->curve.FindMinMax().second;
+    if (m_SizeBySpeed->enabled) margin *= m_SizeBySpeed->curve.FindMinMax().second;
+    margin = std::max(margin, s.maxSize);
+    s.minAABB -= Vector3f(margin, margin, margin);
+    s.maxAABB += Vector3f(margin, margin, margin);
+}
+
+void ParticleSystem::AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count) {
+    uint64_t total = 0;
+    for (const ParticleEmitRecord& record : m_State.emitRecords) total += record.count;
+    const uint64_t limit = uint64_t(std::max(m_Initial.maxNumParticles, 0));
+    const uint64_t k = std::min(limit, total + count) - std::min(limit, total);
+    if (k == 0) return;
+    m_State.emitRecords.push_back(ParticleEmitRecord{t, 0.0f, m_State.emissionState[1], dt * m_State.emissionState[0],
+                                                     uint32_t(k), rateCount, 0});
+}
+
+void ParticleSystem::UpdateProcedural() {
+    ParticleBuffer& p = m_Particles;
+    p.Resize(0);
+    const Matrix4x4f emitter = m_Settings.moveWithTransform ? Matrix4x4f() : m_State.localToWorld;
+    const Vector3f g = m_Initial.GetGravity(m_Settings, m_State);
+    dynamic_array<ParticleEmitRecord>& records = m_State.emitRecords;
+    for (size_t r = 0; r < records.size();) {
+        const ParticleEmitRecord record = records[r];
+        const size_t first = p.GetParticleCount();
+        m_Initial.InitPendingParticles(m_Settings, m_State, p, record);
+        if (m_Shape.enabled) m_Shape.Start(m_State, p, emitter, first);
+        if (p.GetParticleCount() == first) {
+            records[r] = records.back();
+            records.pop_back();
+            continue;
+        }
+        const float normalizedTime = record.time / m_Settings.lengthInSec;
+        for (size_t i = first; i < p.GetParticleCount(); ++i) {
+            const size_t j = i - first;
+            const float speed = m_Initial.startSpeed.Evaluate(
+                normalizedTime, GetParticleRandom(p.randomSeed[i], ORVEX_FILE_ID::kStartSpeedRandomOffset));
+            const Vector3f v = p.velocity[i] * speed;
+            const float age = j < record.continuous ? record.aliveTime + (float(j) + record.fraction) * record.spacing
+                                                    : record.aliveTime;
+            p.position[i] += v * age + g * (0.5f * age * age);
+            p.velocity[i] = v + g * age;
+        }
+        ++r;
+    }
+    if (m_Rotation->enabled) m_Rotation->UpdateProcedural(p);
+    if (m_Velocity->enabled) m_Velocity->Start(m_Settings, m_State, p);
+    if (m_Force->enabled) m_Force->UpdateProcedural(m_Settings, m_State, p);
+}
+
+void ParticleSystem::OnRendererBecameInvisible() {
+    const ParticleSystemRenderer* renderer = GetRenderer();
+    if (renderer != nullptr && renderer->GetSceneHandle() != -1 && !m_State.culled && IsProcedural()) Cull();
+}
+
+void ParticleSystem::Cull() {
+    if (!IsWorldPlaying()) return;
+    m_State.culled = true;
+    Clear(false);
+    const TimeManager* time = GetTimeManagerPtr();
+    m_State.cullTime = time != nullptr ? time->GetCurTime() : 0.0;
+    RemoveFromActiveList();
+}
+
+void ParticleSystem::OnRendererBecameVisible() {
+    if (!m_State.culled) return;
+    m_State.culled = false;
+    if (m_State.stopEmitting || !m_State.playing || !IsWorldPlaying() || !IsProcedural()) return;
+    const TimeManager* time = GetTimeManagerPtr();
+    const double now = time != nullptr ? time->GetCurTime() : m_State.cullTime;
+    const float elapsed = float(now - m_State.cullTime) + m_State.t + float(m_State.loopCount) * m_Settings.lengthInSec;
+    Simulate(elapsed, true);
+    Play(true);
+}

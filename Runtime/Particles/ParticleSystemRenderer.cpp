@@ -1,0 +1,291 @@
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Particles/ParticleRenderData.h"
+#include "Runtime/Particles/ParticleSystem.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kSortKeyScale = 40000.0f;
+constexpr int kQuadTopology = 2;
+
+ParticleCameraSource s_CameraSource = nullptr;
+
+struct SortItem {
+    int32_t index;
+    int32_t key;
+};
+
+// A sort key in 32 bits: truncated, NaN as 0, saturated at the ends.
+int32_t SortKey(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483520.0f) return 2147483647;
+    if (value <= -2147483648.0f) return -2147483647 - 1;
+    return int32_t(value);
+}
+
+Matrix4x4f WorldMatrix(Transform& transform) {
+    Matrix4x4f matrix;
+    matrix.SetTRS(transform.GetPosition(), transform.GetRotation(), transform.GetLossyScale());
+    return matrix;
+}
+
+// Owns the arrays of one draw.
+struct DrawArrays {
+    dynamic_array<ColorRGBA32> colors{kMemTempAlloc};
+    dynamic_array<float> sizes{kMemTempAlloc};
+    dynamic_array<float> sheet{kMemTempAlloc};
+    dynamic_array<uint8_t> block{kMemTempAlloc};
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetParticleCameraSource(ParticleCameraSource source) { ORVEX_FILE_ID::s_CameraSource = source; }
+
+ParticleSystemRenderer::ParticleSystemRenderer(MemoryLabel label) : Renderer(kRendererKindParticleSystem, label) {
+    UpdateSceneMembership(false);
+}
+
+void ParticleSystemRenderer::CheckConsistency() {
+    Renderer::CheckConsistency();
+    if (!(m_Settings.maxParticleSize > 0.0f)) m_Settings.maxParticleSize = 0.0f;
+    m_Settings.normalDirection = std::clamp(m_Settings.normalDirection, 0.0f, 1.0f);
+}
+
+void ParticleSystemRenderer::RendererBecameVisible() {
+    Renderer::RendererBecameVisible();
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr) return;
+    if (auto* system = static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem)))
+        system->OnRendererBecameVisible();
+}
+
+void ParticleSystemRenderer::RendererBecameInvisible() {
+    Renderer::RendererBecameInvisible();
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr) return;
+    if (auto* system = static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem)))
+        system->OnRendererBecameInvisible();
+}
+
+void ParticleSystemRenderer::RefreshSceneNode() {
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject != nullptr && gameObject->QueryComponentExactClassID(kClassParticleSystem) != nullptr) {
+        UpdateSceneMembership(true);
+        SetDirty();
+    } else {
+        SetInRendererList(false);
+    }
+    Renderer::RefreshSceneNode();
+}
+
+void ParticleSystemRenderer::SetLocalAABB(const AABB& bounds) {
+    m_Bounds = bounds;
+    SetInRendererList(true);
+}
+
+// The systems drawn: the root, then depth first every child with a particle system and no
+// renderer of its own.
+template <class Function>
+void ParticleSystemRenderer::ForEachDrawnSystem(ParticleSystem& root, Function function) {
+    function(root, true);
+    auto visit = [&](auto& self, Transform& transform) -> void {
+        for (int i = 0; i < transform.GetChildrenCount(); ++i) {
+            Transform* child = transform.GetChild(i);
+            GameObject* gameObject = child != nullptr ? child->GetGameObjectPtr() : nullptr;
+            if (gameObject == nullptr) continue;
+            auto* system = static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem));
+            if (system == nullptr || gameObject->QueryComponentExactClassID(kClassParticleSystemRenderer) != nullptr) continue;
+            function(*system, false);
+            self(self, *child);
+        }
+    };
+    if (GameObject* gameObject = root.GetGameObjectPtr())
+        if (Transform* transform = gameObject->GetTransformPtr()) visit(visit, *transform);
+}
+
+size_t ParticleSystemRenderer::CountCombinedParticles(ParticleSystem& system) {
+    size_t total = 0;
+    ForEachDrawnSystem(system, [&total](ParticleSystem& s, bool) { total += s.GetParticles().GetParticleCount(); });
+    return total;
+}
+
+void ParticleSystemRenderer::PrepareCombinedForMesh(ParticleSystem& system) {
+    ForEachDrawnSystem(system, [](ParticleSystem& s, bool) { s.UseAxisOfRotation(); });
+}
+
+AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
+    MinMaxAABB combined;
+    Transform& frame = GetTransformForBounds();
+    ForEachDrawnSystem(system, [&](ParticleSystem& s, bool isRoot) {
+        const ParticleSystemRunState& state = s.GetState();
+        AABB box((state.minAABB + state.maxAABB) * 0.5f, (state.maxAABB - state.minAABB) * 0.5f);
+        if (!s.GetSettings().moveWithTransform) {
+            AABB local;
+            InverseTransformAABB(box, frame.GetPosition(), frame.GetRotation(), local);
+            box = local;
+        }
+        const MinMaxAABB corners(box.m_Center - box.m_Extent, box.m_Center + box.m_Extent);
+        if (isRoot) {
+            combined = corners;
+        } else {
+            combined.Encapsulate(corners.m_Min);
+            combined.Encapsulate(corners.m_Max);
+        }
+    });
+    return combined.ToAABB();
+}
+
+void ParticleSystemRenderer::Render(int, const ChannelBindingSet& channels) {
+    ParticleSystem::SyncJobs();
+    GameObject* gameObject = GetGameObjectPtr();
+    auto* system = gameObject != nullptr ? static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem)) : nullptr;
+    ParticleCameraView camera;
+    if (system == nullptr || ORVEX_FILE_ID::s_CameraSource == nullptr || !ORVEX_FILE_ID::s_CameraSource(camera)) return;
+    const size_t total = CountCombinedParticles(*system);
+    if (total > 0) RenderParticles(*system, camera, channels, total);
+}
+
+void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const ParticleCameraView& camera,
+                                             const ChannelBindingSet& channels, size_t total) {
+    using namespace ORVEX_FILE_ID;
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f view(device.GetViewMatrix());
+    DrawArrays arrays;
+    const bool single = system.GetParticles().GetParticleCount() >= total;
+    ParticleBuffer combined;
+    ParticleBuffer& particles = single ? system.GetParticles() : combined;
+    const size_t count = single ? particles.GetParticleCount() : total;
+    if (count == 0) return;
+    // Mesh particles are drawn by the mesh path, which this renderer does not have.
+    if (m_Settings.renderMode == kParticleRenderMesh) return;
+    Matrix4x4f particleSpace;
+    if (single && system.GetSettings().moveWithTransform)
+        if (Transform* transform = system.GetGameObject().GetTransformPtr()) particleSpace = WorldMatrix(*transform);
+    arrays.colors.resize(count);
+    arrays.sizes.resize(count);
+    ParticleRenderData data{arrays.colors.data(), arrays.sizes.data(), nullptr, count};
+    if (single) {
+        if (m_Settings.sortMode != kSortNone) SortParticles(particles, m_Settings.sortMode, view * particleSpace, nullptr);
+        system.UpdateModulesNonIncremental(particles, data, 0, count);
+    } else {
+        combined.SetNumEmitAccumulators(0);
+        arrays.block.resize(count * combined.GetBytesPerParticle());
+        combined.MapOntoBlock(arrays.block.data(), count);
+        size_t offset = 0;
+        ForEachDrawnSystem(system, [&](ParticleSystem& s, bool) {
+            const ParticleBuffer& own = s.GetParticles();
+            const size_t n = std::min(own.GetParticleCount(), count - offset);
+            if (n == 0) return;
+            std::copy(own.position.begin(), own.position.begin() + n, combined.position.begin() + offset);
+            std::copy(own.velocity.begin(), own.velocity.begin() + n, combined.velocity.begin() + offset);
+            std::copy(own.animatedVelocity.begin(), own.animatedVelocity.begin() + n, combined.animatedVelocity.begin() + offset);
+            std::copy(own.rotation.begin(), own.rotation.begin() + n, combined.rotation.begin() + offset);
+            std::copy(own.size.begin(), own.size.begin() + n, combined.size.begin() + offset);
+            std::copy(own.color.begin(), own.color.begin() + n, combined.color.begin() + offset);
+            std::copy(own.randomSeed.begin(), own.randomSeed.begin() + n, combined.randomSeed.begin() + offset);
+            std::copy(own.lifetime.begin(), own.lifetime.begin() + n, combined.lifetime.begin() + offset);
+            std::copy(own.startLifetime.begin(), own.startLifetime.begin() + n, combined.startLifetime.begin() + offset);
+            if (s.GetSettings().moveWithTransform)
+                if (Transform* transform = s.GetGameObject().GetTransformPtr()) {
+                    const Matrix4x4f world = WorldMatrix(*transform);
+                    for (size_t i = offset; i < offset + n; ++i) {
+                        combined.position[i] = world.MultiplyPoint3(combined.position[i]);
+                        combined.velocity[i] = world.MultiplyVector3(combined.velocity[i]);
+                        combined.animatedVelocity[i] = world.MultiplyVector3(combined.animatedVelocity[i]);
+                    }
+                }
+            s.UpdateModulesNonIncremental(combined, data, offset, offset + n);
+            offset += n;
+        });
+        if (m_Settings.sortMode != kSortNone) SortParticles(combined, m_Settings.sortMode, view, &data);
+    }
+    int tilesX = 1, tilesY = 1;
+    system.GetNumTiles(tilesX, tilesY);
+    BillboardParams params;
+    Matrix4x4f invView;
+    SetupBillboardParams(params, invView, view, camera, m_Settings, tilesX, tilesY, data.sheetIndices != nullptr);
+    const Matrix4x4f particleToView = view * particleSpace;
+    DynamicVBO& vbo = device.GetDynamicVBO();
+    const Matrix4x4f identity;
+    for (size_t first = 0; first < count; first += kMaxParticlesPerChunk) {
+        const size_t n = std::min(kMaxParticlesPerChunk, count - first);
+        void* vertices = nullptr;
+        if (!vbo.BorrowChunk(kParticleQuadChannels, uint32_t(n * 4), 0, kQuadTopology, &vertices, nullptr)) return;
+        GenerateParticleQuads(params, m_Settings, invView, particleToView, particles, data,
+                              static_cast<ParticleQuadVertex*>(vertices), first, n);
+        vbo.ReturnChunk(uint32_t(n * 4), 0);
+        device.SetViewMatrix(&identity[0]);
+        vbo.DrawReturnedChunk(channels);
+        device.SetViewMatrix(&view[0]);
+    }
+}
+
+void SortParticles(ParticleBuffer& particles, int sortMode, const Matrix4x4f& matrix, ParticleRenderData* renderData) {
+    using namespace ORVEX_FILE_ID;
+    const size_t n = particles.GetParticleCount();
+    dynamic_array<SortItem> items(kMemTempAlloc);
+    items.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        float key = 0.0f;
+        const float age = particles.startLifetime[i] - particles.lifetime[i];
+        if (sortMode == kSortByDistance) {
+            const Vector3f& p = particles.position[i];
+            key = (matrix[2] * p.x + matrix[6] * p.y + matrix[10] * p.z) * kSortKeyScale;
+        } else {
+            key = age * (sortMode == kSortYoungestFirst ? kSortKeyScale : -kSortKeyScale);
+        }
+        items[i] = SortItem{int32_t(i), SortKey(key)};
+    }
+    std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) { return a.key < b.key; });
+    for (size_t i = 0; i < n; ++i) items[size_t(items[i].index)].key = int32_t(i);
+    for (size_t i = 0; i < n; ++i) {
+        while (items[i].key != int32_t(i)) {
+            const size_t a = size_t(items[i].key);
+            std::swap(items[i], items[a]);
+            particles.SwapParticles(i, a);
+            if (renderData != nullptr) {
+                std::swap(renderData->colors[i], renderData->colors[a]);
+                std::swap(renderData->sizes[i], renderData->sizes[a]);
+                if (renderData->sheetIndices != nullptr) std::swap(renderData->sheetIndices[i], renderData->sheetIndices[a]);
+            }
+        }
+    }
+}
+
+void ParticleSystemRenderer::RegisterClass() {
+    if (Object::ClassIDToRTTI(kClassRenderer) == nullptr) Renderer::RegisterClass();
+    Object::RegisterClass(kClassParticleSystemRenderer, kClassRenderer, "ParticleSystemRenderer",
+                          sizeof(ParticleSystemRenderer), &ProduceObject<ParticleSystemRenderer>, false);
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(ParticleSystemRenderer, kClassParticleSystemRenderer, &ParticleSystemRenderer::RegisterClass,
+                               nullptr, nullptr, nullptr)
+
+template <class TransferFunction>
+void ParticleSystemRenderer::Transfer(TransferFunction& transfer) {
+    Renderer::Transfer(transfer);
+    transfer.Transfer(m_Settings.renderMode, "m_RenderMode");
+    transfer.Transfer(m_Settings.maxParticleSize, "m_MaxParticleSize");
+    transfer.Transfer(m_Settings.cameraVelocityScale, "m_CameraVelocityScale");
+    transfer.Transfer(m_Settings.velocityScale, "m_VelocityScale");
+    transfer.Transfer(m_Settings.lengthScale, "m_LengthScale");
+    transfer.Transfer(m_Settings.sortingFudge, "m_SortingFudge");
+    transfer.Transfer(m_Settings.normalDirection, "m_NormalDirection");
+    transfer.Transfer(m_Settings.sortMode, "m_SortMode");
+    static const char* const kMeshNames[kMeshCount] = {"m_Mesh", "m_Mesh1", "m_Mesh2", "m_Mesh3"};
+    for (int i = 0; i < kMeshCount; ++i) transfer.Transfer(m_Meshes[i], kMeshNames[i]);
+}
+
+ORVEX_IMPLEMENT_OBJECT_SERIALIZE(ParticleSystemRenderer)

@@ -1,0 +1,67 @@
+// Draws the particles of the particle system on its game object, and of child systems without a
+// renderer of their own, as camera-facing quads in the device's dynamic vertex buffer; keeps
+// the bounds the system hands it after every update.
+#pragma once
+#include <cstddef>
+
+#include "Runtime/Particles/ParticleQuads.h"
+#include "Runtime/Shaders/Renderer.h"
+
+class Mesh;
+class ParticleSystem;
+struct ChannelBindingSet;
+
+enum ParticleSortMode : int32_t { kSortNone = 0, kSortByDistance = 1, kSortYoungestFirst = 2, kSortOldestFirst = 3 };
+
+// The camera of the draw now; false when there is none. The camera module installs it.
+using ParticleCameraSource = bool (*)(ParticleCameraView& out);
+void SetParticleCameraSource(ParticleCameraSource source);
+
+class ParticleSystemRenderer : public Renderer {
+public:
+    static constexpr size_t kMaxParticlesPerChunk = 5333;
+    static constexpr int kMeshCount = 4;
+
+    explicit ParticleSystemRenderer(MemoryLabel label);
+
+    int GetClassID() const override { return kClassParticleSystemRenderer; }
+    void CheckConsistency() override;
+    void Reset() override { m_Settings = ParticleRendererSettings(); }
+    void RendererBecameVisible() override;
+    void RendererBecameInvisible() override;
+    void UpdateLocalAABB() override { m_LocalAABB = m_Bounds; }
+    void RefreshSceneNode() override;
+    void Render(int subsetIndex, const ChannelBindingSet& channels) override;
+
+    // Draws `system` and the children it gathers as seen by `camera` under the device's view.
+    void RenderParticles(ParticleSystem& system, const ParticleCameraView& camera, const ChannelBindingSet& channels,
+                         size_t total);
+
+    void SetLocalAABB(const AABB& bounds);
+    const AABB& GetBounds() const { return m_Bounds; }
+    // The bounds of everything this renderer draws, in its own frame.
+    AABB ComputeCombinedBounds(ParticleSystem& system);
+    size_t CountCombinedParticles(ParticleSystem& system);
+    void PrepareCombinedForMesh(ParticleSystem& system);
+
+    int GetRenderMode() const { return m_Settings.renderMode; }
+    float GetSortingFudge() const { return m_Settings.sortingFudge; }
+    ParticleRendererSettings& GetSettings() { return m_Settings; }
+    const ParticleRendererSettings& GetSettings() const { return m_Settings; }
+
+    static void RegisterClass();
+
+    ORVEX_DECLARE_OBJECT_SERIALIZE(ParticleSystemRenderer)
+
+private:
+    template <class Function>
+    void ForEachDrawnSystem(ParticleSystem& root, Function function);
+
+    ParticleRendererSettings m_Settings;
+    PPtr<Mesh> m_Meshes[kMeshCount];
+    AABB m_Bounds;
+};
+
+// Reorders the particles (and the render data with them, when given) by the sort mode; `matrix`
+// takes positions into view space for sorting by distance.
+void SortParticles(ParticleBuffer& particles, int sortMode, const Matrix4x4f& matrix, ParticleRenderData* renderData);

@@ -1,0 +1,327 @@
+// The per-frame update of every playing particle system: preparation on the main thread, one
+// job per system on the workers, and the finish; the time stepping, emission with its partial
+// first step, integration and the order of the module calls.
+#include <algorithm>
+#include <cmath>
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Particles/ForceModule.h"
+#include "Runtime/Particles/ParticleRenderData.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/RotationModules.h"
+#include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubModule.h"
+#include "Runtime/Particles/VelocityModule.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr float kMinimumFrameTime = 0.0001f;
+constexpr float kMinimumStep = 0.00001f;
+constexpr float kMaximumStep = 0.03f;
+
+dynamic_array<ParticleSystem*>& ActiveList() {
+    static dynamic_array<ParticleSystem*> list(kMemParticles);
+    return list;
+}
+bool s_JobsInFlight = false;
+int s_MainGroup = -1;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+struct ParticleSystemJob {
+    static int Run(void* system) {
+        ParticleSystem& s = *static_cast<ParticleSystem*>(system);
+        s.Update(s.m_JobDt, false, false);
+        return 0;
+    }
+};
+
+// The active list
+
+void ParticleSystem::AddToActiveList() {
+    if (m_ActiveIndex >= 0) return;
+    dynamic_array<ParticleSystem*>& list = ORVEX_FILE_ID::ActiveList();
+    if (list.capacity() == 0) list.reserve(32);
+    m_ActiveIndex = int32_t(list.size());
+    list.push_back(this);
+}
+
+void ParticleSystem::RemoveFromActiveList() {
+    if (m_ActiveIndex < 0) return;
+    dynamic_array<ParticleSystem*>& list = ORVEX_FILE_ID::ActiveList();
+    ParticleSystem* last = list.back();
+    list[size_t(m_ActiveIndex)] = last;
+    last->m_ActiveIndex = m_ActiveIndex;
+    list.pop_back();
+    m_ActiveIndex = -1;
+    // An empty list holds no memory, so none outlives the last system.
+    if (list.empty()) dynamic_array<ParticleSystem*>(kMemParticles).swap(list);
+}
+
+size_t ParticleSystem::GetActiveCount() { return ORVEX_FILE_ID::ActiveList().size(); }
+ParticleSystem* ParticleSystem::GetActiveSystem(size_t index) { return ORVEX_FILE_ID::ActiveList()[index]; }
+
+// The frame
+
+void ParticleSystem::BeginUpdateAll(float deltaTime) {
+    using namespace ORVEX_FILE_ID;
+    if (deltaTime < kMinimumFrameTime) return;
+    dynamic_array<ParticleSystem*>& list = ActiveList();
+    for (size_t i = 0; i < list.size();) {
+        ParticleSystem& system = *list[i];
+        GameObject* gameObject = system.GetGameObjectPtr();
+        if (gameObject == nullptr || !gameObject->IsActive()) {
+            system.RemoveFromActiveList();
+            continue;
+        }
+        system.m_State.queueSubEmitterEmits = true;
+        system.PrepareForUpdate(deltaTime, false);
+        ++i;
+    }
+    s_JobsInFlight = true;
+    // Without world collision no system casts rays, so every system joins the main group.
+    JobScheduler* scheduler = GetJobScheduler();
+    s_MainGroup = scheduler != nullptr && !list.empty() ? scheduler->BeginGroup(int(list.size())) : -1;
+    for (ParticleSystem* system : list) {
+        system->m_JobDt = deltaTime;
+        if (s_MainGroup < 0 || !scheduler->SubmitJob(s_MainGroup, &ParticleSystemJob::Run, system, nullptr))
+            ParticleSystemJob::Run(system);
+    }
+}
+
+void ParticleSystem::SyncJobs() {
+    using namespace ORVEX_FILE_ID;
+    if (!s_JobsInFlight) return;
+    if (s_MainGroup >= 0) GetJobScheduler()->WaitForGroup(s_MainGroup);
+    s_MainGroup = -1;
+    // Whatever the clock says now, the jobs have run: finish them and clear the flag.
+    s_JobsInFlight = false;
+    dynamic_array<ParticleSystem*>& list = ActiveList();
+    for (size_t i = 0; i < list.size(); ++i) list[i]->FinishUpdate();
+}
+
+void ParticleSystem::EndUpdateAll() {
+    SyncJobs();
+    dynamic_array<ParticleSystem*>& list = ORVEX_FILE_ID::ActiveList();
+    for (size_t i = 0; i < list.size();) {
+        ParticleSystem& system = *list[i];
+        if (system.m_Particles.GetParticleCount() == 0 && system.m_State.playing && system.m_State.stopEmitting) {
+            system.m_State.playing = false;
+            system.RemoveFromActiveList();
+            continue;
+        }
+        ++i;
+    }
+}
+
+// One system's update
+
+void ParticleSystem::SampleTransform() {
+    GameObject* gameObject = GetGameObjectPtr();
+    Transform* transform = gameObject != nullptr ? gameObject->GetTransformPtr() : nullptr;
+    if (transform == nullptr) return;
+    m_State.emitterScale = transform->GetLossyScale();
+    m_State.localToWorld.SetTRS(transform->GetPosition(), transform->GetRotation(), m_State.emitterScale);
+    Matrix4x4f::Invert3x4(m_State.localToWorld, m_State.worldToLocal);
+}
+
+void ParticleSystem::PrepareForUpdate(float dt, bool) {
+    const Vector3f oldPosition = m_State.localToWorld.GetPosition();
+    SampleTransform();
+    if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime)
+        m_State.emitterVelocity =
+            m_Settings.moveWithTransform ? Vector3f() : (m_State.localToWorld.GetPosition() - oldPosition) / dt;
+    MergePendingParticles();
+    if (ParticleSystemRenderer* renderer = GetRenderer(); renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
+        renderer->PrepareCombinedForMesh(*this);
+    if (m_Rotation->enabled || m_RotationBySpeed->enabled) {
+        if (!m_Particles.UsesRotationalSpeed()) m_Particles.SetUsesRotationalSpeed();
+        if (!m_PendingParticles.UsesRotationalSpeed()) m_PendingParticles.SetUsesRotationalSpeed();
+    }
+    const int births = m_Sub->enabled ? m_Sub->GetSubEmitterCount(SubModule::kBirth) : 0;
+    if (births > 0) {
+        m_Particles.SetNumEmitAccumulators(births);
+        m_PendingParticles.SetNumEmitAccumulators(births);
+    }
+}
+
+float ParticleSystem::GetStepSize(bool fixedStep, float dt) const {
+    using namespace ORVEX_FILE_ID;
+    if (fixedStep) return GetParticleFixedTimeStep();
+    return dt <= kMaximumStep ? dt : dt / std::ceil(dt / kMaximumStep);
+}
+
+void ParticleSystem::Update(float dt, bool fixedStep, bool procedural) {
+    const float scaledDt = std::max(0.0f, m_Settings.speed) * dt;
+    const float step = GetStepSize(fixedStep, scaledDt);
+    if (!(step >= ORVEX_FILE_ID::kMinimumStep)) return;
+    if (!m_State.playing) {
+        UpdateBounds();
+        return;
+    }
+    m_State.accumulatedDt += scaledDt;
+    if (m_Emission.m_Type == EmissionModule::kEmitOverDistance) {
+        const float t0 = m_State.t;
+        const float end = m_State.t + m_State.accumulatedDt;
+        const float t1 = m_Settings.looping ? std::fmod(end, m_Settings.lengthInSec) : std::min(end, m_Settings.lengthInSec);
+        uint32_t rateCount = 0;
+        const uint32_t n = ComputeEmission(t0, t1, scaledDt, rateCount);
+        StartParticles(t1, scaledDt, rateCount, n, 0);
+    }
+    UpdateSteps(step, procedural);
+    if (procedural) UpdateProcedural();
+    UpdateBounds();
+}
+
+void ParticleSystem::UpdateSteps(float step, bool procedural) {
+    ParticleSystemRunState& s = m_State;
+    if (s.delayT > 0.0f) {
+        const float d = s.delayT - s.accumulatedDt;
+        s.delayT = std::max(0.0f, d);
+        s.accumulatedDt = std::max(0.0f, -d);
+    }
+    if (s.accumulatedDt < step) return;
+    const int steps = int(std::min(s.accumulatedDt / step, 1e9f));
+    for (int k = 0; step <= s.accumulatedDt; ++k) {
+        const float t0 = s.t;
+        UpdateTime(step);
+        const float t1 = s.t;
+        const int remaining = std::max(0, steps - 1 - k);
+        if (!m_Settings.looping && t1 >= m_Settings.lengthInSec) {
+            s.needRestart = true;
+            s.stopEmitting = true;
+        }
+        if (procedural) {
+            for (ParticleEmitRecord& record : s.emitRecords) record.aliveTime += step;
+        } else {
+            UpdateIncremental(0, step);
+        }
+        if (m_Emission.m_Type != EmissionModule::kEmitOverDistance && !s.stopEmitting) {
+            uint32_t rateCount = 0;
+            const uint32_t n = ComputeEmission(t0, t1, step, rateCount);
+            if (procedural) AddEmitRecord(t1, step, rateCount, n);
+            else StartParticles(t1, step, rateCount, n, remaining);
+        }
+        s.accumulatedDt -= step;
+        MergePendingParticles();
+    }
+}
+
+void ParticleSystem::UpdateTime(float step) {
+    m_State.t += step;
+    if (m_Settings.looping) {
+        if (m_State.t > m_Settings.lengthInSec) {
+            m_State.t -= m_Settings.lengthInSec;
+            m_State.loopCount += 1;
+        }
+    } else {
+        m_State.t = std::min(m_State.t, m_Settings.lengthInSec);
+    }
+}
+
+uint32_t ParticleSystem::ComputeEmission(float t0, float t1, float dt, uint32_t& rateCount) {
+    rateCount = 0;
+    if (!m_Emission.enabled) return 0;
+    uint32_t total = 0;
+    m_Emission.ComputeEmissionCount(m_State.emissionState, total, rateCount, m_State.emitterVelocity, t0, t1, dt,
+                                    m_Settings.lengthInSec);
+    return total;
+}
+
+void ParticleSystem::StartParticles(float t, float dt, uint32_t rateCount, uint32_t count, int extraSteps) {
+    if (count == 0) return;
+    size_t first = m_Particles.GetParticleCount();
+    const size_t limit = size_t(std::max(m_Initial.maxNumParticles, 0));
+    const size_t newCount = std::min(limit, first + size_t(count));
+    m_Particles.Resize(newCount);
+    first = std::min(first, newCount);
+    const Matrix4x4f emitter = m_Settings.moveWithTransform ? Matrix4x4f() : m_State.localToWorld;
+    InitNewParticles(m_Particles, first, emitter, dt, t, rateCount, extraSteps);
+}
+
+void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, const Matrix4x4f& emitter, float dt,
+                                      float t, uint32_t rateCount, int extraSteps) {
+    m_Initial.InitParticles(m_Settings, m_State, particles, emitter, first, t);
+    if (m_Shape.enabled) m_Shape.Start(m_State, particles, emitter, first);
+    const float normalizedTime = t / m_Settings.lengthInSec;
+    for (size_t i = first; i < particles.GetParticleCount(); ++i) {
+        const float speed = m_Initial.startSpeed.Evaluate(normalizedTime, GetParticleRandom(particles.randomSeed[i], 0x96AA4DE3u));
+        particles.velocity[i] = particles.velocity[i] * speed + m_State.emitterVelocity * m_Initial.inheritVelocity;
+    }
+    size_t count = particles.GetParticleCount();
+    for (size_t i = first; i < count;) {
+        const size_t k = i - first;
+        float frac = 0.0f;
+        if (k < rateCount) frac = std::max(0.0f, std::min(1.0f, (float(k) + m_State.emissionState[1]) * m_State.emissionState[0]));
+        const float h = frac * dt;
+        UpdateModulesPreSimulation(particles, i, i + 1, h);
+        particles.position[i] -= m_State.emitterVelocity * ((frac + float(extraSteps)) * dt);
+        particles.lifetime[i] -= h;
+        if (particles.lifetime[i] < 0.0f) {
+            KillParticle(particles, i, count);
+            continue;
+        }
+        particles.position[i] += (particles.velocity[i] + particles.animatedVelocity[i]) * h;
+        if (particles.UsesRotationalSpeed()) particles.rotation[i] += particles.rotationalSpeed[i] * h;
+        ++i;
+    }
+    particles.Resize(count);
+}
+
+void ParticleSystem::UpdateIncremental(size_t from, float dt) {
+    UpdateModulesPreSimulation(m_Particles, from, m_Particles.GetParticleCount(), dt);
+    Integrate(from, dt);
+}
+
+void ParticleSystem::UpdateModulesPreSimulation(ParticleBuffer& particles, size_t from, size_t to, float dt) {
+    m_Initial.Update(m_Settings, m_State, particles, from, to, dt);
+    if (m_Rotation->enabled) m_Rotation->Update(particles, from, to);
+    if (m_Velocity->enabled) m_Velocity->Update(m_Settings, m_State, particles, from, to);
+    if (m_Force->enabled) m_Force->Update(m_Settings, m_State, particles, from, to, dt);
+    if (m_RotationBySpeed->enabled) m_RotationBySpeed->Update(particles, from, to);
+}
+
+void ParticleSystem::Integrate(size_t from, float dt) {
+    ParticleBuffer& p = m_Particles;
+    size_t count = p.GetParticleCount();
+    for (size_t i = from; i < count;) {
+        p.lifetime[i] -= dt;
+        if (p.lifetime[i] < 0.0f) KillParticle(p, i, count);
+        else ++i;
+    }
+    p.Resize(count);
+    for (size_t i = from; i < count; ++i) {
+        p.position[i] += (p.animatedVelocity[i] + p.velocity[i]) * dt;
+        if (p.UsesRotationalSpeed()) p.rotation[i] += p.rotationalSpeed[i] * dt;
+    }
+}
+
+void ParticleSystem::MergePendingParticles() {
+    const size_t pending = m_PendingParticles.GetParticleCount();
+    if (pending == 0) return;
+    const size_t first = m_Particles.GetParticleCount();
+    m_Particles.Resize(first + pending);
+    m_Particles.AppendFrom(m_PendingParticles, first, m_Particles.UsesAxisOfRotation(),
+                           m_Particles.GetNumEmitAccumulators() > 0);
+    m_PendingParticles.Resize(0);
+}
+
+void ParticleSystem::FinishUpdate() {
+    MergePendingParticles();
+    if (ParticleSystemRenderer* renderer = GetRenderer()) renderer->SetLocalAABB(renderer->ComputeCombinedBounds(*this));
+}
+
+// Render time
+
+void ParticleSystem::UpdateModulesNonIncremental(const ParticleBuffer& particles, ParticleRenderData& output,
+                                                 size_t from, size_t to) const {
+    std::copy(particles.color.begin() + from, particles.color.begin() + to, output.colors + from);
+    std::copy(particles.size.begin() + from, particles.size.begin() + to, output.sizes + from);
+    if (m_Size->enabled) m_Size->Update(particles, output.sizes, from, to);
+    if (m_SizeBySpeed->enabled) m_SizeBySpeed->Update(particles, output.sizes, from, to);
+    if (output.sheetIndices != nullptr) std::fill(output.sheetIndices + from, output.sheetIndices + to, 0.0f);
+}
+
+void ParticleSystem::GetNumTiles(int& x, int& y) const { x = y = 1; }

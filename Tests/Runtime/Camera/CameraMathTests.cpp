@@ -1,0 +1,97 @@
+// The camera's rectangles, rounding, field checks and screen/viewport/world conversions.
+#include <gtest/gtest.h>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class CameraMathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OrvexTest::StartShaderAssets();
+        GetRenderManager().SetWindowRect(Rectf(0, 0, 100, 50));
+        m_Object = CreateGameObject("Camera", "Transform", "Camera", nullptr);
+        m_Camera = static_cast<Camera*>(m_Object->QueryComponentExactClassID(kClassCamera));
+    }
+    void TearDown() override {
+        DestroyObjectHighLevel(m_Object);
+        GetRenderManager().SetWindowRect(Rectf(0, 0, 64, 64));
+    }
+    GameObject* m_Object = nullptr;
+    Camera* m_Camera = nullptr;
+};
+
+TEST(RoundRectToInt, RoundsHalfUpAndKeepsNegativeEdgesSigned) {
+    struct Case {
+        Rectf rect;
+        int x, y, width, height;
+    } cases[] = {
+        {{0.5f, 1.4f, 10.0f, 10.0f}, 1, 1, 10, 10},
+        {{-2.5f, -3.0f, 1.0f, 1.0f}, -2, -3, 1, 1},
+        {{-10.0f, -10.0f, 4.0f, 4.0f}, -10, -10, 4, 4},
+        {{-0.4f, 0.0f, 0.2f, 0.0f}, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const RectInt r = RoundRectToInt(c.rect);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+        EXPECT_EQ(r.width, c.width) << c.rect.x;
+        EXPECT_EQ(r.height, c.height) << c.rect.y;
+    }
+}
+
+TEST_F(CameraMathTest, TheNormalizedRectIsCutToTheTarget) {
+    m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.0f, 0.75f, 1.0f));
+    const Rectf r = m_Camera->GetScreenViewportRect(true);
+    EXPECT_EQ(r, Rectf(50, 0, 50, 50));
+    EXPECT_FLOAT_EQ(m_Camera->GetAspect(), 1.0f);
+}
+
+TEST_F(CameraMathTest, CheckConsistencyClampsPlanesAndRenderingPath) {
+    m_Camera->SetNear(0.0f);
+    m_Camera->SetRenderingPath(7);
+    m_Camera->CheckConsistency();
+    EXPECT_FLOAT_EQ(m_Camera->GetNear(), 0.01f);
+    EXPECT_EQ(m_Camera->GetRenderingPathSetting(), 2);
+    m_Camera->SetNear(0.3f);
+    m_Camera->SetFar(0.005f);
+    m_Camera->SetRenderingPath(-3);
+    m_Camera->CheckConsistency();
+    EXPECT_FLOAT_EQ(m_Camera->GetFar(), 0.31f);
+    EXPECT_EQ(m_Camera->GetRenderingPathSetting(), -1);
+}
+
+TEST_F(CameraMathTest, ScreenViewportAndWorldPointsConvertBothWays) {
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, 10));
+    for (bool orthographic : {false, true}) {
+        m_Camera->SetOrthographic(orthographic);
+        const Vector3f world(1.5f, 2.25f, 0.0f);
+        const Vector3f screen = m_Camera->WorldToScreenPoint(world);
+        EXPECT_NEAR(screen.z, 10.0f, 1e-4f);
+        const Vector3f back = m_Camera->ScreenToWorldPoint(screen);
+        EXPECT_NEAR(back.x, world.x, 1e-3f);
+        EXPECT_NEAR(back.y, world.y, 1e-3f);
+        EXPECT_NEAR(back.z, world.z, 1e-3f);
+        // The camera's own position is the centre of the view.
+        const Vector3f centre = m_Camera->WorldToViewportPoint(Vector3f(1, 2, 0));
+        EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
+        EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
+        const Vector3f viaViewport = m_Camera->ViewportToWorldPoint(Vector3f(0.5f, 0.5f, 4.0f));
+        EXPECT_NEAR(viaViewport.z, 6.0f, 1e-3f);
+        const Ray ray = m_Camera->ScreenPointToRay(Vector3f(50, 25, 0));
+        EXPECT_NEAR(ray.direction.z, -1.0f, 1e-4f);
+    }
+}
+
+TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {
+    const Vector3f screen = m_Camera->WorldToScreenPoint(Vector3f(3, 0, 0));
+    EXPECT_EQ(screen, Vector3f());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

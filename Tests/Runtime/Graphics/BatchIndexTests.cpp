@@ -1,0 +1,79 @@
+// The index routines batches are built with: strips joined by degenerate indices and padded to an
+// even count, indices raised by a base vertex, and members moved into place in the chunk.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Graphics/VertexData.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Indices = std::vector<uint16_t>;
+
+TEST(BatchIndices, AppendingJoinsStripsAndPadsOddOnes) {
+    struct Case {
+        const char* what;
+        Indices first, second;
+        bool strip;
+        Indices expected;
+    };
+    const Case cases[] = {
+        {"a second strip", {0, 1, 2}, {4, 5, 6}, true, {0, 1, 2, 2, 4, 4, 5, 6, 6}},
+        {"even strips", {0, 1, 2, 3}, {4, 5}, true, {0, 1, 2, 3, 3, 4, 4, 5}},
+        {"triangles", {0, 1, 2}, {4, 5, 6}, false, {0, 1, 2, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Indices destination(16, 0xFFFF);
+        size_t position = 0;
+        AppendBatchIndices(destination.data(), position, c.first.data(), c.first.size(), false);
+        AppendBatchIndices(destination.data(), position, c.second.data(), c.second.size(), c.strip);
+        ASSERT_EQ(position, c.expected.size());
+        EXPECT_EQ(Indices(destination.begin(), destination.begin() + long(position)), c.expected);
+    }
+}
+
+TEST(BatchIndices, OffsetAppendsRaiseEachIndexFromTheFirstByte) {
+    const Indices source = {9, 9, 0, 1, 2};
+    struct Case {
+        int base;
+        bool strip;
+        Indices expected;  // after the written index 7
+    };
+    const Case cases[] = {
+        {10, true, {7, 7, 10, 10, 11, 12, 12}},
+        {10, false, {7, 10, 11, 12}},
+        {0, true, {7, 0, 1, 2, 2}},
+        {65535, false, {7, 65535, 0, 1}},  // 16-bit wrap in both halves of a pair
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        Indices destination(16, 0xFFFF);
+        destination[0] = 7;
+        const size_t written = AppendBatchIndicesWithOffset(destination.data() + 1, source.data(), 4, 3, c.base, c.strip);
+        EXPECT_EQ(Indices(destination.begin(), destination.begin() + long(written) + 1), c.expected);
+    }
+}
+
+// Two vertices of position and normal moved by a translation with uniform scale 2: positions
+// follow the matrix, normals keep unit length, indices gain the base.
+TEST(BatchIndices, CopyingAMemberMovesItsVerticesInPlaceAndRaisesItsIndices) {
+    const uint32_t mask = kChannelMaskPosition | kChannelMaskNormal;
+    float vertices[2][6] = {{1, 0, 0, 0, 0, 1}, {0, 1, 0, 1, 0, 0}};
+    Matrix4x4f matrix;
+    matrix.SetTRS(Vector3f(5, 0, 0), Quaternionf(), Vector3f(2, 2, 2));
+    const uint16_t indices[3] = {0, 1, 1};
+    uint16_t destination[3] = {};
+    CopyBatchIndices(destination, mask, matrix, reinterpret_cast<uint8_t*>(vertices), 2, indices, 3, 4);
+    const float expected[2][6] = {{7, 0, 0, 0, 0, 1}, {5, 2, 0, 1, 0, 0}};
+    for (int v = 0; v < 2; ++v)
+        for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(vertices[v][i], expected[v][i]) << v << "," << i;
+    EXPECT_EQ(destination[0], 4);
+    EXPECT_EQ(destination[2], 5);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,335 @@
+// Skinned mesh renderers: a two-bone quad deformed by the frame update and drawn into a render
+// texture, what scripts may set at run time (bones, bone weights, weights) kept away from the
+// skinning jobs, and blend-shape weights driven through the animation binding.
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BlendshapePropertyBinding.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
+#include "Runtime/Graphics/SkinnedMeshUpdate.h"
+#include "Runtime/Shaders/AnimationBindingRegistry.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+uint32_t NameHash(const std::string& name) {
+    return uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(name.data()), uInt(name.size())));
+}
+
+bool Logged(const LogCapture& log, const std::string& text) {
+    for (const LoggedMessage& message : log.Get())
+        if (message.message == text) return true;
+    return false;
+}
+
+class SkinnedMeshRendererTest : public DrawingTest {
+protected:
+    // A quad over x 0..0.5: its left edge follows bone 0, its right edge bone 1 (bind poses identity).
+    Mesh& MakeSkinnedQuad() {
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+        const Matrix4x4f identity[2];
+        mesh.SetBindposes(identity, 2);
+        std::vector<BoneInfluence> weights(4);
+        for (int v = 0; v < 4; ++v) {
+            weights[size_t(v)].weight[0] = 1.0f;
+            weights[size_t(v)].boneIndex[0] = (v == 1 || v == 2) ? 1 : 0;
+        }
+        EXPECT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        return mesh;
+    }
+
+    // Channels named as given, one frame each at full weight 100, moving vertices 1 and 2 by +0.25 x.
+    void AddBlendShapes(Mesh& mesh, const std::vector<std::string>& names) {
+        BlendShapeData& data = mesh.GetBlendShapeData();
+        for (const std::string& name : names) {
+            MeshBlendShape frame;
+            frame.firstVertex = uint32_t(data.vertices.size());
+            frame.vertexCount = 2;
+            for (uint32_t vertex : {1u, 2u}) {
+                BlendShapeVertex offset;
+                offset.vertex = Vector3f(0.25f, 0, 0);
+                offset.index = vertex;
+                data.vertices.push_back(offset);
+            }
+            MeshBlendShapeChannel channel;
+            channel.name = name;
+            channel.nameHash = NameHash(name);
+            channel.frameIndex = int32_t(data.shapes.size());
+            channel.frameCount = 1;
+            data.shapes.push_back(frame);
+            data.fullWeights.push_back(100.0f);
+            data.channels.push_back(channel);
+        }
+        mesh.OnBlendShapesChanged();
+    }
+
+    Transform& MakeBone(const Vector3f& position) {
+        GameObject& bone = *CreateGameObject("Bone", "Transform", nullptr);
+        bone.GetTransformPtr()->SetLocalPosition(position);
+        return *bone.GetTransformPtr();
+    }
+
+    SkinnedMeshRenderer& MakeSkinnedRenderer(Mesh& mesh, const std::vector<Transform*>& bones) {
+        GameObject& object = *CreateGameObject("Skinned", "Transform", "SkinnedMeshRenderer", nullptr);
+        SkinnedMeshRenderer& renderer =
+            *static_cast<SkinnedMeshRenderer*>(object.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
+        renderer.SetMaterial(m_Material, 0);
+        renderer.SetMesh(&mesh);
+        dynamic_array<PPtr<Transform>> list(kMemTempAlloc);
+        for (Transform* bone : bones) list.push_back(PPtr<Transform>(bone));
+        renderer.SetBones(list);
+        renderer.RefreshTransformInfo();
+        return renderer;
+    }
+
+    // Draws the renderer alone; the pixels at x 0.25, 0.625 and 0.875 of the middle row.
+    std::vector<std::array<int, 4>> DrawAndProbe(SkinnedMeshRenderer& renderer) {
+        RenderTexture& target = m_Target != nullptr ? *m_Target : *(m_Target = &MakeTarget());
+        const ChannelBindingSet* channels = BeginTargetFrame(target);
+        GetGfxDevice().SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
+        renderer.Render(0, *channels);
+        std::vector<std::array<int, 4>> pixels = {ReadPixel(16, 32), ReadPixel(40, 32), ReadPixel(56, 32)};
+        EndTargetFrame();
+        return pixels;
+    }
+
+    RenderTexture* m_Target = nullptr;
+};
+
+constexpr int kRed[4] = {255, 0, 0, 255};
+constexpr int kBlack[4] = {0, 0, 0, 255};
+
+bool Is(const std::array<int, 4>& pixel, const int (&colour)[4]) {
+    return PixelNear(pixel, colour[0], colour[1], colour[2], colour[3]);
+}
+
+TEST_F(SkinnedMeshRendererTest, TheFrameUpdateSkinsVisibleRenderersAndTheDrawUsesTheDeformedVertices) {
+    Mesh& mesh = MakeSkinnedQuad();
+    Transform& left = MakeBone(Vector3f(0, 0, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+    renderer.RendererBecameVisible();
+    EXPECT_TRUE(renderer.IsInSkinList());
+    UpdateAllSkinnedMeshes();
+
+    // The right edge moved from 0.5 to 0.75.
+    std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+    EXPECT_TRUE(Is(pixels[0], kRed));
+    EXPECT_TRUE(Is(pixels[1], kRed));
+    EXPECT_TRUE(Is(pixels[2], kBlack));
+
+    // Skinned in the frame update, not again when drawn: a moved bone shows after the next update.
+    right.SetLocalPosition(Vector3f(0.5f, 0, 0));
+    EXPECT_TRUE(Is(DrawAndProbe(renderer)[2], kBlack));
+    UpdateAllSkinnedMeshes();
+    EXPECT_TRUE(Is(DrawAndProbe(renderer)[2], kRed));
+
+    renderer.RendererBecameInvisible();
+    EXPECT_FALSE(renderer.IsInSkinList());
+}
+
+TEST_F(SkinnedMeshRendererTest, BakeMeshGivesTheCPUSkinnedVertices) {
+    Mesh& mesh = MakeSkinnedQuad();
+    Transform& left = MakeBone(Vector3f(0, 0.5f, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+    Mesh& baked = MakeQuadMesh({{0, 0, 1, 1}});
+    renderer.BakeMesh(baked);
+    ASSERT_EQ(baked.GetVertexCount(), 4u);
+    const auto positions = baked.GetVertexData().GetChannelStrideIterator<Vector3f>(kChannelPosition);
+    const Vector3f expected[4] = {Vector3f(0, 0.5f, 0), Vector3f(0.75f, 0, 0), Vector3f(0.75f, 1, 0), Vector3f(0, 1.5f, 0)};
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_FLOAT_EQ(positions.Get(size_t(v)).x, expected[v].x) << v;
+        EXPECT_FLOAT_EQ(positions.Get(size_t(v)).y, expected[v].y) << v;
+    }
+}
+
+// What scripts set at run time never reaches a job as an index outside the mesh: each case is
+// refused with its message and no deformed vertex is drawn (a buffer made before the refusal
+// still holds the mesh as it was loaded).
+TEST_F(SkinnedMeshRendererTest, BonesAndWeightsSetAtRunTimeOutsideTheMeshAreRefused) {
+    struct Case {
+        const char* what;
+        int boneCount;     // bone transforms handed to the renderer
+        int badBoneIndex;  // written into vertex 1's first influence, or 0 for none
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a bone list shorter than the bind poses", 1, 0, nullptr},
+        {"an influence naming a bone past the bind poses", 2, 7, "Bone influences do not match bones."},
+        {"a negative bone index", 2, -1, "Bone influences do not match bones."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mesh& mesh = MakeSkinnedQuad();
+        std::vector<Transform*> bones;
+        for (int i = 0; i < c.boneCount; ++i) bones.push_back(&MakeBone(Vector3f(0.25f * i, 0, 0)));
+        SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, bones);
+        if (c.badBoneIndex != 0) {
+            std::vector<BoneInfluence> weights(mesh.GetBoneWeights().begin(), mesh.GetBoneWeights().end());
+            weights[1].boneIndex[0] = c.badBoneIndex;
+            ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+        }
+        LogCapture log;
+        renderer.RendererBecameVisible();
+        UpdateAllSkinnedMeshes();
+        SkinningRequest request;
+        EXPECT_FALSE(renderer.PrepareSkinning(0, 0, request));
+        std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+        EXPECT_TRUE(Is(pixels[1], kBlack));
+        EXPECT_TRUE(Is(pixels[2], kBlack));
+        if (c.message != nullptr) {
+            EXPECT_TRUE(Logged(log, c.message));
+        }
+        renderer.RendererBecameInvisible();
+    }
+}
+
+TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsOutsideTheChannelsAreRefused) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+    AddBlendShapes(mesh, {"Wide", "Tall"});
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {});
+    renderer.SetBlendShapeWeight(0, 0.0f);  // the weights grow to the channel count
+    LogCapture log;
+    renderer.SetBlendShapeWeight(2, 50.0f);
+    renderer.SetBlendShapeWeight(-1, 50.0f);
+    EXPECT_TRUE(Logged(log, "Array index (2) is out of bounds (size=2)"));
+    EXPECT_TRUE(Logged(log, "Array index (-1) is out of bounds (size=2)"));
+    EXPECT_EQ(renderer.GetBlendShapeWeights().size(), 2u);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(2), 0.0f);
+
+    // A weight for a channel the new mesh no longer has is never handed to the job.
+    renderer.SetBlendShapeWeight(1, 100.0f);
+    Mesh& smaller = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+    AddBlendShapes(smaller, {"Wide"});
+    renderer.SetMesh(&smaller);
+    SkinningRequest request;
+    ASSERT_TRUE(renderer.PrepareSkinning(0, kSkinNoOutputBuffer, request));
+    EXPECT_EQ(request.blendShapeWeightCount, 0);
+    FreeSkinningRequest(request);
+}
+
+TEST_F(SkinnedMeshRendererTest, AMeshWithBlendShapesOnlyIsDeformedByItsWeights) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+    AddBlendShapes(mesh, {"Wide"});
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {});
+    renderer.RendererBecameVisible();
+    UpdateAllSkinnedMeshes();
+    EXPECT_TRUE(Is(DrawAndProbe(renderer)[1], kBlack));
+    renderer.SetBlendShapeWeight(0, 100.0f);
+    UpdateAllSkinnedMeshes();
+    EXPECT_TRUE(Is(DrawAndProbe(renderer)[1], kRed));
+    EXPECT_TRUE(Is(DrawAndProbe(renderer)[2], kBlack));
+    renderer.RendererBecameInvisible();
+}
+
+TEST_F(SkinnedMeshRendererTest, TheSerializedFormRoundTripsByteForByte) {
+    Mesh& mesh = MakeSkinnedQuad();
+    AddBlendShapes(mesh, {"Wide"});
+    Transform& left = MakeBone(Vector3f(0, 0, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    SkinnedMeshRenderer& source = MakeSkinnedRenderer(mesh, {&left, &right});
+    source.SetQuality(2);
+    source.SetRootBone(&left);
+    source.SetBlendShapeWeight(0, 30.0f);
+    source.SetLocalBounds(AABB(Vector3f(1, 2, 3), Vector3f(4, 5, 6)));
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source);
+    SkinnedMeshRenderer& copy = MakeSkinnedRenderer(mesh, {});
+    const SerializeTest::ReadResult result = SerializeTest::ReadFromBytes(copy, bytes);
+    EXPECT_FALSE(result.corrupt);
+    EXPECT_EQ(result.end, bytes.size());
+    EXPECT_EQ(copy.GetQuality(), 2);
+    EXPECT_EQ(copy.GetBones().size(), 2u);
+    EXPECT_EQ(copy.GetRootBone(), PPtr<Transform>(&left));
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy);
+    ASSERT_EQ(again.size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
+}
+
+// Blend-shape property binding
+
+TEST_F(SkinnedMeshRendererTest, BlendShapeAttributesBindByChannelNameHash) {
+    IAnimationBinding* binding = GetAnimationBindingRegistry().Find(kClassSkinnedMeshRenderer, kBlendShapeBindingSlot);
+    ASSERT_NE(binding, nullptr);
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+    AddBlendShapes(mesh, {"Smile", "Blink", "Blink", ""});
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {});
+
+    struct Case {
+        const char* attribute;
+        bool objectCurve;
+        bool parsed;
+        int boundIndex;  // -1: does not bind
+    };
+    const Case cases[] = {
+        {"blendShape.Blink", false, true, 1},   // the first channel of that name
+        {"blendShape.Smile", false, true, 0},
+        {"BlendShape.Smile", false, false, -1}, // the prefix is matched exactly
+        {"blendShape.Smile", true, false, -1},  // object curves are refused
+        {"blendShape.Frown", false, true, -1},
+        {"blendShape.", false, true, 3},        // hash 0 binds the channel whose hash is 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        uint32_t attribute = 0xFFFFFFFFu;
+        ASSERT_EQ(binding->GenerateBinding(c.attribute, c.objectCurve, attribute), c.parsed);
+        if (!c.parsed) continue;
+        const int kind = binding->BindTarget(renderer, attribute);
+        if (c.boundIndex < 0) {
+            EXPECT_EQ(kind, -1);
+            continue;
+        }
+        EXPECT_EQ(kind, kBlendShapeValueType);
+        EXPECT_EQ(attribute, uint32_t(c.boundIndex));
+    }
+
+    // Reads and writes go through the renderer's weights.
+    BoundCurve bound;
+    bound.target = &renderer;
+    bound.attribute = 1;
+    binding->SetFloatValue(bound, 40.0f);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(1), 40.0f);
+    EXPECT_EQ(binding->GetFloatValue(bound), 40.0f);
+    LogCapture log;
+    bound.attribute = 4;
+    binding->SetFloatValue(bound, 1.0f);
+    EXPECT_TRUE(Logged(log, "Array index (4) is out of bounds (size=4)"));
+
+    // Without a mesh nothing binds.
+    renderer.SetMesh(PPtr<Mesh>());
+    uint32_t attribute = NameHash("Smile");
+    EXPECT_EQ(binding->BindTarget(renderer, attribute), -1);
+}
+
+TEST_F(SkinnedMeshRendererTest, BlendShapePropertyPathsNameChannelsOfTheMesh) {
+    const BlendshapePropertyBinding& binding = *static_cast<BlendshapePropertyBinding*>(
+        GetAnimationBindingRegistry().Find(kClassSkinnedMeshRenderer, kBlendShapeBindingSlot));
+    Mesh& two = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+    AddBlendShapes(two, {"A", "B"});
+    Mesh& three = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
+    AddBlendShapes(three, {"A", "B", "C"});
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(two, {});
+    EXPECT_EQ(binding.PropertyPathToAttribute(renderer, "m_BlendShapeWeights.Array.data[2]"), "");
+    renderer.SetMesh(&three);
+    EXPECT_EQ(binding.PropertyPathToAttribute(renderer, "m_BlendShapeWeights.Array.data[2]"), "blendShape.C");
+    EXPECT_EQ(binding.PropertyPathToAttribute(renderer, "m_Materials.Array.data[0]"), "");
+    EXPECT_EQ(binding.PropertyPathToAttribute(three, "m_BlendShapeWeights.Array.data[0]"), "");
+    EXPECT_EQ(binding.AttributeToPropertyPath(12), "m_BlendShapeWeights.Array.data[12]");
+}
+
+}}  // namespace ::ORVEX_FILE_ID

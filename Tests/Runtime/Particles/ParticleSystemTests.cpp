@@ -1,0 +1,309 @@
+// The particle system component and its update: deterministic emission, the step and delay
+// rules, prewarm and simulation, bounds, the threaded frame, and the settings' repairs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Particles/ParticleRenderData.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubModule.h"
+#include "Runtime/Particles/VelocityModule.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Particles/ParticleTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+class ParticleSystemTest : public ParticleTest {};
+
+// Every particle position lies inside the system's box.
+void ExpectBoundsContainParticles(const ParticleSystem& system) {
+    const ParticleSystemRunState& state = system.GetState();
+    const ParticleBuffer& particles = system.GetParticles();
+    for (size_t i = 0; i < particles.GetParticleCount(); ++i) {
+        const Vector3f& p = particles.position[i];
+        EXPECT_TRUE(p.x >= state.minAABB.x && p.y >= state.minAABB.y && p.z >= state.minAABB.z && p.x <= state.maxAABB.x &&
+                    p.y <= state.maxAABB.y && p.z <= state.maxAABB.z)
+            << i;
+    }
+}
+
+TEST_F(ParticleSystemTest, AFixedSeedGivesTheSameParticlesEveryRunAndASeedOfZeroDrawsFreshOnes) {
+    auto run = [&](uint32_t seed) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().randomSeed = seed;
+        system.GetShapeModule().type = kShapeSphere;
+        system.GetInitialModule().startSpeed.scalar = 3.0f;
+        system.GetEmissionModule().rate.scalar = 37.0f;
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetInitialModule().ResetSeed(system.GetSettings());
+        system.GetShapeModule().ResetSeed(system.GetSettings());
+        system.Play(false);
+        for (int frame = 0; frame < 20; ++frame) Frame(0.05f);
+        std::vector<float> values;
+        const ParticleBuffer& p = system.GetParticles();
+        for (size_t i = 0; i < p.GetParticleCount(); ++i)
+            values.insert(values.end(), {p.position[i].x, p.position[i].y, p.position[i].z, p.lifetime[i]});
+        return std::make_pair(p.GetParticleCount(), values);
+    };
+    const auto first = run(77), second = run(77), fresh = run(0);
+    EXPECT_NEAR(double(first.first), 37.0, 1.0);  // 37 per second over 1 s
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(fresh.first, first.first);
+    EXPECT_NE(fresh.second, first.second);
+}
+
+TEST_F(ParticleSystemTest, StepsAreAtMostThirtyMillisecondsAndTheStartDelayIsConsumedFirst) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().startDelay = 0.5f;
+    system.GetEmissionModule().rate.scalar = 0.0f;
+    system.Play(false);
+    Frame(0.2f);
+    EXPECT_NEAR(system.GetState().delayT, 0.3f, 1e-6f);
+    EXPECT_EQ(system.GetState().t, 0.0f);
+    Frame(0.2f);
+    EXPECT_NEAR(system.GetState().delayT, 0.1f, 1e-6f);
+    Frame(0.2f);
+    EXPECT_EQ(system.GetState().delayT, 0.0f);
+    // 0.1 s of accumulated time: steps of 0.2 / 7, one of them carried.
+    EXPECT_NEAR(system.GetState().t + system.GetState().accumulatedDt, 0.1f, 1e-5f);
+    EXPECT_LT(system.GetState().accumulatedDt, 0.2f / 7.0f);
+}
+
+TEST_F(ParticleSystemTest, ANonLoopingCycleStopsEmittingAndLeavesTheListOnceItsParticlesDied) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetSettings().lengthInSec = 1.0f;
+    system.GetInitialModule().startLifetime.scalar = 0.5f;
+    system.GetEmissionModule().rate.scalar = 20.0f;
+    system.Play(false);
+    int frames = 0;
+    for (; frames < 60 && !system.GetState().stopEmitting; ++frames) Frame(0.025f);
+    EXPECT_NEAR(frames, 40, 1);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+    EXPECT_TRUE(system.GetState().needRestart);
+    EXPECT_GE(system.GetActiveIndex(), 0);
+    for (int frame = 0; frame < 40 && system.GetActiveIndex() >= 0; ++frame) Frame(0.025f);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    EXPECT_EQ(system.GetActiveIndex(), -1);
+    EXPECT_FALSE(system.GetState().playing);
+}
+
+TEST_F(ParticleSystemTest, BurstsRespectTheParticleLimitAndEmitOfNothingChangesNothing) {
+    ParticleSystem& system = MakeSystem();
+    system.GetInitialModule().maxNumParticles = 5;
+    system.Emit(10);
+    EXPECT_EQ(system.GetParticleCount(), 5);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+
+    ParticleSystem& idle = MakeSystem();
+    idle.Emit(0);
+    idle.Emit(-3);
+    EXPECT_FALSE(idle.GetState().playing);
+    EXPECT_EQ(idle.GetActiveIndex(), -1);
+}
+
+TEST_F(ParticleSystemTest, PausePlayResumesAndSimulateAdvancesAPausedSystemInFixedSteps) {
+    ParticleSystem& system = MakeSystem();
+    system.Play(false);
+    Frame(0.1f);
+    const float t = system.GetState().t;
+    system.Pause();
+    EXPECT_EQ(system.GetActiveIndex(), -1);
+    system.Play(false);
+    EXPECT_EQ(system.GetState().t, t);
+
+    system.Pause();
+    system.Simulate(3.0f, false);
+    EXPECT_NEAR(system.GetState().t, t + 3.0f, 0.03f);
+    EXPECT_FALSE(system.GetState().playing);
+    EXPECT_EQ(system.GetActiveIndex(), -1);
+    ExpectBoundsContainParticles(system);
+}
+
+TEST_F(ParticleSystemTest, PrewarmStartsWithTheParticlesOfTheLastLifetime) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().prewarm = true;
+    system.GetInitialModule().startLifetime.scalar = 2.0f;
+    system.GetEmissionModule().rate.scalar = 10.0f;
+    system.Play(true);
+    // About 2 s of emission at 10 per second, and the cycle starting again at 0.
+    EXPECT_NEAR(system.GetParticleCount(), 20, 1);
+    EXPECT_EQ(system.GetState().t, 0.0f);
+    EXPECT_GE(system.GetActiveIndex(), 0);
+    ExpectBoundsContainParticles(system);
+}
+
+TEST_F(ParticleSystemTest, ANonLoopingSimulationBeyondItsCycleAndLifetimeEndsClearedAndStopped) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().looping = false;
+    system.GetInitialModule().startLifetime.scalar = 3.0f;
+    system.Simulate(100.0f, true);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+    EXPECT_TRUE(system.GetState().needRestart);
+    EXPECT_TRUE(system.GetState().stopEmitting);
+    EXPECT_FALSE(system.GetState().playing);
+}
+
+TEST_F(ParticleSystemTest, PrewarmWithAHugeStartLifetimeEndsWithThePrecisionErrorInsteadOfLooping) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().prewarm = true;
+    system.GetSettings().lengthInSec = 0.1f;
+    system.GetInitialModule().startLifetime.minMaxState = kMinMaxCurve;
+    system.GetInitialModule().startLifetime.scalar = 1e9f;
+    LogCapture log;
+    system.Play(true);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("Precision issue while prewarming particle system"), std::string::npos);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, SubEmitterChainsThatCycleEndAtTheFirstRepeatedSystem) {
+    ParticleSystem& a = MakeSystem();
+    ParticleSystem& b = MakeSystem();
+    ParticleSystem& c = MakeSystem();
+    a.GetInitialModule().startLifetime.scalar = 1.0f;
+    a.GetEmissionModule().rate.scalar = 10.0f;
+    b.GetInitialModule().startLifetime.scalar = 2.0f;
+    c.GetInitialModule().startLifetime.scalar = 4.0f;
+    a.GetSubModule().subEmitters[SubModule::kDeath * 2] = PPtr<ParticleSystem>(&b);
+    b.GetSubModule().subEmitters[0] = PPtr<ParticleSystem>(&c);
+    c.GetSubModule().subEmitters[1] = PPtr<ParticleSystem>(&a);  // back to the start
+    c.GetSubModule().subEmitters[2] = PPtr<ParticleSystem>(&b);
+    EXPECT_FLOAT_EQ(a.CalculateSubEmitterMaxLifetime(1.0f), 1.0f + 2.0f + 4.0f);
+    a.GetSubModule().enabled = true;
+    a.GetSettings().prewarm = true;
+    a.Play(true);  // finishes
+    EXPECT_GT(a.GetParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, BoundsHoldEveryParticleWithTheSizeMarginAndAnEmptySystemHasAPointBox) {
+    ParticleSystem& system = MakeSystem();
+    system.UpdateBounds();
+    EXPECT_EQ(system.GetState().minAABB, Vector3f());
+    EXPECT_EQ(system.GetState().maxAABB, Vector3f());
+
+    ScriptParticle record{};
+    record.position = Vector3f(1, 2, 3);
+    record.size = 2.0f;
+    record.lifetime = record.startLifetime = 1.0f;
+    system.GetInitialModule().startSize.scalar = 2.0f;
+    system.SetParticles(&record, 1);
+    // A script particle of size 2 keeps the margin at its size.
+    EXPECT_NEAR(system.GetState().minAABB.x, 1.0f - 2.0f, 1e-5f);
+    EXPECT_NEAR(system.GetState().maxAABB.z, 3.0f + 2.0f, 1e-5f);
+
+    ParticleSystem& moving = MakeSystem();
+    moving.GetShapeModule().type = kShapeCone;
+    moving.GetInitialModule().startSpeed.scalar = 4.0f;
+    moving.GetVelocityModule().enabled = true;
+    moving.Play(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame(0.04f);
+        ExpectBoundsContainParticles(moving);
+    }
+    // Procedural: the closed form of the settings contains the particles as well.
+    ASSERT_TRUE(moving.IsProcedural());
+}
+
+TEST_F(ParticleSystemTest, TheFrameRunsOnWorkerJobsAndEveryScriptEntryWaitsForThem) {
+    CreateJobScheduler();
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < 8; ++i) {
+        ParticleSystem& system = MakeSystem();
+        system.GetSettings().randomSeed = 5;
+        system.GetEmissionModule().rate.scalar = 200.0f;
+        system.Play(false);
+        systems.push_back(&system);
+    }
+    ParticleSystem::BeginUpdateAll(0.1f);
+    ParticleSystem::SyncJobs();
+    EXPECT_NEAR(systems[0]->GetParticleCount(), 20, 1);
+    for (ParticleSystem* system : systems) {
+        EXPECT_EQ(system->GetParticleCount(), systems[0]->GetParticleCount());
+        const AABB& bounds = system->GetRenderer()->GetBounds();
+        EXPECT_GT(bounds.m_Extent.z, 0.0f);  // finished: the renderer got the bounds
+    }
+    // A second wait has nothing left to do.
+    ParticleSystem::SyncJobs();
+    ParticleSystem::EndUpdateAll();
+    DestroyJobScheduler();
+}
+
+TEST_F(ParticleSystemTest, ATinyFrameDoesNothingAndASpeedOfZeroFreezesTheSystem) {
+    ParticleSystem& system = MakeSystem();
+    system.Play(false);
+    Frame(0.1f);
+    const int count = system.GetParticleCount();
+    const Vector3f lo = system.GetState().minAABB;
+    system.GetSettings().speed = 0.0f;
+    Frame(0.1f);
+    EXPECT_EQ(system.GetParticleCount(), count);
+    EXPECT_EQ(system.GetState().minAABB, lo);
+    system.GetSettings().speed = 1.0f;
+    const float t = system.GetState().t;
+    Frame(0.00005f);
+    EXPECT_EQ(system.GetState().t, t);
+}
+
+TEST_F(ParticleSystemTest, ParticlesBornWithoutLifetimeGiveFiniteAgesToTheModules) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSizeModule().enabled = true;
+    system.GetSizeModule().curve.minMaxState = kMinMaxCurve;
+    system.GetVelocityModule().enabled = true;
+    system.GetVelocityModule().x.minMaxState = kMinMaxCurve;
+    ScriptParticle records[2] = {};
+    for (ScriptParticle& record : records) record.size = 1.0f;
+    records[1].lifetime = 5.0f;  // above its start lifetime of 0: lowered to 0 in the caller's array
+    system.SetParticles(records, 2);
+    EXPECT_EQ(records[1].lifetime, 0.0f);
+    ASSERT_EQ(system.GetParticleCount(), 2);
+    float sizes[2];
+    ColorRGBA32 colors[2];
+    ParticleRenderData data{colors, sizes, nullptr, 2};
+    system.UpdateModulesNonIncremental(system.GetParticles(), data, 0, 2);
+    EXPECT_TRUE(std::isfinite(sizes[0]) && std::isfinite(sizes[1]));
+    SortParticles(system.GetParticles(), kSortOldestFirst, Matrix4x4f(), &data);
+    system.Play(false);
+    Frame(0.02f);
+    for (size_t i = 0; i < system.GetParticles().GetParticleCount(); ++i)
+        EXPECT_TRUE(std::isfinite(system.GetParticles().position[i].x));
+}
+
+TEST_F(ParticleSystemTest, SetParticlesDropsTheDeadAndClampsTheCount) {
+    ParticleSystem& system = MakeSystem();
+    ScriptParticle records[3] = {};
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    records[1].lifetime = -1.0f;
+    system.SetParticles(records, 3);
+    EXPECT_EQ(system.GetParticleCount(), 2);
+    system.SetParticles(nullptr, 0);
+    EXPECT_EQ(system.GetParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, LoadedSettingsAreRepairedSilently) {
+    ParticleSystem& system = MakeSystem();
+    system.GetSettings().lengthInSec = 0.0f;
+    system.GetSettings().speed = -1.0f;
+    system.GetInitialModule().startLifetime.scalar = 0.0f;
+    system.GetShapeModule().angle = 120.0f;
+    system.GetShapeModule().radius = 0.0f;
+    system.GetShapeModule().type = 12;
+    RoundTrip(system);
+    EXPECT_FLOAT_EQ(system.GetSettings().lengthInSec, 0.1f);
+    EXPECT_EQ(system.GetSettings().speed, 0.0f);
+    EXPECT_FLOAT_EQ(system.GetInitialModule().startLifetime.scalar, 0.05f);
+    EXPECT_EQ(system.GetShapeModule().angle, 90.0f);
+    EXPECT_FLOAT_EQ(system.GetShapeModule().radius, 0.01f);
+    EXPECT_EQ(system.GetShapeModule().type, 9);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

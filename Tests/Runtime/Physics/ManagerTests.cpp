@@ -1,0 +1,255 @@
+// The physics settings as stored and as the kit holds them, the fresh scene after a level
+// unload, and the module interface that subsystems outside physics use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/PhysicsKit/KitTypes.h"
+#include "Platform/PhysicsKit/Meshes.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/Sdk.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Memory/CallbackArray.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Settings/IPhysics.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/CapsuleCollider.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/PhysicMaterial.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+#include "Tests/Runtime/Physics/PhysicsTestScripts.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PhysicsEvents;
+using OrvexTest::PhysicsScene;
+
+// The settings in the stored layout, read and written without the manager.
+struct StoredSettings {
+    Vector3f gravity;
+    PPtr<PhysicMaterial> defaultMaterial;
+    float bounceThreshold = 0.0f;
+    float sleepVelocity = 0.0f;
+    float sleepAngularVelocity = 0.0f;
+    float maxAngularVelocity = 0.0f;
+    float minPenetrationForPenalty = 0.0f;
+    int solverIterationCount = 0;
+    bool raycastsHitTriggers = false;
+    std::vector<uint32_t> layerCollisionMatrix;
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(gravity, "m_Gravity");
+        transfer.Transfer(defaultMaterial, "m_DefaultMaterial");
+        transfer.Transfer(bounceThreshold, "m_BounceThreshold");
+        transfer.Transfer(sleepVelocity, "m_SleepVelocity");
+        transfer.Transfer(sleepAngularVelocity, "m_SleepAngularVelocity");
+        transfer.Transfer(maxAngularVelocity, "m_MaxAngularVelocity");
+        transfer.Transfer(minPenetrationForPenalty, "m_MinPenetrationForPenalty");
+        transfer.Transfer(solverIterationCount, "m_SolverIterationCount");
+        transfer.Transfer(raycastsHitTriggers, "m_RaycastsHitTriggers");
+        transfer.Align();
+        transfer.Transfer(layerCollisionMatrix, "m_LayerCollisionMatrix");
+    }
+};
+
+// The manager's own transfer in the shape the test helpers take.
+struct ManagerTransfer {
+    PhysicsManager& manager;
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        manager.VirtualRedirectTransfer(transfer);
+    }
+};
+
+StoredSettings WrittenSettings(PhysicsManager& manager) {
+    ManagerTransfer transfer{manager};
+    StoredSettings settings;
+    EXPECT_FALSE(SerializeTest::ReadFromBytes(settings, SerializeTest::WriteToBytes(transfer)).corrupt);
+    return settings;
+}
+
+void LoadSettings(PhysicsManager& manager, StoredSettings settings) {
+    ManagerTransfer transfer{manager};
+    EXPECT_FALSE(SerializeTest::ReadFromBytes(transfer, SerializeTest::WriteToBytes(settings)).corrupt);
+}
+
+float KitParameter(PhysicsKit::Parameter parameter) { return GetPhysicsSDK()->GetParameter(parameter); }
+
+TEST(PhysicsSettings, TheFileHoldsPositiveSpeedsAndTheKitItsOwnUnits) {
+    PhysicsScene scene;
+    // The kit parameters belong to the process: put them back afterwards.
+    const StoredSettings original = WrittenSettings(scene.physics);
+    StoredSettings settings = original;
+    settings.gravity = Vector3f(0, -3, 0);
+    settings.bounceThreshold = 2.0f;
+    settings.sleepVelocity = 0.5f;
+    settings.sleepAngularVelocity = 0.25f;
+    settings.maxAngularVelocity = 9.0f;
+    settings.minPenetrationForPenalty = 0.02f;
+    settings.solverIterationCount = 500;
+    settings.raycastsHitTriggers = false;
+    settings.layerCollisionMatrix.assign(32, 0xFFFFFFFFu);
+    settings.layerCollisionMatrix[3] = 0xF0F0u;
+    LoadSettings(scene.physics, settings);
+    EXPECT_EQ(scene.physics.GetGravity(), Vector3f(0, -3, 0));
+    EXPECT_FLOAT_EQ(KitParameter(PhysicsKit::kParamBounceThreshold), -2.0f);
+    EXPECT_FLOAT_EQ(KitParameter(PhysicsKit::kParamSleepLinearVelocitySquared), 0.25f);
+    EXPECT_FLOAT_EQ(KitParameter(PhysicsKit::kParamSleepAngularVelocitySquared), 0.0625f);
+    EXPECT_FLOAT_EQ(KitParameter(PhysicsKit::kParamMaxAngularVelocity), 9.0f);
+    EXPECT_FLOAT_EQ(KitParameter(PhysicsKit::kParamSkinWidth), 0.02f);
+    EXPECT_EQ(scene.physics.GetSolverIterationCount(), 100);
+    EXPECT_FALSE(scene.physics.GetRaycastsHitTriggers());
+    EXPECT_EQ(scene.physics.GetLayerCollisionMask(3), 0xF0F0u);
+
+    const StoredSettings written = WrittenSettings(scene.physics);
+    EXPECT_EQ(written.gravity, Vector3f(0, -3, 0));
+    EXPECT_FLOAT_EQ(written.bounceThreshold, 2.0f);
+    EXPECT_FLOAT_EQ(written.sleepVelocity, 0.5f);
+    EXPECT_FLOAT_EQ(written.sleepAngularVelocity, 0.25f);
+    EXPECT_FLOAT_EQ(written.maxAngularVelocity, 9.0f);
+    EXPECT_FLOAT_EQ(written.minPenetrationForPenalty, 0.02f);
+    EXPECT_EQ(written.solverIterationCount, 100);
+    EXPECT_FALSE(written.raycastsHitTriggers);
+    EXPECT_EQ(written.layerCollisionMatrix, settings.layerCollisionMatrix);
+
+    settings.solverIterationCount = 0;
+    LoadSettings(scene.physics, settings);
+    EXPECT_EQ(scene.physics.GetSolverIterationCount(), 1);
+    // A short layer matrix leaves the missing layers colliding with everything.
+    settings.layerCollisionMatrix.assign(2, 0u);
+    LoadSettings(scene.physics, settings);
+    EXPECT_EQ(scene.physics.GetLayerCollisionMask(1), 0u);
+    EXPECT_EQ(scene.physics.GetLayerCollisionMask(2), 0xFFFFFFFFu);
+    LoadSettings(scene.physics, original);
+}
+
+TEST(PhysicsSettings, FieldsAreStoredUnderTheirNamesInOrder) {
+    PhysicsScene scene;
+    TypeTree tree;
+    TypeTreeTransfer transfer(tree, 0, &scene.physics, sizeof(PhysicsManager));
+    transfer.BeginTransfer("Base", "PhysicsManager", &scene.physics, 0);
+    scene.physics.VirtualRedirectTransfer(transfer);
+    transfer.EndTransfer();
+    std::vector<std::string> names;
+    for (const TypeTree& child : tree.m_Children) names.emplace_back(child.m_Name.c_str());
+    EXPECT_EQ(names, (std::vector<std::string>{"m_Gravity", "m_DefaultMaterial", "m_BounceThreshold", "m_SleepVelocity",
+                                               "m_SleepAngularVelocity", "m_MaxAngularVelocity",
+                                               "m_MinPenetrationForPenalty", "m_SolverIterationCount",
+                                               "m_RaycastsHitTriggers", "m_LayerCollisionMatrix"}));
+}
+
+void UnloadLevel() { GetGlobalCallbacks()[kCallbacksDidUnloadLevel].Invoke(); }
+
+TEST(PhysicsSceneReset, ALevelUnloadReplacesOnlyAnEmptySceneAndTheNewOneWorksAsBefore) {
+    PhysicsScene scene;
+    auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+    material->Reset();
+    material->bounciness = 0.7f;
+    material->FinishLoad(kAwakeFromCode);
+    scene.physics.SetGravity(Vector3f(0, -5, 0));
+    GameObject& wall = scene.Make("wall", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    // Set on the kit scene alone: only a new scene gets the settings' gravity.
+    GetMainScene()->SetGravity(Vector3f(1, 2, 3));
+    UnloadLevel();
+    EXPECT_EQ(GetMainScene()->GetGravity(), Vector3f(1, 2, 3));
+    RaycastHit hit;
+    EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+
+    DestroyObjectHighLevel(&wall);
+    ASSERT_EQ(GetMainScene()->GetActorCount() + GetMainScene()->GetStaticShapeCount(), 0u);
+    UnloadLevel();
+    EXPECT_EQ(GetMainScene()->GetGravity(), Vector3f(0, -5, 0));
+    ASSERT_GE(material->GetMaterialIndex(), 0);
+    const PhysicsKit::MaterialDesc* desc = GetMainScene()->GetMaterial(material->GetMaterialIndex());
+    ASSERT_NE(desc, nullptr);
+    EXPECT_FLOAT_EQ(desc->restitution, 0.7f);
+    // The new scene reports to scripts again.
+    GameObject& zone = scene.Make("zone", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(zone, kClassBoxCollider).SetIsTrigger(true);
+    scene.AddScript(zone, Orvex::Script::ScriptClassOf<PhysicsTestScripts::TriggerScript>::Get());
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0.2f, 0), "SphereCollider", "Rigidbody", nullptr);
+    scene.Get<Rigidbody>(ball, kClassRigidbody).SetUseGravity(false);
+    scene.Step();
+    EXPECT_EQ(PhysicsEvents(), (std::vector<std::string>{"zone:OnTriggerEnter"}));
+    Object::DestroySingleObject(material);
+}
+
+TEST(PhysicsModuleInterface, BodiesAndCollidersThroughTheModuleSlot) {
+    PhysicsScene scene;
+    IPhysics& physics = *GetPhysicsModule();
+    GameObject& ball = scene.Make("ball", Vector3f(0, 0, 0), "SphereCollider", "Rigidbody", nullptr);
+    Component& body = *ball.QueryComponentDerived(kClassRigidbody);
+    Component& sphere = *ball.QueryComponentDerived(kClassSphereCollider);
+    const BodyState state{Vector3f(1, 2, 3), Quaternionf(0, 0.70710678f, 0, 0.70710678f), Vector3f(0, 1, 0),
+                          Vector3f(0, 0, 2)};
+    physics.SetBodyState(body, state);
+    BodyState read;
+    physics.GetBodyState(body, read);
+    EXPECT_EQ(read.position, state.position);
+    EXPECT_NEAR(read.rotation.y, state.rotation.y, 1e-5f);
+    EXPECT_NEAR(read.rotation.w, state.rotation.w, 1e-5f);
+    EXPECT_EQ(read.velocity, state.velocity);
+    EXPECT_EQ(read.angularVelocity, state.angularVelocity);
+    EXPECT_EQ(physics.GetVelocity(body), Vector3f(0, 1, 0));
+    EXPECT_EQ(physics.GetGravity(), scene.physics.GetGravity());
+    // A component of another class than the operation names is left alone.
+    BodyState untouched;
+    physics.GetBodyState(sphere, untouched);
+    EXPECT_EQ(untouched.position, Vector3f());
+    EXPECT_EQ(physics.GetVelocity(sphere), Vector3f());
+    physics.SetCapsuleHeight(sphere, 3.0f);
+    EXPECT_EQ(static_cast<SphereCollider&>(sphere).GetRadius(), 0.5f);
+
+    GameObject& pill = scene.Make("pill", Vector3f(5, 0, 0), "CapsuleCollider", nullptr);
+    physics.SetCapsuleHeight(*pill.QueryComponentDerived(kClassCapsuleCollider), 3.0f);
+    EXPECT_EQ(scene.Get<CapsuleCollider>(pill, kClassCapsuleCollider).GetHeight(), 3.0f);
+
+    auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+    material->Reset();
+    material->FinishLoad(kAwakeFromCode);
+    static_cast<Collider&>(sphere).SetMaterial(material);
+    EXPECT_EQ(physics.GetColliderMaterial(sphere).GetInstanceID(), material->GetInstanceID());
+    EXPECT_TRUE(physics.GetColliderMaterial(body).IsNull());
+
+    auto* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemBaseObject, kCreateDefault));
+    GameObject& floor = scene.Make("floor", Vector3f(0, -5, 0), "MeshCollider", nullptr);
+    Component& meshCollider = *floor.QueryComponentDerived(kClassMeshCollider);
+    static_cast<MeshCollider&>(meshCollider).SetSharedMesh(mesh);
+    EXPECT_EQ(physics.GetMeshColliderMesh(meshCollider).GetInstanceID(), mesh->GetInstanceID());
+    EXPECT_TRUE(physics.GetMeshColliderMesh(sphere).IsNull());
+    DestroyObjectHighLevel(&floor);
+    Object::DestroySingleObject(mesh);
+    DestroyObjectHighLevel(&ball);
+    Object::DestroySingleObject(material);
+}
+
+TEST(PhysicsModuleInterface, HeightFieldsComeFromTheKitAndABadDescriptorGivesNone) {
+    PhysicsScene scene;
+    IPhysics& physics = *GetPhysicsModule();
+    const int16_t samples[6] = {0, 1, 2, 3, 4, 5};
+    PhysicsKit::HeightFieldDesc desc;
+    desc.rows = 2;
+    desc.columns = 3;
+    desc.samples = samples;
+    PhysicsKit::HeightField* field = physics.CreateHeightField(desc);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetSample(1, 2), 5);
+    physics.ReleaseHeightField(*field);
+    OrvexTest::LogCapture log;
+    desc.samples = nullptr;
+    EXPECT_EQ(physics.CreateHeightField(desc), nullptr);
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,232 @@
+// Ray casts and overlaps against the scene, mesh colliders and their cooked data, materials and
+// the cooked-data stream.
+#include <gtest/gtest.h>
+
+#include "Platform/PhysicsKit/Cooking.h"
+#include "Platform/PhysicsKit/Scene.h"
+#include "Platform/PhysicsKit/Shape.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/IRaycast.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/MemoryStream.h"
+#include "Runtime/Physics/MeshCollider.h"
+#include "Runtime/Physics/PhysicMaterial.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Runtime/Physics/PhysicsModule.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PhysicsScene;
+
+// A unit quad in the xz plane, two triangles facing up.
+Mesh& MakeQuad(const std::vector<uint16_t>& indices = {0, 1, 2, 0, 2, 3}, int topology = kMeshTopologyTriangles) {
+    auto* mesh = static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemBaseObject, kCreateDefault));
+    const Vector3f vertices[] = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    mesh->SetVertices(vertices, 4);
+    mesh->SetIndices(indices.data(), indices.size(), 0, topology, Mesh::kIndices16Bit);
+    return *mesh;
+}
+
+TEST(PhysicsQueries, RaycastsHitWithPointNormalDistanceAndFace) {
+    PhysicsScene scene;
+    GameObject& box = scene.Make("box", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    RaycastHit hit;
+    ASSERT_TRUE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), INFINITY, ~0u, hit));
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+    EXPECT_EQ(hit.collider, box.QueryComponentDerived(kClassCollider));
+    EXPECT_FALSE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), 4.0f, ~0u, hit));
+    EXPECT_FALSE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), INFINITY, ~1u, hit));  // layer 0 masked
+
+    Mesh& quad = MakeQuad();
+    GameObject& floor = scene.Make("floor", Vector3f(0, -2, 0), "MeshCollider", nullptr);
+    scene.Get<MeshCollider>(floor, kClassMeshCollider).SetSharedMesh(&quad);
+    ASSERT_TRUE(scene.physics.Raycast(Vector3f(0.5f, 0, -0.5f), Vector3f(0, -1, 0), 10.0f, ~0u, hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_EQ(hit.faceID, 1u);  // the second triangle
+    DestroyObjectHighLevel(&floor);
+    Object::DestroySingleObject(&quad);
+}
+
+TEST(PhysicsQueries, TriggersAreHitOnlyWhileTheSettingSaysSo) {
+    PhysicsScene scene;
+    scene.physics.SetRaycastsHitTriggers(false);
+    GameObject& zone = scene.Make("zone", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    scene.Get<BoxCollider>(zone, kClassBoxCollider).SetIsTrigger(true);
+    RaycastHit hit;
+    EXPECT_FALSE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+    scene.physics.SetRaycastsHitTriggers(true);
+    scene.Get<BoxCollider>(zone, kClassBoxCollider).SetIsTrigger(true);
+    EXPECT_TRUE(scene.physics.Raycast(Vector3f(0, 0, 0), Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+    // The ray-cast service never reports triggers.
+    const RaycastSegment segment{0, Vector3f(0, 0, 0), Vector3f(0, 0, 10)};
+    SegmentHit found[1];
+    EXPECT_EQ(GetRaycastInterface()->RaycastSegments(&segment, 1, found, ~0u, false), 0u);
+}
+
+TEST(PhysicsQueries, RaycastAllOverlapAndSegments) {
+    PhysicsScene scene;
+    scene.Make("near", Vector3f(0, 0, 3), "SphereCollider", nullptr);
+    scene.Make("far", Vector3f(0, 0, 6), "SphereCollider", nullptr);
+    EXPECT_EQ(scene.physics.RaycastAll(Vector3f(0, 0, 0), Vector3f(0, 0, 1), 10.0f, ~0u).size(), 2u);
+    EXPECT_EQ(scene.physics.RaycastAll(Vector3f(0, 0, 0), Vector3f(0, 0, -1), 10.0f, ~0u).size(), 0u);
+    // Touching the bounding box corner of a sphere is not touching the sphere.
+    EXPECT_TRUE(scene.physics.OverlapSphere(Vector3f(0.45f, 0.45f, 3.45f), 0.05f, ~0u).empty());
+    EXPECT_EQ(scene.physics.OverlapSphere(Vector3f(0, 0, 3), 0.1f, ~0u).size(), 1u);
+    EXPECT_TRUE(scene.physics.CheckSphere(Vector3f(0, 0, 6.4f), 0.2f, ~0u));
+    const RaycastSegment segments[] = {{0, Vector3f(0, 0, 0), Vector3f(0, 0, 10)}, {0, Vector3f(5, 0, 0), Vector3f(5, 0, 10)}};
+    SegmentHit hits[2];
+    ASSERT_EQ(GetRaycastInterface()->RaycastSegments(segments, 2, hits, ~0u, false), 1u);
+    EXPECT_EQ(hits[0].segmentIndex, 0);
+    EXPECT_NEAR(hits[0].hit.point.z, 2.5f, 1e-4f);
+}
+
+TEST(PhysicsQueries, CapsuleCastsHitTheFirstColliderAlongTheSweep) {
+    PhysicsScene scene;
+    GameObject& wall = scene.Make("wall", Vector3f(0, 0, 5), "BoxCollider", nullptr);
+    scene.Make("behind", Vector3f(0, 0, 8), "BoxCollider", nullptr);
+    const Vector3f bottom(0, -0.5f, 0), top(0, 0.5f, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), 10.0f, ~0u, hit));
+    EXPECT_EQ(hit.collider, wall.QueryComponentDerived(kClassCollider));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);  // the wall's face at 4.5 less the radius
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    // An infinite distance sweeps 1e6 and measures along it.
+    ASSERT_TRUE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), INFINITY, ~0u, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 0.1f);
+    EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), 3.9f, ~0u, hit));
+    EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(0, 0, 1), 10.0f, ~1u, hit));  // layer 0 masked
+    EXPECT_FALSE(scene.physics.CapsuleCast(bottom, top, 0.5f, Vector3f(1, 0, 0), 10.0f, ~0u, hit));
+}
+
+TEST(MeshColliders, UnscaledCollidersShareCookedDataAndScaledOnesCookTheirOwn) {
+    PhysicsScene scene;
+    Mesh& quad = MakeQuad();
+    GameObject& a = scene.Make("a", Vector3f(0, 0, 0), "MeshCollider", nullptr);
+    GameObject& b = scene.Make("b", Vector3f(5, 0, 0), "MeshCollider", nullptr);
+    MeshCollider& first = scene.Get<MeshCollider>(a, kClassMeshCollider);
+    MeshCollider& second = scene.Get<MeshCollider>(b, kClassMeshCollider);
+    first.SetSharedMesh(&quad);
+    second.SetSharedMesh(&quad);
+    ASSERT_NE(first.GetCookedMesh(), nullptr);
+    EXPECT_EQ(first.GetCookedMesh(), second.GetCookedMesh());
+    EXPECT_TRUE(first.UsesSharedCookedData());
+    void* shared = first.GetCookedMesh();
+    a.GetTransformPtr()->SetPosition(Vector3f(0, 1, 0));
+    EXPECT_EQ(first.GetCookedMesh(), shared);  // moving does not cook again
+    a.GetTransformPtr()->SetLocalScale(Vector3f(2, 1, 2));
+    EXPECT_NE(first.GetCookedMesh(), shared);
+    EXPECT_FALSE(first.UsesSharedCookedData());
+    EXPECT_EQ(second.GetCookedMesh(), shared);
+    // Destroying the mesh takes every shape built from it first.
+    Object::DestroySingleObject(&quad);
+    EXPECT_EQ(second.GetShape(), nullptr);
+}
+
+TEST(MeshColliders, BadMeshesAreRefusedAndNotRetriedOnEveryMove) {
+    PhysicsScene scene;
+    struct Case {
+        std::vector<uint16_t> indices;
+        int topology;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{0, 1, 7}, kMeshTopologyTriangles, "Failed to extract collision data: a sub-mesh index is out of the vertex range."},
+        {{0, 1}, kMeshTopologyLines, "Failed to extract collision data: non-triangle mesh."},
+    };
+    for (const Case& c : cases) {
+        Mesh& mesh = MakeQuad({0, 1, 2}, kMeshTopologyTriangles);
+        // Indices written past the checks of the mesh itself, as stored data could hold them.
+        const_cast<uint16_t*>(mesh.GetSubMeshIndexPointer(0))[0] = c.indices[0];
+        if (c.topology != kMeshTopologyTriangles) mesh.SetIndices(c.indices.data(), c.indices.size(), 0, c.topology, Mesh::kIndices16Bit);
+        else const_cast<uint16_t*>(mesh.GetSubMeshIndexPointer(0))[2] = c.indices[2];
+        OrvexTest::LogCapture log;
+        GameObject& object = scene.Make("bad", Vector3f(0, 0, 0), "MeshCollider", nullptr);
+        object.GetTransformPtr()->SetLocalScale(Vector3f(2, 2, 2));  // a private cook
+        MeshCollider& collider = scene.Get<MeshCollider>(object, kClassMeshCollider);
+        collider.SetSharedMesh(&mesh);
+        EXPECT_EQ(collider.GetShape(), nullptr);
+        ASSERT_EQ(log.Get().size(), 1u) << c.message;
+        EXPECT_EQ(log.Get()[0].message, c.message);
+        object.GetTransformPtr()->SetPosition(Vector3f(1, 0, 0));
+        object.GetTransformPtr()->SetPosition(Vector3f(2, 0, 0));
+        EXPECT_EQ(log.Get().size(), 1u);
+        DestroyObjectHighLevel(&object);
+        Object::DestroySingleObject(&mesh);
+    }
+}
+
+TEST(MeshCooking, OneTriangleCooksAsTwoAndMirroringFlipsTheWinding) {
+    PhysicsScene scene;
+    Mesh& mesh = MakeQuad({0, 1, 2});
+    PhysicsModule module;
+    MemoryStream plain;
+    ASSERT_TRUE(module.CookMeshToStream(mesh, IPhysics::kTriangleMesh, Matrix4x4f(), false, plain));
+    PhysicsKit::CookedMesh cooked;
+    ASSERT_TRUE(PhysicsKit::ReadCookedMesh(plain, cooked));
+    ASSERT_EQ(cooked.indices.size(), 6u);
+    EXPECT_EQ(cooked.indices[1], cooked.indices[4]);
+    Matrix4x4f mirror;
+    mirror.SetScale(Vector3f(-1, 1, 1));
+    MemoryStream mirrored;
+    ASSERT_TRUE(module.CookMeshToStream(mesh, IPhysics::kTriangleMesh, mirror, true, mirrored));
+    PhysicsKit::CookedMesh flipped;
+    ASSERT_TRUE(PhysicsKit::ReadCookedMesh(mirrored, flipped));
+    EXPECT_EQ(flipped.indices[1], cooked.indices[2]);
+    Object::DestroySingleObject(&mesh);
+}
+
+TEST(MemoryStreams, GrowAsNeededAndReadOnlyWhatWasWritten) {
+    MemoryStream big;
+    std::vector<uint8_t> bytes(5000, 7);
+    big.WriteBytes(bytes.data(), bytes.size());
+    EXPECT_EQ(big.GetCapacity(), 10000u);
+    MemoryStream small;
+    small.WriteBytes(bytes.data(), 10);
+    EXPECT_EQ(small.GetCapacity(), 4096u);
+    uint8_t out[16] = {};
+    EXPECT_FALSE(small.ReadBytes(out, 11));  // within the capacity, past the written bytes
+    EXPECT_EQ(out[0], 0);
+    EXPECT_TRUE(small.ReadBytes(out, 10));
+    EXPECT_EQ(out[9], 7);
+}
+
+TEST(PhysicMaterials, BouncinessIsClampedAndAnisotropyNeedsALength) {
+    PhysicsScene scene;
+    auto* material = static_cast<PhysicMaterial*>(Object::Produce(kClassPhysicMaterial, 0, kMemBaseObject, kCreateDefault));
+    material->Reset();
+    struct Case {
+        float bounciness;
+        Vector3f direction;
+        float restitution;
+        bool anisotropic;
+    };
+    for (const Case& c : {Case{1.5f, Vector3f(0, 0.05f, 0), 1.0f, false}, Case{-0.2f, Vector3f(0, 2, 0), 0.0f, true}}) {
+        material->bounciness = c.bounciness;
+        material->frictionDirection2 = c.direction;
+        material->FinishLoad(kAwakeFromCode);
+        const PhysicsKit::MaterialDesc* desc = GetMainScene()->GetMaterial(material->GetMaterialIndex());
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(desc->restitution, c.restitution);
+        EXPECT_EQ((desc->flags & PhysicsKit::kMaterialAnisotropic) != 0, c.anisotropic);
+    }
+    EXPECT_EQ(GetMainScene()->GetMaterial(material->GetMaterialIndex())->anisotropyDirection, Vector3f(0, 1, 0));
+    // The default material is copied into the scene's material 0.
+    scene.physics.SetDefaultMaterial(material);
+    material->FinishLoad(kAwakeFromCode);
+    EXPECT_EQ(GetMainScene()->GetMaterial(0)->restitution, 0.0f);
+    EXPECT_EQ(GetMainScene()->GetMaterial(0)->flags & PhysicsKit::kMaterialAnisotropic, PhysicsKit::kMaterialAnisotropic);
+    scene.physics.SetDefaultMaterial(nullptr);
+    Object::DestroySingleObject(material);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
