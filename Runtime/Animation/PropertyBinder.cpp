@@ -10,6 +10,9 @@
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshSkinning.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -21,6 +24,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kMetaFlagIntegerAsBool = 0x100;
+constexpr const char kBlendShapePrefix[] = "blendShape.";
 constexpr float kBoolThreshold = 0.001f;
 
 std::map<int, std::unique_ptr<TypeTree>> s_TypeTrees;
@@ -86,6 +90,19 @@ bool ResolveMaterial(const char* attribute, CurveTarget& out) {
     out.propertyID = Quillet::FastPropertyName(name.c_str()).index;
     type = component << 28 | (static_cast<uint32_t>(out.propertyID) & 0xFFFFFFu) << 4 | kind;
     address = static_cast<uintptr_t>(index);
+    return true;
+}
+
+// By the channel's name on the renderer's mesh; false (the generic path then) when it has none.
+bool ResolveBlendShape(Object& target, const char* attribute, CurveTarget& out) {
+    constexpr size_t prefix = sizeof(kBlendShapePrefix) - 1;
+    if (std::strncmp(attribute, kBlendShapePrefix, prefix) != 0) return false;
+    Mesh* mesh = static_cast<SkinnedMeshRenderer&>(target).GetMesh().Get();
+    if (mesh == nullptr) return false;
+    const int channel = GetBlendShapeChannelIndex(mesh->GetBlendShapeData(), attribute + prefix);
+    if (channel < 0) return false;
+    out.targetType = (static_cast<uint32_t>(channel) & 0xFFFFFFu) << 4 | kTargetBlendShape;
+    out.targetAddress = reinterpret_cast<uintptr_t>(&target);
     return true;
 }
 
@@ -185,6 +202,7 @@ bool ResolveCurveTarget(int classID, Object& target, const char* attribute, Curv
             }
     }
     if (classID == kClassMaterial) return ResolveMaterial(attribute, out);
+    if (classID == kClassSkinnedMeshRenderer && ResolveBlendShape(target, attribute, out)) return true;
     return ResolveField(classID, target, attribute, out);
 }
 
@@ -229,6 +247,9 @@ bool SetCurveFloatValue(const CurveTarget& bound, float value) {
         case kTargetFloat: *reinterpret_cast<float*>(bound.targetAddress) = value; return true;
         case kTargetFloatToBool: *reinterpret_cast<uint8_t*>(bound.targetAddress) = IsTrue(value) ? 1 : 0; return true;
         case kTargetGameObjectActive: static_cast<GameObject*>(bound.targetObject)->SetActive(IsTrue(value)); return true;
+        case kTargetBlendShape:
+            static_cast<SkinnedMeshRenderer*>(bound.targetObject)->SetBlendShapeWeight(int(bound.targetType >> 4 & 0xFFFFFFu), value);
+            return true;
         case kTargetMaterialFloat:
         case kTargetMaterialColor:
         case kTargetMaterialScaleOffset: {

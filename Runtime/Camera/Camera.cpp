@@ -47,10 +47,9 @@ bool Project(const Matrix4x4f& m, const Vector3f& p, float w, Vector3f& out, flo
     return true;
 }
 
-// The camera transform's +Z in world space: the view direction is its opposite, so that z of a
-// screen point is the distance in front of the camera.
-Vector3f CameraBackAxis(const Matrix4x4f& cameraToWorld) {
-    return Vector3f(-cameraToWorld.Get(0, 2), -cameraToWorld.Get(1, 2), -cameraToWorld.Get(2, 2));
+// The third column of the camera-to-world matrix (the view's flipped Z).
+Vector3f CameraZAxis(const Matrix4x4f& cameraToWorld) {
+    return Vector3f(cameraToWorld.Get(0, 2), cameraToWorld.Get(1, 2), cameraToWorld.Get(2, 2));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -353,7 +352,7 @@ Vector3f Camera::WorldToScreenPoint(const Vector3f& p, bool* ok) const {
     if (!projected) return Vector3f();
     const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
     const Vector3f position = cameraToWorld.GetPosition();
-    const Vector3f axisZ = ORVEX_FILE_ID::CameraBackAxis(cameraToWorld);
+    const Vector3f axisZ = ORVEX_FILE_ID::CameraZAxis(cameraToWorld);
     return Vector3f(float(r.x) + float(r.width) * (ndc.x + 1.0f) * 0.5f, float(r.y) + (ndc.y + 1.0f) * float(r.height) * 0.5f,
                     -Dot(p - position, axisZ));
 }
@@ -374,7 +373,7 @@ Vector3f Camera::ScreenToWorldPoint(const Vector3f& s, bool* ok) const {
     if (!ORVEX_FILE_ID::Project(clipToWorld, ndc, 1.0f, q, w)) return Vector3f();
     const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
     const Vector3f position = cameraToWorld.GetPosition();
-    const Vector3f axisZ = ORVEX_FILE_ID::CameraBackAxis(cameraToWorld);
+    const Vector3f axisZ = ORVEX_FILE_ID::CameraZAxis(cameraToWorld);
     const Vector3f d = q - position;
     const float t = -Dot(axisZ, d);
     if (std::fabs(t) < 1e-6f) return Vector3f();

@@ -175,8 +175,7 @@ void Camera::CalculateCullingParameters(CullResults& results) const {
     if (m_ImplicitWorldToCamera) {
         const Matrix4x4f cameraToWorld = GetCameraToWorldMatrix();
         const Vector3f position = cameraToWorld.GetPosition();
-        // The flip of the world-to-camera matrix makes its inverse's third column the view direction.
-        Vector3f forward(cameraToWorld.Get(0, 2), cameraToWorld.Get(1, 2), cameraToWorld.Get(2, 2));
+        Vector3f forward(-cameraToWorld.Get(0, 2), -cameraToWorld.Get(1, 2), -cameraToWorld.Get(2, 2));
         forward = Magnitude(forward) > 1e-5f ? Normalize(forward) : Vector3f();
         e = Dot(forward, position);
         const float nearPlane[4] = {forward.x, forward.y, forward.z, -e - m_NearClip};

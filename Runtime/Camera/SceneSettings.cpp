@@ -36,11 +36,11 @@ bool SceneSettings::SetOcclusionBytes(const std::vector<uint8_t>& bytes) {
 
 void SceneSettings::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassLevelGameManager) == nullptr) LevelGameManager::RegisterClass();
-    Object::RegisterClass(kClassSceneSettingsID, kClassLevelGameManager, "SceneSettings", sizeof(SceneSettings),
+    Object::RegisterClass(kClassSceneSettings, kClassLevelGameManager, "SceneSettings", sizeof(SceneSettings),
                           &ProduceObject<SceneSettings>, false);
 }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(SceneSettings, kClassSceneSettingsID, &SceneSettings::RegisterClass, nullptr, nullptr,
+ORVEX_REGISTER_CLASS_CALLBACKS(SceneSettings, kClassSceneSettings, &SceneSettings::RegisterClass, nullptr, nullptr,
                                nullptr)
 
 template <class TransferFunction>

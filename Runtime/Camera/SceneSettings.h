@@ -12,14 +12,12 @@ namespace OcclusionKit {
 class Data;
 }
 
-constexpr int kClassSceneSettingsID = 29;
-
 class SceneSettings : public LevelGameManager {
 public:
     explicit SceneSettings(MemoryLabel label);
     ~SceneSettings() override;
 
-    int GetClassID() const override { return kClassSceneSettingsID; }
+    int GetClassID() const override { return kClassSceneSettings; }
     void FinishLoad(int awakeMode) override;
 
     const OcclusionKit::Data* GetOcclusionData() const { return m_OcclusionData.get(); }

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "Runtime/Shaders/AnimationBindingRegistry.h"
+#include "Runtime/Core/Objects/AnimationBinding.h"
 
 // The value kind of blend-shape properties: a float.
 constexpr int kBlendShapeValueType = 100002;

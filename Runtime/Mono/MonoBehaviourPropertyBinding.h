@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "Runtime/Shaders/AnimationBindingRegistry.h"
+#include "Runtime/Core/Objects/AnimationBinding.h"
 
 class Object;
 

@@ -1,7 +1,7 @@
 // What animation clips animate on a renderer besides its fields: the material of each slot and
 // material property values, which go into the renderer's property block, never the material.
 #pragma once
-#include "Runtime/Shaders/AnimationBindingRegistry.h"
+#include "Runtime/Core/Objects/AnimationBinding.h"
 
 enum : int {
     kRendererMaterialSlotBinding = kRendererMaterialSlotBindingSlot,

@@ -36,7 +36,8 @@ int TextureSideLimit() {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool Font::IsAreaFree(const PackRect& rect) const {
-    if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > m_BlockSize || rect.y + rect.height > m_BlockSize) return false;
+    if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > m_BlockSize || rect.y + rect.height > m_BlockSize)
+        return false;
     for (const PackRect& placed : m_PlacedRects)
         if (rect.x < placed.x + placed.width && placed.x < rect.x + rect.width && rect.y < placed.y + placed.height &&
             placed.y < rect.y + rect.height)

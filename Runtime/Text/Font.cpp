@@ -229,7 +229,8 @@ void Font::IndexGlyphEntry(int position) {
         return;
     }
     const auto place = std::lower_bound(m_SizedGlyphs.begin(), m_SizedGlyphs.end(), 0, [&](int32_t other, int) {
-        return ORVEX_FILE_ID::GlyphKeyLess(m_CharacterRects[size_t(other)], uint32_t(info.index), info.size, info.style);
+        const CharacterInfo& placed = m_CharacterRects[size_t(other)];
+        return ORVEX_FILE_ID::GlyphKeyLess(placed, uint32_t(info.index), info.size, info.style);
     });
     if (place != m_SizedGlyphs.end()) {
         const CharacterInfo& present = m_CharacterRects[size_t(*place)];

@@ -15,7 +15,9 @@ ColorRGBA32 InterpolateColor(const LineStripParameters& parameters, float t) {
         const uint32_t entry = std::min(f >> 16, 3u);
         const ColorRGBA32 a = parameters.gradient[entry], b = parameters.gradient[entry + 1];
         const int frac = int((f >> 8) & 255);
-        const auto mix = [frac](uint8_t from, uint8_t to) { return uint8_t(from + (((int(to) - int(from)) * frac) >> 8)); };
+        const auto mix = [frac](uint8_t from, uint8_t to) {
+            return uint8_t(from + (((int(to) - int(from)) * frac) >> 8));
+        };
         return ColorRGBA32(mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a));
     }
     const ColorRGBA32 s = parameters.startColor, e = parameters.endColor;
@@ -46,14 +48,14 @@ void WriteLineStripVertices(const LineStripParameters& parameters, const Vector3
         const float width = (1.0f - t) * parameters.startWidth + t * parameters.endWidth;
         const Vector2f offset = length != 0.0f ? side * (width * 0.5f / length) : Vector2f();
         const ColorRGBA32 color = InterpolateColor(parameters, t);
-        out[2 * i] = TextVertex{Vector3f(current.x - offset.x, current.y - offset.y, current.z), color, Vector2f(t, 1.0f)};
-        out[2 * i + 1] =
-            TextVertex{Vector3f(current.x + offset.x, current.y + offset.y, current.z), color, Vector2f(t, 0.0f)};
+        out[2 * i] = TextVertex{Vector3f(current.x - offset.x, current.y - offset.y, current.z), color, {t, 1.0f}};
+        out[2 * i + 1] = TextVertex{Vector3f(current.x + offset.x, current.y + offset.y, current.z), color, {t, 0.0f}};
         if (parameters.bounds != nullptr) {
             Vector3f& low = parameters.bounds[0];
             Vector3f& high = parameters.bounds[1];
-            low = Vector3f(std::min(low.x, points[i].x), std::min(low.y, points[i].y), std::min(low.z, points[i].z));
-            high = Vector3f(std::max(high.x, points[i].x), std::max(high.y, points[i].y), std::max(high.z, points[i].z));
+            const Vector3f& p = points[i];
+            low = Vector3f(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = Vector3f(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
         }
         current = next;
     }

@@ -93,7 +93,8 @@ int ParseInteger(const std::string& value) {
     for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
         number = std::min<int64_t>(number * 10 + (value[i] - '0'), int64_t(std::numeric_limits<int>::max()) + 1);
     if (negative) number = -number;
-    return static_cast<int>(std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Markup sizes are pixel sizes: kept between 0 (the font's own size) and the largest size.
@@ -167,7 +168,8 @@ bool ReadTag(const uint16_t* text, int length, int p, float scale, std::vector<R
         switch (kind) {
             case kKindColor: tag.format.color = ParseColor(ReadValue(text, length, position, false)); break;
             case kKindSize: {
-                const double size = std::floor(double(scale) * ParseInteger(ReadValue(text, length, position, false)) + 0.5);
+                const int value = ParseInteger(ReadValue(text, length, position, false));
+                const double size = std::floor(double(scale) * value + 0.5);
                 tag.format.size = ClampMarkupSize(size);
                 break;
             }

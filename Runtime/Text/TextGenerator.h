@@ -37,7 +37,8 @@ public:
     const std::vector<UILineInfo>& GetLines() const { return m_Lines; }
 
 private:
-    void Finish(const TextFormatter& formatter, std::vector<TextVertex>& vertices, int mode, int anchor, Vector2f box, const Vector2f& extents,
+    void Finish(const TextFormatter& formatter, std::vector<TextVertex>& vertices, int mode, int anchor, Vector2f box,
+                const Vector2f& extents,
                 const Vector2f& pivot);
 
     std::vector<TextVertex> m_Vertices;

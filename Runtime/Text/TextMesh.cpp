@@ -16,7 +16,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kHideAndDontSave = 13;
 
-void HandleComponentAdded(void* receiver, int, MessageData&) { static_cast<TextMesh*>(receiver)->AssignMeshToRenderer(); }
+void HandleComponentAdded(void* receiver, int, MessageData&) {
+    static_cast<TextMesh*>(receiver)->AssignMeshToRenderer();
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -118,7 +120,8 @@ void RefreshAllTextMeshes() {
 
 void TextMesh::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassComponent) == nullptr) Component::RegisterClass();
-    Object::RegisterClass(kClassTextMesh, kClassComponent, "TextMesh", sizeof(TextMesh), &ProduceObject<TextMesh>, false);
+    Object::RegisterClass(kClassTextMesh, kClassComponent, "TextMesh", sizeof(TextMesh), &ProduceObject<TextMesh>,
+                          false);
 }
 
 void TextMesh::InitializeClass() {

@@ -26,7 +26,8 @@ TextMeshGenerator* GetTextMeshGenerator(const UTF16String& text, Font* font, con
     TextMeshSettings settings = requested;
     const bool overridden = !font->IsDynamic() && (settings.fontSize != 0 || settings.fontStyle != 0);
     if (!font->IsDynamic()) settings.fontSize = settings.fontStyle = 0;
-    if (settings.alignment == 3) settings.alignment = settings.anchor >= 0 && settings.anchor <= 8 ? settings.anchor % 3 : 0;
+    if (settings.alignment == 3)
+        settings.alignment = settings.anchor >= 0 && settings.anchor <= 8 ? settings.anchor % 3 : 0;
     const int frame = GetTextFrameCount();
     for (const std::unique_ptr<TextMeshGenerator>& generator : Cache()) {
         if (!generator->Matches(text, font->GetInstanceID(), settings)) continue;

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     layout.maxHeight = 1000.0f;
     layout.wrapWidth = 60.0f;
     std::vector<TextVertex> vertices;
-    TextFormatter formatter(UTF16String(std::string("A<b>Ag</b> <size=30>W</size>\t<i>x</i>")), *font, layout, vertices);
+    const UTF16String markup(std::string("A<b>Ag</b> <size=30>W</size>\t<i>x</i>"));
+    TextFormatter formatter(markup, *font, layout, vertices);
     formatter.PrepareAndFormat(false);
     OrvexFuzz::DestroyFont(font);
     return 0;

@@ -223,15 +223,15 @@ bool Light::ComputeLightMatrix(Matrix4x4f& out) const {
 
 void Light::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
-    Object::RegisterClass(kClassLightID, kClassBehaviour, "Light", sizeof(Light), &ProduceObject<Light>, false);
+    Object::RegisterClass(kClassLight, kClassBehaviour, "Light", sizeof(Light), &ProduceObject<Light>, false);
 }
 
 void Light::InitializeClass() {
-    RegisterMessageHandler(kClassLightID, kMsgOnTransformChanged, &ORVEX_FILE_ID::HandleTransformChanged,
+    RegisterMessageHandler(kClassLight, kMsgOnTransformChanged, &ORVEX_FILE_ID::HandleTransformChanged,
                            kMsgOnTransformChanged.parameterKind);
 }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(Light, kClassLightID, &Light::RegisterClass, &Light::InitializeClass, nullptr, nullptr)
+ORVEX_REGISTER_CLASS_CALLBACKS(Light, kClassLight, &Light::RegisterClass, &Light::InitializeClass, nullptr, nullptr)
 
 template <class TransferFunction>
 void Light::Transfer(TransferFunction& transfer) {

@@ -11,7 +11,6 @@
 
 class Texture;
 
-constexpr int kClassLightID = 108;
 enum LightType { kLightSpot = 0, kLightDirectional = 1, kLightPoint = 2, kLightArea = 3 };
 enum LightRenderMode { kLightRenderAuto = 0, kLightRenderImportant = 1, kLightRenderNotImportant = 2 };
 
@@ -36,7 +35,7 @@ public:
     void FinishLoad(int awakeMode) override;
     void CheckConsistency() override;
     void Reset() override;
-    int GetClassID() const override { return kClassLightID; }
+    int GetClassID() const override { return kClassLight; }
     void AddToManager() override;
     void RemoveFromManager() override;
 

@@ -8,7 +8,9 @@
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -19,6 +21,7 @@
 #include "Runtime/Shaders/Quillet/PassRenderSettings.h"
 #include "Runtime/Shaders/Quillet/PropertySheet.h"
 #include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/TexEnv.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -95,13 +98,13 @@ Texture* RenderSettings::GetSpotCookie() const {
 
 void RenderSettings::RegisterClass() {
     if (Object::ClassIDToRTTI(kClassLevelGameManager) == nullptr) LevelGameManager::RegisterClass();
-    Object::RegisterClass(kClassRenderSettingsID, kClassLevelGameManager, "RenderSettings", sizeof(RenderSettings),
+    Object::RegisterClass(kClassRenderSettings, kClassLevelGameManager, "RenderSettings", sizeof(RenderSettings),
                           &ProduceObject<RenderSettings>, false);
 }
 
 void RenderSettings::InitializeClass() { RegisterRenamedField("RenderSettings", "m_Ambient", "m_AmbientLight"); }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(RenderSettings, kClassRenderSettingsID, &RenderSettings::RegisterClass,
+ORVEX_REGISTER_CLASS_CALLBACKS(RenderSettings, kClassRenderSettings, &RenderSettings::RegisterClass,
                                &RenderSettings::InitializeClass, nullptr, nullptr)
 
 template <class TransferFunction>
@@ -131,16 +134,67 @@ RenderSettings* GetRenderSettingsPtr() {
     return static_cast<RenderSettings*>(GetManagerPtrFromContext(kRenderSettingsIndex));
 }
 
-// The scene's lightmap settings class is not part of this engine yet: objects draw unlightmapped.
-bool SetupLightmaps(int, const Vector4f&, bool) {
-    static const int lightmapOff = ShaderKeywords::Create("LIGHTMAP_OFF"), lightmapOn = ShaderKeywords::Create("LIGHTMAP_ON");
-    static const int dirOff = ShaderKeywords::Create("DIRLIGHTMAP_OFF"), dirOn = ShaderKeywords::Create("DIRLIGHTMAP_ON");
-    g_ShaderKeywords.Enable(lightmapOff);
-    g_ShaderKeywords.Enable(dirOff);
-    g_ShaderKeywords.Disable(lightmapOn);
-    g_ShaderKeywords.Disable(dirOn);
-    return false;
+namespace { namespace ORVEX_FILE_ID {
+
+void SetBuiltinTexture(int index, TextureID id) {
+    if (index < 0) return;
+    if (Quillet::TexEnv* builtin = Quillet::GetBuiltinTexEnv(index)) builtin->SetTexture(id, kTexDim2D, nullptr);
 }
 
-bool DualLightmapsInForward() { return false; }
-bool UsesDualLightmaps() { return false; }
+int BuiltinTexEnvIndex(const char* name) {
+    int index = -1;
+    FindBuiltinTexEnvParam(name, index);
+    return index;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool SetupLightmaps(const LightmapSettings* settings, int lightmapIndex, const Vector4f& scaleOffset, bool setMatrix) {
+    using namespace ORVEX_FILE_ID;
+    static const int lightmapOff = ShaderKeywords::Create("LIGHTMAP_OFF"), lightmapOn = ShaderKeywords::Create("LIGHTMAP_ON");
+    static const int dirOff = ShaderKeywords::Create("DIRLIGHTMAP_OFF"), dirOn = ShaderKeywords::Create("DIRLIGHTMAP_ON");
+    const bool hasEntry = settings != nullptr && lightmapIndex >= 0 &&
+                          lightmapIndex < int(settings->GetLightmapTextureIDs().size()) &&
+                          settings->GetLightmapTextureIDs()[lightmapIndex][0] != 0;
+    if (!hasEntry) {
+        g_ShaderKeywords.Enable(lightmapOff);
+        g_ShaderKeywords.Enable(dirOff);
+        g_ShaderKeywords.Disable(lightmapOn);
+        g_ShaderKeywords.Disable(dirOn);
+        return false;
+    }
+    g_ShaderKeywords.Enable(lightmapOn);
+    g_ShaderKeywords.Disable(lightmapOff);
+    const bool directional = settings->GetLightmapsMode() == kDirectionalLightmapsMode;
+    g_ShaderKeywords.Enable(directional ? dirOn : dirOff);
+    g_ShaderKeywords.Disable(directional ? dirOff : dirOn);
+
+    static const int lightmap = BuiltinTexEnvIndex("orvex_Lightmap"), indirect = BuiltinTexEnvIndex("orvex_LightmapInd"),
+                     third = BuiltinTexEnvIndex("orvex_LightmapThird");
+    const LightmapSettings::LightmapTextureIDs& ids = settings->GetLightmapTextureIDs()[lightmapIndex];
+    SetBuiltinTexture(lightmap, ids[0]);
+    SetBuiltinTexture(indirect, ids[1] != 0 ? ids[1] : GetBlackTextureID());
+    SetBuiltinTexture(third, ids[2] != 0 ? ids[2] : GetBlackTextureID());
+    static const int scaleOffsetIndex = BuiltinVectorIndex("orvex_LightmapST");
+    SetBuiltinVector(scaleOffsetIndex, scaleOffset);
+    if (setMatrix) {
+        static const int matrixIndex = BuiltinMatrixIndex("orvex_LightmapMatrix");
+        Matrix4x4f matrix;
+        matrix.Get(0, 0) = scaleOffset.x;
+        matrix.Get(1, 1) = scaleOffset.y;
+        matrix.Get(0, 3) = scaleOffset.z;
+        matrix.Get(1, 3) = scaleOffset.w;
+        SetBuiltinMatrix(matrixIndex, matrix);
+    }
+    return true;
+}
+
+bool DualLightmapsInForward() {
+    const LightmapSettings* settings = GetLightmapSettingsPtr();
+    return settings != nullptr && settings->UseDualLightmapsInForward();
+}
+
+bool UsesDualLightmaps() {
+    const LightmapSettings* settings = GetLightmapSettingsPtr();
+    return settings != nullptr && settings->GetLightmapsMode() == kDualLightmapsMode;
+}

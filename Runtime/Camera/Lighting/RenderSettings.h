@@ -7,18 +7,16 @@
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 
+class LightmapSettings;
 class Material;
 class Texture;
 class Texture2D;
-
-constexpr int kClassRenderSettingsID = 104;
-
 
 class RenderSettings : public LevelGameManager {
 public:
     explicit RenderSettings(MemoryLabel label) : LevelGameManager(label) {}
 
-    int GetClassID() const override { return kClassRenderSettingsID; }
+    int GetClassID() const override { return kClassRenderSettings; }
     void Reset() override;
     void CheckConsistency() override;
     void FinishLoad(int awakeMode) override;
@@ -63,7 +61,7 @@ private:
 // Null when the level has none.
 RenderSettings* GetRenderSettingsPtr();
 // Lightmap keywords and values for an object; true when a lightmap was set.
-bool SetupLightmaps(int lightmapIndex, const Vector4f& scaleOffset, bool setMatrix);
+bool SetupLightmaps(const LightmapSettings* settings, int lightmapIndex, const Vector4f& scaleOffset, bool setMatrix);
 // Dual lightmaps are in use in the forward path.
 bool DualLightmapsInForward();
 // The scene's lightmaps mode is dual.

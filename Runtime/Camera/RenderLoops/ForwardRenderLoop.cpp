@@ -12,6 +12,7 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
@@ -175,7 +176,6 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             first = false;
         }
     }
-    fprintf(stderr, "DBG objects %zu passes %zu nodes %zu\n", objects.size(), passes.size(), results.nodes.size());
     std::sort(passes.begin(), passes.end(), [&](const RenderPassData& a, const RenderPassData& b) {
         return opaque ? OpaqueLess(a, b, objects) : TransparentLess(a, b, objects);
     });
@@ -186,6 +186,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     if (clearFrameBuffer) camera.Clear();
     RenderablesCursor renderables(context.m_QueueStart);
     BatchRenderer batch;
+    const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     int currentQueue = context.m_QueueStart;
     for (const RenderPassData& pass : passes) {
         const RenderObjectData& object = objects[size_t(pass.objectIndex)];
@@ -216,18 +217,17 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         const Vector4f scaleOffset = renderer.GetStaticBatchIndex() != 0 ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapTilingOffset();
         if (mode == Quillet::kLightModeForwardBase) {
             SetupForwardBaseLights(block);
-            SetupLightmaps(object.lightmapIndex, scaleOffset, false);
+            SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
         } else if (mode == Quillet::kLightModeAlways) {
             device.DisableLights(0);
             const float zero[9][3] = {};
             SetSHConstants(zero);
-            SetupLightmaps(object.lightmapIndex, scaleOffset, false);
+            SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
         } else {
-            SetupLightmaps(object.lightmapIndex, scaleOffset, false);
+            SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
         }
         const ChannelBindingSet* channels =
             object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
-        fprintf(stderr, "DBG pass %d mode %d channels %p sub %d\n", pass.PassIndex(), mode, (const void*)channels, objectData.subShaderIndex);
         if (channels == nullptr) continue;
         if (renderer.GetRendererType() == kRendererKindIntermediate || disableDynamicBatching)
             DrawDirect(renderer, node, object.subsetIndex, *channels);
@@ -235,7 +235,6 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             batch.Add(static_cast<Renderer*>(&renderer), object.subsetIndex, channels, node.worldMatrix, node.transformType);
     }
     batch.Flush();
-    fprintf(stderr, "DBG draws %d\n", device.GetFrameStats().GetDrawStats().calls);
     renderables.InvokeThrough(context.m_QueueEnd - 1);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
 }

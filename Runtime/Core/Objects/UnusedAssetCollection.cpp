@@ -1,5 +1,6 @@
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
 
+#include <algorithm>
 #include <chrono>
 #include <unordered_map>
 #include <unordered_set>

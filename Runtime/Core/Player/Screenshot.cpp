@@ -1,10 +1,13 @@
 #include "Runtime/Core/Player/Screenshot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Platform/Device/DeviceFolders.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -12,6 +15,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ImageReference.h"
 #include "Runtime/Graphics/PNGEncoder.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/IMGUI/GUIManager.h"
 
@@ -46,12 +50,72 @@ void WriteScreenshot(std::string path, std::vector<uint8_t> rgba, int width, int
     ThreadCleanupMemory();
 }
 
+// What a super-size capture changes for its renders, by instance ID, and puts back afterwards.
+struct SuperSizeState {
+    std::vector<std::pair<int, Rectf>> cameras;  // normalized viewport rectangles
+    std::vector<std::pair<int, float>> textureBiases;
+};
+
+// Sharper mipmaps for the higher resolution.
+void BeginSuperSize(int n, SuperSizeState& state) {
+    for (const PPtr<Camera>& entry : GetRenderManager().GetScreenCameras())
+        if (Camera* camera = entry) state.cameras.emplace_back(camera->GetInstanceID(), camera->GetNormalizedViewportRect());
+    dynamic_array<Object*> textures(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassTexture, &textures, true);
+    const float extraBias = -1.0f - std::log2(float(n));
+    for (Object* object : textures) {
+        Texture& texture = *static_cast<Texture*>(object);
+        state.textureBiases.emplace_back(texture.GetInstanceID(), texture.GetMipMapBias());
+        if (texture.HasMipMap()) texture.SetMipMapBias(texture.GetMipMapBias() + extraBias);
+        texture.ApplySettings();
+    }
+}
+
+// Shifts every camera's projection by the tile's sub-pixel offset.
+void OffsetCamerasForTile(const SuperSizeState& state, int i, int j, int n) {
+    for (const auto& [id, viewport] : state.cameras) {
+        Camera* camera = static_cast<Camera*>(Object::IDToPointer(id));
+        if (camera == nullptr) continue;
+        camera->ResetProjectionMatrix();
+        const Rectf pixels = camera->GetScreenViewportRect();
+        Matrix4x4f projection = camera->GetProjectionMatrix();
+        const float dx = (float(j) / float(n) - 0.5f) / (pixels.width * 0.5f);
+        const float dy = (float(i) / float(n) - 0.5f) / (pixels.height * 0.5f);
+        if (camera->GetOrthographic()) {
+            projection[12] -= dx;
+            projection[13] -= dy;
+        } else {
+            projection[8] += dx;
+            projection[9] += dy;
+        }
+        camera->SetProjectionMatrix(projection);
+    }
+}
+
+// Objects destroyed during the renders are simply not restored.
+void EndSuperSize(const SuperSizeState& state) {
+    for (const auto& [id, bias] : state.textureBiases)
+        if (Texture* texture = static_cast<Texture*>(Object::IDToPointer(id))) {
+            texture->SetMipMapBias(bias);
+            texture->ApplySettings();
+        }
+    for (const auto& [id, viewport] : state.cameras)
+        if (Camera* camera = static_cast<Camera*>(Object::IDToPointer(id))) {
+            camera->SetNormalizedViewportRect(viewport);
+            camera->ResetProjectionMatrix();
+            camera->ResetWorldToCameraMatrix();
+        }
+}
+
 // Tiles of a super-size capture: each tile rendered again, its pixels spread n apart.
 bool CaptureTiles(GfxDevice& device, int x, int y, int width, int height, int n, std::vector<uint8_t>& out) {
     std::vector<uint8_t> tile(size_t(width) * size_t(height) * kBytesPerPixel);
     const size_t bigWidth = size_t(width) * size_t(n);
+    SuperSizeState state;
+    BeginSuperSize(n, state);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
+            OffsetCamerasForTile(state, i, j, n);
             GetRenderManager().RenderCameras();
             GetGUIManager().Repaint();
             device.CaptureScreenshot(x, y, width, height, tile.data());
@@ -64,6 +128,7 @@ bool CaptureTiles(GfxDevice& device, int x, int y, int width, int height, int n,
                 }
         }
     }
+    EndSuperSize(state);
     return true;
 }
 

@@ -429,6 +429,11 @@ void ReleaseTransformFeedbackPrograms() {
     if (s_FragmentShader) gGL.DeleteShader(s_FragmentShader);
     s_FragmentShader = 0;
     s_Pending.clear();
+    // The scratch arrays go with the device, before the memory manager does.
+    for (dynamic_array<float>* scratch : {&s_TextureScratch, &s_UniformBufferScratch}) {
+        dynamic_array<float> empty(kMemGfxDevice);
+        scratch->swap(empty);
+    }
 }
 
 size_t GetTransformFeedbackProgramCount() { return ORVEX_FILE_ID::s_Programs.size(); }

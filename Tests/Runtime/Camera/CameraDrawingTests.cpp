@@ -3,12 +3,16 @@
 // point light and the ambient colour.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -24,72 +28,63 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-const char* const kUnlitShader = R"(Shader "Test/Unlit" {
-Properties { _Color ("Color", Color) = (0, 1, 0, 1) }
-SubShader { Pass { Cull Off
-Program "vp" { SubProgram "gles " { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-uniform lowp vec4 _Color;
-void main() { gl_FragColor = _Color; }
-#endif
-" } } } } })";
+// One pass's programs for both devices, from ES 2.0 style text: the ES 3.0 variant renames
+// attributes, varyings and the fragment output.
+std::string Programs(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
+    auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string gles = "varying " + varyings + "\n#ifdef VERTEX\n" + vertex + "\n#endif\n#ifdef FRAGMENT\n" +
+                             fragment + "\n#endif\n";
+    std::string vertex3 = replaceAll(replaceAll(vertex, "attribute ", "in "), "varying ", "out ");
+    std::string fragment3 = replaceAll(fragment, "gl_FragColor", "_glesFragColor");
+    const std::string gles3 = "#version 300 es\n#ifdef VERTEX\nout " + varyings + "\n" + vertex3 +
+                              "\n#endif\n#ifdef FRAGMENT\nin " + varyings + "\nout lowp vec4 _glesFragColor;\n" +
+                              fragment3 + "\n#endif\n";
+    return "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n" + gles + "\" } SubProgram \"gles3 \" { \"!!GLES3\n" +
+           gles3 + "\" } }";
+}
+
+const std::string kUnlitShader = "Shader \"Test/Unlit\" { Properties { _Color (\"Color\", Color) = (0, 1, 0, 1) }\n"
+                                 "SubShader { Pass { Cull Off\n" +
+                                 Programs("lowp float v_Unused;",
+                                          "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                                          "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Unused = 0.0; }",
+                                          "uniform lowp vec4 _Color; void main() { gl_FragColor = _Color; }") +
+                                 " } } }";
+
+const char* const kLitVertexInputs =
+    "attribute vec4 _glesVertex; attribute vec3 _glesNormal; uniform mat4 glstate_matrix_mvp;\n"
+    "uniform mat4 _Object2World; uniform vec4 _WorldSpaceLightPos0; uniform vec4 _LightColor0;\n";
 
 // Base pass: ambient plus the main directional light; additive pass: one point light.
-const char* const kLitShader = R"(Shader "Test/ForwardLit" {
-SubShader {
-Pass { Tags { "LIGHTMODE" = "FORWARDBASE" } Cull Off
-Program "vp" { SubProgram "gles " { "!!GLES
-varying lowp vec3 v_Color;
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec3 _glesNormal;
-uniform mat4 glstate_matrix_mvp;
-uniform mat4 _Object2World;
-uniform vec4 _WorldSpaceLightPos0;
-uniform vec4 _LightColor0;
-uniform vec4 glstate_lightmodel_ambient;
-void main() {
-    gl_Position = glstate_matrix_mvp * _glesVertex;
-    vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);
-    v_Color = glstate_lightmodel_ambient.rgb * 2.0 + _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz));
-}
-#endif
-#ifdef FRAGMENT
-void main() { gl_FragColor = vec4(v_Color, 1.0); }
-#endif
-" } } }
-Pass { Tags { "LIGHTMODE" = "FORWARDADD" } Cull Off Blend One One ZWrite Off ZTest LEqual
-Program "vp" { SubProgram "gles " { "!!GLES
-varying lowp vec3 v_Color;
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-attribute vec3 _glesNormal;
-uniform mat4 glstate_matrix_mvp;
-uniform mat4 _Object2World;
-uniform vec4 _WorldSpaceLightPos0;
-uniform vec4 _LightColor0;
-void main() {
-    gl_Position = glstate_matrix_mvp * _glesVertex;
-    vec3 p = (_Object2World * _glesVertex).xyz;
-    vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);
-    v_Color = _LightColor0.rgb * max(0.0, dot(n, normalize(_WorldSpaceLightPos0.xyz - p)));
-}
-#endif
-#ifdef FRAGMENT
-void main() { gl_FragColor = vec4(v_Color, 1.0); }
-#endif
-" } } } } })";
+const std::string kLitShader =
+    "Shader \"Test/ForwardLit\" { SubShader {\nPass { Tags { \"LIGHTMODE\" = \"FORWARDBASE\" } Cull Off\n" +
+    Programs("lowp vec3 v_Color;",
+             std::string(kLitVertexInputs) +
+                 "uniform vec4 glstate_lightmodel_ambient;\nvoid main() { gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+                 "vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n"
+                 "v_Color = glstate_lightmodel_ambient.rgb * 2.0 + _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz)); }",
+             "void main() { gl_FragColor = vec4(v_Color, 1.0); }") +
+    " }\nPass { Tags { \"LIGHTMODE\" = \"FORWARDADD\" } Cull Off Blend One One ZWrite Off ZTest LEqual\n" +
+    Programs("lowp vec3 v_Color;",
+             std::string(kLitVertexInputs) +
+                 "void main() { gl_Position = glstate_matrix_mvp * _glesVertex;\nvec3 p = (_Object2World * _glesVertex).xyz;\n"
+                 "vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n"
+                 "v_Color = _LightColor0.rgb * max(0.0, dot(n, normalize(_WorldSpaceLightPos0.xyz - p))); }",
+             "void main() { gl_FragColor = vec4(v_Color, 1.0); }") +
+    " } } }";
 
 class CameraDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         StartShaderAssets();
         GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+        m_Settings = static_cast<RenderSettings*>(Object::Produce(kClassRenderSettings, 0, kMemDefault, kCreateDefault));
+        m_Settings->Reset();
+        SetManagerPtrInContext(kRenderSettingsIndex, m_Settings);
     }
     void TearDown() override {
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) DestroyObjectHighLevel(*it);
@@ -97,10 +92,12 @@ protected:
         for (Mesh* mesh : m_Meshes) Object::DestroySingleObject(mesh);
         m_Meshes.clear();
         Renderer::UpdateAllRenderers();
+        SetManagerPtrInContext(kRenderSettingsIndex, nullptr);
+        Object::DestroySingleObject(m_Settings);
     }
 
-    Material* MakeMaterial(const char* text) {
-        static std::vector<std::pair<const char*, Shader*>> shaders;
+    Material* MakeMaterial(const std::string& text) {
+        static std::vector<std::pair<std::string, Shader*>> shaders;
         for (auto& [key, shader] : shaders)
             if (key == text) return Material::CreateMaterial(*shader, 0);
         Shader* shader = MakeShader(text);
@@ -143,11 +140,12 @@ protected:
         return renderer;
     }
 
-    // Looks down -z from z = 5; the 2-unit-high quads fill the middle of the frame.
+    // A camera looks along its transform's +z (its view matrix flips z for the device): from z = -5
+    // toward the quads, with world +x to the right; the 2-unit-high quads fill the middle of the frame.
     Camera& MakeCamera(bool orthographic) {
         GameObject& object = *CreateGameObject("Camera", "Transform", "Camera", nullptr);
         m_Objects.push_back(&object);
-        object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, 5));
+        object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -5));
         Camera& camera = *static_cast<Camera*>(object.QueryComponentExactClassID(kClassCamera));
         camera.SetClearFlags(kClearSolidColor);
         camera.SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
@@ -162,7 +160,7 @@ protected:
         Transform& transform = *object.GetTransformPtr();
         transform.SetLocalPosition(position);
         transform.SetLocalRotation(rotation);
-        Light& light = *static_cast<Light*>(object.QueryComponentExactClassID(kClassLightID));
+        Light& light = *static_cast<Light*>(object.QueryComponentExactClassID(kClassLight));
         light.SetType(type);
         light.SetColor(color);
         light.TransformChanged();
@@ -179,6 +177,7 @@ protected:
 
     std::vector<GameObject*> m_Objects;
     std::vector<Mesh*> m_Meshes;
+    RenderSettings* m_Settings = nullptr;
 };
 
 TEST_F(CameraDrawingTest, AScreenCameraDrawsAnUnlitMeshAndItsCullingMaskHidesOtherLayers) {
@@ -189,9 +188,6 @@ TEST_F(CameraDrawingTest, AScreenCameraDrawsAnUnlitMeshAndItsCullingMaskHidesOth
     Camera& camera = MakeCamera(true);
 
     RenderFrame();
-    { const float* P = GetGfxDevice().GetProjectionMatrix(); const float* V = GetGfxDevice().GetViewMatrix(); const float* W = GetGfxDevice().GetWorldMatrix();
-      for (int i = 0; i < 16; ++i) fprintf(stderr, "M %d: %f %f %f\n", i, P[i], V[i], W[i]); int vp[4]; GetGfxDevice().GetViewport(vp); fprintf(stderr, "VP %d %d %d %d\n", vp[0], vp[1], vp[2], vp[3]); }
-    for (int x = 0; x < 64; x += 8) { auto p = ReadPixel(x, 32); fprintf(stderr, "PIX %d: %d %d %d %d\n", x, p[0], p[1], p[2], p[3]); }
     // Ortho size 2 over 64 pixels: x in -2..2 maps to 0..64, the quads cover 16..48.
     EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 0, 255, 0, 255));

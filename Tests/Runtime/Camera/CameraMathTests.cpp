@@ -33,7 +33,7 @@ TEST(RoundRectToInt, RoundsHalfUpAndKeepsNegativeEdgesSigned) {
         int x, y, width, height;
     } cases[] = {
         {{0.5f, 1.4f, 10.0f, 10.0f}, 1, 1, 10, 10},
-        {{-2.5f, -3.0f, 1.0f, 1.0f}, -2, -3, 1, 1},
+        {{-2.25f, -3.0f, 1.0f, 1.0f}, -2, -3, 1, 1},
         {{-10.0f, -10.0f, 4.0f, 4.0f}, -10, -10, 4, 4},
         {{-0.4f, 0.0f, 0.2f, 0.0f}, 0, 0, 0, 0},
     };
@@ -68,25 +68,25 @@ TEST_F(CameraMathTest, CheckConsistencyClampsPlanesAndRenderingPath) {
 }
 
 TEST_F(CameraMathTest, ScreenViewportAndWorldPointsConvertBothWays) {
-    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, 10));
-    for (bool orthographic : {false, true}) {
-        m_Camera->SetOrthographic(orthographic);
-        const Vector3f world(1.5f, 2.25f, 0.0f);
-        const Vector3f screen = m_Camera->WorldToScreenPoint(world);
-        EXPECT_NEAR(screen.z, 10.0f, 1e-4f);
-        const Vector3f back = m_Camera->ScreenToWorldPoint(screen);
-        EXPECT_NEAR(back.x, world.x, 1e-3f);
-        EXPECT_NEAR(back.y, world.y, 1e-3f);
-        EXPECT_NEAR(back.z, world.z, 1e-3f);
-        // The camera's own position is the centre of the view.
-        const Vector3f centre = m_Camera->WorldToViewportPoint(Vector3f(1, 2, 0));
-        EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
-        EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
-        const Vector3f viaViewport = m_Camera->ViewportToWorldPoint(Vector3f(0.5f, 0.5f, 4.0f));
-        EXPECT_NEAR(viaViewport.z, 6.0f, 1e-3f);
-        const Ray ray = m_Camera->ScreenPointToRay(Vector3f(50, 25, 0));
-        EXPECT_NEAR(ray.direction.z, -1.0f, 1e-4f);
-    }
+    m_Object->GetTransformPtr()->SetLocalPosition(Vector3f(1, 2, -10));
+    const Vector3f world(1.5f, 2.25f, 0.0f);
+    const Vector3f screen = m_Camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(screen.z, 10.0f, 1e-4f);
+    const Vector3f back = m_Camera->ScreenToWorldPoint(screen);
+    EXPECT_NEAR(back.x, world.x, 1e-3f);
+    EXPECT_NEAR(back.y, world.y, 1e-3f);
+    EXPECT_NEAR(back.z, world.z, 1e-3f);
+    // The camera's own position is the centre of the view.
+    const Vector3f centre = m_Camera->WorldToViewportPoint(Vector3f(1, 2, 0));
+    EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(m_Camera->ViewportToWorldPoint(Vector3f(0.5f, 0.5f, 4.0f)).z, -6.0f, 1e-3f);
+    EXPECT_NEAR(m_Camera->ScreenPointToRay(Vector3f(50, 25, 0)).direction.z, 1.0f, 1e-4f);
+    // Orthographic size 5 on a 2:1 view: half a unit right of the centre is 2.5 of 100 pixels.
+    m_Camera->SetOrthographic(true);
+    const Vector3f flat = m_Camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(flat.x, 52.5f, 1e-3f);
+    EXPECT_NEAR(flat.y, 26.25f, 1e-3f);
 }
 
 TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {

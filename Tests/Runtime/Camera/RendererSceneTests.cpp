@@ -34,7 +34,7 @@ protected:
         return renderer;
     }
     SceneSettings& MakeSettings(const std::vector<int>& userIndices, const std::vector<Renderer*>& objects) {
-        m_Settings = static_cast<SceneSettings*>(Object::Produce(kClassSceneSettingsID, 0, kMemDefault, kCreateDefault));
+        m_Settings = static_cast<SceneSettings*>(Object::Produce(kClassSceneSettings, 0, kMemDefault, kCreateDefault));
         std::vector<OcclusionKit::Entry> entries;
         for (int index : userIndices) entries.push_back({AABB(Vector3f(), Vector3f(1, 1, 1)), index});
         EXPECT_TRUE(m_Settings->SetOcclusionBytes(OcclusionKit::WriteData(entries, {})));

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/Texture3D.h"
@@ -22,39 +20,7 @@ bool Logged(const OrvexTest::LogCapture& log, const std::string& text) {
     return false;
 }
 
-// One texel of a cube face, read through a framebuffer the face is attached to.
-std::array<int, 4> ReadFaceTexel(TextureID texture, int face, int x, int y) {
-    GLuint framebuffer = 0;
-    gGL.GenFramebuffers(1, &framebuffer);
-    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gGL.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face,
-                             TextureIdMap::QueryNativeTexture(texture), 0);
-    std::array<int, 4> texel = {-1, -1, -1, -1};
-    if (gGL.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        uint8_t rgba[4] = {};
-        gGL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        texel = {rgba[0], rgba[1], rgba[2], rgba[3]};
-    }
-    gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gGL.DeleteFramebuffers(1, &framebuffer);
-    return texel;
-}
-
-class VolumeAndCubeTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
-    void TearDown() override {
-        for (Object* object : m_Objects) Object::DestroySingleObject(object);
-    }
-    template <class T>
-    T* New(int classID) {
-        T* object = static_cast<T*>(Object::Produce(classID, 0, kMemTexture, kCreateDefault));
-        object->Reset();
-        m_Objects.push_back(object);
-        return object;
-    }
-    std::vector<Object*> m_Objects;
-};
+class VolumeAndCubeTest : public OrvexTest::TextureObjectTest {};
 
 TEST_F(VolumeAndCubeTest, CubemapFacesMustBeSquarePowersOfTwo) {
     OrvexTest::LogCapture log;
@@ -79,7 +45,7 @@ TEST_F(VolumeAndCubeTest, CubemapUploadsItsSixFacesClamped) {
     EXPECT_EQ(cube->GetWrapMode(), 1);
     for (int face = 0; face < 6; ++face) {
         const int v = 40 * (face + 1);
-        EXPECT_EQ(ReadFaceTexel(cube->GetTextureID(), face, 1, 1), (std::array<int, 4>{v, v, v, v})) << face;
+        EXPECT_EQ(OrvexTest::ReadCubemapFaceTexel(cube->GetTextureID(), face, 1, 1), (std::array<int, 4>{v, v, v, v})) << face;
     }
 }
 

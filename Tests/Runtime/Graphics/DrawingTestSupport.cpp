@@ -42,7 +42,7 @@ namespace OrvexTest {
 void DrawingTest::SetUp() {
     StartShaderAssets();
     // One shader for the executable: the shader assets' clean-up destroys it after the last test.
-    static Shader* shader = MakeShader(ORVEX_FILE_ID::kLitShader);
+    static Shader* shader = MakeShader(WithES3SubPrograms(ORVEX_FILE_ID::kLitShader));
     ASSERT_TRUE(shader->IsSupported());
     m_Material = Material::CreateMaterial(*shader, 0);
 }

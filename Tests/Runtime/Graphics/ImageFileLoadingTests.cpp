@@ -16,22 +16,11 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-class ImageFileLoadingTest : public testing::Test {
+class ImageFileLoadingTest : public OrvexTest::TextureObjectTest {
 protected:
-    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
-    void TearDown() override {
-        for (Object* object : m_Objects) Object::DestroySingleObject(object);
-    }
-    Texture2D* NewTexture() {
-        Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-        texture->Reset();
-        m_Objects.push_back(texture);
-        return texture;
-    }
     bool Load(Texture2D& texture, const std::vector<uint8_t>& bytes, bool makeNonReadable = false) {
         return LoadImageIntoTexture(texture, bytes.data(), bytes.size(), false, makeNonReadable);
     }
-    std::vector<Object*> m_Objects;
 };
 
 // Bytes of pixel (x, y) of image 0, level 0.
@@ -126,9 +115,7 @@ TEST_F(ImageFileLoadingTest, UndecodableBytesGiveTheErrorImage) {
 // its old pixels: an 8 x 4 picture does not fit a cube map, which then shows the error image.
 TEST_F(ImageFileLoadingTest, ATextureThatRefusesThePictureSizeGetsTheErrorImage) {
     OrvexTest::LogCapture log;
-    Cubemap* cube = static_cast<Cubemap*>(Object::Produce(kClassCubemap, 0, kMemTexture, kCreateDefault));
-    cube->Reset();
-    m_Objects.push_back(cube);
+    Cubemap* cube = New<Cubemap>(kClassCubemap);
     ASSERT_TRUE(cube->InitTexture(2, 2, kTexFormatRGBA32, 0, 6));
     ASSERT_TRUE(Load(*cube, PatternPNG()));
     EXPECT_EQ(cube->GetTextureFormat(), kTexFormatRGB24);

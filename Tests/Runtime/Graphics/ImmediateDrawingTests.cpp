@@ -18,6 +18,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
@@ -209,7 +210,7 @@ TEST_F(LowerResBlitTest, TheLowerResolutionTargetIsDrawnOverTheBackBuffer) {
     const float clear[4] = {0, 0, 0, 0};
     device.Clear(kGfxClearColor, clear, 1.0f, 0);
     LowerResBlitTexture& blit = PrepareLowerResBlitTexture(device.LookupNativeTexture(low.GetTextureID()), 32, 32);
-    static Shader* copyShader = MakeShader(ORVEX_FILE_ID::kCopyShader);
+    static Shader* copyShader = MakeShader(OrvexTest::WithES3SubPrograms(ORVEX_FILE_ID::kCopyShader));
     ASSERT_TRUE(copyShader->IsSupported());
     Material* copy = Material::CreateMaterial(*copyShader, 0);
     KeepForCleanup(*copy);

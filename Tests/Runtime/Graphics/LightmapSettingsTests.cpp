@@ -17,28 +17,11 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-class LightmapSettingsTest : public testing::Test {
+class LightmapSettingsTest : public TextureObjectTest {
 protected:
-    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
-    void TearDown() override {
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) Object::DestroySingleObject(*it);
-    }
-
-    LightmapSettings& MakeSettings() {
-        auto& settings = *static_cast<LightmapSettings*>(Object::Produce(kClassLightmapSettings, 0, kMemBaseObject, kCreateDefault));
-        settings.Reset();
-        m_Objects.push_back(&settings);
-        return settings;
-    }
-    Texture2D& MakeTexture() {
-        auto& texture = *static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-        texture.Reset();
-        m_Objects.push_back(&texture);
-        return texture;
-    }
+    LightmapSettings& MakeSettings() { return *New<LightmapSettings>(kClassLightmapSettings, kMemBaseObject); }
+    Texture2D& MakeTexture() { return *NewTexture(); }
     static std::vector<LightmapData> Entries(size_t count) { return std::vector<LightmapData>(count); }
-
-    std::vector<Object*> m_Objects;
 };
 
 TEST_F(LightmapSettingsTest, TheIDTableHoldsEachEntrysTextureIDsAndZeroForMissingOnes) {

@@ -12,18 +12,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-class TextureAtlasTest : public testing::Test {
+class TextureAtlasTest : public OrvexTest::TextureObjectTest {
 protected:
-    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
-    void TearDown() override {
-        for (Object* object : m_Objects) Object::DestroySingleObject(object);
-    }
-    Texture2D* NewTexture() {
-        Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-        texture->Reset();
-        m_Objects.push_back(texture);
-        return texture;
-    }
     // An ARGB32 texture of one colour (bytes a, r, g, b).
     Texture2D* Solid(int width, int height, uint8_t value) {
         Texture2D* texture = NewTexture();
@@ -40,7 +30,6 @@ protected:
             std::memset(texture->GetRawImageData() + i * blockBytes, (uint8_t)(seed + i), (size_t)blockBytes);
         return texture;
     }
-    std::vector<Object*> m_Objects;
 };
 
 void ExpectRect(const TextureAtlasRect& rect, float x, float y, float width, float height) {

@@ -32,21 +32,7 @@ int32_t ReadInt(const Bytes& bytes, size_t offset) {
 
 void WriteInt(Bytes& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
 
-class TextureReadTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
-    void TearDown() override {
-        for (Object* object : m_Objects) Object::DestroySingleObject(object);
-    }
-    template <class T>
-    T* New(int classID) {
-        T* object = static_cast<T*>(Object::Produce(classID, 0, kMemTexture, kCreateDefault));
-        object->Reset();
-        m_Objects.push_back(object);
-        return object;
-    }
-    std::vector<Object*> m_Objects;
-};
+class TextureReadTest : public OrvexTest::TextureObjectTest {};
 
 template <class T>
 void BuildTypeTree(T& texture, TypeTree& tree) {

@@ -16,6 +16,7 @@
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -33,6 +34,23 @@ OrvexGLContext* CreateContext() {
 }
 
 GfxDevice* CreateDevice() { return CreateGfxDeviceGLES20(); }
+
+std::array<int, 4> ReadAttachedTexel(GLenum target, TextureID texture, int level, int x, int y) {
+    GLuint framebuffer = 0;
+    gGL.GenFramebuffers(1, &framebuffer);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gGL.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, target, TextureIdMap::QueryNativeTexture(texture), level);
+    std::array<int, 4> texel = {-1, -1, -1, -1};
+    if (gGL.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        uint8_t rgba[4] = {0, 0, 0, 0};
+        gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gGL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        texel = {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gGL.DeleteFramebuffers(1, &framebuffer);
+    return texel;
+}
 
 class TextureWorldEnvironment : public testing::Environment {
 public:
@@ -88,21 +106,24 @@ void StartTextureWorld() {
 }
 
 std::array<int, 4> ReadTextureTexel(TextureID texture, int level, int x, int y) {
-    GLuint framebuffer = 0;
-    gGL.GenFramebuffers(1, &framebuffer);
-    gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gGL.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                             TextureIdMap::QueryNativeTexture(texture), level);
-    std::array<int, 4> texel = {-1, -1, -1, -1};
-    if (gGL.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        uint8_t rgba[4] = {0, 0, 0, 0};
-        gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gGL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        texel = {rgba[0], rgba[1], rgba[2], rgba[3]};
-    }
-    gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gGL.DeleteFramebuffers(1, &framebuffer);
-    return texel;
+    return ORVEX_FILE_ID::ReadAttachedTexel(GL_TEXTURE_2D, texture, level, x, y);
 }
+
+std::array<int, 4> ReadCubemapFaceTexel(TextureID texture, int face, int x, int y) {
+    return ORVEX_FILE_ID::ReadAttachedTexel(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, texture, 0, x, y);
+}
+
+void TextureObjectTest::TearDown() {
+    for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it) Object::DestroySingleObject(*it);
+}
+
+Object* TextureObjectTest::NewObject(int classID, MemoryLabel label) {
+    Object* object = Object::Produce(classID, 0, label, kCreateDefault);
+    object->Reset();
+    m_Objects.push_back(object);
+    return object;
+}
+
+Texture2D* TextureObjectTest::NewTexture() { return New<Texture2D>(kClassTexture2D); }
 
 }  // namespace OrvexTest

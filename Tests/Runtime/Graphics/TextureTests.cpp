@@ -42,18 +42,8 @@ private:
     int m_Saved;
 };
 
-class TextureTest : public testing::Test {
+class TextureTest : public OrvexTest::TextureObjectTest {
 protected:
-    static void SetUpTestSuite() { OrvexTest::StartTextureWorld(); }
-    void TearDown() override {
-        for (Object* object : m_Objects) Object::DestroySingleObject(object);
-    }
-    Texture2D* NewTexture() {
-        Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-        texture->Reset();
-        m_Objects.push_back(texture);
-        return texture;
-    }
     // Level k of every image is all colour k.
     static void FillLevels(Texture2D& texture, const uint8_t (*colours)[4]) {
         for (int k = 0; k < texture.CountDataMipmaps(); ++k) {
@@ -63,7 +53,6 @@ protected:
                 for (int x = 0; x < level.GetWidth(); ++x) std::memcpy(level.GetRowPtr(y) + 4 * x, colours[k], 4);
         }
     }
-    std::vector<Object*> m_Objects;
 };
 
 const uint8_t kLevelColours[][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255},

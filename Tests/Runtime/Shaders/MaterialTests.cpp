@@ -30,31 +30,6 @@ std::vector<uint8_t> Bytes(const dynamic_array<uint8_t>& bytes) { return std::ve
 
 int32_t Id(const char* name) { return Quillet::FastPropertyName(name).index; }
 
-const char* const kVariantProgram = R"(Pass {
-Program "vp" {
-SubProgram "gles " { Keywords { } "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }
-#endif
-" }
-SubProgram "gles " { Keywords { "KW_GREEN" } "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }
-#endif
-" }
-}
-})";
-
 class MaterialTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -143,7 +118,8 @@ TEST_F(MaterialTest, ATextureAssetSetOnTheMaterialIsSavedAndDrawn) {
 }
 
 TEST_F(MaterialTest, TheMaterialsKeywordsChooseTheProgramVariant) {
-    Shader* shader = MakeShader("Shader \"Test/Variants\" { SubShader { " + WithES3SubPrograms(kVariantProgram) + " } }");
+    const std::string pass = KeywordVariantsPass({{"", "vec4(1.0, 0.0, 0.0, 1.0)"}, {"KW_GREEN", "vec4(0.0, 1.0, 0.0, 1.0)"}});
+    Shader* shader = MakeShader("Shader \"Test/Variants\" { SubShader { " + pass + " } }");
     m_Objects.push_back(shader);
     ASSERT_TRUE(shader->IsSupported());
     Material& material = *Material::CreateMaterial(*shader, 0);

@@ -9,21 +9,15 @@
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/PropertySheet.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Shaders/PropertySheetTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
+using OrvexTest::ExpectFour;
 using Quillet::PropertySheet;
 using Quillet::TexEnv;
 
 int32_t Id(const char* name) { return Quillet::FastPropertyName(name).index; }
-
-void ExpectFour(const float* value, float x, float y, float z, float w) {
-    ASSERT_NE(value, nullptr);
-    EXPECT_FLOAT_EQ(value[0], x);
-    EXPECT_FLOAT_EQ(value[1], y);
-    EXPECT_FLOAT_EQ(value[2], z);
-    EXPECT_FLOAT_EQ(value[3], w);
-}
 
 // A texture whose device copy is recreated under a new ID, as render targets are.
 class RecreatedTexture : public Texture2D {

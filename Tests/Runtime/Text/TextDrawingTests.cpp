@@ -19,6 +19,7 @@
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/TextMesh.h"
 #include "Runtime/Text/TextMeshCache.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
@@ -135,7 +136,10 @@ protected:
 };
 
 TEST_F(TextDrawingTest, ATextMeshShowsColouredGlyphsAroundItsAnchor) {
-    m_Object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    {
+        LogCapture quiet;  // laid out once with the builtin font, which these tests do not have
+        m_Object = CreateGameObject("Text", "Transform", "TextMesh", nullptr);
+    }
     TextMesh& text = *static_cast<TextMesh*>(m_Object->QueryComponentExactClassID(kClassTextMesh));
     text.SetFont(m_Font);
     text.SetAnchor(4);

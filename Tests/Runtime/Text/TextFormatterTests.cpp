@@ -24,7 +24,8 @@ protected:
     void TearDown() override { DestroyFont(m_Font); }
 
     TextFormatter& Layout(const std::string& text, Font* font = nullptr) {
-        m_Formatter = std::make_unique<TextFormatter>(UTF16String(text), font ? *font : *m_Font, m_Settings, m_Vertices);
+        Font& used = font != nullptr ? *font : *m_Font;
+        m_Formatter = std::make_unique<TextFormatter>(UTF16String(text), used, m_Settings, m_Vertices);
         m_Result = m_Formatter->PrepareAndFormat(false);
         return *m_Formatter;
     }

@@ -119,7 +119,8 @@ TEST_F(TextMeshGeneratorTest, TheScriptGeneratorSizesItselfToItsMode) {
     // Growing stops at the largest size even when everything keeps fitting.
     generator.Populate("", dynamic, ColorRGBA32(), 16, 0, false, kGrowToFit, 0, Vector2f(1e9f, 1e9f), Vector2f(0, 1));
     EXPECT_TRUE(generator.IsValid());
-    generator.Populate("ab", dynamic, ColorRGBA32(), 16, 0, false, kBestFit, 4, Vector2f(200, 40), Vector2f(0.5f, 0.5f));
+    generator.Populate("ab", dynamic, ColorRGBA32(), 16, 0, false, kBestFit, 4, Vector2f(200, 40),
+                       Vector2f(0.5f, 0.5f));
     EXPECT_TRUE(generator.IsValid());
     DestroyFont(dynamic);
 }

@@ -274,11 +274,12 @@ TEST_F(TagManagerTest, MainCameraIsTheFirstEnabledCameraTaggedMainCamera) {
     withoutCamera.SetTag(kMainCameraTag);
     GameObject& disabled = scene.Make("disabled");
     disabled.SetTag(kMainCameraTag);
-    TestCamera& off = scene.Add<TestCamera>(disabled, kClassCamera);
+    // The engine's own camera class, when registered, stands in place of the test one.
+    Behaviour& off = scene.Add<Behaviour>(disabled, kClassCamera);
     off.SetEnabled(false);
     EXPECT_EQ(FindMainCamera(), nullptr);
     GameObject& enabled = scene.Make("enabled");
-    TestCamera& on = scene.Add<TestCamera>(enabled, kClassCamera);
+    Behaviour& on = scene.Add<Behaviour>(enabled, kClassCamera);
     EXPECT_EQ(FindMainCamera(), nullptr);  // not tagged yet
     enabled.SetTag(kMainCameraTag);
     EXPECT_EQ(FindMainCamera(), &on);

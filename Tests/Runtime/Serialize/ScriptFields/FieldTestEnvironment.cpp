@@ -4,67 +4,30 @@
 
 #include <cstring>
 
-#include "Managed/ManagedLibrary.h"
-#include "Platform/ScriptRuntime/Metadata/Domain.h"
-#include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
-#include "Runtime/Core/Objects/EventManager.h"
-#include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Platform/Directory.h"
-#include "Runtime/Core/Platform/File.h"
-#include "Runtime/Core/Platform/FileUtilities.h"
-#include "Runtime/Mono/MonoDomain.h"
-#include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptFieldOperations.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
 #include "Runtime/Serialize/MemoryCacheWriter.h"
 #include "Runtime/Serialize/TransferFunctions.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Serialize/ScriptFields/FieldTestScripts.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
-#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-OrvexTest::TemporaryFolder* g_DataFolder = nullptr;
-
-void WriteStub(const std::string& imageName, const std::string& fileName) {
-    const std::vector<uint8_t> stub = WriteImageStub(*Domain::Get()->FindImage(imageName));
-    ASSERT_TRUE(WriteBytesToFile(stub.data(), stub.size(), g_DataFolder->Join("Managed/" + fileName)));
-}
 
 // Starts the object model, the script runtime and the MonoManager once, as engine start-up does.
 class FieldTestListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        ASSERT_GT(OrvexManagedAnchor(), 0);
-        Object::StaticInitialize();
-        Object::InitializeAllClasses();
-        InitializeMessageIdentifiers();
-        Object::CallInitializeClass();
-        Object::CallPostInitializeClass();
-        BuildMessageTable();
-        ASSERT_TRUE(InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc"));
-        g_DataFolder = new OrvexTest::TemporaryFolder;
-        ASSERT_TRUE(CreateDirectory(g_DataFolder->Join("Managed")));
-        WriteStub(kEngineImage, "OrvexEngine.dll");
-        WriteStub(FieldTestScripts::kImage, "FieldTestScripts.dll");
-        SetCurrentDirectory(g_DataFolder->Path());
-        auto* manager = static_cast<MonoManager*>(ProduceObject<MonoManager>(kMemManager, kCreateDefault));
-        Object::AllocateInstanceID(manager);
-        manager->GetAssemblyNames() = {"OrvexEngine.dll", "OrvexSecond.dll", "FieldTestScripts.dll"};
-        manager->FinishLoad(kAwakeFromRead);
+        ASSERT_TRUE(OrvexTest::StartScriptEngine());
+        ASSERT_TRUE(OrvexTest::StartScriptManager(FieldTestScripts::kImage, "FieldTestScripts.dll",
+                                                  {"OrvexEngine.dll", "OrvexSecond.dll", "FieldTestScripts.dll"}));
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
-        if (MonoManager* manager = GetMonoManagerPtr()) Object::DestroySingleObject(manager);
-        ResetCurrentDirectory();
-        delete g_DataFolder;
-        CleanupMono();
-        Object::CleanupAllClasses();
-        Object::StaticDestroy();
-        ReleaseMessageIdentifiers();
-        EventManager::StaticDestroy();
+        OrvexTest::StopScriptManager();
+        OrvexTest::StopScriptEngine();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/AnimationBindingRegistry.h"
+#include "Runtime/Core/Objects/AnimationBinding.h"
 
 #include <algorithm>
 

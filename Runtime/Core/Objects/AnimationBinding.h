@@ -1,6 +1,7 @@
 // How animation curves reach values that are not plain serialized fields: a binding object per
 // kind, registered by the class it serves in one of the registry's custom slots, turns a curve
-// attribute into a compact word, then reads and writes values through it.
+// attribute into a compact word, then reads and writes values through it. Declared here, below
+// every class that registers a binding; the registry itself belongs to the animation system.
 #pragma once
 #include <cstdint>
 #include <string>
