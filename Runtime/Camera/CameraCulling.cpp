@@ -4,6 +4,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Camera/LODGroupManager.h"
 #include "Runtime/Camera/Lighting/LightManager.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RendererScene.h"
@@ -43,6 +44,21 @@ bool PassesNodeFilter(const RendererSceneNode& node, const AABB& box, const Cull
     if (p.layerCull == kLayerCullSpherical && distance != 0.0f)
         return SqrMagnitude(box.m_Center - p.position) <= distance * distance;
     return true;
+}
+
+void ComputeLODMasks(CullingParameters& p) {
+    const LODGroupManager* manager = GetLODGroupManagerPtr();
+    if (manager == nullptr) {
+        p.lodMasks.assign(1, 0);
+        return;
+    }
+    p.lodMasks.assign(size_t(manager->GetEntryCount()), 0);
+    LODCameraParameters camera;
+    camera.position = p.position;
+    camera.fieldOfView = p.fieldOfView;
+    camera.orthographic = p.isOrthographic;
+    camera.orthographicSize = p.orthoSize;
+    manager->ComputeMasks(camera, p.lodMasks.data());
 }
 
 // The indices that survive the frustum, then the per-node filter.
@@ -159,6 +175,7 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
     results.buildObjectLightLists = true;
     results.forwardLightmapsInShadows = path == kRenderPathForwardLit && !DualLightmapsInForward();
     results.renderingPath = path;
+    ORVEX_FILE_ID::ComputeLODMasks(results.parameters);
 }
 
 void Camera::CalculateCullingParameters(CullResults& results) const {

@@ -32,7 +32,7 @@ struct CullingParameters {
     bool isOrthographic = false;
     Matrix4x4f worldToClip;
     bool useOcclusionStatic = false, useOcclusionDynamic = false;
-    std::vector<uint8_t> lodMasks;  // one byte per level-of-detail group
+    std::vector<uint32_t> lodMasks;  // per level-of-detail group: the levels it shows
 };
 
 struct CullingList {

@@ -238,6 +238,8 @@ public:
     virtual bool IsDeviceUsable() const = 0;
     virtual bool TryRecoverDevice() { return true; }
     virtual void FinishRendering() = 0;
+    // After the GL context was lost and made again: GL objects are made anew, the device stays.
+    virtual void ReloadResources() = 0;
 
     // Immediate mode: vertices one at a time between ImmediateBegin (0 triangles, 1 strip, 2 quads,
     // 3 lines) and ImmediateEnd, drawn at the end.

@@ -50,6 +50,15 @@ void TransformAABBSlow(const AABB& box, const Matrix4x4f& matrix, AABB& out) {
     out = AABB((bounds.m_Max + bounds.m_Min) * 0.5f, (bounds.m_Max - bounds.m_Min) * 0.5f);
 }
 
+void InverseTransformBoundsSlow(Vector3f& boundsMin, Vector3f& boundsMax, const Matrix4x4f& matrix) {
+    Matrix4x4f inverse;
+    Matrix4x4f::Invert3x4(matrix, inverse);
+    AABB box((boundsMin + boundsMax) * 0.5f, (boundsMax - boundsMin) * 0.5f), out;
+    TransformAABBSlow(box, inverse, out);
+    boundsMin = out.m_Center - out.m_Extent;
+    boundsMax = out.m_Center + out.m_Extent;
+}
+
 void TransformAABBByRotation(const AABB& box, const Vector3f& position, const Quaternionf& rotation, AABB& out) {
     Matrix3x3f r;
     QuaternionToMatrix(rotation, r);

@@ -16,6 +16,8 @@ extern const AABB kZeroAABB;
 void TransformAABB(const AABB& box, const Matrix4x4f& matrix, AABB& out);
 // From the eight transformed corners (no perspective division).
 void TransformAABBSlow(const AABB& box, const Matrix4x4f& matrix, AABB& out);
+// The box from boundsMin to boundsMax through the inverse of the affine matrix, in place (as above).
+void InverseTransformBoundsSlow(Vector3f& boundsMin, Vector3f& boundsMax, const Matrix4x4f& matrix);
 void TransformAABBByRotation(const AABB& box, const Vector3f& position, const Quaternionf& rotation, AABB& out);
 void InverseTransformAABB(const AABB& box, const Vector3f& position, const Quaternionf& rotation, AABB& out);
 // x fastest, then y, then z.

@@ -8,8 +8,10 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GPUSkinningInfo.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/AABBUtility.h"
@@ -45,6 +47,22 @@ int SupportedBonesPerVertex(int requested) {
 
 AABB ZeroBounds() { return AABB(Vector3f(0, 0, 0), Vector3f(0, 0, 0)); }
 
+// Transform feedback writes float positions, then normals and tangents, packed: stream 0 must hold
+// exactly that for the skinned vertices to land where the draw reads them.
+bool StreamTakesGPUOutput(const VertexData& vertices) {
+    const StreamInfo& stream = vertices.GetStream(0);
+    if ((stream.channelMask & ~kSkinnedChannels) != 0 || (stream.channelMask & kChannelMaskPosition) == 0) return false;
+    uint32_t offset = 0;
+    for (const int channel : {kChannelPosition, kChannelNormal, kChannelTangent}) {
+        const ChannelInfo& info = vertices.GetChannel(channel);
+        if ((stream.channelMask & (1u << channel)) == 0) continue;
+        const uint32_t dimension = channel == kChannelTangent ? 4 : 3;
+        if (info.offset != offset || info.format != kChannelFormatFloat || info.dimension != dimension) return false;
+        offset += dimension * 4;
+    }
+    return stream.stride == offset;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void FreeSkinningRequest(SkinningRequest& request) {
@@ -69,6 +87,7 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(MemoryLabel label)
 
 SkinnedMeshRenderer::~SkinnedMeshRenderer() {
     ReleaseOutputBuffer();
+    if (m_GPUSkinning != nullptr) GetGfxDevice().DeleteGPUSkinningInfo(m_GPUSkinning);
     m_SkinNode.RemoveFromList();
     m_MeshNode.Clear();
 }
@@ -81,6 +100,7 @@ void SkinnedMeshRenderer::Reset() {
 }
 
 void SkinnedMeshRenderer::FinishLoad(int awakeMode) {
+    if (m_GPUSkinning == nullptr) m_GPUSkinning = GetGfxDevice().CreateGPUSkinningInfo();
     Renderer::FinishLoad(awakeMode);
     UpdateCachedMesh();
     UpdateSkinListMembership();
@@ -218,25 +238,35 @@ bool SkinnedMeshRenderer::InfluencesInRange(Mesh& mesh) {
 
 // Skinning
 
-bool SkinnedMeshRenderer::EnsureOutputBuffer(int flags) {
+bool SkinnedMeshRenderer::EnsureOutputBuffer(int flags, bool gpu) {
     if ((flags & kSkinNoOutputBuffer) != 0) return true;
+    if (m_VBO != nullptr && m_VBOForGPU != gpu) ReleaseOutputBuffer();
     if (m_VBO == nullptr) {
         m_VBO = GetGfxDevice().CreateVBO();
         if (m_VBO == nullptr) return false;
         m_VBO->SetStreamMode(0, kStreamModeDynamic);
+        m_VBOForGPU = gpu;
         m_MeshChanged = true;
     }
     if (m_MeshChanged || m_VBO->IsVertexStorageLost()) {
         if (!m_CachedMesh->UploadToVBO(m_CachedMesh->GetAvailableChannels(), *m_VBO)) return false;
         m_MeshChanged = false;
+        m_GPUSourceDirty = true;
     }
     return true;
 }
 
 void SkinnedMeshRenderer::ReleaseOutputBuffer() {
     if (m_VBO == nullptr) return;
+    if (m_GPUSkinning != nullptr) m_GPUSkinning->SetDestVBO(nullptr);
     GetGfxDevice().DeleteVBO(m_VBO);
     m_VBO = nullptr;
+}
+
+bool SkinnedMeshRenderer::UseGPUSkinning(int flags, bool skin, bool shapes) const {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return m_GPUSkinning != nullptr && settings != nullptr && settings->gpuSkinning && (flags & kSkinAllowGPU) != 0 &&
+           skin && !shapes && ORVEX_FILE_ID::StreamTakesGPUOutput(m_CachedMesh->GetVertexData());
 }
 
 bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, SkinningRequest& request) {
@@ -257,8 +287,9 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
     const bool shapes = skin ? shapeCount > 0 : mesh->HasBlendShapes();
     if (!skin && !shapes) return false;
 
+    const bool gpu = UseGPUSkinning(flags, skin, shapes);
     m_SkinnedChannels = mesh->GetAvailableChannels();
-    if (!EnsureOutputBuffer(flags)) return false;
+    if (!EnsureOutputBuffer(flags, gpu)) return false;
 
     request = SkinningRequest();
     const int boneCount = skin ? int(bindposes.size()) : 0;
@@ -266,6 +297,8 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
     request.boneCount = boneCount;
     request.blendShapeWeightCount = weightCount;
     request.vertexCount = int(mesh->GetVertexCount());
+    request.gpu = gpu;
+    request.gpuSkinning = gpu ? m_GPUSkinning : nullptr;
     const size_t matrixBytes = size_t(boneCount) * sizeof(Matrix4x4f);
     const size_t blockBytes = matrixBytes + size_t(weightCount) * sizeof(float);
     request.block = blockBytes != 0 ? ORVEX_MALLOC_ALIGNED(kMemSkinning, blockBytes, kBlockAlignment) : nullptr;
@@ -310,6 +343,54 @@ bool SkinnedMeshRenderer::PrepareSkinning(uint32_t /*channelMask*/, int flags, S
     request.normalOffset = normal.offset;
     request.tangentOffset = tangent.offset;
     return true;
+}
+
+bool SkinnedMeshRenderer::PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request) {
+    if (!PrepareSkinning(channelMask, flags, request)) return false;
+    if (!request.gpu) return true;
+    GfxDevice& device = GetGfxDevice();
+    const uint32_t streamChannels = m_CachedMesh->GetVertexData().GetStream(0).channelMask;
+    // The device builds its program and source layout once per object: another vertex layout or
+    // bone count per vertex takes a new one.
+    if (m_GPUSkinning->GetStride() != 0 && (m_GPUSkinning->GetChannelMask() != streamChannels ||
+                                            m_GPUSkinning->GetBonesPerVertex() != request.bonesPerVertex)) {
+        device.DeleteGPUSkinningInfo(m_GPUSkinning);
+        m_GPUSkinning = device.CreateGPUSkinningInfo();
+        request.gpuSkinning = m_GPUSkinning;
+        m_GPUSourceDirty = true;
+        if (m_GPUSkinning == nullptr) {
+            FreeSkinningRequest(request);
+            return false;
+        }
+    }
+    GPUSkinningInfo& info = *m_GPUSkinning;
+    if (info.GetVertexCount() != request.vertexCount || info.GetStride() != request.inStride) m_GPUSourceDirty = true;
+    info.SetVertexCount(request.vertexCount);
+    info.SetChannelMask(streamChannels);
+    info.SetStride(request.inStride);
+    info.SetDestVBO(m_VBO);
+    info.SetBonesPerVertex(request.bonesPerVertex);
+    if (m_GPUSourceDirty) {
+        device.UploadSkinSourceData(&info, request.inVertices, request.influences, true);
+        m_GPUSourceDirty = false;
+    }
+    return true;
+}
+
+void SkinnedMeshRenderer::SubmitSkinning(SkinningRequest& request, SkinningPass& pass, bool lastGPU) {
+    if (!request.gpu) {
+        pass.SkinOnCPU(request, m_VBO);
+        return;
+    }
+    GfxDevice& device = GetGfxDevice();
+    GPUSkinningInfo* info = static_cast<GPUSkinningInfo*>(request.gpuSkinning);
+    // The device copies the poses, so the request's block can go at once.
+    device.UploadSkinBonePoses(info, request.boneCount, request.skinMatrices);
+    device.RunGPUSkinning(info, lastGPU);
+    GfxDeviceStats::DrawStats& stats = device.GetFrameStats().GetDrawStats();
+    stats.calls += 1;
+    stats.verts += request.vertexCount;
+    FreeSkinningRequest(request);
 }
 
 bool SkinnedMeshRenderer::SkinNow(uint32_t channelMask) {

@@ -9,7 +9,9 @@
 #include "Runtime/Core/Platform/ListElement.h"
 #include "Runtime/Shaders/Renderer.h"
 
+class GPUSkinningInfo;
 class Mesh;
+class SkinningPass;
 class VBO;
 struct SkinningRequest;
 
@@ -60,6 +62,12 @@ public:
     // Fills the request (its block is allocated here and freed by the skinning pass or the caller
     // through FreeSkinningRequest); false when there is nothing to skin.
     bool PrepareSkinning(uint32_t channelMask, int flags, SkinningRequest& request);
+    // PrepareSkinning, then on the GPU path the skinning object configured for the mesh and given
+    // its source vertices and influences when they changed.
+    bool PrepareGPUSkinning(uint32_t channelMask, int flags, SkinningRequest& request);
+    // A prepared request: on the GPU the bone poses are uploaded and the skin queued (lastGPU runs
+    // every queued one), else it goes to the pass as a CPU job.
+    void SubmitSkinning(SkinningRequest& request, SkinningPass& pass, bool lastGPU);
     // Skins now, outside the frame update, into the renderer's buffer.
     bool SkinNow(uint32_t channelMask);
     bool GetBoneMatrices(int count, Matrix4x4f* matrices);
@@ -68,6 +76,8 @@ public:
     // Bones per vertex: m_Quality, else the quality level's value.
     int GetBonesPerVertex() const;
     VBO* GetSkinnedBuffer() const { return m_VBO; }
+    // The device's transform-feedback skinning object; null where the device has none.
+    GPUSkinningInfo* GetGPUSkinning() const { return m_GPUSkinning; }
     bool IsInSkinList() const { return m_SkinNode.IsInList(); }
     void UpdateSkinListMembership();
 
@@ -90,10 +100,11 @@ private:
         SkinnedMeshRenderer* owner = nullptr;
     };
 
-    bool EnsureOutputBuffer(int flags);
+    bool EnsureOutputBuffer(int flags, bool gpu);
     void ReleaseOutputBuffer();
     // Whether every influence names one of the mesh's bones; cached until the mesh changes.
     bool InfluencesInRange(Mesh& mesh);
+    bool UseGPUSkinning(int flags, bool skin, bool shapes) const;
     bool CalculateBoneBounds(const Matrix4x4f* boneWorld, int count, const Matrix4x4f& toSpace, AABB& out);
     int ActiveBlendShapeCount() const;
 
@@ -110,6 +121,9 @@ private:
     UserListNode m_MeshNode;
     int m_ChannelCount = 0;
     VBO* m_VBO = nullptr;
+    bool m_VBOForGPU = false;
+    GPUSkinningInfo* m_GPUSkinning = nullptr;
+    bool m_GPUSourceDirty = true;
     uint32_t m_SkinnedChannels = 0;
     SkinListNode m_SkinNode;
     bool m_Visible = false;

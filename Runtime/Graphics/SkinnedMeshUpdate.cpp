@@ -56,10 +56,15 @@ void UpdateAllSkinnedMeshes() {
         Mesh* mesh = renderer.GetCachedMesh();
         if (mesh == nullptr) continue;
         SkinningRequest request;
-        if (renderer.PrepareSkinning(0, kSkinAllowGPU, request)) prepared.push_back(Prepared{&renderer, request});
+        if (renderer.PrepareGPUSkinning(0, kSkinAllowGPU, request)) prepared.push_back(Prepared{&renderer, request});
     }
+    int gpuLeft = 0;
+    for (const Prepared& entry : prepared) gpuLeft += entry.request.gpu ? 1 : 0;
     SkinningPass pass;
-    pass.Begin(int(prepared.size()));
-    for (Prepared& entry : prepared) pass.SkinOnCPU(entry.request, entry.renderer->GetSkinnedBuffer());
+    pass.Begin(int(prepared.size()) - gpuLeft);
+    for (Prepared& entry : prepared) {
+        if (entry.request.gpu) --gpuLeft;
+        entry.renderer->SubmitSkinning(entry.request, pass, entry.request.gpu && gpuLeft == 0);
+    }
     pass.End();
 }

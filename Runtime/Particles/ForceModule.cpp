@@ -59,13 +59,7 @@ void ForceModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& bound
     const float t2 = maxLifetime * maxLifetime;
     boundsMin = Vector3f(rx.first, ry.first, rz.first) * t2;
     boundsMax = Vector3f(rx.second, ry.second, rz.second) * t2;
-    if (!inWorldSpace) return;
-    Matrix4x4f inverse;
-    Matrix4x4f::Invert3x4(emitter, inverse);
-    AABB box((boundsMin + boundsMax) * 0.5f, (boundsMax - boundsMin) * 0.5f), out;
-    TransformAABBSlow(box, inverse, out);
-    boundsMin = out.m_Center - out.m_Extent;
-    boundsMax = out.m_Center + out.m_Extent;
+    if (inWorldSpace) InverseTransformBoundsSlow(boundsMin, boundsMax, emitter);
 }
 
 template <class TransferFunction>

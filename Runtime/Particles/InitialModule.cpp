@@ -39,21 +39,10 @@ InitialModule::StartValues InitialModule::DrawStartValues(float t) {
 void InitialModule::InitParticles(const ParticleSystemMainSettings& settings, const ParticleSystemRunState&,
                                   ParticleBuffer& particles, const Matrix4x4f& emitter, size_t first, float emissionTime) {
     const float t = emissionTime / settings.lengthInSec;
-    const Vector3f origin = emitter.GetPosition();
-    const Vector3f forward(emitter[8], emitter[9], emitter[10]);
     for (size_t i = first; i < particles.GetParticleCount(); ++i) {
         const StartValues values = DrawStartValues(t);
-        particles.position[i] = origin;
-        particles.velocity[i] = forward;
-        particles.animatedVelocity[i] = Vector3f();
-        particles.lifetime[i] = particles.startLifetime[i] = std::max(values.lifetime, 0.0f);
-        particles.size[i] = std::max(values.size, 0.0f);
-        particles.rotation[i] = values.rotation;
-        if (particles.UsesRotationalSpeed()) particles.rotationalSpeed[i] = 0.0f;
-        particles.color[i] = values.color;
-        particles.randomSeed[i] = random.Next();
-        if (particles.UsesAxisOfRotation()) particles.axisOfRotation[i] = Vector3f(0.0f, 0.0f, 1.0f);
-        for (int a = 0; a < particles.GetNumEmitAccumulators(); ++a) particles.emitAccumulator[a][i] = 0.0f;
+        const float lifetime = std::max(values.lifetime, 0.0f);
+        StartParticle(particles, i, emitter, values, lifetime, lifetime);
     }
 }
 
@@ -69,19 +58,24 @@ void InitialModule::InitPendingParticles(const ParticleSystemMainSettings& setti
         if (remaining < 0.0f) continue;
         const size_t i = particles.GetParticleCount();
         particles.Resize(i + 1);
-        particles.position[i] = emitter.GetPosition();
-        particles.velocity[i] = Vector3f(emitter[8], emitter[9], emitter[10]);
-        particles.animatedVelocity[i] = Vector3f();
-        particles.lifetime[i] = remaining;
-        particles.startLifetime[i] = lifetime;
-        particles.size[i] = std::max(values.size, 0.0f);
-        particles.rotation[i] = values.rotation;
-        if (particles.UsesRotationalSpeed()) particles.rotationalSpeed[i] = 0.0f;
-        particles.color[i] = values.color;
-        particles.randomSeed[i] = random.Next();
-        if (particles.UsesAxisOfRotation()) particles.axisOfRotation[i] = Vector3f(0.0f, 0.0f, 1.0f);
-        for (int a = 0; a < particles.GetNumEmitAccumulators(); ++a) particles.emitAccumulator[a][i] = 0.0f;
+        StartParticle(particles, i, emitter, values, lifetime, remaining);
     }
+}
+
+void InitialModule::StartParticle(ParticleBuffer& particles, size_t i, const Matrix4x4f& emitter, const StartValues& values,
+                                  float startLifetime, float lifetime) {
+    particles.position[i] = emitter.GetPosition();
+    particles.velocity[i] = Vector3f(emitter[8], emitter[9], emitter[10]);
+    particles.animatedVelocity[i] = Vector3f();
+    particles.lifetime[i] = lifetime;
+    particles.startLifetime[i] = startLifetime;
+    particles.size[i] = std::max(values.size, 0.0f);
+    particles.rotation[i] = values.rotation;
+    if (particles.UsesRotationalSpeed()) particles.rotationalSpeed[i] = 0.0f;
+    particles.color[i] = values.color;
+    particles.randomSeed[i] = random.Next();
+    if (particles.UsesAxisOfRotation()) particles.axisOfRotation[i] = Vector3f(0.0f, 0.0f, 1.0f);
+    for (int a = 0; a < particles.GetNumEmitAccumulators(); ++a) particles.emitAccumulator[a][i] = 0.0f;
 }
 
 Vector3f InitialModule::GetGravity(const ParticleSystemMainSettings& settings, const ParticleSystemRunState& state) const {

@@ -54,4 +54,7 @@ public:
 private:
     struct StartValues;
     StartValues DrawStartValues(float normalizedTime);
+    // Particle i at the emitter's position, moving along its z axis, with a fresh seed.
+    void StartParticle(ParticleBuffer& particles, size_t i, const Matrix4x4f& emitter, const StartValues& values,
+                       float startLifetime, float lifetime);
 };

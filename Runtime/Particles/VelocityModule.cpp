@@ -58,13 +58,7 @@ void VelocityModule::CalculateProceduralBounds(Vector3f& boundsMin, Vector3f& bo
     const std::pair<float, float> rx = x.FindMinMaxIntegrated(), ry = y.FindMinMaxIntegrated(), rz = z.FindMinMaxIntegrated();
     boundsMin = Vector3f(rx.first, ry.first, rz.first) * maxLifetime;
     boundsMax = Vector3f(rx.second, ry.second, rz.second) * maxLifetime;
-    if (!inWorldSpace) return;
-    Matrix4x4f inverse;
-    Matrix4x4f::Invert3x4(localToWorld, inverse);
-    AABB box((boundsMin + boundsMax) * 0.5f, (boundsMax - boundsMin) * 0.5f), out;
-    TransformAABBSlow(box, inverse, out);
-    boundsMin = out.m_Center - out.m_Extent;
-    boundsMax = out.m_Center + out.m_Extent;
+    if (inWorldSpace) InverseTransformBoundsSlow(boundsMin, boundsMax, localToWorld);
 }
 
 template <class TransferFunction>

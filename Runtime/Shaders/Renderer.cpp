@@ -11,6 +11,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
+#include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/RendererScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -68,6 +69,7 @@ Renderer::Renderer(uint8_t rendererType, MemoryLabel label)
     : Component(label), BaseRenderer(rendererType), m_Materials(label), m_SubsetIndices(label) {}
 
 Renderer::~Renderer() {
+    if (m_LODGroup != nullptr) m_LODGroup->RemoveRenderer(*this);
     FreePropertyBlock();
     m_CustomProperties = nullptr;
     SetInRendererList(false);
@@ -189,10 +191,10 @@ void Renderer::UpdateSceneNode() {
 
 void Renderer::UpdateLODInfo() {
     if (m_SceneHandle == -1) return;
-    // No level-of-detail group lists renderers yet.
     RendererSceneNode& node = GetRendererScene().GetNode(m_SceneHandle);
     node.lodGroupIndex = 0;
     node.lodMask = 0;
+    if (m_LODGroup != nullptr) m_LODGroup->GetIndexAndMask(*this, node.lodGroupIndex, node.lodMask);
 }
 
 void Renderer::RemoveFromScene() {

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Shaders/BaseRenderer.h"
 
+class LODGroup;
 class Transform;
 class MaterialPropertyBlock;
 
@@ -55,6 +56,8 @@ public:
     void SetSceneHandle(int handle) { m_SceneHandle = handle; }
     void UpdateSceneNode();
     void UpdateLODInfo();
+    LODGroup* GetLODGroup() const { return m_LODGroup; }
+    void SetLODGroup(LODGroup* group) { m_LODGroup = group; }
     void RemoveFromScene();
     void SetDirty();
     void TransformChanged();
@@ -88,6 +91,7 @@ private:
     void FreePropertyBlock();
 
     int32_t m_SceneHandle = -1;
+    LODGroup* m_LODGroup = nullptr;  // the group that claimed this renderer
     Renderer* m_ListPrevious = nullptr;
     Renderer* m_ListNext = nullptr;
     bool m_InRendererList = false;

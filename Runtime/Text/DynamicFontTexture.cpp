@@ -53,6 +53,8 @@ void Font::ResetPacking() {
 }
 
 bool Font::FindFreePosition(int width, int height, PackPosition& out) {
+    // A cell larger than a block fits none of them; trying each would cost a pass per block.
+    if (width > m_BlockSize || height > m_BlockSize) return false;
     const auto search = [&](std::set<PackPosition>::iterator from) {
         for (auto it = from; it != m_FreePositions.end(); ++it)
             if (IsAreaFree(PackRect{it->x, it->y, width, height})) return it;

@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BITMAP_H
+#include FT_OUTLINE_H
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Text/FontEngine.h"
@@ -15,6 +16,12 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr const char* kUnreadableFamily = "Unreadeable font name.";
+
+// A glyph box this far beyond its pixel size comes from corrupt data: its bitmap would be huge.
+bool IsOversized(int64_t width, int64_t rows, int size) {
+    const int64_t limit = 4 * int64_t(size) + 64;
+    return width > limit || rows > limit;
+}
 
 // FreeType's bold bit is 2 and its italic bit 1; ours are the other way round.
 int StyleOfFace(FT_Face face) {
@@ -193,9 +200,15 @@ GlyphBitmap RenderGlyphBitmap(Font& font, int code, int size, int style) {
     const int32_t loadFlags = GetRenderLoadFlags(font.GetFontRenderingMode());
     if (FT_Load_Glyph(face, glyph, loadFlags) != 0) return result;
     FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box;
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        if (IsOversized((int64_t(box.xMax) - box.xMin) / 64, (int64_t(box.yMax) - box.yMin) / 64, size)) return result;
+    }
     if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
         FT_Render_Glyph(slot, FT_Render_Mode((loadFlags >> 16) & 15)) != 0)
         return result;
+    if (IsOversized(slot->bitmap.width, slot->bitmap.rows, size)) return result;
     const FT_Bitmap* bitmap = CoverageBitmap(slot);
     if (bitmap == nullptr) return result;
 

@@ -53,11 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     OrvexFuzz::StartObjectModel();
     static Font* const fixed = OrvexFuzz::MakeStaticFont();
-    static Font* const dynamic = [] {
-        Font* font = OrvexFuzz::MakeFontOver(OrvexFuzz::SmallTrueTypeFont(), 12);
-        font->FinishLoad(kAwakeFromCode);
-        return font;
-    }();
+    // A fresh dynamic font for every input: glyphs asked for in one frame all stay in its texture.
+    Font* dynamic = OrvexFuzz::MakeFontOver(OrvexFuzz::SmallTrueTypeFont(), 12);
+    dynamic->FinishLoad(kAwakeFromCode);
     OrvexTest::LogCapture quiet;
     std::vector<uint16_t> units((size - 1) / 2);
     for (size_t i = 0; i < units.size(); ++i) units[i] = uint16_t(data[1 + 2 * i] | (data[2 + 2 * i] << 8));
@@ -67,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const UTF16String text(units.data(), int(units.size()));
     Layout(*fixed, text, data[0]);
     Layout(*dynamic, text, data[0]);
+    OrvexFuzz::DestroyFont(dynamic);
     return 0;
 }

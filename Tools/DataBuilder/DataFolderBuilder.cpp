@@ -172,7 +172,7 @@ bool CreateFolder(const std::string& folder) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool BuildDataFolder(const std::string& folder) {
+bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend) {
     using namespace ORVEX_FILE_ID;
     if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
     BuildObjects objects;
@@ -198,7 +198,7 @@ bool BuildDataFolder(const std::string& folder) {
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
         AddPreloadData(objects, table, kSharedAssetsOne, {quitter, logger}) &&
         table.Assign(*errorShader, resources, BuiltinShaderPathID(kErrorShaderResourceName));
-    if (!placed) return false;
+    if (!placed || (extend && !extend(table))) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
         if (!WriteSerializedFileToFolder(table, file, folder)) return false;
     if (!WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile))) return false;

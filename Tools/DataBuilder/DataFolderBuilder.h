@@ -10,8 +10,18 @@
 // - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
+#include <functional>
 #include <string>
+
+class BuildObjectTable;
+
+// Places more objects before the files are written (tests add to level 0's scene in "mainData"
+// from kExtraScenePathID on, and assets to "sharedassets0.assets" from kExtraAssetPathID on);
+// false fails the build. The caller owns the objects until the build returns.
+using DataFolderExtension = std::function<bool(BuildObjectTable& table)>;
+constexpr int kExtraScenePathID = 1000;
+constexpr int kExtraAssetPathID = 1000;
 
 // Creates `folder` (its parent must exist) when missing; false, logged, when it or a file
 // cannot be written.
-bool BuildDataFolder(const std::string& folder);
+bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend = {});

@@ -31,6 +31,7 @@
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
 #include "Runtime/Serialize/PreloadManager.h"
+#include "Runtime/Serialize/WebStream/WebStream.h"
 #include "Runtime/Shaders/InvalidatedMaterials.h"
 #include "Runtime/Text/TextMeshCache.h"
 
@@ -157,6 +158,7 @@ bool PlayerLoop() {
 
     TimeManager* time = GetTimeManagerPtr();
     if (time != nullptr) time->Update();
+    UpdateWebStreams();
     PreloadManagerInstance().FrameUpdate();
     RendererSceneBeginFrame();
     if (RenderBufferManager* buffers = GetRenderBufferManagerPtr()) buffers->GarbageCollect(kTemporaryTextureFrames);

@@ -33,8 +33,11 @@
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/ScreenCursorState.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Serialize/BuildSettings.h"
@@ -146,9 +149,25 @@ bool PlayerInitEngineGraphics() {
     return true;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+// What the device cannot reload itself after a context loss.
+void ReloadEngineGraphicsResources(uint32_t kind) {
+    switch (kind) {
+        case kReloadTextures: Texture::ReloadAll(false, true, false); break;
+        case kReloadShaders: Shader::ReloadAllShaders(); break;
+        // Render textures make their surfaces again on their next use.
+        case kReloadRenderTextures: RenderTexture::ReleaseAll(); break;
+        default: break;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 bool InitializeEngineGraphics() {
     using namespace ORVEX_FILE_ID;
     if (s_EngineGraphicsInitialized) return true;
+    SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
     PrintConsole("Initialize engine version: %s\n", GetEngineVersionText());
     CreateJobScheduler();
     Quillet::InitQuillet();

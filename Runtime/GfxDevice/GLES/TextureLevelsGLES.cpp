@@ -29,13 +29,15 @@ uint8_t* WorkBuffer::Get(size_t bytes) {
     return m_Data;
 }
 
-const uint8_t* DecodeLevel(int format, const uint8_t* source, int w, int h, WorkBuffer& work, bool swapDxt) {
+const uint8_t* DecodeLevel(int format, const uint8_t* source, int w, int h, WorkBuffer& work, bool swapDxt,
+                           bool& decoded) {
     const int decodedWidth = RoundUp4(w);
     const int decodedHeight = RoundUp4(h);
+    decoded = false;
     uint8_t* pixels = work.Get((size_t)decodedWidth * decodedHeight * 4);
     if (pixels == nullptr) return nullptr;
-    if (!DecompressNativeTextureFormat(format, w, h, source, decodedWidth, decodedHeight, pixels)) {
-        ErrorString(FormatString("Texture format %d could not be decompressed", format));
+    decoded = DecompressNativeTextureFormat(format, w, h, source, decodedWidth, decodedHeight, pixels);
+    if (!decoded) {
         std::memset(pixels, 0, (size_t)w * h * 4);
         return pixels;
     }

@@ -26,7 +26,9 @@ private:
 };
 
 // Decodes one compressed level into tight RGBA32 rows (the decoder writes rows rounded up to 4
-// pixels); a level the decoder refuses becomes transparent black, never stale memory.
-const uint8_t* DecodeLevel(int format, const uint8_t* source, int w, int h, WorkBuffer& work, bool swapDxt);
+// pixels); a level the decoder refuses becomes transparent black, never stale memory, and
+// `decoded` tells the caller, whose upload words the failure.
+const uint8_t* DecodeLevel(int format, const uint8_t* source, int w, int h, WorkBuffer& work, bool swapDxt,
+                           bool& decoded);
 // Converts one level into the upload format; a conversion the blitter cannot do leaves zeros.
 const uint8_t* ConvertLevel(int format, int upload, const uint8_t* source, int w, int h, WorkBuffer& work);

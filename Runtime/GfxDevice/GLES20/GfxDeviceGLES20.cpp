@@ -6,6 +6,8 @@
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/GraphicsResourceReload.h"
+#include "Runtime/GfxDevice/VBO.h"
 
 GfxDeviceGLES20* CreateGfxDeviceGLES20() {
     InitGLES20Caps(gGraphicsCaps);
@@ -68,6 +70,17 @@ void GfxDeviceGLES20::EndFrame() {
 void GfxDeviceGLES20::PresentFrame() { ShellPresentGLSurface(); }
 
 void GfxDeviceGLES20::FinishRendering() { gGL.Finish(); }
+
+void GfxDeviceGLES20::ReloadResources() {
+    DropAllResourceBuffers();
+    GetDynamicVBO().RebuildGpuStorage();
+    ReloadGraphicsResources(kReloadAllGraphicsResources);
+    ClearFixedFunctionCaches();
+    ForgetFramebufferCacheGLES2();
+    // The old context took the auxiliary framebuffers with it.
+    m_AuxFramebuffers[0] = m_AuxFramebuffers[1] = 0;
+    InvalidateState();
+}
 
 int GfxDeviceGLES20::GetDefaultRenderTextureFormat() const {
     const int format = GetActiveColorFormatGLES2();

@@ -205,6 +205,7 @@ public:
     void PresentFrame() override;
     bool IsDeviceUsable() const override { return true; }
     void FinishRendering() override;
+    void ReloadResources() override;
 
     bool ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height, int destX,
                        int destY) override;

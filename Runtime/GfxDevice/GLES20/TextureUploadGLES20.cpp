@@ -53,7 +53,12 @@ const TextureFormatGLES20 kCompressedFormats[] = {
 
 const uint8_t* LevelPixels(int format, int upload, bool decompress, const uint8_t* source, int w, int h,
                            WorkBuffer& work, bool swapDxt) {
-    if (decompress) return DecodeLevel(format, source, w, h, work, swapDxt);
+    if (decompress) {
+        bool decoded = false;
+        const uint8_t* pixels = DecodeLevel(format, source, w, h, work, swapDxt, decoded);
+        if (!decoded) ErrorString(FormatString("Texture format %d could not be decompressed", format));
+        return pixels;
+    }
     if (format == upload) return source;
     return ConvertLevel(format, upload, source, w, h, work);
 }

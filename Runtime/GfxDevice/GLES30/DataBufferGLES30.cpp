@@ -54,6 +54,12 @@ DataBufferGLES30::~DataBufferGLES30() {
     gGL.DeleteBuffers(1, &m_Name);
 }
 
+// The storage went with the context: only the record of it remains to drop.
+void DataBufferGLES30::InvalidateName() {
+    if (m_Name != 0) UnregisterExternalAllocation(GLBufferAllocationId(m_Name));
+    m_Name = 0;
+}
+
 void DataBufferGLES30::Bind() const { gGL.BindBuffer(m_Target, m_Name); }
 void DataBufferGLES30::Unbind() const { gGL.BindBuffer(m_Target, 0); }
 

@@ -28,7 +28,7 @@ public:
     uint32_t GetLastUpdateFrame() const { return m_LastUpdate; }
 
     // After a context loss: the name is gone with the context.
-    void InvalidateName() { m_Name = 0; }
+    void InvalidateName();
     // Back to the pool; the caller drops its pointer.
     void Release();
     bool IsInUseByGPU() const;

@@ -33,8 +33,15 @@ void CreateFramebuffer(FramebufferGLES30& record) {
     gGL.BindFramebuffer(GL_FRAMEBUFFER, (GLuint)previous);
 }
 
+// The shell's framebuffer now holds the key's surfaces; one the cache made for them goes.
+void RecordShellName(FramebufferGLES30& record, uint32_t name) {
+    if (record.ownsName && record.name != 0 && record.name != name) gGL.DeleteFramebuffers(1, &record.name);
+    record.name = name;
+    record.ownsName = false;
+}
+
 void DestroyRecord(FramebufferGLES30* record) {
-    if (record->name != 0) gGL.DeleteFramebuffers(1, &record->name);
+    if (record->name != 0 && record->ownsName) gGL.DeleteFramebuffers(1, &record->name);
     ORVEX_DELETE(record, kMemGfxDevice);
 }
 
@@ -69,10 +76,13 @@ FramebufferCacheGLES30::~FramebufferCacheGLES30() {
 
 FramebufferGLES30* FramebufferCacheGLES30::GetFramebuffer(const FramebufferKeyGLES30& key, int64_t existingName) {
     auto found = m_Framebuffers.find(key);
-    if (found != m_Framebuffers.end()) return found->second;
+    if (found != m_Framebuffers.end()) {
+        if (existingName >= 0) ORVEX_FILE_ID::RecordShellName(*found->second, (uint32_t)existingName);
+        return found->second;
+    }
     FramebufferGLES30* record = ORVEX_NEW(FramebufferGLES30, kMemGfxDevice)();
     record->key = key;
-    if (existingName >= 0) record->name = (uint32_t)existingName;
+    if (existingName >= 0) ORVEX_FILE_ID::RecordShellName(*record, (uint32_t)existingName);
     else ORVEX_FILE_ID::CreateFramebuffer(*record);
     m_Framebuffers.emplace(record->key, record);
     return record;

@@ -21,6 +21,8 @@ struct FramebufferKeyGLES30 {
 struct FramebufferGLES30 {
     uint32_t name = 0;
     FramebufferKeyGLES30 key;
+    // A framebuffer the shell made and recorded here stays the shell's to delete.
+    bool ownsName = true;
 
     // The first colour attachment with a surface (-1 when none).
     int FirstColorIndex() const;
@@ -34,11 +36,11 @@ public:
     FramebufferCacheGLES30& operator=(const FramebufferCacheGLES30&) = delete;
 
     // The record of the key, made (with its framebuffer) on first use; an existing GL name is only
-    // recorded.
+    // recorded, and replaces the name of a record that has the key already.
     FramebufferGLES30* GetFramebuffer(const FramebufferKeyGLES30& key, int64_t existingName = -1);
     RenderBufferGLES30* GetResolveRenderBuffer(uint32_t internalFormat, int width, int height);
     FramebufferGLES30* GetTempFramebuffer(uint32_t colorFormat, uint32_t depthFormat, int width, int height);
-    // Deletes every framebuffer that uses the surface.
+    // Drops every record that uses the surface, deleting the framebuffers the cache made.
     void RemoveSurface(const RenderSurfaceGLES30* surface);
     // After a context loss: frees everything without deleting GL objects.
     void ForgetNames();

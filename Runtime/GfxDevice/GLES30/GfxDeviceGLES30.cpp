@@ -18,6 +18,7 @@
 #include "Runtime/GfxDevice/GLES30/TextureUploadGLES30.h"
 #include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -262,6 +263,18 @@ void GfxDeviceGLES30::EndFrame() {
     }
     GetBufferManagerGLES30().AdvanceFrame();
     m_InsideFrame = false;
+}
+
+void GfxDeviceGLES30::ReloadResources() {
+    // The quad indices go back to the pool first, so their dead name leaves with it.
+    if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
+    m_QuadIndexBuffer = nullptr;
+    GetBufferManagerGLES30().InvalidateAll();
+    RecreateAllResources();
+    ReloadGraphicsResources(kReloadAllGraphicsResources);
+    ClearFixedFunctionCaches();
+    ForgetFramebufferCache();
+    InvalidateState();
 }
 
 void GfxDeviceGLES30::UploadTexture2D(TextureID texture, int dimension, const uint8_t* data, size_t dataSize, int width,

@@ -7,6 +7,7 @@
 class DataBufferGLES30;
 class DynamicGLES3VBO;
 class FramebufferCacheGLES30;
+class RenderSurfaceGLES30;
 struct FramebufferGLES30;
 struct FramebufferKeyGLES30;
 
@@ -34,6 +35,7 @@ public:
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* vbo) override;
     DynamicVBO& GetDynamicVBO() override;
+    void ReloadResources() override;
     void ImmediateEnd() override;
 
     void UploadTexture2D(TextureID texture, int dimension, const uint8_t* data, size_t dataSize, int width, int height,
@@ -80,6 +82,8 @@ public:
     // Outside code bound another texture on the unit: the next SetTexture binds again.
     void ForgetBoundTexture(int unit) { m_State.textures[unit].texID = -1; }
     const DataBufferGLES30* GetImmediateQuadIndexBuffer() const { return m_QuadIndexBuffer; }
+    // The surface leaves the current target and every cached framebuffer record.
+    void ForgetSurface(RenderSurfaceGLES30& surface);
 
 protected:
     bool IsActiveColorWritable() const override;
@@ -89,6 +93,8 @@ protected:
 private:
     FramebufferGLES30* GetSingleFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth);
     void BindDefaultFramebuffer();
+    // After a context loss: every framebuffer record goes without a GL call.
+    void ForgetFramebufferCache();
 
     FramebufferCacheGLES30* m_FramebufferCache = nullptr;
     FramebufferGLES30* m_CurrentFramebuffer = nullptr;

@@ -61,6 +61,29 @@ bool IsBackBufferMultisampled() {
     return samples > 1;
 }
 
+// Shell surfaces wrap the shell's own texture, renderbuffer and framebuffer, which the shell
+// deletes itself (often just before it makes new ones under the same names): releasing a record
+// lets go of them without GL calls and drops the framebuffer records that point at it.
+void ReleaseShellSurface(RenderSurfaceGLES30& surface) {
+    if (s_DefaultFramebuffer && s_DefaultFramebuffer->key.Holds(&surface)) s_DefaultFramebuffer = nullptr;
+    if (IsGfxDevice()) Device().ForgetSurface(surface);
+    if (surface.GetKind() == kSurfaceRenderBuffer) static_cast<RenderBufferGLES30&>(surface).ForgetName();
+    surface.textureID = 0;
+    RenderSurfaceGLES30* record = &surface;
+    ORVEX_DELETE(record, kMemGfxDevice);
+}
+
+// A shell surface over the GL texture (the existing record's texture id keeps naming it) or the
+// renderbuffer; an existing record is released, never left to the caller.
+RenderSurfaceGLES30* NewShellSurface(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,
+                                     uint32_t internalFormat, int width, int height, int samples) {
+    const TextureID texture = existing && existing->textureID ? existing->textureID : GfxDevice::IssueTextureId();
+    if (existing) ReleaseShellSurface(*Surface(existing));
+    TextureIdMap::UpdateTexture(texture, glTexture);
+    if (glTexture != 0) return ORVEX_NEW(RenderTexture2DGLES30, kMemGfxDevice)(internalFormat, width, height, texture, false);
+    return ORVEX_NEW(RenderBufferGLES30, kMemGfxDevice)(internalFormat, width, height, samples, glRenderbuffer);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 FramebufferCacheGLES30& GfxDeviceGLES30::GetFramebufferCache() {
@@ -77,6 +100,16 @@ void GfxDeviceGLES30::BindDefaultFramebuffer() {
     ORVEX_FILE_ID::DrawToAttachment0();
 }
 
+void GfxDeviceGLES30::ForgetFramebufferCache() {
+    if (m_FramebufferCache == nullptr) return;
+    m_FramebufferCache->ForgetNames();
+    ORVEX_DELETE(m_FramebufferCache, kMemGfxDevice);
+    m_FramebufferCache = nullptr;
+    m_CurrentFramebuffer = nullptr;
+    // The default framebuffer was one of the records; the shell registers its framebuffer again.
+    SetDefaultFramebufferGLES30(nullptr, nullptr);
+}
+
 void GfxDeviceGLES30::RestoreCurrentFramebuffer() {
     if (m_CurrentFramebuffer) BindFramebufferGLES30(*m_CurrentFramebuffer);
     else BindDefaultFramebuffer();
@@ -91,7 +124,9 @@ RenderSurfaceHandle GfxDeviceGLES30::CreateColorSurface(TextureID textureId, int
     const bool srgb = (createFlags & kSurfaceCreateSRGB) && gGraphicsCaps.srgbTextures;
     const uint32_t internalFormat = srgb ? GL_SRGB8_ALPHA8 : ColorSurfaceFormatGLES30(format);
     RenderSurfaceGLES30* surface = nullptr;
-    if (textureId != 0 && samples < 2) {
+    // Depth and shadow-map formats have no colour storage: the record stands alone.
+    if (internalFormat == 0) surface = MakeDummy(width, height, true);
+    else if (textureId != 0 && samples < 2) {
         if (dimension == kTexDimCUBE) surface = ORVEX_NEW(RenderTextureCubeGLES30, kMemGfxDevice)(internalFormat, width, textureId);
         else surface = ORVEX_NEW(RenderTexture2DGLES30, kMemGfxDevice)(internalFormat, width, height, textureId, true);
     } else if (dimension == kTexDimCUBE) {
@@ -133,14 +168,18 @@ RenderSurfaceHandle GfxDeviceGLES30::CreateDepthSurface(TextureID textureId, int
     return surface;
 }
 
-void GfxDeviceGLES30::DestroySurface(RenderSurfaceHandle& handle) {
-    RenderSurfaceGLES30* surface = ORVEX_FILE_ID::Surface(handle);
-    if (surface == nullptr) return;
-    if (m_CurrentFramebuffer && m_CurrentFramebuffer->key.Holds(surface)) {
+void GfxDeviceGLES30::ForgetSurface(RenderSurfaceGLES30& surface) {
+    if (m_CurrentFramebuffer && m_CurrentFramebuffer->key.Holds(&surface)) {
         m_CurrentFramebuffer = nullptr;
         BindDefaultFramebuffer();
     }
-    if (m_FramebufferCache) m_FramebufferCache->RemoveSurface(surface);
+    if (m_FramebufferCache) m_FramebufferCache->RemoveSurface(&surface);
+}
+
+void GfxDeviceGLES30::DestroySurface(RenderSurfaceHandle& handle) {
+    RenderSurfaceGLES30* surface = ORVEX_FILE_ID::Surface(handle);
+    if (surface == nullptr) return;
+    ForgetSurface(*surface);
     ORVEX_DELETE(surface, kMemGfxDevice);
     handle = nullptr;
 }
@@ -324,28 +363,19 @@ void GfxDeviceGLES30::GrabIntoRenderTexture(RenderSurfaceHandle handle, RenderSu
 
 RenderSurfaceBase* CreateColorSurfaceGLES30(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,
                                             int width, int height, bool use32bitColor, int samples, bool backBuffer) {
-    const TextureID texture = existing && existing->textureID ? existing->textureID : GfxDevice::IssueTextureId();
-    TextureIdMap::UpdateTexture(texture, glTexture);
     const uint32_t internalFormat = use32bitColor ? GL_RGBA8 : GL_RGB565;
-    RenderSurfaceGLES30* surface = nullptr;
-    if (glTexture != 0) surface = ORVEX_NEW(RenderTexture2DGLES30, kMemGfxDevice)(internalFormat, width, height, texture, false);
-    else surface = ORVEX_NEW(RenderBufferGLES30, kMemGfxDevice)(internalFormat, width, height, samples, glRenderbuffer);
+    RenderSurfaceGLES30* surface =
+        ORVEX_FILE_ID::NewShellSurface(existing, glTexture, glRenderbuffer, internalFormat, width, height, samples);
     surface->colorSurface = true;
     surface->backBuffer = backBuffer;
     return surface;
 }
 
-RenderSurfaceBase* CreateDepthSurfaceGLES30(RenderSurfaceBase*, uint32_t glTexture, uint32_t glRenderbuffer, int width,
-                                            int height, bool depth, int samples, bool backBuffer) {
+RenderSurfaceBase* CreateDepthSurfaceGLES30(RenderSurfaceBase* existing, uint32_t glTexture, uint32_t glRenderbuffer,
+                                            int width, int height, bool depth, int samples, bool backBuffer) {
     const uint32_t internalFormat = DepthRenderbufferFormatGLES30(depth ? kDepthFormat24 : kDepthFormat16);
-    RenderSurfaceGLES30* surface = nullptr;
-    if (glTexture != 0) {
-        const TextureID texture = GfxDevice::IssueTextureId();
-        TextureIdMap::UpdateTexture(texture, glTexture);
-        surface = ORVEX_NEW(RenderTexture2DGLES30, kMemGfxDevice)(internalFormat, width, height, texture, false);
-    } else {
-        surface = ORVEX_NEW(RenderBufferGLES30, kMemGfxDevice)(internalFormat, width, height, samples, glRenderbuffer);
-    }
+    RenderSurfaceGLES30* surface =
+        ORVEX_FILE_ID::NewShellSurface(existing, glTexture, glRenderbuffer, internalFormat, width, height, samples);
     surface->backBuffer = backBuffer;
     surface->packedDepthStencil = true;
     return surface;
@@ -369,7 +399,9 @@ uint32_t GetDefaultFramebufferNameGLES30() {
 }
 
 void DestroyColorSurfaceGLES30(RenderSurfaceBase* surface) {
-    if (surface) ORVEX_DELETE(RenderSurfaceGLES30::FromHandle(surface), kMemGfxDevice);
+    if (surface == nullptr) return;
+    TextureIdMap::RemoveTexture(surface->textureID);
+    ORVEX_FILE_ID::ReleaseShellSurface(*RenderSurfaceGLES30::FromHandle(surface));
 }
 
 void DestroyDepthSurfaceGLES30(RenderSurfaceBase* surface) { DestroyColorSurfaceGLES30(surface); }

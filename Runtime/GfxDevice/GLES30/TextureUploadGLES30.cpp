@@ -130,7 +130,9 @@ size_t UploadLevel(GLenum target, int level, UploadPath path, int format, bool s
             return (size_t)bytes;
         }
         case kPathDecompressed: {
-            const uint8_t* pixels = DecodeLevel(format, source, w, h, work, false);
+            bool decoded = false;
+            const uint8_t* pixels = DecodeLevel(format, source, w, h, work, false, decoded);
+            if (!decoded) ErrorString(FormatString("Decompressing level %d failed!", level));
             const GLenum internalFormat = srgb && gGraphicsCaps.srgbTextures ? GL_SRGB8_ALPHA8 : GL_RGBA8;
             gGL.TexImage2D(target, level, internalFormat, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
             return (size_t)RoundUp4(w) * RoundUp4(h) * 4;
@@ -229,10 +231,13 @@ void UploadTextureSubData2DGLES30(TextureID texture, const uint8_t* data, size_t
         case kPathCompressed:
             gGL3.CompressedTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, row.internalFormat, (GLsizei)bytes, data);
             break;
-        case kPathDecompressed:
-            gGL.TexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                              DecodeLevel(format, data, width, height, work, false));
+        case kPathDecompressed: {
+            bool decoded = false;
+            const uint8_t* pixels = DecodeLevel(format, data, width, height, work, false, decoded);
+            if (!decoded) ErrorString("Decompressing texture data failed!");
+            gGL.TexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
             break;
+        }
         case kPathConverted: {
             const TextureFormatGLES30& to = GetTextureFormatGLES30(row.convertTo);
             gGL.TexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, to.format, to.type,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -16,9 +17,13 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -81,6 +86,8 @@ class CameraDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         StartShaderAssets();
+        // Unset texture properties sample the built-in white texture.
+        InitializeBuiltinTextures();
         GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
         m_Settings = static_cast<RenderSettings*>(Object::Produce(kClassRenderSettings, 0, kMemDefault, kCreateDefault));
         m_Settings->Reset();
@@ -106,24 +113,28 @@ protected:
         return Material::CreateMaterial(*shader, 0);
     }
 
-    // One quad per normal direction: the left half faces -x, the right half +x (both seen from +z).
+    // One quad per normal direction: the left half faces -x, the right half +x (both seen from -z).
     Mesh& MakeQuads(const std::vector<std::pair<float, Vector3f>>& quads) {
         Mesh& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemGeometry, kCreateDefault));
         mesh.Reset();
         mesh.FinishLoad(kAwakeFromInstantiate);
         m_Meshes.push_back(&mesh);
         std::vector<Vector3f> positions, normals;
+        std::vector<Vector2f> uvs;
         std::vector<uint16_t> indices;
         for (const auto& [x0, normal] : quads) {
             const uint16_t b = uint16_t(positions.size());
             for (const Vector3f& p : {Vector3f(x0, -1, 0), Vector3f(x0 + 1, -1, 0), Vector3f(x0 + 1, 1, 0), Vector3f(x0, 1, 0)}) {
                 positions.push_back(p);
                 normals.push_back(normal);
+                uvs.push_back(Vector2f(p.x - x0, p.y));
             }
-            for (uint16_t i : {b, uint16_t(b + 1), uint16_t(b + 2), b, uint16_t(b + 2), uint16_t(b + 3)}) indices.push_back(i);
+            // Clockwise as the camera sees them: front faces.
+            for (uint16_t i : {b, uint16_t(b + 2), uint16_t(b + 1), b, uint16_t(b + 3), uint16_t(b + 2)}) indices.push_back(i);
         }
         mesh.SetVertices(positions.data(), positions.size());
         mesh.SetNormals(normals.data(), normals.size());
+        mesh.SetUv(0, uvs.data(), uvs.size());
         mesh.SetSubMeshCount(1);
         mesh.SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
         return mesh;
@@ -240,6 +251,94 @@ TEST_F(CameraDrawingTest, ADirectionalAndAPointLightLightTheirSidesAndAmbientThe
     RenderFrame();
     EXPECT_GT(ReadPixel(24, 32)[2], 120);
     EXPECT_NEAR(ReadPixel(40, 32)[2], 51, 6);
+}
+
+TEST_F(CameraDrawingTest, ASkyboxCameraDrawsTheSkyBehindTheScene) {
+    Material* sky = MakeMaterial(FindBuiltinForwardShaderText(kSkyboxShaderResourceName));
+    ASSERT_EQ(sky->GetShader()->GetRuntimeShader()->GetActiveSubShader().GetPassCount(), 6);
+    // The white default face textures tinted twice the tint.
+    sky->SetColor(Quillet::FastPropertyName("_Tint").index, ColorRGBAf(0.5f, 0.2f, 0.1f, 1.0f));
+    m_Settings->SetSkyboxMaterial(sky);
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    MakeRenderer(mesh, MakeMaterial(kUnlitShader), Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(false);
+    camera.SetClearFlags(kClearSkybox);
+    RenderFrame();
+    // The 60-degree view is 5.77 units wide at the quad: it covers x 21..32 of the frame.
+    EXPECT_TRUE(PixelNear(ReadPixel(26, 32), 0, 255, 0, 255));
+    for (const auto& [x, y] : {std::pair{4, 4}, {60, 60}, {40, 32}, {26, 60}})
+        EXPECT_TRUE(PixelNear(ReadPixel(x, y), 255, 102, 51, 255)) << x << "," << y;
+    // Looking up and backwards still shows sky everywhere.
+    camera.GetGameObject().GetTransformPtr()->SetLocalRotation(Quaternionf(0.5f, 0.5f, 0.0f, 0.70710678f));
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 102, 51, 255));
+
+    // Without a skybox material the camera clears to its background colour.
+    m_Settings->SetSkyboxMaterial(nullptr);
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 0, 255));
+}
+
+TEST_F(CameraDrawingTest, TheForwardDiffuseShaderIsLitByTheMainAndAdditiveLightsWithFogAndAmbient) {
+    Material* material = MakeMaterial(FindBuiltinForwardShaderText(kForwardDiffuseShaderResourceName));
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
+    MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+    MakeCamera(true);
+    MakeLight(kLightDirectional, Vector3f(), Quaternionf(0.0f, -0.70710678f, 0.0f, 0.70710678f), ColorRGBAf(1, 0, 0, 1));
+    MakeLight(kLightPoint, Vector3f(-3, 0, 0), Quaternionf(), ColorRGBAf(0, 0, 1, 1));
+    RenderFrame();
+    // Ambient 0.2 on both sides, red on the +x side, blue (attenuated by range) on the -x side.
+    const std::array<int, 4> right = ReadPixel(40, 32), left = ReadPixel(24, 32);
+    EXPECT_GT(right[0], 240) << right[0];
+    EXPECT_NEAR(right[1], 51, 3);
+    EXPECT_NEAR(right[2], 51, 3);
+    EXPECT_NEAR(left[0], 51, 3);
+    EXPECT_GT(left[2], 230) << left[2];
+
+    // Fog of density 0.1 at about 5 units keeps exp(-0.25) = 0.78 of the colour, the rest grey.
+    m_Settings->SetUseFog(true);
+    m_Settings->SetFogDensity(0.1f);
+    m_Settings->SetFogColor(ColorRGBAf(0.5f, 0.5f, 0.5f, 1.0f));
+    m_Settings->ApplyFog();
+    RenderFrame();
+    EXPECT_NEAR(ReadPixel(40, 32)[1], 68, 4);
+    EXPECT_NEAR(ReadPixel(24, 32)[0], 68, 4);
+    m_Settings->SetUseFog(false);
+    m_Settings->ApplyFog();
+}
+
+TEST_F(CameraDrawingTest, ALODGroupDrawsTheLevelOfTheCamerasDistanceAndNothingPastTheLast) {
+    Material* material = MakeMaterial(kUnlitShader);
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    MeshRenderer& detailed = MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+    MeshRenderer& coarse = MakeRenderer(mesh, material, Vector3f(1, 0, 0));
+    GameObject& object = *CreateGameObject("Group", "Transform", "LODGroup", nullptr);
+    m_Objects.push_back(&object);
+    LODGroup& group = *static_cast<LODGroup*>(object.QueryComponentExactClassID(kClassLODGroup));
+    std::vector<LOD> lods(2);
+    lods[0].screenRelativeHeight = 0.6f;
+    lods[0].renderers.push_back({&detailed});
+    lods[1].screenRelativeHeight = 0.3f;
+    lods[1].renderers.push_back({&coarse});
+    group.SetLODs(lods);
+    group.FinishLoad(kAwakeFromCode);
+    Camera& camera = MakeCamera(false);
+    Transform& eye = *camera.GetGameObject().GetTransformPtr();
+
+    // The 60-degree camera switches at 1.443 and culls the group past 2.887.
+    const struct {
+        float distance;
+        bool detailedShown, coarseShown;
+    } cases[] = {{1.40f, true, false}, {1.48f, false, true}, {2.85f, false, true}, {2.93f, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        eye.SetLocalPosition(Vector3f(0, 0, -c.distance));
+        RenderFrame();
+        // The quads' centres at x = -0.5 and 0.5.
+        const int offset = int(32.0f * 0.5f / (c.distance * 0.57735f));
+        EXPECT_TRUE(PixelNear(ReadPixel(32 - offset, 32), 0, c.detailedShown ? 255 : 0, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(32 + offset, 32), 0, c.coarseShown ? 255 : 0, 0, 255));
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

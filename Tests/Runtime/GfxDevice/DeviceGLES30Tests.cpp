@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
@@ -117,6 +119,58 @@ TEST_F(DeviceGLES30Test, GrabIntoAMultisampledSurfaceIsRefused) {
     Device().GrabIntoRenderTexture(msaa, nullptr, 0, 0, 16, 16);
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "GrabIntoRenderTexture(): Grabbing to MSAA RenderSurfaces is not supported");
+}
+
+int GfxAllocations() { return GetMemoryManager().GetAllocator(kMemGfxDevice)->GetNumberOfAllocations(); }
+
+// A shell rebuild deletes its GL buffers, makes new ones (often under the same names) and updates
+// the engine surfaces: the old records go, and the shell's new objects are left alone.
+TEST_F(DeviceGLES30Test, ShellSurfaceRebuildReleasesTheOldRecordAndKeepsTheShellsObjects) {
+    const int baseline = GfxAllocations();
+    GLuint texture = 0, renderbuffer = 0, framebuffer = 0;
+    auto makeShellBuffers = [&] {
+        gGL.GenTextures(1, &texture);
+        gGL.GenRenderbuffers(1, &renderbuffer);
+        gGL.BindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        gGL.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 16, 16);
+        gGL.GenFramebuffers(1, &framebuffer);
+    };
+    auto deleteShellBuffers = [&] {
+        gGL.DeleteTextures(1, &texture);
+        gGL.DeleteRenderbuffers(1, &renderbuffer);
+        gGL.DeleteFramebuffers(1, &framebuffer);
+    };
+    makeShellBuffers();
+    RenderSurfaceBase* color = CreateColorSurfaceGLES30(nullptr, texture, 0, 16, 16, true, 1, true);
+    RenderSurfaceBase* depth = CreateDepthSurfaceGLES30(nullptr, 0, renderbuffer, 16, 16, true, 1, true);
+    CreateFramebufferGLES30(color, depth, framebuffer);
+    const TextureID id = color->textureID;
+    const int built = GfxAllocations();
+    auto expectNoDeletions = [](const char* when) {
+        for (const char* call : {"DeleteTextures", "DeleteRenderbuffers", "DeleteFramebuffers"})
+            EXPECT_EQ(CountRecordedGLCalls(call), 0u) << call << " " << when;
+        StopGLCallRecording();
+    };
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        deleteShellBuffers();
+        makeShellBuffers();
+        StartGLCallRecording();
+        color = CreateColorSurfaceGLES30(color, texture, 0, 16, 16, true, 1, true);
+        depth = CreateDepthSurfaceGLES30(depth, 0, renderbuffer, 16, 16, true, 1, true);
+        CreateFramebufferGLES30(color, depth, framebuffer);
+        expectNoDeletions("at a rebuild");
+        EXPECT_EQ(GfxAllocations(), built) << "rebuild " << rebuild;
+        EXPECT_EQ(color->textureID, id);
+        EXPECT_EQ(TextureIdMap::QueryNativeTexture(id), texture);
+    }
+    StartGLCallRecording();
+    DestroyColorSurfaceGLES30(color);
+    DestroyDepthSurfaceGLES30(depth);
+    expectNoDeletions("at destruction");
+    EXPECT_EQ(GfxAllocations(), baseline);
+    EXPECT_EQ(TextureIdMap::QueryNativeTexture(id), 0u);
+    deleteShellBuffers();
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
 }
 
 // Draws the texture over the bound target with a program of its own and reads the centre.

@@ -53,15 +53,27 @@ void BuildBackBuffer() {
     if (IsES3()) {
         s_Color = CreateColorSurfaceGLES30(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
         s_Depth = CreateDepthSurfaceGLES30(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
+    } else {
+        s_Color = CreateColorSurfaceGLES20(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
+        s_Depth = CreateDepthSurfaceGLES20(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
+    }
+    OrvexTest::RegisterShellFramebuffer();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void OrvexTest::RegisterShellFramebuffer() {
+    using namespace ORVEX_FILE_ID;
+    if (IsES3()) {
         CreateFramebufferGLES30(s_Color, s_Depth, s_Framebuffer);
         SetDefaultFramebufferGLES30(s_Color, s_Depth);
         return;
     }
-    s_Color = CreateColorSurfaceGLES20(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
-    s_Depth = CreateDepthSurfaceGLES20(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
     RegisterFramebufferGLES20(s_Color, s_Depth, s_Framebuffer);
     SetBackBufferSurfacesGLES20(s_Color, s_Depth);
 }
+
+namespace { namespace ORVEX_FILE_ID {
 
 class GfxDeviceTestEnvironment : public testing::Environment {
 public:

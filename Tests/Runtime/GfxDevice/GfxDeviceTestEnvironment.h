@@ -20,6 +20,9 @@ GfxDeviceGLES20& TestDevice();
 bool IsES3Device();
 OrvexGLContext* TestContext();
 uint32_t TestBackBufferFramebuffer();
+// Hands the device the back buffer's framebuffer and surfaces, as the shell does at start-up and
+// again after the device forgot its framebuffers.
+void RegisterShellFramebuffer();
 
 // RGBA of one pixel of the framebuffer GL has bound now.
 std::array<int, 4> ReadPixel(int x, int y);

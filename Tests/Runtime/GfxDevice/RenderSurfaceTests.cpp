@@ -5,6 +5,8 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
+#include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -18,6 +20,11 @@ using OrvexTest::ReadPixel;
 using OrvexTest::TestDevice;
 
 constexpr int kSize = 16;
+
+using OrvexTest::IsES3Device;
+
+// The ES 2.0 device binds a target when something first needs it, the ES 3.0 device at once.
+uint32_t BackBufferFramebufferName() { return IsES3Device() ? GetDefaultFramebufferNameGLES30() : GetBackBufferFramebufferGLES20(); }
 
 class RenderSurfaceTest : public testing::Test {
 protected:
@@ -45,7 +52,7 @@ protected:
     }
     RenderSurfaceBase* MakeDepth(int format, bool texture) {
         GfxDeviceGLES20& device = TestDevice();
-        return Keep(device.CreateDepthSurface(texture ? GfxDevice::IssueTextureId() : 0, kSize, kSize, 1, 0, format, 0));
+        return Keep(device.CreateDepthSurface(texture ? GfxDevice::IssueTextureId() : 0, kSize, kSize, 1, kTexDim2D, format, 0));
     }
     void Bind(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
         RenderSurfaceBase* colors[1] = {color};
@@ -63,13 +70,12 @@ protected:
 };
 
 TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     ClearTo(1.0f, 0.0f, 0.0f, 1.0f);
     GLint framebuffer = 0;
     gGL.GetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     EXPECT_EQ((uint32_t)framebuffer, OrvexTest::TestBackBufferFramebuffer());
-    EXPECT_EQ((uint32_t)framebuffer, GetBackBufferFramebufferGLES20());
+    EXPECT_EQ((uint32_t)framebuffer, BackBufferFramebufferName());
     EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255)) << ReadPixel(32, 32)[0];
     device.SetScissorRect(0, 0, 8, 8);
     ClearTo(0.0f, 0.0f, 1.0f, 1.0f);
@@ -79,7 +85,6 @@ TEST_F(RenderSurfaceTest, ClearReachesTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     ClearTo(0.0f, 1.0f, 0.0f, 1.0f);
     RenderSurfaceBase* color = MakeColor();
     RenderSurfaceBase* depth = MakeDepth(kDepthFormat24, false);
@@ -97,31 +102,39 @@ TEST_F(RenderSurfaceTest, ClearReachesARenderTextureAndLeavesTheBackBuffer) {
 }
 
 TEST_F(RenderSurfaceTest, SameTargetTwiceCountsOneChangeAndBindsNothingUntilNeeded) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     ClearTo(0, 0, 0, 1);
     RenderSurfaceBase* color = MakeColor();
     const int before = device.GetFrameStats().GetStateChanges().renderTexture;
+    Bind(color, nullptr);
     StartGLCallRecording();
     Bind(color, nullptr);
-    Bind(color, nullptr);
     EXPECT_EQ(device.GetFrameStats().GetStateChanges().renderTexture, before + 1);
-    BindBackBuffer();
     EXPECT_EQ(CountRecordedGLCalls("BindFramebuffer"), 0u);
+    BindBackBuffer();
+    EXPECT_EQ(CountRecordedGLCalls("BindFramebuffer"), IsES3Device() ? 1u : 0u);
     StopGLCallRecording();
 }
 
 TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     RenderSurfaceBase* color = MakeColor(kRTFormatDepth, false);
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->buffer, 0u);
     EXPECT_TRUE(color->colorSurface);
+    if (IsES3Device()) EXPECT_TRUE(RenderSurfaceGLES30::FromHandle(color)->IsDummy());
 }
 
 TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     OrvexTest::LogCapture log;
+    if (IsES3Device()) {
+        // The ES 3.0 device refuses only dimensions it has no surface for; unknown formats are RGBA8.
+        EXPECT_EQ(TestDevice().CreateColorSurface(0, 4, 4, 1, 0, kTexDim3D, kRTFormatARGB32, 0), nullptr);
+        EXPECT_EQ(TestDevice().CreateDepthSurface(0, 4, 4, 1, kTexDim3D, kDepthFormat16, 0), nullptr);
+        RenderSurfaceBase* unknown = Keep(TestDevice().CreateColorSurface(0, 4, 4, 1, 0, kTexDim2D, 99, 0));
+        ASSERT_NE(unknown, nullptr);
+        EXPECT_EQ(RenderSurfaceGLES30::FromHandle(unknown)->GetInternalFormat(), (uint32_t)GL_RGBA8);
+        return;
+    }
     EXPECT_EQ(MakeColor(kRTFormatARGB1555 + 2), nullptr);  // format 8 is never renderable
     EXPECT_EQ(TestDevice().CreateColorSurface(0, 0, 4, 1, 0, kTexDim2D, kRTFormatARGB32, 0), nullptr);
     EXPECT_EQ(TestDevice().CreateDepthSurface(0, 4, -1, 1, 0, kDepthFormat16, 0), nullptr);
@@ -130,7 +143,6 @@ TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {
 
 // Each depth branch gives a texture that GL accepts and a framebuffer that is complete.
 TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     struct Case {
         int format;
         bool stencil, depth24;
@@ -149,7 +161,8 @@ TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
         OrvexTest::LogCapture log;
         RenderSurfaceBase* depth = MakeDepth(c.format, true);
         ASSERT_NE(depth, nullptr);
-        EXPECT_EQ(depth->packedDepthStencil, c.format == kDepthFormat24 && c.stencil);
+        // The ES 3.0 device's depth surfaces are all packed depth-stencil.
+        EXPECT_EQ(depth->packedDepthStencil, IsES3Device() || (c.format == kDepthFormat24 && c.stencil));
         EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
         EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR) << c.format << c.stencil << c.depth24;
         RenderSurfaceBase* color = MakeColor();
@@ -164,7 +177,6 @@ TEST_F(RenderSurfaceTest, DepthTextureOfEachFormatIsComplete) {
 }
 
 TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
     RenderSurfaceBase* color = device.CreateColorSurface(GfxDevice::IssueTextureId(), kSize, kSize, 1, 0, kTexDim2D,
                                                          kRTFormatARGB32, 0);
@@ -175,19 +187,31 @@ TEST_F(RenderSurfaceTest, DestroyingTheActiveTargetSwitchesToTheBackBuffer) {
     OrvexTest::LogCapture log;
     device.DestroySurface(color);
     EXPECT_EQ(color, nullptr);
-    ASSERT_EQ(log.Get().size(), 1u);
-    EXPECT_EQ(log.Get()[0].message, "RenderTexture warning: Destroying active render texture. Switching to main context.");
-    EXPECT_EQ(device.GetActiveColorSurface(), device.GetBackBufferColorSurface());
+    if (IsES3Device()) {
+        // The ES 3.0 device switches silently and has no active surface while the back buffer is current.
+        EXPECT_TRUE(log.Get().empty());
+        EXPECT_EQ(device.GetActiveColorSurface(), nullptr);
+    } else {
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_EQ(log.Get()[0].message, "RenderTexture warning: Destroying active render texture. Switching to main context.");
+        EXPECT_EQ(device.GetActiveColorSurface(), device.GetBackBufferColorSurface());
+    }
     EXPECT_EQ(TextureIdMap::QueryNativeTexture(id), 0u);
     ClearTo(1, 1, 1, 1);
     EXPECT_TRUE(PixelNear(ReadPixel(1, 1), 255, 255, 255, 255));
 }
 
 TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     RenderSurfaceBase* color = MakeColor();
     RenderSurfaceBase* depth = MakeDepth(kDepthFormat16, false);
     OrvexTest::LogCapture log;
+    if (IsES3Device()) {
+        // The ES 3.0 resolve has no warnings: a missing surface resolves nothing.
+        TestDevice().ResolveColorSurfaceInto(color, nullptr);
+        TestDevice().ResolveColorSurfaceInto(nullptr, color);
+        EXPECT_TRUE(log.Get().empty());
+        return;
+    }
     TestDevice().ResolveColorSurfaceInto(depth, color);
     TestDevice().ResolveColorSurfaceInto(color, MakeColor());
     ASSERT_EQ(log.Get().size(), 2u);
@@ -196,11 +220,22 @@ TEST_F(RenderSurfaceTest, ResolvingWrongSurfacesOnlyWarns) {
 }
 
 TEST_F(RenderSurfaceTest, DiscardedSurfaceIsClearedWhenNextBound) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     RenderSurfaceBase* color = MakeColor();
     Bind(color, nullptr);
     TestDevice().SetViewport(0, 0, kSize, kSize);
     ClearTo(1, 1, 0, 1);
+    if (IsES3Device()) {
+        // The ES 3.0 device invalidates the current target's surface at once, another one at its next bind.
+        const RenderSurfaceGLES30* surface = RenderSurfaceGLES30::FromHandle(color);
+        TestDevice().DiscardSurfaceContents(color);
+        EXPECT_FALSE(surface->WantsDiscard());
+        BindBackBuffer();
+        TestDevice().DiscardSurfaceContents(color);
+        EXPECT_TRUE(surface->WantsDiscard());
+        Bind(color, nullptr);
+        EXPECT_FALSE(surface->WantsDiscard());
+        return;
+    }
     TestDevice().DiscardSurfaceContents(color);
     BindBackBuffer();
     Bind(color, nullptr);
@@ -238,7 +273,6 @@ TEST_F(RenderSurfaceTest, ReadbackConvertsIntoTheImageAtTheDestination) {
 }
 
 TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     ClearTo(0, 0, 0, 1);
     std::vector<uint8_t> pixels(16 * 16 * 4 + 1, 9);
     ReadbackImageDesc image;
@@ -252,10 +286,12 @@ TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
     const Case bad[] = {{16, 16, 1, 0}, {16, 17, 0, 0}, {16, 16, 0, 1}, {8, 8, -1, 0}, {0, 4, 0, 0}, {17, 1, 0, 0}};
     OrvexTest::LogCapture log;
     for (const Case& c : bad) EXPECT_FALSE(TestDevice().ReadbackImage(image, 0, 0, c.width, c.height, c.destX, c.destY));
-    EXPECT_EQ(log.Get().size(), std::size(bad));
+    // The ES 2.0 readback reports each refusal; the ES 3.0 one only returns false.
+    EXPECT_EQ(log.Get().size(), IsES3Device() ? 0u : std::size(bad));
     EXPECT_EQ(pixels.back(), 9);
     EXPECT_TRUE(TestDevice().ReadbackImage(image, 0, 0, 16, 16, 0, 0));  // the whole image fits
     EXPECT_EQ(pixels.back(), 9);
+    if (IsES3Device()) return;  // the ES 3.0 readback converts into any image format the blitter has
     image.format = 2;  // a format readback does not write
     EXPECT_FALSE(TestDevice().ReadbackImage(image, 0, 0, 4, 4, 0, 0));
 }
@@ -270,8 +306,14 @@ TEST_F(RenderSurfaceTest, GrabCopiesTheBackBufferIntoARenderTexture) {
 }
 
 TEST_F(RenderSurfaceTest, DefaultFormatsFollowTheActiveSurface) {
-    if (OrvexTest::IsES3Device()) GTEST_SKIP() << "the ES 2.0 surfaces: lazy target binding and their own refusals; the ES 3.0 surfaces have DeviceGLES30Test";
     GfxDeviceGLES20& device = TestDevice();
+    if (IsES3Device()) {
+        // The ES 3.0 device answers the base formats whatever is active.
+        Bind(MakeColor(kRTFormatRGB565), nullptr);
+        EXPECT_EQ(device.GetDefaultRenderTextureFormat(), kRTFormatARGB32);
+        EXPECT_EQ(device.GetDefaultHDRRenderTextureFormat(), kRTFormatARGBHalf);
+        return;
+    }
     EXPECT_EQ(device.GetDefaultRenderTextureFormat(), kRTFormatARGB32);
     // Four-channel half floats do not render on this machine, so HDR falls back to the default.
     EXPECT_EQ(device.GetDefaultHDRRenderTextureFormat(),

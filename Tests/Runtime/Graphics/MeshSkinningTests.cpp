@@ -98,6 +98,8 @@ struct BlendFixture {
     std::vector<uint8_t> out = std::vector<uint8_t>(24, 0xCD);
     float weight = 0;
     SkinningRequest request;
+    Matrix4x4f bones[2];
+    const int32_t secondBone[1] = {1};
 
     explicit BlendFixture(std::vector<float> fullWeights) {
         BlendShapeVertex offset;
@@ -124,6 +126,14 @@ struct BlendFixture {
         request.blendShapeWeights = &weight;
         request.blendShapeWeightCount = 1;
     }
+    // Every vertex wholly on bone 1 of TwoBones, with boneCount of the matrices handed over.
+    void OnSecondBone(int boneCount) {
+        TwoBones(bones);
+        request.bonesPerVertex = 1;
+        request.influences = secondBone;
+        request.boneCount = boneCount;
+        request.skinMatrices = bones;
+    }
     Vector3f Deform(float w) {
         weight = w;
         SkinMeshVertices(request);
@@ -146,13 +156,7 @@ TEST(BlendShapeDeformation, FramesBlendByTheirFullWeights) {
 
 TEST(BlendShapeDeformation, AppliesBeforeTheBones) {
     BlendFixture shape({100});
-    Matrix4x4f bones[2];
-    TwoBones(bones);
-    const int32_t one[1] = {1};
-    shape.request.bonesPerVertex = 1;
-    shape.request.influences = one;
-    shape.request.boneCount = 2;
-    shape.request.skinMatrices = bones;
+    shape.OnSecondBone(2);
     // (1, 0, 0) from the frame, then turned and moved by bone 1.
     ExpectNear(shape.Deform(100), Vector3f(0, 3, 0));
     ExpectNear(At(shape.out, 12), Vector3f(0, 0, 1));
@@ -161,17 +165,11 @@ TEST(BlendShapeDeformation, AppliesBeforeTheBones) {
 // A mesh without vertices hands out no buffers; deforming it touches nothing.
 TEST(BlendShapeDeformation, RequestWithoutVerticesNeedsNoBuffers) {
     BlendFixture shape({100});
-    Matrix4x4f bones[2];
-    TwoBones(bones);
-    const int32_t one[1] = {1};
     shape.request.vertexCount = 0;
     shape.request.inVertices = nullptr;
     shape.request.outVertices = nullptr;
     for (const int boneCount : {0, 2}) {
-        shape.request.bonesPerVertex = 1;
-        shape.request.influences = one;
-        shape.request.boneCount = boneCount;
-        shape.request.skinMatrices = bones;
+        shape.OnSecondBone(boneCount);
         for (const float weight : {0.0f, 100.0f}) {
             shape.weight = weight;
             SkinMeshVertices(shape.request);

@@ -1,18 +1,28 @@
 // Skinned mesh renderers: a two-bone quad deformed by the frame update and drawn into a render
-// texture, what scripts may set at run time (bones, bone weights, weights) kept away from the
-// skinning jobs, and blend-shape weights driven through the animation binding.
+// texture, on the CPU and through transform feedback alike, what scripts may set at run time
+// (bones, bone weights, weights) kept away from the skinning jobs and the GPU skin, and
+// blend-shape weights driven through the animation binding.
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Platform/GL/GLFunctions.h"
+
 #include "Runtime/Core/Objects/AnimationBinding.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
+#include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BlendshapePropertyBinding.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -37,8 +47,43 @@ bool Logged(const LogCapture& log, const std::string& text) {
     return false;
 }
 
+// Stream 0 of an ES 3.0 buffer as the GPU holds it: the skinned positions, whichever path wrote them.
+std::vector<Vector3f> ReadSkinnedPositions(const VBO& vbo, int vertexCount, int stride) {
+    const GLES3VBO& buffer = static_cast<const GLES3VBO&>(vbo);
+    const DataBufferGLES30* storage = buffer.GetStreamStorage(0, buffer.GetCurrentSlot(0));
+    std::vector<uint8_t> bytes(size_t(vertexCount * stride));
+    gGL.BindBuffer(GL_ARRAY_BUFFER, storage->GetName());
+    const void* mapped = gGL3.MapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes.size()), GL_MAP_READ_BIT);
+    if (mapped != nullptr) std::memcpy(bytes.data(), mapped, bytes.size());
+    gGL3.UnmapBuffer(GL_ARRAY_BUFFER);
+    gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
+    std::vector<Vector3f> positions(static_cast<size_t>(vertexCount));
+    for (int v = 0; v < vertexCount; ++v)
+        std::memcpy(&positions[size_t(v)], &bytes[size_t(v * stride)], sizeof(Vector3f));
+    return positions;
+}
+
 class SkinnedMeshRendererTest : public DrawingTest {
 protected:
+    void TearDown() override {
+        if (m_PlayerSettings != nullptr) {
+            SetManagerPtrInContext(kPlayerSettingsIndex, m_PreviousPlayerSettings);
+            Object::DestroySingleObject(m_PlayerSettings);
+        }
+        DrawingTest::TearDown();
+    }
+
+    // The player setting that lets the frame update skin on the GPU where the device can.
+    void SetGPUSkinning(bool enabled) {
+        if (m_PlayerSettings == nullptr) {
+            m_PlayerSettings =
+                static_cast<PlayerSettings*>(Object::Produce(kClassPlayerSettings, 0, kMemManager, kCreateDefault));
+            m_PreviousPlayerSettings = GetManagerPtrFromContext(kPlayerSettingsIndex);
+            SetManagerPtrInContext(kPlayerSettingsIndex, m_PlayerSettings);
+        }
+        m_PlayerSettings->gpuSkinning = enabled;
+    }
+
     // A quad over x 0..0.5: its left edge follows bone 0, its right edge bone 1 (bind poses identity).
     Mesh& MakeSkinnedQuad() {
         Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}});
@@ -108,7 +153,22 @@ protected:
         return pixels;
     }
 
+    // Draws the renderer alone; the pixels at the centres of an 8x8 grid.
+    std::vector<std::array<int, 4>> DrawAndProbeGrid(SkinnedMeshRenderer& renderer) {
+        RenderTexture& target = m_Target != nullptr ? *m_Target : *(m_Target = &MakeTarget());
+        const ChannelBindingSet* channels = BeginTargetFrame(target);
+        GetGfxDevice().SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
+        renderer.Render(0, *channels);
+        std::vector<std::array<int, 4>> pixels;
+        for (int y = 4; y < kBackBufferSize; y += 8)
+            for (int x = 4; x < kBackBufferSize; x += 8) pixels.push_back(ReadPixel(x, y));
+        EndTargetFrame();
+        return pixels;
+    }
+
     RenderTexture* m_Target = nullptr;
+    PlayerSettings* m_PlayerSettings = nullptr;
+    Object* m_PreviousPlayerSettings = nullptr;
 };
 
 constexpr int kRed[4] = {255, 0, 0, 255};
@@ -143,6 +203,69 @@ TEST_F(SkinnedMeshRendererTest, TheFrameUpdateSkinsVisibleRenderersAndTheDrawUse
     EXPECT_FALSE(renderer.IsInSkinList());
 }
 
+// The same pose skinned by CPU jobs and by transform feedback gives the same vertices and pixels,
+// for every bone count per vertex, switching paths and counts on one renderer. The ES 2.0 device
+// has no GPU skinning: both runs are CPU jobs.
+TEST_F(SkinnedMeshRendererTest, ASkinnedMeshDeformsOnTheCPUAndThroughTransformFeedbackWithTheSameResult) {
+    const bool gpuDevice = IsES3Device();
+    // The right edge follows bone 1 alone with one bone per vertex, else halfway between the bones.
+    Mesh& mesh = MakeSkinnedQuad();
+    std::vector<BoneInfluence> weights(mesh.GetBoneWeights().begin(), mesh.GetBoneWeights().end());
+    for (int v : {1, 2}) {
+        weights[size_t(v)].weight[0] = 0.5f;
+        weights[size_t(v)].weight[1] = 0.5f;
+        weights[size_t(v)].boneIndex[1] = 0;
+    }
+    ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+    Transform& left = MakeBone(Vector3f(0, 0.125f, 0));
+    Transform& right = MakeBone(Vector3f(0.5f, 0, 0));
+    right.SetLocalRotation(Quaternionf(0, 0, std::sin(0.1f), std::cos(0.1f)));
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+    EXPECT_EQ(renderer.GetGPUSkinning() != nullptr, gpuDevice);
+    renderer.RendererBecameVisible();
+    const int stride = int(mesh.GetVertexData().GetStream(0).stride);
+    for (const int quality : {1, 2, 4}) {
+        SCOPED_TRACE(quality);
+        renderer.SetQuality(quality);
+
+        SetGPUSkinning(false);
+        UpdateAllSkinnedMeshes();
+        const std::vector<std::array<int, 4>> onCPU = DrawAndProbeGrid(renderer);
+        std::vector<Vector3f> cpuPositions;
+        if (gpuDevice) cpuPositions = ReadSkinnedPositions(*renderer.GetSkinnedBuffer(), 4, stride);
+
+        SetGPUSkinning(true);
+        SkinningRequest request;
+        ASSERT_TRUE(renderer.PrepareGPUSkinning(0, kSkinAllowGPU, request));
+        EXPECT_EQ(request.gpu, gpuDevice);
+        FreeSkinningRequest(request);
+        const int callsBefore = DrawCalls();
+        UpdateAllSkinnedMeshes();
+        // A GPU skin counts as one draw.
+        EXPECT_EQ(DrawCalls() - callsBefore, gpuDevice ? 1 : 0);
+        const std::vector<std::array<int, 4>> onGPU = DrawAndProbeGrid(renderer);
+
+        // The pose is visible: the lifted left edge leaves the bottom row black, the right edge moved.
+        EXPECT_TRUE(Is(onCPU[0], kBlack));
+        EXPECT_TRUE(Is(onCPU[8 * 4 + 1], kRed));
+        EXPECT_TRUE(Is(onCPU[8 * 4 + 7], kBlack));
+        ASSERT_EQ(onCPU.size(), onGPU.size());
+        for (size_t i = 0; i < onCPU.size(); ++i)
+            EXPECT_TRUE(PixelNear(onGPU[i], onCPU[i][0], onCPU[i][1], onCPU[i][2], onCPU[i][3])) << "probe " << i;
+        if (gpuDevice) {
+            const std::vector<Vector3f> gpuPositions = ReadSkinnedPositions(*renderer.GetSkinnedBuffer(), 4, stride);
+            for (int v = 0; v < 4; ++v) {
+                EXPECT_NEAR(gpuPositions[size_t(v)].x, cpuPositions[size_t(v)].x, 1e-4f) << v;
+                EXPECT_NEAR(gpuPositions[size_t(v)].y, cpuPositions[size_t(v)].y, 1e-4f) << v;
+                EXPECT_NEAR(gpuPositions[size_t(v)].z, cpuPositions[size_t(v)].z, 1e-4f) << v;
+            }
+            // Both runs moved the right edge off its bind position.
+            EXPECT_GT(std::fabs(cpuPositions[1].x - 0.5f), 0.05f);
+        }
+    }
+    renderer.RendererBecameInvisible();
+}
+
 TEST_F(SkinnedMeshRendererTest, BakeMeshGivesTheCPUSkinnedVertices) {
     Mesh& mesh = MakeSkinnedQuad();
     Transform& left = MakeBone(Vector3f(0, 0.5f, 0));
@@ -159,9 +282,9 @@ TEST_F(SkinnedMeshRendererTest, BakeMeshGivesTheCPUSkinnedVertices) {
     }
 }
 
-// What scripts set at run time never reaches a job as an index outside the mesh: each case is
-// refused with its message and no deformed vertex is drawn (a buffer made before the refusal
-// still holds the mesh as it was loaded).
+// What scripts set at run time never reaches a job or the GPU skin as an index outside the mesh:
+// each case is refused with its message on both paths and no deformed vertex is drawn (a buffer
+// made before the refusal still holds the mesh as it was loaded).
 TEST_F(SkinnedMeshRendererTest, BonesAndWeightsSetAtRunTimeOutsideTheMeshAreRefused) {
     struct Case {
         const char* what;
@@ -174,29 +297,33 @@ TEST_F(SkinnedMeshRendererTest, BonesAndWeightsSetAtRunTimeOutsideTheMeshAreRefu
         {"an influence naming a bone past the bind poses", 2, 7, "Bone influences do not match bones."},
         {"a negative bone index", 2, -1, "Bone influences do not match bones."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Mesh& mesh = MakeSkinnedQuad();
-        std::vector<Transform*> bones;
-        for (int i = 0; i < c.boneCount; ++i) bones.push_back(&MakeBone(Vector3f(0.25f * i, 0, 0)));
-        SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, bones);
-        if (c.badBoneIndex != 0) {
-            std::vector<BoneInfluence> weights(mesh.GetBoneWeights().begin(), mesh.GetBoneWeights().end());
-            weights[1].boneIndex[0] = c.badBoneIndex;
-            ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+    for (const bool gpu : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(gpu ? "GPU skinning allowed" : "CPU skinning");
+            SetGPUSkinning(gpu);
+            Mesh& mesh = MakeSkinnedQuad();
+            std::vector<Transform*> bones;
+            for (int i = 0; i < c.boneCount; ++i) bones.push_back(&MakeBone(Vector3f(0.25f * i, 0, 0)));
+            SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, bones);
+            if (c.badBoneIndex != 0) {
+                std::vector<BoneInfluence> weights(mesh.GetBoneWeights().begin(), mesh.GetBoneWeights().end());
+                weights[1].boneIndex[0] = c.badBoneIndex;
+                ASSERT_TRUE(mesh.SetBoneWeights(weights.data(), weights.size()));
+            }
+            LogCapture log;
+            renderer.RendererBecameVisible();
+            UpdateAllSkinnedMeshes();
+            SkinningRequest request;
+            EXPECT_FALSE(renderer.PrepareGPUSkinning(0, kSkinAllowGPU, request));
+            std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
+            EXPECT_TRUE(Is(pixels[1], kBlack));
+            EXPECT_TRUE(Is(pixels[2], kBlack));
+            if (c.message != nullptr) {
+                EXPECT_TRUE(Logged(log, c.message));
+            }
+            renderer.RendererBecameInvisible();
         }
-        LogCapture log;
-        renderer.RendererBecameVisible();
-        UpdateAllSkinnedMeshes();
-        SkinningRequest request;
-        EXPECT_FALSE(renderer.PrepareSkinning(0, 0, request));
-        std::vector<std::array<int, 4>> pixels = DrawAndProbe(renderer);
-        EXPECT_TRUE(Is(pixels[1], kBlack));
-        EXPECT_TRUE(Is(pixels[2], kBlack));
-        if (c.message != nullptr) {
-            EXPECT_TRUE(Logged(log, c.message));
-        }
-        renderer.RendererBecameInvisible();
     }
 }
 

@@ -58,6 +58,12 @@ GameObject& BehaviourScene::Make(const char* name, bool active) {
     return *gameObject;
 }
 
+GameObject& BehaviourScene::MakeChild(const char* name, GameObject& parent) {
+    GameObject& child = Make(name);
+    child.GetTransformPtr()->SetParent(parent.GetTransformPtr(), 0);
+    return child;
+}
+
 MonoBehaviour& BehaviourScene::Attach(GameObject& gameObject, ScriptClass* klass, bool enabled) {
     auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
     behaviour->Reset();

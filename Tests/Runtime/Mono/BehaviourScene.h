@@ -22,6 +22,8 @@ public:
     BehaviourScene& operator=(const BehaviourScene&) = delete;
 
     GameObject& Make(const char* name, bool active = true);
+    // A game object whose transform is the parent's last child.
+    GameObject& MakeChild(const char* name, GameObject& parent);
     // A script component of the class, attached and finished as adding a component does.
     MonoBehaviour& Add(GameObject& gameObject, ScriptClass* klass);
     // A script component loaded as disabled: its enabled flag is clear when it finishes loading.

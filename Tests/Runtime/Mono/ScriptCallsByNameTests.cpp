@@ -172,12 +172,9 @@ TEST_F(ScriptCallsTest, AReceiverThatDestroysItsObjectEndsTheWalk) {
 
 TEST_F(ScriptCallsTest, BroadcastGoesDownDepthFirstAndUpwardsToTheRoot) {
     GameObject& root = scene.Make("root");
-    GameObject& first = scene.Make("first");
-    GameObject& grandchild = scene.Make("grandchild");
-    GameObject& second = scene.Make("second");
-    first.GetTransformPtr()->SetParent(root.GetTransformPtr(), 0);
-    grandchild.GetTransformPtr()->SetParent(first.GetTransformPtr(), 0);
-    second.GetTransformPtr()->SetParent(root.GetTransformPtr(), 0);
+    GameObject& first = scene.MakeChild("first", root);
+    GameObject& grandchild = scene.MakeChild("grandchild", first);
+    GameObject& second = scene.MakeChild("second", root);
     for (GameObject* g : {&root, &first, &grandchild, &second}) scene.Add(*g, ClassOf<ApiScripts::Receiver>());
     Take();
     EXPECT_TRUE(BroadcastMessageToBehaviours(root, "Hit", nullptr));
@@ -189,10 +186,8 @@ TEST_F(ScriptCallsTest, BroadcastGoesDownDepthFirstAndUpwardsToTheRoot) {
 
 TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysAtTheNextPass) {
     GameObject& parent = scene.Make("parent");
-    GameObject& child = scene.Make("child");
-    GameObject& grandchild = scene.Make("grandchild");
-    child.GetTransformPtr()->SetParent(parent.GetTransformPtr(), 0);
-    grandchild.GetTransformPtr()->SetParent(child.GetTransformPtr(), 0);
+    GameObject& child = scene.MakeChild("child", parent);
+    GameObject& grandchild = scene.MakeChild("grandchild", child);
     for (GameObject* g : {&parent, &child, &grandchild}) scene.Add(*g, ClassOf<TestScripts::EventScript>());
     scene.RunFrame();
     Take();

@@ -126,14 +126,10 @@ TEST_F(ScriptComponentTest, SearchesMatchDerivedEngineClassesAndScriptSubclasses
 
 TEST_F(ScriptComponentTest, RecursiveSearchesListOwnMatchesThenEachChildsSubtree) {
     GameObject& root = scene.Make("root");
-    GameObject& first = scene.Make("first");
-    GameObject& grandchild = scene.Make("grandchild");
-    GameObject& hidden = scene.Make("hidden");
-    GameObject& underHidden = scene.Make("underHidden");
-    first.GetTransformPtr()->SetParent(root.GetTransformPtr(), 0);
-    grandchild.GetTransformPtr()->SetParent(first.GetTransformPtr(), 0);
-    hidden.GetTransformPtr()->SetParent(root.GetTransformPtr(), 0);
-    underHidden.GetTransformPtr()->SetParent(hidden.GetTransformPtr(), 0);
+    GameObject& first = scene.MakeChild("first", root);
+    GameObject& grandchild = scene.MakeChild("grandchild", first);
+    GameObject& hidden = scene.MakeChild("hidden", root);
+    GameObject& underHidden = scene.MakeChild("underHidden", hidden);
     std::vector<Object*> all;
     for (GameObject* g : {&root, &first, &grandchild, &hidden, &underHidden})
         all.push_back(&scene.Add(*g, ClassOf<ApiScripts::Receiver>()));

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
-#include "Runtime/Core/Objects/GameManager.h"
-#include "Runtime/Core/Settings/PlayerSettings.h"
-#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
@@ -208,13 +206,7 @@ TEST_F(MaterialTest, ARenderersCopyIsMadeOnceAndNamedOnce) {
 }
 
 TEST_F(MaterialTest, ColoursAreLinearInTheSheetWhenRenderingIsLinear) {
-    PlayerSettings* settings =
-        static_cast<PlayerSettings*>(Object::Produce(kClassPlayerSettings, 0, kMemManager, kCreateDefault));
-    settings->SetActiveColorSpaceSetting(1);
-    Object* previous = GetManagerPtrFromContext(kPlayerSettingsIndex);
-    SetManagerPtrInContext(kPlayerSettingsIndex, settings);
-    const bool srgb = GetGraphicsCaps().srgbTextures;
-    GetGraphicsCaps().srgbTextures = true;
+    auto linear = std::make_unique<ScopedLinearRendering>();
 
     Material& material = Make();
     material.SetColor(Id("_Color"), ColorRGBAf(0.5f, 0.5f, 1.5f, 0.5f));
@@ -227,9 +219,7 @@ TEST_F(MaterialTest, ColoursAreLinearInTheSheetWhenRenderingIsLinear) {
     EXPECT_NEAR(back.r, 0.5f, 0.001f);
     EXPECT_NEAR(back.b, 1.5f, 0.001f);
 
-    GetGraphicsCaps().srgbTextures = srgb;
-    SetManagerPtrInContext(kPlayerSettingsIndex, previous);
-    DestroyTestObject(settings);
+    linear.reset();
     material.SetColor(Id("_Color"), ColorRGBAf(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_FLOAT_EQ(material.GetProperties()->FindVector(Id("_Color"))->x, 0.5f);
 }

@@ -32,6 +32,26 @@ ParserState ParsePassState(const std::string& commands) {
     return state;
 }
 
+// A pass state filled from the parse of the given pass commands.
+void InitPassState(PassState& state, const std::string& commands) {
+    PropertyIdList list(kMemShader);
+    PropertyNamesSet set;
+    state.InitFromParse(ParsePassState(commands), list, set);
+}
+
+struct DeviceStates {
+    BlendStateDesc blend;
+    DepthStateDesc depth;
+    RasterStateDesc raster;
+    StencilStateDesc stencil;
+};
+
+DeviceStates ResolveStates(const PassState& state, const PropertySheet* sheet) {
+    DeviceStates out;
+    state.ResolveDeviceStates(sheet, out.blend, out.depth, out.raster, out.stencil);
+    return out;
+}
+
 class PassStateTest : public testing::Test {
 protected:
     void SetUp() override { InitQuillet(); }
@@ -103,13 +123,10 @@ TEST_F(PassStateTest, NormalisingAVectorDropsComponentsUnderAWholeVectorReferenc
 }
 
 TEST_F(PassStateTest, StateValuesResolveAndClampAgainstTheSheet) {
-    const ParserState parsed = ParsePassState(
-        "Blend [_RSSrc] [_RSDst], [_RSSrc] Zero BlendOp [_RSOp] ColorMask [_RSMask] ZTest [_RSZ] ZWrite Off\n"
-        "Cull Front Offset 1.5, -2.7 Stencil { ReadMask [_RSRead] Comp Equal Pass Replace CompFront Less }");
-    PropertyIdList list(kMemShader);
-    PropertyNamesSet set;
     PassState state;
-    state.InitFromParse(parsed, list, set);
+    InitPassState(state,
+                  "Blend [_RSSrc] [_RSDst], [_RSSrc] Zero BlendOp [_RSOp] ColorMask [_RSMask] ZTest [_RSZ] ZWrite Off\n"
+                  "Cull Front Offset 1.5, -2.7 Stencil { ReadMask [_RSRead] Comp Equal Pass Replace CompFront Less }");
     PropertySheet sheet;
     sheet.SetFloat(Id("_RSSrc"), 12.7f);
     sheet.SetFloat(Id("_RSDst"), -3.0f);
@@ -117,11 +134,7 @@ TEST_F(PassStateTest, StateValuesResolveAndClampAgainstTheSheet) {
     sheet.SetFloat(Id("_RSMask"), std::numeric_limits<float>::quiet_NaN());
     sheet.SetFloat(Id("_RSZ"), 3.9f);
     sheet.SetFloat(Id("_RSRead"), 0x1F3);
-    BlendStateDesc blend;
-    DepthStateDesc depth;
-    RasterStateDesc raster;
-    StencilStateDesc stencil;
-    state.ResolveDeviceStates(&sheet, blend, depth, raster, stencil);
+    const auto [blend, depth, raster, stencil] = ResolveStates(state, &sheet);
     EXPECT_EQ(blend.colorSource, 10);
     EXPECT_EQ(blend.colorDest, 0);
     EXPECT_EQ(blend.alphaSource, 10);
@@ -150,30 +163,16 @@ TEST_F(PassStateTest, StencilFacesFollowTheCullMode) {
     const Case cases[] = {{"Cull Back", 3, 8}, {"Cull Off", 3, 3}, {"Cull Front", 8, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cull);
-        const ParserState parsed = ParsePassState(std::string(c.cull) + " Stencil { Comp Equal }");
-        PropertyIdList list(kMemShader);
-        PropertyNamesSet set;
         PassState state;
-        state.InitFromParse(parsed, list, set);
-        BlendStateDesc blend;
-        DepthStateDesc depth;
-        RasterStateDesc raster;
-        StencilStateDesc stencil;
-        state.ResolveDeviceStates(nullptr, blend, depth, raster, stencil);
+        InitPassState(state, std::string(c.cull) + " Stencil { Comp Equal }");
+        const StencilStateDesc stencil = ResolveStates(state, nullptr).stencil;
         EXPECT_EQ(stencil.frontFunc, c.frontFunc);
         EXPECT_EQ(stencil.backFunc, c.backFunc);
         EXPECT_EQ(stencil.enabled, 1);
     }
-    const ParserState plain = ParsePassState("");
-    PropertyIdList list(kMemShader);
-    PropertyNamesSet set;
     PassState state;
-    state.InitFromParse(plain, list, set);
-    BlendStateDesc blend;
-    DepthStateDesc depth;
-    RasterStateDesc raster;
-    StencilStateDesc stencil;
-    state.ResolveDeviceStates(nullptr, blend, depth, raster, stencil);
+    InitPassState(state, "");
+    const auto [blend, depth, raster, stencil] = ResolveStates(state, nullptr);
     EXPECT_EQ(stencil.enabled, 0);
     EXPECT_EQ(blend.colorSource, kBlendOne);
     EXPECT_EQ(blend.writeMask, 15);
@@ -182,13 +181,10 @@ TEST_F(PassStateTest, StencilFacesFollowTheCullMode) {
 }
 
 TEST_F(PassStateTest, StatePropertiesAreCollectedOnceAndMissingDefaultsNeedAKeyPerDraw) {
-    const ParserState parsed = ParsePassState(
-        "Blend [_CPSrc] [_CPSrc] ZTest [_CPZ] Cull [orvex_FogStart] Offset [_CPUnits], 0 Color [_CPColor]\n"
-        "Stencil { PassBack [_CPZ] }");
-    PropertyIdList list(kMemShader);
-    PropertyNamesSet set;
     PassState state;
-    state.InitFromParse(parsed, list, set);
+    InitPassState(state,
+                  "Blend [_CPSrc] [_CPSrc] ZTest [_CPZ] Cull [orvex_FogStart] Offset [_CPUnits], 0 Color [_CPColor]\n"
+                  "Stencil { PassBack [_CPZ] }");
     PropertySheet defaults;
     defaults.SetFloat(Id("_CPSrc"), 1.0f);
     defaults.SetFloat(Id("_CPZ"), 4.0f);

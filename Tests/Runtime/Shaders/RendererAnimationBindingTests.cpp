@@ -7,10 +7,7 @@
 
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
-#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
-#include "Runtime/Core/Settings/PlayerSettings.h"
-#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
@@ -136,13 +133,7 @@ TEST_F(RendererAnimationBindingTest, PropertyCurvesWriteTheBlockAndReadTheMateri
 }
 
 TEST_F(RendererAnimationBindingTest, AColourCurveInLinearSpaceStoresLinearAndReadsBackGamma) {
-    PlayerSettings* settings =
-        static_cast<PlayerSettings*>(Object::Produce(kClassPlayerSettings, 0, kMemManager, kCreateDefault));
-    settings->SetActiveColorSpaceSetting(1);
-    Object* previous = GetManagerPtrFromContext(kPlayerSettingsIndex);
-    SetManagerPtrInContext(kPlayerSettingsIndex, settings);
-    const bool srgb = GetGraphicsCaps().srgbTextures;
-    GetGraphicsCaps().srgbTextures = true;
+    const ScopedLinearRendering linear;
 
     const int32_t tint = Id("_Tint");
     const BoundCurve red = Bind(*m_Properties, "material._Tint.r", false);
@@ -151,10 +142,6 @@ TEST_F(RendererAnimationBindingTest, AColourCurveInLinearSpaceStoresLinearAndRea
     ASSERT_NE(stored, nullptr);
     EXPECT_NEAR(stored[0], 0.214f, 0.002f);
     EXPECT_NEAR(m_Properties->GetFloatValue(red), 0.5f, 1e-4f);
-
-    GetGraphicsCaps().srgbTextures = srgb;
-    SetManagerPtrInContext(kPlayerSettingsIndex, previous);
-    Object::DestroySingleObject(settings);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

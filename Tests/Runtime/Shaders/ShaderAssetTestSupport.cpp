@@ -9,7 +9,9 @@
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -18,7 +20,6 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
-
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -96,6 +97,21 @@ Shader* MakeShader(const std::string& text) {
 
 void DestroyTestObject(Object* object) {
     if (object != nullptr) Object::DestroySingleObject(object);
+}
+
+ScopedLinearRendering::ScopedLinearRendering()
+    : m_Settings(static_cast<PlayerSettings*>(Object::Produce(kClassPlayerSettings, 0, kMemManager, kCreateDefault))),
+      m_Previous(GetManagerPtrFromContext(kPlayerSettingsIndex)),
+      m_SrgbTextures(GetGraphicsCaps().srgbTextures) {
+    m_Settings->SetActiveColorSpaceSetting(1);
+    SetManagerPtrInContext(kPlayerSettingsIndex, m_Settings);
+    GetGraphicsCaps().srgbTextures = true;
+}
+
+ScopedLinearRendering::~ScopedLinearRendering() {
+    GetGraphicsCaps().srgbTextures = m_SrgbTextures;
+    SetManagerPtrInContext(kPlayerSettingsIndex, m_Previous);
+    Object::DestroySingleObject(m_Settings);
 }
 
 void DrawFrontFacingQuad() {

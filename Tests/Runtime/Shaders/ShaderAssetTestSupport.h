@@ -7,6 +7,7 @@
 
 class Material;
 class Object;
+class PlayerSettings;
 class ScriptMapper;
 class Shader;
 
@@ -23,5 +24,20 @@ void DrawFrontFacingQuad();
 // A frame on the back buffer cleared to black, a quad over all of it drawn with the material's
 // pass of its first sub-shader; answers the centre pixel.
 std::array<int, 4> DrawMaterialQuad(Material& material, int pass = 0);
+
+// Rendering in linear colour space with sRGB textures while it lives: player settings of its own in
+// the manager slot; the previous settings and the device capability come back afterwards.
+class ScopedLinearRendering {
+public:
+    ScopedLinearRendering();
+    ~ScopedLinearRendering();
+    ScopedLinearRendering(const ScopedLinearRendering&) = delete;
+    ScopedLinearRendering& operator=(const ScopedLinearRendering&) = delete;
+
+private:
+    PlayerSettings* m_Settings;
+    Object* m_Previous;
+    bool m_SrgbTextures;
+};
 
 }  // namespace OrvexTest

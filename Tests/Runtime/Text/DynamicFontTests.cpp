@@ -192,6 +192,17 @@ TEST_F(DynamicFontTest, AFullTextureIsRefilledThenGrownAndTheRebuildAnnounced) {
     EXPECT_EQ(font.GetTexture2D()->GetDataWidth(), font.GetTextureWidth());
 }
 
+TEST_F(DynamicFontTest, GlyphsLargerThanTheBlocksGrowTheBlocks) {
+    // Without a font size the blocks start one pixel wide: no glyph fits one until they grow.
+    Font& font = Make("DejaVuSans", 0);
+    EXPECT_EQ(font.GetBlockSize(), 1);
+    ASSERT_TRUE(Ensure(font, "AB", 32));
+    EXPECT_TRUE(font.HasGlyph('A', 32, 0));
+    EXPECT_TRUE(font.HasGlyph('B', 32, 0));
+    EXPECT_EQ(font.GetBlockSize(), 128);
+    EXPECT_EQ(s_Rebuilds, 1);
+}
+
 TEST_F(DynamicFontTest, GrowthPastTheLimitFails) {
     Font& font = Make("DejaVuSans", 16);
     LogCapture log;

@@ -1,0 +1,24 @@
+// The payload of an "OrvexRaw" web stream, kept in memory blocks.
+#pragma once
+#include <atomic>
+
+#include "Runtime/Serialize/WebStream/FileStream.h"
+#include "Runtime/Serialize/WebStream/FileStreamBlocks.h"
+
+class UncompressedFileStream : public FileStream {
+public:
+    void Feed(const uint8_t* bytes, size_t length) override;
+    int GetKind() const override { return kUncompressedMemory; }
+    uint32_t GetTotalSize() const override { return m_TotalSize; }
+    uint32_t GetProcessedSize() const override { return m_Received.load(std::memory_order_acquire); }
+    // Set by the web stream from its header, before the first bytes.
+    void SetTotalSize(uint32_t size) { m_TotalSize = size; }
+
+protected:
+    const FileStreamBlocks* GetMemoryBlocks() const override { return &m_Blocks; }
+
+private:
+    uint32_t m_TotalSize = 0;
+    std::atomic<uint32_t> m_Received{0};
+    FileStreamBlocks m_Blocks;
+};

@@ -1,0 +1,103 @@
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Each declaration of "a; b;" behind the qualifier.
+std::string Qualified(const std::string& qualifier, const std::string& declarations) {
+    std::string out;
+    for (size_t from = 0, end; (end = declarations.find(';', from)) != std::string::npos; from = end + 1) {
+        const size_t start = declarations.find_first_not_of(' ', from);
+        out += qualifier + " " + declarations.substr(start, end + 1 - start) + "\n";
+    }
+    return out;
+}
+
+// One pass's programs for both devices, written once in ES 2.0 style: the ES 3.0 variant renames
+// attributes, varyings, texture lookups and the fragment output.
+std::string Programs(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
+    const std::string gles = Qualified("varying", varyings) + "#ifdef VERTEX\n" + vertex + "\n#endif\n#ifdef FRAGMENT\n" +
+                             fragment + "\n#endif\n";
+    const std::string vertex3 = ReplaceAll(ReplaceAll(vertex, "attribute ", "in "), "varying ", "out ");
+    const std::string fragment3 = ReplaceAll(ReplaceAll(fragment, "gl_FragColor", "_glesFragColor"), "texture2D(", "texture(");
+    const std::string gles3 = "#version 300 es\n#ifdef VERTEX\n" + Qualified("out", varyings) + vertex3 +
+                              "\n#endif\n#ifdef FRAGMENT\n" + Qualified("in", varyings) + "out lowp vec4 _glesFragColor;\n" +
+                              fragment3 + "\n#endif\n";
+    return "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n" + gles + "\" } SubProgram \"gles3 \" { \"!!GLES3\n" +
+           gles3 + "\" } }";
+}
+
+// Face i of the sky cube is drawn with pass i, each with its own texture.
+std::string SkyboxShader() {
+    const char* const faces[6] = {"_FrontTex", "_BackTex", "_LeftTex", "_RightTex", "_UpTex", "_DownTex"};
+    std::string text = "Shader \"RenderFX/Skybox\" {\nProperties {\n    _Tint (\"Tint Color\", Color) = (0.5, 0.5, 0.5, 0.5)\n";
+    for (const char* face : faces) text += std::string("    ") + face + " (\"" + face + "\", 2D) = \"white\" {}\n";
+    text += "}\nSubShader {\n    Tags { \"Queue\" = \"Background\" \"RenderType\" = \"Background\" }\n"
+            "    Cull Off ZWrite Off Fog { Mode Off }\n";
+    for (const char* face : faces)
+        text += "    Pass {\n" +
+                Programs("mediump vec2 uv;",
+                         "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                         "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                         std::string("uniform sampler2D ") + face + "; uniform lowp vec4 _Tint;\n"
+                             "void main() { gl_FragColor = vec4(texture2D(" + face + ", uv).rgb * _Tint.rgb * 2.0, 1.0); }") +
+                "\n    }\n";
+    return text + "}\nFallback Off\n}\n";
+}
+
+const char* const kLitVertexInputs =
+    "attribute vec4 _glesVertex; attribute vec3 _glesNormal; attribute vec4 _glesMultiTexCoord0;\n"
+    "uniform mat4 glstate_matrix_mvp; uniform mat4 _Object2World; uniform vec4 _MainTex_ST;\n"
+    "uniform vec4 _WorldSpaceLightPos0; uniform vec4 _WorldSpaceCameraPos; uniform vec4 orvex_FogDensity;\n";
+
+// Squared exponential fog from the scene's density (0 while fog is off) over the eye distance.
+const char* const kFogFactor =
+    "float FogFactor(vec3 p) { float d = orvex_FogDensity.x * distance(p, _WorldSpaceCameraPos.xyz);"
+    " return clamp(exp(-d * d), 0.0, 1.0); }\n";
+
+const char* const kLitFragment =
+    "uniform sampler2D _MainTex; uniform lowp vec4 _Color; uniform lowp vec4 orvex_FogColor;\n"
+    "void main() { lowp vec4 albedo = texture2D(_MainTex, uv) * _Color;\n";
+
+// The main directional light and the ambient colour in the base pass; one more light per
+// additive pass, attenuated by its range, fogged toward black so that the sum fogs correctly.
+std::string ForwardDiffuseShader() {
+    const std::string common = std::string(kLitVertexInputs) + kFogFactor;
+    const std::string uvAndPosition =
+        "gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
+        "vec3 p = (_Object2World * _glesVertex).xyz; vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n";
+    const std::string base = Programs(
+        "mediump vec2 uv; lowp vec3 light; mediump float fog;",
+        common + "uniform vec4 _LightColor0; uniform vec4 glstate_lightmodel_ambient;\nvoid main() {\n" + uvAndPosition +
+            "light = glstate_lightmodel_ambient.rgb * 2.0 + _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz));\n"
+            "fog = FogFactor(p); }",
+        std::string(kLitFragment) + "gl_FragColor = vec4(mix(orvex_FogColor.rgb, albedo.rgb * light, fog), albedo.a); }");
+    const std::string additive = Programs(
+        "mediump vec2 uv; lowp vec3 light; mediump float fog;",
+        common + "uniform vec4 _LightColor0; uniform mat4 _LightMatrix0;\nvoid main() {\n" + uvAndPosition +
+            "vec3 toLight = _WorldSpaceLightPos0.xyz - p * _WorldSpaceLightPos0.w;\n"
+            "vec3 lightSpace = (_LightMatrix0 * vec4(p, 1.0)).xyz;\n"
+            "float atten = _WorldSpaceLightPos0.w > 0.5 ? clamp(1.0 - dot(lightSpace, lightSpace), 0.0, 1.0) : 1.0;\n"
+            "light = _LightColor0.rgb * max(0.0, dot(n, normalize(toLight))) * atten;\nfog = FogFactor(p); }",
+        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light * fog, 0.0); }");
+    return "Shader \"Forward/Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
+           "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
+           "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
+           base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One\n" +
+           additive + "\n    }\n}\n}\n";
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
+    static const std::string skybox = ORVEX_FILE_ID::SkyboxShader();
+    static const std::string diffuse = ORVEX_FILE_ID::ForwardDiffuseShader();
+    if (resourceName == kSkyboxShaderResourceName) return skybox.c_str();
+    if (resourceName == kForwardDiffuseShaderResourceName) return diffuse.c_str();
+    return nullptr;
+}

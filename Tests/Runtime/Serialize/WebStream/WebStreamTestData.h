@@ -1,0 +1,72 @@
+// Builds web streams for tests: a file block with its directory behind an "OrvexRaw" header.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace WebStreamTestData {
+
+inline void PutU32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(value >> shift));
+}
+inline void PutString(std::vector<uint8_t>& out, const std::string& text) {
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+}
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+inline std::vector<uint8_t> FileBlock(const Files& files) {
+    size_t directory = 4;
+    for (const auto& file : files) directory += file.first.size() + 1 + 8;
+    std::vector<uint8_t> block;
+    PutU32(block, uint32_t(files.size()));
+    uint32_t offset = uint32_t(directory);
+    for (const auto& file : files) {
+        PutString(block, file.first);
+        PutU32(block, offset);
+        PutU32(block, uint32_t(file.second.size()));
+        offset += uint32_t(file.second.size());
+    }
+    for (const auto& file : files) block.insert(block.end(), file.second.begin(), file.second.end());
+    return block;
+}
+
+// The header's level table has one level that needs the whole file block.
+inline std::vector<uint8_t> Header(const char* signature, uint32_t version, uint32_t payloadSize,
+                                   uint32_t levelBytes) {
+    std::vector<uint8_t> fields;
+    PutU32(fields, version);
+    PutString(fields, "2.x");
+    PutString(fields, "4.5.5p3");
+    PutU32(fields, 7);
+    const size_t sizeAt = fields.size();
+    PutU32(fields, 0);  // header size, patched below
+    PutU32(fields, 1);  // levels needed
+    PutU32(fields, 1);  // level count
+    PutU32(fields, 0);
+    PutU32(fields, levelBytes);
+    if (version >= 2) PutU32(fields, 0);  // complete file size, patched below
+    if (version >= 3) PutU32(fields, 0);
+    std::vector<uint8_t> header;
+    PutString(header, signature);
+    const uint32_t headerSize = uint32_t(header.size() + fields.size());
+    for (int i = 0; i < 4; ++i) fields[sizeAt + i] = uint8_t(headerSize >> (24 - 8 * i));
+    if (version >= 2) {
+        const uint32_t complete = headerSize + payloadSize;
+        const size_t at = sizeAt + 20;
+        for (int i = 0; i < 4; ++i) fields[at + i] = uint8_t(complete >> (24 - 8 * i));
+    }
+    header.insert(header.end(), fields.begin(), fields.end());
+    return header;
+}
+
+inline std::vector<uint8_t> RawStream(const Files& files) {
+    const std::vector<uint8_t> block = FileBlock(files);
+    std::vector<uint8_t> stream = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()));
+    stream.insert(stream.end(), block.begin(), block.end());
+    return stream;
+}
+
+}  // namespace WebStreamTestData

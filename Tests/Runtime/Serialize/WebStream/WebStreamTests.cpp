@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <lzma/LzmaEnc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Runtime/Serialize/WebStream/WebStream.h"
+#include "Runtime/Serialize/WebStream/WebStreamHeader.h"
+#include "Tests/Runtime/Serialize/WebStream/WebStreamTestData.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace WebStreamTestData;
+
+WebStreamHeaderResult Parse(const std::vector<uint8_t>& bytes, size_t length, WebStreamHeader& header) {
+    return ParseWebStreamHeader(header, bytes.data(), bytes.data() + length);
+}
+
+TEST(WebStreamHeaderTest, EveryPrefixNeedsMoreBytesAndTheWholeHeaderParses) {
+    const std::vector<uint8_t> header = Header("OrvexRaw", 3, 100, 100);
+    WebStreamHeader parsed;
+    for (size_t length = 0; length < header.size(); ++length)
+        EXPECT_EQ(Parse(header, length, parsed), kWebStreamHeaderNeedsMoreData) << length;
+    ASSERT_EQ(Parse(header, header.size(), parsed), kWebStreamHeaderComplete);
+    EXPECT_FALSE(parsed.compressed);
+    EXPECT_EQ(parsed.headerSize, header.size());
+    EXPECT_EQ(parsed.completeFileSize, header.size() + 100);
+    EXPECT_EQ(parsed.secondVersion, "4.5.5p3");
+    ASSERT_EQ(parsed.levels.size(), 1u);
+    EXPECT_EQ(parsed.levels[0].second, 100u);
+}
+
+TEST(WebStreamHeaderTest, FormatVersionDecidesTheTrailingFields) {
+    for (uint32_t version : {1u, 2u, 3u}) {
+        const std::vector<uint8_t> header = Header("OrvexWeb", version, 50, 50);
+        WebStreamHeader parsed;
+        ASSERT_EQ(Parse(header, header.size(), parsed), kWebStreamHeaderComplete) << version;
+        EXPECT_TRUE(parsed.compressed);
+        EXPECT_EQ(parsed.completeFileSize, version >= 2 ? header.size() + 50 : 0u) << version;
+    }
+}
+
+TEST(WebStreamHeaderTest, RefusesWhatIsNotAWebStream) {
+    WebStreamHeader parsed;
+    std::vector<uint8_t> other = Header("OrvexRaw", 2, 10, 10);
+    other[5] = 'X';
+    EXPECT_EQ(Parse(other, other.size(), parsed), kWebStreamHeaderNotWebStream);
+    EXPECT_EQ(Parse(other, 6, parsed), kWebStreamHeaderNotWebStream);
+    const std::string html = "<html>";
+    EXPECT_EQ(ParseWebStreamHeader(parsed, reinterpret_cast<const uint8_t*>(html.data()),
+                                   reinterpret_cast<const uint8_t*>(html.data()) + html.size()),
+              kWebStreamHeaderNotWebStream);
+    // Fewer levels than needed.
+    std::vector<uint8_t> levels = Header("OrvexRaw", 2, 10, 10);
+    levels[9 + 27] = 2;
+    EXPECT_EQ(Parse(levels, levels.size(), parsed), kWebStreamHeaderNotWebStream);
+    // A header size that ends inside the fields.
+    std::vector<uint8_t> small = Header("OrvexRaw", 2, 10, 10);
+    small[9 + 23] = 4;
+    small[9 + 22] = 0;
+    EXPECT_EQ(Parse(small, small.size(), parsed), kWebStreamHeaderNotWebStream);
+    // A huge level count with few bytes waits instead of allocating.
+    std::vector<uint8_t> count = Header("OrvexRaw", 2, 10, 10);
+    count[9 + 28] = 0x7f;
+    count[9 + 24] = 0x7f;
+    EXPECT_EQ(Parse(count, count.size(), parsed), kWebStreamHeaderNeedsMoreData);
+}
+
+class StreamHolder {
+public:
+    explicit StreamHolder(uint32_t crc = 0) : m_Stream(WebStream::Create(nullptr, 0, crc)) { m_Stream->Retain(); }
+    ~StreamHolder() { m_Stream->Release(); }
+    WebStream* operator->() { return m_Stream; }
+
+    void FeedInPieces(const std::vector<uint8_t>& bytes, size_t piece) {
+        for (size_t at = 0; at < bytes.size(); at += piece)
+            m_Stream->Feed(bytes.data() + at, std::min(piece, bytes.size() - at), false);
+        m_Stream->Feed(nullptr, 0, true);
+        m_Stream->WaitAndUpdate();
+    }
+
+private:
+    WebStream* m_Stream;
+};
+
+std::string FileText(WebStream* stream, const std::string& name) {
+    std::vector<uint8_t> bytes;
+    if (!stream->CopyFile(name, bytes)) return "<missing>";
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string LargeText(size_t size) {
+    std::string text(size, 'a');
+    for (size_t i = 0; i < size; ++i) text[i] = char('a' + (i * 7 + i / 1000) % 26);
+    return text;
+}
+
+TEST(WebStreamTest, RawStreamFedInPiecesDecodes) {
+    const std::string big = LargeText(300000);  // spans chunks and memory blocks
+    const std::vector<uint8_t> bytes = RawStream({{"first", "hello"}, {"second", big}});
+    StreamHolder stream;
+    stream.FeedInPieces(bytes, 777);
+    ASSERT_FALSE(stream->HasError()) << stream->GetError();
+    EXPECT_TRUE(stream->IsReady());
+    EXPECT_TRUE(stream->IsFinished());
+    EXPECT_EQ(stream->GetLevelsDone(), 1);
+    EXPECT_EQ(stream->GetTotalSize(), bytes.size());
+    EXPECT_EQ(FileText(stream.operator->(), "first"), "hello");
+    EXPECT_EQ(FileText(stream.operator->(), "second"), big);
+}
+
+TEST(WebStreamTest, TruncatedStreamFailsWithBadLength) {
+    std::vector<uint8_t> bytes = RawStream({{"file", LargeText(5000)}});
+    bytes.resize(bytes.size() - 10);
+    StreamHolder stream;
+    stream.FeedInPieces(bytes, 1000);
+    ASSERT_TRUE(stream->HasError());
+    EXPECT_EQ(stream->GetError(), "Bad file length.");
+    EXPECT_TRUE(stream->IsReady());
+}
+
+TEST(WebStreamTest, CorruptStreamsFailWithTheirError) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* error;
+    };
+    std::vector<uint8_t> garbage(300, 0x5a);
+    std::vector<uint8_t> directory = RawStream({{"file", "abc"}});
+    const size_t payload = directory.size() - (4 + 5 + 8 + 3);
+    directory[payload + 3] = 50;  // more files than the block holds
+    std::vector<uint8_t> crcStream = RawStream({{"file", "abc"}});
+    const Case cases[] = {
+        {"not a header", garbage, "Invalid Orvex Web File (Can't parse header)."},
+        {"directory", directory, "Invalid Orvex Web File (Can't read Directory)."},
+    };
+    for (const Case& c : cases) {
+        StreamHolder stream;
+        stream.FeedInPieces(c.bytes, 64);
+        ASSERT_TRUE(stream->HasError()) << c.what;
+        EXPECT_EQ(stream->GetError(), c.error) << c.what;
+    }
+    StreamHolder checked(0x12345678);
+    checked.FeedInPieces(crcStream, 64);
+    ASSERT_TRUE(checked->HasError());
+    EXPECT_EQ(checked->GetError().rfind("CRC Mismatch. Provided 12345678, calculated", 0), 0u) << checked->GetError();
+}
+
+std::vector<uint8_t> CompressedStream(const Files& files, uint32_t dictionary) {
+    const std::vector<uint8_t> block = FileBlock(files);
+    ISzAlloc alloc = {[](void*, size_t size) { return std::malloc(size); }, [](void*, void* p) { std::free(p); }};
+    CLzmaEncProps props;
+    LzmaEncProps_Init(&props);
+    props.dictSize = dictionary;
+    std::vector<uint8_t> packed(block.size() + block.size() / 2 + 1024);
+    SizeT packedSize = packed.size();
+    uint8_t properties[5];
+    SizeT propertiesSize = 5;
+    EXPECT_EQ(LzmaEncode(packed.data(), &packedSize, block.data(), block.size(), &props, properties, &propertiesSize,
+                         0, nullptr, &alloc, &alloc),
+              SZ_OK);
+    std::vector<uint8_t> payload(properties, properties + 5);
+    uint64_t size = block.size();
+    for (int i = 0; i < 8; ++i) payload.push_back(uint8_t(size >> (8 * i)));
+    payload.insert(payload.end(), packed.begin(), packed.begin() + packedSize);
+    std::vector<uint8_t> stream = Header("OrvexWeb", 2, uint32_t(payload.size()), uint32_t(block.size()));
+    stream.insert(stream.end(), payload.begin(), payload.end());
+    return stream;
+}
+
+TEST(WebStreamTest, CompressedStreamDecodesAcrossChunks) {
+    const std::string big = LargeText(700000);
+    for (uint32_t dictionary : {1u << 16, 8u << 20}) {
+        StreamHolder stream;
+        stream.FeedInPieces(CompressedStream({{"big", big}, {"small", "xyz"}}, dictionary), 50000);
+        ASSERT_FALSE(stream->HasError()) << stream->GetError();
+        EXPECT_TRUE(stream->IsReady());
+        EXPECT_EQ(FileText(stream.operator->(), "big"), big);
+        EXPECT_EQ(FileText(stream.operator->(), "small"), "xyz");
+    }
+}
+
+TEST(WebStreamTest, CorruptCompressedPayloadFails) {
+    std::vector<uint8_t> bytes = CompressedStream({{"file", LargeText(20000)}}, 1u << 16);
+    const size_t headerSize = Header("OrvexWeb", 2, 0, 0).size();
+    for (size_t i = headerSize + 20; i < bytes.size(); i += 3) bytes[i] ^= 0xa5;
+    StreamHolder stream;
+    stream.FeedInPieces(bytes, 4096);
+    ASSERT_TRUE(stream->HasError());
+    EXPECT_FALSE(stream->GetError().empty());
+    EXPECT_TRUE(stream->IsReady());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
