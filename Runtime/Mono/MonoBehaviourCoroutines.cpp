@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Platform/WWW.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingCalls.h"
@@ -80,6 +81,9 @@ CoroutineYield BridgeCoroutineScripting::ClassifyYield(ScriptObject* value) {
         yield.kind = ReadFirstField(value, klass, ScriptKind::IntPtr, yield.coroutine) && yield.coroutine != nullptr
                          ? Kind::Coroutine
                          : Kind::Other;
+    } else if (IsOfCommonClass(value, kCommonWWW, klass)) {
+        yield.kind = Kind::WWW;
+        ReadFirstField(value, klass, ScriptKind::IntPtr, yield.download);
     } else if (IsOfCommonClass(value, kCommonAsyncOperation, klass)) {
         yield.kind = Kind::AsyncOperation;
         ReadFirstField(value, klass, ScriptKind::IntPtr, yield.operation);
@@ -180,6 +184,7 @@ void MonoBehaviour::StopAllCoroutines() {
     if (m_ActiveCoroutines.IsEmpty()) return;
     if (DelayedCallManager* delayed = GetDelayedCallManagerPtr())
         delayed->CancelCallDelayed(this, &Coroutine::ContinueCoroutine);
+    WWW::CancelCallWhenDone(this, &Coroutine::ContinueCoroutine);
     while (Coroutine* coroutine = m_ActiveCoroutines.First()) RemoveCoroutine(*coroutine);
 }
 

@@ -53,38 +53,32 @@ std::string SkyboxShader() {
 const char* const kLitVertexInputs =
     "attribute vec4 _glesVertex; attribute vec3 _glesNormal; attribute vec4 _glesMultiTexCoord0;\n"
     "uniform mat4 glstate_matrix_mvp; uniform mat4 _Object2World; uniform vec4 _MainTex_ST;\n"
-    "uniform vec4 _WorldSpaceLightPos0; uniform vec4 _WorldSpaceCameraPos; uniform vec4 orvex_FogDensity;\n";
-
-// Squared exponential fog from the scene's density (0 while fog is off) over the eye distance.
-const char* const kFogFactor =
-    "float FogFactor(vec3 p) { float d = orvex_FogDensity.x * distance(p, _WorldSpaceCameraPos.xyz);"
-    " return clamp(exp(-d * d), 0.0, 1.0); }\n";
+    "uniform vec4 _WorldSpaceLightPos0;\n";
 
 const char* const kLitFragment =
-    "uniform sampler2D _MainTex; uniform lowp vec4 _Color; uniform lowp vec4 orvex_FogColor;\n"
+    "uniform sampler2D _MainTex; uniform lowp vec4 _Color;\n"
     "void main() { lowp vec4 albedo = texture2D(_MainTex, uv) * _Color;\n";
 
 // The main directional light and the ambient colour in the base pass; one more light per
-// additive pass, attenuated by its range, fogged toward black so that the sum fogs correctly.
+// additive pass, attenuated by its range. Fog is the scene's, applied by the device.
 std::string ForwardDiffuseShader() {
-    const std::string common = std::string(kLitVertexInputs) + kFogFactor;
+    const std::string& common = kLitVertexInputs;
     const std::string uvAndPosition =
         "gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
         "vec3 p = (_Object2World * _glesVertex).xyz; vec3 n = normalize((_Object2World * vec4(_glesNormal, 0.0)).xyz);\n";
     const std::string base = Programs(
-        "mediump vec2 uv; lowp vec3 light; mediump float fog;",
+        "mediump vec2 uv; lowp vec3 light;",
         common + "uniform vec4 _LightColor0; uniform vec4 glstate_lightmodel_ambient;\nvoid main() {\n" + uvAndPosition +
-            "light = glstate_lightmodel_ambient.rgb * 2.0 + _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz));\n"
-            "fog = FogFactor(p); }",
-        std::string(kLitFragment) + "gl_FragColor = vec4(mix(orvex_FogColor.rgb, albedo.rgb * light, fog), albedo.a); }");
+            "light = glstate_lightmodel_ambient.rgb * 2.0 + _LightColor0.rgb * max(0.0, dot(n, _WorldSpaceLightPos0.xyz)); }",
+        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light, albedo.a); }");
     const std::string additive = Programs(
-        "mediump vec2 uv; lowp vec3 light; mediump float fog;",
+        "mediump vec2 uv; lowp vec3 light;",
         common + "uniform vec4 _LightColor0; uniform mat4 _LightMatrix0;\nvoid main() {\n" + uvAndPosition +
             "vec3 toLight = _WorldSpaceLightPos0.xyz - p * _WorldSpaceLightPos0.w;\n"
             "vec3 lightSpace = (_LightMatrix0 * vec4(p, 1.0)).xyz;\n"
             "float atten = _WorldSpaceLightPos0.w > 0.5 ? clamp(1.0 - dot(lightSpace, lightSpace), 0.0, 1.0) : 1.0;\n"
-            "light = _LightColor0.rgb * max(0.0, dot(n, normalize(toLight))) * atten;\nfog = FogFactor(p); }",
-        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light * fog, 0.0); }");
+            "light = _LightColor0.rgb * max(0.0, dot(n, normalize(toLight))) * atten; }",
+        std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light, 0.0); }");
     return "Shader \"Forward/Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +

@@ -104,8 +104,17 @@ void RenderSettings::RegisterClass() {
 
 void RenderSettings::InitializeClass() { RegisterRenamedField("RenderSettings", "m_Ambient", "m_AmbientLight"); }
 
+// The built-in textures need the device and register with the shader system; without them (the
+// data builder, logic-only tests) there is nothing to create.
+void RenderSettings::PostInitializeClass() {
+    if (IsGfxDevice() && Quillet::g_GlobalProperties != nullptr) InitializeBuiltinTextures();
+}
+
+void RenderSettings::CleanupClass() { CleanupBuiltinTextures(); }
+
 ORVEX_REGISTER_CLASS_CALLBACKS(RenderSettings, kClassRenderSettings, &RenderSettings::RegisterClass,
-                               &RenderSettings::InitializeClass, nullptr, nullptr)
+                               &RenderSettings::InitializeClass, &RenderSettings::PostInitializeClass,
+                               &RenderSettings::CleanupClass)
 
 template <class TransferFunction>
 void RenderSettings::Transfer(TransferFunction& transfer) {

@@ -39,6 +39,8 @@ public:
 
     static void RegisterClass();
     static void InitializeClass();
+    static void PostInitializeClass();
+    static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(RenderSettings)
 

@@ -123,7 +123,6 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     QualitySettings* quality = GetQualitySettingsPtr();
     const int pixelLightLimit = quality != nullptr ? quality->GetCurrent().pixelLightCount : 4;
     const int available = quality != nullptr && quality->GetCurrent().softVegetation ? 1 : 0;
-    fprintf(stderr, "DBGF limit %d\n", pixelLightLimit);
     RenderSettings* settings = GetRenderSettingsPtr();
     ColorRGBAf ambient = settings != nullptr ? settings->GetAmbientLight() : ColorRGBAf(0.2f, 0.2f, 0.2f, 1.0f);
     if (linearLighting) ambient = GammaToLinearSpace(ambient);
@@ -160,7 +159,6 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         blocks.push_back(SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit, pixelLightLimit,
                                              !sub.HasForwardAddPass(), ambient));
         const bool hasAdditive = blocks.back().additiveCount > 0;
-        fprintf(stderr, "DBGF main %p add %d vert %d lights %zu\n", (const void*)blocks.back().mainLight, blocks.back().additiveCount, blocks.back().vertexCount, lights.size());
         int chosen = 0;
         for (int p = 0; p < sub.GetPassCount() && chosen < 2; ++p) {
             const int word = sub.GetPass(p)->GetLightModeWord();

@@ -106,7 +106,7 @@ void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResul
     const bool linear = IsLinearColorSpace();
     Camera& camera = context.m_Camera;
     // The vertex-lit and pre-pass loops are not part of this engine: their cameras draw forward.
-    (void)renderingPath; fprintf(stderr, "DBGC path %d clear %u sky %p lights %zu nodes %zu\n", renderingPath, camera.GetClearFlags(), (void*)camera.GetSkyboxMaterial(), results.activeLights.lights.size(), results.nodes.size());
+    (void)renderingPath;
     context.m_QueueStart = 0;
     context.m_QueueEnd = kOpaqueQueueEnd;
     ForwardRenderLoop(context, context.m_Objects[0], true, false, linear, true);

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/WWW.h"
 #include "Runtime/Serialize/AsyncOperation.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -47,6 +48,13 @@ void WaitForOperation(Coroutine& coroutine, AsyncOperation& operation) {
     }
 }
 
+// The download holds one reference until it has called back or its poll is dropped.
+void WaitForDownload(Coroutine& coroutine, WWW& download) {
+    if (GetDelayedCallManagerPtr() == nullptr) return;
+    ++coroutine.refCount;
+    download.CallWhenDone(&Coroutine::ContinueCoroutine, coroutine.behaviour, &coroutine, &Coroutine::ReleaseCoroutine);
+}
+
 void WaitForCoroutine(Coroutine& coroutine, Coroutine& awaited) {
     if (awaited.done) {
         Coroutine::RunCoroutine(coroutine);
@@ -78,6 +86,9 @@ void HandleYieldedValue(Coroutine& coroutine) {
             break;
         case YieldKind::Coroutine:
             WaitForCoroutine(coroutine, *instruction.coroutine);
+            break;
+        case YieldKind::WWW:
+            if (instruction.download != nullptr) WaitForDownload(coroutine, *instruction.download);
             break;
         case YieldKind::AsyncOperation:
             if (instruction.operation != nullptr) {

@@ -1,7 +1,7 @@
 // The native record of a coroutine: a managed enumerator that a script behaviour runs step by
 // step. Each step runs to the next yield, and the yielded value decides, through a delayed call,
 // when the next step runs. A coroutine lives while it holds references: one per pending delayed
-// call, operation callback or waiting coroutine, and one for the duration of each step.
+// call, download, operation callback or waiting coroutine, and one for the duration of each step.
 // The managed side of a step (the enumerator's calls, what a yielded value is) is the scripting
 // bridge's, installed through ICoroutineScripting.
 #pragma once
@@ -11,6 +11,7 @@
 
 class AsyncOperation;
 class Object;
+class WWW;
 struct ScriptingMethod;
 
 // Links of the owning behaviour's list of coroutines: circular, with a head whose links point
@@ -79,12 +80,23 @@ struct Coroutine : CoroutineListNode {
 };
 
 // What a coroutine yielded, as the scheduler resumes it.
-enum class CoroutineYieldKind { Null, WaitForSeconds, WaitForFixedUpdate, WaitForEndOfFrame, Coroutine, AsyncOperation, Other };
+enum class CoroutineYieldKind {
+    Null,
+    WaitForSeconds,
+    WaitForFixedUpdate,
+    WaitForEndOfFrame,
+    Coroutine,
+    WWW,
+    AsyncOperation,
+    Other
+};
 
 struct CoroutineYield {
     CoroutineYieldKind kind = CoroutineYieldKind::Null;
     float seconds = 0.0f;
     Coroutine* coroutine = nullptr;
+    // Null for a download object without a native download: the coroutine ends.
+    WWW* download = nullptr;
     // Null for an operation object without a native operation.
     AsyncOperation* operation = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Classes/PlatformQueries.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Serialize/WebStream/WebStream.h"
 #include "Runtime/Serialize/WebStream/WebStreamHeader.h"
 
@@ -23,15 +24,27 @@ struct DoneCallback {
     Object* object;
     void* userData;
     WWW::CleanupCallback cleanup;
+    // Called back; its poll is cancelled right after.
+    bool fired;
 };
 
-int MatchRecord(void* callUserData, void* record) { return callUserData == record ? 1 : 0; }
+// Matches fired records rather than one address: the callback may cancel this record and a new
+// one may reuse its memory.
+int MatchFired(void* callUserData, void*) { return static_cast<DoneCallback*>(callUserData)->fired ? 1 : 0; }
+
+int MatchCallback(void* callUserData, void* callback) {
+    return static_cast<DoneCallback*>(callUserData)->callback == *static_cast<WWW::Callback*>(callback) ? 1 : 0;
+}
 
 void PollDone(Object* object, void* userData) {
     DoneCallback* record = static_cast<DoneCallback*>(userData);
     if (record->download != nullptr && !record->download->IsDone()) return;
+    const int objectID = object->GetInstanceID();
+    record->fired = true;
     record->callback(object, record->userData);
-    GetDelayedCallManager().CancelCallDelayed(object, &PollDone, &MatchRecord, record);
+    // The callback may have destroyed the object, which drops the poll at its next run.
+    if (Object* still = Object::IDToPointer(objectID))
+        GetDelayedCallManager().CancelCallDelayed(still, &PollDone, &MatchFired, nullptr);
 }
 
 void ReleaseDoneCallback(void* userData) {
@@ -127,9 +140,16 @@ uint32_t WWW::GetStreamedTotalSize() { return m_WebStream != nullptr ? m_WebStre
 
 void WWW::CallWhenDone(Callback callback, Object* object, void* userData, CleanupCallback cleanup) {
     using namespace ORVEX_FILE_ID;
-    DoneCallback* record = ORVEX_NEW(DoneCallback, kMemFile)(DoneCallback{this, callback, object, userData, cleanup});
+    DoneCallback* record =
+        ORVEX_NEW(DoneCallback, kMemFile)(DoneCallback{this, callback, object, userData, cleanup, false});
     Retain();
     GetDelayedCallManager().CallDelayed(&PollDone, object, 0.0f, record, -1.0f, &ReleaseDoneCallback, kPollMode);
+}
+
+void WWW::CancelCallWhenDone(Object* object, Callback callback) {
+    using namespace ORVEX_FILE_ID;
+    if (DelayedCallManager* manager = GetDelayedCallManagerPtr())
+        manager->CancelCallDelayed(object, &PollDone, &MatchCallback, &callback);
 }
 
 double EstimateTimeLeft(size_t received, size_t expected, double startTime) {

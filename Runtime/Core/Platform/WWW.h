@@ -65,6 +65,8 @@ public:
     uint32_t GetStreamedTotalSize();
     // Calls back, at the earliest in the next frame, once the download is done.
     void CallWhenDone(Callback callback, Object* object, void* userData, CleanupCallback cleanup);
+    // Drops the object's pending calls with that callback, running their clean-ups.
+    static void CancelCallWhenDone(Object* object, Callback callback);
 
 protected:
     WWW(bool cached, int cacheVersion, uint32_t crc);

@@ -252,6 +252,29 @@ TEST_F(DeviceGLES30Test, CompressedBlocksUploadNativelyOrThroughTheDecoder) {
     }
 }
 
+TEST_F(DeviceGLES30Test, AFailedSoftwareDecodeNamesItsLevelAndUploadsClearedPixels) {
+    // ATC has no software decoder.
+    const bool atc = gGraphicsCaps.textureFormats[kTexFormatATC_RGBA];
+    gGraphicsCaps.textureFormats[kTexFormatATC_RGBA] = false;
+    const size_t base = ComputeTextureSize(8, 8, kTexFormatATC_RGBA);
+    const std::vector<uint8_t> blocks(base + ComputeTextureSize(4, 4, kTexFormatATC_RGBA), 0xAB);
+    const TextureID texture = GfxDevice::IssueTextureId();
+    std::vector<std::string> messages;
+    {
+        OrvexTest::LogCapture log;
+        Device().UploadTexture2D(texture, kTexDim2D, blocks.data(), blocks.size(), 8, 8, kTexFormatATC_RGBA, 2, 0, 0, 0, 0);
+        Device().UploadTextureSubData2D(texture, blocks.data(), base, 0, 0, 0, 8, 8, kTexFormatATC_RGBA, 0);
+        for (const auto& entry : log.Get()) messages.push_back(entry.message);
+    }
+    gGraphicsCaps.textureFormats[kTexFormatATC_RGBA] = atc;
+    EXPECT_EQ(messages, (std::vector<std::string>{"Decompressing level 0 failed!", "Decompressing level 1 failed!",
+                                                  "Decompressing texture data failed!"}));
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    BindBackBuffer();
+    EXPECT_TRUE(PixelNear(SampleTexture(texture), 0, 0, 0, 0, 0));
+    Device().DeleteTexture(texture);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace { namespace ORVEX_FILE_ID {

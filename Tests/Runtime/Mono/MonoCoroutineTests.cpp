@@ -14,6 +14,7 @@
 #include "Runtime/Serialize/AsyncOperation.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Core/Platform/TestDownload.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 
@@ -136,6 +137,46 @@ TEST_F(MonoCoroutineTest, AnAsynchronousOperationResumesItsCoroutine) {
     EXPECT_EQ(Take(), (Events{"r:first", "r:Update", "r:second", "frame:Render"}));
     runner->yielded = nullptr;
     operation->Release();
+}
+
+TEST_F(MonoCoroutineTest, ADownloadResumesItsCoroutineOnlyOnceItIsDone) {
+    int destroyed = 0;
+    TestDownload* download = new TestDownload("http://a", &destroyed);
+    runner->yielded = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    LogCapture log;
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:first", "r:Update", "frame:Render", "r:Update", "frame:Render"}));
+    download->Receive({'o', 'k'}, true);
+    EXPECT_EQ(Take(), Events{});
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:Update", "r:second", "frame:Render", "r:Update", "frame:Render"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    download->Release();
+    EXPECT_EQ(destroyed, 1);
+
+    // Stopping all coroutines drops the wait with its reference on the download.
+    download = new TestDownload("http://a", &destroyed);
+    runner->yielded = NativeHandle(kCommonWWW, static_cast<WWW*>(download));
+    ASSERT_NE(Start("YieldOnce"), nullptr);
+    behaviour->StopAllCoroutines();
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
+    download->Receive({'o', 'k'}, true);
+    download->Release();
+    EXPECT_EQ(destroyed, 2);
+
+    // A handle whose download is gone ends the coroutine.
+    runner->yielded = NativeHandle(kCommonWWW, nullptr);
+    EXPECT_EQ(Start("YieldOnce"), nullptr);
+    scene.RunFrame();
+    EXPECT_EQ(Take(), (Events{"r:first", "r:first", "r:Update", "frame:Render"}));
+    EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
+    EXPECT_TRUE(log.Get().empty());
+    runner->yielded = nullptr;
 }
 
 TEST_F(MonoCoroutineTest, ACoroutineThatNeverYieldsEndsInsideItsStart) {

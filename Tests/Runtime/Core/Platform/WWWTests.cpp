@@ -6,6 +6,9 @@
 #include "Classes/PlatformQueries.h"
 #include "Runtime/Core/Platform/WWW.h"
 #include "Runtime/Serialize/WebStream/WebStream.h"
+#include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
+#include "Tests/Runtime/Core/Objects/SceneBuilder.h"
+#include "Tests/Runtime/Core/Platform/TestDownload.h"
 #include "Tests/Runtime/Serialize/WebStream/WebStreamTestData.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -13,54 +16,20 @@ namespace { namespace ORVEX_FILE_ID {
 int s_Destroyed = 0;
 WWW::RequestHeaders s_LastHeaders;
 
-// Receives bytes from the test instead of a connection.
-class TestWWW final : public WWW {
-public:
-    explicit TestWWW(std::string url) : WWW(false, 0, 0), m_Url(std::move(url)) {}
-    ~TestWWW() override { ++s_Destroyed; }
+using OrvexTest::TestDownload;
 
-    void Receive(const std::vector<uint8_t>& bytes, bool final) {
-        m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
-        m_Done = final;
-        FeedWebStream(final);
-    }
-
-    const uint8_t* GetData() override { return m_Bytes.data(); }
-    const uint8_t* GetPartialData() override { return m_Bytes.data(); }
-    size_t GetSize() override { return m_Bytes.size(); }
-    size_t GetPartialSize() override { return m_Bytes.size(); }
-    double GetETA() override { return 0.0; }
-    void LockPartialData() override {}
-    void UnlockPartialData() override {}
-    void Cancel() override {}
-    float GetProgress() override { return m_Done ? 1.0f : 0.0f; }
-    float GetUploadProgress() override { return 1.0f; }
-    const char* GetUrl() override { return m_Url.c_str(); }
-    bool IsDownloaded() override { return m_Done; }
-    void FinishWebStream() override {}
-    int GetDownloadType() override { return 1; }
-
-protected:
-    bool IsDownloadingDone() override { return m_Done; }
-
-private:
-    std::string m_Url;
-    std::vector<uint8_t> m_Bytes;
-    bool m_Done = false;
-};
-
-WWW* CreateTestWWW(const char* url, const char*, int, const WWW::RequestHeaders& headers, bool, int, uint32_t) {
+WWW* CreateTestDownload(const char* url, const char*, int, const WWW::RequestHeaders& headers, bool, int, uint32_t) {
     s_LastHeaders = headers;
-    return new TestWWW(url);
+    return new TestDownload(url, &s_Destroyed);
 }
 
 class WWWTest : public ::testing::Test {
 protected:
-    void SetUp() override { WWW::SetPlatformFactory(&CreateTestWWW); }
+    void SetUp() override { WWW::SetPlatformFactory(&CreateTestDownload); }
     void TearDown() override { WWW::SetPlatformFactory(nullptr); }
 
-    static TestWWW* Make(const char* url) {
-        return static_cast<TestWWW*>(WWW::Create(url, nullptr, -1, {{"X-Orvex-Version", "script"}}, false, 0, 0));
+    static TestDownload* Make(const char* url) {
+        return static_cast<TestDownload*>(WWW::Create(url, nullptr, -1, {{"X-Orvex-Version", "script"}}, false, 0, 0));
     }
 };
 
@@ -92,7 +61,7 @@ TEST_F(WWWTest, LastReleaseDestroys) {
 }
 
 TEST_F(WWWTest, PlainDownloadIsDoneWhenTheTransferEnds) {
-    TestWWW* download = Make("http://a");
+    TestDownload* download = Make("http://a");
     download->Receive({'<', 'h'}, false);
     EXPECT_FALSE(download->IsDone());
     download->Receive({'t', 'm', 'l', '>'}, true);
@@ -107,7 +76,7 @@ TEST_F(WWWTest, PlainDownloadIsDoneWhenTheTransferEnds) {
 
 TEST_F(WWWTest, WebStreamIsDetectedAfterAShortFirstPieceAndDecodes) {
     const std::vector<uint8_t> stream = WebStreamTestData::RawStream({{"level0", "contents"}});
-    TestWWW* download = Make("http://a/bundle");
+    TestDownload* download = Make("http://a/bundle");
     download->Receive({stream.begin(), stream.begin() + 5}, false);
     EXPECT_EQ(download->GetWebStream(), nullptr);
     EXPECT_EQ(download->GetStreamedTotalSize(), 0u);
@@ -127,13 +96,134 @@ TEST_F(WWWTest, WebStreamIsDetectedAfterAShortFirstPieceAndDecodes) {
 TEST_F(WWWTest, DecoderFailureIsReportedWithTheUrl) {
     std::vector<uint8_t> stream = WebStreamTestData::RawStream({{"level0", "contents"}});
     stream.resize(stream.size() - 2);
-    TestWWW* download = Make("http://a/bundle");
+    TestDownload* download = Make("http://a/bundle");
     download->Receive(stream, true);
     download->GetWebStream()->WaitAndUpdate();
     EXPECT_TRUE(download->IsDone());
     EXPECT_STREQ(download->GetError(), "Bad file length. URL: http://a/bundle");
     EXPECT_STREQ(download->GetError(), "Bad file length. URL: http://a/bundle");
     download->Release();
+}
+
+// What a done-callback saw: its runs, with the frame of each, and its clean-ups.
+struct DoneProbe {
+    std::vector<int> runFrames;
+    int cleanups = 0;
+    // Run inside the callback.
+    void (*onRun)(Object* object, DoneProbe& probe) = nullptr;
+    TestDownload* next = nullptr;
+};
+
+int s_Frame = 0;
+
+void RecordDone(Object* object, void* userData) {
+    DoneProbe& probe = *static_cast<DoneProbe*>(userData);
+    probe.runFrames.push_back(s_Frame);
+    if (probe.onRun != nullptr) probe.onRun(object, probe);
+}
+void CountDoneCleanup(void* userData) { ++static_cast<DoneProbe*>(userData)->cleanups; }
+
+class CallWhenDoneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        object = &scene.Make("o");
+        RunFrames(2);
+    }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++s_Frame;
+            OrvexTest::RunFrame();
+        }
+    }
+    // The caller's reference is dropped at once: the pending call keeps the download alive.
+    TestDownload* Request(DoneProbe& probe) {
+        TestDownload* download = new TestDownload("http://a", &destroyed);
+        download->CallWhenDone(&RecordDone, object, &probe, &CountDoneCleanup);
+        download->Release();
+        return download;
+    }
+
+    OrvexTest::FrameManagers managers;
+    OrvexTest::SceneBuilder scene;
+    GameObject* object = nullptr;
+    int destroyed = 0;
+};
+
+TEST_F(CallWhenDoneTest, CallsBackOnceAfterTheDownloadIsDone) {
+    DoneProbe probe;
+    TestDownload* download = Request(probe);
+    RunFrames(3);
+    EXPECT_TRUE(probe.runFrames.empty());
+    EXPECT_EQ(destroyed, 0);
+    download->Receive({'o', 'k'}, true);
+    RunFrames(3);
+    EXPECT_EQ(probe.runFrames, std::vector<int>{s_Frame - 2});
+    EXPECT_EQ(probe.cleanups, 1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(managers.delayed.GetPendingCount(), 0u);
+}
+
+TEST_F(CallWhenDoneTest, AFinishedDownloadCallsBackInTheNextFrameAtTheEarliest) {
+    DoneProbe probe;
+    TestDownload* download = new TestDownload("http://a", &destroyed);
+    download->Receive({'o', 'k'}, true);
+    download->CallWhenDone(&RecordDone, object, &probe, &CountDoneCleanup);
+    download->Release();
+    managers.delayed.Update(DelayedCallManager::kRunDynamicFrameRate);
+    EXPECT_TRUE(probe.runFrames.empty());
+    RunFrames(2);
+    EXPECT_EQ(probe.runFrames, std::vector<int>{s_Frame - 1});
+    EXPECT_EQ(probe.cleanups, 1);
+}
+
+TEST_F(CallWhenDoneTest, ACancelledOrOrphanedCallNeverRunsButCleansUp) {
+    DoneProbe cancelled;
+    TestDownload* download = Request(cancelled);
+    download->Receive({'o', 'k'}, true);
+    // Another callback of the same object stays.
+    DoneProbe kept;
+    TestDownload* other = new TestDownload("http://b", &destroyed);
+    other->CallWhenDone([](Object* o, void* p) { RecordDone(o, p); }, object, &kept, &CountDoneCleanup);
+    other->Release();
+    other->Receive({'o', 'k'}, true);
+    WWW::CancelCallWhenDone(object, &RecordDone);
+    EXPECT_EQ(cancelled.cleanups, 1);
+    EXPECT_EQ(destroyed, 1);
+
+    DoneProbe orphaned;
+    Request(orphaned)->Receive({'o', 'k'}, true);
+    DestroyObjectHighLevel(object, true);
+    RunFrames(2);
+    EXPECT_TRUE(cancelled.runFrames.empty());
+    EXPECT_TRUE(orphaned.runFrames.empty());
+    EXPECT_EQ(orphaned.cleanups, 1);
+    // The kept call belonged to the destroyed object too.
+    EXPECT_TRUE(kept.runFrames.empty());
+    EXPECT_EQ(kept.cleanups, 1);
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(managers.delayed.GetPendingCount(), 0u);
+}
+
+TEST_F(CallWhenDoneTest, ACallbackThatCancelsAndAsksAgainGetsItsNewCall) {
+    DoneProbe probe;
+    probe.onRun = [](Object* o, DoneProbe& p) {
+        if (p.runFrames.size() > 1) return;
+        WWW::CancelCallWhenDone(o, &RecordDone);
+        p.next = new TestDownload("http://c");
+        p.next->CallWhenDone(&RecordDone, o, &p, &CountDoneCleanup);
+        p.next->Release();
+    };
+    Request(probe)->Receive({'o', 'k'}, true);
+    RunFrames(1);
+    ASSERT_EQ(probe.runFrames.size(), 1u);
+    EXPECT_EQ(probe.cleanups, 1);
+    RunFrames(2);
+    EXPECT_EQ(probe.runFrames.size(), 1u);
+    probe.next->Receive({'o', 'k'}, true);
+    RunFrames(1);
+    EXPECT_EQ(probe.runFrames.size(), 2u);
+    EXPECT_EQ(probe.cleanups, 2);
+    EXPECT_EQ(managers.delayed.GetPendingCount(), 0u);
 }
 
 TEST(EstimateTimeLeftTest, UsesAtLeastATenthOfASecond) {
