@@ -21,9 +21,7 @@ void HandleTransformChanged(void* receiver, int, MessageData& data) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-LODGroup::~LODGroup() {
-    if (GetLODGroupManagerPtr() != nullptr) Unregister();
-}
+LODGroup::~LODGroup() { Unregister(); }
 
 void LODGroup::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
@@ -91,7 +89,9 @@ void LODGroup::Unregister() {
     m_Claimed.clear();
     const int index = m_ManagerIndex;
     m_ManagerIndex = -1;
-    if (index != 0) GetLODGroupManager().RemoveEntry(index);
+    // At shutdown the manager may already be gone; the renderers are released all the same.
+    LODGroupManager* manager = GetLODGroupManagerPtr();
+    if (index != 0 && manager != nullptr) manager->RemoveEntry(index);
 }
 
 void LODGroup::GetIndexAndMask(const Renderer& renderer, int32_t& index, uint32_t& mask) const {
