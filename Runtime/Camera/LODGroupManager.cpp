@@ -4,10 +4,17 @@
 #include <memory>
 
 #include "Runtime/Camera/LODGroup.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 std::unique_ptr<LODGroupManager> s_Manager;
+
+// The quality level's values, while the manager exists.
+void ApplyQualityLevelOfDetail(float bias, int maximumLevel) {
+    s_Manager->SetLODBias(bias);
+    s_Manager->SetMaximumLODLevel(maximumLevel);
+}
 
 // Inside the cross-fade band before the switch the next level is drawn as well.
 uint32_t LevelMask(int level, float fadeDistance, float distanceToSwitch) {
@@ -70,6 +77,11 @@ void LODGroupManager::ComputeMasks(const LODCameraParameters& camera, uint32_t* 
 LODGroupManager* GetLODGroupManagerPtr() { return ORVEX_FILE_ID::s_Manager.get(); }
 LODGroupManager& GetLODGroupManager() { return *ORVEX_FILE_ID::s_Manager; }
 void CreateLODGroupManager() {
-    if (!ORVEX_FILE_ID::s_Manager) ORVEX_FILE_ID::s_Manager = std::make_unique<LODGroupManager>();
+    using namespace ORVEX_FILE_ID;
+    if (!s_Manager) s_Manager = std::make_unique<LODGroupManager>();
+    GetQualitySettingsServices().setLevelOfDetail = &ApplyQualityLevelOfDetail;
 }
-void DestroyLODGroupManager() { ORVEX_FILE_ID::s_Manager.reset(); }
+void DestroyLODGroupManager() {
+    GetQualitySettingsServices().setLevelOfDetail = nullptr;
+    ORVEX_FILE_ID::s_Manager.reset();
+}

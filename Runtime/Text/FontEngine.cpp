@@ -63,6 +63,8 @@ int StartFontLibrary(FT_LibraryRec_** library, FT_MemoryRec_** memoryOut, const 
 
 void InitializeFontEngine() {
     using namespace ORVEX_FILE_ID;
+    // A second class initialisation (a restarted engine) keeps the running library.
+    if (s_LibraryStarted) return;
     InitOSFontGlobals();
     FT_MemoryRec_ memory{};
     memory.user = nullptr;

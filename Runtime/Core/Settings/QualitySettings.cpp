@@ -89,7 +89,7 @@ void QualitySetting::Transfer(TransferFunction& transfer) {
     transfer.Align();
 }
 
-void SetQualitySettingsServices(const QualitySettingsServices& services) { ORVEX_FILE_ID::s_Services = services; }
+QualitySettingsServices& GetQualitySettingsServices() { return ORVEX_FILE_ID::s_Services; }
 
 QualitySetting QualitySettings::GetDefaultLevel(int index) {
     using namespace ORVEX_FILE_ID;

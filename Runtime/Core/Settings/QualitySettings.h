@@ -33,8 +33,9 @@ struct QualitySetting {
     void Transfer(TransferFunction& transfer);
 };
 
-// What applying a level reaches in the texture, rendering and screen layers; each layer installs
-// its entry at start-up. An empty entry is skipped.
+// What applying a level reaches in the texture, rendering and screen layers. Each layer sets its
+// own entry through GetQualitySettingsServices when it starts (and clears it when it goes), so no
+// layer's installation wipes another's. An empty entry is skipped.
 struct QualitySettingsServices {
     // SetGlobalAnisotropicMode of the textures.
     void (*setGlobalAnisotropicMode)(int mode) = nullptr;
@@ -46,7 +47,7 @@ struct QualitySettingsServices {
     // display surface with the current level's anti-aliasing.
     void (*reapplyScreenResolution)() = nullptr;
 };
-void SetQualitySettingsServices(const QualitySettingsServices& services);
+QualitySettingsServices& GetQualitySettingsServices();
 
 class QualitySettings : public GlobalGameManager {
 public:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/Device/UserDefaults.h"
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/LODGroupManager.h"
 #include "Runtime/Camera/RendererScene.h"
@@ -12,10 +13,12 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -185,6 +188,38 @@ TEST_F(LODGroupTest, LoadedGroupsKeepAtMostEightLevels) {
     group.ResetWithAuthoredDefaults();
     ASSERT_EQ(group.GetLODs().size(), 3u);
     EXPECT_FLOAT_EQ(group.GetLODs()[1].screenRelativeHeight, 0.3f);
+}
+
+TEST_F(LODGroupTest, TheQualityLevelSetsTheBiasAndMaximumLevelThatSelectionUses) {
+    OrvexTest::TemporaryFolder folder;
+    GetUserDefaults().Open(folder.Join("UserDefaults"));
+    auto* settings = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+    ASSERT_NE(settings, nullptr);
+    settings->Reset();
+    const LODGroup& group = MakeGroup({{0.6f, {}}, {0.3f, {}}, {0.1f, {}}});
+
+    // At distance 2 the group shows level 1 with bias 1; bias 2 brings level 0, bias 0.3 level 2.
+    const struct {
+        int quality;
+        float bias;
+        uint32_t mask;
+    } cases[] = {{3, 1.0f, 2u}, {5, 2.0f, 1u}, {0, 0.3f, 4u}};
+    for (const auto& c : cases) {
+        settings->SetQualityLevel(c.quality, false);
+        EXPECT_FLOAT_EQ(GetLODGroupManager().GetLODBias(), c.bias) << c.quality;
+        EXPECT_EQ(MaskAt(group, 2.0f), c.mask) << c.quality;
+    }
+
+    // A build that stripped level 0 never shows it, whatever the level asks for.
+    settings->SetStrippedMaximumLODLevel(1);
+    settings->SetQualityLevel(5, false);
+    EXPECT_EQ(GetLODGroupManager().GetMaximumLODLevel(), 1);
+    EXPECT_EQ(MaskAt(group, 0.5f), 2u);
+
+    settings->SetStrippedMaximumLODLevel(0);
+    settings->SetQualityLevel(QualitySettings::kDefaultLevel, false);
+    Object::DestroySingleObject(settings);
+    GetUserDefaults().Close();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -40,21 +40,23 @@ protected:
     void SetUp() override {
         GetUserDefaults().Open(folder.Join("UserDefaults"));
         s_Applied = Applied();
-        QualitySettingsServices services;
+        installed = GetQualitySettingsServices();
+        QualitySettingsServices& services = GetQualitySettingsServices();
         services.setGlobalAnisotropicMode = &RecordAnisotropy;
         services.setGlobalTextureLimit = &RecordTextureLimit;
         services.setLevelOfDetail = &RecordLevelOfDetail;
         services.reapplyScreenResolution = &RecordSurfaceRecreation;
-        SetQualitySettingsServices(services);
         settings = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
         ASSERT_NE(settings, nullptr);
         settings->Reset();
     }
     void TearDown() override {
         Object::DestroySingleObject(settings);
-        SetQualitySettingsServices(QualitySettingsServices());
+        GetQualitySettingsServices() = installed;
         GetUserDefaults().Close();
     }
+
+    QualitySettingsServices installed;
 
     OrvexTest::TemporaryFolder folder;
     QualitySettings* settings = nullptr;
