@@ -118,7 +118,17 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
 
 }}  // namespace ::ORVEX_FILE_ID
 
-int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFolder) {
+void SetPlayerSystemFontsFolder(const char* folder) {
+    const std::string path = folder != nullptr ? folder : "";
+    if (!path.empty() && IsDirectoryCreated(path)) {
+        SetDeviceSystemFontsFolder(path);
+        return;
+    }
+    DeviceSystemLog("orvex-player: the system font folder '%s' is missing; the device has no fonts\n", path.c_str());
+    SetDeviceSystemFontsFolder(std::string());
+}
+
+int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFolder, const char* systemFontsFolder) {
     using namespace ORVEX_FILE_ID;
     // Until the shell environment decides, the console is the system log (standard error).
     SetConsolePrintHook(&ShellLogToSystemConsole);
@@ -135,6 +145,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(options.glesLevel);
     if (!SetUpFolders(options, dataFolder)) return 1;
+    SetPlayerSystemFontsFolder(systemFontsFolder);
 
     InitializeShellEnvironment();
     if (ShellInitRuntime(argc, argv) != 1) return -1;

@@ -61,7 +61,7 @@ const char* const kLitFragment =
 
 // The main directional light and the ambient colour in the base pass; one more light per
 // additive pass, attenuated by its range. Fog is the scene's, applied by the device.
-std::string ForwardDiffuseShader() {
+std::string DiffuseShader() {
     const std::string& common = kLitVertexInputs;
     const std::string uvAndPosition =
         "gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy * _MainTex_ST.xy + _MainTex_ST.zw;\n"
@@ -79,7 +79,7 @@ std::string ForwardDiffuseShader() {
             "float atten = _WorldSpaceLightPos0.w > 0.5 ? clamp(1.0 - dot(lightSpace, lightSpace), 0.0, 1.0) : 1.0;\n"
             "light = _LightColor0.rgb * max(0.0, dot(n, normalize(toLight))) * atten; }",
         std::string(kLitFragment) + "gl_FragColor = vec4(albedo.rgb * light, 0.0); }");
-    return "Shader \"Forward/Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
+    return "Shader \"Diffuse\" {\nProperties {\n    _Color (\"Main Color\", Color) = (1, 1, 1, 1)\n"
            "    _MainTex (\"Base (RGB)\", 2D) = \"white\" {}\n}\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
            "    LOD 200\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDBASE\" }\n" +
            base + "\n    }\n    Pass {\n        Tags { \"LIGHTMODE\" = \"FORWARDADD\" }\n        ZWrite Off Blend One One\n" +
@@ -90,8 +90,8 @@ std::string ForwardDiffuseShader() {
 
 const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string skybox = ORVEX_FILE_ID::SkyboxShader();
-    static const std::string diffuse = ORVEX_FILE_ID::ForwardDiffuseShader();
+    static const std::string diffuse = ORVEX_FILE_ID::DiffuseShader();
     if (resourceName == kSkyboxShaderResourceName) return skybox.c_str();
-    if (resourceName == kForwardDiffuseShaderResourceName) return diffuse.c_str();
+    if (resourceName == kDiffuseShaderResourceName) return diffuse.c_str();
     return nullptr;
 }

@@ -1,11 +1,12 @@
 // The texts of the built-in shaders that cameras and the forward render loop need, which the data
-// builder writes as shader assets: the six-sided skybox and a diffuse shader lit in forward base
-// and additive passes.
+// builder writes as shader assets: the six-sided skybox and "Diffuse", lit in forward base and
+// additive passes.
 #pragma once
 #include <string>
 
+#include "Runtime/Shaders/BuiltinShaderTexts.h"
+
 constexpr const char* kSkyboxShaderResourceName = "Skybox.shader";
-constexpr const char* kForwardDiffuseShaderResourceName = "Forward-Diffuse.shader";
 
 // Null for a name that is not one of these shaders.
 const char* FindBuiltinForwardShaderText(const std::string& resourceName);

@@ -5,8 +5,9 @@
 // - "level0" (level 1): game objects carrying the quitting and the event-logging scripts;
 // - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
 //   first the scripts' MonoScripts and the "Diffuse" shader;
-// - "orvex default resources": the builtin resources (the error shader at its table's path ID),
-//   which the other files name by the builtin resources' virtual path;
+// - "orvex default resources": the builtin resources at their table's path IDs (the error shader,
+//   and the "Arial.ttf" font, DejaVu Sans, with its glyph texture), which the other files name by
+//   the builtin resources' virtual path;
 // - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once

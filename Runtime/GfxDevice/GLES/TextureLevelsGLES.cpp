@@ -11,6 +11,16 @@
 #include "Runtime/Graphics/TextureDecompression.h"
 #include "Runtime/Graphics/TextureFormat.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The blitter has no description of luminance-alpha pairs; alone they keep their alpha byte, the
+// channel that a device with native luminance-alpha samples as alpha.
+void KeepAlphaOfLuminanceAlpha(const uint8_t* source, size_t pixelCount, uint8_t* alpha) {
+    for (size_t i = 0; i < pixelCount; ++i) alpha[i] = source[2 * i + 1];
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 const void* TextureAllocationId(TextureID texture) {
     return reinterpret_cast<const void*>(static_cast<uintptr_t>(static_cast<uint32_t>(texture)));
 }
@@ -58,6 +68,10 @@ const uint8_t* ConvertLevel(int format, int upload, const uint8_t* source, int w
     const size_t bytes = (size_t)ComputeTextureSize(w, h, upload);
     uint8_t* pixels = work.Get(std::max<size_t>(bytes, 1));
     if (pixels == nullptr) return nullptr;
+    if (format == kTexFormatLuminanceAlpha16 && upload == kTexFormatAlpha8) {
+        ORVEX_FILE_ID::KeepAlphaOfLuminanceAlpha(source, (size_t)w * h, pixels);
+        return pixels;
+    }
     ImageReference destination(w, h, GetRowBytesFromWidthAndFormat(w, upload), upload, pixels);
     const ImageReference from(w, h, GetRowBytesFromWidthAndFormat(w, format), format, const_cast<uint8_t*>(source));
     if (destination.IsEmpty() || from.IsEmpty()) {

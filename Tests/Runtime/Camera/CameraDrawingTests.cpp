@@ -282,7 +282,7 @@ TEST_F(CameraDrawingTest, ASkyboxCameraDrawsTheSkyBehindTheScene) {
 }
 
 TEST_F(CameraDrawingTest, TheForwardDiffuseShaderIsLitByTheMainAndAdditiveLightsWithAmbientAndFogged) {
-    Material* material = MakeMaterial(FindBuiltinForwardShaderText(kForwardDiffuseShaderResourceName));
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
     Mesh& mesh = MakeQuads({{-1.0f, Vector3f(-1, 0, 0)}, {0.0f, Vector3f(1, 0, 0)}});
     MakeRenderer(mesh, material, Vector3f(0, 0, 0));
     // Perspective: the device's fog grows with the clip depth.

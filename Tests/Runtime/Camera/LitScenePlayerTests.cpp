@@ -44,7 +44,7 @@ public:
 
     bool Place(BuildObjectTable& table) {
         Shader* skyShader = MakeShader(kSkyboxShaderResourceName);
-        Shader* litShader = MakeShader(kForwardDiffuseShaderResourceName);
+        Shader* litShader = MakeShader(kDiffuseShaderResourceName);
         Material* sky = Make<Material>(kClassMaterial);
         Material* lit = Make<Material>(kClassMaterial);
         Mesh* mesh = MakeSides();
@@ -98,7 +98,7 @@ private:
 
     Shader* MakeShader(const char* resourceName) {
         Shader* shader = Make<Shader>(kClassShader);
-        shader->SetScript(FindBuiltinForwardShaderText(resourceName));
+        shader->SetScript(FindBuiltinShaderText(resourceName));
         return shader;
     }
 

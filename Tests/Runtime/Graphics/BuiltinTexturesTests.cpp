@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
+#include "Runtime/GfxDevice/GLES/TextureLevelsGLES.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/TextureTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -186,6 +188,25 @@ TEST_F(BuiltinTexturesTest, SecondInitializationDoesNothing) {
     const TextureID white = GetWhiteTexture()->GetTextureID();
     InitializeBuiltinTextures();
     EXPECT_EQ(GetWhiteTexture()->GetTextureID(), white);
+}
+
+TEST_F(BuiltinTexturesTest, CreatingTheTexturesLogsNothingAndTheFalloffConvertsToItsAlpha) {
+    CleanupBuiltinTextures();
+    {
+        OrvexTest::LogCapture log;
+        InitializeBuiltinTextures();
+        for (const OrvexTest::LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
+    }
+    // A device without native luminance-alpha converts the falloff to its alpha bytes.
+    Texture2D& attenuation = *GetAttenuationTexture();
+    ASSERT_EQ(attenuation.GetTextureFormat(), kTexFormatLuminanceAlpha16);
+    WorkBuffer work;
+    const uint8_t* alpha = ConvertLevel(kTexFormatLuminanceAlpha16, kTexFormatAlpha8, attenuation.GetRawImageData(), 1024, 1, work);
+    ASSERT_NE(alpha, nullptr);
+    struct Case {
+        int column, alpha;
+    };
+    for (const Case& c : {Case{0, 255}, Case{512, 18}, Case{1023, 0}}) EXPECT_EQ(alpha[c.column], c.alpha) << c.column;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

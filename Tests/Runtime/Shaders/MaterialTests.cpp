@@ -28,6 +28,14 @@ std::vector<uint8_t> Bytes(const dynamic_array<uint8_t>& bytes) { return std::ve
 
 int32_t Id(const char* name) { return Quillet::FastPropertyName(name).index; }
 
+// "Diffuse" is lit: with no light and half ambient (doubled by the shader) its base pass shows the
+// tinted texture unchanged.
+Shader* MakeUnlitDiffuse() {
+    const float halfAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    GetGfxDevice().SetAmbient(halfAmbient);
+    return MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+}
+
 class MaterialTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -79,7 +87,7 @@ TEST_F(MaterialTest, TheSheetHoldsTheDefaultsOverlaidWithTheSavedValues) {
 }
 
 TEST_F(MaterialTest, ADiffuseMaterialShowsItsTextureTintedByItsColour) {
-    Shader* diffuse = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Shader* diffuse = MakeUnlitDiffuse();
     m_Objects.push_back(diffuse);
     ASSERT_TRUE(diffuse->IsSupported());
     EXPECT_STREQ(diffuse->GetName(), "Diffuse");
@@ -96,7 +104,7 @@ TEST_F(MaterialTest, ADiffuseMaterialShowsItsTextureTintedByItsColour) {
 }
 
 TEST_F(MaterialTest, ATextureAssetSetOnTheMaterialIsSavedAndDrawn) {
-    Shader* diffuse = MakeShader(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    Shader* diffuse = MakeUnlitDiffuse();
     m_Objects.push_back(diffuse);
     Material& material = *Material::CreateMaterial(*diffuse, 0);
     m_Objects.push_back(&material);
