@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Camera/CameraViewSources.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
@@ -465,6 +466,7 @@ void Camera::RegisterClass() {
 
 void Camera::InitializeClass() {
     RegisterRenamedField("Camera", "is ortho graphic", "orthographic");
+    InstallCameraViewSources();
     RegisterMessageHandler(kClassCamera, kMsgOnTransformChanged, &ORVEX_FILE_ID::HandleTransformChanged,
                            kMsgOnTransformChanged.parameterKind);
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraViewSources.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Particles/ParticleQuads.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -92,6 +94,30 @@ TEST_F(CameraMathTest, ScreenViewportAndWorldPointsConvertBothWays) {
 TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {
     const Vector3f screen = m_Camera->WorldToScreenPoint(Vector3f(3, 0, 0));
     EXPECT_EQ(screen, Vector3f());
+}
+
+// The line and particle renderers see the camera that is rendering, and nothing when none is.
+TEST_F(CameraMathTest, TheViewSourcesAnswerForTheCurrentCamera) {
+    Matrix4x4f worldToCamera, cameraToWorld;
+    ParticleCameraView view;
+    GetRenderManager().SetCurrentCamera(nullptr);
+    EXPECT_FALSE(CurrentCameraViewMatrices(worldToCamera, cameraToWorld));
+    EXPECT_FALSE(CurrentParticleCameraView(view));
+
+    m_Camera->SetFar(250.0f);
+    m_Object->GetTransformPtr()->SetPosition(Vector3f(1.0f, 2.0f, 3.0f));
+    GetRenderManager().SetCurrentCamera(m_Camera);
+    ASSERT_TRUE(CurrentCameraViewMatrices(worldToCamera, cameraToWorld));
+    const Vector3f origin = cameraToWorld.MultiplyPoint3(Vector3f(0.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(origin.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(origin.z, 3.0f, 1e-5f);
+    const Vector3f back = worldToCamera.MultiplyPoint3(origin);
+    EXPECT_NEAR(back.y, 0.0f, 1e-5f);
+    ASSERT_TRUE(CurrentParticleCameraView(view));
+    EXPECT_FALSE(view.orthographic);
+    EXPECT_FLOAT_EQ(view.farClip, 250.0f);
+    EXPECT_NEAR(view.farWidth, m_Camera->GetFarPlaneViewWidth(), 1e-3f);
+    GetRenderManager().SetCurrentCamera(nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
