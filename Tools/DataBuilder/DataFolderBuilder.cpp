@@ -29,6 +29,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/OcclusionDataBuilder.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -238,6 +239,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource));
     if (!placed || (extend && !extend(table))) return false;
+    if (!BuildLevelOcclusionData(table, kGlobalManagersFile) || !BuildLevelOcclusionData(table, kLevelOneFile)) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
         if (!WriteSerializedFileToFolder(table, file, folder)) return false;
     if (!WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile))) return false;
