@@ -1,6 +1,8 @@
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
@@ -93,12 +95,30 @@ private:
     RenderManager::Renderables::const_iterator m_Next;
 };
 
+bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+    return a.mainLight == b.mainLight && a.vertexCount == b.vertexCount && a.additiveCount == b.additiveCount &&
+           a.lights == b.lights && std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0 &&
+           std::fabs(a.lastAdditiveBlend - b.lastAdditiveBlend) <= 1e-6f &&
+           std::fabs(a.lastVertexBlend - b.lastVertexBlend) <= 1e-6f;
+}
+
 void DrawDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
     GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
     renderer.Render(subset, channels);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+bool ForwardPassStatesEqual(const ForwardPassState& a, const ForwardPassState& b) {
+    if (a.rendererType != b.rendererType || a.transformType != b.transformType || a.material != b.material ||
+        a.shader != b.shader)
+        return false;
+    if (a.lights == nullptr || b.lights == nullptr || !ORVEX_FILE_ID::SameLights(*a.lights, *b.lights)) return false;
+    return a.subShaderIndex == b.subShaderIndex && a.lightMode == b.lightMode && a.passIndex == b.passIndex &&
+           std::fabs(a.inverseScale - b.inverseScale) <= 1e-6f && std::fabs(a.lodFade - b.lodFade) <= 0.0625f &&
+           a.receivesShadows == b.receivesShadows && a.lightmapIndex == b.lightmapIndex &&
+           a.lightmapScaleOffset == b.lightmapScaleOffset && a.propertyBlockHash == b.propertyBlockHash;
+}
 
 bool ChooseForwardPass(int availableOptions, int requiredOptions, int lightMode, bool lightmapped, bool rgbm,
                        bool vertexLit, bool hasAdditiveLights) {
@@ -188,6 +208,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     BatchRenderer batch;
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     int currentQueue = context.m_QueueStart;
+    ForwardPassState previous;
     for (const RenderPassData& pass : passes) {
         const RenderObjectData& object = objects[size_t(pass.objectIndex)];
         const ForwardObjectData& objectData = data[size_t(pass.objectIndex)];
@@ -199,11 +220,32 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             renderables.InvokeThrough(object.queue);
             currentQueue = object.queue;
         }
-        // Light set-up changes per object, so each draw flushes what the batch holds.
-        batch.Flush();
-        if (settings != nullptr) settings->ApplyAmbient();
-        SetupLODFade(objectData.lodFade, objectData.inverseScale);
         const int mode = pass.LightMode();
+        const bool staticBatched = renderer.GetStaticBatchIndex() != 0;
+        ForwardPassState state;
+        state.rendererType = renderer.GetRendererType();
+        state.transformType = node.transformType;
+        state.inverseScale = objectData.inverseScale;
+        state.lodFade = objectData.lodFade;
+        state.material = object.material;
+        state.shader = object.shader;
+        state.subShaderIndex = objectData.subShaderIndex;
+        state.lightMode = mode;
+        state.passIndex = pass.PassIndex();
+        state.lights = &block;
+        // No shadow maps are rendered here, so nothing receives shadows.
+        state.receivesShadows = 0;
+        state.lightmapIndex = object.lightmapIndex;
+        state.lightmapScaleOffset = staticBatched ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapTilingOffset();
+        state.propertyBlockHash = renderer.GetCustomPropertiesHash();
+        const bool setUpDue = mode == Quillet::kLightModeForwardAdd || !ForwardPassStatesEqual(state, previous);
+        const bool noBatching = !staticBatched && (disableDynamicBatching || (pass.word & kMultiPassBit) != 0);
+        if (setUpDue || noBatching) batch.Flush();
+        if (setUpDue) {
+            previous = state;
+            if (settings != nullptr) settings->ApplyAmbient();
+            SetupLODFade(objectData.lodFade, objectData.inverseScale);
+        }
         if (mode == Quillet::kLightModeForwardAdd) {
             for (int j = 0; j < block.additiveCount; ++j) {
                 const float scale = j == block.additiveCount - 1 ? block.lastAdditiveBlend : 1.0f;
@@ -214,17 +256,15 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             }
             continue;
         }
-        const Vector4f scaleOffset = renderer.GetStaticBatchIndex() != 0 ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapTilingOffset();
-        if (mode == Quillet::kLightModeForwardBase) {
-            SetupForwardBaseLights(block);
-            SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
-        } else if (mode == Quillet::kLightModeAlways) {
-            device.DisableLights(0);
-            const float zero[9][3] = {};
-            SetSHConstants(zero);
-            SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
-        } else {
-            SetupLightmaps(lightmaps, object.lightmapIndex, scaleOffset, false);
+        if (setUpDue) {
+            if (mode == Quillet::kLightModeForwardBase) {
+                SetupForwardBaseLights(block);
+            } else if (mode == Quillet::kLightModeAlways) {
+                device.DisableLights(0);
+                const float zero[9][3] = {};
+                SetSHConstants(zero);
+            }
+            SetupLightmaps(lightmaps, object.lightmapIndex, state.lightmapScaleOffset, false);
         }
         const ChannelBindingSet* channels =
             object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);

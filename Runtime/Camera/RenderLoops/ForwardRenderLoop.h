@@ -1,7 +1,33 @@
 // Draws one render-object list of a camera with the forward rendering path: per object the
 // sub-shader, its lights and passes; then all passes sorted and drawn, batching equal state.
 #pragma once
+#include <cstdint>
+
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
+#include "Runtime/Core/Math/Vector4.h"
+
+struct ForwardLightsBlock;
+
+// What one pass draw is set up for. Consecutive draws with equal states reuse the light and
+// lightmap set-up of the first; a default state equals no real one.
+struct ForwardPassState {
+    int rendererType = 0;
+    int transformType = 0;
+    float inverseScale = 1.0f;
+    float lodFade = 0.0f;
+    const Material* material = nullptr;
+    const Shader* shader = nullptr;
+    int subShaderIndex = -1;
+    int lightMode = 10;
+    int passIndex = -1;
+    const ForwardLightsBlock* lights = nullptr;
+    int receivesShadows = 0;
+    int lightmapIndex = 0;
+    Vector4f lightmapScaleOffset = Vector4f(1.0f, 1.0f, 0.0f, 0.0f);
+    uint32_t propertyBlockHash = 0;
+};
+// Light blocks compare by content and must both be present; scale and fade compare with tolerances.
+bool ForwardPassStatesEqual(const ForwardPassState& a, const ForwardPassState& b);
 
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
                        bool linearLighting, bool clearFrameBuffer);
