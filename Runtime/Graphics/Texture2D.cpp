@@ -10,6 +10,7 @@
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Platform/Thread.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Image.h"
@@ -649,9 +650,17 @@ void Texture2D::RegisterClass() {
                           false);
 }
 
-void Texture2D::InitializeClass() { GetLevelLoadingServices().uploadPendingTextures = &Texture2D::UploadPendingTextures; }
+void Texture2D::InitializeClass() {
+    GetLevelLoadingServices().uploadPendingTextures = &Texture2D::UploadPendingTextures;
+    GetQualitySettingsServices().setGlobalTextureLimit = &Texture::SetMasterTextureLimit;
+    GetQualitySettingsServices().setGlobalAnisotropicMode = [](int mode) { Texture::SetAnisoLimit(mode, false); };
+}
 
-void Texture2D::CleanupClass() { GetLevelLoadingServices().uploadPendingTextures = nullptr; }
+void Texture2D::CleanupClass() {
+    GetLevelLoadingServices().uploadPendingTextures = nullptr;
+    GetQualitySettingsServices().setGlobalTextureLimit = nullptr;
+    GetQualitySettingsServices().setGlobalAnisotropicMode = nullptr;
+}
 
 ORVEX_REGISTER_CLASS_CALLBACKS(Texture2D, kClassTexture2D, &Texture2D::RegisterClass, &Texture2D::InitializeClass,
                                nullptr, &Texture2D::CleanupClass)
