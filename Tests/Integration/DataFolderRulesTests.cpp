@@ -55,7 +55,9 @@ TEST(DataFolderRules, EveryFileHasAscendingIDsAlignedObjectsInsideItAndRelativeE
         ASSERT_FALSE(objects.empty());
         for (size_t i = 0; i < objects.size(); ++i) {
             const SerializedObjectEntry& entry = objects[i];
-            if (i > 0) EXPECT_LT(objects[i - 1].pathID, entry.pathID);
+            if (i > 0) {
+                EXPECT_LT(objects[i - 1].pathID, entry.pathID);
+            }
             EXPECT_EQ(entry.byteStart % kObjectAlignment, 0u) << "path ID " << entry.pathID;
             EXPECT_LE(uint64_t(entry.byteStart) + entry.byteSize, fileSize) << "path ID " << entry.pathID;
         }
