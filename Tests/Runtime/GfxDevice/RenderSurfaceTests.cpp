@@ -121,7 +121,9 @@ TEST_F(RenderSurfaceTest, DepthFormatColorSurfaceHasARecordAndNoStorage) {
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->buffer, 0u);
     EXPECT_TRUE(color->colorSurface);
-    if (IsES3Device()) EXPECT_TRUE(RenderSurfaceGLES30::FromHandle(color)->IsDummy());
+    if (IsES3Device()) {
+        EXPECT_TRUE(RenderSurfaceGLES30::FromHandle(color)->IsDummy());
+    }
 }
 
 TEST_F(RenderSurfaceTest, UnrenderableFormatOrBadSizeGivesNoSurface) {

@@ -87,7 +87,9 @@ TEST_F(RendererAnimationBindingTest, PathsBindSlotsOrPropertyComponents) {
         const IAnimationBinding& binding = c.slots ? *m_Slots : *m_Properties;
         uint32_t attribute = 0;
         EXPECT_EQ(binding.GenerateBinding(c.path, c.referenceCurve, attribute), c.binds) << c.path;
-        if (c.binds) EXPECT_EQ(attribute, c.attribute) << c.path;
+        if (c.binds) {
+            EXPECT_EQ(attribute, c.attribute) << c.path;
+        }
     }
     uint32_t attribute = 0;
     EXPECT_EQ(m_Slots->BindValue(attribute), kMaterialReferenceValueType);

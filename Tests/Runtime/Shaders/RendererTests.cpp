@@ -152,7 +152,9 @@ TEST_F(RendererTest, SubsetIndicesFollowTheMaterialCount) {
         renderer.SetMaterialCount(c.newCount);
         EXPECT_EQ(Subsets(renderer), c.expected) << "case with " << c.materials << " materials";
         EXPECT_EQ(renderer.GetMaterialCount(), c.newCount);
-        if (c.expected.empty()) EXPECT_EQ(renderer.GetSubsetIndex(1), 1);
+        if (c.expected.empty()) {
+            EXPECT_EQ(renderer.GetSubsetIndex(1), 1);
+        }
     }
     TestRenderer& reset = Make();
     reset.SetMaterialCount(3);
