@@ -94,10 +94,13 @@ void OrvexAppController::WillTerminate() {
     ShellCleanup();
 }
 
-bool OrvexAppController::OpenURL(const std::string& url) {
+bool OrvexAppController::OpenURL(const std::string& url, const std::string& sourceApplication, const std::string& annotation) {
     OrvexOpenURLInfo info;
     info.controller = this;
-    info.url = url;
+    const std::pair<const char*, const std::string&> arguments[] = {
+        {"url", url}, {"sourceApplication", sourceApplication}, {"annotation", annotation}};
+    for (const auto& [key, value] : arguments)
+        if (!value.empty()) info.userInfo.emplace(key, value);
     GetNotificationCenter().Post(kOrvexOnOpenURL, &info);
     return true;
 }
@@ -106,6 +109,7 @@ void OrvexAppController::StartOrvex() {
     m_StartScheduled = false;
     if (m_EngineStarted) return;
     ShellInitEngineGraphics();
+    DisplayManager::UpdateDisplayListInOrvex();
     UpdateOrientationFromController(SplashScreenController::Instance());
     ShellLoadFirstScene();
     ShowGameUI();
@@ -151,9 +155,12 @@ void OrvexAppController::Repaint() {
     steps.updateInput = &ShellUpdateInput;
     steps.playerLoop = &ShellPlayerLoop;
     steps.presentOtherDisplays = [] { DisplayManager::Instance().PresentAllButMain(); };
+    // The engine's target again (a present may have drawn into the system framebuffer), and
+    // GL's, for drawing that bypasses the engine.
     steps.bindMainSurface = [main] {
         if (main == nullptr || main->surface.context == nullptr) return;
         OrvexMakeContextCurrent(main->surface.context);
+        OrvexSetActiveSurface(&main->surface);
         gGL.BindFramebuffer(GL_FRAMEBUFFER, RenderingFramebuffer(main->surface));
     };
     // Code that keeps a context of its own current (plugins, video textures) gets it back.

@@ -2,6 +2,7 @@
 // start routine that brings up graphics, the first scene and the display link.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "Classes/OrvexAppControllerRendering.h"
@@ -14,10 +15,11 @@ struct DeviceWindow;
 
 extern const char* const kOrvexOnOpenURL;
 
-// The object of the "kOrvexOnOpenURL" notification: the controller and the non-empty arguments.
+// The object of the "kOrvexOnOpenURL" notification: the controller, and the arguments given
+// under "url", "sourceApplication" and "annotation".
 struct OrvexOpenURLInfo {
     class OrvexAppController* controller = nullptr;
-    std::string url;
+    std::map<std::string, std::string> userInfo;
 };
 
 class OrvexAppController : public ApplicationDelegate {
@@ -33,7 +35,7 @@ public:
     void WillEnterForeground() override;
     void DidReceiveMemoryWarning() override;
     void WillTerminate() override;
-    bool OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url, const std::string& sourceApplication, const std::string& annotation) override;
     // Portrait, upside down and both landscapes.
     int SupportedInterfaceOrientations() const { return 30; }
 

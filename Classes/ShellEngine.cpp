@@ -18,7 +18,6 @@
 #include "Classes/UncaughtExceptionHandler.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/PlayerStartup.h"
 #include "Runtime/Core/Player/Screenshot.h"
@@ -67,14 +66,7 @@ bool InitializeManagedRuntime(const std::string& managedFolder) {
 
 bool InitializeGraphicsDevice() {
     InstallShellGfxDeviceServices();
-    if (!InitializeGfxDevice()) return false;
-    unsigned width = 0, height = 0;
-    ShellGetRenderingSize(&width, &height);
-    RenderWindowRect rect;
-    rect.width = float(width);
-    rect.height = float(height);
-    GetRenderManager().SetWindowRect(rect);
-    return true;
+    return InitializeGfxDevice();
 }
 
 void CleanupEngineAndDevice() {
@@ -204,6 +196,11 @@ void ShellSetPaused(bool paused) {
     const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
     if (calls.setPlayerPause) calls.setPlayerPause(paused ? 2 : 0);
     PrefsSave();
+}
+
+void ShellRefreshAudio(bool restart) {
+    const ShellEngineCalls& calls = ORVEX_FILE_ID::State().calls;
+    if (calls.refreshAudio) calls.refreshAudio(restart);
 }
 
 // The screen manager made at start-up goes with the engine; the runtime statics go only when

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class Texture;
+
 struct ShellEngineCalls {
     // Managed runtime start with the managed folder as the only assembly folder.
     std::function<bool(const std::string& managedFolder)> initializeMono;
@@ -22,6 +24,12 @@ struct ShellEngineCalls {
     std::function<int()> playerPause;
     std::function<int()> targetFrameRate;
     std::function<void()> cleanup;
+    // The rendering pipeline's full-screen blit: draws the texture over the viewport. A
+    // lower-resolution target reaches the screen only through it; empty until the pipeline has one.
+    std::function<void(Texture&)> drawFullScreenTexture;
+    // The audio manager restarts (true) or shuts down (false) its audio system; empty while the
+    // engine has no audio manager.
+    std::function<void(bool)> refreshAudio;
 };
 
 // The engine's start-up from the data folder, its player loop, pause and clean-up.
@@ -59,6 +67,8 @@ void ShellRenderPausedFrame();
 void ShellUpdateInput();
 // Player pause state 2 (true) or 0 (false), then the user defaults are saved.
 void ShellSetPaused(bool paused);
+// The audio system restarts (true) or shuts down (false), for screens that take the sound.
+void ShellRefreshAudio(bool restart);
 // The engine's clean-up and the screen manager, then the runtime statics that ShellInitRuntime
 // initialised.
 void ShellCleanup();

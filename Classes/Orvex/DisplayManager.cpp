@@ -6,18 +6,22 @@
 #include "Classes/Orvex/ShellGraphicsSettings.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/OrvexAppControllerRendering.h"
+#include "Classes/ShellPendingEvents.h"
 #include "Classes/SystemSettings.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -89,7 +93,8 @@ SurfaceRebuild DisplayConnection::RecreateSurface(const RenderingSurfaceParams& 
 
 void DisplayConnection::Present() {
     if (!surface.context) return;
-    PreparePresentRenderingSurface(surface);
+    DisplayConnection* main = DisplayManager::Instance().MainDisplay();
+    PreparePresentRenderingSurface(surface, main ? main->surface.context : surface.context);
     {
         OrvexContextScope scope(surface.context);
         const std::string path = PresentCapturePath(GetDevice().TickCount());
@@ -134,6 +139,13 @@ DisplayManager& DisplayManager::Initialize() {
     DeviceModel& model = GetDevice().Model();
     for (const std::unique_ptr<DeviceScreen>& screen : model.screens) manager->RegisterScreen(screen.get());
     manager->m_MainDisplay = manager->Display(model.MainScreen());
+    NotificationCenter& center = GetNotificationCenter();
+    manager->m_ConnectObserver = center.AddObserver(kScreenDidConnectNotification, [](const std::string&, const void* screen) {
+        Instance().ScreenDidConnect(static_cast<DeviceScreen*>(const_cast<void*>(screen)));
+    });
+    manager->m_DisconnectObserver = center.AddObserver(kScreenDidDisconnectNotification, [](const std::string&, const void* screen) {
+        Instance().ScreenDidDisconnect(static_cast<DeviceScreen*>(const_cast<void*>(screen)));
+    });
     return *manager;
 }
 
@@ -145,6 +157,8 @@ DisplayManager& DisplayManager::Instance() {
 void DisplayManager::Shutdown() {
     std::unique_ptr<DisplayManager>& manager = ORVEX_FILE_ID::Singleton();
     if (!manager) return;
+    GetNotificationCenter().RemoveObserver(manager->m_ConnectObserver);
+    GetNotificationCenter().RemoveObserver(manager->m_DisconnectObserver);
     // The view hierarchy hangs on the main connection's window.
     ResetViewHierarchy();
     // The main display's context is shared by the others: release it last.
@@ -179,7 +193,10 @@ void DisplayManager::PresentAllButMain() {
     }
 }
 
-void DisplayManager::ScreenDidConnect(DeviceScreen* screen) { RegisterScreen(screen); }
+void DisplayManager::ScreenDidConnect(DeviceScreen* screen) {
+    RegisterScreen(screen);
+    UpdateDisplayListInOrvex();
+}
 
 void DisplayManager::ScreenDidDisconnect(DeviceScreen* screen) {
     for (size_t i = 0; i < m_Connections.size(); ++i) {
@@ -190,9 +207,12 @@ void DisplayManager::ScreenDidDisconnect(DeviceScreen* screen) {
             ShellScreenDisconnected(connection.surface.orvexColorBuffer, connection.surface.orvexDepthBuffer);
         }
         m_Connections.erase(m_Connections.begin() + static_cast<std::ptrdiff_t>(i));
+        UpdateDisplayListInOrvex();
         return;
     }
 }
+
+void DisplayManager::UpdateDisplayListInOrvex() { ShellUpdateDisplayList(); }
 
 int OrvexDisplayCount() { return DisplayManager::Instance().DisplayCount(); }
 
@@ -212,9 +232,16 @@ int OrvexInitGLContext(DeviceWindow** window, int* width, int* height, int* apiL
 
 bool OrvexIsDisplayAvailable(DeviceScreen* screen) { return DisplayManager::Instance().DisplayAvailable(screen); }
 
-void ShellScreenDisconnected(RenderSurfaceBase*, RenderSurfaceBase*) {
-    // Cameras rendering into the surfaces are the engine's to detach; the GL work ends here.
+void ShellScreenDisconnected(RenderSurfaceBase* color, RenderSurfaceBase* depth) {
     gGL.Finish();
+    if (!IsGfxDevice()) return;
+    dynamic_array<Object*> cameras(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassCamera, &cameras, true);
+    for (Object* object : cameras) {
+        Camera& camera = *static_cast<Camera*>(object);
+        const bool rendersThere = (color && camera.GetTargetColorBuffer() == color) || (depth && camera.GetTargetDepthBuffer() == depth);
+        if (rendersThere) camera.SetTargetTexture(nullptr);  // back to the device's default buffers
+    }
 }
 
 DisplayConnection* EnsureDisplaySurface(DeviceScreen* screen) {

@@ -47,7 +47,8 @@ private:
 
 class DisplayManager {
 public:
-    // Registers every screen of the device's model; the first is the main display.
+    // Registers every screen of the device's model (the first is the main display) and follows
+    // screens connecting and disconnecting.
     static DisplayManager& Initialize();
     static DisplayManager& Instance();
     // Releases every connection (tests and shutdown).
@@ -60,13 +61,17 @@ public:
     DisplayConnection* Display(DeviceScreen* screen) const;
     void PresentAll();
     void PresentAllButMain();
+    // Each tells the engine and scripts of the new display list.
     void ScreenDidConnect(DeviceScreen* screen);
     void ScreenDidDisconnect(DeviceScreen* screen);
+    static void UpdateDisplayListInOrvex();
 
 private:
     // In registration order, so presents run in the same order every run.
     std::vector<std::unique_ptr<DisplayConnection>> m_Connections;
     DisplayConnection* m_MainDisplay = nullptr;
+    uint64_t m_ConnectObserver = 0;
+    uint64_t m_DisconnectObserver = 0;
 };
 
 int OrvexDisplayCount();
@@ -76,7 +81,8 @@ int OrvexDisplayCount();
 // no context could be made). Returns 1.
 int OrvexInitGLContext(DeviceWindow** window, int* width, int* height, int* apiLevel);
 bool OrvexIsDisplayAvailable(DeviceScreen* screen);
-// The engine finishes its GL work with the surfaces of a screen that went away.
+// The engine finishes its GL work with the surfaces of a screen that went away, and cameras
+// rendering into them go back to the device's default buffers.
 void ShellScreenDisconnected(RenderSurfaceBase* color, RenderSurfaceBase* depth);
 
 // For the managed Display class. Each first gives the screen's connection a shown view and a

@@ -62,8 +62,13 @@ void DestroySystemBuffers(OrvexRenderingSurface& s) {
     gGL.BindRenderbuffer(GL_RENDERBUFFER, 0);
     gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
     ORVEX_CHECK_GLES();
-    // The layer's storage goes with the renderbuffer.
-    DeleteRenderbuffer(s.systemColorRB);
+    if (s.systemColorRB) {
+        gGL.BindRenderbuffer(GL_RENDERBUFFER, s.systemColorRB);
+        if (s.layer) OrvexRenderbufferReleaseLayer(s.context);
+        gGL.BindRenderbuffer(GL_RENDERBUFFER, 0);
+        ORVEX_CHECK_GLES();
+        DeleteRenderbuffer(s.systemColorRB);
+    }
     if (!s.targetFB && !s.msaaFB) DeleteRenderbuffer(s.depthRB);
     DeleteFramebuffer(s.systemFB);
 }
@@ -137,6 +142,19 @@ void CreateDepthBuffer(OrvexRenderingSurface& s) {
     ORVEX_CHECK_GLES();
 }
 
+// The engine draws the off-screen target over the whole system framebuffer.
+void BlitTargetOverSystemFramebuffer(const OrvexRenderingSurface& s, OrvexGLContext* mainContext) {
+    if (!s.systemColorBuffer || !s.systemDepthBuffer) {
+        ErrorString("PreparePresentRenderingSurface: the off-screen target has no system surfaces to draw into");
+        return;
+    }
+    OrvexContextScope scope(mainContext);
+    ShellSetActiveRenderSurfaces(s.engineSurfaceLevel, s.systemColorBuffer, s.systemDepthBuffer);
+    ShellBlitLowerResTarget(s.targetColorRT, static_cast<int>(s.targetW), static_cast<int>(s.targetH), static_cast<int>(s.systemW),
+                            static_cast<int>(s.systemH));
+    ORVEX_CHECK_GLES();
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 OrvexGLExtensionFlags& GetOrvexGLExtensionFlags() {
@@ -191,7 +209,9 @@ SurfaceRebuild UpdateSurfaceParams(OrvexRenderingSurface& s, const RenderingSurf
     SurfaceRebuild r;
     r.systemBuffers = sizeChanged || colorChanged || noSystemFB;
     r.targetBuffers = sizeChanged || targetChanged || msaaChanged || colorChanged || cacheChanged;
-    r.depthBuffer = msaaChanged || depthChanged || sizeChanged || targetChanged;
+    // A rebuilt framebuffer has lost its depth attachment (and the system buffers' rebuild
+    // deletes the depth buffer when it was theirs), so it comes back with them.
+    r.depthBuffer = msaaChanged || depthChanged || sizeChanged || targetChanged || r.systemBuffers || r.targetBuffers;
     r.engineSurfaces = r.depthBuffer || r.systemBuffers || r.targetBuffers;
     return r;
 }
@@ -229,7 +249,7 @@ void DestroyRenderingSurface(OrvexRenderingSurface& s) {
     s.context = context;
 }
 
-void PreparePresentRenderingSurface(OrvexRenderingSurface& s) {
+void PreparePresentRenderingSurface(OrvexRenderingSurface& s, OrvexGLContext* mainContext) {
     using namespace ORVEX_FILE_ID;
     const bool level3 = OrvexGetContextAPILevel(s.context) == 3;
     const Level3Calls& calls = GetLevel3Calls();
@@ -249,6 +269,7 @@ void PreparePresentRenderingSurface(OrvexRenderingSurface& s) {
         ShellCaptureScreenshot();
     }
     OrvexRenderDelegatePerform(kRenderFrameResolved);
+    if (s.targetColorRT) BlitTargetOverSystemFramebuffer(s, mainContext);
     if (GetOrvexGLExtensionFlags().discard && level3 && calls.invalidateFramebuffer) {
         OrvexContextScope scope(s.context);
         for (uint32_t framebuffer : {s.msaaFB, s.targetFB}) {

@@ -18,6 +18,9 @@ struct OrvexRenderingSurface {
     RenderSurfaceBase* orvexDepthBuffer = nullptr;
     RenderSurfaceBase* systemColorBuffer = nullptr;
     RenderSurfaceBase* systemDepthBuffer = nullptr;
+    // The API level whose device functions made the four engine surfaces (0: none yet); they
+    // are updated and destroyed through the same functions, whatever device exists then.
+    int engineSurfaceLevel = 0;
     uint32_t systemFB = 0;
     uint32_t systemColorRB = 0;
     uint32_t targetFB = 0;
@@ -75,9 +78,10 @@ SurfaceRebuild RecreateRenderingSurface(OrvexRenderingSurface& surface, const Re
 void DestroyRenderingSurface(OrvexRenderingSurface& surface);
 
 // Before present: resolves the multisample buffer into the target (or system) framebuffer,
-// tells the render delegate and discards what need not be kept. Drawing an off-screen target
-// over the system framebuffer is the engine's full-screen blit, and comes with it.
-void PreparePresentRenderingSurface(OrvexRenderingSurface& surface);
+// captures a pending screenshot, tells the render delegate, has the engine draw an off-screen
+// target over the system framebuffer (in the main display's context) and discards what need
+// not be kept.
+void PreparePresentRenderingSurface(OrvexRenderingSurface& surface, OrvexGLContext* mainContext);
 
 // The framebuffer the engine renders into.
 uint32_t RenderingFramebuffer(const OrvexRenderingSurface& surface);

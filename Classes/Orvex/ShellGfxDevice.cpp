@@ -3,6 +3,7 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/PlatformQueries.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
@@ -19,6 +20,7 @@ void PresentMainDisplay() {
 GfxDevice* ShellCreateGfxDevice() {
     int width = 0, height = 0, apiLevel = 0;
     OrvexInitGLContext(nullptr, &width, &height, &apiLevel);
+    GetRenderManager().SetWindowRect(RenderWindowRect(0.0f, 0.0f, float(width), float(height)));
     if (apiLevel == 3) return CreateGfxDeviceGLES30();
     if (apiLevel == 2) return CreateGfxDeviceGLES20();
     return nullptr;

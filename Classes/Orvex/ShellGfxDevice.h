@@ -4,9 +4,9 @@
 
 class GfxDevice;
 
-// Requests the rendering size, makes the main display's context and creates the device for its
-// API level: the OpenGL ES 3.0 device for a level-3 context, the ES 2.0 device for level 2. Null when
-// there is no context.
+// Requests the rendering size, makes the main display's context, gives the render manager's
+// window rectangle the rendering size and creates the device for the context's API level: the
+// OpenGL ES 3.0 device for level 3, the ES 2.0 device for level 2. Null when there is no context.
 GfxDevice* ShellCreateGfxDevice();
 // Installs the shell's functions as the graphics device's shell services.
 void InstallShellGfxDeviceServices();

@@ -1,18 +1,25 @@
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 
 #include "Classes/Orvex/GlesHelper.h"
+#include "Classes/ShellEngine.h"
 #include "Platform/GL/GLContext.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/LowerResBlitTexture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-int SurfaceAPILevel(const OrvexRenderingSurface& s) { return s.context ? OrvexGetContextAPILevel(s.context) : 2; }
+bool ES3Surfaces(int level) { return level != 1 && level != 2; }
 
-// The surfaces are the device's: the ES 3.0 device's only when it is the device made (a level-3
-// context may also run the ES 2.0 device).
-bool ES3Surfaces(int level) { return level == 3 && IsGfxDevice() && GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES30; }
+// The ES 3.0 device's records only when that device exists; without one (the shell's stand-in
+// frame) the ES 2.0 functions, which need no device, serve a level-3 context too.
+int EngineSurfaceLevelFor(const OrvexRenderingSurface& s) {
+    const bool es3 = s.context && OrvexGetContextAPILevel(s.context) == 3 && IsGfxDevice() &&
+                     GetGfxDevice().GetRenderer() == kGfxRendererOpenGLES30;
+    return es3 ? 3 : 2;
+}
 
 void DestroyColor(int level, RenderSurfaceBase*& surface) {
     if (surface) ShellDestroyColorSurface(level, surface);
@@ -60,17 +67,36 @@ void ShellSetActiveRenderSurfaces(int level, RenderSurfaceBase* color, RenderSur
     else SetBackBufferSurfacesGLES20(color, depth);
 }
 
+void ShellBlitLowerResTarget(uint32_t targetTexture, int targetWidth, int targetHeight, int systemWidth, int systemHeight) {
+    if (!IsGfxDevice()) return;
+    RenderManager& renderManager = GetRenderManager();
+    const RenderWindowRect kept = renderManager.GetWindowRect();
+    renderManager.SetWindowRect(RenderWindowRect(0.0f, 0.0f, float(systemWidth), float(systemHeight)));
+    GfxDevice& device = GetGfxDevice();
+    device.SetViewport(0, 0, systemWidth, systemHeight);
+    LowerResBlitTexture& texture = PrepareLowerResBlitTexture(targetTexture, targetWidth, targetHeight);
+    const float transparent[4] = {0, 0, 0, 0};
+    device.Clear(kGfxClearColor, transparent, 1.0f, 0);
+    DepthStateDesc noDepth;
+    noDepth.writeEnable = 0;
+    noDepth.compareFunc = kFuncDisabled;
+    device.SetDepthState(device.CreateDepthState(noDepth));
+    if (const ShellEngineCalls& calls = GetShellEngineCalls(); calls.drawFullScreenTexture) calls.drawFullScreenTexture(texture);
+    renderManager.SetWindowRect(kept);
+}
+
 void ShellFinishRendering() {
     if (IsGfxDevice()) GetGfxDevice().FinishRendering();
 }
 
 void OrvexSetActiveSurface(OrvexRenderingSurface* surface) {
     if (!surface || !surface->orvexColorBuffer) return;
-    ShellSetActiveRenderSurfaces(ORVEX_FILE_ID::SurfaceAPILevel(*surface), surface->orvexColorBuffer, surface->orvexDepthBuffer);
+    ShellSetActiveRenderSurfaces(surface->engineSurfaceLevel, surface->orvexColorBuffer, surface->orvexDepthBuffer);
 }
 
 void UpdateEngineSurfaces(OrvexRenderingSurface& s) {
-    const int level = ORVEX_FILE_ID::SurfaceAPILevel(s);
+    if (!s.orvexColorBuffer) s.engineSurfaceLevel = ORVEX_FILE_ID::EngineSurfaceLevelFor(s);
+    const int level = s.engineSurfaceLevel;
     const int w = static_cast<int>(s.targetW), h = static_cast<int>(s.targetH);
     uint32_t framebuffer = s.systemFB, texture = 0, renderbuffer = s.systemColorRB;
     if (s.msaaFB) {
@@ -97,7 +123,7 @@ void UpdateEngineSurfaces(OrvexRenderingSurface& s) {
 
 void DestroyEngineSurfaces(OrvexRenderingSurface& s) {
     using namespace ORVEX_FILE_ID;
-    const int level = SurfaceAPILevel(s);
+    const int level = s.engineSurfaceLevel;
     DestroyColor(level, s.orvexColorBuffer);
     DestroyDepth(level, s.orvexDepthBuffer);
     DestroyColor(level, s.systemColorBuffer);

@@ -6,8 +6,8 @@
 struct OrvexRenderingSurface;
 struct RenderSurfaceBase;
 
-// Create (existing null) or update an engine surface wrapping a texture or renderbuffer. The
-// OpenGL ES 2.0 device's functions serve every API level: its device runs on level-3 contexts.
+// Create (existing null) or update an engine surface wrapping a texture or renderbuffer. API
+// levels 1 and 2 use the OpenGL ES 2.0 device's functions, the others the ES 3.0 device's.
 RenderSurfaceBase* ShellCreateColorSurface(int apiLevel, RenderSurfaceBase* existing, uint32_t texture, uint32_t renderbuffer,
                                            int width, int height, bool use32bitColor, int samples, bool backBuffer);
 RenderSurfaceBase* ShellCreateDepthSurface(int apiLevel, RenderSurfaceBase* existing, uint32_t texture, uint32_t renderbuffer,
@@ -18,6 +18,10 @@ void ShellDestroyDepthSurface(int apiLevel, RenderSurfaceBase* surface);
 void ShellBindSurfacesToFramebuffer(int apiLevel, RenderSurfaceBase* color, RenderSurfaceBase* depth, uint32_t framebuffer);
 // Makes the pair the engine's active render target.
 void ShellSetActiveRenderSurfaces(int apiLevel, RenderSurfaceBase* color, RenderSurfaceBase* depth);
+
+// Draws the lower-resolution target texture over the whole system framebuffer (the active
+// target): the window rectangle is the system size meanwhile.
+void ShellBlitLowerResTarget(uint32_t targetTexture, int targetWidth, int targetHeight, int systemWidth, int systemHeight);
 
 // The graphics device finishes its GL work (nothing before a device exists).
 void ShellFinishRendering();

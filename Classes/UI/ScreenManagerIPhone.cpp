@@ -5,6 +5,7 @@
 #include "Classes/PlatformQueries.h"
 #include "Classes/SystemSettings.h"
 #include "Classes/UI/ViewController.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
@@ -90,6 +91,7 @@ void ShellSetRenderingSize(unsigned width, unsigned height) {
     ShellScreenState& s = GetShellScreenState();
     s.currentWidth = static_cast<int>(width);
     s.currentHeight = static_cast<int>(height);
+    GetRenderManager().SetWindowRect(RenderWindowRect(0.0f, 0.0f, float(width), float(height)));
 }
 
 void ShellGetRenderingSize(unsigned* width, unsigned* height) {

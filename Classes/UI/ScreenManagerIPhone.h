@@ -42,6 +42,7 @@ ShellScreenState& GetShellScreenState();
 
 // The view's size in pixels and the engine orientation of its content.
 void ShellUpdateScreenSize(unsigned width, unsigned height, int orientation);
+// The current size; the render manager's window rectangle follows it.
 void ShellSetRenderingSize(unsigned width, unsigned height);
 // The requested size where positive, else the current one.
 void ShellGetRenderingSize(unsigned* width, unsigned* height);

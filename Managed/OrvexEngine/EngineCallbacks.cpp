@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/EngineCallbacks.h"
 
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -13,6 +14,7 @@ ScriptRef<ScriptObject> SetupCoroutine::InvokeStatic(const ScriptRef<ScriptObjec
 void Application::CallLogCallback(const ScriptRef<ScriptString>&, const ScriptRef<ScriptString>&, int32_t, bool) {}
 void GUIUtility::BeginGUI(int32_t, int32_t, int32_t) {}
 void GUIUtility::EndGUI(int32_t) {}
+bool GUIUtility::EndGUIFromException(const ScriptRef<System::Exception>&) { return false; }
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>&, int32_t, const ScriptRef<ScriptObject>&, int32_t, float, float,
                              const ScriptRef<ScriptObject>&) {}
 void Event::Internal_MakeMasterEventCurrent() {}
@@ -35,7 +37,8 @@ ORVEX_REGISTER(OrvexEngine::Application, kEngineImage, "OrvexEngine", "Applicati
 }
 ORVEX_REGISTER(OrvexEngine::GUIUtility, kEngineImage, "OrvexEngine", "GUIUtility") {
     c.method(ORVEX_STATIC_METHOD(Internal, BeginGUI), {"skinMode", "instanceID", "useGUILayout"})
-     .method(ORVEX_STATIC_METHOD(Internal, EndGUI), {"layoutType"});
+     .method(ORVEX_STATIC_METHOD(Internal, EndGUI), {"layoutType"})
+     .method(ORVEX_STATIC_METHOD(Internal, EndGUIFromException), {"exception"});
 }
 ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     c.method(ORVEX_STATIC_METHOD(Internal, CallWindowDelegate), {"func", "id", "skin", "forceRect", "width", "height", "style"});

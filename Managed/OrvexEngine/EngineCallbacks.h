@@ -8,7 +8,7 @@
 
 class ScriptArray;
 template <class E> class ScriptArrayOf;
-namespace System { class Type; }
+namespace System { class Exception; class Type; }
 
 namespace OrvexEngine {
 
@@ -46,6 +46,8 @@ class GUIUtility final : public ScriptObject {
 public:
     static void BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILayout);
     static void EndGUI(int32_t layoutType);
+    // True when the GUI itself handled the exception its OnGUI raised.
+    static bool EndGUIFromException(const ScriptRef<System::Exception>& exception);
 };
 
 class GUI final : public ScriptObject {

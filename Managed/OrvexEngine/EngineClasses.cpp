@@ -5,16 +5,12 @@
 
 ORVEX_REGISTER(OrvexEngine::TrackedReference, kEngineImage, "OrvexEngine", "TrackedReference") {}
 ORVEX_REGISTER(OrvexEngine::WWW, kEngineImage, "OrvexEngine", "WWW") { c.field(ORVEX_FIELD(Internal, m_Ptr)); }
-ORVEX_REGISTER(OrvexEngine::Collision, kEngineImage, "OrvexEngine", "Collision") {}
 ORVEX_REGISTER(OrvexEngine::Collision2D, kEngineImage, "OrvexEngine", "Collision2D") {}
 ORVEX_REGISTER(OrvexEngine::ControllerColliderHit, kEngineImage, "OrvexEngine", "ControllerColliderHit") {}
 ORVEX_REGISTER(OrvexEngine::HostData, kEngineImage, "OrvexEngine", "HostData") {}
 ORVEX_REGISTER(OrvexEngine::BitStream, kEngineImage, "OrvexEngine", "BitStream") {}
-ORVEX_REGISTER(OrvexEngine::TextGenerator, kEngineImage, "OrvexEngine", "TextGenerator") {}
-ORVEX_REGISTER(OrvexEngine::AnimationEvent, kEngineImage, "OrvexEngine", "AnimationEvent") {}
 ORVEX_REGISTER(OrvexEngine::DetailPrototype, kEngineImage, "OrvexEngine", "DetailPrototype") {}
 ORVEX_REGISTER(OrvexEngine::TreePrototype, kEngineImage, "OrvexEngine", "TreePrototype") {}
 ORVEX_REGISTER(OrvexEngine::SplatPrototype, kEngineImage, "OrvexEngine", "SplatPrototype") {}
 ORVEX_REGISTER(OrvexEngine::CachedFile, kEngineImage, "OrvexEngine", "CachedFile") {}
 ORVEX_REGISTER(OrvexEngine::ProceduralPropertyDescription, kEngineImage, "OrvexEngine", "ProceduralPropertyDescription") {}
-ORVEX_REGISTER(OrvexEngine::AnimationState, kEngineImage, "OrvexEngine", "AnimationState") {}

@@ -14,18 +14,14 @@ class WWW : public ScriptObject {
 public:
     void* m_Ptr;
 };
-class Collision : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision); };
 class Collision2D : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision2D); };
 class ControllerColliderHit : public ScriptObject { ORVEX_SCRIPT_CLASS(ControllerColliderHit); };
 class HostData : public ScriptObject { ORVEX_SCRIPT_CLASS(HostData); };
 class BitStream : public ScriptObject { ORVEX_SCRIPT_CLASS(BitStream); };
-class TextGenerator : public ScriptObject { ORVEX_SCRIPT_CLASS(TextGenerator); };
-class AnimationEvent : public ScriptObject { ORVEX_SCRIPT_CLASS(AnimationEvent); };
 class DetailPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(DetailPrototype); };
 class TreePrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(TreePrototype); };
 class SplatPrototype : public ScriptObject { ORVEX_SCRIPT_CLASS(SplatPrototype); };
 class CachedFile : public ScriptObject { ORVEX_SCRIPT_CLASS(CachedFile); };
 class ProceduralPropertyDescription : public ScriptObject { ORVEX_SCRIPT_CLASS(ProceduralPropertyDescription); };
-class AnimationState final : public TrackedReference { ORVEX_SCRIPT_CLASS(AnimationState); };
 
 }  // namespace OrvexEngine

@@ -19,8 +19,6 @@ ScriptRef<ScriptableObject> ScriptableObject::CreateInstance(const ScriptRef<Sys
         ORVEX_ICALL("OrvexEngine.ScriptableObject::CreateInstanceFromType", ScriptObject*(ScriptObject*))(type.Object()));
 }
 
-void Font::InvokeFontTextureRebuildCallback_Internal(const ScriptRef<Font>&) {}
-
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::Component, kEngineImage, "OrvexEngine", "Component") {}
@@ -39,6 +37,4 @@ ORVEX_REGISTER(OrvexEngine::Texture2D, kEngineImage, "OrvexEngine", "Texture2D")
 ORVEX_REGISTER(OrvexEngine::Cubemap, kEngineImage, "OrvexEngine", "Cubemap") {}
 ORVEX_REGISTER(OrvexEngine::RenderTexture, kEngineImage, "OrvexEngine", "RenderTexture") {}
 ORVEX_REGISTER(OrvexEngine::Mesh, kEngineImage, "OrvexEngine", "Mesh") {}
-ORVEX_REGISTER(OrvexEngine::Font, kEngineImage, "OrvexEngine", "Font") {
-    c.method(ORVEX_STATIC_METHOD(Private, InvokeFontTextureRebuildCallback_Internal), {"font"});
-}
+ORVEX_REGISTER(OrvexEngine::Material, kEngineImage, "OrvexEngine", "Material") {}

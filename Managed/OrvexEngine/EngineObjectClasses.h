@@ -35,11 +35,6 @@ class Texture2D final : public Texture { ORVEX_SCRIPT_CLASS(Texture2D); };
 class Cubemap final : public Texture { ORVEX_SCRIPT_CLASS(Cubemap); };
 class RenderTexture final : public Texture { ORVEX_SCRIPT_CLASS(RenderTexture); };
 class Mesh final : public Object { ORVEX_SCRIPT_CLASS(Mesh); };
-
-class Font final : public Object {
-    ORVEX_SCRIPT_CLASS(Font);
-public:
-    static void InvokeFontTextureRebuildCallback_Internal(const ScriptRef<Font>& font);
-};
+class Material : public Object { ORVEX_SCRIPT_CLASS(Material); };
 
 }  // namespace OrvexEngine

@@ -27,23 +27,24 @@ ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4")
 ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {
     c.field(ORVEX_FIELD(Public, m_Center)).field(ORVEX_FIELD(Public, m_Extents));
 }
-ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {}
-ORVEX_REGISTER(OrvexEngine::Particle, kEngineImage, "OrvexEngine", "Particle") {}
+ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {
+    c.field(ORVEX_FIELD(Private, m_Width)).field(ORVEX_FIELD(Private, m_Height)).field(ORVEX_FIELD(Private, m_RefreshRate));
+}
 ORVEX_REGISTER(OrvexEngine::Color, kEngineImage, "OrvexEngine", "Color") {
     c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
 }
 ORVEX_REGISTER(OrvexEngine::Color32, kEngineImage, "OrvexEngine", "Color32") {
     c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
 }
-ORVEX_REGISTER(OrvexEngine::RaycastHit, kEngineImage, "OrvexEngine", "RaycastHit") {}
-ORVEX_REGISTER(OrvexEngine::RaycastHit2D, kEngineImage, "OrvexEngine", "RaycastHit2D") {}
-ORVEX_REGISTER(OrvexEngine::CharacterInfo, kEngineImage, "OrvexEngine", "CharacterInfo") {}
-ORVEX_REGISTER(OrvexEngine::ContactPoint, kEngineImage, "OrvexEngine", "ContactPoint") {}
 ORVEX_REGISTER(OrvexEngine::ContactPoint2D, kEngineImage, "OrvexEngine", "ContactPoint2D") {}
 ORVEX_REGISTER(OrvexEngine::NetworkPlayer, kEngineImage, "OrvexEngine", "NetworkPlayer") {}
 ORVEX_REGISTER(OrvexEngine::NetworkViewID, kEngineImage, "OrvexEngine", "NetworkViewID") {}
 ORVEX_REGISTER(OrvexEngine::NetworkMessageInfo, kEngineImage, "OrvexEngine", "NetworkMessageInfo") {}
-ORVEX_REGISTER(OrvexEngine::BoneWeight, kEngineImage, "OrvexEngine", "BoneWeight") {}
+ORVEX_REGISTER(OrvexEngine::BoneWeight, kEngineImage, "OrvexEngine", "BoneWeight") {
+    c.field(ORVEX_FIELD(Private, m_Weight0)).field(ORVEX_FIELD(Private, m_Weight1)).field(ORVEX_FIELD(Private, m_Weight2))
+     .field(ORVEX_FIELD(Private, m_Weight3)).field(ORVEX_FIELD(Private, m_BoneIndex0)).field(ORVEX_FIELD(Private, m_BoneIndex1))
+     .field(ORVEX_FIELD(Private, m_BoneIndex2)).field(ORVEX_FIELD(Private, m_BoneIndex3));
+}
 ORVEX_REGISTER(OrvexEngine::TreeInstance, kEngineImage, "OrvexEngine", "TreeInstance") {}
 ORVEX_REGISTER(OrvexEngine::CacheIndex, kEngineImage, "OrvexEngine", "CacheIndex") {}
 ORVEX_REGISTER(OrvexEngine::GradientColorKey, kEngineImage, "OrvexEngine", "GradientColorKey") {}
@@ -53,7 +54,4 @@ ORVEX_REGISTER(OrvexEngine::AnimatorTransitionInfo, kEngineImage, "OrvexEngine",
 ORVEX_REGISTER(OrvexEngine::AnimationInfo, kEngineImage, "OrvexEngine", "AnimationInfo") {}
 ORVEX_REGISTER(OrvexEngine::SkeletonBone, kEngineImage, "OrvexEngine", "SkeletonBone") {}
 ORVEX_REGISTER(OrvexEngine::HumanBone, kEngineImage, "OrvexEngine", "HumanBone") {}
-ORVEX_REGISTER(OrvexEngine::UIVertex, kEngineImage, "OrvexEngine", "UIVertex") {}
-ORVEX_REGISTER(OrvexEngine::UICharInfo, kEngineImage, "OrvexEngine", "UICharInfo") {}
-ORVEX_REGISTER(OrvexEngine::UILineInfo, kEngineImage, "OrvexEngine", "UILineInfo") {}
 ORVEX_REGISTER(OrvexEngine::WebCamDevice, kEngineImage, "OrvexEngine", "WebCamDevice") {}

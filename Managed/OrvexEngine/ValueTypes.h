@@ -16,19 +16,18 @@ struct Quaternion { float x, y, z, w; };
 // Column by column: element (row r, column c) is at index r + 4c.
 struct Matrix4x4 { float m00, m10, m20, m30, m01, m11, m21, m31, m02, m12, m22, m32, m03, m13, m23, m33; };
 struct Bounds { Vector3 m_Center, m_Extents; };
-struct Resolution {};
-struct Particle {};
+struct Resolution { int32_t m_Width, m_Height, m_RefreshRate; };
 struct Color { float r, g, b, a; };
 struct Color32 { uint8_t r, g, b, a; };
-struct RaycastHit {};
-struct RaycastHit2D {};
-struct CharacterInfo {};
-struct ContactPoint {};
 struct ContactPoint2D {};
 struct NetworkPlayer {};
 struct NetworkViewID {};
 struct NetworkMessageInfo {};
-struct BoneWeight {};
+// A vertex's four bone influences, as meshes store them.
+struct BoneWeight {
+    float m_Weight0, m_Weight1, m_Weight2, m_Weight3;
+    int32_t m_BoneIndex0, m_BoneIndex1, m_BoneIndex2, m_BoneIndex3;
+};
 struct TreeInstance {};
 struct CacheIndex {};
 struct GradientColorKey {};
@@ -38,9 +37,6 @@ struct AnimatorTransitionInfo {};
 struct AnimationInfo {};
 struct SkeletonBone {};
 struct HumanBone {};
-struct UIVertex {};
-struct UICharInfo {};
-struct UILineInfo {};
 struct WebCamDevice {};
 
 static_assert(sizeof(Vector2) == 8 && sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && sizeof(Rect) == 16);

@@ -27,7 +27,11 @@ public:
     virtual void WillEnterForeground() {}
     virtual void DidReceiveMemoryWarning() {}
     virtual void WillTerminate() {}
-    virtual bool OpenURL(const std::string& url) { (void)url; return false; }
+    // The opening application and the annotation are empty when the platform gives none.
+    virtual bool OpenURL(const std::string& url, const std::string& sourceApplication, const std::string& annotation) {
+        (void)url, (void)sourceApplication, (void)annotation;
+        return false;
+    }
 };
 
 // Notification names posted alongside the delegate calls.

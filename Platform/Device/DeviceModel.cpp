@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "Platform/Device/NotificationCenter.h"
+
+const char* const kScreenDidConnectNotification = "DeviceScreenDidConnect";
+const char* const kScreenDidDisconnectNotification = "DeviceScreenDidDisconnect";
+
 DeviceView* DeviceWindow::CreateView(const std::string& name, const DeviceRect& viewFrame, DeviceView* parent) {
     views.push_back(std::make_unique<DeviceView>());
     DeviceView* view = views.back().get();
@@ -71,6 +76,24 @@ DeviceWindow* DeviceModel::CreateWindow(DeviceScreen* screen) {
     window->screen = screen;
     if (screen) window->frame = screen->bounds;
     return window;
+}
+
+DeviceScreen* DeviceModel::ConnectScreen(std::unique_ptr<DeviceScreen> screen) {
+    if (!screen) return nullptr;
+    screen->isMain = screens.empty();
+    screens.push_back(std::move(screen));
+    DeviceScreen* connected = screens.back().get();
+    GetNotificationCenter().Post(kScreenDidConnectNotification, connected);
+    return connected;
+}
+
+void DeviceModel::DisconnectScreen(DeviceScreen* screen) {
+    const bool known = std::any_of(screens.begin(), screens.end(), [screen](const auto& s) { return s.get() == screen; });
+    if (!known || screen->isMain) return;
+    GetNotificationCenter().Post(kScreenDidDisconnectNotification, screen);
+    for (const std::unique_ptr<DeviceWindow>& window : windows)
+        if (window->screen == screen) window->screen = nullptr;
+    std::erase_if(screens, [screen](const std::unique_ptr<DeviceScreen>& s) { return s.get() == screen; });
 }
 
 void DeviceModel::Clear() {

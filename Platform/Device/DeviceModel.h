@@ -69,6 +69,10 @@ struct DeviceWindow {
     DeviceViewController* CreateController(const std::string& name, DeviceView* view);
 };
 
+// Posted with the screen as the object: after it is added, before it is removed.
+extern const char* const kScreenDidConnectNotification;
+extern const char* const kScreenDidDisconnectNotification;
+
 // Screens and windows of the device; screen 0 is the main screen.
 struct DeviceModel {
     std::vector<std::unique_ptr<DeviceScreen>> screens;
@@ -81,5 +85,9 @@ struct DeviceModel {
 
     DeviceScreen* MainScreen() const { return screens.empty() ? nullptr : screens[0].get(); }
     DeviceWindow* CreateWindow(DeviceScreen* screen);
+    // A screen plugged in or out while running. The main screen is never removed; windows on a
+    // removed screen are left without one.
+    DeviceScreen* ConnectScreen(std::unique_ptr<DeviceScreen> screen);
+    void DisconnectScreen(DeviceScreen* screen);
     void Clear();
 };

@@ -109,7 +109,7 @@ void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
         DeliverLifeCycle(event.action);
     } else if (event.kind == DeviceEventKind::kOpenURL) {
         LogString(FormatString("Open URL '%s'", event.text.c_str()));
-        if (Implements(m_Delegate, kAppOpenURL)) m_Delegate->OpenURL(event.text);
+        if (Implements(m_Delegate, kAppOpenURL)) m_Delegate->OpenURL(event.text, std::string(), std::string());
     } else {
         if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {
             m_Model.deviceOrientation = event.action;

@@ -20,3 +20,12 @@ bool OrvexRenderbufferStorageFromLayer(OrvexGLContext* context, const OrvexGLLay
     gGL.RenderbufferStorage(GL_RENDERBUFFER, format, layer.width, layer.height);
     return true;
 }
+
+bool OrvexRenderbufferReleaseLayer(OrvexGLContext* context) {
+    if (context == nullptr) {
+        ErrorString("OrvexRenderbufferReleaseLayer: no context");
+        return false;
+    }
+    gGL.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
+    return true;
+}

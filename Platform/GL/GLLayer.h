@@ -18,3 +18,6 @@ struct OrvexGLLayer {
 // Gives the renderbuffer bound to GL_RENDERBUFFER plain storage of the layer's size and format.
 // False (logged) for an empty or oversized layer or when no context is given.
 bool OrvexRenderbufferStorageFromLayer(OrvexGLContext* context, const OrvexGLLayer& layer);
+// Detaches the renderbuffer bound to GL_RENDERBUFFER from its layer: its storage is released.
+// False (logged) when no context is given.
+bool OrvexRenderbufferReleaseLayer(OrvexGLContext* context);

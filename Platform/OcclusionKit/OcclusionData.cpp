@@ -122,4 +122,15 @@ bool Query::IsBoxVisible(const Vector3f& minimum, const Vector3f& maximum) const
     return ORVEX_FILE_ID::BoxInsidePlanes(m_Planes, (minimum + maximum) * 0.5f, (maximum - minimum) * 0.5f);
 }
 
+int Query::QueryLightVisibility(const Visibility&, LightSphere* lights, int count, int capacity) const {
+    // What is seen is what lies in the frustum: a light reaches it when its sphere's box does.
+    const int limit = count < capacity ? count : capacity;
+    int kept = 0;
+    for (int i = 0; i < limit; ++i) {
+        const Vector3f r(lights[i].radius, lights[i].radius, lights[i].radius);
+        if (!m_HasCamera || ORVEX_FILE_ID::BoxInsidePlanes(m_Planes, lights[i].center, r)) lights[kept++] = lights[i];
+    }
+    return kept;
+}
+
 }  // namespace OcclusionKit

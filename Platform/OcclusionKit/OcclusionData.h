@@ -23,6 +23,13 @@ struct Entry {
     int32_t userIndex = -1;
 };
 
+// A light as the kit sees it: a sphere and the caller's index.
+struct LightSphere {
+    Vector3f center;
+    float radius = 0.0f;
+    int32_t userIndex = -1;
+};
+
 enum class LoadResult { kLoaded, kUnsupportedOldFormat, kCorrupt };
 
 class Data {
@@ -77,6 +84,9 @@ public:
     // kQueryOk with the visible objects in order, or kQueryError before a camera is set.
     int QueryPortalVisibility(Visibility& out) const;
     bool IsBoxVisible(const Vector3f& minimum, const Vector3f& maximum) const;
+    // Keeps, in place and in order, the light spheres that reach what the visibility result sees;
+    // returns how many, never more than capacity.
+    int QueryLightVisibility(const Visibility& visible, LightSphere* lights, int count, int capacity) const;
 
 private:
     const Data& m_Data;

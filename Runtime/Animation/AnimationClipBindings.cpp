@@ -19,8 +19,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr const char* kEventRecordField = "nativeEvent";
-
 AnimationClip& Self(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<AnimationClip>(self); }
 
 // The class ID a managed type names (114 for script classes), or -1.
@@ -89,7 +87,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationClip::set_wrapMode", void, (ScriptObje
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationClip::AddEvent", void, (ScriptObject* self, ScriptObject* event)) {
     AnimationClip& clip = ORVEX_FILE_ID::Self(self);
-    void** slot = FindNativeRecordSlot(ScriptingNullCheck(event), ORVEX_FILE_ID::kEventRecordField);
+    void** slot = FindNativeRecordSlot(ScriptingNullCheck(event), kAnimationEventRecordField);
     if (slot == nullptr || *slot == nullptr) RaiseNullException("Animation Event is out of scope");
     clip.AddEvent(*static_cast<const AnimationEvent*>(*slot));
 }
@@ -102,7 +100,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationClip::INTERNAL_set_localBounds", void,
 
 // Event records that scripts own are made under the animation label.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationEvent::Destroy", void, (ScriptObject* self)) {
-    void** slot = FindNativeRecordSlot(self, ORVEX_FILE_ID::kEventRecordField);
+    void** slot = FindNativeRecordSlot(self, kAnimationEventRecordField);
     if (slot == nullptr || *slot == nullptr) return;
     ORVEX_DELETE(static_cast<AnimationEvent*>(*slot), kMemAnimation);
     *slot = nullptr;

@@ -1,6 +1,8 @@
 #include "Runtime/Animation/AnimationEvent.h"
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+#include "Runtime/Animation/ScriptingNativeRecord.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -17,14 +19,27 @@ bool IsEngineObjectClass(const ScriptClass* klass) {
     return klass != nullptr && engineObject != nullptr && klass->IsSubclassOf(engineObject);
 }
 
-// The argument the method's one parameter takes, in the order float, int, string, engine
-// object, enum; false for any other parameter.
-bool AddArgument(const AnimationEvent& event, const ScriptParam& parameter, ScriptingArguments& arguments) {
+// A managed event over the clip's own record (not owned), made without running a constructor.
+ScriptRef<ScriptObject> CreateEventObject(AnimationEvent& event, ScriptClass& klass) {
+    ScriptRef<ScriptObject> object = CreateScriptObject(&klass);
+    if (void** slot = FindNativeRecordSlot(object.Object(), kAnimationEventRecordField)) *slot = &event;
+    return object;
+}
+
+// The argument the method's one parameter takes, in the order float, int, string, managed event,
+// engine object, enum; false for any other parameter. A managed event made for it is kept in
+// eventObject.
+bool AddArgument(AnimationEvent& event, const ScriptParam& parameter, ScriptingArguments& arguments,
+                 ScriptRef<ScriptObject>& eventObject) {
     ScriptClass* klass = parameter.resolveClass ? parameter.resolveClass() : nullptr;
     if (parameter.kind == ScriptKind::R4) return arguments.AddFloat(event.floatParameter);
     if (parameter.kind == ScriptKind::I4) return arguments.AddInt(event.intParameter);
     if (parameter.kind == ScriptKind::String || (klass != nullptr && klass == GetCommonScriptingClasses().Class(kCommonString)))
         return arguments.AddString(event.data.c_str());
+    if (klass != nullptr && klass == GetCommonScriptingClasses().Class(kCommonAnimationEvent)) {
+        eventObject = CreateEventObject(event, *klass);
+        return arguments.AddObject(eventObject.Object());
+    }
     if (IsEngineObjectClass(klass)) return arguments.AddObject(ObjectToScriptingObject(event.objectReferenceParameter.Get()));
     if (klass != nullptr && klass->isEnum) return arguments.AddInt(event.intParameter);
     return false;
@@ -47,7 +62,9 @@ void CallOnBehaviour(AnimationEvent& event, AnimationState* state, MonoBehaviour
     invocation.object = instance;
     invocation.logContext = behaviour.GetInstanceID();
     const int parameters = method->method->GetParamCount();
-    if (parameters > 1 || (parameters == 1 && !AddArgument(event, method->method->params[0], invocation.Arguments()))) {
+    ScriptRef<ScriptObject> eventObject;
+    if (parameters > 1 ||
+        (parameters == 1 && !AddArgument(event, method->method->params[0], invocation.Arguments(), eventObject))) {
         ReportUnsupportedSignature(event, behaviour);
         return;
     }
@@ -60,6 +77,8 @@ void CallOnBehaviour(AnimationEvent& event, AnimationState* state, MonoBehaviour
     if (result && enumerator != nullptr && method->method->GetReturnClass() == enumerator)
         behaviour.StartCoroutineManaged(result.Get());
     event.stateSender = nullptr;
+    // A script that kept the object can no longer reach the clip's record.
+    if (void** slot = FindNativeRecordSlot(eventObject.Object(), kAnimationEventRecordField)) *slot = nullptr;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

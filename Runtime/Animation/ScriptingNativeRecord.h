@@ -4,6 +4,9 @@
 
 class ScriptObject;
 
+// The record field of the managed AnimationEvent.
+inline constexpr const char* kAnimationEventRecordField = "nativeEvent";
+
 // Null for a null object or a class without the field.
 void** FindNativeRecordSlot(ScriptObject* object, const char* fieldName = "m_Ptr");
 

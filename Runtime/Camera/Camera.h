@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/ImageFilters.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Rect.h"
@@ -79,6 +80,8 @@ public:
     void SetTargetTexture(RenderTexture* texture);
     void SetTargetBuffers(RenderTexture* texture, RenderSurfaceHandle* colors, int count, RenderSurfaceHandle depth,
                           bool explicitBuffers);
+    RenderSurfaceHandle GetTargetColorBuffer() const { return m_ColorSurfaces[0]; }
+    RenderSurfaceHandle GetTargetDepthBuffer() const { return m_DepthSurface; }
     bool GetHDR() const { return m_HDR; }
     void SetHDR(bool hdr) { m_HDR = hdr; }
     bool GetUseOcclusionCulling() const { return m_OcclusionCulling; }
@@ -143,9 +146,16 @@ public:
     // Rendering.
     void Render(CullResults& results, int flags);
     void DoRender(CullResults& results, int flags);
+    // The depth and depth-normals textures the depth-texture mode asks for, held until the end
+    // of the render.
+    void RenderDepthTextures(CullResults& results);
     void SetupRender(int flags);
     void Clear(bool colorOnly = false);
     void StandaloneRender(int flags, class Shader* replacement, int replacementTagID, bool tagEmpty);
+    // Makes the camera current and sets up its target, viewport and matrices (for the terrain).
+    void SetupForExternalRender();
+    // The camera's skybox over its view, after clearing depth when asked; nothing without one.
+    static void ClearWithSkybox(bool clearDepth, Camera* camera);
     void UpdateWorldClipPlanes() const;
     RenderTexture* GetCurrentTarget() const { return m_CurrentTargetTexture; }
     RenderLoopContext& GetRenderLoopContext() { return *m_RenderLoop; }
@@ -153,6 +163,7 @@ public:
     void ClearIntermediateRenderers();
 
     void TransformChanged() { m_DirtyWorldToCamera = m_DirtyWorldToClip = true; }
+    ImageFilters& GetImageFilters() { return m_ImageFilters; }
 
     static void RegisterClass();
     static void InitializeClass();
@@ -199,6 +210,8 @@ private:
     RenderSurfaceHandle m_DepthSurface = nullptr;
     bool m_ExplicitBuffers = false;
     RenderTexture* m_CurrentTargetTexture = nullptr;
+    RenderTexture* m_DepthTexture = nullptr;
+    RenderTexture* m_DepthNormalsTexture = nullptr;
     std::unique_ptr<RenderLoopContext> m_RenderLoop;
     std::unique_ptr<IntermediateRendererList> m_IntermediateRenderers;
     uint32_t m_EventMask = 0xFFFFFFFFu;
@@ -208,5 +221,6 @@ private:
     bool m_IsCulling = false;
     bool m_IsRendering = false;
     bool m_UsesHDRThisFrame = false;
+    ImageFilters m_ImageFilters;
     float m_LayerCullDistances[32] = {};
 };

@@ -143,7 +143,7 @@ void Camera::CullWithRequest(CullResults& results, int cullFlags) {
     m_IsCulling = true;
     GetRendererScene().UpdateDirtyBounds();
     PrepareCulling(results, cullFlags);
-    CullScene(results);
+    CullScene(results, *this);
     results.valid = true;
     m_IsCulling = false;
 }
@@ -169,6 +169,7 @@ void Camera::PrepareCulling(CullResults& results, int cullFlags) {
         results.occlusionVisibility = std::make_unique<OcclusionKit::Visibility>(
             results.visible[kStaticRenderers].data(), staticCount, scene.GetOcclusionData()->GetVisibilityListSize());
     CalculateCullingParameters(results);
+    SetupCameraShadowCulling(*this, results.parameters, results.shadowSetup);
     results.parameters.useOcclusionStatic = results.parameters.useOcclusionDynamic = useOcclusion;
     results.selectLights = (cullFlags & kCullSelectLights) != 0;
     const int path = GetRenderingPath();
@@ -215,7 +216,7 @@ void Camera::CalculateCullingParameters(CullResults& results) const {
     p.layerCull = kLayerCullPlanar;
 }
 
-void CullScene(CullResults& results) {
+void CullScene(CullResults& results, const Camera& camera) {
     using namespace ORVEX_FILE_ID;
     CullingParameters& p = results.parameters;
     if (!p.useOcclusionStatic || !OcclusionCull(results)) {
@@ -233,7 +234,7 @@ void CullScene(CullResults& results) {
             results.nodes.push_back(visible);
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
         }
-    if (results.selectLights) CullCameraLights(results);
+    if (results.selectLights) CullCameraLights(results, camera);
     RendererScene& scene = GetRendererScene();
     scene.SetVisible(results.visible[kStaticRenderers].data(), results.visibleCount[kStaticRenderers],
                      results.visible[kDynamicRenderers].data(), results.visibleCount[kDynamicRenderers]);

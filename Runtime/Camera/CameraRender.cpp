@@ -4,16 +4,28 @@
 #include "Runtime/Camera/BuiltinShaderValues.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/DeviceMatrixScope.h"
 #include "Runtime/Camera/IntermediateRenderer.h"
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
+#include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Graphics/ClearTarget.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -63,22 +75,55 @@ void WriteBuiltinValues(const Camera& camera) {
     camera.UpdateWorldClipPlanes();
 }
 
+void ReleaseToPool(RenderTexture*& texture) {
+    if (texture == nullptr) return;
+    if (RenderBufferManager* buffers = GetRenderBufferManagerPtr()) buffers->ReleaseTempBuffer(texture);
+    texture = nullptr;
+}
+
+// Renders the visible nodes with the named shader's "RenderType" sub-shaders into a fresh
+// screen-sized temporary texture in `slot`, published as `property`; nothing without the shader.
+bool RenderDepthTexture(Camera& camera, CullResults& results, RenderTexture*& slot, int format, const char* shaderName,
+                        const ColorRGBAf& clearColor, const char* property) {
+    ScriptMapper* mapper = GetScriptMapperPtr();
+    Shader* shader = mapper != nullptr ? mapper->FindShader(shaderName) : nullptr;
+    if (shader == nullptr || !shader->IsSupported()) return false;
+    ReleaseToPool(slot);
+    RenderBufferManager* buffers = GetRenderBufferManagerPtr();
+    slot = buffers != nullptr ? buffers->GetTempBuffer(-1, -1, kRTDepth16, format, 0, kTempBufferReadWriteDefault, 1) : nullptr;
+    if (slot == nullptr) return false;
+    slot->SetFilterMode(0);
+    RenderTexture::SetActive(slot);
+    const float color[4] = {clearColor.r, clearColor.g, clearColor.b, clearColor.a};
+    ClearTarget(7u, color, 1.0f, 0);
+    camera.SetupRender(0);
+    RenderWithReplacementShader(results.nodes, *shader, Quillet::GetShaderTagID("RenderType"), false);
+    GetGfxDevice().SetInvertProjectionMatrix(false);
+    slot->SetGlobalProperty(property);
+    return true;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
-void Camera::UpdateWorldClipPlanes() const {
-    static const int first = BuiltinVectorIndex("orvex_CameraWorldClipPlanes0");
-    if (first < 0) return;
+void Camera::UpdateWorldClipPlanes() const { UpdateDeviceWorldClipPlanes(); }
+
+void Camera::SetupForExternalRender() {
+    GetRenderManager().SetCurrentCamera(this);
+    SetupRender(kRenderFlagStandalone | kRenderFlagSetTarget);
+}
+
+void Camera::ClearWithSkybox(bool clearDepth, Camera* camera) {
+    Material* skybox = camera != nullptr ? camera->GetSkyboxMaterial() : nullptr;
+    if (skybox == nullptr) return;
     GfxDevice& device = GetGfxDevice();
-    const Matrix4x4f m = Matrix4x4f(device.GetProjectionMatrix()) * Matrix4x4f(device.GetViewMatrix());
-    int index = 0;
-    for (int row = 0; row < 3; ++row)
-        for (float sign : {1.0f, -1.0f}) {
-            float plane[4];
-            for (int c = 0; c < 4; ++c) plane[c] = m.Get(3, c) + sign * m.Get(row, c);
-            const float length = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
-            const float k = length > 0.0f ? 1.0f / length : 1.0f;
-            SetBuiltinVector(first + index++, Vector4f(plane[0] * k, plane[1] * k, plane[2] * k, plane[3] * k));
-        }
+    device.SetProjectionMatrix(camera->GetProjectionMatrixWithNear(camera->GetNear()));
+    device.SetViewMatrix(camera->GetWorldToCameraMatrix().m_Data);
+    camera->UpdateWorldClipPlanes();
+    if (clearDepth) {
+        const float black[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        ClearTarget(6u, black, 1.0f, 0);
+    }
+    RenderSkybox(skybox, *camera);
 }
 
 void Camera::SetupRender(int flags) {
@@ -113,8 +158,38 @@ void Camera::Clear(bool colorOnly) {
     GfxDevice& device = GetGfxDevice();
     device.SetScissorRect(r.x, r.y, r.width, r.height);
     const float color[4] = {c.r, c.g, c.b, c.a};
-    device.Clear(mask, color, 1.0f, 0);
+    ClearTarget(mask, color, 1.0f, 0);
     device.DisableScissor();
+}
+
+void Camera::RenderDepthTextures(CullResults& results) {
+    using namespace ORVEX_FILE_ID;
+    static const int softParticles = ShaderKeywords::Create("SOFTPARTICLES_ON");
+    g_ShaderKeywords.Disable(softParticles);
+    uint32_t mode = m_DepthTextureMode;
+    const int path = GetRenderingPath();
+    const QualitySettings* quality = GetQualitySettingsPtr();
+    const bool soft = quality != nullptr && quality->GetCurrent().softParticles;
+    if (path == kRenderPathLightPrePass) {
+        if (soft) g_ShaderKeywords.Enable(softParticles);
+        // No device here lets the pre-pass supply depth; it always supplies depth-normals.
+        mode = (mode | 1u) & ~2u;
+    }
+    if (mode == 0 || !gGraphicsCaps.renderToTexture || gGraphicsCaps.shaderLevel < 20 ||
+        !gGraphicsCaps.renderableFormats[kRTFormatDepth])
+        return;
+    if (soft && (mode & 1u) != 0) g_ShaderKeywords.Enable(softParticles);
+    if (!IsValidToRender()) return;
+    bool rendered = false;
+    if ((mode & 1u) != 0)
+        rendered |= RenderDepthTexture(*this, results, m_DepthTexture, kRTFormatDepth, "Hidden/Camera-DepthTexture",
+                                       ColorRGBAf(1, 1, 1, 1), "_CameraDepthTexture");
+    if ((mode & 2u) != 0)
+        rendered |= RenderDepthTexture(*this, results, m_DepthNormalsTexture, kRTFormatDefault,
+                                       "Hidden/Camera-DepthNormalTexture", ColorRGBAf(0.5f, 0.5f, 1, 1),
+                                       "_CameraDepthNormalsTexture");
+    // Both OpenGL ES devices leave the depth texture bound: the camera's own target comes back.
+    if (rendered) RenderTexture::SetActive(m_CurrentTargetTexture);
 }
 
 void Camera::DoRender(CullResults& results, int flags) {
@@ -140,12 +215,18 @@ void Camera::Render(CullResults& results, int flags) {
     m_Velocity = (position - m_LastPosition) * inverseDelta;
     m_LastPosition = position;
     GetRenderManager().SetCurrentCamera(this);
+    RenderDepthTextures(results);
     SetupRender(flags | kRenderFlagPrepareImageFilters);
     DoRender(results, flags);
+    // Lens flares and the final image effects belong to their own subsystems and join here.
+    if (((flags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
+        GetRenderManager().CallOnRenderObject();
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
     ClearIntermediateRenderers();
     m_RenderLoop->ReleaseTemporaryBuffers();
+    ORVEX_FILE_ID::ReleaseToPool(m_DepthTexture);
+    ORVEX_FILE_ID::ReleaseToPool(m_DepthNormalsTexture);
 }
 
 void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTagID, bool tagEmpty) {

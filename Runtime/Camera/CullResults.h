@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/Lighting/ActiveLights.h"
 #include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 
 class BaseRenderer;
+class Camera;
 class Shader;
 struct RendererSceneNode;
 namespace OcclusionKit {
@@ -64,6 +66,7 @@ struct CullResults {
     std::vector<std::vector<int>> objectLights;
     std::vector<int> shadowedLights;
     CullingParameters parameters;
+    CameraShadowSetup shadowSetup;
     CullingList lists[kCullingListCount];
     int renderingPath = 1;
     bool buildObjectLightLists = false;
@@ -76,4 +79,4 @@ struct CullResults {
 };
 
 // The scene part of culling: visibility of the five lists, then lights and the scene's bookkeeping.
-void CullScene(CullResults& results);
+void CullScene(CullResults& results, const Camera& camera);

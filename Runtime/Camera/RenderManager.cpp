@@ -3,6 +3,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -11,7 +12,41 @@ RenderManager* s_RenderManager = nullptr;
 
 void Erase(RenderManager::CameraList& list, Camera* camera) { list.remove(PPtr<Camera>(camera)); }
 
+void MakeEmpty(BehaviourListNode& head) { head.prev = head.next = &head; }
+bool IsEmpty(const BehaviourListNode& head) { return head.next == &head; }
+
+// Moves every node of `from`, in order, in front of `position`.
+void MoveAllBefore(BehaviourListNode& from, BehaviourListNode& position) {
+    while (!IsEmpty(from)) from.next->InsertBefore(position);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+RenderManager::RenderManager() {
+    ORVEX_FILE_ID::MakeEmpty(m_OnRenderObjectBehaviours);
+    SetScriptRenderObjectList(&m_OnRenderObjectBehaviours);
+}
+
+RenderManager::~RenderManager() {
+    SetScriptRenderObjectList(nullptr);
+    while (!ORVEX_FILE_ID::IsEmpty(m_OnRenderObjectBehaviours)) m_OnRenderObjectBehaviours.next->RemoveFromList();
+}
+
+void RenderManager::CallOnRenderObject() {
+    using namespace ORVEX_FILE_ID;
+    BehaviourListNode waiting, called;
+    MakeEmpty(waiting);
+    MakeEmpty(called);
+    MoveAllBefore(m_OnRenderObjectBehaviours, waiting);
+    // Each node is moved on before its call, so removing itself or another waiting one is safe.
+    while (!IsEmpty(waiting)) {
+        BehaviourListNode& node = *waiting.next;
+        node.InsertBefore(called);
+        static_cast<MonoBehaviour*>(node.owner)->CallOnRenderObject();
+    }
+    // Back in the same order, ahead of behaviours that joined during the calls.
+    MoveAllBefore(called, *m_OnRenderObjectBehaviours.next);
+}
 
 void RenderManager::AddCamera(Camera* camera) {
     using ORVEX_FILE_ID::Erase;

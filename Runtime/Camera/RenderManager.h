@@ -1,12 +1,13 @@
 // The render manager: the cameras that draw each frame (off-screen ones first, each list in
 // depth order), the camera being processed, the window rectangle screen cameras map onto, and
-// the renderables drawn at fixed queue positions.
+// the renderables drawn at fixed queue positions, and the behaviours called after each camera.
 #pragma once
 #include <list>
 #include <map>
 
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Core/Math/Rect.h"
+#include "Runtime/Core/Objects/BehaviourManager.h"
 #include "Runtime/Core/Objects/PPtr.h"
 
 class Camera;
@@ -24,6 +25,12 @@ class RenderManager {
 public:
     using CameraList = std::list<PPtr<Camera>>;
     using Renderables = std::multimap<int, Renderable*>;
+
+    // Installs the list that script behaviours with "OnRenderObject" join.
+    RenderManager();
+    ~RenderManager();
+    RenderManager(const RenderManager&) = delete;
+    RenderManager& operator=(const RenderManager&) = delete;
 
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);
@@ -48,6 +55,11 @@ public:
     void RemoveRenderable(Renderable* renderable);
     const Renderables& GetRenderables() const { return m_Renderables; }
 
+    // "OnRenderObject" on every listed behaviour, in list order; a behaviour may leave the list
+    // during the call.
+    void CallOnRenderObject();
+    const BehaviourListNode& GetOnRenderObjectList() const { return m_OnRenderObjectBehaviours; }
+
 private:
     void RenderCameraList(CameraList& cameras, bool screen);
     void ApplyPendingChanges();
@@ -61,6 +73,7 @@ private:
     RenderWindowRect m_WindowRect{0.0f, 0.0f, 128.0f, 128.0f};
     RectInt m_CurrentViewport{0, 0, 128, 128};
     Renderables m_Renderables;
+    BehaviourListNode m_OnRenderObjectBehaviours;
 };
 
 // The graphics settings' class set-up and clean-up make and destroy it; code that runs before

@@ -145,37 +145,22 @@ size_t AppendBatchIndicesWithOffset(uint16_t* destination, const uint16_t* sourc
 void PrepareBatchVertices(const VertexData& vertices, uint8_t* destination, const Matrix4x4f& matrix,
                           uint32_t firstVertex, uint32_t vertexCount, uint32_t channelMask) {
     TransformVerticesSource source;
+    bool multiStream = false;
     for (int channel = 0; channel < kVertexChannelCount; ++channel) {
         if ((channelMask & (1u << channel)) == 0) continue;
         const ChannelInfo& info = vertices.GetChannel(channel);
         const StreamInfo& stream = vertices.GetStream(info.stream);
         source.pointer[channel] = vertices.GetDataPtr() + stream.offset + size_t(firstVertex) * stream.stride + info.offset;
         source.stride[channel] = stream.stride;
+        multiStream |= info.stream != 0;
     }
-    TransformVertices(source, matrix, destination, vertexCount);
+    TransformVertices(source, matrix, destination, vertexCount, multiStream);
 }
 
 void CopyBatchIndices(uint16_t* destination, uint32_t channelMask, const Matrix4x4f& matrix, uint8_t* vertices,
                       uint32_t vertexCount, const uint16_t* indices, size_t indexCount, int baseVertex) {
-    // The chunk layout: channels in order, positions first and tangents (xyz plus w) last.
-    const uint32_t stride = GetChunkStride(channelMask);
-    size_t normalOffset = 0;
-    if ((channelMask & kChannelMaskPosition) != 0) {
-        TransformPointArrayStrided(matrix, vertices, int(stride), vertices, int(stride), int(vertexCount));
-        normalOffset = 12;
-    }
-    const Vector3f firstColumn(matrix.Get(0, 0), matrix.Get(1, 0), matrix.Get(2, 0));
-    const float length = Magnitude(firstColumn);
-    Matrix4x4f normalMatrix = matrix;
-    if (length > 1e-6f)
-        for (int column = 0; column < 3; ++column)
-            for (int row = 0; row < 3; ++row) normalMatrix.Get(row, column) /= length;
-    if ((channelMask & kChannelMaskNormal) != 0)
-        TransformDirectionArrayStrided(normalMatrix, vertices + normalOffset, int(stride), vertices + normalOffset,
-                                       int(stride), int(vertexCount));
-    if ((channelMask & kChannelMaskTangent) != 0)
-        TransformDirectionArrayStrided(normalMatrix, vertices + stride - 16, int(stride), vertices + stride - 16,
-                                       int(stride), int(vertexCount));
+    TransformVerticesInPlace(matrix, vertices, GetChunkStride(channelMask), vertexCount,
+                             (channelMask & kChannelMaskNormal) != 0, (channelMask & kChannelMaskTangent) != 0);
     if (baseVertex == 0) {
         std::memcpy(destination, indices, indexCount * sizeof(uint16_t));
         return;

@@ -63,8 +63,8 @@ size_t AppendBatchIndicesWithOffset(uint16_t* destination, const uint16_t* sourc
 // moved by `matrix`, interleaved in channel order into `destination` (the dynamic chunk layout).
 void PrepareBatchVertices(const VertexData& vertices, uint8_t* destination, const Matrix4x4f& matrix,
                           uint32_t firstVertex, uint32_t vertexCount, uint32_t channelMask);
-// Moves a member's vertices, already interleaved in the chunk layout of `channelMask`, by `matrix`
-// in place (normals and tangents when the mask has them), then copies its indices raised by
-// `baseVertex`.
+// Moves a member's vertices, already interleaved in the chunk layout of `channelMask` (which
+// holds positions), by `matrix` in place (normals and tangents when the mask has them), then
+// copies its indices raised by `baseVertex`.
 void CopyBatchIndices(uint16_t* destination, uint32_t channelMask, const Matrix4x4f& matrix, uint8_t* vertices,
                       uint32_t vertexCount, const uint16_t* indices, size_t indexCount, int baseVertex);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -99,14 +100,6 @@ float RotationScale() {
     float value = 0.0f;
     std::memcpy(&value, &bits, sizeof(value));
     return value;
-}
-
-// The falloff lights use.
-float LightAttenuation(float u) {
-    const float start = 0.64000005f;
-    if (u < start) return 1.0f / (1.0f + 25.0f * u);
-    if (u <= 1.0f) return 1.0f / (1.0f + 25.0f * u) * (1.0f - (u - start) / 0.35999995f);
-    return 0.0f;
 }
 
 Texture2D* CreateRandomRotation() {

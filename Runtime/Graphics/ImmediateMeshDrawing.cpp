@@ -1,5 +1,7 @@
 #include "Runtime/Graphics/ImmediateMeshDrawing.h"
 
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -8,15 +10,18 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// No camera renders outside the render loops here, so the view matrix is the caller's.
+// Draws under the current camera's view when there is one; the device's view and world
+// matrices are restored afterwards.
 void DrawMeshUnderMatrix(const ChannelBindingSet& channels, Mesh& mesh, const Matrix4x4f& worldMatrix,
                          int subMeshIndex, int transformType) {
     GfxDevice& device = GetGfxDevice();
+    const Camera* camera = GetRenderManager().GetCurrentCamera();
     Matrix4x4f savedView, savedWorld;
     for (int i = 0; i < 16; ++i) {
         savedView.m_Data[i] = device.GetViewMatrix()[i];
         savedWorld.m_Data[i] = device.GetWorldMatrix()[i];
     }
+    if (camera != nullptr) device.SetViewMatrix(camera->GetWorldToCameraMatrix().m_Data);
     device.SetWorldMatrixAndTransformType(worldMatrix.m_Data, transformType);
     if (subMeshIndex == -1) {
         for (size_t i = 0; i < mesh.GetSubMeshCount(); ++i) DrawSubMesh(channels, mesh, int(i));

@@ -1,6 +1,7 @@
 #include "Runtime/Graphics/MeshBatchDrawing.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -57,6 +58,22 @@ size_t AppendRange(uint16_t* destination, size_t position, const uint16_t* sourc
     for (size_t i = position; i < position + size_t(quads) * 6; ++i)
         destination[i] = static_cast<uint16_t>(destination[i] + baseVertex);
     return position + size_t(quads) * 6;
+}
+
+// Index lists that join by plain concatenation.
+bool IsPlainList(int topology) { return topology != kMeshTopologyTriangleStrip && topology != kMeshTopologyQuads; }
+
+// Stream 0 holds exactly the batch's channels, positions among them, in their full formats: its
+// bytes are the chunk's.
+bool StreamZeroIsChunkLayout(const VertexData& vertices, uint32_t channelMask) {
+    if ((channelMask & kChannelMaskPosition) == 0 || vertices.GetStream(0).channelMask != channelMask) return false;
+    const ChannelFormatDim* full = GetVertexFormatTable(kVertexFormatsFull);
+    for (int c = 0; c < kVertexChannelCount; ++c) {
+        if ((channelMask & (1u << c)) == 0) continue;
+        const ChannelInfo& info = vertices.GetChannel(c);
+        if (info.format != full[c].format || info.dimension != full[c].dimension) return false;
+    }
+    return vertices.GetStream(0).offset == 0;
 }
 
 void CountBatch(uint32_t vertices, uint32_t indices, int topology) {
@@ -120,12 +137,22 @@ bool DynamicBatch::Begin(const ChannelBindingSet& channels, uint32_t channelMask
 
 void DynamicBatch::AddMesh(const Matrix4x4f& worldMatrix, const Mesh& mesh, uint32_t firstVertex, uint32_t vertexCount,
                            uint32_t firstByte, uint32_t indexCount) {
-    PrepareBatchVertices(mesh.GetVertexData(), m_Vertices + size_t(m_VertexCount) * GetChunkStride(m_ChannelMask),
-                         worldMatrix, firstVertex, vertexCount, m_ChannelMask);
+    const uint32_t stride = GetChunkStride(m_ChannelMask);
+    uint8_t* destination = m_Vertices + size_t(m_VertexCount) * stride;
     const uint16_t* indices = reinterpret_cast<const uint16_t*>(mesh.GetIndexBuffer().data());
     // Rebased onto this member's first vertex in the chunk.
     const int base = int(m_VertexCount) - int(firstVertex);
-    m_IndexCount = uint32_t(ORVEX_FILE_ID::AppendRange(m_Indices, m_IndexCount, indices, firstByte, indexCount, base, m_Topology));
+    const VertexData& vertices = mesh.GetVertexData();
+    if (ORVEX_FILE_ID::IsPlainList(m_Topology) && ORVEX_FILE_ID::StreamZeroIsChunkLayout(vertices, m_ChannelMask)) {
+        // Already laid out as the chunk: copy the run and move it in place.
+        std::memcpy(destination, vertices.GetDataPtr() + size_t(firstVertex) * stride, size_t(vertexCount) * stride);
+        CopyBatchIndices(m_Indices + m_IndexCount, m_ChannelMask, worldMatrix, destination, vertexCount,
+                         indices + firstByte / 2, indexCount, base);
+        m_IndexCount += indexCount;
+    } else {
+        PrepareBatchVertices(vertices, destination, worldMatrix, firstVertex, vertexCount, m_ChannelMask);
+        m_IndexCount = uint32_t(ORVEX_FILE_ID::AppendRange(m_Indices, m_IndexCount, indices, firstByte, indexCount, base, m_Topology));
+    }
     m_VertexCount += vertexCount;
 }
 

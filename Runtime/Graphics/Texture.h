@@ -84,6 +84,10 @@ public:
     static void SetMasterTextureLimit(int limit, bool reload);
     static int GetMasterTextureLimit();
     static void ReloadAll(bool unload, bool load, bool forceUnloadAll);
+    // The procedural-material system reloads its own textures (unload, upload) when all textures
+    // reload; it installs that step at start-up. Without one nothing more is reloaded.
+    using ProceduralReloadFunction = void (*)(bool unload, bool upload);
+    static void SetProceduralReload(ProceduralReloadFunction reload);
 
     static void RegisterClass();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -15,6 +16,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/ImagePixelAccess.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TextureDecompression.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
@@ -548,7 +550,8 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     }
     if (!IsGfxDevice()) return false;
     GfxDevice& device = GetGfxDevice();
-    if (!device.IsInsideFrame())
+    const bool fromBackBuffer = RenderTexture::GetActive() == nullptr;
+    if (!device.IsInsideFrame() && fromBackBuffer)
         ErrorStringObject("ReadPixels was called to read pixels from system frame buffer, while not inside drawing frame.", id);
     if (imageIndex < 0 || imageIndex >= m_ImageCount) {
         ErrorStringObject(FormatString("ReadPixels called on undefined image %d (valid values are 0 - %d", imageIndex,
@@ -567,6 +570,12 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     if (!GetWriteImageReference(&image, imageIndex, 0)) {
         ErrorStringObject("Unable to retrieve image reference", id);
         return false;
+    }
+    if (fromBackBuffer) {
+        // Screen cameras draw into the render window, which need not start at the corner.
+        const RenderWindowRect& window = GetRenderManager().GetWindowRect();
+        x += (int)window.x;
+        y += (int)window.y;
     }
     if (x < 0) {
         width += x;

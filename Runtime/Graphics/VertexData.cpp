@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/VertexTransformKernels.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -360,16 +361,23 @@ template void VertexData::Transfer(BinaryReadTransfer&);
 template void VertexData::Transfer(ReferenceRemapTransfer&);
 template void VertexData::Transfer(TypeTreeTransfer&);
 
-void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& matrix, uint8_t* destination,
-                       uint32_t vertexCount) {
-    const Vector3f firstColumn(matrix.Get(0, 0), matrix.Get(1, 0), matrix.Get(2, 0));
-    const float length = Magnitude(firstColumn);
-    const float normalScale = length > 1e-6f ? 1.0f / length : 1.0f;
-    auto read3 = [](const uint8_t* p) {
-        Vector3f v;
-        std::memcpy(&v, p, 12);
-        return v;
-    };
+namespace { namespace ORVEX_FILE_ID {
+
+// Normals and tangents go through the 3x3 part over its first column's length (uniform scale
+// assumed), applied as a factor after the 3x3 product.
+float NormalScaleOf(const Matrix4x4f& matrix) {
+    const float length = Magnitude(Vector3f(matrix.Get(0, 0), matrix.Get(1, 0), matrix.Get(2, 0)));
+    return length > 1e-6f ? 1.0f / length : 1.0f;
+}
+
+Vector3f Read3(const uint8_t* p) {
+    Vector3f v;
+    std::memcpy(&v, p, 12);
+    return v;
+}
+
+void TransformVerticesGeneric(const TransformVerticesSource& source, const Matrix4x4f& matrix, float normalScale,
+                              uint8_t* destination, uint32_t vertexCount) {
     uint8_t* out = destination;
     for (uint32_t v = 0; v < vertexCount; ++v) {
         for (int c = 0; c < kVertexChannelCount; ++c) {
@@ -378,13 +386,13 @@ void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& 
             in += size_t(v) * source.stride[c];
             switch (c) {
                 case kChannelPosition: {
-                    const Vector3f p = matrix.MultiplyPoint3(read3(in));
+                    const Vector3f p = matrix.MultiplyPoint3(Read3(in));
                     std::memcpy(out, &p, 12);
                     out += 12;
                     break;
                 }
                 case kChannelNormal: {
-                    const Vector3f n = matrix.MultiplyVector3(read3(in)) * normalScale;
+                    const Vector3f n = matrix.MultiplyVector3(Read3(in)) * normalScale;
                     std::memcpy(out, &n, 12);
                     out += 12;
                     break;
@@ -399,7 +407,7 @@ void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& 
                     out += 8;
                     break;
                 default: {
-                    const Vector3f t = matrix.MultiplyVector3(read3(in)) * normalScale;
+                    const Vector3f t = matrix.MultiplyVector3(Read3(in)) * normalScale;
                     std::memcpy(out, &t, 12);
                     std::memcpy(out + 12, in + 12, 4);
                     out += 16;
@@ -408,4 +416,81 @@ void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& 
             }
         }
     }
+}
+
+// The vectorised kernel's layout: one stride for every channel, the normal right after the
+// position, colour and texture coordinates back to back, tangents only with normals.
+struct VectorisedPlan {
+    int group = 0;
+    int extraWords = 0;
+    const uint8_t* extraSource = nullptr;
+};
+
+bool PlanVectorised(const TransformVerticesSource& source, VectorisedPlan& plan) {
+    const uint8_t* position = source.pointer[kChannelPosition];
+    if (position == nullptr) return false;
+    const size_t stride = source.stride[kChannelPosition];
+    for (int c = 0; c < kVertexChannelCount; ++c)
+        if (source.pointer[c] != nullptr && source.stride[c] != stride) return false;
+    const uint8_t* normal = source.pointer[kChannelNormal];
+    const uint8_t* tangent = source.pointer[kChannelTangent];
+    if (normal != nullptr && normal != position + 12) return false;
+    if (tangent != nullptr && normal == nullptr) return false;
+    plan.group = tangent != nullptr ? 2 : normal != nullptr ? 1 : 0;
+    const uint8_t* next = nullptr;
+    for (int c = kChannelColor; c <= kChannelTexCoord1; ++c) {
+        const uint8_t* extra = source.pointer[c];
+        if (extra == nullptr) continue;
+        if (plan.extraSource == nullptr) plan.extraSource = extra;
+        else if (extra != next) return false;
+        const int words = c == kChannelColor ? 1 : 2;
+        plan.extraWords += words;
+        next = extra + 4 * words;
+    }
+    return true;
+}
+
+void ScaleDirections(uint8_t* vertices, size_t stride, size_t offset, uint32_t vertexCount, float scale) {
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        uint8_t* at = vertices + v * stride + offset;
+        const Vector3f d = Read3(at) * scale;
+        std::memcpy(at, &d, 12);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& matrix, uint8_t* destination,
+                       uint32_t vertexCount, bool generic) {
+    using namespace ORVEX_FILE_ID;
+    const float normalScale = NormalScaleOf(matrix);
+    VectorisedPlan plan;
+    if (generic || !PlanVectorised(source, plan)) {
+        TransformVerticesGeneric(source, matrix, normalScale, destination, vertexCount);
+        return;
+    }
+    const uint8_t* position = source.pointer[kChannelPosition];
+    const int stride = int(source.stride[kChannelPosition]);
+    TransformVerticesNEONTable[plan.group * (kTransformVerticesMaxExtraWords + 1) + plan.extraWords](
+        position, position + size_t(vertexCount) * size_t(stride), plan.extraSource, &matrix, destination, stride,
+        source.pointer[kChannelTangent]);
+    if (plan.group == 0 || normalScale == 1.0f) return;
+    // The kernels move directions by the plain 3x3 part; the factor follows as in the generic routine.
+    const size_t written = 12 + 12 + 4 * size_t(plan.extraWords) + (plan.group == 2 ? 16 : 0);
+    ScaleDirections(destination, written, 12, vertexCount, normalScale);
+    if (plan.group == 2) ScaleDirections(destination, written, 24 + 4 * size_t(plan.extraWords), vertexCount, normalScale);
+}
+
+void TransformVerticesInPlace(const Matrix4x4f& matrix, uint8_t* vertices, uint32_t stride, uint32_t vertexCount,
+                              bool normals, bool tangents) {
+    const float normalScale = ORVEX_FILE_ID::NormalScaleOf(matrix);
+    const int tangentOffset = int(stride) - 16;
+    if (normals && tangents)
+        TransformStridedPointsNormalsTangents(&matrix, normalScale, vertices, int(stride), int(vertexCount), 12,
+                                              tangentOffset);
+    else if (normals || tangents)
+        TransformStridedPointsNormals(&matrix, normalScale, vertices, int(stride), int(vertexCount),
+                                      normals ? 12 : tangentOffset);
+    else
+        TransformStridedPoints(&matrix, vertices, int(stride), int(vertexCount));
 }

@@ -151,6 +151,12 @@ struct TransformVerticesSource {
 };
 
 // Writes the vertices interleaved in channel order (the chunk layout), positions as points,
-// normals and tangent xyz by the matrix's 3×3 part over its first column's length.
+// normals and tangent xyz by the matrix's 3×3 part over its first column's length. Common
+// channel sets lying in one stream go through the vectorised kernels; `generic` asks for the
+// plain routine. Both give the same bytes.
 void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& matrix, uint8_t* destination,
-                       uint32_t vertexCount);
+                       uint32_t vertexCount, bool generic = false);
+// The same transform in place over vertices already in the chunk layout, which starts with the
+// position and ends with the tangent.
+void TransformVerticesInPlace(const Matrix4x4f& matrix, uint8_t* vertices, uint32_t stride, uint32_t vertexCount,
+                              bool normals, bool tangents);

@@ -10,11 +10,18 @@ std::unique_ptr<GUIManager> s_Manager;
 std::string s_DefaultFont;
 }}  // namespace ::ORVEX_FILE_ID
 
+GUIManager::GUIManager() { m_GUIScripts.prev = m_GUIScripts.next = &m_GUIScripts; }
+
+GUIManager::~GUIManager() {
+    while (m_GUIScripts.next != &m_GUIScripts) m_GUIScripts.next->RemoveFromList();
+    m_GUIScripts.prev = m_GUIScripts.next = nullptr;
+}
+
 void GUIManager::DispatchInputEvents() {
     const size_t count = GetEventCount();
     for (size_t i = 0; i < count; ++i) {
         const InputEvent* event = GetEventAt(i);
-        if (event != nullptr && event->type != kInputEventMouseMove) m_CurrentEvent = *event;
+        if (event != nullptr && event->type != kInputEventMouseMove) m_State.SetEvent(*event);
     }
     m_InputUsed = false;
 }

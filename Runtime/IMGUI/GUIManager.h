@@ -1,23 +1,36 @@
-// The immediate-mode GUI manager: it hands the frame's input events to the GUI behaviours and
-// sends them the repaint event. GUI behaviours register when the GUI classes exist; without
-// any, no control holds the input.
+// The immediate-mode GUI manager: it keeps the behaviours that have an OnGUI method, hands the
+// frame's input events to the GUI state and sends the repaint event. Without GUI behaviours no
+// control holds the input.
 #pragma once
 #include <string>
 
-#include "Classes/InputEvent.h"
+#include "Runtime/Core/Objects/BehaviourManager.h"
+#include "Runtime/IMGUI/GUIState.h"
 
 class GUIManager {
 public:
+    GUIManager();
+    // Detaches every behaviour still in the list.
+    ~GUIManager();
+    GUIManager(const GUIManager&) = delete;
+    GUIManager& operator=(const GUIManager&) = delete;
+
     // Every queued event that is not a mouse move; the last becomes the current event.
     void DispatchInputEvents();
     // Clears the input manager's text-field flag and processes one repaint event.
     void Repaint();
     // A GUI control holds the input.
     bool GetInputUsed() const { return m_InputUsed; }
-    const InputEvent& GetCurrentEvent() const { return m_CurrentEvent; }
+    GUIState& GetState() { return m_State; }
+
+    // A behaviour with OnGUI joins at the end of the list (leaving any list it was in).
+    void AddGUIScript(BehaviourListNode& node) { node.InsertBefore(m_GUIScripts); }
+    // The list head: the behaviours follow it in the order they joined.
+    const BehaviourListNode& GetGUIScripts() const { return m_GUIScripts; }
 
 private:
-    InputEvent m_CurrentEvent{};
+    GUIState m_State;
+    BehaviourListNode m_GUIScripts;
     bool m_InputUsed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -9,6 +10,11 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/IAudio.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviourCoroutines.h"
 #include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
@@ -33,8 +39,16 @@ constexpr int kStartModes = DelayedCallManager::kRunFixedFrameRate | DelayedCall
 // The loader's mode bit: the animation system applied properties.
 constexpr int kAnimationAppliedMode = 0x10;
 
-BehaviourListNode* s_GUIList = nullptr;
 BehaviourListNode* s_RenderObjectList = nullptr;
+
+Camera* CameraOf(MonoBehaviour& behaviour) {
+    GameObject* gameObject = behaviour.GetGameObjectPtr();
+    return gameObject != nullptr ? static_cast<Camera*>(gameObject->QueryComponentDerived(kClassCamera)) : nullptr;
+}
+
+void RenderImageFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
+    static_cast<MonoBehaviour*>(behaviour)->CallRenderImage(source, destination);
+}
 
 bool IsValidScriptType(int type) {
     return type == kScriptTypeMonoBehaviourDerived || type == kScriptTypeScriptableObjectDerived ||
@@ -72,6 +86,9 @@ MonoBehaviour::~MonoBehaviour() {
     Object::UnlockObjectMutex();
     // Every record leaves the list and loses its owner; what still refers to one frees it.
     StopAllCoroutines();
+    if (m_AudioFilter != nullptr) {
+        if (IAudio* audio = GetAudioModule()) audio->ReleaseCustomFilter(m_AudioFilter);
+    }
     UnlinkAllNodes();
 }
 
@@ -251,6 +268,70 @@ void MonoBehaviour::CallUpdateMethod(int slot) {
     if (method != nullptr && IsGameObjectActive()) CallMethodInactive(method);
 }
 
+void MonoBehaviour::CallRenderImage(RenderTexture* source, RenderTexture* destination) {
+    if (GetInstance() == nullptr) return;
+    InstanceGuard guard(*this);
+    EnsureStarted();
+    const ScriptingMethod* method = GetMethod(kOnRenderImage);
+    if (!guard.Alive() || method == nullptr) return;
+    ScriptingInvocation invocation(method);
+    invocation.object = GetInstance();
+    invocation.logContext = GetInstanceID();
+    invocation.Arguments().AddObject(ObjectToScriptingObject(source));
+    invocation.Arguments().AddObject(ObjectToScriptingObject(destination));
+    invocation.Invoke();
+}
+
+ObjectGUIState& MonoBehaviour::GetOrCreateGUIState() {
+    if (!m_GUIState) m_GUIState = std::make_unique<ObjectGUIState>();
+    return *m_GUIState;
+}
+
+bool MonoBehaviour::DoGUI(int layoutType, int skinMode) {
+    const ScriptingMethod* onGUI = GetMethod(kOnGUI);
+    if (onGUI == nullptr) return false;
+    InstanceGuard guard(*this);
+    EnsureStarted();
+    if (!guard.Alive()) return false;
+    const CommonScriptingClasses& common = GetCommonScriptingClasses();
+    GUIState& gui = GetGUIState();
+    ObjectGUIState* saved = gui.BeginOnGUI(GetOrCreateGUIState());
+    const int instanceID = GetInstanceID();
+    if (const ScriptingMethod* begin = common.Method(kCommonBeginGUI)) {
+        ScriptingInvocation invocation(begin);
+        invocation.Arguments().AddInt(skinMode);
+        invocation.Arguments().AddInt(instanceID);
+        invocation.Arguments().AddInt(layoutType);
+        invocation.Invoke();
+    }
+    ScriptingInvocationNoArgs call(onGUI);
+    call.object = GetInstance();
+    call.logException = false;
+    ScriptRef<ScriptObject> exception;
+    call.InvokeChecked(&exception);
+    // OnGUI may have destroyed this behaviour: nothing below touches it.
+    const ScriptingMethod* end = common.Method(kCommonEndGUI);
+    if (exception) {
+        bool handled = false;
+        if (end != nullptr) {
+            ScriptingInvocation fromException(end->method->declaringClass, "EndGUIFromException");
+            fromException.Arguments().AddObject(exception.Object());
+            ScriptRef<ScriptObject> endException;
+            handled = fromException.InvokeBoolean(&endException);
+        }
+        gui.EndOnGUI(saved);
+        if (!handled) LogScriptingException(exception.Object(), instanceID, "");
+        return false;
+    }
+    if (end != nullptr) {
+        ScriptingInvocation invocation(end);
+        invocation.Arguments().AddInt(layoutType);
+        invocation.Invoke();
+    }
+    gui.EndOnGUI(saved);
+    return gui.GetCurrentEvent().type == kGUIEventUsed;
+}
+
 void MonoBehaviour::Update() { CallUpdateMethod(kUpdate); }
 void MonoBehaviour::CallOnRenderObject() { CallUpdateMethod(kOnRenderObject); }
 void MonoBehaviour::FixedUpdate() { CallUpdateMethod(kFixedUpdate); }
@@ -326,7 +407,7 @@ void MonoBehaviour::AddBehaviourToManagers() {
     if (HasMethod(kFixedUpdate)) GetFixedBehaviourManager().AddBehaviour(m_FixedUpdateNode, order);
     if (HasMethod(kLateUpdate)) GetLateBehaviourManager().AddBehaviour(m_LateUpdateNode, order);
     if (HasMethod(kOnRenderObject) && s_RenderObjectList != nullptr) m_RenderObjectNode.InsertBefore(*s_RenderObjectList);
-    if (HasMethod(kOnGUI) && s_GUIList != nullptr) m_GUINode.InsertBefore(*s_GUIList);
+    if (HasMethod(kOnGUI)) GetGUIManager().AddGUIScript(m_GUINode);
 }
 
 void MonoBehaviour::UnlinkAllNodes() {
@@ -354,12 +435,50 @@ void MonoBehaviour::AddToManager() {
         if (IsGameObjectActive()) CallMethodInactive(enable);
         if (!guard.Alive() || !m_Enabled) return;
     }
+    AddImageEffectIfNeeded();
+    SetAudioFilterBypass(false);
+}
+
+void MonoBehaviour::AddImageEffectIfNeeded() {
+    const ScriptingMethod* renderImage = GetMethod(kOnRenderImage);
+    Camera* camera = renderImage != nullptr ? ORVEX_FILE_ID::CameraOf(*this) : nullptr;
+    if (camera == nullptr) return;
+    const CommonScriptingClasses& common = GetCommonScriptingClasses();
+    const auto& attributes = renderImage->method->attributes;
+    camera->GetImageFilters().Add(ImageFilter{this, &ORVEX_FILE_ID::RenderImageFilter,
+                                              HasAttribute(attributes, common.Class(kCommonImageEffectTransformsToLDR)),
+                                              HasAttribute(attributes, common.Class(kCommonImageEffectOpaque))});
+}
+
+void MonoBehaviour::RemoveImageEffect() {
+    if (!HasMethod(kOnRenderImage)) return;
+    if (Camera* camera = ORVEX_FILE_ID::CameraOf(*this))
+        camera->GetImageFilters().Remove(this, &ORVEX_FILE_ID::RenderImageFilter);
+}
+
+AudioKit::Effect* MonoBehaviour::GetAudioFilterDSP() const {
+    IAudio* audio = GetAudioModule();
+    return audio != nullptr && m_AudioFilter != nullptr ? audio->GetFilterDSP(*m_AudioFilter) : nullptr;
+}
+
+AudioKit::Effect* MonoBehaviour::GetOrCreateAudioFilter() {
+    IAudio* audio = GetAudioModule();
+    if (audio == nullptr) return nullptr;
+    if (m_AudioFilter == nullptr && HasMethod(kOnAudioFilterRead) && IsGameObjectActive())
+        m_AudioFilter = audio->CreateCustomFilter(*this);
+    return GetAudioFilterDSP();
+}
+
+void MonoBehaviour::SetAudioFilterBypass(bool bypass) {
+    AudioKit::Effect* dsp = bypass ? GetAudioFilterDSP() : GetOrCreateAudioFilter();
+    if (dsp != nullptr) GetAudioModule()->SetBypass(*dsp, bypass);
 }
 
 void MonoBehaviour::RemoveFromManager() {
     using namespace ORVEX_FILE_ID;
     UnlinkAllNodes();
     if (GetInstance() == nullptr) return;
+    RemoveImageEffect();
     InstanceGuard guard(*this);
     if (m_DidAwake) {
         if (const ScriptingMethod* disable = GetMethod(kOnDisable)) CallMethodInactive(disable);
@@ -370,6 +489,7 @@ void MonoBehaviour::RemoveFromManager() {
     if (HasMethod(kCoroutineStart) || HasMethod(kCoroutineMain)) {
         if (DelayedCallManager* delayed = GetDelayedCallManagerPtr()) delayed->CancelCallDelayed(this, &MonoBehaviour::CallStartDelayed);
     }
+    if (guard.Alive()) SetAudioFilterBypass(true);
 }
 
 void MonoBehaviour::Deactivate(int operation) {
@@ -441,5 +561,4 @@ void MonoBehaviour::Transfer(TransferFunction& transfer) {
 
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)
 
-void SetScriptGUIBehaviourList(BehaviourListNode* head) { ORVEX_FILE_ID::s_GUIList = head; }
 void SetScriptRenderObjectList(BehaviourListNode* head) { ORVEX_FILE_ID::s_RenderObjectList = head; }

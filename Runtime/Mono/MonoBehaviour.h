@@ -6,6 +6,7 @@
 // behaviour is disabled).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
@@ -16,11 +17,15 @@
 #include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
 
+class AudioFilterUnit;
 class MonoScript;
+class RenderTexture;
 class ScriptArray;
 class ScriptClass;
 struct MessageData;
+struct ObjectGUIState;
 struct ScriptingMethod;
+namespace AudioKit { class Effect; }
 
 class MonoBehaviour final : public Behaviour {
 public:
@@ -50,6 +55,16 @@ public:
     void RemoveFromManager() override;
     // Called by a camera for each behaviour of the render-object list.
     void CallOnRenderObject();
+    // The image-effect callback a camera runs: OnRenderImage with the two textures.
+    void CallRenderImage(RenderTexture* source, RenderTexture* destination);
+    // The GUI's call: BeginGUI, OnGUI, EndGUI with this behaviour's GUI state current. True when
+    // the current event ended as used.
+    bool DoGUI(int layoutType, int skinMode);
+    // Made on the first GUI call, freed with the behaviour.
+    ObjectGUIState& GetOrCreateGUIState();
+    bool UsesGUILayout() const { return m_UsesGUILayout; }
+    // The effect of the audio filter unit, without making one; null when there is none.
+    AudioKit::Effect* GetAudioFilterDSP() const;
 
     // The script and the managed instance. `instance` adopts an object that already exists
     // (its constructor has run); null builds a new one.
@@ -157,6 +172,13 @@ private:
     void UnlinkAllNodes();
     bool HasMethod(int slot) const { return GetMethod(slot) != nullptr; }
     bool IsGameObjectActive() const;
+    void AddImageEffectIfNeeded();
+    void RemoveImageEffect();
+    // Without an audio module nothing; a unit is made only for a script with OnAudioFilterRead
+    // on an active game object.
+    AudioKit::Effect* GetOrCreateAudioFilter();
+    // Bypassing never makes a unit.
+    void SetAudioFilterBypass(bool bypass);
 
     PPtr<MonoScript> m_Script;
     std::string m_Name;
@@ -168,13 +190,14 @@ private:
     BehaviourListNode m_LateUpdateNode{this};
     BehaviourListNode m_GUINode{this};
     BehaviourListNode m_RenderObjectNode{this};
+    std::unique_ptr<ObjectGUIState> m_GUIState;
+    AudioFilterUnit* m_AudioFilter = nullptr;
     bool m_DidAwake = false;
     bool m_DidStart = false;
     bool m_UsesGUILayout = true;
     bool m_IsDestroying = false;
 };
 
-// The lists the immediate-mode GUI (OnGUI) and the render manager (OnRenderObject) walk; each
-// owner installs its list head, and until then behaviours join nothing there.
-void SetScriptGUIBehaviourList(BehaviourListNode* head);
+// The list the render manager (OnRenderObject) walks; it installs its list head, and until then
+// behaviours join nothing there.
 void SetScriptRenderObjectList(BehaviourListNode* head);

@@ -38,6 +38,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::get_startLifetime", float, (Scr
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::SetParticles", void, (ScriptObject * self, ScriptArray* particles, int32_t size)) {
     ParticleSystem& system = Native(self);
+    if (particles != nullptr && particles->GetElementSize() != sizeof(ScriptParticle))
+        RaiseArgumentException("SetParticles takes an array of particles.");
     // A null array has no elements: every particle goes.
     const int32_t length = particles != nullptr ? particles->GetLength() : 0;
     const int32_t n = size < 0 || size > length ? length : size;

@@ -8,10 +8,12 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceStats.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/AABBUtility.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 
@@ -19,6 +21,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kSortKeyScale = 40000.0f;
 constexpr int kQuadTopology = 2;
+// A group of batched renderers stays below this many particles.
+constexpr size_t kBatchParticleLimit = ParticleSystemRenderer::kMaxParticlesPerChunk + 1;
 
 ParticleCameraSource s_CameraSource = nullptr;
 
@@ -41,6 +45,16 @@ Matrix4x4f WorldMatrix(Transform& transform) {
     return matrix;
 }
 
+ParticleSystem* DrawnSystem(const Renderer& renderer) {
+    GameObject* gameObject = renderer.GetGameObjectPtr();
+    return gameObject != nullptr ? static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem))
+                                 : nullptr;
+}
+
+int RenderModeOf(const Renderer& renderer) {
+    return static_cast<const ParticleSystemRenderer&>(renderer).GetRenderMode();
+}
+
 // Owns the arrays of one draw.
 struct DrawArrays {
     dynamic_array<ColorRGBA32> colors{kMemTempAlloc};
@@ -52,6 +66,7 @@ struct DrawArrays {
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetParticleCameraSource(ParticleCameraSource source) { ORVEX_FILE_ID::s_CameraSource = source; }
+ParticleCameraSource GetParticleCameraSource() { return ORVEX_FILE_ID::s_CameraSource; }
 
 ParticleSystemRenderer::ParticleSystemRenderer(MemoryLabel label) : Renderer(kRendererKindParticleSystem, label) {
     UpdateSceneMembership(false);
@@ -149,16 +164,85 @@ AABB ParticleSystemRenderer::ComputeCombinedBounds(ParticleSystem& system) {
 
 void ParticleSystemRenderer::Render(int, const ChannelBindingSet& channels) {
     ParticleSystem::SyncJobs();
-    GameObject* gameObject = GetGameObjectPtr();
-    auto* system = gameObject != nullptr ? static_cast<ParticleSystem*>(gameObject->QueryComponentExactClassID(kClassParticleSystem)) : nullptr;
+    ParticleSystem* system = ORVEX_FILE_ID::DrawnSystem(*this);
     ParticleCameraView camera;
     if (system == nullptr || ORVEX_FILE_ID::s_CameraSource == nullptr || !ORVEX_FILE_ID::s_CameraSource(camera)) return;
     const size_t total = CountCombinedParticles(*system);
     if (total > 0) RenderParticles(*system, camera, channels, total);
 }
 
+void ParticleSystemRenderer::RenderMultiple(const BatchInstance* instances, size_t count,
+                                            const ChannelBindingSet& channels) {
+    using namespace ORVEX_FILE_ID;
+    ParticleSystem::SyncJobs();
+    ParticleCameraView camera;
+    if (count == 0 || s_CameraSource == nullptr || !s_CameraSource(camera)) return;
+    dynamic_array<size_t> totals(kMemTempAlloc);
+    totals.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        ParticleSystem* system = DrawnSystem(*instances[i].renderer);
+        totals[i] = system != nullptr
+                        ? static_cast<ParticleSystemRenderer*>(instances[i].renderer)->CountCombinedParticles(*system)
+                        : 0;
+    }
+    size_t first = 0;
+    size_t sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (sum + totals[i] < kBatchParticleLimit) {
+            sum += totals[i];
+        } else if (i > first) {
+            RenderBatch(instances + first, totals.data() + first, i - first, sum, camera, channels);
+            first = i;
+            sum = totals[i];
+        } else {
+            RenderBatch(instances + i, totals.data() + i, 1, totals[i], camera, channels);
+            first = i + 1;
+            sum = 0;
+        }
+    }
+    if (first < count) RenderBatch(instances + first, totals.data() + first, count - first, sum, camera, channels);
+}
+
+void ParticleSystemRenderer::RenderBatch(const BatchInstance* instances, const size_t* totals, size_t count,
+                                         size_t total, const ParticleCameraView& camera,
+                                         const ChannelBindingSet& channels) {
+    using namespace ORVEX_FILE_ID;
+    if (count > 0) ApplyRendererProperties(*instances[0].renderer);
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f view(device.GetViewMatrix());
+    DynamicVBO& vbo = device.GetDynamicVBO();
+    void* vertices = nullptr;
+    // A group above one chunk is a single renderer, which draws through chunks of its own.
+    const bool shared = total <= kMaxParticlesPerChunk;
+    if (shared && !vbo.BorrowChunk(kParticleQuadChannels, uint32_t(total * 4), 0, kQuadTopology, &vertices, nullptr))
+        return;
+    size_t written = 0;
+    for (size_t i = 0; i < count; ++i) {
+        auto& renderer = static_cast<ParticleSystemRenderer&>(*instances[i].renderer);
+        ParticleSystem* system = DrawnSystem(renderer);
+        // Mesh particles write no quads: the chunk must not draw their share unwritten.
+        if (system == nullptr || totals[i] == 0 || (shared && renderer.GetRenderMode() == kParticleRenderMesh)) continue;
+        ParticleQuadVertex* target = shared ? static_cast<ParticleQuadVertex*>(vertices) + written * 4 : nullptr;
+        renderer.RenderParticles(*system, camera, channels, totals[i], target);
+        written += totals[i];
+    }
+    if (!shared) return;
+    vbo.ReturnChunk(uint32_t(written * 4), 0);
+    const Matrix4x4f identity;
+    device.SetViewMatrix(&identity[0]);
+    vbo.DrawReturnedChunk(channels);
+    if (count > 1) {
+        GfxDeviceStats::DrawStats& draws = device.GetFrameStats().GetDrawStats();
+        draws.batches++;
+        draws.batchedTris += int(written * 2);
+        draws.batchedVerts += int(written * 4);
+    }
+    device.SetViewMatrix(&view[0]);
+}
+
 void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const ParticleCameraView& camera,
-                                             const ChannelBindingSet& channels, size_t total) {
+                                             const ChannelBindingSet& channels, size_t total,
+                                             ParticleQuadVertex* target) {
     using namespace ORVEX_FILE_ID;
     GfxDevice& device = GetGfxDevice();
     const Matrix4x4f view(device.GetViewMatrix());
@@ -217,6 +301,10 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
     Matrix4x4f invView;
     SetupBillboardParams(params, invView, view, camera, m_Settings, tilesX, tilesY, data.sheetIndices != nullptr);
     const Matrix4x4f particleToView = view * particleSpace;
+    if (target != nullptr) {
+        GenerateParticleQuads(params, m_Settings, invView, particleToView, particles, data, target, 0, count);
+        return;
+    }
     DynamicVBO& vbo = device.GetDynamicVBO();
     const Matrix4x4f identity;
     for (size_t first = 0; first < count; first += kMaxParticlesPerChunk) {
@@ -270,8 +358,18 @@ void ParticleSystemRenderer::RegisterClass() {
                           sizeof(ParticleSystemRenderer), &ProduceObject<ParticleSystemRenderer>, false);
 }
 
+void ParticleSystemRenderer::InitializeClass() {
+    SetBatchRenderMultiple(kRendererKindParticleSystem, &ParticleSystemRenderer::RenderMultiple);
+    SetParticleRenderModeQuery(&ORVEX_FILE_ID::RenderModeOf);
+}
+
+void ParticleSystemRenderer::CleanupClass() {
+    SetBatchRenderMultiple(kRendererKindParticleSystem, nullptr);
+    SetParticleRenderModeQuery(nullptr);
+}
+
 ORVEX_REGISTER_CLASS_CALLBACKS(ParticleSystemRenderer, kClassParticleSystemRenderer, &ParticleSystemRenderer::RegisterClass,
-                               nullptr, nullptr, nullptr)
+                               &ParticleSystemRenderer::InitializeClass, nullptr, &ParticleSystemRenderer::CleanupClass)
 
 template <class TransferFunction>
 void ParticleSystemRenderer::Transfer(TransferFunction& transfer) {

@@ -9,6 +9,7 @@
 
 class Mesh;
 class ParticleSystem;
+struct BatchInstance;
 struct ChannelBindingSet;
 
 enum ParticleSortMode : int32_t { kSortNone = 0, kSortByDistance = 1, kSortYoungestFirst = 2, kSortOldestFirst = 3 };
@@ -16,6 +17,7 @@ enum ParticleSortMode : int32_t { kSortNone = 0, kSortByDistance = 1, kSortYoung
 // The camera of the draw now; false when there is none. The camera module installs it.
 using ParticleCameraSource = bool (*)(ParticleCameraView& out);
 void SetParticleCameraSource(ParticleCameraSource source);
+ParticleCameraSource GetParticleCameraSource();
 
 class ParticleSystemRenderer : public Renderer {
 public:
@@ -33,9 +35,12 @@ public:
     void RefreshSceneNode() override;
     void Render(int subsetIndex, const ChannelBindingSet& channels) override;
 
-    // Draws `system` and the children it gathers as seen by `camera` under the device's view.
+    // Draws `system` and the children it gathers as seen by `camera` under the device's view; with
+    // a target, writes their quads there (4 vertices a particle) and draws nothing.
     void RenderParticles(ParticleSystem& system, const ParticleCameraView& camera, const ChannelBindingSet& channels,
-                         size_t total);
+                         size_t total, ParticleQuadVertex* target = nullptr);
+    // Draws a run of particle renderers that share a material in as few chunks as they fit.
+    static void RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels);
 
     void SetLocalAABB(const AABB& bounds);
     const AABB& GetBounds() const { return m_Bounds; }
@@ -50,12 +55,18 @@ public:
     const ParticleRendererSettings& GetSettings() const { return m_Settings; }
 
     static void RegisterClass();
+    // Hand the batcher the multi-draw and the render mode that keeps mesh particles out of it.
+    static void InitializeClass();
+    static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(ParticleSystemRenderer)
 
 private:
     template <class Function>
     void ForEachDrawnSystem(ParticleSystem& root, Function function);
+    // One group of RenderMultiple: a shared chunk when `total` fits one, else each node's own.
+    static void RenderBatch(const BatchInstance* instances, const size_t* totals, size_t count, size_t total,
+                            const ParticleCameraView& camera, const ChannelBindingSet& channels);
 
     ParticleRendererSettings m_Settings;
     PPtr<Mesh> m_Meshes[kMeshCount];

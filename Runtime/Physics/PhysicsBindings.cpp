@@ -1,5 +1,7 @@
-// The managed Physics, Rigidbody and collider APIs, bound to the physics components.
+// The managed Physics, Rigidbody and collider APIs, bound to the physics components, and the two
+// 2-D calls, bound to the 2-D physics share.
 #include <cmath>
+#include <vector>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Graphics/Mesh.h"
@@ -13,6 +15,9 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
+#include "Runtime/Physics2D/Collider2D.h"
+#include "Runtime/Physics2D/Physics2DManager.h"
+#include "Runtime/Physics2D/Rigidbody2D.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -23,6 +28,16 @@ struct ScriptRaycastHit {
     uint32_t faceID;
     float distance;
     Vector2f uv;
+    ScriptRef<ScriptObject> collider;
+};
+
+// The managed RaycastHit2D value: the engine record with the collider as its managed object.
+struct ScriptRaycastHit2D {
+    Vector2f centroid;
+    Vector2f point;
+    Vector2f normal;
+    float distance;
+    float fraction;
     ScriptRef<ScriptObject> collider;
 };
 
@@ -51,6 +66,12 @@ ScriptRef<ScriptArray> RaycastHitsToScriptArray(const std::vector<RaycastHit>& h
         ToScript(hits[i], *static_cast<ScriptRaycastHit*>(
                               ScriptingArrayElementAddress(array.Get(), int32_t(i), sizeof(ScriptRaycastHit))));
     return array;
+}
+
+// How many 2-D hits the array holds; none unless its elements are the managed hit value.
+int RaycastHit2DCapacity(ScriptArray* array) {
+    if (array == nullptr || array->GetElementClass() != GetCommonScriptingClasses().Class(kCommonRaycastHit2D)) return 0;
+    return array->GetElementSize() == sizeof(ScriptRaycastHit2D) ? GetScriptingArraySize(array) : 0;
 }
 
 Rigidbody* Body(ScriptObject* self) { return ScriptingObjectToObjectOrThrow<Rigidbody>(self); }
@@ -251,4 +272,28 @@ ORVEX_INTERNAL_CALL("OrvexEngine.CapsuleCollider::set_radius", void, (ScriptObje
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.CapsuleCollider::set_height", void, (ScriptObject * self, float value)) {
     ScriptingObjectToObjectOrThrow<CapsuleCollider>(self)->SetHeight(value);
+}
+
+// 2-D physics
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonAlloc", int32_t,
+                    (Vector3f * ray, ScriptArray* results, float distance, int32_t mask)) {
+    const int capacity = ORVEX_FILE_ID::RaycastHit2DCapacity(results);
+    std::vector<RaycastHit2D> hits(static_cast<size_t>(capacity));
+    const int count = GetPhysics2DManager().GetRayIntersection(ray[0], ray[1], distance, uint32_t(mask), hits.data(), capacity);
+    for (int i = 0; i < count; ++i) {
+        auto& out = *static_cast<ORVEX_FILE_ID::ScriptRaycastHit2D*>(
+            ScriptingArrayElementAddress(results, i, sizeof(ORVEX_FILE_ID::ScriptRaycastHit2D)));
+        const RaycastHit2D& hit = hits[size_t(i)];
+        out.centroid = hit.centroid;
+        out.point = hit.point;
+        out.normal = hit.normal;
+        out.distance = hit.distance;
+        out.fraction = hit.fraction;
+        out.collider = ScriptRef<ScriptObject>(ObjectToScriptingObject(hit.collider));
+    }
+    return count;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Collider2D::get_attachedRigidbody", ScriptObject*, (ScriptObject * self)) {
+    return ObjectToScriptingObject(ScriptingObjectToObjectOrThrow<Collider2D>(self)->GetAttachedRigidbody());
 }

@@ -46,6 +46,8 @@ public:
     bool IsFileLoaded(const std::string& path);
     void UnloadFile(const std::string& path);
     void UnloadNonMemoryFiles();
+    // The files it can open again when needed: every file but memory files (a web stream's).
+    void UnloadStreams() { UnloadNonMemoryFiles(); }
     // An empty replacement removes the path's entry.
     void SetPathRedirect(const std::string& path, const std::string& replacement);
     std::string RedirectPath(const std::string& path) const;

@@ -273,8 +273,18 @@ void Font::RegisterClass() {
     Object::RegisterClass(kClassFont, kClassNamedObject, "Font", sizeof(Font), &ProduceObject<Font>, false);
 }
 
-ORVEX_REGISTER_CLASS_CALLBACKS(Font, kClassFont, &Font::RegisterClass, &InitializeFontEngine, nullptr,
-                               &CleanupFontEngine)
+void Font::InitializeClass() {
+    InitializeFontEngine();
+    SetFontTextureRebuiltCallback(&InvokeFontTextureRebuildScript);
+}
+
+void Font::CleanupClass() {
+    SetFontTextureRebuiltCallback(nullptr);
+    CleanupFontEngine();
+}
+
+ORVEX_REGISTER_CLASS_CALLBACKS(Font, kClassFont, &Font::RegisterClass, &Font::InitializeClass, nullptr,
+                               &Font::CleanupClass)
 
 template <class TransferFunction>
 void Font::Transfer(TransferFunction& transfer) {

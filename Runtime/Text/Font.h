@@ -133,6 +133,9 @@ public:
     void SetCharacterRects(std::vector<CharacterInfo> rects);
 
     static void RegisterClass();
+    // Start and stop the font engine; the scripts hear of texture rebuilds in between.
+    static void InitializeClass();
+    static void CleanupClass();
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(Font)
 
@@ -213,3 +216,5 @@ Font* GetBuiltinDefaultFont();
 using FontTextureRebuiltCallback = void (*)(Font& font);
 void SetFontTextureRebuiltCallback(FontTextureRebuiltCallback callback);
 FontTextureRebuiltCallback GetFontTextureRebuiltCallback();
+// The installed callback: calls the script method of a font that scripts already hold.
+void InvokeFontTextureRebuildScript(Font& font);

@@ -26,12 +26,9 @@ constexpr uint32_t kStripChannels = kChannelMaskPosition | kChannelMaskColor | (
 
 CurrentCameraMatrices s_CameraSource = nullptr;
 
-uint8_t PackChannel(float value) {
-    return uint8_t((std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f)) * 255.0f + 0.5f);
-}
-
 ColorRGBA32 PackColor(const float rgba[4]) {
-    return ColorRGBA32(PackChannel(rgba[0]), PackChannel(rgba[1]), PackChannel(rgba[2]), PackChannel(rgba[3]));
+    return ColorRGBA32(PackColorChannel(rgba[0]), PackColorChannel(rgba[1]), PackColorChannel(rgba[2]),
+                       PackColorChannel(rgba[3]));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

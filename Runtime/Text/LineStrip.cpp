@@ -7,8 +7,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-uint8_t PackChannel(float value) { return uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 ColorRGBA32 InterpolateColor(const LineStripParameters& parameters, float t) {
     if (parameters.gradient != nullptr) {
         const uint32_t f = uint32_t(t * 262143.0f);
@@ -22,12 +20,16 @@ ColorRGBA32 InterpolateColor(const LineStripParameters& parameters, float t) {
     }
     const ColorRGBA32 s = parameters.startColor, e = parameters.endColor;
     const auto mix = [t](uint8_t from, uint8_t to) {
-        return PackChannel((1.0f - t) * (float(from) / 255.0f) + t * (float(to) / 255.0f));
+        return PackColorChannel((1.0f - t) * (float(from) / 255.0f) + t * (float(to) / 255.0f));
     };
     return ColorRGBA32(mix(s.r, e.r), mix(s.g, e.g), mix(s.b, e.b), mix(s.a, e.a));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+uint8_t PackColorChannel(float value) {
+    return uint8_t((std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f)) * 255.0f + 0.5f);
+}
 
 void WriteLineStripVertices(const LineStripParameters& parameters, const Vector3f* points, size_t count) {
     using namespace ORVEX_FILE_ID;

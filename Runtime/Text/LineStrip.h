@@ -18,5 +18,8 @@ struct LineStripParameters {
     float endWidth = 1.0f;
 };
 
+// A colour channel as a byte: clamped to 0..1 (NaN as 0), times 255, rounded.
+uint8_t PackColorChannel(float value);
+
 // Writes exactly 2 x count vertices; count is at least 2.
 void WriteLineStripVertices(const LineStripParameters& parameters, const Vector3f* points, size_t count);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,8 @@
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/UserDefaults.h"
-#include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Tests/Classes/ReadPNG.h"
@@ -218,17 +219,32 @@ TEST_F(AppControllerTest, FatalStartUpFailuresPrintTheirLineAndExitWithStatusOne
     }
 }
 
-TEST_F(AppControllerTest, OpenURLPostsTheURLWithTheController) {
-    std::string url;
-    const void* object = nullptr;
-    const uint64_t token = GetNotificationCenter().AddObserver(kOrvexOnOpenURL, [&](const std::string&, const void* o) {
-        object = o;
-        url = static_cast<const OrvexOpenURLInfo*>(o)->url;
-    });
-    EXPECT_TRUE(m_Controller->OpenURL("orvex://level/3"));
-    GetNotificationCenter().RemoveObserver(token);
-    EXPECT_NE(object, nullptr);
-    EXPECT_EQ(url, "orvex://level/3");
+TEST_F(AppControllerTest, OpenURLPostsTheGivenArgumentsWithTheController) {
+    struct Case {
+        const char* source;
+        const char* annotation;
+        std::map<std::string, std::string> userInfo;
+    };
+    const Case cases[] = {
+        {"", "", {{"url", "orvex://level/3"}}},
+        {"com.example.mail", "", {{"url", "orvex://level/3"}, {"sourceApplication", "com.example.mail"}}},
+        {"", "note", {{"url", "orvex://level/3"}, {"annotation", "note"}}},
+        {"com.example.mail", "note",
+         {{"url", "orvex://level/3"}, {"sourceApplication", "com.example.mail"}, {"annotation", "note"}}},
+    };
+    for (const Case& c : cases) {
+        const OrvexOpenURLInfo* posted = nullptr;
+        std::map<std::string, std::string> userInfo;
+        const uint64_t token = GetNotificationCenter().AddObserver(kOrvexOnOpenURL, [&](const std::string&, const void* o) {
+            posted = static_cast<const OrvexOpenURLInfo*>(o);
+            userInfo = posted->userInfo;
+            EXPECT_EQ(posted->controller, m_Controller.get());
+        });
+        EXPECT_TRUE(m_Controller->OpenURL("orvex://level/3", c.source, c.annotation));
+        GetNotificationCenter().RemoveObserver(token);
+        EXPECT_NE(posted, nullptr);
+        EXPECT_EQ(userInfo, c.userInfo) << c.source << " " << c.annotation;
+    }
     EXPECT_EQ(m_Controller->SupportedInterfaceOrientations(), 30);
 }
 

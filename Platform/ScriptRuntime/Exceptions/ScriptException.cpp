@@ -14,6 +14,11 @@ namespace System {
 
 ScriptRef<ScriptString> Exception::get_StackTrace() const { return stackTrace; }
 
+void Exception::ctor(const ScriptRef<Runtime::Serialization::SerializationInfo>& info,
+                     Runtime::Serialization::StreamingContext) {
+    if (!info) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: info");
+}
+
 void Exception::CaptureTrace(const ScriptSourceLocation& where) {
     const std::vector<std::string> lines = Orvex::Script::CaptureTrace(where);
     std::string text;
@@ -40,8 +45,29 @@ void Exception::CutTrace(size_t depth) {
 
 ORVEX_REGISTER(System::Exception, kCoreLibraryImage, "System", "Exception") {
     c.field(ORVEX_FIELD(Private, message)).field(ORVEX_FIELD(Private, innerException)).field(ORVEX_FIELD(Private, stackTrace))
+     .field(ORVEX_FIELD(Private, hResult))
      .method(ORVEX_METHOD(Public, get_Message)).method(ORVEX_METHOD(Public, get_InnerException))
-     .method(ORVEX_METHOD(Public, get_StackTrace));
+     .method(ORVEX_METHOD(Public, get_StackTrace)).method(ORVEX_METHOD(Public, get_HResult))
+     .ctor(ORVEX_OVERLOAD(Protected, ctor, void(const ScriptRef<System::Runtime::Serialization::SerializationInfo>&,
+                                              System::Runtime::Serialization::StreamingContext)),
+           {"info", "context"});
+}
+ORVEX_REGISTER(System::SystemException, kCoreLibraryImage, "System", "SystemException") {
+    using System::Exception;
+    using namespace System::Runtime::Serialization;
+    c.ctor(ORVEX_OVERLOAD(Public, ctor, void()))
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&)), {"message"})
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&, const ScriptRef<Exception>&)),
+           {"message", "innerException"})
+     .ctor(ORVEX_OVERLOAD(Protected, ctor, void(const ScriptRef<SerializationInfo>&, StreamingContext)), {"info", "context"});
+}
+ORVEX_REGISTER(System::Runtime::Serialization::SerializationInfo, kCoreLibraryImage, "System.Runtime.Serialization",
+               "SerializationInfo") {
+    c.attributes(kTypePublic | kTypeSealed);
+}
+ORVEX_REGISTER(System::Runtime::Serialization::StreamingContext, kCoreLibraryImage, "System.Runtime.Serialization",
+               "StreamingContext") {
+    c.field(ORVEX_FIELD(Private, state));
 }
 
 ScriptRef<System::Exception> CreateScriptException(const char* image, const char* nameSpace, const char* name,

@@ -8,21 +8,54 @@
 #include <string>
 
 namespace System {
+namespace Runtime::Serialization {
+// The serialized form an exception can be rebuilt from; nothing here serializes exceptions, so it
+// carries no members.
+class SerializationInfo final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(SerializationInfo);
+};
+struct StreamingContext {
+    int32_t state;
+};
+}  // namespace Runtime::Serialization
+
 class Exception : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Exception);
 public:
     ScriptRef<ScriptString> get_Message() const { return message; }
     ScriptRef<Exception> get_InnerException() const { return innerException; }
     ScriptRef<ScriptString> get_StackTrace() const;
+    int32_t get_HResult() const { return hResult; }
+    // From serialized data: null data raises ArgumentNullException; the fields stay as they are.
+    void ctor(const ScriptRef<Runtime::Serialization::SerializationInfo>& info,
+              Runtime::Serialization::StreamingContext context);
 
     ScriptRef<ScriptString> message;
     ScriptRef<Exception> innerException;
     ScriptRef<ScriptString> stackTrace;
+    // The result code; 0 unless a derived class sets its own.
+    int32_t hResult;
     // The frame depth the trace text was captured at (one line per frame, innermost first).
     int32_t m_RaiseDepth;
     // Keeps the frames from `depth` up (what the invocation at that depth saw).
     void CutTrace(size_t depth);
     void CaptureTrace(const ScriptSourceLocation& where);
+};
+
+// The base of the runtime's own exceptions and of the engine's.
+class SystemException : public Exception {
+    ORVEX_SCRIPT_CLASS(SystemException);
+public:
+    void ctor() {}
+    void ctor(const ScriptRef<ScriptString>& message_) { message = message_; }
+    void ctor(const ScriptRef<ScriptString>& message_, const ScriptRef<Exception>& innerException_) {
+        message = message_;
+        innerException = innerException_;
+    }
+    void ctor(const ScriptRef<Runtime::Serialization::SerializationInfo>& info,
+              Runtime::Serialization::StreamingContext context) {
+        Exception::ctor(info, context);
+    }
 };
 }  // namespace System
 

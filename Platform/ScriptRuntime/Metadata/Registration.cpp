@@ -30,7 +30,6 @@ constexpr PrimitiveInfo kPrimitives[] = {
 
 struct ExceptionInfo { const char* nameSpace; const char* name; const char* parent; };
 constexpr ExceptionInfo kExceptions[] = {
-    {"System", "SystemException", "Exception"},
     {"System", "NullReferenceException", "SystemException"},
     {"System", "IndexOutOfRangeException", "SystemException"},
     {"System", "InvalidCastException", "SystemException"},

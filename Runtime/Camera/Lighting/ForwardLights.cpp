@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Runtime/Camera/BuiltinShaderValues.h"
+#include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -190,4 +191,17 @@ void SetupForwardAddLight(const Light& light, float scale) {
     if (light.ComputeLightMatrix(matrix)) SetBuiltinMatrix(lightMatrix, matrix);
     light.SetLightKeyword();
     light.SetLightColorAndTexture(scale);
+}
+
+void SetLightScissorRect(const Rectf& lightRect, const Rectf& cameraRect) {
+    const Rectf pixels(lightRect.x * cameraRect.width + cameraRect.x, lightRect.y * cameraRect.height + cameraRect.y,
+                       lightRect.width * cameraRect.width, lightRect.height * cameraRect.height);
+    const RectInt r = FlipRectForDevice(RoundRectToInt(pixels));
+    GetGfxDevice().SetScissorRect(r.x, r.y, r.width, r.height);
+}
+
+void SetupLightScissor(bool enable, const int rect[4]) {
+    GfxDevice& device = GetGfxDevice();
+    if (enable) device.SetScissorRect(rect[0], rect[1], rect[2], rect[3]);
+    else device.DisableScissor();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Rect.h"
 
 struct ActiveLight;
 struct ActiveLights;
@@ -28,3 +29,8 @@ void AddLightToSH(const VisibleNode& node, const Light& light, ForwardLightsBloc
 void SetSHConstants(const float sh[9][3]);
 void SetupForwardBaseLights(const ForwardLightsBlock& block);
 void SetupForwardAddLight(const Light& light, float scale);
+// Scissors to the part of the camera's pixel rectangle that the light's screen rectangle (in
+// viewport fractions) covers.
+void SetLightScissorRect(const Rectf& lightRect, const Rectf& cameraRect);
+// Sets the scissor rectangle, or switches scissoring off.
+void SetupLightScissor(bool enable, const int rect[4]);

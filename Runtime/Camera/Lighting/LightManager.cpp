@@ -4,10 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "Platform/OcclusionKit/OcclusionData.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraShadowSetup.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Core/Math/MinMaxAABB.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Graphics/GeometryHelpers.h"
 #include "Runtime/Shaders/BaseRenderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -38,34 +47,165 @@ struct LocalCandidate {
     float fade;
 };
 
-// Viewport rectangle of the light's bounding cube: its corners in front of the camera, projected.
-bool LightScreenRect(const Matrix4x4f& worldToClip, const Vector3f& center, float radius, Rectf& out) {
-    float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3f p = center + Vector3f(i & 1 ? radius : -radius, i & 2 ? radius : -radius, i & 4 ? radius : -radius);
-        float v[4];
-        for (int r = 0; r < 4; ++r)
-            v[r] = worldToClip.Get(r, 0) * p.x + worldToClip.Get(r, 1) * p.y + worldToClip.Get(r, 2) * p.z + worldToClip.Get(r, 3);
-        if (v[3] <= 1e-5f) {
-            out = Rectf(0.0f, 0.0f, 1.0f, 1.0f);
-            return true;
-        }
-        minX = std::min(minX, std::clamp(v[0] / v[3], -1.0f, 1.0f));
-        maxX = std::max(maxX, std::clamp(v[0] / v[3], -1.0f, 1.0f));
-        minY = std::min(minY, std::clamp(v[1] / v[3], -1.0f, 1.0f));
-        maxY = std::max(maxY, std::clamp(v[1] / v[3], -1.0f, 1.0f));
-    }
-    out = Rectf((minX + 1.0f) * 0.5f, (minY + 1.0f) * 0.5f, (maxX - minX) * 0.5f, (maxY - minY) * 0.5f);
-    return maxX > minX || maxY > minY;
+// What every local light's record is measured against: the near plane (pushed a little forward),
+// the camera's clip distances and the shadow range.
+struct LocalLightFrame {
+    Plane nearPlane;
+    float nearClip, farClip;
+    bool shadowsPossible;
+    const CameraShadowSetup* shadows;
+};
+
+Matrix4x4f LightPlacement(const Light& light) {
+    Matrix4x4f placement;
+    placement.SetIdentity();
+    Transform* transform = light.GetGameObjectPtr() != nullptr ? light.GetGameObjectPtr()->GetTransformPtr() : nullptr;
+    if (transform != nullptr) placement.SetTR(light.GetWorldPosition(), transform->GetRotation());
+    else placement.SetTranslate(light.GetWorldPosition());
+    return placement;
 }
 
-void CullLights(CullResults& results) {
+// The apex, then the four far corners of a spot light's bounding pyramid.
+void SpotPyramid(const Light& light, Vector3f out[5]) {
+    GetPyramidPoints(light.GetRange(), light.GetSpotCotangent(), LightPlacement(light), out);
+}
+
+// Viewport rectangle of the light volume's faces in front of the near plane; false when nothing
+// of it is in front.
+bool LightScreenRect(const Light& light, const LocalLightFrame& frame, Rectf& out) {
+    Vector3f points[24];
+    int faceCounts[6];
+    int faceCount = 0;
+    if (light.GetType() == kLightSpot) {
+        Vector3f pyramid[5];
+        SpotPyramid(light, pyramid);
+        int n = 0;
+        for (int i = 0; i < 4; ++i) {
+            points[n++] = pyramid[0];
+            points[n++] = pyramid[1 + i];
+            points[n++] = pyramid[1 + (i + 1) % 4];
+            faceCounts[faceCount++] = 3;
+        }
+        for (int i = 0; i < 4; ++i) points[n++] = pyramid[4 - i];
+        faceCounts[faceCount++] = 4;
+    } else {
+        const float r = light.GetRange();
+        const Vector3f c = light.GetWorldPosition();
+        Vector3f corners[8];
+        GetAABBCorners(AABB(c, Vector3f(r, r, r)), corners);
+        static const int kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+        int n = 0;
+        for (const auto& face : kFaces) {
+            for (int corner : face) points[n++] = corners[corner];
+            faceCounts[faceCount++] = 4;
+        }
+    }
+    MinMaxAABB box;
+    CalculateProjectedHullRect(points, faceCounts, faceCount, frame.nearPlane, frame.shadows->worldToClip, box);
+    out = Rectf((box.m_Min.x + 1.0f) * 0.5f, (box.m_Min.y + 1.0f) * 0.5f, (box.m_Max.x - box.m_Min.x) * 0.5f,
+                (box.m_Max.y - box.m_Min.y) * 0.5f);
+    return box.m_Max.x > box.m_Min.x || box.m_Max.y > box.m_Min.y;
+}
+
+// A spot or point light's record: its depth against the near plane decides the plane-crossing
+// flags and whether it may cast shadows.
+ActiveLight MakeLocalRecord(Light& light, float radius, const Rectf& rect, bool visible, float fade,
+                            const LocalLightFrame& frame) {
+    ActiveLight record = MakeRecord(light);
+    record.screenRect = rect;
+    record.fade = fade;
+    record.visible = visible;
+    record.offScreen = !visible;
+    const Vector3f& center = light.GetWorldPosition();
+    const float centerDistance = frame.nearPlane.GetDistanceToPoint(center);
+    float nearest, farthest, minimumDistance;
+    if (light.GetType() == kLightSpot) {
+        Vector3f pyramid[5];
+        SpotPyramid(light, pyramid);
+        MinMaxAABB bounds;
+        nearest = std::numeric_limits<float>::infinity();
+        farthest = -nearest;
+        for (const Vector3f& p : pyramid) {
+            const float d = frame.nearPlane.GetDistanceToPoint(p);
+            nearest = std::min(nearest, d);
+            farthest = std::max(farthest, d);
+            bounds.Encapsulate(p);
+        }
+        minimumDistance = std::max(nearest, centerDistance - radius);
+        record.bounds = bounds.ToAABB();
+        if (frame.farClip < minimumDistance) {
+            record.visible = false;
+            record.screenRect = Rectf(0.0f, 0.0f, 0.0f, 0.0f);
+        }
+    } else {
+        nearest = centerDistance - 1.27f * radius;
+        farthest = centerDistance + 1.27f * radius;
+        minimumDistance = centerDistance - radius;
+        record.bounds = AABB(center, Vector3f(radius, radius, radius));
+    }
+    record.crossesNearPlane = nearest <= frame.nearClip * 1.001f;
+    record.crossesFarPlane = frame.farClip * 0.999f <= farthest;
+    const CameraShadowSetup& shadows = *frame.shadows;
+    if (shadows.shadowRange <= minimumDistance) {
+        record.hasShadows = false;
+    } else {
+        record.hasShadows = frame.shadowsPossible;
+        if (record.hasShadows && shadows.useFadeSphere) {
+            const float reach = radius + shadows.fadeSphereRadius;
+            if (reach * reach < SqrMagnitude(center - shadows.fadeSphereCenter) || !IsInShadowRange(shadows, record.bounds))
+                record.hasShadows = false;
+        }
+    }
+    if (record.lightmapKind == 1 && !record.hasShadows) {
+        record.visible = false;
+        record.screenRect = Rectf(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    return record;
+}
+
+// In-view lights that the occlusion data hides are dropped: first by their boxes, then by what
+// the visible cells reach.
+void CullOccludedLights(const CullResults& results, std::vector<LocalCandidate>& lights) {
+    const OcclusionKit::Query* query = GetRendererScene().GetOcclusionQuery();
+    if (query == nullptr || results.occlusionVisibility == nullptr) return;
+    std::vector<OcclusionKit::LightSphere> spheres;
+    spheres.reserve(lights.size());
+    for (size_t i = 0; i < lights.size(); ++i) {
+        const Vector3f& c = lights[i].light->GetWorldPosition();
+        const Vector3f r(lights[i].radius, lights[i].radius, lights[i].radius);
+        if (query->IsBoxVisible(c - r, c + r)) spheres.push_back({c, lights[i].radius, int32_t(i)});
+    }
+    const int kept = query->QueryLightVisibility(*results.occlusionVisibility, spheres.data(), int(spheres.size()),
+                                                 int(spheres.size()));
+    std::vector<LocalCandidate> survivors;
+    survivors.reserve(size_t(kept));
+    for (int i = 0; i < kept; ++i) survivors.push_back(lights[size_t(spheres[size_t(i)].userIndex)]);
+    lights.swap(survivors);
+}
+
+void CullLights(CullResults& results, const Camera& camera) {
     const CullingParameters& p = results.parameters;
+    const CameraShadowSetup& shadows = results.shadowSetup;
     ActiveLights& out = results.activeLights;
     out = ActiveLights();
+    LocalLightFrame frame;
+    const Vector3f nearPoint = shadows.eyePosition + shadows.viewDirection * shadows.projectionNear;
+    frame.nearPlane = Plane(shadows.viewDirection, -Dot(shadows.viewDirection, nearPoint));
+    frame.nearPlane.distance -= std::fabs(frame.nearPlane.distance) * 1e-4f;
+    frame.nearClip = camera.GetNear();
+    frame.farClip = camera.GetFar();
+    frame.shadowsPossible = shadows.shadowRange > camera.GetNear();
+    frame.shadows = &shadows;
+
+    Plane planes[kMaxCullingPlanes];
+    for (int i = 0; i < p.planeCount; ++i) planes[i] = Plane(Vector3f(p.planes[i][0], p.planes[i][1], p.planes[i][2]), p.planes[i][3]);
+    const std::vector<Light*>& all = GetLightManager().GetLights();
     std::vector<Light*> directional;
-    std::vector<LocalCandidate> local;
-    for (Light* light : GetLightManager().GetLights()) {
+    std::vector<LocalCandidate> inView, offScreen;
+    directional.reserve(all.size());
+    inView.reserve(all.size());
+    offScreen.reserve(all.size());
+    for (Light* light : all) {
         if (light->GetType() == kLightArea || (light->IsActuallyLightmapped() && light->GetLightmappingMode() == 2) ||
             (light->GetCullingMask() & p.cullingMask) == 0 || light->GetIntensity() < 0.01f || !light->IsValidToRender())
             continue;
@@ -79,16 +219,12 @@ void CullLights(CullResults& results) {
         }
         const float half = light->GetSpotAngle() * 0.5f * 3.14159265f / 180.0f;
         const float radius = light->GetType() == kLightPoint ? light->GetRange() : light->GetRange() / std::cos(half);
-        const Vector3f& c = light->GetWorldPosition();
-        float e = 0.0f;
-        for (int i = 0; i < p.planeCount; ++i) {
-            const float d = p.planes[i][0] * c.x + p.planes[i][1] * c.y + p.planes[i][2] * c.z + p.planes[i][3];
-            if (d < 0.0f) e = std::max(e, -d);
-        }
-        if (radius > e) local.push_back({light, radius, 1.0f});
-        else if (e < 2.0f * radius) local.push_back({light, radius, -(1.0f - (e - radius) / radius)});
+        const float e = SmallestBehindPlaneDistance(light->GetWorldPosition(), planes, p.planeCount);
+        if (radius > e) inView.push_back({light, radius, 1.0f});
+        else if (e < 2.0f * radius) offScreen.push_back({light, radius, 1.0f - (e - radius) / radius});
     }
-    out.lights.reserve(directional.size() + local.size());
+    if (p.useOcclusionStatic) CullOccludedLights(results, inView);
+    out.lights.reserve(directional.size() + inView.size() + offScreen.size());
     Light* main = nullptr;
     float best = 0.0f;
     for (Light* light : directional)
@@ -108,24 +244,56 @@ void CullLights(CullResults& results) {
     for (Light* light : directional)
         if (light != main) addDirectional(*light);
     out.directionalCount = int(out.lights.size());
-    // Visible spot lights, visible point lights, then the off-screen ones (negative fade marks them).
-    for (bool visible : {true, false})
-        for (int type : {kLightSpot, kLightPoint})
-            for (const LocalCandidate& candidate : local) {
-                if (candidate.light->GetType() != type || (candidate.fade > 0.0f) != visible) continue;
-                ActiveLight record = MakeRecord(*candidate.light);
-                const float r = candidate.radius;
-                record.bounds = AABB(candidate.light->GetWorldPosition(), Vector3f(r, r, r));
-                record.fade = std::fabs(candidate.fade);
-                if (visible && !LightScreenRect(p.worldToClip, candidate.light->GetWorldPosition(), r, record.screenRect))
-                    continue;
-                record.visible = visible;
-                record.offScreen = !visible;
-                out.lights.push_back(record);
-                int& count = visible ? (type == kLightSpot ? out.visibleSpotCount : out.visiblePointCount)
-                                     : (type == kLightSpot ? out.offScreenSpotCount : out.offScreenPointCount);
-                ++count;
+    for (int type : {kLightSpot, kLightPoint})
+        for (const LocalCandidate& candidate : inView) {
+            if (candidate.light->GetType() != type) continue;
+            Rectf rect;
+            if (!LightScreenRect(*candidate.light, frame, rect)) {
+                offScreen.push_back({candidate.light, candidate.radius, 1.0f});
+                continue;
             }
+            if (rect.width <= 1e-5f || rect.height <= 1e-5f) continue;
+            out.lights.push_back(MakeLocalRecord(*candidate.light, candidate.radius, rect, true, 1.0f, frame));
+            ++(type == kLightSpot ? out.visibleSpotCount : out.visiblePointCount);
+        }
+    for (int type : {kLightSpot, kLightPoint})
+        for (const LocalCandidate& candidate : offScreen) {
+            if (candidate.light->GetType() != type) continue;
+            out.lights.push_back(MakeLocalRecord(*candidate.light, candidate.radius, Rectf(0.0f, 0.0f, 0.0f, 0.0f), false,
+                                                 candidate.fade, frame));
+            ++(type == kLightSpot ? out.offScreenSpotCount : out.offScreenPointCount);
+        }
+}
+
+// The light's reach in the renderer's local space: a sphere for a point light, the spot frustum
+// for a spot light.
+bool LocalLightReaches(const ActiveLight& record, const VisibleNode& node) {
+    const Light& light = *record.light;
+    const Matrix4x4f& m = node.worldMatrix;
+    if (record.type == kLightPoint) {
+        if (node.renderer != nullptr && node.renderer->GetRendererType() == kRendererKindSprite) return true;
+        const Vector3f d = light.GetWorldPosition() - m.GetPosition();
+        const float i = node.inverseScale;
+        const Vector3f local(m.Get(0, 0) * d.x + m.Get(1, 0) * d.y + m.Get(2, 0) * d.z,
+                             m.Get(0, 1) * d.x + m.Get(1, 1) * d.y + m.Get(2, 1) * d.z,
+                             m.Get(0, 2) * d.x + m.Get(1, 2) * d.y + m.Get(2, 2) * d.z);
+        return IntersectSphereAABB(node.localAABB, local * i, light.GetRange() * i);
+    }
+    Matrix4x4f projection, flip;
+    const float range = light.GetRange();
+    projection.SetPerspectiveFromCotangent(light.GetSpotCotangent(), std::max(range * 0.00001f, 0.0001f), range);
+    flip.SetScale(Vector3f(1.0f, 1.0f, -1.0f));
+    const Matrix4x4f toClip = projection * flip * light.GetWorldToLocalMatrix() * m;
+    Plane planes[6];
+    int index = 0;
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {1.0f, -1.0f}) {
+            Plane& plane = planes[index++];
+            plane.normal = Vector3f(toClip.Get(3, 0) + sign * toClip.Get(row, 0), toClip.Get(3, 1) + sign * toClip.Get(row, 1),
+                                    toClip.Get(3, 2) + sign * toClip.Get(row, 2));
+            plane.distance = toClip.Get(3, 3) + sign * toClip.Get(row, 3);
+        }
+    return IntersectAABBPlaneBounds(node.localAABB, planes, 6);
 }
 
 bool BoxesIntersect(const AABB& a, const AABB& b) {
@@ -143,6 +311,13 @@ void LightManager::AddLight(Light& light) {
 
 void LightManager::RemoveLight(Light& light) { m_Lights.erase(std::remove(m_Lights.begin(), m_Lights.end(), &light), m_Lights.end()); }
 
+void LightManager::FindLights(std::vector<Light*>& out, int type, int layer) const {
+    out.clear();
+    const uint32_t layerMask = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    for (Light* light : m_Lights)
+        if (light->GetType() == type && (light->GetCullingMask() & layerMask) != 0) out.push_back(light);
+}
+
 LightManager& GetLightManager() {
     static LightManager manager;
     return manager;
@@ -150,18 +325,21 @@ LightManager& GetLightManager() {
 
 void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, int layer, bool lightmapped,
                          bool dualLightmaps, std::vector<int>& out) {
+    using namespace ORVEX_FILE_ID;
     const uint32_t layerMask = layer >= 0 && layer < 32 ? 1u << layer : 0u;
     for (size_t i = 0; i < lights.lights.size(); ++i) {
         const ActiveLight& record = lights.lights[i];
         if (lightmapped && record.lightmapKind == 1 && !dualLightmaps) continue;
         if ((record.cullingMask & layerMask) == 0) continue;
-        if (int(i) >= lights.directionalCount && !ORVEX_FILE_ID::BoxesIntersect(record.bounds, node.worldAABB)) continue;
+        if (int(i) >= lights.directionalCount &&
+            (!BoxesIntersect(record.bounds, node.worldAABB) || !LocalLightReaches(record, node)))
+            continue;
         out.push_back(int(i));
     }
 }
 
-void CullCameraLights(CullResults& results) {
-    ORVEX_FILE_ID::CullLights(results);
+void CullCameraLights(CullResults& results, const Camera& camera) {
+    ORVEX_FILE_ID::CullLights(results, camera);
     results.objectLights.assign(results.nodes.size(), {});
     if (!results.buildObjectLightLists) return;
     for (size_t i = 0; i < results.nodes.size(); ++i) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+class Camera;
 class Light;
 struct ActiveLights;
 struct CullResults;
@@ -13,6 +14,8 @@ public:
     void AddLight(Light& light);
     void RemoveLight(Light& light);
     const std::vector<Light*>& GetLights() const { return m_Lights; }
+    // The lights of the type whose culling mask holds the layer, in list order.
+    void FindLights(std::vector<Light*>& out, int type, int layer) const;
 
 private:
     std::vector<Light*> m_Lights;
@@ -20,6 +23,6 @@ private:
 
 LightManager& GetLightManager();
 // Fills the camera's active lights and, per visible node, the lights that reach it.
-void CullCameraLights(CullResults& results);
+void CullCameraLights(CullResults& results, const Camera& camera);
 void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, int layer, bool lightmapped,
                          bool dualLightmaps, std::vector<int>& out);

@@ -36,6 +36,9 @@ void SetGlobalTexture(const char* name, Texture* texture) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+Material* RenderSettings::GetSkyboxMaterial() const { return m_SkyboxMaterial.Get(); }
+void RenderSettings::SetSkyboxMaterial(Material* material) { m_SkyboxMaterial = material; }
+
 void RenderSettings::Reset() {
     LevelGameManager::Reset();
     m_Fog = false;

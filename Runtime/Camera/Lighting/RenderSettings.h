@@ -34,8 +34,8 @@ public:
     void SetLinearFogRange(float start, float end) { m_LinearFogStart = start; m_LinearFogEnd = end; }
     const ColorRGBAf& GetAmbientLight() const { return m_AmbientLight; }
     void SetAmbientLight(const ColorRGBAf& color) { m_AmbientLight = color; }
-    Material* GetSkyboxMaterial() const { return m_SkyboxMaterial.Get(); }
-    void SetSkyboxMaterial(Material* material) { m_SkyboxMaterial = material; }
+    Material* GetSkyboxMaterial() const;
+    void SetSkyboxMaterial(Material* material);
 
     static void RegisterClass();
     static void InitializeClass();

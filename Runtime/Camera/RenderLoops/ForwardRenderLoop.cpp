@@ -17,6 +17,7 @@
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
@@ -100,6 +101,31 @@ bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
            a.lights == b.lights && std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0 &&
            std::fabs(a.lastAdditiveBlend - b.lastAdditiveBlend) <= 1e-6f &&
            std::fabs(a.lastVertexBlend - b.lastVertexBlend) <= 1e-6f;
+}
+
+// The pass the last draw selected. Selecting an ordinary pass again for a draw whose pass state is
+// equal, under the same keywords, would set the device up exactly as it already is: the draw
+// reuses it.
+struct PassSelection {
+    bool valid = false;
+    ShaderKeywordSet keywords;
+    const ChannelBindingSet* channels = nullptr;
+};
+
+bool IsOrdinaryPass(Shader* shader, int subShaderIndex, int passIndex) {
+    const Quillet::RuntimeShader* runtime = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    if (runtime == nullptr || subShaderIndex < 0 || subShaderIndex >= runtime->GetSubShaderCount()) return false;
+    const Quillet::SubShader& sub = runtime->GetSubShader(subShaderIndex);
+    return passIndex < sub.GetPassCount() && sub.GetPass(passIndex)->GetKind() == Quillet::kPassNormal;
+}
+
+const ChannelBindingSet* SelectPass(PassSelection& last, bool stateUnchanged, const RenderObjectData& object,
+                                    int passIndex, int subShaderIndex) {
+    if (stateUnchanged && last.valid && last.keywords == g_ShaderKeywords) return last.channels;
+    last.channels = object.material->SetPassWithShader(passIndex, object.shader, subShaderIndex);
+    last.keywords = g_ShaderKeywords;
+    last.valid = IsOrdinaryPass(object.shader, subShaderIndex, passIndex);
+    return last.channels;
 }
 
 void DrawDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
@@ -202,6 +228,9 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
 
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
+    const bool scissorWasOn = device.IsScissorEnabled();
+    int savedScissor[4];
+    device.GetScissorRect(savedScissor);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     if (clearFrameBuffer) camera.Clear();
     RenderablesCursor renderables(context.m_QueueStart);
@@ -209,6 +238,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     int currentQueue = context.m_QueueStart;
     ForwardPassState previous;
+    PassSelection selection;
     for (const RenderPassData& pass : passes) {
         const RenderObjectData& object = objects[size_t(pass.objectIndex)];
         const ForwardObjectData& objectData = data[size_t(pass.objectIndex)];
@@ -219,6 +249,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             batch.Flush();
             renderables.InvokeThrough(object.queue);
             currentQueue = object.queue;
+            selection.valid = false;
         }
         const int mode = pass.LightMode();
         const bool staticBatched = renderer.GetStaticBatchIndex() != 0;
@@ -248,12 +279,17 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         }
         if (mode == Quillet::kLightModeForwardAdd) {
             for (int j = 0; j < block.additiveCount; ++j) {
+                const ActiveLight& light = *block.lights[size_t(j)];
                 const float scale = j == block.additiveCount - 1 ? block.lastAdditiveBlend : 1.0f;
-                SetupForwardAddLight(*block.lights[size_t(j)]->light, scale);
+                SetupForwardAddLight(*light.light, scale);
+                const bool local = light.type != kLightDirectional;
+                if (local) SetLightScissorRect(light.screenRect, context.m_CurrentTargetRect);
                 const ChannelBindingSet* channels =
                     object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
                 if (channels != nullptr) DrawDirect(renderer, node, object.subsetIndex, *channels);
+                if (local) SetupLightScissor(scissorWasOn, savedScissor);
             }
+            selection.valid = false;
             continue;
         }
         if (setUpDue) {
@@ -266,8 +302,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             }
             SetupLightmaps(lightmaps, object.lightmapIndex, state.lightmapScaleOffset, false);
         }
-        const ChannelBindingSet* channels =
-            object.material->SetPassWithShader(pass.PassIndex(), object.shader, objectData.subShaderIndex);
+        const ChannelBindingSet* channels = SelectPass(selection, !setUpDue, object, pass.PassIndex(), objectData.subShaderIndex);
         if (channels == nullptr) continue;
         if (renderer.GetRendererType() == kRendererKindIntermediate || disableDynamicBatching)
             DrawDirect(renderer, node, object.subsetIndex, *channels);
@@ -275,6 +310,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             batch.Add(static_cast<Renderer*>(&renderer), object.subsetIndex, channels, node.worldMatrix, node.transformType);
     }
     batch.Flush();
+    SetupLightScissor(scissorWasOn, savedScissor);
     renderables.InvokeThrough(context.m_QueueEnd - 1);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
 }

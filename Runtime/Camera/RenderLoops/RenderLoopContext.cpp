@@ -6,6 +6,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
+#include "Runtime/Camera/RenderLoops/ReplacementRendering.h"
 #include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -46,8 +47,12 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node) {
         if (material == nullptr) material = Material::GetDefault();
         if (material == nullptr) continue;
         Shader* shader = material->GetShader();
-        const int subShader = context.m_HasReplacementShader ? 0 : -1;
         Shader* drawShader = context.m_HasReplacementShader ? context.m_CullResults->replacementShader : shader;
+        const CullResults& results = *context.m_CullResults;
+        const int subShader = context.m_HasReplacementShader
+                                  ? ChooseReplacementSubShader(*drawShader, results.replacementTagID, results.replacementTagEmpty, shader)
+                                  : -1;
+        if (context.m_HasReplacementShader && subShader < 0) continue;
         const int queue = material->GetCustomRenderQueue() >= 0 ? material->GetCustomRenderQueue()
                                                                  : ShaderQueue(drawShader, subShader);
         RenderObjectData object;

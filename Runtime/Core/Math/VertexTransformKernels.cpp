@@ -42,7 +42,39 @@ void TransformVertices(const void* positionBegin, const void* positionEnd, const
     }
 }
 
+template <int kDirections>
+void TransformStrided(const Matrix4x4f* matrix, float normalScale, void* vertices, int stride, int count,
+                      const int (&directionOffsets)[2]) {
+    const SimdMatrix m = SimdMatrix::Load(*matrix);
+    char* record = static_cast<char*>(vertices);
+    for (int i = 0; i < count; ++i, record += stride) {
+        float position[3];
+        std::memcpy(position, record, sizeof(position));
+        SimdStore3(record, m.TransformPoint(position));
+        for (int d = 0; d < kDirections; ++d) {
+            char* at = record + directionOffsets[d];
+            float direction[3];
+            std::memcpy(direction, at, sizeof(direction));
+            SimdStore3(at, m.TransformDirection(direction) * normalScale);
+        }
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+void TransformStridedPoints(const Matrix4x4f* matrix, void* vertices, int stride, int count) {
+    ORVEX_FILE_ID::TransformStrided<0>(matrix, 1.0f, vertices, stride, count, {0, 0});
+}
+
+void TransformStridedPointsNormals(const Matrix4x4f* matrix, float normalScale, void* vertices, int stride, int count,
+                                   int normalOffset) {
+    ORVEX_FILE_ID::TransformStrided<1>(matrix, normalScale, vertices, stride, count, {normalOffset, 0});
+}
+
+void TransformStridedPointsNormalsTangents(const Matrix4x4f* matrix, float normalScale, void* vertices, int stride,
+                                           int count, int normalOffset, int tangentOffset) {
+    ORVEX_FILE_ID::TransformStrided<2>(matrix, normalScale, vertices, stride, count, {normalOffset, tangentOffset});
+}
 
 #define ORVEX_TRANSFORM_VERTICES_GROUP(group)                                                        \
     &ORVEX_FILE_ID::TransformVertices<group, 0>, &ORVEX_FILE_ID::TransformVertices<group, 1>,        \

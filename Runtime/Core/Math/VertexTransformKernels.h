@@ -18,3 +18,12 @@ typedef void (*TransformVerticesFunc)(const void* positionBegin, const void* pos
 
 inline constexpr int kTransformVerticesMaxExtraWords = 5;
 extern const TransformVerticesFunc TransformVerticesNEONTable[3 * (kTransformVerticesMaxExtraWords + 1)];
+
+// In place over strided records whose position (3 floats) starts each record: positions as points
+// by the matrix; the 3 floats at normalOffset (and tangentOffset) by its 3x3 part, each component
+// then multiplied by normalScale. A tangent's w is left alone. Same bits as the scalar maths.
+void TransformStridedPoints(const Matrix4x4f* matrix, void* vertices, int stride, int count);
+void TransformStridedPointsNormals(const Matrix4x4f* matrix, float normalScale, void* vertices, int stride, int count,
+                                   int normalOffset);
+void TransformStridedPointsNormalsTangents(const Matrix4x4f* matrix, float normalScale, void* vertices, int stride,
+                                           int count, int normalOffset, int tangentOffset);

@@ -12,6 +12,11 @@ public:
     using value_type = T;
     using size_type = size_t;
     using difference_type = ptrdiff_t;
+    // The pre-C++11 members that sparsehash's tables still read.
+    using pointer = T*;
+    using const_pointer = const T*;
+    using reference = T&;
+    using const_reference = const T&;
 
     template <class U>
     struct rebind {
@@ -32,6 +37,7 @@ public:
     }
 
     void deallocate(T* block, size_t) noexcept { LabelledFree(block, label); }
+    size_t max_size() const noexcept { return std::numeric_limits<size_t>::max() / sizeof(T); }
 
     template <class U>
     bool operator==(const stl_allocator<U, label, align>&) const noexcept {

@@ -67,6 +67,7 @@ enum ClassID : int {
     kClassTerrainData = 156,
     kClassLightmapSettings = 157,
     kClassWebCamTexture = 158,
+    kClassProceduralTexture = 186,
     kClassParticleSystem = 198,
     kClassParticleSystemRenderer = 199,
     kClassLODGroup = 205,

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/InstanceIDHash.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Thread.h"
@@ -15,20 +16,6 @@ void CreateClassRegistryStorage();
 void DestroyClassRegistryStorage();
 
 namespace { namespace ORVEX_FILE_ID {
-
-// Robert Jenkins' 32-bit integer mix.
-struct InstanceIDHash {
-    size_t operator()(int id) const {
-        uint32_t a = static_cast<uint32_t>(id);
-        a = (a + 0x7ed55d16u) + (a << 12);
-        a = (a ^ 0xc761c23cu) ^ (a >> 19);
-        a = (a + 0x165667b1u) + (a << 5);
-        a = (a + 0xd3a2646cu) ^ (a << 9);
-        a = (a + 0xfd7046c5u) + (a << 3);
-        a = (a ^ 0xb55a4f09u) ^ (a >> 16);
-        return a;
-    }
-};
 
 using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash>;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <sparsehash/dense_hash_map>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -9,12 +11,17 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Runtime/Core/Memory/STLAllocator.h"
 #include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/Coroutine.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/InstanceIDHash.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/GenerateIDFunctor.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -23,6 +30,17 @@ constexpr int kDontUnloadHideFlag = 4;
 constexpr uint32_t kCollectorTransferOptions = 0x2002000;
 // Loaded objects have dense positive IDs: below this they are found by direct indexing.
 constexpr int kDirectIndexLimit = 64000;
+// Open addressing over a power-of-two table: 32 buckets at first, probes 1, 2, 3, ... from home.
+using InstanceIDIndexMap = google::dense_hash_map<int, int, InstanceIDHash, std::equal_to<int>,
+                                                  stl_allocator<std::pair<const int, int>, kMemTempAlloc>>;
+constexpr int kEmptyInstanceID = -1;
+constexpr int kDeletedInstanceID = -2;
+
+// Classes whose objects the managed scan reports as wrappers of native GUI styles.
+std::unordered_set<const ScriptClass*>& StyleWrapperClasses() {
+    static std::unordered_set<const ScriptClass*> classes;
+    return classes;
+}
 
 // Marked, but their references are not visited (the exact class counts, not derivation).
 bool IsLeafClass(int classID) {
@@ -42,6 +60,11 @@ struct Entry {
 
 class Collector : public GenerateIDFunctor {
 public:
+    Collector() {
+        m_Hashed.set_empty_key(kEmptyInstanceID);
+        m_Hashed.set_deleted_key(kDeletedInstanceID);
+    }
+
     int32_t RemapID(int32_t instanceID, uint32_t) override {
         Mark(instanceID);
         return instanceID;
@@ -109,19 +132,42 @@ private:
     std::vector<Entry> m_Entries;
     std::vector<size_t> m_Stack;
     std::vector<int> m_Direct;
-    std::unordered_map<int, int> m_Hashed;
+    InstanceIDIndexMap m_Hashed;
 };
 
+// The enumerator of each of a script behaviour's coroutines, in list order.
+template <class Visit>
+void ForEachCoroutineEnumerator(MonoBehaviour& behaviour, Visit visit) {
+    CoroutineList& coroutines = behaviour.GetActiveCoroutines();
+    for (Coroutine* coroutine = coroutines.First(); coroutine != nullptr; coroutine = coroutines.Next(*coroutine))
+        if (coroutine->enumerator != nullptr) visit(*coroutine);
+}
+
+// The native style a registered wrapper carries in its "m_Ptr" field, or null.
+const GUIStyle* WrappedStyle(ScriptObject* wrapper) {
+    if (StyleWrapperClasses().count(wrapper->GetClass()) == 0) return nullptr;
+    ScriptField* field = wrapper->GetClass()->FindField("m_Ptr");
+    return field != nullptr ? *static_cast<const GUIStyle* const*>(FieldAddress(wrapper, *field)) : nullptr;
+}
+
 // Follows declared reference fields through the script objects; the wrapper of a loaded engine
-// object marks that object.
+// object marks that object, a style wrapper the textures and font of its style.
 class ManagedScan {
 public:
     ManagedScan(Collector& collector, const std::vector<Object*>& loaded) : m_Collector(collector) {
-        for (Object* object : loaded)
+        for (Object* object : loaded) {
             if (void* wrapper = object->GetCachedScriptingObject()) {
-                m_WrapperList.push_back(static_cast<ScriptObject*>(wrapper));
-                m_Wrappers[m_WrapperList.back()] = Wrapped{object->GetInstanceID(), object->GetScriptingHandle() != 0};
+                m_Untracked.push_back(static_cast<ScriptObject*>(wrapper));
+                m_Wrappers[m_Untracked.back()] = object->GetInstanceID();
+                if (object->GetScriptingHandle() != 0) ++m_EngineHolds[m_Untracked.back()];
             }
+            // A coroutine's handle on its enumerator is the engine's: the behaviour reaches it.
+            if (object->GetClassID() == kClassMonoBehaviour)
+                ForEachCoroutineEnumerator(*static_cast<MonoBehaviour*>(object), [this](const Coroutine& coroutine) {
+                    m_Untracked.push_back(coroutine.enumerator);
+                    if (coroutine.enumeratorHandle != 0) ++m_EngineHolds[coroutine.enumerator];
+                });
+        }
     }
 
     void Reach(ScriptObject* object) {
@@ -137,14 +183,20 @@ public:
                     if (field.isStatic && !field.isLiteral) Reach(LoadReferenceField(nullptr, field).Get());
     }
 
-    // What C++ holds beyond an engine object's own handle on its wrapper: a local, a member, a
-    // coroutine frame. A garbage cycle explains its own counts and pins nothing.
+    // What C++ holds beyond the engine's own handles: a local, a member, a coroutine frame. A
+    // garbage cycle explains its own counts and pins nothing.
     void ReachExternallyHeld() {
-        for (const auto& [object, excess] : FindExternallyHeldObjects(m_WrapperList)) {
-            auto wrapped = m_Wrappers.find(object);
-            const int engineHeld = wrapped != m_Wrappers.end() && wrapped->second.hasHandle ? 1 : 0;
-            if (excess > engineHeld) Reach(object);
+        for (const auto& [object, excess] : FindExternallyHeldObjects(m_Untracked)) {
+            auto held = m_EngineHolds.find(object);
+            if (excess > (held != m_EngineHolds.end() ? held->second : 0)) Reach(object);
         }
+    }
+
+    // A behaviour's managed instance and its coroutines reach further than its serialized fields.
+    void ReachFromBehaviour(MonoBehaviour& behaviour) {
+        Reach(behaviour.GetInstance());
+        ForEachCoroutineEnumerator(behaviour, [this](const Coroutine& coroutine) { Reach(coroutine.enumerator); });
+        Drain();
     }
 
     void Drain() {
@@ -152,21 +204,24 @@ public:
             ScriptObject* object = m_Pending.back();
             m_Pending.pop_back();
             auto wrapped = m_Wrappers.find(object);
-            if (wrapped != m_Wrappers.end()) m_Collector.Mark(wrapped->second.instanceID);
+            if (wrapped != m_Wrappers.end()) m_Collector.Mark(wrapped->second);
+            if (const GUIStyle* style = WrappedStyle(object)) MarkStyleReferences(*style);
             ForEachReferencedObject(object, &ReachReferenced, this);
         }
     }
 
 private:
-    struct Wrapped {
-        int instanceID;
-        bool hasHandle;
-    };
     static void ReachReferenced(ScriptObject* referenced, void* scan) { static_cast<ManagedScan*>(scan)->Reach(referenced); }
 
+    void MarkStyleReferences(const GUIStyle& style) {
+        for (const GUIStyleState& state : style.m_States) m_Collector.Mark(state.m_Background.GetInstanceID());
+        m_Collector.Mark(style.m_Font.GetInstanceID());
+    }
+
     Collector& m_Collector;
-    std::vector<ScriptObject*> m_WrapperList;  // in the order of the loaded objects
-    std::unordered_map<ScriptObject*, Wrapped> m_Wrappers;
+    std::vector<ScriptObject*> m_Untracked;  // wrappers in the order of the loaded objects, and enumerators
+    std::unordered_map<ScriptObject*, int> m_Wrappers;      // wrapper -> instance ID
+    std::unordered_map<ScriptObject*, int> m_EngineHolds;   // counts the engine's handles explain
     std::unordered_set<ScriptObject*> m_Seen;
     std::vector<ScriptObject*> m_Pending;
 };
@@ -191,11 +246,7 @@ void MarkObjects(Collector& collector, ManagedScan& scan) {
         Object* object = collector.PopMarked();
         if (object == nullptr) return;
         collector.VisitReferences(*object);
-        // A script's managed instance reaches further than its serialized fields.
-        if (object->GetClassID() == kClassMonoBehaviour) {
-            scan.Reach(static_cast<ScriptObject*>(object->GetCachedScriptingObject()));
-            scan.Drain();
-        }
+        if (object->GetClassID() == kClassMonoBehaviour) scan.ReachFromBehaviour(*static_cast<MonoBehaviour*>(object));
     }
 }
 
@@ -234,8 +285,14 @@ void UnloadUnusedAssets() {
             static_cast<MonoBehaviour*>(object)->CallDisableOnScriptableObject();
     DestroyObjectsByInstanceID(unmarked.data(), int(unmarked.size()));
     const double deletion = Milliseconds(deleteStart);
+    if (PersistentManager* persistent = GetPersistentManagerPtr()) persistent->UnloadStreams();
+    const double total = Milliseconds(start);
     const int after = Object::FindAllDerivedObjects(kClassObject, nullptr, false);
     PrintConsole("\nUnloading %d unused Assets to reduce memory usage. Loaded Objects now: %d.\n", before - after, after);
     PrintConsole("Total: %f ms (FindLiveObjects: %f ms CreateObjectMapping: %f ms MarkObjects: %f ms  DeleteObjects: %f ms)\n\n",
-                 Milliseconds(start), findLive, mapping, mark, deletion);
+                 total, findLive, mapping, mark, deletion);
+}
+
+void RegisterObjectForAssetGarbageCollection(ScriptObject* object) {
+    if (object != nullptr) ORVEX_FILE_ID::StyleWrapperClasses().insert(object->GetClass());
 }

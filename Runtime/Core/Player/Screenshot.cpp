@@ -13,6 +13,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/GLTextureSettings.h"
 #include "Runtime/Graphics/ImageReference.h"
 #include "Runtime/Graphics/PNGEncoder.h"
 #include "Runtime/Graphics/Texture.h"
@@ -54,9 +55,12 @@ void WriteScreenshot(std::string path, std::vector<uint8_t> rgba, int width, int
 struct SuperSizeState {
     std::vector<std::pair<int, Rectf>> cameras;  // normalized viewport rectangles
     std::vector<std::pair<int, float>> textureBiases;
+    int minAniso = 1, maxAniso = 16;
 };
+// Both user anisotropy limits while the tiles render.
+constexpr int kSuperSizeAniso = 16;
 
-// Sharper mipmaps for the higher resolution.
+// Sharper mipmaps and full anisotropy for the higher resolution.
 void BeginSuperSize(int n, SuperSizeState& state) {
     for (const PPtr<Camera>& entry : GetRenderManager().GetScreenCameras())
         if (Camera* camera = entry) state.cameras.emplace_back(camera->GetInstanceID(), camera->GetNormalizedViewportRect());
@@ -69,6 +73,8 @@ void BeginSuperSize(int n, SuperSizeState& state) {
         if (texture.HasMipMap()) texture.SetMipMapBias(texture.GetMipMapBias() + extraBias);
         texture.ApplySettings();
     }
+    GetGlobalAnisoLimits(state.minAniso, state.maxAniso);
+    SetGlobalAnisoLimits(kSuperSizeAniso, kSuperSizeAniso);
 }
 
 // Shifts every camera's projection by the tile's sub-pixel offset.
@@ -94,6 +100,7 @@ void OffsetCamerasForTile(const SuperSizeState& state, int i, int j, int n) {
 
 // Objects destroyed during the renders are simply not restored.
 void EndSuperSize(const SuperSizeState& state) {
+    SetGlobalAnisoLimits(state.minAniso, state.maxAniso);
     for (const auto& [id, bias] : state.textureBiases)
         if (Texture* texture = static_cast<Texture*>(Object::IDToPointer(id))) {
             texture->SetMipMapBias(bias);

@@ -1,6 +1,11 @@
 // What the core asks of the audio module through its slot (GetAudioModule): pausing, the fixed
-// and frame updates, and the video textures it owns. The module implements it.
+// and frame updates, the video textures it owns and the audio filters of script behaviours. The
+// module implements it.
 #pragma once
+
+class AudioFilterUnit;
+class Behaviour;
+namespace AudioKit { class Effect; }
 
 class IAudio {
 public:
@@ -14,4 +19,10 @@ public:
     virtual void StopVideoTextures() = 0;
     virtual void UpdateVideoTextures() = 0;
     virtual void PauseVideoTextures() = 0;
+    // A unit that runs the behaviour's OnAudioFilterRead; its effect in the audio kit; bypassing
+    // that effect; releasing the unit.
+    virtual AudioFilterUnit* CreateCustomFilter(Behaviour& behaviour) = 0;
+    virtual AudioKit::Effect* GetFilterDSP(AudioFilterUnit& unit) = 0;
+    virtual void SetBypass(AudioKit::Effect& dsp, bool bypass) = 0;
+    virtual void ReleaseCustomFilter(AudioFilterUnit* unit) = 0;
 };

@@ -64,4 +64,9 @@ public:
     virtual void ReleaseHeightField(PhysicsKit::HeightField& heightField) = 0;
     // Null for a descriptor the kit refuses.
     virtual PhysicsKit::HeightField* CreateHeightField(const PhysicsKit::HeightFieldDesc& desc) = 0;
+    // A skinned mesh renderer hands its skinned cloth the vertices it has just skinned (normals
+    // and tangents may be null); the simulated ones are later written back into the same buffers.
+    // Nothing happens until a module has skinned cloth.
+    virtual void UpdateSkinnedCloth(Component& /*skinnedCloth*/, void* /*positions*/, void* /*normals*/,
+                                    void* /*tangents*/, int /*stride*/) {}
 };

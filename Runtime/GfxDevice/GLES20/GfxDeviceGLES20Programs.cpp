@@ -66,10 +66,12 @@ void GfxDeviceGLES20::SetShaders(GpuProgram* const programs[kShaderTypeCount],
     m_ProgramParams = params[kShaderVertex];
     const uint8_t* data = values[kShaderVertex];
     const size_t size = m_ProgramParams->GetValuesSize();
-    // Without values the program reads zeros rather than memory that is not there.
-    m_ProgramValues.clear();
-    if (data) m_ProgramValues.assign(data, data + size);
-    else m_ProgramValues.resize(size, 0);
+    // Without values the program reads zeros rather than memory that is not there. The storage
+    // is kept from pass to pass: this runs for every draw.
+    m_ProgramValues.resize(size);
+    if (size == 0) return;
+    if (data) std::memcpy(m_ProgramValues.data(), data, size);
+    else std::memset(m_ProgramValues.data(), 0, size);
 }
 
 GpuProgramParameters* GfxDeviceGLES20::PrepareFogVariant(Quillet::SubProgram& program, int fogMode) {

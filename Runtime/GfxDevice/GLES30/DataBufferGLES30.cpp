@@ -117,7 +117,6 @@ void DataBufferGLES30::Unmap() {
 }
 
 void DataBufferGLES30::RecordUpdate() { m_LastUpdate = m_Owner.GetFrame(); }
-void DataBufferGLES30::RecordRender() { m_LastRender = m_Owner.GetFrame(); }
 
 BufferManagerGLES30& GetBufferManagerGLES30() {
     using namespace ORVEX_FILE_ID;

@@ -84,3 +84,6 @@ private:
 };
 
 BufferManagerGLES30& GetBufferManagerGLES30();
+
+// Every draw records its buffers: kept inline.
+inline void DataBufferGLES30::RecordRender() { m_LastRender = m_Owner.GetFrame(); }

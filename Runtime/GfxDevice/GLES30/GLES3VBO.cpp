@@ -59,8 +59,7 @@ void GLES3VBO::ClearVertexArrays() {
     m_NextVertexArray = 0;
 }
 
-const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet& channels,
-                                                         const ChannelSourcesGLES30& sources) {
+const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet& channels) {
     const GfxDevice& device = GetGLES20Device();
     // Draws with generated texture coordinates depend on the texgen state: attributes one by one.
     if (device.AnyUnitUsesPositionTexGen() || device.AnyUnitUsesNormalTexGen()) return nullptr;
@@ -73,8 +72,10 @@ const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet
     }
     VertexArrayEntry& entry = m_VertexArrays[m_NextVertexArray];
     if (entry.record != nullptr) return nullptr;
+    ChannelSourcesGLES30 sources;
+    GatherSources(sources);
     entry.record = ORVEX_NEW(VertexArrayRecordGLES30, kMemGfxDevice)(BuildVertexArrayRecord(device, channels, sources));
-    entry.record->vertexArray = CreateVertexArrayGLES30(*entry.record);
+    entry.record->vertexArray = CreateVertexArrayGLES30(*entry.record, m_IndexStorage ? m_IndexStorage->GetName() : 0);
     entry.key = key;
     entry.bindings = channels;
     m_NextVertexArray = (m_NextVertexArray + 1) % kVertexArrayCacheSize;
@@ -120,19 +121,28 @@ void GLES3VBO::SubmitVertices(const VertexSubmission& data) {
 void GLES3VBO::SubmitIndices(const IndexSubmission& data) {
     const int bytes = data.indices ? (int)(2 * data.count) : 0;
     if (m_IndexStorage && m_IndexStorage->IsInUseByGPU()) ORVEX_FILE_ID::ReleaseStorage(m_IndexStorage);
-    if (m_IndexStorage == nullptr) m_IndexStorage = GetBufferManagerGLES30().AcquireBuffer(bytes, IndexKind());
+    if (m_IndexStorage == nullptr) {
+        // The vertex arrays hold the index buffer they were made with.
+        ClearVertexArrays();
+        m_IndexStorage = GetBufferManagerGLES30().AcquireBuffer(bytes, IndexKind());
+    }
     m_IndexStorage->Upload(bytes, data.indices);
     m_IndexCopy.assign(data.indices, data.indices ? data.indices + data.count : data.indices);
 }
 
+bool GLES3VBO::HasSource(int channel) const {
+    const ChannelInfo& info = m_Channels[channel];
+    if (!info.IsValid() || info.stream >= kMaxVertexStreams || info.format > kChannelFormatByte) return false;
+    const Stream& stream = m_StreamData[info.stream];
+    return stream.slots[stream.current] != nullptr && (stream.channelMask & (1u << channel));
+}
+
 void GLES3VBO::GatherSources(ChannelSourcesGLES30& sources) const {
     for (int c = 0; c < kVertexChannelCount; ++c) {
+        if (!HasSource(c)) continue;
         const ChannelInfo& info = m_Channels[c];
-        if (!info.IsValid() || info.stream >= kMaxVertexStreams || info.format > kChannelFormatByte) continue;
         const Stream& stream = m_StreamData[info.stream];
-        const DataBufferGLES30* storage = stream.slots[stream.current];
-        if (storage == nullptr || !(stream.channelMask & (1u << c))) continue;
-        sources.buffers[c] = storage->GetName();
+        sources.buffers[c] = stream.slots[stream.current]->GetName();
         sources.offsets[c] = info.offset;
         sources.formats[c] = info.format;
         sources.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
@@ -144,20 +154,25 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
                     size_t byteOffset, uint32_t statsVertexCount) {
     using namespace ORVEX_FILE_ID;
     GfxDeviceGLES20& device = GetGLES20Device();
-    ChannelSourcesGLES30 sources;
-    GatherSources(sources);
-    const VertexArrayRecordGLES30* vertexArray = FindVertexArray(channels, sources);
-    const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && sources.counts[kShaderChannelColor] != 0;
+    const VertexArrayRecordGLES30* vertexArray = FindVertexArray(channels);
+    const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
     PrepareDrawGLES20(device, topology, colorPresent);
-    if (vertexArray) gGL3.BindVertexArray(vertexArray->vertexArray);
-    else SetVertexAttributesGLES30(BuildVertexArrayRecord(device, channels, sources));
-
-    gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.GetName());
+    if (vertexArray) {
+        gGL3.BindVertexArray(vertexArray->vertexArray);
+    } else {
+        ChannelSourcesGLES30 sources;
+        GatherSources(sources);
+        SetVertexAttributesGLES30(BuildVertexArrayRecord(device, channels, sources));
+    }
+    // A vertex array already holds our own index buffer; rebinding it every draw makes the driver
+    // revalidate the array.
+    const bool bindIndices = vertexArray == nullptr || &indices != m_IndexStorage;
+    if (bindIndices) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.GetName());
     const int64_t start = GetDrawTimeTicks();
     gGL.DrawElements(TopologyToGL(topology), (GLsizei)indexCount, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(byteOffset));
     const int64_t elapsed = GetDrawTimeTicks() - start;
     RecordDrawStatsGLES20(device, GetPrimitiveTriangleCount((int)indexCount, topology), statsVertexCount, elapsed);
-    gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (bindIndices) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, vertexArray && m_IndexStorage ? m_IndexStorage->GetName() : 0);
     if (vertexArray) gGL3.BindVertexArray(0);
 
     for (Stream& stream : m_StreamData)

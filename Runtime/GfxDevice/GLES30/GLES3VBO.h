@@ -56,10 +56,11 @@ private:
     void Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
               size_t byteOffset, uint32_t statsVertexCount);
     void MakeStreamOutputStorage(Stream& stream);
+    bool HasSource(int channel) const;
     void GatherSources(ChannelSourcesGLES30& sources) const;
     // The cached vertex array for the bindings, made when there is room; null when the draw sets
     // its attributes one by one.
-    const VertexArrayRecordGLES30* FindVertexArray(const ChannelBindingSet& channels, const ChannelSourcesGLES30& sources);
+    const VertexArrayRecordGLES30* FindVertexArray(const ChannelBindingSet& channels);
     void ClearVertexArrays();
 
     struct VertexArrayEntry {

@@ -67,11 +67,12 @@ void SetPointer(const VertexArrayRecordGLES30& record, int attribute) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record) {
+uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record, uint32_t indexBuffer) {
     using namespace ORVEX_FILE_ID;
     GLuint name = 0;
     gGL3.GenVertexArrays(1, &name);
     gGL3.BindVertexArray(name);
+    gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     uint32_t bound = 0;
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
     for (int attribute = 0; attribute < kVertexAttributeCountGLES30; ++attribute) {

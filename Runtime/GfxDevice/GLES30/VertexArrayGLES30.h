@@ -38,7 +38,8 @@ struct ChannelSourcesGLES30 {
 VertexArrayRecordGLES30 BuildVertexArrayRecord(const GfxDevice& device, const ChannelBindingSet& bindings,
                                                const ChannelSourcesGLES30& sources);
 void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record);
-// A vertex array object holding the record's attributes (enabled, with their buffers).
-uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record);
+// A vertex array object holding the record's attributes (enabled, with their buffers) and the
+// index buffer its draws use (0 for none).
+uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record, uint32_t indexBuffer);
 // Disables every attribute array below the limit and clears the mask.
 void ResetVertexAttributeStateGLES30();

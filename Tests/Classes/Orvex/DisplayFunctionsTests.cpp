@@ -4,6 +4,7 @@
 
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellGraphicsSettings.h"
+#include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -74,6 +75,30 @@ TEST_F(DisplayFunctionsTest, AScreenThatNeverHadASurfaceStillDisconnects) {
     DisplayManager::Instance().ScreenDidConnect(m_Second);
     DisplayManager::Instance().ScreenDidDisconnect(m_Second);
     EXPECT_EQ(OrvexDisplayCount(), 1);
+}
+
+// The device's plug-in and plug-out notifications reach the display list; the main screen stays.
+TEST_F(DisplayFunctionsTest, ScreensPluggedInAndOutWhileRunningComeAndGoAsDisplays) {
+    DeviceModel& model = GetDevice().Model();
+    auto plugged = std::make_unique<DeviceScreen>();
+    plugged->bounds = {0, 0, 8, 4};
+    DeviceScreen* screen = model.ConnectScreen(std::move(plugged));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isMain);
+    EXPECT_EQ(OrvexDisplayCount(), 2);
+    EXPECT_TRUE(OrvexIsDisplayAvailable(screen));
+    int w = 0, h = 0;
+    OrvexDisplaySystemSize(screen, &w, &h);  // gives it a window and a surface
+    EXPECT_EQ(w, 8);
+    DeviceWindow* window = DisplayManager::Instance().Display(screen)->window;
+    model.DisconnectScreen(screen);
+    EXPECT_EQ(OrvexDisplayCount(), 1);
+    EXPECT_EQ(window->screen, nullptr);
+    EXPECT_EQ(model.screens.size(), 2u);  // the main screen and the one the fixture added
+    model.DisconnectScreen(model.MainScreen());
+    EXPECT_EQ(model.screens.size(), 2u);
+    EXPECT_TRUE(OrvexIsDisplayAvailable(model.MainScreen()));
+    EXPECT_EQ(OrvexGetCurrentContext(), m_Main->surface.context);
 }
 
 TEST_F(DisplayFunctionsTest, EngineSurfacesFollowWhereTheEngineRenders) {

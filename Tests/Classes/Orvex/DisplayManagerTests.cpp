@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/Orvex/DisplayManager.h"
@@ -9,6 +10,7 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Platform/GL/GLLayer.h"
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -42,6 +44,13 @@ protected:
     GLenum Status(uint32_t framebuffer) {
         gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         return gGL.CheckFramebufferStatus(GL_FRAMEBUFFER);
+    }
+
+    uint32_t DepthAttachment(uint32_t framebuffer) {
+        GLint name = 0;
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gGL.GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        return static_cast<uint32_t>(name);
     }
 
     DisplayConnection* m_Main = nullptr;
@@ -93,6 +102,47 @@ TEST_F(DisplayManagerTest, RequestedResolutionTakesEffectAfterTheNextPresent) {
     EXPECT_EQ(m_Main->surface.targetW, 16u);
     EXPECT_FALSE(m_Main->needRecreateSurface);
     EXPECT_EQ(m_Main->requestedRenderingSize[0], 16.0f);
+}
+
+// The presented renderbuffer gives its storage back to the layer before it is deleted, and the
+// depth buffer that hung on the old framebuffer comes back on the new one.
+TEST_F(DisplayManagerTest, AColourChangeReleasesTheLayerAndKeepsADepthBuffer) {
+    m_Main->RecreateSurface(RenderingSurfaceParams());
+    const uint32_t old = m_Main->surface.systemColorRB;
+    RenderingSurfaceParams colour16;
+    colour16.use32bitColor = false;
+    StartGLCallRecording();
+    const SurfaceRebuild r = m_Main->RecreateSurface(colour16);
+    StopGLCallRecording();
+    std::vector<std::string> storage;  // what the old renderbuffer was given while bound
+    uint32_t bound = 0;
+    for (const RecordedGLCall& call : GetRecordedGLCalls()) {
+        const std::string name = call.name;
+        if (name == "BindRenderbuffer") bound = static_cast<uint32_t>(call.args[1]);
+        if (name == "RenderbufferStorage" && bound == old) storage.push_back(call.args[2] == 0 && call.args[3] == 0 ? "none" : "some");
+    }
+    ClearRecordedGLCalls();
+    EXPECT_EQ(storage, std::vector<std::string>{"none"});
+    EXPECT_TRUE(r.systemBuffers && r.depthBuffer);
+    const OrvexRenderingSurface& s = m_Main->surface;
+    EXPECT_EQ(s.colorFormat, 0x8D62u);
+    EXPECT_EQ(DepthAttachment(s.systemFB), s.depthRB);
+    EXPECT_NE(s.depthRB, 0u);
+
+    // At a lower resolution the target framebuffer is rebuilt, and gets the depth buffer too.
+    RenderingSurfaceParams lower = colour16;
+    lower.renderW = 32;
+    lower.renderH = 32;
+    m_Main->RecreateSurface(lower);
+    lower.use32bitColor = true;
+    EXPECT_TRUE(m_Main->RecreateSurface(lower).targetBuffers);
+    EXPECT_NE(s.depthRB, 0u);
+    EXPECT_EQ(DepthAttachment(s.targetFB), s.depthRB);
+
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(OrvexRenderbufferReleaseLayer(nullptr));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("no context"), std::string::npos);
 }
 
 using OrvexTest::Pixel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,22 @@
 #include "Platform/Device/UserDefaults.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Player/Screenshot.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
 #include "Runtime/GfxDevice/GfxDeviceStats.h"
+#include "Runtime/Graphics/LowerResBlitTexture.h"
+#include "Runtime/Graphics/ScreenManager.h"
+#include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Support/ObjectModelSetup.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -78,6 +91,40 @@ protected:
         ShowGameUIViews();
     }
     const OrvexRenderingSurface& Surface() { return DisplayManager::Instance().MainDisplay()->surface; }
+    // The stand-in frame over the engine's device, which the graphics start-up makes before the
+    // first surface (so the surfaces are the device's own).
+    void StartGameWithDevice() {
+        ShellEngineCalls calls = MakeStandInEngineCalls();
+        calls.initGfxDevice = [] {
+            InstallShellGfxDeviceServices();
+            return InitializeGfxDevice();
+        };
+        SetShellEngineCalls(calls);
+        StartGame();
+    }
+    // The screen manager keeps its blit texture for the process's life; a test owns it.
+    void ReleaseBlitTexture() {
+        LowerResBlitTexture& texture = GetScreenManager().GetLowerResBlitTexture();
+        ReleaseScreenManager();
+        Object::DestroySingleObject(&texture);
+    }
+    void StopDevice() {
+        SetShellEngineCalls(MakeStandInEngineCalls());
+        DestroyGfxDevice();
+        SetGfxDeviceShellServices(GfxDeviceShellServices());
+    }
+    void FillFramebuffer(uint32_t framebuffer, float r, float g, float b) {
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gGL.Viewport(0, 0, 64, 96);
+        gGL.ClearColor(r, g, b, 1.0f);
+        gGL.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    std::array<uint8_t, 4> ReadPixel(uint32_t framebuffer, int x, int y) {
+        std::array<uint8_t, 4> pixel{};
+        gGL.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gGL.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel;
+    }
 
     OrvexTest::TemporaryFolder m_Folder;
     OrvexTest::ConsoleCapture m_Console;
@@ -243,8 +290,14 @@ TEST_F(ViewHierarchyTest, TheEnginesContextComesFromTheMainDisplay) {
 // The engine's graphics start-up asks the shell for its device and its present.
 TEST_F(ViewHierarchyTest, TheEnginesDeviceRunsOnTheMainDisplaysContextAndPresentsIt) {
     StartGame();
+    GetRenderManager().SetWindowRect(Rectf(0, 0, 1, 1));
     InstallShellGfxDeviceServices();
     ASSERT_TRUE(InitializeGfxDevice());
+    const RenderWindowRect& rect = GetRenderManager().GetWindowRect();  // the rendering size
+    EXPECT_EQ(rect.x, 0.0f);
+    EXPECT_EQ(rect.y, 0.0f);
+    EXPECT_EQ(rect.width, 64.0f);
+    EXPECT_EQ(rect.height, 96.0f);
     DisplayConnection* main = DisplayManager::Instance().MainDisplay();
     EXPECT_EQ(OrvexGetCurrentContext(), main->surface.context);
     EXPECT_EQ(ShellDeviceGeneration(), GetDeviceGenerationCode());
@@ -256,6 +309,117 @@ TEST_F(ViewHierarchyTest, TheEnginesDeviceRunsOnTheMainDisplaysContextAndPresent
     EXPECT_EQ(main->presentCount, presents + 1);
     DestroyGfxDevice();
     SetGfxDeviceShellServices(GfxDeviceShellServices());
+}
+
+// The present clears the system framebuffer and has the engine draw the target through the
+// blit texture, over the system size; then the rendering size is the window again.
+TEST_F(ViewHierarchyTest, PresentingALowerResolutionTargetDrawsItOverTheSystemFramebuffer) {
+    CreateViewHierarchy();
+    StartGameWithDevice();
+    OrvexDisplaySetRenderingResolution(GetDevice().Model().MainScreen(), 32, 48);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    ASSERT_NE(Surface().targetColorRT, 0u);
+    const RenderWindowRect& window = GetRenderManager().GetWindowRect();
+    EXPECT_EQ(window.width, 32.0f);  // the rendering size follows the surface
+    EXPECT_EQ(window.height, 48.0f);
+    FillFramebuffer(Surface().systemFB, 1, 0, 0);
+
+    struct Draw {
+        Texture* texture = nullptr;
+        RenderWindowRect window;
+        GLint viewport[4] = {};
+        uint32_t mapped = 0;
+    };
+    std::vector<Draw> draws;
+    ShellEngineCalls calls = GetShellEngineCalls();
+    calls.drawFullScreenTexture = [&](Texture& texture) {
+        Draw draw;
+        draw.texture = &texture;
+        draw.window = GetRenderManager().GetWindowRect();
+        gGL.GetIntegerv(GL_VIEWPORT, draw.viewport);
+        draw.mapped = GetGfxDevice().LookupNativeTexture(texture.GetTextureID());
+        draws.push_back(draw);
+    };
+    SetShellEngineCalls(calls);
+    GetGfxDevice().PresentFrame();
+    ASSERT_EQ(draws.size(), 1u);
+    LowerResBlitTexture& blit = GetScreenManager().GetLowerResBlitTexture();
+    EXPECT_EQ(draws[0].texture, &blit);
+    EXPECT_EQ(blit.GetDataWidth(), 32);
+    EXPECT_EQ(blit.GetDataHeight(), 48);
+    EXPECT_FLOAT_EQ(blit.GetTexelSizeX(), 1.0f / 32.0f);
+    EXPECT_EQ(draws[0].mapped, Surface().targetColorRT);
+    EXPECT_EQ(draws[0].window.width, 64.0f);
+    EXPECT_EQ(draws[0].window.height, 96.0f);
+    EXPECT_EQ(draws[0].viewport[2], 64);
+    EXPECT_EQ(draws[0].viewport[3], 96);
+    EXPECT_EQ(window.width, 32.0f);  // restored
+    EXPECT_EQ(window.height, 48.0f);
+    const std::array<uint8_t, 4> cleared = {0, 0, 0, 0};
+    EXPECT_EQ(ReadPixel(Surface().systemFB, 10, 10), cleared);
+    ReleaseBlitTexture();
+    StopDevice();
+}
+
+// A script's screenshot is read from the frame about to be presented: the engine's target at
+// the rendering size, before it is drawn over the screen.
+TEST_F(ViewHierarchyTest, AScreenshotIsCapturedFromThePresentedFrame) {
+    CreateViewHierarchy();
+    StartGameWithDevice();
+    ASSERT_TRUE(CreateDeviceFolder(DeviceDocumentsFolder()));
+    OrvexDisplaySetRenderingResolution(GetDevice().Model().MainScreen(), 32, 48);
+    GetOrvexViewHierarchy().orvexView->RecreateGLESSurfaceIfNeeded();
+    ASSERT_NE(Surface().targetFB, 0u);
+    FillFramebuffer(Surface().systemFB, 1, 0, 0);
+    FillFramebuffer(Surface().targetFB, 0, 1, 0);
+    CaptureScreenshot("shot.png", 0);
+    EXPECT_TRUE(ShellIsScreenshotPending());
+    GetGfxDevice().PresentFrame();
+    EXPECT_FALSE(ShellIsScreenshotPending());
+    WaitForScreenshotWriter();
+    int width = 0, height = 0;
+    const std::vector<OrvexTest::Pixel> pixels = OrvexTest::ReadPNG(PathJoin(DeviceDocumentsFolder(), "shot.png"), width, height);
+    ASSERT_EQ(pixels.size(), 32u * 48u);
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 48);
+    EXPECT_EQ(pixels[100].r, 0);
+    EXPECT_EQ(pixels[100].g, 255);
+    EXPECT_EQ(pixels[100].a, 255);
+    ReleaseBlitTexture();
+    StopDevice();
+}
+
+// Cameras drawing into a screen that goes away fall back to the device's own buffers.
+TEST_F(ViewHierarchyTest, CamerasOfADisconnectedScreenGoBackToTheDefaultBuffers) {
+    // The camera class and its messages, once for the executable.
+    static const bool classes = [] {
+        OrvexTest::StartObjectModel();
+        return true;
+    }();
+    ASSERT_TRUE(classes);
+    CreateViewHierarchy();
+    StartGameWithDevice();
+    auto plugged = std::make_unique<DeviceScreen>();
+    plugged->bounds = {0, 0, 8, 8};
+    DeviceScreen* screen = GetDevice().Model().ConnectScreen(std::move(plugged));
+    RenderSurfaceBase* color = nullptr;
+    RenderSurfaceBase* depth = nullptr;
+    OrvexDisplayRenderBuffers(screen, &color, &depth);
+    ASSERT_NE(color, nullptr);
+    GameObject* onScreen = CreateGameObject("OnScreen", "Transform", "Camera", nullptr);
+    GameObject* onMain = CreateGameObject("OnMain", "Transform", "Camera", nullptr);
+    Camera& screenCamera = *static_cast<Camera*>(onScreen->QueryComponentExactClassID(kClassCamera));
+    Camera& mainCamera = *static_cast<Camera*>(onMain->QueryComponentExactClassID(kClassCamera));
+    RenderSurfaceHandle colors[1] = {color};
+    screenCamera.SetTargetBuffers(nullptr, colors, 1, depth, true);
+    const RenderSurfaceHandle mainColor = mainCamera.GetTargetColorBuffer();
+    GetDevice().Model().DisconnectScreen(screen);
+    EXPECT_EQ(screenCamera.GetTargetColorBuffer(), GetGfxDevice().GetBackBufferColorSurface());
+    EXPECT_EQ(screenCamera.GetTargetDepthBuffer(), GetGfxDevice().GetBackBufferDepthSurface());
+    EXPECT_EQ(mainCamera.GetTargetColorBuffer(), mainColor);
+    DestroyObjectHighLevel(onScreen);
+    DestroyObjectHighLevel(onMain);
+    StopDevice();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

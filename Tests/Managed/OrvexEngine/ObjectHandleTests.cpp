@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/AnimationClasses.h"
 #include "Managed/OrvexEngine/EngineClasses.h"
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/OrvexException.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-#include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -175,6 +177,60 @@ TEST(EngineExceptions, ConstructionFormsStoreTheirArguments) {
     EXPECT_EQ(wrapped->innerException.Get(), plain.Get());
     EXPECT_TRUE(OrvexException::StaticClass()->IsSubclassOf(System::Exception::StaticClass()));
     EXPECT_EQ(OrvexException::StaticClass()->nameSpace, "OrvexEngine");
+    // Every form that takes no serialized data sets the engine's result code.
+    for (const System::Exception* e : {static_cast<System::Exception*>(plain.Get()), static_cast<System::Exception*>(other.Get()),
+                                       static_cast<System::Exception*>(withMessage.Get()), static_cast<System::Exception*>(wrapped.Get())})
+        EXPECT_EQ(e->get_HResult(), -2147467261) << e->GetClass()->name;
+}
+
+TEST(EngineExceptions, DeriveFromTheSystemExceptionBase) {
+    ScriptClass* systemException = System::SystemException::StaticClass();
+    ASSERT_NE(systemException, nullptr);
+    EXPECT_EQ(OrvexEngine::OrvexException::StaticClass()->parent, systemException);
+    EXPECT_EQ(OrvexEngine::ObjectReferenceException::StaticClass()->parent, systemException);
+    EXPECT_EQ(systemException->parent, System::Exception::StaticClass());
+    // The runtime's own exceptions keep that base.
+    const std::string raised = OrvexTest::RaisedExceptionName([] { RaiseSystemException("NullReferenceException", ""); });
+    EXPECT_EQ(raised, "NullReferenceException");
+    EXPECT_TRUE(Domain::Get()->FindImage(kCoreLibraryImage)->FindClass("System", "NullReferenceException")->IsSubclassOf(systemException));
+}
+
+TEST(EngineExceptions, SerializedDataGoesToTheBaseClass) {
+    using namespace System::Runtime::Serialization;
+    using OrvexEngine::ObjectReferenceException;
+    using OrvexEngine::OrvexException;
+    auto info = New<SerializationInfo>();
+    const StreamingContext context{0};
+    auto fromData = New<OrvexException>(ScriptRef<SerializationInfo>(info), context);
+    auto otherFromData = New<ObjectReferenceException>(ScriptRef<SerializationInfo>(info), context);
+    // The base keeps its own result code (none) and reads no message from the empty data.
+    EXPECT_EQ(fromData->get_HResult(), 0);
+    EXPECT_EQ(otherFromData->get_HResult(), 0);
+    EXPECT_FALSE(fromData->message);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { New<OrvexException>(ScriptRef<SerializationInfo>(), context); }),
+              "ArgumentNullException");
+}
+
+TEST(EngineExceptions, TheSerializedDataFormIsAConstructorOfTheClass) {
+    using namespace System::Runtime::Serialization;
+    ScriptClass* klass = OrvexEngine::OrvexException::StaticClass();
+    const ScriptMethod* fromData = nullptr;
+    for (const auto& method : klass->methods)
+        if (method->name == ".ctor" && method->GetParamCount() == 2 &&
+            method->params[1].resolveClass() == Orvex::Script::ClassOfType<StreamingContext>())
+            fromData = method.get();
+    ASSERT_NE(fromData, nullptr);
+    ScriptRef<ScriptObject> created = CreateScriptObject(klass);
+    auto info = New<SerializationInfo>();
+    StreamingContext context{0};
+    void* args[] = {info.Get(), &context};
+    ScriptRef<ScriptObject> exception;
+    Invoke(fromData, created.Object(), args, &exception);
+    EXPECT_FALSE(exception);
+    void* noData[] = {nullptr, &context};
+    Invoke(fromData, created.Object(), noData, &exception);
+    ASSERT_TRUE(exception);
+    EXPECT_EQ(exception->GetClass()->name, "ArgumentNullException");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Platform/Device/ApplicationDelegate.h"
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
@@ -16,7 +23,7 @@ public:
     void DidBecomeActive() override { calls.push_back("active"); }
     void WillResignActive() override { calls.push_back("resign"); }
     void DidReceiveMemoryWarning() override { calls.push_back("memory"); }
-    bool OpenURL(const std::string& url) override { calls.push_back("url " + url); return true; }
+    bool OpenURL(const std::string& url, const std::string&, const std::string&) override { calls.push_back("url " + url); return true; }
     std::vector<std::string> calls;
 
 private:
@@ -46,6 +53,34 @@ TEST(HeadlessDevice, BuildsTheMainScreenFromTheProfile) {
     EXPECT_EQ(root->children.size(), 1u);
     EXPECT_EQ(child->parent, root);
     EXPECT_EQ(child->contentScale, 2.0f);
+    device.Stop();
+}
+
+// Observers hear of a screen while it is still listed, both ways; the main screen stays.
+TEST(HeadlessDevice, ScreensConnectAndDisconnectWithANotificationEach) {
+    HeadlessDevice& device = StartDevice();
+    DeviceModel& model = device.Model();
+    std::vector<std::pair<std::string, size_t>> heard;  // notification, screens listed then
+    const auto record = [&](const std::string& name, const void* screen) {
+        const bool listed = std::any_of(model.screens.begin(), model.screens.end(), [screen](const auto& s) { return s.get() == screen; });
+        heard.emplace_back(name, listed ? model.screens.size() : 0);
+    };
+    const uint64_t connected = GetNotificationCenter().AddObserver(kScreenDidConnectNotification, record);
+    const uint64_t disconnected = GetNotificationCenter().AddObserver(kScreenDidDisconnectNotification, record);
+    DeviceScreen* screen = model.ConnectScreen(std::make_unique<DeviceScreen>());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isMain);
+    DeviceWindow* window = model.CreateWindow(screen);
+    model.DisconnectScreen(screen);
+    model.DisconnectScreen(model.MainScreen());
+    model.DisconnectScreen(nullptr);
+    GetNotificationCenter().RemoveObserver(connected);
+    GetNotificationCenter().RemoveObserver(disconnected);
+    const std::vector<std::pair<std::string, size_t>> expected = {{kScreenDidConnectNotification, 2},
+                                                                  {kScreenDidDisconnectNotification, 2}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(model.screens.size(), 1u);
+    EXPECT_EQ(window->screen, nullptr);
     device.Stop();
 }
 

@@ -74,4 +74,25 @@ TEST(OcclusionQuery, AnswersTheFrustumAndNeverWritesPastTheCapacity) {
     EXPECT_FALSE(query.IsBoxVisible(Vector3f(-1, -1, 4), Vector3f(1, 1, 6)));
 }
 
+TEST(OcclusionQuery, KeepsTheLightsThatReachTheFrustumInPlaceWithinTheCapacity) {
+    LoadResult result;
+    const std::vector<uint8_t> bytes = WriteData(ThreeBoxesAlongX(), {});
+    std::unique_ptr<Data> data = Data::Load(bytes.data(), bytes.size(), result);
+    Query query(*data);
+    query.SetCamera(LookDownMinusZ(), nullptr, 0);
+    int indices[3] = {};
+    Visibility visible(indices, 3, 0);
+    ASSERT_EQ(query.QueryPortalVisibility(visible), kQueryOk);
+    // In front, behind but reaching past the eye, behind out of reach, far to the side.
+    LightSphere lights[5] = {{Vector3f(0, 0, -10), 1, 0}, {Vector3f(0, 0, 3), 4, 1}, {Vector3f(0, 0, 5), 1, 2},
+                             {Vector3f(200, 0, -10), 5, 3}, {Vector3f(0, 0, -20), 1, 4}};
+    ASSERT_EQ(query.QueryLightVisibility(visible, lights, 4, 4), 2);
+    EXPECT_EQ(lights[0].userIndex, 0);
+    EXPECT_EQ(lights[1].userIndex, 1);
+    // The capacity bounds what is read and kept; the entry past it is untouched.
+    LightSphere bounded[2] = {{Vector3f(200, 0, -10), 5, 3}, {Vector3f(0, 0, -10), 1, 0}};
+    EXPECT_EQ(query.QueryLightVisibility(visible, bounded, 2, 1), 0);
+    EXPECT_EQ(bounded[1].userIndex, 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -16,21 +16,13 @@
 #include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using CurveKeySig = void(ScriptObject*, int32_t, Keyframe*);
 
-// "<exception class>: <message>" of what the call raises; "" when it raises nothing.
-template <class Call>
-std::string RaisedMessage(Call call) {
-    try {
-        call();
-    } catch (const ScriptException& e) {
-        return ExtractExceptionInfo(e.GetException().Object()).message;
-    }
-    return "";
-}
+using OrvexTest::RaisedMessage;
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -4,6 +4,7 @@
 
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/TimeManager.h"
@@ -64,11 +65,23 @@ void AnimationTestScripts::EventReceiver::OnNamed(const ScriptRef<ScriptString>&
     ORVEX_FILE_ID::Record(this, "OnNamed(" + ToUtf8(text) + ")");
 }
 void AnimationTestScripts::EventReceiver::OnBare() { ORVEX_FILE_ID::Record(this, "OnBare()"); }
+ScriptRef<OrvexEngine::AnimationEvent>& OrvexTest::KeptAnimationEvent() {
+    static ScriptRef<OrvexEngine::AnimationEvent> kept;
+    return kept;
+}
+
+void AnimationTestScripts::EventReceiver::OnEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event) {
+    const auto* record = static_cast<const AnimationEvent*>(event->nativeEvent);
+    ORVEX_FILE_ID::Record(this, record != nullptr ? "OnEvent(" + record->functionName + "," + std::to_string(record->intParameter) + ")"
+                                                  : "OnEvent(no record)");
+    OrvexTest::KeptAnimationEvent() = event;
+}
 void AnimationTestScripts::EventReceiver::TwoArguments(float, int32_t) { ORVEX_FILE_ID::Record(this, "TwoArguments"); }
 
 ORVEX_REGISTER(AnimationTestScripts::EventReceiver, OrvexTest::kAnimationScriptsImage, "", "EventReceiver") {
     c.method(ORVEX_METHOD(Public, OnStep), {"value"})
      .method(ORVEX_METHOD(Public, OnNamed), {"text"})
      .method(ORVEX_METHOD(Public, OnBare))
-     .method(ORVEX_METHOD(Public, TwoArguments), {"a", "b"});
+     .method(ORVEX_METHOD(Public, TwoArguments), {"a", "b"})
+     .method(ORVEX_METHOD(Public, OnEvent), {"event"});
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/AnimationClasses.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -16,6 +17,8 @@ inline constexpr const char* kAnimationScriptsImage = "AnimationTestScripts";
 // "<game object>:<method>(<argument>)" per call.
 std::vector<std::string>& AnimationEventCalls();
 MonoBehaviour& AddEventReceiver(GameObject& gameObject);
+// The managed event the receiver's OnEvent got last; tests clear it.
+ScriptRef<OrvexEngine::AnimationEvent>& KeptAnimationEvent();
 
 }  // namespace OrvexTest
 
@@ -28,6 +31,8 @@ public:
     void OnNamed(const ScriptRef<ScriptString>& text);
     void OnBare();
     void TwoArguments(float a, int32_t b);
+    // Records the function name and int read through the event's record, and keeps the event.
+    void OnEvent(const ScriptRef<OrvexEngine::AnimationEvent>& event);
 };
 
 }  // namespace AnimationTestScripts

@@ -13,8 +13,8 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Player/WorldPlaying.h"
 #include "Runtime/Serialize/TransferUtility.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
 #include "Tests/Runtime/Animation/ClipTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -225,6 +225,21 @@ TEST_F(LegacyAnimationTest, AnEventWithTwoParametersIsRefusedAndTheOthersStillRu
     EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnBare()", "Quad:OnBare()"}));
     m_Root->SetActive(false);
     EXPECT_FALSE(FireAnimationEvent(event, nullptr, animation));
+}
+
+TEST_F(LegacyAnimationTest, AManagedEventParameterReadsTheClipRecordOnlyDuringTheCall) {
+    OrvexTest::AddEventReceiver(*m_Root);
+    AnimationEvent event;
+    event.functionName = "OnEvent";
+    event.intParameter = 7;
+    Animation& animation = AddAnimation({});
+    EXPECT_TRUE(FireAnimationEvent(event, nullptr, animation));
+    EXPECT_EQ(OrvexTest::AnimationEventCalls(), (std::vector<std::string>{"Quad:OnEvent(OnEvent,7)"}));
+    ScriptRef<OrvexEngine::AnimationEvent> kept = OrvexTest::KeptAnimationEvent();
+    OrvexTest::KeptAnimationEvent() = nullptr;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->nativeEvent, nullptr);
+    EXPECT_EQ(kept->ownsEvent, 0);
 }
 
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Device/UserDefaults.h"
+#include "Platform/GL/GLFunctions.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
@@ -17,18 +20,24 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
+#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/ShaderTags.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -212,6 +221,79 @@ TEST_F(CameraDrawingTest, AScreenCameraDrawsAnUnlitMeshAndItsCullingMaskHidesOth
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 0, 0, 0, 255));
 }
 
+// An unlit shader drawing `color` (GLSL), with a "RenderType" tag on its sub-shader when given one.
+std::string TaggedUnlitShader(const std::string& name, const std::string& color, const std::string& renderType) {
+    const std::string tags = renderType.empty() ? "" : "Tags { \"RenderType\" = \"" + renderType + "\" }\n";
+    return "Shader \"" + name + "\" { SubShader { " + tags + "Pass { Cull Off\n" +
+           Programs("lowp float v_Unused;",
+                    "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Unused = 0.0; }",
+                    "void main() { gl_FragColor = " + color + "; }") +
+           " } } }";
+}
+
+TEST_F(CameraDrawingTest, AReplacementShaderDrawsOnlyMaterialsWhoseTagValueItHas) {
+    const std::string green = "vec4(0.0, 1.0, 0.0, 1.0)";
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    MakeRenderer(mesh, MakeMaterial(TaggedUnlitShader("Test/OpaqueGreen", green, "Opaque")), Vector3f(0, 0, 0));
+    MakeRenderer(mesh, MakeMaterial(TaggedUnlitShader("Test/UntaggedGreen", green, "")), Vector3f(1, 0, 0));
+    MakeRenderer(mesh, MakeMaterial(TaggedUnlitShader("Test/CutoutGreen", green, "TransparentCutout")), Vector3f(-1, 0, 0));
+    Shader* replacement =
+        MakeMaterial(TaggedUnlitShader("Test/OpaqueRed", "vec4(1.0, 0.0, 0.0, 1.0)", "Opaque"))->GetShader();
+    Camera& camera = MakeCamera(true);
+    camera.SetEnabled(false);
+
+    // Ortho size 2 over 64 pixels: the quads at -1, 0 and 1 cover 0..16, 16..32 and 32..48.
+    camera.StandaloneRender(kRenderFlagSetTarget, replacement, Quillet::GetShaderTagID("RenderType"), false);
+    EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 0, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 32), 0, 0, 0, 255));
+    // An empty tag draws everything with the replacement's first sub-shader.
+    camera.StandaloneRender(kRenderFlagSetTarget, replacement, Quillet::GetShaderTagID(""), true);
+    for (int x : {8, 24, 40}) EXPECT_TRUE(PixelNear(ReadPixel(x, 32), 255, 0, 0, 255)) << x;
+    // Without one, each material's own shader.
+    camera.StandaloneRender(kRenderFlagSetTarget, nullptr, Quillet::GetShaderTagID(""), true);
+    for (int x : {8, 24, 40}) EXPECT_TRUE(PixelNear(ReadPixel(x, 32), 0, 255, 0, 255)) << x;
+}
+
+TEST_F(CameraDrawingTest, SoftParticlesFollowTheDepthTextureModeAndMissingDepthShadersLeaveTheSceneAlone) {
+    OrvexTest::TemporaryFolder folder;
+    GetUserDefaults().Open(folder.Join("UserDefaults"));
+    auto* quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+    quality->Reset();
+    SetManagerPtrInContext(kQualitySettingsIndex, quality);
+    // "Beautiful" turns soft particles on.
+    quality->SetQualityLevel(4, false);
+    Material* material = MakeMaterial(kUnlitShader);
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(true);
+    const int softParticles = ShaderKeywords::Create("SOFTPARTICLES_ON");
+    const bool depthRenderable = gGraphicsCaps.renderToTexture && gGraphicsCaps.renderableFormats[kRTFormatDepth];
+
+    const struct {
+        uint32_t mode;
+        bool soft;
+    } cases[] = {{0, false}, {1, depthRenderable}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        camera.SetDepthTextureMode(c.mode);
+        g_ShaderKeywords.Enable(softParticles);
+        CullResults results;
+        camera.Cull(results);
+        camera.RenderDepthTextures(results);
+        EXPECT_EQ(g_ShaderKeywords.IsEnabled(softParticles), c.soft);
+        // No depth shader is built in: the scene draws as it did.
+        RenderFrame();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
+    }
+    camera.SetDepthTextureMode(0);
+    g_ShaderKeywords.Disable(softParticles);
+    quality->SetQualityLevel(QualitySettings::kDefaultLevel, false);
+    SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
+    Object::DestroySingleObject(quality);
+    GetUserDefaults().Close();
+}
+
 TEST_F(CameraDrawingTest, ADisabledCameraDrawsNothingAndCamerasDrawInDepthOrder) {
     Material* material = MakeMaterial(kUnlitShader);
     Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
@@ -312,6 +394,36 @@ TEST_F(CameraDrawingTest, TheForwardDiffuseShaderIsLitByTheMainAndAdditiveLights
     EXPECT_LT(fogLeft[0], 122);
     m_Settings->SetUseFog(false);
     m_Settings->ApplyFog();
+}
+
+TEST_F(CameraDrawingTest, AnAdditivePointLightDrawsInsideTheScissorOfItsScreenRectangle) {
+    Material* material = MakeMaterial(FindBuiltinShaderText(kDiffuseShaderResourceName));
+    const Vector3f towardCamera(0, 0, -1);
+    Mesh& mesh = MakeQuads({{-2.0f, towardCamera}, {-1.0f, towardCamera}, {0.0f, towardCamera}, {1.0f, towardCamera}});
+    MakeRenderer(mesh, material, Vector3f(0, 0, 0));
+    MakeCamera(false);
+    Light& light = MakeLight(kLightPoint, Vector3f(0, 0, -0.2f), Quaternionf(), ColorRGBAf(0, 0, 1, 1));
+    light.SetRange(1.2f);
+    StartGLCallRecording();
+    RenderFrame();
+    StopGLCallRecording();
+    // The light's cube starts 3.6 units in front of the eye: half-size 1.2 covers 0.577 of the
+    // view's height, around its centre.
+    bool scissored = false;
+    for (const RecordedGLCall& call : GetRecordedGLCalls()) {
+        if (std::string(call.name) != "Scissor" || call.args[2] >= kBackBufferSize) continue;
+        scissored = true;
+        EXPECT_NEAR(call.args[2], 0.577 * kBackBufferSize, 2.0);
+        EXPECT_NEAR(call.args[3], 0.577 * kBackBufferSize, 2.0);
+        EXPECT_NEAR(call.args[0] + call.args[2] / 2, kBackBufferSize / 2, 1.0);
+        EXPECT_NEAR(call.args[1] + call.args[3] / 2, kBackBufferSize / 2, 1.0);
+    }
+    ClearRecordedGLCalls();
+    EXPECT_TRUE(scissored);
+    // Lit per vertex: the corners of the middle quads are within its range, those at the sides not.
+    const std::array<int, 4> middle = ReadPixel(32, 32), side = ReadPixel(12, 32);
+    EXPECT_GT(middle[2], side[2] + 8) << middle[2] << " " << side[2];
+    EXPECT_NEAR(side[2], 51, 3);
 }
 
 TEST_F(CameraDrawingTest, ALODGroupDrawsTheLevelOfTheCamerasDistanceAndNothingPastTheLast) {

@@ -76,4 +76,36 @@ TEST(BatchIndices, CopyingAMemberMovesItsVerticesInPlaceAndRaisesItsIndices) {
     EXPECT_EQ(destination[2], 5);
 }
 
+
+// A member whose vertices already lie in the chunk layout is copied and moved in place; that must
+// give exactly the bytes of the channel-by-channel preparation, for every mix of directions.
+TEST(BatchIndices, MovingInPlaceGivesThePreparedVertexBytes) {
+    constexpr uint32_t kVertices = 6, kFirst = 1, kCount = 4;
+    Matrix4x4f matrix;
+    matrix.SetTRS(Vector3f(4, -1, 2), Quaternionf(0.0f, 0.6f, 0.0f, 0.8f), Vector3f(3, 3, 3));
+    const uint32_t masks[] = {kChannelMaskPosition,
+                              kChannelMaskPosition | kChannelMaskNormal,
+                              kChannelMaskPosition | kChannelMaskTangent | kChannelMaskTexCoord0,
+                              kChannelMaskPosition | kChannelMaskNormal | kChannelMaskTangent,
+                              kChannelMaskPosition | kChannelMaskColor | kChannelMaskTexCoord1,
+                              kChannelMaskAll};
+    for (uint32_t mask : masks) {
+        VertexData data;
+        data.Resize(kVertices, mask, GetSingleStreamAssignment(), GetVertexFormatTable(kVertexFormatsFull));
+        for (uint32_t word = 0; word < data.GetDataSize() / 4; ++word) {
+            const float value = float(int(word * 29 % 83) - 41) * 0.125f;
+            std::memcpy(data.GetDataPtr() + 4 * word, &value, 4);
+        }
+        const uint32_t stride = GetChunkStride(mask);
+        ASSERT_EQ(stride, data.GetStream(0).stride) << mask;
+        std::vector<uint8_t> prepared(kCount * stride), moved(prepared.size());
+        PrepareBatchVertices(data, prepared.data(), matrix, kFirst, kCount, mask);
+        std::memcpy(moved.data(), data.GetDataPtr() + kFirst * stride, moved.size());
+        const uint16_t indices[3] = {1, 2, 3};
+        uint16_t raised[3] = {};
+        CopyBatchIndices(raised, mask, matrix, moved.data(), kCount, indices, 3, 10);
+        EXPECT_EQ(moved, prepared) << "mask " << mask;
+        EXPECT_EQ(raised[2], 13);
+    }
+}
 }}  // namespace ::ORVEX_FILE_ID

@@ -5,7 +5,13 @@
 #include <array>
 #include <vector>
 
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ImmediateMeshDrawing.h"
 #include "Runtime/Graphics/LowerResBlitTexture.h"
@@ -101,6 +107,27 @@ TEST_F(ImmediateDrawingTest, DrawMeshNowPicksSubmeshesAndRestoresTheMatrices) {
     EXPECT_TRUE(Is(ReadPixel(8, 32), kBlack));
     EXPECT_TRUE(Is(ReadPixel(24, 32), kRed));
     EndTargetFrame();
+}
+
+TEST_F(ImmediateDrawingTest, DrawMeshNowSeesThroughTheCurrentCamera) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.25f, 1.0f}});
+    RenderTexture& target = MakeTarget();
+    // A camera a quarter to the left shows the left quarter one quarter to the right.
+    GameObject* holder = CreateGameObject("Viewer", "Transform", "Camera", nullptr);
+    holder->GetTransformPtr()->SetPosition(Vector3f(-0.25f, 0.0f, 0.0f));
+    GetRenderManager().SetCurrentCamera(static_cast<Camera*>(holder->QueryComponentExactClassID(kClassCamera)));
+    const ChannelBindingSet* channels = BeginTargetFrame(target);
+    GfxDevice& device = GetGfxDevice();
+    const Matrix4x4f view = Translation(0.5f, 0.0f);
+    device.SetViewMatrix(view.m_Data);
+    DrawMeshNow(*channels, mesh, Matrix4x4f(), 0);
+    EXPECT_TRUE(SameMatrix(device.GetViewMatrix(), view));
+    EXPECT_TRUE(Is(ReadPixel(8, 32), kBlack));
+    EXPECT_TRUE(Is(ReadPixel(24, 32), kRed));
+    EXPECT_TRUE(Is(ReadPixel(40, 32), kBlack));
+    EndTargetFrame();
+    GetRenderManager().SetCurrentCamera(nullptr);
+    DestroyObjectHighLevel(holder);
 }
 
 TEST_F(ImmediateDrawingTest, PushAndPopRestoreTheDeviceMatricesInNestingOrder) {

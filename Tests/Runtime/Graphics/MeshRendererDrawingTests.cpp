@@ -45,33 +45,42 @@ TEST_F(MeshRendererDrawingTest, AMeshRendererDrawsItsMeshIntoARenderTexture) {
 }
 
 // Four quads drawn one by one and through the batch renderer: the same pixels, one draw call.
+// Vertices laid out as the batch's are copied and moved in place; a mesh with a channel the pass
+// does not read is gathered channel by channel.
 TEST_F(MeshRendererDrawingTest, DynamicBatchingDrawsTheSamePixelsWithOneDrawCall) {
-    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.25f, 0.25f}});
-    std::vector<MeshRenderer*> renderers;
-    for (int i = 0; i < 4; ++i) renderers.push_back(&MakeRenderer(mesh, Vector3f(0.25f * i, 0.25f * i, 0)));
-    RenderTexture& target = MakeTarget();
+    for (const bool extraChannel : {false, true}) {
+        SCOPED_TRACE(extraChannel);
+        Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.25f, 0.25f}});
+        if (extraChannel) {
+            const Vector2f uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            mesh.SetUv(0, uvs, 4);
+        }
+        std::vector<MeshRenderer*> renderers;
+        for (int i = 0; i < 4; ++i) renderers.push_back(&MakeRenderer(mesh, Vector3f(0.25f * i, 0.25f * i, 0)));
+        RenderTexture& target = MakeTarget();
 
-    const ChannelBindingSet* channels = BeginTargetFrame(target);
-    const int before = DrawCalls();
-    for (MeshRenderer* renderer : renderers) {
-        GetGfxDevice().SetWorldMatrixAndTransformType(renderer->GetWorldMatrix().m_Data, renderer->GetTransformType());
-        renderer->Render(0, *channels);
+        const ChannelBindingSet* channels = BeginTargetFrame(target);
+        const int before = DrawCalls();
+        for (MeshRenderer* renderer : renderers) {
+            GetGfxDevice().SetWorldMatrixAndTransformType(renderer->GetWorldMatrix().m_Data, renderer->GetTransformType());
+            renderer->Render(0, *channels);
+        }
+        EXPECT_EQ(DrawCalls() - before, 4);
+        const std::vector<std::array<int, 4>> unbatched = ProbeDiagonal();
+        EndTargetFrame();
+
+        channels = BeginTargetFrame(target);
+        const int batchedBefore = DrawCalls();
+        BatchRenderer batch;
+        for (MeshRenderer* renderer : renderers)
+            batch.Add(renderer, 0, channels, renderer->GetWorldMatrix(), renderer->GetTransformType());
+        EXPECT_EQ(batch.GetQueuedCount(), 4u);
+        batch.Flush();
+        EXPECT_EQ(DrawCalls() - batchedBefore, 1);
+        EXPECT_EQ(ProbeDiagonal(), unbatched);
+        EXPECT_TRUE(PixelNear(unbatched[1], 255, 0, 0, 255));
+        EndTargetFrame();
     }
-    EXPECT_EQ(DrawCalls() - before, 4);
-    const std::vector<std::array<int, 4>> unbatched = ProbeDiagonal();
-    EndTargetFrame();
-
-    channels = BeginTargetFrame(target);
-    const int batchedBefore = DrawCalls();
-    BatchRenderer batch;
-    for (MeshRenderer* renderer : renderers)
-        batch.Add(renderer, 0, channels, renderer->GetWorldMatrix(), renderer->GetTransformType());
-    EXPECT_EQ(batch.GetQueuedCount(), 4u);
-    batch.Flush();
-    EXPECT_EQ(DrawCalls() - batchedBefore, 1);
-    EXPECT_EQ(ProbeDiagonal(), unbatched);
-    EXPECT_TRUE(PixelNear(unbatched[1], 255, 0, 0, 255));
-    EndTargetFrame();
 }
 
 // One mesh of four submeshes, one renderer per submesh, statically batched under one root.

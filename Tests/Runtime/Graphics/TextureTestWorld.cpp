@@ -17,6 +17,7 @@
 #include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Tests/Support/ObjectModelSetup.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -86,12 +87,7 @@ void StartTextureWorld() {
     testing::AddGlobalTestEnvironment(new TextureWorldEnvironment);
     s_Folder = std::make_unique<TemporaryFolder>();
     if (Object::ClassIDToRTTI(kClassObject) == nullptr) {
-        Object::StaticInitialize();
-        Object::InitializeAllClasses();
-        InitializeMessageIdentifiers();
-        Object::CallInitializeClass();
-        Object::CallPostInitializeClass();
-        BuildMessageTable();
+        OrvexTest::StartObjectModel();
         s_StartedObjects = true;
     }
     setenv("MESA_SHADER_CACHE_DIR", s_Folder->Path().c_str(), 1);

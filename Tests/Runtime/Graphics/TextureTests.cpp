@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
@@ -395,6 +396,25 @@ TEST_F(TextureTest, ReloadAllUnloadsAndUploadsEveryTexture) {
     sheet->Release();
 }
 
+std::vector<std::pair<bool, bool>>& ProceduralReloads() {
+    static std::vector<std::pair<bool, bool>> calls;
+    return calls;
+}
+
+TEST_F(TextureTest, ReloadingEveryTextureAlsoAsksTheProceduralSystem) {
+    ProceduralReloads().clear();
+    Texture::SetProceduralReload([](bool unload, bool upload) { ProceduralReloads().emplace_back(unload, upload); });
+    Texture::ReloadAll(true, false, false);
+    Texture::ReloadAll(false, true, false);
+    Texture::SetMasterTextureLimit(1, false);
+    Texture::SetMasterTextureLimit(2, true);
+    Texture::SetMasterTextureLimit(2, true);  // unchanged: nothing reloads
+    Texture::SetMasterTextureLimit(0, false);
+    Texture::SetProceduralReload(nullptr);
+    Texture::ReloadAll(true, true, false);
+    EXPECT_EQ(ProceduralReloads(), (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {true, true}}));
+}
+
 TEST_F(TextureTest, ResizeRefusesCompressedFormatsAndUnreadableTextures) {
     OrvexTest::LogCapture log;
     Texture2D* texture = NewTexture();
@@ -473,11 +493,19 @@ TEST_F(TextureTest, ReadPixelsCopiesTheBoundTargetIntoTheTexture) {
     EXPECT_TRUE(Logged(log, "Trying to read pixels out of bounds"));
     // The rectangle is cut to the room right of and above the destination.
     EXPECT_TRUE(target->ReadPixels(0, 0, 0, 8, 8, 2, 1, false, false));
-    gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gGL.DeleteFramebuffers(1, &framebuffer);
+    EXPECT_TRUE(Logged(log, "ReadPixels was called to read pixels from system frame buffer, while not inside drawing frame."));
     ExpectColour(target->GetPixel(0, 2, 1), 0.0f, 20 / 255.0f, 30 / 255.0f, 1.0f);
     ExpectColour(target->GetPixel(0, 3, 3), 90 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1.0f);
     EXPECT_EQ(target->GetRawImageData()[0], 0xCD);
+
+    // Reading the back buffer starts at the render window's corner.
+    const RenderWindowRect window = GetRenderManager().GetWindowRect();
+    GetRenderManager().SetWindowRect(RenderWindowRect{1.0f, 2.0f, 3.0f, 2.0f});
+    EXPECT_TRUE(target->ReadPixels(0, 0, 0, 1, 1, 0, 0, false, false));
+    GetRenderManager().SetWindowRect(window);
+    ExpectColour(target->GetPixel(0, 0, 0), 90 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1.0f);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gGL.DeleteFramebuffers(1, &framebuffer);
 
     Texture2D* wrongFormat = NewTexture();
     ASSERT_TRUE(wrongFormat->InitTexture(4, 4, kTexFormatRGBA32, 0));

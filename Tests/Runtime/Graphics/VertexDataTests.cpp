@@ -4,8 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Graphics/VertexData.h"
 #include "Runtime/Serialize/TypeTree.h"
@@ -271,4 +273,39 @@ TEST(VertexTransform, WritesTransformedInterleavedVertices) {
     EXPECT_EQ(out[12], -1.0f);
 }
 
+
+// Every channel subset of one interleaved stream and of the split streams, under matrices whose
+// first column is longer than, equal to and (nearly) zero length: the vectorised kernels and the
+// plain routine write the same bytes and nothing past the vertices.
+TEST(VertexTransform, VectorisedAndGenericWriteTheSameBytes) {
+    constexpr uint32_t kVertices = 7;
+    constexpr size_t kMaxRecord = 60;
+    Matrix4x4f scaled, rotated, flat;
+    scaled.SetTRS(Vector3f(3, -2, 1), Quaternionf(0.2f, 0.4f, 0.1f, 0.88f), Vector3f(2.5f, 2.5f, 2.5f));
+    rotated.SetTRS(Vector3f(0, 1, 0), Quaternionf(0, 0.6f, 0, 0.8f), Vector3f(1, 1, 1));
+    flat.SetScale(Vector3f(0, 0, 0));
+    for (const StreamAssignment* streams : {&GetSingleStreamAssignment(), &GetSplitStreamAssignment()}) {
+        VertexData data;
+        data.Resize(kVertices, kChannelMaskAll, *streams, Full());
+        for (uint32_t word = 0; word < data.GetDataSize() / 4; ++word) {
+            const float value = float(int(word * 37 % 101) - 50) * 0.0625f;
+            std::memcpy(data.GetDataPtr() + 4 * word, &value, 4);
+        }
+        for (uint32_t mask = 1; mask <= kChannelMaskAll; ++mask) {
+            TransformVerticesSource source;
+            for (int c = 0; c < kVertexChannelCount; ++c) {
+                if ((mask & (1u << c)) == 0) continue;
+                const ChannelInfo& info = data.GetChannel(c);
+                source.pointer[c] = data.GetDataPtr() + data.GetStream(info.stream).offset + info.offset;
+                source.stride[c] = data.GetStream(info.stream).stride;
+            }
+            for (const Matrix4x4f* matrix : {&scaled, &rotated, &flat}) {
+                std::vector<uint8_t> generic(kMaxRecord * kVertices + 16, 0xCD), picked(generic);
+                TransformVertices(source, *matrix, generic.data(), kVertices, true);
+                TransformVertices(source, *matrix, picked.data(), kVertices);
+                EXPECT_EQ(generic, picked) << "mask " << mask << " streams " << (streams == &GetSplitStreamAssignment());
+            }
+        }
+    }
+}
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,7 +1,9 @@
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 
+#include "Managed/OrvexEngine/Attributes.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingStrings.h"
@@ -62,6 +64,16 @@ void ThrowingAwakeScript::OnDisable() { RecordEvent(this, "OnDisable"); }
 
 void GUIScript::OnGUI() { RecordEvent(this, "OnGUI"); }
 void GUIScript::OnRenderObject() { RecordEvent(this, "OnRenderObject"); }
+
+void GUIStartScript::Start() { RecordEvent(this, "Start"); }
+void GUIStartScript::OnGUI() { RecordEvent(this, "OnGUI"); }
+
+void ImageEffectScript::OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>& source,
+                                      const ScriptRef<OrvexEngine::RenderTexture>& destination) {
+    RecordEvent(this, std::string("OnRenderImage ") + (source ? "texture" : "null") + " " + (destination ? "texture" : "null"));
+}
+
+void AudioFilterScript::OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>&, int32_t) {}
 
 void SettingsAsset::Reset() { RecordEvent(this, "Reset"); }
 void SettingsAsset::Awake() { RecordEvent(this, "Awake"); }
@@ -163,6 +175,16 @@ ORVEX_REGISTER(TestScripts::GUIScript, kTestScriptsImage, "Scene", "GUIScript") 
     c.method(ORVEX_METHOD(Private, OnGUI)).method(ORVEX_METHOD(Private, OnRenderObject));
 }
 ORVEX_REGISTER(TestScripts::NoEventScript, kTestScriptsImage, "Scene", "NoEventScript") {}
+ORVEX_REGISTER(TestScripts::GUIStartScript, kTestScriptsImage, "Scene", "GUIStartScript") {
+    c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnGUI));
+}
+ORVEX_REGISTER(TestScripts::ImageEffectScript, kTestScriptsImage, "Scene", "ImageEffectScript") {
+    c.method(ORVEX_METHOD(Private, OnRenderImage), {"source", "destination"})
+     .methodAttribute<OrvexEngine::ImageEffectOpaque>();
+}
+ORVEX_REGISTER(TestScripts::AudioFilterScript, kTestScriptsImage, "Scene", "AudioFilterScript") {
+    c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
+}
 ORVEX_REGISTER(TestScripts::SettingsAsset, kTestScriptsImage, "Scene", "SettingsAsset") {
     c.method(ORVEX_METHOD(Private, Reset)).method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnDestroy));

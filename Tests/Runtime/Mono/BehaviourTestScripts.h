@@ -9,6 +9,8 @@
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
+template <class E> class ScriptArrayOf;
+
 class MonoBehaviour;
 
 namespace OrvexTest {
@@ -72,6 +74,27 @@ public:
 };
 
 class NoEventScript final : public OrvexEngine::MonoBehaviour { ORVEX_SCRIPT_CLASS(NoEventScript); };
+
+class GUIStartScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(GUIStartScript);
+public:
+    void Start();
+    void OnGUI();
+};
+
+// An opaque image effect that records the textures it is given.
+class ImageEffectScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ImageEffectScript);
+public:
+    void OnRenderImage(const ScriptRef<OrvexEngine::RenderTexture>& source,
+                       const ScriptRef<OrvexEngine::RenderTexture>& destination);
+};
+
+class AudioFilterScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(AudioFilterScript);
+public:
+    void OnAudioFilterRead(const ScriptRef<ScriptArrayOf<float>>& data, int32_t channels);
+};
 
 class SettingsAsset final : public OrvexEngine::ScriptableObject {
     ORVEX_SCRIPT_CLASS(SettingsAsset);

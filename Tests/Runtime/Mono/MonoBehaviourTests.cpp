@@ -5,18 +5,25 @@
 
 #include <cstring>
 
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/BehaviourManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/IAudio.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
+#include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -109,10 +116,9 @@ TEST_F(MonoBehaviourTest, BehavioursJoinOnlyTheManagersOfTheirMethods) {
 }
 
 TEST_F(MonoBehaviourTest, GUIAndRenderObjectListsTakeOnlyTheirScripts) {
-    BehaviourListNode gui, render;
-    gui.prev = gui.next = &gui;
+    const BehaviourListNode& gui = GetGUIManager().GetGUIScripts();
+    BehaviourListNode render;
     render.prev = render.next = &render;
-    SetScriptGUIBehaviourList(&gui);
     SetScriptRenderObjectList(&render);
     GameObject& g = scene.Make("g");
     MonoBehaviour& drawing = scene.Add(g, ClassOf<TestScripts::GUIScript>());
@@ -128,9 +134,7 @@ TEST_F(MonoBehaviourTest, GUIAndRenderObjectListsTakeOnlyTheirScripts) {
     drawing.SetEnabled(false);
     EXPECT_EQ(gui.next, &gui);
     EXPECT_EQ(render.next, &render);
-    SetScriptGUIBehaviourList(nullptr);
     SetScriptRenderObjectList(nullptr);
-    gui.prev = gui.next = nullptr;
     render.prev = render.next = nullptr;
 }
 
@@ -344,6 +348,7 @@ TEST_F(MonoBehaviourTest, AnUnloadedScriptableObjectIsDisabled) {
 TEST_F(MonoBehaviourTest, AnimationCurvesBindTheEnabledFlag) {
     const MonoBehaviourPropertyBinding* binding = GetMonoBehaviourPropertyBinding();
     ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(GetAnimationBindingRegistry().Find(kClassMonoBehaviour, kMonoBehaviourBindingSlot), binding);
     EXPECT_TRUE(binding->AcceptsAttribute("m_Enabled", false));
     EXPECT_FALSE(binding->AcceptsAttribute("m_Enabled", true));
     EXPECT_FALSE(binding->AcceptsAttribute("m_Name", false));
@@ -360,6 +365,175 @@ TEST_F(MonoBehaviourTest, AnimationCurvesBindTheEnabledFlag) {
         EXPECT_EQ(behaviour.GetEnabled(), c.enabled) << c.value;
         EXPECT_EQ(binding->GetFloatValue(behaviour), c.enabled ? 1.0f : 0.0f) << c.value;
     }
+}
+
+// ---- The GUI call, image effects and audio filters --------------------------------------------
+
+class GUICallTest : public MonoBehaviourTest {
+protected:
+    void TearDown() override {
+        ScriptEventAction() = nullptr;
+        GetGUIState().GetCurrentEvent().type = kInputEventIgnore;
+    }
+};
+
+TEST_F(GUICallTest, OnGUIRunsAfterStartWithTheBehavioursStateCurrent) {
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::GUIStartScript>());
+    Take();
+    GUIState& gui = GetGUIState();
+    std::vector<const ObjectGUIState*> current;
+    ScriptEventAction() = [&](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnGUI") current.push_back(gui.GetCurrentObjectState());
+        EXPECT_EQ(gui.GetNestingCount(), event == "OnGUI" ? 1 : 0);
+        (void)b;
+    };
+    EXPECT_FALSE(behaviour.DoGUI(1, 0));
+    EXPECT_FALSE(behaviour.DoGUI(1, 0));
+    EXPECT_EQ(Take(), (Events{"g:Start", "g:OnGUI", "g:OnGUI"}));
+    // One state for the behaviour's life, current only while its call runs.
+    ObjectGUIState* state = &behaviour.GetOrCreateGUIState();
+    EXPECT_EQ(current, (std::vector<const ObjectGUIState*>{state, state}));
+    EXPECT_EQ(gui.GetCurrentObjectState(), nullptr);
+    EXPECT_EQ(gui.GetNestingCount(), 0);
+    // A behaviour without OnGUI takes no GUI call.
+    MonoBehaviour& plain = scene.Add(g, ClassOf<TestScripts::NoEventScript>());
+    EXPECT_FALSE(plain.DoGUI(1, 0));
+    EXPECT_TRUE(behaviour.UsesGUILayout());
+}
+
+TEST_F(GUICallTest, TheCallAnswersWhetherTheEventWasUsed) {
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::GUIScript>());
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event == "OnGUI") GetGUIState().GetCurrentEvent().type = kGUIEventUsed;
+    };
+    EXPECT_TRUE(behaviour.DoGUI(1, 0));
+    ScriptEventAction() = nullptr;
+    GetGUIState().GetCurrentEvent().type = kInputEventMouseDown;
+    EXPECT_FALSE(behaviour.DoGUI(1, 0));
+}
+
+TEST_F(GUICallTest, AGUICallInsideAnotherRestoresTheOuterState) {
+    GameObject& g = scene.Make("g");
+    GameObject& h = scene.Make("h");
+    MonoBehaviour& outer = scene.Add(g, ClassOf<TestScripts::GUIScript>());
+    MonoBehaviour& inner = scene.Add(h, ClassOf<TestScripts::GUIStartScript>());
+    Take();
+    const ObjectGUIState* afterInner = nullptr;
+    ScriptEventAction() = [&](MonoBehaviour& b, const std::string& event) {
+        if (&b != &outer || event != "OnGUI") return;
+        inner.DoGUI(1, 0);
+        afterInner = GetGUIState().GetCurrentObjectState();
+    };
+    outer.DoGUI(1, 0);
+    EXPECT_EQ(Take(), (Events{"g:OnGUI", "h:Start", "h:OnGUI"}));
+    EXPECT_EQ(afterInner, &outer.GetOrCreateGUIState());
+    EXPECT_EQ(GetGUIState().GetCurrentObjectState(), nullptr);
+}
+
+TEST_F(GUICallTest, AnExceptionInOnGUIIsLoggedWithTheBehaviourAndEndsTheCall) {
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::GUIScript>());
+    ScriptEventAction() = [](MonoBehaviour&, const std::string& event) {
+        if (event != "OnGUI") return;
+        GetGUIState().GetCurrentEvent().type = kGUIEventUsed;
+        RaiseSystemException("InvalidOperationException", "gui failed");
+    };
+    ConsoleCapture console;
+    EXPECT_FALSE(behaviour.DoGUI(1, 0));
+    const std::string text = console.Text();
+    const size_t first = text.find("InvalidOperationException: gui failed");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("InvalidOperationException: gui failed", first + 1), std::string::npos) << text;
+    EXPECT_EQ(GetGUIState().GetCurrentObjectState(), nullptr);
+    EXPECT_EQ(GetGUIState().GetNestingCount(), 0);
+}
+
+TEST_F(GUICallTest, ABehaviourThatDestroysItselfInOnGUIEndsTheCallCleanly) {
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& behaviour = scene.Add(g, ClassOf<TestScripts::GUIScript>());
+    ScriptEventAction() = [](MonoBehaviour& b, const std::string& event) {
+        if (event == "OnGUI") DestroyObjectHighLevel(&b);
+    };
+    EXPECT_FALSE(behaviour.DoGUI(1, 0));
+    EXPECT_EQ(g.GetComponentCount(), 1);
+    EXPECT_EQ(GetGUIState().GetCurrentObjectState(), nullptr);
+    EXPECT_EQ(GetGUIManager().GetGUIScripts().next, &GetGUIManager().GetGUIScripts());
+}
+
+TEST_F(MonoBehaviourTest, AnImageEffectJoinsItsCameraWhileEnabled) {
+    GameObject& g = scene.Make("g");
+    std::string error;
+    auto* camera = static_cast<Camera*>(AddComponent(g, kClassCamera, nullptr, &error));
+    ASSERT_NE(camera, nullptr) << error;
+    MonoBehaviour& effect = scene.Add(g, ClassOf<TestScripts::ImageEffectScript>());
+    ASSERT_EQ(camera->GetImageFilters().Get().size(), 1u);
+    const ImageFilter filter = camera->GetImageFilters().Get()[0];
+    EXPECT_EQ(filter.behaviour, &effect);
+    EXPECT_TRUE(filter.opaque);
+    EXPECT_FALSE(filter.transformsToLDR);
+    Take();
+    filter.callback(filter.behaviour, nullptr, nullptr);
+    EXPECT_EQ(Take(), (Events{"g:OnRenderImage null null"}));
+    effect.SetEnabled(false);
+    EXPECT_TRUE(camera->GetImageFilters().Get().empty());
+    effect.SetEnabled(true);
+    EXPECT_EQ(camera->GetImageFilters().Get().size(), 1u);
+    // Without a camera there is nothing to join.
+    GameObject& h = scene.Make("h");
+    MonoBehaviour& alone = scene.Add(h, ClassOf<TestScripts::ImageEffectScript>());
+    alone.SetEnabled(false);
+    DestroyObjectHighLevel(&effect);
+    EXPECT_TRUE(camera->GetImageFilters().Get().empty());
+}
+
+// An audio module that hands out numbered units and records what is asked of them.
+class RecordingAudioModule final : public IAudio {
+public:
+    void SetPaused(bool) override {}
+    void FixedUpdate() override {}
+    void Update() override {}
+    void StopVideoTextures() override {}
+    void UpdateVideoTextures() override {}
+    void PauseVideoTextures() override {}
+    AudioFilterUnit* CreateCustomFilter(Behaviour& behaviour) override {
+        calls.push_back(std::string("create ") + behaviour.GetName());
+        return reinterpret_cast<AudioFilterUnit*>(&units[created++]);
+    }
+    AudioKit::Effect* GetFilterDSP(AudioFilterUnit& unit) override { return reinterpret_cast<AudioKit::Effect*>(&unit); }
+    void SetBypass(AudioKit::Effect&, bool bypass) override { calls.push_back(bypass ? "bypass" : "run"); }
+    void ReleaseCustomFilter(AudioFilterUnit*) override { calls.push_back("release"); }
+
+    std::vector<std::string> calls;
+    int units[4] = {};
+    int created = 0;
+};
+
+TEST_F(MonoBehaviourTest, AnAudioFilterScriptGetsOneUnitThatRunsWhileEnabled) {
+    RecordingAudioModule audio;
+    struct Installed {
+        explicit Installed(IAudio* module) { SetAudioModule(module); }
+        ~Installed() { SetAudioModule(nullptr); }
+    } installed(&audio);
+    GameObject& g = scene.Make("g");
+    MonoBehaviour& filter = scene.Add(g, ClassOf<TestScripts::AudioFilterScript>());
+    scene.Add(g, ClassOf<TestScripts::EventScript>());
+    EXPECT_EQ(audio.calls, (std::vector<std::string>{"create g", "run"}));
+    EXPECT_EQ(filter.GetAudioFilterDSP(), reinterpret_cast<AudioKit::Effect*>(&audio.units[0]));
+    filter.SetEnabled(false);
+    filter.SetEnabled(true);
+    DestroyObjectHighLevel(&filter);
+    EXPECT_EQ(audio.calls, (std::vector<std::string>{"create g", "run", "bypass", "run", "bypass", "release"}));
+    // A behaviour on an inactive object, or without the module, makes none.
+    audio.calls.clear();
+    GameObject& off = scene.Make("off", false);
+    MonoBehaviour& idle = scene.Add(off, ClassOf<TestScripts::AudioFilterScript>());
+    EXPECT_EQ(idle.GetAudioFilterDSP(), nullptr);
+    SetAudioModule(nullptr);
+    GameObject& h = scene.Make("h");
+    EXPECT_EQ(scene.Add(h, ClassOf<TestScripts::AudioFilterScript>()).GetAudioFilterDSP(), nullptr);
+    EXPECT_TRUE(audio.calls.empty());
 }
 
 // ---- Calls with an argument and messages ----------------------------------------------------

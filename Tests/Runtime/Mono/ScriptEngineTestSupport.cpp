@@ -13,6 +13,7 @@
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Tests/Support/ObjectModelSetup.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -30,13 +31,7 @@ bool WriteStub(const std::string& imageName, const std::string& fileName) {
 
 bool OrvexTest::StartScriptEngine(void (*registerStandIns)()) {
     if (OrvexManagedAnchor() <= 0) return false;
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    if (registerStandIns != nullptr) registerStandIns();
-    InitializeMessageIdentifiers();
-    Object::CallInitializeClass();
-    Object::CallPostInitializeClass();
-    BuildMessageTable();
+    StartObjectModel(registerStandIns);
     return InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc");
 }
 
@@ -70,3 +65,13 @@ void OrvexTest::StopScriptManager() {
 }
 
 const std::string& OrvexTest::ScriptDataFolder() { return ORVEX_FILE_ID::g_DataFolder->Path(); }
+
+bool OrvexTest::StartEngineAssembly() {
+    return OrvexManagedAnchor() > 0 && InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc") &&
+           StartScriptManager(kEngineImage, "OrvexEngine.dll", {"OrvexEngine.dll"});
+}
+
+void OrvexTest::StopEngineAssembly() {
+    StopScriptManager();
+    CleanupMono();
+}

@@ -20,4 +20,9 @@ bool StartScriptManager(const std::string& testImage, const std::string& testFil
 void StopScriptManager();
 const std::string& ScriptDataFolder();
 
+// The script runtime with the engine assembly loaded by a MonoManager, over an object model the
+// caller started. False on failure.
+bool StartEngineAssembly();
+void StopEngineAssembly();
+
 }  // namespace OrvexTest

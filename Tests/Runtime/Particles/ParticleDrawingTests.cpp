@@ -2,7 +2,11 @@
 // camera (the render loops hand the renderer its camera once cameras exist).
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GfxDeviceStats.h"
+#include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -21,36 +25,77 @@ using namespace OrvexTest;
 const char* const kAdditiveShader =
     "Shader \"Test/ParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
     "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
+// The same with normals bound, which the batcher requires.
+const char* const kAdditiveNormalShader =
+    "Shader \"Test/ParticleAddNormal\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
+    "BindChannels { Bind \"Vertex\", vertex Bind \"Normal\", normal Bind \"Color\", color } } } }";
 
-class ParticleDrawingTest : public ParticleTest {};
+// The camera of the batched draws, which ask for the current one.
+bool FixedCamera(ParticleCameraView& out) {
+    out = ParticleCameraView();
+    out.orthographic = true;
+    out.farWidth = 10.0f;
+    return true;
+}
+
+class ParticleDrawingTest : public ParticleTest {
+protected:
+    // A still cone emitter of `count` grey particles of `size` at `position`.
+    ParticleSystem& MakeEmitter(const Vector3f& position, int count, float size = 0.5f) {
+        ParticleSystem& system = MakeSystem();
+        system.GetGameObject().GetTransformPtr()->SetPosition(position);
+        system.GetShapeModule().type = kShapeCone;
+        system.GetShapeModule().radius = 0.01f;
+        system.GetInitialModule().startSpeed.scalar = 0.0f;
+        system.GetInitialModule().startSize.scalar = size;
+        system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 60, 60, 255);
+        system.GetInitialModule().maxNumParticles = count;
+        system.Emit(count);
+        EXPECT_EQ(system.GetParticleCount(), count);
+        return system;
+    }
+    // Starts a frame seen by a camera looking down -z at the middle of the 0..1 square, with the
+    // additive pass set; null when the pass cannot be set.
+    const ChannelBindingSet* BeginAdditiveFrame(const char* shaderText = kAdditiveShader) {
+        Shader* shader = MakeShader(shaderText);
+        m_Objects.push_back(shader->GetInstanceID());
+        if (!shader->IsSupported()) return nullptr;
+        Material* material = Material::CreateMaterial(*shader, 0);
+        m_Objects.push_back(material->GetInstanceID());
+        const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        BeginProgramFrame(clear);
+        Matrix4x4f view;
+        view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
+        TestDevice().SetViewMatrix(&view[0]);
+        return material->SetPass(0, 0);
+    }
+    static BatchInstance Node(ParticleSystem& system) {
+        return BatchInstance{Matrix4x4f(), system.GetRenderer(), 0, 0};
+    }
+    static int DrawCalls() { return TestDevice().GetFrameStats().GetDrawStats().calls; }
+};
+
+// The batched draws' current camera while it lives.
+class ParticleBatchTest : public ParticleDrawingTest {
+protected:
+    void SetUp() override {
+        ParticleDrawingTest::SetUp();
+        m_Installed = GetParticleCameraSource();
+        SetParticleCameraSource(&FixedCamera);
+    }
+    void TearDown() override {
+        SetParticleCameraSource(m_Installed);
+        ParticleDrawingTest::TearDown();
+    }
+    ParticleCameraSource m_Installed = nullptr;
+};
 
 TEST_F(ParticleDrawingTest, AConeEmittersBillboardsBrightenTheCentreWhereTheyOverlap) {
-    ParticleSystem& system = MakeSystem();
-    system.GetShapeModule().type = kShapeCone;
-    system.GetShapeModule().radius = 0.01f;
-    system.GetInitialModule().startSpeed.scalar = 0.0f;
-    system.GetInitialModule().startSize.scalar = 0.5f;
-    system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 60, 60, 255);
-    system.Emit(4);
-    ASSERT_EQ(system.GetParticleCount(), 4);
-
-    Shader* shader = MakeShader(kAdditiveShader);
-    m_Objects.push_back(shader->GetInstanceID());
-    ASSERT_TRUE(shader->IsSupported());
-    Material* material = Material::CreateMaterial(*shader, 0);
-    m_Objects.push_back(material->GetInstanceID());
-
-    const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    BeginProgramFrame(clear);
-    // The camera looks down -z at the middle of the 0..1 frame.
-    Matrix4x4f view;
-    view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
-    TestDevice().SetViewMatrix(&view[0]);
-    const ChannelBindingSet* channels = material->SetPass(0, 0);
+    ParticleSystem& system = MakeEmitter(Vector3f(), 4);
+    const ChannelBindingSet* channels = BeginAdditiveFrame();
     ASSERT_NE(channels, nullptr);
     ParticleCameraView camera;
-    camera.orthographic = true;
-    camera.farWidth = 10.0f;
+    FixedCamera(camera);
     ParticleSystemRenderer& renderer = *system.GetRenderer();
     renderer.RenderParticles(system, camera, *channels, renderer.CountCombinedParticles(system));
     const std::array<int, 4> centre = ReadPixel(kBackBufferSize / 2, kBackBufferSize / 2);
@@ -58,6 +103,66 @@ TEST_F(ParticleDrawingTest, AConeEmittersBillboardsBrightenTheCentreWhereTheyOve
     EndProgramFrame();
     EXPECT_TRUE(PixelNear(centre, 240, 240, 240, 255, 6)) << centre[0] << " " << centre[1] << " " << centre[2] << " " << centre[3];
     EXPECT_TRUE(PixelNear(corner, 0, 0, 0, 255)) << corner[0];
+}
+
+TEST_F(ParticleBatchTest, RenderersOfOneMaterialDrawInOneChunkEachWhereItsParticlesAre) {
+    ParticleSystem& left = MakeEmitter(Vector3f(-0.3f, 0.0f, 0.0f), 4, 0.2f);
+    ParticleSystem& right = MakeEmitter(Vector3f(0.3f, 0.0f, 0.0f), 4, 0.2f);
+    const ChannelBindingSet* channels = BeginAdditiveFrame();
+    ASSERT_NE(channels, nullptr);
+    const BatchInstance nodes[2] = {Node(left), Node(right)};
+    const int before = DrawCalls();
+    ParticleSystemRenderer::RenderMultiple(nodes, 2, *channels);
+    const int calls = DrawCalls() - before;
+    const std::array<int, 4> leftPixel = ReadPixel(kBackBufferSize / 5, kBackBufferSize / 2);
+    const std::array<int, 4> rightPixel = ReadPixel(kBackBufferSize * 4 / 5, kBackBufferSize / 2);
+    const std::array<int, 4> centre = ReadPixel(kBackBufferSize / 2, kBackBufferSize / 2);
+    EndProgramFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(PixelNear(leftPixel, 240, 240, 240, 255, 6)) << leftPixel[0];
+    EXPECT_TRUE(PixelNear(rightPixel, 240, 240, 240, 255, 6)) << rightPixel[0];
+    EXPECT_TRUE(PixelNear(centre, 0, 0, 0, 255)) << centre[0];
+}
+
+TEST_F(ParticleBatchTest, TheBatcherHandsARunOfParticleRenderersToTheMultiDraw) {
+    ParticleSystem& left = MakeEmitter(Vector3f(-0.3f, 0.0f, 0.0f), 4, 0.2f);
+    ParticleSystem& right = MakeEmitter(Vector3f(0.3f, 0.0f, 0.0f), 4, 0.2f);
+    const ChannelBindingSet* channels = BeginAdditiveFrame(kAdditiveNormalShader);
+    ASSERT_NE(channels, nullptr);
+    ASSERT_NE(channels->usedSources & (1u << kShaderChannelNormal), 0u);
+    const int before = DrawCalls();
+    {
+        BatchRenderer batch;
+        batch.Add(left.GetRenderer(), 0, channels, Matrix4x4f(), 0);
+        batch.Add(right.GetRenderer(), 0, channels, Matrix4x4f(), 0);
+        EXPECT_EQ(batch.GetQueuedCount(), 2u);
+        batch.Flush();
+    }
+    const int calls = DrawCalls() - before;
+    const std::array<int, 4> rightPixel = ReadPixel(kBackBufferSize * 4 / 5, kBackBufferSize / 2);
+    EndProgramFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(PixelNear(rightPixel, 240, 240, 240, 255, 6)) << rightPixel[0];
+}
+
+TEST_F(ParticleBatchTest, BatchesStayWithinOneChunkAndALargerRendererDrawsThroughItsOwn) {
+    struct Case {
+        std::vector<int> counts;
+        int draws;
+    };
+    // 3000 + 3000 passes a chunk: {3000}, {3000, 100}; 6000 alone takes chunks of 5333 and 667;
+    // an empty renderer joins a group without a draw of its own.
+    const Case cases[] = {{{3000, 3000, 100}, 2}, {{6000}, 2}, {{6000, 100}, 3}, {{100, 0, 100}, 1}};
+    for (const Case& c : cases) {
+        std::vector<BatchInstance> nodes;
+        for (int count : c.counts) nodes.push_back(Node(MakeEmitter(Vector3f(), count)));
+        const ChannelBindingSet* channels = BeginAdditiveFrame();
+        ASSERT_NE(channels, nullptr);
+        const int before = DrawCalls();
+        ParticleSystemRenderer::RenderMultiple(nodes.data(), nodes.size(), *channels);
+        EXPECT_EQ(DrawCalls() - before, c.draws) << c.counts.size() << " renderers from " << c.counts[0];
+        EndProgramFrame();
+    }
 }
 
 TEST_F(ParticleDrawingTest, QuadsKeepTheSizeLimitAndSheetTilesAndStretchDegeneratesToAWidthQuad) {

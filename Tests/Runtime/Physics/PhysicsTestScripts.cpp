@@ -1,7 +1,9 @@
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 
 namespace OrvexTest {
@@ -26,9 +28,22 @@ void Record(ScriptObject* script, const std::string& message) {
     if (behaviour != nullptr && OrvexTest::PhysicsEventAction()) OrvexTest::PhysicsEventAction()(*behaviour, message);
 }
 
+std::string OwnerName(const ScriptRef<OrvexEngine::Collider>& collider) {
+    auto* component = ScriptingObjectToObject<Component>(collider.Object());
+    return component != nullptr ? component->GetGameObject().GetName() : "null";
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace PhysicsTestScripts {
+
+void CollisionScript::OnCollisionEnter(const ScriptRef<OrvexEngine::Collision>& collision) {
+    using namespace ORVEX_FILE_ID;
+    const ScriptRef<ScriptArrayOf<OrvexEngine::ContactPoint>> contacts = collision->get_contacts();
+    const int32_t count = contacts ? contacts->GetLength() : 0;
+    Record(this, "OnCollisionEnter(" + OwnerName(collision->get_collider()) + ", " + std::to_string(count) + ", " +
+                     (count > 0 ? OwnerName((*contacts.Get())[0].m_ThisCollider) : "none") + ")");
+}
 
 void ContactScript::OnCollisionEnter() { ORVEX_FILE_ID::Record(this, "OnCollisionEnter"); }
 void ContactScript::OnCollisionStay() { ORVEX_FILE_ID::Record(this, "OnCollisionStay"); }
@@ -52,6 +67,9 @@ ORVEX_REGISTER(PhysicsTestScripts::ContactScript, kPhysicsScriptsImage, "Physics
 }
 ORVEX_REGISTER(PhysicsTestScripts::EnterExitScript, kPhysicsScriptsImage, "Physics", "EnterExitScript") {
     c.method(ORVEX_METHOD(Private, OnCollisionEnter)).method(ORVEX_METHOD(Private, OnCollisionExit));
+}
+ORVEX_REGISTER(PhysicsTestScripts::CollisionScript, kPhysicsScriptsImage, "Physics", "CollisionScript") {
+    c.method(ORVEX_METHOD(Private, OnCollisionEnter), {"collision"});
 }
 ORVEX_REGISTER(PhysicsTestScripts::TriggerScript, kPhysicsScriptsImage, "Physics", "TriggerScript") {
     c.method(ORVEX_METHOD(Private, OnTriggerEnter)).method(ORVEX_METHOD(Private, OnTriggerStay))

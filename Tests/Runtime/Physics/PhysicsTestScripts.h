@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/PhysicsClasses.h"
 
 class MonoBehaviour;
 
@@ -33,6 +34,13 @@ class EnterExitScript final : public OrvexEngine::MonoBehaviour {
 public:
     void OnCollisionEnter();
     void OnCollisionExit();
+};
+
+// Records "OnCollisionEnter(<other object>, <contact count>, <this contact's own object>)".
+class CollisionScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CollisionScript);
+public:
+    void OnCollisionEnter(const ScriptRef<OrvexEngine::Collision>& collision);
 };
 
 class TriggerScript final : public OrvexEngine::MonoBehaviour {

@@ -2,6 +2,7 @@
 // across files, stable instance IDs, byte-exact rewrites, and the manager's path and ID rules.
 #include <gtest/gtest.h>
 
+#include "Runtime/Core/Objects/UnusedAssetCollection.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
@@ -117,6 +118,30 @@ TEST_F(PersistentManagerTest, KeepsInstanceIDsAcrossUnloadAndReload) {
     TestAsset* b = Load(kShared, 1);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetInstanceID(), idB);
+}
+
+// A kept asset holds what it refers to; the rest goes, and so do the files, which open again
+// on the next read with the same IDs.
+TEST_F(PersistentManagerTest, UnusedAssetCollectionUnloadsUnreachedAssetsAndTheFiles) {
+    WriteScene();
+    TestAsset* a = Load(kLevel, 1);
+    TestAsset* b = Load(kShared, 1);
+    TestAsset* c = Load(kLevel, 2);
+    ASSERT_TRUE(a && b && c);
+    const int idC = c->GetInstanceID();
+    a->SetHideFlags(4);
+    UnloadUnusedAssets();
+    m_Loaded = {a, b};
+    EXPECT_EQ(Object::IDToPointer(a->GetInstanceID()), a);
+    EXPECT_EQ(Object::IDToPointer(b->GetInstanceID()), b);
+    EXPECT_EQ(Object::IDToPointer(idC), nullptr);
+    EXPECT_TRUE(Logged("Unloading 2 Unused Serialized files (Serialized files now loaded: 0 / Dirty serialized files: 0)"));
+    EXPECT_FALSE(GetPersistentManager().IsFileLoaded(kLevel));
+    EXPECT_FALSE(GetPersistentManager().IsFileLoaded(kShared));
+    TestAsset* again = Load(kLevel, 2);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetInstanceID(), idC);
+    EXPECT_EQ(again->m_Strong.GetInstanceID(), a->GetInstanceID());
 }
 
 TEST_F(PersistentManagerTest, RewritesWhatItReadByteForByte) {

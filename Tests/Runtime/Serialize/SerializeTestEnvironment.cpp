@@ -6,26 +6,23 @@
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/ObjectModelSetup.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 class SerializeTestEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        using namespace SerializeTest;
         ThreadInitializeMemory();
-        Object::StaticInitialize();
-        Object::InitializeAllClasses();
-        Object::RegisterClass(kClassLinker, kClassComponent, "Linker", sizeof(Linker), &ProduceObject<Linker>, false);
-        Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset),
-                              &ProduceObject<TestAsset>, false);
-        Object::RegisterClass(kClassTestLevelManager, kClassLevelGameManager, "TestLevelManager",
-                              sizeof(TestLevelManager), &ProduceObject<TestLevelManager>, false);
-        Object::InitializeAllClasses();  // rebuilds the derived-class table with the test classes
-        InitializeMessageIdentifiers();
-        Object::CallInitializeClass();
-        Object::CallPostInitializeClass();
-        BuildMessageTable();
+        OrvexTest::StartObjectModel([] {
+            using namespace SerializeTest;
+            Object::RegisterClass(kClassLinker, kClassComponent, "Linker", sizeof(Linker), &ProduceObject<Linker>,
+                                  false);
+            Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset),
+                                  &ProduceObject<TestAsset>, false);
+            Object::RegisterClass(kClassTestLevelManager, kClassLevelGameManager, "TestLevelManager",
+                                  sizeof(TestLevelManager), &ProduceObject<TestLevelManager>, false);
+        });
     }
     void TearDown() override {
         Object::CleanupAllClasses();

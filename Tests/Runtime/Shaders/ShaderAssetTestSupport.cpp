@@ -9,8 +9,8 @@
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
-#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
@@ -20,6 +20,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+#include "Tests/Support/ObjectModelSetup.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -69,12 +70,7 @@ void StartShaderAssets() {
     TestDevice();
     if (s_Started) return;
     s_Started = true;
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    InitializeMessageIdentifiers();
-    Object::CallInitializeClass();
-    Object::CallPostInitializeClass();
-    BuildMessageTable();
+    OrvexTest::StartObjectModel();
     CreatePersistentManager();
     Quillet::InitQuillet();
     GetBuiltinResourceManager().InitializeBuiltinResources();

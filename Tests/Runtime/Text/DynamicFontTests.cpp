@@ -66,10 +66,11 @@ protected:
     void SetUp() override {
         StartTextWorld();
         s_Rebuilds = 0;
+        m_Installed = GetFontTextureRebuiltCallback();
         SetFontTextureRebuiltCallback(&CountRebuild);
     }
     void TearDown() override {
-        SetFontTextureRebuiltCallback(nullptr);
+        SetFontTextureRebuiltCallback(m_Installed);
         for (Font* font : m_Fonts) DestroyFont(font);
     }
     Font& Make(const std::string& face, int size, int padding = 0, int spacing = 1) {
@@ -77,6 +78,7 @@ protected:
         return *m_Fonts.back();
     }
     std::vector<Font*> m_Fonts;
+    FontTextureRebuiltCallback m_Installed = nullptr;
 };
 
 TEST_F(DynamicFontTest, ANewFontHasAnEmptyTextureSizedForItsFontSize) {

@@ -19,6 +19,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/ObjectModelSetup.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -110,12 +111,7 @@ void StartTextWorld() {
     }
     SetDeviceSystemFontsFolder(s_FontsFolder);
 
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    InitializeMessageIdentifiers();
-    Object::CallInitializeClass();
-    Object::CallPostInitializeClass();
-    BuildMessageTable();
+    OrvexTest::StartObjectModel();
     CreatePersistentManager();
     GetBuiltinResourceManager().InitializeBuiltinResources();
     s_Time = static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));

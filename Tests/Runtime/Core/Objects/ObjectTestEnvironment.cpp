@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Tests/Runtime/Core/Objects/ObjectTestClasses.h"
+#include "Tests/Support/ObjectModelSetup.h"
 
 namespace OrvexTest {
 
@@ -84,18 +85,17 @@ bool AcceptAll(void*, int) { return true; }
 class ObjectModelListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
-        Object::StaticInitialize();
-        Object::InitializeAllClasses();
-        for (const StandInRow& row : kStandIns)
-            Object::RegisterClass(row.classID, row.baseClassID, row.name, 64, row.factory, row.isAbstract);
-        Object::InitializeAllClasses();  // rebuilds the derived-class table with the stand-ins
-        InitializeMessageIdentifiers();
-        Object::CallInitializeClass();
-        Object::CallPostInitializeClass();
-        RegisterMessageHandler(kClassRecorder, kMsgOnLayersChanged, &RecordMessage, 0);
-        RegisterMessageHandler(kClassRecorder, kMsgOnTransformChanged, &RecordMessage, MessageIdentifier::kInt);
-        RegisterAllMessagesHandler(kClassCatchAll, &RecordMessage, &AcceptAll);
-        BuildMessageTable();
+        OrvexTest::StartObjectModel(
+            [] {
+                for (const StandInRow& row : kStandIns)
+                    Object::RegisterClass(row.classID, row.baseClassID, row.name, 64, row.factory, row.isAbstract);
+            },
+            [] {
+                RegisterMessageHandler(kClassRecorder, kMsgOnLayersChanged, &RecordMessage, 0);
+                RegisterMessageHandler(kClassRecorder, kMsgOnTransformChanged, &RecordMessage,
+                                       MessageIdentifier::kInt);
+                RegisterAllMessagesHandler(kClassCatchAll, &RecordMessage, &AcceptAll);
+            });
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         Object::CleanupAllClasses();

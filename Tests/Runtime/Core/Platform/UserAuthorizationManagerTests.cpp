@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/UserAuthorizationManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -74,6 +76,29 @@ TEST(UserAuthorization, TheDialogLivesWhileARequestIsPending) {
     EXPECT_EQ(manager.GetAuthorizationDialog(), nullptr);
     EXPECT_EQ(Object::IDToPointer(dialogID), nullptr);
     request->Release();
+}
+
+// What a script sees: the request comes back as a managed operation carrying the native one.
+TEST(UserAuthorization, ScriptsRequestAndAnswerThroughTheApplicationCalls) {
+    const auto has = ORVEX_ICALL("OrvexEngine.Application::HasUserAuthorization", bool(int32_t));
+    const auto mode = ORVEX_ICALL("OrvexEngine.Application::GetUserAuthorizationRequestMode_Internal", int32_t());
+    EXPECT_TRUE(has(3));
+    EXPECT_FALSE(has(32));
+    ScriptRef<ScriptObject> request = ScriptRef<ScriptObject>::FromObject(
+        ORVEX_ICALL("OrvexEngine.Application::RequestUserAuthorization", ScriptObject*(int32_t))(32));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->GetClass()->name, "AsyncOperation");
+    AsyncOperation* operation = *reinterpret_cast<AsyncOperation**>(reinterpret_cast<char*>(request.Object()) +
+                                                                     request->GetClass()->fields[0].offset);
+    ASSERT_NE(operation, nullptr);
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_EQ(mode(), 32);
+    ORVEX_ICALL("OrvexEngine.Application::ReplyToUserAuthorizationRequest", void(bool, bool))(true, false);
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(mode(), 0);
+    EXPECT_TRUE(has(32));
+    EXPECT_EQ(operation->GetRefCount(), 1);
+    operation->Release();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

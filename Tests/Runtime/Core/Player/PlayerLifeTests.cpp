@@ -16,6 +16,7 @@
 #include "Runtime/Core/Player/PlayerStartup.h"
 #include "Runtime/Serialize/PreloadManager.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
+#include "Tests/Support/ObjectModelSetup.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -40,17 +41,16 @@ void HearQuit(void*, int, MessageData&) {
 class ObjectModelEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        Object::StaticInitialize();
-        Object::InitializeAllClasses();
-        Object::RegisterClass(kClassLifeListener, kClassComponent, "LifeListener", sizeof(LifeListener),
-                              &ProduceObject<LifeListener>, false);
-        Object::InitializeAllClasses();
-        InitializeMessageIdentifiers();
-        Object::CallInitializeClass();
-        Object::CallPostInitializeClass();
-        RegisterMessageHandler(kClassLifeListener, kMsgOnApplicationPause, &HearPause, MessageIdentifier::kBool);
-        RegisterMessageHandler(kClassLifeListener, kMsgOnApplicationQuit, &HearQuit, 0);
-        BuildMessageTable();
+        OrvexTest::StartObjectModel(
+            [] {
+                Object::RegisterClass(kClassLifeListener, kClassComponent, "LifeListener", sizeof(LifeListener),
+                                      &ProduceObject<LifeListener>, false);
+            },
+            [] {
+                RegisterMessageHandler(kClassLifeListener, kMsgOnApplicationPause, &HearPause,
+                                       MessageIdentifier::kBool);
+                RegisterMessageHandler(kClassLifeListener, kMsgOnApplicationQuit, &HearQuit, 0);
+            });
     }
     void TearDown() override {
         DestroyPreloadManager();

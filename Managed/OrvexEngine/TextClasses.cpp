@@ -1,0 +1,162 @@
+#include "Managed/OrvexEngine/TextClasses.h"
+
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace OrvexEngine {
+
+void Font::ctor() { ORVEX_ICALL("OrvexEngine.Font::Internal_CreateFont", void(ScriptObject*, ScriptString*))(this, nullptr); }
+ScriptRef<Material> Font::get_material() {
+    return ScriptRef<Material>::FromObject(
+        ORVEX_ICALL("OrvexEngine.Font::get_material", ScriptObject*(ScriptObject*))(this));
+}
+void Font::set_material(const ScriptRef<Material>& value) {
+    ORVEX_ICALL("OrvexEngine.Font::set_material", void(ScriptObject*, ScriptObject*))(this, value.Object());
+}
+bool Font::HasCharacter(char16_t c) {
+    return ORVEX_ICALL("OrvexEngine.Font::HasCharacter", bool(ScriptObject*, char16_t))(this, c);
+}
+ScriptRef<ScriptArrayOf<ScriptRef<ScriptString>>> Font::get_fontNames() {
+    return ScriptRef<ScriptArrayOf<ScriptRef<ScriptString>>>::FromObject(
+        ORVEX_ICALL("OrvexEngine.Font::get_fontNames", ScriptObject*(ScriptObject*))(this));
+}
+void Font::set_fontNames(const ScriptRef<ScriptArrayOf<ScriptRef<ScriptString>>>& value) {
+    ORVEX_ICALL("OrvexEngine.Font::set_fontNames", void(ScriptObject*, ScriptObject*))(this, value.Object());
+}
+ScriptRef<ScriptArrayOf<CharacterInfo>> Font::get_characterInfo() {
+    return ScriptRef<ScriptArrayOf<CharacterInfo>>::FromObject(
+        ORVEX_ICALL("OrvexEngine.Font::get_characterInfo", ScriptObject*(ScriptObject*))(this));
+}
+void Font::set_characterInfo(const ScriptRef<ScriptArrayOf<CharacterInfo>>& value) {
+    ORVEX_ICALL("OrvexEngine.Font::set_characterInfo", void(ScriptObject*, ScriptObject*))(this, value.Object());
+}
+void Font::RequestCharactersInTexture(const ScriptRef<ScriptString>& characters, int32_t size, FontStyle style) {
+    ORVEX_ICALL("OrvexEngine.Font::RequestCharactersInTexture", void(ScriptObject*, ScriptString*, int32_t, FontStyle))(
+        this, characters.Get(), size, style);
+}
+bool Font::GetCharacterInfo(char16_t ch, CharacterInfo& info, int32_t size, FontStyle style) {
+    return ORVEX_ICALL("OrvexEngine.Font::GetCharacterInfo",
+                       bool(ScriptObject*, char16_t, CharacterInfo*, int32_t, FontStyle))(this, ch, &info, size, style);
+}
+bool Font::get_dynamic() { return ORVEX_ICALL("OrvexEngine.Font::get_dynamic", bool(ScriptObject*))(this); }
+
+void Font::InvokeFontTextureRebuildCallback_Internal(const ScriptRef<Font>& font) {
+    if (!font) return;
+    // Held across the call: the callback may replace the slot.
+    const ScriptRef<FontTextureRebuildCallback> callback = font->m_FontTextureRebuildCallback;
+    if (callback) callback->DynamicInvoke(nullptr);
+}
+
+void TextMesh::set_text(const ScriptRef<ScriptString>& value) {
+    ORVEX_ICALL("OrvexEngine.TextMesh::set_text", void(ScriptObject*, ScriptString*))(this, value.Get());
+}
+
+void LineRenderer::SetWidth(float start, float end) {
+    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetWidth", void(ScriptObject*, float, float))(this, start, end);
+}
+void LineRenderer::SetColors(Color start, Color end) {
+    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetColors", void(ScriptObject*, Color*, Color*))(this, &start, &end);
+}
+void LineRenderer::SetVertexCount(int32_t count) {
+    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetVertexCount", void(ScriptObject*, int32_t))(this, count);
+}
+void LineRenderer::SetPosition(int32_t index, Vector3 position) {
+    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetPosition", void(ScriptObject*, int32_t, Vector3*))(
+        this, index, &position);
+}
+
+void TextGenerator::ctor() { ORVEX_ICALL("OrvexEngine.TextGenerator::Init", void(ScriptObject*))(this); }
+void TextGenerator::Finalize() { Dispose(); }
+void TextGenerator::Dispose() { ORVEX_ICALL("OrvexEngine.TextGenerator::Dispose", void(ScriptObject*))(this); }
+void TextGenerator::Populate(const ScriptRef<ScriptString>& text, const ScriptRef<Font>& font, Color color,
+                             int32_t fontSize, FontStyle fontStyle, bool richText, int32_t wrapMode, int32_t anchor,
+                             Vector2 extents, Vector2 pivot) {
+    ORVEX_ICALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal",
+                void(ScriptObject*, ScriptString*, ScriptObject*, Color*, int32_t, FontStyle, bool, int32_t, int32_t,
+                     Vector2*, Vector2*))(this, text.Get(), font.Object(), &color, fontSize, fontStyle, richText,
+                                          wrapMode, anchor, &extents, &pivot);
+}
+Rect TextGenerator::get_rectExtents() {
+    Rect rect{};
+    ORVEX_ICALL("OrvexEngine.TextGenerator::INTERNAL_get_rectExtents", void(ScriptObject*, Rect*))(this, &rect);
+    return rect;
+}
+int32_t TextGenerator::get_vertexCount() {
+    return ORVEX_ICALL("OrvexEngine.TextGenerator::get_vertexCount", int32_t(ScriptObject*))(this);
+}
+int32_t TextGenerator::get_characterCount() {
+    return ORVEX_ICALL("OrvexEngine.TextGenerator::get_characterCount", int32_t(ScriptObject*))(this);
+}
+int32_t TextGenerator::get_lineCount() {
+    return ORVEX_ICALL("OrvexEngine.TextGenerator::get_lineCount", int32_t(ScriptObject*))(this);
+}
+void TextGenerator::GetVertices(const ScriptRef<ScriptArrayOf<UIVertex>>& vertices) {
+    ORVEX_ICALL("OrvexEngine.TextGenerator::GetVerticesInternal", void(ScriptObject*, ScriptObject*))(this, vertices.Object());
+}
+void TextGenerator::GetCharacters(const ScriptRef<ScriptArrayOf<UICharInfo>>& characters) {
+    ORVEX_ICALL("OrvexEngine.TextGenerator::GetCharactersInternal", void(ScriptObject*, ScriptObject*))(
+        this, characters.Object());
+}
+void TextGenerator::GetLines(const ScriptRef<ScriptArrayOf<UILineInfo>>& lines) {
+    ORVEX_ICALL("OrvexEngine.TextGenerator::GetLinesInternal", void(ScriptObject*, ScriptObject*))(this, lines.Object());
+}
+
+}  // namespace OrvexEngine
+
+ORVEX_REGISTER(OrvexEngine::FontStyle, kEngineImage, "OrvexEngine", "FontStyle") {
+    c.constant("Normal", 0).constant("Bold", 1).constant("Italic", 2).constant("BoldAndItalic", 3);
+}
+ORVEX_REGISTER(OrvexEngine::CharacterInfo, kEngineImage, "OrvexEngine", "CharacterInfo") {
+    c.field(ORVEX_FIELD(Public, index)).field(ORVEX_FIELD(Public, uv)).field(ORVEX_FIELD(Public, vert))
+     .field(ORVEX_FIELD(Public, width)).field(ORVEX_FIELD(Public, size)).field(ORVEX_FIELD(Public, style))
+     .field(ORVEX_FIELD(Public, flipped));
+}
+ORVEX_REGISTER(OrvexEngine::UIVertex, kEngineImage, "OrvexEngine", "UIVertex") {
+    c.field(ORVEX_FIELD(Public, position)).field(ORVEX_FIELD(Public, color)).field(ORVEX_FIELD(Public, uv0));
+}
+ORVEX_REGISTER(OrvexEngine::UICharInfo, kEngineImage, "OrvexEngine", "UICharInfo") {
+    c.field(ORVEX_FIELD(Public, cursorPos)).field(ORVEX_FIELD(Public, charWidth));
+}
+ORVEX_REGISTER(OrvexEngine::UILineInfo, kEngineImage, "OrvexEngine", "UILineInfo") {
+    c.field(ORVEX_FIELD(Public, startCharIdx)).field(ORVEX_FIELD(Public, height));
+}
+ORVEX_REGISTER(OrvexEngine::FontTextureRebuildCallback, kEngineImage, "OrvexEngine", "FontTextureRebuildCallback") {}
+ORVEX_REGISTER(OrvexEngine::Font, kEngineImage, "OrvexEngine", "Font") {
+    c.field(ORVEX_FIELD(Private, m_FontTextureRebuildCallback))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .property("material", ORVEX_METHOD(Public, get_material), ORVEX_METHOD(Public, set_material))
+     .method(ORVEX_METHOD(Public, HasCharacter), {"c"})
+     .property("fontNames", ORVEX_METHOD(Public, get_fontNames), ORVEX_METHOD(Public, set_fontNames))
+     .property("characterInfo", ORVEX_METHOD(Public, get_characterInfo), ORVEX_METHOD(Public, set_characterInfo))
+     .method(ORVEX_METHOD(Public, RequestCharactersInTexture), {"characters", "size", "style"})
+     .method(ORVEX_METHOD(Public, GetCharacterInfo), {"ch", "info", "size", "style"})
+     .property("dynamic", ORVEX_METHOD(Public, get_dynamic), kNoAccessor)
+     .property("textureRebuildCallback", ORVEX_METHOD(Public, get_textureRebuildCallback),
+               ORVEX_METHOD(Public, set_textureRebuildCallback))
+     .method(ORVEX_STATIC_METHOD(Private, InvokeFontTextureRebuildCallback_Internal), {"font"});
+}
+ORVEX_REGISTER(OrvexEngine::TextMesh, kEngineImage, "OrvexEngine", "TextMesh") {
+    c.property("text", kNoAccessor, ORVEX_METHOD(Public, set_text));
+}
+ORVEX_REGISTER(OrvexEngine::LineRenderer, kEngineImage, "OrvexEngine", "LineRenderer") {
+    c.method(ORVEX_METHOD(Public, SetWidth), {"start", "end"})
+     .method(ORVEX_METHOD(Public, SetColors), {"start", "end"})
+     .method(ORVEX_METHOD(Public, SetVertexCount), {"count"})
+     .method(ORVEX_METHOD(Public, SetPosition), {"index", "position"});
+}
+ORVEX_REGISTER(OrvexEngine::TextGenerator, kEngineImage, "OrvexEngine", "TextGenerator") {
+    c.field(ORVEX_FIELD(Internal, m_Ptr))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Private, Finalize))
+     .method(ORVEX_METHOD(Public, Dispose))
+     .method(ORVEX_METHOD(Public, Populate),
+             {"text", "font", "color", "fontSize", "fontStyle", "richText", "wrapMode", "anchor", "extents", "pivot"})
+     .property("rectExtents", ORVEX_METHOD(Public, get_rectExtents), kNoAccessor)
+     .property("vertexCount", ORVEX_METHOD(Public, get_vertexCount), kNoAccessor)
+     .property("characterCount", ORVEX_METHOD(Public, get_characterCount), kNoAccessor)
+     .property("lineCount", ORVEX_METHOD(Public, get_lineCount), kNoAccessor)
+     .method(ORVEX_METHOD(Public, GetVertices), {"vertices"})
+     .method(ORVEX_METHOD(Public, GetCharacters), {"characters"})
+     .method(ORVEX_METHOD(Public, GetLines), {"lines"});
+}

@@ -1,0 +1,66 @@
+// The one immediate-mode GUI state that GUI code reads and writes while an event is handled: the
+// current event, the behaviour state of the GUI call in progress, the keyboard focus and the
+// names scripts give to controls.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/InputEvent.h"
+
+class NamedControlTable;
+struct ObjectGUIState;
+
+// The type an event has once a control used it.
+constexpr uint32_t kGUIEventUsed = 12;
+// A passive control gets an ID but takes no name and no focus.
+constexpr int kGUIFocusPassive = 2;
+
+class GUIState {
+public:
+    GUIState();
+    ~GUIState();
+    GUIState(const GUIState&) = delete;
+    GUIState& operator=(const GUIState&) = delete;
+
+    const InputEvent& GetCurrentEvent() const { return m_CurrentEvent; }
+    InputEvent& GetCurrentEvent() { return m_CurrentEvent; }
+    void SetEvent(const InputEvent& event) { m_CurrentEvent = event; }
+
+    // One behaviour's GUI call: its state becomes current. The answer is the state that was
+    // current before (a GUI call can run inside another), which EndOnGUI makes current again; the
+    // pending control name ends with the call.
+    ObjectGUIState* BeginOnGUI(ObjectGUIState& state);
+    void EndOnGUI(ObjectGUIState* previous);
+    ObjectGUIState* GetCurrentObjectState() const { return m_ObjectState; }
+    // The number of behaviour GUI calls in progress.
+    int GetNestingCount() const { return m_NestingCount; }
+
+    // The control with the keyboard focus, 0 for none.
+    int GetKeyboardControl() const { return m_KeyboardControl; }
+    void SetKeyboardControl(int controlID) { m_KeyboardControl = controlID; }
+
+    // The name the next control handed out in a GUI call takes (replacing an earlier one).
+    void SetNextControlName(const std::string& name) { m_NextControlName = name; }
+    // A control ID was handed out: inside a GUI call and unless the control is passive, the
+    // pending name goes to it.
+    void NameHandedOutControl(int controlID, int focusType);
+    // Empty when the focused control has no name.
+    std::string GetNameOfFocusedControl() const;
+    // The named control takes the keyboard focus; an unknown name clears it.
+    void FocusControl(const std::string& name);
+    // Null until the first name is given.
+    const NamedControlTable* GetNamedControls() const { return m_NamedControls.get(); }
+
+private:
+    InputEvent m_CurrentEvent;
+    ObjectGUIState* m_ObjectState = nullptr;
+    int m_NestingCount = 0;
+    int m_KeyboardControl = 0;
+    std::optional<std::string> m_NextControlName;
+    std::unique_ptr<NamedControlTable> m_NamedControls;
+};
+
+// The state made with the GUI manager.
+GUIState& GetGUIState();

@@ -1,0 +1,133 @@
+// The legacy animation API as game code sees it: the managed Animation, AnimationState,
+// AnimationClip and AnimationEvent classes over their engine objects.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/AnimationClasses.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+#include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
+#include "Tests/Runtime/Animation/ClipTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using ClipRef = ScriptRef<OrvexEngine::AnimationClip>;
+
+using OrvexTest::RaisedMessage;
+
+class ManagedAnimationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetIsWorldPlaying(true);
+        m_Root = CreateGameObject("Dancer", "Transform", nullptr);
+        m_Animation = static_cast<Animation*>(AddComponent(*m_Root, kClassAnimation, nullptr, nullptr));
+        m_Walk = &OrvexTest::NewClip("walk");
+        const AnimationCurve x = OrvexTest::Line(0, 0, 2, 4);
+        m_Walk->SetCurve("", kClassTransform, PPtr<MonoScript>(), "m_LocalPosition.x", &x);
+        m_Animation->GetClips().push_back(m_Walk);
+        m_Managed = ScriptRef<OrvexEngine::Animation>::FromObject(ObjectToScriptingObject(m_Animation));
+    }
+    void TearDown() override {
+        m_Managed = nullptr;
+        DestroyObjectHighLevel(m_Root, true);
+        Object::DestroySingleObject(m_Walk);
+        SetIsWorldPlaying(false);
+    }
+
+    GameObject* m_Root = nullptr;
+    Animation* m_Animation = nullptr;
+    AnimationClip* m_Walk = nullptr;
+    ScriptRef<OrvexEngine::Animation> m_Managed;
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+using ORVEX_FILE_ID::ManagedAnimationTest;
+
+TEST_F(ManagedAnimationTest, TheComponentPlaysQueuesAndStopsByName) {
+    ASSERT_TRUE(m_Managed);
+    EXPECT_EQ(m_Managed->GetClipCount(), 1);
+    EXPECT_EQ(m_Managed->GetStateCount(), 1);
+    EXPECT_TRUE(m_Managed->Play("walk"_s, 0));
+    EXPECT_TRUE(m_Managed->get_isPlaying());
+    EXPECT_TRUE(m_Managed->IsPlaying("walk"_s));
+    {
+        // An unknown name still answers true; the error goes to the log.
+        OrvexTest::LogCapture log;
+        EXPECT_TRUE(m_Managed->Play("run"_s, 0));
+        EXPECT_FALSE(log.Get().empty());
+    }
+    EXPECT_FALSE(m_Managed->PlayQueued("run"_s, 0, 0));
+    EXPECT_FALSE(m_Managed->get_Item("run"_s));
+    ScriptRef<OrvexEngine::AnimationState> queued = m_Managed->PlayQueued("walk"_s, 0, 0);
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(ScriptingStringToCpp(queued->get_name().Get()), "walk - Queued Clone");
+    m_Managed->Stop();
+    EXPECT_FALSE(m_Managed->get_isPlaying());
+}
+
+TEST_F(ManagedAnimationTest, AStateReadsAndWritesItsEngineStateUntilItsClipGoes) {
+    ScriptRef<OrvexEngine::AnimationState> state = m_Managed->get_Item("walk"_s);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state.Object(), m_Animation->GetState("walk")->GetScriptingObject());
+    EXPECT_FLOAT_EQ(state->get_length(), 2.0f);
+    state->set_normalizedTime(0.25f);
+    EXPECT_FLOAT_EQ(state->get_time(), 0.5f);
+    state->set_speed(2.0f);
+    state->set_weight(0.5f);
+    EXPECT_FLOAT_EQ(m_Animation->GetState("walk")->GetSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(state->get_weight(), 0.5f);
+    EXPECT_EQ(state->get_clip().Object(), ObjectToScriptingObject(m_Walk));
+    m_Managed->RemoveClip(state->get_clip());
+    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { state->get_time(); }), "NullReferenceException: GetRef");
+    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { m_Managed->RemoveClip(nullptr); }).rfind("NullReferenceException", 0), 0u);
+}
+
+TEST_F(ManagedAnimationTest, TheDefaultClipIsSetAndClearedThroughTheManagedClip) {
+    const ORVEX_FILE_ID::ClipRef walk = ORVEX_FILE_ID::ClipRef::FromObject(ObjectToScriptingObject(m_Walk));
+    m_Managed->set_clip(walk);
+    EXPECT_EQ(m_Animation->GetClip().Get(), m_Walk);
+    EXPECT_EQ(m_Managed->get_clip().Object(), walk.Object());
+    m_Managed->set_clip(nullptr);
+    EXPECT_EQ(m_Animation->GetClip().Get(), nullptr);
+    EXPECT_FALSE(m_Managed->get_clip());
+}
+
+TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents) {
+    ORVEX_FILE_ID::ClipRef clip = New<OrvexEngine::AnimationClip>();
+    auto* engineClip = ScriptingObjectToObject<AnimationClip>(clip.Object());
+    ASSERT_NE(engineClip, nullptr);
+    EXPECT_FLOAT_EQ(clip->get_length(), engineClip->GetLength());
+    clip->set_frameRate(30.0f);
+    EXPECT_FLOAT_EQ(clip->get_frameRate(), 30.0f);
+    clip->set_wrapMode(2);
+    EXPECT_EQ(clip->get_wrapMode(), 2);
+
+    ScriptRef<OrvexEngine::AnimationEvent> event = New<OrvexEngine::AnimationEvent>();
+    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { clip->AddEvent(event); }), "NullReferenceException: Animation Event is out of scope");
+    auto* record = ORVEX_NEW(AnimationEvent, kMemAnimation)();
+    record->time = 0.5f;
+    record->functionName = "OnBare";
+    event->nativeEvent = record;
+    event->ownsEvent = 1;
+    clip->AddEvent(event);
+    ASSERT_EQ(engineClip->GetEvents().size(), 1u);
+    EXPECT_EQ(engineClip->GetEvents()[0].functionName, "OnBare");
+    // The owner's finaliser frees the record; the clip keeps its copy.
+    event->Finalize();
+    EXPECT_EQ(event->nativeEvent, nullptr);
+    EXPECT_EQ(engineClip->GetEvents()[0].functionName, "OnBare");
+    clip = nullptr;
+    Object::DestroySingleObject(engineClip);
+}

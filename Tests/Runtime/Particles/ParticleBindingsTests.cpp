@@ -1,0 +1,127 @@
+// The particle system's internal calls as scripts reach them: through the managed
+// ParticleSystem, with the script domain up for this suite.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/ManagedLibrary.h"
+#include "Managed/OrvexEngine/ParticleClasses.h"
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Mono/MonoDomain.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Particles/ParticleTestSupport.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Particle;
+
+// The class of what the call raises; "" when it raises nothing.
+template <class Call>
+std::string Raised(Call call) {
+    try {
+        call();
+    } catch (const ScriptException& e) {
+        return e.GetException().Object()->GetClass()->name;
+    }
+    return "";
+}
+
+class ParticleBindingsTest : public OrvexTest::ParticleTest {
+protected:
+    // The engine assembly, loaded by a script manager, which knows the managed class of each
+    // engine class.
+    static void SetUpTestSuite() {
+        OrvexTest::StartShaderAssets();
+        ASSERT_TRUE(OrvexTest::StartEngineAssembly());
+    }
+    static void TearDownTestSuite() { OrvexTest::StopEngineAssembly(); }
+
+    ScriptRef<OrvexEngine::ParticleSystem> Scripted(ParticleSystem& system) {
+        return ScriptRef<OrvexEngine::ParticleSystem>::FromObject(ObjectToScriptingObject(&system));
+    }
+    static ScriptRef<ScriptArrayOf<Particle>> Records(int count, float lifetime) {
+        ScriptRef<ScriptArrayOf<Particle>> records = ScriptArrayOf<Particle>::Create(count);
+        for (int i = 0; i < count; ++i) {
+            (*records)[i].m_Position = OrvexEngine::Vector3{float(i), 0.0f, 0.0f};
+            (*records)[i].m_Size = 1.0f;
+            (*records)[i].m_Lifetime = lifetime;
+            (*records)[i].m_StartLifetime = lifetime;
+        }
+        return records;
+    }
+};
+
+TEST_F(ParticleBindingsTest, EveryCallResolvesWithTheSignatureItsCallerUses) { EXPECT_TRUE(ResolveInternalCalls()); }
+
+TEST_F(ParticleBindingsTest, SetParticlesTakesAtMostTheArrayAndAllOfItForANegativeSize) {
+    ParticleSystem& native = MakeSystem();
+    ScriptRef<OrvexEngine::ParticleSystem> system = Scripted(native);
+    ASSERT_TRUE(system);
+    struct Case {
+        int length, size, expected;
+    };
+    for (const Case& c : {Case{3, 5, 3}, Case{3, -1, 3}, Case{4, 2, 2}, Case{2, 0, 0}}) {
+        system->SetParticles(Records(c.length, 2.0f), c.size);
+        EXPECT_EQ(system->get_particleCount(), c.expected) << c.length << " records, size " << c.size;
+    }
+    system->SetParticles(Records(3, 2.0f), -1);
+    EXPECT_FLOAT_EQ(native.GetParticles().position[2].x, 2.0f);
+    // A null array has no particles: every particle goes.
+    system->SetParticles(nullptr, 5);
+    EXPECT_EQ(system->get_particleCount(), 0);
+    // Records of another size are refused before anything is read.
+    system->SetParticles(Records(2, 2.0f), -1);
+    EXPECT_EQ(Raised([&] {
+                  ORVEX_ICALL("OrvexEngine.ParticleSystem::SetParticles", void(ScriptObject*, ScriptArray*, int32_t))(
+                      system.Object(), ScriptArrayOf<float>::Create(100)->Array(), -1);
+              }),
+              "ArgumentException");
+    EXPECT_EQ(system->get_particleCount(), 2);
+}
+
+TEST_F(ParticleBindingsTest, SettingsAndPlayStateGoThroughTheirCalls) {
+    ParticleSystem& native = MakeSystem();
+    ScriptRef<OrvexEngine::ParticleSystem> system = Scripted(native);
+    native.GetInitialModule().startLifetime.scalar = 3.5f;
+    EXPECT_FLOAT_EQ(system->get_startLifetime(), 3.5f);
+    EXPECT_FLOAT_EQ(system->get_startDelay(), native.GetStartDelay());
+    // A time past the cycle is stored as it is.
+    system->set_time(1000.0f);
+    EXPECT_FLOAT_EQ(native.GetState().t, 1000.0f);
+
+    // Emitting nothing changes nothing, not even the playing state.
+    system->Stop();
+    const bool playing = native.GetState().playing;
+    system->Emit(0);
+    EXPECT_EQ(system->get_particleCount(), 0);
+    EXPECT_EQ(native.GetState().playing, playing);
+    system->Emit(3);
+    EXPECT_EQ(system->get_particleCount(), 3);
+    EXPECT_TRUE(system->IsAlive());
+    system->Clear();
+    EXPECT_EQ(system->get_particleCount(), 0);
+
+    system->set_emissionRate(25.0f);
+    EXPECT_FLOAT_EQ(native.GetEmissionModule().rate.scalar, 25.0f);
+    system->set_enableEmission(false);
+    EXPECT_FALSE(native.GetEmissionModule().enabled);
+}
+
+TEST_F(ParticleBindingsTest, ACallOnADestroyedSystemRaisesTheNullReferenceException) {
+    ParticleSystem& native = MakeSystem();
+    ScriptRef<OrvexEngine::ParticleSystem> system = Scripted(native);
+    DestroyObjectHighLevel(&native.GetGameObject(), true);
+    EXPECT_EQ(Raised([&] { system->Emit(1); }), "NullReferenceException");
+    EXPECT_EQ(Raised([&] { system->get_particleCount(); }), "NullReferenceException");
+}
+
+}}  // namespace ::ORVEX_FILE_ID

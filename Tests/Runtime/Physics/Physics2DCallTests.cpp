@@ -1,0 +1,93 @@
+// The two 2-D calls of the physics API: ray intersections written into a managed hit array, and
+// a 2-D collider's rigid body.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Managed/OrvexEngine/PhysicsClasses.h"
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Physics/Collider2DStandIn.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using HitArray = ScriptRef<ScriptArrayOf<OrvexEngine::RaycastHit2D>>;
+using OrvexTest::PhysicsScene;
+using OrvexTest::TestCircleCollider2D;
+
+int RayIntersections(const Vector3f& origin, const Vector3f& direction, const HitArray& results, int32_t mask = -1) {
+    Vector3f ray[2] = {origin, direction};
+    return ORVEX_ICALL("OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonAlloc",
+                       int32_t(Vector3f*, ScriptArray*, float, int32_t))(ray, results ? results->Array() : nullptr,
+                                                                         INFINITY, mask);
+}
+
+ScriptObject* ManagedCollider(GameObject& gameObject) {
+    return ObjectToScriptingObject(gameObject.QueryComponentDerived(kClassCollider2D));
+}
+
+// A static disc of radius 1 at the origin and a disc of radius 1 on a 2-D body at x = 3.
+class TwoDiscs : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Disc = &m_Scene.Make("disc", Vector3f(0, 0, 0), "TestCircleCollider2D", nullptr);
+        m_Scene.Get<TestCircleCollider2D>(*m_Disc, OrvexTest::kClassTestCircleCollider2D).MakeCircle(1.0f);
+        m_Ball = &m_Scene.Make("ball", Vector3f(3, 0, 0), "Rigidbody2D", "TestCircleCollider2D", nullptr);
+        m_Scene.Get<TestCircleCollider2D>(*m_Ball, OrvexTest::kClassTestCircleCollider2D).MakeCircle(1.0f);
+    }
+    PhysicsScene m_Scene;
+    GameObject* m_Disc = nullptr;
+    GameObject* m_Ball = nullptr;
+};
+
+TEST_F(TwoDiscs, ARayAlongThePlaneFillsTheArrayNearestFirstUpToItsLength) {
+    HitArray results = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(4);
+    ASSERT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
+    const OrvexEngine::RaycastHit2D& first = (*results.Get())[0];
+    EXPECT_NEAR(first.m_Point.x, -1.0f, 1e-4f);
+    EXPECT_NEAR(first.m_Normal.x, -1.0f, 1e-4f);
+    EXPECT_NEAR(first.m_Distance, 4.0f, 1e-3f);
+    EXPECT_EQ(first.m_Collider.Object(), ManagedCollider(*m_Disc));
+    EXPECT_EQ((*results.Get())[1].m_Collider.Object(), ManagedCollider(*m_Ball));
+    EXPECT_NEAR((*results.Get())[1].m_Point.x, 2.0f, 1e-4f);
+
+    HitArray one = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(1);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), one), 1);
+    EXPECT_EQ((*one.Get())[0].m_Collider.Object(), ManagedCollider(*m_Disc));
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), nullptr), 0);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results, ~1), 0);  // layer 0 masked
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 5, 0), Vector3f(1, 0, 0), results), 0);
+}
+
+TEST_F(TwoDiscs, ARayAcrossThePlaneMeetsWhatLiesUnderIt) {
+    HitArray results = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(4);
+    ASSERT_EQ(RayIntersections(Vector3f(3.5f, 0, -10), Vector3f(0, 0, 1), results), 1);
+    EXPECT_EQ((*results.Get())[0].m_Collider.Object(), ManagedCollider(*m_Ball));
+    EXPECT_EQ(RayIntersections(Vector3f(1.5f, 0, -10), Vector3f(0, 0, 1), results), 0);
+}
+
+TEST_F(TwoDiscs, AColliderNamesTheRigidBodyItsShapeBelongsTo) {
+    auto attached = [](GameObject& gameObject) {
+        return ScriptRef<OrvexEngine::Collider2D>::FromObject(ManagedCollider(gameObject))->get_attachedRigidbody();
+    };
+    EXPECT_FALSE(attached(*m_Disc));
+    EXPECT_EQ(attached(*m_Ball).Object(), ObjectToScriptingObject(m_Ball->QueryComponentDerived(kClassRigidbody2D)));
+
+    // Without its body the collider has no shape, hence no rigid body; once destroyed it raises.
+    DestroyObjectHighLevel(m_Ball->QueryComponentDerived(kClassRigidbody2D));
+    EXPECT_FALSE(attached(*m_Ball));
+    ScriptRef<OrvexEngine::Collider2D> disc = ScriptRef<OrvexEngine::Collider2D>::FromObject(ManagedCollider(*m_Disc));
+    DestroyObjectHighLevel(m_Disc->QueryComponentDerived(kClassCollider2D));
+    try {
+        disc->get_attachedRigidbody();
+        ADD_FAILURE() << "no exception";
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(ExtractExceptionInfo(e.GetException().Object()).message.rfind("NullReferenceException", 0), 0u);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
