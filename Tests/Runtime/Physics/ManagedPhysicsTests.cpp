@@ -28,16 +28,9 @@ ScriptObject* ManagedCollider(GameObject& gameObject) {
     return ObjectToScriptingObject(gameObject.QueryComponentDerived(kClassCollider));
 }
 
-// A ground slab whose top face is at y = 0.
-GameObject& MakeGround(PhysicsScene& scene) {
-    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
-    scene.Get<BoxCollider>(ground, kClassBoxCollider).SetSize(Vector3f(20, 1, 20));
-    return ground;
-}
-
 TEST(ManagedPhysics, RaycastsReportTheHitWithTheManagedCollider) {
     PhysicsScene scene;
-    GameObject& ground = MakeGround(scene);
+    GameObject& ground = scene.MakeGround();
     RaycastHit hit{};
     ASSERT_TRUE(Physics::Raycast(Vector3{1, 5, 0}, Vector3{0, -2, 0}, hit, INFINITY, -1));
     EXPECT_NEAR(hit.m_Point.y, 0.0f, 1e-4f);
@@ -61,7 +54,7 @@ TEST(ManagedPhysics, RaycastsReportTheHitWithTheManagedCollider) {
 
 TEST(ManagedPhysics, OverlapsAndGravityComeFromTheScene) {
     PhysicsScene scene;
-    GameObject& ground = MakeGround(scene);
+    GameObject& ground = scene.MakeGround();
     const auto touching = Physics::OverlapSphere(Vector3{0, 0.2f, 0}, 0.5f, -1);
     ASSERT_TRUE(touching);
     ASSERT_EQ(touching->GetLength(), 1);
@@ -74,7 +67,7 @@ TEST(ManagedPhysics, OverlapsAndGravityComeFromTheScene) {
 
 TEST(ManagedPhysics, ACollisionMessageReceivesTheOtherColliderAndTheContacts) {
     PhysicsScene scene;
-    GameObject& ground = MakeGround(scene);
+    GameObject& ground = scene.MakeGround();
     GameObject& box = scene.Make("box", Vector3f(0, 0.6f, 0), "BoxCollider", "Rigidbody", nullptr);
     scene.AddScript(ground, Orvex::Script::ScriptClassOf<PhysicsTestScripts::CollisionScript>::Get());
     scene.AddScript(box, Orvex::Script::ScriptClassOf<PhysicsTestScripts::CollisionScript>::Get());
@@ -94,7 +87,7 @@ TEST(ManagedPhysics, ACollisionMessageReceivesTheOtherColliderAndTheContacts) {
 
 TEST(ManagedPhysics, ABodyAndAColliderAnswerThroughTheirManagedObjectsUntilDestroyed) {
     PhysicsScene scene;
-    GameObject& ground = MakeGround(scene);
+    GameObject& ground = scene.MakeGround();
     GameObject& box = scene.Make("box", Vector3f(0, 3, 0), "BoxCollider", "Rigidbody", nullptr);
     ScriptRef<OrvexEngine::Rigidbody> body =
         ScriptRef<OrvexEngine::Rigidbody>::FromObject(ObjectToScriptingObject(box.QueryComponentDerived(kClassRigidbody)));

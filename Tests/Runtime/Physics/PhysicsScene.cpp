@@ -9,6 +9,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
@@ -62,6 +63,12 @@ GameObject& PhysicsScene::Make(const char* name, const Vector3f& position, const
     va_end(names);
     m_Objects.push_back(gameObject->GetInstanceID());
     return *gameObject;
+}
+
+GameObject& PhysicsScene::MakeGround() {
+    GameObject& ground = Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
+    Get<BoxCollider>(ground, kClassBoxCollider).SetSize(Vector3f(20, 1, 20));
+    return ground;
 }
 
 MonoBehaviour& PhysicsScene::AddScript(GameObject& gameObject, ScriptClass* klass) {

@@ -26,6 +26,8 @@ public:
     T& Get(GameObject& gameObject, int classID) {
         return *static_cast<T*>(gameObject.QueryComponentDerived(classID));
     }
+    // A 20 x 20 ground slab whose top face is at y = 0.
+    GameObject& MakeGround();
     MonoBehaviour& AddScript(GameObject& gameObject, ScriptClass* klass);
     void Step(int count = 1);
 

@@ -20,15 +20,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::PhysicsScene;
 
-GameObject& MakeGround(PhysicsScene& scene) {
-    GameObject& ground = scene.Make("ground", Vector3f(0, -0.5f, 0), "BoxCollider", nullptr);
-    scene.Get<BoxCollider>(ground, kClassBoxCollider).SetSize(Vector3f(20, 1, 20));
-    return ground;
-}
-
 TEST(Simulation, ABoxFallsOntoThePlaneAndSleeps) {
     PhysicsScene scene;
-    MakeGround(scene);
+    scene.MakeGround();
     GameObject& box = scene.Make("box", Vector3f(0, 3, 0), "BoxCollider", "Rigidbody", nullptr);
     Rigidbody& body = scene.Get<Rigidbody>(box, kClassRigidbody);
     scene.Step(10);
