@@ -28,6 +28,16 @@ constexpr float kConversionEpsilon = 1e-7f;
 
 void HandleTransformChanged(void* receiver, int, MessageData&) { static_cast<Camera*>(receiver)->TransformChanged(); }
 
+// Temporary render textures of the screen's size follow the camera being rendered.
+bool CurrentCameraPixelSize(int& width, int& height) {
+    const Camera* camera = GetRenderManager().GetCurrentCamera();
+    if (camera == nullptr) return false;
+    const Rectf rect = camera->GetPixelRect();
+    width = int(rect.width + 0.5f);
+    height = int(rect.height + 0.5f);
+    return true;
+}
+
 int QualityAntiAliasing() {
     QualitySettings* quality = GetQualitySettingsPtr();
     return quality != nullptr ? quality->GetCurrent().antiAliasing : 0;
@@ -467,6 +477,7 @@ void Camera::RegisterClass() {
 void Camera::InitializeClass() {
     RegisterRenamedField("Camera", "is ortho graphic", "orthographic");
     InstallCameraViewSources();
+    SetCurrentCameraPixelSizeQuery(&ORVEX_FILE_ID::CurrentCameraPixelSize);
     RegisterMessageHandler(kClassCamera, kMsgOnTransformChanged, &ORVEX_FILE_ID::HandleTransformChanged,
                            kMsgOnTransformChanged.parameterKind);
 }

@@ -8,8 +8,10 @@
 #include "Runtime/Core/Math/Vector4.h"
 #include "Runtime/Core/Objects/PPtr.h"
 
+class CustomPropertiesOverlay;
 class Material;
 class MaterialPropertyBlock;
+class Shader;
 struct ChannelBindingSet;
 
 constexpr uint8_t kNoLightmapIndex = 255;
@@ -56,6 +58,11 @@ public:
     uint32_t GetCustomPropertiesHash() const { return m_CustomPropertiesHash; }
     // MurmurHash2 of the block's values; 0 without a block.
     void ComputeCustomPropertiesHash();
+    // Lays the block's floats, colours and matrices that the sub-shader declares over the
+    // material's property sheet, just before the renderer is drawn with it; the overlay first takes
+    // back what an earlier renderer laid, and its Restore takes back these once the draws are done.
+    void ApplyCustomProperties(Material& material, Shader& shader, int subShaderIndex,
+                               CustomPropertiesOverlay& overlay) const;
 
 protected:
     Vector4f m_LightmapTilingOffset = Vector4f(1.0f, 1.0f, 0.0f, 0.0f);

@@ -86,12 +86,43 @@ std::string DiffuseShader() {
            additive + "\n    }\n}\n}\n";
 }
 
+// Opaque objects by their "RenderType"; the depth texture keeps only the depth buffer.
+std::string DepthTextureShader() {
+    return "Shader \"Hidden/Camera-DepthTexture\" {\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
+           "    Pass {\n        Fog { Mode Off }\n" +
+           Programs("", "attribute vec4 _glesVertex; uniform mat4 glstate_matrix_mvp;\n"
+                        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }",
+                    "void main() { gl_FragColor = vec4(0.0); }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
+// The view-space normal's x and y in red and green, the depth over the far plane in blue and
+// alpha as two 8-bit parts.
+std::string DepthNormalsTextureShader() {
+    return "Shader \"Hidden/Camera-DepthNormalTexture\" {\nSubShader {\n    Tags { \"RenderType\" = \"Opaque\" }\n"
+           "    Pass {\n        Fog { Mode Off }\n" +
+           Programs("mediump vec4 normalAndDepth;",
+                    "attribute vec4 _glesVertex; attribute vec3 _glesNormal; uniform mat4 glstate_matrix_mvp;\n"
+                    "uniform mat4 glstate_matrix_modelview0; uniform mat4 glstate_matrix_invtrans_modelview0;\n"
+                    "uniform vec4 _ProjectionParams;\nvoid main() { gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+                    "vec3 n = normalize((glstate_matrix_invtrans_modelview0 * vec4(_glesNormal, 0.0)).xyz);\n"
+                    "normalAndDepth = vec4(n, -(glstate_matrix_modelview0 * _glesVertex).z * _ProjectionParams.w); }",
+                    "void main() { mediump vec2 depth = fract(vec2(1.0, 255.0) * normalAndDepth.w);\n"
+                    "depth.x -= depth.y / 255.0;\n"
+                    "gl_FragColor = vec4(normalize(normalAndDepth.xyz).xy * 0.5 + 0.5, depth); }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string skybox = ORVEX_FILE_ID::SkyboxShader();
     static const std::string diffuse = ORVEX_FILE_ID::DiffuseShader();
+    static const std::string depth = ORVEX_FILE_ID::DepthTextureShader();
+    static const std::string depthNormals = ORVEX_FILE_ID::DepthNormalsTextureShader();
     if (resourceName == kSkyboxShaderResourceName) return skybox.c_str();
     if (resourceName == kDiffuseShaderResourceName) return diffuse.c_str();
+    if (resourceName == kDepthTextureShaderResourceName) return depth.c_str();
+    if (resourceName == kDepthNormalsTextureShaderResourceName) return depthNormals.c_str();
     return nullptr;
 }

@@ -1,12 +1,14 @@
 // The texts of the built-in shaders that cameras and the forward render loop need, which the data
-// builder writes as shader assets: the six-sided skybox and "Diffuse", lit in forward base and
-// additive passes.
+// builder writes as shader assets: the six-sided skybox, "Diffuse", lit in forward base and
+// additive passes, and the replacement shaders of the cameras' depth and depth-normals textures.
 #pragma once
 #include <string>
 
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 
 constexpr const char* kSkyboxShaderResourceName = "Skybox.shader";
+constexpr const char* kDepthTextureShaderResourceName = "Camera-DepthTexture.shader";
+constexpr const char* kDepthNormalsTextureShaderResourceName = "Camera-DepthNormalTexture.shader";
 
 // Null for a name that is not one of these shaders.
 const char* FindBuiltinForwardShaderText(const std::string& resourceName);

@@ -344,6 +344,19 @@ void Material::SetMatrix(int32_t id, const float matrix[16]) {
     PropertyChanged(id);
 }
 
+void Material::SetSheetValue(int32_t id, int count, const float* values) {
+    Quillet::PropertySheet* sheet = GetProperties();
+    if (sheet == nullptr) return;
+    switch (count) {
+        case 0: sheet->RemoveValue(id); break;
+        case 1: sheet->SetFloat(id, values[0]); break;
+        case 4: sheet->SetVector(id, Vector4f(values[0], values[1], values[2], values[3])); break;
+        case 16: sheet->SetArray(id, 16, values); break;
+        default: return;
+    }
+    PropertyChanged(id);
+}
+
 void Material::SetTexture(int32_t id, Texture* texture) {
     auto saved = m_SavedProperties.m_TexEnvs.find(id);
     if (saved != m_SavedProperties.m_TexEnvs.end()) saved->second.m_Texture = texture;

@@ -60,6 +60,10 @@ public:
     void SetColorComponent(int32_t id, int component, float value);
     ColorRGBAf GetColor(int32_t id);
     void SetMatrix(int32_t id, const float matrix[16]);
+    // A draw-time write to the property sheet alone (a renderer's property block, laid over the
+    // material and taken back): count 1 is a float, 4 a vector, 16 a matrix, 0 removes the value.
+    // The saved properties never see it.
+    void SetSheetValue(int32_t id, int count, const float* values);
     void SetTexture(int32_t id, Texture* texture);
     Texture* GetTexture(int32_t id);
     void SetTextureOffset(int32_t id, float x, float y);

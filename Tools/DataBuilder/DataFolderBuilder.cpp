@@ -17,6 +17,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -24,12 +25,16 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PreloadData.h"
+#include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/OcclusionDataBuilder.h"
+#include "Tools/DataBuilder/SampleScene.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -47,30 +52,15 @@ const char* const kDefaultFontResource = "Arial.ttf";
 const char* const kDefaultFontFace = "DejaVuSans.ttf";
 constexpr int kDefaultFontSize = 16;
 const char* const kLevelNames[] = {"Assets/SampleLevel0.scene", "Assets/SampleLevel1.scene"};
+// Each level shows the cube turned its own way, so the frames show the level change.
+constexpr float kLevelCubeTurns[] = {30.0f, -30.0f};
 // Scene objects follow the manager slots; each scripted game object takes three path IDs.
 constexpr int kFirstScenePathID = 100;
 constexpr int kSecondScenePathID = kFirstScenePathID + 3;
+constexpr int kViewScenePathID = kSecondScenePathID + 3;
 constexpr int kPreloadDataPathID = 1;
-
-// Every object made for the build, destroyed when the build ends.
-class BuildObjects {
-public:
-    ~BuildObjects() {
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
-            if (Object* object = Object::IDToPointer(*it)) Object::DestroySingleObject(object);
-    }
-    template <class T>
-    T* Make(int classID) {
-        Object* object = Object::Produce(classID, 0, kMemBaseObject, kCreateDefault);
-        if (object == nullptr) return nullptr;
-        object->Reset();
-        m_Objects.push_back(object->GetInstanceID());
-        return static_cast<T*>(object);
-    }
-
-private:
-    std::vector<int> m_Objects;
-};
+// In "sharedassets0.assets", after the preload data, the three scripts and "Diffuse".
+constexpr int kFirstViewAssetPathID = kPreloadDataPathID + 5;
 
 ScriptClass* SampleClass(const char* name) {
     Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -186,6 +176,20 @@ bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std
     return true;
 }
 
+// The camera, light and lit cube of both levels; their assets go to the shared assets and join
+// each level's preloaded assets.
+bool AddSampleView(BuildObjects& objects, BuildObjectTable& table, Shader& diffuse, std::vector<Object*>& levelZeroAssets,
+                   std::vector<Object*>& levelOneAssets) {
+    const SampleSceneAssets view = MakeSampleSceneAssets(objects, diffuse);
+    if (!AddSampleScene(objects, table, kGlobalManagersFile, kViewScenePathID, view, kLevelCubeTurns[0]) ||
+        !AddSampleScene(objects, table, kLevelOneFile, kViewScenePathID, view, kLevelCubeTurns[1]) ||
+        !table.Assign(*view.cube, kSharedAssetsZero, kFirstViewAssetPathID) ||
+        !table.Assign(*view.material, kSharedAssetsZero, kFirstViewAssetPathID + 1))
+        return false;
+    for (std::vector<Object*>* assets : {&levelZeroAssets, &levelOneAssets}) assets->insert(assets->end(), {view.cube, view.material});
+    return true;
+}
+
 bool WriteStub(const std::string& folder, const std::string& imageName, const std::string& fileName) {
     const Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(imageName) : nullptr;
     if (image == nullptr) {
@@ -217,25 +221,35 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     MonoScript* logger = MakeScript(objects, "SampleLifeLogger");
     Shader* errorShader = MakeShader(objects, kErrorShaderResourceName);
     Shader* diffuse = MakeShader(objects, kDiffuseShaderResourceName);
+    Shader* depthShader = MakeShader(objects, kDepthTextureShaderResourceName);
+    Shader* depthNormalsShader = MakeShader(objects, kDepthNormalsTextureShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
-        defaultFont == nullptr)
+        depthShader == nullptr || depthNormalsShader == nullptr || defaultFont == nullptr)
         return false;
+    std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
+    std::vector<Object*> levelOneAssets = {quitter, logger};
+    // A caller's own scene takes the place of the sample's view, so that a level keeps one camera
+    // and one set of render settings.
+    if (!extend && !AddSampleView(objects, table, *diffuse, levelZeroAssets, levelOneAssets)) return false;
     const std::string& resources = GetBuiltinResourceManager().GetResourcePath();
     const bool placed =
-        AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse}) &&
+        AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse, depthShader, depthNormalsShader}) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
-        AddPreloadData(objects, table, kSharedAssetsZero, {traveller, quitter, logger, diffuse}) &&
+        AddPreloadData(objects, table, kSharedAssetsZero, levelZeroAssets) &&
         table.Assign(*traveller, kSharedAssetsZero, kPreloadDataPathID + 1) &&
         table.Assign(*quitter, kSharedAssetsZero, kPreloadDataPathID + 2) &&
         table.Assign(*logger, kSharedAssetsZero, kPreloadDataPathID + 3) &&
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
-        AddPreloadData(objects, table, kSharedAssetsOne, {quitter, logger}) &&
+        AddPreloadData(objects, table, kSharedAssetsOne, levelOneAssets) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
+        table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&
+        table.Assign(*depthNormalsShader, resources,
+                     BuiltinResourcePathID(kClassShader, kDepthNormalsTextureShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource));
     if (!placed || (extend && !extend(table))) return false;

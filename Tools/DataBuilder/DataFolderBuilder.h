@@ -1,13 +1,15 @@
 // Builds the sample data folder the player boots from engine objects made in code:
 // - "mainData": every registered global manager at the path ID of its manager slot + 1, then
-//   level 0's scene (game objects carrying the travelling and the event-logging scripts); its
-//   script mapper names the error shader and "Diffuse";
-// - "level0" (level 1): game objects carrying the quitting and the event-logging scripts;
+//   level 0's scene (game objects carrying the travelling and the event-logging scripts, and the
+//   camera, light and lit cube of the sample's view); its script mapper names the error shader,
+//   "Diffuse" and the cameras' depth and depth-normals shaders;
+// - "level0" (level 1): game objects carrying the quitting and the event-logging scripts, and the
+//   view again with the cube turned the other way;
 // - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
-//   first the scripts' MonoScripts and the "Diffuse" shader;
+//   first the scripts' MonoScripts, the "Diffuse" shader and the view's cube mesh and material;
 // - "orvex default resources": the builtin resources at their table's path IDs (the error shader,
-//   and the "Arial.ttf" font, DejaVu Sans, with its glyph texture), which the other files name by
-//   the builtin resources' virtual path;
+//   the depth and depth-normals shaders, and the "Arial.ttf" font, DejaVu Sans, with its glyph
+//   texture), which the other files name by the builtin resources' virtual path;
 // - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
@@ -18,7 +20,9 @@ class BuildObjectTable;
 
 // Places more objects before the files are written (tests add to level 0's scene in "mainData"
 // from kExtraScenePathID on, and assets to "sharedassets0.assets" from kExtraAssetPathID on);
-// false fails the build. The caller owns the objects until the build returns.
+// false fails the build. The caller owns the objects until the build returns. A build with an
+// extension leaves out the sample's view (camera, light and cube) in both levels: the caller's
+// scene takes its place.
 using DataFolderExtension = std::function<bool(BuildObjectTable& table)>;
 constexpr int kExtraScenePathID = 1000;
 constexpr int kExtraAssetPathID = 1000;

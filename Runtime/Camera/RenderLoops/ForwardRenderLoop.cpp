@@ -16,6 +16,7 @@
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
@@ -239,6 +240,9 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     int currentQueue = context.m_QueueStart;
     ForwardPassState previous;
     PassSelection selection;
+    // Set-up flushes the batch before it lays a renderer's block over its material, so the
+    // block's draws are done when the next set-up takes it back.
+    CustomPropertiesOverlay overlay;
     for (const RenderPassData& pass : passes) {
         const RenderObjectData& object = objects[size_t(pass.objectIndex)];
         const ForwardObjectData& objectData = data[size_t(pass.objectIndex)];
@@ -276,6 +280,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             previous = state;
             if (settings != nullptr) settings->ApplyAmbient();
             SetupLODFade(objectData.lodFade, objectData.inverseScale);
+            renderer.ApplyCustomProperties(*object.material, *object.shader, objectData.subShaderIndex, overlay);
         }
         if (mode == Quillet::kLightModeForwardAdd) {
             for (int j = 0; j < block.additiveCount; ++j) {
@@ -310,6 +315,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             batch.Add(static_cast<Renderer*>(&renderer), object.subsetIndex, channels, node.worldMatrix, node.transformType);
     }
     batch.Flush();
+    overlay.Restore();
     SetupLightScissor(scissorWasOn, savedScissor);
     renderables.InvokeThrough(context.m_QueueEnd - 1);
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);

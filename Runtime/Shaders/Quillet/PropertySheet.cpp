@@ -121,6 +121,12 @@ bool PropertySheet::HasProperty(int32_t id) const {
            m_Buffers.count(id);
 }
 
+void PropertySheet::RemoveValue(int32_t id) {
+    m_Floats.erase(id);
+    m_Vectors.erase(id);
+    m_Arrays.erase(id);
+}
+
 const float* PropertySheet::FindFloat(int32_t id) const {
     auto found = m_Floats.find(id);
     return found != m_Floats.end() ? &found->second : nullptr;

@@ -26,14 +26,21 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Graphics/RenderBufferManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
+#include "Runtime/Shaders/Quillet/PropertySheet.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/Shaders/Quillet/TexEnv.h"
 #include "Runtime/Shaders/Renderer.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
@@ -232,6 +239,8 @@ std::string TaggedUnlitShader(const std::string& name, const std::string& color,
            " } } }";
 }
 
+const std::string kTaggedOpaqueShader = TaggedUnlitShader("Test/OpaqueGreen", "vec4(0.0, 1.0, 0.0, 1.0)", "Opaque");
+
 TEST_F(CameraDrawingTest, AReplacementShaderDrawsOnlyMaterialsWhoseTagValueItHas) {
     const std::string green = "vec4(0.0, 1.0, 0.0, 1.0)";
     Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
@@ -282,7 +291,7 @@ TEST_F(CameraDrawingTest, SoftParticlesFollowTheDepthTextureModeAndMissingDepthS
         camera.Cull(results);
         camera.RenderDepthTextures(results);
         EXPECT_EQ(g_ShaderKeywords.IsEnabled(softParticles), c.soft);
-        // No depth shader is built in: the scene draws as it did.
+        // The script mapper names no depth shader here: the scene draws as it did.
         RenderFrame();
         EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
     }
@@ -292,6 +301,99 @@ TEST_F(CameraDrawingTest, SoftParticlesFollowTheDepthTextureModeAndMissingDepthS
     SetManagerPtrInContext(kQualitySettingsIndex, nullptr);
     Object::DestroySingleObject(quality);
     GetUserDefaults().Close();
+}
+
+// The pass takes its colour from the material's "_Color" alone (no programs), so only what the
+// render loop writes into the material reaches the pixels.
+const char* const kMaterialColorShader =
+    "Shader \"Test/MaterialColor\" { Properties { _Color (\"Color\", Color) = (0, 1, 0, 1)\n"
+    "_Unused (\"Unused\", Float) = 0.5 }\nSubShader { Pass { Cull Off Lighting Off Color [_Color] } } }";
+
+// The block overrides the material for its own renderer only: another renderer sharing the
+// material, and the material's own (saved) values, keep the material's colour.
+TEST_F(CameraDrawingTest, ARenderersPropertyBlockColoursItsDrawThroughTheDeclaredPropertiesOfItsMaterial) {
+    const int colorID = Quillet::FastPropertyName("_Color").index, unusedID = Quillet::FastPropertyName("_Unused").index;
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}});
+    Material* blocked = MakeMaterial(kMaterialColorShader);
+    Material* plain = MakeMaterial(kMaterialColorShader);
+    MeshRenderer& renderer = MakeRenderer(mesh, blocked, Vector3f(0, 0, 0));
+    MakeRenderer(mesh, plain, Vector3f(1, 0, 0));
+    MakeRenderer(mesh, blocked, Vector3f(-1, 0, 0));
+    MaterialPropertyBlock block;
+    block.AddColor(colorID, ColorRGBAf(1, 0, 0, 1));
+    // Not used by any pass: the material keeps its own value.
+    block.AddFloat(unusedID, 3.0f);
+    renderer.SetPropertyBlock(block);
+    MakeCamera(true);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        RenderFrame();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 255, 0, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 0, 255, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(8, 32), 0, 255, 0, 255));
+        EXPECT_EQ(blocked->GetColor(colorID), ColorRGBAf(0, 1, 0, 1));
+        EXPECT_EQ(blocked->GetSavedProperties().m_Colors.at(colorID), ColorRGBAf(0, 1, 0, 1));
+        EXPECT_FLOAT_EQ(blocked->GetFloat(unusedID), 0.5f);
+        EXPECT_EQ(plain->GetColor(colorID), ColorRGBAf(0, 1, 0, 1));
+    }
+}
+
+// The render texture behind a global texture property; null when it holds none.
+RenderTexture* GlobalRenderTexture(const char* name) {
+    const Quillet::PropertySheet::TextureEntry* entry =
+        Quillet::g_GlobalProperties->FindTextureEntry(Quillet::FastPropertyName(name).index);
+    Texture* texture = entry != nullptr && entry->texEnv != nullptr ? entry->texEnv->GetTexture() : nullptr;
+    return texture != nullptr && texture->IsDerivedFrom(kClassRenderTexture) ? static_cast<RenderTexture*>(texture)
+                                                                            : nullptr;
+}
+
+TEST_F(CameraDrawingTest, TheBuiltInDepthShadersGiveACameraItsGlobalDepthAndDepthNormalsTextures) {
+    if (!gGraphicsCaps.renderToTexture) GTEST_SKIP() << "no render textures";
+    CreateRenderBufferManager();
+    Shader* depth = MakeShader(FindBuiltinShaderText(kDepthTextureShaderResourceName));
+    Shader* depthNormals = MakeShader(FindBuiltinShaderText(kDepthNormalsTextureShaderResourceName));
+    ASSERT_TRUE(depth->IsSupported() && depthNormals->IsSupported());
+    TestScriptMapper().AddShader(depth, depth->GetName());
+    TestScriptMapper().AddShader(depthNormals, depthNormals->GetName());
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}}), MakeMaterial(kTaggedOpaqueShader), Vector3f(0, 0, 0));
+    Camera& camera = MakeCamera(true);
+    const bool depthRenderable = gGraphicsCaps.renderableFormats[kRTFormatDepth];
+
+    // Through the frame: both textures are published and the scene still draws.
+    camera.SetDepthTextureMode(3);
+    RenderFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
+    RenderTexture* depthTexture = GlobalRenderTexture("_CameraDepthTexture");
+    if (depthRenderable) {
+        ASSERT_NE(depthTexture, nullptr);
+        EXPECT_EQ(depthTexture->GetColorFormat(), kRTFormatDepth);
+    }
+    ASSERT_NE(GlobalRenderTexture("_CameraDepthNormalsTexture"), nullptr);
+
+    // The quad's texels: a normal along the view axis and a depth near zero; elsewhere the clear colour.
+    camera.SetDepthTextureMode(2);
+    CullResults results;
+    camera.Cull(results);
+    camera.RenderDepthTextures(results);
+    RenderTexture* normals = GlobalRenderTexture("_CameraDepthNormalsTexture");
+    ASSERT_NE(normals, nullptr);
+    EXPECT_EQ(normals->GetColorFormat(), GetGfxDevice().GetDefaultRenderTextureFormat());
+    RenderTexture::SetActive(normals);
+    const std::array<int, 4> quad = ReadPixel(24, 32);
+    EXPECT_NEAR(quad[0], 128, 3);
+    EXPECT_NEAR(quad[1], 128, 3);
+    EXPECT_LT(quad[2], 8);
+    EXPECT_TRUE(PixelNear(ReadPixel(4, 32), 128, 128, 255, 255));
+    RenderTexture::SetActive(nullptr);
+
+    camera.SetDepthTextureMode(0);
+    for (const char* name : {"_CameraDepthTexture", "_CameraDepthNormalsTexture"})
+        Quillet::g_GlobalProperties->SetTexture(Quillet::FastPropertyName(name).index, nullptr);
+    // The mapper finds nothing once the shaders are gone.
+    DestroyTestObject(depth);
+    DestroyTestObject(depthNormals);
+    DestroyRenderBufferManager();
 }
 
 TEST_F(CameraDrawingTest, ADisabledCameraDrawsNothingAndCamerasDrawInDepthOrder) {
