@@ -41,6 +41,8 @@ public:
     void Unmap();
     void RecordUpdate();
     void RecordRender();
+    // As RecordRender, with the pool's current frame read by the caller.
+    void RecordRenderAt(uint32_t frame) { m_LastRender = frame; }
 
 private:
     void Bind() const;
@@ -86,4 +88,4 @@ private:
 BufferManagerGLES30& GetBufferManagerGLES30();
 
 // Every draw records its buffers: kept inline.
-inline void DataBufferGLES30::RecordRender() { m_LastRender = m_Owner.GetFrame(); }
+inline void DataBufferGLES30::RecordRender() { RecordRenderAt(m_Owner.GetFrame()); }

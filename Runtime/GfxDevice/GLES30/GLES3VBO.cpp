@@ -59,7 +59,7 @@ void GLES3VBO::ClearVertexArrays() {
     m_NextVertexArray = 0;
 }
 
-const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet& channels) {
+const GLES3VBO::VertexArrayEntry* GLES3VBO::FindVertexArray(const ChannelBindingSet& channels) {
     const GfxDevice& device = GetGLES20Device();
     // Draws with generated texture coordinates depend on the texgen state: attributes one by one.
     if (device.AnyUnitUsesPositionTexGen() || device.AnyUnitUsesNormalTexGen()) return nullptr;
@@ -67,7 +67,7 @@ const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet
                         (m_StreamData[2].current << 8) + m_StreamData[3].current;
     for (const VertexArrayEntry& entry : m_VertexArrays) {
         if (entry.key != key || entry.bindings != channels) continue;
-        if (entry.record) return entry.record;
+        if (entry.record) return &entry;
         break;
     }
     VertexArrayEntry& entry = m_VertexArrays[m_NextVertexArray];
@@ -76,10 +76,11 @@ const VertexArrayRecordGLES30* GLES3VBO::FindVertexArray(const ChannelBindingSet
     GatherSources(sources);
     entry.record = ORVEX_NEW(VertexArrayRecordGLES30, kMemGfxDevice)(BuildVertexArrayRecord(device, channels, sources));
     entry.record->vertexArray = CreateVertexArrayGLES30(*entry.record, m_IndexStorage ? m_IndexStorage->GetName() : 0);
+    entry.vertexArray = entry.record->vertexArray;
     entry.key = key;
     entry.bindings = channels;
     m_NextVertexArray = (m_NextVertexArray + 1) % kVertexArrayCacheSize;
-    return entry.record;
+    return &entry;
 }
 
 int GLES3VBO::StreamKind(int stream) const {
@@ -154,7 +155,7 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
                     size_t byteOffset, uint32_t statsVertexCount) {
     using namespace ORVEX_FILE_ID;
     GfxDeviceGLES20& device = GetGLES20Device();
-    const VertexArrayRecordGLES30* vertexArray = FindVertexArray(channels);
+    const VertexArrayEntry* vertexArray = FindVertexArray(channels);
     const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
     PrepareDrawGLES20(device, topology, colorPresent);
     if (vertexArray) {
@@ -175,9 +176,11 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     if (bindIndices) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, vertexArray && m_IndexStorage ? m_IndexStorage->GetName() : 0);
     if (vertexArray) gGL3.BindVertexArray(0);
 
+    // The frame is read once: recording is then only a store into each buffer.
+    const uint32_t frame = GetBufferManagerGLES30().GetFrame();
     for (Stream& stream : m_StreamData)
-        if (DataBufferGLES30* storage = stream.slots[stream.current]) storage->RecordRender();
-    indices.RecordRender();
+        if (DataBufferGLES30* storage = stream.slots[stream.current]) storage->RecordRenderAt(frame);
+    indices.RecordRenderAt(frame);
 }
 
 void GLES3VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,

@@ -58,16 +58,17 @@ private:
     void MakeStreamOutputStorage(Stream& stream);
     bool HasSource(int channel) const;
     void GatherSources(ChannelSourcesGLES30& sources) const;
-    // The cached vertex array for the bindings, made when there is room; null when the draw sets
-    // its attributes one by one.
-    const VertexArrayRecordGLES30* FindVertexArray(const ChannelBindingSet& channels);
-    void ClearVertexArrays();
-
     struct VertexArrayEntry {
         int32_t key = -1;
         ChannelBindingSet bindings;
         VertexArrayRecordGLES30* record = nullptr;
+        // The record's GL name beside the key, so that a draw reads nothing beyond the entry.
+        uint32_t vertexArray = 0;
     };
+    // The cache entry of the bindings' vertex array, made when there is room; null when the draw
+    // sets its attributes one by one.
+    const VertexArrayEntry* FindVertexArray(const ChannelBindingSet& channels);
+    void ClearVertexArrays();
 
     Stream m_StreamData[kMaxVertexStreams];
     ChannelInfo m_Channels[kVertexChannelCount];
