@@ -46,38 +46,45 @@ struct RenderPassData {
 int16_t SortingLayer(const RenderObjectData& o) { return int16_t(o.sortingKey & 0xFFFF); }
 int16_t SortingOrder(const RenderObjectData& o) { return int16_t(uint32_t(o.sortingKey) >> 16); }
 
-// The keys after sorting layer, order and queue, opaque first-pass first and front to back.
+// Sorting layer, then order, then queue: below zero when x goes first, zero when equal.
+int CompareLayerKeys(const RenderObjectData& x, const RenderObjectData& y) {
+    if (SortingLayer(x) != SortingLayer(y)) return SortingLayer(x) < SortingLayer(y) ? -1 : 1;
+    if (SortingOrder(x) != SortingOrder(y)) return SortingOrder(x) < SortingOrder(y) ? -1 : 1;
+    if (x.queue != y.queue) return x.queue < y.queue ? -1 : 1;
+    return 0;
+}
+
+// The keys that group draws of one state: first pass first, lightmap, static batch, material slot,
+// shader, material, pass.
+int CompareStateKeys(const RenderPassData& a, const RenderPassData& b, const RenderObjectData& x,
+                     const RenderObjectData& y) {
+    if ((a.word & kFirstPassBit) != (b.word & kFirstPassBit)) return (a.word & kFirstPassBit) != 0 ? -1 : 1;
+    if (x.lightmapIndex != y.lightmapIndex) return x.lightmapIndex < y.lightmapIndex ? -1 : 1;
+    if (x.staticBatchIndex != y.staticBatchIndex) return x.staticBatchIndex > y.staticBatchIndex ? -1 : 1;
+    if (x.staticBatchIndex == 0 && x.materialIndex != y.materialIndex) return x.materialIndex < y.materialIndex ? -1 : 1;
+    if (x.shader != y.shader) return x.shader->GetInstanceID() < y.shader->GetInstanceID() ? -1 : 1;
+    if (x.material != y.material) return x.material->GetInstanceID() < y.material->GetInstanceID() ? -1 : 1;
+    if (a.PassIndex() != b.PassIndex()) return a.PassIndex() < b.PassIndex() ? -1 : 1;
+    return 0;
+}
+
+// The layer keys, then the state keys, then front to back.
 bool OpaqueLess(const RenderPassData& a, const RenderPassData& b, const RenderObjectList& objects) {
     const RenderObjectData& x = objects[size_t(a.objectIndex)];
     const RenderObjectData& y = objects[size_t(b.objectIndex)];
-    if (SortingLayer(x) != SortingLayer(y)) return SortingLayer(x) < SortingLayer(y);
-    if (SortingOrder(x) != SortingOrder(y)) return SortingOrder(x) < SortingOrder(y);
-    if (x.queue != y.queue) return x.queue < y.queue;
-    if ((a.word & kFirstPassBit) != (b.word & kFirstPassBit)) return (a.word & kFirstPassBit) != 0;
-    if (x.lightmapIndex != y.lightmapIndex) return x.lightmapIndex < y.lightmapIndex;
-    if (x.staticBatchIndex != y.staticBatchIndex) return x.staticBatchIndex > y.staticBatchIndex;
-    if (x.staticBatchIndex == 0 && x.materialIndex != y.materialIndex) return x.materialIndex < y.materialIndex;
-    if (x.shader != y.shader) return x.shader->GetInstanceID() < y.shader->GetInstanceID();
-    if (x.material != y.material) return x.material->GetInstanceID() < y.material->GetInstanceID();
-    if (a.PassIndex() != b.PassIndex()) return a.PassIndex() < b.PassIndex();
+    if (const int layer = CompareLayerKeys(x, y)) return layer < 0;
+    if (const int state = CompareStateKeys(a, b, x, y)) return state < 0;
     if (x.sortDistance != y.sortDistance) return x.sortDistance > y.sortDistance;
     return a.objectIndex < b.objectIndex;
 }
 
+// The layer keys, then back to front, then the state keys.
 bool TransparentLess(const RenderPassData& a, const RenderPassData& b, const RenderObjectList& objects) {
     const RenderObjectData& x = objects[size_t(a.objectIndex)];
     const RenderObjectData& y = objects[size_t(b.objectIndex)];
-    if (SortingLayer(x) != SortingLayer(y)) return SortingLayer(x) < SortingLayer(y);
-    if (SortingOrder(x) != SortingOrder(y)) return SortingOrder(x) < SortingOrder(y);
-    if (x.queue != y.queue) return x.queue < y.queue;
+    if (const int layer = CompareLayerKeys(x, y)) return layer < 0;
     if (x.sortDistance != y.sortDistance) return x.sortDistance < y.sortDistance;
-    if ((a.word & kFirstPassBit) != (b.word & kFirstPassBit)) return (a.word & kFirstPassBit) != 0;
-    if (x.lightmapIndex != y.lightmapIndex) return x.lightmapIndex < y.lightmapIndex;
-    if (x.staticBatchIndex != y.staticBatchIndex) return x.staticBatchIndex > y.staticBatchIndex;
-    if (x.staticBatchIndex == 0 && x.materialIndex != y.materialIndex) return x.materialIndex < y.materialIndex;
-    if (x.shader != y.shader) return x.shader->GetInstanceID() < y.shader->GetInstanceID();
-    if (x.material != y.material) return x.material->GetInstanceID() < y.material->GetInstanceID();
-    if (a.PassIndex() != b.PassIndex()) return a.PassIndex() < b.PassIndex();
+    if (const int state = CompareStateKeys(a, b, x, y)) return state < 0;
     return a.objectIndex < b.objectIndex;
 }
 
