@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 
 #include <cmath>
@@ -320,6 +321,7 @@ std::string FormatScriptValue(const ScriptObject* value, std::string_view format
     if (k->kind == ScriptKind::String) return static_cast<const ScriptString*>(value)->ToUtf8();
     if (k->isValueType && k->kind != ScriptKind::ValueType) {
         void* data = UnboxAddress(o, k);
+        if (k == Orvex::Script::ClassOfType<System::Guid>()) return ToUtf8(static_cast<System::Guid*>(data)->ToString());
         if (k->isEnum) {
             const int64_t number = ReadEnumValue(k, data);
             return format == "D" || format == "d" ? FormatInteger(number, "", 64) : EnumValueText(k, number);
