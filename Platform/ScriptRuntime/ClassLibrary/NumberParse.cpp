@@ -115,7 +115,7 @@ NumberParseResult ToInteger(const ScannedNumber& number, int bits, bool isUnsign
     return NumberParseResult::Ok;
 }
 
-NumberParseResult ParseHex(std::u16string_view text, int bits, int64_t& result) {
+NumberParseResult ParseHex(std::u16string_view text, int bits, bool isUnsigned, int64_t& result) {
     if (text.empty()) return NumberParseResult::Format;
     uint64_t value = 0;
     int significant = 0;
@@ -130,7 +130,7 @@ NumberParseResult ParseHex(std::u16string_view text, int bits, int64_t& result) 
         value = value << 4 | uint64_t(digit);
     }
     // Hexadecimal text gives the bits: for a signed type the top bit is the sign.
-    if (bits < 64 && (value >> (bits - 1)) & 1) value |= ~uint64_t(0) << bits;
+    if (!isUnsigned && bits < 64 && (value >> (bits - 1)) & 1) value |= ~uint64_t(0) << bits;
     result = int64_t(value);
     return NumberParseResult::Ok;
 }
@@ -209,7 +209,7 @@ NumberParseResult ParseFloating(std::u16string_view text, NumberStyles styles, c
 
 NumberParseResult ParseInteger(std::u16string_view text, NumberStyles styles, int bits, bool isUnsigned, int64_t& result) {
     using namespace ORVEX_FILE_ID;
-    if (HasStyle(styles, NumberStyles::AllowHexSpecifier)) return ParseHex(TrimNumberWhite(text, styles), bits, result);
+    if (HasStyle(styles, NumberStyles::AllowHexSpecifier)) return ParseHex(TrimNumberWhite(text, styles), bits, isUnsigned, result);
     ScannedNumber number;
     if (!Scan(text, styles, u'.', u',', number)) return NumberParseResult::Format;
     return ToInteger(number, bits, isUnsigned, result);

@@ -191,21 +191,39 @@ private:
 };
 
 // Backtracking over one sequence: the end of a match of nodes[i..] from `position`, or -1.
+// Without captures a state (sequence, node, position) always answers the same, so failed
+// states are remembered and no pattern takes more than polynomial time.
 struct Matcher {
     const std::vector<std::vector<Node>>& sequences;
     std::u16string_view input;
+    std::vector<std::vector<bool>> failed;
 
-    int32_t Match(const std::vector<Node>& nodes, size_t i, int32_t position) const {
+    Matcher(const std::vector<std::vector<Node>>& sequences_, std::u16string_view input_) : sequences(sequences_), input(input_) {
+        failed.resize(sequences.size());
+    }
+
+    int32_t Match(size_t sequence, size_t i, int32_t position) {
+        const std::vector<Node>& nodes = sequences[sequence];
         if (i == nodes.size()) return position;
+        std::vector<bool>& memo = failed[sequence];
+        const size_t key = i * (input.size() + 1) + size_t(position);
+        if (memo.empty()) memo.resize(nodes.size() * (input.size() + 1));
+        if (memo[key]) return -1;
+        const int32_t end = Step(nodes, sequence, i, position);
+        if (end < 0) memo[key] = true;
+        return end;
+    }
+
+    int32_t Step(const std::vector<Node>& nodes, size_t sequence, size_t i, int32_t position) {
         const Node& n = nodes[i];
         const int32_t length = int32_t(input.size());
         switch (n.kind) {
-            case Node::kStart: return position == 0 ? Match(nodes, i + 1, position) : -1;
+            case Node::kStart: return position == 0 ? Match(sequence, i + 1, position) : -1;
             case Node::kEnd:
-                return position == length || (position == length - 1 && input[size_t(position)] == u'\n') ? Match(nodes, i + 1, position) : -1;
+                return position == length || (position == length - 1 && input[size_t(position)] == u'\n') ? Match(sequence, i + 1, position) : -1;
             case Node::kLookahead: case Node::kNegativeLookahead: {
-                const bool found = Match(sequences[size_t(n.sequence)], 0, position) >= 0;
-                return found == (n.kind == Node::kLookahead) ? Match(nodes, i + 1, position) : -1;
+                const bool found = Match(size_t(n.sequence), 0, position) >= 0;
+                return found == (n.kind == Node::kLookahead) ? Match(sequence, i + 1, position) : -1;
             }
             default: break;
         }
@@ -213,12 +231,20 @@ struct Matcher {
         int32_t count = 0;
         while ((n.max < 0 || count < n.max) && position + count < length && NodeAccepts(n, input[size_t(position + count)])) ++count;
         for (; count >= n.min; --count) {
-            const int32_t end = Match(nodes, i + 1, position + count);
+            const int32_t end = Match(sequence, i + 1, position + count);
             if (end >= 0) return end;
         }
         return -1;
     }
 };
+
+bool Search(Matcher& matcher, std::u16string_view input, int32_t start, Orvex::Text::RegexPattern::Match& match) {
+    for (int32_t s = start; s <= int32_t(input.size()); ++s) {
+        const int32_t end = matcher.Match(0, 0, s);
+        if (end >= 0) { match = {s, end - s}; return true; }
+    }
+    return false;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -234,18 +260,15 @@ std::unique_ptr<RegexPattern> RegexPattern::Compile(std::u16string_view pattern,
 }
 
 bool RegexPattern::Find(std::u16string_view input, int32_t start, Match& match) const {
-    const ORVEX_FILE_ID::Matcher matcher{m_Sequences, input};
-    for (int32_t s = start; s <= int32_t(input.size()); ++s) {
-        const int32_t end = matcher.Match(m_Sequences[0], 0, s);
-        if (end >= 0) { match = {s, end - s}; return true; }
-    }
-    return false;
+    ORVEX_FILE_ID::Matcher matcher(m_Sequences, input);
+    return ORVEX_FILE_ID::Search(matcher, input, start, match);
 }
 
 std::vector<RegexPattern::Match> RegexPattern::FindAll(std::u16string_view input) const {
+    ORVEX_FILE_ID::Matcher matcher(m_Sequences, input);
     std::vector<Match> matches;
     Match m;
-    for (int32_t start = 0; start <= int32_t(input.size()) && Find(input, start, m);) {
+    for (int32_t start = 0; start <= int32_t(input.size()) && ORVEX_FILE_ID::Search(matcher, input, start, m);) {
         matches.push_back(m);
         start = m.index + (m.length == 0 ? 1 : m.length);
     }

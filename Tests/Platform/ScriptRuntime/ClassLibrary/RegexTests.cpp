@@ -76,6 +76,8 @@ TEST(Regex, MatcherConstructs) {
         {"a(?!b)", "ab", false}, {"a(?!b)", "ac", true}, {"\\.", "a", false}, {"\\$", "$", true}, {"[^\\s]", "  ", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Regex::IsMatch(T(c.text), T(c.pattern)), c.matches) << c.pattern << " on " << c.text;
+    // Stacked quantifiers that fail would backtrack without end if failed states were not remembered.
+    EXPECT_FALSE(Regex::IsMatch(T(std::string(300, 'a').c_str()), T("a*a*a*a*a*a*a*a*a*a*a*a*b")));
 }
 
 TEST(Regex, RefusesPatternsOutsideItsConstructs) {
