@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Convert.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberParse.h"
@@ -27,6 +28,7 @@ bool ReadNumber(ScriptObject* o, bool charAllowed, BoxedNumber& out) {
     void* data = UnboxAddress(o, k);
     out = {false, 0, 0};
     if (k->isEnum) { out.integer = ReadEnumValue(k, data); return true; }
+    if (k == Orvex::Script::ClassOfType<System::Decimal>()) { out.floating = true; out.real = static_cast<System::Decimal*>(data)->ToDouble(); return true; }
     switch (k->kind) {
         case ScriptKind::Boolean: out.integer = *static_cast<bool*>(data); return true;
         case ScriptKind::Char: out.integer = *static_cast<char16_t*>(data); return charAllowed;

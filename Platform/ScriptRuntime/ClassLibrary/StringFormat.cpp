@@ -1,5 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -322,6 +323,7 @@ std::string FormatScriptValue(const ScriptObject* value, std::string_view format
     if (k->isValueType && k->kind != ScriptKind::ValueType) {
         void* data = UnboxAddress(o, k);
         if (k == Orvex::Script::ClassOfType<System::Guid>()) return ToUtf8(static_cast<System::Guid*>(data)->ToString());
+        if (k == Orvex::Script::ClassOfType<System::Decimal>()) return static_cast<System::Decimal*>(data)->ToText();
         if (k->isEnum) {
             const int64_t number = ReadEnumValue(k, data);
             return format == "D" || format == "d" ? FormatInteger(number, "", 64) : EnumValueText(k, number);
