@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/CultureInfo.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"

@@ -1,5 +1,6 @@
 // System.Text.StringBuilder: a mutable run of UTF-16 units.
 #pragma once
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <string>

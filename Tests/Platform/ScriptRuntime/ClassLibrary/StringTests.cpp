@@ -200,6 +200,9 @@ TEST(String, LoneSurrogatesPassThroughWithoutHarm) {
     EXPECT_EQ(parts->Get(0)->GetLength(), 2);
     EXPECT_EQ(S::ToUpper(s)->GetChars()[1], char16_t(0xD800));
     EXPECT_EQ(ToUtf8(S::Concat(s, T("!"))), "a\xEF\xBF\xBD,\xEF\xBF\xBD!");
+    // Invalid UTF-8 makes no string, which joins as "".
+    EXPECT_EQ(ToUtf8(S::Concat(ScriptString::FromUtf8("\xFF\xFE"), T("a"), ScriptString::FromUtf8("\xC3"))), "a");
+    EXPECT_EQ(S::Compare(ScriptString::FromUtf8("\x80"), Str()), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
