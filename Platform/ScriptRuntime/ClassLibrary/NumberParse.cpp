@@ -2,6 +2,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -101,11 +102,20 @@ NumberParseResult ToDouble(const ScannedNumber& number, double& result) {
 }
 
 NumberParseResult ToInteger(const ScannedNumber& number, int bits, bool isUnsigned, int64_t& result) {
-    if (number.fraction.find_first_not_of('0') != std::string::npos || number.exponent != 0) return NumberParseResult::Overflow;
+    // The exponent moves the point; digits left after it must all be zero.
+    const std::string all = number.integer + number.fraction;
+    const int64_t point = int64_t(number.integer.size()) + number.exponent;
+    const size_t firstNonZero = all.find_first_not_of('0');
+    if (firstNonZero == std::string::npos) { result = 0; return NumberParseResult::Ok; }
+    if (point - int64_t(firstNonZero) > 20) return NumberParseResult::Overflow;
+    if (point < int64_t(all.size()) && all.find_first_not_of('0', size_t(std::max<int64_t>(point, 0))) != std::string::npos)
+        return NumberParseResult::Overflow;
+    std::string integer = point <= 0 ? std::string() : all.substr(0, size_t(std::min<int64_t>(point, int64_t(all.size()))));
+    if (point > int64_t(all.size())) integer.append(size_t(point - int64_t(all.size())), '0');
     const uint64_t limit = isUnsigned ? (bits == 64 ? UINT64_MAX : (uint64_t(1) << bits) - 1)
                                       : (uint64_t(1) << (bits - 1)) - (number.negative ? 0 : 1);
     uint64_t magnitude = 0;
-    for (char d : number.integer) {
+    for (char d : integer) {
         const uint64_t digit = uint64_t(d - '0');
         if (magnitude > (limit - digit) / 10) return NumberParseResult::Overflow;
         magnitude = magnitude * 10 + digit;

@@ -123,6 +123,25 @@ TEST(NumberParse, Int64LimitsAndFaults) {
     }
 }
 
+TEST(NumberParse, IntegersUnderWiderStyles) {
+    using Orvex::Script::NumberParseResult;
+    struct Case { const char* text; int64_t expected; NumberParseResult result; };
+    const Case cases[] = {
+        {"1e3", 1000, NumberParseResult::Ok}, {"1,234", 1234, NumberParseResult::Ok}, {"12.000", 12, NumberParseResult::Ok},
+        {"1.5", 0, NumberParseResult::Overflow}, {"15e-1", 0, NumberParseResult::Overflow}, {"150e-1", 15, NumberParseResult::Ok},
+        {"0.0e999999", 0, NumberParseResult::Ok}, {"1e19", 0, NumberParseResult::Overflow}, {"(7)", -7, NumberParseResult::Ok},
+        {"9e18", 9000000000000000000, NumberParseResult::Ok}, {"1e99999999", 0, NumberParseResult::Overflow},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        int64_t value = -1;
+        EXPECT_EQ(Orvex::Script::ParseInteger(std::u16string(text.begin(), text.end()), NumberStyles::Any, 64, false, value), c.result) << c.text;
+        if (c.result == NumberParseResult::Ok) {
+            EXPECT_EQ(value, c.expected) << c.text;
+        }
+    }
+}
+
 TEST(NumberParse, HexadecimalUInt32) {
     EXPECT_EQ(System::UInt32::Parse(T("FFFFFFFF"), NumberStyles::HexNumber), 0xFFFFFFFFu);
     EXPECT_EQ(System::UInt32::Parse(T(" 00000000ff00aa "), NumberStyles::HexNumber), 0xFF00AAu);
