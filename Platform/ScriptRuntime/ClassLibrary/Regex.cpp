@@ -34,15 +34,14 @@ void AppendReplacement(std::u16string& out, std::u16string_view replacement, std
 namespace System::Text::RegularExpressions {
 using namespace ORVEX_FILE_ID;
 
-Regex::~Regex() { delete m_Compiled; }
+Regex::~Regex() = default;
 
 void Regex::ctor(const Str& pattern_) {
     const std::u16string_view text = Required(pattern_, "pattern");
     std::string error;
     std::unique_ptr<Orvex::Text::RegexPattern> compiled = Orvex::Text::RegexPattern::Compile(text, error);
     if (!compiled) RaiseSystemException("ArgumentException", "parsing \"" + ToUtf8(pattern_) + "\" - " + error + ".\nParameter name: pattern");
-    delete m_Compiled;
-    m_Compiled = compiled.release();
+    m_Compiled = std::move(compiled);
     pattern = pattern_;
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     const Orvex::Text::RegexPattern& Compiled() const;
-    Orvex::Text::RegexPattern* m_Compiled;
+    std::unique_ptr<Orvex::Text::RegexPattern> m_Compiled;
 };
 
 }  // namespace System::Text::RegularExpressions
