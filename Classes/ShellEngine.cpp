@@ -136,6 +136,7 @@ int ShellInitRuntime(int argc, const char* const* argv) {
     using namespace ORVEX_FILE_ID;
     if (State().runtimeInitialized) return 1;
     State().runtimeInitialized = true;
+    InstallPlatformQueries();
     InitRuntime();
     SetCommandLine(argc, argv);
     for (int i = 0; i < argc; ++i) State().commandLine.push_back(argv[i] != nullptr ? argv[i] : "");
