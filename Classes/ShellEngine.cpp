@@ -16,6 +16,7 @@
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
 #include "Classes/UncaughtExceptionHandler.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
@@ -85,7 +86,11 @@ ShellEngineCalls MakePlayerEngineCalls() {
     using namespace ORVEX_FILE_ID;
     ShellEngineCalls calls;
     calls.initializeMono = &InitializeManagedRuntime;
-    calls.initEngineNoGraphics = &PlayerInitEngineNoGraphics;
+    calls.initEngineNoGraphics = [](const std::string& dataFolder, const std::string& bundlePath) {
+        // On the virtual clock every run repeats tick for tick, level loads included.
+        SetPlayerRepeatableLoading(GetDeviceClock().IsVirtual());
+        return PlayerInitEngineNoGraphics(dataFolder, bundlePath);
+    };
     calls.initGfxDevice = &InitializeGraphicsDevice;
     calls.initEngineGraphics = &PlayerInitEngineGraphics;
     calls.loadFirstScene = &PlayerLoadFirstLevel;

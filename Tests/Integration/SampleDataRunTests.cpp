@@ -24,10 +24,11 @@ struct PlayerRun {
     std::string log;
 };
 
-// The player's console (standard output and error together) and its exit status.
+// The player's console (standard output and error together) and its exit status; `launcher`
+// runs the player (for example with address-space randomisation off).
 PlayerRun RunSamplePlayer(const OrvexTest::TemporaryFolder& folder, const std::string& extra,
-                          const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR) {
-    const std::string command = std::string("'") + ORVEX_PLAYER_PATH + "' --data '" + dataFolder + "' --home '" +
+                          const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR, const std::string& launcher = "") {
+    const std::string command = launcher + "'" + ORVEX_PLAYER_PATH + "' --data '" + dataFolder + "' --home '" +
                                 folder.Join("Home") + "' --ticks 600 " + extra + " 2>&1";
     PlayerRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -63,6 +64,18 @@ std::string Describe(const OrvexTest::Pixel& p) {
 }
 
 bool IsCubeOrange(const OrvexTest::Pixel& p) { return p.r > p.g && p.g > p.b; }
+
+// The lines the sample scripts logged, in order.
+std::vector<std::string> ScriptLines(const std::string& log) {
+    std::vector<std::string> lines;
+    for (size_t from = 0; (from = log.find("Sample", from)) != std::string::npos;) {
+        const size_t end = log.find('\n', from);
+        lines.push_back(log.substr(from, end - from));
+        if (end == std::string::npos) break;
+        from = end;
+    }
+    return lines;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -167,4 +180,24 @@ TEST(SampleDataRun, StartUpFindsTheBuiltinErrorShader) {
     ASSERT_TRUE(DeleteFileAtPath(copy + "/orvex default resources"));
     const PlayerRun bare = RunSamplePlayer(folder, "", copy);
     EXPECT_NE(bare.log.find(missing), std::string::npos) << bare.log;
+}
+
+// A level loaded in the background completes on the same tick in every headless run, also with
+// address-space randomisation off, and every script event follows it alike.
+TEST(SampleDataRun, ABackgroundLevelLoadCompletesOnTheSameTickInEveryRun) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder data;
+    const std::string build = std::string("'") + ORVEX_ASYNCLOAD_DATA_PATH + "' --out '" + data.Join("Data") + "' 2>&1";
+    ASSERT_EQ(std::system(build.c_str()), 0) << build;
+    std::vector<std::vector<std::string>> runs;
+    for (const char* launcher : {"", "", "setarch -R "}) {
+        OrvexTest::TemporaryFolder home;
+        const PlayerRun run = RunSamplePlayer(home, "", data.Join("Data"), launcher);
+        EXPECT_EQ(run.status, 0) << run.log;
+        ExpectInOrder(run.log, {"SampleAsyncLoader: loading level 1 in the background", "SampleQuitter: Awake in level 1",
+                                "SampleAsyncLoader: level 1 loaded after "});
+        runs.push_back(ScriptLines(run.log));
+    }
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
 }
