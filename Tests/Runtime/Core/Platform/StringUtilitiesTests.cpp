@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -73,6 +76,42 @@ TEST(StringUtilities, HexRoundTripsAndRejectsNonDigits) {
     EXPECT_FALSE(HexToBytes("0g", 1, out));
     EXPECT_FALSE(HexToBytes("ab", 2, out));  // ends early: the terminator is no digit
     EXPECT_EQ(log.Get().size(), 2u);
+}
+
+// A platform string that claims a maximum size and records where it was asked to convert.
+class RecordingText final : public PlatformText {
+public:
+    RecordingText(size_t maximum, bool convertible) : m_Maximum(maximum), m_Convertible(convertible) {}
+    size_t GetMaximumUTF8Size() const override { return m_Maximum; }
+    bool GetUTF8(char* buffer, size_t size) const override {
+        bufferSize = size;
+        inTempAlloc = GetMemoryManager().GetAllocator(kMemTempAlloc)->Contains(buffer);
+        if (!m_Convertible || size < 4) return false;
+        std::memcpy(buffer, "abc", 4);
+        return true;
+    }
+    mutable size_t bufferSize = 0;
+    mutable bool inTempAlloc = false;
+
+private:
+    size_t m_Maximum;
+    bool m_Convertible;
+};
+
+TEST(StringUtilities, PlatformStringsConvertThroughAStackBufferUnlessTheyMayNeed2000Bytes) {
+    const struct {
+        size_t maximum;
+        bool inTempAlloc;
+    } cases[] = {{0, false}, {1983, false}, {1984, true}, {100000, true}};
+    for (const auto& c : cases) {
+        RecordingText text(c.maximum, true);
+        EXPECT_EQ(CFStringToString(&text), "abc") << c.maximum;
+        EXPECT_EQ(text.bufferSize, c.maximum + 16) << c.maximum;
+        EXPECT_EQ(text.inTempAlloc, c.inTempAlloc) << c.maximum;
+    }
+    RecordingText noUTF8(10, false);
+    EXPECT_EQ(CFStringToString(&noUTF8), "");
+    EXPECT_EQ(CFStringToString(nullptr), "");
 }
 
 }}  // namespace ::ORVEX_FILE_ID
