@@ -65,6 +65,18 @@ std::string Describe(const OrvexTest::Pixel& p) {
 
 bool IsCubeOrange(const OrvexTest::Pixel& p) { return p.r > p.g && p.g > p.b; }
 
+// The sample data folder with what orvex-test-data adds for `options`.
+bool BuildTestData(const std::string& folder, const std::string& options) {
+    const std::string command = std::string("'") + ORVEX_TEST_DATA_PATH + "' --out '" + folder + "' " + options;
+    return std::system(command.c_str()) == 0;
+}
+
+size_t CountOf(const std::string& log, const std::string& text) {
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+}
+
 // The lines the sample scripts logged, in order.
 std::vector<std::string> ScriptLines(const std::string& log) {
     std::vector<std::string> lines;
@@ -187,8 +199,7 @@ TEST(SampleDataRun, StartUpFindsTheBuiltinErrorShader) {
 TEST(SampleDataRun, ABackgroundLevelLoadCompletesOnTheSameTickInEveryRun) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder data;
-    const std::string build = std::string("'") + ORVEX_ASYNCLOAD_DATA_PATH + "' --out '" + data.Join("Data") + "' 2>&1";
-    ASSERT_EQ(std::system(build.c_str()), 0) << build;
+    ASSERT_TRUE(BuildTestData(data.Join("Data"), "--async-loader"));
     std::vector<std::vector<std::string>> runs;
     for (const char* launcher : {"", "", "setarch -R "}) {
         OrvexTest::TemporaryFolder home;
@@ -200,4 +211,23 @@ TEST(SampleDataRun, ABackgroundLevelLoadCompletesOnTheSameTickInEveryRun) {
     }
     EXPECT_EQ(runs[1], runs[0]);
     EXPECT_EQ(runs[2], runs[0]);
+}
+
+// Level 0 holds a NaN fixed step, a behaviour its game object does not list and a parent cycle:
+// loading repairs each once, and the game runs its course.
+TEST(SampleDataRun, ADamagedLevelIsRepairedAsItLoadsAndRuns) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(BuildTestData(folder.Join("Data"), "--damaged-level"));
+    const PlayerRun run = RunSamplePlayer(folder, "", folder.Join("Data"));
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(CountOf(run.log, "CheckConsistency: GameObject does not reference component MonoBehaviour. Fixing."), 1u)
+        << run.log;
+    EXPECT_EQ(CountOf(run.log, "CheckConsistency: Transform is its own ancestor; detached it from its parent"), 1u)
+        << run.log;
+    // The re-attached behaviour lives as the listed one does.
+    EXPECT_EQ(CountOf(run.log, "SampleLifeLogger: Awake in level 0"), 2u) << run.log;
+    EXPECT_EQ(CountOf(run.log, "SampleLifeLogger: Update in level 0"), 2u) << run.log;
+    ExpectInOrder(run.log, {"SampleTraveller: loading level 1 after 5 updates", "SampleQuitter: requesting quit",
+                            "SampleTraveller: quitting after 8 updates"});
 }
