@@ -195,18 +195,21 @@ TEST(SampleDataRun, StartUpFindsTheBuiltinErrorShader) {
 }
 
 // A level loaded in the background completes on the same tick in every headless run, also with
-// address-space randomisation off, and every script event follows it alike.
+// address-space randomisation off, and every script event follows it alike. Its preloaded assets
+// take more than a frame's integration budget: the load completes through its own steps, before
+// the traveller's load would force it.
 TEST(SampleDataRun, ABackgroundLevelLoadCompletesOnTheSameTickInEveryRun) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder data;
-    ASSERT_TRUE(BuildTestData(data.Join("Data"), "--async-loader"));
+    ASSERT_TRUE(BuildTestData(data.Join("Data"), "--async-loader --preloaded-assets 20000"));
     std::vector<std::vector<std::string>> runs;
     for (const char* launcher : {"", "", "setarch -R "}) {
         OrvexTest::TemporaryFolder home;
         const PlayerRun run = RunSamplePlayer(home, "", data.Join("Data"), launcher);
         EXPECT_EQ(run.status, 0) << run.log;
         ExpectInOrder(run.log, {"SampleAsyncLoader: loading level 1 in the background", "SampleQuitter: Awake in level 1",
-                                "SampleAsyncLoader: level 1 loaded after "});
+                                "SampleAsyncLoader: level 1 loaded after ",
+                                "SampleTraveller: loading level 1 after 5 updates"});
         runs.push_back(ScriptLines(run.log));
     }
     EXPECT_EQ(runs[1], runs[0]);
