@@ -78,20 +78,31 @@ TEST(StringUtilities, HexRoundTripsAndRejectsNonDigits) {
     EXPECT_EQ(log.Get().size(), 2u);
 }
 
-// A platform string that claims a maximum size and records where it was asked to convert.
+// A platform string that claims a maximum size and records where it was asked to convert: on
+// the stack (within the frames just above this call), and how much TempAlloc held meanwhile. The
+// allocators' ownership test reads a header before the address, so it is no question to ask of
+// a stack address.
 class RecordingText final : public PlatformText {
 public:
     RecordingText(size_t maximum, bool convertible) : m_Maximum(maximum), m_Convertible(convertible) {}
     size_t GetMaximumUTF8Size() const override { return m_Maximum; }
     bool GetUTF8(char* buffer, size_t size) const override {
+        constexpr uintptr_t kNearbyFrames = 256 * 1024;
+        const char here = 0;
+        const uintptr_t address = reinterpret_cast<uintptr_t>(buffer);
+        const uintptr_t frame = reinterpret_cast<uintptr_t>(&here);
         bufferSize = size;
-        inTempAlloc = GetMemoryManager().GetAllocator(kMemTempAlloc)->Contains(buffer);
+        onStack = address > frame && address - frame < kNearbyFrames;
+        tempAllocated = TempAllocated();
         if (!m_Convertible || size < 4) return false;
         std::memcpy(buffer, "abc", 4);
         return true;
     }
+    static size_t TempAllocated() { return GetMemoryManager().GetAllocator(kMemTempAlloc)->GetAllocatedMemorySize(); }
+
     mutable size_t bufferSize = 0;
-    mutable bool inTempAlloc = false;
+    mutable bool onStack = false;
+    mutable size_t tempAllocated = 0;
 
 private:
     size_t m_Maximum;
@@ -101,13 +112,17 @@ private:
 TEST(StringUtilities, PlatformStringsConvertThroughAStackBufferUnlessTheyMayNeed2000Bytes) {
     const struct {
         size_t maximum;
-        bool inTempAlloc;
-    } cases[] = {{0, false}, {1983, false}, {1984, true}, {100000, true}};
+        bool onStack;
+    } cases[] = {{0, true}, {1983, true}, {1984, false}, {100000, false}};
     for (const auto& c : cases) {
         RecordingText text(c.maximum, true);
+        const size_t before = RecordingText::TempAllocated();
         EXPECT_EQ(CFStringToString(&text), "abc") << c.maximum;
         EXPECT_EQ(text.bufferSize, c.maximum + 16) << c.maximum;
-        EXPECT_EQ(text.inTempAlloc, c.inTempAlloc) << c.maximum;
+        EXPECT_EQ(text.onStack, c.onStack) << c.maximum;
+        if (c.onStack) EXPECT_EQ(text.tempAllocated, before) << c.maximum;
+        else EXPECT_GE(text.tempAllocated, before + text.bufferSize) << c.maximum;
+        EXPECT_EQ(RecordingText::TempAllocated(), before) << c.maximum;
     }
     RecordingText noUTF8(10, false);
     EXPECT_EQ(CFStringToString(&noUTF8), "");
