@@ -9,6 +9,7 @@
 
 #include "Classes/DeviceIdentity.h"
 #include "Platform/Device/DeviceClock.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -80,6 +81,8 @@ int QueryProcessorCount() {
 }
 
 int GetProcessorCount() { return QueryProcessorCount(); }
+
+void InstallPlatformQueries() { SetProcessorCountQuery(&GetProcessorCount); }
 
 std::string GetProcessorTypeString() {
     struct utsname name {};

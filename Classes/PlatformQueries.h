@@ -14,6 +14,9 @@ void ResetPlatformQueries();
 
 int QueryProcessorCount();
 int GetProcessorCount();
+// Gives the engine's core the queries it needs from the device (the job scheduler's processor
+// count); the shell runs it before the runtime starts.
+void InstallPlatformQueries();
 // The running architecture's description ("x86_64"), or "UNKNOWN".
 std::string GetProcessorTypeString();
 // "<system name> <system version>".

@@ -16,6 +16,7 @@
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
 #include "Classes/UncaughtExceptionHandler.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -87,7 +88,11 @@ ShellEngineCalls MakePlayerEngineCalls() {
     using namespace ORVEX_FILE_ID;
     ShellEngineCalls calls;
     calls.initializeMono = &InitializeManagedRuntime;
-    calls.initEngineNoGraphics = &PlayerInitEngineNoGraphics;
+    calls.initEngineNoGraphics = [](const std::string& dataFolder, const std::string& bundlePath) {
+        // On the virtual clock every run repeats tick for tick, level loads included.
+        SetPlayerRepeatableLoading(GetDeviceClock().IsVirtual());
+        return PlayerInitEngineNoGraphics(dataFolder, bundlePath);
+    };
     calls.initGfxDevice = &InitializeGraphicsDevice;
     calls.initEngineGraphics = &PlayerInitEngineGraphics;
     calls.loadFirstScene = &PlayerLoadFirstLevel;
@@ -138,6 +143,7 @@ int ShellInitRuntime(int argc, const char* const* argv) {
     using namespace ORVEX_FILE_ID;
     if (State().runtimeInitialized) return 1;
     State().runtimeInitialized = true;
+    InstallPlatformQueries();
     InitRuntime();
     SetCommandLine(argc, argv);
     for (int i = 0; i < argc; ++i) State().commandLine.push_back(argv[i] != nullptr ? argv[i] : "");

@@ -9,3 +9,7 @@ void ShellTouchesEnded(const ShellTouchSet& touches, const ShellTouchEvent& even
 void ShellTouchesCancelled(const ShellTouchSet& touches, const ShellTouchEvent& event) { UpdateTouches(touches, event.allTouches); }
 
 void ShellTouchesMoved(const ShellTouchSet& touches, const ShellTouchEvent& event) { UpdateTouches(touches, event.allTouches); }
+
+void ShellSetViewTouchProcessing(const DeviceView* view, int mode) { SetViewTouchProcessing(view, mode); }
+
+void ShellForgetViewTouchProcessing(const DeviceView* view) { ForgetViewTouchProcessing(view); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 struct DeviceTouch;
+struct DeviceView;
 
 using ShellTouchSet = std::vector<const DeviceTouch*>;
 
@@ -18,3 +19,9 @@ void ShellTouchesBegan(const ShellTouchSet& touches, const ShellTouchEvent& even
 void ShellTouchesEnded(const ShellTouchSet& touches, const ShellTouchEvent& event);
 void ShellTouchesCancelled(const ShellTouchSet& touches, const ShellTouchEvent& event);
 void ShellTouchesMoved(const ShellTouchSet& touches, const ShellTouchEvent& event);
+
+// The views the shell lays over the main view register how the touch table treats their touches
+// (mode 0 ignored, 1 measured in the main view's coordinates, other modes the default), and
+// forget it when they go: the on-screen keyboard's toolbar and the ad banner.
+void ShellSetViewTouchProcessing(const DeviceView* view, int mode);
+void ShellForgetViewTouchProcessing(const DeviceView* view);

@@ -61,6 +61,19 @@ void SampleQuitter::Update() {
     ORVEX_ICALL("OrvexEngine.Application::Quit", void())();
 }
 
+void SampleAsyncLoader::Awake() { ORVEX_ICALL("OrvexEngine.Object::DontDestroyOnLoad", void(ScriptObject*))(this); }
+
+void SampleAsyncLoader::Update() {
+    if (++updates != 1) return;
+    Log("SampleAsyncLoader: loading level 1 in the background");
+    ORVEX_ICALL("OrvexEngine.Application::LoadLevelAsync", ScriptObject*(ScriptString*, int32_t, bool, bool))(
+        nullptr, 1, false, false);
+}
+
+void SampleAsyncLoader::OnLevelWasLoaded(int32_t level) {
+    Log("SampleAsyncLoader: level " + std::to_string(level) + " loaded after " + std::to_string(updates) + " updates");
+}
+
 void SampleLifeLogger::Awake() { LogEvent("Awake"); }
 void SampleLifeLogger::OnEnable() { LogEvent("OnEnable"); }
 void SampleLifeLogger::Start() { LogEvent("Start"); }
@@ -88,6 +101,11 @@ ORVEX_REGISTER(SampleScripts::SampleTraveller, SampleScripts::kSampleScriptsImag
 }
 ORVEX_REGISTER(SampleScripts::SampleQuitter, SampleScripts::kSampleScriptsImage, "", "SampleQuitter") {
     c.field(ORVEX_FIELD(Private, updates)).method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Update));
+}
+ORVEX_REGISTER(SampleScripts::SampleAsyncLoader, SampleScripts::kSampleScriptsImage, "", "SampleAsyncLoader") {
+    c.field(ORVEX_FIELD(Private, updates))
+     .method(ORVEX_METHOD(Public, Awake)).method(ORVEX_METHOD(Public, Update))
+     .method(ORVEX_METHOD(Public, OnLevelWasLoaded), {"level"});
 }
 ORVEX_REGISTER(SampleScripts::SampleLifeLogger, SampleScripts::kSampleScriptsImage, "", "SampleLifeLogger") {
     c.field(ORVEX_FIELD(Private, updated))

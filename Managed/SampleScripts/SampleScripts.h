@@ -43,6 +43,20 @@ private:
     int32_t updates;
 };
 
+// Not in the sample data; tests place it in level 0: loads level 1 in the background on its first
+// update, stays loaded, and logs after how many of its updates each level load completed, so
+// that runs can be compared tick by tick.
+class SampleAsyncLoader final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(SampleAsyncLoader);
+public:
+    void Awake();
+    void Update();
+    void OnLevelWasLoaded(int32_t level);
+
+private:
+    int32_t updates;
+};
+
 // Logs each of its events with the level loaded at the time, so a run shows their order across
 // a level change.
 class SampleLifeLogger final : public OrvexEngine::MonoBehaviour {

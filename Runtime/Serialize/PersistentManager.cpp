@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -251,7 +252,7 @@ Object* PersistentManager::LoadObject(int instanceID) {
     if (Object* existing = Object::IDToPointer(instanceID)) return existing;
     Object* object = nullptr;
     ReadIntoObject(identifier, instanceID, object);
-    if (object != nullptr) object->FinishLoad(kAwakeFromRead);
+    if (object != nullptr) FinishReadObject(*object, kAwakeFromRead);
     return object;
 }
 
@@ -267,7 +268,7 @@ bool PersistentManager::RereadFromFile(Object& object) {
         ErrorString("Trying to reload asset but can't find object on disk");
         return false;
     }
-    object.FinishLoad(kAwakeFromRead);
+    FinishReadObject(object, kAwakeFromRead);
     return true;
 }
 

@@ -215,7 +215,7 @@ void PersistentManager::IntegrateWithinBudget(double seconds) {
             Object::UnlockObjectMutex();
         }
         m_IntegrationMutex.Unlock();
-        if (object != nullptr) object->FinishLoad(kAwakeFromThreadedLoad);
+        if (object != nullptr) FinishReadObject(*object, kAwakeFromThreadedLoad);
         // Only a lock taken again may be released below.
         if (!IsIntegrationAllowed() || !m_IntegrationMutex.TryLock()) return;
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) break;
@@ -272,7 +272,7 @@ bool PersistentManager::TakeThreadLoaded(int instanceID, Object*& out) {
         Object::UnlockObjectMutex();
     }
     m_IntegrationMutex.Unlock();
-    if (out != nullptr) out->FinishLoad(kAwakeFromThreadedLoad);
+    if (out != nullptr) FinishReadObject(*out, kAwakeFromThreadedLoad);
     return true;
 }
 

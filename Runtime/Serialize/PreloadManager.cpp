@@ -162,6 +162,9 @@ void PreloadManager::ProcessCompletedOperations() {
 
 void PreloadManager::Shutdown() {
     using namespace ORVEX_FILE_ID;
+    // Whether the thread still takes work queued just before the stop must not depend on its
+    // timing in a repeatable run: it finishes its current step first.
+    WaitForLoadingStep();
     // Steps taken while stopping must not start the thread again.
     m_ShuttingDown = true;
     m_Thread.m_ShouldQuit = true;

@@ -39,8 +39,8 @@ public:
     // Stops the thread; queued operations are cleaned up and released.
     void Shutdown();
 
-    // For repeatable runs: each step on the main thread first waits until the preload thread
-    // has reached its next wait, and integrates everything that waits.
+    // For repeatable runs: each step on the main thread, and the stop, first waits until the
+    // preload thread has reached its next wait; a step integrates everything that waits.
     void SetWaitsForLoadingSteps(bool wait) { m_WaitsForLoadingSteps = wait; }
 
 private:

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Classes/DeviceIdentity.h"
 #include "Classes/PlatformQueries.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Runtime/Core/Platform/JobScheduler.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -65,6 +67,15 @@ TEST_F(PlatformQueriesTest, DeviceQuestionsForwardToTheProfile) {
     const int memory = GetPhysicalMemoryMB();
     EXPECT_GT(memory, 0);
     EXPECT_EQ(GetPhysicalMemoryMB(), memory);
+}
+
+TEST_F(PlatformQueriesTest, TheJobSchedulerSizesItsWorkersFromTheShellsProcessorCount) {
+    InstallPlatformQueries();
+    CreateJobScheduler();
+    ASSERT_NE(GetJobScheduler(), nullptr);
+    EXPECT_EQ(GetJobScheduler()->GetWorkerCount(), std::min(GetProcessorCount() - 1, 128));
+    DestroyJobScheduler();
+    SetProcessorCountQuery(nullptr);
 }
 
 TEST_F(PlatformQueriesTest, ScreenDarkeningFollowsTheIdleTimer) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/ShellTouches.h"
 #include "Classes/TouchTable.h"
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/DeviceTouch.h"
@@ -121,6 +122,23 @@ TEST_F(TouchTableTest, ViewProcessingIgnoresOrRescalesTouches) {
     const Touch t = Only();
     EXPECT_FLOAT_EQ(t.position[0], 100.0f);  // by the main view's 100 points, not the small view's 50
     EXPECT_FLOAT_EQ(t.position[1], 300.0f);
+}
+
+TEST_F(TouchTableTest, ShellForwardersRegisterAndForgetAViewsProcessing) {
+    ShellSetViewTouchProcessing(&m_Small, 0);
+    DeviceTouch ignored = Finger(0, 10, 10, 1.0, &m_Small);
+    ShellTouchesBegan({&ignored}, ShellTouchEvent{{&ignored}});
+    AdvanceTouchFrame();
+    EXPECT_EQ(GetTouchCount(), 0u);
+
+    // Forgotten, the view's touches are its own again: measured in its 50 points.
+    ShellForgetViewTouchProcessing(&m_Small);
+    DeviceTouch own = Finger(0, 25, 25, 2.0, &m_Small);
+    ShellTouchesBegan({&own}, ShellTouchEvent{{&own}});
+    AdvanceTouchFrame();
+    const Touch t = Only();
+    EXPECT_FLOAT_EQ(t.position[0], 100.0f);
+    EXPECT_FLOAT_EQ(t.position[1], 200.0f);
 }
 
 TEST_F(TouchTableTest, VanishedTouchIsCancelledWithAnError) {

@@ -1,6 +1,8 @@
 // Opens arbitrary bytes as a serialized file through the persistent manager and loads every
-// object of the test asset class it lists, then frees them and unloads the file; then loads the
-// whole file again as a level loads it (preallocated IDs, load-order buckets).
+// object it lists of the test asset class and of the core's scene and settings classes, then
+// frees everything and unloads the file; then loads those objects again as a level loads them
+// (preallocated IDs, load-order buckets). Loading repairs what it reads, so every hierarchy
+// walk afterwards must end.
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +11,9 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -26,12 +31,38 @@ std::string StartEngine() {
     Object::InitializeAllClasses();
     Object::RegisterClass(kClassTestAsset, kClassNamedObject, "TestAsset", sizeof(TestAsset), &ProduceObject<TestAsset>,
                           false);
+    Object::RegisterClass(kClassLinker, kClassComponent, "Linker", sizeof(Linker), &ProduceObject<Linker>, false);
     Object::InitializeAllClasses();
+    InitializeMessageIdentifiers();
+    Object::CallInitializeClass();
+    Object::CallPostInitializeClass();
+    BuildMessageTable();
     CreatePersistentManager();
     const std::string path =
         (std::filesystem::temp_directory_path() / ("orvex-serialized-file-fuzz-" + std::to_string(getpid()))).string();
     GetPersistentManager().SetPathRedirect(kFileName, path);
     return path;
+}
+
+bool IsLoadedClass(int classID) {
+    for (int loaded : {int(SerializeTest::kClassTestAsset), int(SerializeTest::kClassLinker), int(kClassGameObject), int(kClassTransform),
+                       int(kClassTimeManager), int(kClassPlayerSettings), int(kClassQualitySettings)})
+        if (classID == loaded) return true;
+    return false;
+}
+
+// Every walk up or down a hierarchy ends, then every object goes, also those repairs created.
+void WalkAndFreeEverything() {
+    dynamic_array<Object*> objects(kMemTempAlloc);
+    Object::FindAllDerivedObjectPointers(kClassTransform, &objects, false);
+    for (Object* object : objects) {
+        Transform& transform = static_cast<Transform&>(*object);
+        transform.GetLocalToWorldMatrix();
+        transform.SendTransformChanged(kChangePosition);
+    }
+    objects.clear();
+    Object::FindAllDerivedObjectPointers(kClassObject, &objects, false);
+    DestroyObjects(objects.data(), static_cast<int>(objects.size()));
 }
 
 void LoadAsLevel(std::vector<int>& pathIDs) {
@@ -43,9 +74,7 @@ void LoadAsLevel(std::vector<int>& pathIDs) {
     manager.MoveToBuckets(buckets);
     buckets.RegisterAll();
     PersistentManager::AwakeBuckets(buckets);
-    for (int bucket = 0; bucket < AwakeFromLoadQueue::kBucketCount; ++bucket)
-        for (const AwakeFromLoadQueue::Item& item : buckets.GetBucket(bucket))
-            Object::DestroySingleObject(Object::IDToPointer(item.instanceID));
+    WalkAndFreeEverything();
     manager.UnloadFile(kFileName);
 }
 
@@ -57,21 +86,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OrvexTest::LogCapture log;
     if (!WriteBytesToFile(data, size, s_Path)) return 0;
     PersistentManager& manager = GetPersistentManager();
-    std::vector<Object*> loaded;
-    std::vector<int> assetPathIDs;
+    std::vector<int> loadedPathIDs;
     if (SerializedFile* file = manager.GetSerializedFile(kFileName)) {
         std::vector<int> pathIDs;
         file->ListLiveObjects(pathIDs);
         for (int pathID : pathIDs) {
-            if (file->ClassIDOf(pathID) != SerializeTest::kClassTestAsset) continue;
-            assetPathIDs.push_back(pathID);
-            if (Object* object = LoadPersistentObject(manager.IDForPathAndPathID(kFileName, pathID)))
-                loaded.push_back(object);
+            if (!IsLoadedClass(file->ClassIDOf(pathID))) continue;
+            loadedPathIDs.push_back(pathID);
+            LoadPersistentObject(manager.IDForPathAndPathID(kFileName, pathID));
         }
     }
-    for (Object* object : loaded) Object::DestroySingleObject(object);
+    WalkAndFreeEverything();
     manager.UnloadFile(kFileName);
-    LoadAsLevel(assetPathIDs);
+    LoadAsLevel(loadedPathIDs);
     std::filesystem::remove(s_Path);
     return 0;
 }

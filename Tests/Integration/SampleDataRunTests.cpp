@@ -24,10 +24,11 @@ struct PlayerRun {
     std::string log;
 };
 
-// The player's console (standard output and error together) and its exit status.
+// The player's console (standard output and error together) and its exit status; `launcher`
+// runs the player (for example with address-space randomisation off).
 PlayerRun RunSamplePlayer(const OrvexTest::TemporaryFolder& folder, const std::string& extra,
-                          const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR) {
-    const std::string command = std::string("'") + ORVEX_PLAYER_PATH + "' --data '" + dataFolder + "' --home '" +
+                          const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR, const std::string& launcher = "") {
+    const std::string command = launcher + "'" + ORVEX_PLAYER_PATH + "' --data '" + dataFolder + "' --home '" +
                                 folder.Join("Home") + "' --ticks 600 " + extra + " 2>&1";
     PlayerRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -63,6 +64,30 @@ std::string Describe(const OrvexTest::Pixel& p) {
 }
 
 bool IsCubeOrange(const OrvexTest::Pixel& p) { return p.r > p.g && p.g > p.b; }
+
+// The sample data folder with what orvex-test-data adds for `options`.
+bool BuildTestData(const std::string& folder, const std::string& options) {
+    const std::string command = std::string("'") + ORVEX_TEST_DATA_PATH + "' --out '" + folder + "' " + options;
+    return std::system(command.c_str()) == 0;
+}
+
+size_t CountOf(const std::string& log, const std::string& text) {
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    return count;
+}
+
+// The lines the sample scripts logged, in order.
+std::vector<std::string> ScriptLines(const std::string& log) {
+    std::vector<std::string> lines;
+    for (size_t from = 0; (from = log.find("Sample", from)) != std::string::npos;) {
+        const size_t end = log.find('\n', from);
+        lines.push_back(log.substr(from, end - from));
+        if (end == std::string::npos) break;
+        from = end;
+    }
+    return lines;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -167,4 +192,45 @@ TEST(SampleDataRun, StartUpFindsTheBuiltinErrorShader) {
     ASSERT_TRUE(DeleteFileAtPath(copy + "/orvex default resources"));
     const PlayerRun bare = RunSamplePlayer(folder, "", copy);
     EXPECT_NE(bare.log.find(missing), std::string::npos) << bare.log;
+}
+
+// A level loaded in the background completes on the same tick in every headless run, also with
+// address-space randomisation off, and every script event follows it alike. Its preloaded assets
+// take more than a frame's integration budget: the load completes through its own steps, before
+// the traveller's load would force it.
+TEST(SampleDataRun, ABackgroundLevelLoadCompletesOnTheSameTickInEveryRun) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder data;
+    ASSERT_TRUE(BuildTestData(data.Join("Data"), "--async-loader --preloaded-assets 20000"));
+    std::vector<std::vector<std::string>> runs;
+    for (const char* launcher : {"", "", "setarch -R "}) {
+        OrvexTest::TemporaryFolder home;
+        const PlayerRun run = RunSamplePlayer(home, "", data.Join("Data"), launcher);
+        EXPECT_EQ(run.status, 0) << run.log;
+        ExpectInOrder(run.log, {"SampleAsyncLoader: loading level 1 in the background", "SampleQuitter: Awake in level 1",
+                                "SampleAsyncLoader: level 1 loaded after ",
+                                "SampleTraveller: loading level 1 after 5 updates"});
+        runs.push_back(ScriptLines(run.log));
+    }
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
+}
+
+// Level 0 holds a NaN fixed step, a behaviour its game object does not list and a parent cycle:
+// loading repairs each once, and the game runs its course.
+TEST(SampleDataRun, ADamagedLevelIsRepairedAsItLoadsAndRuns) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(BuildTestData(folder.Join("Data"), "--damaged-level"));
+    const PlayerRun run = RunSamplePlayer(folder, "", folder.Join("Data"));
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(CountOf(run.log, "CheckConsistency: GameObject does not reference component MonoBehaviour. Fixing."), 1u)
+        << run.log;
+    EXPECT_EQ(CountOf(run.log, "CheckConsistency: Transform is its own ancestor; detached it from its parent"), 1u)
+        << run.log;
+    // The re-attached behaviour lives as the listed one does.
+    EXPECT_EQ(CountOf(run.log, "SampleLifeLogger: Awake in level 0"), 2u) << run.log;
+    EXPECT_EQ(CountOf(run.log, "SampleLifeLogger: Update in level 0"), 2u) << run.log;
+    ExpectInOrder(run.log, {"SampleTraveller: loading level 1 after 5 updates", "SampleQuitter: requesting quit",
+                            "SampleTraveller: quitting after 8 updates"});
 }

@@ -4,11 +4,6 @@
 #include <string>
 
 #include "Managed/ManagedLibrary.h"
-#include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/Core/Objects/EventManager.h"
-#include "Runtime/Core/Objects/MessageIdentifier.h"
-#include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Mono/MonoDomain.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
@@ -34,19 +29,7 @@ int main(int argc, char** argv) {
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    ThreadInitializeMemory();
-    Object::StaticInitialize();
-    Object::InitializeAllClasses();
-    InitializeMessageIdentifiers();
-    Object::CallInitializeClass();
-    // The scripts and stubs come from the compiled-in script images.
-    const bool built = InitializeMonoFromMain({folder}, folder) && BuildDataFolder(folder);
-    Object::CleanupAllClasses();
-    CleanupMono();
-    Object::StaticDestroy();
-    ReleaseMessageIdentifiers();
-    EventManager::StaticDestroy();
-    ThreadCleanupMemory();
+    const bool built = RunDataFolderBuild(folder);
     if (built) std::printf("data folder written to %s\n", folder.c_str());
     return built ? 0 : 1;
 }

@@ -7,8 +7,11 @@
 #include "Managed/SampleScripts/SampleScripts.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -21,6 +24,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/BuildSettings.h"
@@ -67,17 +71,6 @@ ScriptClass* SampleClass(const char* name) {
     return image != nullptr ? image->FindClass("", name) : nullptr;
 }
 
-MonoScript* MakeScript(BuildObjects& objects, const char* className) {
-    ScriptClass* klass = SampleClass(className);
-    MonoScript* script = klass != nullptr ? objects.Make<MonoScript>(kClassMonoScript) : nullptr;
-    if (script == nullptr) {
-        ErrorString(FormatString("Could not make the script '%s'", className));
-        return nullptr;
-    }
-    script->InitFromClass(klass);
-    return script;
-}
-
 Shader* MakeShader(BuildObjects& objects, const char* resourceName) {
     const char* text = FindBuiltinShaderText(resourceName);
     Shader* shader = text != nullptr ? objects.Make<Shader>(kClassShader) : nullptr;
@@ -122,23 +115,6 @@ Font* MakeDefaultFont(BuildObjects& objects, Texture2D*& texture) {
     font->SetPixelScale(1.0f);
     font->SetTexture(texture);
     return font;
-}
-
-// An active game object with its transform and one script behaviour, placed from `pathID` on.
-bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const std::string& file, int pathID,
-                           const char* name, MonoScript& script) {
-    GameObject* gameObject = objects.Make<GameObject>(kClassGameObject);
-    Transform* transform = objects.Make<Transform>(kClassTransform);
-    MonoBehaviour* behaviour = objects.Make<MonoBehaviour>(kClassMonoBehaviour);
-    if (gameObject == nullptr || transform == nullptr || behaviour == nullptr) return false;
-    gameObject->SetName(name);
-    gameObject->AddComponentNoNotify(transform);
-    // Activated before the script joins, so that nothing of the script runs in the builder.
-    gameObject->SetActive(true);
-    behaviour->SetScript(PPtr<MonoScript>(&script));
-    gameObject->AddComponentNoNotify(behaviour);
-    return table.Assign(*gameObject, file, pathID) && table.Assign(*transform, file, pathID + 1) &&
-           table.Assign(*behaviour, file, pathID + 2);
 }
 
 bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::string& file,
@@ -211,14 +187,42 @@ bool CreateFolder(const std::string& folder) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+MonoScript* MakeSampleScript(BuildObjects& objects, const char* className) {
+    using namespace ORVEX_FILE_ID;
+    ScriptClass* klass = SampleClass(className);
+    MonoScript* script = klass != nullptr ? objects.Make<MonoScript>(kClassMonoScript) : nullptr;
+    if (script == nullptr) {
+        ErrorString(FormatString("Could not make the script '%s'", className));
+        return nullptr;
+    }
+    script->InitFromClass(klass);
+    return script;
+}
+
+bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const std::string& file, int pathID,
+                           const char* name, MonoScript& script) {
+    GameObject* gameObject = objects.Make<GameObject>(kClassGameObject);
+    Transform* transform = objects.Make<Transform>(kClassTransform);
+    MonoBehaviour* behaviour = objects.Make<MonoBehaviour>(kClassMonoBehaviour);
+    if (gameObject == nullptr || transform == nullptr || behaviour == nullptr) return false;
+    gameObject->SetName(name);
+    gameObject->AddComponentNoNotify(transform);
+    // Activated before the script joins, so that nothing of the script runs in the builder.
+    gameObject->SetActive(true);
+    behaviour->SetScript(PPtr<MonoScript>(&script));
+    gameObject->AddComponentNoNotify(behaviour);
+    return table.Assign(*gameObject, file, pathID) && table.Assign(*transform, file, pathID + 1) &&
+           table.Assign(*behaviour, file, pathID + 2);
+}
+
 bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend) {
     using namespace ORVEX_FILE_ID;
     if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
     BuildObjects objects;
     BuildObjectTable table;
-    MonoScript* traveller = MakeScript(objects, "SampleTraveller");
-    MonoScript* quitter = MakeScript(objects, "SampleQuitter");
-    MonoScript* logger = MakeScript(objects, "SampleLifeLogger");
+    MonoScript* traveller = MakeSampleScript(objects, "SampleTraveller");
+    MonoScript* quitter = MakeSampleScript(objects, "SampleQuitter");
+    MonoScript* logger = MakeSampleScript(objects, "SampleLifeLogger");
     Shader* errorShader = MakeShader(objects, kErrorShaderResourceName);
     Shader* diffuse = MakeShader(objects, kDiffuseShaderResourceName);
     Shader* depthShader = MakeShader(objects, kDepthTextureShaderResourceName);
@@ -259,4 +263,27 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     if (!WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile))) return false;
     return WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll") &&
            WriteStub(folder, SampleScripts::kSampleScriptsImage, kSampleAssembly);
+}
+
+bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension& extend) {
+    ThreadInitializeMemory();
+    Object::StaticInitialize();
+    Object::InitializeAllClasses();
+    InitializeMessageIdentifiers();
+    Object::CallInitializeClass();
+    bool built = false;
+    {
+        BuildObjects objects;
+        DataFolderExtension placed;
+        if (extend) placed = [&](BuildObjectTable& table) { return extend(objects, table); };
+        // The scripts and stubs come from the compiled-in script images.
+        built = InitializeMonoFromMain({folder}, folder) && BuildDataFolder(folder, placed);
+    }
+    Object::CleanupAllClasses();
+    CleanupMono();
+    Object::StaticDestroy();
+    ReleaseMessageIdentifiers();
+    EventManager::StaticDestroy();
+    ThreadCleanupMemory();
+    return built;
 }

@@ -17,6 +17,8 @@
 #include <string>
 
 class BuildObjectTable;
+class BuildObjects;
+class MonoScript;
 
 // Places more objects before the files are written (tests add to level 0's scene in "mainData"
 // from kExtraScenePathID on, and assets to "sharedassets0.assets" from kExtraAssetPathID on);
@@ -30,3 +32,16 @@ constexpr int kExtraAssetPathID = 1000;
 // Creates `folder` (its parent must exist) when missing; false, logged, when it or a file
 // cannot be written.
 bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend = {});
+
+// For extensions: the script asset of a compiled-in sample script class (null, logged, when there
+// is none), and an active game object with its transform and one behaviour of that script,
+// placed at `pathID`, `pathID` + 1 and `pathID` + 2 of `file`.
+MonoScript* MakeSampleScript(BuildObjects& objects, const char* className);
+bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const std::string& file, int pathID,
+                           const char* name, MonoScript& script);
+
+// A builder program's whole run: the object model and the script runtime come up, the folder is
+// built, and both go down again. The extension makes its objects in `objects`, which lives until
+// the files are written.
+using DataFolderRunExtension = std::function<bool(BuildObjects& objects, BuildObjectTable& table)>;
+bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension& extend = {});

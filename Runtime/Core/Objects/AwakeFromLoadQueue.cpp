@@ -46,6 +46,21 @@ void AwakeFromLoadQueue::RegisterAll() {
     for (dynamic_array<Item>& bucket : m_Buckets)
         for (Item& item : bucket) Object::RegisterInstanceIDNoLock(item.object);
     Object::UnlockObjectMutex();
+    CheckConsistency();
+}
+
+void AwakeFromLoadQueue::CheckConsistency() {
+    // A repair may destroy or create objects: each is looked up again.
+    for (dynamic_array<Item>& bucket : m_Buckets) {
+        for (size_t i = 0; i < bucket.size(); ++i) {
+            if (Object* object = Object::IDToPointer(bucket[i].instanceID)) object->CheckConsistency();
+        }
+    }
+}
+
+void FinishReadObject(Object& object, int awakeMode) {
+    object.CheckConsistency();
+    object.FinishLoad(awakeMode);
 }
 
 void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {

@@ -25,8 +25,11 @@ public:
     void Add(Object& object);
     // Room for `count` entries in buckets 1 to 7.
     void Reserve(size_t count);
-    // Enters every object in the instance-ID map under the object mutex.
+    // Enters every object in the instance-ID map under the object mutex, then runs the
+    // consistency step of each: what a file held is repaired before anything is finished.
     void RegisterAll();
+    // Each bucket in insertion order; objects that no longer resolve are skipped.
+    void CheckConsistency();
     // Each bucket in ascending instance-ID order; objects that no longer resolve are skipped.
     void AwakeInInstanceOrder(int awakeMode);
     // Each bucket in insertion order, except the script behaviours: by their scripts' execution
@@ -39,3 +42,6 @@ public:
 private:
     dynamic_array<Item> m_Buckets[kBucketCount];
 };
+
+// What the loader does with each object it has read: the consistency step, then FinishLoad.
+void FinishReadObject(Object& object, int awakeMode);

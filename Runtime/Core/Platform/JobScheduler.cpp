@@ -1,7 +1,5 @@
 #include "Runtime/Core/Platform/JobScheduler.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <exception>
 #include <new>
@@ -17,12 +15,13 @@ constexpr int kMaximumWorkerCount = 128;
 constexpr size_t kJobReserveStep = 256;
 
 JobScheduler* s_JobScheduler = nullptr;
+ProcessorCountQuery s_ProcessorCountQuery = nullptr;
 
 void ReportError(const char* message, int line) { DebugStringToConsole(message, 0, "", line, kLogModeError); }
 
 int ProcessorCount() {
-    const long count = sysconf(_SC_NPROCESSORS_ONLN);
-    return count < 1 ? 1 : static_cast<int>(count);
+    const int count = s_ProcessorCountQuery != nullptr ? s_ProcessorCountQuery() : 1;
+    return count < 1 ? 1 : count;
 }
 
 // `count` objects built in place in memory under the scheduler's label; null when the memory
@@ -222,6 +221,8 @@ void JobScheduler::ProcessJob(const JobInfo& job, JobGroup& group) {
     }
     if (group.activeCount.fetch_sub(1) - 1 == 0) group.done.Signal();
 }
+
+void SetProcessorCountQuery(ProcessorCountQuery query) { ORVEX_FILE_ID::s_ProcessorCountQuery = query; }
 
 void CreateJobScheduler() {
     using namespace ORVEX_FILE_ID;

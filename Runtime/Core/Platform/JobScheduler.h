@@ -43,6 +43,7 @@ public:
     bool SubmitJob(int groupID, JobFunction function, void* userData, int* result);
     // Returns when every job of the group has finished, and frees the group.
     void WaitForGroup(int groupID);
+    int GetWorkerCount() const { return m_WorkerCount; }
 
 private:
     static int WorkLoop(void* scheduler);
@@ -63,7 +64,13 @@ private:
     std::atomic<int> m_ActiveGroup{0};  // the group workers try first
 };
 
-// The process-wide scheduler: one worker per processor beyond the first, at most 128.
+// The device's processor count as the shell answers it, installed at start-up; the core never
+// asks the system itself.
+using ProcessorCountQuery = int (*)();
+void SetProcessorCountQuery(ProcessorCountQuery query);
+
+// The process-wide scheduler: one worker per processor beyond the first, at most 128. Without
+// an installed query the device counts as one processor, with no workers.
 void CreateJobScheduler();
 void DestroyJobScheduler();
 JobScheduler* GetJobScheduler();

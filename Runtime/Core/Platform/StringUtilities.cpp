@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -94,6 +95,19 @@ std::string FormatString(const char* format, ...) {
     }
     va_end(again);
     return result;
+}
+
+std::string CFStringToString(const PlatformText* string) {
+    constexpr size_t kStackBufferSize = 2000;
+    constexpr size_t kBufferSlack = 16;
+    if (string == nullptr) return std::string();
+    const size_t size = string->GetMaximumUTF8Size() + kBufferSlack;
+    char stackBuffer[kStackBufferSize];
+    char* buffer = size < kStackBufferSize ? stackBuffer : static_cast<char*>(ORVEX_MALLOC(kMemTempAlloc, size));
+    if (buffer == nullptr) return std::string();
+    std::string text = string->GetUTF8(buffer, size) ? std::string(buffer) : std::string();
+    if (buffer != stackBuffer) ORVEX_FREE(kMemTempAlloc, buffer);
+    return text;
 }
 
 std::string ConcatCStrings(const char* a, const char* b) { return std::string(a) + b; }

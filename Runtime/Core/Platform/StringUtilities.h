@@ -28,6 +28,24 @@ std::string ConcatCStrings(const char* a, const char* b);
 std::string ConcatStrings(const std::string& string, const char* text);
 std::string ToLower(const std::string& string);
 
+// A text object of the platform (the device layer's strings), read through two questions only.
+class PlatformText {
+public:
+    // The most bytes its UTF-8 form can take, without the terminating zero.
+    virtual size_t GetMaximumUTF8Size() const = 0;
+    // The zero-terminated UTF-8 form into `buffer`; false when it does not fit into `size` bytes
+    // or the text has no UTF-8 form.
+    virtual bool GetUTF8(char* buffer, size_t size) const = 0;
+
+protected:
+    ~PlatformText() = default;
+};
+
+// The UTF-8 text of a platform string; empty for none and for one without a UTF-8 form. The
+// conversion buffer is on the stack when the maximum UTF-8 size plus 16 is below 2,000 bytes,
+// else under TempAlloc.
+std::string CFStringToString(const PlatformText* string);
+
 // The non-empty pieces of the first `length` characters of `text` between separators.
 std::vector<std::string> SplitString(const char* text, size_t length, char separator);
 

@@ -27,3 +27,14 @@ bool Utf8ToUtf16String(const std::string& text, dynamic_array<uint16_t>& units) 
     units.resize(count);
     return ok;
 }
+
+bool Utf16ToUtf8Buffer(const uint16_t* units, size_t unitCount, char* output, size_t size) {
+    if (size == 0) return false;
+    const uint16_t* source = units;
+    uint8_t* target = reinterpret_cast<uint8_t*>(output);
+    uint8_t* const end = target + size - 1;
+    if (Orvex::Text::ConvertUtf16ToUtf8(source, units + unitCount, target, end, false) != Orvex::Text::ConversionResult::Ok)
+        return false;
+    *target = 0;
+    return true;
+}

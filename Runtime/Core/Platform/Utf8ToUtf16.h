@@ -1,4 +1,5 @@
-// UTF-8 to UTF-16 conversion for the font rasteriser and the audio kit's names and tags.
+// UTF-8 to UTF-16 conversion for the font rasteriser and the audio kit's names and tags, and
+// the strict reverse for the device layer's strings.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,3 +21,7 @@ bool Utf8ToUtf16Buffer(const char* bytes, size_t byteCount, uint16_t* output, si
 // Lenient conversion of `text` into `units`, sized to the units written; answers as
 // Utf8ToUtf16Buffer does.
 bool Utf8ToUtf16String(const std::string& text, dynamic_array<uint16_t>& units);
+
+// Strict UTF-16 to UTF-8 into `output` of `size` bytes, zero-terminated; false on a lone
+// surrogate or when the text and its zero do not fit.
+bool Utf16ToUtf8Buffer(const uint16_t* units, size_t unitCount, char* output, size_t size);

@@ -199,6 +199,8 @@ void PlayerLoadFirstLevel() {
     SetIsWorldPlaying(true);
 }
 
+void SetPlayerRepeatableLoading(bool repeatable) { PreloadManagerInstance().SetWaitsForLoadingSteps(repeatable); }
+
 void SetPlayerPause(int state) {
     PlayerState& player = GetPlayerState();
     if (state == player.pauseState || (player.pauseState == 2 && state == 1) || GetBuildSettingsIfLoaded() == nullptr)

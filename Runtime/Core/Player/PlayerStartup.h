@@ -11,6 +11,9 @@ bool InitializeEngine();
 bool PlayerInitEngineGraphics();
 bool InitializeEngineGraphics();
 void PlayerLoadFirstLevel();
+// For runs that repeat tick for tick (headless, on the virtual clock): every preload step waits
+// for the loading thread's current step, so that a load takes the same ticks in every run.
+void SetPlayerRepeatableLoading(bool repeatable);
 
 // 0 running, 1 paused without notification, 2 paused.
 void SetPlayerPause(int state);

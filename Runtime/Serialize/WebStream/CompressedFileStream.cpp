@@ -53,11 +53,13 @@ bool CompressedFileStream::ReadLzmaHeader(const uint8_t* bytes, size_t length) {
         return false;
     }
     m_TotalSize = ReadLittleEndian32(bytes + 5);
+    const uint32_t dictionary = ReadLittleEndian32(bytes + 1);
+    if (!CheckAnnouncedSize("uncompressed size", m_TotalSize) || !CheckAnnouncedSize("dictionary size", dictionary))
+        return false;
     // No distance can reach past the output, so a dictionary larger than the whole output is
-    // never used; a corrupt size field then cannot ask for gigabytes.
+    // never used.
     uint8_t properties[LZMA_PROPS_SIZE];
     std::memcpy(properties, bytes, LZMA_PROPS_SIZE);
-    const uint32_t dictionary = ReadLittleEndian32(bytes + 1);
     const uint32_t needed = m_TotalSize < kSmallestDictionary ? kSmallestDictionary : m_TotalSize;
     if (dictionary > needed && dictionary != LzmaDictionaryAllocator::kSharedDictionarySize) {
         properties[1] = uint8_t(needed);

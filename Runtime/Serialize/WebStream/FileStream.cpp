@@ -8,6 +8,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+std::atomic<uint32_t> s_MaximumAnnouncedSize{FileStream::kDefaultMaximumAnnouncedSize};
+
 class DirectoryReader {
 public:
     DirectoryReader(const uint8_t* bytes, size_t length) : m_Position(bytes), m_End(bytes + length) {}
@@ -35,6 +37,22 @@ private:
 };
 
 }}  // namespace ::ORVEX_FILE_ID
+
+void FileStream::SetMaximumAnnouncedSize(uint32_t bytes) {
+    ORVEX_FILE_ID::s_MaximumAnnouncedSize.store(bytes, std::memory_order_relaxed);
+}
+
+uint32_t FileStream::GetMaximumAnnouncedSize() {
+    return ORVEX_FILE_ID::s_MaximumAnnouncedSize.load(std::memory_order_relaxed);
+}
+
+bool FileStream::CheckAnnouncedSize(const char* what, uint32_t size) {
+    const uint32_t maximum = GetMaximumAnnouncedSize();
+    if (size <= maximum) return true;
+    SetError(FormatString("Invalid Orvex Web File (%s of %u bytes is above the maximum of %u bytes).", what, size,
+                          maximum));
+    return false;
+}
 
 void FileStream::AddFile(const std::string& name, uint32_t begin, uint32_t end) {
     const FileStreamBlocks* blocks = GetMemoryBlocks();

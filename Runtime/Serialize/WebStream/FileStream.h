@@ -56,9 +56,17 @@ public:
     bool HasError() const { return !m_Error.empty(); }
     void SetExpectedCrc(uint32_t crc) { m_ExpectedCrc = crc; }
 
+    // The largest file block or LZMA dictionary a stream may announce (default 256 MiB): the
+    // sizes come from the stream itself, so a larger one fails before anything is allocated.
+    static constexpr uint32_t kDefaultMaximumAnnouncedSize = 256u << 20;
+    static void SetMaximumAnnouncedSize(uint32_t bytes);
+    static uint32_t GetMaximumAnnouncedSize();
+
 protected:
     virtual const FileStreamBlocks* GetMemoryBlocks() const { return nullptr; }
     void SetError(const std::string& text) { m_Error = text; }
+    // False, with the error set, when `size` is above the maximum; `what` names the size.
+    bool CheckAnnouncedSize(const char* what, uint32_t size);
 
 private:
     std::vector<FileStreamEntry> m_Directory;

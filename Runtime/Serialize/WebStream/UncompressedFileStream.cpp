@@ -5,6 +5,7 @@
 
 void UncompressedFileStream::Feed(const uint8_t* bytes, size_t length) {
     if (HasError()) return;
+    if (!m_Blocks.IsAllocated() && !CheckAnnouncedSize("file size", m_TotalSize)) return;
     if (!m_Blocks.IsAllocated() && !m_Blocks.Allocate(m_TotalSize)) {
         SetError("Could not allocate decompress buffer blocks array.");
         return;

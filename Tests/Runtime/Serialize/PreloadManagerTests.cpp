@@ -287,6 +287,28 @@ TEST_F(PreloadManagerTest, CompletionCallbacksRunOnceAndShutdownCleansUpTheQueue
     queued->Release();
 }
 
+TEST_F(PreloadManagerTest, ARepeatableStopStillPerformsTheLoadQueuedJustBeforeIt) {
+    WriteFiles(true);
+    for (int run = 0; run < 5; ++run) {
+        // The thread runs and waits for work when the load is queued and the manager stops.
+        RecordingOperation* warmUp = new RecordingOperation(run, 0);
+        m_Manager.Enqueue(*warmUp);
+        FramesUntilDone(*warmUp);
+        warmUp->Release();
+        ASSERT_TRUE(m_Manager.IsLoadingThreadRunning());
+        s_HandOver = LevelHandOver();
+        PreloadLevelOperation* operation = m_Manager.LoadLevelAsync(kLevel, kShared, 1, false, false);
+        m_Manager.Shutdown();
+        EXPECT_EQ(s_HandOver.calls, 1) << run;
+        EXPECT_TRUE(operation->IsDone()) << run;
+        operation->Release();
+        dynamic_array<Object*> assets(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassTestAsset, &assets, true);
+        for (Object* asset : assets)
+            if (!asset->IsPersistent()) Object::DestroySingleObject(asset);
+    }
+}
+
 TEST_F(PreloadManagerTest, BackgroundPriorityChangesOnlyWhileTheThreadRuns) {
     EXPECT_EQ(m_Manager.GetBackgroundLoadingPriority(), 2);
     m_Manager.SetBackgroundLoadingPriority(4);

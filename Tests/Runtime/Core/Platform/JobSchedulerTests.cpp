@@ -266,4 +266,24 @@ TEST(JobScheduler, ProcessWideSchedulerLivesFromCreationToDestruction) {
     EXPECT_EQ(GetJobScheduler(), nullptr);
 }
 
+int s_AnsweredProcessors = 0;
+int AnswerProcessors() { return s_AnsweredProcessors; }
+
+TEST(JobScheduler, ProcessWideWorkerCountComesFromTheInstalledProcessorQuery) {
+    const struct {
+        int processors;  // -1: no query installed
+        int workers;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 1}, {5, 4}, {129, 128}, {500, 128}};
+    for (const auto& c : cases) {
+        s_AnsweredProcessors = c.processors;
+        SetProcessorCountQuery(c.processors < 0 ? nullptr : &AnswerProcessors);
+        CreateJobScheduler();
+        ASSERT_NE(GetJobScheduler(), nullptr);
+        EXPECT_EQ(GetJobScheduler()->GetWorkerCount(), c.workers) << c.processors;
+        RunIndexGroup(*GetJobScheduler(), 20);
+        DestroyJobScheduler();
+    }
+    SetProcessorCountQuery(nullptr);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

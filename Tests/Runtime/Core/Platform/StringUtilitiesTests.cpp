@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -73,6 +76,57 @@ TEST(StringUtilities, HexRoundTripsAndRejectsNonDigits) {
     EXPECT_FALSE(HexToBytes("0g", 1, out));
     EXPECT_FALSE(HexToBytes("ab", 2, out));  // ends early: the terminator is no digit
     EXPECT_EQ(log.Get().size(), 2u);
+}
+
+// A platform string that claims a maximum size and records where it was asked to convert: on
+// the stack (within the frames just above this call), and how much TempAlloc held meanwhile. The
+// allocators' ownership test reads a header before the address, so it is no question to ask of
+// a stack address.
+class RecordingText final : public PlatformText {
+public:
+    RecordingText(size_t maximum, bool convertible) : m_Maximum(maximum), m_Convertible(convertible) {}
+    size_t GetMaximumUTF8Size() const override { return m_Maximum; }
+    bool GetUTF8(char* buffer, size_t size) const override {
+        constexpr uintptr_t kNearbyFrames = 256 * 1024;
+        const char here = 0;
+        const uintptr_t address = reinterpret_cast<uintptr_t>(buffer);
+        const uintptr_t frame = reinterpret_cast<uintptr_t>(&here);
+        bufferSize = size;
+        onStack = address > frame && address - frame < kNearbyFrames;
+        tempAllocated = TempAllocated();
+        if (!m_Convertible || size < 4) return false;
+        std::memcpy(buffer, "abc", 4);
+        return true;
+    }
+    static size_t TempAllocated() { return GetMemoryManager().GetAllocator(kMemTempAlloc)->GetAllocatedMemorySize(); }
+
+    mutable size_t bufferSize = 0;
+    mutable bool onStack = false;
+    mutable size_t tempAllocated = 0;
+
+private:
+    size_t m_Maximum;
+    bool m_Convertible;
+};
+
+TEST(StringUtilities, PlatformStringsConvertThroughAStackBufferUnlessTheyMayNeed2000Bytes) {
+    const struct {
+        size_t maximum;
+        bool onStack;
+    } cases[] = {{0, true}, {1983, true}, {1984, false}, {100000, false}};
+    for (const auto& c : cases) {
+        RecordingText text(c.maximum, true);
+        const size_t before = RecordingText::TempAllocated();
+        EXPECT_EQ(CFStringToString(&text), "abc") << c.maximum;
+        EXPECT_EQ(text.bufferSize, c.maximum + 16) << c.maximum;
+        EXPECT_EQ(text.onStack, c.onStack) << c.maximum;
+        if (c.onStack) EXPECT_EQ(text.tempAllocated, before) << c.maximum;
+        else EXPECT_GE(text.tempAllocated, before + text.bufferSize) << c.maximum;
+        EXPECT_EQ(RecordingText::TempAllocated(), before) << c.maximum;
+    }
+    RecordingText noUTF8(10, false);
+    EXPECT_EQ(CFStringToString(&noUTF8), "");
+    EXPECT_EQ(CFStringToString(nullptr), "");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

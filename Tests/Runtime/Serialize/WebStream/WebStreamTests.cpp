@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Serialize/WebStream/FileStream.h"
 #include "Runtime/Serialize/WebStream/WebStream.h"
 #include "Runtime/Serialize/WebStream/WebStreamHeader.h"
 #include "Tests/Runtime/Serialize/WebStream/WebStreamTestData.h"
@@ -193,6 +196,74 @@ TEST(WebStreamTest, CorruptCompressedPayloadFails) {
     ASSERT_TRUE(stream->HasError());
     EXPECT_FALSE(stream->GetError().empty());
     EXPECT_TRUE(stream->IsReady());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Restores the default maximum when a test lowered it.
+struct MaximumAnnouncedSize {
+    explicit MaximumAnnouncedSize(uint32_t bytes) { FileStream::SetMaximumAnnouncedSize(bytes); }
+    ~MaximumAnnouncedSize() { FileStream::SetMaximumAnnouncedSize(FileStream::kDefaultMaximumAnnouncedSize); }
+};
+
+void PutLittleEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (8 * i));
+}
+
+TEST(WebStreamTest, AnnouncedSizesAboveTheMaximumFailBeforeAnythingIsAllocated) {
+    constexpr uint32_t kMaximum = 1u << 16;
+    const MaximumAnnouncedSize limit(kMaximum);
+    const size_t lzmaAt = Header("OrvexWeb", 2, 0, 0).size();
+    std::vector<uint8_t> bigOutput = CompressedStream({{"file", "abc"}}, 1u << 12);
+    PutLittleEndian(bigOutput, lzmaAt + 5, kMaximum + 1);
+    std::vector<uint8_t> bigDictionary = CompressedStream({{"file", "abc"}}, 1u << 12);
+    PutLittleEndian(bigDictionary, lzmaAt + 1, kMaximum + 1);
+    const std::vector<uint8_t> bigRaw = RawStream({{"file", LargeText(kMaximum)}});
+    const struct {
+        const char* what;
+        const std::vector<uint8_t>& bytes;
+        const char* error;
+    } cases[] = {
+        {"output", bigOutput, "Invalid Orvex Web File (uncompressed size of 65537 bytes is above the maximum of 65536 bytes)."},
+        {"dictionary", bigDictionary, "Invalid Orvex Web File (dictionary size of 65537 bytes is above the maximum of 65536 bytes)."},
+    };
+    for (const auto& c : cases) {
+        StreamHolder stream;
+        stream.FeedInPieces(c.bytes, 4096);
+        ASSERT_TRUE(stream->HasError()) << c.what;
+        EXPECT_EQ(stream->GetError(), c.error) << c.what;
+        EXPECT_TRUE(stream->IsReady()) << c.what;
+    }
+    StreamHolder raw;
+    raw.FeedInPieces(bigRaw, 4096);
+    ASSERT_TRUE(raw->HasError());
+    EXPECT_EQ(raw->GetError().rfind("Invalid Orvex Web File (file size of ", 0), 0u) << raw->GetError();
+
+    // At the maximum itself a stream still decodes.
+    StreamHolder atMaximum;
+    atMaximum.FeedInPieces(CompressedStream({{"file", LargeText(30000)}}, kMaximum), 4096);
+    ASSERT_FALSE(atMaximum->HasError()) << atMaximum->GetError();
+    EXPECT_EQ(FileText(atMaximum.operator->(), "file"), LargeText(30000));
+}
+
+TEST(WebStreamTest, ATinyStreamAnnouncingGigabytesIsRefusedUnderTheDefaultMaximum) {
+    // 89 bytes whose LZMA header asks for a 1.9 GB dictionary and output.
+    std::vector<uint8_t> bytes = Header("OrvexWeb", 2, 89, 89);
+    const size_t lzmaAt = bytes.size();
+    bytes.resize(89, 0);
+    bytes[lzmaAt] = 0x5d;
+    PutLittleEndian(bytes, lzmaAt + 1, 0x71000000u);
+    PutLittleEndian(bytes, lzmaAt + 5, 0x71000000u);
+    const BaseAllocator* allocator = GetMemoryManager().GetAllocator(kMemFile);
+    const size_t peakBefore = allocator->GetPeakAllocatedMemorySize();
+    StreamHolder stream;
+    stream.FeedInPieces(bytes, 89);
+    ASSERT_TRUE(stream->HasError());
+    EXPECT_EQ(stream->GetError(),
+              "Invalid Orvex Web File (uncompressed size of 1895825408 bytes is above the maximum of 268435456 bytes).");
+    EXPECT_LT(allocator->GetPeakAllocatedMemorySize(), peakBefore + (16u << 20));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,207 @@
+// What a file holds is repaired on every real load, before anything is finished: a game object
+// that does not list its component, transforms whose parents form a cycle, and settings
+// managers with out-of-range values, read through the persistent manager as a level loads
+// them and as a single object is read on the main thread.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Serialize/LoadProgress.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/SerializeTestObjects.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/SerializedFileWriter.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace SerializeTest;
+
+const char* const kLevel = "level1";
+const char* const kManagers = "mainData";
+const char* const kMissingComponentLine = "CheckConsistency: GameObject does not reference component Linker. Fixing.";
+const char* const kCycleLine = "CheckConsistency: Transform is its own ancestor; detached it from its parent";
+
+// Path IDs in the level file.
+enum : int { kOwner = 1, kOwnerTransform, kUnlisted, kFirst, kFirstTransform, kSecond, kSecondTransform };
+
+class LoadConsistencyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CreatePersistentManager();
+        for (const char* name : {kLevel, kManagers}) GetPersistentManager().SetPathRedirect(name, m_Folder.Join(name));
+    }
+    void TearDown() override {
+        dynamic_array<Object*> gameObjects(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassGameObject, &gameObjects, false);
+        dynamic_array<int> ids(kMemTempAlloc);
+        for (Object* gameObject : gameObjects) ids.push_back(gameObject->GetInstanceID());
+        for (int id : ids)
+            if (Object* gameObject = Object::IDToPointer(id)) DestroyObjectHighLevel(gameObject);
+        for (int id : m_Loaded)
+            if (Object* object = Object::IDToPointer(id)) Object::DestroySingleObject(object);
+        DestroyPersistentManager();
+    }
+
+    // "Owner" lists only its transform, though its Linker names it; the transforms of "First" and
+    // "Second" are each other's parent and child.
+    void WriteBrokenLevel() {
+        GameObject* owner = CreateGameObject("Owner", "Transform", nullptr);
+        auto* unlisted = static_cast<Linker*>(Object::Produce(kClassLinker, 0, kMemBaseObject, kCreateDefault));
+        unlisted->SetGameObjectInternal(owner);
+        GameObject* first = CreateGameObject("First", "Transform", nullptr);
+        GameObject* second = CreateGameObject("Second", "Transform", nullptr);
+        Transform* a = first->GetTransformPtr();
+        Transform* b = second->GetTransformPtr();
+        a->SetParent(b);
+        b->SetParentInternal(a);
+        a->GetChildrenInternal().push_back(CachedRef<Transform>(b));
+
+        BuildObjectTable table;
+        const std::pair<Object*, int> placed[] = {
+            {owner, kOwner}, {owner->GetTransformPtr(), kOwnerTransform}, {unlisted, kUnlisted}, {first, kFirst},
+            {a, kFirstTransform}, {second, kSecond}, {b, kSecondTransform}};
+        for (const auto& [object, pathID] : placed) ASSERT_TRUE(table.Assign(*object, kLevel, pathID));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+
+        // Undo the cycle so that the originals can go.
+        b->SetParentInternal(nullptr);
+        a->GetChildrenInternal().clear();
+        Object::DestroySingleObject(unlisted);
+        for (GameObject* gameObject : {owner, first, second}) DestroyObjectHighLevel(gameObject);
+    }
+
+    // Every object of the level file read on the loading thread, then handed over as a level
+    // load hands it to the main thread.
+    std::map<int, int> LoadLevelFile() {
+        PersistentManager& manager = GetPersistentManager();
+        std::vector<int> pathIDs = {kOwner, kOwnerTransform, kUnlisted, kFirst, kFirstTransform, kSecond, kSecondTransform};
+        std::vector<int> ids(pathIDs.size(), 0);
+        LoadProgress progress;
+        manager.Lock();
+        manager.LoadFileOnLoadingThread(kLevel, pathIDs.data(), ids.data(), int(ids.size()), true, progress);
+        AwakeFromLoadQueue buckets(kMemDefault);
+        manager.MoveToBuckets(buckets);
+        manager.Unlock();
+        buckets.RegisterAll();
+        PersistentManager::AwakeBuckets(buckets);
+        std::map<int, int> byPathID;
+        for (size_t i = 0; i < pathIDs.size(); ++i) byPathID[pathIDs[i]] = ids[i];
+        return byPathID;
+    }
+
+    template <class T>
+    T* Get(int instanceID) {
+        return static_cast<T*>(Object::IDToPointer(instanceID));
+    }
+    Object* LoadFromFile(const char* file, int pathID) {
+        Object* object = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(file, pathID));
+        if (object != nullptr) m_Loaded.push_back(object->GetInstanceID());
+        return object;
+    }
+    int Count(const std::string& text) const {
+        int count = 0;
+        for (const auto& message : m_Log.Get()) count += message.message.find(text) != std::string::npos;
+        return count;
+    }
+
+    OrvexTest::TemporaryFolder m_Folder;
+    OrvexTest::LogCapture m_Log;
+    std::vector<int> m_Loaded;
+};
+
+bool Lists(GameObject& gameObject, Component* component) {
+    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
+        if (gameObject.GetComponentPtrAtIndex(i) == component) return true;
+    return false;
+}
+
+TEST_F(LoadConsistencyTest, ALevelLoadAttachesTheUnlistedComponentAndBreaksTheParentCycle) {
+    WriteBrokenLevel();
+    m_Log.Clear();
+    const std::map<int, int> ids = LoadLevelFile();
+
+    auto* owner = Get<GameObject>(ids.at(kOwner));
+    auto* unlisted = Get<Linker>(ids.at(kUnlisted));
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(unlisted, nullptr);
+    EXPECT_TRUE(Lists(*owner, unlisted));
+    EXPECT_EQ(owner->GetComponentCount(), 2);
+    EXPECT_EQ(Count(kMissingComponentLine), 1);
+
+    auto* a = Get<Transform>(ids.at(kFirstTransform));
+    auto* b = Get<Transform>(ids.at(kSecondTransform));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Count(kCycleLine), 1);
+    // Exactly one link is cut, and what stays is a consistent two-level hierarchy.
+    EXPECT_EQ((a->GetParent() == nullptr) + (b->GetParent() == nullptr), 1);
+    Transform* root = a->GetParent() == nullptr ? a : b;
+    Transform* child = root == a ? b : a;
+    EXPECT_EQ(child->GetParent(), root);
+    ASSERT_EQ(root->GetChildrenCount(), 1);
+    EXPECT_EQ(root->GetChild(0), child);
+    EXPECT_EQ(child->GetChildrenCount(), 0);
+    EXPECT_EQ(child->GetDepth(), 1);
+    // Walks over the repaired hierarchy end.
+    child->SendTransformChanged(kChangePosition);
+    EXPECT_TRUE(std::isfinite(child->GetPosition().x));
+}
+
+TEST_F(LoadConsistencyTest, AMainThreadReadOfTheComponentAttachesItToItsGameObject) {
+    WriteBrokenLevel();
+    m_Log.Clear();
+    auto* unlisted = static_cast<Linker*>(LoadFromFile(kLevel, kUnlisted));
+    ASSERT_NE(unlisted, nullptr);
+    GameObject* owner = unlisted->GetGameObjectPtr();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(Lists(*owner, unlisted));
+    EXPECT_EQ(Count(kMissingComponentLine), 1);
+    // The file is repaired in memory only: reading the owner again finds nothing more to fix.
+    EXPECT_EQ(LoadFromFile(kLevel, kOwner), owner);
+    EXPECT_EQ(Count(kMissingComponentLine), 1);
+}
+
+TEST_F(LoadConsistencyTest, SettingsManagersReadFromTheManagersFileAreClamped) {
+    auto* time = static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemBaseObject, kCreateDefault));
+    time->SetFixedDeltaTime(std::numeric_limits<float>::quiet_NaN());
+    time->SetMaximumTimestep(0.001f);
+    auto* player = static_cast<PlayerSettings*>(Object::Produce(kClassPlayerSettings, 0, kMemBaseObject, kCreateDefault));
+    player->SetRenderingPath(7);
+    player->SetActiveColorSpaceSetting(-3);
+    auto* quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemBaseObject, kCreateDefault));
+    quality->Reset();
+    quality->GetLevels()[0].antiAliasing = 3;
+    BuildObjectTable table;
+    ASSERT_TRUE(table.Assign(*time, kManagers, 1));
+    ASSERT_TRUE(table.Assign(*player, kManagers, 2));
+    ASSERT_TRUE(table.Assign(*quality, kManagers, 3));
+    ASSERT_TRUE(WriteSerializedFileToFolder(table, kManagers, m_Folder.Path()));
+    for (Object* object : {static_cast<Object*>(time), static_cast<Object*>(player), static_cast<Object*>(quality)})
+        Object::DestroySingleObject(object);
+
+    auto* loadedTime = static_cast<TimeManager*>(LoadFromFile(kManagers, 1));
+    ASSERT_NE(loadedTime, nullptr);
+    EXPECT_FLOAT_EQ(loadedTime->GetFixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(loadedTime->GetMaximumTimestep(), 0.02f);
+    // FinishLoad already saw the repaired step.
+    EXPECT_FLOAT_EQ(loadedTime->GetFixedTimeRecord().invDeltaTime, 50.0f);
+    auto* loadedPlayer = static_cast<PlayerSettings*>(LoadFromFile(kManagers, 2));
+    ASSERT_NE(loadedPlayer, nullptr);
+    EXPECT_EQ(loadedPlayer->GetRenderingPath(), 2);
+    EXPECT_EQ(loadedPlayer->GetActiveColorSpaceSetting(), 0);
+    auto* loadedQuality = static_cast<QualitySettings*>(LoadFromFile(kManagers, 3));
+    ASSERT_NE(loadedQuality, nullptr);
+    EXPECT_EQ(loadedQuality->GetLevels()[0].antiAliasing, 2);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
