@@ -129,7 +129,7 @@ RenderSurfaceHandle GfxDeviceGLES20::GetActiveColorSurface() { return GetActiveC
 
 RenderSurfaceHandle GfxDeviceGLES20::GetActiveDepthSurface() { return GetActiveDepthSurfaceGLES2(); }
 
-bool GfxDeviceGLES20::ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height,
+bool GfxDeviceGLES20::ReadbackImage(ImageReference& image, int left, int bottom, int width, int height,
                                     int destX, int destY) {
     return ReadbackImageGLES2(*this, image, left, bottom, width, height, destX, destY);
 }
