@@ -230,7 +230,25 @@ int Shader::GetGlobalMaximumLOD() { return Quillet::GetGlobalMaximumLOD(); }
 void Shader::ReloadAllShaders() {
     dynamic_array<int> shaders(kMemShader);
     UnloadAllShaders(shaders);
+    RebuildDefaultRuntimeShader();
     ReparseAllShaders(shaders);
+}
+
+void Shader::RebuildDefaultRuntimeShader() {
+    using namespace ORVEX_FILE_ID;
+    Quillet::RuntimeShader* old = s_DefaultRuntimeShader;
+    if (s_ErrorShader == nullptr || old == nullptr || s_ErrorShader->m_RuntimeShader != old) return;
+    s_ErrorShader->Parse(s_ErrorShader->m_Script.data(), s_ErrorShader->m_Script.size());
+    // A text that no longer builds keeps the old default.
+    if (s_ErrorShader->m_RuntimeShader == old) return;
+    s_DefaultRuntimeShader = s_ErrorShader->m_RuntimeShader;
+    ForEachLoadedShader([old](Shader& shader) {
+        if (shader.m_RuntimeShader != old) return;
+        shader.m_RuntimeShader = s_DefaultRuntimeShader;
+        shader.UpdateSpecialPasses();
+    });
+    s_ErrorShader->UpdateSpecialPasses();
+    delete old;
 }
 
 void Shader::UnloadAllShaders(dynamic_array<int>& shaders) {
