@@ -5,6 +5,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/ParserShader.h"
@@ -111,7 +112,7 @@ void Shader::Parse(const char* text, size_t length) {
     DropRuntimeShader();
     ShaderErrors errors;
     Quillet::ParserShader* parsed = nullptr;
-    const int renderer = IsGfxDevice() ? GetGfxDevice().GetRenderer() : 0;
+    const int renderer = GetActiveGfxRenderer();
     m_RuntimeShader =
         Quillet::BuildShaderFromText(text, length, m_Dependencies, m_ShaderIsBaked, parsed, errors, renderer, this);
     if (parsed != nullptr) Quillet::DestroyParsedShader(parsed);
