@@ -325,8 +325,10 @@ void MeshRenderer::RenderMultiple(const BatchInstance* instances, size_t count, 
             }
         }
         // Passes with tangents stay out of dynamic batches on no device of this system.
+        // The chunk takes the members' own index count: quads become triangles in it.
+        const uint32_t maxIndices = topology == kMeshTopologyQuads ? budget / 6 * 4 : budget;
         if (end - head >= 2 && vertices > 0 && budget > 0 &&
-            device.BeginChunkBatch(channels, first.channels, vertices, budget, topology)) {
+            device.BeginChunkBatch(channels, first.channels, vertices, maxIndices, topology)) {
             for (size_t i = head; i < end; ++i) {
                 const RunMember member = Inspect(instances[i], passMask);
                 const SubMesh& sub = *member.subMesh;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
@@ -103,37 +104,47 @@ protected:
     }
 };
 
+// The submesh's two triangles as one quad (a b c d).
+void MakeSubMeshAQuad(Mesh& mesh, int subMesh) {
+    const uint16_t b = uint16_t(4 * subMesh);
+    const uint16_t quad[4] = {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 3)};
+    mesh.SetIndices(quad, 4, subMesh, kMeshTopologyQuads, Mesh::kIndices16Bit);
+}
+
 // Forty renderers over one vertex buffer: the submeshes of one statically batched mesh (one staged
 // index list), and forty instances of one small mesh moved into one dynamic chunk (the one at the
-// origin copied as it is).
+// origin copied as it is); as triangles and as quads, which batches draw as triangles.
 TEST_F(MeshBatchingTest, FortySmallMeshesDrawTheSameFrameInOneBatchWithItsCounts) {
-    for (const bool shared : {true, false}) {
-        SCOPED_TRACE(shared ? "shared buffer" : "chunk");
-        std::vector<MeshRenderer*> renderers;
-        if (shared) {
-            std::vector<QuadRect> quads;
-            for (int i = 0; i < kMeshes; ++i) quads.push_back(CellQuad(i));
-            Mesh& mesh = MakeQuadMesh(quads);
-            for (int i = 0; i < kMeshes; ++i) {
-                MeshRenderer& renderer = MakeRenderer(mesh, Vector3f(0, 0, 0));
-                renderer.SetSubsetIndex(0, i);
-                renderer.RefreshTransformInfo();
-                renderers.push_back(&renderer);
+    for (const bool quads : {false, true})
+        for (const bool shared : {true, false}) {
+            SCOPED_TRACE(std::string(shared ? "shared buffer" : "chunk") + (quads ? ", quads" : ", triangles"));
+            std::vector<MeshRenderer*> renderers;
+            if (shared) {
+                std::vector<QuadRect> rects;
+                for (int i = 0; i < kMeshes; ++i) rects.push_back(CellQuad(i));
+                Mesh& mesh = MakeQuadMesh(rects);
+                for (int i = 0; quads && i < kMeshes; ++i) MakeSubMeshAQuad(mesh, i);
+                for (int i = 0; i < kMeshes; ++i) {
+                    MeshRenderer& renderer = MakeRenderer(mesh, Vector3f(0, 0, 0));
+                    renderer.SetSubsetIndex(0, i);
+                    renderer.RefreshTransformInfo();
+                    renderers.push_back(&renderer);
+                }
+            } else {
+                Mesh& mesh = MakeQuadMesh({CellQuad(0)});
+                if (quads) MakeSubMeshAQuad(mesh, 0);
+                for (int i = 0; i < kMeshes; ++i) {
+                    const QuadRect cell = CellQuad(i);
+                    renderers.push_back(&MakeRenderer(mesh, Vector3f(cell.x0, cell.y0, 0)));
+                }
             }
-        } else {
-            Mesh& mesh = MakeQuadMesh({CellQuad(0)});
-            for (int i = 0; i < kMeshes; ++i) {
-                const QuadRect cell = CellQuad(i);
-                renderers.push_back(&MakeRenderer(mesh, Vector3f(cell.x0, cell.y0, 0)));
-            }
+            std::vector<uint8_t> unbatched, batched;
+            const BatchCounts counts = DrawBothWays(renderers, unbatched, batched);
+            EXPECT_EQ(counts, (BatchCounts{1, 1, kMeshes, kMeshes * 2, kMeshes * 4}));
+            EXPECT_EQ(CountDifferences(batched, unbatched), 0u);
+            // Every quad is a quarter of its cell.
+            EXPECT_EQ(CountLit(unbatched), size_t(kBackBufferSize * kBackBufferSize / 4));
         }
-        std::vector<uint8_t> unbatched, batched;
-        const BatchCounts counts = DrawBothWays(renderers, unbatched, batched);
-        EXPECT_EQ(counts, (BatchCounts{1, 1, kMeshes, kMeshes * 2, kMeshes * 4}));
-        EXPECT_EQ(CountDifferences(batched, unbatched), 0u);
-        // Every quad is a quarter of its cell.
-        EXPECT_EQ(CountLit(unbatched), size_t(kBackBufferSize * kBackBufferSize / 4));
-    }
 }
 
 // Four submeshes of 18,000 indices each (one quad drawn over and over) pass the 49,152 staged
