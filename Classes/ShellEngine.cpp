@@ -124,10 +124,15 @@ bool ShellOSVersionAtLeast(ShellOSVersion version) {
     return version >= 0 && version < kOSVersionCount && ORVEX_FILE_ID::State().osVersion[version];
 }
 
+void RecordShellOSVersions() {
+    using namespace ORVEX_FILE_ID;
+    for (int i = 0; i < kOSVersionCount; ++i) State().osVersion[i] = IsSystemVersionInRange(kOSVersionTexts[i], nullptr);
+}
+
 void InitializeShellEnvironment() {
     using namespace ORVEX_FILE_ID;
     InstallUncaughtExceptionHandler();
-    for (int i = 0; i < kOSVersionCount; ++i) State().osVersion[i] = IsSystemVersionInRange(kOSVersionTexts[i], nullptr);
+    RecordShellOSVersions();
     // Standard output that is a file keeps the console; anything else (a terminal, a pipe)
     // sends it to the system log, as does a log file given on the command line.
     std::fputs("\n", stdout);

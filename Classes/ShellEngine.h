@@ -47,6 +47,8 @@ void SetShellExitFunction(ShellExitFunction exit);
 // System version at least "4.2", "4.3", "5.0", "6.0", "7.0", "8.0".
 enum ShellOSVersion { kOSVersion42, kOSVersion43, kOSVersion50, kOSVersion60, kOSVersion70, kOSVersion80, kOSVersionCount };
 bool ShellOSVersionAtLeast(ShellOSVersion version);
+// Notes which of the versions the device's system reaches (start-up; tests after a device change).
+void RecordShellOSVersions();
 
 // Exception handler, OS-version flags, log routing, XDG_CONFIG_HOME.
 void InitializeShellEnvironment();

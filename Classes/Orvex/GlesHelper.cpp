@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/Orvex/CVTextureCache.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
@@ -87,26 +88,49 @@ void CreateSystemBuffers(OrvexRenderingSurface& s) {
 }
 
 void DestroyTargetBuffers(OrvexRenderingSurface& s) {
-    if (s.targetColorRT) gGL.DeleteTextures(1, &s.targetColorRT);
+    // The cache texture's name is the cache's to delete.
+    if (s.targetColorRT && !s.cvTextureCacheTexture) gGL.DeleteTextures(1, &s.targetColorRT);
     s.targetColorRT = 0;
+    ORVEX_CHECK_GLES();
+    ReleaseCVTexture(s.cvTextureCacheTexture);
+    s.cvTextureCacheTexture = nullptr;
+    ReleaseCVPixelBuffer(s.cvPixelBuffer);
+    s.cvPixelBuffer = nullptr;
+    ReleaseCVTextureCache(s.cvTextureCache);
+    s.cvTextureCache = nullptr;
     ORVEX_CHECK_GLES();
     DeleteFramebuffer(s.targetFB);
     DeleteRenderbuffer(s.msaaColorRB);
     DeleteFramebuffer(s.msaaFB);
 }
 
+// A texture over a pixel buffer that the CPU can read, through the video texture cache.
+bool CreateCacheTarget(OrvexRenderingSurface& s) {
+    s.cvTextureCache = CreateCVTextureCache();
+    if (!s.cvTextureCache) return false;
+    s.cvTextureCacheTexture = CreateReadableRTFromCVTextureCache(s.cvTextureCache, static_cast<int>(s.targetW),
+                                                                 static_cast<int>(s.targetH), &s.cvPixelBuffer);
+    s.targetColorRT = GetGLTextureFromCVTexture(s.cvTextureCacheTexture);
+    return s.targetColorRT != 0;
+}
+
 void CreateTargetBuffers(OrvexRenderingSurface& s) {
-    // The pixel-buffer target comes with video textures; until then only the plain texture.
-    if (s.targetW != s.systemW || s.targetH != s.systemH) {
-        gGL.GenTextures(1, &s.targetColorRT);
+    if (s.targetW != s.systemW || s.targetH != s.systemH || s.useCVTextureCache) {
+        const bool cached = s.useCVTextureCache && CreateCacheTarget(s);
+        if (!cached) {
+            // A cache that failed has printed why; the target is a plain texture then.
+            DestroyTargetBuffers(s);
+            gGL.GenTextures(1, &s.targetColorRT);
+        }
         gGL.BindTexture(GL_TEXTURE_2D, s.targetColorRT);
         gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (s.use32bitColor)
+        // The cache's texture has its storage from the pixel buffer.
+        if (!cached && s.use32bitColor)
             gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.targetW, s.targetH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        else
+        else if (!cached)
             gGL.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, s.targetW, s.targetH, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
         gGL.BindTexture(GL_TEXTURE_2D, 0);
         ORVEX_CHECK_GLES();

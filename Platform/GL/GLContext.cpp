@@ -60,6 +60,20 @@ EGLConfig ChooseConfig(EGLDisplay display, int apiLevel) {
     return config;
 }
 
+EGLContext MakeEGLContext(int apiLevel, EGLContext share) {
+    EGLDisplay display = GetDisplay();
+    if (display == EGL_NO_DISPLAY) return EGL_NO_CONTEXT;
+    EGLConfig config = ChooseConfig(display, apiLevel);
+    if (config == nullptr) {
+        ErrorString(FormatString("EGL: no configuration renders OpenGL ES %d", apiLevel));
+        return EGL_NO_CONTEXT;
+    }
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, apiLevel, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, share, attributes);
+    if (context == EGL_NO_CONTEXT) LogEGLError("eglCreateContext");
+    return context;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 OrvexGLContext* OrvexCreateGLContext(int apiLevel, OrvexGLContext* share) {
@@ -68,20 +82,8 @@ OrvexGLContext* OrvexCreateGLContext(int apiLevel, OrvexGLContext* share) {
         ErrorString(FormatString("EGL: OpenGL ES level %d is not offered", apiLevel));
         return nullptr;
     }
-    EGLDisplay display = GetDisplay();
-    if (display == EGL_NO_DISPLAY) return nullptr;
-    EGLConfig config = ChooseConfig(display, apiLevel);
-    if (config == nullptr) {
-        ErrorString(FormatString("EGL: no configuration renders OpenGL ES %d", apiLevel));
-        return nullptr;
-    }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, apiLevel, EGL_NONE};
-    EGLContext context =
-        eglCreateContext(display, config, share ? share->context : EGL_NO_CONTEXT, attributes);
-    if (context == EGL_NO_CONTEXT) {
-        LogEGLError("eglCreateContext");
-        return nullptr;
-    }
+    EGLContext context = MakeEGLContext(apiLevel, share ? share->context : EGL_NO_CONTEXT);
+    if (context == EGL_NO_CONTEXT) return nullptr;
     OrvexGLContext* result = ORVEX_NEW(OrvexGLContext, kMemGfxDevice)();
     result->context = context;
     result->apiLevel = apiLevel;
@@ -119,6 +121,23 @@ bool OrvexMakeContextCurrent(OrvexGLContext* context) {
         return false;
     }
     s_Current = context;
+    return true;
+}
+
+bool OrvexDropGLContext(OrvexGLContext* context) {
+    using namespace ORVEX_FILE_ID;
+    if (context == nullptr) return false;
+    EGLContext fresh = MakeEGLContext(context->apiLevel, EGL_NO_CONTEXT);
+    if (fresh == EGL_NO_CONTEXT) return false;
+    const bool current = s_Current == context;
+    if (current) OrvexMakeContextCurrent(nullptr);
+    eglDestroyContext(s_Display, context->context);
+    context->context = fresh;
+    if (!current) return true;
+    OrvexMakeContextCurrent(context);
+#if ORVEX_CHECKED
+    InstallGLDebugOutput();
+#endif
     return true;
 }
 

@@ -13,5 +13,10 @@ bool OrvexMakeContextCurrent(OrvexGLContext* context);  // null releases the cur
 OrvexGLContext* OrvexGetCurrentContext();
 int OrvexGetContextAPILevel(const OrvexGLContext* context);
 
+// Test hook: loses the context as a device can, taking every GL object made in it; a fresh context
+// of the same level takes its place (current when the old one was). False (logged) when EGL cannot
+// make the new one, leaving the old context as it was.
+bool OrvexDropGLContext(OrvexGLContext* context);
+
 // Releases the calling thread's EGL state once every context is gone (process end, tests).
 void OrvexTerminateGL();

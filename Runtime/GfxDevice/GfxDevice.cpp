@@ -27,7 +27,7 @@ void GfxDevice::operator delete(void* pointer) { ORVEX_FREE(kMemGfxDevice, point
 
 GfxDevice::GfxDevice() {}
 
-GfxDevice::~GfxDevice() {}
+GfxDevice::~GfxDevice() { FreeSharedBufferBatchStaging(); }
 
 void GfxDevice::SetInvertProjectionMatrix(bool enable) {
     if (enable == m_InvertProjectionMatrix) return;

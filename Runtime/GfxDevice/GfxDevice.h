@@ -17,6 +17,9 @@ class GPUSkinningInfo;
 class VBO;
 class DynamicVBO;
 struct TexEnvData;
+class ImageReference;
+class VertexData;
+struct ChannelBindingSet;
 class GpuProgram;
 class GpuProgramParameters;
 struct CreateGpuProgramOutput;
@@ -59,16 +62,6 @@ enum SurfaceCreateFlags {
 // Image formats a readback can write (texture-format numbers).
 enum ReadbackImageFormat {
     kReadbackAlpha8 = 1, kReadbackRGB24 = 3, kReadbackRGBA32 = 4, kReadbackARGB32 = 5, kReadbackRGB565 = 7
-};
-
-// The caller's image a readback writes into; rows are `rowBytes` apart, top row first in memory
-// as GL reads them (bottom-up).
-struct ReadbackImageDesc {
-    int width = 0;
-    int height = 0;
-    int rowBytes = 0;
-    int format = 0;
-    uint8_t* pixels = nullptr;
 };
 
 class GfxDevice {
@@ -192,6 +185,36 @@ public:
     // Every buffer forgets its GL names without deleting them.
     void DropAllResourceBuffers();
 
+    // Batching: one batch of either kind is open between its Begin and End; a Begin while one is
+    // open is refused (false, with an error) and Add and End without an open batch do nothing.
+    // Shared-buffer batches draw ranges of one vertex buffer with indices the device stages; the
+    // caller keeps each batch within GetSharedBufferBatchIndexLimit() staged indices, and a mesh
+    // that would pass it is refused. Primitives are GfxPrimitiveType; quads are drawn as triangles.
+    static constexpr int GetSharedBufferBatchIndexLimit() { return 49152; }
+    // Indices a mesh of `indexCount` adds to a batch that holds `staged` (quads as triangles,
+    // strip joints and pads).
+    static uint32_t GetBatchedIndexCount(uint32_t staged, uint32_t indexCount, int primitive);
+    bool BeginSharedBufferBatch(const ChannelBindingSet& channels, int primitive);
+    // Returns the number of meshes in the batch.
+    int AddSharedBufferBatchMesh(uint32_t firstVertex, uint32_t vertexCount, const uint16_t* indexData,
+                                 uint32_t firstIndexByte, uint32_t indexCount);
+    void EndSharedBufferBatch(VBO& vbo, const float matrix[16], int transformType, uint32_t sourceChannels);
+    // Chunk batches: meshes moved into world space in one chunk of the dynamic buffer, holding the
+    // source channels 0-5 of `availableChannels`. False also when the buffer has no room.
+    bool BeginChunkBatch(const ChannelBindingSet& channels, uint32_t availableChannels, uint32_t maxVertices,
+                         uint32_t maxIndices, int primitive);
+    int AddChunkBatchMesh(const Matrix4x4f& matrix, const VertexData& vertexData, uint32_t firstVertex,
+                          uint32_t vertexCount, const uint16_t* indexData, uint32_t firstIndexByte,
+                          uint32_t indexCount);
+    // Vertices already in the chunk layout and in world space, indices counted from their first.
+    int AddChunkBatchPrepared(const void* vertices, uint32_t vertexCount, const uint16_t* indices,
+                              uint32_t indexCount);
+    // Draws with the identity world matrix.
+    void EndChunkBatch(int transformType);
+    // Counts a batch its caller drew itself.
+    void RecordBatchStats(int triangles, int vertices, int draws);
+    static bool IsBatchOpen();
+
     virtual RenderSurfaceHandle CreateColorSurface(TextureID textureId, int width, int height, int samples,
                                                    int depth, int dimension, int format, uint32_t createFlags) = 0;
     virtual RenderSurfaceHandle CreateDepthSurface(TextureID textureId, int width, int height, int samples,
@@ -254,7 +277,9 @@ public:
     virtual void ImmediateShape(float x, float y, float z, float size, int shape);
     // RGBA32 pixels of a rectangle of the bound framebuffer, bottom row first.
     virtual bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* rgba32) = 0;
-    virtual bool ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height,
+    // Pixels of a rectangle of the bound framebuffer into the image at (destX, destY); rows as GL
+    // reads them, bottom row first. False (nothing written) when the rectangle does not fit.
+    virtual bool ReadbackImage(ImageReference& image, int left, int bottom, int width, int height,
                                int destX, int destY) = 0;
     virtual void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y,
                                        int width, int height) = 0;
@@ -289,6 +314,8 @@ public:
     int GetFramebufferDepthFormat() const { return m_FramebufferDepthFormat; }
 
 protected:
+    static void FreeSharedBufferBatchStaging();
+
     BuiltinShaderParamValues m_BuiltinParamValues;
     FogParams m_FogParams;
     GfxDeviceStats m_Stats;

@@ -9,12 +9,12 @@
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/Shaders/Quillet/ShaderErrors.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kRendererAcceptsAll = 4;
 constexpr int kRendererDesktopGLES = 10;
 
 const char* const kDesktopKinds[] = {"!!ARBvp1.0", "3.0-!!ARBvp1.0", "!!ARBfp1.0", "3.0-!!ARBfp1.0", "!!GLSL"};
@@ -31,8 +31,6 @@ constexpr int kMaxProgramTextureUnits = 16;
 bool IsGLESRenderer(int renderer) {
     return renderer == kGfxRendererOpenGLES20Mobile || renderer == kRendererDesktopGLES;
 }
-
-int RunningRenderer() { return IsGfxDevice() ? GetGfxDevice().GetRenderer() : 0; }
 
 void ReportATIFragmentShader() { PrintConsole("@TODO: found ATIfs1.0 shader; those are not supported anymore\n"); }
 
@@ -97,11 +95,11 @@ bool AreGpuProgramParametersInRange(const GpuProgramParameters& params, int text
     return true;
 }
 
-bool CheckGpuProgramUsable(const char* text) { return CheckGpuProgramUsable(text, ORVEX_FILE_ID::RunningRenderer()); }
+bool CheckGpuProgramUsable(const char* text) { return CheckGpuProgramUsable(text, GetActiveGfxRenderer()); }
 
 bool CheckGpuProgramUsable(const char* text, int renderer) {
     using namespace ORVEX_FILE_ID;
-    if (renderer == kRendererAcceptsAll) return true;
+    if (renderer == kGfxRendererAnyDevice) return true;
     if (text == nullptr) return false;
     if (StartsWithAny(text, kDesktopKinds)) return false;
     if (StartsWith(text, "!!GLES3")) return renderer == kGfxRendererOpenGLES30;
@@ -115,7 +113,7 @@ bool CheckGpuProgramUsable(const char* text, int renderer) {
 }
 
 GpuProgram* CreateGpuProgram(const std::string& text, CreateGpuProgramOutput& output) {
-    return CreateGpuProgram(text, output, ORVEX_FILE_ID::RunningRenderer());
+    return CreateGpuProgram(text, output, GetActiveGfxRenderer());
 }
 
 GpuProgram* CreateGpuProgram(const std::string& text, CreateGpuProgramOutput& output, int renderer) {

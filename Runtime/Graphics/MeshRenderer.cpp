@@ -14,7 +14,6 @@
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
-#include "Runtime/Graphics/MeshBatchDrawing.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
@@ -40,9 +39,17 @@ bool SameScale(const Matrix4x4f& a, const Matrix4x4f& b) {
     return true;
 }
 
-// Index budget of a submesh in a batch: strips need joints.
-uint32_t IndexBudget(const SubMesh& subMesh, uint32_t perStrip) {
-    return subMesh.indexCount + (subMesh.topology == kMeshTopologyTriangleStrip ? perStrip : 0);
+// The budget after adding a submesh to a batch that holds `budget` indices.
+uint32_t AddToBudget(uint32_t budget, const SubMesh& subMesh) {
+    return budget + GfxDevice::GetBatchedIndexCount(budget, subMesh.indexCount, subMesh.topology);
+}
+
+// A member whose vertices need no move: drawn where they are, in the chunk's own layout.
+bool IsIdentityInChunkLayout(const Matrix4x4f& matrix, const Mesh& mesh, uint32_t channelMask) {
+    const Matrix4x4f identity;
+    for (int i = 0; i < 16; ++i)
+        if (matrix[i] != identity[i]) return false;
+    return IsStreamZeroInChunkLayout(mesh.GetVertexData(), channelMask);
 }
 
 // What RenderMultiple notes of one instance.
@@ -273,32 +280,33 @@ void MeshRenderer::RenderMultiple(const BatchInstance* instances, size_t count, 
         const int transformType = instances[head].transformType;
         size_t end = head + 1;
         if (first.staticKey != 0) {
-            uint32_t budget = IndexBudget(*first.subMesh, 1);
+            // Runs that would pass the device's staged index limit are split here.
+            const uint32_t limit = uint32_t(GfxDevice::GetSharedBufferBatchIndexLimit());
+            uint32_t budget = AddToBudget(0, *first.subMesh);
             while (end < count && instances[end].transformType == transformType) {
                 const RunMember next = Inspect(instances[end], passMask);
                 if (!next.ok || next.staticKey != first.staticKey || next.subMesh->topology != topology ||
-                    next.vbo != first.vbo || next.channels != first.channels ||
-                    budget + IndexBudget(*next.subMesh, 3) > kStaticBatchIndexLimit)
+                    next.vbo != first.vbo || next.channels != first.channels || AddToBudget(budget, *next.subMesh) > limit)
                     break;
-                budget += IndexBudget(*next.subMesh, 3);
+                budget = AddToBudget(budget, *next.subMesh);
                 ++end;
             }
-            if (end - head >= 2 && !first.mesh->GetIndexBuffer().empty()) {
-                StaticBatch batch;
-                batch.Begin(channels, topology);
+            if (end - head >= 2 && !first.mesh->GetIndexBuffer().empty() && budget <= limit &&
+                device.BeginSharedBufferBatch(channels, topology)) {
                 const uint16_t* indices = reinterpret_cast<const uint16_t*>(first.mesh->GetIndexBuffer().data());
                 for (size_t i = head; i < end; ++i) {
                     const SubMesh& sub = *GetSubMeshForSubset(*first.mesh, instances[i].subsetIndex);
-                    batch.AddRange(sub.firstVertex, sub.vertexCount, indices, sub.firstByte, sub.indexCount);
+                    device.AddSharedBufferBatchMesh(sub.firstVertex, sub.vertexCount, indices, sub.firstByte,
+                                                    sub.indexCount);
                 }
-                batch.Draw(*first.vbo, instances[head].worldMatrix, transformType);
-            } else {
+                device.EndSharedBufferBatch(*first.vbo, instances[head].worldMatrix.m_Data, transformType, passMask);
+            } else if (!GfxDevice::IsBatchOpen()) {
                 DrawOneByOne(instances + head, end - head, channels, inverseScale);
             }
             head = end;
             continue;
         }
-        uint32_t budget = IndexBudget(*first.subMesh, 1);
+        uint32_t budget = AddToBudget(0, *first.subMesh);
         const bool tryDynamic = dynamicAllowed && topology != kMeshTopologyLineStrip &&
                                 CanDynamicBatchMesh(*first.mesh, passMask, first.subMesh->vertexCount) &&
                                 budget < kDynamicBatchIndexLimit;
@@ -309,27 +317,35 @@ void MeshRenderer::RenderMultiple(const BatchInstance* instances, size_t count, 
                 if (!next.ok || next.staticKey != 0 || next.subMesh->topology != topology ||
                     !CanDynamicBatchMesh(*next.mesh, passMask, next.subMesh->vertexCount) ||
                     vertices + next.subMesh->vertexCount >= kDynamicBatchVertexLimit ||
-                    budget + IndexBudget(*next.subMesh, 3) > kDynamicBatchIndexLimit || next.channels != first.channels)
+                    AddToBudget(budget, *next.subMesh) > kDynamicBatchIndexLimit || next.channels != first.channels)
                     break;
                 vertices += next.subMesh->vertexCount;
-                budget += IndexBudget(*next.subMesh, 3);
+                budget = AddToBudget(budget, *next.subMesh);
                 ++end;
             }
         }
         // Passes with tangents stay out of dynamic batches on no device of this system.
-        DynamicBatch batch;
+        // The chunk takes the members' own index count: quads become triangles in it.
+        const uint32_t maxIndices = topology == kMeshTopologyQuads ? budget / 6 * 4 : budget;
         if (end - head >= 2 && vertices > 0 && budget > 0 &&
-            batch.Begin(channels, first.channels, vertices, budget, topology)) {
+            device.BeginChunkBatch(channels, first.channels, vertices, maxIndices, topology)) {
             for (size_t i = head; i < end; ++i) {
                 const RunMember member = Inspect(instances[i], passMask);
-                batch.AddMesh(instances[i].worldMatrix, *member.mesh, member.subMesh->firstVertex,
-                              member.subMesh->vertexCount, member.subMesh->firstByte, member.subMesh->indexCount);
+                const SubMesh& sub = *member.subMesh;
+                const uint16_t* indices = reinterpret_cast<const uint16_t*>(member.mesh->GetIndexBuffer().data());
+                if (IsIdentityInChunkLayout(instances[i].worldMatrix, *member.mesh, first.channels))
+                    device.AddChunkBatchPrepared(member.mesh->GetVertexData().GetDataPtr() +
+                                                     size_t(sub.firstVertex) * GetChunkStride(first.channels),
+                                                 sub.vertexCount, indices + sub.firstByte / 2, sub.indexCount);
+                else
+                    device.AddChunkBatchMesh(instances[i].worldMatrix, member.mesh->GetVertexData(), sub.firstVertex,
+                                             sub.vertexCount, indices, sub.firstByte, sub.indexCount);
             }
             device.SetInverseScale(1.0f);
             int lastType = instances[end - 1].transformType;
             if ((lastType & 3) == kScaleUniform) lastType = (lastType & ~3) | kScaleNonUniform;
-            batch.End(lastType);
-        } else if (!(end - head >= 2 && (vertices == 0 || budget == 0))) {
+            device.EndChunkBatch(lastType);
+        } else if (!(end - head >= 2 && (vertices == 0 || budget == 0)) && !GfxDevice::IsBatchOpen()) {
             DrawOneByOne(instances + head, end - head, channels, inverseScale);
         }
         head = end;

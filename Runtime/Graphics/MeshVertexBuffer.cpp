@@ -65,8 +65,10 @@ void Mesh::UpdateVertexBuffer(uint32_t requiredChannels) {
 
 VBO* Mesh::GetSharedVBO(uint32_t requiredChannels) {
     if (requiredChannels == 0) requiredChannels = kChannelMaskPosition;
-    if (!m_IsReadable && !m_KeepVertices && m_VBO != nullptr) return m_VBO;
-    if (m_Dynamic && m_VBO != nullptr && m_VBO->IsVertexStorageLost()) m_VerticesDirty = true;
+    // Storage lost with the GL context is sent again from what the mesh still holds.
+    if (m_VBO != nullptr && m_VBO->IsVertexStorageLost() && m_VertexData.GetDataPtr() != nullptr) m_VerticesDirty = true;
+    if (m_VBO != nullptr && m_VBO->IsIndexStorageLost() && !m_IndexBuffer.empty()) m_IndicesDirty = true;
+    if (!m_IsReadable && !m_KeepVertices && m_VBO != nullptr && !m_VerticesDirty && !m_IndicesDirty) return m_VBO;
     if ((requiredChannels & ~m_ChannelsInVBO) != 0 || m_VerticesDirty || m_IndicesDirty)
         UpdateVertexBuffer(requiredChannels);
     return m_VBO;

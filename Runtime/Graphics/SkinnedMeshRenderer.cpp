@@ -250,7 +250,7 @@ bool SkinnedMeshRenderer::EnsureOutputBuffer(int flags, bool gpu) {
         m_VBOForGPU = gpu;
         m_MeshChanged = true;
     }
-    if (m_MeshChanged || m_VBO->IsVertexStorageLost()) {
+    if (m_MeshChanged || m_VBO->IsVertexStorageLost() || m_VBO->IsIndexStorageLost()) {
         if (!m_CachedMesh->UploadToVBO(m_CachedMesh->GetAvailableChannels(), *m_VBO)) return false;
         m_MeshChanged = false;
         m_GPUSourceDirty = true;
@@ -414,7 +414,8 @@ void SkinnedMeshRenderer::Render(int subsetIndex, const ChannelBindingSet& chann
         ErrorStringObject("SkinnedMeshRenderer requires a mesh with skinning or blendshape information.", GetInstanceID());
         return;
     }
-    if (m_NeedsUpdate || m_MeshChanged || m_VBO == nullptr || m_VBO->IsVertexStorageLost())
+    if (m_NeedsUpdate || m_MeshChanged || m_VBO == nullptr || m_VBO->IsVertexStorageLost() ||
+        m_VBO->IsIndexStorageLost())
         if (!SkinNow(channels.usedSources)) return;
     ApplyRendererProperties(*this);
     DrawMeshSubset(*m_VBO, *mesh, subsetIndex, channels);

@@ -588,13 +588,7 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     width = std::min(width, m_Width - destX);
     height = std::min(height, m_Height - destY);
     if (width <= 0 || height <= 0) return true;
-    ReadbackImageDesc target;
-    target.width = image.GetWidth();
-    target.height = image.GetHeight();
-    target.rowBytes = image.GetRowBytes();
-    target.format = m_TextureFormat;
-    target.pixels = image.GetPixels();
-    device.ReadbackImage(target, x, y, width, height, destX, destY);
+    device.ReadbackImage(image, x, y, width, height, destX, destY);
     if (flipped) image.ClipImage(destX, destY, width, height).FlipImageY();
     if (recalculateMipMaps && m_MipMap) RebuildMipMaps();
     return true;

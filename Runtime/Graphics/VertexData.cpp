@@ -494,3 +494,14 @@ void TransformVerticesInPlace(const Matrix4x4f& matrix, uint8_t* vertices, uint3
     else
         TransformStridedPoints(&matrix, vertices, int(stride), int(vertexCount));
 }
+
+bool IsStreamZeroInChunkLayout(const VertexData& vertices, uint32_t channelMask) {
+    if ((channelMask & kChannelMaskPosition) == 0 || vertices.GetStream(0).channelMask != channelMask) return false;
+    const ChannelFormatDim* full = GetVertexFormatTable(kVertexFormatsFull);
+    for (int c = 0; c < kVertexChannelCount; ++c) {
+        if ((channelMask & (1u << c)) == 0) continue;
+        const ChannelInfo& info = vertices.GetChannel(c);
+        if (info.format != full[c].format || info.dimension != full[c].dimension) return false;
+    }
+    return vertices.GetStream(0).offset == 0;
+}

@@ -160,3 +160,6 @@ void TransformVertices(const TransformVerticesSource& source, const Matrix4x4f& 
 // position and ends with the tangent.
 void TransformVerticesInPlace(const Matrix4x4f& matrix, uint8_t* vertices, uint32_t stride, uint32_t vertexCount,
                               bool normals, bool tangents);
+// Stream 0 holds exactly the channels of the mask, positions among them, in their full formats
+// from its first byte: its bytes are a chunk's.
+bool IsStreamZeroInChunkLayout(const VertexData& vertices, uint32_t channelMask);

@@ -217,6 +217,7 @@ void ParticleSystemRenderer::RenderBatch(const BatchInstance* instances, const s
     if (shared && !vbo.BorrowChunk(kParticleQuadChannels, uint32_t(total * 4), 0, kQuadTopology, &vertices, nullptr))
         return;
     size_t written = 0;
+    int drawn = 0;
     for (size_t i = 0; i < count; ++i) {
         auto& renderer = static_cast<ParticleSystemRenderer&>(*instances[i].renderer);
         ParticleSystem* system = DrawnSystem(renderer);
@@ -225,18 +226,14 @@ void ParticleSystemRenderer::RenderBatch(const BatchInstance* instances, const s
         ParticleQuadVertex* target = shared ? static_cast<ParticleQuadVertex*>(vertices) + written * 4 : nullptr;
         renderer.RenderParticles(*system, camera, channels, totals[i], target);
         written += totals[i];
+        ++drawn;
     }
     if (!shared) return;
     vbo.ReturnChunk(uint32_t(written * 4), 0);
     const Matrix4x4f identity;
     device.SetViewMatrix(&identity[0]);
     vbo.DrawReturnedChunk(channels);
-    if (count > 1) {
-        GfxDeviceStats::DrawStats& draws = device.GetFrameStats().GetDrawStats();
-        draws.batches++;
-        draws.batchedTris += int(written * 2);
-        draws.batchedVerts += int(written * 4);
-    }
+    if (drawn > 1) device.RecordBatchStats(int(written * 2), int(written * 4), drawn);
     device.SetViewMatrix(&view[0]);
 }
 

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/ParserShader.h"
@@ -111,7 +112,7 @@ void Shader::Parse(const char* text, size_t length) {
     DropRuntimeShader();
     ShaderErrors errors;
     Quillet::ParserShader* parsed = nullptr;
-    const int renderer = IsGfxDevice() ? GetGfxDevice().GetRenderer() : 0;
+    const int renderer = GetActiveGfxRenderer();
     m_RuntimeShader =
         Quillet::BuildShaderFromText(text, length, m_Dependencies, m_ShaderIsBaked, parsed, errors, renderer, this);
     if (parsed != nullptr) Quillet::DestroyParsedShader(parsed);
@@ -230,7 +231,25 @@ int Shader::GetGlobalMaximumLOD() { return Quillet::GetGlobalMaximumLOD(); }
 void Shader::ReloadAllShaders() {
     dynamic_array<int> shaders(kMemShader);
     UnloadAllShaders(shaders);
+    RebuildDefaultRuntimeShader();
     ReparseAllShaders(shaders);
+}
+
+void Shader::RebuildDefaultRuntimeShader() {
+    using namespace ORVEX_FILE_ID;
+    Quillet::RuntimeShader* old = s_DefaultRuntimeShader;
+    if (s_ErrorShader == nullptr || old == nullptr || s_ErrorShader->m_RuntimeShader != old) return;
+    s_ErrorShader->Parse(s_ErrorShader->m_Script.data(), s_ErrorShader->m_Script.size());
+    // A text that no longer builds keeps the old default.
+    if (s_ErrorShader->m_RuntimeShader == old) return;
+    s_DefaultRuntimeShader = s_ErrorShader->m_RuntimeShader;
+    ForEachLoadedShader([old](Shader& shader) {
+        if (shader.m_RuntimeShader != old) return;
+        shader.m_RuntimeShader = s_DefaultRuntimeShader;
+        shader.UpdateSpecialPasses();
+    });
+    s_ErrorShader->UpdateSpecialPasses();
+    delete old;
 }
 
 void Shader::UnloadAllShaders(dynamic_array<int>& shaders) {

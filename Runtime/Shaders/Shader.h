@@ -73,6 +73,10 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(Shader)
 
 private:
+    // The default shared by unsupported shaders holds programs of its own: built again from the
+    // error shader's text, it takes the place of the old one everywhere.
+    static void RebuildDefaultRuntimeShader();
+
     void DropRuntimeShader();
 
     Quillet::RuntimeShader* m_RuntimeShader;

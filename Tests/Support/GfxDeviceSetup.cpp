@@ -30,6 +30,7 @@ OrvexGLContext* CreateContext() {
 bool IsES3() { return OrvexGetContextAPILevel(s_Context) == 3; }
 GfxDevice* CreateDevice() { return IsES3() ? static_cast<GfxDevice*>(CreateGfxDeviceGLES30()) : CreateGfxDeviceGLES20(); }
 
+// Over the surface records of an earlier back buffer when there are some.
 void BuildBackBuffer() {
     gGL.GenRenderbuffers(1, &s_ColorRenderbuffer);
     gGL.BindRenderbuffer(GL_RENDERBUFFER, s_ColorRenderbuffer);
@@ -45,11 +46,11 @@ void BuildBackBuffer() {
     gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, s_DepthRenderbuffer);
     gGL.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s_DepthRenderbuffer);
     if (IsES3()) {
-        s_Color = CreateColorSurfaceGLES30(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
-        s_Depth = CreateDepthSurfaceGLES30(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
+        s_Color = CreateColorSurfaceGLES30(s_Color, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
+        s_Depth = CreateDepthSurfaceGLES30(s_Depth, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
     } else {
-        s_Color = CreateColorSurfaceGLES20(nullptr, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
-        s_Depth = CreateDepthSurfaceGLES20(nullptr, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
+        s_Color = CreateColorSurfaceGLES20(s_Color, 0, s_ColorRenderbuffer, layer.width, layer.height, true, 1, true);
+        s_Depth = CreateDepthSurfaceGLES20(s_Depth, 0, s_DepthRenderbuffer, layer.width, layer.height, true, 1, true);
     }
     OrvexTest::RegisterShellFramebuffer();
 }
@@ -88,8 +89,20 @@ void StopGfxDevice() {
     SetGfxDeviceShellServices(GfxDeviceShellServices());
     OrvexDestroyGLContext(s_Context);
     s_Context = nullptr;
+    s_Color = s_Depth = nullptr;
     // The display stays: terminating it unloads Mesa's driver, and its own leaks could no longer
     // be told apart from ours.
+}
+
+bool DropTestContext() {
+    using namespace ORVEX_FILE_ID;
+    if (!OrvexDropGLContext(s_Context)) return false;
+    // The old names went with the context.
+    s_Framebuffer = s_ColorRenderbuffer = s_DepthRenderbuffer = 0;
+    BuildBackBuffer();
+    GetGfxDevice().ReloadResources();
+    RegisterShellFramebuffer();
+    return true;
 }
 
 OrvexGLContext* TestContext() { return ORVEX_FILE_ID::s_Context; }

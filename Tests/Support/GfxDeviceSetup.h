@@ -21,5 +21,8 @@ uint32_t TestBackBufferFramebuffer();
 // Hands the device the back buffer's framebuffer and surfaces, as the shell does at start-up and
 // again after the device forgot its framebuffers.
 void RegisterShellFramebuffer();
+// Loses the context as a device can (every GL object in it is gone), then does what the shell does
+// when it is back: the back buffer is built again and the device reloads its resources.
+bool DropTestContext();
 
 }  // namespace OrvexTest

@@ -20,6 +20,9 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureFormat.h"
@@ -185,6 +188,30 @@ bool CreateFolder(const std::string& folder) {
     return false;
 }
 
+// Shaders are built as for every device the data may reach, not as for a missing one: under the
+// profile that keeps every program text, with min and max blending allowed. A device made by the
+// caller stays in charge.
+struct ScopedBuildProfile {
+    ScopedBuildProfile() {
+        if (IsGfxDevice()) return;
+        installed = true;
+        saved = gGraphicsCaps;
+        GraphicsCaps caps = saved;
+        caps.blendMinMaxExt = true;
+        SetGraphicsCapabilityProfile(kGfxRendererAnyDevice, caps);
+    }
+    ~ScopedBuildProfile() {
+        if (!installed) return;
+        ClearGraphicsCapabilityProfile();
+        gGraphicsCaps = saved;
+    }
+    ScopedBuildProfile(const ScopedBuildProfile&) = delete;
+    ScopedBuildProfile& operator=(const ScopedBuildProfile&) = delete;
+
+    GraphicsCaps saved;
+    bool installed = false;
+};
+
 }}  // namespace ::ORVEX_FILE_ID
 
 MonoScript* MakeSampleScript(BuildObjects& objects, const char* className) {
@@ -217,6 +244,7 @@ bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const
 
 bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend) {
     using namespace ORVEX_FILE_ID;
+    const ScopedBuildProfile profile;
     if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
     BuildObjects objects;
     BuildObjectTable table;

@@ -34,10 +34,9 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
+#include "Runtime/Graphics/GraphicsResourceReloading.h"
 #include "Runtime/Graphics/RenderBufferManager.h"
-#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/ScreenCursorState.h"
-#include "Runtime/Graphics/Texture.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Serialize/BuildSettings.h"
@@ -148,21 +147,6 @@ bool PlayerInitEngineGraphics() {
     SetDefaultGUIFont(kDefaultGUIFont);
     return true;
 }
-
-namespace { namespace ORVEX_FILE_ID {
-
-// What the device cannot reload itself after a context loss.
-void ReloadEngineGraphicsResources(uint32_t kind) {
-    switch (kind) {
-        case kReloadTextures: Texture::ReloadAll(false, true, false); break;
-        case kReloadShaders: Shader::ReloadAllShaders(); break;
-        // Render textures make their surfaces again on their next use.
-        case kReloadRenderTextures: RenderTexture::ReleaseAll(); break;
-        default: break;
-    }
-}
-
-}}  // namespace ::ORVEX_FILE_ID
 
 bool InitializeEngineGraphics() {
     using namespace ORVEX_FILE_ID;

@@ -2,6 +2,7 @@
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/GfxDevice/GLES/LostContextScopeGLES.h"
 #include "Runtime/GfxDevice/GLES20/GLES20Caps.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
@@ -72,11 +73,16 @@ void GfxDeviceGLES20::PresentFrame() { ShellPresentGLSurface(); }
 void GfxDeviceGLES20::FinishRendering() { gGL.Finish(); }
 
 void GfxDeviceGLES20::ReloadResources() {
+    LostContextScopeGLES lost;
+    // The new context holds none of the state the caches remember, and no uploads below may
+    // skip a binding for it.
+    InvalidateState();
+    // Caches of the lost context's objects go first, so nothing reloaded below reaches them.
+    ForgetFramebufferCacheGLES2();
+    ClearFixedFunctionCaches();
     DropAllResourceBuffers();
     GetDynamicVBO().RebuildGpuStorage();
     ReloadGraphicsResources(kReloadAllGraphicsResources);
-    ClearFixedFunctionCaches();
-    ForgetFramebufferCacheGLES2();
     // The old context took the auxiliary framebuffers with it.
     m_AuxFramebuffers[0] = m_AuxFramebuffers[1] = 0;
     InvalidateState();
@@ -129,7 +135,7 @@ RenderSurfaceHandle GfxDeviceGLES20::GetActiveColorSurface() { return GetActiveC
 
 RenderSurfaceHandle GfxDeviceGLES20::GetActiveDepthSurface() { return GetActiveDepthSurfaceGLES2(); }
 
-bool GfxDeviceGLES20::ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height,
+bool GfxDeviceGLES20::ReadbackImage(ImageReference& image, int left, int bottom, int width, int height,
                                     int destX, int destY) {
     return ReadbackImageGLES2(*this, image, left, bottom, width, height, destX, destY);
 }

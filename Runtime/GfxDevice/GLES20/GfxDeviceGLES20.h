@@ -207,7 +207,7 @@ public:
     void FinishRendering() override;
     void ReloadResources() override;
 
-    bool ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height, int destX,
+    bool ReadbackImage(ImageReference& image, int left, int bottom, int width, int height, int destX,
                        int destY) override;
     void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
                                int height) override;

@@ -13,6 +13,7 @@
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
+#include "Runtime/Graphics/ImageReference.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -306,10 +307,10 @@ void ConvertRGBARow(const uint8_t* rgba, uint8_t* out, int width, int format) {
 }
 
 // The rectangle must lie inside the image, whose rows must hold its width.
-bool IsReadbackRectValid(const ReadbackImageDesc& image, int bpp, int width, int height, int destX, int destY) {
-    if (image.pixels == nullptr || width <= 0 || height <= 0 || destX < 0 || destY < 0) return false;
-    if ((int64_t)destX + width > image.width || (int64_t)destY + height > image.height) return false;
-    return (int64_t)image.rowBytes >= (int64_t)image.width * bpp;
+bool IsReadbackRectValid(const ImageReference& image, int bpp, int width, int height, int destX, int destY) {
+    if (image.IsEmpty() || width <= 0 || height <= 0 || destX < 0 || destY < 0) return false;
+    if ((int64_t)destX + width > image.GetWidth() || (int64_t)destY + height > image.GetHeight()) return false;
+    return (int64_t)image.GetRowBytes() >= (int64_t)image.GetWidth() * bpp;
 }
 
 // A fresh surface record (reusing `existing` and its texture ID) bound to the GL texture.
@@ -498,37 +499,39 @@ RenderSurfaceBase* GetActiveColorSurfaceGLES2() { return ORVEX_FILE_ID::s_Active
 
 RenderSurfaceBase* GetActiveDepthSurfaceGLES2() { return ORVEX_FILE_ID::s_ActiveTarget.depth; }
 
-bool ReadbackImageGLES2(GfxDeviceGLES20& device, ReadbackImageDesc& image, int left, int bottom, int width,
+bool ReadbackImageGLES2(GfxDeviceGLES20& device, ImageReference& image, int left, int bottom, int width,
                         int height, int destX, int destY) {
     using namespace ORVEX_FILE_ID;
     ApplyPendingRenderTargetGLES2(device);
-    const int bpp = ReadbackBytesPerPixel(image.format);
+    const int bpp = ReadbackBytesPerPixel(image.GetFormat());
     if (bpp == 0) return false;
     if (!IsReadbackRectValid(image, bpp, width, height, destX, destY)) {
         ErrorString(FormatString("ReadbackImage: rectangle %d x %d at (%d, %d) does not fit the %d x %d image",
-                                 width, height, destX, destY, image.width, image.height));
+                                 width, height, destX, destY, image.GetWidth(), image.GetHeight()));
         return false;
     }
     GLint binding = 0;
     gGL.GetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
     RenderSurfaceBase* temporary = ResolveActiveToTemporary(device);
     gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    uint8_t* destination = image.pixels + (size_t)destY * image.rowBytes + (size_t)destX * bpp;
+    const size_t rowBytes = (size_t)image.GetRowBytes();
+    uint8_t* destination = image.GetRowPtr(destY) + (size_t)destX * bpp;
 
     GLenum glFormat, glType;
-    ReadbackGLFormat(image.format, glFormat, glType);
+    ReadbackGLFormat(image.GetFormat(), glFormat, glType);
     GLint readFormat = 0, readType = 0;
     gGL.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
     gGL.GetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
-    const bool rowsAreTight = (int64_t)image.rowBytes == (int64_t)width * bpp;
-    if (glFormat != 0 && (GLint)glFormat == readFormat && (GLint)glType == readType && width == image.width && rowsAreTight) {
+    const bool rowsAreTight = (int64_t)rowBytes == (int64_t)width * bpp;
+    if (glFormat != 0 && (GLint)glFormat == readFormat && (GLint)glType == readType && width == image.GetWidth() &&
+        rowsAreTight) {
         gGL.ReadPixels(left, bottom, width, height, glFormat, glType, destination);
     } else {
         std::vector<uint8_t> rgba((size_t)width * (size_t)height * 4);
         gGL.ReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         for (int y = 0; y < height; ++y)
-            ConvertRGBARow(rgba.data() + (size_t)y * width * 4, destination + (size_t)y * image.rowBytes, width,
-                           image.format);
+            ConvertRGBARow(rgba.data() + (size_t)y * width * 4, destination + (size_t)y * rowBytes, width,
+                           image.GetFormat());
     }
     if (temporary) EndTemporaryRead(device, binding, temporary);
     return true;

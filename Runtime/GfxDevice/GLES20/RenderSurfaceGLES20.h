@@ -44,7 +44,7 @@ void ResolveColorSurfaceGLES2(RenderSurfaceBase* source, RenderSurfaceBase* dest
 void DiscardContentsGLES2(RenderSurfaceBase* surface);
 RenderSurfaceBase* GetActiveColorSurfaceGLES2();
 RenderSurfaceBase* GetActiveDepthSurfaceGLES2();
-bool ReadbackImageGLES2(GfxDeviceGLES20& device, ReadbackImageDesc& image, int left, int bottom, int width,
+bool ReadbackImageGLES2(GfxDeviceGLES20& device, ImageReference& image, int left, int bottom, int width,
                         int height, int destX, int destY);
 void GrabIntoRenderTextureGLES2(GfxDeviceGLES20& device, RenderSurfaceBase* color, int x, int y, int width,
                                 int height);

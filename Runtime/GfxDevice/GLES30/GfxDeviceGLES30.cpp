@@ -6,6 +6,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/GfxDevice/GLES/LostContextScopeGLES.h"
 #include "Runtime/GfxDevice/GLES/TransformFeedbackSkinning.h"
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
@@ -266,14 +267,19 @@ void GfxDeviceGLES30::EndFrame() {
 }
 
 void GfxDeviceGLES30::ReloadResources() {
+    LostContextScopeGLES lost;
+    // The new context holds none of the state the caches remember, and no uploads below may
+    // skip a binding for it.
+    InvalidateState();
+    // Caches of the lost context's objects go first, so nothing reloaded below reaches them.
+    ForgetFramebufferCache();
+    ClearFixedFunctionCaches();
     // The quad indices go back to the pool first, so their dead name leaves with it.
     if (m_QuadIndexBuffer) m_QuadIndexBuffer->Release();
     m_QuadIndexBuffer = nullptr;
     GetBufferManagerGLES30().InvalidateAll();
     RecreateAllResources();
     ReloadGraphicsResources(kReloadAllGraphicsResources);
-    ClearFixedFunctionCaches();
-    ForgetFramebufferCache();
     InvalidateState();
 }
 

@@ -61,7 +61,7 @@ public:
     RenderSurfaceHandle GetActiveDepthSurface() override;
 
     bool CaptureScreenshot(int x, int y, int width, int height, uint8_t* rgba32) override;
-    bool ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height, int destX,
+    bool ReadbackImage(ImageReference& image, int left, int bottom, int width, int height, int destX,
                        int destY) override;
     void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int x, int y, int width,
                                int height) override;

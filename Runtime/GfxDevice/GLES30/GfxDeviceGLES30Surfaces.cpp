@@ -299,19 +299,18 @@ bool GfxDeviceGLES30::CaptureScreenshot(int x, int y, int width, int height, uin
     return true;
 }
 
-bool GfxDeviceGLES30::ReadbackImage(ReadbackImageDesc& image, int left, int bottom, int width, int height, int destX,
+bool GfxDeviceGLES30::ReadbackImage(ImageReference& image, int left, int bottom, int width, int height, int destX,
                                     int destY) {
-    if (width <= 0 || height <= 0 || destX < 0 || destY < 0 || destX + width > image.width ||
-        destY + height > image.height || image.pixels == nullptr)
+    if (width <= 0 || height <= 0 || destX < 0 || destY < 0 || destX + width > image.GetWidth() ||
+        destY + height > image.GetHeight() || image.IsEmpty())
         return false;
-    if (image.format == kReadbackRGBA32 && destX == 0 && image.rowBytes == width * 4)
-        return CaptureScreenshot(left, bottom, width, height, image.pixels + (size_t)destY * image.rowBytes);
+    if (image.GetFormat() == kReadbackRGBA32 && destX == 0 && image.GetRowBytes() == width * 4)
+        return CaptureScreenshot(left, bottom, width, height, image.GetRowPtr(destY));
     dynamic_array<uint8_t> buffer(kMemTempAlloc);
     buffer.resize((size_t)width * height * 4, 0);
     if (!CaptureScreenshot(left, bottom, width, height, buffer.data())) return false;
     ImageReference source(width, height, width * 4, kReadbackRGBA32, buffer.data());
-    ImageReference destination(image.width, image.height, image.rowBytes, image.format, image.pixels);
-    destination.ClipImage(destX, destY, width, height).BlitImage(source);
+    image.ClipImage(destX, destY, width, height).BlitImage(source);
     return true;
 }
 

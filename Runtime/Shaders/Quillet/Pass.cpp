@@ -118,6 +118,8 @@ bool Pass::IsSupported(const PropertySheet* /*sheet*/) {
         return false;
     }
     if (m_Combiner != nullptr) return true;
+    // Built under a capability profile, the stages wait for a device: none draws before one exists.
+    if (!IsGfxDevice()) return true;
     m_Combiner = GetGfxDevice().CreateTextureStageSet((int)m_Stages.size(), m_Stages.data());
     if (m_Combiner != nullptr) return true;
     PrintConsole("WARNING: Shader ");

@@ -7,14 +7,20 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/Shaders/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/SubProgram.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kRendererAcceptsAll = 4;
 constexpr int kExtraKeywordPenalty = 16;
+
+// Variants built under a capability profile have no device to go back to.
+void DestroyVariant(Quillet::SubProgram* variant) {
+    if (IsGfxDevice()) GetRealGfxDevice().DestroySubProgram(variant);
+    else delete variant;
+}
 
 int Score(const ShaderKeywordSet& request, const ShaderKeywordSet& variant) {
     const uint64_t r = request.Bits(), v = variant.Bits();
@@ -43,7 +49,7 @@ Program::Program(int expectedVariants, int slot) : m_Slot(slot) {
 }
 
 Program::~Program() {
-    for (SubProgram* variant : m_Variants) GetRealGfxDevice().DestroySubProgram(variant);
+    for (SubProgram* variant : m_Variants) ORVEX_FILE_ID::DestroyVariant(variant);
 }
 
 void Program::AddSubProgram(SubProgram* variant, const ShaderKeywordSet& keywords) {
@@ -51,13 +57,13 @@ void Program::AddSubProgram(SubProgram* variant, const ShaderKeywordSet& keyword
     if (variant == nullptr) return;
     m_HasVariants = true;
     const GpuProgram* gpu = variant->GetGpuProgram();
-    if ((gpu && gpu->IsSupported()) || GetGfxDevice().GetRenderer() == kRendererAcceptsAll) {
+    if ((gpu && gpu->IsSupported()) || GetActiveGfxRenderer() == kGfxRendererAnyDevice) {
         m_Variants.push_back(variant);
         m_VariantKeywords.push_back(keywords);
         return;
     }
     m_Failed = true;
-    GetRealGfxDevice().DestroySubProgram(variant);
+    DestroyVariant(variant);
 }
 
 bool Program::IsValid() const {

@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/ParserShader.h"
@@ -31,8 +32,6 @@ enum : uint32_t {
     kStageMatrixSize = 64,
 };
 
-// The renderer that accepts every program text.
-constexpr int kAcceptAllRenderer = 4;
 
 void RecordProperty(int32_t id, uint32_t size, PropertyNamesSet& passProperties, PropertyIdList& subShaderProperties) {
     if (id == -1 || ((uint32_t)id & kPropertyTagMask) != 0) return;
@@ -208,14 +207,14 @@ Program* BuildProgram(const ParserProgram& parsed, int slot, int gpuProgramID, S
     };
     std::vector<ShaderKeywordSet> keywordSets;
     std::vector<Filed> filed;
-    const int renderer = IsGfxDevice() ? GetGfxDevice().GetRenderer() : -1;
+    const int renderer = GetActiveGfxRenderer();
     for (const auto& subProgram : parsed.subPrograms) {
         auto known = std::find(keywordSets.begin(), keywordSets.end(), subProgram->keywordMask);
         const size_t keywordIndex = (size_t)(known - keywordSets.begin());
         if (known == keywordSets.end()) keywordSets.push_back(subProgram->keywordMask);
-        // Without a device (the data builder) no program is made.
-        if (renderer == -1 || !CheckGpuProgramUsable(subProgram->source.c_str(), renderer)) continue;
-        if (renderer != kAcceptAllRenderer && !gGraphicsCaps.shadowSamplers &&
+        // Without a device or a capability profile no program is made.
+        if (renderer == 0 || !CheckGpuProgramUsable(subProgram->source.c_str(), renderer)) continue;
+        if (renderer != kGfxRendererAnyDevice && !gGraphicsCaps.shadowSamplers &&
             subProgram->keywordMask.IsEnabled(s_ShadowsNative))
             continue;
         SubProgram* variant = BuildProgramVariant(*subProgram, errors, passProperties);

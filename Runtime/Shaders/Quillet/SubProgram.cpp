@@ -1,7 +1,9 @@
 #include "Runtime/Shaders/Quillet/SubProgram.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/Shaders/Quillet/ShaderErrors.h"
 
 namespace Quillet {
@@ -9,7 +11,9 @@ namespace Quillet {
 SubProgram::SubProgram(const std::string& text, ShaderErrors& errors, PropertyNamesSet* propertyNames) {
     CreateGpuProgramOutput output;
     output.outNames = propertyNames;
-    m_GpuProgram = GetGfxDevice().CreateGpuProgram(text, output);
+    // Under a capability profile the kinds are only checked: nothing is compiled.
+    m_GpuProgram = IsGfxDevice() ? GetGfxDevice().CreateGpuProgram(text, output)
+                                 : ::CreateGpuProgram(text, output, GetActiveGfxRenderer());
     // The discovered parameters become the first block.
     GpuProgramParameters* first = output.TakeParams();
     m_Params[0] = first ? first : new GpuProgramParameters();
@@ -22,7 +26,8 @@ SubProgram::SubProgram(const std::string& text, ShaderErrors& errors, PropertyNa
 }
 
 SubProgram::~SubProgram() {
-    GetRealGfxDevice().DestroyGpuProgram(m_GpuProgram);
+    if (IsGfxDevice()) GetRealGfxDevice().DestroyGpuProgram(m_GpuProgram);
+    else delete m_GpuProgram;
     for (int variant = 0; variant < kFogVariantCount; ++variant) {
         bool shared = false;
         for (int earlier = 0; earlier < variant; ++earlier) shared = shared || m_Params[earlier] == m_Params[variant];

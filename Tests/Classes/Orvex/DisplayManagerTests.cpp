@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Orvex/CVTextureCache.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/FrameCapture.h"
 #include "Classes/OrvexAppControllerRendering.h"
+#include "Classes/ShellEngine.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
@@ -143,6 +145,30 @@ TEST_F(DisplayManagerTest, AColourChangeReleasesTheLayerAndKeepsADepthBuffer) {
     EXPECT_FALSE(OrvexRenderbufferReleaseLayer(nullptr));
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_NE(log.Get()[0].message.find("no context"), std::string::npos);
+}
+
+// A system before the texture cache: a target asked of the cache is a plain texture, and the
+// engine still renders into it.
+TEST_F(DisplayManagerTest, BeforeTheTextureCacheACacheTargetIsAPlainTexture) {
+    TearDown();
+    Start("4.3");
+    RecordShellOSVersions();
+    ASSERT_FALSE(CanUseCVTextureCache());
+    EXPECT_EQ(CreateCVTextureCache(), nullptr);
+    RenderingSurfaceParams params;
+    params.useCVTextureCache = true;
+    OrvexTest::LogCapture log;
+    EXPECT_TRUE(m_Main->RecreateSurface(params).targetBuffers);
+    const OrvexRenderingSurface& s = m_Main->surface;
+    EXPECT_EQ(s.cvTextureCache, nullptr);
+    EXPECT_EQ(s.cvTextureCacheTexture, nullptr);
+    EXPECT_EQ(s.cvPixelBuffer, nullptr);
+    EXPECT_NE(s.targetColorRT, 0u);
+    EXPECT_EQ(RenderingFramebuffer(s), s.targetFB);
+    EXPECT_EQ(Status(s.targetFB), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+    EXPECT_TRUE(log.Get().empty());
+    // Asked again, nothing changed: nothing is rebuilt.
+    EXPECT_FALSE(m_Main->RecreateSurface(params).targetBuffers);
 }
 
 using OrvexTest::Pixel;

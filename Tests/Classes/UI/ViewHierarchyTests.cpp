@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Orvex/CVTextureCache.h"
 #include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/GlesHelper.h"
 #include "Classes/Orvex/ShellGfxDevice.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/OrvexAppControllerRendering.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/ShellStandInEngine.h"
@@ -25,6 +28,7 @@
 #include "Platform/Device/UserDefaults.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Platform/GL/GLTextureCache.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -221,6 +225,59 @@ TEST_F(ViewHierarchyTest, ALowerRenderingResolutionRendersIntoATargetDrawnOverTh
     EXPECT_EQ(depth, Surface().orvexDepthBuffer);
     EXPECT_TRUE(OrvexIsDisplayAvailable(screen));
     EXPECT_FALSE(OrvexIsDisplayAvailable(nullptr));
+}
+
+// A render plugin that wants to read the frames: it asks for the main display's target through
+// the video texture cache.
+class PixelBufferPlugin : public RenderPluginDelegate {
+public:
+    uint32_t ImplementedRenderMethods() const override { return kRenderBeforeSurfaceRecreate; }
+    void OnBeforeMainDisplaySurfaceRecreate(RenderingSurfaceParams* params) override { params->useCVTextureCache = true; }
+};
+
+TEST_F(ViewHierarchyTest, APluginAskingForTheTextureCacheReadsTheFrameFromAPixelBuffer) {
+    RecordShellOSVersions();
+    PixelBufferPlugin plugin;
+    m_Controller->renderDelegate = &plugin;
+    CreateViewHierarchy();
+    StartGame();
+    const OrvexRenderingSurface& s = Surface();
+    ASSERT_NE(s.cvTextureCache, nullptr);
+    ASSERT_NE(s.cvTextureCacheTexture, nullptr);
+    ASSERT_NE(s.cvPixelBuffer, nullptr);
+    EXPECT_TRUE(s.useCVTextureCache);
+    // Full size, yet off screen: the engine renders into the cache's texture, which is drawn over
+    // the screen at present.
+    EXPECT_EQ(s.targetW, s.systemW);
+    EXPECT_EQ(s.targetColorRT, GetGLTextureFromCVTexture(s.cvTextureCacheTexture));
+    EXPECT_EQ(RenderingFramebuffer(s), s.targetFB);
+    EXPECT_NE(s.systemColorBuffer, nullptr);
+    gGL.BindFramebuffer(GL_FRAMEBUFFER, s.targetFB);
+    EXPECT_EQ(gGL.CheckFramebufferStatus(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+
+    FillFramebuffer(s.targetFB, 1.0f, 0.5f, 0.0f);
+    void* buffer = s.cvPixelBuffer;
+    auto* pixels = reinterpret_cast<OrvexPixelBuffer*>(buffer);
+    ASSERT_EQ(OrvexGetPixelBufferWidth(pixels), 64);
+    ASSERT_EQ(OrvexGetPixelBufferHeight(pixels), 96);
+    const uint8_t* bgra = OrvexLockPixelBuffer(pixels, kOrvexPixelBufferReadOnly);
+    const size_t last = (size_t(OrvexGetPixelBufferBytesPerRow(pixels)) * 96) - 4;
+    for (size_t at : {size_t(0), last}) {
+        EXPECT_EQ(bgra[at + 0], 0) << at;
+        EXPECT_NEAR(bgra[at + 1], 128, 1) << at;
+        EXPECT_EQ(bgra[at + 2], 255) << at;
+        EXPECT_EQ(bgra[at + 3], 255) << at;
+    }
+    OrvexUnlockPixelBuffer(pixels, kOrvexPixelBufferReadOnly);
+
+    // Without the cache the display renders straight into the screen again, the cache let go.
+    m_Controller->renderDelegate = nullptr;
+    DisplayManager::Instance().MainDisplay()->RecreateSurface(RenderingSurfaceParams());
+    EXPECT_EQ(s.cvTextureCache, nullptr);
+    EXPECT_EQ(s.cvTextureCacheTexture, nullptr);
+    EXPECT_EQ(s.cvPixelBuffer, nullptr);
+    EXPECT_EQ(s.targetFB, 0u);
+    EXPECT_EQ(RenderingFramebuffer(s), s.systemFB);
 }
 
 TEST_F(ViewHierarchyTest, TheEngineRequestedOrientationTurnsTheViewBeforeTheFrame) {

@@ -54,6 +54,26 @@ TEST_F(GLContextTest, SharedContextSeesTheSameTextures) {
     gGL.DeleteTextures(1, &texture);
 }
 
+// The test hook loses what the context held, as a device loses it; the same record goes on as a
+// fresh, current context of its level.
+TEST_F(GLContextTest, ADroppedContextComesBackEmptyAndCurrent) {
+    GLuint texture = 0;
+    gGL.GenTextures(1, &texture);
+    gGL.BindTexture(GL_TEXTURE_2D, texture);
+    ASSERT_EQ(gGL.IsTexture(texture), GL_TRUE);
+    ASSERT_TRUE(OrvexDropGLContext(m_Context));
+    EXPECT_EQ(OrvexGetCurrentContext(), m_Context);
+    EXPECT_EQ(OrvexGetContextAPILevel(m_Context), 2);
+    EXPECT_EQ(gGL.IsTexture(texture), GL_FALSE);
+    GLint bound = -1;
+    gGL.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    // Drawing state works as in any new context.
+    gGL.ClearColor(0, 1, 0, 1);
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
+    EXPECT_FALSE(OrvexDropGLContext(nullptr));
+}
+
 TEST_F(GLContextTest, UnknownAPILevelIsRefusedWithAnError) {
     OrvexTest::LogCapture log;
     EXPECT_EQ(OrvexCreateGLContext(4, nullptr), nullptr);

@@ -9,6 +9,7 @@
 #include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
+#include "Runtime/Graphics/ImageReference.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 
@@ -258,15 +259,11 @@ TEST_F(RenderSurfaceTest, ReadbackConvertsIntoTheImageAtTheDestination) {
         {kReadbackAlpha8, 1, {255}},
     };
     for (const Case& c : cases) {
-        ReadbackImageDesc image;
-        image.width = 100;
-        image.height = 4;
-        image.rowBytes = image.width * c.bpp;
-        image.format = c.format;
-        std::vector<uint8_t> pixels((size_t)image.rowBytes * image.height, 7);
-        image.pixels = pixels.data();
+        const int rowBytes = 100 * c.bpp;
+        std::vector<uint8_t> pixels((size_t)rowBytes * 4, 7);
+        ImageReference image(100, 4, rowBytes, c.format, pixels.data());
         ASSERT_TRUE(TestDevice().ReadbackImage(image, 0, 0, 8, 2, 10, 1));
-        const uint8_t* start = pixels.data() + image.rowBytes + 10 * c.bpp;
+        const uint8_t* start = pixels.data() + rowBytes + 10 * c.bpp;
         for (int i = 0; i < c.bpp; ++i) EXPECT_NEAR(start[i], c.expected[i], 2) << c.format << " byte " << i;
         EXPECT_EQ(start[-1], 7) << c.format;                    // before the rectangle
         EXPECT_EQ(start[8 * c.bpp], 7) << c.format;             // after it
@@ -277,11 +274,7 @@ TEST_F(RenderSurfaceTest, ReadbackConvertsIntoTheImageAtTheDestination) {
 TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
     ClearTo(0, 0, 0, 1);
     std::vector<uint8_t> pixels(16 * 16 * 4 + 1, 9);
-    ReadbackImageDesc image;
-    image.width = image.height = 16;
-    image.rowBytes = 16 * 4;
-    image.format = kReadbackRGBA32;
-    image.pixels = pixels.data();
+    ImageReference image(16, 16, 16 * 4, kReadbackRGBA32, pixels.data());
     struct Case {
         int width, height, destX, destY;
     };
@@ -294,7 +287,7 @@ TEST_F(RenderSurfaceTest, ReadbackRefusesARectangleOutsideTheImage) {
     EXPECT_TRUE(TestDevice().ReadbackImage(image, 0, 0, 16, 16, 0, 0));  // the whole image fits
     EXPECT_EQ(pixels.back(), 9);
     if (IsES3Device()) return;  // the ES 3.0 readback converts into any image format the blitter has
-    image.format = 2;  // a format readback does not write
+    image = ImageReference(16, 16, 16 * 4, 2, pixels.data());  // a format readback does not write
     EXPECT_FALSE(TestDevice().ReadbackImage(image, 0, 0, 4, 4, 0, 0));
 }
 

@@ -112,8 +112,17 @@ TEST_F(ParticleBatchTest, RenderersOfOneMaterialDrawInOneChunkEachWhereItsPartic
     ASSERT_NE(channels, nullptr);
     const BatchInstance nodes[2] = {Node(left), Node(right)};
     const int before = DrawCalls();
+    const GfxDeviceStats::DrawStats start = TestDevice().GetFrameStats().GetDrawStats();
     ParticleSystemRenderer::RenderMultiple(nodes, 2, *channels);
     const int calls = DrawCalls() - before;
+    // Counted as one batch of the two renderers, two triangles and four vertices a particle.
+    const GfxDeviceStats::DrawStats& stats = TestDevice().GetFrameStats().GetDrawStats();
+    const int particles = int(left.GetParticles().GetParticleCount() + right.GetParticles().GetParticleCount());
+    EXPECT_GT(particles, 0);
+    EXPECT_EQ(stats.batches - start.batches, 1);
+    EXPECT_EQ(stats.calledBatches - start.calledBatches, 2);
+    EXPECT_EQ(stats.batchedTris - start.batchedTris, particles * 2);
+    EXPECT_EQ(stats.batchedVerts - start.batchedVerts, particles * 4);
     const std::array<int, 4> leftPixel = ReadPixel(kBackBufferSize / 5, kBackBufferSize / 2);
     const std::array<int, 4> rightPixel = ReadPixel(kBackBufferSize * 4 / 5, kBackBufferSize / 2);
     const std::array<int, 4> centre = ReadPixel(kBackBufferSize / 2, kBackBufferSize / 2);

@@ -7,10 +7,14 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Text/Font.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -37,6 +41,19 @@ TEST(DataFolderBuilder, WritesTheBuildSettingsIntoTheGlobalManagersFile) {
     OrvexTest::LogCapture log;
     EXPECT_FALSE(BuildDataFolder(folder.Join("missing/parent")));
     EXPECT_FALSE(log.Get().empty());
+}
+
+// No device exists here: the shaders are built under the profile of every device, so none is
+// reported unsupported, and the profile is gone again afterwards.
+TEST(DataFolderBuilder, BuildsItsShadersForEveryDeviceWithoutAnUnsupportedWarning) {
+    ASSERT_FALSE(IsGfxDevice());
+    OrvexTest::TemporaryFolder folder;
+    const GraphicsCaps before = gGraphicsCaps;
+    OrvexTest::ConsoleCapture console;
+    ASSERT_TRUE(BuildDataFolder(folder.Join("Data")));
+    EXPECT_EQ(console.Text().find("Unsupported"), std::string::npos) << console.Text();
+    EXPECT_EQ(GetActiveGfxRenderer(), 0);
+    EXPECT_EQ(gGraphicsCaps.blendMinMaxExt, before.blendMinMaxExt);
 }
 
 TEST(DataFolderBuilder, TheDefaultResourcesCarryTheBuiltinFontAsDejaVuSans) {

@@ -1,0 +1,165 @@
+// Losing the GL context: the device reloads its resources and the engine's textures, shaders and
+// render textures come back, so a mesh, a dynamic mesh, a dynamic batch, a texture and a render
+// texture draw the same pixels as before, with no GL error on the way.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Platform/GL/GLFunctions.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsResourceReload.h"
+#include "Runtime/Graphics/BatchRenderer.h"
+#include "Runtime/Graphics/GraphicsResourceReloading.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+#include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+const char* const kTexturedShader = R"(Shader "Test/Textured" {
+Properties { _MainTex ("Texture", 2D) = "white" {} }
+SubShader { Pass { Cull Off ZTest Always ZWrite Off
+Program "vp" { SubProgram "gles " { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform mat4 glstate_matrix_mvp;
+varying mediump vec2 v_Uv;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_Uv = _glesMultiTexCoord0.xy; }
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+varying mediump vec2 v_Uv;
+void main() { gl_FragColor = texture2D(_MainTex, v_Uv); }
+#endif
+" } } } } })";
+
+// Probe points of the scene: the corners of its quads, and a spot nothing covers.
+const std::array<int, 2> kProbes[] = {{8, 8},   {24, 24}, {40, 8},  {56, 24},  {8, 40}, {24, 56},
+                                      {40, 40}, {56, 40}, {40, 56}, {56, 56}, {24, 40}, {8, 56}};
+
+class ContextLossTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        m_PreviousReload = GetGraphicsResourceReloadFunction();
+        SetGraphicsResourceReloadFunction(&ReloadEngineGraphicsResources);
+        m_TexturedShader = MakeShader(WithES3SubPrograms(kTexturedShader));
+        ASSERT_TRUE(m_TexturedShader->IsSupported());
+        m_Textured = Material::CreateMaterial(*m_TexturedShader, 0);
+        // Red left, blue right: sampled at the texel centres.
+        m_Texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        m_Texture->Reset();
+        KeepForCleanup(*m_Texture);
+        ASSERT_TRUE(m_Texture->InitTexture(2, 1, kTexFormatRGBA32, 0));
+        const ColorRGBAf texels[2] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
+        ASSERT_TRUE(m_Texture->SetPixels(0, 0, 2, 1, 2, texels, 0, 0));
+        m_Texture->SetFilterMode(kTexFilterNearest);
+        m_Texture->Apply(false, false);
+        m_Textured->SetTexture(Quillet::FastPropertyName("_MainTex").index, m_Texture);
+    }
+    void TearDown() override {
+        SetGraphicsResourceReloadFunction(m_PreviousReload);
+        DestroyTestObject(m_Textured);
+        DrawingTest::TearDown();
+        DestroyTestObject(m_TexturedShader);
+    }
+
+    // Into the render texture: a plain mesh (lower left), a dynamic mesh (lower right), two meshes
+    // of one dynamic batch (upper left) and the textured mesh (upper right).
+    void BuildScene() {
+        Mesh& plain = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}});
+        Mesh& dynamic = MakeQuadMesh({{0.5f, 0.0f, 1.0f, 0.5f}});
+        dynamic.MarkDynamic();
+        Mesh& small = MakeQuadMesh({{0.0f, 0.0f, 0.25f, 0.25f}});
+        Mesh& textured = MakeQuadMesh({{0.5f, 0.5f, 1.0f, 1.0f}});
+        const Vector2f uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        textured.SetUv(0, uvs, 4);
+        m_Alone = {&MakeRenderer(plain, Vector3f(0, 0, 0)), &MakeRenderer(dynamic, Vector3f(0, 0, 0))};
+        m_Batched = {&MakeRenderer(small, Vector3f(0, 0.5f, 0)), &MakeRenderer(small, Vector3f(0.25f, 0.75f, 0))};
+        m_TexturedRenderer = &MakeRenderer(textured, Vector3f(0, 0, 0));
+        m_TexturedRenderer->SetMaterial(m_Textured, 0);
+        m_Target = &MakeTarget();
+    }
+
+    static void DrawAlone(MeshRenderer& renderer, const ChannelBindingSet& channels) {
+        GetGfxDevice().SetWorldMatrixAndTransformType(renderer.GetWorldMatrix().m_Data, renderer.GetTransformType());
+        renderer.Render(0, channels);
+    }
+
+    std::vector<std::array<int, 4>> DrawScene() {
+        const ChannelBindingSet* channels = BeginTargetFrame(*m_Target);
+        const int before = DrawCalls();
+        for (MeshRenderer* renderer : m_Alone) DrawAlone(*renderer, *channels);
+        BatchRenderer batch;
+        for (MeshRenderer* renderer : m_Batched)
+            batch.Add(renderer, 0, channels, renderer->GetWorldMatrix(), renderer->GetTransformType());
+        batch.Flush();
+        DrawAlone(*m_TexturedRenderer, *m_Textured->SetPass(0, 0));
+        // The plain and the dynamic mesh alone, the two small ones in one batch, the textured one.
+        EXPECT_EQ(DrawCalls() - before, 4);
+        std::vector<std::array<int, 4>> pixels;
+        for (const std::array<int, 2>& probe : kProbes) pixels.push_back(ReadPixel(probe[0], probe[1]));
+        EndTargetFrame();
+        return pixels;
+    }
+
+    GraphicsResourceReloadFunction m_PreviousReload = nullptr;
+    Shader* m_TexturedShader = nullptr;
+    Material* m_Textured = nullptr;
+    Texture2D* m_Texture = nullptr;
+    std::vector<MeshRenderer*> m_Alone;
+    std::vector<MeshRenderer*> m_Batched;
+    MeshRenderer* m_TexturedRenderer = nullptr;
+    RenderTexture* m_Target = nullptr;
+};
+
+std::string Describe(const std::vector<LoggedMessage>& messages) {
+    std::string text;
+    for (const LoggedMessage& message : messages) text += message.message + "\n";
+    return text;
+}
+
+TEST_F(ContextLossTest, EverythingDrawsTheSamePixelsAfterTheContextIsLostAndReloaded) {
+    BuildScene();
+    const std::vector<std::array<int, 4>> before = DrawScene();
+    const std::array<int, 4> red = {255, 0, 0, 255}, blue = {0, 0, 255, 255}, black = {0, 0, 0, 255};
+    const std::vector<std::array<int, 4>> expected = {red, red, red, red, red, red, red, blue, red, blue, black, black};
+    ASSERT_EQ(before.size(), expected.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(PixelNear(before[i], expected[i][0], expected[i][1], expected[i][2], expected[i][3]))
+            << kProbes[i][0] << "," << kProbes[i][1];
+
+    LogCapture log;
+    StartGLCallRecording();
+    ASSERT_TRUE(DropTestContext());
+    StopGLCallRecording();
+    // Names of the lost context may be GL's again for what was just reloaded: none is deleted.
+    for (const char* call : {"DeleteTextures", "DeleteBuffers", "DeleteFramebuffers", "DeleteRenderbuffers",
+                             "DeleteProgram", "DeleteShader"})
+        EXPECT_EQ(CountRecordedGLCalls(call), 0u) << call;
+    EXPECT_GT(CountRecordedGLCalls("TexImage2D"), 0u);  // the texture went up again
+    ClearRecordedGLCalls();
+    const std::vector<std::array<int, 4>> after = DrawScene();
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(log.Get().empty()) << Describe(log.Get());
+    // The scene draws again frame after frame.
+    EXPECT_EQ(DrawScene(), before);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
