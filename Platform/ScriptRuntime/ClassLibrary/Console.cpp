@@ -56,7 +56,9 @@ void Console::WriteLine(const ScriptRef<ScriptString>& text) { get_Out()->WriteL
 }  // namespace System
 
 ORVEX_REGISTER(System::IO::TextWriter, kCoreLibraryImage, "System.IO", "TextWriter") {
-    c.method(ORVEX_INTERFACE_METHOD(Write), {"value"}).method(ORVEX_METHOD(Public, WriteLine), {"value"});
+    c.implements<System::IDisposable>()
+     .method(ORVEX_INTERFACE_METHOD(Write), {"value"}).method(ORVEX_METHOD(Public, WriteLine), {"value"})
+     .method(ORVEX_INTERFACE_METHOD(Close)).method(ORVEX_INTERFACE_METHOD(Dispose));
 }
 ORVEX_REGISTER(System::IO::StringWriter, kCoreLibraryImage, "System.IO", "StringWriter") {
     c.method(ORVEX_METHOD(Public, Write), {"value"}).method(ORVEX_METHOD(Public, ToString));

@@ -1,15 +1,18 @@
 // System.IO.TextWriter, StringWriter and System.Console with SetOut.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/IDisposable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <string>
 
 namespace System::IO {
-class TextWriter : public ScriptObject {
+class TextWriter : public ScriptObject, public System::IDisposable {
     ORVEX_SCRIPT_CLASS(TextWriter);
 public:
     virtual void Write(const ScriptRef<ScriptString>& text) = 0;
     void WriteLine(const ScriptRef<ScriptString>& text);
+    virtual void Close() {}
+    void Dispose() override { Close(); }
 };
 
 class StringWriter final : public TextWriter {
