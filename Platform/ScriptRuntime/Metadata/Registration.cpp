@@ -62,6 +62,7 @@ constexpr ExceptionInfo kExceptions[] = {
     {"System", "EntryPointNotFoundException", "TypeLoadException"},
     {"System.Collections.Generic", "KeyNotFoundException", "SystemException"},
     {"System.Security", "SecurityException", "SystemException"},
+    {"System.Security.Cryptography", "CryptographicException", "SystemException"},
 };
 
 // A boxed value: the header, then the value at a 16-byte aligned offset.
