@@ -13,7 +13,7 @@ struct DateTime {
     static constexpr int64_t kUnixEpochTicks = 621355968000000000;   // 1970-01-01 00:00
 
     int64_t _ticks;
-    DateTimeKind _kind;   // kept by arithmetic; equality and order ignore it
+    DateTimeKind _kind = DateTimeKind::Unspecified;   // kept by arithmetic; equality and order ignore it
 
     // The host's wall clock: UtcNow in Utc, Now in the host's local time.
     static DateTime get_UtcNow();
