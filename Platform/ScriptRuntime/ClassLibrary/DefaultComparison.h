@@ -42,6 +42,11 @@ template <class T> struct DefaultOrder {
     // Negative, zero or positive; InvalidOperationException for elements with no order.
     static int32_t Compare(const T& a, const T& b) {
         if constexpr (std::is_same_v<T, ScriptRef<ScriptString>>) return CompareStringsInvariant(a.Get(), b.Get());
+        else if constexpr (requires { a->CompareTo(b); }) {
+            // IComparable<T>: null sorts first, then the elements' own order.
+            if (!a || !b) return a ? 1 : b ? -1 : 0;
+            return a->CompareTo(b);
+        }
         else if constexpr (std::is_floating_point_v<T>) {
             // NaN sorts before every number and equals itself.
             if (a != a) return b != b ? 0 : -1;

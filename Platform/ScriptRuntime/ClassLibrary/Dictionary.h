@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace System { class StringComparer; }
+
 namespace System {
 
 class DictionaryBase : public ScriptObject {
@@ -103,6 +105,12 @@ public:
     void ctor(int32_t capacity) {
         if (capacity < 0) RaiseSystemException("ArgumentOutOfRangeException", "Argument is out of range.\nParameter name: capacity");
         if (capacity > 0) Resize(NextCapacity(capacity));
+    }
+    // With the ordinal string comparer (which is how string keys compare already) or null for
+    // the default; ArgumentException for keys that are no strings.
+    void ctor(const ScriptRef<StringComparer>& comparer) {
+        if (comparer && !std::is_same_v<K, ScriptRef<ScriptString>> && !std::is_same_v<K, ScriptRef<ScriptObject>>)
+            RaiseSystemException("ArgumentException", "The comparer does not compare keys of this type.\nParameter name: comparer");
     }
     // The other dictionary's entries in its enumeration order; ArgumentNullException for null.
     void ctor(const ScriptRef<Dictionary>& dictionary) {
