@@ -1,7 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Interlocked.h"
 
 #include <atomic>
-#include <cstring>
 
 namespace { namespace ORVEX_FILE_ID {
 template <class T> T CompareExchangeValue(T& location, T value, T comparand) {
@@ -20,18 +19,9 @@ int64_t Interlocked::CompareExchange(int64_t& location, int64_t value, int64_t c
     return ORVEX_FILE_ID::CompareExchangeValue(location, value, comparand);
 }
 
-// Floats compare by their bits, as the processor's exchange does.
+// Floats compare by their bits, as the processor's exchange does (and as atomics compare).
 float Interlocked::CompareExchange(float& location, float value, float comparand) {
-    uint32_t bits, valueBits, comparandBits;
-    static_assert(sizeof(float) == sizeof(uint32_t));
-    std::memcpy(&valueBits, &value, 4);
-    std::memcpy(&comparandBits, &comparand, 4);
-    std::atomic_ref<uint32_t> slot(*reinterpret_cast<uint32_t*>(&location));
-    bits = comparandBits;
-    slot.compare_exchange_strong(bits, valueBits, std::memory_order_seq_cst);
-    float old;
-    std::memcpy(&old, &bits, 4);
-    return old;
+    return ORVEX_FILE_ID::CompareExchangeValue(location, value, comparand);
 }
 
 ScriptRef<ScriptObject> Interlocked::CompareExchange(ScriptRef<ScriptObject>& location, const ScriptRef<ScriptObject>& value,
