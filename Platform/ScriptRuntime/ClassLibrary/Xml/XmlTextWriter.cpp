@@ -1,5 +1,8 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Xml/XmlTextWriter.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ApplicationPaths.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Console.h"
+#include "Platform/ScriptRuntime/ClassLibrary/File.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -56,6 +59,12 @@ void XmlTextWriter::ctor(const ScriptRef<IO::TextWriter>& w) {
     indentChar = u' ';
 }
 
+void XmlTextWriter::ctor(const ScriptRef<ScriptString>& filename_, const ScriptRef<ScriptObject>&) {
+    IO::ResolveApplicationPath(filename_, "filename");   // refused paths fail now, not at Close
+    ctor(ScriptRef<IO::TextWriter>(New<IO::StringWriter>()));
+    filename = filename_;
+}
+
 void XmlTextWriter::set_Indentation(int32_t value) {
     if (value < 0) RaiseSystemException("ArgumentException", "Indentation value must be greater than 0.");
     indentation = value;
@@ -93,7 +102,7 @@ void XmlTextWriter::WriteStartDocument() { WriteStartDocument(false); }
 
 void XmlTextWriter::WriteStartDocument(bool standalone) {
     if (m_Started) ORVEX_FILE_ID::RaiseState("StartDocument", "Document");
-    const bool toString = writer->GetClass()->IsSubclassOf(IO::StringWriter::StaticClass());
+    const bool toString = !filename && writer->GetClass()->IsSubclassOf(IO::StringWriter::StaticClass());
     Emit(std::string("<?xml version=\"1.0\" encoding=\"") + (toString ? "utf-16" : "utf-8") + "\"" +
          (standalone ? " standalone=\"yes\"" : "") + "?>");
 }
@@ -183,6 +192,7 @@ void XmlTextWriter::Close() {
     if (m_Closed) return;
     WriteEndDocument();
     m_Closed = true;
+    if (filename) IO::File::WriteAllText(filename, static_cast<IO::StringWriter*>(writer.Get())->ToString());
     writer->Close();
 }
 
@@ -191,9 +201,10 @@ void XmlTextWriter::Close() {
 ORVEX_REGISTER(System::Xml::Formatting, kCoreLibraryImage, "System.Xml", "Formatting") { c.constant("None", 0).constant("Indented", 1); }
 ORVEX_REGISTER(System::Xml::XmlTextWriter, kCoreLibraryImage, "System.Xml", "XmlTextWriter") {
     using System::Xml::XmlTextWriter;
-    c.field(ORVEX_FIELD(Private, writer)).field(ORVEX_FIELD(Private, formatting)).field(ORVEX_FIELD(Private, indentation))
+    c.field(ORVEX_FIELD(Private, writer)).field(ORVEX_FIELD(Private, filename)).field(ORVEX_FIELD(Private, formatting)).field(ORVEX_FIELD(Private, indentation))
      .field(ORVEX_FIELD(Private, indentChar)).implements<System::IDisposable>()
-     .ctor(ORVEX_METHOD(Public, ctor), {"w"})
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<System::IO::TextWriter>&)), {"w"})
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&, const ScriptRef<ScriptObject>&)), {"filename", "encoding"})
      .property("Formatting", ORVEX_METHOD(Public, get_Formatting), ORVEX_METHOD(Public, set_Formatting))
      .property("Indentation", ORVEX_METHOD(Public, get_Indentation), ORVEX_METHOD(Public, set_Indentation))
      .property("IndentChar", ORVEX_METHOD(Public, get_IndentChar), ORVEX_METHOD(Public, set_IndentChar))

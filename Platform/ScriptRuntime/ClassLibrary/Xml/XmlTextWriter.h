@@ -17,6 +17,9 @@ class XmlTextWriter final : public ScriptObject, public System::IDisposable {
 public:
     // ArgumentNullException for null.
     void ctor(const ScriptRef<IO::TextWriter>& w);
+    // A file inside the application's folders, UTF-8 whatever `encoding` says; the document is
+    // kept until Close and then written whole, so a crash leaves the old file as it was.
+    void ctor(const ScriptRef<ScriptString>& filename, const ScriptRef<ScriptObject>& encoding);
     Formatting get_Formatting() { return formatting; }
     void set_Formatting(Formatting value) { formatting = value; }
     int32_t get_Indentation() { return indentation; }
@@ -52,6 +55,7 @@ public:
     void Dispose() override { Close(); }
 
     ScriptRef<IO::TextWriter> writer;
+    ScriptRef<ScriptString> filename;   // set when writing a file
     Formatting formatting;
     int32_t indentation;
     char16_t indentChar;

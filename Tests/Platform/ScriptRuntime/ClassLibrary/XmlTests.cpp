@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Console.h"
+#include "Platform/ScriptRuntime/ClassLibrary/File.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/TextReader.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Xml/XmlReader.h"
@@ -7,6 +8,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,22 @@ TEST(XmlTextWriter, WritesIndentedAndCompactDocuments) {
         for (size_t at; (at = compact.find("  <")) != std::string::npos;) compact.erase(at, 2);
         EXPECT_EQ(ToUtf8(text->ToString()), formatting == Formatting::Indented ? indented : compact);
     }
+}
+
+TEST(XmlTextWriter, AReportFileIsWrittenWholeAtClose) {
+    OrvexTest::TemporaryFolder folder;
+    const ScriptRef<ScriptString> path = S(folder.Join("report.xml"));
+    System::IO::File::WriteAllText(path, S("old"));
+    auto w = New<XmlTextWriter>(path, ScriptRef<ScriptObject>());
+    w->WriteStartDocument();
+    w->WriteStartElement(S("run"));
+    w->WriteElementString(S("score"), S("10"));
+    EXPECT_EQ(ToUtf8(System::IO::File::ReadAllText(path)), "old");   // nothing on disk mid-document
+    w->Close();
+    EXPECT_EQ(ToUtf8(System::IO::File::ReadAllText(path)), "<?xml version=\"1.0\" encoding=\"utf-8\"?><run><score>10</score></run>");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { w->WriteStartElement(S("late")); }), "InvalidOperationException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([] { New<XmlTextWriter>(S("/etc/report.xml"), ScriptRef<ScriptObject>()); }),
+              "UnauthorizedAccessException");
 }
 
 TEST(XmlTextWriter, RefusesWhatWouldNotBeWellFormed) {
