@@ -54,7 +54,8 @@ std::string DeviceSystemText(ScriptSystemText which) {
 
 void InstallDeviceScriptHost() {
     using namespace ORVEX_FILE_ID;
-    g_SystemUtcOffset = GetScriptHost().utcOffset;
+    // The machine's zone is the runtime's default, kept once (a second install must not keep ours).
+    if (GetScriptHost().utcOffset != &DeviceUtcOffset) g_SystemUtcOffset = GetScriptHost().utcOffset;
     ScriptHost host{};
     host.clock = &DeviceTimeSinceStartup;
     host.seed = &DeviceSeed;

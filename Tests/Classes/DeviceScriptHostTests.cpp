@@ -31,6 +31,17 @@ TEST(DeviceScriptHost, HeadlessRunsFromOneStartTimeTellTheSameTime) {
     SetScriptHost(saved);
 }
 
+TEST(DeviceScriptHost, AWindowRunUsesTheMachinesZoneAfterAnyNumberOfInstalls) {
+    const ScriptHost saved = GetScriptHost();
+    GetDeviceClock().Reset(false, 1356000000, 7);
+    InstallDeviceScriptHost();
+    InstallDeviceScriptHost();
+    EXPECT_EQ(GetScriptHost().utcOffset(1356000000.0), saved.utcOffset(1356000000.0));
+    GetDeviceClock().Reset(true, 1356000000, 7);
+    EXPECT_EQ(GetScriptHost().utcOffset(1356000000.0), 0);
+    SetScriptHost(saved);
+}
+
 TEST(DeviceScriptHost, FilesReachTheBundleAndHomeFolders) {
     const ScriptHost saved = GetScriptHost();
     const std::string home = DeviceHomeFolder(), bundle = DeviceBundleFolder(), data = DeviceDataFolder();
