@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
+#include "Classes/DeviceScriptHost.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellGfxDevice.h"
 #include "Classes/OrvexAppController.h"
@@ -64,6 +65,7 @@ void InitShellScreenManager() {
 
 bool InitializeManagedRuntime(const std::string& managedFolder) {
     SetManagedRuntimeLanguage(GetDevice().Profile().language);
+    InstallDeviceScriptHost();
     return InitializeMonoFromMain({managedFolder}, managedFolder);
 }
 

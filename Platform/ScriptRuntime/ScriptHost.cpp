@@ -4,7 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <random>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -30,9 +34,41 @@ void DefaultNewGuid(uint8_t out[16]) {
 }
 void DefaultConsole(const char* text) { std::fputs(text, stdout); }
 const char* DefaultLanguage() { return "en"; }
+double DefaultWallClock() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+int32_t DefaultUtcOffset(double utcSeconds) {
+    const std::time_t t = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    return localtime_r(&t, &local) ? static_cast<int32_t>(local.tm_gmtoff) : 0;
+}
+// Without an engine the runtime reaches the system's temporary folder only.
+void DefaultApplicationFolders(std::vector<std::string>& folders) {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (!error) folders.push_back(temp.string());
+}
+bool DefaultEnvironmentVariable(const char* name, std::string& value) {
+    const char* found = std::getenv(name);
+    if (found) value = found;
+    return found != nullptr;
+}
+std::string DefaultSystemText(ScriptSystemText which) {
+    utsname system{};
+    char text[4096] = {};
+    switch (which) {
+        case ScriptSystemText::OSVersion: return uname(&system) == 0 ? std::string("Unix ") + system.release : "Unix";
+        case ScriptSystemText::MachineName: return gethostname(text, sizeof(text) - 1) == 0 ? text : "localhost";
+        case ScriptSystemText::UserName: { const char* user = std::getenv("USER"); return user ? user : ""; }
+        case ScriptSystemText::CurrentDirectory: return getcwd(text, sizeof(text)) ? text : "/";
+    }
+    return std::string();
+}
 
 ScriptHost g_Host = {DefaultAllocate, DefaultDeallocate, DefaultLog, DefaultClock,
-                     DefaultSeed, DefaultNewGuid, DefaultConsole, DefaultLanguage};
+                     DefaultSeed, DefaultNewGuid, DefaultConsole, DefaultLanguage, DefaultWallClock,
+                     DefaultUtcOffset, DefaultApplicationFolders, DefaultEnvironmentVariable, DefaultSystemText};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -48,6 +84,11 @@ void SetScriptHost(const ScriptHost& host) {
     if (host.newGuid) g_Host.newGuid = host.newGuid;
     if (host.console) g_Host.console = host.console;
     if (host.language) g_Host.language = host.language;
+    if (host.wallClock) g_Host.wallClock = host.wallClock;
+    if (host.utcOffset) g_Host.utcOffset = host.utcOffset;
+    if (host.applicationFolders) g_Host.applicationFolders = host.applicationFolders;
+    if (host.environmentVariable) g_Host.environmentVariable = host.environmentVariable;
+    if (host.systemText) g_Host.systemText = host.systemText;
 }
 
 void ScriptLogError(const char* format, ...) {

@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <cstring>
 
@@ -74,6 +75,12 @@ void Widen(ScriptKind from, const void* value, ScriptKind to, void* out) {
     else { const int64_t i = ReadAsInteger(from, value); std::memcpy(out, &i, 8); }   // little-endian: the low bytes lead
 }
 
+[[noreturn]] void RaiseNotConvertible(const ScriptObject* value, const ScriptClass* target) {
+    RaiseSystemException("ArgumentException",
+                         FormatExceptionMessage("Object type %s cannot be converted to target type: %s",
+                                                value->GetClass()->GetFullName().c_str(), target ? target->GetFullName().c_str() : "?"));
+}
+
 int Depth(const ScriptClass* k) {
     int depth = 0;
     for (; k; k = k->parent) ++depth;
@@ -97,32 +104,90 @@ const ScriptMethod* BindMethod(ScriptClass* klass, const std::string& name, bool
     return best;
 }
 
+ScriptRef<ScriptObject> LoadBoxedValue(ScriptKind kind, ScriptClass* klass, const void* address) {
+    using namespace ORVEX_FILE_ID;
+    if (IsReferenceKind(kind)) return *static_cast<const ScriptRef<ScriptObject>*>(address);
+    return Orvex::Script::BoxValue(klass ? klass : Orvex::Script::GetPrimitiveClass(kind), address);
+}
+
+void StoreBoxedValue(ScriptKind kind, ScriptClass* klass, ScriptObject* value, void* address) {
+    using namespace ORVEX_FILE_ID;
+    if (!klass) klass = Orvex::Script::GetPrimitiveClass(kind);
+    auto refuse = [&] { RaiseNotConvertible(value, klass); };
+    if (IsReferenceKind(kind)) {
+        if (!IsAssignable(klass, value)) refuse();
+        *static_cast<ScriptRef<ScriptObject>*>(address) = ScriptRef<ScriptObject>::FromObject(value);
+        return;
+    }
+    const size_t size = klass->valueSize;
+    if (!value) {
+        // The type's default: a value built in zeroed storage.
+        std::unique_ptr<uint64_t[]> fresh(new uint64_t[size / 8 + 1]());
+        if (klass->construct) klass->construct(fresh.get());
+        if (klass->copyValue) klass->copyValue(address, fresh.get());
+        else std::memcpy(address, fresh.get(), size);
+        if (klass->destroyValue) klass->destroyValue(fresh.get());
+        return;
+    }
+    const ScriptClass* from = value->GetClass();
+    const void* data = from->isValueType ? UnboxAddress(value, from) : nullptr;
+    if (from == klass) {
+        if (klass->copyValue) klass->copyValue(address, data);
+        else std::memcpy(address, data, size);
+        return;
+    }
+    if (!data || kind == ScriptKind::ValueType || !Widens(from->kind, kind)) refuse();
+    uint64_t widened = 0;
+    Widen(from->kind, data, kind, &widened);
+    std::memcpy(address, &widened, size);
+}
+
+BoxedArguments::BoxedArguments(const ScriptMethod& method, std::vector<ScriptRef<ScriptObject>>& args)
+    : m_Method(method), m_Args(args), m_Slots(args.size()), m_Values(args.size()) {
+    using namespace ORVEX_FILE_ID;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const ScriptParam& p = method.params[i];
+        if (IsReferenceKind(p.kind)) {
+            ScriptClass* k = p.resolveClass ? p.resolveClass() : nullptr;
+            if (!IsAssignable(k, args[i].Object())) RaiseNotConvertible(args[i].Object(), k);
+            m_Slots[i] = p.byRef ? static_cast<void*>(&args[i]) : static_cast<void*>(args[i].Object());
+            continue;
+        }
+        ScriptClass* k = p.resolveClass ? p.resolveClass() : Orvex::Script::GetPrimitiveClass(p.kind);
+        m_Values[i].reset(new uint64_t[k->valueSize / 8 + 1]());
+        if (k->construct) k->construct(m_Values[i].get());
+        StoreBoxedValue(p.kind, k, args[i].Object(), m_Values[i].get());
+        m_Slots[i] = m_Values[i].get();
+    }
+}
+
+BoxedArguments::~BoxedArguments() {
+    for (size_t i = 0; i < m_Values.size(); ++i) {
+        if (!m_Values[i]) continue;
+        const ScriptParam& p = m_Method.params[i];
+        ScriptClass* k = p.resolveClass ? p.resolveClass() : nullptr;
+        if (k && k->destroyValue) k->destroyValue(m_Values[i].get());
+    }
+}
+
+void BoxedArguments::WriteBack() {
+    for (size_t i = 0; i < m_Values.size(); ++i) {
+        const ScriptParam& p = m_Method.params[i];
+        if (p.byRef && m_Values[i]) m_Args[i] = LoadBoxedValue(p.kind, p.resolveClass ? p.resolveClass() : nullptr, m_Values[i].get());
+    }
+}
+
 ScriptRef<ScriptObject> InvokeMember(ScriptClass* klass, const std::string& name, ScriptObject* self,
                                      std::vector<ScriptRef<ScriptObject>>& args) {
-    using namespace ORVEX_FILE_ID;
     const ScriptMethod* method = BindMethod(klass, name, self != nullptr, args);
     if (!method)
         RaiseSystemException("MissingMethodException",
                              FormatExceptionMessage("Method not found: '%s.%s'.", klass->GetFullName().c_str(), name.c_str()));
     if (self) method = self->GetClass()->FindVirtualOverride(method);
-    std::vector<void*> slots(args.size());
-    std::vector<uint64_t> widened(args.size());
-    for (size_t i = 0; i < args.size(); ++i) {
-        const ScriptParam& p = method->params[i];
-        if (IsReferenceKind(p.kind)) {
-            slots[i] = p.byRef ? static_cast<void*>(&args[i]) : static_cast<void*>(args[i].Object());
-            continue;
-        }
-        ScriptObject* box = args[i].Object();
-        void* data = UnboxAddress(box, box->GetClass());
-        if (box->GetClass()->kind != p.kind && p.kind != ScriptKind::ValueType) {
-            Widen(box->GetClass()->kind, data, p.kind, &widened[i]);
-            data = &widened[i];
-        }
-        slots[i] = data;
-    }
+    BoxedArguments slots(*method, args);
     ScriptRef<ScriptObject> exception;
-    ScriptRef<ScriptObject> result = Invoke(method, self, slots.data(), &exception);
+    ScriptRef<ScriptObject> result = Invoke(method, self, slots.Slots(), &exception);
     if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+    slots.WriteBack();
     return result;
 }

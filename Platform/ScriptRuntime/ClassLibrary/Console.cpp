@@ -66,10 +66,12 @@ void Console::WriteLine(const ScriptRef<ScriptString>& text) { get_Out()->WriteL
 ORVEX_REGISTER(System::IO::TextWriter, kCoreLibraryImage, "System.IO", "TextWriter") {
     using Writer = System::IO::TextWriter;
     auto dispatch = [](Writer* writer, auto&&... args) -> decltype(auto) { return writer->Write(static_cast<decltype(args)&&>(args)...); };
-    c.method(Orvex::Script::MethodSignature<Self, void (Writer::*)(const ScriptRef<ScriptString>&)>::Make(kAccessPublic, "Write", dispatch), {"value"})
+    c.implements<System::IDisposable>()
+     .method(Orvex::Script::MethodSignature<Self, void (Writer::*)(const ScriptRef<ScriptString>&)>::Make(kAccessPublic, "Write", dispatch), {"value"})
      .method(Orvex::Script::MethodSignature<Self, void (Writer::*)(char16_t)>::Make(kAccessPublic, "Write", dispatch), {"value"})
      .method(ORVEX_METHOD(Public, WriteLine), {"value"})
-     .property("Encoding", ORVEX_INTERFACE_METHOD(get_Encoding), Orvex::Script::kNoAccessor);
+     .property("Encoding", ORVEX_INTERFACE_METHOD(get_Encoding), Orvex::Script::kNoAccessor)
+     .method(ORVEX_INTERFACE_METHOD(Close)).method(ORVEX_INTERFACE_METHOD(Dispose));
 }
 ORVEX_REGISTER(System::IO::StringWriter, kCoreLibraryImage, "System.IO", "StringWriter") {
     c.method(ORVEX_OVERLOAD(Public, Write, void(const ScriptRef<ScriptString>&)), {"value"}).method(ORVEX_METHOD(Public, ToString))

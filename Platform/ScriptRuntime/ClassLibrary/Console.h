@@ -1,5 +1,6 @@
 // System.IO.TextWriter, StringWriter and System.Console with SetOut.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/IDisposable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <string>
@@ -9,7 +10,7 @@ class Encoding;
 }
 
 namespace System::IO {
-class TextWriter : public ScriptObject {
+class TextWriter : public ScriptObject, public System::IDisposable {
     ORVEX_SCRIPT_CLASS(TextWriter);
 public:
     virtual void Write(const ScriptRef<ScriptString>& text) = 0;
@@ -18,6 +19,8 @@ public:
     void WriteLine(const ScriptRef<ScriptString>& text);
     // What the writer's bytes are in: UTF-8 without a byte-order mark unless it says otherwise.
     virtual ScriptRef<Text::Encoding> get_Encoding();
+    virtual void Close() {}
+    void Dispose() override { Close(); }
 };
 
 class StringWriter final : public TextWriter {

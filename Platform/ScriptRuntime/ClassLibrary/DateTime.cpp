@@ -99,7 +99,7 @@ int32_t DateTime::get_DayOfYear() const { return GetDatePart(DatePart::DayOfYear
 
 DateTime DateTime::AddTicks(int64_t value) const {
     if (value > kMaxTicks - _ticks || value < -_ticks) return ORVEX_FILE_ID::Checked(-1);
-    return DateTime{_ticks + value};
+    return DateTime{_ticks + value, _kind};
 }
 
 // Rounds half away from zero to whole milliseconds, as the runtime does.
@@ -119,7 +119,7 @@ DateTime DateTime::AddMilliseconds(double value) const { return AddScaled(value,
 
 DateTime DateTime::Subtract(TimeSpan value) const {
     if (value._ticks > _ticks || value._ticks < _ticks - kMaxTicks) return ORVEX_FILE_ID::Checked(-1);
-    return DateTime{_ticks - value._ticks};
+    return DateTime{_ticks - value._ticks, _kind};
 }
 
 std::string DateTime::ToString() const {
@@ -136,6 +136,7 @@ ORVEX_REGISTER(System::DayOfWeek, kCoreLibraryImage, "System", "DayOfWeek") {
      .constant("Thursday", 4).constant("Friday", 5).constant("Saturday", 6);
 }
 ORVEX_REGISTER(System::DateTime, kCoreLibraryImage, "System", "DateTime") {
-    c.field(ORVEX_FIELD(Private, _ticks))
+    c.field(ORVEX_FIELD(Private, _ticks)).field(ORVEX_FIELD(Private, _kind))
+     .method(ORVEX_STATIC_METHOD(Public, get_Now)).method(ORVEX_STATIC_METHOD(Public, get_UtcNow))
      .method(ORVEX_STATIC_METHOD(Public, IsLeapYear), {"year"}).method(ORVEX_STATIC_METHOD(Public, DaysInMonth), {"year", "month"});
 }

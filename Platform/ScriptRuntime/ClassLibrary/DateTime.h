@@ -5,11 +5,19 @@
 namespace System {
 
 enum class DayOfWeek : int32_t { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+enum class DateTimeKind : int32_t { Unspecified = 0, Utc = 1, Local = 2 };
 
 struct DateTime {
     static constexpr int64_t kMaxTicks = 3155378975999999999;   // 9999-12-31 23:59:59.9999999
 
+    static constexpr int64_t kUnixEpochTicks = 621355968000000000;   // 1970-01-01 00:00
+
     int64_t _ticks;
+    DateTimeKind _kind = DateTimeKind::Unspecified;   // kept by arithmetic; equality and order ignore it
+
+    // The host's wall clock: UtcNow in Utc, Now in the host's local time.
+    static DateTime get_UtcNow();
+    static DateTime get_Now();
 
     // ArgumentOutOfRangeException for ticks or parts outside the calendar.
     static DateTime FromTicks(int64_t ticks);
@@ -29,7 +37,12 @@ struct DateTime {
     int32_t get_Minute() const { return static_cast<int32_t>((_ticks / TimeSpan::kTicksPerMinute) % 60); }
     int32_t get_Second() const { return static_cast<int32_t>((_ticks / TimeSpan::kTicksPerSecond) % 60); }
     int32_t get_Millisecond() const { return static_cast<int32_t>((_ticks / TimeSpan::kTicksPerMillisecond) % 1000); }
-    DateTime get_Date() const { return DateTime{_ticks - _ticks % TimeSpan::kTicksPerDay}; }
+    DateTime get_Date() const { return DateTime{_ticks - _ticks % TimeSpan::kTicksPerDay, _kind}; }
+    DateTimeKind get_Kind() const { return _kind; }
+    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime{value._ticks, kind}; }
+    // An Unspecified time counts as local for ToUniversalTime and as UTC for ToLocalTime.
+    DateTime ToUniversalTime() const;
+    DateTime ToLocalTime() const;
     TimeSpan get_TimeOfDay() const { return TimeSpan{_ticks % TimeSpan::kTicksPerDay}; }
 
     // ArgumentOutOfRangeException when the result leaves the calendar.
@@ -44,6 +57,9 @@ struct DateTime {
     DateTime Subtract(TimeSpan value) const;
     // "MM/dd/yyyy HH:mm:ss", the invariant culture's general form.
     std::string ToString() const;
+    // The invariant culture's standard formats ("o", "s", "u", "d", "D", "t", "T", "g", "G", "f",
+    // "F", "r") and custom patterns ("yyyy-MM-dd HH:mm:ss.fff"); FormatException for a bad one.
+    std::string ToString(const std::string& format) const;
 
     friend DateTime operator+(DateTime d, TimeSpan t) { return d.Add(t); }
     friend DateTime operator-(DateTime d, TimeSpan t) { return d.Subtract(t); }

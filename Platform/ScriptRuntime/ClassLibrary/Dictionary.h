@@ -1,11 +1,14 @@
 // System.Collections.Generic.Dictionary<K, V>: buckets over an entry table, so enumeration
 // follows insertion order until a removal frees an entry that a later insertion reuses.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
 #include <functional>
+
+namespace System { class StringComparer; }
 
 namespace System {
 
@@ -32,26 +35,15 @@ protected:
     static int32_t* Ints(const ScriptRef<ScriptArray>& a) { return reinterpret_cast<int32_t*>(a->Data()); }
 };
 
+// Keys hash and compare through their default equality (Object.GetHashCode and Equals); only
+// references can be null.
 template <class K> struct DictionaryKey {
-    static int32_t Hash(const K& key) { return static_cast<int32_t>(std::hash<K>{}(key) & 0x7FFFFFFF); }
-    static bool Equal(const K& a, const K& b) { return a == b; }
-    static bool IsNull(const K&) { return false; }
-};
-template <class U> struct DictionaryKey<ScriptRef<U>> {
-    static int32_t Hash(const ScriptRef<U>& key) {
-        if constexpr (std::is_same_v<U, ScriptString>) {
-            uint32_t h = 2166136261u;
-            for (int32_t i = 0; i < key->GetLength(); ++i) h = (h ^ key->GetChars()[i]) * 16777619u;
-            return static_cast<int32_t>(h & 0x7FFFFFFF);
-        } else {
-            return static_cast<int32_t>(std::hash<const void*>{}(key.Object()) & 0x7FFFFFFF);
-        }
+    static int32_t Hash(const K& key) { return DefaultEquality<K>::Hash(key); }
+    static bool Equal(const K& a, const K& b) { return DefaultEquality<K>::Equals(a, b); }
+    static bool IsNull(const K& key) {
+        if constexpr (Orvex::Script::IsScriptRef<K>::value) return !key;
+        else return false;
     }
-    static bool Equal(const ScriptRef<U>& a, const ScriptRef<U>& b) {
-        if constexpr (std::is_same_v<U, ScriptString>) return a->Equals(b.Get());
-        else return a == b;
-    }
-    static bool IsNull(const ScriptRef<U>& key) { return !key; }
 };
 
 template <class K, class V> class Dictionary final : public DictionaryBase {
@@ -102,6 +94,56 @@ public:
         _freeCount = 0;
         ++_version;
     }
+
+    // Through the values' default equality.
+    bool ContainsValue(const V& value) {
+        for (int32_t i = 0; i < _count; ++i)
+            if (Ints(_hashes)[i] >= 0 && DefaultEquality<V>::Equals(Value(i), value)) return true;
+        return false;
+    }
+    // Room for `capacity` entries; ArgumentOutOfRangeException below 0.
+    void ctor(int32_t capacity) {
+        if (capacity < 0) RaiseSystemException("ArgumentOutOfRangeException", "Argument is out of range.\nParameter name: capacity");
+        if (capacity > 0) Resize(NextCapacity(capacity));
+    }
+    // With the ordinal string comparer (which is how string keys compare already) or null for
+    // the default; ArgumentException for keys that are no strings.
+    void ctor(const ScriptRef<StringComparer>& comparer) {
+        if (comparer && !std::is_same_v<K, ScriptRef<ScriptString>> && !std::is_same_v<K, ScriptRef<ScriptObject>>)
+            RaiseSystemException("ArgumentException", "The comparer does not compare keys of this type.\nParameter name: comparer");
+    }
+    // The other dictionary's entries in its enumeration order; ArgumentNullException for null.
+    void ctor(const ScriptRef<Dictionary>& dictionary) {
+        if (!dictionary) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: dictionary");
+        ctor(dictionary->get_Count());
+        for (const Pair& p : *dictionary) Add(p.Key, p.Value);
+    }
+
+    // Live views of the keys and values in enumeration order (a change to the dictionary
+    // during a walk raises InvalidOperationException).
+    template <bool Keys> class View {
+    public:
+        explicit View(Dictionary* d) : m_Dictionary(d) {}
+        int32_t get_Count() const { return m_Dictionary->get_Count(); }
+        class Iterator {
+        public:
+            explicit Iterator(typename Dictionary::Iterator at) : m_At(at) {}
+            decltype(auto) operator*() const {
+                if constexpr (Keys) return (*m_At).Key;
+                else return (*m_At).Value;
+            }
+            Iterator& operator++() { ++m_At; return *this; }
+            bool operator!=(const Iterator& other) const { return m_At != other.m_At; }
+        private:
+            typename Dictionary::Iterator m_At;
+        };
+        Iterator begin() const { return Iterator(m_Dictionary->begin()); }
+        Iterator end() const { return Iterator(m_Dictionary->end()); }
+    private:
+        Dictionary* m_Dictionary;
+    };
+    View<true> get_Keys() { return View<true>(this); }
+    View<false> get_Values() { return View<false>(this); }
 
     struct Pair { const K& Key; V& Value; };
     // foreach: a change to the dictionary during the walk raises InvalidOperationException.

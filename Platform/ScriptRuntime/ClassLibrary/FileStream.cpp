@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/FileStream.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ApplicationPaths.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -26,9 +27,7 @@ FileStream::~FileStream() {
 
 void FileStream::ctor(const ScriptRef<ScriptString>& path, FileMode mode, FileAccess access) {
     using namespace ORVEX_FILE_ID;
-    if (!path) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: path");
-    const std::string p = path->ToUtf8();
-    if (p.empty()) RaiseSystemException("ArgumentException", "Path is empty");
+    const std::string p = ResolveApplicationPath(path);
     const bool exists = Exists(p);
     const bool reads = access != FileAccess::Write;
     const bool writes = access != FileAccess::Read;

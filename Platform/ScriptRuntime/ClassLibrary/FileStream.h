@@ -23,7 +23,7 @@ public:
     int64_t get_Position() override;
     void set_Position(int64_t position) override { Seek(position, SeekOrigin::Begin); }
     void Flush();
-    void Close();
+    void Close() override;
 private:
     std::FILE* Open() const;   // ObjectDisposedException once closed
     std::FILE* m_File;

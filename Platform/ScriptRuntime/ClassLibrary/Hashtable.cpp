@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -46,6 +47,35 @@ void Hashtable::Clear() {
     _count = 0;
     if (_buckets) Relink();
     ++_version;
+}
+
+bool Hashtable::ContainsValue(const ScriptRef<ScriptObject>& value) {
+    for (int32_t i = 0; i < _count; ++i)
+        if (ScriptObjectEquals(Value(i).Object(), value.Object())) return true;
+    return false;
+}
+
+ScriptRef<ArrayList> Hashtable::get_Keys() {
+    auto keys = ScriptRef<ArrayList>::FromObject(CreateScriptObject(ArrayList::StaticClass()).Object());
+    for (int32_t i = 0; i < _count; ++i) keys->Add(Key(i));
+    return keys;
+}
+
+ScriptRef<ArrayList> Hashtable::get_Values() {
+    auto values = ScriptRef<ArrayList>::FromObject(CreateScriptObject(ArrayList::StaticClass()).Object());
+    for (int32_t i = 0; i < _count; ++i) values->Add(Value(i));
+    return values;
+}
+
+ScriptRef<Hashtable> Hashtable::Clone() {
+    auto copy = ScriptRef<Hashtable>::FromObject(CreateScriptObject(GetClass()).Object());
+    copy->ctor(ScriptRef<Hashtable>(this));
+    return copy;
+}
+
+void Hashtable::ctor(const ScriptRef<Hashtable>& d) {
+    if (!d) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: d");
+    for (int32_t i = 0; i < d->_count; ++i) Insert(d->Key(i), d->Value(i), true);
 }
 
 void Hashtable::Iterator::Check() const {
@@ -124,5 +154,10 @@ void Hashtable::Relink() {
 ORVEX_REGISTER(System::Hashtable, kCoreLibraryImage, "System.Collections", "Hashtable") {
     c.field(ORVEX_FIELD(Private, _buckets)).field(ORVEX_FIELD(Private, _hashes)).field(ORVEX_FIELD(Private, _next))
      .field(ORVEX_FIELD(Private, _keys)).field(ORVEX_FIELD(Private, _values)).field(ORVEX_FIELD(Private, _count))
-     .field(ORVEX_FIELD(Private, _version)).method(ORVEX_METHOD(Public, get_Count));
+     .field(ORVEX_FIELD(Private, _version)).method(ORVEX_METHOD(Public, get_Count))
+     .ctor(ORVEX_METHOD(Public, ctor), {"d"}).method(ORVEX_METHOD(Public, ContainsValue), {"value"})
+     .method(ORVEX_METHOD(Public, get_Keys)).method(ORVEX_METHOD(Public, get_Values)).method(ORVEX_METHOD(Public, Clone));
+}
+ORVEX_REGISTER(System::DictionaryEntry, kCoreLibraryImage, "System.Collections", "DictionaryEntry") {
+    c.field(ORVEX_FIELD(Private, Key)).field(ORVEX_FIELD(Private, Value));
 }

@@ -6,9 +6,12 @@
 
 namespace System {
 
+class ArrayList;
+
+// System.Collections.DictionaryEntry: a key and a value, boxed where an object is needed.
 struct DictionaryEntry {
-    const ScriptRef<ScriptObject>& Key;
-    const ScriptRef<ScriptObject>& Value;
+    ScriptRef<ScriptObject> Key;
+    ScriptRef<ScriptObject> Value;
 };
 
 class Hashtable final : public ScriptObject {
@@ -22,6 +25,15 @@ public:
     bool Contains(const ScriptRef<ScriptObject>& key) { return ContainsKey(key); }
     void Remove(const ScriptRef<ScriptObject>& key);
     void Clear();
+    // Object equality, as for keys.
+    bool ContainsValue(const ScriptRef<ScriptObject>& value);
+    // The keys and values in enumeration order.
+    ScriptRef<ArrayList> get_Keys();
+    ScriptRef<ArrayList> get_Values();
+    // A new table with the same keys and values (the objects themselves are shared).
+    ScriptRef<Hashtable> Clone();
+    // The other table's entries in its order; ArgumentNullException for null.
+    void ctor(const ScriptRef<Hashtable>& d);
 
     // foreach: a change to the table during the walk raises InvalidOperationException.
     class Iterator {

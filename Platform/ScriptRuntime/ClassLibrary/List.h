@@ -1,9 +1,12 @@
 // System.Collections.Generic.List<T>: an items array and a size, both reachable by the
 // serializer through the class's fields "_items" and "_size".
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
 #include <vector>
 
@@ -13,12 +16,17 @@ class ListBase : public ScriptObject {
     ORVEX_SCRIPT_CLASS(ListBase);
 public:
     int32_t get_Count() const { return _size; }
+    int32_t get_Capacity() const { return _items ? _items->GetLength() : 0; }
     ScriptRef<ScriptArray> _items;
     int32_t _size;
     int32_t _version;
 protected:
     void CheckIndex(int32_t index, int32_t limit) const;
+    // ArgumentOutOfRangeException / ArgumentException for a range outside [0, size).
+    void CheckRange(int32_t index, int32_t count) const;
     [[noreturn]] static void ThrowModified();
+    [[noreturn]] static void ThrowNull(const char* parameter);
+    [[noreturn]] static void ThrowOutOfRange(const char* parameter);
 };
 
 template <class T> class List final : public ListBase {
@@ -51,9 +59,10 @@ public:
         Slot(--_size) = T();
         ++_version;
     }
+    // Through the elements' default equality (Object.Equals).
     int32_t IndexOf(const T& item) {
         for (int32_t i = 0; i < _size; ++i)
-            if (Slot(i) == item) return i;
+            if (System::DefaultEquality<T>::Equals(Slot(i), item)) return i;
         return -1;
     }
     bool Contains(const T& item) { return IndexOf(item) >= 0; }
@@ -66,6 +75,96 @@ public:
     void Clear() {
         for (int32_t i = 0; i < _size; ++i) Slot(i) = T();
         _size = 0;
+        ++_version;
+    }
+
+    // An empty list with room for `capacity` items; ArgumentOutOfRangeException below 0.
+    void ctor(int32_t capacity) {
+        if (capacity < 0) ThrowOutOfRange("capacity");
+        if (capacity > 0) _items = ScriptArray::Create(Orvex::Script::ClassOfType<T>(), capacity);
+    }
+    // A list of a collection's items; ArgumentNullException for null.
+    void ctor(const ScriptRef<List>& collection) { AddRange(collection); }
+    void ctor(const ScriptRef<ScriptArrayOf<T>>& collection) { AddRange(collection); }
+    // ArgumentOutOfRangeException below the count.
+    void set_Capacity(int32_t value) {
+        if (value < _size) ThrowOutOfRange("value");
+        if (value == get_Capacity()) return;
+        ScriptRef<ScriptArray> items = ScriptArray::Create(Orvex::Script::ClassOfType<T>(), value);
+        for (int32_t i = 0; i < _size; ++i) reinterpret_cast<T*>(items->Data())[i] = Slot(i);
+        _items = value > 0 ? items : ScriptRef<ScriptArray>();
+    }
+    void AddRange(const ScriptRef<List>& collection) {
+        if (!collection) ThrowNull("collection");
+        std::vector<T> items;   // the list may be this one
+        for (int32_t i = 0; i < collection->_size; ++i) items.push_back(collection->Slot(i));
+        Append(items);
+    }
+    void AddRange(const ScriptRef<ScriptArrayOf<T>>& collection) {
+        if (!collection) ThrowNull("collection");
+        const T* data = reinterpret_cast<const T*>(collection->Array()->Data());
+        Append(std::vector<T>(data, data + collection->GetLength()));
+    }
+    ScriptRef<ScriptArrayOf<T>> ToArray() {
+        auto array = ScriptArrayOf<T>::Create(_size);
+        for (int32_t i = 0; i < _size; ++i) reinterpret_cast<T*>(array->Array()->Data())[i] = Slot(i);
+        return array;
+    }
+    // ArgumentNullException for null, ArgumentException when the items do not fit from `arrayIndex`.
+    void CopyTo(const ScriptRef<ScriptArrayOf<T>>& array) { CopyTo(array, 0); }
+    void CopyTo(const ScriptRef<ScriptArrayOf<T>>& array, int32_t arrayIndex) {
+        if (!array) ThrowNull("array");
+        if (arrayIndex < 0) ThrowOutOfRange("arrayIndex");
+        if (int64_t(arrayIndex) + _size > array->GetLength())
+            RaiseSystemException("ArgumentException", "Destination array was not long enough.");
+        for (int32_t i = 0; i < _size; ++i) reinterpret_cast<T*>(array->Array()->Data())[arrayIndex + i] = Slot(i);
+    }
+    void Reverse() { Reverse(0, _size); }
+    void Reverse(int32_t index, int32_t count) {
+        CheckRange(index, count);
+        for (int32_t a = index, b = index + count - 1; a < b; ++a, --b) std::swap(Slot(a), Slot(b));
+        ++_version;
+    }
+
+    // The predicate methods take any callable answering bool for an item (a Predicate<T>).
+    template <class Match> T Find(Match match) {
+        for (int32_t i = 0; i < _size; ++i)
+            if (match(Slot(i))) return Slot(i);
+        return T();
+    }
+    template <class Match> int32_t FindIndex(Match match) {
+        for (int32_t i = 0; i < _size; ++i)
+            if (match(Slot(i))) return i;
+        return -1;
+    }
+    template <class Match> ScriptRef<List> FindAll(Match match) {
+        auto found = ScriptRef<List>::FromObject(CreateScriptObject(GetClass()).Object());
+        for (int32_t i = 0; i < _size; ++i)
+            if (match(Slot(i))) found->Add(Slot(i));
+        return found;
+    }
+    template <class Match> bool Exists(Match match) { return FindIndex(match) >= 0; }
+    // The items the predicate accepts go; the rest keep their order. Answers how many went.
+    template <class Match> int32_t RemoveAll(Match match) {
+        int32_t kept = 0;
+        for (int32_t i = 0; i < _size; ++i) {
+            if (match(Slot(i))) continue;
+            if (kept != i) Slot(kept) = Slot(i);
+            ++kept;
+        }
+        const int32_t removed = _size - kept;
+        for (int32_t i = kept; i < _size; ++i) Slot(i) = T();
+        _size = kept;
+        if (removed > 0) ++_version;
+        return removed;
+    }
+
+    // In the items' default order (Comparer<T>.Default).
+    void Sort() { Sort([](const T& a, const T& b) { return System::DefaultOrder<T>::Compare(a, b); }); }
+    // With a comparison answering negative, zero or positive (a Comparison<T> delegate or an
+    // IComparer<T>'s Compare): unstable, and the same order on every run.
+    template <class Compare> void Sort(Compare compare) {
+        if (_size > 1) Orvex::Script::IntroSort(&Slot(0), _size, compare);
         ++_version;
     }
 
@@ -87,10 +186,16 @@ public:
 
 private:
     T& Slot(int32_t index) { return *reinterpret_cast<T*>(_items->Data() + uint64_t(index) * sizeof(T)); }
+    void Append(const std::vector<T>& items) {
+        EnsureCapacity(_size + static_cast<int32_t>(items.size()));
+        for (const T& item : items) Slot(_size++) = item;
+        ++_version;
+    }
     void EnsureCapacity(int32_t needed) {
         const int32_t capacity = _items ? _items->GetLength() : 0;
         if (needed <= capacity) return;
-        const int64_t grown = capacity == 0 ? 4 : int64_t(capacity) * 2;
+        int64_t grown = capacity == 0 ? 4 : int64_t(capacity) * 2;
+        if (grown < needed) grown = needed;
         if (grown > INT32_MAX) throw std::bad_alloc();
         ScriptRef<ScriptArray> items = ScriptArray::Create(Orvex::Script::ClassOfType<T>(), static_cast<int32_t>(grown));
         for (int32_t i = 0; i < _size; ++i)

@@ -58,7 +58,9 @@ ScriptRef<ScriptArray> MemoryStream::ToArray() {
 
 }  // namespace System::IO
 
-ORVEX_REGISTER(System::IO::Stream, kCoreLibraryImage, "System.IO", "Stream") {}
+ORVEX_REGISTER(System::IO::Stream, kCoreLibraryImage, "System.IO", "Stream") {
+    c.implements<System::IDisposable>().method(ORVEX_INTERFACE_METHOD(Close)).method(ORVEX_INTERFACE_METHOD(Dispose));
+}
 ORVEX_REGISTER(System::IO::MemoryStream, kCoreLibraryImage, "System.IO", "MemoryStream") {
     c.method(ORVEX_METHOD(Public, Read), {"buffer", "offset", "count"}).method(ORVEX_METHOD(Public, Write), {"buffer", "offset", "count"})
      .method(ORVEX_METHOD(Public, get_Length)).method(ORVEX_METHOD(Public, get_Position)).method(ORVEX_METHOD(Public, ToArray));

@@ -1,5 +1,6 @@
 // System.IO.Stream and MemoryStream: a growable byte buffer with a position.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/IDisposable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
 #include <vector>
@@ -8,9 +9,11 @@ namespace System::IO {
 
 enum class SeekOrigin : int32_t { Begin = 0, Current = 1, End = 2 };
 
-class Stream : public ScriptObject {
+class Stream : public ScriptObject, public System::IDisposable {
     ORVEX_SCRIPT_CLASS(Stream);
 public:
+    virtual void Close() {}
+    void Dispose() override { Close(); }
     virtual int32_t Read(const ScriptRef<ScriptArray>& buffer, int32_t offset, int32_t count) = 0;
     virtual void Write(const ScriptRef<ScriptArray>& buffer, int32_t offset, int32_t count) = 0;
     virtual int64_t Seek(int64_t offset, SeekOrigin origin) = 0;

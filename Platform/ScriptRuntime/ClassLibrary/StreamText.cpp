@@ -78,9 +78,11 @@ void StreamWriter::Write(const ScriptRef<ScriptString>& text) {
 
 ORVEX_REGISTER(System::IO::StreamReader, kCoreLibraryImage, "System.IO", "StreamReader") {
     c.field(ORVEX_FIELD(Private, stream)).ctor(ORVEX_METHOD(Public, ctor), {"stream"})
-     .method(ORVEX_METHOD(Public, ReadLine)).method(ORVEX_METHOD(Public, ReadToEnd));
+     .method(ORVEX_METHOD(Public, ReadLine)).method(ORVEX_METHOD(Public, ReadToEnd))
+     .implements<System::IDisposable>().method(ORVEX_METHOD(Public, Close)).method(ORVEX_METHOD(Public, Dispose));
 }
 ORVEX_REGISTER(System::IO::StreamWriter, kCoreLibraryImage, "System.IO", "StreamWriter") {
     c.field(ORVEX_FIELD(Private, stream)).ctor(ORVEX_METHOD(Public, ctor), {"stream"})
-     .method(ORVEX_OVERLOAD(Public, Write, void(const ScriptRef<ScriptString>&)), {"value"});
+     .method(ORVEX_OVERLOAD(Public, Write, void(const ScriptRef<ScriptString>&)), {"value"})
+     .method(ORVEX_METHOD(Public, Close));
 }

@@ -7,9 +7,12 @@
 
 namespace System::IO {
 
-class StreamReader final : public ScriptObject {
+class StreamReader final : public ScriptObject, public System::IDisposable {
     ORVEX_SCRIPT_CLASS(StreamReader);
 public:
+    // Closes the stream read from.
+    void Close() { if (stream) stream->Close(); }
+    void Dispose() override { Close(); }
     void ctor(const ScriptRef<Stream>& source);
     // The next line without its end (\n, \r\n or \r); null at the end of the stream.
     ScriptRef<ScriptString> ReadLine();
@@ -30,6 +33,8 @@ public:
     void ctor(const ScriptRef<Stream>& target);
     using TextWriter::Write;
     void Write(const ScriptRef<ScriptString>& text) override;
+    // Closes the stream written to.
+    void Close() override { if (stream) stream->Close(); }
     ScriptRef<Stream> stream;
 };
 

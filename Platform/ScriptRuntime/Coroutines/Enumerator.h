@@ -5,6 +5,7 @@
 // -1 when finished or disposed. Parameters are taken by value; `co_yield` operands are named
 // locals (a yield instruction or null).
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/IDisposable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 #include <concepts>
@@ -13,14 +14,6 @@
 #include <type_traits>
 
 class ScriptMethod;
-
-namespace System {
-class IDisposable {
-public:
-    virtual ~IDisposable() {}
-    virtual void Dispose() = 0;
-};
-}  // namespace System
 
 namespace System::Collections {
 class IEnumerator {

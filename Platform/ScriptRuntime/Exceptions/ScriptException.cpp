@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Reflection/MethodBase.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
@@ -25,6 +26,26 @@ void Exception::CaptureTrace(const ScriptSourceLocation& where) {
     for (const std::string& line : lines) text += line + "\n";
     stackTrace = ScriptString::FromUtf8(text);
     m_RaiseDepth = static_cast<int32_t>(Orvex::Script::FrameDepth());
+    const Orvex::Script::ThreadState& t = Orvex::Script::t_ScriptThread;
+    m_TargetSite = t.depth > 0 && t.depth <= Orvex::Script::kMaxRecordedFrames ? Orvex::Script::FrameMethod(t.frames[t.depth - 1]) : nullptr;
+}
+
+ScriptRef<ScriptString> Exception::get_Source() {
+    if (!source && m_TargetSite && m_TargetSite->declaringClass->image)
+        source = ScriptString::FromUtf8(m_TargetSite->declaringClass->image->GetName());
+    return source;
+}
+
+ScriptRef<Reflection::MethodBase> Exception::get_TargetSite() { return Reflection::MethodBase::For(m_TargetSite); }
+
+ScriptRef<ScriptString> Exception::ToString() {
+    std::string text = GetClass()->GetFullName();
+    if (message && message->GetLength() > 0) text += ": " + message->ToUtf8();
+    if (innerException) text += " ---> " + innerException->ToString()->ToUtf8() + "\n  --- End of inner exception stack trace ---";
+    std::string trace = ToUtf8(stackTrace);
+    while (!trace.empty() && trace.back() == '\n') trace.pop_back();
+    if (!trace.empty()) text += "\n" + trace;
+    return ScriptString::FromUtf8(text);
 }
 
 void Exception::CutTrace(size_t depth) {
@@ -45,9 +66,15 @@ void Exception::CutTrace(size_t depth) {
 
 ORVEX_REGISTER(System::Exception, kCoreLibraryImage, "System", "Exception") {
     c.field(ORVEX_FIELD(Private, message)).field(ORVEX_FIELD(Private, innerException)).field(ORVEX_FIELD(Private, stackTrace))
-     .field(ORVEX_FIELD(Private, hResult))
+     .field(ORVEX_FIELD(Private, source)).field(ORVEX_FIELD(Private, hResult))
      .method(ORVEX_METHOD(Public, get_Message)).method(ORVEX_METHOD(Public, get_InnerException))
      .method(ORVEX_METHOD(Public, get_StackTrace)).method(ORVEX_METHOD(Public, get_HResult))
+     .property("Source", ORVEX_METHOD(Public, get_Source), ORVEX_METHOD(Public, set_Source))
+     .method(ORVEX_METHOD(Public, get_TargetSite)).method(ORVEX_METHOD(Public, ToString))
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void()))
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&)), {"message"})
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&, const ScriptRef<System::Exception>&)),
+           {"message", "innerException"})
      .ctor(ORVEX_OVERLOAD(Protected, ctor, void(const ScriptRef<System::Runtime::Serialization::SerializationInfo>&,
                                               System::Runtime::Serialization::StreamingContext)),
            {"info", "context"});

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace System {
+namespace Reflection { class MethodBase; }
 namespace Runtime::Serialization {
 // The serialized form an exception can be rebuilt from; nothing here serializes exceptions, so it
 // carries no members.
@@ -26,6 +27,19 @@ public:
     ScriptRef<Exception> get_InnerException() const { return innerException; }
     ScriptRef<ScriptString> get_StackTrace() const;
     int32_t get_HResult() const { return hResult; }
+    // The assembly of the method that raised it, unless set.
+    ScriptRef<ScriptString> get_Source();
+    void set_Source(const ScriptRef<ScriptString>& value) { source = value; }
+    // The method that raised it (the innermost managed frame); null when none is known.
+    ScriptRef<Reflection::MethodBase> get_TargetSite();
+    // "Class.Full.Name: message", the inner exceptions after " ---> ", then the trace.
+    ScriptRef<ScriptString> ToString();
+    void ctor() {}
+    void ctor(const ScriptRef<ScriptString>& message_) { message = message_; }
+    void ctor(const ScriptRef<ScriptString>& message_, const ScriptRef<Exception>& innerException_) {
+        message = message_;
+        innerException = innerException_;
+    }
     // From serialized data: null data raises ArgumentNullException; the fields stay as they are.
     void ctor(const ScriptRef<Runtime::Serialization::SerializationInfo>& info,
               Runtime::Serialization::StreamingContext context);
@@ -33,10 +47,12 @@ public:
     ScriptRef<ScriptString> message;
     ScriptRef<Exception> innerException;
     ScriptRef<ScriptString> stackTrace;
+    ScriptRef<ScriptString> source;
     // The result code; 0 unless a derived class sets its own.
     int32_t hResult;
     // The frame depth the trace text was captured at (one line per frame, innermost first).
     int32_t m_RaiseDepth;
+    const ScriptMethod* m_TargetSite;
     // Keeps the frames from `depth` up (what the invocation at that depth saw).
     void CutTrace(size_t depth);
     void CaptureTrace(const ScriptSourceLocation& where);

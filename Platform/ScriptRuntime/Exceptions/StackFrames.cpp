@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 
 #include <cstring>
@@ -94,6 +95,26 @@ std::string FormatFrame(const Frame& frame, const char* file, int line) {
     }
     if (file) text += " [0x00000] in " + SourceRelativePath(file) + ":" + std::to_string(line);
     return text;
+}
+
+const ScriptMethod* FrameMethod(const Frame& frame) {
+    if (frame.method || !frame.qualifiedName || !Domain::Get()) return frame.method;
+    // "Game.Turret.Awake": the C++ namespaces need not be the managed ones, so the class is
+    // matched by its own name, an exact full name first.
+    const std::string qualified = frame.qualifiedName;
+    const size_t dot = qualified.rfind('.');
+    if (dot == std::string::npos) return nullptr;
+    const std::string klass = qualified.substr(0, dot), method = qualified.substr(dot + 1);
+    const std::string simple = klass.substr(klass.rfind('.') == std::string::npos ? 0 : klass.rfind('.') + 1);
+    const ScriptMethod* bySimpleName = nullptr;
+    for (const auto& image : Domain::Get()->GetImages())
+        for (ScriptClass* k : image->GetClasses()) {
+            if (k->name != simple) continue;
+            const ScriptMethod* m = k->FindMethod(method);
+            if (m && k->GetFullName() == klass) return m;
+            if (m && !bySimpleName) bySimpleName = m;
+        }
+    return bySimpleName;
 }
 
 std::vector<std::string> CaptureTrace(const ScriptSourceLocation& where) {

@@ -54,6 +54,9 @@ inline void PopFramesTo(size_t depth) {
 // Raw stack-trace lines, innermost first, of the frames from `depth` up, topped by `where`.
 std::vector<std::string> CaptureTrace(const ScriptSourceLocation& where);
 std::string FormatFrame(const Frame& frame, const char* file, int line);
+// The method record of a frame: an invoked method's own, or the registered method a marked
+// frame's qualified name names; null when there is none.
+const ScriptMethod* FrameMethod(const Frame& frame);
 }  // namespace Orvex::Script
 
 // Marks the managed method it stands in: the frame then shows with this file and line.

@@ -223,6 +223,7 @@ public:
         return *this;
     }
     template <class D> ClassBuilder& nonSerialized(D d) { d.notSerialized = true; return field(d); }
+    template <class D> ClassBuilder& initOnly(D d) { d.access |= kFieldInitOnly; return field(d); }
 
     ClassBuilder& method(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
         ScriptMethod& m = AddMethod(d, paramNames);

@@ -18,6 +18,8 @@ enum class ScriptKind : uint8_t {
 
 // Access bits as the metadata keeps them (masked with 0xF).
 enum ScriptAccess : uint32_t { kAccessPrivate = 1, kAccessInternal = 3, kAccessProtected = 4, kAccessPublic = 6 };
+// A field that only its constructors may assign (a readonly field), beside the access bits.
+inline constexpr uint32_t kFieldInitOnly = 0x20;
 enum ScriptTypeAttribute : uint32_t { kTypePublic = 1, kTypeInterface = 0x20, kTypeAbstract = 0x80, kTypeSealed = 0x100, kTypeSerializable = 0x2000 };
 
 using ScriptClassResolver = ScriptClass* (*)();

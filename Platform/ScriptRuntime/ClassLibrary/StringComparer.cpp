@@ -1,0 +1,39 @@
+#include "Platform/ScriptRuntime/ClassLibrary/StringComparer.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
+
+namespace System {
+
+ScriptRef<StringComparer> StringComparer::get_Ordinal() {
+    static StringComparer* const ordinal = [] {
+        ScriptRef<ScriptObject> made = CreateScriptObject(StaticClass());
+        Orvex::Script::ObjectAccess::Flags(made.Get()).fetch_or(Orvex::Script::kImmortal, std::memory_order_relaxed);
+        return static_cast<StringComparer*>(made.Detach());
+    }();
+    return ordinal;
+}
+
+bool StringComparer::Equals(const ScriptRef<ScriptString>& x, const ScriptRef<ScriptString>& y) {
+    return DefaultEquality<ScriptRef<ScriptString>>::Equals(x, y);
+}
+
+int32_t StringComparer::GetHashCode(const ScriptRef<ScriptString>& obj) {
+    if (!obj) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: obj");
+    return DefaultEquality<ScriptRef<ScriptString>>::Hash(obj);
+}
+
+int32_t StringComparer::Compare(const ScriptRef<ScriptString>& x, const ScriptRef<ScriptString>& y) {
+    if (!x || !y) return x ? 1 : y ? -1 : 0;
+    const int32_t n = x->GetLength() < y->GetLength() ? x->GetLength() : y->GetLength();
+    for (int32_t i = 0; i < n; ++i)
+        if (x->GetChars()[i] != y->GetChars()[i]) return int32_t(x->GetChars()[i]) - int32_t(y->GetChars()[i]);
+    return x->GetLength() - y->GetLength();
+}
+
+}  // namespace System
+
+ORVEX_REGISTER(System::StringComparer, kCoreLibraryImage, "System", "StringComparer") {
+    c.method(ORVEX_STATIC_METHOD(Public, get_Ordinal)).method(ORVEX_METHOD(Public, Equals), {"x", "y"})
+     .method(ORVEX_METHOD(Public, GetHashCode), {"obj"}).method(ORVEX_METHOD(Public, Compare), {"x", "y"});
+}
