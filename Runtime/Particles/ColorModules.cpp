@@ -23,7 +23,7 @@ public:
         const uint8_t r = ParticleGenerator(seed, offset).GetByte();
         if (m_Gradient.minMaxState == kMinMaxGradient) return EvaluateOptimizedGradient(m_Tables[0], t);
         if (m_Gradient.minMaxState >= kMinMaxTwoGradients)
-            return LerpColorChannels(EvaluateOptimizedGradient(m_Tables[1], t), EvaluateOptimizedGradient(m_Tables[0], t), r);
+            return BlendColors(EvaluateOptimizedGradient(m_Tables[1], t), EvaluateOptimizedGradient(m_Tables[0], t), r);
         return m_Gradient.Evaluate(t, r);
     }
 

@@ -27,11 +27,6 @@ void MinMaxGradient::BuildOptimizedGradients(OptimizedGradient out[2]) const {
     if (minMaxState >= kMinMaxTwoGradients) BuildOptimizedGradient(minGradient, out[1]);
 }
 
-ColorRGBA32 LerpColorChannels(const ColorRGBA32& a, const ColorRGBA32& b, int f) {
-    const auto lerp = [f](uint8_t x, uint8_t y) { return uint8_t(int(x) + ((int(y) - int(x)) * f >> 8)); };
-    return ColorRGBA32(lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a));
-}
-
 ColorRGBA32 EvaluateOptimizedGradient(const OptimizedGradient& table, float t) {
     if (table.count == 0) return ColorRGBA32(255, 255, 255, 255);
     if (table.count == 1) return table.colors[0];
@@ -40,5 +35,10 @@ ColorRGBA32 EvaluateOptimizedGradient(const OptimizedGradient& table, float t) {
     uint32_t k = 1;
     while (k + 1 < table.count && table.times[k] < u) ++k;
     const int f = int(((u - table.times[k - 1]) * table.reciprocals[k]) >> 16);
-    return LerpColorChannels(table.colors[k - 1], table.colors[k], f);
+    // Rounded toward the earlier key, as the gradient itself interpolates, so the table
+    // reproduces the gradient instead of drifting below it on falling channels.
+    const auto lerp = [f](uint8_t from, uint8_t to) { return uint8_t(int(from) + (int(to) - int(from)) * f / 256); };
+    const ColorRGBA32& a = table.colors[k - 1];
+    const ColorRGBA32& b = table.colors[k];
+    return ColorRGBA32(lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a));
 }

@@ -34,8 +34,6 @@ public:
 
 // A fast table at time t, in 16-bit fixed point; white for an empty table.
 ColorRGBA32 EvaluateOptimizedGradient(const OptimizedGradient& table, float t);
-// Per channel a + ((b - a)·f) >> 8.
-ColorRGBA32 LerpColorChannels(const ColorRGBA32& a, const ColorRGBA32& b, int f);
 
 // Close to a + (b - a)·r / 256 per channel, two channels at a time.
 ColorRGBA32 BlendColors(const ColorRGBA32& a, const ColorRGBA32& b, uint8_t r);

@@ -8,6 +8,21 @@
 
 namespace OrvexTest {
 
+void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity, float lifetime) {
+    particles.Resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        particles.position[i] = Vector3f();
+        particles.velocity[i] = velocity;
+        particles.animatedVelocity[i] = Vector3f();
+        particles.rotation[i] = 0.0f;
+        particles.size[i] = 1.0f;
+        particles.color[i] = ColorRGBA32(255, 255, 255, 255);
+        particles.randomSeed[i] = uint32_t(i + 1);
+        particles.lifetime[i] = lifetime;
+        particles.startLifetime[i] = lifetime;
+    }
+}
+
 void ParticleTest::SetUp() { StartShaderAssets(); }
 
 void ParticleTest::TearDown() {
