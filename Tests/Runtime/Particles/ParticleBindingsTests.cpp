@@ -38,12 +38,11 @@ std::string Raised(Call call) {
 class ParticleBindingsTest : public OrvexTest::ParticleTest {
 protected:
     // The engine assembly, loaded by a script manager, which knows the managed class of each
-    // engine class.
+    // engine class (with the particle test scripts beside it).
     static void SetUpTestSuite() {
         OrvexTest::StartShaderAssets();
-        ASSERT_TRUE(OrvexTest::StartEngineAssembly());
+        ASSERT_TRUE(OrvexTest::StartParticleScripts());
     }
-    static void TearDownTestSuite() { OrvexTest::StopEngineAssembly(); }
 
     ScriptRef<OrvexEngine::ParticleSystem> Scripted(ParticleSystem& system) {
         return ScriptRef<OrvexEngine::ParticleSystem>::FromObject(ObjectToScriptingObject(&system));
