@@ -22,6 +22,13 @@ Vector3f Unit(const Vector3f& v, float length) { return length > kNoDirection ? 
 
 }}  // namespace ::ORVEX_FILE_ID
 
+void EllipsoidTangentDirections(const Vector3f& p, Vector3f out[3]) {
+    using ORVEX_FILE_ID::Unit;
+    out[0] = Unit(Vector3f(p.z, 0.0f, -p.x), std::sqrt(p.x * p.x + p.z * p.z));
+    out[1] = Unit(Vector3f(p.x, 0.0f, -p.y), std::sqrt(p.x * p.x + p.y * p.y));
+    out[2] = Unit(p, Magnitude(p));
+}
+
 XorShift128& GetEllipsoidEmitterRandom() {
     static XorShift128 random = [] {
         XorShift128 seeded;
@@ -74,12 +81,11 @@ void EllipsoidParticleEmitter::SetupParticle(LegacyParticle& particle, const Vec
     const float a = angularVelocity + (rndAngularVelocity * (1.0f - u) - rndAngularVelocity * u);
     particle.angularVelocity = ((a / 360.0f) + (a / 360.0f)) * kPi;
 
-    const Vector3f d1 = Unit(Vector3f(P.z, 0.0f, -P.x), std::sqrt(P.x * P.x + P.z * P.z));
-    const Vector3f d2 = Unit(Vector3f(P.x, 0.0f, -P.y), std::sqrt(P.x * P.x + P.y * P.y));
-    const Vector3f d3 = Unit(P, Magnitude(P));
-    particle.velocity += matrix.MultiplyVector3(d1 * tangentVelocity.x);
-    particle.velocity += matrix.MultiplyVector3(d2 * tangentVelocity.y);
-    particle.velocity += matrix.MultiplyVector3(d3 * tangentVelocity.z);
+    Vector3f d[3];
+    EllipsoidTangentDirections(P, d);
+    particle.velocity += matrix.MultiplyVector3(d[0] * tangentVelocity.x);
+    particle.velocity += matrix.MultiplyVector3(d[1] * tangentVelocity.y);
+    particle.velocity += matrix.MultiplyVector3(d[2] * tangentVelocity.z);
 
     particle.color = ColorRGBA32(255, 255, 255, 255);
     const float su = random.GetFloat();

@@ -23,6 +23,10 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(EllipsoidParticleEmitter)
 };
 
+// The three unit directions of the tangent velocity from a start offset p: around the emitter's
+// y axis, in the xz plane from p's x and y, and outward; each zero when too short to normalise.
+void EllipsoidTangentDirections(const Vector3f& p, Vector3f out[3]);
+
 // The set-up generator shared by every ellipsoid emitter, seeded with 3 at start and after
 // every level load.
 XorShift128& GetEllipsoidEmitterRandom();

@@ -8,6 +8,8 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Shaders/Renderer.h"
@@ -149,6 +151,15 @@ void ParticleEmitter::Emit(uint32_t count, float invDt) {
     Matrix4x4f matrix;
     ComputeEmitFrame(velocity, matrix, invDt);
     SetupParticles(m_Particles, velocity, matrix, first);
+}
+
+void ParticleEmitter::EmitFromScript(int count) {
+    if (count < 0) {
+        ErrorStringObject(FormatString("Emit: the particle count %d is negative.", count), GetInstanceID());
+        return;
+    }
+    ResetEmitterPosition();
+    Emit(uint32_t(count), 0.0f);
 }
 
 void ParticleEmitter::ComputeEmitFrame(Vector3f& velocity, Matrix4x4f& matrix, float invDt) {

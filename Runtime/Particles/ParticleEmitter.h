@@ -30,6 +30,9 @@ public:
     void EmitForFrame(float dt);
     // Appends up to `count` particles; invDt is 1/dt of the frame, or 0 from script.
     void Emit(uint32_t count, float invDt);
+    // A script's emission: both emitter positions reset, no inherited emitter motion. A negative
+    // count is refused with an error.
+    void EmitFromScript(int count);
     void EmitParticle(const Vector3f& position, const Vector3f& velocity, float size, float energy,
                       const ColorRGBA32& color, float rotationDegrees, float angularVelocityDegrees);
     void ClearParticles();
