@@ -161,7 +161,10 @@ void ParticleSystem::SendCollisionMessages() {
     GameObject* own = GetGameObjectPtr();
     if (own == nullptr) return;
     int32_t last = 0;
-    for (const ParticleCollisionEvent& event : m_Particles.collisionEvents.GetPrevious()) {
+    const int selfID = GetInstanceID();
+    const dynamic_array<ParticleCollisionEvent>& events = m_Particles.collisionEvents.GetPrevious();
+    for (size_t e = 0; e < events.size(); ++e) {
+        const ParticleCollisionEvent event = events[e];
         if (event.colliderInstanceID == last) continue;
         Object* object = Object::IDToPointer(event.colliderInstanceID);
         Component* collider = object != nullptr && object->IsDerivedFrom(kClassComponent) ? static_cast<Component*>(object) : nullptr;
@@ -171,13 +174,13 @@ void ParticleSystem::SendCollisionMessages() {
         const int otherID = other->GetInstanceID(), ownID = own->GetInstanceID();
         MessageData toOwn = MessageData::ObjectArgument(kMsgOnParticleCollision.parameterKind, other);
         own->SendMessage(kMsgOnParticleCollision, toOwn);
-        // A receiver may destroy either object.
+        // A receiver may destroy this system or either object: then the walk ends.
         GameObject* otherAgain = static_cast<GameObject*>(Object::IDToPointer(otherID));
         GameObject* ownAgain = static_cast<GameObject*>(Object::IDToPointer(ownID));
-        if (otherAgain == nullptr || ownAgain == nullptr) return;
+        if (Object::IDToPointer(selfID) == nullptr || otherAgain == nullptr || ownAgain == nullptr) return;
         MessageData toOther = MessageData::ObjectArgument(kMsgOnParticleCollision.parameterKind, ownAgain);
         otherAgain->SendMessage(kMsgOnParticleCollision, toOther);
-        if (Object::IDToPointer(ownID) == nullptr) return;
+        if (Object::IDToPointer(selfID) == nullptr || Object::IDToPointer(ownID) == nullptr) return;
     }
 }
 

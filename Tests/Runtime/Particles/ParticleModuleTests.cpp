@@ -12,7 +12,9 @@
 #include "Runtime/Particles/ColorModules.h"
 #include "Runtime/Particles/ExternalForcesModule.h"
 #include "Runtime/Particles/ParticleBuffer.h"
+#include "Runtime/Particles/CollisionModule.h"
 #include "Runtime/Particles/ParticleRandom.h"
+#include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/UVModule.h"
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
@@ -272,6 +274,34 @@ TEST(UVModuleTest, SheetPositionsFollowTheFrameCurveAndLoadedGridsAreRepaired) {
         EXPECT_EQ(loaded.animationType, c.expectedType);
         EXPECT_EQ(loaded.frameOverTime.scalar, 1.0f);
     }
+}
+
+class ParticleModuleLoadTest : public OrvexTest::ParticleTest {};
+
+TEST_F(ParticleModuleLoadTest, EveryModuleIsStoredWithTheSystemAndRepairedWhenReadBack) {
+    ParticleSystem& system = MakeSystem();
+    system.GetClampVelocityModule().dampen = 2.0f;
+    system.GetColorBySpeedModule().range = SpeedRange{5.0f, 5.0f};
+    system.GetUVModule().cycles = 2.7f;
+    system.GetUVModule().tilesY = 4;
+    system.GetUVModule().rowIndex = 7;
+    system.GetCollisionModule().voxelSize = 0.0f;
+    system.GetCollisionModule().bounce = 3.0f;
+    system.GetCollisionModule().collidesWith = 0x5u;
+    system.GetExternalForcesModule().multiplier = 0.25f;
+    system.GetColorModule().gradient.minMaxState = kMinMaxTwoColors;
+    system.GetColorModule().gradient.minColor = ColorRGBA32(1, 2, 3, 4);
+    RoundTrip(system);
+    EXPECT_EQ(system.GetClampVelocityModule().dampen, 1.0f);
+    EXPECT_FLOAT_EQ(system.GetColorBySpeedModule().range.x, 4.999f);
+    EXPECT_EQ(system.GetUVModule().cycles, 2.0f);
+    EXPECT_EQ(system.GetUVModule().rowIndex, 3);
+    EXPECT_GT(system.GetCollisionModule().voxelSize, 0.0f);
+    EXPECT_EQ(system.GetCollisionModule().bounce, 2.0f);
+    EXPECT_EQ(system.GetCollisionModule().collidesWith, 0x5u);
+    EXPECT_EQ(system.GetExternalForcesModule().multiplier, 0.25f);
+    EXPECT_EQ(system.GetColorModule().gradient.minMaxState, kMinMaxTwoColors);
+    EXPECT_EQ(system.GetColorModule().gradient.minColor, ColorRGBA32(1, 2, 3, 4));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
