@@ -304,4 +304,21 @@ TEST_F(ParticleModuleLoadTest, EveryModuleIsStoredWithTheSystemAndRepairedWhenRe
     EXPECT_EQ(system.GetColorModule().gradient.minColor, ColorRGBA32(1, 2, 3, 4));
 }
 
+TEST_F(ParticleModuleLoadTest, ModulesThatNeedTheStepwiseUpdateRuleOutProceduralSimulation) {
+    ParticleSystem& system = MakeSystem();
+    RoundTrip(system);
+    ASSERT_TRUE(system.GetState().supportsProcedural);
+    ParticleSystemModule* const modules[] = {&system.GetExternalForcesModule(), &system.GetClampVelocityModule(),
+                                             &system.GetCollisionModule()};
+    for (ParticleSystemModule* module : modules) {
+        module->enabled = true;
+        RoundTrip(system);
+        EXPECT_FALSE(system.GetState().supportsProcedural);
+        module->enabled = false;
+    }
+    system.GetColorModule().enabled = system.GetUVModule().enabled = system.GetColorBySpeedModule().enabled = true;
+    RoundTrip(system);
+    EXPECT_TRUE(system.GetState().supportsProcedural);  // draw-time modules do not matter
+}
+
 }}  // namespace ::ORVEX_FILE_ID
