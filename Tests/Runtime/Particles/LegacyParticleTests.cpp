@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -303,6 +304,18 @@ TEST_F(LegacyParticleTest, FramesRunAcrossTheSheetAndSortingAndTailsShapeTheDraw
         renderer.BuildUVFrames();
         EXPECT_EQ(renderer.GetUVFrames().size(), c.frames) << c.x << " " << c.y;
         EXPECT_EQ(log.Get().size(), c.error ? 1u : 0u) << c.x << " " << c.y;
+    }
+}
+
+TEST_F(LegacyParticleTest, ALevelLoadReseedsTheThreeSharedGenerators) {
+    XorShift128* generators[3] = {&GetParticleEmitterRandom(), &GetEllipsoidEmitterRandom(), &GetParticleAnimatorRandom()};
+    const uint32_t seeds[3] = {5, 3, 2};
+    for (XorShift128* generator : generators) generator->Next();
+    GetGlobalCallbacks()[kCallbacksDidLoadLevel].Invoke();
+    for (int i = 0; i < 3; ++i) {
+        XorShift128 fresh;
+        fresh.Seed(seeds[i]);
+        EXPECT_EQ(generators[i]->Next(), fresh.Next()) << i;
     }
 }
 
