@@ -24,19 +24,11 @@ constexpr float kHalfDiagonal = 0.70710677f;
 constexpr float kNoDirection = 0.00001f;
 constexpr uint32_t kHiddenInInspector = 0x800;
 
-// The process-wide keys of the sorted mode.
-dynamic_array<float>& SortKeys() {
-    static dynamic_array<float> keys(kMemParticles);
-    return keys;
-}
-
 // Ascending by key, the farthest particle first; the particle records move with their keys.
+// The keys live for one draw, so no memory outlives the renderers.
 void SortByDepth(dynamic_array<LegacyParticle>& particles, const Matrix4x4f& mv) {
-    dynamic_array<float>& key = SortKeys();
-    if (key.size() < particles.size()) {
-        key.clear();
-        key.resize(particles.size());
-    }
+    dynamic_array<float> key(kMemTempAlloc);
+    key.resize(particles.size());
     for (size_t i = 0; i < particles.size(); ++i) {
         const Vector3f& p = particles[i].position;
         key[i] = mv[2] * p.x + mv[6] * p.y + mv[10] * p.z;

@@ -55,8 +55,12 @@ protected:
         GameObject* gameObject = CreateGameObject("Legacy", "Transform", "EllipsoidParticleEmitter", nullptr);
         m_Objects.push_back(gameObject->GetInstanceID());
         std::string error;
-        if (animator) EXPECT_NE(AddComponentByName(*gameObject, "ParticleAnimator", &error), nullptr) << error;
-        if (renderer) EXPECT_NE(AddComponentByName(*gameObject, "ParticleRenderer", &error), nullptr) << error;
+        if (animator) {
+            EXPECT_NE(AddComponentByName(*gameObject, "ParticleAnimator", &error), nullptr) << error;
+        }
+        if (renderer) {
+            EXPECT_NE(AddComponentByName(*gameObject, "ParticleRenderer", &error), nullptr) << error;
+        }
         return *gameObject;
     }
     template <class T>
