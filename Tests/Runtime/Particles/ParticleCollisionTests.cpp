@@ -187,6 +187,28 @@ TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBot
     EXPECT_GE(particles.position[0].y, 0.5f);
 }
 
+TEST_F(ParticleWorldTest, ABudgetedSystemBouncesParticlesThatCastNoRayOffTheCachedPlane) {
+    GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
+    m_Objects.push_back(box->GetInstanceID());
+    SetRayBudget(4);
+    ParticleSystem& system = WorldSystem("Cached", CollisionModule::kMedium);
+    system.GetSettings().moveWithTransform = false;
+    system.GetShapeModule().enabled = false;
+    system.GetInitialModule().startSpeed.scalar = 10.0f;
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetPosition(Vector3f(0.1f, 1.0f, 0.1f));
+    transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
+    system.Emit(20);
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame(0.03f);
+        EXPECT_LE(system.GetFrameRayBudget(), 4);
+    }
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_EQ(particles.GetParticleCount(), 20u);
+    for (size_t i = 0; i < 20; ++i) EXPECT_GT(particles.velocity[i].y, 0.0f) << i;  // all bounced off y = 0.5
+    EXPECT_GT(system.GetCollisionModule().cache.GetSize(), 0u);
+}
+
 TEST_F(ParticleWorldTest, SharedSystemsSplitTheLevelsRayBudgetAndLowQualityCastsOneFrameInFive) {
     SetRayBudget(100);
     ParticleSystem* systems[3] = {&WorldSystem("A", CollisionModule::kMedium), &WorldSystem("B", CollisionModule::kMedium),
