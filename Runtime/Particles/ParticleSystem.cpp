@@ -19,6 +19,7 @@
 #include "Runtime/Particles/ParticleTransfer.h"
 #include "Runtime/Particles/RotationModules.h"
 #include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
 #include "Runtime/Particles/UVModule.h"
 #include "Runtime/Particles/VelocityModule.h"
@@ -259,11 +260,15 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     m_Particles.SetNumEmitAccumulators(2);
     m_Particles.Resize(count);
     m_Particles.CopyFromScriptParticles(records, count);
+    // The dead go with their death sub-emitters, which emit at once into their pending particles.
+    m_State.queueSubEmitterEmits = false;
+    PrepareSubEmitterData();
     size_t alive = count;
     for (size_t i = 0; i < alive;) {
-        if (m_Particles.lifetime[i] < 0.0f) KillParticle(m_Particles, i, alive);
+        if (m_Particles.lifetime[i] < 0.0f) KillParticle(m_Settings, m_State, m_Particles, i, alive);
         else ++i;
     }
+    m_State.subEmitters.Free();
     m_Particles.Resize(alive);
     if (!m_State.playing) UpdateBounds();
 }

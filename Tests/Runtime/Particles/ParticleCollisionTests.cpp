@@ -304,6 +304,18 @@ TEST_F(SubEmitterTest, DeathBurstsFireOncePerDyingParticleAndAFullQueueDropsTheR
     EXPECT_TRUE(log.Get().empty());
 }
 
+TEST_F(SubEmitterTest, AScriptsParticleSetFiresTheDeathSubEmittersOfTheParticlesItDrops) {
+    ParticleSystem& parent = Parent();
+    ParticleSystem& child = Child(0.0f, 2);
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &child;
+    ScriptParticle records[3] = {};
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    records[1].lifetime = -1.0f;
+    parent.SetParticles(records, 3);
+    EXPECT_EQ(parent.GetParticleCount(), 2);
+    EXPECT_EQ(child.GetPendingParticles().GetParticleCount(), 2u);  // merged at the child's next update
+}
+
 TEST_F(SubEmitterTest, ACollisionKillFiresTheDeathSubEmittersAndCollisionSubEmittersFireOnTheBounce) {
     ParticleSystem& parent = Parent();
     ParticleSystem& onHit = Child(0.0f, 1);
