@@ -16,6 +16,7 @@ enum RendererKind : uint8_t {
     kRendererKindMesh = 1,
     kRendererKindSkinnedMesh = 2,
     kRendererKindSprite = 4,
+    kRendererKindLegacyParticle = 5,
     kRendererKindParticleSystem = 8,
 };
 

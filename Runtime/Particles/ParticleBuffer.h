@@ -16,8 +16,8 @@ struct ParticleCollisionEvent {
     Vector3f intersection;
     Vector3f normal;
     Vector3f velocity;
-    uint32_t collider;  // never zero
-    int32_t colliderInstanceID;
+    int32_t colliderInstanceID;  // never zero
+    int32_t bodyInstanceID;      // the collider's rigid body, or the collider itself
 };
 static_assert(sizeof(ParticleCollisionEvent) == 44, "collision events are 44 bytes");
 

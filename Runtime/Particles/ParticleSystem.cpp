@@ -10,12 +10,18 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Player/WorldPlaying.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Particles/ClampVelocityModule.h"
+#include "Runtime/Particles/CollisionModule.h"
+#include "Runtime/Particles/ColorModules.h"
+#include "Runtime/Particles/ExternalForcesModule.h"
 #include "Runtime/Particles/ForceModule.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/ParticleTransfer.h"
 #include "Runtime/Particles/RotationModules.h"
 #include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
+#include "Runtime/Particles/UVModule.h"
 #include "Runtime/Particles/VelocityModule.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -48,7 +54,10 @@ ParticleSystem::ParticleSystem(MemoryLabel label)
     : Component(label), m_Shape(this), m_Size(std::make_unique<SizeModule>()),
       m_Rotation(std::make_unique<RotationModule>()), m_Velocity(std::make_unique<VelocityModule>()),
       m_Force(std::make_unique<ForceModule>()), m_SizeBySpeed(std::make_unique<SizeBySpeedModule>()),
-      m_RotationBySpeed(std::make_unique<RotationBySpeedModule>()), m_Sub(std::make_unique<SubModule>()) {}
+      m_RotationBySpeed(std::make_unique<RotationBySpeedModule>()), m_Sub(std::make_unique<SubModule>()),
+      m_Color(std::make_unique<ColorModule>()), m_UV(std::make_unique<UVModule>()),
+      m_ExternalForces(std::make_unique<ExternalForcesModule>()), m_ClampVelocity(std::make_unique<ClampVelocityModule>()),
+      m_ColorBySpeed(std::make_unique<ColorBySpeedModule>()), m_Collision(std::make_unique<CollisionModule>()) {}
 
 ParticleSystem::~ParticleSystem() { RemoveFromActiveList(); }
 
@@ -172,7 +181,7 @@ void ParticleSystem::Simulate(float time, bool restart) {
 void ParticleSystem::UpdateImmediate(float dt, bool fixedStep, bool procedural) {
     m_State.queueSubEmitterEmits = false;
     PrepareForUpdate(dt, fixedStep);
-    Update(dt, fixedStep, procedural);
+    Update(dt, fixedStep, procedural, m_FrameRayBudget);
     FinishUpdate();
 }
 
@@ -251,11 +260,15 @@ void ParticleSystem::SetParticles(ScriptParticle* records, int n) {
     m_Particles.SetNumEmitAccumulators(2);
     m_Particles.Resize(count);
     m_Particles.CopyFromScriptParticles(records, count);
+    // The dead go with their death sub-emitters, which emit at once into their pending particles.
+    m_State.queueSubEmitterEmits = false;
+    PrepareSubEmitterData();
     size_t alive = count;
     for (size_t i = 0; i < alive;) {
-        if (m_Particles.lifetime[i] < 0.0f) KillParticle(m_Particles, i, alive);
+        if (m_Particles.lifetime[i] < 0.0f) KillParticle(m_Settings, m_State, m_Particles, i, alive);
         else ++i;
     }
+    m_State.subEmitters.Free();
     m_Particles.Resize(alive);
     if (!m_State.playing) UpdateBounds();
 }
@@ -348,12 +361,22 @@ void ParticleSystem::Transfer(TransferFunction& transfer) {
     m_Emission.CheckConsistency();
     transfer.Transfer(*m_Size, "SizeModule");
     transfer.Transfer(*m_Rotation, "RotationModule");
+    transfer.Transfer(*m_Color, "ColorModule");
+    transfer.Transfer(*m_UV, "UVModule");
+    m_UV->CheckConsistency();
     transfer.Transfer(*m_Velocity, "VelocityModule");
     transfer.Transfer(*m_Force, "ForceModule");
+    transfer.Transfer(*m_ExternalForces, "ExternalForcesModule");
+    transfer.Transfer(*m_ClampVelocity, "ClampVelocityModule");
+    m_ClampVelocity->CheckConsistency();
     transfer.Transfer(*m_SizeBySpeed, "SizeBySpeedModule");
     m_SizeBySpeed->CheckConsistency();
     transfer.Transfer(*m_RotationBySpeed, "RotationBySpeedModule");
     m_RotationBySpeed->CheckConsistency();
+    transfer.Transfer(*m_ColorBySpeed, "ColorBySpeedModule");
+    m_ColorBySpeed->CheckConsistency();
+    transfer.Transfer(*m_Collision, "CollisionModule");
+    m_Collision->CheckConsistency();
     transfer.Transfer(*m_Sub, "SubModule");
     if (transfer.IsReading()) {
         m_State.supportsProcedural = CheckSupportsProcedural();

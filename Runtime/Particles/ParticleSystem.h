@@ -14,7 +14,13 @@
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/ShapeModule.h"
 
+class ClampVelocityModule;
+class CollisionModule;
+class ColorBySpeedModule;
+class ColorModule;
+class ExternalForcesModule;
 class ForceModule;
+class UVModule;
 class RotationBySpeedModule;
 class RotationModule;
 class SizeBySpeedModule;
@@ -23,6 +29,7 @@ class SubModule;
 class VelocityModule;
 class ParticleSystemRenderer;
 struct ParticleRenderData;
+struct PendingSubEmission;
 
 class ParticleSystem : public Component {
 public:
@@ -77,6 +84,11 @@ public:
     // Mesh drawing needs rotation axes in both buffers.
     void UseAxisOfRotation();
 
+    // Puts the particles of one sub-emission into this system: its pending buffer while another
+    // system's update runs, else its main buffer, advanced by the whole fixed steps the emission
+    // waited in the queue.
+    void EmitSubEmission(const PendingSubEmission& emission, bool toPending);
+
     // The longest life a chain of sub-emitters adds after `base`; a chain that leads back to a
     // system already on it ends there.
     float CalculateSubEmitterMaxLifetime(float base) const;
@@ -97,6 +109,13 @@ public:
     ForceModule& GetForceModule() { return *m_Force; }
     SizeBySpeedModule& GetSizeBySpeedModule() { return *m_SizeBySpeed; }
     RotationBySpeedModule& GetRotationBySpeedModule() { return *m_RotationBySpeed; }
+    ColorModule& GetColorModule() { return *m_Color; }
+    UVModule& GetUVModule() { return *m_UV; }
+    ExternalForcesModule& GetExternalForcesModule() { return *m_ExternalForces; }
+    ClampVelocityModule& GetClampVelocityModule() { return *m_ClampVelocity; }
+    ColorBySpeedModule& GetColorBySpeedModule() { return *m_ColorBySpeed; }
+    CollisionModule& GetCollisionModule() { return *m_Collision; }
+    int GetFrameRayBudget() const { return m_FrameRayBudget; }
     SubModule& GetSubModule() { return *m_Sub; }
     const SubModule& GetSubModule() const { return *m_Sub; }
     ParticleSystemRenderer* GetRenderer() const;
@@ -119,20 +138,32 @@ private:
 
     // The update (worker or main thread between PrepareForUpdate and FinishUpdate).
     void PrepareForUpdate(float dt, bool fixedStep);
-    void Update(float dt, bool fixedStep, bool procedural);
+    void Update(float dt, bool fixedStep, bool procedural, int rayBudget);
     void UpdateSteps(float step, bool procedural);
     void UpdateTime(float step);
     uint32_t ComputeEmission(float t0, float t1, float dt, uint32_t& rateCount);
     void StartParticles(float t, float dt, uint32_t rateCount, uint32_t count, int extraSteps);
     void InitNewParticles(ParticleBuffer& particles, size_t first, const Matrix4x4f& emitter, float dt, float t,
                           uint32_t rateCount, int extraSteps);
-    void UpdateIncremental(size_t from, float dt);
+    void UpdateIncremental(ParticleBuffer& particles, size_t from, float dt);
     void UpdateModulesPreSimulation(ParticleBuffer& particles, size_t from, size_t to, float dt);
-    void Integrate(size_t from, float dt);
+    void Integrate(ParticleBuffer& particles, size_t from, float dt);
+    void UpdateModulesPostSimulation(ParticleBuffer& particles, size_t from, float dt);
     void MergePendingParticles();
     void FinishUpdate();
     void SampleTransform();
     float GetStepSize(bool fixedStep, float dt) const;
+
+    // Sub-emitters (main thread): their settings copied for this update, the estimate of the
+    // queue, and the queued emissions run after the jobs.
+    int PrepareSubEmitterData();
+    size_t EstimateSubEmissionCapacity(float dt, bool fixedStep);
+    void FlushPendingSubEmissions();
+
+    // World collision: the frame's share of the quality level's ray budget, and the messages.
+    static void DistributeRaycastBudget();
+    bool UsesWorldCollisionThisFrame() const;
+    void SendCollisionMessages();
 
     void AddEmitRecord(float t, float dt, uint32_t rateCount, uint32_t count);
     void UpdateProcedural();
@@ -151,7 +182,17 @@ private:
     std::unique_ptr<SizeBySpeedModule> m_SizeBySpeed;
     std::unique_ptr<RotationBySpeedModule> m_RotationBySpeed;
     std::unique_ptr<SubModule> m_Sub;
+    std::unique_ptr<ColorModule> m_Color;
+    std::unique_ptr<UVModule> m_UV;
+    std::unique_ptr<ExternalForcesModule> m_ExternalForces;
+    std::unique_ptr<ClampVelocityModule> m_ClampVelocity;
+    std::unique_ptr<ColorBySpeedModule> m_ColorBySpeed;
+    std::unique_ptr<CollisionModule> m_Collision;
     float m_JobDt = 1.0f;
+    int32_t m_LastCollisionQuality = 0;
+    int32_t m_CollisionSkipReset = 0;
+    int32_t m_CollisionSkipCounter = 0;
+    int32_t m_FrameRayBudget = 0;
     int32_t m_ActiveIndex = -1;
 };
 

@@ -5,6 +5,9 @@
 
 #include "Runtime/Core/Player/WorldPlaying.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Particles/ClampVelocityModule.h"
+#include "Runtime/Particles/CollisionModule.h"
+#include "Runtime/Particles/ExternalForcesModule.h"
 #include "Runtime/Particles/ForceModule.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
@@ -28,7 +31,9 @@ bool ParticleSystem::CheckSupportsProcedural() const {
     const int16_t lifetimeState = m_Initial.startLifetime.minMaxState;
     if (!m_Settings.moveWithTransform || (lifetimeState != kMinMaxScalar && lifetimeState != kMinMaxCurve)) return false;
     if (m_Emission.m_Type == EmissionModule::kEmitOverDistance) return false;
-    if (m_RotationBySpeed->enabled || m_Sub->enabled) return false;
+    if (m_ExternalForces->enabled || m_ClampVelocity->enabled || m_RotationBySpeed->enabled || m_Collision->enabled ||
+        m_Sub->enabled)
+        return false;
     if (m_Rotation->enabled && !m_Rotation->curve.IsSegmentedRepresentable()) return false;
     if (m_Velocity->enabled && !(m_Velocity->x.IsSegmentedRepresentable() && m_Velocity->y.IsSegmentedRepresentable() &&
                                  m_Velocity->z.IsSegmentedRepresentable()))

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -20,6 +21,11 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kSortKeyScale = 40000.0f;
+
+void HandleMeshDeleted(void* receiver, int, MessageData& data) {
+    Object* mesh = data.GetObject();
+    if (mesh != nullptr) static_cast<ParticleSystemRenderer*>(static_cast<Object*>(receiver))->OnMeshDeleted(mesh->GetInstanceID());
+}
 constexpr int kQuadTopology = 2;
 // A group of batched renderers stays below this many particles.
 constexpr size_t kBatchParticleLimit = ParticleSystemRenderer::kMaxParticlesPerChunk + 1;
@@ -70,6 +76,15 @@ ParticleCameraSource GetParticleCameraSource() { return ORVEX_FILE_ID::s_CameraS
 
 ParticleSystemRenderer::ParticleSystemRenderer(MemoryLabel label) : Renderer(kRendererKindParticleSystem, label) {
     UpdateSceneMembership(false);
+}
+
+ParticleSystemRenderer::~ParticleSystemRenderer() {
+    for (UserListNode& node : m_MeshUsers) node.Clear();
+}
+
+void ParticleSystemRenderer::FinishLoad(int awakeMode) {
+    Renderer::FinishLoad(awakeMode);
+    UpdateCachedMeshes();
 }
 
 void ParticleSystemRenderer::CheckConsistency() {
@@ -249,8 +264,8 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
     ParticleBuffer& particles = single ? system.GetParticles() : combined;
     const size_t count = single ? particles.GetParticleCount() : total;
     if (count == 0) return;
-    // Mesh particles are drawn by the mesh path, which this renderer does not have.
-    if (m_Settings.renderMode == kParticleRenderMesh) return;
+    // Mesh particles write no quads into a shared chunk.
+    if (m_Settings.renderMode == kParticleRenderMesh && target != nullptr) return;
     Matrix4x4f particleSpace;
     if (single && system.GetSettings().moveWithTransform)
         if (Transform* transform = system.GetGameObject().GetTransformPtr()) particleSpace = WorldMatrix(*transform);
@@ -291,6 +306,10 @@ void ParticleSystemRenderer::RenderParticles(ParticleSystem& system, const Parti
             offset += n;
         });
         if (m_Settings.sortMode != kSortNone) SortParticles(combined, m_Settings.sortMode, view, &data);
+    }
+    if (m_Settings.renderMode == kParticleRenderMesh) {
+        RenderMeshParticles(particles, data, particleSpace, channels);
+        return;
     }
     int tilesX = 1, tilesY = 1;
     system.GetNumTiles(tilesX, tilesY);
@@ -356,6 +375,8 @@ void ParticleSystemRenderer::RegisterClass() {
 }
 
 void ParticleSystemRenderer::InitializeClass() {
+    RegisterMessageHandler(kClassParticleSystemRenderer, kMsgOnDidModifyMeshDelete, &ORVEX_FILE_ID::HandleMeshDeleted,
+                           kMsgOnDidModifyMeshDelete.parameterKind);
     SetBatchRenderMultiple(kRendererKindParticleSystem, &ParticleSystemRenderer::RenderMultiple);
     SetParticleRenderModeQuery(&ORVEX_FILE_ID::RenderModeOf);
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "Runtime/Core/Objects/UserList.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Particles/ParticleQuads.h"
 #include "Runtime/Shaders/Renderer.h"
 
@@ -25,8 +27,10 @@ public:
     static constexpr int kMeshCount = 4;
 
     explicit ParticleSystemRenderer(MemoryLabel label);
+    ~ParticleSystemRenderer() override;
 
     int GetClassID() const override { return kClassParticleSystemRenderer; }
+    void FinishLoad(int awakeMode) override;
     void CheckConsistency() override;
     void Reset() override { m_Settings = ParticleRendererSettings(); }
     void RendererBecameVisible() override;
@@ -49,6 +53,13 @@ public:
     size_t CountCombinedParticles(ParticleSystem& system);
     void PrepareCombinedForMesh(ParticleSystem& system);
 
+    // The usable meshes of the four references packed to the front, with their triangle lists.
+    void UpdateCachedMeshes();
+    void OnMeshDeleted(int meshInstanceID);
+    void SetMesh(int slot, Mesh* mesh);
+    Mesh* GetCachedMesh(int slot) const { return m_CachedMeshes[slot]; }
+    const dynamic_array<uint16_t>& GetCachedIndices(int slot) const { return m_CachedIndices[slot]; }
+
     int GetRenderMode() const { return m_Settings.renderMode; }
     float GetSortingFudge() const { return m_Settings.sortingFudge; }
     ParticleRendererSettings& GetSettings() { return m_Settings; }
@@ -68,8 +79,17 @@ private:
     static void RenderBatch(const BatchInstance* instances, const size_t* totals, size_t count, size_t total,
                             const ParticleCameraView& camera, const ChannelBindingSet& channels);
 
+    // Each particle as an instance of its mesh, in chunks of the dynamic vertex buffer.
+    void RenderMeshParticles(const ParticleBuffer& particles, const ParticleRenderData& data,
+                             const Matrix4x4f& particleSpace, const ChannelBindingSet& channels);
+
     ParticleRendererSettings m_Settings;
     PPtr<Mesh> m_Meshes[kMeshCount];
+    Mesh* m_CachedMeshes[kMeshCount] = {nullptr, nullptr, nullptr, nullptr};
+    UserListNode m_MeshUsers[kMeshCount] = {UserListNode(this), UserListNode(this), UserListNode(this), UserListNode(this)};
+    dynamic_array<uint16_t> m_CachedIndices[kMeshCount] = {
+        dynamic_array<uint16_t>(kMemParticles), dynamic_array<uint16_t>(kMemParticles),
+        dynamic_array<uint16_t>(kMemParticles), dynamic_array<uint16_t>(kMemParticles)};
     AABB m_Bounds;
 };
 

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/Particles/SubEmitterData.h"
 
 struct ParticleSystemMainSettings {
     float lengthInSec = 5.0f;
@@ -31,6 +32,21 @@ struct ParticleEmitRecord {
 };
 static_assert(sizeof(ParticleEmitRecord) == 28, "emit records are 28 bytes");
 
+// One wind source as the external-forces module reads it inside the jobs.
+struct CachedWind {
+    Vector3f position;
+    Vector3f direction;  // the source's world z axis, not normalised
+    int32_t mode;        // 0 directional, 1 spherical
+    float radius;
+    float strength;  // this frame's, pulse included
+};
+
+// normal·p + distance = 0 on the plane, in the simulation space.
+struct CollisionPlane {
+    Vector3f normal;
+    float distance;
+};
+
 struct ParticleSystemRunState {
     float accumulatedDt = 0.0f;
     float delayT = 0.0f;
@@ -56,6 +72,10 @@ struct ParticleSystemRunState {
     float t = 0.0f;
     dynamic_array<ParticleEmitRecord> emitRecords{kMemDynamicArray};
     float emissionState[2] = {0.0f, 0.0f};  // spacing factor, carried fraction
+    // Built on the main thread before the jobs and freed after them.
+    dynamic_array<CachedWind> cachedForces{kMemDynamicArray};
+    dynamic_array<CollisionPlane> collisionPlanes{kMemDynamicArray};
+    SubEmitterData subEmitters;
 };
 
 // Carries module values into the simulation space: localToWorld for local values on world-space

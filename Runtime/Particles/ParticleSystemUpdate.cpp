@@ -4,15 +4,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/JobScheduler.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Particles/ClampVelocityModule.h"
+#include "Runtime/Particles/CollisionModule.h"
+#include "Runtime/Particles/ColorModules.h"
+#include "Runtime/Particles/ExternalForcesModule.h"
 #include "Runtime/Particles/ForceModule.h"
 #include "Runtime/Particles/ParticleRenderData.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/RotationModules.h"
 #include "Runtime/Particles/SizeModules.h"
+#include "Runtime/Particles/SubEmitters.h"
 #include "Runtime/Particles/SubModule.h"
+#include "Runtime/Particles/UVModule.h"
 #include "Runtime/Particles/VelocityModule.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -27,13 +35,20 @@ dynamic_array<ParticleSystem*>& ActiveList() {
 }
 bool s_JobsInFlight = false;
 int s_MainGroup = -1;
+int s_CollisionGroup = -1;
+constexpr int kLowQualitySkipFrames = 4;
+
+// Runs the job on the group, or at once without a scheduler or a place in the group.
+void Submit(JobScheduler* scheduler, int group, int (*job)(void*), void* system) {
+    if (group < 0 || !scheduler->SubmitJob(group, job, system, nullptr)) job(system);
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
 struct ParticleSystemJob {
     static int Run(void* system) {
         ParticleSystem& s = *static_cast<ParticleSystem*>(system);
-        s.Update(s.m_JobDt, false, false);
+        s.Update(s.m_JobDt, false, false, s.m_FrameRayBudget);
         return 0;
     }
 };
@@ -81,13 +96,91 @@ void ParticleSystem::BeginUpdateAll(float deltaTime) {
         ++i;
     }
     s_JobsInFlight = true;
-    // Without world collision no system casts rays, so every system joins the main group.
+    DistributeRaycastBudget();
+    int casting = 0;
+    for (ParticleSystem* system : list) casting += system->m_FrameRayBudget > 0 ? 1 : 0;
     JobScheduler* scheduler = GetJobScheduler();
-    s_MainGroup = scheduler != nullptr && !list.empty() ? scheduler->BeginGroup(int(list.size())) : -1;
+    const int others = int(list.size()) - casting;
+    s_CollisionGroup = scheduler != nullptr && casting > 0 ? scheduler->BeginGroup(casting) : -1;
+    s_MainGroup = scheduler != nullptr && others > 0 ? scheduler->BeginGroup(others) : -1;
     for (ParticleSystem* system : list) {
         system->m_JobDt = deltaTime;
-        if (s_MainGroup < 0 || !scheduler->SubmitJob(s_MainGroup, &ParticleSystemJob::Run, system, nullptr))
-            ParticleSystemJob::Run(system);
+        Submit(scheduler, system->m_FrameRayBudget >= 1 ? s_CollisionGroup : s_MainGroup, &ParticleSystemJob::Run, system);
+    }
+    // Systems that cast rays into the physics scene finish before the late-update scripts run.
+    if (s_CollisionGroup >= 0) scheduler->WaitForGroup(s_CollisionGroup);
+    s_CollisionGroup = -1;
+}
+
+bool ParticleSystem::UsesWorldCollisionThisFrame() const {
+    GameObject* gameObject = GetGameObjectPtr();
+    return gameObject != nullptr && gameObject->IsActive() && m_Collision->enabled &&
+           m_Collision->type == CollisionModule::kWorld && m_CollisionSkipCounter == 0;
+}
+
+void ParticleSystem::DistributeRaycastBudget() {
+    using namespace ORVEX_FILE_ID;
+    dynamic_array<ParticleSystem*>& list = ActiveList();
+    int shared = 0;
+    for (ParticleSystem* system : list) {
+        const int32_t q = system->m_Collision->quality;
+        if (q != system->m_LastCollisionQuality) {
+            system->m_CollisionSkipReset = system->m_CollisionSkipCounter = q == CollisionModule::kLow ? kLowQualitySkipFrames : 0;
+            system->m_LastCollisionQuality = q;
+        }
+        system->m_FrameRayBudget = 0;
+        if (!system->UsesWorldCollisionThisFrame()) continue;
+        if (q <= 0) system->m_FrameRayBudget = int32_t(system->m_Particles.GetParticleCount());
+        else ++shared;
+    }
+    if (shared > 0) {
+        const QualitySettings* quality = GetQualitySettingsPtr();
+        int64_t total = quality != nullptr ? quality->GetCurrent().particleRaycastBudget : 0;
+        const int64_t share = std::max<int64_t>(0, total / shared);
+        const auto isShared = [](const ParticleSystem& s) { return s.m_Collision->quality > 0 && s.UsesWorldCollisionThisFrame(); };
+        for (ParticleSystem* system : list) {
+            if (!isShared(*system)) continue;
+            const int64_t given = std::min<int64_t>(share, int64_t(system->m_Particles.GetParticleCount()));
+            system->m_FrameRayBudget = int32_t(given);
+            total = std::max<int64_t>(0, total - given);
+        }
+        for (ParticleSystem* system : list) {
+            if (!isShared(*system)) continue;
+            const int64_t more =
+                std::min<int64_t>(int64_t(system->m_Particles.GetParticleCount()) - system->m_FrameRayBudget, total);
+            system->m_FrameRayBudget += int32_t(more);
+            total -= more;
+        }
+    }
+    for (ParticleSystem* system : list)
+        system->m_CollisionSkipCounter =
+            system->m_CollisionSkipCounter > 0 ? system->m_CollisionSkipCounter - 1 : system->m_CollisionSkipReset;
+}
+
+void ParticleSystem::SendCollisionMessages() {
+    GameObject* own = GetGameObjectPtr();
+    if (own == nullptr) return;
+    int32_t last = 0;
+    const int selfID = GetInstanceID();
+    const dynamic_array<ParticleCollisionEvent>& events = m_Particles.collisionEvents.GetPrevious();
+    for (size_t e = 0; e < events.size(); ++e) {
+        const ParticleCollisionEvent event = events[e];
+        if (event.colliderInstanceID == last) continue;
+        Object* object = Object::IDToPointer(event.colliderInstanceID);
+        Component* collider = object != nullptr && object->IsDerivedFrom(kClassComponent) ? static_cast<Component*>(object) : nullptr;
+        GameObject* other = collider != nullptr ? collider->GetGameObjectPtr() : nullptr;
+        if (other == nullptr) continue;
+        last = event.colliderInstanceID;
+        const int otherID = other->GetInstanceID(), ownID = own->GetInstanceID();
+        MessageData toOwn = MessageData::ObjectArgument(kMsgOnParticleCollision.parameterKind, other);
+        own->SendMessage(kMsgOnParticleCollision, toOwn);
+        // A receiver may destroy this system or either object: then the walk ends.
+        GameObject* otherAgain = static_cast<GameObject*>(Object::IDToPointer(otherID));
+        GameObject* ownAgain = static_cast<GameObject*>(Object::IDToPointer(ownID));
+        if (Object::IDToPointer(selfID) == nullptr || otherAgain == nullptr || ownAgain == nullptr) return;
+        MessageData toOther = MessageData::ObjectArgument(kMsgOnParticleCollision.parameterKind, ownAgain);
+        otherAgain->SendMessage(kMsgOnParticleCollision, toOther);
+        if (Object::IDToPointer(selfID) == nullptr || Object::IDToPointer(ownID) == nullptr) return;
     }
 }
 
@@ -105,6 +198,21 @@ void ParticleSystem::SyncJobs() {
 void ParticleSystem::EndUpdateAll() {
     SyncJobs();
     dynamic_array<ParticleSystem*>& list = ORVEX_FILE_ID::ActiveList();
+    if (list.empty()) return;
+    // By instance ID: a message may destroy systems and reorder the list.
+    dynamic_array<int> messaging(kMemParticles);
+    for (ParticleSystem* system : list) {
+        GameObject* gameObject = system->GetGameObjectPtr();
+        if (gameObject != nullptr && gameObject->IsActive() && system->m_Collision->collisionMessages)
+            messaging.push_back(system->GetInstanceID());
+    }
+    for (int id : messaging) {
+        Object* object = Object::IDToPointer(id);
+        if (object == nullptr) continue;
+        ParticleSystem& system = *static_cast<ParticleSystem*>(object);
+        system.m_Particles.collisionEvents.Swap();
+        system.SendCollisionMessages();
+    }
     for (size_t i = 0; i < list.size();) {
         ParticleSystem& system = *list[i];
         if (system.m_Particles.GetParticleCount() == 0 && system.m_State.playing && system.m_State.stopEmitting) {
@@ -127,7 +235,7 @@ void ParticleSystem::SampleTransform() {
     Matrix4x4f::Invert3x4(m_State.localToWorld, m_State.worldToLocal);
 }
 
-void ParticleSystem::PrepareForUpdate(float dt, bool) {
+void ParticleSystem::PrepareForUpdate(float dt, bool fixedStep) {
     const Vector3f oldPosition = m_State.localToWorld.GetPosition();
     SampleTransform();
     if (m_State.playing && dt > ORVEX_FILE_ID::kMinimumFrameTime)
@@ -145,6 +253,14 @@ void ParticleSystem::PrepareForUpdate(float dt, bool) {
         m_Particles.SetNumEmitAccumulators(births);
         m_PendingParticles.SetNumEmitAccumulators(births);
     }
+    const int records = PrepareSubEmitterData();
+    if (m_State.queueSubEmitterEmits && records > 0) {
+        SubEmitterData& data = m_State.subEmitters;
+        data.queueCapacity = std::min(size_t(records) * EstimateSubEmissionCapacity(dt, fixedStep), SubEmitterData::kMaxQueued);
+        data.queue.reserve(data.queueCapacity);
+    }
+    if (m_Collision->enabled) m_Collision->AllocateAndCache(m_Settings, m_State);
+    if (m_ExternalForces->enabled) m_ExternalForces->AllocateAndCache(m_Settings, m_State);
 }
 
 float ParticleSystem::GetStepSize(bool fixedStep, float dt) const {
@@ -153,7 +269,8 @@ float ParticleSystem::GetStepSize(bool fixedStep, float dt) const {
     return dt <= kMaximumStep ? dt : dt / std::ceil(dt / kMaximumStep);
 }
 
-void ParticleSystem::Update(float dt, bool fixedStep, bool procedural) {
+void ParticleSystem::Update(float dt, bool fixedStep, bool procedural, int rayBudget) {
+    m_State.rayBudget = rayBudget;
     const float scaledDt = std::max(0.0f, m_Settings.speed) * dt;
     const float step = GetStepSize(fixedStep, scaledDt);
     if (!(step >= ORVEX_FILE_ID::kMinimumStep)) return;
@@ -196,7 +313,7 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         if (procedural) {
             for (ParticleEmitRecord& record : s.emitRecords) record.aliveTime += step;
         } else {
-            UpdateIncremental(0, step);
+            UpdateIncremental(m_Particles, 0, step);
         }
         if (m_Emission.m_Type != EmissionModule::kEmitOverDistance && !s.stopEmitting) {
             uint32_t rateCount = 0;
@@ -206,11 +323,14 @@ void ParticleSystem::UpdateSteps(float step, bool procedural) {
         }
         s.accumulatedDt -= step;
         MergePendingParticles();
+        // The external forces read the bounds.
+        if (!procedural && step <= s.accumulatedDt && m_ExternalForces->enabled) UpdateBounds();
     }
 }
 
 void ParticleSystem::UpdateTime(float step) {
     m_State.t += step;
+    for (PendingSubEmission& emission : m_State.subEmitters.queue) emission.age += step;
     if (m_Settings.looping) {
         if (m_State.t > m_Settings.lengthInSec) {
             m_State.t -= m_Settings.lengthInSec;
@@ -260,19 +380,21 @@ void ParticleSystem::InitNewParticles(ParticleBuffer& particles, size_t first, c
         particles.position[i] -= m_State.emitterVelocity * ((frac + float(extraSteps)) * dt);
         particles.lifetime[i] -= h;
         if (particles.lifetime[i] < 0.0f) {
-            KillParticle(particles, i, count);
+            KillParticle(m_Settings, m_State, particles, i, count);
             continue;
         }
         particles.position[i] += (particles.velocity[i] + particles.animatedVelocity[i]) * h;
         if (particles.UsesRotationalSpeed()) particles.rotation[i] += particles.rotationalSpeed[i] * h;
+        if (m_Sub->enabled) m_Sub->Update(m_Settings, m_State, particles, i, i + 1, h);
         ++i;
     }
     particles.Resize(count);
 }
 
-void ParticleSystem::UpdateIncremental(size_t from, float dt) {
-    UpdateModulesPreSimulation(m_Particles, from, m_Particles.GetParticleCount(), dt);
-    Integrate(from, dt);
+void ParticleSystem::UpdateIncremental(ParticleBuffer& particles, size_t from, float dt) {
+    UpdateModulesPreSimulation(particles, from, particles.GetParticleCount(), dt);
+    Integrate(particles, from, dt);
+    UpdateModulesPostSimulation(particles, from, dt);
 }
 
 void ParticleSystem::UpdateModulesPreSimulation(ParticleBuffer& particles, size_t from, size_t to, float dt) {
@@ -280,15 +402,21 @@ void ParticleSystem::UpdateModulesPreSimulation(ParticleBuffer& particles, size_
     if (m_Rotation->enabled) m_Rotation->Update(particles, from, to);
     if (m_Velocity->enabled) m_Velocity->Update(m_Settings, m_State, particles, from, to);
     if (m_Force->enabled) m_Force->Update(m_Settings, m_State, particles, from, to, dt);
+    if (m_ExternalForces->enabled) m_ExternalForces->Update(m_Settings, m_State, particles, from, to, dt);
+    if (m_ClampVelocity->enabled) m_ClampVelocity->Update(m_Settings, m_State, particles, from, to);
     if (m_RotationBySpeed->enabled) m_RotationBySpeed->Update(particles, from, to);
 }
 
-void ParticleSystem::Integrate(size_t from, float dt) {
-    ParticleBuffer& p = m_Particles;
+void ParticleSystem::UpdateModulesPostSimulation(ParticleBuffer& particles, size_t from, float dt) {
+    if (m_Sub->enabled) m_Sub->Update(m_Settings, m_State, particles, from, particles.GetParticleCount(), dt);
+    if (m_Collision->enabled) m_Collision->Update(m_Settings, m_State, particles, from, dt);
+}
+
+void ParticleSystem::Integrate(ParticleBuffer& p, size_t from, float dt) {
     size_t count = p.GetParticleCount();
     for (size_t i = from; i < count;) {
         p.lifetime[i] -= dt;
-        if (p.lifetime[i] < 0.0f) KillParticle(p, i, count);
+        if (p.lifetime[i] < 0.0f) KillParticle(m_Settings, m_State, p, i, count);
         else ++i;
     }
     p.Resize(count);
@@ -309,6 +437,10 @@ void ParticleSystem::MergePendingParticles() {
 }
 
 void ParticleSystem::FinishUpdate() {
+    if (!m_State.subEmitters.queue.empty()) FlushPendingSubEmissions();
+    m_State.subEmitters.Free();
+    CollisionModule::FreeCache(m_State);
+    ExternalForcesModule::FreeCache(m_State);
     MergePendingParticles();
     if (ParticleSystemRenderer* renderer = GetRenderer()) renderer->SetLocalAABB(renderer->ComputeCombinedBounds(*this));
 }
@@ -319,9 +451,23 @@ void ParticleSystem::UpdateModulesNonIncremental(const ParticleBuffer& particles
                                                  size_t from, size_t to) const {
     std::copy(particles.color.begin() + from, particles.color.begin() + to, output.colors + from);
     std::copy(particles.size.begin() + from, particles.size.begin() + to, output.sizes + from);
+    if (m_Color->enabled) m_Color->Update(particles, output.colors, from, to);
+    if (m_ColorBySpeed->enabled) m_ColorBySpeed->Update(particles, output.colors, from, to);
     if (m_Size->enabled) m_Size->Update(particles, output.sizes, from, to);
     if (m_SizeBySpeed->enabled) m_SizeBySpeed->Update(particles, output.sizes, from, to);
-    if (output.sheetIndices != nullptr) std::fill(output.sheetIndices + from, output.sheetIndices + to, 0.0f);
+    if (m_UV->enabled) {
+        if (output.sheetIndices == nullptr) {
+            output.sheetStorage.resize(output.capacity);
+            output.sheetIndices = output.sheetStorage.data();
+            std::fill(output.sheetIndices, output.sheetIndices + from, 0.0f);
+        }
+        m_UV->Update(particles, output.sheetIndices, from, to);
+    } else if (output.sheetIndices != nullptr) {
+        std::fill(output.sheetIndices + from, output.sheetIndices + to, 0.0f);
+    }
 }
 
-void ParticleSystem::GetNumTiles(int& x, int& y) const { x = y = 1; }
+void ParticleSystem::GetNumTiles(int& x, int& y) const {
+    x = y = 1;
+    if (m_UV->enabled) m_UV->GetNumTiles(x, y);
+}

@@ -1,6 +1,7 @@
 #include "Runtime/Particles/ParticleUpdate.h"
 
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Particles/ParticleSystem.h"
 
 void ParticleSystemBeginUpdateAll() {
@@ -10,4 +11,4 @@ void ParticleSystemBeginUpdateAll() {
 
 void ParticleSystemEndUpdateAll() { ParticleSystem::EndUpdateAll(); }
 
-void ParticleEmitterUpdateAll() {}
+void ParticleEmitterUpdateAll() { UpdateLegacyParticles(); }

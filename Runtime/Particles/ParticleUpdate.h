@@ -5,5 +5,5 @@
 // Reads the frame's delta time; frames below 1e-4 s update nothing.
 void ParticleSystemBeginUpdateAll();
 void ParticleSystemEndUpdateAll();
-// The legacy particle components join this update when they exist.
+// The legacy particle emitters with their animators and renderers, on the main thread.
 void ParticleEmitterUpdateAll();

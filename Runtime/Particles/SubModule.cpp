@@ -1,7 +1,10 @@
 #include "Runtime/Particles/SubModule.h"
 
+#include <algorithm>
+
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleTransfer.h"
+#include "Runtime/Particles/SubEmitters.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -22,11 +25,33 @@ int SubModule::GetSubEmitters(ParticleSystem* out[kMaxSubEmitters]) const {
 }
 
 int SubModule::GetSubEmitterCount(int kind) const {
+    ParticleSystem* systems[2];
+    return GetSubEmitters(kind, systems);
+}
+
+int SubModule::GetSubEmitters(int kind, ParticleSystem* out[2]) const {
+    out[0] = out[1] = nullptr;
     if (kind < kBirth || kind > kDeath) return 0;
     int count = 0;
     for (int i = 2 * kind; i < 2 * kind + 2; ++i)
-        if (ORVEX_FILE_ID::Resolve(subEmitters[i]) != nullptr) ++count;
+        if (ParticleSystem* system = ORVEX_FILE_ID::Resolve(subEmitters[i])) out[count++] = system;
     return count;
+}
+
+void SubModule::Update(const ParticleSystemMainSettings& settings, ParticleSystemRunState& state, ParticleBuffer& particles,
+                       size_t from, size_t to, float dt) const {
+    SubEmitterData& data = state.subEmitters;
+    for (int b = 0; b < data.counts[kBirth] && b < particles.GetNumEmitAccumulators(); ++b) {
+        const SubEmitterSlot& slot = data.slots[kBirth][b];
+        for (size_t k = from; k < to; ++k) {
+            const float age = std::max(particles.startLifetime[k] - particles.lifetime[k] - dt, 0.0f);
+            const float t0 = age - slot.startDelay;
+            if (!(t0 >= 0.0f && t0 < slot.length)) continue;
+            float pair[2] = {0.0f, particles.emitAccumulator[b][k]};
+            TriggerSubEmitter(pair, slot, settings, state, particles, kBirth, b, k, t0, dt, slot.length);
+            particles.emitAccumulator[b][k] = pair[1];
+        }
+    }
 }
 
 template <class TransferFunction>

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "Managed/ManagedLibrary.h"
+#include "Managed/OrvexEngine/ParticleAnimator.h"
 #include "Managed/OrvexEngine/ParticleClasses.h"
+#include "Managed/OrvexEngine/ParticleEmitter.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -15,7 +17,12 @@
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Particles/ParticleAnimator.h"
+#include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
@@ -38,12 +45,11 @@ std::string Raised(Call call) {
 class ParticleBindingsTest : public OrvexTest::ParticleTest {
 protected:
     // The engine assembly, loaded by a script manager, which knows the managed class of each
-    // engine class.
+    // engine class (with the particle test scripts beside it).
     static void SetUpTestSuite() {
         OrvexTest::StartShaderAssets();
-        ASSERT_TRUE(OrvexTest::StartEngineAssembly());
+        ASSERT_TRUE(OrvexTest::StartParticleScripts());
     }
-    static void TearDownTestSuite() { OrvexTest::StopEngineAssembly(); }
 
     ScriptRef<OrvexEngine::ParticleSystem> Scripted(ParticleSystem& system) {
         return ScriptRef<OrvexEngine::ParticleSystem>::FromObject(ObjectToScriptingObject(&system));
@@ -122,6 +128,48 @@ TEST_F(ParticleBindingsTest, ACallOnADestroyedSystemRaisesTheNullReferenceExcept
     DestroyObjectHighLevel(&native.GetGameObject(), true);
     EXPECT_EQ(Raised([&] { system->Emit(1); }), "NullReferenceException");
     EXPECT_EQ(Raised([&] { system->get_particleCount(); }), "NullReferenceException");
+}
+
+TEST_F(ParticleBindingsTest, LegacyEmittersAndAnimatorsGoThroughTheirCallsAndRefuseBadCounts) {
+    GameObject* gameObject = CreateGameObject("Legacy", "Transform", "EllipsoidParticleEmitter", "ParticleAnimator", nullptr);
+    m_Objects.push_back(gameObject->GetInstanceID());
+    auto& native = *static_cast<ParticleEmitter*>(gameObject->QueryComponentDerived(kClassParticleEmitter));
+    auto& animator = *static_cast<ParticleAnimator*>(gameObject->QueryComponentDerived(kClassParticleAnimator));
+    const auto emitter = ScriptRef<OrvexEngine::ParticleEmitter>::FromObject(ObjectToScriptingObject(&native));
+    const auto scripted = ScriptRef<OrvexEngine::ParticleAnimator>::FromObject(ObjectToScriptingObject(&animator));
+    ASSERT_TRUE(emitter);
+    ASSERT_TRUE(scripted);
+
+    emitter->set_minSize(-1.0f);
+    EXPECT_EQ(native.minSize, 0.0f);
+    emitter->set_maxEmission(12.0f);
+    EXPECT_EQ(emitter->get_maxEmission(), 12.0f);
+    emitter->set_localVelocity(OrvexEngine::Vector3{1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(native.localVelocity, Vector3f(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(emitter->get_localVelocity().z, 3.0f);
+
+    gameObject->GetTransformPtr()->SetPosition(Vector3f(2.0f, 0.0f, 0.0f));
+    emitter->Emit(3);
+    EXPECT_EQ(emitter->get_particleCount(), 3);
+    EXPECT_EQ(native.GetPreviousEmitterPosition(), Vector3f(2.0f, 0.0f, 0.0f));
+    OrvexTest::LogCapture log;
+    emitter->Emit(-5);  // would wrap to a huge unsigned count
+    EXPECT_EQ(emitter->get_particleCount(), 3);
+    EXPECT_EQ(log.Get().size(), 1u);
+    emitter->Emit(OrvexEngine::Vector3{0.0f, 1.0f, 0.0f}, OrvexEngine::Vector3{}, 0.5f, 2.0f,
+                  OrvexEngine::Color{1.0f, 0.5f, 0.0f, 2.0f}, 90.0f, 0.0f);
+    ASSERT_EQ(native.GetParticles().size(), 4u);
+    EXPECT_EQ(native.GetParticles()[3].color, ColorRGBA32(255, 128, 0, 255));
+    EXPECT_FLOAT_EQ(native.GetParticles()[3].rotation, 1.5707964f);
+
+    scripted->set_autodestruct(true);
+    EXPECT_EQ(animator.autodestruct, ParticleAnimator::kAutodestructArmed);
+    scripted->set_autodestruct(false);
+    EXPECT_EQ(animator.autodestruct, ParticleAnimator::kAutodestructOff);
+
+    DestroyObjectHighLevel(gameObject, true);
+    EXPECT_EQ(Raised([&] { emitter->Emit(1); }), "NullReferenceException");
+    EXPECT_EQ(Raised([&] { scripted->set_autodestruct(true); }), "NullReferenceException");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

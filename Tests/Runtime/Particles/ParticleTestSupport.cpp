@@ -1,12 +1,58 @@
 #include "Tests/Runtime/Particles/ParticleTestSupport.h"
 
+#include "Managed/ManagedLibrary.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Mono/MonoDomain.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Particles/ParticleTestScripts.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+bool s_ScriptsStarted = false;
+
+class ScriptsListener : public testing::EmptyTestEventListener {
+public:
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        if (!s_ScriptsStarted) return;
+        OrvexTest::StopScriptManager();
+        CleanupMono();
+        s_ScriptsStarted = false;
+    }
+};
+
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener), true);
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace OrvexTest {
+
+bool StartParticleScripts() {
+    using namespace ORVEX_FILE_ID;
+    if (s_ScriptsStarted) return true;
+    s_ScriptsStarted = OrvexManagedAnchor() > 0 && InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc") &&
+                       StartScriptManager(kParticleScriptsImage, "ParticleTestScripts.dll",
+                                          {"OrvexEngine.dll", "ParticleTestScripts.dll"});
+    return s_ScriptsStarted;
+}
+
+void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity, float lifetime) {
+    particles.Resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        particles.position[i] = Vector3f();
+        particles.velocity[i] = velocity;
+        particles.animatedVelocity[i] = Vector3f();
+        particles.rotation[i] = 0.0f;
+        particles.size[i] = 1.0f;
+        particles.color[i] = ColorRGBA32(255, 255, 255, 255);
+        particles.randomSeed[i] = uint32_t(i + 1);
+        particles.lifetime[i] = lifetime;
+        particles.startLifetime[i] = lifetime;
+    }
+}
 
 void ParticleTest::SetUp() { StartShaderAssets(); }
 

@@ -3,11 +3,23 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
+#include "Runtime/Core/Math/Vector3.h"
+
+class ParticleBuffer;
 class ParticleSystem;
 
 namespace OrvexTest {
+
+// The script runtime with the engine assembly and the particle test scripts: started by the first
+// suite that asks, stopped when the executable's tests end (the runtime starts once per process).
+bool StartParticleScripts();
+
+// n white particles of size 1 at the origin moving with `velocity`, seeds 1..n, at the start of
+// a life of `lifetime`.
+void MakeParticles(ParticleBuffer& particles, size_t n, const Vector3f& velocity, float lifetime = 1.0f);
 
 class ParticleTest : public testing::Test {
 protected:

@@ -1,0 +1,368 @@
+// Particles meeting planes and the physics world: bounces, kills, the shared ray budget and the
+// collision messages to scripts; and the sub-emitters that particles start at birth, collision
+// and death.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Particles/CollisionModule.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/SubEmitterData.h"
+#include "Runtime/Particles/SubModule.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/PhysicsManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Particles/ParticleTestScripts.h"
+#include "Tests/Runtime/Particles/ParticleTestSupport.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::MakeParticles;
+
+// The ground plane y = 0, facing up.
+ParticleSystemRunState StateWithGroundPlane() {
+    ParticleSystemRunState state;
+    state.collisionPlanes.push_back(CollisionPlane{Vector3f(0.0f, 1.0f, 0.0f), 0.0f});
+    return state;
+}
+
+TEST(CollisionModuleTest, BounceMirrorsOrSlidesAndARestingOrAgelessParticleSurvives) {
+    struct Case {
+        float bounce;
+        Vector3f velocity, position;
+    };
+    // A particle 0.05 below the plane, moving (1, -1, 0): contact where it crossed the plane's
+    // radius; the remaining motion and the velocity are reflected.
+    const Case cases[] = {{1.0f, Vector3f(1.0f, 1.0f, 0.0f), Vector3f(0.0f, 0.07f, 0.0f)},
+                          {0.0f, Vector3f(1.0f, 0.0f, 0.0f), Vector3f(0.0f, 0.01f, 0.0f)}};
+    const ParticleSystemMainSettings settings;
+    for (const Case& c : cases) {
+        ParticleSystemRunState state = StateWithGroundPlane();
+        CollisionModule module;
+        module.bounce = c.bounce;
+        ParticleBuffer particles;
+        MakeParticles(particles, 1, Vector3f(1.0f, -1.0f, 0.0f));
+        particles.position[0] = Vector3f(0.0f, -0.05f, 0.0f);
+        module.Update(settings, state, particles, 0, 0.1f);
+        EXPECT_NEAR(Magnitude(particles.velocity[0] - c.velocity), 0.0f, 1e-5f) << c.bounce;
+        EXPECT_NEAR(Magnitude(particles.position[0] - c.position), 0.0f, 1e-5f) << c.bounce;
+        EXPECT_EQ(particles.collisionEvents.GetCurrent().size(), 0u);  // planes leave no events
+    }
+
+    // Energy loss 1: the particle at age 0 keeps a lifetime of exactly 0, an older one dies; one
+    // resting within the radius with no speed along the normal is not touched.
+    ParticleSystemRunState state = StateWithGroundPlane();
+    CollisionModule module;
+    module.energyLossOnCollision = 1.0f;
+    ParticleBuffer particles;
+    MakeParticles(particles, 3, Vector3f(0.0f, -1.0f, 0.0f));
+    particles.lifetime[1] = 0.5f;
+    particles.velocity[2] = Vector3f(2.0f, 0.0f, 0.0f);
+    for (size_t i = 0; i < 3; ++i) particles.position[i] = Vector3f(float(i), 0.005f, 0.0f);
+    module.Update(settings, state, particles, 0, 0.1f);
+    ASSERT_EQ(particles.GetParticleCount(), 2u);
+    EXPECT_EQ(particles.lifetime[0], 0.0f);
+    EXPECT_EQ(particles.lifetime[1], 1.0f);  // the resting one moved into the dead one's slot
+    EXPECT_EQ(particles.velocity[1], Vector3f(2.0f, 0.0f, 0.0f));
+}
+
+TEST(CollisionModuleTest, LoadedValuesAreClampedAndAVoxelSizeThatWouldDivideByZeroGetsAMinimum) {
+    struct Case {
+        float bounce, dampen, radius, voxel;
+        float expectedBounce, expectedDampen, expectedRadius;
+    };
+    const Case cases[] = {{3.0f, -1.0f, 0.0f, 0.0f, 2.0f, 0.0f, 0.01f},
+                          {-1.0f, 2.0f, 0.5f, -4.0f, 0.0f, 1.0f, 0.5f},
+                          {0.5f, 0.25f, 0.02f, NAN, 0.5f, 0.25f, 0.02f}};
+    for (const Case& c : cases) {
+        CollisionModule module;
+        module.bounce = c.bounce;
+        module.dampen = c.dampen;
+        module.particleRadius = c.radius;
+        module.voxelSize = c.voxel;
+        module.CheckConsistency();
+        EXPECT_EQ(module.bounce, c.expectedBounce);
+        EXPECT_EQ(module.dampen, c.expectedDampen);
+        EXPECT_EQ(module.particleRadius, c.expectedRadius);
+        EXPECT_GT(module.voxelSize, 0.0f);
+        EXPECT_TRUE(std::isfinite(1.0f / module.voxelSize));
+    }
+    // Two motions into the same voxel in the same dominant direction share one key.
+    EXPECT_EQ(CollisionCache::Key(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, -1.0f, 0.2f), 0.5f),
+              CollisionCache::Key(Vector3f(0.4f, 1.9f, 0.3f), Vector3f(0.3f, -2.0f, 0.0f), 0.5f));
+    EXPECT_NE(CollisionCache::Key(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, -1.0f, 0.0f), 0.5f),
+              CollisionCache::Key(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, 1.0f, 0.0f), 0.5f));
+}
+
+// Systems over the physics world of the particle test assembly, with a quality level whose ray
+// budget the test sets.
+class ParticleWorldTest : public OrvexTest::ParticleTest {
+protected:
+    static void SetUpTestSuite() {
+        OrvexTest::StartShaderAssets();
+        ASSERT_TRUE(OrvexTest::StartParticleScripts());
+        InitializePhysics();
+    }
+    static void TearDownTestSuite() { CleanupPhysics(); }
+    void SetUp() override {
+        ParticleTest::SetUp();
+        OrvexTest::ParticleMessages().clear();
+        m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
+        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+        m_Quality->Reset();
+        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+        m_PreviousPhysics = GetManagerPtrFromContext(kPhysicsManagerIndex);
+        m_Physics = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
+        m_Physics->Reset();
+        SetManagerPtrInContext(kPhysicsManagerIndex, m_Physics);
+        m_Physics->FinishLoad(kAwakeFromCode);
+    }
+    void TearDown() override {
+        ParticleTest::TearDown();
+        SetManagerPtrInContext(kPhysicsManagerIndex, m_PreviousPhysics);
+        Object::DestroySingleObject(m_Physics);
+        SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
+        Object::DestroySingleObject(m_Quality);
+    }
+    void SetRayBudget(int budget) {
+        m_Quality->GetLevels()[size_t(m_Quality->GetQualityLevel())].particleRaycastBudget = budget;
+    }
+    ParticleSystem& WorldSystem(const char* name, int quality) {
+        ParticleSystem& system = MakeSystem(name);
+        CollisionModule& collision = system.GetCollisionModule();
+        collision.enabled = true;
+        collision.type = CollisionModule::kWorld;
+        collision.quality = quality;
+        system.GetEmissionModule().rate.scalar = 0.0f;
+        system.GetInitialModule().startLifetime.scalar = 5.0f;
+        system.GetInitialModule().maxNumParticles = 5000;
+        return system;
+    }
+    void AddRecorder(GameObject& gameObject) {
+        auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
+        behaviour->Reset();
+        gameObject.AddComponentInternal(behaviour);
+        behaviour->SetClass(Orvex::Script::ScriptClassOf<ParticleTestScripts::CollisionRecorder>::Get());
+        behaviour->FinishLoad(kAwakeFromInstantiate);
+    }
+
+    QualitySettings* m_Quality = nullptr;
+    PhysicsManager* m_Physics = nullptr;
+    Object* m_PreviousQuality = nullptr;
+    Object* m_PreviousPhysics = nullptr;
+};
+
+TEST_F(ParticleWorldTest, ParticlesHittingABoxSendOneMessagePairPerColliderToBothObjects) {
+    GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
+    m_Objects.push_back(box->GetInstanceID());
+    AddRecorder(*box);
+    ParticleSystem& system = WorldSystem("Sparks", CollisionModule::kHigh);
+    system.GetCollisionModule().collisionMessages = true;
+    system.GetSettings().moveWithTransform = false;
+    system.GetShapeModule().enabled = false;
+    system.GetInitialModule().startSpeed.scalar = 10.0f;
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetPosition(Vector3f(0.0f, 1.0f, 0.0f));
+    transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
+    AddRecorder(system.GetGameObject());
+    system.Emit(20);
+    for (int frame = 0; frame < 4; ++frame) Frame(0.03f);
+
+    std::vector<std::string> messages = OrvexTest::ParticleMessages();
+    std::sort(messages.begin(), messages.end());
+    EXPECT_EQ(messages, (std::vector<std::string>{"Box:OnParticleCollision", "Sparks:OnParticleCollision"}));
+    // Bounced back up off the box's top face at y = 0.5.
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_EQ(particles.GetParticleCount(), 20u);
+    EXPECT_GT(particles.velocity[0].y, 0.0f);
+    EXPECT_GE(particles.position[0].y, 0.5f);
+}
+
+TEST_F(ParticleWorldTest, ABudgetedSystemBouncesParticlesThatCastNoRayOffTheCachedPlane) {
+    GameObject* box = CreateGameObject("Box", "Transform", "BoxCollider", nullptr);
+    m_Objects.push_back(box->GetInstanceID());
+    SetRayBudget(4);
+    ParticleSystem& system = WorldSystem("Cached", CollisionModule::kMedium);
+    system.GetSettings().moveWithTransform = false;
+    system.GetShapeModule().enabled = false;
+    system.GetInitialModule().startSpeed.scalar = 10.0f;
+    Transform& transform = *system.GetGameObject().GetTransformPtr();
+    transform.SetPosition(Vector3f(0.1f, 1.0f, 0.1f));
+    transform.SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));  // z points down
+    system.Emit(20);
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame(0.03f);
+        EXPECT_LE(system.GetFrameRayBudget(), 4);
+    }
+    const ParticleBuffer& particles = system.GetParticles();
+    ASSERT_EQ(particles.GetParticleCount(), 20u);
+    for (size_t i = 0; i < 20; ++i) EXPECT_GT(particles.velocity[i].y, 0.0f) << i;  // all bounced off y = 0.5
+    EXPECT_GT(system.GetCollisionModule().cache.GetSize(), 0u);
+}
+
+TEST_F(ParticleWorldTest, SharedSystemsSplitTheLevelsRayBudgetAndLowQualityCastsOneFrameInFive) {
+    SetRayBudget(100);
+    ParticleSystem* systems[3] = {&WorldSystem("A", CollisionModule::kMedium), &WorldSystem("B", CollisionModule::kMedium),
+                                  &WorldSystem("C", CollisionModule::kMedium)};
+    const int counts[3] = {10, 50, 200};
+    for (int i = 0; i < 3; ++i) systems[i]->Emit(counts[i]);
+    Frame(0.02f);
+    EXPECT_EQ(systems[0]->GetFrameRayBudget(), 10);
+    EXPECT_EQ(systems[1]->GetFrameRayBudget(), 50);
+    EXPECT_EQ(systems[2]->GetFrameRayBudget(), 40);
+
+    ParticleSystem& low = WorldSystem("Low", CollisionModule::kLow);
+    low.Emit(5);
+    std::vector<int> casting;
+    for (int frame = 1; frame <= 10; ++frame) {
+        Frame(0.02f);
+        if (low.GetFrameRayBudget() > 0) casting.push_back(frame);
+    }
+    EXPECT_EQ(casting, (std::vector<int>{5, 10}));
+}
+
+// A parent system at the origin and a sub-emitter of one kind that emits only by rate or burst.
+class SubEmitterTest : public OrvexTest::ParticleTest {
+protected:
+    ParticleSystem& Parent() {
+        ParticleSystem& parent = MakeSystem("Parent");
+        parent.GetEmissionModule().rate.scalar = 0.0f;
+        parent.GetShapeModule().enabled = false;
+        parent.GetInitialModule().startSpeed.scalar = 0.0f;
+        parent.GetInitialModule().startLifetime.scalar = 10.0f;
+        parent.GetInitialModule().maxNumParticles = 3000;
+        parent.GetSubModule().enabled = true;
+        return parent;
+    }
+    ParticleSystem& Child(float rate, int burst = 0) {
+        ParticleSystem& child = MakeSystem("Child");
+        child.GetEmissionModule().rate.scalar = rate;
+        child.GetEmissionModule().m_BurstCount = burst > 0 ? 1 : 0;
+        child.GetEmissionModule().burstCounts[0] = uint16_t(burst);
+        child.GetShapeModule().enabled = false;
+        child.GetInitialModule().startLifetime.scalar = 100.0f;
+        child.GetInitialModule().maxNumParticles = 5000;
+        return child;
+    }
+    static void Run(float seconds) {
+        for (int frame = 0; frame < int(std::lround(seconds / 0.025f)); ++frame) Frame(0.025f);
+    }
+};
+
+TEST_F(SubEmitterTest, BirthEmissionWaitsForTheStartDelayAndANonLoopingOneStopsAfterItsCycle) {
+    ParticleSystem& parent = Parent();
+    ParticleSystem& delayed = Child(10.0f);
+    delayed.GetSettings().startDelay = 1.0f;
+    ParticleSystem& once = Child(10.0f);
+    once.GetSettings().looping = false;
+    once.GetSettings().lengthInSec = 2.0f;
+    parent.GetSubModule().subEmitters[1] = &delayed;  // the second birth slot alone: birth index 0
+    parent.GetSubModule().subEmitters[0] = &once;
+    EXPECT_EQ(parent.GetSubModule().GetSubEmitterCount(SubModule::kBirth), 2);
+    EXPECT_EQ(parent.GetSubModule().GetSubEmitterCount(3), 0);
+    parent.Emit(1);
+    Run(0.9f);
+    EXPECT_EQ(delayed.GetParticleCount(), 0);
+    EXPECT_NEAR(once.GetParticleCount(), 9, 1);
+    Run(3.1f);  // the parent particle is 4 s old
+    EXPECT_NEAR(delayed.GetParticleCount(), 30, 1);
+    EXPECT_NEAR(once.GetParticleCount(), 20, 1);
+    EXPECT_TRUE(delayed.GetState().isSubEmitter);
+    EXPECT_TRUE(delayed.GetState().stopEmitting);  // never emits on its own
+}
+
+TEST_F(SubEmitterTest, DeathBurstsFireOncePerDyingParticleAndAFullQueueDropsTheRestSilently) {
+    ParticleSystem& parent = Parent();
+    ParticleSystem& child = Child(0.0f, 1);
+    ParticleSystem& second = Child(0.0f, 2);
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &child;
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2 + 1] = &second;
+    parent.GetInitialModule().startLifetime.scalar = 0.05f;
+    parent.Emit(3);
+    Run(0.1f);
+    EXPECT_EQ(parent.GetParticleCount(), 0);
+    EXPECT_EQ(child.GetParticleCount(), 3);
+    EXPECT_EQ(second.GetParticleCount(), 6);
+
+    // 2,000 deaths in one frame, a queue of at most 1,024 emissions for both sub-emitters.
+    child.Clear();
+    second.Clear();
+    OrvexTest::LogCapture log;
+    parent.Emit(2000);
+    Frame(0.1f);
+    EXPECT_EQ(parent.GetParticleCount(), 0);
+    EXPECT_EQ(child.GetParticleCount() + second.GetParticleCount() / 2, int(SubEmitterData::kMaxQueued));
+    EXPECT_TRUE(log.Get().empty());
+}
+
+TEST_F(SubEmitterTest, AScriptsParticleSetFiresTheDeathSubEmittersOfTheParticlesItDrops) {
+    ParticleSystem& parent = Parent();
+    ParticleSystem& child = Child(0.0f, 2);
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &child;
+    ScriptParticle records[3] = {};
+    for (ScriptParticle& record : records) record.lifetime = record.startLifetime = 1.0f;
+    records[1].lifetime = -1.0f;
+    parent.SetParticles(records, 3);
+    EXPECT_EQ(parent.GetParticleCount(), 2);
+    EXPECT_EQ(child.GetPendingParticles().GetParticleCount(), 2u);  // merged at the child's next update
+}
+
+TEST_F(SubEmitterTest, ACollisionKillFiresTheDeathSubEmittersAndCollisionSubEmittersFireOnTheBounce) {
+    ParticleSystem& parent = Parent();
+    ParticleSystem& onHit = Child(0.0f, 1);
+    ParticleSystem& onDeath = Child(0.0f, 1);
+    parent.GetSubModule().subEmitters[SubModule::kCollision * 2] = &onHit;
+    parent.GetSubModule().subEmitters[SubModule::kDeath * 2] = &onDeath;
+    GameObject* plane = CreateGameObject("Ground", "Transform", nullptr);
+    m_Objects.push_back(plane->GetInstanceID());
+    plane->GetTransformPtr()->SetPosition(Vector3f(0.0f, -1.0f, 0.0f));
+    CollisionModule& collision = parent.GetCollisionModule();
+    collision.enabled = true;
+    collision.planes[0] = plane->GetTransformPtr();
+    collision.minKillSpeed = 100.0f;  // slower than this after the bounce: dies
+    parent.GetSettings().moveWithTransform = false;
+    parent.GetInitialModule().startSpeed.scalar = 5.0f;
+    parent.GetGameObject().GetTransformPtr()->SetRotation(Quaternionf(0.70710677f, 0.0f, 0.0f, 0.70710677f));
+    parent.Emit(4);
+    Run(0.5f);
+    EXPECT_EQ(parent.GetParticleCount(), 0);
+    EXPECT_EQ(onHit.GetParticleCount(), 4);
+    EXPECT_EQ(onDeath.GetParticleCount(), 4);
+}
+
+TEST_F(SubEmitterTest, AQueuedEmissionCatchesUpByWholeFixedStepsInTheFrameOfItsMotion) {
+    ParticleSystem& child = Child(0.0f);
+    child.GetSettings().moveWithTransform = false;
+    child.GetInitialModule().startSpeed.scalar = 1.0f;
+    child.Emit(0);
+    const float step = GetParticleFixedTimeStep();
+    PendingSubEmission emission{1.0f, 0.0f, Vector3f(1.0f, 2.0f, 3.0f), Vector3f(0.0f, 0.0f, 5.0f), 0, 0, 1, 0, 0.0f,
+                                0.0f, 3.5f * step};
+    child.EmitSubEmission(emission, false);
+    ASSERT_EQ(child.GetParticleCount(), 1);
+    const ParticleBuffer& p = child.GetParticles();
+    // +Z motion: the unrotated frame, so the particle leaves along +z from the parent's place,
+    // advanced by three whole steps.
+    EXPECT_NEAR(p.position[0].x, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.position[0].y, 2.0f, 1e-5f);
+    EXPECT_NEAR(p.position[0].z, 3.0f + 3.0f * step, 1e-5f);
+    EXPECT_NEAR(p.startLifetime[0] - p.lifetime[0], 3.0f * step, 1e-4f);
+
+    emission.velocity = Vector3f(2.0f, 0.0f, 0.0f);  // +X motion: the frame looks along +x
+    emission.age = 0.0f;
+    child.EmitSubEmission(emission, false);
+    ASSERT_EQ(child.GetParticleCount(), 2);
+    EXPECT_NEAR(p.velocity[1].x, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.velocity[1].z, 0.0f, 1e-5f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,160 @@
+// Mesh particles: the renderer's mesh cache, the choice of mesh per particle, the chunks of the
+// dynamic vertex buffer, the instance vertices, and a mesh-mode system drawn on the device.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Particles/ParticleMeshes.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
+#include "Tests/Runtime/Particles/ParticleTestSupport.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+class ParticleMeshTest : public ParticleTest {
+protected:
+    // A unit quad around the origin in the xy plane, as `subMeshes` sub-meshes of the topology.
+    Mesh& MakeQuad(int subMeshes = 1, int topology = kMeshTopologyTriangles) {
+        Mesh& mesh = *static_cast<Mesh*>(Object::Produce(kClassMesh, 0, kMemGeometry, kCreateDefault));
+        mesh.Reset();
+        mesh.FinishLoad(kAwakeFromInstantiate);
+        m_Objects.push_back(mesh.GetInstanceID());
+        const Vector3f positions[4] = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+        mesh.SetVertices(positions, 4);
+        mesh.SetSubMeshCount(size_t(subMeshes));
+        const uint16_t triangles[6] = {0, 1, 2, 0, 2, 3};
+        const uint16_t strip[4] = {0, 1, 3, 2};
+        for (int s = 0; s < subMeshes; ++s) {
+            if (topology == kMeshTopologyTriangleStrip) mesh.SetIndices(strip, 4, size_t(s), topology, Mesh::kIndices16Bit);
+            else mesh.SetIndices(triangles, 6, size_t(s), topology, Mesh::kIndices16Bit);
+        }
+        return mesh;
+    }
+};
+
+TEST(ParticleMeshChoiceTest, MeshesSplitTheRandomRangeAndChunksKeepWithinTheBufferLimits) {
+    const std::pair<float, int> choices[] = {{0.0f, 0}, {0.5f, 0}, {0.5001f, 1}, {0.9999f, 1}};
+    for (const auto& [r, mesh] : choices) EXPECT_EQ(ChooseParticleMesh(r, 2), mesh) << r;
+    EXPECT_EQ(ChooseParticleMesh(0.3f, 1), 0);
+
+    struct Case {
+        int32_t vertices, indices;
+        size_t particles;
+        std::vector<size_t> ends;
+    };
+    const Case cases[] = {{3000, 6000, 12, {5, 10, 12}}, {10, 33000, 3, {1, 2, 3}}, {20000, 30, 4, {3, 4}}};
+    for (const Case& c : cases) {
+        MeshStreamDescriptor mesh;
+        mesh.vertexCount = c.vertices;
+        mesh.indexCount = c.indices;
+        const std::vector<int> meshOf(c.particles, 0);
+        dynamic_array<size_t> ends(kMemTempAlloc);
+        SplitMeshChunks(&mesh, meshOf.data(), c.particles, ends);
+        EXPECT_EQ(std::vector<size_t>(ends.begin(), ends.end()), c.ends) << c.vertices << " " << c.indices;
+    }
+}
+
+TEST_F(ParticleMeshTest, TheCacheKeepsUsableMeshesInFrontAndDropsADeletedOne) {
+    ParticleSystemRenderer& renderer = *MakeSystem().GetRenderer();
+    Mesh& strip = MakeQuad(1, kMeshTopologyTriangleStrip);
+    Mesh& twoParts = MakeQuad(2);
+    Mesh& quad = MakeQuad();
+    renderer.SetMesh(1, &strip);
+    renderer.SetMesh(2, &twoParts);
+    renderer.SetMesh(3, &quad);
+    ASSERT_EQ(renderer.GetCachedMesh(0), &strip);  // the empty first slot gives way
+    EXPECT_EQ(renderer.GetCachedMesh(1), &quad);    // more than one sub-mesh: left out
+    EXPECT_EQ(renderer.GetCachedMesh(2), nullptr);
+    EXPECT_EQ(renderer.GetCachedIndices(0).size(), 6u);  // the strip as a triangle list
+    EXPECT_EQ(renderer.GetCachedIndices(1).size(), 6u);
+
+    Object::DestroySingleObject(&strip);
+    EXPECT_EQ(renderer.GetCachedMesh(0), nullptr);
+    EXPECT_EQ(renderer.GetCachedMesh(1), &quad);
+}
+
+TEST_F(ParticleMeshTest, InstanceVerticesAreScaledTurnedAndTintedAndAnUnknownLayoutWritesNothing) {
+    Mesh& quad = MakeQuad();
+    dynamic_array<uint16_t> indices(kMemTempAlloc);
+    indices.resize(6);
+    MeshStreamDescriptor mesh;
+    ASSERT_TRUE(BuildMeshStreamDescriptor(quad, indices, mesh));
+    Matrix4x4f rotation;
+    rotation.SetTR(Vector3f(1.0f, 2.0f, 3.0f), Quaternionf());
+    Matrix4x4f instance = rotation;
+    for (int e = 0; e < 12; ++e) instance[e] *= 2.0f;
+    struct Vertex {
+        Vector3f position;
+        ColorRGBA32 color;
+        float uv[2];
+    };
+    static_assert(sizeof(Vertex) == 24);
+    Vertex out[4];
+    uint8_t* end = WriteMeshParticleVertices(mesh, ColorRGBA32(10, 20, 30, 40), instance, rotation, kMeshParticleChannelsPlain,
+                                             reinterpret_cast<uint8_t*>(out));
+    EXPECT_EQ(end, reinterpret_cast<uint8_t*>(out + 4));
+    EXPECT_EQ(out[2].position, Vector3f(2.0f, 3.0f, 3.0f));
+    EXPECT_EQ(out[0].color, ColorRGBA32(10, 20, 30, 40));  // a mesh without colours: white times c
+
+    OrvexTest::LogCapture log;
+    uint8_t* start = reinterpret_cast<uint8_t*>(out);
+    EXPECT_EQ(WriteMeshParticleVertices(mesh, ColorRGBA32(), instance, rotation, 0x07, start), start);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Invalid normalTangentMask");
+}
+
+// Vertex colours added onto black, with normals unbound: the 24-byte layout.
+const char* const kAdditiveShader =
+    "Shader \"Test/MeshParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
+    "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
+
+TEST_F(ParticleMeshTest, AMeshModeSystemDrawsEachParticleAsItsMeshScaledBySize) {
+    Mesh& quad = MakeQuad();
+    ParticleSystem& system = MakeSystem();
+    ParticleSystemRenderer& renderer = *system.GetRenderer();
+    renderer.GetSettings().renderMode = kParticleRenderMesh;
+    renderer.SetMesh(0, &quad);
+    system.GetShapeModule().enabled = false;
+    system.GetInitialModule().startSpeed.scalar = 0.0f;
+    system.GetInitialModule().startSize.scalar = 0.5f;
+    system.GetInitialModule().startRotation.scalar = 0.0f;
+    system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 90, 120, 255);
+    system.Emit(1);
+
+    Shader* shader = MakeShader(kAdditiveShader);
+    m_Objects.push_back(shader->GetInstanceID());
+    ASSERT_TRUE(shader->IsSupported());
+    Material* material = Material::CreateMaterial(*shader, 0);
+    m_Objects.push_back(material->GetInstanceID());
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    BeginProgramFrame(clear);
+    Matrix4x4f view;
+    view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
+    TestDevice().SetViewMatrix(&view[0]);
+    const ChannelBindingSet* channels = material->SetPass(0, 0);
+    ASSERT_NE(channels, nullptr);
+    ParticleCameraView camera;
+    camera.orthographic = true;
+    camera.farWidth = 10.0f;
+    renderer.RenderParticles(system, camera, *channels, renderer.CountCombinedParticles(system));
+    const std::array<int, 4> centre = ReadPixel(kBackBufferSize / 2, kBackBufferSize / 2);
+    const std::array<int, 4> inside = ReadPixel(kBackBufferSize / 2 + kBackBufferSize / 5, kBackBufferSize / 2);
+    const std::array<int, 4> outside = ReadPixel(kBackBufferSize / 2 + kBackBufferSize * 3 / 10, kBackBufferSize / 2);
+    EndProgramFrame();
+    EXPECT_TRUE(PixelNear(centre, 60, 90, 120, 255)) << centre[0] << " " << centre[1] << " " << centre[2];
+    EXPECT_TRUE(PixelNear(inside, 60, 90, 120, 255)) << inside[0] << " " << inside[1] << " " << inside[2];  // within the quarter-unit half size
+    EXPECT_TRUE(PixelNear(outside, 0, 0, 0, 255)) << outside[0];
+}
+
+}}  // namespace ::ORVEX_FILE_ID
