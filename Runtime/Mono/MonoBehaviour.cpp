@@ -9,7 +9,7 @@
 #include "Runtime/Core/Objects/ScriptBehaviourTransfer.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/IAudio.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Graphics/RenderTexture.h"
