@@ -9,7 +9,10 @@ resolves to a file of another library must name a library the USES list declares
 resolve to no file of the source tree (system and generated headers) are not the layering's
 business.
 
-    check_layering.py [ROOT]
+    check_layering.py [--includes-only] [ROOT]
+
+--includes-only leaves out the circle check: it keeps every include declared while the USES
+still hold a knot.
 """
 import os
 import re
@@ -119,7 +122,7 @@ def include_faults(root, libraries):
     return faults
 
 
-def use_faults(libraries):
+def use_faults(libraries, circles):
     names = {library.name: library for library in libraries}
     faults = []
     for library in libraries:
@@ -132,10 +135,12 @@ def use_faults(libraries):
                               f"itself")
     graph = {library.name: [u for u in library.uses if u in names and u != library.name]
              for library in libraries}
-    for component in strongly_connected(graph):
+    for component in strongly_connected(graph) if circles else []:
         if len(component) > 1 and frozenset(component) not in ALLOWED_PAIRS:
             circle = " -> ".join(circle_in(graph, component))
             faults.append(f"the USES form a circle: {circle}")
+            if len(component) > 2:
+                faults.append(f"  every library of that circle's knot: {' '.join(component)}")
     return faults
 
 
@@ -212,12 +217,12 @@ def shortest_path(graph, members, start, goal):
     return []
 
 
-def main_for(root):
+def main_for(root, circles=True):
     libraries = read_libraries(root)
     if not libraries:
         print(f"layering: no object library found under {root}")
         return 1
-    faults = use_faults(libraries) + include_faults(root, libraries)
+    faults = use_faults(libraries, circles) + include_faults(root, libraries)
     for fault in faults:
         print(fault)
     if faults:
@@ -228,8 +233,11 @@ def main_for(root):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
-    return main_for(os.path.abspath(root))
+    arguments = sys.argv[1:]
+    circles = "--includes-only" not in arguments
+    arguments = [a for a in arguments if a != "--includes-only"]
+    root = arguments[0] if arguments else os.path.join(os.path.dirname(__file__), "..", "..")
+    return main_for(os.path.abspath(root), circles)
 
 
 if __name__ == "__main__":

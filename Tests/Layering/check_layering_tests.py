@@ -37,10 +37,10 @@ class LayeringTest(unittest.TestCase):
         with open(full, "w", encoding="utf-8") as f:
             f.write(text)
 
-    def check(self):
+    def check(self, circles=True):
         output = io.StringIO()
         with contextlib.redirect_stdout(output):
-            status = check_layering.main_for(self.root)
+            status = check_layering.main_for(self.root, circles)
         return status, output.getvalue()
 
     def low_and_high(self, low_uses=(), high_uses=("Low",)):
@@ -95,6 +95,12 @@ class LayeringTest(unittest.TestCase):
         status, output = self.check()
         self.assertEqual(status, 1)
         self.assertIn("the USES form a circle: High -> Low -> Middle -> High", output)
+        self.assertIn("every library of that circle's knot: High Low Middle", output)
+        self.assertEqual(self.check(circles=False)[0], 0)
+        self.write("Runtime/Low/Anchor.cpp", '#include "Runtime/High/High.h"\n')
+        status, output = self.check(circles=False)
+        self.assertEqual(status, 1)
+        self.assertIn("Runtime/Low/Anchor.cpp:1: Low includes Runtime/High/High.h of High", output)
 
     def test_only_the_core_and_serializer_may_use_each_other(self):
         self.write("Runtime/Core/CMakeLists.txt", library("Core", ["Serialize"]))
