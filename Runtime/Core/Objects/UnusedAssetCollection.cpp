@@ -34,10 +34,10 @@ using InstanceIDIndexMap = google::dense_hash_map<int, int, InstanceIDHash, std:
 constexpr int kEmptyInstanceID = -1;
 constexpr int kDeletedInstanceID = -2;
 
-// Classes whose objects the managed scan reports as wrappers of native GUI styles.
 UnusedAssetScriptHooks s_ScriptHooks;
 StyleReferenceVisitor s_VisitStyleReferences = nullptr;
 
+// Classes whose objects the managed scan reports as wrappers of native GUI styles.
 std::unordered_set<const ScriptClass*>& StyleWrapperClasses() {
     static std::unordered_set<const ScriptClass*> classes;
     return classes;
