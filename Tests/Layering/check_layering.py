@@ -35,7 +35,7 @@ class Library:
 
 
 def strip_cmake_comments(text):
-    # Line comments only; the build files use no bracket comments or '#' inside arguments.
+    # Line comments only: no object library call holds a bracket comment or a quoted '#'.
     return "\n".join(line.split("#", 1)[0] for line in text.split("\n"))
 
 
