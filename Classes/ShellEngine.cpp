@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
-#include "Classes/DeviceScriptHost.h"
 #include "Classes/Orvex/DisplayManager.h"
-#include "Classes/Orvex/ShellGfxDevice.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/PreferencesStore.h"
@@ -17,24 +15,18 @@
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
 #include "Classes/UncaughtExceptionHandler.h"
-#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
-#include "Platform/Device/HeadlessDevice.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
-#include "Runtime/Core/Player/PlayerStartup.h"
-#include "Runtime/Core/Player/Screenshot.h"
 #include "Runtime/Core/Platform/CommandLine.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Mono/MonoDomain.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 struct ShellState {
-    ShellEngineCalls calls = MakePlayerEngineCalls();
+    ShellEngineCalls calls;
+    ShellRuntimeCalls runtime;
     ShellExitFunction exit = &std::exit;
     bool osVersion[kOSVersionCount] = {};
     bool runtimeInitialized = false;
@@ -63,22 +55,6 @@ void InitShellScreenManager() {
     else screen.ApplyDefaultOrientation(settings->defaultScreenOrientation);
 }
 
-bool InitializeManagedRuntime(const std::string& managedFolder) {
-    SetManagedRuntimeLanguage(GetDevice().Profile().language);
-    InstallDeviceScriptHost();
-    return InitializeMonoFromMain({managedFolder}, managedFolder);
-}
-
-bool InitializeGraphicsDevice() {
-    InstallShellGfxDeviceServices();
-    return InitializeGfxDevice();
-}
-
-void CleanupEngineAndDevice() {
-    PlayerCleanup(true, true);
-    DestroyGfxDevice();
-}
-
 bool PlayerPaused() {
     const ShellEngineCalls& calls = State().calls;
     return calls.playerPause && calls.playerPause() == 2;
@@ -86,28 +62,9 @@ bool PlayerPaused() {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-ShellEngineCalls MakePlayerEngineCalls() {
-    using namespace ORVEX_FILE_ID;
-    ShellEngineCalls calls;
-    calls.initializeMono = &InitializeManagedRuntime;
-    calls.initEngineNoGraphics = [](const std::string& dataFolder, const std::string& bundlePath) {
-        // On the virtual clock every run repeats tick for tick, level loads included.
-        SetPlayerRepeatableLoading(GetDeviceClock().IsVirtual());
-        return PlayerInitEngineNoGraphics(dataFolder, bundlePath);
-    };
-    calls.initGfxDevice = &InitializeGraphicsDevice;
-    calls.initEngineGraphics = &PlayerInitEngineGraphics;
-    calls.loadFirstScene = &PlayerLoadFirstLevel;
-    calls.playerLoop = [] { PlayerLoop(); };
-    calls.setPlayerPause = &SetPlayerPause;
-    calls.playerPause = &GetPlayerPause;
-    calls.targetFrameRate = &GetTargetFrameRate;
-    calls.cleanup = &CleanupEngineAndDevice;
-    return calls;
-}
-
 void SetShellEngineCalls(ShellEngineCalls calls) { ORVEX_FILE_ID::State().calls = std::move(calls); }
 const ShellEngineCalls& GetShellEngineCalls() { return ORVEX_FILE_ID::State().calls; }
+void SetShellRuntimeCalls(const ShellRuntimeCalls& calls) { ORVEX_FILE_ID::State().runtime = calls; }
 
 void SetShellExitFunction(ShellExitFunction exit) { ORVEX_FILE_ID::State().exit = exit != nullptr ? exit : &std::exit; }
 
@@ -151,7 +108,7 @@ int ShellInitRuntime(int argc, const char* const* argv) {
     if (State().runtimeInitialized) return 1;
     State().runtimeInitialized = true;
     InstallPlatformQueries();
-    InitRuntime();
+    if (State().runtime.initRuntime) State().runtime.initRuntime();
     SetCommandLine(argc, argv);
     for (int i = 0; i < argc; ++i) State().commandLine.push_back(argv[i] != nullptr ? argv[i] : "");
     return 1;
@@ -226,7 +183,7 @@ void ShellCleanup() {
     ReleaseScreenManager();
     if (!State().runtimeInitialized) return;
     State().runtimeInitialized = false;
-    StaticTeardown();
+    if (State().runtime.staticTeardown) State().runtime.staticTeardown();
 }
 
 // Handled here: nothing more goes to standard output.
@@ -236,5 +193,11 @@ int ShellLogToSystemConsole(int level, const char* format, va_list args) {
     return 0;
 }
 
-bool ShellIsScreenshotPending() { return IsScreenshotRequested(); }
-void ShellCaptureScreenshot() { UpdateCaptureScreenshot(); }
+bool ShellIsScreenshotPending() {
+    const ShellRuntimeCalls& runtime = ORVEX_FILE_ID::State().runtime;
+    return runtime.screenshotRequested && runtime.screenshotRequested();
+}
+
+void ShellCaptureScreenshot() {
+    if (const ShellRuntimeCalls& runtime = ORVEX_FILE_ID::State().runtime; runtime.captureScreenshot) runtime.captureScreenshot();
+}

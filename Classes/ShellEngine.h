@@ -32,10 +32,20 @@ struct ShellEngineCalls {
     std::function<void(bool)> refreshAudio;
 };
 
-// The engine's start-up from the data folder, its player loop, pause and clean-up.
-ShellEngineCalls MakePlayerEngineCalls();
+// The player installs its start-up from the data folder, its player loop, pause and clean-up
+// when its library loads.
 void SetShellEngineCalls(ShellEngineCalls calls);
 const ShellEngineCalls& GetShellEngineCalls();
+
+// The runtime's own statics and the screenshot request, which stay the player's whatever engine
+// calls are installed; the player installs them when its library loads.
+struct ShellRuntimeCalls {
+    void (*initRuntime)() = nullptr;
+    void (*staticTeardown)() = nullptr;
+    bool (*screenshotRequested)() = nullptr;
+    void (*captureScreenshot)() = nullptr;
+};
+void SetShellRuntimeCalls(const ShellRuntimeCalls& calls);
 
 // Process exit. Tests install a function that throws instead; it must not return.
 using ShellExitFunction = void (*)(int status);

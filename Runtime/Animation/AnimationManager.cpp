@@ -1,7 +1,7 @@
 #include "Runtime/Animation/AnimationManager.h"
 
 #include "Runtime/Animation/Animation.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -1,7 +1,6 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
-#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
@@ -9,10 +8,9 @@
 #include "Runtime/Core/Objects/ScriptBehaviourTransfer.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/IAudio.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
-#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
@@ -41,14 +39,7 @@ constexpr int kAnimationAppliedMode = 0x10;
 
 BehaviourListNode* s_RenderObjectList = nullptr;
 
-Camera* CameraOf(MonoBehaviour& behaviour) {
-    GameObject* gameObject = behaviour.GetGameObjectPtr();
-    return gameObject != nullptr ? static_cast<Camera*>(gameObject->QueryComponentDerived(kClassCamera)) : nullptr;
-}
-
-void RenderImageFilter(Object* behaviour, RenderTexture* source, RenderTexture* destination) {
-    static_cast<MonoBehaviour*>(behaviour)->CallRenderImage(source, destination);
-}
+ImageEffectHooks s_ImageEffects;
 
 bool IsValidScriptType(int type) {
     return type == kScriptTypeMonoBehaviourDerived || type == kScriptTypeScriptableObjectDerived ||
@@ -268,7 +259,7 @@ void MonoBehaviour::CallUpdateMethod(int slot) {
     if (method != nullptr && IsGameObjectActive()) CallMethodInactive(method);
 }
 
-void MonoBehaviour::CallRenderImage(RenderTexture* source, RenderTexture* destination) {
+void MonoBehaviour::CallRenderImage(Object* source, Object* destination) {
     if (GetInstance() == nullptr) return;
     InstanceGuard guard(*this);
     EnsureStarted();
@@ -441,19 +432,15 @@ void MonoBehaviour::AddToManager() {
 
 void MonoBehaviour::AddImageEffectIfNeeded() {
     const ScriptingMethod* renderImage = GetMethod(kOnRenderImage);
-    Camera* camera = renderImage != nullptr ? ORVEX_FILE_ID::CameraOf(*this) : nullptr;
-    if (camera == nullptr) return;
+    if (renderImage == nullptr || ORVEX_FILE_ID::s_ImageEffects.add == nullptr) return;
     const CommonScriptingClasses& common = GetCommonScriptingClasses();
     const auto& attributes = renderImage->method->attributes;
-    camera->GetImageFilters().Add(ImageFilter{this, &ORVEX_FILE_ID::RenderImageFilter,
-                                              HasAttribute(attributes, common.Class(kCommonImageEffectTransformsToLDR)),
-                                              HasAttribute(attributes, common.Class(kCommonImageEffectOpaque))});
+    ORVEX_FILE_ID::s_ImageEffects.add(*this, HasAttribute(attributes, common.Class(kCommonImageEffectTransformsToLDR)),
+                                      HasAttribute(attributes, common.Class(kCommonImageEffectOpaque)));
 }
 
 void MonoBehaviour::RemoveImageEffect() {
-    if (!HasMethod(kOnRenderImage)) return;
-    if (Camera* camera = ORVEX_FILE_ID::CameraOf(*this))
-        camera->GetImageFilters().Remove(this, &ORVEX_FILE_ID::RenderImageFilter);
+    if (HasMethod(kOnRenderImage) && ORVEX_FILE_ID::s_ImageEffects.remove != nullptr) ORVEX_FILE_ID::s_ImageEffects.remove(*this);
 }
 
 AudioKit::Effect* MonoBehaviour::GetAudioFilterDSP() const {
@@ -562,3 +549,4 @@ void MonoBehaviour::Transfer(TransferFunction& transfer) {
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(MonoBehaviour)
 
 void SetScriptRenderObjectList(BehaviourListNode* head) { ORVEX_FILE_ID::s_RenderObjectList = head; }
+void SetImageEffectHooks(const ImageEffectHooks& hooks) { ORVEX_FILE_ID::s_ImageEffects = hooks; }

@@ -19,7 +19,6 @@
 
 class AudioFilterUnit;
 class MonoScript;
-class RenderTexture;
 class ScriptArray;
 class ScriptClass;
 struct MessageData;
@@ -56,7 +55,7 @@ public:
     // Called by a camera for each behaviour of the render-object list.
     void CallOnRenderObject();
     // The image-effect callback a camera runs: OnRenderImage with the two textures.
-    void CallRenderImage(RenderTexture* source, RenderTexture* destination);
+    void CallRenderImage(Object* source, Object* destination);
     // The GUI's call: BeginGUI, OnGUI, EndGUI with this behaviour's GUI state current. True when
     // the current event ended as used.
     bool DoGUI(int layoutType, int skinMode);
@@ -201,3 +200,12 @@ private:
 // The list the render manager (OnRenderObject) walks; it installs its list head, and until then
 // behaviours join nothing there.
 void SetScriptRenderObjectList(BehaviourListNode* head);
+
+// A behaviour whose script has OnRenderImage joins the image effects of its game object's camera
+// with the two flags its script declares, and leaves them again. The camera layer installs these
+// when its library loads; until then there is nothing to join.
+struct ImageEffectHooks {
+    void (*add)(MonoBehaviour& behaviour, bool transformsToLDR, bool opaque) = nullptr;
+    void (*remove)(MonoBehaviour& behaviour) = nullptr;
+};
+void SetImageEffectHooks(const ImageEffectHooks& hooks);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Particles/ClampVelocityModule.h"
 #include "Runtime/Particles/CollisionModule.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Physics/PhysicMaterial.h"
 #include "Runtime/Physics/PhysicsManager.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Player/PlayerLoop.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"

@@ -1,6 +1,10 @@
 #include "Runtime/Text/SystemFontTable.h"
 
-#include "Classes/ShellEngine.h"
+namespace { namespace ORVEX_FILE_ID {
+SystemVersionSource s_SystemVersion = nullptr;
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetSystemVersionSource(SystemVersionSource source) { ORVEX_FILE_ID::s_SystemVersion = source; }
 
 SystemFontListID ChooseSystemFontList(const SystemVersionFlags& flags) {
     if (flags.atLeast42 && !flags.atLeast50) return kSystemFontList42;
@@ -21,12 +25,7 @@ void FillSystemFontTableFromList(SystemFontTable& table, SystemFontListID list) 
 
 void FillSystemFontTable(SystemFontTable& table) {
     if (!table.empty()) return;
-    SystemVersionFlags flags;
-    flags.atLeast42 = ShellOSVersionAtLeast(kOSVersion42);
-    flags.atLeast50 = ShellOSVersionAtLeast(kOSVersion50);
-    flags.atLeast60 = ShellOSVersionAtLeast(kOSVersion60);
-    flags.atLeast70 = ShellOSVersionAtLeast(kOSVersion70);
-    flags.atLeast80 = ShellOSVersionAtLeast(kOSVersion80);
+    const SystemVersionFlags flags = ORVEX_FILE_ID::s_SystemVersion ? ORVEX_FILE_ID::s_SystemVersion() : SystemVersionFlags{};
     FillSystemFontTableFromList(table, ChooseSystemFontList(flags));
 }
 

@@ -25,6 +25,10 @@ SystemFontListID ChooseSystemFontList(const SystemVersionFlags& flags);
 void FillSystemFontTableFromList(SystemFontTable& table, SystemFontListID list);
 // Fills an empty table from the list of the shell's system version; a filled table is kept.
 void FillSystemFontTable(SystemFontTable& table);
+// The shell's system version, which the shell installs when its library loads; without it no
+// flag is set.
+using SystemVersionSource = SystemVersionFlags (*)();
+void SetSystemVersionSource(SystemVersionSource source);
 
 // After filling the table: false, writing nothing, when the key is unknown or has no faces.
 // Otherwise true with the face count (largest index + 1); `found` tells whether the face

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int32_t kStackNameLength = 256;
+PropertyNameToID s_Resolve = nullptr;
 
 // Short plain-ASCII names, the common case, need no conversion and no heap.
 bool IsShortAscii(const ScriptString& name) {
@@ -21,14 +21,15 @@ bool IsShortAscii(const ScriptString& name) {
 
 int32_t ScriptingStringToPropertyID(const ScriptString* name) {
     using namespace ORVEX_FILE_ID;
-    if (name == nullptr) return -1;
-    Quillet::FastPropertyName property;
+    if (name == nullptr || s_Resolve == nullptr) return -1;
     if (IsShortAscii(*name)) {
         char buffer[kStackNameLength];
         for (int32_t i = 0; i < name->GetLength(); ++i) buffer[i] = static_cast<char>(name->GetChars()[i]);
         buffer[name->GetLength()] = '\0';
-        return property.Init(buffer);
+        return s_Resolve(buffer);
     }
     const std::string utf8 = name->ToUtf8();
-    return property.Init(utf8.c_str());
+    return s_Resolve(utf8.c_str());
 }
+
+void SetPropertyNameResolver(PropertyNameToID resolve) { ORVEX_FILE_ID::s_Resolve = resolve; }

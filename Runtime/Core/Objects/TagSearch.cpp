@@ -1,10 +1,16 @@
 #include "Runtime/Core/Objects/TagSearch.h"
 
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/Behaviour.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
-#include "Runtime/Mono/ScriptingExceptions.h"
-#include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+namespace { namespace ORVEX_FILE_ID {
+TagErrorRaiser s_RaiseTagError = nullptr;
+}}  // namespace ::ORVEX_FILE_ID
+
+void SetTagErrorRaiser(TagErrorRaiser raise) { ORVEX_FILE_ID::s_RaiseTagError = raise; }
 
 GameObject* FindGameObjectWithTag(int tag) {
     for (GameObject* g = GameObject::GetFirstActive(true); g != nullptr; g = g->GetNextActive())
@@ -28,8 +34,11 @@ Behaviour* FindMainCamera() {
 }
 
 int ScriptStringToTag(const ScriptString* name) {
-    const std::string text = ScriptingStringToCpp(name);
+    const std::string text = name != nullptr ? name->ToUtf8() : std::string();
     const int tag = StringToTag(text);
-    if (tag == -1) RaiseOrvexException("Tag: %s is not defined!", text.c_str());
+    if (tag != -1) return tag;
+    const std::string message = "Tag: " + text + " is not defined!";
+    if (ORVEX_FILE_ID::s_RaiseTagError != nullptr) ORVEX_FILE_ID::s_RaiseTagError(message);
+    ErrorString(message);
     return tag;
 }

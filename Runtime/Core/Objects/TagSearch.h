@@ -1,5 +1,6 @@
 // Searches by tag for scripts: game objects with a tag, the main camera, and script tag names.
 #pragma once
+#include <string>
 #include <vector>
 
 class Behaviour;
@@ -16,3 +17,8 @@ Behaviour* FindMainCamera();
 // The tag of a script's tag name; an undefined name raises "Tag: %s is not defined!" into the
 // calling script.
 int ScriptStringToTag(const ScriptString* name);
+
+// Raises the engine's exception into the calling script; the scripting bridge installs it when
+// its library loads. Without it an undefined tag name is logged and answers -1.
+using TagErrorRaiser = void (*)(const std::string& message);
+void SetTagErrorRaiser(TagErrorRaiser raise);

@@ -18,8 +18,6 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/IMGUI/GUIStyle.h"
-#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/GenerateIDFunctor.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
@@ -35,6 +33,9 @@ using InstanceIDIndexMap = google::dense_hash_map<int, int, InstanceIDHash, std:
                                                   stl_allocator<std::pair<const int, int>, kMemTempAlloc>>;
 constexpr int kEmptyInstanceID = -1;
 constexpr int kDeletedInstanceID = -2;
+
+UnusedAssetScriptHooks s_ScriptHooks;
+StyleReferenceVisitor s_VisitStyleReferences = nullptr;
 
 // Classes whose objects the managed scan reports as wrappers of native GUI styles.
 std::unordered_set<const ScriptClass*>& StyleWrapperClasses() {
@@ -137,17 +138,18 @@ private:
 
 // The enumerator of each of a script behaviour's coroutines, in list order.
 template <class Visit>
-void ForEachCoroutineEnumerator(MonoBehaviour& behaviour, Visit visit) {
-    CoroutineList& coroutines = behaviour.GetActiveCoroutines();
-    for (Coroutine* coroutine = coroutines.First(); coroutine != nullptr; coroutine = coroutines.Next(*coroutine))
+void ForEachCoroutineEnumerator(Object& behaviour, Visit visit) {
+    CoroutineList* coroutines = s_ScriptHooks.behaviourCoroutines ? s_ScriptHooks.behaviourCoroutines(behaviour) : nullptr;
+    if (coroutines == nullptr) return;
+    for (Coroutine* coroutine = coroutines->First(); coroutine != nullptr; coroutine = coroutines->Next(*coroutine))
         if (coroutine->enumerator != nullptr) visit(*coroutine);
 }
 
 // The native style a registered wrapper carries in its "m_Ptr" field, or null.
-const GUIStyle* WrappedStyle(ScriptObject* wrapper) {
+const void* WrappedStyle(ScriptObject* wrapper) {
     if (StyleWrapperClasses().count(wrapper->GetClass()) == 0) return nullptr;
     ScriptField* field = wrapper->GetClass()->FindField("m_Ptr");
-    return field != nullptr ? *static_cast<const GUIStyle* const*>(FieldAddress(wrapper, *field)) : nullptr;
+    return field != nullptr ? *static_cast<const void* const*>(FieldAddress(wrapper, *field)) : nullptr;
 }
 
 // Follows declared reference fields through the script objects; the wrapper of a loaded engine
@@ -163,7 +165,7 @@ public:
             }
             // A coroutine's handle on its enumerator is the engine's: the behaviour reaches it.
             if (object->GetClassID() == kClassMonoBehaviour)
-                ForEachCoroutineEnumerator(*static_cast<MonoBehaviour*>(object), [this](const Coroutine& coroutine) {
+                ForEachCoroutineEnumerator(*object, [this](const Coroutine& coroutine) {
                     m_Untracked.push_back(coroutine.enumerator);
                     if (coroutine.enumeratorHandle != 0) ++m_EngineHolds[coroutine.enumerator];
                 });
@@ -193,8 +195,8 @@ public:
     }
 
     // A behaviour's managed instance and its coroutines reach further than its serialized fields.
-    void ReachFromBehaviour(MonoBehaviour& behaviour) {
-        Reach(behaviour.GetInstance());
+    void ReachFromBehaviour(Object& behaviour) {
+        if (s_ScriptHooks.behaviourInstance != nullptr) Reach(s_ScriptHooks.behaviourInstance(behaviour));
         ForEachCoroutineEnumerator(behaviour, [this](const Coroutine& coroutine) { Reach(coroutine.enumerator); });
         Drain();
     }
@@ -205,7 +207,8 @@ public:
             m_Pending.pop_back();
             auto wrapped = m_Wrappers.find(object);
             if (wrapped != m_Wrappers.end()) m_Collector.Mark(wrapped->second);
-            if (const GUIStyle* style = WrappedStyle(object)) MarkStyleReferences(*style);
+            if (const void* style = WrappedStyle(object); style != nullptr && s_VisitStyleReferences != nullptr)
+                s_VisitStyleReferences(style, &MarkStyleReference, &m_Collector);
             ForEachReferencedObject(object, &ReachReferenced, this);
         }
     }
@@ -213,10 +216,7 @@ public:
 private:
     static void ReachReferenced(ScriptObject* referenced, void* scan) { static_cast<ManagedScan*>(scan)->Reach(referenced); }
 
-    void MarkStyleReferences(const GUIStyle& style) {
-        for (const GUIStyleState& state : style.m_States) m_Collector.Mark(state.m_Background.GetInstanceID());
-        m_Collector.Mark(style.m_Font.GetInstanceID());
-    }
+    static void MarkStyleReference(int instanceID, void* collector) { static_cast<Collector*>(collector)->Mark(instanceID); }
 
     Collector& m_Collector;
     std::vector<ScriptObject*> m_Untracked;  // wrappers in the order of the loaded objects, and enumerators
@@ -246,7 +246,7 @@ void MarkObjects(Collector& collector, ManagedScan& scan) {
         Object* object = collector.PopMarked();
         if (object == nullptr) return;
         collector.VisitReferences(*object);
-        if (object->GetClassID() == kClassMonoBehaviour) scan.ReachFromBehaviour(*static_cast<MonoBehaviour*>(object));
+        if (object->GetClassID() == kClassMonoBehaviour) scan.ReachFromBehaviour(*object);
     }
 }
 
@@ -281,8 +281,9 @@ void UnloadUnusedAssets() {
     const std::vector<int> unmarked = collector.Unmarked();
     // Script objects hear of their end before anything goes.
     for (int id : unmarked)
-        if (Object* object = Object::IDToPointer(id); object != nullptr && object->GetClassID() == kClassMonoBehaviour)
-            static_cast<MonoBehaviour*>(object)->CallDisableOnScriptableObject();
+        if (Object* object = Object::IDToPointer(id); object != nullptr && object->GetClassID() == kClassMonoBehaviour &&
+                                                      s_ScriptHooks.disableBehaviour != nullptr)
+            s_ScriptHooks.disableBehaviour(*object);
     DestroyObjectsByInstanceID(unmarked.data(), int(unmarked.size()));
     const double deletion = Milliseconds(deleteStart);
     if (PersistentManager* persistent = GetPersistentManagerPtr()) persistent->UnloadStreams();
@@ -296,3 +297,6 @@ void UnloadUnusedAssets() {
 void RegisterObjectForAssetGarbageCollection(ScriptObject* object) {
     if (object != nullptr) ORVEX_FILE_ID::StyleWrapperClasses().insert(object->GetClass());
 }
+
+void SetUnusedAssetScriptHooks(const UnusedAssetScriptHooks& hooks) { ORVEX_FILE_ID::s_ScriptHooks = hooks; }
+void SetUnusedAssetStyleReferences(StyleReferenceVisitor visit) { ORVEX_FILE_ID::s_VisitStyleReferences = visit; }

@@ -1,8 +1,8 @@
 #include "Runtime/Core/Platform/ApplicationPaths.h"
 
-#include "Classes/SystemSettings.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Platform/PlatformServices.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -12,13 +12,13 @@ std::string ExistingDirectoryOrEmpty(const std::string& path) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-std::string GetDataPath() { return PathJoin(BundlePath(), "Data"); }
+std::string GetDataPath() { return PathJoin(GetPlatformServices().GetBundlePath(), "Data"); }
 
 std::string GetStreamingAssetsPath() { return PathJoin(GetDataPath(), "Raw"); }
 
-std::string GetPersistentDataPath() { return ORVEX_FILE_ID::ExistingDirectoryOrEmpty(DocumentsFolder()); }
+std::string GetPersistentDataPath() { return ORVEX_FILE_ID::ExistingDirectoryOrEmpty(GetPlatformServices().GetDocumentsFolder()); }
 
-std::string GetTemporaryCachePath() { return ORVEX_FILE_ID::ExistingDirectoryOrEmpty(CachesFolder()); }
+std::string GetTemporaryCachePath() { return ORVEX_FILE_ID::ExistingDirectoryOrEmpty(GetPlatformServices().GetCachesFolder()); }
 
 bool CreateDirectoryRecursive(const std::string& path) {
     const std::string parent = DeleteLastPathNameComponent(path);

@@ -3,8 +3,8 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
 #include "Runtime/Core/Platform/UserAuthorizationManager.h"
-#include "Runtime/Mono/ScriptingCalls.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -19,7 +19,7 @@ ScriptRef<ScriptObject> WrapOperation(AsyncOperation* operation) {
                 pointer = &field;
                 break;
             }
-    ScriptRef<ScriptObject> wrapper = pointer != nullptr ? CreateScriptingObject(klass) : nullptr;
+    ScriptRef<ScriptObject> wrapper = pointer != nullptr ? CreateScriptObject(klass) : nullptr;
     if (!wrapper) {
         operation->Release();
         return nullptr;

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "Classes/PlatformQueries.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/PlatformServices.h"
 #include "Runtime/Serialize/WebStream/WebStream.h"
 #include "Runtime/Serialize/WebStream/WebStreamHeader.h"
 
@@ -154,7 +154,7 @@ void WWW::CancelCallWhenDone(Object* object, Callback callback) {
 
 double EstimateTimeLeft(size_t received, size_t expected, double startTime) {
     using namespace ORVEX_FILE_ID;
-    double elapsed = GetTimeSinceStartup() - startTime;
+    double elapsed = GetPlatformServices().GetTimeSinceStartup() - startTime;
     if (elapsed < kMinimumElapsed) elapsed = kMinimumElapsed;
     const double rate = static_cast<double>(received) / elapsed;
     if (expected <= received) return 0.0;

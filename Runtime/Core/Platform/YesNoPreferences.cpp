@@ -1,8 +1,8 @@
 #include "Runtime/Core/Platform/YesNoPreferences.h"
 
-#include "Classes/PreferencesStore.h"
+#include "Runtime/Core/Platform/PlatformServices.h"
 
-std::string GetPreferenceString(const std::string& key) { return PrefsGetString(key); }
+std::string GetPreferenceString(const std::string& key) { return GetPlatformServices().GetPreferenceString(key, std::string()); }
 
 bool GetPreferenceBool(const std::string& key, bool defaultValue) {
     const std::string value = GetPreferenceString(key);
@@ -11,6 +11,6 @@ bool GetPreferenceBool(const std::string& key, bool defaultValue) {
     return defaultValue;
 }
 
-void SetPreferenceString(const std::string& key, const std::string& value) { PrefsSetString(key, value); }
+void SetPreferenceString(const std::string& key, const std::string& value) { GetPlatformServices().SetPreferenceString(key, value); }
 
 void SetPreferenceBool(const std::string& key, bool value) { SetPreferenceString(key, value ? "yes" : "no"); }

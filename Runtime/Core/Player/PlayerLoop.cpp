@@ -37,10 +37,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-PlayerLoopHooks s_Hooks;
+PlayerLoopHooks& s_Hooks = GetPlayerLoopHooks();
 PlayerLoopTimings s_Timings;
 const bool s_IsPlaying = true;  // nothing in the player clears it
-int s_FrameCount = 0;
 
 constexpr int kTemporaryTextureFrames = 15;
 constexpr float kMinimumTimeScale = 1e-6f;
@@ -124,10 +123,8 @@ void UpdateMouseInsideScreen(const InputManager* input) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PlayerLoopHooks& GetPlayerLoopHooks() { return ORVEX_FILE_ID::s_Hooks; }
 const PlayerLoopTimings& GetPlayerLoopTimings() { return ORVEX_FILE_ID::s_Timings; }
 bool IsPlaying() { return ORVEX_FILE_ID::s_IsPlaying; }
-int GetPlayerFrameCount() { return ORVEX_FILE_ID::s_FrameCount; }
 
 bool PlayerLoop() {
     using namespace ORVEX_FILE_ID;
@@ -220,7 +217,7 @@ bool PlayerLoop() {
     }
     if (input != nullptr) input->ClearFrameInput();
     ClearEvents();
-    ++s_FrameCount;
+    AdvancePlayerFrameCount();
     FlushInvalidatedMaterials();
     if (input != nullptr && !textFieldInputBefore && input->textFieldInput) input->ResetInput();
     GetMemoryManager().FrameMaintenance(false);

@@ -4,27 +4,7 @@
 #pragma once
 #include <cstdint>
 
-using PlayerLoopHook = void (*)();
-
-struct PlayerLoopHooks {
-    PlayerLoopHook AnimatorFixedPass2 = nullptr;
-    PlayerLoopHook AnimatorPass2 = nullptr;
-    PlayerLoopHook AnimatorPass1 = nullptr;
-    PlayerLoopHook AnimatorFixedPass1 = nullptr;
-    PlayerLoopHook PhysicsFixedStep = nullptr;
-    PlayerLoopHook PhysicsInterpolate = nullptr;
-    PlayerLoopHook PhysicsPausedUpdate = nullptr;
-    PlayerLoopHook ClothUpdate = nullptr;
-    PlayerLoopHook PhysicsRestorePoses = nullptr;
-    PlayerLoopHook Physics2DInterpolate = nullptr;
-    PlayerLoopHook Physics2DFixedStep = nullptr;
-    PlayerLoopHook NavigationUpdate = nullptr;
-    PlayerLoopHook LegacyAnimationUpdateCopy = nullptr;
-    PlayerLoopHook LegacyAnimationUpdate = nullptr;
-    PlayerLoopHook CanvasBeforeRender = nullptr;
-    PlayerLoopHook CanvasRenderOverlay = nullptr;
-    PlayerLoopHook CanvasPrepare = nullptr;
-};
+#include "Runtime/Core/Settings/PlayerHooks.h"
 
 // Monotonic-clock ticks accumulated per step; zeroed by every present.
 struct PlayerLoopTimings {
@@ -38,8 +18,6 @@ struct PlayerLoopTimings {
     int32_t fixedStepCount = 0;
 };
 
-// Each subsystem writes its own entries once, at its initialisation.
-PlayerLoopHooks& GetPlayerLoopHooks();
 const PlayerLoopTimings& GetPlayerLoopTimings();
 
 // False when the frame was skipped for an invalid device state. Main thread only.
@@ -49,5 +27,3 @@ void PlayerPresentFrame();
 void PlayerPresentAfterRender(bool presentsImmediately);
 
 bool IsPlaying();
-// Incremented once per loop pass.
-int GetPlayerFrameCount();

@@ -18,7 +18,7 @@
 #include "Runtime/Core/Player/LevelLoading.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Player/Screenshot.h"
-#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/Directory.h"

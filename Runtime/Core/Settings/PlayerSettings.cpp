@@ -6,8 +6,6 @@
 #include "Runtime/Core/Objects/CursorState.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -20,6 +18,9 @@ int ConvertTargetResolution(int value) {
     if (value == 1) return 6;
     return value;
 }
+
+PlayerSettingsGraphicsQueries s_Graphics;
+bool HasGfxDevice() { return s_Graphics.hasDevice != nullptr && s_Graphics.hasDevice(); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -38,11 +39,16 @@ bool PlayerSettings::GetAutoRotationAllowed(int orientation) const {
     }
 }
 
-int PlayerSettings::GetValidatedColorSpace() const { return gGraphicsCaps.srgbTextures ? m_ActiveColorSpace : 0; }
+void SetPlayerSettingsGraphicsQueries(const PlayerSettingsGraphicsQueries& queries) { ORVEX_FILE_ID::s_Graphics = queries; }
+
+int PlayerSettings::GetValidatedColorSpace() const {
+    const PlayerSettingsGraphicsQueries& graphics = ORVEX_FILE_ID::s_Graphics;
+    return graphics.srgbTextures != nullptr && graphics.srgbTextures() ? m_ActiveColorSpace : 0;
+}
 
 void PlayerSettings::FinishLoad(int awakeMode) {
     GlobalGameManager::FinishLoad(awakeMode);
-    if ((awakeMode == kAwakeFromRead || awakeMode == kAwakeFromReadThreaded) && IsGfxDevice()) ApplyDefaultCursor();
+    if ((awakeMode == kAwakeFromRead || awakeMode == kAwakeFromReadThreaded) && ORVEX_FILE_ID::HasGfxDevice()) ApplyDefaultCursor();
 }
 
 void PlayerSettings::ApplyDefaultCursor() {

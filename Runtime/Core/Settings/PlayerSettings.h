@@ -155,3 +155,12 @@ PlayerSettings* GetPlayerSettingsPtr();
 PlayerSettings& GetPlayerSettings();
 // The colour space the renderers use: -1 without player settings, else the validated one.
 int GetActiveColorSpace();
+
+// What the settings ask of the graphics device: whether one exists and whether it has sRGB
+// textures. The device layer installs the answers when its library loads; without them there is
+// no device.
+struct PlayerSettingsGraphicsQueries {
+    bool (*hasDevice)() = nullptr;
+    bool (*srgbTextures)() = nullptr;
+};
+void SetPlayerSettingsGraphicsQueries(const PlayerSettingsGraphicsQueries& queries);

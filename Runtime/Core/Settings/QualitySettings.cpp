@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/PreferencesStore.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Platform/PlatformServices.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -157,7 +157,7 @@ void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
     EnsureOneLevel();
     const int previous = m_CurrentQuality;
     m_CurrentQuality = ClampIndex(index);
-    PrefsSetInt(kPreferenceKey, m_CurrentQuality);
+    GetPlatformServices().SetPreferenceInt(kPreferenceKey, m_CurrentQuality);
     ApplySettings(previous, applyExpensiveChanges);
 }
 
@@ -165,7 +165,7 @@ void QualitySettings::FinishLoad(int awakeMode) {
     GlobalGameManager::FinishLoad(awakeMode);
     // Data whose list is empty has not been through the consistency hook: it gets one level.
     EnsureOneLevel();
-    m_CurrentQuality = ClampIndex(PrefsGetInt(kPreferenceKey, m_CurrentQuality));
+    m_CurrentQuality = ClampIndex(GetPlatformServices().GetPreferenceInt(kPreferenceKey, m_CurrentQuality));
     ApplySettings(-1, false);
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "Classes/PlatformQueries.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/PlatformServices.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -38,7 +38,7 @@ void TimeManager::ResetTime() {
     m_FirstFixedStep = true;
     m_FrameCount = 0;
     m_CacheFrameCount = 0;
-    const double clock = GetTimeSinceStartup();
+    const double clock = GetPlatformServices().GetTimeSinceStartup();
     m_ZeroTime = clock;
     m_StartupTime = clock;
     m_LevelLoadOffset = 0.0;
@@ -61,7 +61,7 @@ void TimeManager::SetTime(double newTime) {
     m_DynamicTime.deltaTime = static_cast<float>(newTime - m_DynamicTime.lastTime);
     FinishDynamicStep();
     // The next measurement starts from the scaled time just set.
-    m_ZeroTime = GetTimeSinceStartup() - m_DynamicTime.currentTime;
+    m_ZeroTime = GetPlatformServices().GetTimeSinceStartup() - m_DynamicTime.currentTime;
 }
 
 void TimeManager::Update() {
@@ -79,7 +79,7 @@ void TimeManager::Update() {
         m_ActiveTime.smoothingWeight = 0.0f;
         return;
     }
-    const double now = GetTimeSinceStartup();
+    const double now = GetPlatformServices().GetTimeSinceStartup();
     const double realtime = now - m_StartupTime;
     m_UnscaledDeltaTime = realtime - m_LastRealtimeSinceStartup;
     m_LastRealtimeSinceStartup = realtime;
@@ -134,7 +134,7 @@ void TimeManager::SetTimeScale(float scale) {
     ErrorString("Time.timeScale is out of range. Needs to be between 0 and 100.");
 }
 
-double TimeManager::GetRealtimeSinceStartup() const { return GetTimeSinceStartup() - m_StartupTime; }
+double TimeManager::GetRealtimeSinceStartup() const { return GetPlatformServices().GetTimeSinceStartup() - m_StartupTime; }
 
 void TimeManager::FinishLoad(int) {
     m_FixedTime.invDeltaTime = 1.0f / m_FixedTime.deltaTime;

@@ -7,7 +7,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Core/Player/WorldPlaying.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptableObjectCreation.h"
 #include "Runtime/Mono/ScriptingDestroy.h"
