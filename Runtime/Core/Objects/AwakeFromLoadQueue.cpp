@@ -33,6 +33,10 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 }
 
 void AwakeFromLoadQueue::Add(Object& object) {
+    if (!m_HasItems) {
+        m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
+        m_HasItems = true;
+    }
     const int classID = object.GetClassIDFromFlags();
     m_Buckets[BucketForClass(classID)].push_back(Item{&object, object.GetInstanceID(), classID});
 }
@@ -48,11 +52,18 @@ void AwakeFromLoadQueue::RegisterAll() {
     Object::UnlockObjectMutex();
 }
 
+Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
+    if (Object::GetDestroyedObjectCount() == m_DestroyedAtFirstAdd) return item.object;
+    return Object::IDToPointer(item.instanceID);
+}
+
 void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
     for (dynamic_array<Item>& bucket : m_Buckets) {
-        std::sort(bucket.begin(), bucket.end(), [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
+        const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
+        // Loads add their objects in ascending ID order already.
+        if (!std::is_sorted(bucket.begin(), bucket.end(), byID)) std::sort(bucket.begin(), bucket.end(), byID);
         for (size_t i = 0; i < bucket.size(); ++i) {
-            if (Object* object = Object::IDToPointer(bucket[i].instanceID)) object->FinishLoad(awakeMode);
+            if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
         }
     }
 }
@@ -61,8 +72,10 @@ void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
     using namespace ORVEX_FILE_ID;
     dynamic_array<Item>& scripts = m_Buckets[kBucketCount - 1];
     dynamic_array<int> orders(kMemTempAlloc);
-    for (const Item& item : scripts) orders.push_back(ExecutionOrderOf(Object::IDToPointerNoLock(item.instanceID)));
+    orders.reserve(scripts.size());
+    for (const Item& item : scripts) orders.push_back(ExecutionOrderOf(Resolve(item)));
     dynamic_array<size_t> order(kMemTempAlloc);
+    order.reserve(scripts.size());
     for (size_t i = 0; i < scripts.size(); ++i) order.push_back(i);
     // Instance IDs are distinct, so the order is fully determined.
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -70,12 +83,13 @@ void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
         return scripts[a].instanceID > scripts[b].instanceID;
     });
     dynamic_array<Item> sorted(kMemTempAlloc);
+    sorted.reserve(scripts.size());
     for (size_t index : order) sorted.push_back(scripts[index]);
     for (size_t i = 0; i < scripts.size(); ++i) scripts[i] = sorted[i];
-    // An earlier FinishLoad may have destroyed a later object: each is looked up again.
+    // An earlier FinishLoad may have destroyed a later object: then each is looked up again.
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
-            if (Object* object = Object::IDToPointerNoLock(bucket[i].instanceID)) object->FinishLoad(awakeMode);
+            if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
         }
     }
 }

@@ -1,6 +1,8 @@
 // The load-order buckets: which bucket a class goes to and the order objects are finished in.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
@@ -39,6 +41,30 @@ TEST(LoadOrder, AwakensInInstanceOrderAndSkipsObjectsThatAreGone) {
     EXPECT_LT(bucket[1].instanceID, bucket[2].instanceID);
     EXPECT_EQ(bucket[1].instanceID, goneID);
     for (TestAsset* asset : assets) {
+        EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{3});
+        Object::DestroySingleObject(asset);
+    }
+}
+
+// The queue finishes the objects it was given without looking each up, until one is destroyed.
+TEST(LoadOrder, AnObjectDestroyedByAnEarlierAwakeIsSkipped) {
+    static std::vector<TestAsset*> s_Assets;
+    s_Assets.clear();
+    for (int i = 0; i < 4; ++i)
+        s_Assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault)));
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (TestAsset* asset : s_Assets) queue.Add(*asset);
+    // Runtime IDs count down: the last asset made is awakened first and destroys the first made,
+    // which would come last.
+    TestAsset::s_FinishLoadHook = [](TestAsset& asset) {
+        if (&asset != s_Assets.back()) return;
+        Object::DestroySingleObject(s_Assets.front());
+        s_Assets.erase(s_Assets.begin());
+    };
+    queue.AwakeInInstanceOrder(3);
+    TestAsset::s_FinishLoadHook = nullptr;
+    ASSERT_EQ(s_Assets.size(), 3u);
+    for (TestAsset* asset : s_Assets) {
         EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{3});
         Object::DestroySingleObject(asset);
     }
