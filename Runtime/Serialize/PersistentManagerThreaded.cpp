@@ -169,7 +169,8 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     m_ActiveFiles.push_back(fileIndex);
     for (int i = 0; i < count; ++i) {
         bool skip = instanceIDs[i] == 0;
-        if (!skip) {
+        // Preallocated IDs are new: nothing else can be loading them.
+        if (!skip && !preallocate) {
             Mutex::AutoLock lock(m_IntegrationMutex);
             skip = m_BeingLoaded.count(instanceIDs[i]) != 0;
         }
