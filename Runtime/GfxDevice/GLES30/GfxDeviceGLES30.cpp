@@ -257,6 +257,7 @@ void GfxDeviceGLES30::BeginFrame() {
 }
 
 void GfxDeviceGLES30::EndFrame() {
+    FlushDrawTimeGLES20(*this);
     if (m_CurrentFramebuffer == nullptr) {
         const GLenum depth = GL_DEPTH_ATTACHMENT;
         gGL3.InvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
@@ -264,6 +265,9 @@ void GfxDeviceGLES30::EndFrame() {
     GetBufferManagerGLES30().AdvanceFrame();
     m_InsideFrame = false;
 }
+
+// Outside code draws with vertex array 0 bound, as it found it before our draws kept theirs bound.
+void GfxDeviceGLES30::BeginExternalRendering() { BindVertexArrayGLES30(0); }
 
 void GfxDeviceGLES30::ReloadResources() {
     // The quad indices go back to the pool first, so their dead name leaves with it.
