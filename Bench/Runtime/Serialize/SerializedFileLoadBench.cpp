@@ -99,13 +99,13 @@ const BenchFile& GetBenchFile() {
     return file;
 }
 
-// Game objects with a transform and two components that refer to the transform.
+// Game objects with a transform, a component that refers to the transform and a mesh filter.
 const BenchFile& GetLevelFile() {
     static BenchFile file = WriteBenchFile(
         kLevelName,
         [](std::vector<Object*>& objects) {
             for (int i = 0; i < kLevelGameObjects; ++i) {
-                GameObject* gameObject = CreateGameObject("Level object", "Transform", "Linker", "Linker", nullptr);
+                GameObject* gameObject = CreateGameObject("Level object", "Transform", "Linker", "MeshFilter", nullptr);
                 objects.push_back(gameObject);
                 for (int c = 0; c < gameObject->GetComponentCount(); ++c) {
                     Component* component = &gameObject->GetComponentAtIndex(c);
