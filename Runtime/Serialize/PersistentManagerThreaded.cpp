@@ -193,10 +193,17 @@ void PersistentManager::WaitForIntegration() {
 void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
-    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+    // The whole list goes: the lookup table is emptied once rather than entry by entry.
+    ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
+    while (entry != nullptr) {
         if (entry->object != nullptr) buckets.Add(*entry->object);
-        UnlinkThreadLoaded(entry);
+        ThreadLoadedEntry* next = entry->next;
+        m_EntryPool->Deallocate(entry);
+        entry = next;
     }
+    m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
+    m_ThreadLoadedCount.store(0, std::memory_order_relaxed);
+    m_ThreadLoadedByID.clear();
 }
 
 void PersistentManager::IntegrateWithinBudget(double seconds) {

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
@@ -12,6 +13,10 @@ int ExecutionOrderOf(Object* object) {
     if (scripting == nullptr || object == nullptr || !object->IsDerivedFrom(kClassMonoBehaviour)) return 0;
     return scripting->GetExecutionOrder(object);
 }
+
+// Queues this large, with IDs at most this spread out, awake with a table of their objects.
+constexpr size_t kKnownObjectsMinimum = 64;
+constexpr size_t kKnownObjectsSpread = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -52,12 +57,42 @@ void AwakeFromLoadQueue::RegisterAll() {
     Object::UnlockObjectMutex();
 }
 
+bool AwakeFromLoadQueue::BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const {
+    using namespace ORVEX_FILE_ID;
+    size_t count = 0;
+    int64_t lowest = 0, highest = 0;
+    for (const dynamic_array<Item>& bucket : m_Buckets)
+        for (const Item& item : bucket) {
+            if (count++ == 0) lowest = highest = item.instanceID;
+            lowest = std::min<int64_t>(lowest, item.instanceID);
+            highest = std::max<int64_t>(highest, item.instanceID);
+        }
+    if (count < kKnownObjectsMinimum || ((highest - lowest) & 1) != 0) return false;
+    const int64_t span = (highest - lowest) / 2 + 1;
+    // Only IDs about as dense as the objects get a table: a load's preallocated range.
+    if (span > int64_t(kKnownObjectsSpread * count)) return false;
+    table.resize(size_t(span), nullptr);
+    for (const dynamic_array<Item>& bucket : m_Buckets)
+        for (const Item& item : bucket) {
+            if (((item.instanceID - lowest) & 1) != 0) return false;
+            table[size_t((item.instanceID - lowest) / 2)] = item.object;
+        }
+    firstID = int(lowest);
+    return true;
+}
+
 Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
     if (Object::GetDestroyedObjectCount() == m_DestroyedAtFirstAdd) return item.object;
     return Object::IDToPointer(item.instanceID);
 }
 
 void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
+    using namespace ORVEX_FILE_ID;
+    // References among the objects resolve through the queue's own pointers while they awake.
+    dynamic_array<Object*> table(kMemTempAlloc);
+    int firstID = 0;
+    std::optional<KnownObjectsScope> known;
+    if (BuildKnownObjects(table, firstID)) known.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
     for (dynamic_array<Item>& bucket : m_Buckets) {
         const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
         // Loads add their objects in ascending ID order already.

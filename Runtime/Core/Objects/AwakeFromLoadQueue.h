@@ -42,6 +42,9 @@ public:
 private:
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
+    // A table of the items' objects by instance ID from `firstID` in steps of 2, when the IDs are
+    // dense enough; false (and no table) otherwise.
+    bool BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const;
 
     dynamic_array<Item> m_Buckets[kBucketCount];
     // The destroyed-object count when the first item was added.

@@ -36,6 +36,8 @@ std::atomic<uint64_t> s_DestroyedObjectCount{0};
 // The engine library is loaded with the program, so its thread-locals can take the static model.
 __attribute__((tls_model("initial-exec"))) thread_local ObjectPool* t_PendingPool = nullptr;
 __attribute__((tls_model("initial-exec"))) thread_local void* t_PooledBlock = nullptr;
+// The innermost table of objects a load just made, on this thread.
+__attribute__((tls_model("initial-exec"))) thread_local const KnownObjectsScope* t_KnownObjects = nullptr;
 
 Mutex& ObjectMutex() {
     static Mutex mutex;
@@ -233,8 +235,27 @@ Object* Object::IDToPointerNoLock(int instanceID) {
     return found == s_IDToObject->end() ? nullptr : found->second;
 }
 
+KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* objects)
+    : m_FirstID(firstID),
+      m_LastID(lastID),
+      m_Objects(objects),
+      m_DestroyedAtStart(Object::GetDestroyedObjectCount()),
+      m_Previous(ORVEX_FILE_ID::t_KnownObjects) {
+    ORVEX_FILE_ID::t_KnownObjects = this;
+}
+
+KnownObjectsScope::~KnownObjectsScope() { ORVEX_FILE_ID::t_KnownObjects = m_Previous; }
+
+Object* KnownObjectsScope::Find(int instanceID) const {
+    if (instanceID < m_FirstID || instanceID > m_LastID || ((instanceID - m_FirstID) & 1) != 0) return nullptr;
+    if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart) return nullptr;
+    return m_Objects[(instanceID - m_FirstID) >> 1];
+}
+
 Object* ResolveInstanceID(int instanceID) {
     if (instanceID == 0) return nullptr;
+    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
+        if (Object* object = known->Find(instanceID)) return object;
     if (Object* object = Object::IDToPointerNoLock(instanceID)) return object;
     return LoadPersistentObject(instanceID);
 }

@@ -151,6 +151,27 @@ Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
     return new (AllocateObjectMemory(sizeof(T), label)) T(label);
 }
 
+// Objects a load just made, by instance ID (first, first + 2, ..., last; null where an ID names
+// none of them). While a scope lives, references that the calling thread resolves go through its
+// table before the instance-ID map, as long as no object was destroyed since the scope began.
+class KnownObjectsScope {
+public:
+    KnownObjectsScope(int firstID, int lastID, Object* const* objects);
+    ~KnownObjectsScope();
+    KnownObjectsScope(const KnownObjectsScope&) = delete;
+    KnownObjectsScope& operator=(const KnownObjectsScope&) = delete;
+
+    // The object of the table for the ID; null when the table does not know it or is stale.
+    Object* Find(int instanceID) const;
+
+private:
+    int64_t m_FirstID;
+    int64_t m_LastID;
+    Object* const* m_Objects;
+    uint64_t m_DestroyedAtStart;
+    const KnownObjectsScope* m_Previous;
+};
+
 // Conversions through the persistent manager (no file location gives (0, 0) and 0).
 struct LocalIdentifier {
     int fileID = 0;
