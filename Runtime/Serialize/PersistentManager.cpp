@@ -19,6 +19,8 @@ constexpr int kHighestIDFloor = 10000;
 constexpr int kNoInstanceIDKey = -1;
 constexpr int kErasedInstanceIDKey = -3;
 constexpr int kEntryPoolBubbleSize = 32 * 1024;
+// A file's reference table covers its path IDs when they are about as dense as its objects.
+constexpr size_t kPathIDsPerObjectLimit = 4;
 const char* const kBuiltinResourcePaths[] = {"library/orvex default resources", "library/orvex_web_old",
                                              "library/orvex editor resources"};
 
@@ -66,6 +68,7 @@ void PersistentManager::CloseSlot(FileSlot& slot) {
     slot.file = nullptr;
     slot.globalToLocal.clear();
     slot.localToGlobal.clear();
+    std::vector<int>().swap(slot.instanceIDsByPathID);
 }
 
 int PersistentManager::IDForPathAndPathID(const std::string& path, int pathID) {
@@ -83,14 +86,31 @@ void PersistentManager::SetHighestIDFloor() {
 int PersistentManager::LocalToInstanceID(int localFileID, int pathID) {
     // Negative path IDs name nothing a file can hold.
     if (pathID <= 0 || m_ActiveFiles.empty()) return 0;
-    const FileSlot& slot = m_Files[static_cast<size_t>(m_ActiveFiles.back())];
-    int globalIndex = m_ActiveFiles.back();
-    if (localFileID != 0) {
-        auto found = slot.localToGlobal.find(localFileID);
-        if (found == slot.localToGlobal.end()) return 0;
-        globalIndex = found->second;
+    const int fileIndex = m_ActiveFiles.back();
+    if (localFileID == 0) return LocalPathToInstanceID(fileIndex, pathID);
+    const FileSlot& slot = m_Files[static_cast<size_t>(fileIndex)];
+    auto found = slot.localToGlobal.find(localFileID);
+    if (found == slot.localToGlobal.end()) return 0;
+    return m_Remapper.GetOrCreate(found->second, pathID);
+}
+
+// A reference inside the file being read: through the file's own table, so that the remapper's
+// map is asked once per referenced object. IDs of a preallocated range are computed, not kept.
+int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
+    using namespace ORVEX_FILE_ID;
+    FileSlot& slot = m_Files[static_cast<size_t>(fileIndex)];
+    std::vector<int>& table = slot.instanceIDsByPathID;
+    if (size_t(pathID) < table.size() && table[size_t(pathID)] != 0) return table[size_t(pathID)];
+    const int instanceID = m_Remapper.GetOrCreate(fileIndex, pathID);
+    if (instanceID == 0 || m_Remapper.IsInPreallocatedRange(instanceID) || slot.file == nullptr || pathID > slot.highestPathID)
+        return instanceID;
+    if (table.empty()) {
+        const size_t span = size_t(slot.highestPathID) + 1;
+        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return instanceID;
+        table.assign(span, 0);
     }
-    return m_Remapper.GetOrCreate(globalIndex, pathID);
+    table[size_t(pathID)] = instanceID;
+    return instanceID;
 }
 
 LocalIdentifier PersistentManager::InstanceIDToLocal(int instanceID) {
@@ -277,8 +297,12 @@ void PersistentManager::ForgetPersistentObject(int instanceID, int mode) {
     Object* object = Object::IDToPointer(instanceID);
     if (object != nullptr && !object->IsPersistent()) return;
     SerializedObjectIdentifier identifier;
-    if (mode == 1 && m_Remapper.Find(instanceID, identifier)) {
-        if (SerializedFile* file = GetSerializedFile(identifier.fileIndex)) file->MarkDestroyed(identifier.pathID);
+    if (m_Remapper.Find(instanceID, identifier)) {
+        if (mode == 1) {
+            if (SerializedFile* file = GetSerializedFile(identifier.fileIndex)) file->MarkDestroyed(identifier.pathID);
+        }
+        std::vector<int>& table = m_Files[static_cast<size_t>(identifier.fileIndex)].instanceIDsByPathID;
+        if (size_t(identifier.pathID) < table.size()) table[size_t(identifier.pathID)] = 0;
     }
     m_Remapper.Remove(instanceID);
     if (object != nullptr) object->SetIsPersistent(false);

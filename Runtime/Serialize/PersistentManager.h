@@ -111,6 +111,9 @@ private:
         int highestPathID = 0;
         std::map<int, int> globalToLocal;
         std::map<int, int> localToGlobal;
+        // The file's own table for references inside it: instance ID by path ID (0: not known
+        // yet), filled as references are read.
+        std::vector<int> instanceIDsByPathID;
     };
 
     // One object read on the loading thread, waiting for integration.
@@ -125,6 +128,7 @@ private:
 
     void RegisterExternals(int fileIndex, SerializedFile& file);
     void CloseSlot(FileSlot& slot);
+    int LocalPathToInstanceID(int fileIndex, int pathID);
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.

@@ -169,7 +169,8 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     m_ActiveFiles.push_back(fileIndex);
     for (int i = 0; i < count; ++i) {
         bool skip = instanceIDs[i] == 0;
-        if (!skip) {
+        // Preallocated IDs are new: nothing else can be loading them.
+        if (!skip && !preallocate) {
             Mutex::AutoLock lock(m_IntegrationMutex);
             skip = m_BeingLoaded.count(instanceIDs[i]) != 0;
         }
@@ -192,10 +193,17 @@ void PersistentManager::WaitForIntegration() {
 void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
-    while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
+    // The whole list goes: the lookup table is emptied once rather than entry by entry.
+    ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
+    while (entry != nullptr) {
         if (entry->object != nullptr) buckets.Add(*entry->object);
-        UnlinkThreadLoaded(entry);
+        ThreadLoadedEntry* next = entry->next;
+        m_EntryPool->Deallocate(entry);
+        entry = next;
     }
+    m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
+    m_ThreadLoadedCount.store(0, std::memory_order_relaxed);
+    m_ThreadLoadedByID.clear();
 }
 
 void PersistentManager::IntegrateWithinBudget(double seconds) {

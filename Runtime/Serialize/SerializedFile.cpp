@@ -288,10 +288,18 @@ int SerializedFile::ClassIDOf(int pathID) const {
 }
 
 void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
+    pathIDs.reserve(pathIDs.size() + m_Objects.size());
+    // Objects of one class come in runs: the class is looked up once per run.
+    int lastClassID = -1;
+    bool lastProducible = false;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
-        const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
-        if (rtti != nullptr && rtti->factory != nullptr) pathIDs.push_back(entry.pathID);
+        if (entry.classID != lastClassID) {
+            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
+            lastClassID = entry.classID;
+            lastProducible = rtti != nullptr && rtti->factory != nullptr;
+        }
+        if (lastProducible) pathIDs.push_back(entry.pathID);
     }
 }
 
@@ -313,7 +321,8 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
     const SerializedObjectEntry* entry = Find(pathID);
     if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return;
     if (object == nullptr) {
-        object = Object::Produce(entry->classID, instanceID, kMemBaseObject, threaded ? kCreateDeferred : kCreateDefault);
+        object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
+                                       threaded ? kCreateDeferred : kCreateDefault);
         if (object == nullptr) {
             ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
             return;

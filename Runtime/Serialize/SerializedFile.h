@@ -66,6 +66,7 @@ public:
     int ClassIDOf(int pathID) const;
     void ListLiveObjects(std::vector<int>& pathIDs) const;
     int HighestPathID() const { return m_Objects.empty() ? 0 : m_Objects.back().pathID; }
+    size_t GetObjectCount() const { return m_Objects.size(); }
     bool MarkDestroyed(int pathID);
 
     size_t GetExternalCount() const { return m_Externals.size(); }

@@ -1,6 +1,6 @@
 // Frame time of a 500-mesh scene drawn headless by a camera through the render manager, against a
 // bare loop of GL calls that draws the same geometry with the same shader text on the same context;
-// the ratio is the engine's overhead (goal: 1.5 or less).
+// the ratio is the engine's overhead (goal: 1.3 or less on both devices).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
@@ -12,6 +13,10 @@ int ExecutionOrderOf(Object* object) {
     if (scripting == nullptr || object == nullptr || !object->IsDerivedFrom(kClassMonoBehaviour)) return 0;
     return scripting->GetExecutionOrder(object);
 }
+
+// Queues this large, with IDs at most this spread out, awake with a table of their objects.
+constexpr size_t kKnownObjectsMinimum = 64;
+constexpr size_t kKnownObjectsSpread = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -33,6 +38,10 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 }
 
 void AwakeFromLoadQueue::Add(Object& object) {
+    if (!m_HasItems) {
+        m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
+        m_HasItems = true;
+    }
     const int classID = object.GetClassIDFromFlags();
     m_Buckets[BucketForClass(classID)].push_back(Item{&object, object.GetInstanceID(), classID});
 }
@@ -63,11 +72,48 @@ void FinishReadObject(Object& object, int awakeMode) {
     object.FinishLoad(awakeMode);
 }
 
+bool AwakeFromLoadQueue::BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const {
+    using namespace ORVEX_FILE_ID;
+    size_t count = 0;
+    int64_t lowest = 0, highest = 0;
+    for (const dynamic_array<Item>& bucket : m_Buckets)
+        for (const Item& item : bucket) {
+            if (count++ == 0) lowest = highest = item.instanceID;
+            lowest = std::min<int64_t>(lowest, item.instanceID);
+            highest = std::max<int64_t>(highest, item.instanceID);
+        }
+    if (count < kKnownObjectsMinimum || ((highest - lowest) & 1) != 0) return false;
+    const int64_t span = (highest - lowest) / 2 + 1;
+    // Only IDs about as dense as the objects get a table: a load's preallocated range.
+    if (span > int64_t(kKnownObjectsSpread * count)) return false;
+    table.resize(size_t(span), nullptr);
+    for (const dynamic_array<Item>& bucket : m_Buckets)
+        for (const Item& item : bucket) {
+            if (((item.instanceID - lowest) & 1) != 0) return false;
+            table[size_t((item.instanceID - lowest) / 2)] = item.object;
+        }
+    firstID = int(lowest);
+    return true;
+}
+
+Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
+    if (Object::GetDestroyedObjectCount() == m_DestroyedAtFirstAdd) return item.object;
+    return Object::IDToPointer(item.instanceID);
+}
+
 void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
+    using namespace ORVEX_FILE_ID;
+    // References among the objects resolve through the queue's own pointers while they awake.
+    dynamic_array<Object*> table(kMemTempAlloc);
+    int firstID = 0;
+    std::optional<KnownObjectsScope> known;
+    if (BuildKnownObjects(table, firstID)) known.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
     for (dynamic_array<Item>& bucket : m_Buckets) {
-        std::sort(bucket.begin(), bucket.end(), [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; });
+        const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
+        // Loads add their objects in ascending ID order already.
+        if (!std::is_sorted(bucket.begin(), bucket.end(), byID)) std::sort(bucket.begin(), bucket.end(), byID);
         for (size_t i = 0; i < bucket.size(); ++i) {
-            if (Object* object = Object::IDToPointer(bucket[i].instanceID)) object->FinishLoad(awakeMode);
+            if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
         }
     }
 }
@@ -76,8 +122,10 @@ void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
     using namespace ORVEX_FILE_ID;
     dynamic_array<Item>& scripts = m_Buckets[kBucketCount - 1];
     dynamic_array<int> orders(kMemTempAlloc);
-    for (const Item& item : scripts) orders.push_back(ExecutionOrderOf(Object::IDToPointerNoLock(item.instanceID)));
+    orders.reserve(scripts.size());
+    for (const Item& item : scripts) orders.push_back(ExecutionOrderOf(Resolve(item)));
     dynamic_array<size_t> order(kMemTempAlloc);
+    order.reserve(scripts.size());
     for (size_t i = 0; i < scripts.size(); ++i) order.push_back(i);
     // Instance IDs are distinct, so the order is fully determined.
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -85,12 +133,13 @@ void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
         return scripts[a].instanceID > scripts[b].instanceID;
     });
     dynamic_array<Item> sorted(kMemTempAlloc);
+    sorted.reserve(scripts.size());
     for (size_t index : order) sorted.push_back(scripts[index]);
     for (size_t i = 0; i < scripts.size(); ++i) scripts[i] = sorted[i];
-    // An earlier FinishLoad may have destroyed a later object: each is looked up again.
+    // An earlier FinishLoad may have destroyed a later object: then each is looked up again.
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
-            if (Object* object = Object::IDToPointerNoLock(bucket[i].instanceID)) object->FinishLoad(awakeMode);
+            if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
         }
     }
 }

@@ -3,6 +3,7 @@
 // components, animators, terrain data, then script behaviours.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
@@ -31,6 +32,8 @@ public:
     // Each bucket in insertion order; objects that no longer resolve are skipped.
     void CheckConsistency();
     // Each bucket in ascending instance-ID order; objects that no longer resolve are skipped.
+    // The kept pointers are used while no object was destroyed since the first Add; after that
+    // each remaining item is looked up by its ID.
     void AwakeInInstanceOrder(int awakeMode);
     // Each bucket in insertion order, except the script behaviours: by their scripts' execution
     // order, ties higher instance ID first.
@@ -40,7 +43,16 @@ public:
     const dynamic_array<Item>& GetBucket(int bucket) const { return m_Buckets[bucket]; }
 
 private:
+    // The item's object, or null when it is gone.
+    Object* Resolve(const Item& item) const;
+    // A table of the items' objects by instance ID from `firstID` in steps of 2, when the IDs are
+    // dense enough; false (and no table) otherwise.
+    bool BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const;
+
     dynamic_array<Item> m_Buckets[kBucketCount];
+    // The destroyed-object count when the first item was added.
+    uint64_t m_DestroyedAtFirstAdd = 0;
+    bool m_HasItems = false;
 };
 
 // What the loader does with each object it has read: the consistency step, then FinishLoad.

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Thread.h"
@@ -29,6 +30,14 @@ constexpr int kReservedRuntimeCounter = -10000;
 InstanceIDMap* s_IDToObject = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
+std::atomic<uint64_t> s_DestroyedObjectCount{0};
+// The pool the next object allocation of its size takes its memory from, set by ProducePooled
+// around the factory call; the block it handed out, so that the object can be flagged.
+// The engine library is loaded with the program, so its thread-locals can take the static model.
+__attribute__((tls_model("initial-exec"))) thread_local ObjectPool* t_PendingPool = nullptr;
+__attribute__((tls_model("initial-exec"))) thread_local void* t_PooledBlock = nullptr;
+// The innermost table of objects a load just made, on this thread.
+__attribute__((tls_model("initial-exec"))) thread_local const KnownObjectsScope* t_KnownObjects = nullptr;
 
 Mutex& ObjectMutex() {
     static Mutex mutex;
@@ -45,6 +54,13 @@ void InsertNoLock(Object* object) {
 }}  // namespace ::ORVEX_FILE_ID
 
 void* AllocateObjectMemory(size_t size, MemoryLabel label) {
+    using namespace ORVEX_FILE_ID;
+    ObjectPool* pool = t_PendingPool;
+    if (pool != nullptr && pool->GetObjectSize() == size && pool->GetLabel() == label) {
+        t_PendingPool = nullptr;
+        t_PooledBlock = pool->Allocate();
+        return t_PooledBlock;
+    }
     return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
 }
 
@@ -111,10 +127,34 @@ void Object::RegisterInstanceIDNoLock(Object* object) {
 }
 
 Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
+    RTTI* rtti = ClassIDToRTTI(classID);
+    if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
+    return EnterProduced(rtti->factory(label, mode), classID, instanceID, mode);
+}
+
+Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
-    Object* object = rtti->factory(label, mode);
+    if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
+    t_PendingPool = &ObjectPool::ForClass(classID, size_t(rtti->size), label);
+    t_PooledBlock = nullptr;
+    Object* object = nullptr;
+    try {
+        object = rtti->factory(label, mode);
+    } catch (...) {
+        t_PendingPool = nullptr;
+        throw;
+    }
+    // A factory that allocated otherwise leaves the pool untouched.
+    t_PendingPool = nullptr;
+    if (object != nullptr && static_cast<void*>(object) == t_PooledBlock) object->m_Flags |= kPooledBit;
+    t_PooledBlock = nullptr;
+    return EnterProduced(object, classID, instanceID, mode);
+}
+
+Object* Object::EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode) {
+    using namespace ORVEX_FILE_ID;
     if (object == nullptr) return nullptr;
     if (instanceID != 0) {
         object->m_InstanceID = instanceID;
@@ -143,8 +183,11 @@ void Object::SkipReservedInstanceIDs() {
     if (s_LowestInstanceID > kReservedRuntimeCounter) s_LowestInstanceID = kReservedRuntimeCounter;
 }
 
+uint64_t Object::GetDestroyedObjectCount() { return ORVEX_FILE_ID::s_DestroyedObjectCount.load(std::memory_order_acquire); }
+
 void Object::CleanupBeforeDelete(Object* object) {
     using namespace ORVEX_FILE_ID;
+    s_DestroyedObjectCount.fetch_add(1, std::memory_order_acq_rel);
     if (object->m_EventList != nullptr) {
         EventManager::InvokeEvent(*object, kObjectEventWillDestroy);
         EventManager::RemoveAllEvents(object->m_EventList);
@@ -159,8 +202,12 @@ void Object::CleanupBeforeDelete(Object* object) {
 
 void Object::DeleteObjectNoCleanup(Object* object) {
     const MemoryLabel label = object->GetMemoryLabel();
+    const bool pooled = object->IsPooled();
     object->~Object();
-    LabelledFree(object, label);
+    if (pooled)
+        ObjectPool::Free(object);
+    else
+        LabelledFree(object, label);
 }
 
 void Object::DestroySingleObject(Object* object) {
@@ -188,8 +235,27 @@ Object* Object::IDToPointerNoLock(int instanceID) {
     return found == s_IDToObject->end() ? nullptr : found->second;
 }
 
+KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* objects)
+    : m_FirstID(firstID),
+      m_LastID(lastID),
+      m_Objects(objects),
+      m_DestroyedAtStart(Object::GetDestroyedObjectCount()),
+      m_Previous(ORVEX_FILE_ID::t_KnownObjects) {
+    ORVEX_FILE_ID::t_KnownObjects = this;
+}
+
+KnownObjectsScope::~KnownObjectsScope() { ORVEX_FILE_ID::t_KnownObjects = m_Previous; }
+
+Object* KnownObjectsScope::Find(int instanceID) const {
+    if (instanceID < m_FirstID || instanceID > m_LastID || ((instanceID - m_FirstID) & 1) != 0) return nullptr;
+    if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart) return nullptr;
+    return m_Objects[(instanceID - m_FirstID) >> 1];
+}
+
 Object* ResolveInstanceID(int instanceID) {
     if (instanceID == 0) return nullptr;
+    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
+        if (Object* object = known->Find(instanceID)) return object;
     if (Object* object = Object::IDToPointerNoLock(instanceID)) return object;
     return LoadPersistentObject(instanceID);
 }

@@ -62,6 +62,8 @@ public:
     MemoryLabel GetMemoryLabel() const { return static_cast<MemoryLabel>(m_Flags & kLabelMask); }
     int GetHideFlags() const { return static_cast<int>((m_Flags >> kHideFlagsShift) & 0xFu); }
     bool IsPersistent() const { return (m_Flags & kPersistentBit) != 0; }
+    // Whether the object's memory is a block of its class's pool rather than a heap block.
+    bool IsPooled() const { return (m_Flags & kPooledBit) != 0; }
     void SetIsPersistent(bool persistent);
     bool IsDerivedFrom(int baseClassID) const { return IsDerivedFromClassID(GetClassIDFromFlags(), baseClassID); }
 
@@ -76,10 +78,15 @@ public:
     static void RegisterInstanceID(Object* object);
     static void RegisterInstanceIDNoLock(Object* object);
     static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
+    // As Produce, with the object's memory from its class's pool under the label (what loads use).
+    static Object* ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     static void DestroySingleObject(Object* object);
     static void CleanupBeforeDelete(Object* object);
     static void DeleteObjectNoCleanup(Object* object);
     static void SkipReservedInstanceIDs();
+    // Counts every object ever cleaned up for deletion: a holder of object pointers that saw the
+    // same count before knows that none of them has gone since.
+    static uint64_t GetDestroyedObjectCount();
 
     // Lookup.
     static Object* IDToPointer(int instanceID);
@@ -121,12 +128,14 @@ public:
 
     static constexpr uint32_t kLabelMask = 0x1FFFu;
     static constexpr uint32_t kHeapBlockBit = 1u << 13;
+    static constexpr uint32_t kPooledBit = 1u << 14;
     static constexpr uint32_t kHideFlagsShift = 15;
     static constexpr uint32_t kPersistentBit = 1u << 19;
     static constexpr uint32_t kClassIDShift = 20;
 
 private:
     void SetClassIDBits(int classID);
+    static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
 
     int m_InstanceID = 0;
     uint32_t m_Flags = 0;
@@ -141,6 +150,27 @@ template <class T>
 Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
     return new (AllocateObjectMemory(sizeof(T), label)) T(label);
 }
+
+// Objects a load just made, by instance ID (first, first + 2, ..., last; null where an ID names
+// none of them). While a scope lives, references that the calling thread resolves go through its
+// table before the instance-ID map, as long as no object was destroyed since the scope began.
+class KnownObjectsScope {
+public:
+    KnownObjectsScope(int firstID, int lastID, Object* const* objects);
+    ~KnownObjectsScope();
+    KnownObjectsScope(const KnownObjectsScope&) = delete;
+    KnownObjectsScope& operator=(const KnownObjectsScope&) = delete;
+
+    // The object of the table for the ID; null when the table does not know it or is stale.
+    Object* Find(int instanceID) const;
+
+private:
+    int64_t m_FirstID;
+    int64_t m_LastID;
+    Object* const* m_Objects;
+    uint64_t m_DestroyedAtStart;
+    const KnownObjectsScope* m_Previous;
+};
 
 // Conversions through the persistent manager (no file location gives (0, 0) and 0).
 struct LocalIdentifier {

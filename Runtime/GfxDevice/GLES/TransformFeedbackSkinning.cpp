@@ -16,6 +16,7 @@
 #include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
+#include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 
@@ -275,7 +276,7 @@ TransformFeedbackSkinningInfo::~TransformFeedbackSkinningInfo() {
     using namespace ORVEX_FILE_ID;
     for (auto it = s_Pending.begin(); it != s_Pending.end();) it = it->second == this ? s_Pending.erase(it) : std::next(it);
     if (m_SourceBuffer) gGL.DeleteBuffers(1, &m_SourceBuffer);
-    if (m_VertexArray) gGL3.DeleteVertexArrays(1, &m_VertexArray);
+    DeleteVertexArrayGLES30(m_VertexArray);
     if (m_TransformFeedback) gGL3.DeleteTransformFeedbacks(1, &m_TransformFeedback);
     ORVEX_DELETE(m_Method, kMemGfxDevice);
 }
@@ -321,7 +322,7 @@ void TransformFeedbackSkinningInfo::UpdateBones(int boneCount, const Matrix4x4f*
             ORVEX_DELETE(m_Method, kMemGfxDevice);
             m_Method = nullptr;
         }
-        if (m_VertexArray) gGL3.DeleteVertexArrays(1, &m_VertexArray);
+        DeleteVertexArrayGLES30(m_VertexArray);
         m_VertexArray = 0;
     }
     m_BoneCount = rounded;
@@ -351,7 +352,7 @@ void TransformFeedbackSkinningInfo::BuildVertexArray() {
     using namespace ORVEX_FILE_ID;
     const GLsizei stride = (GLsizei)(GetSourceWords() * 4);
     gGL3.GenVertexArrays(1, &m_VertexArray);
-    gGL3.BindVertexArray(m_VertexArray);
+    BindVertexArrayGLES30(m_VertexArray);
     gGL.BindBuffer(GL_ARRAY_BUFFER, m_SourceBuffer);
     size_t offset = 0;
     Attribute(m_Program->vertex, 3, stride, offset);
@@ -373,7 +374,7 @@ void TransformFeedbackSkinningInfo::BuildVertexArray() {
         gGL3.VertexAttribIPointer((GLuint)m_Program->boneIndices, m_BonesPerVertex, GL_INT, stride,
                                   reinterpret_cast<const void*>(offset));
     }
-    gGL3.BindVertexArray(0);
+    BindVertexArrayGLES30(0);
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
@@ -395,7 +396,7 @@ void TransformFeedbackSkinningInfo::Draw() const {
     gGL3.BindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, destination.GetStreamOutputBuffer());
     UseProgram(m_Program->program);
     m_Method->BindBones(m_Program->bones);
-    gGL3.BindVertexArray(m_VertexArray);
+    BindVertexArrayGLES30(m_VertexArray);
     gGL3.BeginTransformFeedback(GL_POINTS);
     gGL.DrawArrays(GL_POINTS, 0, m_VertexCount);
     gGL3.EndTransformFeedback();
@@ -412,7 +413,7 @@ int FlushTransformFeedbackSkinning() {
     s_Pending.clear();
     gGL.Disable(GL_RASTERIZER_DISCARD);
     gGL3.BindBufferBase(GL_UNIFORM_BUFFER, 0, 0);
-    gGL3.BindVertexArray(0);
+    BindVertexArrayGLES30(0);
     gGL3.BindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
     gGL3.BindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
     return count;

@@ -4,6 +4,18 @@
 
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+struct DrawTimeBatch {
+    bool open = false;
+    int draws = 0;
+    int64_t start = 0;
+};
+// Draws happen on the rendering thread only.
+DrawTimeBatch s_Batch;
+
+}}  // namespace ::ORVEX_FILE_ID
+
 GfxDeviceGLES20& GetGLES20Device() { return static_cast<GfxDeviceGLES20&>(GetRealGfxDevice()); }
 
 void PrepareDrawGLES20(GfxDeviceGLES20& device, int primitiveType, bool vertexColorPresent) {
@@ -28,4 +40,31 @@ void RecordDrawStatsGLES20(GfxDeviceGLES20& device, int primitives, uint32_t ver
 
 const void* GLBufferAllocationId(uint32_t name) {
     return reinterpret_cast<const void*>(static_cast<uintptr_t>(name | 0xC0000000u));
+}
+
+void BeginTimedDrawGLES20() {
+    using namespace ORVEX_FILE_ID;
+    if (s_Batch.open) return;
+    s_Batch.open = true;
+    s_Batch.draws = 0;
+    s_Batch.start = GetDrawTimeTicks();
+}
+
+void RecordTimedDrawGLES20(GfxDeviceGLES20& device, int primitives, uint32_t vertices) {
+    using namespace ORVEX_FILE_ID;
+    int64_t elapsed = 0;
+    if (s_Batch.open && ++s_Batch.draws == kDrawsPerTimedBatch) {
+        const int64_t now = GetDrawTimeTicks();
+        elapsed = now - s_Batch.start;
+        s_Batch.start = now;
+        s_Batch.draws = 0;
+    }
+    RecordDrawStatsGLES20(device, primitives, vertices, elapsed);
+}
+
+void FlushDrawTimeGLES20(GfxDeviceGLES20& device) {
+    using namespace ORVEX_FILE_ID;
+    if (!s_Batch.open) return;
+    s_Batch.open = false;
+    device.GetFrameStats().GetDrawStats().drawTime += GetDrawTimeTicks() - s_Batch.start;
 }

@@ -179,7 +179,7 @@ void DynamicGLES2VBO::DrawReturnedChunk(const ChannelBindingSet& channels) {
 
     const uint32_t vertices = m_LastChunkVertices;
     const uint32_t indexCount = m_LastChunkIndices;
-    const int64_t start = GetDrawTimeTicks();
+    BeginTimedDrawGLES20();
     int primitives = 0;
     switch (m_Mode) {
         case kChunkTriangleStrip:
@@ -207,7 +207,6 @@ void DynamicGLES2VBO::DrawReturnedChunk(const ChannelBindingSet& channels) {
             primitives = static_cast<int>(indexCount / 3);
             break;
     }
-    const int64_t elapsed = GetDrawTimeTicks() - start;
     if (m_Mode == kChunkQuads) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    RecordDrawStatsGLES20(device, primitives, vertices, elapsed);
+    RecordTimedDrawGLES20(device, primitives, vertices);
 }

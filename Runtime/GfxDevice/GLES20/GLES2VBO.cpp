@@ -33,6 +33,7 @@ GLenum TopologyToGL(int topology) {
 void DeleteBuffer(uint32_t& name) {
     if (name == 0) return;
     UnregisterExternalAllocation(GLBufferAllocationId(name));
+    ForgetVertexAttributeBuffer(name);
     gGL.DeleteBuffers(1, &name);
     name = 0;
 }
@@ -220,6 +221,7 @@ void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBi
     }
 
     VertexChannelArrays arrays;
+    arrays.buffer = vertexBuffer;
     if (vertexBuffer != 0) {
         size_t offsets[kVertexChannelCount];
         GetCopyChannelOffsets(offsets, arrays.strides);
@@ -243,11 +245,9 @@ void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBi
     SetupVertexInputs(device, channels, arrays, missing);
     PrepareDrawGLES20(device, topology, colorPresent);
 
-    const int64_t start = GetDrawTimeTicks();
+    BeginTimedDrawGLES20();
     gGL.DrawElements(TopologyToGL(topology), static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
-    const int64_t elapsed = GetDrawTimeTicks() - start;
-    RecordDrawStatsGLES20(device, GetPrimitiveTriangleCount(static_cast<int>(indexCount), topology), statsVertexCount,
-                          elapsed);
+    RecordTimedDrawGLES20(device, GetPrimitiveTriangleCount(static_cast<int>(indexCount), topology), statsVertexCount);
 }
 
 void GLES2VBO::RebuildGpuStorage() {

@@ -3,6 +3,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GLES/LostContextScopeGLES.h"
+#include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES20/GLES20Caps.h"
 #include "Runtime/GfxDevice/GLES20/RenderSurfaceGLES20.h"
 #include "Runtime/GfxDevice/GfxDeviceShellServices.h"
@@ -63,6 +64,7 @@ void GfxDeviceGLES20::BeginFrame() {
 }
 
 void GfxDeviceGLES20::EndFrame() {
+    FlushDrawTimeGLES20(*this);
     EndFrameTargetsGLES2();
     if (gGraphicsCaps.finishBeforeReuploadQuirk) m_Geometry.finishedForReupload = false;
     m_InsideFrame = false;

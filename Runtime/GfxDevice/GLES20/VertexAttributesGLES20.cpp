@@ -9,6 +9,34 @@ namespace { namespace ORVEX_FILE_ID {
 
 uint32_t s_EnabledInputs = 0;
 
+// What GL was last told for one attribute location.
+struct AttributePointer {
+    bool known = false;
+    bool normalised = false;
+    int count = 0;
+    int stride = 0;
+    uint32_t type = 0;
+    uint32_t buffer = 0;
+    const void* address = nullptr;
+};
+constexpr int kPointerLocations = 11;
+AttributePointer s_Pointers[kPointerLocations];
+
+void SetPointer(int location, const VertexChannelArrays& arrays, int channel, bool normalised) {
+    const AttributePointer wanted{true,       normalised,         arrays.counts[channel], arrays.strides[channel],
+                                  arrays.types[channel], arrays.buffer, arrays.addresses[channel]};
+    if (location < kPointerLocations) {
+        AttributePointer& last = s_Pointers[location];
+        if (last.known && last.normalised == wanted.normalised && last.count == wanted.count &&
+            last.stride == wanted.stride && last.type == wanted.type && last.buffer == wanted.buffer &&
+            last.address == wanted.address)
+            return;
+        last = wanted;
+    }
+    gGL.VertexAttribPointer(static_cast<GLuint>(location), wanted.count, wanted.type, normalised ? GL_TRUE : GL_FALSE,
+                            wanted.stride, wanted.address);
+}
+
 // Vertex input fed by each source channel when the channel is bound directly.
 constexpr int kNaturalInput[kVertexChannelCount] = {1, 3, 2, 5, 6, 7};
 constexpr int kFirstTexCoordInput = 5;
@@ -35,8 +63,7 @@ uint32_t SetupTexGenInputs(const GfxDevice& device, bool (GfxDevice::*usesTexGen
         if (!(device.*usesTexGen)(unit)) continue;
         const int input = kFirstTexCoordInput + unit;
         gGL.EnableVertexAttribArray(static_cast<GLuint>(GetVertexInputLocation(input)));
-        gGL.VertexAttribPointer(static_cast<GLuint>(GetVertexInputLocation(input)), arrays.counts[channel],
-                                arrays.types[channel], GL_FALSE, arrays.strides[channel], arrays.addresses[channel]);
+        SetPointer(GetVertexInputLocation(input), arrays, channel, false);
         added |= 1u << input;
     }
     return added;
@@ -82,9 +109,7 @@ void SetupVertexInputs(const GfxDevice& device, const ChannelBindingSet& channel
             wanted &= ~bit;
         if (wanted & bit) {
             EnableInput(input);
-            gGL.VertexAttribPointer(static_cast<GLuint>(location), arrays.counts[source], arrays.types[source],
-                                    IsNormalised(input, arrays.types[source]) ? GL_TRUE : GL_FALSE,
-                                    arrays.strides[source], arrays.addresses[source]);
+            SetPointer(location, arrays, source, IsNormalised(input, arrays.types[source]));
         } else if (s_EnabledInputs & bit) {
             gGL.DisableVertexAttribArray(static_cast<GLuint>(location));
         }
@@ -100,9 +125,17 @@ void SetupVertexInputs(const GfxDevice& device, const ChannelBindingSet& channel
 }
 
 void ResetVertexAttributeState() {
+    using namespace ORVEX_FILE_ID;
     for (int location = 0; location < gGraphicsCaps.vertexAttribLimit; ++location)
         gGL.DisableVertexAttribArray(static_cast<GLuint>(location));
-    ORVEX_FILE_ID::s_EnabledInputs = 0;
+    s_EnabledInputs = 0;
+    for (AttributePointer& pointer : s_Pointers) pointer = AttributePointer();
+}
+
+void ForgetVertexAttributeBuffer(uint32_t buffer) {
+    using namespace ORVEX_FILE_ID;
+    for (AttributePointer& pointer : s_Pointers)
+        if (pointer.buffer == buffer) pointer = AttributePointer();
 }
 
 uint32_t GetEnabledVertexInputMask() { return ORVEX_FILE_ID::s_EnabledInputs; }

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
+#include "Runtime/GfxDevice/GLES30/VertexArrayGLES30.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -60,7 +61,11 @@ void DataBufferGLES30::InvalidateName() {
     m_Name = 0;
 }
 
-void DataBufferGLES30::Bind() const { gGL.BindBuffer(m_Target, m_Name); }
+void DataBufferGLES30::Bind() const {
+    // An index buffer binding belongs to the bound vertex array: fill index buffers on array 0.
+    if (m_Target == GL_ELEMENT_ARRAY_BUFFER) BindVertexArrayGLES30(0);
+    gGL.BindBuffer(m_Target, m_Name);
+}
 void DataBufferGLES30::Unbind() const { gGL.BindBuffer(m_Target, 0); }
 
 void DataBufferGLES30::Release() { m_Owner.ReleaseBuffer(this); }

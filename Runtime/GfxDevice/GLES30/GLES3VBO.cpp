@@ -52,7 +52,7 @@ int GLES3VBO::GetCachedVertexArrayCount() const {
 
 void GLES3VBO::ClearVertexArrays() {
     for (VertexArrayEntry& entry : m_VertexArrays) {
-        if (entry.record && entry.record->vertexArray) gGL3.DeleteVertexArrays(1, &entry.record->vertexArray);
+        if (entry.record) DeleteVertexArrayGLES30(entry.record->vertexArray);
         ORVEX_DELETE(entry.record, kMemGfxDevice);
         entry = VertexArrayEntry();
     }
@@ -159,7 +159,7 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
     PrepareDrawGLES20(device, topology, colorPresent);
     if (vertexArray) {
-        gGL3.BindVertexArray(vertexArray->vertexArray);
+        BindVertexArrayGLES30(vertexArray->vertexArray);
     } else {
         ChannelSourcesGLES30 sources;
         GatherSources(sources);
@@ -169,12 +169,12 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     // revalidate the array.
     const bool bindIndices = vertexArray == nullptr || &indices != m_IndexStorage;
     if (bindIndices) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.GetName());
-    const int64_t start = GetDrawTimeTicks();
+    BeginTimedDrawGLES20();
     gGL.DrawElements(TopologyToGL(topology), (GLsizei)indexCount, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(byteOffset));
-    const int64_t elapsed = GetDrawTimeTicks() - start;
-    RecordDrawStatsGLES20(device, GetPrimitiveTriangleCount((int)indexCount, topology), statsVertexCount, elapsed);
+    RecordTimedDrawGLES20(device, GetPrimitiveTriangleCount((int)indexCount, topology), statsVertexCount);
+    // The array stays bound for the next draw of the same buffer; only its own index buffer
+    // goes back into it.
     if (bindIndices) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, vertexArray && m_IndexStorage ? m_IndexStorage->GetName() : 0);
-    if (vertexArray) gGL3.BindVertexArray(0);
 
     // The frame is read once: recording is then only a store into each buffer.
     const uint32_t frame = GetBufferManagerGLES30().GetFrame();

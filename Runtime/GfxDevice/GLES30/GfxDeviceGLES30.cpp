@@ -258,6 +258,7 @@ void GfxDeviceGLES30::BeginFrame() {
 }
 
 void GfxDeviceGLES30::EndFrame() {
+    FlushDrawTimeGLES20(*this);
     if (m_CurrentFramebuffer == nullptr) {
         const GLenum depth = GL_DEPTH_ATTACHMENT;
         gGL3.InvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
@@ -265,6 +266,9 @@ void GfxDeviceGLES30::EndFrame() {
     GetBufferManagerGLES30().AdvanceFrame();
     m_InsideFrame = false;
 }
+
+// Outside code draws with vertex array 0 bound, as it found it before our draws kept theirs bound.
+void GfxDeviceGLES30::BeginExternalRendering() { BindVertexArrayGLES30(0); }
 
 void GfxDeviceGLES30::ReloadResources() {
     LostContextScopeGLES lost;

@@ -18,7 +18,7 @@ public:
 
     void InvalidateState() override;
     void SetConstantBufferInfo(int id, int size) override { m_ConstantBuffers.CreateConstantBuffer(id, size); }
-    void BeginExternalRendering() override {}
+    void BeginExternalRendering() override;
     void ApplyPendingRenderTarget() override {}
 
     void SetTexture(int shaderType, int unit, int samplerUnit, TextureID texture, int dimension, float mipBias) override;

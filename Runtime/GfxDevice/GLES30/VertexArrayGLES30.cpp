@@ -10,6 +10,9 @@
 namespace { namespace ORVEX_FILE_ID {
 
 uint32_t s_EnabledAttributes = 0;
+// The bound vertex array; unknown until the first bind after the state was invalidated.
+constexpr uint32_t kUnknownVertexArray = ~0u;
+uint32_t s_BoundVertexArray = kUnknownVertexArray;
 
 // The vertex input each attribute location takes.
 constexpr int kAttributeInputs[kVertexAttributeCountGLES30] = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12};
@@ -67,11 +70,26 @@ void SetPointer(const VertexArrayRecordGLES30& record, int attribute) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+void BindVertexArrayGLES30(uint32_t vertexArray) {
+    using namespace ORVEX_FILE_ID;
+    if (s_BoundVertexArray == vertexArray) return;
+    gGL3.BindVertexArray(vertexArray);
+    s_BoundVertexArray = vertexArray;
+}
+
+void DeleteVertexArrayGLES30(uint32_t vertexArray) {
+    using namespace ORVEX_FILE_ID;
+    if (vertexArray == 0) return;
+    gGL3.DeleteVertexArrays(1, &vertexArray);
+    if (s_BoundVertexArray == vertexArray) s_BoundVertexArray = 0;
+}
+
+// The new array stays bound: its first draw follows.
 uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record, uint32_t indexBuffer) {
     using namespace ORVEX_FILE_ID;
     GLuint name = 0;
     gGL3.GenVertexArrays(1, &name);
-    gGL3.BindVertexArray(name);
+    BindVertexArrayGLES30(name);
     gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     uint32_t bound = 0;
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
@@ -84,13 +102,13 @@ uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record, uint32_t
         gGL.EnableVertexAttribArray(attribute);
         SetPointer(record, attribute);
     }
-    gGL3.BindVertexArray(0);
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
     return name;
 }
 
 void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record) {
     using namespace ORVEX_FILE_ID;
+    BindVertexArrayGLES30(0);
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
     uint32_t bound = 0;
     for (int attribute = 0; attribute < kVertexAttributeCountGLES30; ++attribute) {
@@ -111,6 +129,10 @@ void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record) {
 }
 
 void ResetVertexAttributeStateGLES30() {
+    using namespace ORVEX_FILE_ID;
+    // Whatever was bound, array 0 is bound now.
+    s_BoundVertexArray = kUnknownVertexArray;
+    BindVertexArrayGLES30(0);
     for (int location = 0; location < gGraphicsCaps.vertexAttribLimit; ++location) gGL.DisableVertexAttribArray(location);
-    ORVEX_FILE_ID::s_EnabledAttributes = 0;
+    s_EnabledAttributes = 0;
 }

@@ -1,6 +1,8 @@
 // Vertex inputs of the OpenGL ES 3.0 buffers: a record of what feeds each of the 11 attribute
 // locations (Vertex, Color, Normal, TexCoord0 to 7), set one by one; the mask of enabled arrays is
-// process-wide so only changes reach GL.
+// process-wide so only changes reach GL. The bound vertex array is tracked too: a buffer's array
+// stays bound after its draw, so code that sets attributes or binds an index buffer for array 0
+// first binds array 0 through BindVertexArrayGLES30.
 #pragma once
 #include <cstdint>
 
@@ -41,5 +43,9 @@ void SetVertexAttributesGLES30(const VertexArrayRecordGLES30& record);
 // A vertex array object holding the record's attributes (enabled, with their buffers) and the
 // index buffer its draws use (0 for none).
 uint32_t CreateVertexArrayGLES30(const VertexArrayRecordGLES30& record, uint32_t indexBuffer);
-// Disables every attribute array below the limit and clears the mask.
+// Disables every attribute array below the limit and clears the mask; array 0 is bound after.
 void ResetVertexAttributeStateGLES30();
+// Binds the vertex array unless it is the one bound already.
+void BindVertexArrayGLES30(uint32_t vertexArray);
+// Deletes the vertex array; when it was bound, array 0 is bound from then on (as GL does).
+void DeleteVertexArrayGLES30(uint32_t vertexArray);

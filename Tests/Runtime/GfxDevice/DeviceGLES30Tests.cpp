@@ -10,6 +10,7 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
@@ -279,6 +280,11 @@ TEST_F(DeviceGLES30Test, AFailedSoftwareDecodeNamesItsLevelAndUploadsClearedPixe
 
 namespace { namespace ORVEX_FILE_ID {
 
+const uint16_t* MakeTwoStreamQuadIndices() {
+    static const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    return indices;
+}
+
 // Positions in stream 0 and colours in stream 1 of a GLES3VBO, two triangles over the left half.
 GLES3VBO* MakeTwoStreamQuad() {
     const float positions[4][3] = {{-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0}};
@@ -299,29 +305,60 @@ GLES3VBO* MakeTwoStreamQuad() {
     submission.vertexCount = 4;
     GLES3VBO* vbo = static_cast<GLES3VBO*>(OrvexTest::TestDevice().CreateVBO());
     vbo->SubmitVertices(submission);
-    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-    vbo->SubmitIndices({indices, 6, 1u << kPrimitiveTriangles});
+    vbo->SubmitIndices({MakeTwoStreamQuadIndices(), 6, 1u << kPrimitiveTriangles});
     return vbo;
 }
 
-TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
-    BindBackBuffer();
+// Identity transforms, no culling, depth or blending, and the fixed-function program; then black.
+void PrepareFixedFunctionDraw(GfxDeviceGLES30& device) {
     const Matrix4x4f identity;
-    Device().SetWorldMatrix(&identity[0]);
-    Device().SetViewMatrix(&identity[0]);
-    Device().SetProjectionMatrix(identity);
+    device.SetWorldMatrix(&identity[0]);
+    device.SetViewMatrix(&identity[0]);
+    device.SetProjectionMatrix(identity);
     RasterStateDesc raster;
     raster.cull = kCullOff;
-    Device().SetRasterState(Device().CreateRasterState(raster));
+    device.SetRasterState(device.CreateRasterState(raster));
     DepthStateDesc depth;
     depth.writeEnable = 0;
     depth.compareFunc = kFuncDisabled;
-    Device().SetDepthState(Device().CreateDepthState(depth));
-    Device().SetBlendState(Device().CreateBlendState(BlendStateDesc()), 0.0f);
+    device.SetDepthState(device.CreateDepthState(depth));
+    device.SetBlendState(device.CreateBlendState(BlendStateDesc()), 0.0f);
     GpuProgram* none[kShaderTypeCount] = {};
     const GpuProgramParameters* noParams[kShaderTypeCount] = {};
     const uint8_t* noValues[kShaderTypeCount] = {};
-    Device().SetShaders(none, noParams, noValues);
+    device.SetShaders(none, noParams, noValues);
+}
+
+GLint BoundVertexArray() {
+    GLint bound = -1;
+    gGL.GetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
+    return bound;
+}
+
+// Counts the vertex-array binds that reach GL while it lives.
+class VertexArrayBindCounter {
+public:
+    VertexArrayBindCounter() : m_Original(gGL3.BindVertexArray) {
+        s_Original = m_Original;
+        s_Count = 0;
+        gGL3.BindVertexArray = &Count;
+    }
+    ~VertexArrayBindCounter() { gGL3.BindVertexArray = m_Original; }
+    int Get() const { return s_Count; }
+
+private:
+    static void GL_APIENTRY Count(GLuint array) {
+        ++s_Count;
+        s_Original(array);
+    }
+    static inline PFNGLBINDVERTEXARRAYPROC s_Original = nullptr;
+    static inline int s_Count = 0;
+    PFNGLBINDVERTEXARRAYPROC m_Original;
+};
+
+TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
+    BindBackBuffer();
+    PrepareFixedFunctionDraw(Device());
     ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
     GLES3VBO* vbo = MakeTwoStreamQuad();
     ChannelBindingSet withColor;
@@ -332,9 +369,8 @@ TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
     EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 1);
     EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(48, 32), 0, 0, 0, 255));
-    GLint bound = -1;
-    gGL.GetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
-    EXPECT_EQ(bound, 0);
+    // The buffer's array stays bound for its next draw.
+    EXPECT_NE(BoundVertexArray(), 0);
 
     // Other bindings, another vertex array; past eight the draws set attributes one by one.
     for (int input = 3; input < 3 + 8; ++input) {
@@ -356,6 +392,54 @@ TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
     vbo = MakeTwoStreamQuad();
     EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 0);
     OrvexTest::TestDevice().DeleteVBO(vbo);
+}
+
+// Draws of one buffer bind its array once; filling another buffer's indices, outside code and a
+// state reset all leave the array intact and see array 0.
+TEST_F(DeviceGLES30Test, AVertexArrayIsBoundOnlyWhenItChanges) {
+    BindBackBuffer();
+    PrepareFixedFunctionDraw(Device());
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    ChannelBindingSet withColor;
+    withColor.Bind(kShaderChannelVertex, 1);
+    withColor.Bind(kShaderChannelColor, 2);
+    GLES3VBO* first = MakeTwoStreamQuad();
+    GLES3VBO* second = MakeTwoStreamQuad();
+    {
+        VertexArrayBindCounter binds;
+        for (int i = 0; i < 3; ++i) first->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(binds.Get(), 1);
+        second->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+        first->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_EQ(binds.Get(), 3);
+    }
+    const GLint firstArray = BoundVertexArray();
+    EXPECT_NE(firstArray, 0);
+
+    // New indices for the second buffer go in on array 0, not into the first buffer's array.
+    const uint16_t degenerate[6] = {0, 0, 0, 0, 0, 0};
+    second->SubmitIndices({degenerate, 6, 1u << kPrimitiveTriangles});
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    first->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255));
+
+    Device().BeginExternalRendering();
+    EXPECT_EQ(BoundVertexArray(), 0);
+    Device().EndExternalRendering();
+    EXPECT_EQ(BoundVertexArray(), 0);
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    first->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255));
+    EXPECT_EQ(BoundVertexArray(), firstArray);
+
+    // Deleting the bound array leaves array 0 bound, and the next draw binds again.
+    OrvexTest::TestDevice().DeleteVBO(first);
+    EXPECT_EQ(BoundVertexArray(), 0);
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    second->SubmitIndices({MakeTwoStreamQuadIndices(), 6, 1u << kPrimitiveTriangles});
+    second->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255));
+    OrvexTest::TestDevice().DeleteVBO(second);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/BufferedVBO.h"
+#include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES20/GLES2VBO.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -337,6 +338,76 @@ TEST_F(VertexBufferTest, ChannelsTheBufferLacksAreLeftUnbound) {
     GLint tangentArray = 1;
     gGL.GetIntegerv(GL_MAX_VERTEX_ATTRIBS, &tangentArray);
     EXPECT_GT(tangentArray, 5);
+}
+
+// Draws of one buffer point its attributes once; another buffer, or a buffer made again under a
+// name GL hands out anew, points them again.
+TEST_F(VertexBufferTest, AttributePointersAreSetOnlyForChangedChannels) {
+    std::vector<ColoredVertex> red, green;
+    AddSquare(red, -1, -1, 0, 0, 255, 0, 0);
+    AddSquare(green, 0, 0, 1, 1, 0, 255, 0);
+    const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    auto submit = [&](GLES2VBO& vbo, const std::vector<ColoredVertex>& vertices) {
+        vbo.SubmitVertices(ColoredSubmission(vertices));
+        vbo.SubmitIndices({indices.data(), 6, 1u << kPrimitiveTriangles});
+    };
+    auto pointersSetBy = [](GLES2VBO& vbo) {
+        ClearRecordedGLCalls();
+        StartGLCallRecording();
+        vbo.DrawIndexed(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+        StopGLCallRecording();
+        return CountRecordedGLCalls("VertexAttribPointer");
+    };
+    DeviceVBO first, second;
+    submit(*first, red);
+    submit(*second, green);
+    EXPECT_EQ(pointersSetBy(*first), 2u);
+    EXPECT_EQ(pointersSetBy(*first), 0u);
+    EXPECT_EQ(pointersSetBy(*second), 2u);
+    EXPECT_EQ(pointersSetBy(*first), 2u);
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
+
+    // Deleted names may come back for new buffers: their pointers are set again.
+    {
+        DeviceVBO replaced;
+        submit(*replaced, green);
+        EXPECT_EQ(pointersSetBy(*replaced), 2u);
+    }
+    DeviceVBO again;
+    submit(*again, green);
+    const float black[4] = {0, 0, 0, 1};
+    TestDevice().Clear(kGfxClearAll, black, 1.0f, 0);
+    EXPECT_EQ(pointersSetBy(*again), 2u);
+    EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
+
+    // A state reset forgets every pointer.
+    TestDevice().InvalidateState();
+    EXPECT_EQ(pointersSetBy(*again), 2u);
+}
+
+// Draw time is counted per batch of draws; a frame's end closes the open batch.
+TEST_F(VertexBufferTest, DrawTimeIsCountedPerBatchAndClosedAtTheFrameEnd) {
+    std::vector<ColoredVertex> vertices;
+    AddSquare(vertices, -1, -1, 1, 1, 255, 0, 0);
+    const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    DeviceVBO vbo;
+    vbo->SubmitVertices(ColoredSubmission(vertices));
+    vbo->SubmitIndices({indices.data(), 6, 1u << kPrimitiveTriangles});
+    TestDevice().ResetFrameStats();
+    const GfxDeviceStats::DrawStats& draws = TestDevice().GetFrameStats().GetDrawStats();
+    for (int i = 0; i < kDrawsPerTimedBatch - 1; ++i) vbo->DrawIndexed(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(draws.calls, kDrawsPerTimedBatch - 1);
+    EXPECT_EQ(draws.drawTime, 0);
+    vbo->DrawIndexed(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    const int64_t firstBatch = draws.drawTime;
+    EXPECT_GT(firstBatch, 0);
+    vbo->DrawIndexed(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_EQ(draws.drawTime, firstBatch);
+    TestDevice().EndFrame();
+    EXPECT_GT(draws.drawTime, firstBatch);
+    EXPECT_EQ(draws.calls, kDrawsPerTimedBatch + 1);
+    TestDevice().BeginFrame();
 }
 
 TEST_F(VertexBufferTest, ForgottenNamesReportLostStorageUntilRebuilt) {

@@ -1,6 +1,9 @@
 // The load-order buckets: which bucket a class goes to and the order objects are finished in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
@@ -42,6 +45,63 @@ TEST(LoadOrder, AwakensInInstanceOrderAndSkipsObjectsThatAreGone) {
         EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{3});
         Object::DestroySingleObject(asset);
     }
+}
+
+// The queue finishes the objects it was given without looking each up, until one is destroyed.
+TEST(LoadOrder, AnObjectDestroyedByAnEarlierAwakeIsSkipped) {
+    static std::vector<TestAsset*> s_Assets;
+    s_Assets.clear();
+    for (int i = 0; i < 4; ++i)
+        s_Assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault)));
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (TestAsset* asset : s_Assets) queue.Add(*asset);
+    // Runtime IDs count down: the last asset made is awakened first and destroys the first made,
+    // which would come last.
+    TestAsset::s_FinishLoadHook = [](TestAsset& asset) {
+        if (&asset != s_Assets.back()) return;
+        Object::DestroySingleObject(s_Assets.front());
+        s_Assets.erase(s_Assets.begin());
+    };
+    queue.AwakeInInstanceOrder(3);
+    TestAsset::s_FinishLoadHook = nullptr;
+    ASSERT_EQ(s_Assets.size(), 3u);
+    for (TestAsset* asset : s_Assets) {
+        EXPECT_EQ(asset->m_AwakeModes, std::vector<int>{3});
+        Object::DestroySingleObject(asset);
+    }
+}
+
+// While a large queue awakens, references among its objects resolve to them; once one of them is
+// destroyed, a reference to it resolves to nothing.
+TEST(LoadOrder, AwakeningObjectsResolveEachOtherUntilOneIsDestroyed) {
+    static std::vector<TestAsset*> s_Assets;
+    static std::vector<Object*> s_Resolved;
+    constexpr size_t kCount = 100, kDestroyer = 50, kDestroyed = 10;
+    s_Assets.clear();
+    s_Resolved.assign(kCount, nullptr);
+    for (size_t i = 0; i < kCount; ++i)
+        s_Assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault)));
+    for (size_t i = 0; i + 1 < kCount; ++i) s_Assets[i]->m_Strong = PPtr<Object>(s_Assets[i + 1]);
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (TestAsset* asset : s_Assets) queue.Add(*asset);
+    // Runtime IDs count down, so the last asset made awakens first.
+    TestAsset::s_FinishLoadHook = [](TestAsset& asset) {
+        const size_t index = size_t(std::find(s_Assets.begin(), s_Assets.end(), &asset) - s_Assets.begin());
+        s_Resolved[index] = asset.m_Strong.Get();
+        if (index == kDestroyer) {
+            Object::DestroySingleObject(s_Assets[kDestroyed]);
+            s_Assets[kDestroyed] = nullptr;
+        }
+    };
+    queue.AwakeInInstanceOrder(3);
+    TestAsset::s_FinishLoadHook = nullptr;
+    for (size_t i = 0; i + 1 < kCount; ++i) {
+        if (i == kDestroyed) continue;
+        Object* expected = i + 1 == kDestroyed ? nullptr : static_cast<Object*>(s_Assets[i + 1]);
+        EXPECT_EQ(s_Resolved[i], expected) << i;
+    }
+    for (TestAsset* asset : s_Assets)
+        if (asset != nullptr) Object::DestroySingleObject(asset);
 }
 
 TEST(LoadOrder, RegistersDeferredObjects) {

@@ -2,6 +2,8 @@
 // across files, stable instance IDs, byte-exact rewrites, and the manager's path and ID rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
@@ -97,6 +99,26 @@ TEST_F(PersistentManagerTest, ReadsReferencesAcrossFiles) {
     EXPECT_EQ(a->m_AwakeModes, std::vector<int>{kAwakeFromRead});
     EXPECT_GT(a->GetInstanceID(), 0);
     EXPECT_EQ(a->GetInstanceID() % 2, 0);
+}
+
+// A reference inside the file resolves through the file's own table; an object that was
+// destroyed leaves no stale ID there.
+TEST_F(PersistentManagerTest, ReferencesInsideAFileFollowTheRemapperAfterADestroy) {
+    WriteScene();
+    PersistentManager& manager = GetPersistentManager();
+    TestAsset* c = Load(kLevel, 2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->IsPooled());
+    const int idA = c->m_Strong.GetInstanceID();
+    EXPECT_EQ(manager.IDForPathAndPathID(kLevel, 1), idA);
+    TestAsset* a = Load(kLevel, 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetInstanceID(), idA);
+    m_Loaded.erase(std::find(m_Loaded.begin(), m_Loaded.end(), a));
+    Object::DestroySingleObject(a);
+    ASSERT_TRUE(manager.RereadFromFile(*c));
+    EXPECT_NE(c->m_Strong.GetInstanceID(), idA);
+    EXPECT_EQ(c->m_Strong.GetInstanceID(), manager.IDForPathAndPathID(kLevel, 1));
 }
 
 TEST_F(PersistentManagerTest, KeepsInstanceIDsAcrossUnloadAndReload) {

@@ -1,0 +1,73 @@
+// Objects produced for loads come from their class's pool under their label and go back to it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+size_t AllocatedUnder(MemoryLabel label) { return GetMemoryManager().GetAllocator(label)->GetAllocatedMemorySize(); }
+
+TEST(ObjectPool, PooledObjectsShareBubblesUnderTheirLabelAndGiveThemBackWhenAllAreGone) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    ObjectPool& pool = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemBaseObject);
+    EXPECT_EQ(&pool, &ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemBaseObject));
+    EXPECT_NE(&pool, &ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemDefault));
+    const size_t bubblesBefore = pool.GetBubbleCount();
+    const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
+
+    std::vector<Object*> objects;
+    for (int i = 0; i < 3000; ++i) objects.push_back(Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault));
+    for (Object* object : objects) {
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(object) % 16, 0u);
+        EXPECT_EQ(object->GetMemoryLabel(), kMemBaseObject);
+        EXPECT_TRUE(object->IsPooled());
+        EXPECT_EQ(Object::IDToPointer(object->GetInstanceID()), object);
+    }
+    // Several objects to a bubble, and the bubbles are counted under the label.
+    EXPECT_GT(pool.GetBubbleCount(), bubblesBefore);
+    EXPECT_LT(pool.GetBubbleCount() - bubblesBefore, objects.size() / 8);
+    EXPECT_GE(AllocatedUnder(kMemBaseObject) - bytesBefore, objects.size() * size_t(rtti->size));
+
+    // A freed block serves the next object of the class.
+    Object* freed = objects.back();
+    objects.pop_back();
+    Object::DestroySingleObject(freed);
+    Object* again = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
+    EXPECT_EQ(again, freed);
+    objects.push_back(again);
+
+    for (Object* object : objects) Object::DestroySingleObject(object);
+    EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
+    EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
+}
+
+TEST(ObjectPool, PooledAndHeapObjectsAreFreedTheWayTheyCame) {
+    Object* pooled = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
+    Object* heap = Object::Produce(kClassComponent, 0, kMemBaseObject, kCreateDefault);
+    ASSERT_NE(pooled, nullptr);
+    ASSERT_NE(heap, nullptr);
+    EXPECT_TRUE(pooled->IsPooled());
+    EXPECT_FALSE(heap->IsPooled());
+    const int pooledID = pooled->GetInstanceID();
+    Object::DestroySingleObject(pooled);
+    Object::DestroySingleObject(heap);
+    EXPECT_EQ(Object::IDToPointer(pooledID), nullptr);
+    // Classes that produce nothing stay so.
+    EXPECT_EQ(Object::ProducePooled(-12345, 0, kMemBaseObject, kCreateDefault), nullptr);
+}
+
+TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
+    Object* object = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
+    const uint64_t before = Object::GetDestroyedObjectCount();
+    Object::DestroySingleObject(object);
+    EXPECT_EQ(Object::GetDestroyedObjectCount(), before + 1);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
