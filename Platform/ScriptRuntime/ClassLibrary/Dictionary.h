@@ -1,6 +1,7 @@
 // System.Collections.Generic.Dictionary<K, V>: buckets over an entry table, so enumeration
 // follows insertion order until a removal frees an entry that a later insertion reuses.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -32,26 +33,14 @@ protected:
     static int32_t* Ints(const ScriptRef<ScriptArray>& a) { return reinterpret_cast<int32_t*>(a->Data()); }
 };
 
+// Keys hash and compare as EqualityComparer<K>.Default does; a null reference key is refused.
 template <class K> struct DictionaryKey {
-    static int32_t Hash(const K& key) { return static_cast<int32_t>(std::hash<K>{}(key) & 0x7FFFFFFF); }
-    static bool Equal(const K& a, const K& b) { return a == b; }
-    static bool IsNull(const K&) { return false; }
-};
-template <class U> struct DictionaryKey<ScriptRef<U>> {
-    static int32_t Hash(const ScriptRef<U>& key) {
-        if constexpr (std::is_same_v<U, ScriptString>) {
-            uint32_t h = 2166136261u;
-            for (int32_t i = 0; i < key->GetLength(); ++i) h = (h ^ key->GetChars()[i]) * 16777619u;
-            return static_cast<int32_t>(h & 0x7FFFFFFF);
-        } else {
-            return static_cast<int32_t>(std::hash<const void*>{}(key.Object()) & 0x7FFFFFFF);
-        }
+    static int32_t Hash(const K& key) { return Collections::Generic::EqualityComparer<K>::GetHashCode(key); }
+    static bool Equal(const K& a, const K& b) { return Collections::Generic::EqualityComparer<K>::Equals(a, b); }
+    static bool IsNull(const K& key) {
+        if constexpr (Orvex::Script::IsScriptRef<K>::value) return !key;
+        else return false;
     }
-    static bool Equal(const ScriptRef<U>& a, const ScriptRef<U>& b) {
-        if constexpr (std::is_same_v<U, ScriptString>) return a->Equals(b.Get());
-        else return a == b;
-    }
-    static bool IsNull(const ScriptRef<U>& key) { return !key; }
 };
 
 template <class K, class V> class Dictionary final : public DictionaryBase {

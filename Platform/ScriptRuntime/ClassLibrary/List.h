@@ -1,6 +1,7 @@
 // System.Collections.Generic.List<T>: an items array and a size, both reachable by the
 // serializer through the class's fields "_items" and "_size".
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -53,7 +54,7 @@ public:
     }
     int32_t IndexOf(const T& item) {
         for (int32_t i = 0; i < _size; ++i)
-            if (Slot(i) == item) return i;
+            if (Collections::Generic::EqualityComparer<T>::Equals(Slot(i), item)) return i;
         return -1;
     }
     bool Contains(const T& item) { return IndexOf(item) >= 0; }

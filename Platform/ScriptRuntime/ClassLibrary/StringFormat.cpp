@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 
 #include <cmath>
 #include <cstdio>
@@ -309,14 +310,7 @@ std::string FormatScriptValue(const ScriptObject* value, std::string_view format
             default: break;
         }
     }
-    if (ScriptMethod* toString = k->FindMethodInHierarchy("ToString", 0)) {
-        ScriptRef<ScriptObject> exception;
-        ScriptRef<ScriptObject> text = Invoke(toString, o, nullptr, &exception);
-        if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
-        if (text && text->GetClass()->kind == ScriptKind::String) return static_cast<ScriptString*>(text.Get())->ToUtf8();
-        return std::string();
-    }
-    return k->GetFullName();
+    return ToUtf8(ScriptToString(o));
 }
 
 namespace System::String {

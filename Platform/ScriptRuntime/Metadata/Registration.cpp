@@ -1,5 +1,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Metadata/Attribute.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -54,7 +56,8 @@ constexpr ExceptionInfo kExceptions[] = {
     {"System.Security", "SecurityException", "SystemException"},
 };
 
-// A boxed value: the header, then the value at a 16-byte aligned offset.
+// A boxed value: the header, then the value at a 16-byte aligned offset. Boxes compare, hash
+// and print by their value.
 class ScriptBox final : public ScriptObject {
 public:
     ScriptBox() {}
@@ -63,6 +66,37 @@ public:
     }
     static constexpr size_t kDataOffset = (sizeof(ScriptObject) + 15) / 16 * 16;
     void* Data() { return reinterpret_cast<char*>(this) + kDataOffset; }
+
+    bool Equals(const ScriptRef<ScriptObject>& other) override {
+        ScriptObject* o = other.Object();
+        if (!o || o->GetClass() != GetClass()) return false;
+        return ScriptValueEquals(GetClass(), Data(), static_cast<ScriptBox*>(o)->Data());
+    }
+    int32_t GetHashCode() override { return ScriptValueHashCode(GetClass(), Data()); }
+    ScriptRef<ScriptString> ToString() override {
+        ScriptClass* k = GetClass();
+        if (k->isEnum) return ScriptString::FromUtf8(EnumText(*k, Data()));
+        if (k->kind >= ScriptKind::Boolean && k->kind <= ScriptKind::IntPtr) return ScriptString::FromUtf8(FormatScriptValue(this, ""));
+        return ScriptObject::ToString();
+    }
+
+private:
+    // The constant's name, or the number when no constant has the value.
+    static std::string EnumText(const ScriptClass& k, const void* data) {
+        int64_t value = 0;
+        switch (k.enumUnderlying) {
+            case ScriptKind::I1: value = *static_cast<const int8_t*>(data); break;
+            case ScriptKind::U1: value = *static_cast<const uint8_t*>(data); break;
+            case ScriptKind::I2: value = *static_cast<const int16_t*>(data); break;
+            case ScriptKind::U2: value = *static_cast<const uint16_t*>(data); break;
+            case ScriptKind::U4: value = *static_cast<const uint32_t*>(data); break;
+            case ScriptKind::I8: case ScriptKind::U8: value = *static_cast<const int64_t*>(data); break;
+            default: value = *static_cast<const int32_t*>(data); break;
+        }
+        for (const auto& [name, constant] : k.enumConstants)
+            if (constant == value) return name;
+        return std::to_string(value);
+    }
 };
 void* ConstructBox(void* memory) { return static_cast<ScriptObject*>(new (memory) ScriptBox); }
 
@@ -222,6 +256,13 @@ void* UnboxAddress(ScriptObject* box, const ScriptClass* expected) {
     return reinterpret_cast<char*>(box) + ORVEX_FILE_ID::ScriptBox::kDataOffset;
 }
 
-ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {}
-ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {}
+ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {
+    c.method(ORVEX_METHOD(Public, ToString)).method(ORVEX_METHOD(Public, GetHashCode))
+     .method(ORVEX_METHOD(Protected, Finalize)).method(ORVEX_METHOD(Public, Equals), {"obj"})
+     .method(ORVEX_STATIC_METHOD(Public, ReferenceEquals), {"objA", "objB"});
+}
+ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {
+    c.method(ORVEX_METHOD(Public, ToString)).method(ORVEX_METHOD(Public, GetHashCode))
+     .method(ORVEX_OVERLOAD(Public, Equals, bool(const ScriptRef<ScriptObject>&)), {"obj"});
+}
 ORVEX_REGISTER(System::Attribute, kCoreLibraryImage, "System", "Attribute") { c.attributes(kTypePublic | kTypeAbstract | kTypeSerializable); }

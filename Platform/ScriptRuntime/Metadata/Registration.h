@@ -226,7 +226,8 @@ public:
 
     ClassBuilder& method(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
         ScriptMethod& m = AddMethod(d, paramNames);
-        if (m.name == "Finalize" && !m.isStatic) m_Class.finalizer = &m;
+        // The root's empty Finalize is no finalizer: only an override makes release run one.
+        if (m.name == "Finalize" && !m.isStatic && !std::is_same_v<T, ScriptObject>) m_Class.finalizer = &m;
         return *this;
     }
     ClassBuilder& ctor(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {

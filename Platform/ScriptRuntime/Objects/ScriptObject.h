@@ -9,6 +9,7 @@
 
 class ScriptClass;
 class ScriptObject;
+class ScriptString;
 template <class T> class ScriptRef;
 
 namespace Orvex::Script {
@@ -49,6 +50,18 @@ public:
     // The monitor taken by `lock`.
     std::recursive_mutex& GetMonitor();
 
+    // The root object's virtual slots, in the runtime's slot order. A managed class overrides
+    // one as a C++ override and registers it under the same name (ORVEX_METHOD), so that both
+    // a C++ call and the engine's virtual lookup by record reach the override.
+    virtual ScriptRef<ScriptString> ToString();        // the class's full name
+    virtual int32_t GetHashCode();                     // the identity hash
+    virtual void Finalize() {}
+    virtual bool Equals(const ScriptRef<ScriptObject>& other);   // identity
+    static bool ReferenceEquals(const ScriptRef<ScriptObject>& a, const ScriptRef<ScriptObject>& b);
+    // A number given to the object on first request and kept for its life; the same run
+    // hands out the same numbers, whatever the addresses.
+    int32_t GetIdentityHash();
+
 private:
     friend struct Orvex::Script::ObjectAccess;
     ScriptClass* m_Class;
@@ -59,6 +72,7 @@ private:
     ScriptObject* m_TrackPrev;
     ScriptObject* m_TrackNext;
     int32_t m_TrialCount;
+    std::atomic<int32_t> m_IdentityHash;
 };
 
 // Creates an object of a class (its C++ type or a subclass that shares the layout).
