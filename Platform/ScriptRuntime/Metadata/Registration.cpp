@@ -4,12 +4,17 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Metadata/Attribute.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
+#include "Platform/ScriptRuntime/ScriptHost.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -123,6 +128,25 @@ void CreateExceptionClasses(Image& core) {
     }
 }
 
+// Made classes stay in the map; one closed class is made and described at a time, and a
+// class that names itself while it is described finds its record.
+std::recursive_mutex g_GenericMutex;
+std::map<std::pair<ScriptClass*, std::vector<ScriptClass*>>, ScriptClass*> g_GenericInstances;
+
+ScriptClass* FindOrMakeInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments, bool& made) {
+    made = false;
+    ScriptClass*& k = g_GenericInstances[{definition, arguments}];
+    if (k) return k;
+    k = &definition->image->AddClass(definition->nameSpace, definition->name);
+    k->kind = ScriptKind::GenericInstance;
+    k->genericDefinition = definition;
+    k->genericArguments = arguments;
+    k->declaringClass = definition->declaringClass;
+    k->typeAttributes = definition->typeAttributes;
+    made = true;
+    return k;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Orvex::Script {
@@ -172,29 +196,54 @@ void FinishClassLayout(ScriptClass& klass) {
     }
     std::sort(offsets.begin(), offsets.end());
     klass.referenceOffsets = std::move(offsets);
+    if (klass.parent && (klass.parent->isDelegate || klass.parent == System::MulticastDelegate::StaticClass())) {
+        klass.isDelegate = true;
+        klass.typeAttributes |= kTypeSealed | kTypeSerializable;
+    }
     if (!klass.finalizer && klass.parent) klass.finalizer = klass.parent->finalizer;
 }
 
 ScriptClass* GetPrimitiveClass(ScriptKind kind) { return ORVEX_FILE_ID::g_Primitives[int(kind)]; }
 
+
+ScriptClass* MarkGenericDefinition(RegistrationNode& node) {
+    ScriptClass& k = CreateRegisteredClass(node);
+    const char* tick = std::strchr(node.name, '`');
+    k.genericParameterCount = tick ? std::atoi(tick + 1) : 0;
+    if (k.genericParameterCount <= 0) ScriptLogError("Generic class %s has no argument count in its name", node.name);
+    return &k;
+}
+
 ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
                                 size_t instanceSize, void* (*construct)(void*)) {
-    static std::mutex mutex;
-    static std::map<std::pair<ScriptClass*, std::vector<ScriptClass*>>, ScriptClass*> instances;
-    std::lock_guard<std::mutex> lock(mutex);
-    ScriptClass*& k = instances[{definition, arguments}];
-    if (k) return k;
-    k = &definition->image->AddClass(definition->nameSpace, definition->name);
+    using namespace ORVEX_FILE_ID;
+    EnsureDescribed(definition);
+    std::lock_guard<std::recursive_mutex> lock(g_GenericMutex);
+    bool made;
+    ScriptClass* k = FindOrMakeInstance(definition, arguments, made);
+    if (!made) return k;
     k->parent = definition->parent;
-    k->kind = ScriptKind::GenericInstance;
-    k->genericDefinition = definition;
-    k->genericArguments = arguments;
     k->fields = definition->fields;
     for (ScriptField& f : k->fields) f.declaringClass = k;
     k->referenceOffsets = definition->referenceOffsets;
+    k->interfaces = definition->interfaces;
     k->instanceSize = instanceSize;
     k->alignment = definition->alignment;
     k->construct = construct;
+    return k;
+}
+
+ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
+                                void (*setUp)(ScriptClass& made)) {
+    using namespace ORVEX_FILE_ID;
+    if (!definition) {
+        ScriptLogError("A generic class is used before the domain registered it");
+        return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(g_GenericMutex);
+    bool made;
+    ScriptClass* k = FindOrMakeInstance(definition, arguments, made);
+    if (made) setUp(*k);
     return k;
 }
 

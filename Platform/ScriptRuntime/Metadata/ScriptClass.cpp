@@ -5,6 +5,24 @@ std::string ScriptClass::GetFullName() const {
     return prefix + name;
 }
 
+bool ScriptClass::IsVisible() const {
+    const uint32_t visibility = typeAttributes & kTypeVisibilityMask;
+    if (visibility == kTypePublic) return true;
+    return visibility == kTypeNestedPublic && declaringClass && declaringClass->IsVisible();
+}
+
+ScriptEvent* ScriptClass::FindEvent(const std::string& eventName) {
+    for (ScriptEvent& e : events)
+        if (e.name == eventName) return &e;
+    return nullptr;
+}
+
+ScriptClass* ScriptClass::FindNestedClass(const std::string& nestedName) const {
+    for (ScriptClass* k : nestedClasses)
+        if (k->name == nestedName) return k;
+    return nullptr;
+}
+
 bool ScriptClass::IsSubclassOf(const ScriptClass* base) const {
     for (const ScriptClass* k = this; k; k = k->parent) {
         if (k == base) return true;

@@ -16,6 +16,8 @@ namespace Orvex::Script {
 template <class T> struct ClassSlot { static inline ScriptClass* value = nullptr; };
 template <class T> struct Registrar;
 template <class T> struct Constructor;
+template <class T> struct ScriptClassOf;
+template <template <class...> class G> struct GenericRegistrar;
 struct ObjectAccess;
 }  // namespace Orvex::Script
 
@@ -31,6 +33,19 @@ public:                                                                         
         requires(!std::is_same_v<OrvexDerived, Name>)                                    \
     friend Name* OrvexParentOf(OrvexDerived*, Name*) { return nullptr; }                 \
     template <class> friend struct ::Orvex::Script::Registrar;                           \
+    template <class> friend struct ::Orvex::Script::Constructor;                         \
+private:
+
+// Declares a generic managed class template (see ORVEX_REGISTER_GENERIC): each closed class
+// gets its own class record on first use.
+#define ORVEX_GENERIC_CLASS(Name)                                                        \
+public:                                                                                  \
+    static constexpr bool kOrvexGeneric = true;                                          \
+    static ::ScriptClass* StaticClass() { return ::Orvex::Script::ScriptClassOf<Name>::Get(); } \
+    template <class OrvexDerived>                                                        \
+        requires(!std::is_same_v<OrvexDerived, Name>)                                    \
+    friend Name* OrvexParentOf(OrvexDerived*, Name*) { return nullptr; }                 \
+    template <template <class...> class> friend struct ::Orvex::Script::GenericRegistrar; \
     template <class> friend struct ::Orvex::Script::Constructor;                         \
 private:
 
