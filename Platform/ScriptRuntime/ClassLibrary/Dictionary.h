@@ -43,7 +43,9 @@ template <class K> struct DictionaryKey {
     }
 };
 
-template <class K, class V> class Dictionary final : public DictionaryBase {
+// Managed classes may derive from a closed dictionary.
+template <class K, class V> class Dictionary : public DictionaryBase {
+    ORVEX_GENERIC_CLASS(Dictionary);
 public:
     void Add(const K& key, const V& value) { Insert(key, value, true); }
     void set_Item(const K& key, const V& value) { Insert(key, value, false); }
@@ -183,7 +185,6 @@ private:
 }  // namespace System
 
 namespace Orvex::Script {
-template <class K, class V> struct IsGenericClass<System::Dictionary<K, V>> : std::true_type {};
 template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
     static ScriptClass* Get() {
         static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase));

@@ -22,7 +22,9 @@ protected:
     [[noreturn]] static void ThrowModified();
 };
 
-template <class T> class List final : public ListBase {
+// Managed classes may derive from a closed list (class Squad : public List<ScriptRef<Unit>>).
+template <class T> class List : public ListBase {
+    ORVEX_GENERIC_CLASS(List);
 public:
     void Add(const T& item) {
         EnsureCapacity(_size + 1);
@@ -104,7 +106,6 @@ private:
 
 namespace Orvex::Script {
 
-template <class T> struct IsGenericClass<System::List<T>> : std::true_type {};
 template <class T> struct ScriptClassOf<System::List<T>> {
     static ScriptClass* Get() {
         static_assert(sizeof(System::List<T>) == sizeof(System::ListBase));

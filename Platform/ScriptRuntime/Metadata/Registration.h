@@ -57,16 +57,18 @@ template <class T> struct Constructor {
 
 // The class of a C++ type; generic classes of the class library specialise it.
 template <class T> ScriptClass* GenericInstanceClass();
+// A closed class of a template declared with ORVEX_GENERIC_CLASS (not a class derived from one).
+template <class T> concept GenericScriptClass = requires { typename T::OrvexGenericSelf; } && std::is_same_v<typename T::OrvexGenericSelf, T>;
 template <class T> struct ScriptClassOf {
     static ScriptClass* Get() {
-        if constexpr (requires { T::kOrvexGeneric; }) return GenericInstanceClass<T>();
+        if constexpr (GenericScriptClass<T>) return GenericInstanceClass<T>();
         else return ClassSlot<T>::value;
     }
 };
 
 template <class T> struct IsScriptRef : std::false_type {};
 template <class U> struct IsScriptRef<ScriptRef<U>> : std::true_type { using Element = U; };
-template <class T> struct IsGenericClass : std::bool_constant<requires { T::kOrvexGeneric; }> {};
+template <class T> struct IsGenericClass : std::bool_constant<GenericScriptClass<T>> {};
 template <class T> struct IsTypedArray : std::false_type {};
 template <class E> struct IsTypedArray<ScriptArrayOf<E>> : std::true_type {};
 

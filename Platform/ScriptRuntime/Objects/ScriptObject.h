@@ -40,7 +40,7 @@ private:
 // gets its own class record on first use.
 #define ORVEX_GENERIC_CLASS(Name)                                                        \
 public:                                                                                  \
-    static constexpr bool kOrvexGeneric = true;                                          \
+    using OrvexGenericSelf = Name;                                                       \
     static ::ScriptClass* StaticClass() { return ::Orvex::Script::ScriptClassOf<Name>::Get(); } \
     template <class OrvexDerived>                                                        \
         requires(!std::is_same_v<OrvexDerived, Name>)                                    \

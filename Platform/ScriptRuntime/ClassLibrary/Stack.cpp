@@ -1,0 +1,5 @@
+#include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+
+void System::Collections::Generic::ThrowEmptyStack() { RaiseSystemException("InvalidOperationException", "Stack empty."); }
