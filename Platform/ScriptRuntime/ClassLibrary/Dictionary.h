@@ -1,6 +1,7 @@
 // System.Collections.Generic.Dictionary<K, V>: buckets over an entry table, so enumeration
 // follows insertion order until a removal frees an entry that a later insertion reuses.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -44,23 +45,24 @@ template <class K> struct DictionaryKey {
 };
 
 // Managed classes may derive from a closed dictionary.
-template <class K, class V> class Dictionary : public DictionaryBase {
+template <class K, class V> class Dictionary : public DictionaryBase, public Collections::Generic::IDictionary<K, V> {
     ORVEX_GENERIC_CLASS(Dictionary);
 public:
-    void Add(const K& key, const V& value) { Insert(key, value, true); }
-    void set_Item(const K& key, const V& value) { Insert(key, value, false); }
-    const V& get_Item(const K& key) {
+    int32_t get_Count() override { return _count - _freeCount; }
+    void Add(const K& key, const V& value) override { Insert(key, value, true); }
+    void set_Item(const K& key, const V& value) override { Insert(key, value, false); }
+    V get_Item(const K& key) override {
         const int32_t i = Find(key);
         if (i < 0) ThrowKeyNotFound();
         return Value(i);
     }
-    bool TryGetValue(const K& key, V& value) {
+    bool TryGetValue(const K& key, V& value) override {
         const int32_t i = Find(key);
         value = i >= 0 ? Value(i) : V();
         return i >= 0;
     }
-    bool ContainsKey(const K& key) { return Find(key) >= 0; }
-    bool Remove(const K& key) {
+    bool ContainsKey(const K& key) override { return Find(key) >= 0; }
+    bool Remove(const K& key) override {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         if (!_buckets) return false;
         const int32_t hash = DictionaryKey<K>::Hash(key);
@@ -187,10 +189,14 @@ private:
 namespace Orvex::Script {
 template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
     static ScriptClass* Get() {
-        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase));
-        static ScriptClass* const k = GetGenericInstance(
-            System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
-            [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase) + sizeof(void*));
+        static ScriptClass* const k = [] {
+            ScriptClass* made = GetGenericInstance(
+                System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
+                [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+            if (made) AddInterface(*made, ScriptClassOf<System::Collections::Generic::IDictionary<K, V>>::Get());
+            return made;
+        }();
         return k;
     }
 };

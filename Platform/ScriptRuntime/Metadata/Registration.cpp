@@ -287,6 +287,10 @@ void RegisterAllClasses(Domain& domain) {
     g_DescribeState = nullptr;
 }
 
+void AddInterface(ScriptClass& klass, ScriptClass* interfaceClass) {
+    if (interfaceClass) klass.interfaces.push_back(interfaceClass);
+}
+
 ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value) {
     using namespace ORVEX_FILE_ID;
     const size_t size = ScriptBox::kDataOffset + klass->valueSize;

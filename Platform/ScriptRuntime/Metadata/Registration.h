@@ -46,6 +46,8 @@ ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<Scrip
 ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
                                 void (*setUp)(ScriptClass& made));
 ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value);
+// Adds an interface to a class made outside the registration (a library generic's closed class).
+void AddInterface(ScriptClass& klass, ScriptClass* interfaceClass);
 
 // Runs a class's own `ctor` (its field initialisers) with these arguments.
 template <class T> struct Constructor {

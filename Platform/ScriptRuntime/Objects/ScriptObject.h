@@ -49,6 +49,14 @@ public:                                                                         
     template <class> friend struct ::Orvex::Script::Constructor;                         \
 private:
 
+// The same for a generic interface (no parent of its own to offer derived classes).
+#define ORVEX_GENERIC_INTERFACE(Name)                                                    \
+public:                                                                                  \
+    using OrvexGenericSelf = Name;                                                       \
+    static ::ScriptClass* StaticClass() { return ::Orvex::Script::ScriptClassOf<Name>::Get(); } \
+    template <template <class...> class> friend struct ::Orvex::Script::GenericRegistrar; \
+private:
+
 class ScriptObject {
     ORVEX_SCRIPT_CLASS(ScriptObject);
 public:
