@@ -28,25 +28,6 @@ template <class F> bool FloatEquals(const void* a, const void* b) {
     return x == y || (std::isnan(x) && std::isnan(y));
 }
 
-size_t ScalarSize(ScriptKind kind) {
-    switch (kind) {
-        case ScriptKind::Boolean: case ScriptKind::I1: case ScriptKind::U1: return 1;
-        case ScriptKind::Char: case ScriptKind::I2: case ScriptKind::U2: return 2;
-        case ScriptKind::I4: case ScriptKind::U4: return 4;
-        case ScriptKind::I8: case ScriptKind::U8: return 8;
-        case ScriptKind::IntPtr: return sizeof(void*);
-        default: return 0;
-    }
-}
-
-bool IsReferenceKind(ScriptKind kind) {
-    switch (kind) {
-        case ScriptKind::String: case ScriptKind::Class: case ScriptKind::Array:
-        case ScriptKind::GenericInstance: case ScriptKind::Object: case ScriptKind::Enumerator: return true;
-        default: return false;
-    }
-}
-
 bool IsPrimitive(const ScriptClass* k) { return k->kind >= ScriptKind::Boolean && k->kind <= ScriptKind::IntPtr; }
 
 ScriptObject* ReferenceAt(const void* slot) { return *static_cast<ScriptObject* const*>(slot); }
@@ -57,7 +38,7 @@ bool SlotEquals(ScriptKind kind, const ScriptClass* klass, const void* a, const 
     if (kind == ScriptKind::R8) return FloatEquals<double>(a, b);
     if (IsReferenceKind(kind)) return ScriptObjectEquals(ReferenceAt(a), ReferenceAt(b));
     if (kind == ScriptKind::ValueType) return klass && ScriptValueEquals(klass, a, b);
-    const size_t size = ScalarSize(kind);
+    const size_t size = GetScalarKindSize(kind);
     return std::memcmp(a, b, size) == 0;
 }
 
@@ -66,7 +47,7 @@ uint32_t SlotHash(ScriptKind kind, const ScriptClass* klass, const void* value) 
     if (kind == ScriptKind::R8) { double d; std::memcpy(&d, value, 8); return FloatHash(d); }
     if (IsReferenceKind(kind)) return uint32_t(ScriptObjectHashCode(ReferenceAt(value)));
     if (kind == ScriptKind::ValueType) return klass ? uint32_t(ScriptValueHashCode(klass, value)) : 0;
-    return Fnv(value, ScalarSize(kind));
+    return Fnv(value, GetScalarKindSize(kind));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

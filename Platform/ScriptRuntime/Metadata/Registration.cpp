@@ -312,7 +312,7 @@ void* UnboxAddress(ScriptObject* box, const ScriptClass* expected) {
 ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {
     c.method(ORVEX_METHOD(Public, ToString)).method(ORVEX_METHOD(Public, GetHashCode))
      .method(ORVEX_METHOD(Protected, Finalize)).method(ORVEX_METHOD(Public, Equals), {"obj"})
-     .method(ORVEX_STATIC_METHOD(Public, ReferenceEquals), {"objA", "objB"});
+     .method(ORVEX_STATIC_METHOD(Public, ReferenceEquals), {"objA", "objB"}).method(ORVEX_METHOD(Protected, MemberwiseClone));
 }
 ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {
     c.method(ORVEX_METHOD(Public, ToString)).method(ORVEX_METHOD(Public, GetHashCode))

@@ -126,6 +126,7 @@ public:
     int32_t genericParameterCount = 0;           // generic definitions
     std::vector<ScriptClass*> nestedClasses;     // in declaration order
     ScriptClass* elementClass = nullptr;   // arrays
+    int32_t arrayRank = 0;                 // arrays: 1 for "T[]", 2 for "T[,]"
 
     std::vector<ScriptField> fields;
     std::vector<std::unique_ptr<ScriptMethod>> methods;
@@ -178,6 +179,13 @@ public:
     // Through the parents as well.
     ScriptMethod* FindMethodInHierarchy(const std::string& methodName, int paramCount = -1);
 };
+
+// The byte size of a field of a scalar kind (numbers, booleans, chars, pointers); 0 otherwise.
+size_t GetScalarKindSize(ScriptKind kind);
+// Whether a field of this kind is one counted reference.
+bool IsReferenceKind(ScriptKind kind);
+// Copies one value of a field's kind and class from `source` to `target` (counted for references).
+void CopyFieldValue(ScriptKind kind, const ScriptClass* klass, void* target, const void* source);
 
 // Whether a value of `source` may be stored where `target` is declared: subclasses, and arrays
 // of subclasses for reference elements (value elements must match exactly).

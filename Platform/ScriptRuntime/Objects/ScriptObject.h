@@ -81,6 +81,10 @@ public:
     virtual void Finalize() {}
     virtual bool Equals(const ScriptRef<ScriptObject>& other);   // identity
     static bool ReferenceEquals(const ScriptRef<ScriptObject>& a, const ScriptRef<ScriptObject>& b);
+    // A new object of the same class with a copy of every declared field (references counted,
+    // values through their class); members the class does not declare are left as its
+    // constructor made them. A string is its own clone.
+    ScriptRef<ScriptObject> MemberwiseClone();
     // A number given to the object on first request and kept for its life; the same run
     // hands out the same numbers, whatever the addresses.
     int32_t GetIdentityHash();
@@ -97,6 +101,15 @@ private:
     int32_t m_TrialCount;
     std::atomic<int32_t> m_IdentityHash;
 };
+
+namespace System {
+// Objects that copy themselves.
+class ICloneable {
+public:
+    virtual ~ICloneable() {}
+    virtual ScriptRef<ScriptObject> Clone() = 0;
+};
+}  // namespace System
 
 // Creates an object of a class (its C++ type or a subclass that shares the layout).
 ScriptRef<ScriptObject> CreateScriptObject(ScriptClass* klass);

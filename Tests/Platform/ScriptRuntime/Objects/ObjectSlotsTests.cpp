@@ -96,7 +96,7 @@ TEST(ObjectSlots, TheEngineFindsTheOverrideFromTheRootsRecord) {
     ASSERT_NE(root, nullptr);
     std::vector<std::string> slots;
     for (const auto& m : ScriptObject::StaticClass()->methods) slots.push_back(m->name);
-    EXPECT_EQ(slots, (std::vector<std::string>{"ToString", "GetHashCode", "Finalize", "Equals", "ReferenceEquals"}));
+    EXPECT_EQ(slots, (std::vector<std::string>{"ToString", "GetHashCode", "Finalize", "Equals", "ReferenceEquals", "MemberwiseClone"}));
     ScriptMethod* own = Tag::StaticClass()->FindVirtualOverride(root);
     EXPECT_EQ(own->declaringClass, Tag::StaticClass());
     ScriptRef<Tag> tag = NewTag(6);
@@ -150,4 +150,57 @@ TEST(ObjectSlots, ValueTypesWithEqualFieldsAreEqualAndHashAlike) {
     EXPECT_TRUE((System::Collections::Generic::EqualityComparer<float>::Equals(NAN, NAN)));
 }
 
+// A clone copies what the class declares; cloneable classes build Clone on it.
+class Loadout final : public ScriptObject, public System::ICloneable {
+    ORVEX_SCRIPT_CLASS(Loadout);
+public:
+    int32_t ammo;
+    Sample slot;
+    ScriptRef<Tag> badge;
+    ScriptRef<ScriptArray> extras;
+    int32_t undeclared;
+    ScriptRef<ScriptObject> Clone() override { return MemberwiseClone(); }
+};
+
+TEST(MemberwiseClone, CopiesTheDeclaredFieldsThroughTheClass) {
+    ScriptRef<Loadout> original = New<Loadout>();
+    original->ammo = 12;
+    original->slot = Sample{2.5f, 3, ScriptString::FromUtf8("s")};
+    original->badge = NewTag(4);
+    original->extras = ScriptArray::Create(Orvex::Script::GetPrimitiveClass(ScriptKind::I4), 2);
+    original->extras->At<int32_t>(1) = 9;
+    original->undeclared = 77;
+    const int32_t badgeCount = original->badge->GetRefCount();
+
+    ScriptRef<ScriptObject> made = static_cast<System::ICloneable*>(original.Get())->Clone();
+    ASSERT_EQ(made->GetClass(), Loadout::StaticClass());
+    auto* copy = Orvex::Script::DowncastObject<Loadout>(made.Object());
+    EXPECT_NE(copy, original.Get());
+    EXPECT_EQ(copy->ammo, 12);
+    EXPECT_TRUE(System::Collections::Generic::EqualityComparer<Sample>::Equals(copy->slot, original->slot));
+    EXPECT_EQ(copy->slot.name, original->slot.name);   // shallow: the same string
+    EXPECT_EQ(copy->badge, original->badge);
+    EXPECT_EQ(original->badge->GetRefCount(), badgeCount + 1);
+    EXPECT_EQ(copy->extras, original->extras);
+    EXPECT_EQ(copy->undeclared, 0);
+
+    ScriptRef<ScriptArray> extras = original->extras->Clone();
+    EXPECT_NE(extras, original->extras);
+    EXPECT_EQ(extras->At<int32_t>(1), 9);
+    ScriptRef<ScriptArray> tags = ScriptArray::Create(Tag::StaticClass(), 1);
+    tags->SetReference(0, original->badge);
+    EXPECT_EQ(tags->MemberwiseClone().Get() != tags.Get(), true);
+    EXPECT_EQ(static_cast<ScriptArray*>(tags->MemberwiseClone().Get())->GetReference(0), original->badge);
+    ScriptRef<ScriptString> text = ScriptString::FromUtf8("same");
+    EXPECT_EQ(text->MemberwiseClone(), text);
+    ScriptRef<ScriptObject> box = Box(Sample{1.0f, 1, nullptr});
+    EXPECT_NE(box->MemberwiseClone(), box);
+    EXPECT_TRUE(ScriptObjectEquals(box->MemberwiseClone().Get(), box.Get()));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+ORVEX_REGISTER(ORVEX_FILE_ID::Loadout, "TestScripts", "TestScripts", "Loadout") {
+    c.implements<System::ICloneable>().field(ORVEX_FIELD(Public, ammo)).field(ORVEX_FIELD(Public, slot)).field(ORVEX_FIELD(Public, badge))
+     .field(ORVEX_FIELD(Public, extras)).method(ORVEX_METHOD(Public, Clone));
+}
