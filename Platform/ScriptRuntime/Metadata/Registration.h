@@ -4,6 +4,38 @@
 //   ORVEX_REGISTER(Game::Turret, "Game", "", "Turret") {
 //       c.field(ORVEX_FIELD(Public, fireInterval)).method(ORVEX_METHOD(Private, Awake));
 //   }
+//
+// Members, on the builder `c` (each returns the builder):
+//   .field(ORVEX_FIELD(Public, name))                 instance or static field (offset from a prototype)
+//   .nonSerialized(ORVEX_FIELD(Public, name))
+//   .ctor(ORVEX_METHOD(Public, ctor), {"a"})          the field initialisers, run by New<T>(args...)
+//   .method(ORVEX_METHOD(Private, Awake))             a qualified, non-virtual call of the member
+//   .method(ORVEX_STATIC_METHOD(Public, Create), {"x"})
+//   .method(ORVEX_OVERLOAD(Public, Next, int32_t(int32_t)))   one overload, by its signature
+//   .method(ORVEX_METHOD(Public, Current).named("get_Current"))  a managed name of its own
+//   .method(ORVEX_GENERIC_METHOD(Public, GetComponent, Transform))  one instantiation, flagged generic
+//   .property("doubled", ORVEX_METHOD(Public, get_doubled), kNoAccessor)
+//   .event(ORVEX_EVENT_OF(Public, Changed))            see Delegates/Event.h (ORVEX_EVENT in the class)
+//   .event(ORVEX_STATIC_EVENT_OF(Public, Spawned))
+//   .constant("Idle", 0)                              enums
+//   .implements<System::IDisposable>()                interfaces (C++ bases outside the object tree)
+//   .nestedIn<Outer>()                                a nested class, enum or delegate type (register
+//                                                     it with an empty namespace): "Outer/Inner"
+//   .attribute<A>(args...), .fieldAttribute<A>(...), .methodAttribute<A>(...)
+//   .attributes(kTypePublic | ...)                    replaces the class-flags word
+//
+// Overrides of the root object's slots (ToString, GetHashCode, Finalize, Equals) are C++
+// overrides registered with ORVEX_METHOD under the same name. The class-flags word is set from
+// the declaration: sealed for `final` classes, value types, enums and delegates; serializable
+// for enums and delegates; interface and abstract for interfaces; nested public when nested.
+//
+// Generic classes: ORVEX_GENERIC_CLASS(Pool) in the class template (ORVEX_GENERIC_INTERFACE for
+// an interface), and in its header, after it (the description is a template over `Self`):
+//   ORVEX_REGISTER_GENERIC(Game::Pool, "Game", "Game", "Pool`1") { c.field(ORVEX_FIELD(Public, items)); }
+// Each closed class (Pool<int32_t>) is made, described and added to the image on first use;
+// in a body that names the type argument, use Self's own aliases or decltype of a member and
+// `c.template implements<...>()`. A class derived from a closed generic (List<T>, Dictionary<K, V>,
+// Stack<T> or one of the game's) is registered with ORVEX_REGISTER as any class.
 #pragma once
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
