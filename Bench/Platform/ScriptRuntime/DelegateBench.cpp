@@ -10,7 +10,7 @@
 #include <chrono>
 
 namespace BenchScripts {
-class Gauge final : public ScriptObject {
+class Gauge : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Gauge);
 public:
     float scale;
@@ -77,11 +77,11 @@ BENCHMARK(StaticEventRaise);
 
 void DirectVirtualCall(benchmark::State& state) {
     const Setup& s = GetSetup();
-    ScriptObject* object = s.gauge.Get();
-    benchmark::DoNotOptimize(object);
+    Gauge* gauge = s.gauge.Get();
     for (auto _ : state) {
-        static_cast<Gauge*>(object)->Hear(3);
-        benchmark::DoNotOptimize(s.gauge->level);
+        benchmark::DoNotOptimize(gauge);   // the call stays a virtual one
+        gauge->Hear(3);
+        benchmark::DoNotOptimize(gauge->level);
         benchmark::ClobberMemory();
     }
 }
@@ -92,8 +92,7 @@ void DelegateOverVirtualRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const Setup& s = GetSetup();
     Action* action = s.action.Get();
-    ScriptObject* object = s.gauge.Get();
-    benchmark::DoNotOptimize(object);
+    Gauge* gauge = s.gauge.Get();
     constexpr int kCalls = 100000;
     double invokeSeconds = 0, raiseSeconds = 0, virtualSeconds = 0;
     for (auto _ : state) {
@@ -109,8 +108,9 @@ void DelegateOverVirtualRatio(benchmark::State& state) {
         }
         const auto raised = Clock::now();
         for (int i = 0; i < kCalls; ++i) {
-            static_cast<Gauge*>(object)->Hear(3);
-            benchmark::DoNotOptimize(s.gauge->level);
+            benchmark::DoNotOptimize(gauge);   // the call stays a virtual one
+            gauge->Hear(3);
+            benchmark::DoNotOptimize(gauge->level);
             benchmark::ClobberMemory();
         }
         const auto end = Clock::now();
