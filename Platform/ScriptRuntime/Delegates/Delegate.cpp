@@ -99,13 +99,11 @@ ScriptRef<ScriptObject> Delegate::DynamicInvoke(void** args) {
 }
 
 void AddEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler) {
-    std::lock_guard<std::recursive_mutex> lock(owner->GetMonitor());
-    event = Delegate::Combine(event, handler);
+    Orvex::Script::AddHandler(owner->GetMonitor(), event, handler);
 }
 
 void RemoveEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler) {
-    std::lock_guard<std::recursive_mutex> lock(owner->GetMonitor());
-    event = Delegate::Remove(event, handler);
+    Orvex::Script::RemoveHandler(owner->GetMonitor(), event, handler);
 }
 
 }  // namespace System

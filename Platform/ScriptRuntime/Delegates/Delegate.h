@@ -42,7 +42,8 @@ class MulticastDelegate : public Delegate {
     ORVEX_SCRIPT_CLASS(MulticastDelegate);
 };
 
-// Event accessors: add and remove under the owner's monitor.
+// Event accessors over an untyped delegate field: add and remove under the owner's monitor.
+// Typed events are declared with ORVEX_EVENT (Delegates/Event.h).
 void AddEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler);
 void RemoveEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler);
 
