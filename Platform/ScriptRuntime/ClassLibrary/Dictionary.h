@@ -1,7 +1,9 @@
 // System.Collections.Generic.Dictionary<K, V>: buckets over an entry table, so enumeration
 // follows insertion order until a removal frees an entry that a later insertion reuses.
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -35,33 +37,35 @@ protected:
     static int32_t* Ints(const ScriptRef<ScriptArray>& a) { return reinterpret_cast<int32_t*>(a->Data()); }
 };
 
-// Keys hash and compare through their default equality (Object.GetHashCode and Equals); only
-// references can be null.
+// Keys hash and compare as EqualityComparer<K>.Default does; a null reference key is refused.
 template <class K> struct DictionaryKey {
-    static int32_t Hash(const K& key) { return DefaultEquality<K>::Hash(key); }
-    static bool Equal(const K& a, const K& b) { return DefaultEquality<K>::Equals(a, b); }
+    static int32_t Hash(const K& key) { return Collections::Generic::EqualityComparer<K>::GetHashCode(key); }
+    static bool Equal(const K& a, const K& b) { return Collections::Generic::EqualityComparer<K>::Equals(a, b); }
     static bool IsNull(const K& key) {
         if constexpr (Orvex::Script::IsScriptRef<K>::value) return !key;
         else return false;
     }
 };
 
-template <class K, class V> class Dictionary final : public DictionaryBase {
+// Managed classes may derive from a closed dictionary.
+template <class K, class V> class Dictionary : public DictionaryBase, public Collections::Generic::IDictionary<K, V> {
+    ORVEX_GENERIC_CLASS(Dictionary);
 public:
-    void Add(const K& key, const V& value) { Insert(key, value, true); }
-    void set_Item(const K& key, const V& value) { Insert(key, value, false); }
-    const V& get_Item(const K& key) {
+    int32_t get_Count() override { return _count - _freeCount; }
+    void Add(const K& key, const V& value) override { Insert(key, value, true); }
+    void set_Item(const K& key, const V& value) override { Insert(key, value, false); }
+    V get_Item(const K& key) override {
         const int32_t i = Find(key);
         if (i < 0) ThrowKeyNotFound();
         return Value(i);
     }
-    bool TryGetValue(const K& key, V& value) {
+    bool TryGetValue(const K& key, V& value) override {
         const int32_t i = Find(key);
         value = i >= 0 ? Value(i) : V();
         return i >= 0;
     }
-    bool ContainsKey(const K& key) { return Find(key) >= 0; }
-    bool Remove(const K& key) {
+    bool ContainsKey(const K& key) override { return Find(key) >= 0; }
+    bool Remove(const K& key) override {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         if (!_buckets) return false;
         const int32_t hash = DictionaryKey<K>::Hash(key);
@@ -236,13 +240,16 @@ private:
 }  // namespace System
 
 namespace Orvex::Script {
-template <class K, class V> struct IsGenericClass<System::Dictionary<K, V>> : std::true_type {};
 template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
     static ScriptClass* Get() {
-        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase));
-        static ScriptClass* const k = GetGenericInstance(
-            System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
-            [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase) + sizeof(void*));
+        static ScriptClass* const k = [] {
+            ScriptClass* made = GetGenericInstance(
+                System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
+                [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+            if (made) AddInterface(*made, ScriptClassOf<System::Collections::Generic::IDictionary<K, V>>::Get());
+            return made;
+        }();
         return k;
     }
 };
