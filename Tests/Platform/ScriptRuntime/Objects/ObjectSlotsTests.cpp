@@ -1,12 +1,17 @@
 // The root object's virtual slots: overrides reach searches, keys and text; value types
 // compare field by field.
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Console.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Regex.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Uri.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Version.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -89,6 +94,33 @@ TEST(ObjectSlots, TextUsesTheOverrideAndOtherwiseTheClassName) {
     EXPECT_EQ(ToUtf8(ScriptToString(Box(static_cast<TestScripts::Shade>(3)).Get())), "3");
     EXPECT_EQ(ToUtf8(ScriptToString(Box(Sample{}).Get())), "TestScripts.Sample");
     EXPECT_EQ(ToUtf8(ScriptToString(Box<int32_t>(-12).Get())), "-12");
+}
+
+TEST(ObjectSlots, ClassLibraryTextsAreOverridesOfTheSlot) {
+    auto writer = New<System::IO::StringWriter>();
+    writer->Write(ScriptString::FromUtf8("written"));
+    struct Case { ScriptRef<ScriptObject> value; const char* expected; };
+    const Case cases[] = {
+        {System::Version::For(1, 2, 3), "1.2.3"},
+        {New<System::Uri>(ScriptString::FromUtf8("http://host/a")), "http://host/a"},
+        {New<System::Exception>(ScriptString::FromUtf8("boom")), "System.Exception: boom"},
+        {New<System::Text::StringBuilder>(ScriptString::FromUtf8("built")), "built"},
+        {writer, "written"},
+        {New<System::Text::RegularExpressions::Regex>(ScriptString::FromUtf8("[0-9]+")), "[0-9]+"},
+    };
+    ScriptMethod* root = ScriptObject::StaticClass()->FindMethod("ToString", 0);
+    for (const Case& c : cases) {
+        // Through the C++ slot, through formatting and through the engine's virtual lookup.
+        EXPECT_EQ(ToUtf8(ScriptToString(c.value.Get())), c.expected);
+        EXPECT_EQ(System::String::FormatUtf8("{0}", {c.value}), c.expected);
+        ScriptMethod* own = c.value->GetClass()->FindVirtualOverride(root);
+        ASSERT_NE(own, nullptr) << c.expected;
+        EXPECT_NE(own, root) << c.expected;
+        ScriptRef<ScriptObject> exception;
+        ScriptRef<ScriptObject> text = Invoke(own, c.value.Get(), nullptr, &exception);
+        EXPECT_FALSE(exception);
+        EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(text.Object())), c.expected);
+    }
 }
 
 TEST(ObjectSlots, TheEngineFindsTheOverrideFromTheRootsRecord) {
