@@ -2,7 +2,6 @@
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
-#include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 
@@ -317,10 +316,6 @@ std::string FormatInteger(int64_t value, std::string_view format, int bits, bool
 }
 
 bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, std::string& out) {
-    if (k == Orvex::Script::ClassOfType<System::Guid>()) {
-        out = ToUtf8(static_cast<System::Guid*>(data)->ToString());
-        return true;
-    }
     if (k == Orvex::Script::ClassOfType<System::Decimal>()) {
         out = static_cast<System::Decimal*>(data)->ToText();
         return true;

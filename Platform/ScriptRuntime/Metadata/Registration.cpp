@@ -92,7 +92,13 @@ public:
     ScriptRef<ScriptString> ToString() override {
         std::string text;
         if (FormatValueText(GetClass(), Data(), "", text)) return ScriptString::FromUtf8(text);
-        return ScriptObject::ToString();
+        // A value type has no C++ slot: its registered ToString runs on the value.
+        ScriptMethod* own = GetClass()->FindMethod("ToString", 0);
+        if (!own || own->isStatic) return ScriptObject::ToString();
+        ScriptRef<ScriptObject> exception;
+        ScriptRef<ScriptObject> result = Invoke(own, this, nullptr, &exception);
+        if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+        return result && result->GetClass()->kind == ScriptKind::String ? ScriptRef<ScriptString>::FromObject(result.Object()) : nullptr;
     }
 };
 void* ConstructBox(void* memory) { return static_cast<ScriptObject*>(new (memory) ScriptBox); }

@@ -51,6 +51,9 @@ class ScriptString;
 template <class E> class ScriptArrayOf;
 class Enumerator;
 
+// The value inside a box (InvalidCastException when the box is of another class).
+void* UnboxAddress(ScriptObject* box, const ScriptClass* expected);
+
 namespace Orvex::Script {
 
 struct RegistrationNode {
@@ -216,10 +219,17 @@ template <class... G> MethodDecl WithGenericArguments(MethodDecl d) {
     return d;
 }
 
+// The `this` of a method: a value type's instance method runs on the value inside its box
+// (a static one gets no box).
+template <class Self> Self* SelfOf(ScriptObject* self) {
+    if constexpr (std::is_polymorphic_v<Self> || std::is_base_of_v<ScriptObjectView, Self>) return DowncastObject<Self>(self);
+    else return self ? static_cast<Self*>(UnboxAddress(self, ClassOfType<Self>())) : nullptr;
+}
+
 template <class Self, class Lambda, class R, class... A, size_t... I>
 ScriptRef<ScriptObject> InvokeThunk(const ScriptMethod* method, ScriptObject* self, void** args, std::index_sequence<I...>) {
     return CallAndBox<R>(method, [&]() -> decltype(auto) {
-        return Lambda{}(DowncastObject<Self>(self), ArgumentFromSlot<A>(args[I])...);
+        return Lambda{}(SelfOf<Self>(self), ArgumentFromSlot<A>(args[I])...);
     });
 }
 
@@ -231,7 +241,7 @@ ScriptRef<ScriptObject> Invoker(const ScriptMethod* method, ScriptObject* self, 
 
 // The typed entry: arguments as the typed delegate holds them, the result unboxed.
 template <class Self, class Lambda, class R, class... A> R DirectThunk(ScriptObject* self, const A&... args) {
-    return Lambda{}(DowncastObject<Self>(self), args...);
+    return Lambda{}(SelfOf<Self>(self), args...);
 }
 template <class R, class... A> const char* DirectSignatureName() { return typeid(R (*)(const A&...)).name(); }
 
