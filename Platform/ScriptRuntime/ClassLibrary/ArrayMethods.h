@@ -1,6 +1,7 @@
 // System.Array's static members and an array's Clone.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -35,7 +36,7 @@ public:
         if (!array) RaiseNull("array");
         const E* items = reinterpret_cast<const E*>(array->Array()->Data());
         for (int32_t i = 0; i < array->GetLength(); ++i)
-            if (DefaultEquality<E>::Equals(items[i], value)) return i;
+            if (Collections::Generic::EqualityComparer<E>::Equals(items[i], value)) return i;
         return -1;
     }
     // In the elements' default order.

@@ -2,7 +2,6 @@
 // follows insertion order until a removal frees an entry that a later insertion reuses.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
-#include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -102,7 +101,7 @@ public:
     // Through the values' default equality.
     bool ContainsValue(const V& value) {
         for (int32_t i = 0; i < _count; ++i)
-            if (Ints(_hashes)[i] >= 0 && DefaultEquality<V>::Equals(Value(i), value)) return true;
+            if (Ints(_hashes)[i] >= 0 && Collections::Generic::EqualityComparer<V>::Equals(Value(i), value)) return true;
         return false;
     }
     // Room for `capacity` entries; ArgumentOutOfRangeException below 0.

@@ -1,13 +1,17 @@
 // The root object's virtual slots: overrides reach searches, keys and text; value types
 // compare field by field.
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayMethods.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Console.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Queue.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Regex.h"
+#include "Platform/ScriptRuntime/ClassLibrary/SortedList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Uri.h"
@@ -83,6 +87,33 @@ TEST(ObjectSlots, AnOverriddenEqualsFindsAnotherObjectInTheCollections) {
     auto table = New<System::Hashtable>();
     table->Add(NewTag(4), ScriptString::FromUtf8("four"));
     EXPECT_TRUE(table->ContainsKey(NewTag(4)));
+}
+
+template <class C> ScriptRef<C> Made() { return ScriptRef<C>::FromObject(CreateScriptObject(Orvex::Script::ScriptClassOf<C>::Get()).Object()); }
+
+TEST(ObjectSlots, EveryCollectionSearchGoesThroughTheEqualsOverride) {
+    auto queue = Made<System::Queue<ScriptRef<Tag>>>();
+    queue->Enqueue(NewTag(2));
+    auto stack = Made<System::Stack<ScriptRef<Tag>>>();
+    stack->Push(NewTag(2));
+    auto sorted = Made<System::SortedList<int32_t, ScriptRef<Tag>>>();
+    sorted->Add(1, NewTag(2));
+    auto values = New<System::Dictionary<int32_t, ScriptRef<Tag>>>();
+    values->Add(1, NewTag(2));
+    auto array = ScriptArrayOf<ScriptRef<Tag>>::Create(2);
+    array->Set(1, NewTag(2));
+    // Each holds a different tag with the same code; none holds code 3.
+    EXPECT_TRUE(queue->Contains(NewTag(2)));
+    EXPECT_TRUE(stack->Contains(NewTag(2)));
+    EXPECT_EQ(sorted->IndexOfValue(NewTag(2)), 0);
+    EXPECT_TRUE(values->ContainsValue(NewTag(2)));
+    EXPECT_EQ(System::Array::IndexOf(array, NewTag(2)), 1);
+    EXPECT_FALSE(queue->Contains(NewTag(3)) || stack->Contains(NewTag(3)) || values->ContainsValue(NewTag(3)));
+    EXPECT_EQ(System::Array::IndexOf(array, NewTag(3)), -1);
+    // Floats as EqualityComparer<float>.Default has them: NaN finds NaN.
+    auto floats = Made<System::Queue<float>>();
+    floats->Enqueue(std::nanf(""));
+    EXPECT_TRUE(floats->Contains(std::nanf("")));
 }
 
 TEST(ObjectSlots, TextUsesTheOverrideAndOtherwiseTheClassName) {
