@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -136,7 +137,13 @@ public:
         ++_version;
     }
 
-    // The predicate methods take any callable answering bool for an item (a Predicate<T>).
+    // The predicate methods take a Predicate<T> (ArgumentNullException for null) or, from C++,
+    // any callable answering bool for an item.
+    T Find(const ScriptRef<Predicate<T>>& match) { return Find(CallableOf(Checked(match, "match"))); }
+    int32_t FindIndex(const ScriptRef<Predicate<T>>& match) { return FindIndex(CallableOf(Checked(match, "match"))); }
+    ScriptRef<List> FindAll(const ScriptRef<Predicate<T>>& match) { return FindAll(CallableOf(Checked(match, "match"))); }
+    bool Exists(const ScriptRef<Predicate<T>>& match) { return Exists(CallableOf(Checked(match, "match"))); }
+    int32_t RemoveAll(const ScriptRef<Predicate<T>>& match) { return RemoveAll(CallableOf(Checked(match, "match"))); }
     template <class Match> T Find(Match match) {
         for (int32_t i = 0; i < _size; ++i)
             if (match(Slot(i))) return Slot(i);
@@ -171,8 +178,9 @@ public:
 
     // In the items' default order (Comparer<T>.Default).
     void Sort() { Sort([](const T& a, const T& b) { return System::DefaultOrder<T>::Compare(a, b); }); }
-    // With a comparison answering negative, zero or positive (a Comparison<T> delegate or an
-    // IComparer<T>'s Compare): unstable, and the same order on every run.
+    // With a Comparison<T> answering negative, zero or positive (ArgumentNullException for null)
+    // or, from C++, any such callable: unstable, and the same order on every run.
+    void Sort(const ScriptRef<Comparison<T>>& comparison) { Sort(CallableOf(Checked(comparison, "comparison"))); }
     template <class Compare> void Sort(Compare compare) {
         if (_size > 1) Orvex::Script::IntroSort(&Slot(0), _size, compare);
         ++_version;
@@ -196,6 +204,10 @@ public:
 
 private:
     friend class ListEnumerator<T>;
+    template <class D> static D* Checked(const ScriptRef<D>& d, const char* parameter) {
+        if (!d) ThrowNull(parameter);
+        return d.Get();
+    }
     T& Slot(int32_t index) { return *reinterpret_cast<T*>(_items->Data() + uint64_t(index) * sizeof(T)); }
     void Append(const std::vector<T>& items) {
         EnsureCapacity(_size + static_cast<int32_t>(items.size()));

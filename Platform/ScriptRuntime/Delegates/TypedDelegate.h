@@ -74,6 +74,11 @@ template <class T1, class T2, class R> class Func<T1, T2, R> final : public Type
 template <class T1, class T2, class T3, class R> class Func<T1, T2, T3, R> final : public TypedDelegate<R, T1, T2, T3> { ORVEX_DELEGATE_FAMILY_CLASS(Func) };
 template <class T> class Predicate final : public TypedDelegate<bool, T> { ORVEX_DELEGATE_FAMILY_CLASS(Predicate) };
 template <class T> class Comparison final : public TypedDelegate<int32_t, T, T> { ORVEX_DELEGATE_FAMILY_CLASS(Comparison) };
+
+// A typed delegate as a C++ callable for the class library's algorithms; the caller holds it.
+template <class D> auto CallableOf(D* d) {
+    return [d](const auto&... args) { return d->Invoke(args...); };
+}
 #undef ORVEX_DELEGATE_FAMILY_CLASS
 
 }  // namespace System
