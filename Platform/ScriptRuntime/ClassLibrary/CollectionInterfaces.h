@@ -9,6 +9,7 @@
 // C++ range-for. List<T> is an IList<T>, Dictionary<K, V> an IDictionary<K, V>, and an array
 // is seen as a fixed-size IList<T> through ScriptArrayOf<T>::AsList().
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/KeyValuePair.h"
 #include "Platform/ScriptRuntime/Coroutines/EnumerableSequence.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -75,10 +76,11 @@ public:
     virtual void RemoveAt(int32_t index) = 0;
 };
 
-template <class K, class V> class IDictionary {
+// Enumerates its entries as key-value pairs.
+template <class K, class V> class IDictionary : public IEnumerable<KeyValuePair<K, V>> {
     ORVEX_GENERIC_INTERFACE(IDictionary);
 public:
-    virtual ~IDictionary() {}
+    using PairType = KeyValuePair<K, V>;
     virtual int32_t get_Count() = 0;
     virtual V get_Item(const K& key) = 0;
     virtual void set_Item(const K& key, const V& value) = 0;
@@ -109,7 +111,8 @@ ORVEX_REGISTER_GENERIC(System::Collections::Generic::IList, kCoreLibraryImage, "
      .method(ORVEX_INTERFACE_METHOD(RemoveAt), {"index"});
 }
 ORVEX_REGISTER_GENERIC(System::Collections::Generic::IDictionary, kCoreLibraryImage, "System.Collections.Generic", "IDictionary`2") {
-    c.method(ORVEX_INTERFACE_METHOD(get_Count)).method(ORVEX_INTERFACE_METHOD(get_Item), {"key"})
+    c.template implements<System::Collections::Generic::IEnumerable<typename Self::PairType>>()
+     .method(ORVEX_INTERFACE_METHOD(get_Count)).method(ORVEX_INTERFACE_METHOD(get_Item), {"key"})
      .method(ORVEX_INTERFACE_METHOD(set_Item), {"key", "value"}).method(ORVEX_INTERFACE_METHOD(Add), {"key", "value"})
      .method(ORVEX_INTERFACE_METHOD(ContainsKey), {"key"}).method(ORVEX_INTERFACE_METHOD(Remove), {"key"})
      .method(ORVEX_INTERFACE_METHOD(TryGetValue), {"key", "value"});

@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
 #include <functional>
@@ -27,6 +28,7 @@ public:
     int32_t _freeCount;
     int32_t _version;
 protected:
+    template <class K, class V> friend class DictionaryEnumerator;
     static int32_t NextCapacity(int32_t atLeast);
     [[noreturn]] static void ThrowDuplicateKey();
     [[noreturn]] static void ThrowKeyNotFound();
@@ -47,9 +49,12 @@ template <class K> struct DictionaryKey {
 };
 
 // Managed classes may derive from a closed dictionary.
+template <class K, class V> class DictionaryEnumerator;
+
 template <class K, class V> class Dictionary : public DictionaryBase, public Collections::Generic::IDictionary<K, V> {
     ORVEX_GENERIC_CLASS(Dictionary);
 public:
+    ScriptRef<Collections::Generic::IEnumerator<KeyValuePair<K, V>>> GetTypedEnumerator() override;
     int32_t get_Count() override { return _count - _freeCount; }
     void Add(const K& key, const V& value) override { Insert(key, value, true); }
     void set_Item(const K& key, const V& value) override { Insert(key, value, false); }
@@ -167,6 +172,7 @@ public:
     Iterator end() { return Iterator(this, _count); }
 
 private:
+    friend class DictionaryEnumerator<K, V>;
     K& Key(int32_t i) { return reinterpret_cast<K*>(_keys->Data())[i]; }
     V& Value(int32_t i) { return reinterpret_cast<V*>(_values->Data())[i]; }
 
@@ -236,7 +242,55 @@ private:
     }
 };
 
+// The enumerator a dictionary hands out through its interfaces: its entries in order as
+// pairs; a change to the dictionary during the walk raises InvalidOperationException.
+template <class K, class V> class DictionaryEnumerator final : public ScriptObject,
+                                                               public Collections::Generic::IEnumerator<KeyValuePair<K, V>> {
+    ORVEX_GENERIC_CLASS(DictionaryEnumerator);
+public:
+    bool MoveNext() override {
+        Check();
+        while (index < dictionary->_count) {
+            const int32_t i = index++;
+            if (DictionaryBase::Ints(dictionary->_hashes)[i] < 0) continue;
+            current = KeyValuePair<K, V>{dictionary->Key(i), dictionary->Value(i)};
+            return true;
+        }
+        index = dictionary->_count + 1;
+        current = KeyValuePair<K, V>();
+        return false;
+    }
+    KeyValuePair<K, V> Current() override { return current; }
+    void Reset() override {
+        Check();
+        index = 0;
+        current = KeyValuePair<K, V>();
+    }
+    void Dispose() override {}
+
+    ScriptRef<Dictionary<K, V>> dictionary;
+    KeyValuePair<K, V> current;
+    int32_t index;
+    int32_t version;
+private:
+    void Check() { if (version != dictionary->_version) DictionaryBase::ThrowModified(); }
+};
+
+template <class K, class V> ScriptRef<Collections::Generic::IEnumerator<KeyValuePair<K, V>>> Dictionary<K, V>::GetTypedEnumerator() {
+    ScriptRef<DictionaryEnumerator<K, V>> e = New<DictionaryEnumerator<K, V>>();
+    e->dictionary = this;
+    e->version = _version;
+    return e;
+}
+
 }  // namespace System
+
+ORVEX_REGISTER_GENERIC(System::DictionaryEnumerator, kCoreLibraryImage, "System.Collections.Generic", "DictionaryEnumerator`2") {
+    c.template implements<System::Collections::Generic::IEnumerator<decltype(Self::current)>>()
+     .field(ORVEX_FIELD(Private, dictionary)).field(ORVEX_FIELD(Private, current)).field(ORVEX_FIELD(Private, index))
+     .field(ORVEX_FIELD(Private, version)).method(ORVEX_METHOD(Public, MoveNext)).method(ORVEX_METHOD(Public, Current).named("get_Current"))
+     .method(ORVEX_METHOD(Public, Reset)).method(ORVEX_METHOD(Public, Dispose));
+}
 
 namespace Orvex::Script {
 template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
@@ -246,7 +300,10 @@ template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
             ScriptClass* made = GetGenericInstance(
                 System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
                 [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
-            if (made) AddInterface(*made, ScriptClassOf<System::Collections::Generic::IDictionary<K, V>>::Get());
+            if (made) {
+                AddInterface(*made, ScriptClassOf<System::Collections::Generic::IDictionary<K, V>>::Get());
+                AddInterface(*made, ScriptClassOf<System::Collections::Generic::IEnumerable<System::KeyValuePair<K, V>>>::Get());
+            }
             return made;
         }();
         return k;

@@ -151,6 +151,27 @@ TEST(CollectionInterfaces, ADictionaryAnswersThroughItsInterface) {
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { view.get_Item(ScriptString::FromUtf8("x")); }), "KeyNotFoundException");
 }
 
+TEST(CollectionInterfaces, ADictionaryEnumeratesItsPairsThroughItsInterfaces) {
+    ScriptRef<System::Dictionary<Text, int32_t>> d = New<System::Dictionary<Text, int32_t>>();
+    for (const char* k : {"a", "b", "c"}) d->Add(ScriptString::FromUtf8(k), int32_t(k[0]));
+    d->Remove(ScriptString::FromUtf8("b"));   // a freed entry is skipped
+    IDictionary<Text, int32_t>& view = *d.Get();
+    std::string walked;
+    for (const System::KeyValuePair<Text, int32_t>& pair : view) walked += ToUtf8(pair.get_Key()) + std::to_string(pair.get_Value()) + " ";
+    EXPECT_EQ(walked, "a97 c99 ");
+    // The class records list the pair sequence, and the untyped walk boxes the pairs.
+    using Pairs = IEnumerable<System::KeyValuePair<Text, int32_t>>;
+    EXPECT_TRUE((System::Dictionary<Text, int32_t>::StaticClass()->IsSubclassOf(Pairs::StaticClass())));
+    ScriptRef<Pairs> pairs = script_cast<Pairs>(ScriptRef<ScriptObject>(d));
+    ScriptRef<System::Collections::IEnumerator> e = pairs->GetEnumerator();
+    ASSERT_TRUE(e->MoveNext());
+    ScriptRef<ScriptObject> boxed = e->get_Current();
+    EXPECT_EQ(boxed->GetClass(), (Orvex::Script::ClassOfType<System::KeyValuePair<Text, int32_t>>()));
+    EXPECT_EQ(ToUtf8(Unbox<System::KeyValuePair<Text, int32_t>>(boxed).get_Key()), "a");
+    d->set_Item(ScriptString::FromUtf8("d"), 1);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { e->MoveNext(); }), "InvalidOperationException");
+}
+
 TEST(CollectionInterfaces, EnumeratorsHoldingTheirListsAreCollected) {
     CollectCycles(true);
     DrainReleaseQueue();
