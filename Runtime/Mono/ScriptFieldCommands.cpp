@@ -120,7 +120,7 @@ private:
             if (klass->enumUnderlying == ScriptKind::I4) return ScriptFieldRow::Int;
             if (klass->enumUnderlying == ScriptKind::U1) return ScriptFieldRow::Byte;
             ErrorString(FormatUnsupportedEnumMessage(field));
-            return ScriptFieldRow::Nested;
+            return ScriptFieldRow::None;   // enums carry the serializable flag, but this one is not written
         }
         for (const auto& [slot, row] : kWrapperClasses)
             if (klass == m_Common.Class(slot)) return row;

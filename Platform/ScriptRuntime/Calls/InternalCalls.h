@@ -1,6 +1,7 @@
 // Engine functions that managed code calls, registered under their managed names with their
 // signature as a string of kinds ("void(object,p12)": an object and a pointer to a 12-byte
-// structure). Each managed member calls through a typed slot; one pass at domain creation
+// structure; "s24(object)": a 24-byte structure returned by value). Both sides of a structure
+// kind must be structures of the same field types (the managed value type mirrors the engine's). Each managed member calls through a typed slot; one pass at domain creation
 // resolves every slot and compares the signatures.
 //
 //   ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_get_position", void, (ScriptObject* self, Vector3f* out)) { ... }
@@ -28,9 +29,12 @@ template <class T> std::string KindCode() {
         if constexpr (std::is_same_v<P, ScriptObject> || std::is_base_of_v<ScriptObject, P>) return "object";
         else if constexpr (std::is_void_v<P>) return "ptr";
         else return "p" + std::to_string(sizeof(P));
-    } else {
-        static_assert(std::is_enum_v<D>, "internal calls take objects, numbers, booleans and pointers");
+    } else if constexpr (std::is_enum_v<D>) {
         return KindCode<std::underlying_type_t<D>>();
+    } else {
+        static_assert(std::is_class_v<D> && std::is_trivially_copyable_v<D> && std::is_standard_layout_v<D>,
+                      "internal calls take objects, numbers, booleans, pointers and plain structures");
+        return "s" + std::to_string(sizeof(D));
     }
 }
 

@@ -10,7 +10,6 @@ ScriptRef<ScriptObject> Invoke(const ScriptMethod* method, ScriptObject* self, v
 
 // Reads a boxed value (InvalidCastException when the box is of another class).
 template <class T> T Unbox(const ScriptRef<ScriptObject>& box);
-void* UnboxAddress(ScriptObject* box, const ScriptClass* expected);
 
 void LogScriptException(const ScriptRef<ScriptObject>& exception);
 

@@ -27,11 +27,6 @@ bool Widens(ScriptKind from, ScriptKind to) {
     }
 }
 
-bool IsReferenceKind(ScriptKind k) {
-    return k == ScriptKind::String || k == ScriptKind::Class || k == ScriptKind::Array || k == ScriptKind::GenericInstance ||
-           k == ScriptKind::Object || k == ScriptKind::Enumerator;
-}
-
 bool Accepts(const ScriptParam& p, const ScriptObject* arg) {
     ScriptClass* pk = p.resolveClass ? p.resolveClass() : nullptr;
     if (IsReferenceKind(p.kind)) return IsAssignable(pk, arg);

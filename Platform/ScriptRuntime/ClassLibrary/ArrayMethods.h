@@ -1,7 +1,9 @@
 // System.Array's static members and an array's Clone.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
 namespace System {
@@ -35,15 +37,19 @@ public:
         if (!array) RaiseNull("array");
         const E* items = reinterpret_cast<const E*>(array->Array()->Data());
         for (int32_t i = 0; i < array->GetLength(); ++i)
-            if (DefaultEquality<E>::Equals(items[i], value)) return i;
+            if (Collections::Generic::EqualityComparer<E>::Equals(items[i], value)) return i;
         return -1;
     }
     // In the elements' default order.
     template <class E> static void Sort(const ScriptRef<ScriptArrayOf<E>>& array) {
         Sort(array, [](const E& a, const E& b) { return DefaultOrder<E>::Compare(a, b); });
     }
-    // With a comparison answering negative, zero or positive (a Comparison<T> delegate or an
-    // IComparer<T>'s Compare). Unstable, and the same order on every run.
+    // With a Comparison<T> answering negative, zero or positive (ArgumentNullException for null)
+    // or, from C++, any such callable. Unstable, and the same order on every run.
+    template <class E> static void Sort(const ScriptRef<ScriptArrayOf<E>>& array, const ScriptRef<Comparison<E>>& comparison) {
+        if (!comparison) RaiseNull("comparison");
+        Sort(array, CallableOf(comparison.Get()));
+    }
     template <class E, class Compare> static void Sort(const ScriptRef<ScriptArrayOf<E>>& array, Compare compare) {
         if (!array) RaiseNull("array");
         Orvex::Script::IntroSort(reinterpret_cast<E*>(array->Array()->Data()), array->GetLength(), compare);

@@ -30,7 +30,7 @@ public:
     void Write(const ScriptRef<ScriptString>& text) override { m_Text += ToUtf8(text); }
     // Its text is UTF-16.
     ScriptRef<Text::Encoding> get_Encoding() override;
-    ScriptRef<ScriptString> ToString() { return ScriptString::FromUtf8(m_Text); }
+    ScriptRef<ScriptString> ToString() override { return ScriptString::FromUtf8(m_Text); }
 private:
     std::string m_Text;
 };

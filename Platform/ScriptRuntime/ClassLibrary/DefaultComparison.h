@@ -1,38 +1,12 @@
-// The default equality and order of a collection's elements (what EqualityComparer<T>.Default
-// and Comparer<T>.Default answer): references through Object.Equals and GetHashCode (strings
-// and boxed primitives by value), values by their C++ operators.
+// The default order of a collection's elements (what Comparer<T>.Default answers); their
+// default equality is EqualityComparer<T>'s.
 #pragma once
-#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
-#include <cstring>
-#include <functional>
 #include <type_traits>
 
 namespace System {
-
-// Value types without operators of their own compare and hash field by field, as their bytes.
-template <class T> struct DefaultEquality {
-    static bool Equals(const T& a, const T& b) {
-        if constexpr (Orvex::Script::IsScriptRef<T>::value) return ScriptObjectEquals(a.Object(), b.Object());
-        else if constexpr (requires { bool(a == b); }) return a == b;
-        else {
-            static_assert(std::is_trivially_copyable_v<T>, "a value type with references needs its own equality");
-            return std::memcmp(&a, &b, sizeof(T)) == 0;
-        }
-    }
-    static int32_t Hash(const T& value) {
-        if constexpr (Orvex::Script::IsScriptRef<T>::value) return ScriptObjectHashCode(value.Object());
-        else if constexpr (requires { std::hash<T>{}(value); }) return static_cast<int32_t>(std::hash<T>{}(value) & 0x7FFFFFFF);
-        else {
-            uint32_t h = 2166136261u;
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-            for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ bytes[i]) * 16777619u;
-            return static_cast<int32_t>(h & 0x7FFFFFFF);
-        }
-    }
-};
 
 // Strings in the invariant culture's order for plain text: letters compare without case first,
 // then lower case before upper case, then by code unit. Null sorts first.

@@ -1,9 +1,11 @@
 // System.Collections.Generic.Dictionary<K, V>: buckets over an entry table, so enumeration
 // follows insertion order until a removal frees an entry that a later insertion reuses.
 #pragma once
-#include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
 #include <functional>
@@ -26,6 +28,7 @@ public:
     int32_t _freeCount;
     int32_t _version;
 protected:
+    template <class K, class V> friend class DictionaryEnumerator;
     static int32_t NextCapacity(int32_t atLeast);
     [[noreturn]] static void ThrowDuplicateKey();
     [[noreturn]] static void ThrowKeyNotFound();
@@ -35,33 +38,38 @@ protected:
     static int32_t* Ints(const ScriptRef<ScriptArray>& a) { return reinterpret_cast<int32_t*>(a->Data()); }
 };
 
-// Keys hash and compare through their default equality (Object.GetHashCode and Equals); only
-// references can be null.
+// Keys hash and compare as EqualityComparer<K>.Default does; a null reference key is refused.
 template <class K> struct DictionaryKey {
-    static int32_t Hash(const K& key) { return DefaultEquality<K>::Hash(key); }
-    static bool Equal(const K& a, const K& b) { return DefaultEquality<K>::Equals(a, b); }
+    static int32_t Hash(const K& key) { return Collections::Generic::EqualityComparer<K>::GetHashCode(key); }
+    static bool Equal(const K& a, const K& b) { return Collections::Generic::EqualityComparer<K>::Equals(a, b); }
     static bool IsNull(const K& key) {
         if constexpr (Orvex::Script::IsScriptRef<K>::value) return !key;
         else return false;
     }
 };
 
-template <class K, class V> class Dictionary final : public DictionaryBase {
+// Managed classes may derive from a closed dictionary.
+template <class K, class V> class DictionaryEnumerator;
+
+template <class K, class V> class Dictionary : public DictionaryBase, public Collections::Generic::IDictionary<K, V> {
+    ORVEX_GENERIC_CLASS(Dictionary);
 public:
-    void Add(const K& key, const V& value) { Insert(key, value, true); }
-    void set_Item(const K& key, const V& value) { Insert(key, value, false); }
-    const V& get_Item(const K& key) {
+    ScriptRef<Collections::Generic::IEnumerator<KeyValuePair<K, V>>> GetTypedEnumerator() override;
+    int32_t get_Count() override { return _count - _freeCount; }
+    void Add(const K& key, const V& value) override { Insert(key, value, true); }
+    void set_Item(const K& key, const V& value) override { Insert(key, value, false); }
+    V get_Item(const K& key) override {
         const int32_t i = Find(key);
         if (i < 0) ThrowKeyNotFound();
         return Value(i);
     }
-    bool TryGetValue(const K& key, V& value) {
+    bool TryGetValue(const K& key, V& value) override {
         const int32_t i = Find(key);
         value = i >= 0 ? Value(i) : V();
         return i >= 0;
     }
-    bool ContainsKey(const K& key) { return Find(key) >= 0; }
-    bool Remove(const K& key) {
+    bool ContainsKey(const K& key) override { return Find(key) >= 0; }
+    bool Remove(const K& key) override {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         if (!_buckets) return false;
         const int32_t hash = DictionaryKey<K>::Hash(key);
@@ -98,7 +106,7 @@ public:
     // Through the values' default equality.
     bool ContainsValue(const V& value) {
         for (int32_t i = 0; i < _count; ++i)
-            if (Ints(_hashes)[i] >= 0 && DefaultEquality<V>::Equals(Value(i), value)) return true;
+            if (Ints(_hashes)[i] >= 0 && Collections::Generic::EqualityComparer<V>::Equals(Value(i), value)) return true;
         return false;
     }
     // Room for `capacity` entries; ArgumentOutOfRangeException below 0.
@@ -164,6 +172,7 @@ public:
     Iterator end() { return Iterator(this, _count); }
 
 private:
+    friend class DictionaryEnumerator<K, V>;
     K& Key(int32_t i) { return reinterpret_cast<K*>(_keys->Data())[i]; }
     V& Value(int32_t i) { return reinterpret_cast<V*>(_values->Data())[i]; }
 
@@ -233,16 +242,70 @@ private:
     }
 };
 
+// The enumerator a dictionary hands out through its interfaces: its entries in order as
+// pairs; a change to the dictionary during the walk raises InvalidOperationException.
+template <class K, class V> class DictionaryEnumerator final : public ScriptObject,
+                                                               public Collections::Generic::IEnumerator<KeyValuePair<K, V>> {
+    ORVEX_GENERIC_CLASS(DictionaryEnumerator);
+public:
+    bool MoveNext() override {
+        Check();
+        while (index < dictionary->_count) {
+            const int32_t i = index++;
+            if (DictionaryBase::Ints(dictionary->_hashes)[i] < 0) continue;
+            current = KeyValuePair<K, V>{dictionary->Key(i), dictionary->Value(i)};
+            return true;
+        }
+        index = dictionary->_count + 1;
+        current = KeyValuePair<K, V>();
+        return false;
+    }
+    KeyValuePair<K, V> Current() override { return current; }
+    void Reset() override {
+        Check();
+        index = 0;
+        current = KeyValuePair<K, V>();
+    }
+    void Dispose() override {}
+
+    ScriptRef<Dictionary<K, V>> dictionary;
+    KeyValuePair<K, V> current;
+    int32_t index;
+    int32_t version;
+private:
+    void Check() { if (version != dictionary->_version) DictionaryBase::ThrowModified(); }
+};
+
+template <class K, class V> ScriptRef<Collections::Generic::IEnumerator<KeyValuePair<K, V>>> Dictionary<K, V>::GetTypedEnumerator() {
+    ScriptRef<DictionaryEnumerator<K, V>> e = New<DictionaryEnumerator<K, V>>();
+    e->dictionary = this;
+    e->version = _version;
+    return e;
+}
+
 }  // namespace System
 
+ORVEX_REGISTER_GENERIC(System::DictionaryEnumerator, kCoreLibraryImage, "System.Collections.Generic", "DictionaryEnumerator`2") {
+    c.template implements<System::Collections::Generic::IEnumerator<decltype(Self::current)>>()
+     .field(ORVEX_FIELD(Private, dictionary)).field(ORVEX_FIELD(Private, current)).field(ORVEX_FIELD(Private, index))
+     .field(ORVEX_FIELD(Private, version)).method(ORVEX_METHOD(Public, MoveNext)).method(ORVEX_METHOD(Public, Current).named("get_Current"))
+     .method(ORVEX_METHOD(Public, Reset)).method(ORVEX_METHOD(Public, Dispose));
+}
+
 namespace Orvex::Script {
-template <class K, class V> struct IsGenericClass<System::Dictionary<K, V>> : std::true_type {};
 template <class K, class V> struct ScriptClassOf<System::Dictionary<K, V>> {
     static ScriptClass* Get() {
-        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase));
-        static ScriptClass* const k = GetGenericInstance(
-            System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
-            [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+        static_assert(sizeof(System::Dictionary<K, V>) == sizeof(System::DictionaryBase) + sizeof(void*));
+        static ScriptClass* const k = [] {
+            ScriptClass* made = GetGenericInstance(
+                System::DictionaryBase::StaticClass(), {ClassOfType<K>(), ClassOfType<V>()}, sizeof(System::Dictionary<K, V>),
+                [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::Dictionary<K, V>); });
+            if (made) {
+                AddInterface(*made, ScriptClassOf<System::Collections::Generic::IDictionary<K, V>>::Get());
+                AddInterface(*made, ScriptClassOf<System::Collections::Generic::IEnumerable<System::KeyValuePair<K, V>>>::Get());
+            }
+            return made;
+        }();
         return k;
     }
 };

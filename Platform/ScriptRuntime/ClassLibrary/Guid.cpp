@@ -31,6 +31,4 @@ ScriptRef<ScriptString> Guid::ToString() const {
 
 }  // namespace System
 
-// ToString is not registered: an invoke would hand it the box, not the value; boxed Guids
-// format through FormatScriptValue.
-ORVEX_REGISTER(System::Guid, kCoreLibraryImage, "System", "Guid") { c.method(ORVEX_STATIC_METHOD(Public, NewGuid)); }
+ORVEX_REGISTER(System::Guid, kCoreLibraryImage, "System", "Guid") { c.method(ORVEX_STATIC_METHOD(Public, NewGuid)).method(ORVEX_METHOD(Public, ToString)); }

@@ -1,10 +1,14 @@
 // System.Collections.Generic.List<T>: an items array and a size, both reachable by the
 // serializer through the class's fields "_items" and "_size".
 #pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -21,6 +25,7 @@ public:
     int32_t _size;
     int32_t _version;
 protected:
+    template <class T> friend class ListEnumerator;
     void CheckIndex(int32_t index, int32_t limit) const;
     // ArgumentOutOfRangeException / ArgumentException for a range outside [0, size).
     void CheckRange(int32_t index, int32_t count) const;
@@ -29,23 +34,30 @@ protected:
     [[noreturn]] static void ThrowOutOfRange(const char* parameter);
 };
 
-template <class T> class List final : public ListBase {
+template <class T> class ListEnumerator;
+
+// Managed classes may derive from a closed list (class Squad : public List<ScriptRef<Unit>>).
+template <class T> class List : public ListBase, public Collections::Generic::IList<T> {
+    ORVEX_GENERIC_CLASS(List);
 public:
-    void Add(const T& item) {
+    int32_t get_Count() override { return _size; }
+    bool get_IsReadOnly() override { return false; }
+    ScriptRef<Collections::Generic::IEnumerator<T>> GetTypedEnumerator() override;
+    void Add(const T& item) override {
         EnsureCapacity(_size + 1);
         Slot(_size++) = item;
         ++_version;
     }
-    const T& get_Item(int32_t index) {
+    T get_Item(int32_t index) override {
         CheckIndex(index, _size);
         return Slot(index);
     }
-    void set_Item(int32_t index, const T& item) {
+    void set_Item(int32_t index, const T& item) override {
         CheckIndex(index, _size);
         Slot(index) = item;
         ++_version;
     }
-    void Insert(int32_t index, const T& item) {
+    void Insert(int32_t index, const T& item) override {
         CheckIndex(index, _size + 1);
         EnsureCapacity(_size + 1);
         for (int32_t i = _size; i > index; --i) Slot(i) = Slot(i - 1);
@@ -53,26 +65,25 @@ public:
         ++_size;
         ++_version;
     }
-    void RemoveAt(int32_t index) {
+    void RemoveAt(int32_t index) override {
         CheckIndex(index, _size);
         for (int32_t i = index; i + 1 < _size; ++i) Slot(i) = Slot(i + 1);
         Slot(--_size) = T();
         ++_version;
     }
-    // Through the elements' default equality (Object.Equals).
-    int32_t IndexOf(const T& item) {
+    int32_t IndexOf(const T& item) override {
         for (int32_t i = 0; i < _size; ++i)
-            if (System::DefaultEquality<T>::Equals(Slot(i), item)) return i;
+            if (Collections::Generic::EqualityComparer<T>::Equals(Slot(i), item)) return i;
         return -1;
     }
-    bool Contains(const T& item) { return IndexOf(item) >= 0; }
-    bool Remove(const T& item) {
+    bool Contains(const T& item) override { return IndexOf(item) >= 0; }
+    bool Remove(const T& item) override {
         const int32_t index = IndexOf(item);
         if (index < 0) return false;
         RemoveAt(index);
         return true;
     }
-    void Clear() {
+    void Clear() override {
         for (int32_t i = 0; i < _size; ++i) Slot(i) = T();
         _size = 0;
         ++_version;
@@ -126,7 +137,13 @@ public:
         ++_version;
     }
 
-    // The predicate methods take any callable answering bool for an item (a Predicate<T>).
+    // The predicate methods take a Predicate<T> (ArgumentNullException for null) or, from C++,
+    // any callable answering bool for an item.
+    T Find(const ScriptRef<Predicate<T>>& match) { return Find(CallableOf(Checked(match, "match"))); }
+    int32_t FindIndex(const ScriptRef<Predicate<T>>& match) { return FindIndex(CallableOf(Checked(match, "match"))); }
+    ScriptRef<List> FindAll(const ScriptRef<Predicate<T>>& match) { return FindAll(CallableOf(Checked(match, "match"))); }
+    bool Exists(const ScriptRef<Predicate<T>>& match) { return Exists(CallableOf(Checked(match, "match"))); }
+    int32_t RemoveAll(const ScriptRef<Predicate<T>>& match) { return RemoveAll(CallableOf(Checked(match, "match"))); }
     template <class Match> T Find(Match match) {
         for (int32_t i = 0; i < _size; ++i)
             if (match(Slot(i))) return Slot(i);
@@ -161,8 +178,9 @@ public:
 
     // In the items' default order (Comparer<T>.Default).
     void Sort() { Sort([](const T& a, const T& b) { return System::DefaultOrder<T>::Compare(a, b); }); }
-    // With a comparison answering negative, zero or positive (a Comparison<T> delegate or an
-    // IComparer<T>'s Compare): unstable, and the same order on every run.
+    // With a Comparison<T> answering negative, zero or positive (ArgumentNullException for null)
+    // or, from C++, any such callable: unstable, and the same order on every run.
+    void Sort(const ScriptRef<Comparison<T>>& comparison) { Sort(CallableOf(Checked(comparison, "comparison"))); }
     template <class Compare> void Sort(Compare compare) {
         if (_size > 1) Orvex::Script::IntroSort(&Slot(0), _size, compare);
         ++_version;
@@ -185,6 +203,11 @@ public:
     Iterator end() { return Iterator(this, _size); }
 
 private:
+    friend class ListEnumerator<T>;
+    template <class D> static D* Checked(const ScriptRef<D>& d, const char* parameter) {
+        if (!d) ThrowNull(parameter);
+        return d.Get();
+    }
     T& Slot(int32_t index) { return *reinterpret_cast<T*>(_items->Data() + uint64_t(index) * sizeof(T)); }
     void Append(const std::vector<T>& items) {
         EnsureCapacity(_size + static_cast<int32_t>(items.size()));
@@ -204,16 +227,64 @@ private:
     }
 };
 
+// The enumerator a list hands out through its interfaces; a change to the list during the
+// walk raises InvalidOperationException.
+template <class T> class ListEnumerator final : public ScriptObject, public Collections::Generic::IEnumerator<T> {
+    ORVEX_GENERIC_CLASS(ListEnumerator);
+public:
+    bool MoveNext() override {
+        Check();
+        if (index < list->_size) {
+            current = list->Slot(index++);
+            return true;
+        }
+        index = list->_size + 1;
+        current = T();
+        return false;
+    }
+    T Current() override { return current; }
+    void Reset() override {
+        Check();
+        index = 0;
+        current = T();
+    }
+    void Dispose() override {}
+
+    ScriptRef<List<T>> list;
+    T current;
+    int32_t index;
+    int32_t version;
+private:
+    void Check() { if (version != list->_version) ListBase::ThrowModified(); }
+};
+
+template <class T> ScriptRef<Collections::Generic::IEnumerator<T>> List<T>::GetTypedEnumerator() {
+    ScriptRef<ListEnumerator<T>> e = New<ListEnumerator<T>>();
+    e->list = this;
+    e->version = _version;
+    return e;
+}
+
 }  // namespace System
+
+ORVEX_REGISTER_GENERIC(System::ListEnumerator, kCoreLibraryImage, "System.Collections.Generic", "ListEnumerator`1") {
+    c.template implements<System::Collections::Generic::IEnumerator<decltype(Self::current)>>()
+     .field(ORVEX_FIELD(Private, list)).field(ORVEX_FIELD(Private, current)).field(ORVEX_FIELD(Private, index))
+     .field(ORVEX_FIELD(Private, version)).method(ORVEX_METHOD(Public, MoveNext)).method(ORVEX_METHOD(Public, Current).named("get_Current"))
+     .method(ORVEX_METHOD(Public, Reset)).method(ORVEX_METHOD(Public, Dispose));
+}
 
 namespace Orvex::Script {
 
-template <class T> struct IsGenericClass<System::List<T>> : std::true_type {};
 template <class T> struct ScriptClassOf<System::List<T>> {
     static ScriptClass* Get() {
-        static_assert(sizeof(System::List<T>) == sizeof(System::ListBase));
-        static ScriptClass* const k = GetGenericInstance(System::ListBase::StaticClass(), {ClassOfType<T>()}, sizeof(System::List<T>),
-                                                         [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::List<T>); });
+        static_assert(sizeof(System::List<T>) == sizeof(System::ListBase) + sizeof(void*));
+        static ScriptClass* const k = [] {
+            ScriptClass* made = GetGenericInstance(System::ListBase::StaticClass(), {ClassOfType<T>()}, sizeof(System::List<T>),
+                                                   [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) System::List<T>); });
+            if (made) AddInterface(*made, ScriptClassOf<System::Collections::Generic::IList<T>>::Get());
+            return made;
+        }();
         return k;
     }
 };

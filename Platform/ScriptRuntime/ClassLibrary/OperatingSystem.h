@@ -11,7 +11,7 @@ public:
     // From "Platform version" text ("Unix 6.0").
     static ScriptRef<OperatingSystem> For(const std::string& text);
     ScriptRef<ScriptString> get_VersionString() { return versionString; }
-    ScriptRef<ScriptString> ToString() { return versionString; }
+    ScriptRef<ScriptString> ToString() override { return versionString; }
     ScriptRef<ScriptString> versionString;
 };
 }  // namespace System

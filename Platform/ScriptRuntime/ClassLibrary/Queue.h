@@ -1,6 +1,6 @@
 // System.Collections.Generic.Queue<T>: a ring buffer over an items array.
 #pragma once
-#include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -45,7 +45,7 @@ public:
     }
     bool Contains(const T& item) {
         for (int32_t i = 0; i < _size; ++i)
-            if (DefaultEquality<T>::Equals(At(i), item)) return true;
+            if (Collections::Generic::EqualityComparer<T>::Equals(At(i), item)) return true;
         return false;
     }
     void Clear() {

@@ -25,7 +25,7 @@ public:
     Str Replace(const Str& input, const Str& replacement);
     // The text between matches; a match at the start gives a leading "".
     ScriptRef<StringArray> Split(const Str& input);
-    Str ToString() const { return pattern; }
+    Str ToString() override { return pattern; }
 
     static bool IsMatch(const Str& input, const Str& pattern);
     static Str Replace(const Str& input, const Str& pattern, const Str& replacement);

@@ -2,6 +2,7 @@
 // (the keys' default order), found by binary search.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 
@@ -59,7 +60,7 @@ public:
     }
     int32_t IndexOfValue(const V& value) {
         for (int32_t i = 0; i < _size; ++i)
-            if (DefaultEquality<V>::Equals(Value(i), value)) return i;
+            if (Collections::Generic::EqualityComparer<V>::Equals(Value(i), value)) return i;
         return -1;
     }
     bool Remove(const K& key) {

@@ -1,14 +1,8 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 
-namespace System {
-void StackBase::ThrowEmpty() { RaiseSystemException("InvalidOperationException", "Stack empty."); }
-void StackBase::ThrowModified() {
+void System::Collections::Generic::ThrowEmptyStack() { RaiseSystemException("InvalidOperationException", "Stack empty."); }
+void System::Collections::Generic::ThrowStackModified() {
     RaiseSystemException("InvalidOperationException", "Collection was modified; enumeration operation may not execute.");
-}
-}  // namespace System
-
-ORVEX_REGISTER(System::StackBase, kCoreLibraryImage, "System.Collections.Generic", "Stack`1") {
-    c.field(ORVEX_FIELD(Private, _array)).field(ORVEX_FIELD(Private, _size)).field(ORVEX_FIELD(Private, _version))
-     .method(ORVEX_METHOD(Public, get_Count));
 }

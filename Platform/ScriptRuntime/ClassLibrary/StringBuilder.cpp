@@ -1,5 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
-#include "Platform/ScriptRuntime/ClassLibrary/ObjectText.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -170,7 +170,7 @@ ScriptRef<StringBuilder> StringBuilder::Replace(char16_t oldChar, char16_t newCh
     return Chain();
 }
 
-ScriptRef<ScriptString> StringBuilder::ToString() const {
+ScriptRef<ScriptString> StringBuilder::ToString() {
     return ScriptString::FromUtf16(m_Chars.data(), get_Length());
 }
 

@@ -54,7 +54,7 @@ public:
     // IndexOutOfRangeException outside the text.
     char16_t get_Chars(int32_t index) const;
     void set_Chars(int32_t index, char16_t value);
-    ScriptRef<ScriptString> ToString() const;
+    ScriptRef<ScriptString> ToString() override;
 
 private:
     ScriptRef<StringBuilder> AppendUtf8(const std::string& text);

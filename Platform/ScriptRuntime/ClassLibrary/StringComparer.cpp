@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringComparer.h"
+#include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
@@ -15,12 +16,12 @@ ScriptRef<StringComparer> StringComparer::get_Ordinal() {
 }
 
 bool StringComparer::Equals(const ScriptRef<ScriptString>& x, const ScriptRef<ScriptString>& y) {
-    return DefaultEquality<ScriptRef<ScriptString>>::Equals(x, y);
+    return Collections::Generic::EqualityComparer<ScriptRef<ScriptString>>::Equals(x, y);
 }
 
 int32_t StringComparer::GetHashCode(const ScriptRef<ScriptString>& obj) {
     if (!obj) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: obj");
-    return DefaultEquality<ScriptRef<ScriptString>>::Hash(obj);
+    return Collections::Generic::EqualityComparer<ScriptRef<ScriptString>>::GetHashCode(obj);
 }
 
 int32_t StringComparer::Compare(const ScriptRef<ScriptString>& x, const ScriptRef<ScriptString>& y) {

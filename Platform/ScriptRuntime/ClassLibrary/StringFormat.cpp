@@ -2,8 +2,8 @@
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
-#include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 
 #include <cmath>
 #include <cstdio>
@@ -315,47 +315,46 @@ std::string FormatInteger(int64_t value, std::string_view format, int bits, bool
     return Custom(isUnsigned ? static_cast<double>(uint64_t(value)) : static_cast<double>(value), format);
 }
 
+bool FormatValueText(const ScriptClass* k, void* data, std::string_view format, std::string& out) {
+    if (k == Orvex::Script::ClassOfType<System::Decimal>()) {
+        out = static_cast<System::Decimal*>(data)->ToText();
+        return true;
+    }
+    if (k->isEnum) {
+        const int64_t number = ReadEnumValue(k, data);
+        out = format == "D" || format == "d" ? FormatInteger(number, "", 64) : EnumValueText(k, number);
+        return true;
+    }
+    switch (k->kind) {
+        case ScriptKind::Boolean: out = *static_cast<bool*>(data) ? "True" : "False"; return true;
+        case ScriptKind::Char: {
+            char16_t c = *static_cast<char16_t*>(data);
+            ScriptRef<ScriptString> s = ScriptString::FromUtf16(&c, 1);
+            out = s->ToUtf8();
+            return true;
+        }
+        case ScriptKind::I1: out = FormatInteger(*static_cast<int8_t*>(data), format, 8); return true;
+        case ScriptKind::U1: out = FormatInteger(*static_cast<uint8_t*>(data), format, 8, true); return true;
+        case ScriptKind::I2: out = FormatInteger(*static_cast<int16_t*>(data), format, 16); return true;
+        case ScriptKind::U2: out = FormatInteger(*static_cast<uint16_t*>(data), format, 16, true); return true;
+        case ScriptKind::I4: out = FormatInteger(*static_cast<int32_t*>(data), format, 32); return true;
+        case ScriptKind::U4: out = FormatInteger(*static_cast<uint32_t*>(data), format, 32, true); return true;
+        case ScriptKind::I8: out = FormatInteger(*static_cast<int64_t*>(data), format, 64); return true;
+        case ScriptKind::U8: out = FormatInteger(int64_t(*static_cast<uint64_t*>(data)), format, 64, true); return true;
+        case ScriptKind::R4: out = FormatSingle(*static_cast<float*>(data), format); return true;
+        case ScriptKind::R8: out = FormatDouble(*static_cast<double*>(data), format); return true;
+        default: return false;
+    }
+}
+
 std::string FormatScriptValue(const ScriptObject* value, std::string_view format) {
     if (!value) return std::string();
     ScriptObject* o = const_cast<ScriptObject*>(value);
     ScriptClass* k = o->GetClass();
     if (k->kind == ScriptKind::String) return static_cast<const ScriptString*>(value)->ToUtf8();
-    if (k->isValueType && k->kind != ScriptKind::ValueType) {
-        void* data = UnboxAddress(o, k);
-        if (k == Orvex::Script::ClassOfType<System::Guid>()) return ToUtf8(static_cast<System::Guid*>(data)->ToString());
-        if (k == Orvex::Script::ClassOfType<System::Decimal>()) return static_cast<System::Decimal*>(data)->ToText();
-        if (k->isEnum) {
-            const int64_t number = ReadEnumValue(k, data);
-            return format == "D" || format == "d" ? FormatInteger(number, "", 64) : EnumValueText(k, number);
-        }
-        switch (k->kind) {
-            case ScriptKind::Boolean: return *static_cast<bool*>(data) ? "True" : "False";
-            case ScriptKind::Char: {
-                char16_t c = *static_cast<char16_t*>(data);
-                ScriptRef<ScriptString> s = ScriptString::FromUtf16(&c, 1);
-                return s->ToUtf8();
-            }
-            case ScriptKind::I1: return FormatInteger(*static_cast<int8_t*>(data), format, 8);
-            case ScriptKind::U1: return FormatInteger(*static_cast<uint8_t*>(data), format, 8, true);
-            case ScriptKind::I2: return FormatInteger(*static_cast<int16_t*>(data), format, 16);
-            case ScriptKind::U2: return FormatInteger(*static_cast<uint16_t*>(data), format, 16, true);
-            case ScriptKind::I4: return FormatInteger(*static_cast<int32_t*>(data), format, 32);
-            case ScriptKind::U4: return FormatInteger(*static_cast<uint32_t*>(data), format, 32, true);
-            case ScriptKind::I8: return FormatInteger(*static_cast<int64_t*>(data), format, 64);
-            case ScriptKind::U8: return FormatInteger(int64_t(*static_cast<uint64_t*>(data)), format, 64, true);
-            case ScriptKind::R4: return FormatSingle(*static_cast<float*>(data), format);
-            case ScriptKind::R8: return FormatDouble(*static_cast<double*>(data), format);
-            default: break;
-        }
-    }
-    if (ScriptMethod* toString = k->FindMethodInHierarchy("ToString", 0)) {
-        ScriptRef<ScriptObject> exception;
-        ScriptRef<ScriptObject> text = Invoke(toString, o, nullptr, &exception);
-        if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
-        if (text && text->GetClass()->kind == ScriptKind::String) return static_cast<ScriptString*>(text.Get())->ToUtf8();
-        return std::string();
-    }
-    return k->GetFullName();
+    std::string text;
+    if (k->isValueType && FormatValueText(k, UnboxAddress(o, k), format, text)) return text;
+    return ToUtf8(ScriptToString(o));
 }
 
 namespace System::String {

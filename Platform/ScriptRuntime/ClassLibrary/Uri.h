@@ -22,7 +22,7 @@ public:
     ScriptRef<ScriptString> get_PathAndQuery();
     // The normalised whole: lower-case scheme and host, a default port left out.
     ScriptRef<ScriptString> get_AbsoluteUri();
-    ScriptRef<ScriptString> ToString() { return get_AbsoluteUri(); }
+    ScriptRef<ScriptString> ToString() override { return get_AbsoluteUri(); }
     bool get_IsFile();
     // Percent-encodes everything but the unreserved characters, as UTF-8.
     static ScriptRef<ScriptString> EscapeDataString(const ScriptRef<ScriptString>& stringToEscape);

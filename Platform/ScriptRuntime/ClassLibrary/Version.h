@@ -12,7 +12,7 @@ public:
     int32_t get_Build() const { return _Build; }
     int32_t get_Revision() const { return _Revision; }
     // The parts that are present, joined by '.'.
-    ScriptRef<ScriptString> ToString();
+    ScriptRef<ScriptString> ToString() override;
     int32_t _Major;
     int32_t _Minor;
     int32_t _Build;

@@ -4,10 +4,13 @@
 
 #include <atomic>
 
+bool ClaimFirstWalk(int32_t& state) {
+    int32_t expected = EnumerableSequence::kCreated;
+    return std::atomic_ref<int32_t>(state).compare_exchange_strong(expected, 0);
+}
+
 ScriptRef<System::Collections::IEnumerator> EnumerableSequence::GetEnumerator() {
-    int32_t expected = kCreated;
-    if (std::atomic_ref<int32_t>(state).compare_exchange_strong(expected, 0))
-        return ScriptRef<System::Collections::IEnumerator>(this);
+    if (ClaimFirstWalk(state)) return ScriptRef<System::Collections::IEnumerator>(this);
     ScriptRef<EnumerableSequence> copy = CopyFromArguments();
     copy->state = 0;
     return copy;

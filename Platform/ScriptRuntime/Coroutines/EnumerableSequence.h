@@ -13,6 +13,9 @@ public:
 };
 }  // namespace System::Collections
 
+// Moves a sequence's state from -2 to 0 once: true for the one caller that receives the sequence itself.
+bool ClaimFirstWalk(int32_t& state);
+
 class EnumerableSequence : public ScriptObject,
                            public System::Collections::IEnumerable,
                            public System::Collections::IEnumerator,

@@ -2,7 +2,10 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Objects/ScriptType.h"
 
+#include <cstring>
 #include <mutex>
 
 namespace { namespace ORVEX_FILE_ID {
@@ -30,9 +33,14 @@ ScriptRef<Delegate> Delegate::Create(ScriptClass* delegateClass, const ScriptRef
         RaiseSystemException("ArgumentException", "Type must derive from Delegate.");
     if (!method) RaiseSystemException("ArgumentNullException", "Argument cannot be null.\nParameter name: method");
     if (!method->isStatic && !target) RaiseSystemException("ArgumentException", "Delegate to an instance method cannot have null 'this'.");
+    if (delegateClass->delegateParameterCount >= 0 && method->GetParamCount() != delegateClass->delegateParameterCount)
+        RaiseSystemException("ArgumentException", "method arguments are incompatible");
+    if (!method->isStatic) method = target->GetClass()->FindVirtualOverride(method);
     auto d = ScriptRef<Delegate>::FromObject(CreateScriptObject(delegateClass).Object());
     d->m_target = method->isStatic ? nullptr : target;
     d->m_Method = method;
+    const char* signature = delegateClass->delegateSignature;
+    if (signature && method->directSignature && std::strcmp(signature, method->directSignature) == 0) d->m_Direct = method->direct;
     return d;
 }
 
@@ -91,13 +99,11 @@ ScriptRef<ScriptObject> Delegate::DynamicInvoke(void** args) {
 }
 
 void AddEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler) {
-    std::lock_guard<std::recursive_mutex> lock(owner->GetMonitor());
-    event = Delegate::Combine(event, handler);
+    Orvex::Script::AddHandler(owner->GetMonitor(), event, handler);
 }
 
 void RemoveEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler) {
-    std::lock_guard<std::recursive_mutex> lock(owner->GetMonitor());
-    event = Delegate::Remove(event, handler);
+    Orvex::Script::RemoveHandler(owner->GetMonitor(), event, handler);
 }
 
 }  // namespace System
@@ -106,3 +112,13 @@ ORVEX_REGISTER(System::Delegate, kCoreLibraryImage, "System", "Delegate") {
     c.field(ORVEX_FIELD(Private, m_target)).field(ORVEX_FIELD(Private, delegates));
 }
 ORVEX_REGISTER(System::MulticastDelegate, kCoreLibraryImage, "System", "MulticastDelegate") {}
+
+namespace Orvex::Script {
+
+void CheckHandlerClass(ScriptClass* eventClass, ScriptObject* handler) {
+    if (handler && handler->GetClass() != eventClass && !IsAssignable(eventClass, handler)) ThrowInvalidCast(handler, eventClass);
+}
+
+std::recursive_mutex& ClassMonitor(ScriptClass* klass) { return System::Type::Of(klass)->GetMonitor(); }
+
+}  // namespace Orvex::Script

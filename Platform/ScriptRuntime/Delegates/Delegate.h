@@ -9,11 +9,14 @@
 class ScriptMethod;
 
 namespace System {
+template <class R, class... A> class TypedDelegate;
 
 class Delegate : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Delegate);
 public:
-    // A delegate of `delegateClass` bound to `method` on `target` (null for a static method).
+    // A delegate of `delegateClass` bound to `method` on `target` (null for a static method); a
+    // virtual method binds to the target's override. A typed delegate class takes only methods
+    // with its parameter count (ArgumentException).
     static ScriptRef<Delegate> Create(ScriptClass* delegateClass, const ScriptRef<ScriptObject>& target, const ScriptMethod* method);
     static ScriptRef<Delegate> Combine(const ScriptRef<Delegate>& a, const ScriptRef<Delegate>& b);
     // Takes the last occurrence of `value`'s invocation list out of `source`'s; null when empty.
@@ -29,15 +32,18 @@ public:
     ScriptRef<ScriptObject> m_target;
     ScriptRef<ScriptArray> delegates;   // null for a single entry
 private:
+    template <class R, class... A> friend class TypedDelegate;
     bool SameEntry(const Delegate& other) const { return m_Method == other.m_Method && m_target == other.m_target; }
     const ScriptMethod* m_Method;
+    void (*m_Direct)();   // the method's typed entry when its signature is the delegate class's
 };
 
 class MulticastDelegate : public Delegate {
     ORVEX_SCRIPT_CLASS(MulticastDelegate);
 };
 
-// Event accessors: add and remove under the owner's monitor.
+// Event accessors over an untyped delegate field: add and remove under the owner's monitor.
+// Typed events are declared with ORVEX_EVENT (Delegates/Event.h).
 void AddEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler);
 void RemoveEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const ScriptRef<Delegate>& handler);
 

@@ -33,7 +33,7 @@ public:
     // The method that raised it (the innermost managed frame); null when none is known.
     ScriptRef<Reflection::MethodBase> get_TargetSite();
     // "Class.Full.Name: message", the inner exceptions after " ---> ", then the trace.
-    ScriptRef<ScriptString> ToString();
+    ScriptRef<ScriptString> ToString() override;
     void ctor() {}
     void ctor(const ScriptRef<ScriptString>& message_) { message = message_; }
     void ctor(const ScriptRef<ScriptString>& message_, const ScriptRef<Exception>& innerException_) {

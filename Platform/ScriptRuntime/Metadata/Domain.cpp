@@ -18,10 +18,24 @@ Image::Image(std::string name) : m_Name(std::move(name)) {}
 Image::~Image() = default;
 
 ScriptClass* Image::FindClass(const std::string& nameSpace, const std::string& name) const {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    for (const auto& k : m_Classes)
-        if (k->name == name && k->nameSpace == nameSpace && !k->declaringClass) return k.get();
-    return nullptr;
+    // "Outer/Inner": the outer class, then its nested classes level by level.
+    const size_t slash = name.find('/');
+    const std::string outerName = name.substr(0, slash);
+    ScriptClass* found = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (const auto& k : m_Classes)
+            if (k->name == outerName && k->nameSpace == nameSpace && !k->declaringClass && !k->genericDefinition) {
+                found = k.get();
+                break;
+            }
+    }
+    for (size_t start = slash; found && start != std::string::npos;) {
+        const size_t next = name.find('/', start + 1);
+        found = found->FindNestedClass(name.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1));
+        start = next;
+    }
+    return found;
 }
 
 std::vector<ScriptClass*> Image::GetClasses() const {

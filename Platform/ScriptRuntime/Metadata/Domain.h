@@ -17,6 +17,7 @@ public:
     ~Image();
     const std::string& GetName() const { return m_Name; }
     // Classes are added on any thread (array and generic classes are made on first use).
+    // A nested class is found as "Outer/Inner" in the outer class's namespace.
     ScriptClass* FindClass(const std::string& nameSpace, const std::string& name) const;
     std::vector<ScriptClass*> GetClasses() const;
     ScriptClass& AddClass(const std::string& nameSpace, const std::string& name);

@@ -1,13 +1,20 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Metadata/Attribute.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
+#include "Platform/ScriptRuntime/ScriptHost.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -65,7 +72,8 @@ constexpr ExceptionInfo kExceptions[] = {
     {"System.Security.Cryptography", "CryptographicException", "SystemException"},
 };
 
-// A boxed value: the header, then the value at a 16-byte aligned offset.
+// A boxed value: the header, then the value at a 16-byte aligned offset. Boxes compare, hash
+// and print by their value.
 class ScriptBox final : public ScriptObject {
 public:
     ScriptBox() {}
@@ -74,6 +82,24 @@ public:
     }
     static constexpr size_t kDataOffset = (sizeof(ScriptObject) + 15) / 16 * 16;
     void* Data() { return reinterpret_cast<char*>(this) + kDataOffset; }
+
+    bool Equals(const ScriptRef<ScriptObject>& other) override {
+        ScriptObject* o = other.Object();
+        if (!o || o->GetClass() != GetClass()) return false;
+        return ScriptValueEquals(GetClass(), Data(), static_cast<ScriptBox*>(o)->Data());
+    }
+    int32_t GetHashCode() override { return ScriptValueHashCode(GetClass(), Data()); }
+    ScriptRef<ScriptString> ToString() override {
+        std::string text;
+        if (FormatValueText(GetClass(), Data(), "", text)) return ScriptString::FromUtf8(text);
+        // A value type has no C++ slot: its registered ToString runs on the value.
+        ScriptMethod* own = GetClass()->FindMethod("ToString", 0);
+        if (!own || own->isStatic) return ScriptObject::ToString();
+        ScriptRef<ScriptObject> exception;
+        ScriptRef<ScriptObject> result = Invoke(own, this, nullptr, &exception);
+        if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+        return result && result->GetClass()->kind == ScriptKind::String ? ScriptRef<ScriptString>::FromObject(result.Object()) : nullptr;
+    }
 };
 void* ConstructBox(void* memory) { return static_cast<ScriptObject*>(new (memory) ScriptBox); }
 
@@ -98,6 +124,25 @@ void CreateExceptionClasses(Image& core) {
         k.construct = parent->construct;
         k.referenceOffsets = parent->referenceOffsets;
     }
+}
+
+// Made classes stay in the map; one closed class is made and described at a time, and a
+// class that names itself while it is described finds its record.
+std::recursive_mutex g_GenericMutex;
+std::map<std::pair<ScriptClass*, std::vector<ScriptClass*>>, ScriptClass*> g_GenericInstances;
+
+ScriptClass* FindOrMakeInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments, bool& made) {
+    made = false;
+    ScriptClass*& k = g_GenericInstances[{definition, arguments}];
+    if (k) return k;
+    k = &definition->image->AddClass(definition->nameSpace, definition->name);
+    k->kind = ScriptKind::GenericInstance;
+    k->genericDefinition = definition;
+    k->genericArguments = arguments;
+    k->declaringClass = definition->declaringClass;
+    k->typeAttributes = definition->typeAttributes;
+    made = true;
+    return k;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -149,29 +194,54 @@ void FinishClassLayout(ScriptClass& klass) {
     }
     std::sort(offsets.begin(), offsets.end());
     klass.referenceOffsets = std::move(offsets);
+    if (klass.parent && (klass.parent->isDelegate || klass.parent == System::MulticastDelegate::StaticClass())) {
+        klass.isDelegate = true;
+        klass.typeAttributes |= kTypeSealed | kTypeSerializable;
+    }
     if (!klass.finalizer && klass.parent) klass.finalizer = klass.parent->finalizer;
 }
 
 ScriptClass* GetPrimitiveClass(ScriptKind kind) { return ORVEX_FILE_ID::g_Primitives[int(kind)]; }
 
+
+ScriptClass* MarkGenericDefinition(RegistrationNode& node) {
+    ScriptClass& k = CreateRegisteredClass(node);
+    const char* tick = std::strchr(node.name, '`');
+    k.genericParameterCount = tick ? std::atoi(tick + 1) : 0;
+    if (k.genericParameterCount <= 0) ScriptLogError("Generic class %s has no argument count in its name", node.name);
+    return &k;
+}
+
 ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
                                 size_t instanceSize, void* (*construct)(void*)) {
-    static std::mutex mutex;
-    static std::map<std::pair<ScriptClass*, std::vector<ScriptClass*>>, ScriptClass*> instances;
-    std::lock_guard<std::mutex> lock(mutex);
-    ScriptClass*& k = instances[{definition, arguments}];
-    if (k) return k;
-    k = &definition->image->AddClass(definition->nameSpace, definition->name);
+    using namespace ORVEX_FILE_ID;
+    EnsureDescribed(definition);
+    std::lock_guard<std::recursive_mutex> lock(g_GenericMutex);
+    bool made;
+    ScriptClass* k = FindOrMakeInstance(definition, arguments, made);
+    if (!made) return k;
     k->parent = definition->parent;
-    k->kind = ScriptKind::GenericInstance;
-    k->genericDefinition = definition;
-    k->genericArguments = arguments;
     k->fields = definition->fields;
     for (ScriptField& f : k->fields) f.declaringClass = k;
     k->referenceOffsets = definition->referenceOffsets;
+    k->interfaces = definition->interfaces;
     k->instanceSize = instanceSize;
     k->alignment = definition->alignment;
     k->construct = construct;
+    return k;
+}
+
+ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
+                                void (*setUp)(ScriptClass& made)) {
+    using namespace ORVEX_FILE_ID;
+    if (!definition) {
+        ScriptLogError("A generic class is used before the domain registered it");
+        return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(g_GenericMutex);
+    bool made;
+    ScriptClass* k = FindOrMakeInstance(definition, arguments, made);
+    if (made) setUp(*k);
     return k;
 }
 
@@ -215,6 +285,10 @@ void RegisterAllClasses(Domain& domain) {
     g_DescribeState = nullptr;
 }
 
+void AddInterface(ScriptClass& klass, ScriptClass* interfaceClass) {
+    if (interfaceClass) klass.interfaces.push_back(interfaceClass);
+}
+
 ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value) {
     using namespace ORVEX_FILE_ID;
     const size_t size = ScriptBox::kDataOffset + klass->valueSize;
@@ -233,6 +307,13 @@ void* UnboxAddress(ScriptObject* box, const ScriptClass* expected) {
     return reinterpret_cast<char*>(box) + ORVEX_FILE_ID::ScriptBox::kDataOffset;
 }
 
-ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {}
-ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {}
+ORVEX_REGISTER(ScriptObject, kCoreLibraryImage, "System", "Object") {
+    c.method(ORVEX_METHOD(Public, ToString)).method(ORVEX_METHOD(Public, GetHashCode))
+     .method(ORVEX_METHOD(Protected, Finalize)).method(ORVEX_METHOD(Public, Equals), {"obj"})
+     .method(ORVEX_STATIC_METHOD(Public, ReferenceEquals), {"objA", "objB"}).method(ORVEX_METHOD(Protected, MemberwiseClone));
+}
+ORVEX_REGISTER(ScriptString, kCoreLibraryImage, "System", "String") {
+    c.method(ORVEX_METHOD(Public, ToString)).method(ORVEX_METHOD(Public, GetHashCode))
+     .method(ORVEX_OVERLOAD(Public, Equals, bool(const ScriptRef<ScriptObject>&)), {"obj"});
+}
 ORVEX_REGISTER(System::Attribute, kCoreLibraryImage, "System", "Attribute") { c.attributes(kTypePublic | kTypeAbstract | kTypeSerializable); }

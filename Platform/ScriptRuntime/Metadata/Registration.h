@@ -4,6 +4,38 @@
 //   ORVEX_REGISTER(Game::Turret, "Game", "", "Turret") {
 //       c.field(ORVEX_FIELD(Public, fireInterval)).method(ORVEX_METHOD(Private, Awake));
 //   }
+//
+// Members, on the builder `c` (each returns the builder):
+//   .field(ORVEX_FIELD(Public, name))                 instance or static field (offset from a prototype)
+//   .nonSerialized(ORVEX_FIELD(Public, name))
+//   .ctor(ORVEX_METHOD(Public, ctor), {"a"})          the field initialisers, run by New<T>(args...)
+//   .method(ORVEX_METHOD(Private, Awake))             a qualified, non-virtual call of the member
+//   .method(ORVEX_STATIC_METHOD(Public, Create), {"x"})
+//   .method(ORVEX_OVERLOAD(Public, Next, int32_t(int32_t)))   one overload, by its signature
+//   .method(ORVEX_METHOD(Public, Current).named("get_Current"))  a managed name of its own
+//   .method(ORVEX_GENERIC_METHOD(Public, GetComponent, Transform))  one instantiation, flagged generic
+//   .property("doubled", ORVEX_METHOD(Public, get_doubled), kNoAccessor)
+//   .event(ORVEX_EVENT_OF(Public, Changed))            see Delegates/Event.h (ORVEX_EVENT in the class)
+//   .event(ORVEX_STATIC_EVENT_OF(Public, Spawned))
+//   .constant("Idle", 0)                              enums
+//   .implements<System::IDisposable>()                interfaces (C++ bases outside the object tree)
+//   .nestedIn<Outer>()                                a nested class, enum or delegate type (register
+//                                                     it with an empty namespace): "Outer/Inner"
+//   .attribute<A>(args...), .fieldAttribute<A>(...), .methodAttribute<A>(...)
+//   .attributes(kTypePublic | ...)                    replaces the class-flags word
+//
+// Overrides of the root object's slots (ToString, GetHashCode, Finalize, Equals) are C++
+// overrides registered with ORVEX_METHOD under the same name. The class-flags word is set from
+// the declaration: sealed for `final` classes, value types, enums and delegates; serializable
+// for enums and delegates; interface and abstract for interfaces; nested public when nested.
+//
+// Generic classes: ORVEX_GENERIC_CLASS(Pool) in the class template (ORVEX_GENERIC_INTERFACE for
+// an interface), and in its header, after it (the description is a template over `Self`):
+//   ORVEX_REGISTER_GENERIC(Game::Pool, "Game", "Game", "Pool`1") { c.field(ORVEX_FIELD(Public, items)); }
+// Each closed class (Pool<int32_t>) is made, described and added to the image on first use;
+// in a body that names the type argument, use Self's own aliases or decltype of a member and
+// `c.template implements<...>()`. A class derived from a closed generic (List<T>, Dictionary<K, V>,
+// Stack<T> or one of the game's) is registered with ORVEX_REGISTER as any class.
 #pragma once
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -12,11 +44,15 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 class ScriptString;
 template <class E> class ScriptArrayOf;
 class Enumerator;
+
+// The value inside a box (InvalidCastException when the box is of another class).
+void* UnboxAddress(ScriptObject* box, const ScriptClass* expected);
 
 namespace Orvex::Script {
 
@@ -41,7 +77,12 @@ ScriptClass* GetPrimitiveClass(ScriptKind kind);
 // definition's fields and the C++ instantiation's size and constructor.
 ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
                                 size_t instanceSize, void* (*construct)(void*));
+// The same, where `setUp` describes the class once it is made (the generic registration form).
+ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<ScriptClass*>& arguments,
+                                void (*setUp)(ScriptClass& made));
 ScriptRef<ScriptObject> BoxValue(ScriptClass* klass, const void* value);
+// Adds an interface to a class made outside the registration (a library generic's closed class).
+void AddInterface(ScriptClass& klass, ScriptClass* interfaceClass);
 
 // Runs a class's own `ctor` (its field initialisers) with these arguments.
 template <class T> struct Constructor {
@@ -52,11 +93,19 @@ template <class T> struct Constructor {
 };
 
 // The class of a C++ type; generic classes of the class library specialise it.
-template <class T> struct ScriptClassOf { static ScriptClass* Get() { return ClassSlot<T>::value; } };
+template <class T> ScriptClass* GenericInstanceClass();
+// A closed class of a template declared with ORVEX_GENERIC_CLASS (not a class derived from one).
+template <class T> concept GenericScriptClass = requires { typename T::OrvexGenericSelf; } && std::is_same_v<typename T::OrvexGenericSelf, T>;
+template <class T> struct ScriptClassOf {
+    static ScriptClass* Get() {
+        if constexpr (GenericScriptClass<T>) return GenericInstanceClass<T>();
+        else return ClassSlot<T>::value;
+    }
+};
 
 template <class T> struct IsScriptRef : std::false_type {};
 template <class U> struct IsScriptRef<ScriptRef<U>> : std::true_type { using Element = U; };
-template <class T> struct IsGenericClass : std::false_type {};
+template <class T> struct IsGenericClass : std::bool_constant<GenericScriptClass<T>> {};
 template <class T> struct IsTypedArray : std::false_type {};
 template <class E> struct IsTypedArray<ScriptArrayOf<E>> : std::true_type {};
 
@@ -156,16 +205,31 @@ struct MethodDecl {
     ScriptKind returnKind = ScriptKind::Void;
     ScriptClassResolver resolveReturn = nullptr;
     ScriptInvoker invoker = nullptr;
+    void (*direct)() = nullptr;
+    const char* directSignature = nullptr;
+    std::vector<ScriptClassResolver> genericArguments;   // generic methods
     // The managed name when it differs from the C++ one (overloads).
     MethodDecl named(const char* managedName) const { MethodDecl d = *this; d.name = managedName; return d; }
 };
 
 inline const MethodDecl kNoAccessor{};
 
+template <class... G> MethodDecl WithGenericArguments(MethodDecl d) {
+    d.genericArguments = {&ClassOfType<G>...};
+    return d;
+}
+
+// The `this` of a method: a value type's instance method runs on the value inside its box
+// (a static one gets no box).
+template <class Self> Self* SelfOf(ScriptObject* self) {
+    if constexpr (std::is_polymorphic_v<Self> || std::is_base_of_v<ScriptObjectView, Self>) return DowncastObject<Self>(self);
+    else return self ? static_cast<Self*>(UnboxAddress(self, ClassOfType<Self>())) : nullptr;
+}
+
 template <class Self, class Lambda, class R, class... A, size_t... I>
 ScriptRef<ScriptObject> InvokeThunk(const ScriptMethod* method, ScriptObject* self, void** args, std::index_sequence<I...>) {
     return CallAndBox<R>(method, [&]() -> decltype(auto) {
-        return Lambda{}(DowncastObject<Self>(self), ArgumentFromSlot<A>(args[I])...);
+        return Lambda{}(SelfOf<Self>(self), ArgumentFromSlot<A>(args[I])...);
     });
 }
 
@@ -175,10 +239,29 @@ ScriptRef<ScriptObject> Invoker(const ScriptMethod* method, ScriptObject* self, 
     return InvokeThunk<Self, Lambda, R, A...>(method, self, args, std::index_sequence_for<A...>{});
 }
 
+// The typed entry: arguments as the typed delegate holds them, the result unboxed.
+template <class Self, class Lambda, class R, class... A> R DirectThunk(ScriptObject* self, const A&... args) {
+    return Lambda{}(SelfOf<Self>(self), args...);
+}
+template <class R, class... A> const char* DirectSignatureName() { return typeid(R (*)(const A&...)).name(); }
+
 template <class Self, class Lambda, class R, class... A>
 MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool isVirtual) {
-    return MethodDecl{name, access, isStatic, isVirtual, &DescribeParams<A...>, KindOf<R>(),
-                      KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<R>, &Invoker<Self, Lambda, R, A...>};
+    MethodDecl d;
+    d.name = name;
+    d.access = access;
+    d.isStatic = isStatic;
+    d.isVirtual = isVirtual;
+    d.describeParams = &DescribeParams<A...>;
+    d.returnKind = KindOf<R>();
+    d.resolveReturn = KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<R>;
+    d.invoker = &Invoker<Self, Lambda, R, A...>;
+    constexpr bool byRef = ((std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) || ...);
+    if constexpr (!byRef && !std::is_same_v<R, Enumerator>) {
+        d.direct = reinterpret_cast<void (*)()>(&DirectThunk<Self, Lambda, R, std::remove_cvref_t<A>...>);
+        d.directSignature = DirectSignatureName<R, std::remove_cvref_t<A>...>();
+    }
+    return d;
 }
 
 template <class Self, class Sig> struct MethodSignature;
@@ -208,6 +291,21 @@ template <class M> StaticFieldDecl<M> MakeField(uint32_t access, const char* nam
     return {access, name, address};
 }
 
+template <class F> struct EventDecl {
+    F field;
+    ScriptClassResolver resolveDelegateClass;
+    bool isStatic;
+    MethodDecl add, remove, set;
+};
+template <class C, class D> EventDecl<FieldDecl<C, ScriptRef<D>>> MakeEvent(uint32_t, const char* name, ScriptRef<D> C::*member,
+                                                                           MethodDecl add, MethodDecl remove, MethodDecl set) {
+    return {MakeField(kAccessPrivate, name, member), &ScriptClassOf<D>::Get, false, add, remove, set};
+}
+template <class D> EventDecl<StaticFieldDecl<ScriptRef<D>>> MakeEvent(uint32_t, const char* name, ScriptRef<D>* address,
+                                                                     MethodDecl add, MethodDecl remove, MethodDecl set) {
+    return {MakeField(kAccessPrivate, name, address), &ScriptClassOf<D>::Get, true, add, remove, set};
+}
+
 template <class T> class ClassBuilder {
 public:
     ClassBuilder(ScriptClass& klass, const T* prototype) : m_Class(klass), m_Prototype(prototype) {}
@@ -227,7 +325,8 @@ public:
 
     ClassBuilder& method(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
         ScriptMethod& m = AddMethod(d, paramNames);
-        if (m.name == "Finalize" && !m.isStatic) m_Class.finalizer = &m;
+        // The root's empty Finalize is no finalizer: only an override makes release run one.
+        if (m.name == "Finalize" && !m.isStatic && !std::is_same_v<T, ScriptObject>) m_Class.finalizer = &m;
         return *this;
     }
     ClassBuilder& ctor(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
@@ -265,6 +364,29 @@ public:
         return *this;
     }
     ClassBuilder& attributes(uint32_t typeAttributes) { m_Class.typeAttributes = typeAttributes; return *this; }
+    // The class is nested in Outer (register it with an empty namespace): found as
+    // "Outer/Name" in Outer's namespace, named "Ns.Outer/Name"; a public one is nested public.
+    template <class Outer> ClassBuilder& nestedIn() {
+        ScriptClass* outer = ScriptClassOf<Outer>::Get();
+        m_Class.declaringClass = outer;
+        m_Class.nameSpace.clear();
+        if ((m_Class.typeAttributes & kTypeVisibilityMask) == kTypePublic)
+            m_Class.typeAttributes = (m_Class.typeAttributes & ~kTypeVisibilityMask) | kTypeNestedPublic;
+        outer->nestedClasses.push_back(&m_Class);
+        return *this;
+    }
+    // An event declared in the class with ORVEX_EVENT or ORVEX_STATIC_EVENT: its backing field
+    // (a declared, unserialized reference) and its add, remove and set records.
+    template <class F> ClassBuilder& event(const EventDecl<F>& d) {
+        field(d.field);
+        m_Class.fields.back().notSerialized = true;
+        ScriptEvent e{d.field.name, d.resolveDelegateClass, d.isStatic, nullptr, nullptr, nullptr};
+        e.add = &AddMethod(d.add, {"value"});
+        e.remove = &AddMethod(d.remove, {"value"});
+        e.set = &AddMethod(d.set, {"value"});
+        m_Class.events.push_back(e);
+        return *this;
+    }
     template <class I> ClassBuilder& implements() {
         m_Class.interfaces.push_back(ScriptClassOf<I>::Get());
         return *this;
@@ -294,6 +416,10 @@ private:
         m->returnKind = d.returnKind;
         m->resolveReturnClass = d.resolveReturn;
         m->invoker = d.invoker;
+        m->direct = d.direct;
+        m->directSignature = d.directSignature;
+        m->isGeneric = !d.genericArguments.empty();
+        m->genericArguments = d.genericArguments;
         m_Class.methods.push_back(std::move(m));
         return *m_Class.methods.back();
     }
@@ -316,6 +442,66 @@ std::vector<uint32_t> EndReferenceMemberRecording();
 void CheckReferenceMembers(const ScriptClass& klass, const std::vector<uint32_t>& members);
 #endif
 
+// The class record's shape from the C++ type: size, construction, value-type and flag bits.
+template <class T> void SetUpClass(ScriptClass& k) {
+    k.alignment = alignof(T);
+    if constexpr (std::is_base_of_v<ScriptObject, T>) {
+        k.instanceSize = sizeof(T);
+        if constexpr (!std::is_abstract_v<T>) k.construct = [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) T); };
+        else k.typeAttributes |= kTypeAbstract;
+        if constexpr (std::is_final_v<T>) k.typeAttributes |= kTypeSealed;
+        if constexpr (requires(ScriptClass& c) { T::OrvexSetUpDelegate(c); }) T::OrvexSetUpDelegate(k);
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        k.typeAttributes |= kTypeInterface | kTypeAbstract;
+    } else {
+        static_assert(std::is_standard_layout_v<T>, "value types are standard-layout structs");
+        k.isValueType = true;
+        k.isEnum = std::is_enum_v<T>;
+        k.typeAttributes |= kTypeSealed;
+        if constexpr (std::is_enum_v<T>) k.typeAttributes |= kTypeSerializable;
+        k.valueSize = sizeof(T);
+        k.copyValue = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
+        k.destroyValue = [](void* value) { static_cast<T*>(value)->~T(); };
+        k.construct = [](void* memory) -> void* { return new (memory) T(); };
+    }
+}
+
+// Runs a class's member declarations: its parent's first, then its own over a prototype (for
+// the field offsets and, in the checked build, the check of its reference members).
+template <class T> void DescribeClass(ScriptClass& k, void (*describe)(ClassBuilder<T>&)) {
+    if constexpr (std::is_base_of_v<ScriptObject, T>) {
+        using Parent = typename ParentOf<T>::Type;
+        if constexpr (!std::is_void_v<Parent>) {
+            k.parent = ScriptClassOf<Parent>::Get();
+            EnsureDescribed(k.parent);
+        }
+    } else if constexpr (!std::is_enum_v<T>) {
+        k.parent = nullptr;
+    }
+    if constexpr (std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>)) {
+        ClassBuilder<T> c(k, nullptr);
+        describe(c);
+        FinishClassLayout(k);
+    } else {
+        void* memory = AllocatePrototype(sizeof(T), alignof(T));
+#if ORVEX_CHECKED
+        BeginReferenceMemberRecording(memory, sizeof(T));
+#endif
+        T* prototype = new (memory) T;
+#if ORVEX_CHECKED
+        const std::vector<uint32_t> members = EndReferenceMemberRecording();
+#endif
+        ClassBuilder<T> c(k, prototype);
+        describe(c);
+        FinishClassLayout(k);
+#if ORVEX_CHECKED
+        CheckReferenceMembers(k, members);
+#endif
+        prototype->~T();
+        FreePrototype(memory);
+    }
+}
+
 template <class T> struct Registrar {
     using Self = T;
     static void Describe(ClassBuilder<T>& c);
@@ -323,59 +509,31 @@ template <class T> struct Registrar {
     static ScriptClass* Create(RegistrationNode& node) {
         ScriptClass& k = CreateRegisteredClass(node);
         ClassSlot<T>::value = &k;
-        k.alignment = alignof(T);
-        if constexpr (std::is_base_of_v<ScriptObject, T>) {
-            k.instanceSize = sizeof(T);
-            if constexpr (!std::is_abstract_v<T>) k.construct = [](void* memory) -> void* { return static_cast<ScriptObject*>(new (memory) T); };
-            else k.typeAttributes |= kTypeAbstract;
-        } else if constexpr (std::is_polymorphic_v<T>) {
-            k.typeAttributes |= kTypeInterface | kTypeAbstract;
-        } else {
-            static_assert(std::is_standard_layout_v<T>, "value types are standard-layout structs");
-            k.isValueType = true;
-            k.isEnum = std::is_enum_v<T>;
-            k.valueSize = sizeof(T);
-            k.copyValue = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
-            k.destroyValue = [](void* value) { static_cast<T*>(value)->~T(); };
-            k.construct = [](void* memory) -> void* { return new (memory) T(); };
-        }
+        SetUpClass<T>(k);
         return &k;
     }
-
-    static void Run(ScriptClass& k) {
-        if constexpr (std::is_base_of_v<ScriptObject, T>) {
-            using Parent = typename ParentOf<T>::Type;
-            if constexpr (!std::is_void_v<Parent>) {
-                k.parent = ClassSlot<Parent>::value;
-                EnsureDescribed(k.parent);
-            }
-        } else if constexpr (!std::is_enum_v<T>) {
-            k.parent = nullptr;
-        }
-        if constexpr (std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>)) {
-            ClassBuilder<T> c(k, nullptr);
-            Describe(c);
-            FinishClassLayout(k);
-        } else {
-            void* memory = AllocatePrototype(sizeof(T), alignof(T));
-#if ORVEX_CHECKED
-            BeginReferenceMemberRecording(memory, sizeof(T));
-#endif
-            T* prototype = new (memory) T;
-#if ORVEX_CHECKED
-            const std::vector<uint32_t> members = EndReferenceMemberRecording();
-#endif
-            ClassBuilder<T> c(k, prototype);
-            Describe(c);
-            FinishClassLayout(k);
-#if ORVEX_CHECKED
-            CheckReferenceMembers(k, members);
-#endif
-            prototype->~T();
-            FreePrototype(memory);
-        }
-    }
+    static void Run(ScriptClass& k) { DescribeClass<T>(k, &Describe); }
 };
+
+// Generic classes. The definition ("Pool`1") is registered like any class; each closed class
+// (Pool<int32_t>) is made, described and added to the definition's image on first use.
+template <template <class...> class G> struct GenericRegistrar;
+template <class I> struct GenericParts;
+template <template <class...> class G, class... A> struct GenericParts<G<A...>> {
+    using Registration = GenericRegistrar<G>;
+    static std::vector<ScriptClass*> Arguments() { return {ClassOfType<A>()...}; }
+};
+// Flags a registered class as a generic definition; the argument count follows the name's backtick.
+ScriptClass* MarkGenericDefinition(RegistrationNode& node);
+template <class I> ScriptClass* GenericInstanceClass() {
+    using Parts = GenericParts<I>;
+    static ScriptClass* const k = GetGenericInstance(Parts::Registration::definition, Parts::Arguments(), [](ScriptClass& made) {
+        ClassSlot<I>::value = &made;
+        SetUpClass<I>(made);
+        DescribeClass<I>(made, &Parts::Registration::template Describe<I>);
+    });
+    return k;
+}
 
 }  // namespace Orvex::Script
 
@@ -389,6 +547,28 @@ template <class T> struct Registrar {
 
 // Used at global scope, followed by the body that declares the members with `c`.
 #define ORVEX_REGISTER(Type, image, nameSpace, name) ORVEX_REGISTER_NODE(Type, image, nameSpace, name, __COUNTER__)
+
+// A generic class, in its header after the class template (the description is a template);
+// the body runs once for each closed class, with `Self` the closed C++ type:
+//   ORVEX_REGISTER_GENERIC(Game::Pool, "Game", "Game", "Pool`1") { c.field(ORVEX_FIELD(Public, items)); }
+#define ORVEX_REGISTER_GENERIC(Template, image, nameSpace, name)                                          \
+    template <> struct Orvex::Script::GenericRegistrar<Template> {                                         \
+        static inline ::ScriptClass* definition = nullptr;                                                 \
+        static ::ScriptClass* Create(RegistrationNode& n) { return definition = MarkGenericDefinition(n); } \
+        static void DescribeDefinition(::ScriptClass&) {}                                                  \
+        static inline RegistrationNode node{image, nameSpace, name, &Create, &DescribeDefinition};         \
+        template <class Self> static void Describe(ClassBuilder<Self>& c);                                 \
+    };                                                                                                     \
+    template <class Self>                                                                                  \
+    void Orvex::Script::GenericRegistrar<Template>::Describe([[maybe_unused]] Orvex::Script::ClassBuilder<Self>& c)
+
+// An event's records: .event(ORVEX_EVENT_OF(Public, Changed)), .event(ORVEX_STATIC_EVENT_OF(Public, Spawned)).
+#define ORVEX_EVENT_OF(access, name)                                                                    \
+    ::Orvex::Script::MakeEvent(::kAccess##access, #name, &Self::name, ORVEX_METHOD(access, add_##name),     \
+                               ORVEX_METHOD(access, remove_##name), ORVEX_METHOD(access, set_##name))
+#define ORVEX_STATIC_EVENT_OF(access, name)                                                             \
+    ::Orvex::Script::MakeEvent(::kAccess##access, #name, &Self::name, ORVEX_STATIC_METHOD(access, add_##name), \
+                               ORVEX_STATIC_METHOD(access, remove_##name), ORVEX_STATIC_METHOD(access, set_##name))
 
 #define ORVEX_FIELD(access, name) ::Orvex::Script::MakeField(::kAccess##access, #name, &Self::name)
 
@@ -409,6 +589,14 @@ template <class T> struct Registrar {
     ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \
         ::kAccessPublic, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {               \
             return orvexSelf->name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
+
+// One instantiation of a generic member method, recorded as generic with its type arguments:
+// ORVEX_GENERIC_METHOD(Public, GetComponent, OrvexEngine::Transform).
+#define ORVEX_GENERIC_METHOD(access, name, ...)                                                        \
+    ::Orvex::Script::WithGenericArguments<__VA_ARGS__>(                                                   \
+        ::Orvex::Script::MethodSignature<Self, decltype(&Self::template name<__VA_ARGS__>)>::Make(          \
+            ::kAccess##access, #name, [](Self* orvexSelf, auto&&... orvexArgs) -> decltype(auto) {         \
+                return orvexSelf->Self::template name<__VA_ARGS__>(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); }))
 
 #define ORVEX_STATIC_METHOD(access, name)                                                              \
     ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \

@@ -20,7 +20,13 @@ enum class ScriptKind : uint8_t {
 enum ScriptAccess : uint32_t { kAccessPrivate = 1, kAccessInternal = 3, kAccessProtected = 4, kAccessPublic = 6 };
 // A field that only its constructors may assign (a readonly field), beside the access bits.
 inline constexpr uint32_t kFieldInitOnly = 0x20;
-enum ScriptTypeAttribute : uint32_t { kTypePublic = 1, kTypeInterface = 0x20, kTypeAbstract = 0x80, kTypeSealed = 0x100, kTypeSerializable = 0x2000 };
+// The class-flags word, with the runtime's bit values. Sealed is set for `final` C++ classes,
+// value types, enums and delegates; serializable for enums and delegates; a nested public class
+// is kTypeNestedPublic rather than kTypePublic.
+enum ScriptTypeAttribute : uint32_t {
+    kTypeVisibilityMask = 7, kTypeNotPublic = 0, kTypePublic = 1, kTypeNestedPublic = 2, kTypeNestedPrivate = 3,
+    kTypeInterface = 0x20, kTypeAbstract = 0x80, kTypeSealed = 0x100, kTypeSerializable = 0x2000
+};
 
 using ScriptClassResolver = ScriptClass* (*)();
 
@@ -72,6 +78,13 @@ public:
     ScriptKind returnKind = ScriptKind::Void;
     ScriptClassResolver resolveReturnClass = nullptr;
     ScriptInvoker invoker = nullptr;
+    // The typed entry that typed delegates call, R (*)(ScriptObject* self, const A&...), and the
+    // name of its decayed C++ signature; null for by-ref parameters and coroutines.
+    void (*direct)() = nullptr;
+    const char* directSignature = nullptr;
+    // Generic methods: the record of one instantiation, with its type arguments.
+    bool isGeneric = false;
+    std::vector<ScriptClassResolver> genericArguments;
     std::vector<ScriptAttribute> attributes;
     int GetParamCount() const { return static_cast<int>(params.size()); }
     ScriptClass* GetReturnClass() const { return resolveReturnClass ? resolveReturnClass() : nullptr; }
@@ -81,6 +94,19 @@ struct ScriptProperty {
     std::string name;
     ScriptMethod* getter;
     ScriptMethod* setter;
+};
+
+// An event: its backing field holds the multicast delegate (null with no handler); add and
+// remove combine under the owner's monitor (the declaring class's for a static event), set
+// replaces every handler.
+struct ScriptEvent {
+    std::string name;
+    ScriptClassResolver resolveDelegateClass;
+    bool isStatic;
+    ScriptMethod* add;
+    ScriptMethod* remove;
+    ScriptMethod* set;
+    ScriptClass* GetDelegateClass() const { return resolveDelegateClass ? resolveDelegateClass() : nullptr; }
 };
 
 class ScriptClass {
@@ -97,9 +123,12 @@ public:
     ScriptKind enumUnderlying = ScriptKind::I4;
     std::vector<std::pair<std::string, int64_t>> enumConstants;   // in declaration order
     ScriptKind kind = ScriptKind::Class;   // primitives, strings and arrays have their own kind
-    ScriptClass* genericDefinition = nullptr;
+    ScriptClass* genericDefinition = nullptr;   // closed generic classes
     std::vector<ScriptClass*> genericArguments;
+    int32_t genericParameterCount = 0;           // generic definitions
+    std::vector<ScriptClass*> nestedClasses;     // in declaration order
     ScriptClass* elementClass = nullptr;   // arrays
+    int32_t arrayRank = 0;                 // arrays: 1 for "T[]", 2 for "T[,]"
 
     std::vector<ScriptField> fields;
     std::vector<std::unique_ptr<ScriptMethod>> methods;
@@ -119,6 +148,22 @@ public:
     std::atomic<int64_t> liveCount{0};
     std::atomic<ScriptObject*> typeObject{nullptr};   // its System.Type, made on first request
 
+    // The class-flags word and its questions.
+    uint32_t GetFlags() const { return typeAttributes; }
+    bool HasFlags(uint32_t flags) const { return (typeAttributes & flags) == flags; }
+    // Public, or nested public in a visible class.
+    bool IsVisible() const;
+    bool IsInterface() const { return HasFlags(kTypeInterface); }
+    bool IsAbstract() const { return HasFlags(kTypeAbstract); }
+    bool IsSealed() const { return HasFlags(kTypeSealed); }
+    bool IsSerializable() const { return HasFlags(kTypeSerializable); }
+    bool isDelegate = false;   // derives from System.MulticastDelegate
+    // Typed delegate classes: the C++ signature their Invoke takes, -1 and null otherwise.
+    int32_t delegateParameterCount = -1;
+    const char* delegateSignature = nullptr;
+    std::vector<struct ScriptEvent> events;
+
+    // "Ns.Outer/Inner" for nested classes.
     std::string GetFullName() const;
     bool IsSubclassOf(const ScriptClass* base) const;   // itself, parents and interfaces
     // On the class itself, or (with `orOnAField`) on one of its own fields.
@@ -129,11 +174,20 @@ public:
     ScriptField* FindField(const std::string& fieldName);
     ScriptMethod* FindMethod(const std::string& methodName, int paramCount = -1);
     ScriptProperty* FindProperty(const std::string& propertyName);
+    ScriptEvent* FindEvent(const std::string& eventName);
+    ScriptClass* FindNestedClass(const std::string& nestedName) const;
     // The override of a method that an object of this class runs.
     ScriptMethod* FindVirtualOverride(const ScriptMethod* method);
     // Through the parents as well.
     ScriptMethod* FindMethodInHierarchy(const std::string& methodName, int paramCount = -1);
 };
+
+// The byte size of a field of a scalar kind (numbers, booleans, chars, pointers); 0 otherwise.
+size_t GetScalarKindSize(ScriptKind kind);
+// Whether a field of this kind is one counted reference.
+bool IsReferenceKind(ScriptKind kind);
+// Copies one value of a field's kind and class from `source` to `target` (counted for references).
+void CopyFieldValue(ScriptKind kind, const ScriptClass* klass, void* target, const void* source);
 
 // Whether a value of `source` may be stored where `target` is declared: subclasses, and arrays
 // of subclasses for reference elements (value elements must match exactly).

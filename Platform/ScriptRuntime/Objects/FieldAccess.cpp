@@ -1,23 +1,13 @@
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
 
-namespace { namespace ORVEX_FILE_ID {
-bool HoldsReference(const ScriptField& field) {
-    switch (field.kind) {
-        case ScriptKind::String: case ScriptKind::Class: case ScriptKind::Array:
-        case ScriptKind::GenericInstance: case ScriptKind::Object: case ScriptKind::Enumerator: return true;
-        default: return false;
-    }
-}
-}}  // namespace ::ORVEX_FILE_ID
-
 void* FieldAddress(ScriptObject* owner, const ScriptField& field) {
     if (field.isStatic) return field.staticAddress;
     return reinterpret_cast<char*>(owner) + field.offset;
 }
 
 bool StoreReferenceField(ScriptObject* owner, const ScriptField& field, ScriptObject* value) {
-    if (!ORVEX_FILE_ID::HoldsReference(field) || (!owner && !field.isStatic)) {
+    if (!IsReferenceKind(field.kind) || (!owner && !field.isStatic)) {
         ScriptLogError("Field %s holds no reference to store into", field.name.c_str());
         return false;
     }
@@ -28,6 +18,6 @@ bool StoreReferenceField(ScriptObject* owner, const ScriptField& field, ScriptOb
 }
 
 ScriptRef<ScriptObject> LoadReferenceField(ScriptObject* owner, const ScriptField& field) {
-    if (!ORVEX_FILE_ID::HoldsReference(field) || (!owner && !field.isStatic)) return nullptr;
+    if (!IsReferenceKind(field.kind) || (!owner && !field.isStatic)) return nullptr;
     return *static_cast<ScriptRef<ScriptObject>*>(FieldAddress(owner, field));
 }

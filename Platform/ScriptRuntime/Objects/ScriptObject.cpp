@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/Objects/ObjectInternals.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstring>
 #include <shared_mutex>
@@ -19,6 +20,8 @@ std::mutex g_TrackedMutex;
 ScriptObject* g_Young = nullptr;
 ScriptObject* g_Old = nullptr;
 size_t g_MadeSinceLastPass = 0;
+
+std::atomic<uint32_t> g_NextIdentityHash{0};
 
 void Enqueue(ScriptObject* o) {
     ScriptObject* head = g_ReleaseQueue.load(std::memory_order_relaxed);
@@ -85,6 +88,21 @@ std::recursive_mutex& ScriptObject::GetMonitor() {
     if (m_Monitor.compare_exchange_strong(monitor, created, std::memory_order_acq_rel)) return *created;
     delete created;
     return *monitor;
+}
+
+ScriptRef<ScriptString> ScriptObject::ToString() { return ScriptString::FromUtf8(m_Class->GetFullName()); }
+int32_t ScriptObject::GetHashCode() { return GetIdentityHash(); }
+bool ScriptObject::Equals(const ScriptRef<ScriptObject>& other) { return other.Object() == this; }
+bool ScriptObject::ReferenceEquals(const ScriptRef<ScriptObject>& a, const ScriptRef<ScriptObject>& b) {
+    return a.Object() == b.Object();
+}
+
+int32_t ScriptObject::GetIdentityHash() {
+    int32_t hash = m_IdentityHash.load(std::memory_order_relaxed);
+    if (hash != 0) return hash;
+    // Never zero (zero means "not given yet") and never negative.
+    const int32_t made = int32_t(ORVEX_FILE_ID::g_NextIdentityHash.fetch_add(1, std::memory_order_relaxed) % 0x7FFFFFFFu) + 1;
+    return m_IdentityHash.compare_exchange_strong(hash, made, std::memory_order_relaxed) ? made : hash;
 }
 
 bool IsScriptMainThread() { return ORVEX_FILE_ID::g_MainThread.load(std::memory_order_relaxed) == std::this_thread::get_id(); }

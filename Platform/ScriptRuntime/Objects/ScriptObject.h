@@ -9,12 +9,15 @@
 
 class ScriptClass;
 class ScriptObject;
+class ScriptString;
 template <class T> class ScriptRef;
 
 namespace Orvex::Script {
 template <class T> struct ClassSlot { static inline ScriptClass* value = nullptr; };
 template <class T> struct Registrar;
 template <class T> struct Constructor;
+template <class T> struct ScriptClassOf;
+template <template <class...> class G> struct GenericRegistrar;
 struct ObjectAccess;
 }  // namespace Orvex::Script
 
@@ -33,6 +36,27 @@ public:                                                                         
     template <class> friend struct ::Orvex::Script::Constructor;                         \
 private:
 
+// Declares a generic managed class template (see ORVEX_REGISTER_GENERIC): each closed class
+// gets its own class record on first use.
+#define ORVEX_GENERIC_CLASS(Name)                                                        \
+public:                                                                                  \
+    using OrvexGenericSelf = Name;                                                       \
+    static ::ScriptClass* StaticClass() { return ::Orvex::Script::ScriptClassOf<Name>::Get(); } \
+    template <class OrvexDerived>                                                        \
+        requires(!std::is_same_v<OrvexDerived, Name>)                                    \
+    friend Name* OrvexParentOf(OrvexDerived*, Name*) { return nullptr; }                 \
+    template <template <class...> class> friend struct ::Orvex::Script::GenericRegistrar; \
+    template <class> friend struct ::Orvex::Script::Constructor;                         \
+private:
+
+// The same for a generic interface (no parent of its own to offer derived classes).
+#define ORVEX_GENERIC_INTERFACE(Name)                                                    \
+public:                                                                                  \
+    using OrvexGenericSelf = Name;                                                       \
+    static ::ScriptClass* StaticClass() { return ::Orvex::Script::ScriptClassOf<Name>::Get(); } \
+    template <template <class...> class> friend struct ::Orvex::Script::GenericRegistrar; \
+private:
+
 class ScriptObject {
     ORVEX_SCRIPT_CLASS(ScriptObject);
 public:
@@ -49,6 +73,22 @@ public:
     // The monitor taken by `lock`.
     std::recursive_mutex& GetMonitor();
 
+    // The root object's virtual slots, in the runtime's slot order. A managed class overrides
+    // one as a C++ override and registers it under the same name (ORVEX_METHOD), so that both
+    // a C++ call and the engine's virtual lookup by record reach the override.
+    virtual ScriptRef<ScriptString> ToString();        // the class's full name
+    virtual int32_t GetHashCode();                     // the identity hash
+    virtual void Finalize() {}
+    virtual bool Equals(const ScriptRef<ScriptObject>& other);   // identity
+    static bool ReferenceEquals(const ScriptRef<ScriptObject>& a, const ScriptRef<ScriptObject>& b);
+    // A new object of the same class with a copy of every declared field (references counted,
+    // values through their class); members the class does not declare are left as its
+    // constructor made them. A string is its own clone.
+    ScriptRef<ScriptObject> MemberwiseClone();
+    // A number given to the object on first request and kept for its life; the same run
+    // hands out the same numbers, whatever the addresses.
+    int32_t GetIdentityHash();
+
 private:
     friend struct Orvex::Script::ObjectAccess;
     ScriptClass* m_Class;
@@ -59,7 +99,17 @@ private:
     ScriptObject* m_TrackPrev;
     ScriptObject* m_TrackNext;
     int32_t m_TrialCount;
+    std::atomic<int32_t> m_IdentityHash;
 };
+
+namespace System {
+// Objects that copy themselves.
+class ICloneable {
+public:
+    virtual ~ICloneable() {}
+    virtual ScriptRef<ScriptObject> Clone() = 0;
+};
+}  // namespace System
 
 // Creates an object of a class (its C++ type or a subclass that shares the layout).
 ScriptRef<ScriptObject> CreateScriptObject(ScriptClass* klass);

@@ -61,3 +61,14 @@ bool ScriptString::Equals(const ScriptString* other) const {
 }
 
 std::string ToUtf8(const ScriptRef<ScriptString>& s) { return s ? s->ToUtf8() : std::string(); }
+
+int32_t ScriptString::GetHashCode() {
+    uint32_t h = 2166136261u;
+    for (int32_t i = 0; i < m_Length; ++i) h = (h ^ m_Chars[i]) * 16777619u;
+    return static_cast<int32_t>(h & 0x7FFFFFFF);
+}
+
+bool ScriptString::Equals(const ScriptRef<ScriptObject>& other) {
+    ScriptObject* o = other.Object();
+    return o && o->GetClass() == GetClass() && Equals(static_cast<const ScriptString*>(o));
+}

@@ -20,6 +20,11 @@ public:
     bool Equals(std::string_view utf8) const { return ToUtf8() == utf8; }
     bool Equals(const ScriptString* other) const;
 
+    // Strings compare and hash by their text.
+    ScriptRef<ScriptString> ToString() override { return this; }
+    int32_t GetHashCode() override;
+    bool Equals(const ScriptRef<ScriptObject>& other) override;
+
 private:
     int32_t m_Length;
     char16_t m_Chars[1];

@@ -38,6 +38,7 @@ class Transform final : public Component {
     ORVEX_SCRIPT_CLASS(Transform);
 public:
     Vector3 get_position();
+    Vector3 get_localScale();   // a structure returned by value
     Quaternion get_rotation() { return Quaternion{0, 0, 0, 1}; }
     ScriptRef<Transform> Find(const ScriptRef<ScriptString>& name);
 };
@@ -83,6 +84,9 @@ OrvexEngine::Vector3 OrvexEngine::Transform::get_position() {
     ORVEX_ICALL("OrvexEngine.Transform::INTERNAL_get_position", void(ScriptObject*, Vector3*))(this, &v);
     return v;
 }
+OrvexEngine::Vector3 OrvexEngine::Transform::get_localScale() {
+    return ORVEX_ICALL("OrvexEngine.Transform::get_localScale", Vector3(ScriptObject*))(this);
+}
 ScriptRef<OrvexEngine::Transform> OrvexEngine::Transform::Find(const ScriptRef<ScriptString>& name) {
     return ScriptRef<Transform>::FromObject(
         ORVEX_ICALL("OrvexEngine.Transform::Find", ScriptObject*(ScriptObject*, ScriptString*))(this, name.Get()));
@@ -98,6 +102,9 @@ ScriptRef<OrvexEngine::Object> OrvexEngine::Object::Instantiate(const ScriptRef<
 // The engine side.
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::INTERNAL_get_position", void, (ScriptObject* self, Vector3f* out)) {
     *out = TestEngine::NativeOf(self)->position;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Transform::get_localScale", Vector3f, (ScriptObject* self)) {
+    return TestEngine::NativeOf(self)->position * 2.0f;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Transform::Find", ScriptObject*, (ScriptObject* self, ScriptString* name)) {
     for (TestEngine::NativeTransform* child : TestEngine::NativeOf(self)->children)
@@ -254,6 +261,16 @@ TEST(InternalCalls, EverySlotResolvesWithItsSignature) {
     EXPECT_TRUE(ResolveInternalCalls());
     EXPECT_EQ((Orvex::Script::SignatureOf<void(ScriptObject*, OrvexEngine::Vector3*)>::Text()), "void(object,p12)");
     EXPECT_EQ((Orvex::Script::SignatureOf<bool(int32_t, float, OrvexEngine::Transform*)>::Text()), "bool(i32,f32,object)");
+    EXPECT_EQ((Orvex::Script::SignatureOf<OrvexEngine::Quaternion(ScriptObject*, float)>::Text()), "s16(object,f32)");
+}
+
+TEST(InternalCalls, AStructureComesBackByValue) {
+    NativeTransform native{"Scaled", {1, -2, 0.5f}, {}, nullptr};
+    ScriptRef<OrvexEngine::Transform> t = Wrap<OrvexEngine::Transform>(native, OrvexEngine::Transform::StaticClass());
+    const OrvexEngine::Vector3 scale = t->get_localScale();
+    EXPECT_EQ(scale.x, 2.0f);
+    EXPECT_EQ(scale.y, -4.0f);
+    EXPECT_EQ(scale.z, 1.0f);
 }
 
 void Native(ScriptObject*, Vector3f*) {}
@@ -267,6 +284,13 @@ TEST(InternalCalls, AMissingOrMistypedCallFailsTheResolution) {
     EXPECT_NE(good.function, nullptr);
     Orvex::Script::InternalCallSlot<void(ScriptObject*, OrvexEngine::Quaternion*)> mistyped("A::Get", false);
     EXPECT_FALSE(table.Resolve(&mistyped));
+    // A structure result of another size is another signature.
+    struct Bounds { OrvexEngine::Vector3 center, extents; };
+    table.Register("A::GetBounds", Orvex::Script::SignatureOf<Bounds(ScriptObject*)>::Text(), nullptr);
+    Orvex::Script::InternalCallSlot<Bounds(ScriptObject*)> bounds("A::GetBounds", false);
+    EXPECT_TRUE(table.Resolve(&bounds));
+    Orvex::Script::InternalCallSlot<OrvexEngine::Vector3(ScriptObject*)> narrower("A::GetBounds", false);
+    EXPECT_FALSE(table.Resolve(&narrower));
     Orvex::Script::InternalCallSlot<void()> missing("A::Missing", false);
     EXPECT_FALSE(table.Resolve(&missing));
     EXPECT_THROW(missing.Get(), ScriptException);

@@ -26,7 +26,7 @@ public:
     bool get_IsVirtual();
     ScriptRef<ScriptArrayOf<ScriptRef<ParameterInfo>>> GetParameters();
     // "Void Name(Int32, String)".
-    ScriptRef<ScriptString> ToString();
+    ScriptRef<ScriptString> ToString() override;
 
 protected:
     const ScriptMethod* m_Method;

@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayMethods.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -9,6 +10,7 @@
 
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 
+#include <functional>
 #include <random>
 
 namespace RankedScripts {
@@ -19,6 +21,13 @@ public:
     int32_t rank;
     int32_t CompareTo(const ScriptRef<Ranked>& other) { return rank - other->rank; }
 };
+// Static rules bound as Predicate<int> and Comparison<int> delegates.
+class Rules final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(Rules);
+public:
+    static bool IsEven(int32_t v) { return v % 2 == 0; }
+    static int32_t Descending(int32_t a, int32_t b) { return a < b ? 1 : a > b ? -1 : 0; }
+};
 // A value type used as a key.
 struct Cell {
     int32_t x;
@@ -26,6 +35,9 @@ struct Cell {
 };
 }  // namespace RankedScripts
 ORVEX_REGISTER(RankedScripts::Cell, "TestScripts", "Ranked", "Cell") { c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)); }
+ORVEX_REGISTER(RankedScripts::Rules, "TestScripts", "Ranked", "Rules") {
+    c.method(ORVEX_STATIC_METHOD(Public, IsEven), {"v"}).method(ORVEX_STATIC_METHOD(Public, Descending), {"a", "b"});
+}
 ORVEX_REGISTER(RankedScripts::Ranked, "TestScripts", "Ranked", "Ranked") {
     c.field(ORVEX_FIELD(Public, rank)).method(ORVEX_METHOD(Public, CompareTo), {"other"});
 }
@@ -113,6 +125,35 @@ TEST(ListMembers, PredicatesAndValueEquality) {
     EXPECT_EQ(names->IndexOf(S("alpha")), 0);
     EXPECT_EQ(names->IndexOf(nullptr), 1);
     EXPECT_TRUE(names->Remove(S("alpha")));
+}
+
+TEST(ListMembers, PredicateAndComparisonDelegatesDriveTheSameMembers) {
+    auto even = BindStaticDelegate<System::Predicate<int32_t>, RankedScripts::Rules>("IsEven");
+    auto descending = BindStaticDelegate<System::Comparison<int32_t>, RankedScripts::Rules>("Descending");
+    auto list = IntsOf({5, 2, 8, 2, 9, 4});
+    EXPECT_EQ(list->Find(even), 2);
+    EXPECT_EQ(list->FindIndex(even), 1);
+    EXPECT_TRUE(list->Exists(even));
+    EXPECT_EQ(Joined(*list->FindAll(even)), "2 8 2 4 ");
+    list->Sort(descending);
+    EXPECT_EQ(Joined(*list), "9 8 5 4 2 2 ");
+    EXPECT_EQ(list->RemoveAll(even), 4);
+    EXPECT_EQ(Joined(*list), "9 5 ");
+    auto array = ScriptArrayOf<int32_t>::Create(4);
+    for (int32_t i = 0; i < 4; ++i) (*array)[i] = i;
+    System::Array::Sort(array, descending);
+    EXPECT_EQ((*array)[0], 3);
+    EXPECT_EQ((*array)[3], 0);
+    // A null delegate is refused before anything changes.
+    const ScriptRef<System::Predicate<int32_t>> noMatch;
+    const ScriptRef<System::Comparison<int32_t>> noOrder;
+    const struct { std::function<void()> body; } refused[] = {
+        {[&] { list->Find(noMatch); }}, {[&] { list->FindIndex(noMatch); }}, {[&] { list->FindAll(noMatch); }},
+        {[&] { list->Exists(noMatch); }}, {[&] { list->RemoveAll(noMatch); }}, {[&] { list->Sort(noOrder); }},
+        {[&] { System::Array::Sort(array, noOrder); }},
+    };
+    for (const auto& r : refused) EXPECT_EQ(OrvexTest::RaisedExceptionName(r.body), "ArgumentNullException");
+    EXPECT_EQ(Joined(*list), "9 5 ");
 }
 
 TEST(ListMembers, SortsWithTheDefaultOrderAComparisonOrAComparer) {

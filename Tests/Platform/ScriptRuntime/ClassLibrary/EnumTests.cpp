@@ -1,5 +1,5 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
-#include "Platform/ScriptRuntime/ClassLibrary/ObjectText.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"

@@ -1,4 +1,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
@@ -34,6 +36,24 @@ TEST(Guid, NewGuidsComeFromTheHost) {
     // A boxed Guid formats by its text.
     EXPECT_EQ(FormatScriptValue(Orvex::Script::BoxValue(Orvex::Script::ClassOfType<System::Guid>(), &first).Object(), ""),
               "03020100-0504-0706-0809-0a0b0c0d0e0f");
+}
+
+TEST(Guid, ItsRegisteredTextRunsOnTheValueInsideTheBox) {
+    const uint8_t bytes[16] = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+    const System::Guid guid = System::Guid::FromBytes(bytes);
+    ScriptRef<ScriptObject> box = Orvex::Script::BoxValue(Orvex::Script::ClassOfType<System::Guid>(), &guid);
+    ScriptMethod* toString = box->GetClass()->FindMethod("ToString", 0);
+    ASSERT_NE(toString, nullptr);
+    ScriptRef<ScriptObject> exception;
+    ScriptRef<ScriptObject> text = Invoke(toString, box.Get(), nullptr, &exception);
+    EXPECT_FALSE(exception);
+    EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(text.Object())), "00112233-4455-6677-8899-aabbccddeeff");
+    EXPECT_EQ(ToUtf8(ScriptToString(box.Get())), "00112233-4455-6677-8899-aabbccddeeff");
+    // A box of another class is refused, not read as a Guid.
+    ScriptRef<ScriptObject> number = Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &bytes[0]);
+    Invoke(toString, number.Get(), nullptr, &exception);
+    ASSERT_TRUE(exception);
+    EXPECT_EQ(exception->GetClass()->name, "InvalidCastException");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -19,6 +19,7 @@ class Shelf final : public ScriptObject {
 public:
     ScriptRef<ScriptArrayOf<ScriptRef<Item>>> items;
     ScriptRef<ScriptArrayOf<float>> weights;
+    ScriptRef<ScriptMultiArrayOf<ScriptRef<Item>, 2>> grid;
     void Weigh(const ScriptRef<ScriptArrayOf<float>>&) {}
 };
 }  // namespace TestScripts
@@ -26,7 +27,7 @@ public:
 ORVEX_REGISTER(TestScripts::Item, "TestScripts", "TestScripts", "Item") {}
 ORVEX_REGISTER(TestScripts::SpecialItem, "TestScripts", "TestScripts", "SpecialItem") {}
 ORVEX_REGISTER(TestScripts::Shelf, "TestScripts", "TestScripts", "Shelf") {
-    c.field(ORVEX_FIELD(Public, items)).field(ORVEX_FIELD(Public, weights)).method(ORVEX_METHOD(Public, Weigh), {"values"});
+    c.field(ORVEX_FIELD(Public, items)).field(ORVEX_FIELD(Public, weights)).field(ORVEX_FIELD(Public, grid)).method(ORVEX_METHOD(Public, Weigh), {"values"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -110,6 +111,52 @@ TEST(TypedArrays, TheViewReadsAndWritesItsElementsWithTheArraysChecks) {
     EXPECT_EQ(special->GetRefCount(), 2);
     EXPECT_THROW(specials->Set(1, New<Item>()), ScriptException);
     EXPECT_FALSE(specials->Get(1));
+}
+
+TEST(MultiDimensionalArrays, IndexRowMajorAndCheckEveryDimension) {
+    ScriptRef<ScriptMultiArrayOf<float, 2>> table = ScriptMultiArrayOf<float, 2>::Create(3, 4);
+    EXPECT_EQ(table->GetLength(), 12);
+    EXPECT_EQ(table->GetLength(0), 3);
+    EXPECT_EQ(table->GetLength(1), 4);
+    EXPECT_EQ(table->Array()->GetRank(), 2);
+    (*table)(2, 3) = 5.0f;
+    (*table)(1, 0) = 2.0f;
+    EXPECT_EQ(table->Array()->At<float>(11), 5.0f);
+    EXPECT_EQ(table->Array()->At<float>(4), 2.0f);
+    struct Case { int32_t i, j; };
+    for (const Case c : {Case{3, 0}, Case{0, 4}, Case{-1, 0}, Case{0, -1}})
+        EXPECT_THROW((*table)(c.i, c.j), ScriptException) << c.i << "," << c.j;
+    EXPECT_THROW(table->GetLength(2), ScriptException);
+    EXPECT_THROW((ScriptMultiArrayOf<float, 2>::Create(2, -1)), ScriptException);
+    EXPECT_EQ((ScriptMultiArrayOf<int32_t, 3>::Create(2, 0, 5)->GetLength()), 0);
+
+    ScriptClass* k = table->Array()->GetClass();
+    EXPECT_EQ(k->name, "Single[,]");
+    EXPECT_EQ(k->arrayRank, 2);
+    EXPECT_NE(k, ScriptArrayOf<float>::StaticClass());
+    EXPECT_FALSE(IsClassAssignable(ScriptArrayOf<float>::StaticClass(), k));
+    EXPECT_EQ((ScriptMultiArrayOf<int32_t, 3>::StaticClass()->name), "Int32[,,]");
+    ScriptRef<ScriptArray> copy = table->Array()->Clone();
+    EXPECT_EQ(copy->GetClass(), k);
+    EXPECT_EQ(copy->GetLength(1), 4);
+    EXPECT_EQ(*static_cast<float*>(copy->ElementAddress({2, 3})), 5.0f);
+}
+
+TEST(MultiDimensionalArrays, OfReferencesAreCheckedCovariantFieldsAndDeclaredEdges) {
+    const ScriptField* grid = Shelf::StaticClass()->FindField("grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->kind, ScriptKind::Array);
+    EXPECT_EQ(grid->GetFieldClass()->name, "Item[,]");
+    ScriptRef<Shelf> shelf = New<Shelf>();
+    shelf->grid = ScriptMultiArrayOf<ScriptRef<Item>, 2>::Create(2, 2);
+    shelf->grid->Set({1, 1}, New<SpecialItem>());
+    EXPECT_EQ(shelf->grid->Get(1, 1)->GetClass(), SpecialItem::StaticClass());
+    EXPECT_FALSE(shelf->grid->Get(0, 1));
+    // A special-item grid may stand where an item grid is declared, and refuses plain items.
+    ScriptRef<ScriptMultiArrayOf<ScriptRef<SpecialItem>, 2>> specials = ScriptMultiArrayOf<ScriptRef<SpecialItem>, 2>::Create(1, 1);
+    EXPECT_TRUE(StoreReferenceField(shelf.Get(), *grid, specials.Object()));
+    EXPECT_THROW(shelf->grid->Set({0, 0}, New<Item>()), ScriptException);
+    EXPECT_FALSE(StoreReferenceField(shelf.Get(), *grid, ScriptArrayOf<ScriptRef<Item>>::Create(4).Object()));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
