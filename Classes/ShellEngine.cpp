@@ -18,6 +18,7 @@
 #include "Classes/UncaughtExceptionHandler.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/DeviceSystemLog.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Player/PlayerLoop.h"
 #include "Runtime/Core/Player/PlayerStartup.h"
 #include "Runtime/Core/Player/Screenshot.h"
@@ -61,6 +62,7 @@ void InitShellScreenManager() {
 }
 
 bool InitializeManagedRuntime(const std::string& managedFolder) {
+    SetManagedRuntimeLanguage(GetDevice().Profile().language);
     return InitializeMonoFromMain({managedFolder}, managedFolder);
 }
 

@@ -29,9 +29,10 @@ void DefaultNewGuid(uint8_t out[16]) {
     out[8] = static_cast<uint8_t>((out[8] & 0x3F) | 0x80);
 }
 void DefaultConsole(const char* text) { std::fputs(text, stdout); }
+const char* DefaultLanguage() { return "en"; }
 
 ScriptHost g_Host = {DefaultAllocate, DefaultDeallocate, DefaultLog, DefaultClock,
-                     DefaultSeed, DefaultNewGuid, DefaultConsole};
+                     DefaultSeed, DefaultNewGuid, DefaultConsole, DefaultLanguage};
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -46,6 +47,7 @@ void SetScriptHost(const ScriptHost& host) {
     if (host.seed) g_Host.seed = host.seed;
     if (host.newGuid) g_Host.newGuid = host.newGuid;
     if (host.console) g_Host.console = host.console;
+    if (host.language) g_Host.language = host.language;
 }
 
 void ScriptLogError(const char* format, ...) {

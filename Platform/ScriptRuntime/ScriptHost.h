@@ -14,6 +14,7 @@ struct ScriptHost {
     uint32_t (*seed)();                 // for generators created without a seed
     void (*newGuid)(uint8_t out[16]);
     void (*console)(const char* text);  // Console output when nothing was set with Console.SetOut
+    const char* (*language)();          // the device's preferred language ("en", "pt-BR"); "" is invariant
 };
 
 const ScriptHost& GetScriptHost();

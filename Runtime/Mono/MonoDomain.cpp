@@ -1,12 +1,14 @@
 #include "Runtime/Mono/MonoDomain.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Platform/ScriptRuntime/ScriptHost.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/GUID.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Mono/ScriptingCalls.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -26,6 +28,19 @@ void LogFromRuntime(ScriptLogKind kind, const char* message) {
 void PrintFromRuntime(const char* text) { PrintConsole("%s", text); }
 
 void DropLog(ScriptLogKind, const char*) {}
+
+// New GUIDs of scripts draw from the same stream as the engine's, which the device layer seeds.
+void NewGuidForRuntime(uint8_t out[16]) {
+    uint32_t words[4];
+    GenerateGUID(words);
+    std::memcpy(out, words, sizeof(words));
+}
+
+std::string& ManagedLanguage() {
+    static std::string language = "en";
+    return language;
+}
+const char* LanguageForRuntime() { return ManagedLanguage().c_str(); }
 
 // The paths of start-up, for the platform-assembly query.
 std::vector<std::string>& MonoPaths() {
@@ -50,6 +65,8 @@ bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std
     ScriptHost host{};
     host.log = &LogFromRuntime;
     host.console = &PrintFromRuntime;
+    host.newGuid = &NewGuidForRuntime;
+    host.language = &LanguageForRuntime;
     SetScriptHost(host);
     Domain* domain = Domain::Create(kRootDomainName, kRuntimeVersion);
     if (!domain) return false;
@@ -69,6 +86,8 @@ void CleanupMono() {
     Domain::Shutdown();
     ORVEX_FILE_ID::MonoPaths().clear();
 }
+
+void SetManagedRuntimeLanguage(const std::string& language) { ORVEX_FILE_ID::ManagedLanguage() = language; }
 
 void InstallPlatformAssemblyQuery() { SetPlatformAssemblyQuery(&ORVEX_FILE_ID::AnswerPlatformAssembly); }
 

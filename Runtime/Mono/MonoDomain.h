@@ -8,6 +8,9 @@
 // cannot be created.
 bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std::string& configPath);
 void CleanupMono();
+// The device's preferred language, which gives the runtime its current culture. The shell sets
+// it before the domain is created; "en" until then.
+void SetManagedRuntimeLanguage(const std::string& language);
 // Installs in the runtime the answer to whether an assembly file is a platform assembly: its
 // directory is one of the paths given at start-up. Each answer prints a line.
 void InstallPlatformAssemblyQuery();

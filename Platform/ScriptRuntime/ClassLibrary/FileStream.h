@@ -1,6 +1,7 @@
 // System.IO.FileStream over the platform's files.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/MemoryStream.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdio>
 

@@ -81,5 +81,6 @@ ORVEX_REGISTER(System::IO::StreamReader, kCoreLibraryImage, "System.IO", "Stream
      .method(ORVEX_METHOD(Public, ReadLine)).method(ORVEX_METHOD(Public, ReadToEnd));
 }
 ORVEX_REGISTER(System::IO::StreamWriter, kCoreLibraryImage, "System.IO", "StreamWriter") {
-    c.field(ORVEX_FIELD(Private, stream)).ctor(ORVEX_METHOD(Public, ctor), {"stream"}).method(ORVEX_METHOD(Public, Write), {"value"});
+    c.field(ORVEX_FIELD(Private, stream)).ctor(ORVEX_METHOD(Public, ctor), {"stream"})
+     .method(ORVEX_OVERLOAD(Public, Write, void(const ScriptRef<ScriptString>&)), {"value"});
 }

@@ -28,6 +28,7 @@ class StreamWriter final : public TextWriter {
     ORVEX_SCRIPT_CLASS(StreamWriter);
 public:
     void ctor(const ScriptRef<Stream>& target);
+    using TextWriter::Write;
     void Write(const ScriptRef<ScriptString>& text) override;
     ScriptRef<Stream> stream;
 };

@@ -1,5 +1,8 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Decimal.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 
@@ -121,9 +124,8 @@ std::string General(double value, int precision, char e, bool single, bool exact
 }
 
 // Custom format: digit placeholders 0 and #, one decimal point, group separators, '%',
-// quoted and escaped literals; sections ';' are not supported (FormatException).
-std::string Custom(double value, std::string_view format) {
-    if (format.find(';') != std::string_view::npos) BadFormat();
+// quoted and escaped literals. One section of a ';' list (see Custom below).
+std::string CustomSection(double value, std::string_view format) {
     int integerZeros = 0, decimals = 0, decimalZeros = 0;
     bool seenPoint = false, grouping = false;
     double scaled = value;
@@ -161,6 +163,37 @@ std::string Custom(double value, std::string_view format) {
         }
     }
     return std::signbit(value) && !AllZero(number) ? "-" + out : out;
+}
+
+// The sections of a custom format, split at the ';' outside quotes and escapes.
+std::vector<std::string_view> Sections(std::string_view format) {
+    std::vector<std::string_view> sections;
+    size_t start = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '\\') ++i;
+        else if (c == '\'' || c == '"') { const size_t end = format.find(c, i + 1); i = end == std::string_view::npos ? format.size() : end; }
+        else if (c == ';') { sections.push_back(format.substr(start, i - start)); start = i + 1; }
+    }
+    sections.push_back(format.substr(start));
+    if (sections.size() > 3) sections.resize(3);
+    return sections;
+}
+
+bool FormatsAsZero(const std::string& text) { return text.find_first_of("123456789") == std::string::npos; }
+
+// "positive;negative;zero": the negative section shows the magnitude (its own text gives any
+// sign), an empty section falls back to the first, and a value that rounds to zero in its
+// section takes the zero section.
+std::string Custom(double value, std::string_view format) {
+    const std::vector<std::string_view> sections = Sections(format);
+    if (sections.size() == 1) return CustomSection(value, format);
+    const bool hasZero = sections.size() == 3 && !sections[2].empty();
+    if (value == 0 && hasZero) return CustomSection(0, sections[2]);
+    const bool negative = value < 0 && !sections[1].empty();
+    std::string text = negative ? CustomSection(-value, sections[1]) : CustomSection(value, sections[0]);
+    if (hasZero && FormatsAsZero(text)) return CustomSection(0, sections[2]);
+    return text;
 }
 
 // Splits "F2" into its letter and precision (-1 when absent); false for a custom format.
@@ -290,6 +323,12 @@ std::string FormatScriptValue(const ScriptObject* value, std::string_view format
     if (k->kind == ScriptKind::String) return static_cast<const ScriptString*>(value)->ToUtf8();
     if (k->isValueType && k->kind != ScriptKind::ValueType) {
         void* data = UnboxAddress(o, k);
+        if (k == Orvex::Script::ClassOfType<System::Guid>()) return ToUtf8(static_cast<System::Guid*>(data)->ToString());
+        if (k == Orvex::Script::ClassOfType<System::Decimal>()) return static_cast<System::Decimal*>(data)->ToText();
+        if (k->isEnum) {
+            const int64_t number = ReadEnumValue(k, data);
+            return format == "D" || format == "d" ? FormatInteger(number, "", 64) : EnumValueText(k, number);
+        }
         switch (k->kind) {
             case ScriptKind::Boolean: return *static_cast<bool*>(data) ? "True" : "False";
             case ScriptKind::Char: {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace System::String {
 // Composite formatting: "{index[,alignment][:format]}", "{{" and "}}" for braces.

@@ -2,6 +2,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,56 @@ TEST(StringBuilder, IsRegisteredAndChainsThroughInvoke) {
     EXPECT_EQ(result.Get(), b.Get());
     ScriptRef<ScriptObject> shown = Invoke(k->FindMethod("ToString"), b.Get(), nullptr, &exception);
     EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(shown.Get())), "hi");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class T> ScriptRef<ScriptObject> BoxOf(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
+
+TEST(StringBuilder, AppendsValuesFormatsAndLines) {
+    Builder b = New<StringBuilder>();
+    b->Append(true)->Append(u' ')->Append(BoxOf(2.5f))->Append(ScriptRef<ScriptObject>())->Append("!"_s);
+    b->AppendLine()->AppendLine(S("x"))->AppendFormat(S("{0}-{1:D2}"), BoxOf(false), BoxOf(int32_t(7)));
+    b->AppendFormat(S("[{0}]"), ScriptRef<ScriptObject>(New<StringBuilder>(S("inner"))));
+    EXPECT_EQ(ToUtf8(b->ToString()), "True 2.5!\nx\nFalse-07[inner]");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->AppendFormat(S("{1}"), BoxOf(1)); }), "FormatException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->AppendFormat(nullptr, BoxOf(1)); }), "ArgumentNullException");
+}
+
+TEST(StringBuilder, LengthCharsAndClear) {
+    Builder b = New<StringBuilder>(S("hello"));
+    b->set_Length(2);
+    EXPECT_EQ(ToUtf8(b->ToString()), "he");
+    b->set_Length(4);
+    EXPECT_EQ(b->get_Chars(3), u'\0');
+    b->set_Chars(0, u'H');
+    EXPECT_EQ(b->get_Chars(0), u'H');
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->get_Chars(4); }), "IndexOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->set_Chars(-1, u'x'); }), "IndexOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { b->set_Length(-1); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(b->Clear()->get_Length(), 0);
+    EXPECT_EQ(ToUtf8(b->Append(S("again"))->ToString()), "again");
+}
+
+TEST(StringBuilder, CapacityAndMaximumCapacity) {
+    Builder limited = New<StringBuilder>(int32_t(2), int32_t(4));
+    EXPECT_EQ(limited->get_Capacity(), 2);
+    EXPECT_EQ(limited->get_MaxCapacity(), 4);
+    limited->Append(S("abcd"));
+    EXPECT_EQ(limited->get_Capacity(), 4);
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { limited->Append(u'e'); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { limited->set_Length(5); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { limited->Replace(S("a"), S("xx")); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { limited->set_Capacity(3); }), "ArgumentOutOfRangeException");
+    EXPECT_EQ(ToUtf8(limited->ToString()), "abcd");
+    EXPECT_EQ(New<StringBuilder>()->get_Capacity(), 16);
+    EXPECT_EQ(New<StringBuilder>(int32_t(100))->get_Capacity(), 100);
+    struct Case { int32_t capacity, maxCapacity; };
+    for (const Case& c : {Case{-1, 10}, Case{0, 0}, Case{5, 4}})
+        EXPECT_EQ(OrvexTest::RaisedExceptionName([c] { New<StringBuilder>(c.capacity, c.maxCapacity); }), "ArgumentOutOfRangeException")
+            << c.capacity << " " << c.maxCapacity;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -72,7 +72,7 @@ TEST(StringFormat, CompositeFormattingPlacesAlignsAndEscapes) {
 
 TEST(StringFormat, MalformedFormatsRaiseFormatException) {
     const std::vector<ScriptRef<ScriptObject>> args = {BoxOf<int32_t>(1)};
-    for (const char* format : {"{1}", "{", "}", "{a}", "{0", "{0,}", "{0:D", "{0:#;#}", "{0:Q}", "{ 0}"}) {
+    for (const char* format : {"{1}", "{", "}", "{a}", "{0", "{0,}", "{0:D", "{0:Q}", "{ 0}"}) {
         try {
             System::String::FormatUtf8(format, args);
             ADD_FAILURE() << format;

@@ -1,0 +1,6 @@
+// The text of any value, as String.Concat and StringBuilder.Append(object) take it.
+#pragma once
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+// A string is its own text, null is "", other values give their ToString.
+ScriptRef<ScriptString> ScriptToString(ScriptObject* value);

@@ -1,0 +1,95 @@
+#include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectText.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+
+#include <gtest/gtest.h>
+
+namespace EnumTestTypes {
+enum class Color : int32_t { Red = 0, Green = 1, Blue = 5 };
+enum class Access : uint8_t { None = 0, Read = 1, Write = 2, ReadWrite = 3, Run = 4 };
+}  // namespace EnumTestTypes
+
+ORVEX_REGISTER(EnumTestTypes::Color, "EnumTests", "EnumTests", "Color") { c.constant("Red", 0).constant("Green", 1).constant("Blue", 5); }
+ORVEX_REGISTER(EnumTestTypes::Access, "EnumTests", "EnumTests", "Access") {
+    c.attribute<System::FlagsAttribute>();
+    c.constant("None", 0).constant("Read", 1).constant("Write", 2).constant("ReadWrite", 3).constant("Run", 4);
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using EnumTestTypes::Access;
+using EnumTestTypes::Color;
+using OrvexTest::RaisedExceptionName;
+using Str = ScriptRef<ScriptString>;
+
+Str T(const char* text) { return text ? ScriptString::FromUtf8(text) : Str(); }
+template <class E> ScriptRef<System::Type> TypeOf() { return System::Type::Of(Orvex::Script::ClassOfType<E>()); }
+template <class E> ScriptRef<ScriptObject> Box(E value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<E>(), &value); }
+
+TEST(Enum, ParseNamesListsAndNumbers) {
+    struct Case { const char* text; bool ignoreCase; int64_t expected; const char* exception; };
+    const Case cases[] = {
+        {"Blue", false, 5, ""},
+        {" Green ", false, 1, ""},
+        {"green", false, 0, "ArgumentException"},
+        {"blue", true, 5, ""},
+        {"blue", false, 0, "ArgumentException"},
+        {"7", false, 7, ""},
+        {"-1", false, -1, ""},
+        {"Red, Blue", false, 5, ""},
+        {"Purple", false, 0, "ArgumentException"},
+        {"  ", false, 0, "ArgumentException"},
+        {"Red,", false, 0, "ArgumentException"},
+    };
+    for (const Case& c : cases) {
+        int64_t value = -100;
+        EXPECT_EQ(RaisedExceptionName([&] { value = System::Enum::ToInt64(System::Enum::Parse(TypeOf<Color>(), T(c.text), c.ignoreCase)); }),
+                  c.exception) << c.text;
+        if (!*c.exception) {
+            EXPECT_EQ(value, c.expected) << c.text;
+        }
+    }
+    ScriptRef<ScriptObject> both = System::Enum::Parse(TypeOf<Access>(), T("Read, Run"), false);
+    EXPECT_EQ(both->GetClass(), Orvex::Script::ClassOfType<Access>());
+    EXPECT_EQ(System::Enum::ToInt64(both), 5);
+    EXPECT_EQ(RaisedExceptionName([] { System::Enum::Parse(TypeOf<Color>(), Str()); }), "ArgumentNullException");
+    EXPECT_EQ(RaisedExceptionName([] { System::Enum::Parse(nullptr, T("Red")); }), "ArgumentNullException");
+    EXPECT_EQ(RaisedExceptionName([] { System::Enum::Parse(System::Type::Of(ScriptString::StaticClass()), T("Red")); }),
+              "ArgumentException");
+}
+
+TEST(Enum, TextIsTheNameTheFlagNamesOrTheNumber) {
+    struct Case { ScriptRef<ScriptObject> value; const char* expected; };
+    const Case cases[] = {
+        {Box(Color::Blue), "Blue"},
+        {Box(Color(3)), "3"},
+        {Box(Access::ReadWrite), "ReadWrite"},
+        {Box(Access(7)), "ReadWrite, Run"},
+        {Box(Access(5)), "Read, Run"},
+        {Box(Access(8)), "8"},
+        {Box(Access(0)), "None"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(System::Enum::ToString(c.value)), c.expected);
+        EXPECT_EQ(ToUtf8(ScriptToString(c.value.Object())), c.expected);
+    }
+    EXPECT_EQ(FormatScriptValue(Box(Color::Blue).Object(), "D"), "5");
+    EXPECT_EQ(System::String::FormatUtf8("{0}!", {Box(Color::Green)}), "Green!");
+}
+
+TEST(Enum, NamesAndValuesInDeclarationOrder) {
+    auto names = System::Enum::GetNames(TypeOf<Color>());
+    ASSERT_EQ(names->GetLength(), 3);
+    EXPECT_EQ(ToUtf8(names->Get(0)), "Red");
+    EXPECT_EQ(ToUtf8(names->Get(2)), "Blue");
+    ScriptRef<ScriptArray> values = System::Enum::GetValues(TypeOf<Access>());
+    EXPECT_EQ(values->GetElementClass(), Orvex::Script::ClassOfType<Access>());
+    ASSERT_EQ(values->GetLength(), 5);
+    EXPECT_EQ(values->At<Access>(3), Access::ReadWrite);
+    EXPECT_EQ(values->At<Access>(4), Access::Run);
+    EXPECT_EQ(RaisedExceptionName([] { System::Enum::ToInt64(ScriptString::FromUtf8("x")); }), "InvalidCastException");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
