@@ -2,5 +2,5 @@
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
-// A string is its own text, null is "", other values give their ToString.
+// A string is its own text, other values give their ToString; null gives null.
 ScriptRef<ScriptString> ScriptToString(ScriptObject* value);

@@ -349,7 +349,15 @@ std::string FormatScriptValue(const ScriptObject* value, std::string_view format
             default: break;
         }
     }
-    return ToUtf8(ScriptToString(o));
+    // A registered ToString (value types and classes that declare one), else the virtual slot.
+    if (ScriptMethod* toString = k->FindMethodInHierarchy("ToString", 0)) {
+        ScriptRef<ScriptObject> exception;
+        ScriptRef<ScriptObject> text = Invoke(toString, o, nullptr, &exception);
+        if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+        if (text && text->GetClass()->kind == ScriptKind::String) return static_cast<ScriptString*>(text.Get())->ToUtf8();
+        return std::string();
+    }
+    return ToUtf8(o->ToString());
 }
 
 namespace System::String {
