@@ -3,26 +3,8 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::Vector2, kEngineImage, "OrvexEngine", "Vector2") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y));
-}
-ORVEX_REGISTER(OrvexEngine::Vector3, kEngineImage, "OrvexEngine", "Vector3") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z));
-}
-ORVEX_REGISTER(OrvexEngine::Vector4, kEngineImage, "OrvexEngine", "Vector4") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
-}
 ORVEX_REGISTER(OrvexEngine::Rect, kEngineImage, "OrvexEngine", "Rect") {
     c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, width)).field(ORVEX_FIELD(Public, height));
-}
-ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
-}
-ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4") {
-    c.field(ORVEX_FIELD(Public, m00)).field(ORVEX_FIELD(Public, m10)).field(ORVEX_FIELD(Public, m20)).field(ORVEX_FIELD(Public, m30))
-     .field(ORVEX_FIELD(Public, m01)).field(ORVEX_FIELD(Public, m11)).field(ORVEX_FIELD(Public, m21)).field(ORVEX_FIELD(Public, m31))
-     .field(ORVEX_FIELD(Public, m02)).field(ORVEX_FIELD(Public, m12)).field(ORVEX_FIELD(Public, m22)).field(ORVEX_FIELD(Public, m32))
-     .field(ORVEX_FIELD(Public, m03)).field(ORVEX_FIELD(Public, m13)).field(ORVEX_FIELD(Public, m23)).field(ORVEX_FIELD(Public, m33));
 }
 ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {
     c.field(ORVEX_FIELD(Public, m_Center)).field(ORVEX_FIELD(Public, m_Extents));

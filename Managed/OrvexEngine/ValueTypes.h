@@ -5,16 +5,11 @@
 
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
+#include "Managed/OrvexEngine/Matrix4x4.h"
 
 namespace OrvexEngine {
 
-struct Vector2 { float x, y; };
-struct Vector3 { float x, y, z; };
-struct Vector4 { float x, y, z, w; };
 struct Rect { float x, y, width, height; };
-struct Quaternion { float x, y, z, w; };
-// Column by column: element (row r, column c) is at index r + 4c.
-struct Matrix4x4 { float m00, m10, m20, m30, m01, m11, m21, m31, m02, m12, m22, m32, m03, m13, m23, m33; };
 struct Bounds { Vector3 m_Center, m_Extents; };
 struct Resolution { int32_t m_Width, m_Height, m_RefreshRate; };
 struct Color { float r, g, b, a; };
