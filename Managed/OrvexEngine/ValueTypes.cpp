@@ -6,31 +6,15 @@
 ORVEX_REGISTER(OrvexEngine::Rect, kEngineImage, "OrvexEngine", "Rect") {
     c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, width)).field(ORVEX_FIELD(Public, height));
 }
-ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {
-    c.field(ORVEX_FIELD(Public, m_Center)).field(ORVEX_FIELD(Public, m_Extents));
-}
 ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {
     c.field(ORVEX_FIELD(Private, m_Width)).field(ORVEX_FIELD(Private, m_Height)).field(ORVEX_FIELD(Private, m_RefreshRate));
-}
-ORVEX_REGISTER(OrvexEngine::Color, kEngineImage, "OrvexEngine", "Color") {
-    c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
-}
-ORVEX_REGISTER(OrvexEngine::Color32, kEngineImage, "OrvexEngine", "Color32") {
-    c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
 }
 ORVEX_REGISTER(OrvexEngine::ContactPoint2D, kEngineImage, "OrvexEngine", "ContactPoint2D") {}
 ORVEX_REGISTER(OrvexEngine::NetworkPlayer, kEngineImage, "OrvexEngine", "NetworkPlayer") {}
 ORVEX_REGISTER(OrvexEngine::NetworkViewID, kEngineImage, "OrvexEngine", "NetworkViewID") {}
 ORVEX_REGISTER(OrvexEngine::NetworkMessageInfo, kEngineImage, "OrvexEngine", "NetworkMessageInfo") {}
-ORVEX_REGISTER(OrvexEngine::BoneWeight, kEngineImage, "OrvexEngine", "BoneWeight") {
-    c.field(ORVEX_FIELD(Private, m_Weight0)).field(ORVEX_FIELD(Private, m_Weight1)).field(ORVEX_FIELD(Private, m_Weight2))
-     .field(ORVEX_FIELD(Private, m_Weight3)).field(ORVEX_FIELD(Private, m_BoneIndex0)).field(ORVEX_FIELD(Private, m_BoneIndex1))
-     .field(ORVEX_FIELD(Private, m_BoneIndex2)).field(ORVEX_FIELD(Private, m_BoneIndex3));
-}
 ORVEX_REGISTER(OrvexEngine::TreeInstance, kEngineImage, "OrvexEngine", "TreeInstance") {}
 ORVEX_REGISTER(OrvexEngine::CacheIndex, kEngineImage, "OrvexEngine", "CacheIndex") {}
-ORVEX_REGISTER(OrvexEngine::GradientColorKey, kEngineImage, "OrvexEngine", "GradientColorKey") {}
-ORVEX_REGISTER(OrvexEngine::GradientAlphaKey, kEngineImage, "OrvexEngine", "GradientAlphaKey") {}
 ORVEX_REGISTER(OrvexEngine::AnimatorStateInfo, kEngineImage, "OrvexEngine", "AnimatorStateInfo") {}
 ORVEX_REGISTER(OrvexEngine::AnimatorTransitionInfo, kEngineImage, "OrvexEngine", "AnimatorTransitionInfo") {}
 ORVEX_REGISTER(OrvexEngine::AnimationInfo, kEngineImage, "OrvexEngine", "AnimationInfo") {}

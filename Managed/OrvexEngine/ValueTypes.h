@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "Managed/OrvexEngine/BoneWeight.h"
+#include "Managed/OrvexEngine/Bounds.h"
+#include "Managed/OrvexEngine/Color32.h"
+#include "Managed/OrvexEngine/GradientKeys.h"
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
@@ -10,23 +14,13 @@
 namespace OrvexEngine {
 
 struct Rect { float x, y, width, height; };
-struct Bounds { Vector3 m_Center, m_Extents; };
 struct Resolution { int32_t m_Width, m_Height, m_RefreshRate; };
-struct Color { float r, g, b, a; };
-struct Color32 { uint8_t r, g, b, a; };
 struct ContactPoint2D {};
 struct NetworkPlayer {};
 struct NetworkViewID {};
 struct NetworkMessageInfo {};
-// A vertex's four bone influences, as meshes store them.
-struct BoneWeight {
-    float m_Weight0, m_Weight1, m_Weight2, m_Weight3;
-    int32_t m_BoneIndex0, m_BoneIndex1, m_BoneIndex2, m_BoneIndex3;
-};
 struct TreeInstance {};
 struct CacheIndex {};
-struct GradientColorKey {};
-struct GradientAlphaKey {};
 struct AnimatorStateInfo {};
 struct AnimatorTransitionInfo {};
 struct AnimationInfo {};
