@@ -3,9 +3,6 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::Rect, kEngineImage, "OrvexEngine", "Rect") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, width)).field(ORVEX_FIELD(Public, height));
-}
 ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {
     c.field(ORVEX_FIELD(Private, m_Width)).field(ORVEX_FIELD(Private, m_Height)).field(ORVEX_FIELD(Private, m_RefreshRate));
 }

@@ -10,10 +10,11 @@
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
+#include "Managed/OrvexEngine/Plane.h"
+#include "Managed/OrvexEngine/Rect.h"
 
 namespace OrvexEngine {
 
-struct Rect { float x, y, width, height; };
 struct Resolution { int32_t m_Width, m_Height, m_RefreshRate; };
 struct ContactPoint2D {};
 struct NetworkPlayer {};
