@@ -3,6 +3,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,15 @@ constexpr const char* kOffsetEnd = "]";
 constexpr const char* kLocationMarker = " in ";
 constexpr const char* kLocationPrefix = " (at ";
 constexpr const char* kClosingParenthesis = ")";
+constexpr const char* kSkipMarker = "(wrapper managed-to-native)";
+// Frames from the formatter and the log on down are the engine's own.
+constexpr const char* kStopMarker = "OrvexEngine.StackTraceUtility";
+constexpr const char* kCutMarker = " in ";
+constexpr const char* kFramingText = "(wrapper";
+constexpr const char* kRemovedText = " in <filename unknown>:0";
+constexpr const char* kSystemFramePrefixes[] = {"System.", "Mono.", "OrvexEngine.Debug.", "OrvexEngine.Internal.",
+                                                "OrvexEngine.Logger.", "OrvexEngine.DebugLogHandler."};
+constexpr const char* kSkippedTexts[] = {"(wrapper delegate-invoke)", "(wrapper remoting-invoke)", "(wrapper runtime-invoke)"};
 
 // Written once at start-up; kept as engine text, since a managed static would outlive the runtime.
 std::string g_ProjectFolder;
@@ -86,24 +96,53 @@ void StackTraceUtility::ExtractStringFromExceptionInternal(const ScriptRef<Scrip
         if (e->innerException) trace = kRethrowPrefix + entry + kLineEnd + trace;
     }
     message = ScriptString::FromUtf8(text);
-    stackTrace = ScriptString::FromUtf8(trace + kLineEnd);
+    stackTrace = ScriptString::FromUtf8(trace + kLineEnd + ToUtf8(ExtractStackTrace()));
 }
 
-ScriptRef<ScriptString> StackTraceUtility::PostprocessStacktrace(const ScriptRef<ScriptString>& stackTrace, bool) {
+bool StackTraceUtility::IsSystemStacktraceType(const ScriptRef<ScriptObject>& name) {
+    const std::string text = ToUtf8(script_cast<ScriptString>(name));
+    for (const char* prefix : ORVEX_FILE_ID::kSystemFramePrefixes)
+        if (ORVEX_FILE_ID::StartsWith(text, prefix)) return true;
+    return false;
+}
+
+ScriptRef<ScriptString> StackTraceUtility::PostprocessStacktrace(const ScriptRef<ScriptString>& stackTrace, bool stripEngineInternalInformation) {
     using namespace ORVEX_FILE_ID;
     if (!stackTrace) return ScriptString::FromUtf8("");
     const std::string raw = stackTrace->ToUtf8();
-    const std::string& folder = g_ProjectFolder;
-    std::string out;
-    size_t start = 0;
-    while (start <= raw.size()) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= raw.size();) {
         size_t end = raw.find('\n', start);
         if (end == std::string::npos) end = raw.size();
-        const std::string line = Trim(raw.substr(start, end - start));
-        if (!line.empty()) out += ProcessLine(line, folder) + kLineEnd;
+        lines.push_back(Trim(raw.substr(start, end - start)));
         start = end + 1;
     }
+    auto isSystemFrame = [](const std::string& line) { return IsSystemStacktraceType(ScriptString::FromUtf8(line)); };
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (line.empty() || StartsWith(line, kSkipMarker)) continue;
+        if (stripEngineInternalInformation && StartsWith(line, kStopMarker)) break;
+        if (stripEngineInternalInformation && i + 1 < lines.size() && isSystemFrame(line)) {
+            if (isSystemFrame(lines[i + 1])) continue;
+            const size_t cut = line.find(kCutMarker);
+            if (cut != std::string::npos) line.erase(cut);
+        }
+        bool skipped = false;
+        for (const char* text : kSkippedTexts) skipped = skipped || line.find(text) != std::string::npos;
+        if (stripEngineInternalInformation && StartsWith(line, kFramingText) && line.back() == kOffsetEnd[0]) skipped = true;
+        if (skipped) continue;
+        std::string processed = ProcessLine(line, g_ProjectFolder);
+        RemoveAll(processed, kRemovedText);
+        out += processed + kLineEnd;
+    }
     return ScriptString::FromUtf8(out);
+}
+
+ScriptRef<ScriptString> StackTraceUtility::GetStackTraceText(const ScriptRef<ScriptObject>& exception) {
+    ScriptRef<ScriptString> message, trace;
+    ExtractStringFromExceptionInternal(exception, message, trace);
+    return ScriptString::FromUtf8(ToUtf8(message) + ORVEX_FILE_ID::kLineEnd + ToUtf8(trace));
 }
 
 }  // namespace OrvexEngine
@@ -112,5 +151,7 @@ ORVEX_REGISTER(OrvexEngine::StackTraceUtility, kEngineImage, "OrvexEngine", "Sta
     c.method(ORVEX_STATIC_METHOD(Internal, SetProjectFolder), {"folder"})
      .method(ORVEX_STATIC_METHOD(Public, ExtractStackTrace))
      .method(ORVEX_STATIC_METHOD(Internal, ExtractStringFromExceptionInternal), {"exceptionObject", "message", "stackTrace"})
-     .method(ORVEX_STATIC_METHOD(Internal, PostprocessStacktrace), {"oldString", "stripEngineInternalInformation"});
+     .method(ORVEX_STATIC_METHOD(Internal, PostprocessStacktrace), {"oldString", "stripEngineInternalInformation"})
+     .method(ORVEX_STATIC_METHOD(Internal, GetStackTraceText), {"exception"})
+     .method(ORVEX_STATIC_METHOD(Internal, IsSystemStacktraceType), {"name"});
 }

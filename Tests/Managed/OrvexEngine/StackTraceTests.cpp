@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/OrvexEngine/StackTraceUtility.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::StackTraceUtility;
+
+std::string Postprocess(const std::string& raw, bool strip) {
+    return ToUtf8(StackTraceUtility::PostprocessStacktrace(ScriptString::FromUtf8(raw), strip));
+}
+
+// The project folder is process state: every test leaves it empty.
+struct ProjectFolder {
+    explicit ProjectFolder(const char* folder) { StackTraceUtility::SetProjectFolder(ScriptString::FromUtf8(folder)); }
+    ~ProjectFolder() { StackTraceUtility::SetProjectFolder(ScriptString::FromUtf8("")); }
+};
+
+ScriptRef<System::Exception> Raised(const char* name, const char* message, const char* trace) {
+    ScriptRef<System::Exception> e = CreateScriptException(kCoreLibraryImage, "System", name, message);
+    e->stackTrace = ScriptString::FromUtf8(trace);
+    return e;
+}
+
+TEST(StackTraces, AnInnerExceptionGivesTheMessageAndARethrowLine) {
+    ScriptRef<System::Exception> outer = Raised("InvalidOperationException", "outer failed", "Game.Outer.Run ()");
+    outer->innerException = Raised("ArgumentException", "bad value", "Game.Inner.Check ()");
+    ScriptRef<ScriptString> message, trace;
+    StackTraceUtility::ExtractStringFromExceptionInternal(outer, message, trace);
+    EXPECT_EQ(ToUtf8(message), "ArgumentException: bad value");
+    const std::string text = ToUtf8(trace);
+    EXPECT_EQ(text.rfind("Game.Inner.Check ()\nRethrow as InvalidOperationException: outer failed\nGame.Outer.Run ()\n", 0), 0u)
+        << text;
+    const std::string full = ToUtf8(StackTraceUtility::GetStackTraceText(outer));
+    EXPECT_EQ(full.rfind("ArgumentException: bad value\nGame.Inner.Check ()", 0), 0u) << full;
+}
+
+TEST(StackTraces, BlankMessagesAndBadArguments) {
+    ScriptRef<ScriptString> message, trace;
+    StackTraceUtility::ExtractStringFromExceptionInternal(Raised("Exception", "   ", ""), message, trace);
+    EXPECT_EQ(ToUtf8(message), "Exception");
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { StackTraceUtility::ExtractStringFromExceptionInternal(nullptr, message, trace); }), "");
+    EXPECT_NE(OrvexTest::RaisedMessage([&] {
+                  StackTraceUtility::ExtractStringFromExceptionInternal(ScriptString::FromUtf8("text"), message, trace);
+              }),
+              "");
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { StackTraceUtility::IsSystemStacktraceType(Raised("Exception", "", "")); }), "");
+}
+
+TEST(StackTraces, FramesLoseTheProjectFolderAndShowTheirLocation) {
+    ProjectFolder folder("/home/dev/project/");
+    EXPECT_EQ(Postprocess("  at Game.Turret.Fire (Single delay) [0x00012] in /home/dev/project/Managed/Game/Turret.cpp:31\n", false),
+              "Game.Turret.Fire (Single delay) (at Managed/Game/Turret.cpp:31)\n");
+    EXPECT_EQ(Postprocess("  at Game.Turret.Fire ()\n\n", false), "Game.Turret.Fire ()\n");
+    EXPECT_EQ(Postprocess("Game.A () in C:\\work\\Game\\A.cpp:2\n", false), "Game.A () (at C:/work/Game/A.cpp:2)\n");
+    EXPECT_EQ(Postprocess("(wrapper managed-to-native) Game.A ()\nGame.B ()\n", false), "Game.B ()\n");
+    EXPECT_EQ(ToUtf8(StackTraceUtility::PostprocessStacktrace(nullptr, true)), "");
+}
+
+TEST(StackTraces, StrippingDropsTheFormattersFramesAndFoldsSystemRuns) {
+    const std::string raw = "Game.A ()\nOrvexEngine.StackTraceUtility.ExtractStackTrace ()\nGame.B ()\n";
+    EXPECT_EQ(Postprocess(raw, true), "Game.A ()\n");
+    EXPECT_EQ(Postprocess(raw, false), "Game.A ()\nOrvexEngine.StackTraceUtility.ExtractStackTrace ()\nGame.B ()\n");
+    const std::string system = "System.Collections.List.Sort () in S.cpp:1\nSystem.Array.Sort () in S.cpp:2\nGame.C ()\n";
+    EXPECT_EQ(Postprocess(system, true), "System.Array.Sort ()\nGame.C ()\n");
+    EXPECT_EQ(Postprocess(system, false),
+              "System.Collections.List.Sort () (at S.cpp:1)\nSystem.Array.Sort () (at S.cpp:2)\nGame.C ()\n");
+    EXPECT_TRUE(StackTraceUtility::IsSystemStacktraceType(ScriptString::FromUtf8("Mono.Runtime.Invoke ()")));
+    EXPECT_FALSE(StackTraceUtility::IsSystemStacktraceType(ScriptString::FromUtf8("Game.Systems.Run ()")));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
