@@ -1,5 +1,5 @@
-// The engine's managed value types, in the engine's field order and widths once their fields
-// come with the managed API.
+// The engine's managed value types, in the engine's field order and widths. The maths types
+// have their own files; the rest get their members with the managed API of their topic.
 #pragma once
 #include <cstdint>
 
