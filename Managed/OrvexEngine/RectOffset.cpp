@@ -42,12 +42,13 @@ void RectOffset::set_bottom(int32_t value) {
 ScriptRef<ScriptString> RectOffset::ToString() {
     auto args = ScriptArrayOf<ScriptRef<ScriptObject>>::Create(4);
     // Each edge is read and stored before the next is read.
-    int32_t (RectOffset::*const getters[])() = {&RectOffset::get_left, &RectOffset::get_right, &RectOffset::get_top,
-                                                &RectOffset::get_bottom};
-    for (int32_t i = 0; i < 4; ++i) {
-        const int32_t value = (this->*getters[i])();
-        args->Set(i, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &value));
-    }
+    auto store = [&](int32_t index, int32_t value) {
+        args->Set(index, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &value));
+    };
+    store(0, get_left());
+    store(1, get_right());
+    store(2, get_top());
+    store(3, get_bottom());
     return OrvexString::Format("RectOffset (l:{0} r:{1} t:{2} b:{3})"_s, ScriptRef<ScriptArray>::FromObject(args.Object()));
 }
 
