@@ -349,8 +349,9 @@ std::string FormatScriptValue(const ScriptObject* value, std::string_view format
             default: break;
         }
     }
-    // A registered ToString (value types and classes that declare one), else the virtual slot.
-    if (ScriptMethod* toString = k->FindMethodInHierarchy("ToString", 0)) {
+    // A class's registered ToString, else the virtual slot. Boxed structures take the slot: an
+    // invoke cannot take a box as the receiver of a structure's own method yet.
+    if (ScriptMethod* toString = k->isValueType ? nullptr : k->FindMethodInHierarchy("ToString", 0)) {
         ScriptRef<ScriptObject> exception;
         ScriptRef<ScriptObject> text = Invoke(toString, o, nullptr, &exception);
         if (exception) throw ScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
