@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Bounds.h"
 #include "Managed/OrvexEngine/Color32.h"
 #include "Managed/OrvexEngine/GradientKeys.h"
+#include "Managed/OrvexEngine/HumanBone.h"
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
@@ -26,7 +27,6 @@ struct AnimatorStateInfo {};
 struct AnimatorTransitionInfo {};
 struct AnimationInfo {};
 struct SkeletonBone {};
-struct HumanBone {};
 struct WebCamDevice {};
 
 static_assert(sizeof(Vector2) == 8 && sizeof(Vector3) == 12 && sizeof(Vector4) == 16 && sizeof(Rect) == 16);
