@@ -13,6 +13,8 @@ void ThrowBadIndex(int32_t index, int32_t count) {
                          "Index " + std::to_string(index) + " is out of range (count " + std::to_string(count) + ").");
 }
 
+void ThrowResetUnsupported() { RaiseSystemException("NotSupportedException", "The enumerator cannot be reset."); }
+
 void ThrowBrokenInvariant() { RaiseSystemException("InvalidOperationException", "The count exceeds the capacity."); }
 
 }  // namespace OrvexEngine::ReadOnlyArrayListErrors

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/ReadOnlyArrayList.h"
+#include "Managed/OrvexEngine/ValueEquality.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
@@ -84,6 +87,57 @@ TEST(ReadOnlyArrayLists, CopiesFromTheStartIndexToTheSamePositions) {
     vectors->SetCount(1);
     vectors->set_Item(0, Vector3(1, 2, 3));
     EXPECT_EQ(vectors->IndexOf(Vector3(1, 2, 3)), 0);
+}
+
+TEST(ReadOnlyArrayListEnumerators, WalkUpToTheCountReadAfreshOnEveryStep) {
+    auto list = Filled(8, 2);
+    auto walk = list->GetTypedEnumerator();
+    ASSERT_TRUE(walk->MoveNext());
+    EXPECT_EQ(walk->Current(), 10);
+    list->SetCount(3, true);   // the owner grows the list mid-walk
+    ASSERT_TRUE(walk->MoveNext());
+    ASSERT_TRUE(walk->MoveNext());
+    EXPECT_EQ(walk->Current(), 12);
+    EXPECT_FALSE(walk->MoveNext());
+    list->SetCount(5, true);   // finished stays finished
+    EXPECT_FALSE(walk->MoveNext());
+
+    EXPECT_FALSE(Filled(4, 0)->GetTypedEnumerator()->MoveNext());
+    auto disposed = list->GetTypedEnumerator();
+    disposed->Dispose();
+    EXPECT_FALSE(disposed->MoveNext());
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { list->GetTypedEnumerator()->Reset(); }), "");
+}
+
+TEST(ReadOnlyArrayListEnumerators, ServeTheTypedAndTheUntypedWalk) {
+    auto list = Filled(4, 3);
+    std::vector<int32_t> typed;
+    for (int32_t item : *list) typed.push_back(item);
+    EXPECT_EQ(typed, (std::vector<int32_t>{10, 11, 12}));
+    ScriptRef<System::Collections::IEnumerator> untyped = list->GetEnumerator();
+    ASSERT_TRUE(untyped->MoveNext());
+    EXPECT_EQ(*OrvexEngine::BoxedValueOf<int32_t>(untyped->get_Current()), 10);
+}
+
+TEST(ReadOnlyArrayListEnumerators, AreNestedInTheirListAndFoundByName) {
+    auto list = Filled(4, 3);
+    ScriptClass* listClass = Orvex::Script::ClassOfType<List>();
+    ScriptClass* enumeratorClass = Orvex::Script::ClassOfType<List::Enumerator>();
+    EXPECT_EQ(enumeratorClass->declaringClass, listClass);
+    EXPECT_EQ(enumeratorClass->name, "Enumerator");
+    EXPECT_EQ(list->GetTypedEnumerator().Object()->GetClass(), enumeratorClass);
+    EXPECT_TRUE(enumeratorClass->IsSubclassOf(Orvex::Script::ClassOfType<System::Collections::Generic::IEnumerator<int32_t>>()));
+    EXPECT_TRUE(listClass->IsSubclassOf(Orvex::Script::ClassOfType<System::Collections::Generic::IList<int32_t>>()));
+    for (const char* name : {"GetEnumerator", "SetCount", "SetCapacity", "EnsureCapacity"})
+        EXPECT_NE(listClass->FindMethod(name), nullptr) << name;
+    const int32_t seven = 7;
+    std::vector<ScriptRef<ScriptObject>> args{Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &seven)};
+    InvokeMember(listClass, "SetCount", list.Object(), args);
+    EXPECT_EQ(list->get_Count(), 7);
+    const bool keep = true;
+    args.push_back(Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &keep));
+    InvokeMember(listClass, "SetCount", list.Object(), args);
+    EXPECT_EQ(list->get_Count(), 7);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
