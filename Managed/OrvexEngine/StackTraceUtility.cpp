@@ -1,16 +1,25 @@
 #include "Managed/OrvexEngine/StackTraceUtility.h"
 
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr const char* kLineEnd = "\n";
+constexpr const char* kNamespaceSeparator = ".";
+constexpr const char* kMemberSeparator = ":";
+constexpr const char* kOpeningParenthesis = "(";
+constexpr const char* kListSeparator = ", ";
+// Frames of the log's own class show no location.
+constexpr const char* kUnlocatedNamespace = "OrvexEngine";
+constexpr const char* kUnlocatedClass = "Debug";
 constexpr const char* kMessageSeparator = ": ";
 constexpr const char* kRethrowPrefix = "Rethrow as ";
 constexpr const char* kFramePrefix = "at ";
@@ -64,21 +73,83 @@ std::string ProcessLine(std::string line, const std::string& folder) {
     return line;
 }
 
+bool IsUnlocatedClass(const std::string& nameSpace, const std::string& name) {
+    return nameSpace == kUnlocatedNamespace && name == kUnlocatedClass;
+}
+
+// "Ns.Class:Method(Type, Type)" of an invoked method.
+std::string MethodFrameText(const ScriptMethod& method) {
+    const ScriptClass& k = *method.declaringClass;
+    std::string text;
+    if (!k.nameSpace.empty()) text += k.nameSpace + kNamespaceSeparator;
+    text += k.name + kMemberSeparator + method.name + kOpeningParenthesis;
+    for (size_t i = 0; i < method.params.size(); ++i) {
+        const ScriptParam& p = method.params[i];
+        const ScriptClass* pk = p.resolveClass ? p.resolveClass() : Orvex::Script::GetPrimitiveClass(p.kind);
+        if (i) text += kListSeparator;
+        text += pk ? pk->name : "Object";
+    }
+    return text + kClosingParenthesis;
+}
+
+// A frame marked in code knows only its qualified name ("Game.Turret.Awake"), not its parameters.
+std::string MarkedFrameText(const std::string& qualified, std::string& nameSpace, std::string& className) {
+    const size_t method = qualified.rfind('.');
+    if (method == std::string::npos) return std::string();
+    const std::string owner = qualified.substr(0, method);
+    const size_t classStart = owner.rfind('.');
+    nameSpace = classStart == std::string::npos ? std::string() : owner.substr(0, classStart);
+    className = classStart == std::string::npos ? owner : owner.substr(classStart + 1);
+    return owner + kMemberSeparator + qualified.substr(method + 1) + kOpeningParenthesis + kClosingParenthesis;
+}
+
+// The calling thread's frames, innermost first, without the `skip` innermost ones; a frame
+// with no method or no declaring class is left out.
+std::string FormatFrames(size_t skip) {
+    const Orvex::Script::ThreadState& t = Orvex::Script::t_ScriptThread;
+    const size_t recorded = std::min<size_t>(t.depth, Orvex::Script::kMaxRecordedFrames);
+    std::string out;
+    for (size_t i = recorded; i-- > 0;) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        const Orvex::Script::Frame& f = t.frames[i];
+        std::string nameSpace, className, text;
+        if (f.method && f.method->declaringClass) {
+            text = MethodFrameText(*f.method);
+            nameSpace = f.method->declaringClass->nameSpace;
+            className = f.method->declaringClass->name;
+        } else if (f.qualifiedName) {
+            text = MarkedFrameText(f.qualifiedName, nameSpace, className);
+        }
+        if (text.empty()) continue;
+        if (f.file && !IsUnlocatedClass(nameSpace, className)) {
+            std::string file = SourceRelativePath(f.file);
+            if (!g_ProjectFolder.empty() && StartsWith(file, g_ProjectFolder)) file.erase(0, g_ProjectFolder.size());
+            text += kLocationPrefix + file + kMemberSeparator + std::to_string(f.line) + kClosingParenthesis;
+        }
+        out += text + kLineEnd;
+    }
+    return out;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexEngine {
 
 void StackTraceUtility::SetProjectFolder(const ScriptRef<ScriptString>& folder) { ORVEX_FILE_ID::g_ProjectFolder = ToUtf8(folder); }
 
+// Both entries show from their caller on: their own frame (an invoke's, or the marker's when
+// called directly) is the one skipped.
 ScriptRef<ScriptString> StackTraceUtility::ExtractStackTrace() {
-    std::vector<std::string> lines = Orvex::Script::CaptureTrace(ScriptSourceLocation::Unknown());
-    std::string text;
-    for (size_t i = 1; i < lines.size(); ++i) text += lines[i] + ORVEX_FILE_ID::kLineEnd;
-    return PostprocessStacktrace(ScriptString::FromUtf8(text), false);
+    ORVEX_FRAME();
+    return ScriptString::FromUtf8(ORVEX_FILE_ID::FormatFrames(1));
 }
 
 void StackTraceUtility::ExtractStringFromExceptionInternal(const ScriptRef<ScriptObject>& exception, ScriptRef<ScriptString>& message,
                                                            ScriptRef<ScriptString>& stackTrace) {
+    ORVEX_FRAME();
     using namespace ORVEX_FILE_ID;
     if (!exception) RaiseSystemException("ArgumentException", "ExtractStringFromExceptionInternal called with null exception");
     if (!exception->GetClass()->IsSubclassOf(System::Exception::StaticClass()))
@@ -96,7 +167,7 @@ void StackTraceUtility::ExtractStringFromExceptionInternal(const ScriptRef<Scrip
         if (e->innerException) trace = kRethrowPrefix + entry + kLineEnd + trace;
     }
     message = ScriptString::FromUtf8(text);
-    stackTrace = ScriptString::FromUtf8(trace + kLineEnd + ToUtf8(ExtractStackTrace()));
+    stackTrace = ScriptString::FromUtf8(trace + kLineEnd + FormatFrames(1));
 }
 
 bool StackTraceUtility::IsSystemStacktraceType(const ScriptRef<ScriptObject>& name) {

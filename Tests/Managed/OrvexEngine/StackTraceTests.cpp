@@ -1,11 +1,42 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/StackTraceUtility.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Exceptions/StackFrames.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
+
+// Script methods that ask for the trace of their own call.
+namespace TraceScripts {
+class Tracer final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(Tracer);
+public:
+    static inline int s_LocatedLine = 0;
+    static ScriptRef<ScriptString> Located(int32_t, const ScriptRef<ScriptString>&) {
+        ORVEX_FRAME(); s_LocatedLine = __LINE__;
+        return OrvexEngine::StackTraceUtility::ExtractStackTrace();
+    }
+    static ScriptRef<ScriptString> Unlocated() { return OrvexEngine::StackTraceUtility::ExtractStackTrace(); }
+    // The trace of an exception described inside a script call.
+    static ScriptRef<ScriptString> Describe(const ScriptRef<ScriptObject>& exception) {
+        ScriptRef<ScriptString> message, trace;
+        OrvexEngine::StackTraceUtility::ExtractStringFromExceptionInternal(exception, message, trace);
+        return trace;
+    }
+};
+}  // namespace TraceScripts
+
+ORVEX_REGISTER(TraceScripts::Tracer, OrvexTest::kTestScriptsImage, "Game", "Tracer") {
+    c.method(ORVEX_STATIC_METHOD(Public, Located), {"count", "label"}).method(ORVEX_STATIC_METHOD(Public, Unlocated))
+     .method(ORVEX_STATIC_METHOD(Public, Describe), {"exception"});
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -72,6 +103,41 @@ TEST(StackTraces, StrippingDropsTheFormattersFramesAndFoldsSystemRuns) {
               "System.Collections.List.Sort () (at S.cpp:1)\nSystem.Array.Sort () (at S.cpp:2)\nGame.C ()\n");
     EXPECT_TRUE(StackTraceUtility::IsSystemStacktraceType(ScriptString::FromUtf8("Mono.Runtime.Invoke ()")));
     EXPECT_FALSE(StackTraceUtility::IsSystemStacktraceType(ScriptString::FromUtf8("Game.Systems.Run ()")));
+}
+
+std::string Traced(const char* method, std::vector<ScriptRef<ScriptObject>> args = {}) {
+    return ToUtf8(script_cast<ScriptString>(InvokeMember(TraceScripts::Tracer::StaticClass(), method, nullptr, args)));
+}
+
+TEST(StackTraceFrames, ShowClassColonMethodWithParameterTypesAndTheLocation) {
+    const int32_t count = 3;
+    std::vector<ScriptRef<ScriptObject>> args{Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &count),
+                                              ScriptString::FromUtf8("x")};
+    const std::string file = SourceRelativePath(__FILE__);
+    const std::string trace = Traced("Located", args);
+    EXPECT_EQ(trace, "Game.Tracer:Located(Int32, String) (at " + file + ":" + std::to_string(TraceScripts::Tracer::s_LocatedLine) + ")\n");
+    // Without file information there is no location part.
+    EXPECT_EQ(Traced("Unlocated"), "Game.Tracer:Unlocated()\n");
+}
+
+TEST(StackTraceFrames, AFileInsideTheProjectFolderShowsRelativeToIt) {
+    const int32_t count = 0;
+    const std::string file = SourceRelativePath(__FILE__);
+    const std::string folder = file.substr(0, file.rfind('/') + 1);
+    struct Case { std::string folder; std::string shown; };
+    const Case cases[] = {{folder, file.substr(folder.size())}, {"/elsewhere/", file}};
+    for (const Case& c : cases) {
+        ProjectFolder project(c.folder.c_str());
+        std::vector<ScriptRef<ScriptObject>> args{Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &count),
+                                                  ScriptString::FromUtf8("")};
+        const std::string trace = Traced("Located", args);
+        EXPECT_NE(trace.find(" (at " + c.shown + ":"), std::string::npos) << trace;
+    }
+}
+
+TEST(StackTraceFrames, AnExceptionWithoutATraceStillGetsTheCurrentStack) {
+    std::vector<ScriptRef<ScriptObject>> args{Raised("Exception", "lost", "")};
+    EXPECT_EQ(Traced("Describe", args), "\nGame.Tracer:Describe(Object)\n");
 }
 
 }}  // namespace ::ORVEX_FILE_ID
