@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/Mathf.h"
 
+#include "Managed/OrvexEngine/StaticOverload.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -169,4 +170,42 @@ float Mathf::DeltaAngle(float current, float target) {
 
 }  // namespace OrvexEngine
 
-ORVEX_REGISTER(OrvexEngine::Mathf, kEngineImage, "OrvexEngine", "Mathf") {}
+ORVEX_REGISTER(OrvexEngine::Mathf, kEngineImage, "OrvexEngine", "Mathf") {
+    using Floats = const ScriptRef<ScriptArrayOf<float>>&;
+    // The binder takes the first overload the arguments fit, so the integer forms come first:
+    // integers would widen to float, floats never narrow to integers.
+    c.method(ORVEX_STATIC_METHOD(Public, Sin), {"f"}).method(ORVEX_STATIC_METHOD(Public, Cos), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, Tan), {"f"}).method(ORVEX_STATIC_METHOD(Public, Asin), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, Acos), {"f"}).method(ORVEX_STATIC_METHOD(Public, Atan), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, Atan2), {"y", "x"}).method(ORVEX_STATIC_METHOD(Public, Sqrt), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, Abs), {"f"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Min, int32_t(int32_t, int32_t)), {"a", "b"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Min, float(float, float)), {"a", "b"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Min, float(Floats)), {"values"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Max, int32_t(int32_t, int32_t)), {"a", "b"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Max, float(float, float)), {"a", "b"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Max, float(Floats)), {"values"})
+     .method(ORVEX_STATIC_METHOD(Public, Pow), {"f", "p"}).method(ORVEX_STATIC_METHOD(Public, Exp), {"power"})
+     .method(ORVEX_STATIC_METHOD(Public, Log), {"f"}).method(ORVEX_STATIC_METHOD(Public, Ceil), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, Floor), {"f"}).method(ORVEX_STATIC_METHOD(Public, Round), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, CeilToInt), {"f"}).method(ORVEX_STATIC_METHOD(Public, FloorToInt), {"f"})
+     .method(ORVEX_STATIC_METHOD(Public, RoundToInt), {"f"}).method(ORVEX_STATIC_METHOD(Public, Sign), {"f"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Clamp, int32_t(int32_t, int32_t, int32_t)), {"value", "min", "max"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Clamp, float(float, float, float)), {"value", "min", "max"})
+     .method(ORVEX_STATIC_METHOD(Public, Clamp01), {"value"}).method(ORVEX_STATIC_METHOD(Public, Lerp), {"from", "to", "t"})
+     .method(ORVEX_STATIC_METHOD(Public, LerpAngle), {"a", "b", "t"})
+     .method(ORVEX_STATIC_METHOD(Public, MoveTowards), {"current", "target", "maxDelta"})
+     .method(ORVEX_STATIC_METHOD(Public, SmoothStep), {"from", "to", "t"})
+     .method(ORVEX_STATIC_METHOD(Public, Approximately), {"a", "b"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SmoothDamp, float(float, float, float&, float)),
+             {"current", "target", "currentVelocity", "smoothTime"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SmoothDamp, float(float, float, float&, float, float, float)),
+             {"current", "target", "currentVelocity", "smoothTime", "maxSpeed", "deltaTime"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SmoothDampAngle, float(float, float, float&, float)),
+             {"current", "target", "currentVelocity", "smoothTime"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SmoothDampAngle, float(float, float, float&, float, float, float)),
+             {"current", "target", "currentVelocity", "smoothTime", "maxSpeed", "deltaTime"})
+     .method(ORVEX_STATIC_METHOD(Public, Repeat), {"t", "length"}).method(ORVEX_STATIC_METHOD(Public, PingPong), {"t", "length"})
+     .method(ORVEX_STATIC_METHOD(Public, InverseLerp), {"from", "to", "value"})
+     .method(ORVEX_STATIC_METHOD(Public, DeltaAngle), {"current", "target"});
+}

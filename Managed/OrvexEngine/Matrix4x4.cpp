@@ -145,5 +145,9 @@ ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4")
      .method(ORVEX_METHOD(Public, MultiplyVector), {"v"}).method(ORVEX_STATIC_METHOD(Public, Scale), {"v"})
      .method(ORVEX_STATIC_METHOD(Public, get_zero)).method(ORVEX_STATIC_METHOD(Public, get_identity))
      .method(ORVEX_METHOD(Public, SetTRS), {"pos", "q", "s"}).method(ORVEX_STATIC_METHOD(Public, TRS), {"pos", "q", "s"})
-     .method(ORVEX_METHOD(Public, ToString));
+     .method(ORVEX_METHOD(Public, ToString))
+     .method(ORVEX_OVERLOAD(Public, get_Item, float(int32_t, int32_t)), {"row", "column"})
+     .method(ORVEX_OVERLOAD(Public, set_Item, void(int32_t, int32_t, float)), {"row", "column", "value"})
+     .method(ORVEX_OVERLOAD(Public, get_Item, float(int32_t)), {"index"})
+     .method(ORVEX_OVERLOAD(Public, set_Item, void(int32_t, float)), {"index", "value"});
 }

@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Managed/OrvexEngine/StaticOverload.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 
 #include <cmath>
@@ -110,6 +111,8 @@ bool Quaternion::Equals(const ScriptRef<ScriptObject>& other) const {
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion") {
+    using OrvexEngine::Quaternion;
+    using OrvexEngine::Vector3;
     c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w))
      .method(ORVEX_STATIC_METHOD(Public, get_identity)).method(ORVEX_STATIC_METHOD(Public, Dot), {"a", "b"})
      .method(ORVEX_STATIC_METHOD(Public, AngleAxis), {"angle", "axis"})
@@ -121,5 +124,14 @@ ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion
      .method(ORVEX_STATIC_METHOD(Public, Inverse), {"rotation"})
      .method(ORVEX_METHOD(Public, ToString)).method(ORVEX_STATIC_METHOD(Public, Angle), {"a", "b"})
      .method(ORVEX_METHOD(Public, get_eulerAngles)).method(ORVEX_METHOD(Public, set_eulerAngles), {"value"})
-     .method(ORVEX_METHOD(Public, GetHashCode)).method(ORVEX_METHOD(Public, Equals), {"other"});
+     .method(ORVEX_METHOD(Public, GetHashCode)).method(ORVEX_METHOD(Public, Equals), {"other"})
+     .method(ORVEX_METHOD(Public, ToAngleAxis), {"angle", "axis"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, LookRotation, Quaternion(Vector3, Vector3)), {"forward", "upwards"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, LookRotation, Quaternion(Vector3)), {"forward"})
+     .method(ORVEX_METHOD(Public, SetLookRotation), {"view", "up"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Euler, Quaternion(float, float, float)), {"x", "y", "z"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Euler, Quaternion(Vector3)), {"euler"})
+     .method(ORVEX_STATIC_METHOD(Private, Internal_ToEulerRad), {"rotation"})
+     .method(ORVEX_STATIC_METHOD(Private, Internal_FromEulerRad), {"euler"})
+     .method(ORVEX_STATIC_METHOD(Private, Internal_ToAxisAngleRad), {"q", "axis", "angle"});
 }

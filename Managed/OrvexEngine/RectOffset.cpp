@@ -58,6 +58,7 @@ ORVEX_REGISTER(OrvexEngine::RectOffset, kEngineImage, "OrvexEngine", "RectOffset
     c.field(ORVEX_FIELD(Internal, m_Ptr)).field(ORVEX_FIELD(Private, m_SourceStyle))
      .ctor(ORVEX_OVERLOAD(Public, ctor, void())).method(ORVEX_METHOD(Private, Finalize))
      .ctor(ORVEX_OVERLOAD(Public, ctor, void(int32_t, int32_t, int32_t, int32_t)), {"left", "right", "top", "bottom"})
+     .ctor(ORVEX_OVERLOAD(Internal, ctor, void(const ScriptRef<OrvexEngine::GUIStyle>&, void*)), {"sourceStyle", "source"})
      .method(ORVEX_METHOD(Public, get_left)).method(ORVEX_METHOD(Public, set_left), {"value"})
      .method(ORVEX_METHOD(Public, get_right)).method(ORVEX_METHOD(Public, set_right), {"value"})
      .method(ORVEX_METHOD(Public, get_top)).method(ORVEX_METHOD(Public, set_top), {"value"})

@@ -4,6 +4,7 @@
 #include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Managed/OrvexEngine/StaticOverload.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 
 #include <cmath>
@@ -148,6 +149,7 @@ Vector3 Vector3::Max(Vector3 lhs, Vector3 rhs) { return {Mathf::Max(lhs.x, rhs.x
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::Vector3, kEngineImage, "OrvexEngine", "Vector3") {
+    using OrvexEngine::Vector3;
     c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z))
      .method(ORVEX_STATIC_METHOD(Public, Lerp), {"from", "to", "t"})
      .method(ORVEX_STATIC_METHOD(Public, Slerp), {"from", "to", "t"})
@@ -169,5 +171,16 @@ ORVEX_REGISTER(OrvexEngine::Vector3, kEngineImage, "OrvexEngine", "Vector3") {
      .method(ORVEX_STATIC_METHOD(Public, get_zero)).method(ORVEX_STATIC_METHOD(Public, get_one))
      .method(ORVEX_STATIC_METHOD(Public, get_forward)).method(ORVEX_STATIC_METHOD(Public, get_back))
      .method(ORVEX_STATIC_METHOD(Public, get_up)).method(ORVEX_STATIC_METHOD(Public, get_down))
-     .method(ORVEX_STATIC_METHOD(Public, get_left)).method(ORVEX_STATIC_METHOD(Public, get_right));
+     .method(ORVEX_STATIC_METHOD(Public, get_left)).method(ORVEX_STATIC_METHOD(Public, get_right))
+     .method(ORVEX_STATIC_METHOD(Public, Internal_OrthoNormalize2), {"a", "b"})
+     .method(ORVEX_STATIC_METHOD(Public, OrthoNormalize), {"normal", "tangent"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SmoothDamp, Vector3(Vector3, Vector3, Vector3&, float)),
+             {"current", "target", "currentVelocity", "smoothTime"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SmoothDamp, Vector3(Vector3, Vector3, Vector3&, float, float, float)),
+             {"current", "target", "currentVelocity", "smoothTime", "maxSpeed", "deltaTime"})
+     .method(ORVEX_METHOD(Public, get_Item), {"index"}).method(ORVEX_METHOD(Public, set_Item), {"index", "value"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Scale, Vector3(Vector3, Vector3)), {"a", "b"})
+     .method(ORVEX_OVERLOAD(Public, Scale, void(Vector3)), {"scale"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Normalize, Vector3(Vector3)), {"value"})
+     .method(ORVEX_OVERLOAD(Public, Normalize, void()));
 }
