@@ -6,7 +6,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,16 +103,12 @@ std::string MarkedFrameText(const std::string& qualified, std::string& nameSpace
 }
 
 // The calling thread's frames, innermost first, without the `skip` innermost ones; a frame
-// with no method or no declaring class is left out.
+// with no method or no declaring class, or too deep to be recorded, is left out.
 std::string FormatFrames(size_t skip) {
     const Orvex::Script::ThreadState& t = Orvex::Script::t_ScriptThread;
-    const size_t recorded = std::min<size_t>(t.depth, Orvex::Script::kMaxRecordedFrames);
     std::string out;
-    for (size_t i = recorded; i-- > 0;) {
-        if (skip > 0) {
-            --skip;
-            continue;
-        }
+    for (size_t i = t.depth > skip ? t.depth - skip : 0; i-- > 0;) {
+        if (i >= Orvex::Script::kMaxRecordedFrames) continue;
         const Orvex::Script::Frame& f = t.frames[i];
         std::string nameSpace, className, text;
         if (f.method && f.method->declaringClass) {

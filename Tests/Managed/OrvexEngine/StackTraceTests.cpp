@@ -140,4 +140,15 @@ TEST(StackTraceFrames, AnExceptionWithoutATraceStillGetsTheCurrentStack) {
     EXPECT_EQ(Traced("Describe", args), "\nGame.Tracer:Describe(Object)\n");
 }
 
+TEST(StackTraceFrames, OnlyTheFormattersOwnFrameIsSkippedBeyondTheRecord) {
+    using namespace Orvex::Script;
+    const size_t depth = FrameDepth();
+    while (FrameDepth() + 1 < kMaxRecordedFrames) PushFrame(nullptr);
+    PushFrame(TraceScripts::Tracer::StaticClass()->FindMethod("Unlocated"));   // the last recorded frame
+    for (int i = 0; i < 5; ++i) PushFrame(nullptr);
+    const std::string trace = ToUtf8(StackTraceUtility::ExtractStackTrace());
+    PopFramesTo(depth);
+    EXPECT_EQ(trace, "Game.Tracer:Unlocated()\n");
+}
+
 }}  // namespace ::ORVEX_FILE_ID
