@@ -10,8 +10,10 @@ ORVEX_REGISTER(OrvexEngine::SerializeField, kEngineImage, "OrvexEngine", "Serial
 ORVEX_REGISTER(OrvexEngine::HideInInspector, kEngineImage, "OrvexEngine", "HideInInspector") {}
 ORVEX_REGISTER(OrvexEngine::SerializePrivateVariables, kEngineImage, "OrvexEngine", "SerializePrivateVariables") {}
 ORVEX_REGISTER(OrvexEngine::RPC, kEngineImage, "OrvexEngine", "RPC") {}
-ORVEX_REGISTER(OrvexEngine::ImageEffectOpaque, kEngineImage, "OrvexEngine", "ImageEffectOpaque") {}
-ORVEX_REGISTER(OrvexEngine::ImageEffectTransformsToLDR, kEngineImage, "OrvexEngine", "ImageEffectTransformsToLDR") {}
+ORVEX_REGISTER(OrvexEngine::ImageEffectOpaque, kEngineImage, "OrvexEngine", "ImageEffectOpaque") { c.ctor(ORVEX_METHOD(Public, ctor)); }
+ORVEX_REGISTER(OrvexEngine::ImageEffectTransformsToLDR, kEngineImage, "OrvexEngine", "ImageEffectTransformsToLDR") {
+    c.ctor(ORVEX_METHOD(Public, ctor));
+}
 ORVEX_REGISTER(OrvexEngine::WrapperlessIcall, kEngineImage, "OrvexEngine", "WrapperlessIcall") {}
 ORVEX_REGISTER(OrvexEngine::WritableAttribute, kEngineImage, "OrvexEngine", "WritableAttribute") {}
 ORVEX_REGISTER(OrvexEngine::RequiredComponentAttribute, kEngineImage, "OrvexEngine", "RequiredComponentAttribute") {

@@ -10,8 +10,17 @@ class SerializeField final : public System::Attribute { ORVEX_SCRIPT_CLASS(Seria
 class HideInInspector final : public System::Attribute { ORVEX_SCRIPT_CLASS(HideInInspector); };
 class SerializePrivateVariables final : public System::Attribute { ORVEX_SCRIPT_CLASS(SerializePrivateVariables); };
 class RPC final : public System::Attribute { ORVEX_SCRIPT_CLASS(RPC); };
-class ImageEffectOpaque final : public System::Attribute { ORVEX_SCRIPT_CLASS(ImageEffectOpaque); };
-class ImageEffectTransformsToLDR final : public System::Attribute { ORVEX_SCRIPT_CLASS(ImageEffectTransformsToLDR); };
+// Fieldless; their constructors exist for scripts and reflection to call.
+class ImageEffectOpaque final : public System::Attribute {
+    ORVEX_SCRIPT_CLASS(ImageEffectOpaque);
+public:
+    void ctor() {}
+};
+class ImageEffectTransformsToLDR final : public System::Attribute {
+    ORVEX_SCRIPT_CLASS(ImageEffectTransformsToLDR);
+public:
+    void ctor() {}
+};
 // Markers that nothing in the player reads.
 class WrapperlessIcall final : public System::Attribute { ORVEX_SCRIPT_CLASS(WrapperlessIcall); };
 class WritableAttribute final : public System::Attribute { ORVEX_SCRIPT_CLASS(WritableAttribute); };

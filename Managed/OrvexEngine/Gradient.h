@@ -1,7 +1,10 @@
-// The managed handle of a native colour gradient. Its members come with the gradient API; the
-// default constructor and the finaliser are what serialization needs.
+// The managed handle of a native colour gradient: up to eight colour keys and eight alpha keys
+// over a time from 0 to 1. The native value lives from the constructor to the finaliser.
 #pragma once
+#include "Managed/OrvexEngine/GradientKeys.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+
+template <class E> class ScriptArrayOf;
 
 namespace OrvexEngine {
 
@@ -12,6 +15,14 @@ public:
     // A new native value with its defaults.
     void ctor();
     void Finalize();
+    Color Evaluate(float time);
+    ScriptRef<ScriptArrayOf<GradientColorKey>> get_colorKeys();
+    // Null or more than eight keys are logged and change nothing.
+    void set_colorKeys(const ScriptRef<ScriptArrayOf<GradientColorKey>>& value);
+    ScriptRef<ScriptArrayOf<GradientAlphaKey>> get_alphaKeys();
+    void set_alphaKeys(const ScriptRef<ScriptArrayOf<GradientAlphaKey>>& value);
+    void SetKeys(const ScriptRef<ScriptArrayOf<GradientColorKey>>& colorKeys,
+                 const ScriptRef<ScriptArrayOf<GradientAlphaKey>>& alphaKeys);
 };
 
 }  // namespace OrvexEngine

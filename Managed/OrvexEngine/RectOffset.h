@@ -2,6 +2,9 @@
 // made on a style's record keeps the style and never frees the record.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+#include <cstdint>
 
 namespace OrvexEngine {
 
@@ -12,9 +15,21 @@ class RectOffset final : public ScriptObject {
 public:
     void* m_Ptr;
     ScriptRef<GUIStyle> m_SourceStyle;
-    // A new native value with its defaults.
+    // A new native record with all four edges 0.
     void ctor();
+    // Shows the style's record: creates and copies nothing.
+    void ctor(const ScriptRef<GUIStyle>& sourceStyle, void* source);
+    void ctor(int32_t left, int32_t right, int32_t top, int32_t bottom);
     void Finalize();
+    int32_t get_left();
+    void set_left(int32_t value);
+    int32_t get_right();
+    void set_right(int32_t value);
+    int32_t get_top();
+    void set_top(int32_t value);
+    int32_t get_bottom();
+    void set_bottom(int32_t value);
+    ScriptRef<ScriptString> ToString() override;
 };
 
 }  // namespace OrvexEngine

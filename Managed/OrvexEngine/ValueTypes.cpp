@@ -3,55 +3,17 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::Vector2, kEngineImage, "OrvexEngine", "Vector2") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y));
-}
-ORVEX_REGISTER(OrvexEngine::Vector3, kEngineImage, "OrvexEngine", "Vector3") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z));
-}
-ORVEX_REGISTER(OrvexEngine::Vector4, kEngineImage, "OrvexEngine", "Vector4") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
-}
-ORVEX_REGISTER(OrvexEngine::Rect, kEngineImage, "OrvexEngine", "Rect") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, width)).field(ORVEX_FIELD(Public, height));
-}
-ORVEX_REGISTER(OrvexEngine::Quaternion, kEngineImage, "OrvexEngine", "Quaternion") {
-    c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)).field(ORVEX_FIELD(Public, z)).field(ORVEX_FIELD(Public, w));
-}
-ORVEX_REGISTER(OrvexEngine::Matrix4x4, kEngineImage, "OrvexEngine", "Matrix4x4") {
-    c.field(ORVEX_FIELD(Public, m00)).field(ORVEX_FIELD(Public, m10)).field(ORVEX_FIELD(Public, m20)).field(ORVEX_FIELD(Public, m30))
-     .field(ORVEX_FIELD(Public, m01)).field(ORVEX_FIELD(Public, m11)).field(ORVEX_FIELD(Public, m21)).field(ORVEX_FIELD(Public, m31))
-     .field(ORVEX_FIELD(Public, m02)).field(ORVEX_FIELD(Public, m12)).field(ORVEX_FIELD(Public, m22)).field(ORVEX_FIELD(Public, m32))
-     .field(ORVEX_FIELD(Public, m03)).field(ORVEX_FIELD(Public, m13)).field(ORVEX_FIELD(Public, m23)).field(ORVEX_FIELD(Public, m33));
-}
-ORVEX_REGISTER(OrvexEngine::Bounds, kEngineImage, "OrvexEngine", "Bounds") {
-    c.field(ORVEX_FIELD(Public, m_Center)).field(ORVEX_FIELD(Public, m_Extents));
-}
 ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {
     c.field(ORVEX_FIELD(Private, m_Width)).field(ORVEX_FIELD(Private, m_Height)).field(ORVEX_FIELD(Private, m_RefreshRate));
-}
-ORVEX_REGISTER(OrvexEngine::Color, kEngineImage, "OrvexEngine", "Color") {
-    c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
-}
-ORVEX_REGISTER(OrvexEngine::Color32, kEngineImage, "OrvexEngine", "Color32") {
-    c.field(ORVEX_FIELD(Public, r)).field(ORVEX_FIELD(Public, g)).field(ORVEX_FIELD(Public, b)).field(ORVEX_FIELD(Public, a));
 }
 ORVEX_REGISTER(OrvexEngine::ContactPoint2D, kEngineImage, "OrvexEngine", "ContactPoint2D") {}
 ORVEX_REGISTER(OrvexEngine::NetworkPlayer, kEngineImage, "OrvexEngine", "NetworkPlayer") {}
 ORVEX_REGISTER(OrvexEngine::NetworkViewID, kEngineImage, "OrvexEngine", "NetworkViewID") {}
 ORVEX_REGISTER(OrvexEngine::NetworkMessageInfo, kEngineImage, "OrvexEngine", "NetworkMessageInfo") {}
-ORVEX_REGISTER(OrvexEngine::BoneWeight, kEngineImage, "OrvexEngine", "BoneWeight") {
-    c.field(ORVEX_FIELD(Private, m_Weight0)).field(ORVEX_FIELD(Private, m_Weight1)).field(ORVEX_FIELD(Private, m_Weight2))
-     .field(ORVEX_FIELD(Private, m_Weight3)).field(ORVEX_FIELD(Private, m_BoneIndex0)).field(ORVEX_FIELD(Private, m_BoneIndex1))
-     .field(ORVEX_FIELD(Private, m_BoneIndex2)).field(ORVEX_FIELD(Private, m_BoneIndex3));
-}
 ORVEX_REGISTER(OrvexEngine::TreeInstance, kEngineImage, "OrvexEngine", "TreeInstance") {}
 ORVEX_REGISTER(OrvexEngine::CacheIndex, kEngineImage, "OrvexEngine", "CacheIndex") {}
-ORVEX_REGISTER(OrvexEngine::GradientColorKey, kEngineImage, "OrvexEngine", "GradientColorKey") {}
-ORVEX_REGISTER(OrvexEngine::GradientAlphaKey, kEngineImage, "OrvexEngine", "GradientAlphaKey") {}
 ORVEX_REGISTER(OrvexEngine::AnimatorStateInfo, kEngineImage, "OrvexEngine", "AnimatorStateInfo") {}
 ORVEX_REGISTER(OrvexEngine::AnimatorTransitionInfo, kEngineImage, "OrvexEngine", "AnimatorTransitionInfo") {}
 ORVEX_REGISTER(OrvexEngine::AnimationInfo, kEngineImage, "OrvexEngine", "AnimationInfo") {}
 ORVEX_REGISTER(OrvexEngine::SkeletonBone, kEngineImage, "OrvexEngine", "SkeletonBone") {}
-ORVEX_REGISTER(OrvexEngine::HumanBone, kEngineImage, "OrvexEngine", "HumanBone") {}
 ORVEX_REGISTER(OrvexEngine::WebCamDevice, kEngineImage, "OrvexEngine", "WebCamDevice") {}

@@ -50,8 +50,9 @@ void WidenSingleKey(ColorRGBA32* keys, uint16_t* times, Channel channel) {
 }
 
 // The byte of one channel between two keys; f is the position in 1/256 steps.
+// Floors toward minus infinity (an arithmetic shift), so a falling channel rounds down as a rising one does.
 uint8_t Interpolate(uint8_t from, uint8_t to, int f) {
-    return uint8_t(int(from) + ((int(to) - int(from)) * f) / 256);
+    return uint8_t(int(from) + (((int(to) - int(from)) * f) >> 8));
 }
 
 // The key k >= 1 whose time first reaches u (u clamped into the keys' range) and the fraction

@@ -1,0 +1,115 @@
+// The engine bodies of the maths value types' internal calls. Value arguments come by address;
+// value results go back by value.
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Runtime/Core/Math/Matrix3x3.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+
+#include <cmath>
+
+namespace { namespace ORVEX_FILE_ID {
+
+float ClampUnit(float t) {
+    if (t < 0) return 0;
+    if (t > 1) return 1;
+    return t;
+}
+
+// Unit length, or the identity when shorter than 1e-5.
+Quaternionf NormalizedOrIdentity(const Quaternionf& q) {
+    const float length = std::sqrt(((q.x * q.x + q.y * q.y) + q.z * q.z) + q.w * q.w);
+    if (length < 1e-5f) return Quaternionf();
+    return q / length;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Slerp", Vector3f, (Vector3f* from, Vector3f* to, float t)) {
+    return Slerp(*from, *to, ORVEX_FILE_ID::ClampUnit(t));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_Internal_OrthoNormalize2", void, (Vector3f* normal, Vector3f* tangent)) {
+    OrthoNormalize(*normal, *tangent);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Vector3::INTERNAL_CALL_RotateTowards", Vector3f,
+                    (Vector3f* current, Vector3f* target, float maxRadiansDelta, float maxMagnitudeDelta)) {
+    return RotateTowards(*current, *target, maxRadiansDelta, maxMagnitudeDelta);
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_AngleAxis", Quaternionf, (float angle, Vector3f* axis)) {
+    const float m = std::sqrt((axis->x * axis->x + axis->y * axis->y) + axis->z * axis->z);
+    if (!(m > 1e-6f)) return Quaternionf();
+    const float h = ((angle / 360.0f) * 2.0f * 3.14159274f) * 0.5f;
+    const float s = std::sin(h) / m;
+    return Quaternionf(axis->x * s, axis->y * s, axis->z * s, std::cos(h));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_FromToRotation", Quaternionf, (Vector3f* from, Vector3f* to)) {
+    Quaternionf q;
+    FromToRotation(*from, *to, q);
+    return q;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_LookRotation", Quaternionf, (Vector3f* forward, Vector3f* upwards)) {
+    Quaternionf q;
+    if (LookRotation(*forward, *upwards, q)) return q;
+    const float m = std::sqrt((forward->x * forward->x + forward->y * forward->y) + forward->z * forward->z);
+    if (m > 1e-5f) {
+        Matrix3x3f rotation;
+        FromToRotation(Vector3f(0, 0, 1), *forward / m, rotation);
+        MatrixToQuaternion(rotation, q);
+        return q;
+    }
+    DebugStringToConsole("Look rotation viewing vector is zero", 0, "", 57, kLogModeLog);
+    return Quaternionf();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Slerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
+    return Slerp(*a, *b, ORVEX_FILE_ID::ClampUnit(t));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Lerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
+    t = ORVEX_FILE_ID::ClampUnit(t);
+    Quaternionf to = *b;
+    if (((a->x * to.x + a->y * to.y) + a->z * to.z) + a->w * to.w < 0) to = -to;
+    const Quaternionf r = *a + t * (to - *a);
+    return r / std::sqrt(r.w * r.w + (r.z * r.z + (r.y * r.y + r.x * r.x)));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_UnclampedSlerp", Quaternionf, (Quaternionf* a, Quaternionf* b, float t)) {
+    return Slerp(*a, *b, t);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Inverse", Quaternionf, (Quaternionf* q)) { return Inverse(*q); }
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToEulerRad", Vector3f, (Quaternionf* q)) {
+    Vector3f euler;
+    QuaternionToEuler(ORVEX_FILE_ID::NormalizedOrIdentity(*q), euler);
+    return euler;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_FromEulerRad", Quaternionf, (Vector3f* euler)) {
+    Quaternionf q;
+    EulerToQuaternion(*euler, q);
+    return q;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Quaternion::INTERNAL_CALL_Internal_ToAxisAngleRad", void,
+                    (Quaternionf* rotation, Vector3f* axis, float* angle)) {
+    const Quaternionf q = ORVEX_FILE_ID::NormalizedOrIdentity(*rotation);
+    *angle = 2.0f * std::acos(q.w);
+    if (std::fabs(*angle) < 1e-6f) {
+        *axis = Vector3f(1, 0, 0);
+        return;
+    }
+    const float k = 1.0f / std::sqrt(1.0f - q.w * q.w);
+    *axis = Vector3f(q.x * k, q.y * k, q.z * k);
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Matrix4x4::INTERNAL_CALL_Inverse", Matrix4x4f, (Matrix4x4f* m)) {
+    Matrix4x4f result = *m;
+    InvertMatrix4x4_Full(*m, result);
+    return result;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Matrix4x4::INTERNAL_CALL_Transpose", Matrix4x4f, (Matrix4x4f* m)) {
+    Matrix4x4f result = *m;
+    result.Transpose();
+    return result;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Matrix4x4::INTERNAL_CALL_TRS", Matrix4x4f, (Vector3f* position, Quaternionf* rotation, Vector3f* scale)) {
+    Matrix4x4f result;
+    result.SetTRS(*position, *rotation, *scale);
+    return result;
+}
