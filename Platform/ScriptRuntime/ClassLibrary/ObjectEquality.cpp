@@ -63,6 +63,8 @@ int32_t ScriptObjectHashCode(const ScriptObject* value) {
     return const_cast<ScriptObject*>(value)->GetHashCode() & 0x7FFFFFFF;
 }
 
+ScriptRef<ScriptString> ScriptToString(ScriptObject* value) { return value ? value->ToString() : nullptr; }
+
 bool ScriptValueEquals(const ScriptClass* klass, const void* a, const void* b) {
     using namespace ORVEX_FILE_ID;
     if (IsPrimitive(klass)) return SlotEquals(klass->kind, klass, a, b);
