@@ -13,7 +13,7 @@
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/AABBUtility.h"
 #include "Runtime/Graphics/MeshRenderer.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 #include "Runtime/Serialize/TransferNameRegistry.h"
 #include "Runtime/Text/LineStrip.h"
 #include "Runtime/Text/TextFormatter.h"

@@ -14,10 +14,10 @@
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/GLTextureSettings.h"
-#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/GfxDevice/ImageReference.h"
 #include "Runtime/Graphics/PNGEncoder.h"
 #include "Runtime/Graphics/Texture.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/IMGUI/GUIManager.h"
 
 namespace { namespace ORVEX_FILE_ID {

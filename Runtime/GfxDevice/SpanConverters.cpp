@@ -1,9 +1,9 @@
-#include "Runtime/Graphics/SpanConverters.h"
+#include "Runtime/GfxDevice/SpanConverters.h"
 
 #include <cstring>
 #include <utility>
 
-#include "Runtime/Graphics/PixelBlitterPlan.h"
+#include "Runtime/GfxDevice/PixelBlitterPlan.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "Runtime/Graphics/PixelFormatBlitter.h"
+#include "Runtime/GfxDevice/PixelFormatBlitter.h"
 
 using KnownConverterRow = std::array<SpanConverter, kKnownPixelFormatCount>;
 using SizeConverterRow = std::array<SpanConverter, 4>;

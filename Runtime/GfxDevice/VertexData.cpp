@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 
 #include <cmath>
 #include <utility>

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Graphics/PixelFormatBlitter.h"
+#include "Runtime/GfxDevice/PixelFormatBlitter.h"
 
 enum BlitMode { kBlitModeNoScale = 0, kBlitModeNearest = 1, kBlitModeBilinear = 2 };
 enum ClearMode { kClearColor = 1, kClearAlpha = 2, kClearColorAlpha = 3 };

@@ -1,10 +1,10 @@
-#include "Runtime/Graphics/TextureDecompression.h"
+#include "Runtime/GfxDevice/TextureDecompression.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Runtime/Graphics/CompressedBlockDecoders.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/CompressedBlockDecoders.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Graphics/ImageBlit.h"
+#include "Runtime/GfxDevice/ImageBlit.h"
 
 struct ColorRGBA32;
 

@@ -1,11 +1,11 @@
-#include "Runtime/Graphics/ImageBlit.h"
+#include "Runtime/GfxDevice/ImageBlit.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Graphics/PixelBlitterPlan.h"
-#include "Runtime/Graphics/SpanConverters.h"
+#include "Runtime/GfxDevice/PixelBlitterPlan.h"
+#include "Runtime/GfxDevice/SpanConverters.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

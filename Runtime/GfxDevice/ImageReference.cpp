@@ -1,9 +1,9 @@
-#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/GfxDevice/ImageReference.h"
 
 #include <algorithm>
 
 #include "Runtime/Core/Math/ColorRGBA32.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 bool IsBlitterTextureFormat(int format) {
     return (format >= kTexFormatAlpha8 && format <= kTexFormatBGR24) || format == kTexFormatRGBA4444 ||

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Graphics/PixelFormatBlitter.h"
+#include "Runtime/GfxDevice/PixelFormatBlitter.h"
 
 namespace PixelBlitterPlan {
 

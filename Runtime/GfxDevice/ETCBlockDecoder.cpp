@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/CompressedBlockDecoders.h"
+#include "Runtime/GfxDevice/CompressedBlockDecoders.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/CompressedBlockDecoders.h"
+#include "Runtime/GfxDevice/CompressedBlockDecoders.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
