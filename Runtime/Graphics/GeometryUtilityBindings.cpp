@@ -1,7 +1,7 @@
 // Internal calls of the managed GeometryUtility.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Core/Math/Plane.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 

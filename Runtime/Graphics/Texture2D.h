@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Shaders/Texture.h"
 
 class ImageReference;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Runtime/Core/Objects/ObjectTransfers.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Shaders/Texture.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/PropertySheet.h"

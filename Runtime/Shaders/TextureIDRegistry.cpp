@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/TextureIDRegistry.h"
+#include "Runtime/Shaders/TextureIDRegistry.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Shaders/Texture.h"
 
 #include <algorithm>
 

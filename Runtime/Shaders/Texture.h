@@ -7,8 +7,8 @@
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/Graphics/GLTextureSettings.h"
-#include "Runtime/Graphics/TextureIDRegistry.h"
+#include "Runtime/Shaders/GLTextureSettings.h"
+#include "Runtime/Shaders/TextureIDRegistry.h"
 
 class ImageReference;
 namespace Quillet { class TexEnv; }

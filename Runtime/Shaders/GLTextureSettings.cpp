@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/GLTextureSettings.h"
+#include "Runtime/Shaders/GLTextureSettings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 
 #include <algorithm>
 #include <cmath>
