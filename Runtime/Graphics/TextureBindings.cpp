@@ -3,7 +3,7 @@
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
-#include "Runtime/Camera/ScreenReadPermission.h"
+#include "Runtime/Graphics/ScreenReadPermission.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/Core/Math/Vector2.h"

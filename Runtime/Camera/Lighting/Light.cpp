@@ -163,13 +163,6 @@ float Light::GetAttenuationAt(float squaredDistance) const {
     return 1.0f / (squaredDistance * 25.0f / (m_Range * m_Range) + 1.0f);
 }
 
-float LightAttenuation(float x) {
-    if (x > 1.0f) return 0.0f;
-    float value = 1.0f / (1.0f + 25.0f * x);
-    if (x >= 0.64000005f) value *= (x - 0.64000005f) / -0.35999995f + 1.0f;
-    return value;
-}
-
 void Light::SetLightColorAndTexture(float scale) const {
     static const int color = BuiltinVectorIndex("_LightColor0");
     SetBuiltinVector(color, Vector4f(m_FinalColor.r * scale, m_FinalColor.g * scale, m_FinalColor.b * scale,
