@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
-#include "Runtime/Shaders/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 class ImageReference;
 

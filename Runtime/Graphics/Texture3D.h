@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Shaders/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 class ImageReference;
 

@@ -13,10 +13,10 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Shaders/GLTextureSettings.h"
+#include "Runtime/GfxDevice/GLTextureSettings.h"
 #include "Runtime/GfxDevice/ImageReference.h"
 #include "Runtime/Graphics/PNGEncoder.h"
-#include "Runtime/Shaders/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/IMGUI/GUIManager.h"
 

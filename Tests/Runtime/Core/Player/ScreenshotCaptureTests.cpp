@@ -22,7 +22,7 @@
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Player/Screenshot.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Shaders/GLTextureSettings.h"
+#include "Runtime/GfxDevice/GLTextureSettings.h"
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/ImageDecodeTarget.h"
 #include "Runtime/Graphics/PNGDecoder.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Shaders/Quillet/FloatOrProperty.h"
+#include "Runtime/GfxDevice/Quillet/FloatOrProperty.h"
 
 namespace Quillet {
 

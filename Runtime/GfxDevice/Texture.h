@@ -7,8 +7,8 @@
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/Shaders/GLTextureSettings.h"
-#include "Runtime/Shaders/TextureIDRegistry.h"
+#include "Runtime/GfxDevice/GLTextureSettings.h"
+#include "Runtime/GfxDevice/TextureIDRegistry.h"
 
 class ImageReference;
 namespace Quillet { class TexEnv; }

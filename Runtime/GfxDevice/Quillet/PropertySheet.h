@@ -7,8 +7,8 @@
 
 #include "Runtime/Core/Math/Vector4.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
-#include "Runtime/Shaders/Quillet/TexEnv.h"
-#include "Runtime/Shaders/Quillet/ThreadSharedObject.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
+#include "Runtime/GfxDevice/Quillet/ThreadSharedObject.h"
 
 class Texture;
 

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/GLTextureSettings.h"
+#include "Runtime/GfxDevice/GLTextureSettings.h"
 
 #include <algorithm>
 

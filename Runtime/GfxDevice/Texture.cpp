@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Shaders/Quillet/TexEnv.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/Quillet/ParserTextureStage.h"
+#include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
 
 namespace Quillet {
 

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 
 #include <cstring>
 #include <map>

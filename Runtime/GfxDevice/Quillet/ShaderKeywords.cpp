@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "Runtime/Shaders/Quillet/FloatOrProperty.h"
+#include "Runtime/GfxDevice/Quillet/FloatOrProperty.h"
 
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 
 namespace Quillet {
 

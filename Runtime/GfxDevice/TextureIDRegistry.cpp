@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/TextureIDRegistry.h"
+#include "Runtime/GfxDevice/TextureIDRegistry.h"
 
 #include <map>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Runtime/Core/Math/Vector4.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
-#include "Runtime/Shaders/Quillet/TexEnv.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
 
 namespace Quillet {
 

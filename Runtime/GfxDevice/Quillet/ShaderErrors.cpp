@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 
 #include <tuple>
 

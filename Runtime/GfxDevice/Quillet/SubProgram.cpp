@@ -1,10 +1,10 @@
-#include "Runtime/Shaders/Quillet/SubProgram.h"
+#include "Runtime/GfxDevice/Quillet/SubProgram.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 
 namespace Quillet {
 
