@@ -8,7 +8,7 @@
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/PPtr.h"
-#include "Runtime/IMGUI/RectOffset.h"
+#include "Runtime/Mono/RectOffset.h"
 
 class Font;
 class Texture2D;
