@@ -22,8 +22,8 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 

@@ -5,7 +5,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 
 void SetupCameraShadowCulling(const Camera& camera, const CullingParameters& parameters, CameraShadowSetup& out) {
     const QualitySettings* quality = GetQualitySettingsPtr();

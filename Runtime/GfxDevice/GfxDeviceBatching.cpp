@@ -8,11 +8,11 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/GfxDevice/BatchGeometry.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/Graphics/BatchRenderer.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -11,7 +11,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -6,9 +6,9 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/TexEnvData.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/Cubemap.h"
+#include "Runtime/Graphics/LightAttenuation.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/Texture3D.h"
-#include "Runtime/Graphics/TextureFormat.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
-#include "Runtime/Shaders/Quillet/TexEnv.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

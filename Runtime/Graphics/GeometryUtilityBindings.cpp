@@ -3,7 +3,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Plane.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 

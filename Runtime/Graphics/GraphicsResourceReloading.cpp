@@ -2,7 +2,7 @@
 
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Shaders/Shader.h"
 
 void ReloadEngineGraphicsResources(uint32_t kind) {

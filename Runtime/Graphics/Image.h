@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/GfxDevice/ImageReference.h"
 
 class Image : public ImageReference {
 public:

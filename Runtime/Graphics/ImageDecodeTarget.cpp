@@ -3,7 +3,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 bool CheckImageFileSize(int64_t width, int64_t height) {
     if (width >= 1 && height >= 1 && width <= kMaxImageFileSide && height <= kMaxImageFileSide &&

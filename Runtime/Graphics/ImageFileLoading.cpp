@@ -7,7 +7,7 @@
 #include "Runtime/Graphics/JPEGDecoder.h"
 #include "Runtime/Graphics/PNGDecoder.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -1,12 +1,11 @@
 #include "Runtime/Graphics/ImmediateMeshDrawing.h"
 
-#include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Graphics/RenderViewServices.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -15,13 +14,14 @@ namespace { namespace ORVEX_FILE_ID {
 void DrawMeshUnderMatrix(const ChannelBindingSet& channels, Mesh& mesh, const Matrix4x4f& worldMatrix,
                          int subMeshIndex, int transformType) {
     GfxDevice& device = GetGfxDevice();
-    const Camera* camera = GetRenderManager().GetCurrentCamera();
+    Matrix4x4f cameraView;
+    const bool underCamera = GetRenderViewServices().currentCameraView(cameraView);
     Matrix4x4f savedView, savedWorld;
     for (int i = 0; i < 16; ++i) {
         savedView.m_Data[i] = device.GetViewMatrix()[i];
         savedWorld.m_Data[i] = device.GetWorldMatrix()[i];
     }
-    if (camera != nullptr) device.SetViewMatrix(camera->GetWorldToCameraMatrix().m_Data);
+    if (underCamera) device.SetViewMatrix(cameraView.m_Data);
     device.SetWorldMatrixAndTransformType(worldMatrix.m_Data, transformType);
     if (subMeshIndex == -1) {
         for (size_t i = 0; i < mesh.GetSubMeshCount(); ++i) DrawSubMesh(channels, mesh, int(i));

@@ -6,7 +6,7 @@
 
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/PPtr.h"
-#include "Runtime/Graphics/TextureIDRegistry.h"
+#include "Runtime/GfxDevice/TextureIDRegistry.h"
 
 class Texture2D;
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 // Neither shown nor saved.
 constexpr int kLowerResBlitTextureHideFlags = 13;

@@ -16,7 +16,7 @@
 #include "Runtime/Core/Objects/UserList.h"
 #include "Runtime/Core/Platform/ListElement.h"
 #include "Runtime/Graphics/MeshSkinData.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 
 class VBO;
 

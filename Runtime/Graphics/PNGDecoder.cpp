@@ -8,7 +8,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Graphics/ImageDecodeTarget.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -7,7 +7,7 @@
 
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Graphics/Image.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

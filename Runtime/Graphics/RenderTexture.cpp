@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Graphics/TextureFormat.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/RenderViewServices.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -311,7 +311,7 @@ bool RenderTexture::SetRenderTargets(int count, RenderSurfaceBase** colors, Rend
         if (texture != nullptr)
             device.SetViewport(0, 0, texture->m_Width >> mip, texture->m_Height >> mip);
         else {
-            const RenderWindowRect& window = GetRenderManager().GetWindowRect();
+            const Rectf window = GetRenderViewServices().windowRect();
             device.SetViewport(int(window.x), int(window.y), int(window.width), int(window.height));
         }
     }

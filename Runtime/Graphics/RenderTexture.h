@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Runtime/Core/Platform/ListElement.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 struct RenderSurfaceBase;
 

@@ -16,7 +16,7 @@
 #include "Runtime/GfxDevice/GPUSkinningInfo.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/BlendshapePropertyBinding.h"
 #include "Runtime/Graphics/GeometryTransferTraits.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
@@ -17,8 +16,9 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/ImagePixelAccess.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/TextureDecompression.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/Graphics/RenderViewServices.h"
+#include "Runtime/GfxDevice/TextureDecompression.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Serialize/LevelLoadingServices.h"
 #include "Runtime/Serialize/PersistentManager.h"
 
@@ -573,7 +573,7 @@ bool Texture2D::ReadPixels(int imageIndex, int x, int y, int width, int height, 
     }
     if (fromBackBuffer) {
         // Screen cameras draw into the render window, which need not start at the corner.
-        const RenderWindowRect& window = GetRenderManager().GetWindowRect();
+        const Rectf window = GetRenderViewServices().windowRect();
         x += (int)window.x;
         y += (int)window.y;
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 class ImageReference;
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 
 class ImageReference;
 

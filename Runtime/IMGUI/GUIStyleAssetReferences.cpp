@@ -1,7 +1,7 @@
 // The unused-asset collection keeps the textures and font of every style a reachable wrapper
 // carries; the collection lives below the GUI, so the GUI hands it the style's references.
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
-#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/GUIStyle.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

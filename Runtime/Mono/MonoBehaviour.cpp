@@ -11,8 +11,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/IAudio.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
-#include "Runtime/IMGUI/GUIManager.h"
-#include "Runtime/IMGUI/ObjectGUIState.h"
+#include "Runtime/Mono/BehaviourGUIServices.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/MonoBehaviourCoroutines.h"
 #include "Runtime/Mono/MonoBehaviourPropertyBinding.h"
@@ -274,7 +273,7 @@ void MonoBehaviour::CallRenderImage(Object* source, Object* destination) {
 }
 
 ObjectGUIState& MonoBehaviour::GetOrCreateGUIState() {
-    if (!m_GUIState) m_GUIState = std::make_unique<ObjectGUIState>();
+    if (!m_GUIState) m_GUIState.reset(GetBehaviourGUIServices().createState());
     return *m_GUIState;
 }
 
@@ -285,8 +284,8 @@ bool MonoBehaviour::DoGUI(int layoutType, int skinMode) {
     EnsureStarted();
     if (!guard.Alive()) return false;
     const CommonScriptingClasses& common = GetCommonScriptingClasses();
-    GUIState& gui = GetGUIState();
-    ObjectGUIState* saved = gui.BeginOnGUI(GetOrCreateGUIState());
+    const BehaviourGUIServices& gui = GetBehaviourGUIServices();
+    ObjectGUIState* saved = gui.beginOnGUI(GetOrCreateGUIState());
     const int instanceID = GetInstanceID();
     if (const ScriptingMethod* begin = common.Method(kCommonBeginGUI)) {
         ScriptingInvocation invocation(begin);
@@ -310,7 +309,7 @@ bool MonoBehaviour::DoGUI(int layoutType, int skinMode) {
             ScriptRef<ScriptObject> endException;
             handled = fromException.InvokeBoolean(&endException);
         }
-        gui.EndOnGUI(saved);
+        gui.endOnGUI(saved);
         if (!handled) LogScriptingException(exception.Object(), instanceID, "");
         return false;
     }
@@ -319,8 +318,8 @@ bool MonoBehaviour::DoGUI(int layoutType, int skinMode) {
         invocation.Arguments().AddInt(layoutType);
         invocation.Invoke();
     }
-    gui.EndOnGUI(saved);
-    return gui.GetCurrentEvent().type == kGUIEventUsed;
+    gui.endOnGUI(saved);
+    return gui.currentEventUsed();
 }
 
 void MonoBehaviour::Update() { CallUpdateMethod(kUpdate); }
@@ -398,7 +397,7 @@ void MonoBehaviour::AddBehaviourToManagers() {
     if (HasMethod(kFixedUpdate)) GetFixedBehaviourManager().AddBehaviour(m_FixedUpdateNode, order);
     if (HasMethod(kLateUpdate)) GetLateBehaviourManager().AddBehaviour(m_LateUpdateNode, order);
     if (HasMethod(kOnRenderObject) && s_RenderObjectList != nullptr) m_RenderObjectNode.InsertBefore(*s_RenderObjectList);
-    if (HasMethod(kOnGUI)) GetGUIManager().AddGUIScript(m_GUINode);
+    if (HasMethod(kOnGUI)) GetBehaviourGUIServices().addGUIScript(m_GUINode);
 }
 
 void MonoBehaviour::UnlinkAllNodes() {

@@ -14,6 +14,7 @@
 #include "Runtime/Core/Objects/BehaviourManager.h"
 #include "Runtime/Core/Objects/Coroutine.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Mono/BehaviourGUIServices.h"
 #include "Runtime/Mono/MonoScriptCache.h"
 #include "Runtime/Mono/ScriptFieldTransfer.h"
 
@@ -189,7 +190,7 @@ private:
     BehaviourListNode m_LateUpdateNode{this};
     BehaviourListNode m_GUINode{this};
     BehaviourListNode m_RenderObjectNode{this};
-    std::unique_ptr<ObjectGUIState> m_GUIState;
+    std::unique_ptr<ObjectGUIState, ObjectGUIStateDeleter> m_GUIState;
     AudioFilterUnit* m_AudioFilter = nullptr;
     bool m_DidAwake = false;
     bool m_DidStart = false;

@@ -8,7 +8,7 @@
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/Core/Math/Gradient.h"
-#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ScriptFieldOperations.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Serialize/TransferFunctions.h"

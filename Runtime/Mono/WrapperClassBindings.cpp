@@ -7,7 +7,7 @@
 #include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/GUIStyle.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -1,7 +1,7 @@
 #include "Runtime/Particles/ForceModule.h"
 
 #include "Runtime/Core/Math/Matrix4x4.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleSystemState.h"
 #include "Runtime/Particles/ParticleTransfer.h"

@@ -8,7 +8,7 @@
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

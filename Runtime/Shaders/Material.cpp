@@ -4,13 +4,13 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Runtime/Core/Objects/ObjectTransfers.h"
-#include "Runtime/Graphics/Texture.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

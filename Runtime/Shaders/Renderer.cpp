@@ -7,12 +7,11 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/TagManager.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
-#include "Runtime/Camera/LODGroup.h"
-#include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Shaders/RendererSceneServices.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -47,7 +46,7 @@ void HandleTransformChanged(void* receiver, int, MessageData&) { static_cast<Ren
 void HandleLayersChanged(void* receiver, int, MessageData&) {
     Renderer& renderer = *static_cast<Renderer*>(receiver);
     if (renderer.GetSceneHandle() != -1)
-        GetRendererScene().GetNode(renderer.GetSceneHandle()).layer = static_cast<uint32_t>(renderer.GetLayer());
+        GetRendererSceneServices().setLayer(renderer.GetSceneHandle(), static_cast<uint32_t>(renderer.GetLayer()));
 }
 
 // The tiling offset's own type-tree node.
@@ -69,7 +68,7 @@ Renderer::Renderer(uint8_t rendererType, MemoryLabel label)
     : Component(label), BaseRenderer(rendererType), m_Materials(label), m_SubsetIndices(label) {}
 
 Renderer::~Renderer() {
-    if (m_LODGroup != nullptr) m_LODGroup->RemoveRenderer(*this);
+    if (m_LODGroup != nullptr) GetRendererSceneServices().leaveLODGroup(*m_LODGroup, *this);
     FreePropertyBlock();
     m_CustomProperties = nullptr;
     SetInRendererList(false);
@@ -174,39 +173,32 @@ void Renderer::RefreshSceneNode() {
         RemoveFromScene();
         return;
     }
-    if (m_SceneHandle == -1) m_SceneHandle = GetRendererScene().AddRenderer(*this);
+    if (m_SceneHandle == -1) m_SceneHandle = GetRendererSceneServices().addRenderer(*this);
     UpdateSceneNode();
 }
 
 void Renderer::UpdateSceneNode() {
     if (m_SceneHandle == -1) return;
-    RendererScene& scene = GetRendererScene();
-    scene.GetBounds(m_SceneHandle) = GetWorldAABB();
-    RendererSceneNode& node = scene.GetNode(m_SceneHandle);
-    node.dirty = false;
-    node.isStatic = GetGameObject().IsStatic();
-    node.layer = static_cast<uint32_t>(GetLayer());
+    GetRendererSceneServices().updateNode(m_SceneHandle, GetWorldAABB(), GetGameObject().IsStatic(),
+                                          static_cast<uint32_t>(GetLayer()));
     UpdateLODInfo();
 }
 
 void Renderer::UpdateLODInfo() {
     if (m_SceneHandle == -1) return;
-    RendererSceneNode& node = GetRendererScene().GetNode(m_SceneHandle);
-    node.lodGroupIndex = 0;
-    node.lodMask = 0;
-    if (m_LODGroup != nullptr) m_LODGroup->GetIndexAndMask(*this, node.lodGroupIndex, node.lodMask);
+    GetRendererSceneServices().updateLOD(m_SceneHandle, m_LODGroup, *this);
 }
 
 void Renderer::RemoveFromScene() {
     if (m_SceneHandle == -1) return;
-    GetRendererScene().RemoveRenderer(m_SceneHandle);
+    GetRendererSceneServices().removeRenderer(m_SceneHandle);
     m_SceneHandle = -1;
     if (m_IsVisibleInScene) RendererBecameInvisible();
 }
 
 void Renderer::SetDirty() {
     m_BoundsDirty = true;
-    if (m_SceneHandle != -1) GetRendererScene().MarkDirty(m_SceneHandle);
+    if (m_SceneHandle != -1) GetRendererSceneServices().markDirty(m_SceneHandle);
 }
 
 void Renderer::TransformChanged() {

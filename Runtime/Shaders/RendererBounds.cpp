@@ -1,5 +1,5 @@
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Shaders/Renderer.h"
 
 namespace { namespace ORVEX_FILE_ID {

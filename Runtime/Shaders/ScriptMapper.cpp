@@ -5,7 +5,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -7,12 +7,12 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/ParserShader.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Quillet/ShaderParseDriver.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -6,7 +6,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Text/Font.h"

@@ -9,7 +9,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/Mesh.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 #include "Runtime/Text/Font.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -5,7 +5,7 @@
 #include "Runtime/Graphics/Image.h"
 #include "Runtime/Graphics/ImageDecodeTarget.h"
 #include "Runtime/Graphics/JPEGDecoder.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

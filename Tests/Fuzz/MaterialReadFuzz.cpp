@@ -5,7 +5,7 @@
 
 #include "Runtime/Serialize/TransferFunctions.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Fuzz/ObjectReadFuzzSupport.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Graphics/ImageDecodeTarget.h"
 #include "Runtime/Graphics/PNGDecoder.h"
 #include "Runtime/Graphics/PNGEncoder.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Runtime/Shaders/Quillet/ParserShader.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Quillet/ShaderParseDriver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Quillet/ShaderScanner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

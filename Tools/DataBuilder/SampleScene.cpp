@@ -13,7 +13,7 @@
 #include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"

@@ -12,7 +12,7 @@
 #include "Runtime/Shaders/BaseRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

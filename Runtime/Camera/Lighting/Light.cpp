@@ -15,11 +15,11 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -161,13 +161,6 @@ bool Light::IsValidToRender() const {
 
 float Light::GetAttenuationAt(float squaredDistance) const {
     return 1.0f / (squaredDistance * 25.0f / (m_Range * m_Range) + 1.0f);
-}
-
-float LightAttenuation(float x) {
-    if (x > 1.0f) return 0.0f;
-    float value = 1.0f / (1.0f + 25.0f * x);
-    if (x >= 0.64000005f) value *= (x - 0.64000005f) / -0.35999995f + 1.0f;
-    return value;
 }
 
 void Light::SetLightColorAndTexture(float scale) const {

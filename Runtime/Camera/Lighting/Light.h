@@ -11,10 +11,6 @@
 
 class Texture;
 
-// The falloff of point and spot lights over the squared distance divided by the squared range;
-// the built-in attenuation texture samples it too.
-float LightAttenuation(float u);
-
 enum LightType { kLightSpot = 0, kLightDirectional = 1, kLightPoint = 2, kLightArea = 3 };
 enum LightRenderMode { kLightRenderAuto = 0, kLightRenderImportant = 1, kLightRenderNotImportant = 2 };
 

@@ -14,7 +14,7 @@
 #include "Runtime/Core/Math/MinMaxAABB.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/GeometryHelpers.h"
 #include "Runtime/Shaders/BaseRenderer.h"

@@ -15,13 +15,13 @@
 #include "Runtime/Serialize/TransferNameRegistry.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/PassRenderSettings.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/TexEnv.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -16,7 +16,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Shader.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -43,7 +43,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/PreloadLevelOperation.h"
 #include "Runtime/Serialize/PreloadManager.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/TextMeshCache.h"
 

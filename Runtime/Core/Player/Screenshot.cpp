@@ -13,11 +13,11 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/GLTextureSettings.h"
-#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/GfxDevice/GLTextureSettings.h"
+#include "Runtime/GfxDevice/ImageReference.h"
 #include "Runtime/Graphics/PNGEncoder.h"
-#include "Runtime/Graphics/Texture.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/Texture.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/IMGUI/GUIManager.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -9,8 +9,8 @@
 #include "Runtime/GfxDevice/BuiltinShaderParamValues.h"
 #include "Runtime/GfxDevice/GLES20/UniformCacheGLES20.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

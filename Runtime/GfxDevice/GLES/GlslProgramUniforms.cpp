@@ -11,7 +11,7 @@
 #include "Runtime/GfxDevice/GLES/GlesExtensionFuncs.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -15,7 +15,7 @@
 #include "Runtime/GfxDevice/GLES20/UniformCacheGLES20.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Shaders/Quillet/SubProgram.h"
+#include "Runtime/GfxDevice/Quillet/SubProgram.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

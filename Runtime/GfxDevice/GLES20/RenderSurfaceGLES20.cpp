@@ -13,7 +13,7 @@
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
-#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/GfxDevice/ImageReference.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

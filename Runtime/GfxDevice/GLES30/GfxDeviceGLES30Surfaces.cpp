@@ -12,7 +12,7 @@
 #include "Runtime/GfxDevice/GLES30/RenderSurfaceGLES30.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/TextureIdMap.h"
-#include "Runtime/Graphics/ImageReference.h"
+#include "Runtime/GfxDevice/ImageReference.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

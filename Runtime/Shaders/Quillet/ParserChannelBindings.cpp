@@ -1,7 +1,7 @@
 #include "Runtime/Shaders/Quillet/ParserChannelBindings.h"
 
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -12,7 +12,7 @@
 #include "Runtime/Shaders/Quillet/ParserProperty.h"
 #include "Runtime/Shaders/Quillet/ParserState.h"
 #include "Runtime/Shaders/Quillet/ParserSubProgram.h"
-#include "Runtime/Shaders/Quillet/ParserTextureStage.h"
+#include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
 
 namespace Quillet {
 

@@ -1,7 +1,7 @@
 #include "Runtime/Shaders/Quillet/ParserState.h"
 
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Runtime/Shaders/Quillet/FloatOrProperty.h"
+#include "Runtime/GfxDevice/Quillet/FloatOrProperty.h"
 
 namespace Quillet {
 

@@ -1,6 +1,6 @@
 #include "Runtime/Shaders/Quillet/ParserSubProgram.h"
 
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 
 namespace Quillet {
 

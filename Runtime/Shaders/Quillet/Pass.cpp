@@ -5,11 +5,11 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/Program.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

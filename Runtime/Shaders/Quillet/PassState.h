@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Runtime/Core/Platform/DynamicArray.h"
-#include "Runtime/Shaders/Quillet/FloatOrProperty.h"
+#include "Runtime/GfxDevice/Quillet/FloatOrProperty.h"
 
 class Shader;
 struct BlendStateDesc;

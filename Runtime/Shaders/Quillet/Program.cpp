@@ -8,9 +8,9 @@
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/SubProgram.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/SubProgram.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

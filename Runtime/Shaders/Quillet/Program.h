@@ -8,7 +8,7 @@
 
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Shaders/Quillet/ShaderKeywordSet.h"
-#include "Runtime/Shaders/Quillet/ThreadSharedObject.h"
+#include "Runtime/GfxDevice/Quillet/ThreadSharedObject.h"
 
 struct ChannelBindingSet;
 

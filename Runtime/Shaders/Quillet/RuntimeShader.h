@@ -12,7 +12,7 @@
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
-#include "Runtime/Shaders/Quillet/ParserTextureStage.h"
+#include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
 #include "Runtime/Shaders/Quillet/PassState.h"
 #include "Runtime/Shaders/Quillet/ShaderKeywordSet.h"
 

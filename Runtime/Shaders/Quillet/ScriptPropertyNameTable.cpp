@@ -1,7 +1,7 @@
 // Property names that scripts hand over resolve through the shader layer's name table; installed
 // when the library loads.
 #include "Runtime/Core/Objects/ScriptPropertyNames.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

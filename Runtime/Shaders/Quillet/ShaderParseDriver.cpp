@@ -5,7 +5,7 @@
 #include "Runtime/Shaders/Quillet/ParserShader.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Quillet/ShaderBuilder.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Quillet/ShaderParser.h"
 #include "Runtime/Shaders/Quillet/ShaderScanner.h"
 

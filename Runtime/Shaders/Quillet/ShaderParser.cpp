@@ -7,12 +7,12 @@
 
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/ParserShader.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Quillet/ShaderParseDriver.h"
 #include "Runtime/Shaders/Quillet/ShaderScanner.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

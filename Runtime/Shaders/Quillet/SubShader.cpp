@@ -1,6 +1,6 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 
 namespace Quillet {
 

@@ -14,7 +14,7 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Tests/Runtime/Animation/AnimationTestEnvironment.h"
 #include "Tests/Runtime/Animation/ClipTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"

@@ -12,10 +12,10 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/LightmapSettings.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/Shaders/Quillet/GlobalShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
-#include "Runtime/Shaders/Quillet/TexEnv.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/TexEnv.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -5,8 +5,8 @@
 
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/TexEnvData.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -9,9 +9,9 @@
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GraphicsResourceReload.h"
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/ParserTextureStage.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Tests/Runtime/GfxDevice/GeometryTestSupport.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 

@@ -5,7 +5,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES20/UniformCacheGLES20.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -7,8 +7,8 @@
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
-#include "Runtime/Graphics/BatchRenderer.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/BatchGeometry.h"
+#include "Runtime/GfxDevice/VertexData.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

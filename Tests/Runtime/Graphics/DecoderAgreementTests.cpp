@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
-#include "Runtime/Graphics/TextureDecompression.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureDecompression.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Tests/Runtime/Graphics/TextureTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {

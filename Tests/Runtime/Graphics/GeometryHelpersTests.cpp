@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Runtime/Core/Math/Matrix4x4.h"
-#include "Runtime/Graphics/AABBUtility.h"
+#include "Runtime/Core/Math/AABBUtility.h"
 #include "Runtime/Graphics/GeometryHelpers.h"
 
 namespace { namespace ORVEX_FILE_ID {

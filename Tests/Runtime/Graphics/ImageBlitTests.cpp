@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Runtime/Graphics/ImageBlit.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/ImageBlit.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {

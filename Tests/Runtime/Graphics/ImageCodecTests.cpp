@@ -12,7 +12,7 @@
 #include "Runtime/Graphics/JPEGDecoder.h"
 #include "Runtime/Graphics/PNGDecoder.h"
 #include "Runtime/Graphics/PNGEncoder.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"

@@ -9,7 +9,7 @@
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/ImageFileLoading.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"
 #include "Tests/Runtime/Graphics/TextureTestWorld.h"

@@ -15,7 +15,7 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"

@@ -16,7 +16,7 @@
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "Runtime/Graphics/ImageBlit.h"
-#include "Runtime/Graphics/PixelFormatBlitter.h"
-#include "Runtime/Graphics/SpanConverters.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/ImageBlit.h"
+#include "Runtime/GfxDevice/PixelFormatBlitter.h"
+#include "Runtime/GfxDevice/SpanConverters.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

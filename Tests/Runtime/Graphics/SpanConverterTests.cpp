@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Runtime/Graphics/PixelFormatBlitter.h"
-#include "Runtime/Graphics/SpanConverters.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/PixelFormatBlitter.h"
+#include "Runtime/GfxDevice/SpanConverters.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

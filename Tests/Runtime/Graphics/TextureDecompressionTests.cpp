@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Runtime/Graphics/TextureDecompression.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureDecompression.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

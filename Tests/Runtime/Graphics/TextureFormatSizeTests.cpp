@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Runtime/Graphics/ImageReference.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/ImageReference.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -9,7 +9,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
-#include "Runtime/Graphics/VertexData.h"
+#include "Runtime/GfxDevice/VertexData.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"

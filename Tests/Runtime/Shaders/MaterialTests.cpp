@@ -7,12 +7,12 @@
 #include <string>
 
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"

@@ -6,8 +6,8 @@
 #include "Runtime/Shaders/Quillet/ParserChannelBindings.h"
 #include "Runtime/Shaders/Quillet/ParserProperty.h"
 #include "Runtime/Shaders/Quillet/ParserSubProgram.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/ParserState.h"
-#include "Runtime/Shaders/Quillet/ParserTextureStage.h"
+#include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

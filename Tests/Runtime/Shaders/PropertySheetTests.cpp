@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
-#include "Runtime/Shaders/Quillet/GlobalProperties.h"
-#include "Runtime/Shaders/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
+#include "Runtime/GfxDevice/Quillet/PropertySheet.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Shaders/PropertySheetTestSupport.h"
 

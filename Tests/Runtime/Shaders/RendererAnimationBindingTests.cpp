@@ -11,7 +11,7 @@
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Shaders/RendererTestSupport.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Runtime/Shaders/Quillet/ShaderKeywordSet.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Shaders/Quillet/ParserShader.h"
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
-#include "Runtime/Shaders/Quillet/ShaderKeywords.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderKeywords.h"
 #include "Runtime/Shaders/Quillet/ShaderParseDriver.h"
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

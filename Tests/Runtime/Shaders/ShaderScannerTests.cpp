@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Runtime/Shaders/Quillet/ShaderErrors.h"
+#include "Runtime/GfxDevice/Quillet/ShaderErrors.h"
 #include "Runtime/Shaders/Quillet/ShaderScanner.h"
 
 namespace { namespace ORVEX_FILE_ID {

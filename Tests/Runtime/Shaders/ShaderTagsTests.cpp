@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Runtime/Shaders/Quillet/ShaderTags.h"
+#include "Runtime/GfxDevice/Quillet/ShaderTags.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureFormat.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Text/Font.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"

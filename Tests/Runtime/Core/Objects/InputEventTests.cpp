@@ -5,7 +5,7 @@
 #include "Classes/InputEvent.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/ScriptPropertyNames.h"
-#include "Runtime/Shaders/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -7,7 +7,7 @@
 #include "Runtime/Core/Objects/Coroutine.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/UnusedAssetCollection.h"
-#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Runtime/Mono/TextAsset.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Runtime/Core/Math/AnimationCurve.h"
-#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptFieldCommands.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
