@@ -4,7 +4,7 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
-#include "Runtime/IMGUI/RectOffset.h"
+#include "Runtime/Mono/RectOffset.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

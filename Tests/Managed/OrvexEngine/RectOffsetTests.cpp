@@ -5,7 +5,7 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/RectOffset.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-#include "Runtime/IMGUI/GUIStyle.h"
+#include "Runtime/Mono/GUIStyle.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
