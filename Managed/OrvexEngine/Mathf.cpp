@@ -1,6 +1,5 @@
 #include "Managed/OrvexEngine/Mathf.h"
 
-#include "Managed/OrvexEngine/StaticOverload.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"

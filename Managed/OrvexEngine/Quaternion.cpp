@@ -3,7 +3,7 @@
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
-#include "Managed/OrvexEngine/StaticOverload.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 
 #include <cmath>

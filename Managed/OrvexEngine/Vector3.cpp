@@ -4,7 +4,7 @@
 #include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
-#include "Managed/OrvexEngine/StaticOverload.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 
 #include <cmath>

@@ -602,3 +602,10 @@ template <class I> ScriptClass* GenericInstanceClass() {
     ::Orvex::Script::MethodSignature<Self, decltype(&Self::name)>::Make(                                   \
         ::kAccess##access, #name, [](Self*, auto&&... orvexArgs) -> decltype(auto) {                      \
             return Self::name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })
+
+// One overload of a static method, chosen by its signature:
+// .method(ORVEX_STATIC_OVERLOAD(Public, Min, float(float, float)), {"a", "b"}).
+#define ORVEX_STATIC_OVERLOAD(access, name, Sig)                                                        \
+    ::Orvex::Script::MethodSignature<Self, std::add_pointer_t<Sig>>::Make(                                  \
+        ::kAccess##access, #name, [](Self*, auto&&... orvexArgs) -> decltype(auto) {                       \
+            return Self::name(static_cast<decltype(orvexArgs)&&>(orvexArgs)...); })

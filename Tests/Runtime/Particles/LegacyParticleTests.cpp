@@ -323,11 +323,6 @@ TEST_F(LegacyParticleTest, ALevelLoadReseedsTheThreeSharedGenerators) {
     }
 }
 
-// Vertex colours added onto black.
-const char* const kAdditiveShader =
-    "Shader \"Test/LegacyParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
-    "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
-
 TEST_F(LegacyParticleTest, AnEmitterWithAnimatorAndRendererDrawsItsQuadsAndRemovesItselfWhenDone) {
     GameObject& gameObject = MakeLegacy(true, true);
     const int id = gameObject.GetInstanceID();
@@ -346,17 +341,7 @@ TEST_F(LegacyParticleTest, AnEmitterWithAnimatorAndRendererDrawsItsQuadsAndRemov
     EXPECT_TRUE(renderer.IsInRendererList());
     EXPECT_EQ(animator.autodestruct, ParticleAnimator::kAutodestructSeenParticles);
 
-    Shader* shader = MakeShader(kAdditiveShader);
-    m_Objects.push_back(shader->GetInstanceID());
-    ASSERT_TRUE(shader->IsSupported());
-    Material* material = Material::CreateMaterial(*shader, 0);
-    m_Objects.push_back(material->GetInstanceID());
-    const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    BeginProgramFrame(clear);
-    Matrix4x4f view;
-    view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
-    TestDevice().SetViewMatrix(&view[0]);
-    const ChannelBindingSet* channels = material->SetPass(0, 0);
+    const ChannelBindingSet* channels = BeginAdditiveFrame();
     ASSERT_NE(channels, nullptr);
     renderer.Render(0, *channels);
     const std::array<int, 4> centre = ReadPixel(kBackBufferSize / 2, kBackBufferSize / 2);

@@ -21,10 +21,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexTest;
 
-// Vertex colours added onto what is there.
-const char* const kAdditiveShader =
-    "Shader \"Test/ParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
-    "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
 // The same with normals bound, which the batcher requires.
 const char* const kAdditiveNormalShader =
     "Shader \"Test/ParticleAddNormal\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
@@ -53,21 +49,6 @@ protected:
         system.Emit(count);
         EXPECT_EQ(system.GetParticleCount(), count);
         return system;
-    }
-    // Starts a frame seen by a camera looking down -z at the middle of the 0..1 square, with the
-    // additive pass set; null when the pass cannot be set.
-    const ChannelBindingSet* BeginAdditiveFrame(const char* shaderText = kAdditiveShader) {
-        Shader* shader = MakeShader(shaderText);
-        m_Objects.push_back(shader->GetInstanceID());
-        if (!shader->IsSupported()) return nullptr;
-        Material* material = Material::CreateMaterial(*shader, 0);
-        m_Objects.push_back(material->GetInstanceID());
-        const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-        BeginProgramFrame(clear);
-        Matrix4x4f view;
-        view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
-        TestDevice().SetViewMatrix(&view[0]);
-        return material->SetPass(0, 0);
     }
     static BatchInstance Node(ParticleSystem& system) {
         return BatchInstance{Matrix4x4f(), system.GetRenderer(), 0, 0};

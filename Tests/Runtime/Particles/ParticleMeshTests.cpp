@@ -114,11 +114,6 @@ TEST_F(ParticleMeshTest, InstanceVerticesAreScaledTurnedAndTintedAndAnUnknownLay
     EXPECT_EQ(log.Get()[0].message, "Invalid normalTangentMask");
 }
 
-// Vertex colours added onto black, with normals unbound: the 24-byte layout.
-const char* const kAdditiveShader =
-    "Shader \"Test/MeshParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
-    "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
-
 TEST_F(ParticleMeshTest, AMeshModeSystemDrawsEachParticleAsItsMeshScaledBySize) {
     Mesh& quad = MakeQuad();
     ParticleSystem& system = MakeSystem();
@@ -132,17 +127,7 @@ TEST_F(ParticleMeshTest, AMeshModeSystemDrawsEachParticleAsItsMeshScaledBySize) 
     system.GetInitialModule().startColor.maxColor = ColorRGBA32(60, 90, 120, 255);
     system.Emit(1);
 
-    Shader* shader = MakeShader(kAdditiveShader);
-    m_Objects.push_back(shader->GetInstanceID());
-    ASSERT_TRUE(shader->IsSupported());
-    Material* material = Material::CreateMaterial(*shader, 0);
-    m_Objects.push_back(material->GetInstanceID());
-    const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    BeginProgramFrame(clear);
-    Matrix4x4f view;
-    view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
-    TestDevice().SetViewMatrix(&view[0]);
-    const ChannelBindingSet* channels = material->SetPass(0, 0);
+    const ChannelBindingSet* channels = BeginAdditiveFrame();
     ASSERT_NE(channels, nullptr);
     ParticleCameraView camera;
     camera.orthographic = true;

@@ -5,6 +5,10 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Mono/MonoDomain.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Particles/ParticleTestScripts.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
@@ -80,6 +84,24 @@ void ParticleTest::RoundTrip(ParticleSystem& system) {
     const SerializeTest::ReadResult result = SerializeTest::ReadFromBytes(system, bytes);
     EXPECT_FALSE(result.corrupt);
     EXPECT_EQ(result.end, bytes.size());
+}
+
+const char* const ParticleTest::kAdditiveShader =
+    "Shader \"Test/ParticleAdd\" { SubShader { Pass { Blend One One ZWrite Off ZTest Always Cull Off "
+    "BindChannels { Bind \"Vertex\", vertex Bind \"Color\", color } } } }";
+
+const ChannelBindingSet* ParticleTest::BeginAdditiveFrame(const char* shaderText) {
+    Shader* shader = MakeShader(shaderText);
+    m_Objects.push_back(shader->GetInstanceID());
+    if (!shader->IsSupported()) return nullptr;
+    Material* material = Material::CreateMaterial(*shader, 0);
+    m_Objects.push_back(material->GetInstanceID());
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    BeginProgramFrame(clear);
+    Matrix4x4f view;
+    view.SetTranslate(Vector3f(0.5f, 0.5f, -0.5f));
+    TestDevice().SetViewMatrix(&view[0]);
+    return material->SetPass(0, 0);
 }
 
 }  // namespace OrvexTest

@@ -10,6 +10,7 @@
 
 class ParticleBuffer;
 class ParticleSystem;
+struct ChannelBindingSet;
 
 namespace OrvexTest {
 
@@ -31,6 +32,12 @@ protected:
     static void Frame(float deltaTime);
     // Writes the system's stored form and reads it back.
     static void RoundTrip(ParticleSystem& system);
+    // Starts a frame seen by a camera looking down -z at the middle of the 0..1 square, with the
+    // pass of `shaderText` (vertex colours added onto black by default) set; null when the pass
+    // cannot be set.
+    const ChannelBindingSet* BeginAdditiveFrame(const char* shaderText = kAdditiveShader);
+
+    static const char* const kAdditiveShader;
 
     std::vector<int> m_Objects;
 };
