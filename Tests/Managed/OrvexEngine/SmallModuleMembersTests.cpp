@@ -4,10 +4,12 @@
 #include "Managed/OrvexEngine/HumanBone.h"
 #include "Managed/OrvexEngine/ReferenceHolder.h"
 #include "Managed/OrvexEngine/SliderState.h"
+#include "Managed/OrvexEngine/SystemClock.h"
 #include "Managed/OrvexEngine/ValueEquality.h"
 #include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/ScriptHost.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -89,6 +91,24 @@ TEST(SmallModuleClasses, ConstructorsAreFoundByNameAndDoNothing) {
         InvokeMember(klass, ".ctor", made.Object(), noArgs);
         EXPECT_EQ(made->GetClass(), klass);
     }
+}
+
+TEST(SmallModuleClasses, TheClockReadsTheHostsLocalTimeThroughItsStaticProperty) {
+    const ScriptHost saved = GetScriptHost();
+    ScriptHost host{};
+    host.wallClock = [] { return 1356000000.0; };   // 2012-12-20T10:40:00Z
+    host.utcOffset = [](double) { return 3600; };
+    SetScriptHost(host);
+    const System::DateTime now = OrvexEngine::SystemClock::get_now();
+    EXPECT_EQ(now.get_Kind(), System::DateTimeKind::Local);
+    EXPECT_EQ(now.ToString("s"), "2012-12-20T11:40:00");
+    SetScriptHost(saved);
+
+    ScriptProperty* property = OrvexEngine::SystemClock::StaticClass()->FindProperty("now");
+    ASSERT_NE(property, nullptr);
+    ASSERT_NE(property->getter, nullptr);
+    EXPECT_TRUE(property->getter->isStatic);
+    EXPECT_EQ(property->setter, nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
