@@ -171,8 +171,6 @@ float Mathf::DeltaAngle(float current, float target) {
 
 ORVEX_REGISTER(OrvexEngine::Mathf, kEngineImage, "OrvexEngine", "Mathf") {
     using Floats = const ScriptRef<ScriptArrayOf<float>>&;
-    // The binder takes the first overload the arguments fit, so the integer forms come first:
-    // integers would widen to float, floats never narrow to integers.
     c.method(ORVEX_STATIC_METHOD(Public, Sin), {"f"}).method(ORVEX_STATIC_METHOD(Public, Cos), {"f"})
      .method(ORVEX_STATIC_METHOD(Public, Tan), {"f"}).method(ORVEX_STATIC_METHOD(Public, Asin), {"f"})
      .method(ORVEX_STATIC_METHOD(Public, Acos), {"f"}).method(ORVEX_STATIC_METHOD(Public, Atan), {"f"})

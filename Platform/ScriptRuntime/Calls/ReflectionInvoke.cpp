@@ -27,6 +27,15 @@ bool Widens(ScriptKind from, ScriptKind to) {
     }
 }
 
+// An argument that needs no widening or up-cast for the parameter: the default binder prefers
+// the overload with the most of them (Min(1, 2) takes the int form over the float one).
+bool MatchesExactly(const ScriptParam& p, const ScriptObject* arg) {
+    if (!arg) return false;
+    const ScriptClass* ak = arg->GetClass();
+    if (IsReferenceKind(p.kind) || p.kind == ScriptKind::ValueType) return p.resolveClass && ak == p.resolveClass();
+    return ak->isValueType && ak->kind == p.kind;
+}
+
 bool Accepts(const ScriptParam& p, const ScriptObject* arg) {
     ScriptClass* pk = p.resolveClass ? p.resolveClass() : nullptr;
     if (IsReferenceKind(p.kind)) return IsAssignable(pk, arg);
@@ -88,12 +97,20 @@ const ScriptMethod* BindMethod(ScriptClass* klass, const std::string& name, bool
                                const std::vector<ScriptRef<ScriptObject>>& args) {
     using namespace ORVEX_FILE_ID;
     const ScriptMethod* best = nullptr;
+    size_t bestExact = 0;
     for (ScriptClass* k = klass; k; k = k->parent) {
         for (const auto& m : k->methods) {
             if (m->name != name || m->isStatic == instance || m->params.size() != args.size()) continue;
             bool fits = true;
-            for (size_t i = 0; i < args.size() && fits; ++i) fits = Accepts(m->params[i], args[i].Object());
-            if (fits && (!best || Depth(m->declaringClass) > Depth(best->declaringClass))) best = m.get();
+            size_t exact = 0;
+            for (size_t i = 0; i < args.size() && fits; ++i) {
+                fits = Accepts(m->params[i], args[i].Object());
+                exact += MatchesExactly(m->params[i], args[i].Object());
+            }
+            if (!fits) continue;
+            const bool closer = !best || exact > bestExact ||
+                                (exact == bestExact && Depth(m->declaringClass) > Depth(best->declaringClass));
+            if (closer) { best = m.get(); bestExact = exact; }
         }
     }
     return best;

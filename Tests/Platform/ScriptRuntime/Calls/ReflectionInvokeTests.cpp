@@ -22,8 +22,18 @@ class SubPicker final : public Picker {
 public:
     ScriptRef<ScriptString> Who() override { return ScriptString::FromUtf8("sub"); }
 };
+// The float form is registered first: a first-fit binder would widen an int argument to it.
+class OverloadPicker final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(OverloadPicker);
+public:
+    static ScriptRef<ScriptString> PickFloat(float) { return ScriptString::FromUtf8("float"); }
+    static ScriptRef<ScriptString> PickInt(int32_t) { return ScriptString::FromUtf8("int"); }
+};
 }  // namespace TestScripts
 
+ORVEX_REGISTER(TestScripts::OverloadPicker, "TestScripts", "TestScripts", "OverloadPicker") {
+    c.method(ORVEX_STATIC_METHOD(Public, PickFloat).named("Pick"), {"f"}).method(ORVEX_STATIC_METHOD(Public, PickInt).named("Pick"), {"i"});
+}
 ORVEX_REGISTER(TestScripts::Picker, "TestScripts", "TestScripts", "Picker") {
     c.method(ORVEX_METHOD(Public, PickText).named("Pick"), {"s"}).method(ORVEX_METHOD(Public, PickDouble).named("Pick"), {"d"})
      .method(ORVEX_METHOD(Public, Who));
@@ -48,6 +58,16 @@ TEST(ReflectionInvoke, BindsByArgumentClassesAndWidening) {
     EXPECT_EQ(Call(p.Get(), "Pick", {BoxOf<int32_t>(7)}), "double 7");
     EXPECT_EQ(Call(p.Get(), "Pick", {BoxOf<float>(2.0f)}), "double 2");
     EXPECT_EQ(Call(p.Get(), "Pick", {nullptr}), "text");   // null fits a reference parameter
+}
+
+TEST(ReflectionInvoke, PrefersTheOverloadThatTakesTheArgumentsAsTheyAre) {
+    ScriptClass* klass = TestScripts::OverloadPicker::StaticClass();
+    auto pick = [&](ScriptRef<ScriptObject> arg) {
+        std::vector<ScriptRef<ScriptObject>> args{arg};
+        return ToUtf8(ScriptRef<ScriptString>::FromObject(InvokeMember(klass, "Pick", nullptr, args).Object()));
+    };
+    EXPECT_EQ(pick(BoxOf<int32_t>(7)), "int");
+    EXPECT_EQ(pick(BoxOf<float>(7.0f)), "float");
 }
 
 TEST(ReflectionInvoke, CallsTheOverrideAndRaisesMissingMethod) {
