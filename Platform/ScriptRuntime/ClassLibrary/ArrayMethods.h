@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Comparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -49,6 +50,13 @@ public:
     template <class E> static void Sort(const ScriptRef<ScriptArrayOf<E>>& array, const ScriptRef<Comparison<E>>& comparison) {
         if (!comparison) RaiseNull("comparison");
         Sort(array, CallableOf(comparison.Get()));
+    }
+    // With an IComparer<T>; a null comparer sorts in the default order.
+    template <class E>
+    static void Sort(const ScriptRef<ScriptArrayOf<E>>& array, const ScriptRef<Collections::Generic::IComparer<E>>& comparer) {
+        Collections::Generic::IComparer<E>* order = comparer.Get();
+        if (!order) return Sort(array);
+        Sort(array, [order](const E& a, const E& b) { return order->Compare(a, b); });
     }
     template <class E, class Compare> static void Sort(const ScriptRef<ScriptArrayOf<E>>& array, Compare compare) {
         if (!array) RaiseNull("array");

@@ -2,6 +2,7 @@
 // serializer through the class's fields "_items" and "_size".
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Comparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DefaultComparison.h"
 #include "Platform/ScriptRuntime/ClassLibrary/EqualityComparer.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
@@ -181,6 +182,12 @@ public:
     // With a Comparison<T> answering negative, zero or positive (ArgumentNullException for null)
     // or, from C++, any such callable: unstable, and the same order on every run.
     void Sort(const ScriptRef<Comparison<T>>& comparison) { Sort(CallableOf(Checked(comparison, "comparison"))); }
+    // With an IComparer<T>; a null comparer sorts in the default order.
+    void Sort(const ScriptRef<Collections::Generic::IComparer<T>>& comparer) {
+        Collections::Generic::IComparer<T>* order = comparer.Get();
+        if (!order) return Sort();
+        Sort([order](const T& a, const T& b) { return order->Compare(a, b); });
+    }
     template <class Compare> void Sort(Compare compare) {
         if (_size > 1) Orvex::Script::IntroSort(&Slot(0), _size, compare);
         ++_version;

@@ -28,6 +28,12 @@ public:
     static bool IsEven(int32_t v) { return v % 2 == 0; }
     static int32_t Descending(int32_t a, int32_t b) { return a < b ? 1 : a > b ? -1 : 0; }
 };
+// A comparer object (IComparer<int>) ordering from high to low.
+class Reversed final : public ScriptObject, public System::Collections::Generic::IComparer<int32_t> {
+    ORVEX_SCRIPT_CLASS(Reversed);
+public:
+    int32_t Compare(const int32_t& x, const int32_t& y) override { return x < y ? 1 : x > y ? -1 : 0; }
+};
 // A value type used as a key.
 struct Cell {
     int32_t x;
@@ -35,6 +41,9 @@ struct Cell {
 };
 }  // namespace RankedScripts
 ORVEX_REGISTER(RankedScripts::Cell, "TestScripts", "Ranked", "Cell") { c.field(ORVEX_FIELD(Public, x)).field(ORVEX_FIELD(Public, y)); }
+ORVEX_REGISTER(RankedScripts::Reversed, "TestScripts", "Ranked", "Reversed") {
+    c.implements<System::Collections::Generic::IComparer<int32_t>>().method(ORVEX_METHOD(Public, Compare), {"x", "y"});
+}
 ORVEX_REGISTER(RankedScripts::Rules, "TestScripts", "Ranked", "Rules") {
     c.method(ORVEX_STATIC_METHOD(Public, IsEven), {"v"}).method(ORVEX_STATIC_METHOD(Public, Descending), {"a", "b"});
 }
@@ -154,6 +163,30 @@ TEST(ListMembers, PredicateAndComparisonDelegatesDriveTheSameMembers) {
     };
     for (const auto& r : refused) EXPECT_EQ(OrvexTest::RaisedExceptionName(r.body), "ArgumentNullException");
     EXPECT_EQ(Joined(*list), "9 5 ");
+}
+
+TEST(ListMembers, ComparerObjectsOrderListsAndArraysAndNullTakesTheDefault) {
+    using System::Collections::Generic::IComparer;
+    ScriptRef<IComparer<int32_t>> reversed = ScriptRef<IComparer<int32_t>>::FromObject(New<RankedScripts::Reversed>().Object());
+    auto list = IntsOf({3, -1, 7, 0});
+    list->Sort(reversed);
+    EXPECT_EQ(Joined(*list), "7 3 0 -1 ");
+    list->Sort(ScriptRef<IComparer<int32_t>>());
+    EXPECT_EQ(Joined(*list), "-1 0 3 7 ");
+    auto array = ScriptArrayOf<int32_t>::Create(3);
+    for (int32_t i = 0; i < 3; ++i) (*array)[i] = i;
+    System::Array::Sort(array, reversed);
+    EXPECT_EQ((*array)[0], 2);
+    EXPECT_EQ((*array)[2], 0);
+
+    auto byDefault = System::Collections::Generic::Comparer<int32_t>::get_Default();
+    EXPECT_LT(byDefault->Compare(1, 2), 0);
+    EXPECT_EQ(byDefault->Compare(4, 4), 0);
+    ScriptClass* klass = Orvex::Script::ClassOfType<System::Collections::Generic::Comparer<int32_t>>();
+    EXPECT_EQ(klass->name, "Comparer`1");
+    EXPECT_NE(klass->FindProperty("Default"), nullptr);
+    EXPECT_TRUE(klass->IsSubclassOf(Orvex::Script::ClassOfType<IComparer<int32_t>>()));
+    EXPECT_TRUE(IsAssignable(Orvex::Script::ClassOfType<IComparer<int32_t>>(), reversed.Object()));
 }
 
 TEST(ListMembers, SortsWithTheDefaultOrderAComparisonOrAComparer) {
