@@ -51,7 +51,10 @@ void AwakeFromLoadQueue::Reserve(size_t count) {
 }
 
 void AwakeFromLoadQueue::RegisterAll() {
+    size_t count = 0;
+    for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
     Object::LockObjectMutex();
+    Object::ReserveInstanceIDsNoLock(count);
     for (dynamic_array<Item>& bucket : m_Buckets)
         for (Item& item : bucket) Object::RegisterInstanceIDNoLock(item.object);
     Object::UnlockObjectMutex();
@@ -59,10 +62,10 @@ void AwakeFromLoadQueue::RegisterAll() {
 }
 
 void AwakeFromLoadQueue::CheckConsistency() {
-    // A repair may destroy or create objects: each is looked up again.
+    // A repair may destroy objects: after the first, each is looked up again.
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
-            if (Object* object = Object::IDToPointer(bucket[i].instanceID)) object->CheckConsistency();
+            if (Object* object = Resolve(bucket[i])) object->CheckConsistency();
         }
     }
 }

@@ -126,6 +126,11 @@ void Object::RegisterInstanceIDNoLock(Object* object) {
     ORVEX_FILE_ID::InsertNoLock(object);
 }
 
+void Object::ReserveInstanceIDsNoLock(size_t count) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject != nullptr) s_IDToObject->resize(s_IDToObject->size() + count);
+}
+
 Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;

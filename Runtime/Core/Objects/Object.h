@@ -77,6 +77,8 @@ public:
     static Object* AllocateInstanceID(Object* object);
     static void RegisterInstanceID(Object* object);
     static void RegisterInstanceIDNoLock(Object* object);
+    // Makes room for this many more registrations at once, so a load's batch never rehashes midway.
+    static void ReserveInstanceIDsNoLock(size_t count);
     static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     // As Produce, with the object's memory from its class's pool under the label (what loads use).
     static Object* ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
