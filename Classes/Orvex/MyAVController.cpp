@@ -1,6 +1,7 @@
 #include "Classes/Orvex/MyAVController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -27,16 +28,15 @@ struct CapturePreset {
     const MediaSessionPreset* preset;
 };
 
-// Built once; the last entry is null where the platform lacks that preset.
-const CapturePreset* CapturePresetTable() {
-    static const CapturePreset table[5] = {
+// The last entry is null where the platform lacks that preset.
+std::array<CapturePreset, 5> CapturePresetTable() {
+    return {{
         {192, 144, MediaPresetLow()},
         {480, 360, MediaPresetMedium()},
         {640, 480, MediaPreset640x480()},
         {1280, 720, MediaPreset1280x720()},
         {1920, 1080, MediaPreset1920x1080()},
-    };
-    return table;
+    }};
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -101,10 +101,9 @@ void MyAVController::ChooseFrameRate(int fps) {
 }
 
 void MyAVController::ChooseSessionPreset(int width) {
-    const ORVEX_FILE_ID::CapturePreset* table = ORVEX_FILE_ID::CapturePresetTable();
+    const std::array<ORVEX_FILE_ID::CapturePreset, 5> table = ORVEX_FILE_ID::CapturePresetTable();
     const ORVEX_FILE_ID::CapturePreset* chosen = nullptr;
-    for (int i = 0; i < 5; ++i) {
-        const ORVEX_FILE_ID::CapturePreset& entry = table[i];
+    for (const ORVEX_FILE_ID::CapturePreset& entry : table) {
         if (chosen != nullptr && std::abs(width - entry.width) >= std::abs(width - chosen->width)) continue;
         if (_captureSession->CanSetSessionPreset(entry.preset)) chosen = &entry;
     }
