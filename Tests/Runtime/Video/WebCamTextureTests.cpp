@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/Orvex/CVTextureCache.h"
+#include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/MyAVController.h"
+#include "Classes/ShellEngine.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Platform/Media/CaptureSession.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
@@ -11,6 +17,7 @@
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/Quillet/ParserTextureStage.h"
 #include "Runtime/GfxDevice/Quillet/PropertySheet.h"
+#include "Runtime/GfxDevice/TextureIdMap.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 #include "Runtime/Video/WebCamDevices.h"
@@ -165,6 +172,50 @@ TEST_F(WebCamTextureTest, ReadableStateCannotChangeWhilePlaying) {
     EXPECT_FALSE(texture.IsVideoVerticallyMirrored()) << "frames are copied, not wrapped";
 }
 
+// Draws a full-frame quad with the texture set on the sheet; the pixels at the centres of the
+// bottom-left, bottom-right, top-left and top-right quarters.
+std::vector<std::array<int, 4>> DrawTexturedQuad(const std::function<void(PropertySheet&, int)>& setTexture) {
+    InitQuillet();
+    const float clear[4] = {0, 0, 0, 1};
+    OrvexTest::BeginProgramFrame(clear);
+    GfxDeviceGLES20& device = OrvexTest::TestDevice();
+    device.SetFixedFunctionLighting(false, false, 0);
+    device.DisableFog();
+    PropertySheet sheet;
+    setTexture(sheet, FastPropertyName("_MainTex").index);
+    ParserTextureStage stage(FastPropertyName("_MainTex").index);
+    stage.SetCombine(MakeCombiner(kCombineMultiply, kCombinerTexture, kCombinerPrimary, 0, 1));
+    TextureStageSet* stages = device.CreateTextureStageSet(1, &stage);
+    std::vector<std::array<int, 4>> pixels;
+    if (stages != nullptr) {
+        device.SetTextures(stages, &sheet);
+        OrvexTest::QuadVertex quad[4];
+        OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
+        OrvexTest::DrawQuad(quad);
+        pixels = {ReadPixel(16, 16), ReadPixel(48, 16), ReadPixel(16, 48), ReadPixel(48, 48)};
+        device.SetTextures(nullptr, nullptr);
+        device.DeleteTextureStageSet(stages);
+    }
+    OrvexTest::EndProgramFrame();
+    return pixels;
+}
+
+bool ShowsQuadrants(const std::vector<std::array<int, 4>>& pixels, const std::array<std::array<int, 3>, 4>& colors) {
+    if (pixels.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (!PixelNear(pixels[i], colors[i][0], colors[i][1], colors[i][2], 255)) return false;
+    return true;
+}
+
+std::string Describe(const std::vector<std::array<int, 4>>& pixels) {
+    std::string text;
+    for (const std::array<int, 4>& p : pixels)
+        text += "(" + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + ") ";
+    return text;
+}
+
+constexpr std::array<int, 3> kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+
 // A webcam texture on a quad shows the camera's pattern the right way up, inside the padded texture.
 TEST_F(WebCamTextureTest, AQuadShowsTheCameraPattern) {
     for (int npot : {0, 2}) {
@@ -173,34 +224,63 @@ TEST_F(WebCamTextureTest, AQuadShowsTheCameraPattern) {
         texture.Play();
         for (int i = 0; i < 3; ++i) RunFrame();  // the second camera frame is the first copied
         ASSERT_TRUE(texture.DidUpdateThisFrame());
-
-        InitQuillet();
-        const float clear[4] = {0, 0, 0, 1};
-        OrvexTest::BeginProgramFrame(clear);
-        GfxDeviceGLES20& device = OrvexTest::TestDevice();
-        device.SetFixedFunctionLighting(false, false, 0);
-        device.DisableFog();
-        PropertySheet sheet;
-        sheet.SetTexture(FastPropertyName("_MainTex").index, &texture);
-        ParserTextureStage stage(FastPropertyName("_MainTex").index);
-        stage.SetCombine(MakeCombiner(kCombineMultiply, kCombinerTexture, kCombinerPrimary, 0, 1));
-        TextureStageSet* stages = device.CreateTextureStageSet(1, &stage);
-        ASSERT_NE(stages, nullptr);
-        device.SetTextures(stages, &sheet);
-        OrvexTest::QuadVertex quad[4];
-        OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
-        OrvexTest::DrawQuad(quad);
-        const std::string what = "npot " + std::to_string(npot);
-        EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 0, 0, 255, 255)) << what << ": bottom left blue";
-        EXPECT_TRUE(PixelNear(ReadPixel(48, 16), 255, 255, 255, 255)) << what << ": bottom right white";
-        EXPECT_TRUE(PixelNear(ReadPixel(16, 48), 255, 0, 0, 255)) << what << ": top left red";
-        EXPECT_TRUE(PixelNear(ReadPixel(48, 48), 0, 255, 0, 255)) << what << ": top right green";
-        device.SetTextures(nullptr, nullptr);
-        device.DeleteTextureStageSet(stages);
-        OrvexTest::EndProgramFrame();
+        const auto pixels = DrawTexturedQuad([&](PropertySheet& sheet, int name) { sheet.SetTexture(name, &texture); });
+        EXPECT_TRUE(ShowsQuadrants(pixels, {kBlue, kWhite, kRed, kGreen})) << "npot " << npot << ": " << Describe(pixels);
         EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
         Destroy(texture);
     }
+}
+
+// Without a pixel buffer the frames come on the main queue and reach GL through the texture
+// cache: the engine texture ID is mapped to the cache texture of the latest frame, whose rows
+// keep the camera's top-down order.
+TEST_F(WebCamTextureTest, ANonReadableCaptureMapsTheTextureToTheLatestCacheTexture) {
+    RecordShellOSVersions();
+    ASSERT_TRUE(CanUseCVTextureCache());
+    // The cache is made for the main display's context: here the test device's, which the
+    // display must not destroy.
+    struct MainDisplayOnTestContext {
+        MainDisplayOnTestContext() : main(DisplayManager::Initialize().MainDisplay()) {
+            if (main != nullptr) main->surface.context = OrvexTest::TestContext();
+        }
+        ~MainDisplayOnTestContext() {
+            if (main != nullptr) main->surface.context = nullptr;
+            DisplayManager::Shutdown();
+        }
+        DisplayConnection* main;
+    } display;
+    ASSERT_NE(display.main, nullptr);
+    const TextureID id = GfxDevice::IssueTextureId();
+    {
+        MyAVController controller;
+        ASSERT_TRUE(controller.initCapture(0, 0, 0, 0, false));
+        controller.start();
+        GetDevice().Tick();
+        ASSERT_TRUE(controller.m_IsUpdated);
+        ASSERT_TRUE(controller.needInitTexture());
+        controller.initTexture(nullptr);
+        ASSERT_FALSE(controller.needInitTexture()) << "the cache stands in for a pixel buffer";
+        controller.updateTexture(id);
+        EXPECT_EQ(controller.cvTextureCacheTexture, nullptr) << "the first frame came before the cache";
+        GetDevice().Tick();
+        GetDevice().Tick();
+        controller.updateTexture(id);
+        ASSERT_NE(controller.cvTextureCacheTexture, nullptr);
+        const uint32_t first = GetGLTextureFromCVTexture(controller.cvTextureCacheTexture);
+        EXPECT_EQ(TextureIdMap::QueryNativeTexture(id), first);
+        const auto pixels = DrawTexturedQuad([&](PropertySheet& sheet, int name) {
+            sheet.SetTextureFromId(name, id, 192, 144, 1.0f / 192, 1.0f / 144, 1.0f, 1.0f);
+        });
+        EXPECT_TRUE(ShowsQuadrants(pixels, {kRed, kGreen, kBlue, kWhite})) << Describe(pixels);
+        GetDevice().Tick();
+        GetDevice().Tick();
+        controller.updateTexture(id);
+        EXPECT_EQ(TextureIdMap::QueryNativeTexture(id), GetGLTextureFromCVTexture(controller.cvTextureCacheTexture))
+            << "each frame's texture replaces the last";
+        controller.stop();
+    }
+    TextureIdMap::RemoveTexture(id);
+    EXPECT_EQ(gGL.GetError(), (GLenum)GL_NO_ERROR);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
