@@ -79,6 +79,12 @@ TEST_F(VideoTextureTest, UploadsReplicateTheLastRowAndColumnIntoTheSpareOnes) {
     EXPECT_EQ(pixels[3 * 4 + 1], 22u) << "spare row = last image row";
     EXPECT_EQ(pixels[1 * 4 + 3], 13u) << "spare column = last image column";
     EXPECT_EQ(pixels[3 * 4 + 3], 23u) << "the spare row's spare column too";
+    // Extraction copies the video part only.
+    uint32_t extracted[9] = {};
+    ImageReference image(3, 3, 12, kTexFormatARGB32, extracted);
+    ASSERT_TRUE(texture.ExtractImage(image));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(extracted[y * 3 + x], uint32_t(10 * y + x + 1)) << x << "," << y;
 }
 
 TEST_F(VideoTextureTest, SizeOverflowsAreRefusedWithoutABuffer) {

@@ -65,6 +65,12 @@ TEST_F(WebCamTextureTest, CamerasOfTheSameNameAreNumbered) {
     OrvexTest::LogCapture log;
     EXPECT_EQ(GetWebCamDeviceIndex("back"), -1);
     EXPECT_TRUE(Logged(log, "Cannot find webcam device back."));
+    DeviceProfile old;
+    old.osVersion = "3.1";
+    old.cameras = {TestCamera("Back", false, 640, 480)};
+    GetDevice().Start(old, true, 0, 0);
+    EXPECT_TRUE(DeviceNames().empty());
+    EXPECT_TRUE(Logged(log, "Video Capture is not available on this device. Make sure you are running iOS 4.0 or newer"));
 }
 
 TEST_F(WebCamTextureTest, WithoutACameraPlayFailsWithTheErrorAndStillCountsAsPlaying) {
