@@ -6,7 +6,6 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/ImageReference.h"
 
@@ -17,8 +16,9 @@ constexpr uint32_t kBlankPixel = 255;
 // Blank images up to this many pixels are built on the stack.
 constexpr int kStackImagePixels = 499;
 
-dynamic_array<BaseVideoTexture*>& VideoTextureList() {
-    static dynamic_array<BaseVideoTexture*> list(kMemTexture);
+// A standard vector: it is freed at exit, after the engine's memory has gone.
+std::vector<BaseVideoTexture*>& VideoTextureList() {
+    static std::vector<BaseVideoTexture*> list;
     return list;
 }
 
@@ -33,7 +33,7 @@ template <class Function>
 void ForEachVideoTexture(Function function) {
     const std::vector<BaseVideoTexture*> textures(VideoTextureList().begin(), VideoTextureList().end());
     for (BaseVideoTexture* texture : textures) {
-        const dynamic_array<BaseVideoTexture*>& live = VideoTextureList();
+        const std::vector<BaseVideoTexture*>& live = VideoTextureList();
         if (std::find(live.begin(), live.end(), texture) != live.end()) function(*texture);
     }
 }
@@ -46,7 +46,7 @@ BaseVideoTexture::BaseVideoTexture(MemoryLabel label) : Texture(label) {
 
 BaseVideoTexture::~BaseVideoTexture() {
     ReleaseVideoMemory();
-    dynamic_array<BaseVideoTexture*>& list = ORVEX_FILE_ID::VideoTextureList();
+    std::vector<BaseVideoTexture*>& list = ORVEX_FILE_ID::VideoTextureList();
     auto found = std::find(list.begin(), list.end(), this);
     if (found != list.end()) list.erase(found);
     if (IsGfxDevice()) GetGfxDevice().DeleteTexture(m_TexID);
