@@ -11,11 +11,10 @@ public:
 
     virtual bool IsCaptureOpen() const = 0;
 
+    // Read when the camera opens.
     void SetRequestedWidth(int width) { m_RequestedWidth = width; }
-    void SetRequestedHeight(int height) { m_RequestedHeight = height; }
     void SetRequestedFPS(float fps) { m_RequestedFPS = fps; }
     void SetDeviceName(const std::string& name) { m_DeviceName = name; }
-    const std::string& GetDeviceName() const { return m_DeviceName; }
 
 protected:
     int m_RequestedWidth = 0;

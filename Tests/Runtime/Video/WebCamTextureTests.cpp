@@ -130,6 +130,27 @@ TEST_F(WebCamTextureTest, FramesReachTheTextureOnlyInFramesWhereTheCameraGaveOne
     EXPECT_EQ(texture.GetImageBuffer(), nullptr);
 }
 
+TEST_F(WebCamTextureTest, TheNamedCameraOpensAtTheRequestedRate) {
+    UseCameras({TestCamera("Back", false, 640, 480), TestCamera("Front", true, 640, 480)});
+    WebCamTexture& texture = MakeWebCam();
+    texture.SetDeviceName("Front");
+    texture.SetRequestedFPS(60.9f);  // truncated to 60
+    texture.Play();
+    ASSERT_TRUE(texture.IsCaptureOpen());
+    EXPECT_TRUE(texture.GetCapture()->m_isFrontFacing);
+    for (int i = 0; i < 4; ++i) {
+        RunFrame();
+        EXPECT_TRUE(texture.DidUpdateThisFrame()) << "a frame every tick, tick " << i;
+    }
+    WebCamTexture& missing = MakeWebCam();
+    missing.SetDeviceName("Side");
+    OrvexTest::LogCapture log;
+    missing.Play();
+    EXPECT_TRUE(Logged(log, "Cannot find webcam device Side."));
+    EXPECT_FALSE(missing.IsCaptureOpen());
+    EXPECT_TRUE(missing.IsPlaying());
+}
+
 TEST_F(WebCamTextureTest, FramesLargerThanTheFirstAreClippedToTheBuffer) {
     ScopedNPOTLevel npot(0);
     WebCamTexture& texture = MakeWebCam();
