@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -145,20 +146,11 @@ void MediaCaptureSession::SetSessionPreset(const MediaSessionPreset* preset) {
 }
 
 void MediaCaptureSession::StartRunning() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
     if (!m_Running) m_TicksRun = 0;
     m_Running = true;
 }
 
-void MediaCaptureSession::StopRunning() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Running = false;
-}
-
-bool MediaCaptureSession::IsRunning() const {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Running;
-}
+void MediaCaptureSession::StopRunning() { m_Running = false; }
 
 void MediaCaptureSession::FrameSize(int& width, int& height) const {
     width = m_Preset ? m_Preset->width : (m_Input ? m_Input->MaxWidth() : 0);
@@ -178,7 +170,7 @@ void MediaCaptureSession::DeliverDueFrames() {
     std::vector<OrvexPixelBuffer*> frames;
     std::vector<MediaDispatchQueue*> queues;
     for (MediaCaptureSession* session : ORVEX_FILE_ID::Sessions()) {
-        if (!session->IsRunning() || !session->m_Input || !session->m_Output) continue;
+        if (!session->m_Running || !session->m_Input || !session->m_Output) continue;
         if (session->m_TicksRun++ % session->TicksPerFrame() != 0) continue;
         int width = 0, height = 0;
         session->FrameSize(width, height);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class MediaCaptureDevice;
 class MediaDispatchQueue;
@@ -60,6 +59,7 @@ private:
     bool m_DiscardsLateFrames = false;
 };
 
+// Main thread only.
 class MediaCaptureSession {
 public:
     MediaCaptureSession();
@@ -82,7 +82,7 @@ public:
     void StartRunning();
     // Frames of a running tick are still delivered; none after.
     void StopRunning();
-    bool IsRunning() const;
+    bool IsRunning() const { return m_Running; }
 
     // The frame size and the ticks between frames the session uses now.
     void FrameSize(int& width, int& height) const;
@@ -95,7 +95,6 @@ private:
     std::shared_ptr<MediaCaptureDevice> m_Input;
     std::shared_ptr<MediaVideoDataOutput> m_Output;
     const MediaSessionPreset* m_Preset = nullptr;
-    mutable std::mutex m_Mutex;
     int64_t m_TicksRun = 0;
     bool m_Running = false;
 };
