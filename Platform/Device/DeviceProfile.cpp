@@ -32,8 +32,28 @@ bool ReadScreen(const DeviceTextLine& line, DeviceProfile& profile) {
            ReadRange(line, word.substr(x + 1), 1, kMaxScreenSide, profile.screenHeight);
 }
 
+// camera back|front WIDTHxHEIGHT NAME...: the name may have blanks of its own.
+bool ReadCamera(const DeviceTextLine& line, DeviceProfile& profile) {
+    const std::vector<std::string>& words = line.words;
+    if (words.size() < 4 || (words[1] != "back" && words[1] != "front"))
+        return DeviceTextLineError(kFileKind, line.number, "'camera' needs back or front, WIDTHxHEIGHT and a name");
+    DeviceCamera camera;
+    camera.frontFacing = words[1] == "front";
+    const size_t x = words[2].find('x');
+    if (x == std::string::npos)
+        return DeviceTextLineError(kFileKind, line.number, "'camera' needs WIDTHxHEIGHT");
+    if (!ReadRange(line, words[2].substr(0, x), 1, kMaxScreenSide, camera.maxWidth) ||
+        !ReadRange(line, words[2].substr(x + 1), 1, kMaxScreenSide, camera.maxHeight))
+        return false;
+    camera.name = words[3];
+    for (size_t i = 4; i < words.size(); ++i) camera.name += " " + words[i];
+    profile.cameras.push_back(camera);
+    return true;
+}
+
 bool ApplyLine(const DeviceTextLine& line, DeviceProfile& profile) {
     const std::string& key = line.words[0];
+    if (key == "camera") return ReadCamera(line, profile);
     if (line.words.size() != 2)
         return DeviceTextLineError(kFileKind, line.number, FormatString("'%s' needs exactly one value", key.c_str()));
     const std::string& value = line.words[1];
@@ -44,6 +64,12 @@ bool ApplyLine(const DeviceTextLine& line, DeviceProfile& profile) {
     if (key == "generation") return ReadRange(line, value, 0, kMaxGeneration, profile.generation);
     if (key == "statusbar") return ReadRange(line, value, 0, kMaxScreenSide, profile.statusBarHeight);
     if (key == "screen") return ReadScreen(line, profile);
+    if (key == "npot") {
+        if (value != "yes" && value != "no")
+            return DeviceTextLineError(kFileKind, line.number, "'npot' needs yes or no");
+        profile.anySizeTextures = value == "yes";
+        return true;
+    }
     if (key == "scale") {
         float scale = 0.0f;
         if (!ReadDeviceFloat(value, scale) || scale < 0.5f || scale > 4.0f)
@@ -63,7 +89,7 @@ bool ParseDeviceProfile(const std::string& text, DeviceProfile& profile) {
     DeviceProfile parsed = profile;
     std::set<std::string> seen;
     for (const DeviceTextLine& line : lines) {
-        if (!seen.insert(line.words[0]).second)
+        if (line.words[0] != "camera" && !seen.insert(line.words[0]).second)
             return DeviceTextLineError(kFileKind, line.number, FormatString("'%s' given twice", line.words[0].c_str()));
         if (!ApplyLine(line, parsed)) return false;
     }

@@ -2,6 +2,15 @@
 // only processor count and memory come from the system.
 #pragma once
 #include <string>
+#include <vector>
+
+// A camera of the device: what the capture layer lists and opens.
+struct DeviceCamera {
+    std::string name;
+    bool frontFacing = false;
+    int maxWidth = 0;   // the largest frame it gives, in pixels
+    int maxHeight = 0;
+};
 
 struct DeviceProfile {
     std::string model = "iPhone";
@@ -13,10 +22,12 @@ struct DeviceProfile {
     int statusBarHeight = 20;    // points
     std::string identifier;
     std::string language = "en";
+    bool anySizeTextures = true;        // the GPU samples textures of any size
+    std::vector<DeviceCamera> cameras;  // in the order the device lists them
 };
 
 // Parses the device file's text: one `key value` per line, '#' starts a comment line.
-// Keys not given keep their defaults. Refuses unknown keys, repeated keys, missing or extra
+// Keys not given keep their defaults; `camera` may repeat, one line per camera. Refuses unknown keys, repeated keys, missing or extra
 // values and out-of-range numbers with a logged error; `profile` is left unchanged then.
 bool ParseDeviceProfile(const std::string& text, DeviceProfile& profile);
 

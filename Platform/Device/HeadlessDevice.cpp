@@ -122,6 +122,7 @@ void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
 int64_t HeadlessDevice::Tick() {
     const int64_t tick = m_Tick;
     for (const DeviceEvent& event : m_Events.TakeUntil(tick)) DeliverEvent(event);
+    for (const std::function<void()>& hook : m_TickHooks) hook();
     GetMainThreadQueue().Drain();
     if (m_DisplayLink.active && m_DisplayLink.target && tick % m_DisplayLink.frameInterval == 0) m_DisplayLink.target();
     GetDeviceClock().AdvanceRefresh();

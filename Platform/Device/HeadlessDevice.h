@@ -47,8 +47,12 @@ public:
     // everything else to the input handler. The window backend feeds its events here.
     void DeliverEvent(const DeviceEvent& event);
 
-    // One display refresh: scripted events of this tick, the main-thread queue, then the
-    // display link when the tick count is a multiple of its interval. Returns the tick run.
+    // Runs in every tick after its scripted events, before the main-thread queue (the cameras
+    // deliver their frames there). Hooks stay for the process.
+    void AddTickHook(std::function<void()> hook) { m_TickHooks.push_back(std::move(hook)); }
+
+    // One display refresh: scripted events of this tick, the tick hooks, the main-thread queue,
+    // then the display link when the tick count is a multiple of its interval. Returns the tick run.
     int64_t Tick();
     // The tick being run (inside Tick), else the number of ticks run.
     int64_t TickCount() const { return m_Tick; }
@@ -61,6 +65,7 @@ private:
     DisplayLink m_DisplayLink;
     ApplicationDelegate* m_Delegate = nullptr;
     std::function<void(const DeviceEvent&)> m_InputHandler;
+    std::vector<std::function<void()>> m_TickHooks;
     int64_t m_Tick = 0;
     bool m_Launched = false;
     bool m_Active = false;

@@ -115,6 +115,10 @@ OrvexPixelBuffer* OrvexCreatePixelBuffer(int width, int height) {
     return buffer;
 }
 
+void OrvexRetainPixelBuffer(OrvexPixelBuffer* buffer) {
+    if (buffer != nullptr) ++buffer->references;
+}
+
 void OrvexReleasePixelBuffer(OrvexPixelBuffer* buffer) {
     if (buffer == nullptr || --buffer->references > 0) return;
     ORVEX_DELETE(buffer, kMemGfxDevice);

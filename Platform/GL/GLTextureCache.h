@@ -31,6 +31,8 @@ void OrvexFlushTextureCache(OrvexTextureCache* cache);
 
 // A zeroed BGRA buffer; null for a size below 1 or above 8192.
 OrvexPixelBuffer* OrvexCreatePixelBuffer(int width, int height);
+// Counted: each retain needs a release; the last release frees the buffer.
+void OrvexRetainPixelBuffer(OrvexPixelBuffer* buffer);
 void OrvexReleasePixelBuffer(OrvexPixelBuffer* buffer);
 int OrvexGetPixelBufferWidth(const OrvexPixelBuffer* buffer);
 int OrvexGetPixelBufferHeight(const OrvexPixelBuffer* buffer);

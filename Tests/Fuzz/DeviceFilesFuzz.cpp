@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool ok = ParseDeviceProfile(text, profile);
         if (!ok && log.Get().empty()) std::abort();
         if (ok && (profile.screenWidth < 1 || profile.screenHeight < 1 || !(profile.scale > 0.0f))) std::abort();
+        for (const DeviceCamera& camera : profile.cameras)
+            if (camera.name.empty() || camera.maxWidth < 1 || camera.maxHeight < 1) std::abort();
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GLES/GlesExtensionFuncs.h"
@@ -185,6 +186,8 @@ void InitGLES20Caps(GraphicsCaps& caps) {
     caps.blendMinMaxExt = Has("GL_EXT_blend_minmax");
     const int npot = (Has("GL_OES_texture_npot") || Has("GL_ARB_texture_non_power_of_two")) ? 2 : 1;
     caps.npotTextures = caps.npotRenderTextures = npot;
+    // A device file can describe a GPU that samples only power-of-two textures.
+    if (!GetDevice().Profile().anySizeTextures) caps.npotTextures = 0;
     caps.renderToTexture = caps.renderToCubemap = true;
     caps.bgraTextures() = Has("GL_APPLE_texture_format_BGRA8888") || Has("GL_EXT_texture_format_BGRA8888");
     const bool s3tc = Has("GL_EXT_texture_compression_s3tc");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES/GlesExtensionFuncs.h"
 #include "Runtime/GfxDevice/GLES/ProgramBinaryCache.h"
@@ -101,6 +102,8 @@ void InitGLES30Caps(GraphicsCaps& caps) {
         for (int format : {2, 9, 11, 12, 13, 14, 15}) caps.renderableFormats[format] = true;
     caps.has3DTextures = true;
     caps.npotTextures = caps.npotRenderTextures = 2;
+    // A device file can describe a GPU that samples only power-of-two textures.
+    if (!GetDevice().Profile().anySizeTextures) caps.npotTextures = 0;
     caps.renderToTexture = caps.renderToCubemap = true;
 
     caps.stencilAvailable = caps.twoSidedStencil = caps.cubemapDepthRendering = true;

@@ -46,6 +46,12 @@ TEST(DeviceProfileFile, RefusesBadLinesNamingTheLineAndKeepsTheProfile) {
         "generation 3x\n",
         "model a\nmodel b\n",
         std::string("model a\0b\n", 10),
+        "camera side 640x480 Back\n",
+        "camera back 640 Back\n",
+        "camera back 0x480 Back\n",
+        "camera back 640x480\n",
+        "npot maybe\n",
+        "npot no\nnpot no\n",
     };
     for (const std::string& text : bad) {
         OrvexTest::LogCapture log;
@@ -57,6 +63,21 @@ TEST(DeviceProfileFile, RefusesBadLinesNamingTheLineAndKeepsTheProfile) {
         EXPECT_NE(log.Get()[0].message.find("device file line"), std::string::npos) << log.Get()[0].message;
         EXPECT_EQ(log.Get()[0].mode, kLogModeError);
     }
+}
+
+TEST(DeviceProfileFile, CamerasRepeatInOrderAndTexturesCanBePowerOfTwoOnly) {
+    DeviceProfile profile;
+    EXPECT_TRUE(profile.cameras.empty()) << "no camera by default";
+    EXPECT_TRUE(profile.anySizeTextures);
+    ASSERT_TRUE(ParseDeviceProfile("camera back 1280x720 Back Camera\ncamera front 640x480 Front\nnpot no\n", profile));
+    ASSERT_EQ(profile.cameras.size(), 2u);
+    EXPECT_EQ(profile.cameras[0].name, "Back Camera");
+    EXPECT_FALSE(profile.cameras[0].frontFacing);
+    EXPECT_EQ(profile.cameras[0].maxWidth, 1280);
+    EXPECT_EQ(profile.cameras[0].maxHeight, 720);
+    EXPECT_EQ(profile.cameras[1].name, "Front");
+    EXPECT_TRUE(profile.cameras[1].frontFacing);
+    EXPECT_FALSE(profile.anySizeTextures);
 }
 
 TEST(DeviceProfileFile, MissingFileIsAnError) {

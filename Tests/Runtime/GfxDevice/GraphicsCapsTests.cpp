@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/GfxDevice/GLES20/GLES20Caps.h"
+#include "Runtime/GfxDevice/GLES30/GLES30Caps.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -98,6 +100,23 @@ TEST(GraphicsCaps, ProbeOnMesaMatchesWhatMesaOffers) {
     EXPECT_FALSE(caps.gpuPowerVR || caps.gpuMali || caps.gpuAdreno || caps.gpuTegra);
     EXPECT_FALSE(caps.alphaTestNearZeroQuirk);
     EXPECT_FALSE(caps.finishBeforeReuploadQuirk);
+}
+
+// A device file can describe a GPU that samples only power-of-two textures; render targets keep
+// what the GPU offers.
+TEST(GraphicsCaps, ADeviceWithoutAnySizeTexturesProbesNone) {
+    DeviceProfile profile;
+    profile.anySizeTextures = false;
+    GetDevice().Start(profile, true, 0, 0);
+    GraphicsCaps caps;
+    OrvexTest::ConsoleCapture console;
+    if (OrvexTest::IsES3Device())
+        InitGLES30Caps(caps);
+    else
+        InitGLES20Caps(caps);
+    GetDevice().Start(DeviceProfile(), true, 0, 0);
+    EXPECT_EQ(caps.npotTextures, 0);
+    EXPECT_EQ(caps.npotRenderTextures, 2);
 }
 
 TEST(GraphicsCaps, SharedProbeLogsRendererVendorVersionAndExtensions) {
