@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Classes/MotionSensors.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
@@ -31,6 +32,7 @@ OrvexAppController::OrvexAppController() {
 
 OrvexAppController::~OrvexAppController() {
     if (ORVEX_FILE_ID::s_Controller != this) return;
+    StopMotionSensors();
     ReleaseViewHierarchy();
     ORVEX_FILE_ID::s_Controller = nullptr;
 }
