@@ -10,6 +10,7 @@
 #include "Classes/UI/OrvexView.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceGameControllers.h"
+#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/DeviceMotion.h"
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/EventScript.h"
@@ -124,6 +125,8 @@ void HandleDeviceInputEvent(const DeviceEvent& event) {
         case DeviceEventKind::kTouch: HandleTouch(event); break;
         case DeviceEventKind::kKey: HandleKey(event); break;
         case DeviceEventKind::kAccelerometer: HandleAcceleration(event); break;
+        case DeviceEventKind::kText: GetDeviceKeyboard().Type(event.text); break;
+        case DeviceEventKind::kKeyboard: GetDeviceKeyboard().PressKey(event.action); break;
         case DeviceEventKind::kController: GetDeviceGameControllers().SetScriptedState(event.index, event.buttons, event.values); break;
         default: break;
     }

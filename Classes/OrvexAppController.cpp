@@ -7,6 +7,7 @@
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellEngine.h"
+#include "Classes/UI/Keyboard.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/SplashScreen.h"
@@ -50,6 +51,7 @@ bool OrvexAppController::DidFinishLaunching(const std::string& launchURL) {
         m_MainDisplay->CreateView(false);
         m_Window = m_MainDisplay->window;
     }
+    KeyboardDelegate::Initialize();
     CreateViewHierarchy();
     PreStartOrvex();
     ShellInitEngineNoGraphics(DeviceBundleFolder());
