@@ -55,11 +55,14 @@ void StartMotionSensors() {
     manager.SetAccelerometerUpdateInterval(1.0 / frequency);
 }
 
+// The first sample after a restart has no previous one.
 void StopMotionSensors() {
     using namespace ORVEX_FILE_ID;
     if (s_MotionManager == nullptr) return;
     s_MotionManager->StopAccelerometerUpdates();
     s_MotionManager.reset();
+    Mutex::AutoLock lock(Acceleration().mutex);
+    Acceleration().previousTimestamp = -1.0;
 }
 
 // Without gyroscope or device motion the vectors are zero and the attitude the identity.

@@ -21,6 +21,7 @@ struct SensorRecord {
 // Start-up once the graphics device exists; the accelerometer runs at the player settings'
 // frequency when that is at least 1 Hz.
 void StartMotionSensors();
+// Stopping forgets the previous sample's time.
 void StopMotionSensors();
 // Every display-link tick before the touch step.
 void UpdateMotionSensors();

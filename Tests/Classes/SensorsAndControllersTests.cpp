@@ -4,15 +4,20 @@
 
 #include <cmath>
 
+#include "Classes/DeviceInputBridge.h"
 #include "Classes/GameControllers.h"
 #include "Classes/InputKeyNames.h"
 #include "Classes/InputManager.h"
 #include "Classes/MotionSensors.h"
+#include "Classes/ShellEngine.h"
 #include "Classes/TouchTable.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/OrvexView.h"
 #include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceMotion.h"
 #include "Platform/Device/DeviceTouch.h"
+#include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -120,6 +125,45 @@ TEST_F(MotionSensorsTest, WithoutGyroscopeTheSensorRecordIsZeroWithTheCorrectedI
         EXPECT_EQ(record.userAcceleration[i], 0.0f);
     }
     EXPECT_EQ(record.attitude[3], 1.0f);  // no main view: portrait
+}
+
+// The event file's samples, in landscape right: each frame reads the samples of the touch frame
+// it closed.
+TEST_F(MotionSensorsTest, ScriptedSamplesArriveTurnedToTheContentOrientationFrameByFrame) {
+    DeviceProfile profile;
+    HeadlessDevice& device = GetDevice();
+    device.Start(profile, true, 0, 1);
+    DeviceWindow* window = device.Model().CreateWindow(device.Model().MainScreen());
+    InitOrvexView(window)->WillRotateTo(3);
+    settings.accelerometerFrequency = 60;
+    StartMotionSensors();
+    std::vector<DeviceEvent> events;
+    ASSERT_TRUE(ParseEventScript("1 accel 0.5 0.1 -0.8\n1 accel 0.5 0.1 -0.8\n2 accel 0 1 0\n", events));
+    device.SetEvents(EventScript(std::move(events)));
+    device.SetInputHandler(&HandleDeviceInputEvent);
+    std::vector<std::vector<AccelerationSample>> frames;
+    device.CreateDisplayLink([&] {
+        ShellUpdateInput();
+        frames.push_back(GetAccelerationSamples());
+    }, 1);
+    for (int i = 0; i < 4; ++i) device.Tick();
+    StopMotionSensors();
+    ResetViewHierarchy();
+    device.Stop();
+    ASSERT_EQ(frames.size(), 4u);
+    EXPECT_TRUE(frames[0].empty());
+    ASSERT_EQ(frames[1].size(), 2u);
+    for (const AccelerationSample& sample : frames[1]) {
+        EXPECT_EQ(sample.x, -0.1f);
+        EXPECT_EQ(sample.y, 0.5f);
+        EXPECT_EQ(sample.z, -0.8f);
+    }
+    EXPECT_EQ(frames[1][0].deltaTime, 0.0f);
+    EXPECT_EQ(frames[1][1].deltaTime, 0.0f);  // the same tick's time
+    ASSERT_EQ(frames[2].size(), 1u);
+    EXPECT_EQ(frames[2][0].x, -1.0f);
+    EXPECT_FLOAT_EQ(frames[2][0].deltaTime, 1.0f / 60.0f);
+    EXPECT_EQ(frames[3].size(), 1u);  // nothing new: the last frame's samples stay until the next one
 }
 
 class GameControllersTest : public testing::Test {
