@@ -16,6 +16,8 @@ class TouchScreenKeyboard final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(TouchScreenKeyboard);
 public:
     void* m_Ptr;
+    // The engine record goes with the object; the keyboard stays on screen.
+    void Finalize();
 };
 
 }  // namespace OrvexEngine
