@@ -1,5 +1,5 @@
-// Accelerometer samples and the sensor record as the engine reads them, game controllers polled
-// into the input manager, and the on-screen keyboard's views.
+// Accelerometer samples, the sensor record and the location state as the engine keeps them, game
+// controllers polled into the input manager, and the on-screen keyboard's views.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "Classes/GameControllers.h"
 #include "Classes/InputKeyNames.h"
 #include "Classes/InputManager.h"
+#include "Classes/LocationService.h"
 #include "Classes/MotionSensors.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/TouchTable.h"
@@ -164,6 +165,49 @@ TEST_F(MotionSensorsTest, ScriptedSamplesArriveTurnedToTheContentOrientationFram
     EXPECT_EQ(frames[2][0].x, -1.0f);
     EXPECT_FLOAT_EQ(frames[2][0].deltaTime, 1.0f / 60.0f);
     EXPECT_EQ(frames[3].size(), 1u);  // nothing new: the last frame's samples stay until the next one
+}
+
+TEST(LocationService, HeadingsAndRawVectorsTurnWithTheContentOrientationAndFailureStopsBoth) {
+    DeviceProfile profile;
+    HeadlessDevice& device = GetDevice();
+    device.Start(profile, true, 0, 1);
+    OrvexView* view = InitOrvexView(device.Model().CreateWindow(device.Model().MainScreen()));
+    LocationServiceDelegate delegate;
+    EXPECT_FALSE(delegate.ShouldDisplayHeadingCalibration());
+    struct Case {
+        int orientation;
+        float heading, rawX, rawY;
+    };
+    for (const Case& c : {Case{4, 280.0f, 2.0f, -1.0f}, Case{3, 100.0f, -2.0f, 1.0f}, Case{2, 190.0f, -1.0f, -2.0f},
+                          Case{1, 10.0f, 1.0f, 2.0f}}) {
+        view->WillRotateTo(c.orientation);
+        DeviceHeadingReport report;
+        report.magneticHeading = 10.0;
+        report.trueHeading = 370.0;
+        report.x = 1.0;
+        report.y = 2.0;
+        report.z = 3.0;
+        delegate.DidUpdateHeading(report);
+        const LastHeading& heading = GetLocationState().heading;
+        EXPECT_FLOAT_EQ(heading.magneticHeading, c.heading) << c.orientation;
+        EXPECT_FLOAT_EQ(heading.trueHeading, c.heading) << c.orientation;
+        EXPECT_EQ(heading.raw[0], c.rawX) << c.orientation;
+        EXPECT_EQ(heading.raw[1], c.rawY) << c.orientation;
+        EXPECT_EQ(heading.raw[2], 3.0f) << c.orientation;
+    }
+    EXPECT_EQ(GetLocationState().headingStatus, kLocationRunning);
+    DeviceLocationReport location;
+    location.latitude = 52.5;
+    location.timestamp = 1e9;
+    delegate.DidUpdateToLocation(location);
+    EXPECT_EQ(GetLocationState().locationStatus, kLocationRunning);
+    EXPECT_EQ(GetLocationState().location.latitude, 52.5f);
+    EXPECT_EQ(GetLocationState().location.timestamp, 1e9);
+    delegate.DidFailWithError();
+    EXPECT_EQ(GetLocationState().locationStatus, kLocationFailed);
+    EXPECT_EQ(GetLocationState().headingStatus, kLocationFailed);
+    ResetViewHierarchy();
+    device.Stop();
 }
 
 class GameControllersTest : public testing::Test {
