@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -66,12 +67,17 @@ DeviceEvent TouchEvent(int phase, int finger, float x, float y) {
     return event;
 }
 
-DeviceEvent LifeCycleEvent(int action) {
+DeviceEvent ActionEvent(DeviceEventKind kind, int action) {
     DeviceEvent event;
-    event.kind = DeviceEventKind::kLifeCycle;
+    event.kind = kind;
     event.action = action;
     return event;
 }
+
+DeviceEvent LifeCycleEvent(int action) { return ActionEvent(DeviceEventKind::kLifeCycle, action); }
+
+// Return and Escape are the on-screen keyboard's return key and Cancel while it is up.
+DeviceEvent KeyboardEvent(int key) { return ActionEvent(DeviceEventKind::kKeyboard, key); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -133,6 +139,9 @@ bool SDLWindowBackend::RunRefresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) TranslateEvent(event, events);
     for (const DeviceEvent& e : events) m_Device->DeliverEvent(e);
+    // The on-screen keyboard takes the window's text input while it is up.
+    const bool typing = GetDeviceKeyboard().Visible();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     if (m_Quit) return false;
     m_Device->Tick();
     WaitForNextRefresh();
@@ -238,9 +247,24 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
         case SDL_FINGERDOWN: FingerTouch(kDeviceTouchBegan, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
         case SDL_FINGERMOTION: FingerTouch(kDeviceTouchMoved, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
         case SDL_FINGERUP: FingerTouch(kDeviceTouchEnded, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
+        case SDL_TEXTINPUT: {
+            DeviceEvent event;
+            event.kind = DeviceEventKind::kText;
+            event.text = e.text.text;
+            out.push_back(event);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
+            if (GetDeviceKeyboard().Visible() && e.key.keysym.sym == SDLK_RETURN) {
+                if (e.type == SDL_KEYDOWN) out.push_back(KeyboardEvent(kDeviceKeyboardReturn));
+                break;
+            }
+            if (GetDeviceKeyboard().Visible() && e.key.keysym.sym == SDLK_ESCAPE) {
+                if (e.type == SDL_KEYDOWN) out.push_back(KeyboardEvent(kDeviceKeyboardCancel));
+                break;
+            }
             const std::string name = EngineKeyName(e.key.keysym.sym);
             if (name.empty()) break;
             if (name == kWindowRotateKeyName) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/GL/GLContext.h"
@@ -238,6 +239,29 @@ TEST_F(SDLWindowBackendTest, KeysCarryTheEngineNamesAndTheRotateKeySwapsTheWindo
     SDL_GetWindowSize(m_Backend.Window(), &w, &h);
     EXPECT_EQ(w, 48);
     EXPECT_EQ(h, 64);
+}
+
+TEST_F(SDLWindowBackendTest, TypingGoesToTheOnScreenKeyboardWithReturnAndEscapeAsItsKeys) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "h\xC3\xA9");
+    Translate(text);
+    Translate(Key(SDL_KEYDOWN, SDLK_RETURN));  // no keyboard up: an ordinary key
+    DeviceTextInput field;
+    GetDeviceKeyboard().BecomeFirstResponder(&field);
+    Translate(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Translate(Key(SDL_KEYUP, SDLK_RETURN));
+    Translate(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    GetDeviceKeyboard().ResignFirstResponder(&field);
+    ASSERT_EQ(m_Events.size(), 4u);
+    EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kText);
+    EXPECT_EQ(m_Events[0].text, "h\xC3\xA9");
+    EXPECT_EQ(m_Events[1].kind, DeviceEventKind::kKey);
+    EXPECT_EQ(m_Events[1].text, "return");
+    EXPECT_EQ(m_Events[2].kind, DeviceEventKind::kKeyboard);
+    EXPECT_EQ(m_Events[2].action, kDeviceKeyboardReturn);
+    EXPECT_EQ(m_Events[3].kind, DeviceEventKind::kKeyboard);
+    EXPECT_EQ(m_Events[3].action, kDeviceKeyboardCancel);
 }
 
 TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {
