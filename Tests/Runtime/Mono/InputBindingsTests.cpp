@@ -5,41 +5,23 @@
 #include "Classes/InputManager.h"
 #include "Classes/TouchTable.h"
 #include "Classes/UI/Keyboard.h"
+#include "Managed/OrvexEngine/TouchScreenKeyboard.h"
 #include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
-#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Mono/ScriptingStrings.h"
-#include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
-
-namespace KeyboardScripts {
-
-// What the managed keyboard classes hold: the engine record's address.
-class TestKeyboard final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(TestKeyboard);
-public:
-    void* m_Ptr;
-};
-
-}  // namespace KeyboardScripts
-
-ORVEX_REGISTER(KeyboardScripts::TestKeyboard, OrvexTest::kTestScriptsImage, "Keyboard", "TestKeyboard") {
-    c.field(ORVEX_FIELD(Internal, m_Ptr));
-}
 
 namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::RaisedMessage;
 
-struct KeyboardArguments {
-    int32_t keyboardType, autocorrection, multiline, secure, alert;
-};
+using KeyboardArguments = OrvexEngine::TouchScreenKeyboard_InternalConstructorHelperArguments;
 
 using KeySig = bool(int32_t);
 #define KEY_CALL(name) ORVEX_ICALL("OrvexEngine.Input::" name, KeySig)
@@ -88,7 +70,7 @@ TEST_F(InputBindingsTest, KeyQueriesCheckTheCodeAndReadHeldDownAndUp) {
     input().SetKeyState(space, false);
     EXPECT_FALSE(KEY_CALL("GetKeyInt")(space));
     EXPECT_TRUE(KEY_CALL("GetKeyUpInt")(space));
-    EXPECT_TRUE(KEY_CALL("GetKeyInt")(StringToKey("joystick button 19")) == false);
+    EXPECT_FALSE(KEY_CALL("GetKeyInt")(StringToKey("joystick button 19")));
     EXPECT_FALSE(ORVEX_ICALL("OrvexEngine.Input::get_anyKeyDown", bool())());
 }
 
@@ -166,8 +148,8 @@ TEST_F(InputBindingsTest, TouchesAreReadByIndexWithinTheFramesCount) {
 }
 
 // A keyboard object as the managed constructor makes it.
-ScriptRef<KeyboardScripts::TestKeyboard> OpenKeyboard(const char* text, KeyboardArguments arguments) {
-    auto keyboard = New<KeyboardScripts::TestKeyboard>();
+ScriptRef<OrvexEngine::TouchScreenKeyboard> OpenKeyboard(const char* text, KeyboardArguments arguments) {
+    auto keyboard = New<OrvexEngine::TouchScreenKeyboard>();
     KEYBOARD_CALL("TouchScreenKeyboard_InternalConstructorHelper", void(ScriptObject*, KeyboardArguments*, ScriptString*, ScriptString*))
     (keyboard.Get(), &arguments, CreateScriptingString(text).Get(), CreateScriptingString("hint").Get());
     GetMainThreadQueue().Drain();  // the editor comes up on the next run-loop turn
@@ -273,3 +255,6 @@ TEST_F(InputBindingsTest, AKeyboardMovedBelowTheViewIsInactiveButNotDone) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+#undef KEY_CALL
+#undef KEYBOARD_CALL
