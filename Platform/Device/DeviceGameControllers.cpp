@@ -16,14 +16,22 @@ bool DeviceGameControllers::LoadFramework() {
     return std::atoi(GetDevice().Profile().osVersion.c_str()) >= ORVEX_FILE_ID::kFrameworkMajorVersion;
 }
 
-void DeviceGameControllers::SetScriptedState(int index, uint32_t buttons, const float sticks[4]) {
-    using namespace ORVEX_FILE_ID;
+void DeviceGameControllers::SetState(int index, const DeviceGamepad& gamepad, bool pauseDown) {
     if (index < 0) return;
     while (m_Controllers.size() <= size_t(index)) {
         m_Controllers.push_back(std::make_unique<DeviceGameController>());
         m_PauseHeld.push_back(false);
     }
-    DeviceGamepad& pad = m_Controllers[size_t(index)]->gamepad;
+    DeviceGameController& controller = *m_Controllers[size_t(index)];
+    controller.gamepad = gamepad;
+    const bool pressed = pauseDown && !m_PauseHeld[size_t(index)];
+    m_PauseHeld[size_t(index)] = pauseDown;
+    if (pressed && controller.pausedHandler) controller.pausedHandler(controller);
+}
+
+void DeviceGameControllers::SetScriptedState(int index, uint32_t buttons, const float sticks[4]) {
+    using namespace ORVEX_FILE_ID;
+    DeviceGamepad pad;
     pad.leftX = sticks[0];
     pad.leftY = sticks[1];
     pad.rightX = sticks[2];
@@ -42,11 +50,7 @@ void DeviceGameControllers::SetScriptedState(int index, uint32_t buttons, const 
     pad.b = Bit(buttons, kControllerBBit);
     pad.a = Bit(buttons, kControllerABit);
     pad.x = Bit(buttons, kControllerXBit);
-    const bool pause = Bit(buttons, kControllerPauseBit);
-    const bool pressed = pause && !m_PauseHeld[size_t(index)];
-    m_PauseHeld[size_t(index)] = pause;
-    DeviceGameController& controller = *m_Controllers[size_t(index)];
-    if (pressed && controller.pausedHandler) controller.pausedHandler(controller);
+    SetState(index, pad, Bit(buttons, kControllerPauseBit));
 }
 
 DeviceGameControllers& GetDeviceGameControllers() {

@@ -40,8 +40,10 @@ public:
     bool LoadFramework();
     // The connected controllers, in connection order.
     std::vector<std::unique_ptr<DeviceGameController>>& Controllers() { return m_Controllers; }
-    // A scripted state: connects controllers up to `index`, sets the buttons of the mask and the
-    // two sticks (and the d-pad from the mask), and presses pause when bit 0 goes down.
+    // Connects controllers up to `index` and sets the gamepad; pause is pressed when its button
+    // goes down.
+    void SetState(int index, const DeviceGamepad& gamepad, bool pauseDown);
+    // A scripted state: the buttons of the mask and the two sticks (and the d-pad from the mask).
     void SetScriptedState(int index, uint32_t buttons, const float sticks[4]);
     void Clear() { m_Controllers.clear(); m_PauseHeld.clear(); }
 

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -67,6 +69,11 @@ DeviceEvent TouchEvent(int phase, int finger, float x, float y) {
     return event;
 }
 
+// Half-way in.
+constexpr int16_t kTriggerPressed = 16384;
+
+float StickValue(int16_t value) { return std::max(-1.0f, float(value) / 32767.0f); }
+
 DeviceEvent ActionEvent(DeviceEventKind kind, int action) {
     DeviceEvent event;
     event.kind = kind;
@@ -116,6 +123,8 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
     m_NextFingerId = 2;
     m_NextRefresh = 0;
     m_Quit = false;
+    // Without controller support the window still runs: no controller is ever reported.
+    m_ControllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_FillRect(SDL_GetWindowSurface(m_Window), nullptr, 0);
     SDL_UpdateWindowSurface(m_Window);
     Active() = this;
@@ -124,6 +133,10 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
 
 void SDLWindowBackend::Close() {
     if (!m_Window) return;
+    for (SDL_GameController* controller : m_Controllers) SDL_GameControllerClose(controller);
+    m_Controllers.clear();
+    if (m_ControllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    m_ControllersStarted = false;
     SDL_DestroyWindow(m_Window);
     m_Window = nullptr;
     m_Device = nullptr;
@@ -139,6 +152,7 @@ bool SDLWindowBackend::RunRefresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) TranslateEvent(event, events);
     for (const DeviceEvent& e : events) m_Device->DeliverEvent(e);
+    ReportControllers();
     // The on-screen keyboard takes the window's text input while it is up.
     const bool typing = GetDeviceKeyboard().Visible();
     if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -247,6 +261,16 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
         case SDL_FINGERDOWN: FingerTouch(kDeviceTouchBegan, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
         case SDL_FINGERMOTION: FingerTouch(kDeviceTouchMoved, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
         case SDL_FINGERUP: FingerTouch(kDeviceTouchEnded, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) m_Controllers.push_back(controller);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(m_Controllers, [&](SDL_GameController* controller) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != e.cdevice.which) return false;
+                SDL_GameControllerClose(controller);
+                return true;
+            });
+            break;
         case SDL_TEXTINPUT: {
             DeviceEvent event;
             event.kind = DeviceEventKind::kText;
@@ -279,6 +303,34 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             break;
         }
         default: break;
+    }
+}
+
+void SDLWindowBackend::ReportControllers() {
+    using namespace ORVEX_FILE_ID;
+    SDL_GameControllerUpdate();
+    for (size_t i = 0; i < m_Controllers.size(); ++i) {
+        SDL_GameController* c = m_Controllers[i];
+        DeviceGamepad pad;
+        pad.leftX = StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX));
+        pad.leftY = -StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
+        pad.rightX = StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX));
+        pad.rightY = -StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY));
+        pad.up = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0;
+        pad.right = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0;
+        pad.down = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0;
+        pad.left = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0;
+        pad.dpadX = float(pad.right) - float(pad.left);
+        pad.dpadY = float(pad.up) - float(pad.down);
+        pad.a = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
+        pad.b = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_B) != 0;
+        pad.x = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X) != 0;
+        pad.y = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
+        pad.leftShoulder = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
+        pad.rightShoulder = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
+        pad.leftTrigger = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed;
+        pad.rightTrigger = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed;
+        GetDeviceGameControllers().SetState(int(i), pad, SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_START) != 0);
     }
 }
 
