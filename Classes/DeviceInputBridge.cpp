@@ -9,15 +9,15 @@
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceGameControllers.h"
+#include "Platform/Device/DeviceKeyboard.h"
+#include "Platform/Device/DeviceMotion.h"
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/Device/EventScript.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-constexpr int kJoystickButtonFirst = 330;
-constexpr int kControllerButtons = 20;
 
 // One touch object per finger id for the whole run: the table tells a finger's new touch
 // from its old one by phase, so reusing the object is safe and no address is ever reused
@@ -103,13 +103,16 @@ void HandleKey(const DeviceEvent& event) {
     if (InputManager* input = GetInputManagerPtr()) input->SetKeyState(code, event.action == kDeviceKeyDown);
 }
 
-void HandleController(const DeviceEvent& event) {
-    InputManager* input = GetInputManagerPtr();
-    if (input == nullptr) return;  // no engine input yet
-    const int row = event.index + 1;  // row 0 is all joysticks combined
-    for (int axis = 0; axis < 4; ++axis) input->SetJoystickAxis(row, axis, event.values[axis]);
-    for (int b = 0; b < kControllerButtons; ++b)
-        input->SetKeyState(kJoystickButtonFirst + 20 * row + b, (event.buttons >> b) & 1u);
+// Samples arrive while the accelerometer runs; the clock gives them their time.
+void HandleAcceleration(const DeviceEvent& event) {
+    DeviceMotionManager* motion = GetDeviceMotionManager();
+    if (motion == nullptr) return;
+    DeviceAccelerometerData data;
+    data.x = event.values[0];
+    data.y = event.values[1];
+    data.z = event.values[2];
+    data.timestamp = GetDeviceClock().TimeSinceStartup();
+    motion->DeliverAccelerometerSample(data);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -121,9 +124,15 @@ void HandleDeviceInputEvent(const DeviceEvent& event) {
     switch (event.kind) {
         case DeviceEventKind::kTouch: HandleTouch(event); break;
         case DeviceEventKind::kKey: HandleKey(event); break;
-        case DeviceEventKind::kController: HandleController(event); break;
+        case DeviceEventKind::kAccelerometer: HandleAcceleration(event); break;
+        case DeviceEventKind::kText: GetDeviceKeyboard().Type(event.text); break;
+        case DeviceEventKind::kKeyboard: GetDeviceKeyboard().PressKey(event.action); break;
+        case DeviceEventKind::kController: GetDeviceGameControllers().SetScriptedState(event.index, event.buttons, event.values); break;
         default: break;
     }
 }
 
-void ResetDeviceInput() { ORVEX_FILE_ID::State().fingers.clear(); }
+void ResetDeviceInput() {
+    ORVEX_FILE_ID::State().fingers.clear();
+    GetDeviceGameControllers().Clear();
+}

@@ -1,6 +1,7 @@
 // Turns the device layer's input events into shell input: touches to the main view's handlers (one
-// platform touch object per finger), keys into the input manager's key state, controller
-// states into its joystick table and buttons.
+// platform touch object per finger), keys into the input manager's key state, accelerometer
+// samples to the motion manager, controller states to the controller framework, typing and the
+// keyboard's buttons to the on-screen keyboard.
 #pragma once
 
 struct DeviceEvent;
@@ -9,5 +10,5 @@ struct DeviceView;
 // The view that scripted touches land on (the main view).
 void SetDeviceInputView(const DeviceView* view);
 void HandleDeviceInputEvent(const DeviceEvent& event);
-// Forgets every finger (start-up and tests).
+// Forgets every finger and controller (start-up and tests).
 void ResetDeviceInput();

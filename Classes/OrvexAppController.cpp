@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "Classes/MotionSensors.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellEngine.h"
+#include "Classes/UI/Keyboard.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/SplashScreen.h"
@@ -31,6 +33,7 @@ OrvexAppController::OrvexAppController() {
 
 OrvexAppController::~OrvexAppController() {
     if (ORVEX_FILE_ID::s_Controller != this) return;
+    StopMotionSensors();
     ReleaseViewHierarchy();
     ORVEX_FILE_ID::s_Controller = nullptr;
 }
@@ -48,6 +51,7 @@ bool OrvexAppController::DidFinishLaunching(const std::string& launchURL) {
         m_MainDisplay->CreateView(false);
         m_Window = m_MainDisplay->window;
     }
+    KeyboardDelegate::Initialize();
     CreateViewHierarchy();
     PreStartOrvex();
     ShellInitEngineNoGraphics(DeviceBundleFolder());

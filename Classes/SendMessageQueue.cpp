@@ -1,50 +1,88 @@
 #include "Classes/SendMessageQueue.h"
 
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingSendMessage.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-GameObject* FindActiveGameObject(const std::string& name) {
-    dynamic_array<Object*> objects(kMemTempAlloc);
-    Object::FindAllDerivedObjectPointers(kClassGameObject, &objects, true);
-    for (Object* object : objects) {
-        GameObject* gameObject = static_cast<GameObject*>(object);
-        if (gameObject->IsActive() && name == gameObject->GetName()) return gameObject;
+ScriptRef<ScriptObject> Box(int slot, const void* value) {
+    ScriptClass* klass = GetCommonScriptingClasses().Class(slot);
+    return klass != nullptr ? Orvex::Script::BoxValue(klass, value) : ScriptRef<ScriptObject>();
+}
+
+void DeliverOne(const QueuedMessage& message) {
+    Transform* found = Transform::FindActiveTransformByPath(message.objectName.c_str());
+    GameObject* target = found != nullptr ? found->GetGameObjectPtr() : nullptr;
+    if (target == nullptr) {
+        PrintConsole("SendMessage: object %s not found!\n", message.objectName.c_str());
+        return;
     }
-    return nullptr;
+    ScriptRef<ScriptObject> value = ConvertMessageValue(message.value);
+    if (!SendMessageToBehaviours(*target, message.methodName.c_str(), value.Get()))
+        PrintConsole("SendMessage: object %s does not have receiver for function %s!\n", message.objectName.c_str(),
+                     message.methodName.c_str());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void SendMessageQueue::Queue(const std::string& objectName, const std::string& methodName, const std::string& argument) {
-    Mutex::AutoLock lock(m_Mutex);
-    m_Requests.push_back(Request{objectName, methodName, argument});
+ScriptRef<ScriptObject> ConvertMessageValue(const MessageValue& value, int depth) {
+    using namespace ORVEX_FILE_ID;
+    if (depth >= kMaxMessageNesting) return {};
+    switch (value.type) {
+        case kMessageInteger: return Box(kCommonInt32, &value.integer);
+        case kMessageFloat: return Box(kCommonSingle, &value.number);
+        case kMessageString: return CreateScriptingStringFromStdString(value.text);
+        case kMessageArray: {
+            ScriptClass* objectClass = GetCommonScriptingClasses().Class(kCommonSystemObject);
+            if (objectClass == nullptr) return {};
+            const int32_t count = static_cast<int32_t>(value.array.size());
+            ScriptRef<ScriptArray> array = CreateScriptingArray(objectClass, count);
+            if (!array) return {};
+            for (int32_t i = 0; i < count; ++i)
+                SetScriptingArrayElement(array.Get(), i, ConvertMessageValue(value.array[size_t(i)], depth + 1).Get());
+            return array;
+        }
+        default: return {};
+    }
 }
 
-void SendMessageQueue::Deliver() {
+void SendMessageQueue::Queue(QueuedMessage message) {
     Mutex::AutoLock lock(m_Mutex);
-    std::vector<Request> requests;
-    requests.swap(m_Requests);
-    for (const Request& request : requests) {
-        GameObject* target = ORVEX_FILE_ID::FindActiveGameObject(request.objectName);
-        if (target == nullptr) {
-            PrintConsole("SendMessage: object %s not found!\n", request.objectName.c_str());
-            continue;
+    m_Messages.push_back(std::move(message));
+}
+
+void SendMessageQueue::Queue(const std::string& objectName, const std::string& methodName, const std::string& argument) {
+    QueuedMessage message{objectName, methodName, {}};
+    message.value.type = kMessageString;
+    message.value.integer = -1;
+    message.value.number = -1.0f;
+    message.value.text = argument;
+    Queue(std::move(message));
+}
+
+// The records are taken out under the lock and delivered outside it, so a sender on another
+// thread never waits for scripts, and a script that waits for such a sender cannot deadlock.
+void SendMessageQueue::Deliver() {
+    for (;;) {
+        std::vector<QueuedMessage> messages;
+        {
+            Mutex::AutoLock lock(m_Mutex);
+            messages.swap(m_Messages);
         }
-        ScriptRef<ScriptString> argument = CreateScriptingStringFromStdString(request.argument);
-        if (!SendMessageToBehaviours(*target, request.methodName.c_str(), argument.Object()))
-            PrintConsole("SendMessage: object %s does not have receiver for function %s!\n", request.objectName.c_str(),
-                         request.methodName.c_str());
+        if (messages.empty()) return;
+        for (const QueuedMessage& message : messages) ORVEX_FILE_ID::DeliverOne(message);
     }
 }
 
 size_t SendMessageQueue::GetCount() {
     Mutex::AutoLock lock(m_Mutex);
-    return m_Requests.size();
+    return m_Messages.size();
 }
 
 SendMessageQueue& GetSendMessageQueue() {

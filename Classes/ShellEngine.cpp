@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Classes/GameControllers.h"
 #include "Classes/InputManager.h"
+#include "Classes/MotionSensors.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/PlatformQueries.h"
@@ -99,6 +101,7 @@ void InitializeShellEnvironment() {
     const bool toSystemLog = std::ftell(stdout) < 0 || DeviceSystemLogHasFile();
     SetConsolePrintHook(toSystemLog ? &ShellLogToSystemConsole : nullptr);
     setenv("XDG_CONFIG_HOME", DeviceDocumentsFolder().c_str(), 1);
+    LoadGameControllerSupport();
 }
 
 const std::vector<std::string>& ShellCommandLine() { return ORVEX_FILE_ID::State().commandLine; }
@@ -130,13 +133,15 @@ void ShellInitEngineGraphics() {
     if (!calls.initGfxDevice || !calls.initGfxDevice()) ShellFatalStartupFailure("gfx device intialization failed");
     OrvexNotifyGfxInited();
     if (calls.initEngineGraphics && !calls.initEngineGraphics()) ShellFatalStartupFailure("gfx intialization failed");
+    StartMotionSensors();
+    SetTouchTableResetHook(&ClearAccelerationSamples);
     InitTouchTable();
     ResetTouchMouseEmulation();
     SetTouchFrameHooks(
         [] {
             if (InputManager* input = GetInputManagerPtr()) EmulateMouseFromTouches(*input);
         },
-        nullptr);
+        &PollGameControllers);
 }
 
 void ShellLoadFirstScene() {
@@ -161,6 +166,7 @@ void ShellRenderPausedFrame() {
 
 void ShellUpdateInput() {
     if (ORVEX_FILE_ID::PlayerPaused()) return;
+    UpdateMotionSensors();
     AdvanceTouchFrame();
 }
 

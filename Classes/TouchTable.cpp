@@ -1,6 +1,7 @@
 #include "Classes/TouchTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "Platform/Device/DeviceModel.h"
@@ -22,7 +23,7 @@ struct TouchSlot {
 
 struct TouchTableState {
     TouchSlot slots[kMaxTouches];
-    uint32_t frame = 0;
+    std::atomic<uint32_t> frame{0};  // read by the accelerometer's thread
     std::vector<const DeviceView*> ignoredViews;
     std::vector<const DeviceView*> mainCoordinateViews;
     const DeviceView* mainView = nullptr;
@@ -165,6 +166,8 @@ void InitTouchTable() {
 }
 
 void ResetTouchTable() { ORVEX_FILE_ID::ClearSlots(); }
+
+uint32_t GetTouchFrameCounter() { return ORVEX_FILE_ID::State().frame; }
 
 unsigned GetActiveTouchCount() {
     using namespace ORVEX_FILE_ID;

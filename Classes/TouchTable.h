@@ -25,6 +25,8 @@ void UpdateTouches(const std::vector<const DeviceTouch*>& touches, const std::ve
 void AdvanceTouchFrame();
 void InitTouchTable();
 void ResetTouchTable();
+// The touch frame being collected; any thread.
+uint32_t GetTouchFrameCounter();
 unsigned GetActiveTouchCount();
 unsigned GetTouchCount();
 int GetTouch(unsigned index, Touch* touch);

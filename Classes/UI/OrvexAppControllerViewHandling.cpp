@@ -4,6 +4,7 @@
 #include "Classes/OrvexAppController.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/UI/ActivityIndicator.h"
+#include "Classes/UI/Keyboard.h"
 #include "Classes/UI/Orientation.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/OrvexViewControllerBase.h"
@@ -100,6 +101,7 @@ void ResetViewHierarchy() {
     h.orvexView.reset();
     h.rootView = nullptr;
     h.window = nullptr;
+    KeyboardDelegate::Destroy();
     if (ORVEX_FILE_ID::s_RotationObserver != 0) GetNotificationCenter().RemoveObserver(ORVEX_FILE_ID::s_RotationObserver);
     ORVEX_FILE_ID::s_RotationObserver = 0;
 }

@@ -5,6 +5,7 @@
 
 #include "Classes/Orvex/ShellGraphicsSettings.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
+#include "Classes/UI/Keyboard.h"
 #include "Classes/UI/Orientation.h"
 #include "Classes/UI/OrvexView.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -29,12 +30,14 @@ void PostWithRootController(const char* name) { GetNotificationCenter().Post(nam
 void OrvexViewControllerBase::WillRotateToInterfaceOrientation(int orientation, double) {
     GetDevice().Model().viewAnimationsEnabled = ShellUseAnimatedAutorotation();
     if (m_OrvexView) m_OrvexView->WillRotateTo(EngineOrientationFromInterface(orientation));
+    KeyboardDelegate::StartReorientation();
 }
 
 void OrvexViewControllerBase::DidRotateFromInterfaceOrientation(int) {
     if (m_OrvexView && Record() && Record()->view == m_OrvexView->View()) m_OrvexView->LayoutSubviews();
     if (m_OrvexView) m_OrvexView->DidRotate();
     GetDevice().Model().viewAnimationsEnabled = true;
+    KeyboardDelegate::FinishReorientation();
 }
 
 void OrvexViewControllerBase::ViewDidDisappear(bool) { ORVEX_FILE_ID::PostWithRootController(kOrvexMainViewDidDisappear); }

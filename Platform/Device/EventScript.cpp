@@ -14,7 +14,7 @@ constexpr int64_t kMaxController = 10;
 
 const char* const kTouchPhases[] = {"began", "moved", "stationary", "ended", "cancelled"};
 const char* const kKeyActions[] = {"down", "up"};
-const char* const kKeyboardActions[] = {"done", "cancel"};
+const char* const kKeyboardActions[] = {"done", "cancel", "return"};
 const char* const kLifeCycles[] = {"launch", "active", "inactive", "background", "foreground", "memorywarning", "terminate"};
 
 template <size_t N>
@@ -93,8 +93,8 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
     }
     if (kind == "keyboard") {
         event.kind = DeviceEventKind::kKeyboard;
-        if (!NeedCount(line, 3, "<tick> keyboard done|cancel")) return false;
-        return FindName(kKeyboardActions, w[2], event.action) || Fail(line, "keyboard action must be done or cancel");
+        if (!NeedCount(line, 3, "<tick> keyboard done|cancel|return")) return false;
+        return FindName(kKeyboardActions, w[2], event.action) || Fail(line, "keyboard key must be done, cancel or return");
     }
     if (kind == "life") {
         event.kind = DeviceEventKind::kLifeCycle;

@@ -12,7 +12,7 @@ enum class DeviceEventKind {
     kAccelerometer,  // x, y, z in g
     kController,  // controller index, button mask, four stick axes
     kText,        // typed text in `text`
-    kKeyboard,    // on-screen keyboard closed: done or cancel
+    kKeyboard,    // on-screen keyboard key: done, cancel or return
     kLifeCycle,   // life-cycle event
     kRotation,    // device orientation 1..4
     kOpenURL      // URL in `text`
@@ -20,7 +20,7 @@ enum class DeviceEventKind {
 
 enum DeviceTouchPhase { kDeviceTouchBegan, kDeviceTouchMoved, kDeviceTouchStationary, kDeviceTouchEnded, kDeviceTouchCancelled };
 enum DeviceKeyAction { kDeviceKeyDown, kDeviceKeyUp };
-enum DeviceKeyboardAction { kDeviceKeyboardDone, kDeviceKeyboardCancel };
+enum DeviceKeyboardAction { kDeviceKeyboardDone, kDeviceKeyboardCancel, kDeviceKeyboardReturn };
 enum DeviceLifeCycle {
     kDeviceLaunch, kDeviceBecomeActive, kDeviceResignActive, kDeviceEnterBackground,
     kDeviceEnterForeground, kDeviceMemoryWarning, kDeviceTerminate

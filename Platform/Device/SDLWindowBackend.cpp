@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceGameControllers.h"
+#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -65,12 +69,22 @@ DeviceEvent TouchEvent(int phase, int finger, float x, float y) {
     return event;
 }
 
-DeviceEvent LifeCycleEvent(int action) {
+// Half-way in.
+constexpr int16_t kTriggerPressed = 16384;
+
+float StickValue(int16_t value) { return std::max(-1.0f, float(value) / 32767.0f); }
+
+DeviceEvent ActionEvent(DeviceEventKind kind, int action) {
     DeviceEvent event;
-    event.kind = DeviceEventKind::kLifeCycle;
+    event.kind = kind;
     event.action = action;
     return event;
 }
+
+DeviceEvent LifeCycleEvent(int action) { return ActionEvent(DeviceEventKind::kLifeCycle, action); }
+
+// Return and Escape are the on-screen keyboard's return key and Cancel while it is up.
+DeviceEvent KeyboardEvent(int key) { return ActionEvent(DeviceEventKind::kKeyboard, key); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -109,6 +123,8 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
     m_NextFingerId = 2;
     m_NextRefresh = 0;
     m_Quit = false;
+    // Without controller support the window still runs: no controller is ever reported.
+    m_ControllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_FillRect(SDL_GetWindowSurface(m_Window), nullptr, 0);
     SDL_UpdateWindowSurface(m_Window);
     Active() = this;
@@ -117,6 +133,10 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
 
 void SDLWindowBackend::Close() {
     if (!m_Window) return;
+    for (SDL_GameController* controller : m_Controllers) SDL_GameControllerClose(controller);
+    m_Controllers.clear();
+    if (m_ControllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    m_ControllersStarted = false;
     SDL_DestroyWindow(m_Window);
     m_Window = nullptr;
     m_Device = nullptr;
@@ -132,6 +152,10 @@ bool SDLWindowBackend::RunRefresh() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) TranslateEvent(event, events);
     for (const DeviceEvent& e : events) m_Device->DeliverEvent(e);
+    ReportControllers();
+    // The on-screen keyboard takes the window's text input while it is up.
+    const bool typing = GetDeviceKeyboard().Visible();
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
     if (m_Quit) return false;
     m_Device->Tick();
     WaitForNextRefresh();
@@ -237,9 +261,34 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
         case SDL_FINGERDOWN: FingerTouch(kDeviceTouchBegan, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
         case SDL_FINGERMOTION: FingerTouch(kDeviceTouchMoved, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
         case SDL_FINGERUP: FingerTouch(kDeviceTouchEnded, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y, out); break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) m_Controllers.push_back(controller);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            std::erase_if(m_Controllers, [&](SDL_GameController* controller) {
+                if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != e.cdevice.which) return false;
+                SDL_GameControllerClose(controller);
+                return true;
+            });
+            break;
+        case SDL_TEXTINPUT: {
+            DeviceEvent event;
+            event.kind = DeviceEventKind::kText;
+            event.text = e.text.text;
+            out.push_back(event);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
+            if (GetDeviceKeyboard().Visible() && e.key.keysym.sym == SDLK_RETURN) {
+                if (e.type == SDL_KEYDOWN) out.push_back(KeyboardEvent(kDeviceKeyboardReturn));
+                break;
+            }
+            if (GetDeviceKeyboard().Visible() && e.key.keysym.sym == SDLK_ESCAPE) {
+                if (e.type == SDL_KEYDOWN) out.push_back(KeyboardEvent(kDeviceKeyboardCancel));
+                break;
+            }
             const std::string name = EngineKeyName(e.key.keysym.sym);
             if (name.empty()) break;
             if (name == kWindowRotateKeyName) {
@@ -254,6 +303,34 @@ void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEven
             break;
         }
         default: break;
+    }
+}
+
+void SDLWindowBackend::ReportControllers() {
+    using namespace ORVEX_FILE_ID;
+    SDL_GameControllerUpdate();
+    for (size_t i = 0; i < m_Controllers.size(); ++i) {
+        SDL_GameController* c = m_Controllers[i];
+        DeviceGamepad pad;
+        pad.leftX = StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX));
+        pad.leftY = -StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
+        pad.rightX = StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX));
+        pad.rightY = -StickValue(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY));
+        pad.up = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0;
+        pad.right = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0;
+        pad.down = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0;
+        pad.left = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0;
+        pad.dpadX = float(pad.right) - float(pad.left);
+        pad.dpadY = float(pad.up) - float(pad.down);
+        pad.a = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
+        pad.b = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_B) != 0;
+        pad.x = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X) != 0;
+        pad.y = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
+        pad.leftShoulder = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
+        pad.rightShoulder = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
+        pad.leftTrigger = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerPressed;
+        pad.rightTrigger = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerPressed;
+        GetDeviceGameControllers().SetState(int(i), pad, SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_START) != 0);
     }
 }
 

@@ -1,8 +1,9 @@
 // The window backend: one SDL window that shows the presented frames, with the mouse as one
 // finger (a second, mirrored about the window's centre, while Alt is held), SDL finger events
 // as further fingers, the keyboard as keys, window focus and minimising as the life cycle and
-// closing the window as termination. It drives the same device object as the headless
-// backend, one device tick per display refresh paced on the performance counter.
+// closing the window as termination, SDL game controllers as the device's controllers. It
+// drives the same device object as the headless backend, one device tick per display refresh
+// paced on the performance counter.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 class HeadlessDevice;
 union SDL_Event;
 struct SDL_Window;
+struct _SDL_GameController;
 
 // The key that swaps the window's width and height (a rotation of the device).
 constexpr const char* kWindowRotateKeyName = "f12";
@@ -41,6 +43,9 @@ public:
 
     // What one SDL event means to the device (the window's own changes are made here too).
     void TranslateEvent(const SDL_Event& event, std::vector<DeviceEvent>& out);
+    // The open game controllers' states into the device's controllers, in the order they
+    // were connected; Start is their pause button.
+    void ReportControllers();
 
     SDL_Window* Window() const { return m_Window; }
 
@@ -64,6 +69,8 @@ private:
     uint64_t m_NextRefresh = 0;     // performance-counter time of the next refresh
     bool m_Quit = false;
     std::vector<uint8_t> m_Rows;    // the shown frame, top row first
+    bool m_ControllersStarted = false;
+    std::vector<_SDL_GameController*> m_Controllers;
 };
 
 // The open window backend, or null when the device runs headless.

@@ -234,3 +234,44 @@ TEST(SampleDataRun, ADamagedLevelIsRepairedAsItLoadsAndRuns) {
     ExpectInOrder(run.log, {"SampleTraveller: loading level 1 after 5 updates", "SampleQuitter: requesting quit",
                             "SampleTraveller: quitting after 8 updates"});
 }
+
+// An event file drives a script: the first controller's pause press shows for one frame, its A
+// button under both key names, typing and Done reach the on-screen keyboard (typing after Done
+// is lost), accelerometer samples pass through their thread, and the device file's model gives
+// the generation. Without the controller framework (before OS 7) nothing of the controller
+// arrives and nothing is logged.
+TEST(SampleDataRun, AnEventFileDrivesTheControllerAndTheKeyboardThatAScriptReads) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(BuildTestData(folder.Join("Data"), "--input-probe"));
+    const std::string events =
+        "0 controller 0 0 0 0 0 0\n"
+        "2 accel 0.5 0.1 -0.8\n"
+        "2 text Bob\n"
+        "3 accel 0.25 0 -1\n"
+        "4 controller 0 1 0 0 0 0\n"
+        "4 keyboard done\n"
+        "4 text ignored\n"
+        "6 controller 0 16384 0.5 0.25 0 0\n";
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    for (const char* os : {"7.0", "6.1"}) {
+        const std::string device = std::string("model iPhone4,1\nos ") + os + "\n";
+        ASSERT_TRUE(WriteBytesToFile(device.data(), device.size(), folder.Join("device")));
+        const PlayerRun run = RunSamplePlayer(
+            folder, "--device '" + folder.Join("device") + "' --events '" + folder.Join("events") + "'", folder.Join("Data"));
+        EXPECT_EQ(run.status, 0) << run.log;
+        const bool framework = std::string(os) == "7.0";
+        const char* pressed = framework ? "pause 1" : "pause 0";
+        const char* held = framework ? "a 1 any a 1" : "a 0 any a 0";
+        ExpectInOrder(run.log, {
+            "SampleInputProbe: generation 11",
+            "SampleInputProbe: update 3 pause 0 a 0 any a 0 keyboard 'name:' done 0",
+            "SampleInputProbe: update 4 pause 0 a 0 any a 0 keyboard 'name:Bob' done 0",
+            std::string("SampleInputProbe: update 5 ") + pressed + " a 0 any a 0 keyboard 'name:Bob' done 1",
+            std::string("SampleInputProbe: update 6 pause 0 ") + held + " keyboard 'name:Bob' done 1",
+            "SampleInputProbe: update 7 pause 0",
+        });
+        EXPECT_EQ(run.log.find("joystick"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("ontroller"), std::string::npos) << run.log;
+    }
+}

@@ -1,8 +1,10 @@
-// orvex-test-data --out DIR [--async-loader] [--preloaded-assets N] [--damaged-level]: the sample
+// orvex-test-data --out DIR [--async-loader] [--preloaded-assets N] [--input-probe] [--damaged-level]: the sample
 // data folder with what a whole-player test needs besides it:
 //   --async-loader: a game object in level 0 ("mainData") whose script loads level 1 in the
 //     background;
 //   --preloaded-assets N: N text assets that level 1 preloads, so that its load spans frames;
+//   --input-probe: a game object in level 0 whose script logs what it reads of the controllers,
+//     the on-screen keyboard and the device on each update;
 //   --damaged-level: what a damaged level 0 may hold: a time manager with a NaN fixed step, an
 //     event-logging behaviour its game object does not list, and two transforms that are each
 //     other's parent.
@@ -34,6 +36,13 @@ bool AddAsyncLoader(BuildObjects& objects, BuildObjectTable& table) {
     MonoScript* loader = MakeSampleScript(objects, "SampleAsyncLoader");
     return loader != nullptr && table.Assign(*loader, kSharedAssetsZero, kExtraAssetPathID) &&
            AddScriptedGameObject(objects, table, kLevelZeroFile, kExtraScenePathID, "SampleAsyncLoader", *loader);
+}
+
+bool AddInputProbe(BuildObjects& objects, BuildObjectTable& table) {
+    MonoScript* probe = MakeSampleScript(objects, "SampleInputProbe");
+    const int pathID = kExtraScenePathID + 20;
+    return probe != nullptr && table.Assign(*probe, kSharedAssetsZero, kExtraAssetPathID + 2) &&
+           AddScriptedGameObject(objects, table, kLevelZeroFile, pathID, "SampleInputProbe", *probe);
 }
 
 bool AddPreloadedAssets(BuildObjects& objects, BuildObjectTable& table, int count) {
@@ -94,13 +103,14 @@ bool AddDamage(BuildObjects& objects, BuildObjectTable& table) {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder;
-    bool asyncLoader = false, damaged = false;
+    bool asyncLoader = false, damaged = false, inputProbe = false;
     int preloadedAssets = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
         else if (std::strcmp(argv[i], "--async-loader") == 0) asyncLoader = true;
         else if (std::strcmp(argv[i], "--preloaded-assets") == 0 && i + 1 < argc) preloadedAssets = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--damaged-level") == 0) damaged = true;
+        else if (std::strcmp(argv[i], "--input-probe") == 0) inputProbe = true;
         else return 2;
     }
     if (folder.empty()) return 2;
@@ -108,7 +118,7 @@ int main(int argc, char** argv) {
     const bool built = RunDataFolderBuild(folder, [&](BuildObjects& objects, BuildObjectTable& table) {
         return (!asyncLoader || AddAsyncLoader(objects, table)) &&
                (preloadedAssets == 0 || AddPreloadedAssets(objects, table, preloadedAssets)) &&
-               (!damaged || AddDamage(objects, table));
+               (!damaged || AddDamage(objects, table)) && (!inputProbe || AddInputProbe(objects, table));
     });
     return built ? 0 : 1;
 }

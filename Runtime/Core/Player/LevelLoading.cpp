@@ -3,6 +3,7 @@
 #include <chrono>
 #include <set>
 
+#include "Classes/UI/KeyboardOnScreen.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -153,6 +154,7 @@ void UnloadLevel() {
 
 void LoadLevel(int index, const std::string&, AwakeFromLoadQueue& queues) {
     using namespace ORVEX_FILE_ID;
+    KeyboardOnScreen::Hide();
     s_Kept.clear();
     CollectKeptObjects();
     if (IAudio* audio = GetAudioModule()) audio->PauseVideoTextures();

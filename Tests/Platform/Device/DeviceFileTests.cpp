@@ -142,6 +142,7 @@ TEST(EventScriptFile, RefusesBadLinesAndReturnsNoEvents) {
         "1 controller 11 0 0 0 0 0\n",
         "1 controller 0 4294967296 0 0 0 0\n",
         "1 life nap\n",
+        "1 keyboard enter\n",
         "1 text\n",
         "5 key down a\n4 key up a\n",
         "99999999999999999999 key down a\n",

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceGameControllers.h"
+#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/GL/GLContext.h"
@@ -238,6 +240,64 @@ TEST_F(SDLWindowBackendTest, KeysCarryTheEngineNamesAndTheRotateKeySwapsTheWindo
     SDL_GetWindowSize(m_Backend.Window(), &w, &h);
     EXPECT_EQ(w, 48);
     EXPECT_EQ(h, 64);
+}
+
+TEST_F(SDLWindowBackendTest, TypingGoesToTheOnScreenKeyboardWithReturnAndEscapeAsItsKeys) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "h\xC3\xA9");
+    Translate(text);
+    Translate(Key(SDL_KEYDOWN, SDLK_RETURN));  // no keyboard up: an ordinary key
+    DeviceTextInput field;
+    GetDeviceKeyboard().BecomeFirstResponder(&field);
+    Translate(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Translate(Key(SDL_KEYUP, SDLK_RETURN));
+    Translate(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    GetDeviceKeyboard().ResignFirstResponder(&field);
+    ASSERT_EQ(m_Events.size(), 4u);
+    EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kText);
+    EXPECT_EQ(m_Events[0].text, "h\xC3\xA9");
+    EXPECT_EQ(m_Events[1].kind, DeviceEventKind::kKey);
+    EXPECT_EQ(m_Events[1].text, "return");
+    EXPECT_EQ(m_Events[2].kind, DeviceEventKind::kKeyboard);
+    EXPECT_EQ(m_Events[2].action, kDeviceKeyboardReturn);
+    EXPECT_EQ(m_Events[3].kind, DeviceEventKind::kKeyboard);
+    EXPECT_EQ(m_Events[3].action, kDeviceKeyboardCancel);
+}
+
+// A virtual gamepad stands in for a connected one.
+TEST_F(SDLWindowBackendTest, GameControllersReportTheirSticksButtonsAndStartAsPause) {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    for (SDL_Event e; SDL_PollEvent(&e);) Translate(e);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(joystick, nullptr);
+    int pauses = 0;
+    m_Backend.ReportControllers();
+    ASSERT_EQ(GetDeviceGameControllers().Controllers().size(), 1u);
+    GetDeviceGameControllers().Controllers()[0]->pausedHandler = [&](DeviceGameController&) { ++pauses; };
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    m_Backend.ReportControllers();
+    m_Backend.ReportControllers();  // still held: one press
+    const DeviceGamepad& pad = GetDeviceGameControllers().Controllers()[0]->gamepad;
+    EXPECT_EQ(pad.leftX, 1.0f);
+    EXPECT_EQ(pad.leftY, 1.0f);  // up
+    EXPECT_TRUE(pad.a);
+    EXPECT_FALSE(pad.b);
+    EXPECT_TRUE(pad.left);
+    EXPECT_EQ(pad.dpadX, -1.0f);
+    EXPECT_TRUE(pad.rightTrigger);
+    EXPECT_FALSE(pad.leftTrigger);
+    EXPECT_EQ(pauses, 1);
+    SDL_JoystickDetachVirtual(device);
+    for (SDL_Event e; SDL_PollEvent(&e);) Translate(e);
+    GetDeviceGameControllers().Clear();
 }
 
 TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {

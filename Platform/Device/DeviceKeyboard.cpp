@@ -1,0 +1,60 @@
+#include "Platform/Device/DeviceKeyboard.h"
+
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/NotificationCenter.h"
+
+const char* const kKeyboardDidShowNotification = "KeyboardDidShow";
+const char* const kKeyboardWillHideNotification = "KeyboardWillHide";
+const char* const kKeyboardDidChangeFrameNotification = "KeyboardDidChangeFrame";
+
+namespace { namespace ORVEX_FILE_ID {
+
+DeviceRect ShownFrame() {
+    const DeviceScreen* screen = GetDevice().Model().MainScreen();
+    const float width = screen != nullptr ? screen->bounds.width : 0.0f;
+    const float height = screen != nullptr ? screen->bounds.height : 0.0f;
+    return {0.0f, height - kDeviceKeyboardHeight, width, kDeviceKeyboardHeight};
+}
+
+void Post(const char* name, const DeviceRect& frame) {
+    DeviceKeyboardInfo info{frame};
+    GetNotificationCenter().Post(name, &info);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void DeviceKeyboard::BecomeFirstResponder(DeviceTextInput* input) {
+    if (input == nullptr || input == m_FirstResponder) return;
+    m_FirstResponder = input;
+    m_Frame = ORVEX_FILE_ID::ShownFrame();
+    ORVEX_FILE_ID::Post(kKeyboardDidShowNotification, m_Frame);
+}
+
+void DeviceKeyboard::ResignFirstResponder(DeviceTextInput* input) {
+    if (input == nullptr || input != m_FirstResponder) return;
+    m_FirstResponder = nullptr;
+    ORVEX_FILE_ID::Post(kKeyboardWillHideNotification, m_Frame);
+}
+
+void DeviceKeyboard::MoveFrame(const DeviceRect& frame) {
+    m_Frame = frame;
+    ORVEX_FILE_ID::Post(kKeyboardDidChangeFrameNotification, m_Frame);
+}
+
+void DeviceKeyboard::Type(const std::string& text) {
+    if (m_FirstResponder != nullptr) m_FirstResponder->text += text;
+}
+
+void DeviceKeyboard::PressKey(int key) {
+    if (m_FirstResponder != nullptr && m_KeyHandler) m_KeyHandler(key);
+}
+
+void DeviceKeyboard::Reset() {
+    m_FirstResponder = nullptr;
+    m_Frame = DeviceRect();
+}
+
+DeviceKeyboard& GetDeviceKeyboard() {
+    static DeviceKeyboard keyboard;
+    return keyboard;
+}
