@@ -110,6 +110,9 @@ void RectTransform::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     GameObject* gameObject = GetGameObjectPtr();
     if (gameObject == nullptr) return;
+    // Attaching a new component activates it before its creation step; laying it out then would
+    // move the object before the creation step reads where it is.
+    if (awakeMode == kAwakeFromActivation && m_CachedRect == Rectf()) return;
     Transform* transform = gameObject->GetTransformPtr();
     if ((awakeMode & kAwakeFromInstantiate) && transform != nullptr)
         m_Position = Vector2f(transform->GetLocalPosition().x, transform->GetLocalPosition().y);
