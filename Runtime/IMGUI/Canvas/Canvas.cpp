@@ -40,6 +40,7 @@ void HandleTransformChanged(void* receiver, int, MessageData& data) {
 }
 
 void InsertRootByKey(UI::Canvas& canvas) {
+    if (s_RootCanvases == nullptr) return;
     std::vector<UI::Canvas*>& list = *s_RootCanvases;
     auto at = std::find_if(list.begin(), list.end(),
                            [&](UI::Canvas* other) { return other->GetSortKey() < canvas.GetSortKey(); });
@@ -48,6 +49,10 @@ void InsertRootByKey(UI::Canvas& canvas) {
 
 void Remove(std::vector<UI::Canvas*>& list, UI::Canvas& canvas) {
     list.erase(std::remove(list.begin(), list.end(), &canvas), list.end());
+}
+
+void RemoveRoot(UI::Canvas& canvas) {
+    if (s_RootCanvases != nullptr) Remove(*s_RootCanvases, canvas);
 }
 
 void SortRootCanvases() {
@@ -99,8 +104,14 @@ namespace UI {
 Canvas::Canvas(MemoryLabel label) : Behaviour(label) {}
 
 Canvas::~Canvas() {
-    // A canvas destroyed while in its manager leaves no dangling list entry.
+    // A canvas destroyed while in its manager leaves no dangling list entry, and its child
+    // canvases become roots until their hierarchy changes again.
     if (m_AddedToManager) RemoveFromManager();
+    for (Canvas* child : m_ChildCanvases) {
+        child->m_ParentCanvas = nullptr;
+        ORVEX_FILE_ID::InsertRootByKey(*child);
+        child->m_RenderData.SetBothFlags();
+    }
 }
 
 Transform* Canvas::GetTransform() { return ORVEX_FILE_ID::TransformOf(*this); }
@@ -138,8 +149,8 @@ void Canvas::RemoveFromManager() {
     if (m_ParentCanvas != nullptr) {
         ORVEX_FILE_ID::Remove(m_ParentCanvas->m_ChildCanvases, *this);
         m_ParentCanvas->m_RenderData.SetBothFlags();
-    } else if (ORVEX_FILE_ID::s_RootCanvases != nullptr) {
-        ORVEX_FILE_ID::Remove(*ORVEX_FILE_ID::s_RootCanvases, *this);
+    } else {
+        ORVEX_FILE_ID::RemoveRoot(*this);
     }
     m_ParentCanvas = nullptr;
     ClearBatches(m_Batches);
@@ -162,7 +173,7 @@ void Canvas::UpdateParent() {
         if (m_ParentCanvas != nullptr)
             Remove(m_ParentCanvas->m_ChildCanvases, *this);
         else
-            Remove(*s_RootCanvases, *this);
+            RemoveRoot(*this);
         m_ParentCanvas = parent;
         if (parent != nullptr)
             parent->m_ChildCanvases.push_back(this);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Camera/IntermediateRenderer.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -15,6 +16,7 @@
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 #include "Tests/Runtime/IMGUI/Canvas/CanvasTestWorld.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -325,6 +327,45 @@ TEST_F(CanvasList, CameraCanvasesBecomeIntermediateRenderersAndOtherModesDrawNot
     EXPECT_TRUE(canvas.GetRenderData().hierarchyChanged);  // never prepared
 }
 
+TEST_F(CanvasList, ANestedCanvasOutlivesItsDestroyedParentAsARoot) {
+    GameObject& root = MakeObject("canvas");
+    UI::Canvas& parent = AddCanvas(root);
+    GameObject& inner = MakeObject("inner", &root);
+    UI::Canvas& nested = AddCanvas(inner);
+    AddRenderer(MakeObject("quad", &inner), m_Low, {MakeUIQuad(0, 0, 10, 10)});
+    ASSERT_EQ(nested.GetParentCanvas(), &parent);
+    DestroyObjectHighLevel(&parent);
+    EXPECT_EQ(nested.GetParentCanvas(), nullptr);
+    const std::vector<UI::Canvas*>& roots = UI::Canvas::GetRootCanvases();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), &nested), roots.end());
+    EXPECT_TRUE(nested.Prepare());
+}
+
+TEST_F(CanvasList, CanvasesAndRectTransformsRewriteTheirFieldsByteForByte) {
+    GameObject& root = MakeObject("canvas");
+    UI::Canvas& canvas = AddCanvas(root, UI::kRenderModeCameras);
+    canvas.SetAlpha(0.25f);
+    canvas.SetNormals(true);
+    UI::RectTransform& rect = *UI::RectTransformOf(&root);
+    rect.SetPivot(Vector2f(0.25f, 0.75f));
+    rect.SetSizeDelta(Vector2f(12, 34));
+    auto rewrite = [](auto& written, auto& read) {
+        const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(written);
+        EXPECT_FALSE(SerializeTest::ReadFromBytes(read, bytes).corrupt);
+        const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(read);
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin(), again.end()));
+    };
+    GameObject& other = MakeObject("other");
+    UI::Canvas& readCanvas = AddCanvas(other, UI::kRenderModeOverlay);
+    rewrite(canvas, readCanvas);
+    EXPECT_FLOAT_EQ(readCanvas.GetAlpha(), 0.25f);
+    EXPECT_EQ(readCanvas.GetRenderMode(), UI::kRenderModeCameras);
+    UI::RectTransform& readRect = *UI::RectTransformOf(&other);
+    rewrite(rect, readRect);
+    EXPECT_FLOAT_EQ(readRect.GetPivot().y, 0.75f);
+    EXPECT_FLOAT_EQ(readRect.GetSizeDelta().x, 12.0f);
+}
+
 class CanvasDrawing : public CanvasTest {};
 
 TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsQuadsInScreenPixels) {
@@ -343,6 +384,32 @@ TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsQuadsInScreenPixels) {
     EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 0, 0, 255, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(48, 40), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(39, 40), 0, 0, 255, 255));
+    EndProgramFrame();
+}
+
+TEST_F(CanvasDrawing, TheNearerOverlayCanvasDrawsOverTheFartherAndNestedAlphaMultiplies) {
+    GameObject& farObject = MakeObject("far");
+    TransformOf(farObject).SetPosition(Vector3f(0, 0, 5));
+    AddCanvas(farObject);
+    AddRenderer(MakeObject("farQuad", &farObject), m_Low, {MakeUIQuad(0, 0, 32, 32, ColorRGBA32(255, 0, 0, 255))});
+    GameObject& nearObject = MakeObject("near");
+    TransformOf(nearObject).SetPosition(Vector3f(0, 0, 2));
+    UI::Canvas& nearCanvas = AddCanvas(nearObject);
+    AddRenderer(MakeObject("nearQuad", &nearObject), m_Low, {MakeUIQuad(16, 16, 48, 48, ColorRGBA32(0, 255, 0, 255))});
+    // A nested canvas at alpha 0.5 under a parent at 0.5 draws its vertices at a quarter.
+    GameObject& inner = MakeObject("inner", &nearObject);
+    UI::Canvas& nested = AddCanvas(inner);
+    nearCanvas.SetAlpha(0.5f);
+    nested.SetAlpha(0.5f);
+    AddRenderer(MakeObject("innerQuad", &inner), m_High, {MakeUIQuad(52, 52, 60, 60, ColorRGBA32(255, 255, 255, 255))});
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    BeginProgramFrame(clear);
+    GetPlayerLoopHooks().CanvasPrepare();
+    GetPlayerLoopHooks().CanvasRenderOverlay();
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 8), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(24, 24), 0, 255, 0, 128));
+    EXPECT_TRUE(PixelNear(ReadPixel(40, 40), 0, 255, 0, 128));
+    EXPECT_TRUE(PixelNear(ReadPixel(56, 56), 255, 255, 255, 64));
     EndProgramFrame();
 }
 
