@@ -9,7 +9,19 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
+#include "Runtime/Shaders/Renderer.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -366,7 +378,107 @@ TEST_F(CanvasList, CanvasesAndRectTransformsRewriteTheirFieldsByteForByte) {
     EXPECT_FLOAT_EQ(readRect.GetSizeDelta().x, 12.0f);
 }
 
-class CanvasDrawing : public CanvasTest {};
+constexpr const char* kTexturedShader = R"SHADER(Shader "Test/UITextured" {
+Properties { _MainTex ("Texture", 2D) = "white" {} }
+SubShader { Pass {
+    Cull Off ZWrite Off ZTest Always
+    Program "vp" { SubProgram "gles " { "!!GLES
+varying lowp vec4 color;
+varying mediump vec2 uv;
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesColor;
+attribute vec4 _glesMultiTexCoord0;
+uniform mat4 glstate_matrix_mvp;
+void main() {
+    color = _glesColor;
+    uv = _glesMultiTexCoord0.xy;
+    gl_Position = glstate_matrix_mvp * _glesVertex;
+}
+#endif
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() { gl_FragColor = color * texture2D(_MainTex, uv); }
+#endif
+" } }
+} }
+}
+)SHADER";
+
+class CanvasDrawing : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        InitializeBuiltinTextures();
+        m_Textured = MakeShader(WithES3SubPrograms(kTexturedShader));
+        ASSERT_TRUE(m_Textured->IsSupported());
+        m_Red = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        m_Red->Reset();
+        m_Red->FinishLoad(kAwakeFromCode);
+        ASSERT_TRUE(m_Red->InitTexture(2, 2, kTexFormatRGBA32, 0));
+        uint8_t* data = m_Red->GetRawImageData();
+        for (int i = 0; i < 4; ++i) {
+            data[i * 4] = 255;
+            data[i * 4 + 1] = data[i * 4 + 2] = 0;
+            data[i * 4 + 3] = 255;
+        }
+        m_Red->Apply(false, false);
+    }
+    void TearDown() override {
+        CanvasTest::TearDown();
+        DestroyTestObject(m_Red);
+        DestroyTestObject(m_Textured);
+    }
+
+    Shader* m_Textured = nullptr;
+    Texture2D* m_Red = nullptr;
+};
+
+TEST_F(CanvasDrawing, ACameraCanvasDrawsThroughTheCameraWithItsBatchTexture) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    auto* settings = static_cast<RenderSettings*>(Object::Produce(kClassRenderSettings, 0, kMemDefault, kCreateDefault));
+    settings->Reset();
+    settings->ApplyFog();
+    SetManagerPtrInContext(kRenderSettingsIndex, settings);
+    GameObject& cameraObject = MakeObject("camera");
+    TransformOf(cameraObject).SetLocalPosition(Vector3f(0, 0, -5));
+    std::string error;
+    auto* camera = static_cast<Camera*>(AddComponent(cameraObject, kClassCamera, nullptr, &error));
+    ASSERT_NE(camera, nullptr) << error;
+    camera->SetClearFlags(kClearSolidColor);
+    camera->SetBackgroundColor(ColorRGBAf(0, 0, 0, 1));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(2.0f);
+
+    // Ortho size 2 over 64 pixels: canvas units -2..2 fill the frame, the quad covers 16..48.
+    GameObject& root = MakeObject("canvas");
+    UI::Canvas& canvas = AddCanvas(root, UI::kRenderModeCameras);
+    Material* textured = Material::CreateMaterial(*m_Textured, 0);
+    UI::UIRenderer& renderer = AddRenderer(MakeObject("quad", &root), textured, {MakeUIQuad(-1, -1, 1, 1)});
+    renderer.SetMaterial(textured, m_Red);
+    GetSceneIntermediateRenderers().Clear();
+    GetPlayerLoopHooks().CanvasBeforeRender();
+    ASSERT_EQ(canvas.GetBatches().GetBatchCount(), 1u);
+    ASSERT_NE(canvas.GetBatches().textureBlocks[0], nullptr);
+    EXPECT_EQ(canvas.GetBatches().textureBlocks[0]->GetProperties().size(), 1u);
+
+    GfxDevice& device = GetGfxDevice();
+    device.BeginFrame();
+    Renderer::UpdateAllRenderers();
+    GetRenderManager().RenderCameras();
+    device.EndFrame();
+    GetSceneIntermediateRenderers().Clear();
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(20, 44), 255, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(8, 32), 0, 0, 0, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 52), 0, 0, 0, 255));
+
+    DestroyObjectHighLevel(&root, true);
+    m_Roots.erase(std::find(m_Roots.begin(), m_Roots.end(), &root));
+    DestroyTestObject(textured);
+    SetManagerPtrInContext(kRenderSettingsIndex, nullptr);
+    Object::DestroySingleObject(settings);
+}
 
 TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsQuadsInScreenPixels) {
     GameObject& root = MakeObject("canvas");
