@@ -163,6 +163,49 @@ TEST_F(CanvasBatching, GeometryThatIsNotWholeQuadsOrPassesOneMeshIsCutWithAnErro
     }
 }
 
+TEST_F(CanvasBatching, NormalsAndPositionCoordinatesComeInStreamsOfTheirOwnFromTheRootCanvas) {
+    GameObject& root = MakeObject("canvas");
+    UI::Canvas& canvas = AddCanvas(root);
+    canvas.SetNormals(true);
+    canvas.SetPositionUVs(true);
+    GameObject& quad = MakeObject("quad", &root);
+    AddRenderer(quad, m_Low, {MakeUIQuad(1, 2, 3, 4)});
+    TransformOf(quad).SetLocalScale(Vector3f(2, 2, 2));
+    // A nested canvas takes the root's choice whatever its own.
+    GameObject& inner = MakeObject("inner", &root);
+    UI::Canvas& nested = AddCanvas(inner);
+    AddRenderer(MakeObject("nestedQuad", &inner), m_Low, {MakeUIQuad(0, 0, 1, 1)});
+    ASSERT_TRUE(canvas.Prepare());
+    Mesh* mesh = GetBatchedMesh(canvas.GetBatches());
+    const VertexData& data = mesh->GetVertexData();
+    EXPECT_EQ(data.GetChannel(kChannelColor).stream, 0);
+    EXPECT_EQ(data.GetChannel(kChannelTexCoord0).stream, 0);
+    EXPECT_EQ(data.GetChannel(kChannelNormal).stream, 1);
+    EXPECT_EQ(data.GetChannel(kChannelTangent).stream, 1);
+    EXPECT_EQ(data.GetChannel(kChannelTexCoord1).stream, 2);
+    std::vector<Vector3f> normals(4);
+    std::vector<Vector4f> tangents(4);
+    std::vector<Vector2f> positionUVs(4);
+    mesh->GetNormals(normals.data());
+    mesh->GetTangents(tangents.data());
+    mesh->GetUv(1, positionUVs.data());
+    // Through the record's scale, not normalised; the coordinates are the renderer's own.
+    EXPECT_EQ(normals[0], Vector3f(0, 0, -2));
+    EXPECT_EQ(tangents[0].x, 2.0f);
+    EXPECT_EQ(tangents[0].w, -1.0f);
+    EXPECT_EQ(positionUVs[2], Vector2f(3, 4));
+    ASSERT_TRUE(nested.Prepare());
+    EXPECT_TRUE(GetBatchedMesh(nested.GetBatches())->IsAvailable(kChannelNormal));
+
+    // Without either the mesh holds the first stream alone.
+    canvas.SetNormals(false);
+    canvas.SetPositionUVs(false);
+    canvas.GetRenderData().recordsChanged = true;
+    ASSERT_TRUE(canvas.Prepare());
+    EXPECT_EQ(GetBatchedMesh(canvas.GetBatches())->GetAvailableChannels(),
+              uint32_t(kChannelMaskPosition | kChannelMaskColor | kChannelMaskTexCoord0));
+}
+
 class CanvasMasks : public CanvasTest {};
 
 TEST_F(CanvasMasks, MasksCloseAfterTheirChildrenAndSiblingMasksDoNotNest) {
