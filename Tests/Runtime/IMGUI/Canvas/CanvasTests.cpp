@@ -528,7 +528,10 @@ TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsQuadsInScreenPixels) {
     UI::Canvas& canvas = AddCanvas(root);
     AddRenderer(MakeObject("red", &root), m_Low, {MakeUIQuad(8, 8, 24, 16, ColorRGBA32(255, 0, 0, 255))});
     AddRenderer(MakeObject("green", &root), m_High, {MakeUIQuad(40, 32, 56, 48, ColorRGBA32(0, 255, 0, 255))});
-    canvas.SetAlpha(1.0f);
+    // White vertices through the batch's texture.
+    Material* textured = Material::CreateMaterial(*m_Textured, 0);
+    UI::UIRenderer& texturedQuad = AddRenderer(MakeObject("textured", &root), textured, {MakeUIQuad(40, 4, 56, 12)});
+    texturedQuad.SetMaterial(textured, m_Red);
     const float clear[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     BeginProgramFrame(clear);
     GetPlayerLoopHooks().CanvasPrepare();
@@ -539,7 +542,11 @@ TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsQuadsInScreenPixels) {
     EXPECT_TRUE(PixelNear(ReadPixel(16, 16), 0, 0, 255, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(48, 40), 0, 255, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(39, 40), 0, 0, 255, 255));
+    EXPECT_TRUE(PixelNear(ReadPixel(48, 8), 255, 0, 0, 255));
     EndProgramFrame();
+    DestroyObjectHighLevel(&root, true);
+    m_Roots.erase(std::find(m_Roots.begin(), m_Roots.end(), &root));
+    DestroyTestObject(textured);
 }
 
 TEST_F(CanvasDrawing, TheNearerOverlayCanvasDrawsOverTheFartherAndNestedAlphaMultiplies) {
