@@ -144,6 +144,8 @@ Canvas* UIRenderer::AddToCanvas(Canvas& canvas, int mode) {
     if (nearest != &canvas) return nearest;
     CanvasRecordSlot& slot = mode == kStencilMaskEnd ? m_MaskEndSlot : m_MainSlot;
     CanvasRenderData& data = canvas.GetRenderData();
+    // A canvas the renderer left keeps no pointer to the slot.
+    if (slot.InUse() && slot.data != &data) DetachSlot(slot);
     slot.data = &data;
     slot.index = int32_t(data.records.size());
     data.records.push_back(CanvasRenderRecord());

@@ -312,8 +312,11 @@ TEST_F(UIRendererRecords, MovingARendererUnderAnotherCanvasMarksBoth) {
     TransformOf(quad).SetParent(&TransformOf(second));
     EXPECT_TRUE(a.GetRenderData().hierarchyChanged);
     EXPECT_TRUE(b.GetRenderData().hierarchyChanged);
-    EXPECT_FALSE(a.Prepare());
     EXPECT_TRUE(b.Prepare());
+    // Destroyed before the canvas it left rebuilds: that canvas keeps nothing of it.
+    DestroyObjectHighLevel(&quad, true);
+    EXPECT_FALSE(a.Prepare());
+    EXPECT_FALSE(b.Prepare());
 }
 
 class CanvasList : public CanvasTest {};
