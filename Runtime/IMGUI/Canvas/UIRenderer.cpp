@@ -1,6 +1,7 @@
 #include "Runtime/IMGUI/Canvas/UIRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -77,10 +78,13 @@ void UIRenderer::ForEachRecord(Refresh refresh) {
 
 void UIRenderer::SetVertices(const UIVertex* vertices, uint32_t count) {
     if (count != m_Vertices.size()) {
-        m_Vertices = dynamic_array<UIVertex>(GetMemoryLabel());
-        m_Vertices.resize(count, UIVertex());
+        // Filled before the old array goes: the vertices may be the renderer's own.
+        dynamic_array<UIVertex> replaced(GetMemoryLabel());
+        replaced.assign(vertices, vertices + count);
+        m_Vertices = std::move(replaced);
+    } else if (count != 0) {
+        std::copy(vertices, vertices + count, m_Vertices.begin());
     }
-    if (count != 0) std::copy(vertices, vertices + count, m_Vertices.begin());
     ForEachRecord([&](CanvasRenderRecord& record, CanvasRenderData&) {
         record.vertices = m_Vertices.data();
         record.vertexCount = count;
