@@ -23,6 +23,12 @@ void IntermediateRenderer::Initialize(const Matrix4x4f& matrix, const AABB& loca
     m_TransformDirty = m_BoundsDirty = false;
 }
 
+void IntermediateRenderer::SetCustomProperties(const MaterialPropertyBlock& properties) {
+    m_OwnedProperties = std::make_unique<MaterialPropertyBlock>(properties);
+    m_CustomProperties = m_OwnedProperties.get();
+    ComputeCustomPropertiesHash();
+}
+
 void MeshIntermediateRenderer::Initialize(const Matrix4x4f& matrix, Mesh* mesh, PPtr<Material> material, int layer,
                                           bool castShadows, bool receiveShadows, int subMeshIndex) {
     m_Mesh = mesh;
@@ -36,7 +42,9 @@ void MeshIntermediateRenderer::Render(int, const ChannelBindingSet& channels) {
     Mesh* mesh = m_Mesh.Get();
     if (mesh == nullptr) return;
     VBO* vbo = mesh->GetSharedVBO(channels.usedSources);
-    if (vbo != nullptr) DrawMeshSubset(*vbo, *mesh, m_SubMeshIndex, channels);
+    if (vbo == nullptr) return;
+    ApplyRendererProperties(*this);
+    DrawMeshSubset(*vbo, *mesh, m_SubMeshIndex, channels);
 }
 
 void IntermediateRendererList::Add(std::unique_ptr<IntermediateRenderer> renderer) {

@@ -7,6 +7,7 @@
 #include "Runtime/Camera/RendererScene.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Shaders/BaseRenderer.h"
+#include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 class Camera;
 class Mesh;
@@ -24,10 +25,14 @@ public:
     int GetMaterialCount() const override { return 1; }
     PPtr<Material> GetMaterial(int) const override { return m_Material; }
     int GetSubsetIndex(int index) const override { return index; }
+    void SetSortingKey(uint32_t key) { m_SortingKey = key; }
+    // The renderer keeps its own copy for its frame and refreshes the hash.
+    void SetCustomProperties(const MaterialPropertyBlock& properties);
 
 private:
     PPtr<Material> m_Material;
     int m_Layer = 0;
+    std::unique_ptr<MaterialPropertyBlock> m_OwnedProperties;
 };
 
 class MeshIntermediateRenderer : public IntermediateRenderer {

@@ -107,14 +107,16 @@ void DrawMeshSubset(VBO& vbo, const Mesh& mesh, int subsetIndex, const ChannelBi
                     subMesh->vertexCount);
 }
 
-void ApplyRendererProperties(const Renderer& renderer) {
-    const MaterialPropertyBlock* block = renderer.GetCustomProperties();
-    if (block == nullptr) return;
+void ApplyRendererProperties(const BaseRenderer& renderer) {
+    if (const MaterialPropertyBlock* block = renderer.GetCustomProperties()) ApplyPropertyBlock(*block);
+}
+
+void ApplyPropertyBlock(const MaterialPropertyBlock& block) {
     dynamic_array<PerObjectProperty> properties(kMemTempAlloc);
-    for (const MaterialPropertyBlock::Property& property : block->GetProperties())
+    for (const MaterialPropertyBlock::Property& property : block.GetProperties())
         properties.push_back(PerObjectProperty{property.name, property.rows, 0, property.textureDimension, 0, 0,
                                                int32_t(property.offset)});
-    const dynamic_array<float>& values = block->GetValues();
+    const dynamic_array<float>& values = block.GetValues();
     GetGfxDevice().SetPerObjectProperties(properties.data(), properties.size(),
                                           reinterpret_cast<const uint32_t*>(values.data()), values.size());
 }

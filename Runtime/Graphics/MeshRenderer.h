@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/UserList.h"
 #include "Runtime/Shaders/Renderer.h"
 
+class MaterialPropertyBlock;
 class Mesh;
 class VBO;
 struct BatchInstance;
@@ -71,6 +72,8 @@ const SubMesh* GetSubMeshForSubset(const Mesh& mesh, int subsetIndex);
 // Draws the subset's submesh from the vertex buffer.
 void DrawMeshSubset(VBO& vbo, const Mesh& mesh, int subsetIndex, const ChannelBindingSet& channels);
 // Hands the renderer's property block, if any, to the device for the next draw.
-void ApplyRendererProperties(const Renderer& renderer);
+void ApplyRendererProperties(const BaseRenderer& renderer);
+// Hands the block's values to the device for the next draw.
+void ApplyPropertyBlock(const MaterialPropertyBlock& block);
 // Whether a submesh of the mesh with that many vertices may join a dynamic batch of the pass.
 bool CanDynamicBatchMesh(const Mesh& mesh, uint32_t passChannelMask, uint32_t vertexCount);

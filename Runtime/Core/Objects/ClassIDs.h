@@ -76,6 +76,7 @@ enum ClassID : int {
     kClassParticleSystemRenderer = 199,
     kClassLODGroup = 205,
     kClassMotion = 207,
+    kClassUIRenderer = 222,
     kClassCanvas = 223,
     kClassRectTransform = 224,
 };

@@ -93,6 +93,11 @@ void Transform::SetLocalPosition(const Vector3f& position) {
     SendTransformChanged(kChangePosition);
 }
 
+void Transform::SetLocalPositionWithMask(const Vector3f& position, int changeMask) {
+    m_LocalPosition = position;
+    SendTransformChanged(changeMask);
+}
+
 void Transform::SetLocalRotation(const Quaternionf& rotation) {
     m_LocalRotation = NormalizeRotationGuarded(rotation);
     SendTransformChanged(kChangeRotation);

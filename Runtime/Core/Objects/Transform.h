@@ -23,6 +23,7 @@ enum TransformChangeMask : int {
     kChangeRotation = 0x02,
     kChangeScale = 0x08,
     kChangeHierarchy = 0x20,
+    kChangeByRectTransform = 0x40,
 };
 
 enum SetParentOptions {
@@ -70,6 +71,8 @@ public:
     const Vector3f& GetLocalPosition() const { return m_LocalPosition; }
     const Vector3f& GetLocalScale() const { return m_LocalScale; }
     void SetLocalPosition(const Vector3f& position);
+    // Sends the given change mask in place of the plain position change.
+    void SetLocalPositionWithMask(const Vector3f& position, int changeMask);
     void SetLocalRotation(const Quaternionf& rotation);
     void SetLocalScale(const Vector3f& scale);
     void SetLocalTRS(const Vector3f& position, const Quaternionf& rotation, const Vector3f& scale);
