@@ -8,6 +8,15 @@ void OrvexEngine::Coroutine::Finalize() {
     ORVEX_ICALL("OrvexEngine.Coroutine::ReleaseCoroutine", void(ScriptObject*))(this);
 }
 
+void OrvexEngine::AsyncOperation::InternalDestroy() {
+    ORVEX_ICALL("OrvexEngine.AsyncOperation::InternalDestroy", void(ScriptObject*))(this);
+}
+void OrvexEngine::AsyncOperation::Finalize() { InternalDestroy(); }
+bool OrvexEngine::AsyncOperation::get_isDone() { return ORVEX_ICALL("OrvexEngine.AsyncOperation::get_isDone", bool(ScriptObject*))(this); }
+float OrvexEngine::AsyncOperation::get_progress() {
+    return ORVEX_ICALL("OrvexEngine.AsyncOperation::get_progress", float(ScriptObject*))(this);
+}
+
 ORVEX_REGISTER(OrvexEngine::YieldInstruction, kEngineImage, "OrvexEngine", "YieldInstruction") {}
 ORVEX_REGISTER(OrvexEngine::WaitForSeconds, kEngineImage, "OrvexEngine", "WaitForSeconds") {
     c.field(ORVEX_FIELD(Internal, m_Seconds)).ctor(ORVEX_METHOD(Public, ctor), {"seconds"});
@@ -22,7 +31,12 @@ ORVEX_REGISTER(OrvexEngine::Coroutine, kEngineImage, "OrvexEngine", "Coroutine")
     c.field(ORVEX_FIELD(Internal, m_Ptr)).method(ORVEX_METHOD(Private, Finalize));
 }
 ORVEX_REGISTER(OrvexEngine::AsyncOperation, kEngineImage, "OrvexEngine", "AsyncOperation") {
-    c.field(ORVEX_FIELD(Internal, m_Ptr));
+    c.field(ORVEX_FIELD(Internal, m_Ptr))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Private, InternalDestroy))
+     .method(ORVEX_METHOD(Private, Finalize))
+     .property("isDone", ORVEX_METHOD(Public, get_isDone), kNoAccessor)
+     .property("progress", ORVEX_METHOD(Public, get_progress), kNoAccessor);
 }
 ORVEX_REGISTER(OrvexEngine::AssetBundleCreateRequest, kEngineImage, "OrvexEngine", "AssetBundleCreateRequest") {}
 ORVEX_REGISTER(OrvexEngine::AssetBundleRequest, kEngineImage, "OrvexEngine", "AssetBundleRequest") {}

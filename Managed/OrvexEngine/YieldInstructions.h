@@ -30,11 +30,20 @@ public:
     void* m_Ptr;
     void Finalize();
 };
-// The engine operation sits in the first field.
+// The engine operation sits in the first field; the handle holds one reference of it until it is
+// finalized.
 class AsyncOperation : public YieldInstruction {
     ORVEX_SCRIPT_CLASS(AsyncOperation);
 public:
     void* m_Ptr;
+    void ctor() {}
+    bool get_isDone();
+    // 0 to 1.
+    float get_progress();
+    void Finalize();
+
+private:
+    void InternalDestroy();
 };
 class AssetBundleCreateRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleCreateRequest); };
 class AssetBundleRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleRequest); };
