@@ -9,9 +9,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 MonoBehaviour& Self(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<MonoBehaviour>(self); }
 
-// Coroutines run only on a live script behaviour.
-MonoBehaviour& CoroutineOwner(ScriptObject* self) {
-    MonoBehaviour* behaviour = ScriptingObjectToObject<MonoBehaviour>(self);
+// Coroutines run only on a script behaviour; a destroyed one raises as every member does.
+MonoBehaviour& CoroutineOwner(Object& self) {
+    MonoBehaviour* behaviour = dynamic_cast<MonoBehaviour*>(&self);
     if (behaviour == nullptr) RaiseArgumentException("Coroutines can only be started from a MonoBehaviour");
     return *behaviour;
 }
@@ -46,14 +46,16 @@ ORVEX_INTERNAL_CALL("OrvexEngine.MonoBehaviour::IsInvoking", bool, (ScriptObject
 
 // A returned object stays valid until the managed caller, which adopts it, returns.
 ORVEX_INTERNAL_CALL("OrvexEngine.MonoBehaviour::StartCoroutine_Auto", ScriptObject*, (ScriptObject* self, ScriptObject* routine)) {
+    Object& owner = *ScriptingObjectToObjectOrThrow<Object>(self);
     ScriptingNullCheck(routine);
-    return ORVEX_FILE_ID::CoroutineOwner(self).StartCoroutineManaged(routine).Get();
+    return ORVEX_FILE_ID::CoroutineOwner(owner).StartCoroutineManaged(routine).Get();
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.MonoBehaviour::StartCoroutine", ScriptObject*,
                     (ScriptObject* self, ScriptString* methodName, ScriptObject* value)) {
+    Object& owner = *ScriptingObjectToObjectOrThrow<Object>(self);
     ScriptingNullCheck(methodName);
-    MonoBehaviour& behaviour = ORVEX_FILE_ID::CoroutineOwner(self);
+    MonoBehaviour& behaviour = ORVEX_FILE_ID::CoroutineOwner(owner);
     const std::string name = ScriptingStringToCpp(methodName);
     return behaviour.StartCoroutineByName(name.c_str(), value).Get();
 }
