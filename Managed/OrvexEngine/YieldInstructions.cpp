@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 
+#include "Managed/OrvexEngine/AssetBundle.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -15,6 +16,14 @@ void OrvexEngine::AsyncOperation::Finalize() { InternalDestroy(); }
 bool OrvexEngine::AsyncOperation::get_isDone() { return ORVEX_ICALL("OrvexEngine.AsyncOperation::get_isDone", bool(ScriptObject*))(this); }
 float OrvexEngine::AsyncOperation::get_progress() {
     return ORVEX_ICALL("OrvexEngine.AsyncOperation::get_progress", float(ScriptObject*))(this);
+}
+
+ScriptRef<OrvexEngine::AssetBundle> OrvexEngine::AssetBundleCreateRequest::get_assetBundle() {
+    return ScriptRef<AssetBundle>::FromObject(
+        ORVEX_ICALL("OrvexEngine.AssetBundleCreateRequest::get_assetBundle", ScriptObject*(ScriptObject*))(this));
+}
+void OrvexEngine::AssetBundleCreateRequest::DisableCompatibilityChecks() {
+    ORVEX_ICALL("OrvexEngine.AssetBundleCreateRequest::DisableCompatibilityChecks", void(ScriptObject*))(this);
 }
 
 ORVEX_REGISTER(OrvexEngine::YieldInstruction, kEngineImage, "OrvexEngine", "YieldInstruction") {}
@@ -38,6 +47,9 @@ ORVEX_REGISTER(OrvexEngine::AsyncOperation, kEngineImage, "OrvexEngine", "AsyncO
      .property("isDone", ORVEX_METHOD(Public, get_isDone), kNoAccessor)
      .property("progress", ORVEX_METHOD(Public, get_progress), kNoAccessor);
 }
-ORVEX_REGISTER(OrvexEngine::AssetBundleCreateRequest, kEngineImage, "OrvexEngine", "AssetBundleCreateRequest") {}
+ORVEX_REGISTER(OrvexEngine::AssetBundleCreateRequest, kEngineImage, "OrvexEngine", "AssetBundleCreateRequest") {
+    c.property("assetBundle", ORVEX_METHOD(Public, get_assetBundle), kNoAccessor)
+     .method(ORVEX_METHOD(Public, DisableCompatibilityChecks));
+}
 ORVEX_REGISTER(OrvexEngine::AssetBundleRequest, kEngineImage, "OrvexEngine", "AssetBundleRequest") {}
 ORVEX_REGISTER(OrvexEngine::ResourceRequest, kEngineImage, "OrvexEngine", "ResourceRequest") {}

@@ -45,7 +45,15 @@ public:
 private:
     void InternalDestroy();
 };
-class AssetBundleCreateRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleCreateRequest); };
+class AssetBundle;
+// Gives the bundle made from memory once it is done.
+class AssetBundleCreateRequest final : public AsyncOperation {
+    ORVEX_SCRIPT_CLASS(AssetBundleCreateRequest);
+public:
+    // Null while the bundle is not available.
+    ScriptRef<AssetBundle> get_assetBundle();
+    void DisableCompatibilityChecks();
+};
 class AssetBundleRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleRequest); };
 class ResourceRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(ResourceRequest); };
 

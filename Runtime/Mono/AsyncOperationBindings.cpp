@@ -1,11 +1,12 @@
-// Internal calls of the managed AsyncOperation handle: the native operation sits in its first
-// pointer field.
+// Internal calls of the managed AsyncOperation and AssetBundleCreateRequest handles: the native
+// operation sits in the first pointer field.
 #include <cstring>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
-#include "Runtime/Serialize/AsyncOperation.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Serialize/AssetBundleCreateRequest.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -25,15 +26,26 @@ AsyncOperation& OperationOrThrow(ScriptObject* handle) {
     return *operation;
 }
 
+AssetBundleCreateRequest& BundleRequestOrThrow(ScriptObject* handle) {
+    auto* request = dynamic_cast<AssetBundleCreateRequest*>(&OperationOrThrow(handle));
+    if (request == nullptr) RaiseNullException("GetRef");
+    return *request;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
-// The field is cleared with the reference, so a released operation is never reached again.
+// The finalizer's call: a handle without operation has nothing to let go (a finalizer never
+// raises), and the field is cleared with the reference, so a released operation is never reached.
 ORVEX_INTERNAL_CALL("OrvexEngine.AsyncOperation::InternalDestroy", void, (ScriptObject* self)) {
     using namespace ORVEX_FILE_ID;
-    AsyncOperation& operation = OperationOrThrow(self);
+    char* field = OperationField(self);
+    if (field == nullptr) return;
+    AsyncOperation* operation = nullptr;
+    std::memcpy(&operation, field, sizeof(operation));
+    if (operation == nullptr) return;
     AsyncOperation* const none = nullptr;
-    std::memcpy(OperationField(self), &none, sizeof(none));
-    operation.Release();
+    std::memcpy(field, &none, sizeof(none));
+    operation->Release();
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.AsyncOperation::get_isDone", bool, (ScriptObject* self)) {
@@ -42,4 +54,14 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AsyncOperation::get_isDone", bool, (ScriptObjec
 
 ORVEX_INTERNAL_CALL("OrvexEngine.AsyncOperation::get_progress", float, (ScriptObject* self)) {
     return ORVEX_FILE_ID::OperationOrThrow(self).GetProgress();
+}
+
+// Null while the bundle is not made, or when its object is gone.
+ORVEX_INTERNAL_CALL("OrvexEngine.AssetBundleCreateRequest::get_assetBundle", ScriptObject*, (ScriptObject* self)) {
+    const int bundle = ORVEX_FILE_ID::BundleRequestOrThrow(self).GetAssetBundleInstanceID();
+    return bundle != 0 ? InstanceIDToScriptingObject(bundle) : nullptr;
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.AssetBundleCreateRequest::DisableCompatibilityChecks", void, (ScriptObject* self)) {
+    ORVEX_FILE_ID::BundleRequestOrThrow(self).DisableCompatibilityChecks();
 }
