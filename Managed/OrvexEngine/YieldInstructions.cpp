@@ -5,9 +5,10 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-void OrvexEngine::Coroutine::Finalize() {
+void OrvexEngine::Coroutine::ReleaseCoroutine() {
     ORVEX_ICALL("OrvexEngine.Coroutine::ReleaseCoroutine", void(ScriptObject*))(this);
 }
+void OrvexEngine::Coroutine::Finalize() { ReleaseCoroutine(); }
 
 void OrvexEngine::AsyncOperation::InternalDestroy() {
     ORVEX_ICALL("OrvexEngine.AsyncOperation::InternalDestroy", void(ScriptObject*))(this);
@@ -37,7 +38,7 @@ ORVEX_REGISTER(OrvexEngine::WaitForEndOfFrame, kEngineImage, "OrvexEngine", "Wai
     c.ctor(ORVEX_METHOD(Public, ctor));
 }
 ORVEX_REGISTER(OrvexEngine::Coroutine, kEngineImage, "OrvexEngine", "Coroutine") {
-    c.field(ORVEX_FIELD(Internal, m_Ptr)).method(ORVEX_METHOD(Private, Finalize));
+    c.field(ORVEX_FIELD(Internal, m_Ptr)).method(ORVEX_METHOD(Private, ReleaseCoroutine)).method(ORVEX_METHOD(Private, Finalize));
 }
 ORVEX_REGISTER(OrvexEngine::AsyncOperation, kEngineImage, "OrvexEngine", "AsyncOperation") {
     c.field(ORVEX_FIELD(Internal, m_Ptr))

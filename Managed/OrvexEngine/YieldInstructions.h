@@ -29,6 +29,10 @@ class Coroutine final : public YieldInstruction {
 public:
     void* m_Ptr;
     void Finalize();
+
+private:
+    // Lets the record go; a coroutine still running keeps running.
+    void ReleaseCoroutine();
 };
 // The engine operation sits in the first field; the handle holds one reference of it until it is
 // finalized.
