@@ -8,6 +8,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -95,6 +96,19 @@ TEST_F(ScriptBehaviourApiTest, StoppingByNameSparesCoroutinesStartedFromAnEnumer
     runner->StopCoroutine(Text("Inner"));
     scene.RunFrame();
     EXPECT_EQ(Count(Take(), "r:inner second"), 1);
+}
+
+TEST_F(ScriptBehaviourApiTest, ADroppedCoroutineHandleLeavesItsCoroutineRunning) {
+    ScriptRef<CoroutineRunner> runner = AddRunner(scene.Make("r"));
+    ScriptRef<OrvexEngine::Coroutine> handle = runner->StartCoroutine(Text("Inner"));
+    ASSERT_TRUE(handle);
+    handle = nullptr;
+    CollectManagedGarbage();
+    scene.RunFrame();
+    scene.RunFrame();
+    const Events events = Take();
+    EXPECT_EQ(Count(events, "r:inner second"), 1);
+    EXPECT_EQ(Count(events, "r:inner third"), 1);
 }
 
 TEST_F(ScriptBehaviourApiTest, CoroutinesOfAnInactiveObjectAreRefusedWithALogLine) {
