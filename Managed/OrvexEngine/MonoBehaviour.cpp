@@ -1,6 +1,6 @@
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
-#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/OrvexEngine/Coroutine.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/AssetBundle.h"
-#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/OrvexEngine/AssetBundleCreateRequest.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Serialize/AssetBundleCreateRequest.h"
