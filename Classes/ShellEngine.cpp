@@ -76,6 +76,15 @@ void ShellExit(int status) {
     std::abort();  // an exit function must not return
 }
 
+void ShellTrap() {
+    using namespace ORVEX_FILE_ID;
+    constexpr int kAbortStatus = 134;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (State().exit != &std::exit) State().exit(kAbortStatus);
+    std::abort();
+}
+
 void ShellFatalStartupFailure(const char* reason) {
     PrintConsole("   %s\n", reason);
     ShellExit(1);

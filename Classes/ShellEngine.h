@@ -51,6 +51,9 @@ void SetShellRuntimeCalls(const ShellRuntimeCalls& calls);
 using ShellExitFunction = void (*)(int status);
 void SetShellExitFunction(ShellExitFunction exit);
 [[noreturn]] void ShellExit(int status);
+// Ends the process at once, without clean-up (an abort); a test's exit function is called first,
+// with status 134.
+[[noreturn]] void ShellTrap();
 // Prints "   <reason>" and exits with status 1.
 [[noreturn]] void ShellFatalStartupFailure(const char* reason);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "Classes/ShellEngine.h"
 #include "Platform/Device/DeviceSystemLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -62,4 +63,4 @@ void InstallUncaughtExceptionHandler() {
     s_Previous = std::set_terminate(&LogUncaughtException);
 }
 
-void OrvexTrap() { std::abort(); }
+void OrvexTrap() { ShellTrap(); }

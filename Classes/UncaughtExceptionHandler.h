@@ -4,5 +4,5 @@
 
 // Installs the logging handler once, keeping the previous one.
 void InstallUncaughtExceptionHandler();
-// Ends the process at once, abnormally, with no clean-up.
+// Ends the process at once, abnormally, with no clean-up (through ShellTrap).
 [[noreturn]] void OrvexTrap();

@@ -24,7 +24,6 @@ void Display::FireDisplaysUpdated() {}
 void ADBannerView::FireBannerWasClicked() {}
 void ADBannerView::FireBannerWasLoaded() {}
 void ADInterstitialAd::FireInterstitialWasLoaded() {}
-void UnhandledExceptionHandler::RegisterUECatcher() {}
 
 }  // namespace OrvexEngine
 
@@ -58,7 +57,4 @@ ORVEX_REGISTER(OrvexEngine::ADBannerView, kEngineImage, "OrvexEngine", "ADBanner
 }
 ORVEX_REGISTER(OrvexEngine::ADInterstitialAd, kEngineImage, "OrvexEngine", "ADInterstitialAd") {
     c.method(ORVEX_STATIC_METHOD(Private, FireInterstitialWasLoaded));
-}
-ORVEX_REGISTER(OrvexEngine::UnhandledExceptionHandler, kEngineImage, "OrvexEngine", "UnhandledExceptionHandler") {
-    c.method(ORVEX_STATIC_METHOD(Private, RegisterUECatcher));
 }

@@ -1,6 +1,6 @@
 // The managed classes whose static methods the engine calls by name (coroutine set-up, script
-// attribute queries, the log callback, GUI passes, mouse events, displays, ad events, the
-// unhandled-exception catcher). Their bodies come with the managed API of each class.
+// attribute queries, the log callback, GUI passes, mouse events, displays, ad events). Their
+// bodies come with the managed API of each class.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -87,12 +87,6 @@ class ADInterstitialAd final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(ADInterstitialAd);
 public:
     static void FireInterstitialWasLoaded();
-};
-
-class UnhandledExceptionHandler final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(UnhandledExceptionHandler);
-public:
-    static void RegisterUECatcher();
 };
 
 }  // namespace OrvexEngine

@@ -67,7 +67,8 @@ ORVEX_REGISTER(OrvexEngine::RaycastHit, kEngineImage, "OrvexEngine", "RaycastHit
 }
 ORVEX_REGISTER(OrvexEngine::ContactPoint, kEngineImage, "OrvexEngine", "ContactPoint") {
     c.field(ORVEX_FIELD(Private, m_Point)).field(ORVEX_FIELD(Private, m_Normal))
-     .field(ORVEX_FIELD(Private, m_ThisCollider)).field(ORVEX_FIELD(Private, m_OtherCollider));
+     .field(ORVEX_FIELD(Private, m_ThisCollider)).field(ORVEX_FIELD(Private, m_OtherCollider))
+     .property("point", ORVEX_METHOD(Public, get_point), kNoAccessor).property("normal", ORVEX_METHOD(Public, get_normal), kNoAccessor);
 }
 ORVEX_REGISTER(OrvexEngine::Collision, kEngineImage, "OrvexEngine", "Collision") {
     c.field(ORVEX_FIELD(Private, m_RelativeVelocity)).field(ORVEX_FIELD(Private, m_Rigidbody))

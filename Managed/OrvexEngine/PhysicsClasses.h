@@ -32,6 +32,9 @@ struct ContactPoint {
     Vector3 m_Normal;
     ScriptRef<Collider> m_ThisCollider;
     ScriptRef<Collider> m_OtherCollider;
+
+    Vector3 get_point() { return m_Point; }
+    Vector3 get_normal() { return m_Normal; }
 };
 
 // Filled by the engine for the side it is delivered to.

@@ -4,7 +4,8 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution") {
-    c.field(ORVEX_FIELD(Private, m_Width)).field(ORVEX_FIELD(Private, m_Height)).field(ORVEX_FIELD(Private, m_RefreshRate));
+    c.field(ORVEX_FIELD(Private, m_Width)).field(ORVEX_FIELD(Private, m_Height)).field(ORVEX_FIELD(Private, m_RefreshRate))
+     .property("width", ORVEX_METHOD(Public, get_width), kNoAccessor).property("height", ORVEX_METHOD(Public, get_height), kNoAccessor);
 }
 ORVEX_REGISTER(OrvexEngine::ContactPoint2D, kEngineImage, "OrvexEngine", "ContactPoint2D") {}
 ORVEX_REGISTER(OrvexEngine::NetworkPlayer, kEngineImage, "OrvexEngine", "NetworkPlayer") {}

@@ -16,7 +16,11 @@
 
 namespace OrvexEngine {
 
-struct Resolution { int32_t m_Width, m_Height, m_RefreshRate; };
+struct Resolution {
+    int32_t m_Width, m_Height, m_RefreshRate;
+    int32_t get_width() { return m_Width; }
+    int32_t get_height() { return m_Height; }
+};
 struct ContactPoint2D {};
 struct NetworkPlayer {};
 struct NetworkViewID {};

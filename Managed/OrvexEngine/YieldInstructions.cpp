@@ -1,14 +1,8 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 
-#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-void OrvexEngine::Coroutine::Finalize() {
-    ORVEX_ICALL("OrvexEngine.Coroutine::ReleaseCoroutine", void(ScriptObject*))(this);
-}
-
-ORVEX_REGISTER(OrvexEngine::YieldInstruction, kEngineImage, "OrvexEngine", "YieldInstruction") {}
 ORVEX_REGISTER(OrvexEngine::WaitForSeconds, kEngineImage, "OrvexEngine", "WaitForSeconds") {
     c.field(ORVEX_FIELD(Internal, m_Seconds)).ctor(ORVEX_METHOD(Public, ctor), {"seconds"});
 }
@@ -18,12 +12,5 @@ ORVEX_REGISTER(OrvexEngine::WaitForFixedUpdate, kEngineImage, "OrvexEngine", "Wa
 ORVEX_REGISTER(OrvexEngine::WaitForEndOfFrame, kEngineImage, "OrvexEngine", "WaitForEndOfFrame") {
     c.ctor(ORVEX_METHOD(Public, ctor));
 }
-ORVEX_REGISTER(OrvexEngine::Coroutine, kEngineImage, "OrvexEngine", "Coroutine") {
-    c.field(ORVEX_FIELD(Internal, m_Ptr)).method(ORVEX_METHOD(Private, Finalize));
-}
-ORVEX_REGISTER(OrvexEngine::AsyncOperation, kEngineImage, "OrvexEngine", "AsyncOperation") {
-    c.field(ORVEX_FIELD(Internal, m_Ptr));
-}
-ORVEX_REGISTER(OrvexEngine::AssetBundleCreateRequest, kEngineImage, "OrvexEngine", "AssetBundleCreateRequest") {}
 ORVEX_REGISTER(OrvexEngine::AssetBundleRequest, kEngineImage, "OrvexEngine", "AssetBundleRequest") {}
 ORVEX_REGISTER(OrvexEngine::ResourceRequest, kEngineImage, "OrvexEngine", "ResourceRequest") {}

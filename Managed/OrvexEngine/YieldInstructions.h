@@ -1,10 +1,12 @@
 // What a coroutine may yield, and the asynchronous operations scripts wait on.
 #pragma once
-#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Managed/OrvexEngine/AssetBundleCreateRequest.h"
+#include "Managed/OrvexEngine/AsyncOperation.h"
+#include "Managed/OrvexEngine/Coroutine.h"
+#include "Managed/OrvexEngine/YieldInstruction.h"
 
 namespace OrvexEngine {
 
-class YieldInstruction : public ScriptObject { ORVEX_SCRIPT_CLASS(YieldInstruction); };
 // The wait markers: the coroutine scheduler tests a yielded object's class and reads the seconds
 // (the first field); the classes carry no behaviour of their own.
 class WaitForSeconds final : public YieldInstruction {
@@ -23,20 +25,6 @@ class WaitForEndOfFrame final : public YieldInstruction {
 public:
     void ctor() {}
 };
-// The handle of a running coroutine's engine record, which lives until the handle is finalized.
-class Coroutine final : public YieldInstruction {
-    ORVEX_SCRIPT_CLASS(Coroutine);
-public:
-    void* m_Ptr;
-    void Finalize();
-};
-// The engine operation sits in the first field.
-class AsyncOperation : public YieldInstruction {
-    ORVEX_SCRIPT_CLASS(AsyncOperation);
-public:
-    void* m_Ptr;
-};
-class AssetBundleCreateRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleCreateRequest); };
 class AssetBundleRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(AssetBundleRequest); };
 class ResourceRequest final : public AsyncOperation { ORVEX_SCRIPT_CLASS(ResourceRequest); };
 

@@ -374,6 +374,7 @@ void RenderTexture::ReleaseAll() {
 }
 
 int64_t RenderTexture::GetTotalMemory() { return ORVEX_FILE_ID::s_TotalMemory; }
+bool RenderTexture::IsEnabled() { return gGraphicsCaps.renderToTexture; }
 
 // Class
 

@@ -81,6 +81,8 @@ public:
     static void ReleaseAll();
     // Bytes held by every created render texture.
     static int64_t GetTotalMemory();
+    // Whether this device can render into textures at all.
+    static bool IsEnabled();
 
     static void RegisterClass();
 

@@ -275,3 +275,17 @@ TEST(SampleDataRun, AnEventFileDrivesTheControllerAndTheKeyboardThatAScriptReads
         EXPECT_EQ(run.log.find("ontroller"), std::string::npos) << run.log;
     }
 }
+
+// Preferences a script stores and saves are there, with their types, when a second player starts
+// on the same home folder.
+TEST(SampleDataRun, PreferencesSurviveARestartOnTheSameHome) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(BuildTestData(folder.Join("Data"), "--preferences"));
+    const PlayerRun first = RunSamplePlayer(folder, "", folder.Join("Data"));
+    EXPECT_EQ(first.status, 0) << first.log;
+    ExpectInOrder(first.log, {"SamplePreferences: run 1 found int -1 float -1 string 'none' lives as float -2"});
+    const PlayerRun second = RunSamplePlayer(folder, "", folder.Join("Data"));
+    EXPECT_EQ(second.status, 0) << second.log;
+    ExpectInOrder(second.log, {"SamplePreferences: run 2 found int 3 float 0.75 string 'Ada' lives as float -2"});
+}

@@ -1,5 +1,5 @@
-// orvex-test-data --out DIR [--async-loader] [--preloaded-assets N] [--input-probe] [--damaged-level]: the sample
-// data folder with what a whole-player test needs besides it:
+// orvex-test-data --out DIR [--async-loader] [--preloaded-assets N] [--input-probe] [--damaged-level]
+// [--preferences]: the sample data folder with what a whole-player test needs besides it:
 //   --async-loader: a game object in level 0 ("mainData") whose script loads level 1 in the
 //     background;
 //   --preloaded-assets N: N text assets that level 1 preloads, so that its load spans frames;
@@ -7,7 +7,8 @@
 //     the on-screen keyboard and the device on each update;
 //   --damaged-level: what a damaged level 0 may hold: a time manager with a NaN fixed step, an
 //     event-logging behaviour its game object does not list, and two transforms that are each
-//     other's parent.
+//     other's parent;
+//   --preferences: a game object in level 0 whose script logs and then stores preferences.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,14 @@ bool AddInputProbe(BuildObjects& objects, BuildObjectTable& table) {
     const int pathID = kExtraScenePathID + 20;
     return probe != nullptr && table.Assign(*probe, kSharedAssetsZero, kExtraAssetPathID + 2) &&
            AddScriptedGameObject(objects, table, kLevelZeroFile, pathID, "SampleInputProbe", *probe);
+}
+
+bool AddPreferencesScript(BuildObjects& objects, BuildObjectTable& table) {
+    MonoScript* script = MakeSampleScript(objects, "SamplePreferences");
+    // After the path IDs the other options take.
+    const int scenePathID = kExtraScenePathID + 12;
+    return script != nullptr && table.Assign(*script, kSharedAssetsZero, kExtraAssetPathID + 3) &&
+           AddScriptedGameObject(objects, table, kLevelZeroFile, scenePathID, "SamplePreferences", *script);
 }
 
 bool AddPreloadedAssets(BuildObjects& objects, BuildObjectTable& table, int count) {
@@ -103,7 +112,7 @@ bool AddDamage(BuildObjects& objects, BuildObjectTable& table) {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder;
-    bool asyncLoader = false, damaged = false, inputProbe = false;
+    bool asyncLoader = false, damaged = false, inputProbe = false, preferences = false;
     int preloadedAssets = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
@@ -111,6 +120,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--preloaded-assets") == 0 && i + 1 < argc) preloadedAssets = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--damaged-level") == 0) damaged = true;
         else if (std::strcmp(argv[i], "--input-probe") == 0) inputProbe = true;
+        else if (std::strcmp(argv[i], "--preferences") == 0) preferences = true;
         else return 2;
     }
     if (folder.empty()) return 2;
@@ -118,7 +128,8 @@ int main(int argc, char** argv) {
     const bool built = RunDataFolderBuild(folder, [&](BuildObjects& objects, BuildObjectTable& table) {
         return (!asyncLoader || AddAsyncLoader(objects, table)) &&
                (preloadedAssets == 0 || AddPreloadedAssets(objects, table, preloadedAssets)) &&
-               (!damaged || AddDamage(objects, table)) && (!inputProbe || AddInputProbe(objects, table));
+               (!damaged || AddDamage(objects, table)) && (!inputProbe || AddInputProbe(objects, table)) &&
+               (!preferences || AddPreferencesScript(objects, table));
     });
     return built ? 0 : 1;
 }

@@ -135,8 +135,8 @@ TEST_F(MonoCoroutineTest, AnAsynchronousOperationResumesItsCoroutine) {
     EXPECT_FALSE(operation->HasCoroutineCallback());
     scene.RunFrame();
     EXPECT_EQ(Take(), (Events{"r:first", "r:Update", "r:second", "frame:Render"}));
+    // The handle holds the operation's reference; its finalizer lets it go.
     runner->yielded = nullptr;
-    operation->Release();
 }
 
 TEST_F(MonoCoroutineTest, ADownloadResumesItsCoroutineOnlyOnceItIsDone) {

@@ -135,11 +135,11 @@ TEST(ScriptingManager, EngineClassesMapToTheManagedClassOfTheirNearestBase) {
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassObject), object);
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassComponent), component);
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassTransform), component);
-    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassTextAsset), object);
+    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassMonoManager), object);
     EXPECT_EQ(manager.ScriptingClassToClassID(component), kClassComponent);
     EXPECT_EQ(manager.ScriptingClassToClassID(object), kClassObject);
     EXPECT_EQ(manager.ScriptingClassToClassID(TestScripts::DerivedScript::StaticClass()), -1);
-    EXPECT_EQ(manager.GetScriptingClassForClassID(kClassTextAsset, object), nullptr);
+    EXPECT_EQ(manager.GetScriptingClassForClassID(kClassMonoManager, object), nullptr);
     EXPECT_GT(manager.GetClassTableSize(), size_t(kClassMonoManager));
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/TextAsset.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -24,7 +25,7 @@ TEST(ScriptingObjectWrapper, AnObjectHasOneWrapperThatPointsBackAtIt) {
     ScriptObject* wrapper = ObjectToScriptingObject(asset);
     ASSERT_NE(wrapper, nullptr);
     EXPECT_EQ(ObjectToScriptingObject(asset), wrapper);
-    EXPECT_EQ(wrapper->GetClass(), OrvexEngine::Object::StaticClass());
+    EXPECT_EQ(wrapper->GetClass(), OrvexEngine::TextAsset::StaticClass());
     EXPECT_EQ(ScriptingWrapper::GetCachedPtr(wrapper), asset);
     EXPECT_EQ(ScriptingObjectInstanceID(wrapper), asset->GetInstanceID());
     auto* managed = static_cast<OrvexEngine::Object*>(wrapper);
