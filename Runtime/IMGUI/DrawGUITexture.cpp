@@ -1,5 +1,6 @@
 #include "Runtime/IMGUI/DrawGUITexture.h"
 
+#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -18,8 +19,9 @@ constexpr const char* kGUITextureShader = "Internal-GUITexture.shader";
 constexpr int kHiddenDontSave = 13;
 static_assert(sizeof(GUITextureVertex) == 24, "GUI vertices are 24 bytes");
 
-Shader* s_Shader = nullptr;
-Material* s_Material = nullptr;
+// By instance ID: an unloaded shader is looked up again.
+PPtr<Shader> s_Shader;
+PPtr<Material> s_Material;
 
 const Quillet::FastPropertyName& MainTex() {
     static const Quillet::FastPropertyName name("_MainTex");
@@ -38,16 +40,23 @@ void DrawChunkWithMaterial(Material& material) {
 
 Shader* GetGUITextureShader() {
     using namespace ORVEX_FILE_ID;
-    if (s_Shader == nullptr)
-        s_Shader = static_cast<Shader*>(GetBuiltinResourceManager().GetResource(kClassShader, kGUITextureShader));
-    return s_Shader;
+    Shader* shader = s_Shader;
+    if (shader == nullptr) {
+        shader = static_cast<Shader*>(GetBuiltinResourceManager().GetResource(kClassShader, kGUITextureShader));
+        s_Shader = shader;
+    }
+    return shader;
 }
 
 Material* GetGUITextureMaterial() {
     using namespace ORVEX_FILE_ID;
-    if (s_Material == nullptr && GetGUITextureShader() != nullptr)
-        s_Material = Material::CreateMaterial(*s_Shader, kHiddenDontSave);
-    return s_Material;
+    Material* material = s_Material;
+    Shader* shader = GetGUITextureShader();
+    if (material == nullptr && shader != nullptr) {
+        material = Material::CreateMaterial(*shader, kHiddenDontSave);
+        s_Material = material;
+    }
+    return material;
 }
 
 bool GetPaddedImageFraction(Texture& texture, int width, int height, float& fractionX, float& fractionY) {
@@ -97,12 +106,12 @@ void FillNineSliceGrid(GUITextureVertex* vertices, uint16_t* indices, const floa
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sourceRect, int leftBorder,
                     int rightBorder, int topBorder, int bottomBorder, ColorRGBA32 color, Material* material) {
     using namespace ORVEX_FILE_ID;
-    GetGUITextureMaterial();
+    Material* shared = GetGUITextureMaterial();
     if (texture == nullptr) {
         ErrorString("DrawGUITexture: texture is null");
         return;
     }
-    if (material == nullptr) material = s_Material;
+    if (material == nullptr) material = shared;
     if (material == nullptr || !IsGfxDevice()) return;
     const float w = float(texture->GetDataWidth()), h = float(texture->GetDataHeight());
     const float x0 = SnapGUIEdge(screenRect.x), x1 = SnapGUIEdge(screenRect.x + screenRect.width);
@@ -134,9 +143,10 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
         FillNineSliceGrid(vertices, indices, xs, us, ys, vs, color);
     }
     vbo.ReturnChunk(vertexCount, indexCount);
+    // Stays on the material: its "_MainTex" is the drawn texture afterwards.
     Quillet::PropertySheet& sheet = *material->GetProperties();
+    material->SetTexture(MainTex().index, texture);
     SetGUITextureProperty(sheet, *texture);
-    sheet.MarkOwnerChanged();
     DrawChunkWithMaterial(*material);
 }
 
