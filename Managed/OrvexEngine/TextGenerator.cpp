@@ -1,5 +1,7 @@
 #include "Managed/OrvexEngine/TextGenerator.h"
 
+#include <algorithm>
+
 #include "Managed/OrvexEngine/Object.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -18,11 +20,12 @@ template <class T> ScriptRef<System::List<T>> NewListWithStorage(int32_t size) {
 }
 
 // The storage doubles until it holds the count; a new one replaces the old without a copy,
-// since the caller fills it whole.
+// since the caller fills it whole. An empty storage, which cannot double, takes the count.
 template <class T> void SetCount(System::List<T>& list, int32_t count) {
     int32_t size = list.get_Capacity();
     if (count > size) {
-        while (size < count && size > 0) size *= 2;
+        if (size < 1) size = count;
+        while (size < count) size *= 2;
         list._items = ScriptRef<ScriptArray>::FromObject(ScriptArrayOf<T>::Create(size).Object());
     }
     list._size = count;
@@ -50,8 +53,10 @@ void TextGenerator::ctor() { ctor(ORVEX_FILE_ID::kDefaultCapacity); }
 
 void TextGenerator::ctor(int32_t initialCapacity) {
     using namespace ORVEX_FILE_ID;
-    m_Verts = NewListWithStorage<UIVertex>((initialCapacity + 1) * 4);
-    m_Characters = NewListWithStorage<UICharInfo>(initialCapacity + 1);
+    // A capacity below 0 gives empty storage.
+    const int32_t characters = std::max(initialCapacity + 1, 0);
+    m_Verts = NewListWithStorage<UIVertex>(characters * 4);
+    m_Characters = NewListWithStorage<UICharInfo>(characters);
     m_Lines = NewListWithStorage<UILineInfo>(kLineCapacity);
     Init();
 }

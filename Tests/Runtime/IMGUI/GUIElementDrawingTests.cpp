@@ -9,6 +9,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/IMGUI/DrawGUITexture.h"
 #include "Runtime/IMGUI/GUILayer.h"
@@ -147,6 +148,43 @@ TEST_F(GUIElementDrawingTest, MembershipChangesReachTheLayerAtItsNextRender) {
     scene.LayerOf(camera).SetEnabled(false);
     scene.RenderFrame();
     EXPECT_TRUE(IsBlack(32, 32));
+}
+
+TEST_F(GUIElementDrawingTest, AChangedMipLimitRebuildsTheSheetOfATextureWithMipMapsOnly) {
+    scene.MakeCamera();
+    Texture2D& mipped = scene.MakePixels(8, 8, [](int, int) { return kWhite; }, true);
+    GUITexture& withMips = scene.MakeTexture(Vector3f(0.25f, 0.5f, 0), Vector3f(0.25f, 0.25f, 1), Rectf(), &mipped);
+    GUITexture& without = scene.MakeTexture(Vector3f(0.75f, 0.5f, 0), Vector3f(0.25f, 0.25f, 1), Rectf(), &White());
+    scene.RenderFrame();
+    const void* mippedSheet = withMips.GetPropertySheet();
+    const void* plainSheet = without.GetPropertySheet();
+    ASSERT_NE(mippedSheet, nullptr);
+    const int limit = Texture::GetMasterTextureLimit();
+    Texture::SetMasterTextureLimit(limit + 1, false);
+    scene.RenderFrame();
+    Texture::SetMasterTextureLimit(limit, false);
+    EXPECT_NE(withMips.GetPropertySheet(), mippedSheet);
+    EXPECT_EQ(without.GetPropertySheet(), plainSheet);
+}
+
+TEST_F(GUIElementDrawingTest, DrawGUITextureSlicesWithTheSourceTopAtTheRectanglesTopEdge) {
+    Texture2D& quarters = scene.MakePixels(8, 8, [](int x, int y) { return x < 4 && y < 4 ? kRed : kGreen; });
+    const float clear[4] = {0, 0, 0, 1};
+    BeginProgramFrame(clear);
+    {
+        DeviceMatrixScope matrices;
+        // GUI coordinates grow downwards: y 0 is the top row.
+        Matrix4x4f projection;
+        projection.SetOrtho(0, kBackBufferSize, kBackBufferSize, 0, -1, 100);
+        GetGfxDevice().SetProjectionMatrix(projection);
+        DrawGUITexture(Rectf(0, 0, 64, 64), &quarters, 4, 4, 4, 4, ColorRGBA32(128, 128, 128, 128), nullptr);
+    }
+    // Texel row 0 lies along the bottom edge: a 4 x 4 red corner at the lower left of the frame.
+    const bool corner = IsRed(0, 0) && IsRed(3, 3);
+    const bool edges = IsGreen(4, 2) && IsGreen(2, 4) && IsGreen(32, 32) && IsGreen(60, 60);
+    EndProgramFrame();
+    EXPECT_TRUE(corner);
+    EXPECT_TRUE(edges);
 }
 
 TEST_F(GUIElementDrawingTest, DrawGUITextureSnapsEdgesAndRefusesANullTexture) {

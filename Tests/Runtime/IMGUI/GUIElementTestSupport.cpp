@@ -138,15 +138,15 @@ GUIText& GUIElementScene::MakeText(const Vector3f& position) {
     return *static_cast<GUIText*>(object.QueryComponentExactClassID(kClassGUIText));
 }
 
-Texture2D& GUIElementScene::UploadPixels(int width, int height, const std::vector<ColorRGBAf>& texels) {
+Texture2D& GUIElementScene::UploadPixels(int width, int height, const std::vector<ColorRGBAf>& texels, bool mipMaps) {
     auto& texture = *static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
     m_Objects.push_back(texture.GetInstanceID());
     texture.Reset();
-    texture.InitTexture(width, height, kTexFormatRGBA32, 0);
+    texture.InitTexture(width, height, kTexFormatRGBA32, mipMaps ? kTextureInitMipMap : 0);
     texture.SetPixels(0, 0, width, height, int(texels.size()), texels.data(), 0, 0);
     texture.SetFilterMode(kTexFilterNearest);
     texture.SetWrapMode(kTexWrapClamp);
-    texture.Apply(false, false);
+    texture.Apply(mipMaps, false);
     return texture;
 }
 

@@ -34,17 +34,17 @@ public:
     GUIText& MakeText(const Vector3f& position);
     // A texture of `width` x `height` whose texel (x, y) has colour(x, y); point filtered, clamped.
     template <class Colour>
-    Texture2D& MakePixels(int width, int height, Colour colour) {
+    Texture2D& MakePixels(int width, int height, Colour colour, bool mipMaps = false) {
         std::vector<ColorRGBAf> texels;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) texels.push_back(colour(x, y));
-        return UploadPixels(width, height, texels);
+        return UploadPixels(width, height, texels, mipMaps);
     }
     // Renders every camera into the back buffer.
     void RenderFrame();
 
 private:
-    Texture2D& UploadPixels(int width, int height, const std::vector<ColorRGBAf>& texels);
+    Texture2D& UploadPixels(int width, int height, const std::vector<ColorRGBAf>& texels, bool mipMaps);
 
     std::vector<int> m_Objects;
 };

@@ -120,6 +120,13 @@ TEST_F(TextGeneratorScriptTest, ListStorageStartsFromTheCapacityAndDoublesToHold
     EXPECT_EQ(generator->get_characterList()->get_Count(), 75);
     EXPECT_EQ(generator->m_Characters->get_Capacity(), 102);
     EXPECT_EQ(generator->get_lineList()->get_Count(), 1);
+    // A capacity below 0 starts from empty storage, which takes the first count as it is.
+    ScriptRef<TextGenerator> empty = New<TextGenerator>(int32_t(-5));
+    EXPECT_EQ(empty->m_Verts->get_Capacity(), 0);
+    ASSERT_TRUE(empty->Populate(Text("ab"), Settings(Wrapper(m_Dynamic))));
+    EXPECT_EQ(empty->get_vertexList()->get_Count(), 12);
+    EXPECT_EQ(empty->m_Verts->get_Capacity(), 12);
+    EXPECT_EQ(empty->get_vertexList()->get_Item(11).position.z, 0.0f);
     const OrvexEngine::Vector2 size = generator->get_extentsSize();
     EXPECT_EQ(size.x, generator->get_rectExtents().width);
     EXPECT_GT(size.y, 0.0f);
