@@ -101,13 +101,10 @@ Material* GUIText::GetInstantiatedMaterial() {
     return instance;
 }
 
-bool GUIText::LayOut(bool needsMaterial, Layout& layout, Material** material) {
+bool GUIText::LayOut(bool needsMaterial, Layout& layout) {
     if (m_Text.empty()) return false;
-    Font* font = nullptr;
-    Material* found = nullptr;
-    GetFontAndMaterial(font, found);
-    if (font == nullptr || (needsMaterial && found == nullptr)) return false;
-    if (material != nullptr) *material = found;
+    GetFontAndMaterial(layout.font, layout.material);
+    if (layout.font == nullptr || (needsMaterial && layout.material == nullptr)) return false;
     TextMeshSettings settings;
     settings.anchor = m_Anchor;
     settings.alignment = m_Alignment;
@@ -119,7 +116,7 @@ bool GUIText::LayOut(bool needsMaterial, Layout& layout, Material** material) {
     settings.color = m_Color;
     settings.fontSize = m_FontSize;
     settings.fontStyle = m_FontStyle;
-    layout.generator = GetTextMeshGenerator(UTF16String(m_Text), font, settings);
+    layout.generator = GetTextMeshGenerator(UTF16String(m_Text), layout.font, settings);
     if (layout.generator == nullptr) return false;
     layout.width = layout.generator->GetTextRect().width;
     layout.height = layout.generator->GetTextRect().height;
@@ -144,11 +141,8 @@ Vector2f GUIText::ScaledSize(Font& font) {
 
 void GUIText::RenderGUIElement(const Rectf& cameraRect) {
     Layout layout;
-    Material* material = nullptr;
-    if (!IsGfxDevice() || !LayOut(true, layout, &material) || layout.generator->GetMesh() == nullptr) return;
-    Font* font = nullptr;
-    Material* unused = nullptr;
-    GetFontAndMaterial(font, unused);
+    if (!IsGfxDevice() || !LayOut(true, layout) || layout.generator->GetMesh() == nullptr) return;
+    Material& material = *layout.material;
     GfxDevice& device = GetGfxDevice();
     DeviceMatrixScope savedMatrices;
     Matrix4x4f identity, view;
@@ -162,21 +156,21 @@ void GUIText::RenderGUIElement(const Rectf& cameraRect) {
     } else {
         LoadFullScreenOrtho(-1.0f, 100.0f);
         const Vector3f p = GetGameObject().GetTransformPtr()->GetPosition();
-        const Vector2f scale = ScaledSize(*font);
+        const Vector2f scale = ScaledSize(*layout.font);
         view.SetTranslate(Vector3f(p.x + o.x * scale.x, p.y - o.y * scale.y, 0.0f)).Scale(Vector3f(scale.x, scale.y, 1.0f));
     }
     device.SetViewMatrix(view.m_Data);
     device.SetWorldMatrix(identity.m_Data);
     // The glyphs live in the font's texture.
     static const Quillet::FastPropertyName mainTex("_MainTex");
-    if (Texture* glyphs = font->GetTexture()) material->SetTexture(mainTex.index, glyphs);
-    for (int pass = 0; pass < material->GetPassCount(); ++pass)
-        if (const ChannelBindingSet* channels = material->SetPass(pass, 0)) layout.generator->DrawNow(*channels);
+    if (Texture* glyphs = layout.font->GetTexture()) material.SetTexture(mainTex.index, glyphs);
+    for (int pass = 0; pass < material.GetPassCount(); ++pass)
+        if (const ChannelBindingSet* channels = material.SetPass(pass, 0)) layout.generator->DrawNow(*channels);
 }
 
 Rectf GUIText::GetScreenRect(const Rectf&) {
     Layout layout;
-    if (!LayOut(false, layout, nullptr)) return Rectf();
+    if (!LayOut(false, layout)) return Rectf();
     const Rectf& window = GetRenderManager().GetWindowRect();
     const float W = window.width, H = window.height, w = layout.width, h = layout.height;
     const Vector2f o = layout.offset;
@@ -185,7 +179,7 @@ Rectf GUIText::GetScreenRect(const Rectf&) {
         return Rectf(origin.x + o.x, origin.y + o.y - h, w, h);
     }
     const Vector3f p = GetGameObject().GetTransformPtr()->GetPosition();
-    const Vector2f scale = ScaledSize(*GetFont());
+    const Vector2f scale = ScaledSize(*layout.font);
     Rectf rect((p.x + o.x * scale.x) * W, (p.y - o.y * scale.y) * H, w * scale.x * W, h * scale.y * H);
     if (rect.height < 0.0f) {
         rect.y += rect.height;

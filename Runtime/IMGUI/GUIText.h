@@ -46,12 +46,14 @@ public:
 
 private:
     struct Layout {
+        Font* font = nullptr;
+        Material* material = nullptr;
         TextMeshGenerator* generator = nullptr;
         float width = 0.0f, height = 0.0f;
         Vector2f offset;  // of the anchor and the alignment
     };
     // False when there is no text or no font (and, for drawing, no material).
-    bool LayOut(bool needsMaterial, Layout& layout, Material** material);
+    bool LayOut(bool needsMaterial, Layout& layout);
     // The text's origin in pixels for a window or camera of that size.
     Vector2f PixelOrigin(float width, float height);
     Vector2f ScaledSize(Font& font);
