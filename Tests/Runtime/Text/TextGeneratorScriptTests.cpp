@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/TextClasses.h"
 #include "Managed/OrvexEngine/TextGenerator.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
@@ -151,9 +152,11 @@ TEST_F(TextGeneratorScriptTest, FontMembersOfManagedCode) {
     EXPECT_EQ(info.index, int32_t(u'Q'));
     EXPECT_EQ(info.size, 0);
 
+    // The listener of the text bindings' tests: a static method without arguments.
+    ScriptClass* listener = Domain::Get()->FindClass("TextTestScripts", "RebuildListener");
+    ASSERT_NE(listener, nullptr);
     ScriptRef<System::Delegate> handler = System::Delegate::Create(
-        OrvexEngine::FontTextureRebuildCallback::StaticClass(), nullptr,
-        OrvexEngine::Font::StaticClass()->FindMethod("MaxVertexCountForString"));
+        OrvexEngine::FontTextureRebuildCallback::StaticClass(), nullptr, listener->FindMethod("Heard"));
     auto callback = ScriptRef<OrvexEngine::FontTextureRebuildCallback>::FromObject(handler.Object());
     font->add_textureRebuildCallback(callback);
     EXPECT_EQ(font->get_textureRebuildCallback().Get(), callback.Get());
