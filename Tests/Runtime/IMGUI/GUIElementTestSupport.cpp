@@ -94,6 +94,10 @@ GUIElementScene::GUIElementScene() {
 
 GUIElementScene::~GUIElementScene() {
     FlushTextMeshGenerators();
+    // The default font and its glyphs go with each scene; the shaders and materials stay for the
+    // shader assets' own clean-up.
+    for (int pathID : {10102, 10103})
+        if (Object* object = Object::IDToPointer(ORVEX_FILE_ID::BuiltinID(pathID))) Object::DestroySingleObject(object);
     for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
         if (Object* object = Object::IDToPointer(*it)) {
             if (object->IsDerivedFrom(kClassGameObject))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/TextClasses.h"
 #include "Managed/OrvexEngine/TextGenerator.h"
@@ -46,13 +47,23 @@ protected:
     }
     static void TearDownTestSuite() { StopEngineAssembly(); }
     void SetUp() override { m_Dynamic = MakeDynamicFont("DejaVuSans", 16); }
-    void TearDown() override { DestroyFont(m_Dynamic); }
+    void TearDown() override {
+        // Their finalizers would run only at a collection.
+        for (const ScriptRef<TextGenerator>& generator : m_Generators) generator->Dispose();
+        DestroyFont(m_Dynamic);
+    }
+
+    ScriptRef<TextGenerator> Keep(const ScriptRef<TextGenerator>& generator) {
+        m_Generators.push_back(generator);
+        return generator;
+    }
 
     Font* m_Dynamic = nullptr;
+    std::vector<ScriptRef<TextGenerator>> m_Generators;
 };
 
 TEST_F(TextGeneratorScriptTest, AnUnchangedRequestIsServedFromTheLastResultUntilInvalidated) {
-    ScriptRef<TextGenerator> generator = New<TextGenerator>();
+    ScriptRef<TextGenerator> generator = Keep(New<TextGenerator>());
     const TextGenerationSettings settings = Settings(Wrapper(m_Dynamic));
     ASSERT_TRUE(generator->Populate(Text("abc"), settings));
     ScriptRef<System::List<OrvexEngine::UIVertex>> vertices = generator->get_vertexList();
@@ -82,7 +93,7 @@ TEST_F(TextGeneratorScriptTest, AnUnchangedRequestIsServedFromTheLastResultUntil
 TEST_F(TextGeneratorScriptTest, SettingsAFontCannotHonourBecomeZeroWithAWarningAndTheLastSettingsKeepThem) {
     Font* fixed = MakeStaticFont();
     {
-        ScriptRef<TextGenerator> generator = New<TextGenerator>();
+        ScriptRef<TextGenerator> generator = Keep(New<TextGenerator>());
         TextGenerationSettings settings = Settings(Wrapper(fixed));
         settings.fontSize = 12;
         settings.wrapMode = OrvexEngine::TextWrapMode::BestFit;
@@ -108,7 +119,7 @@ TEST_F(TextGeneratorScriptTest, SettingsAFontCannotHonourBecomeZeroWithAWarningA
 }
 
 TEST_F(TextGeneratorScriptTest, ListStorageStartsFromTheCapacityAndDoublesToHoldAPopulation) {
-    ScriptRef<TextGenerator> generator = New<TextGenerator>();
+    ScriptRef<TextGenerator> generator = Keep(New<TextGenerator>());
     EXPECT_EQ(generator->m_Verts->get_Capacity(), 204);
     EXPECT_EQ(generator->m_Characters->get_Capacity(), 51);
     EXPECT_EQ(generator->m_Lines->get_Capacity(), 20);
@@ -122,7 +133,7 @@ TEST_F(TextGeneratorScriptTest, ListStorageStartsFromTheCapacityAndDoublesToHold
     EXPECT_EQ(generator->m_Characters->get_Capacity(), 102);
     EXPECT_EQ(generator->get_lineList()->get_Count(), 1);
     // A capacity below 0 starts from empty storage, which takes the first count as it is.
-    ScriptRef<TextGenerator> empty = New<TextGenerator>(int32_t(-5));
+    ScriptRef<TextGenerator> empty = Keep(New<TextGenerator>(int32_t(-5)));
     EXPECT_EQ(empty->m_Verts->get_Capacity(), 0);
     ASSERT_TRUE(empty->Populate(Text("ab"), Settings(Wrapper(m_Dynamic))));
     EXPECT_EQ(empty->get_vertexList()->get_Count(), 12);
