@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "Runtime/Camera/Camera.h"
@@ -26,17 +27,17 @@ struct GUIElementList {
     ElementSet elements{std::less<int>(), DelayedCallNodeAllocator<int>(&pool)};
 };
 
-GUIElementList* s_List = nullptr;
+// Held in place: it takes no memory until an element joins.
+std::optional<GUIElementList> s_List;
 
-void CreateList() { s_List = new GUIElementList(); }
+void CreateList() { s_List.emplace(); }
 
 void DestroyList() {
-    if (s_List == nullptr) return;
+    if (!s_List) return;
     s_List->elements.clear();
     GetPendingGUIElementChanges().clear();
     ORVEX_DELETE(s_List->pool, kMemPoolAlloc);
-    delete s_List;
-    s_List = nullptr;
+    s_List.reset();
 }
 
 // The last change of an element between two renders wins.
@@ -69,7 +70,7 @@ Camera* CameraOf(GUILayer& layer) {
 
 void GUILayer::Render() {
     using namespace ORVEX_FILE_ID;
-    if (s_List == nullptr) return;
+    if (!s_List) return;
     ApplyPendingChanges();
     if (s_List->elements.empty()) return;
     Camera* camera = CameraOf(*this);
@@ -87,7 +88,7 @@ void GUILayer::Render() {
 GUIElement* GUILayer::HitTest(const Vector2f& screenPosition) {
     using namespace ORVEX_FILE_ID;
     Camera* camera = CameraOf(*this);
-    if (camera == nullptr || s_List == nullptr) return nullptr;
+    if (camera == nullptr || !s_List) return nullptr;
     const Vector3f viewport = camera->ScreenToViewportPoint(Vector3f(screenPosition.x, screenPosition.y, camera->GetNear()));
     if (viewport.x < 0.0f || viewport.x >= 1.0f || viewport.y < 0.0f || viewport.y >= 1.0f) return nullptr;
     const Rectf& window = GetRenderManager().GetWindowRect();
