@@ -1,12 +1,26 @@
 #include "Managed/OrvexEngine/TextClasses.h"
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace OrvexEngine {
 
-void Font::ctor() { ORVEX_ICALL("OrvexEngine.Font::Internal_CreateFont", void(ScriptObject*, ScriptString*))(this, nullptr); }
+void Font::ctor() { Internal_CreateFont(ScriptRef<Font>(this), nullptr); }
+void Font::ctor(const ScriptRef<ScriptString>& name) { Internal_CreateFont(ScriptRef<Font>(this), name); }
+void Font::Internal_CreateFont(const ScriptRef<Font>& self, const ScriptRef<ScriptString>& name) {
+    ORVEX_ICALL("OrvexEngine.Font::Internal_CreateFont", void(ScriptObject*, ScriptString*))(self.Object(), name.Get());
+}
+int32_t Font::MaxVertexCountForString(const ScriptRef<ScriptString>& text) {
+    return (text ? text->GetLength() : 0) * 4 + 4;
+}
+void Font::add_textureRebuildCallback(const ScriptRef<FontTextureRebuildCallback>& value) {
+    Orvex::Script::AddHandler(GetMonitor(), m_FontTextureRebuildCallback, value);
+}
+void Font::remove_textureRebuildCallback(const ScriptRef<FontTextureRebuildCallback>& value) {
+    Orvex::Script::RemoveHandler(GetMonitor(), m_FontTextureRebuildCallback, value);
+}
 ScriptRef<Material> Font::get_material() {
     return ScriptRef<Material>::FromObject(
         ORVEX_ICALL("OrvexEngine.Font::get_material", ScriptObject*(ScriptObject*))(this));
@@ -66,42 +80,6 @@ void LineRenderer::SetPosition(int32_t index, Vector3 position) {
         this, index, &position);
 }
 
-void TextGenerator::ctor() { ORVEX_ICALL("OrvexEngine.TextGenerator::Init", void(ScriptObject*))(this); }
-void TextGenerator::Finalize() { Dispose(); }
-void TextGenerator::Dispose() { ORVEX_ICALL("OrvexEngine.TextGenerator::Dispose", void(ScriptObject*))(this); }
-void TextGenerator::Populate(const ScriptRef<ScriptString>& text, const ScriptRef<Font>& font, Color color,
-                             int32_t fontSize, FontStyle fontStyle, bool richText, int32_t wrapMode, int32_t anchor,
-                             Vector2 extents, Vector2 pivot) {
-    ORVEX_ICALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal",
-                void(ScriptObject*, ScriptString*, ScriptObject*, Color*, int32_t, FontStyle, bool, int32_t, int32_t,
-                     Vector2*, Vector2*))(this, text.Get(), font.Object(), &color, fontSize, fontStyle, richText,
-                                          wrapMode, anchor, &extents, &pivot);
-}
-Rect TextGenerator::get_rectExtents() {
-    Rect rect{};
-    ORVEX_ICALL("OrvexEngine.TextGenerator::INTERNAL_get_rectExtents", void(ScriptObject*, Rect*))(this, &rect);
-    return rect;
-}
-int32_t TextGenerator::get_vertexCount() {
-    return ORVEX_ICALL("OrvexEngine.TextGenerator::get_vertexCount", int32_t(ScriptObject*))(this);
-}
-int32_t TextGenerator::get_characterCount() {
-    return ORVEX_ICALL("OrvexEngine.TextGenerator::get_characterCount", int32_t(ScriptObject*))(this);
-}
-int32_t TextGenerator::get_lineCount() {
-    return ORVEX_ICALL("OrvexEngine.TextGenerator::get_lineCount", int32_t(ScriptObject*))(this);
-}
-void TextGenerator::GetVertices(const ScriptRef<ScriptArrayOf<UIVertex>>& vertices) {
-    ORVEX_ICALL("OrvexEngine.TextGenerator::GetVerticesInternal", void(ScriptObject*, ScriptObject*))(this, vertices.Object());
-}
-void TextGenerator::GetCharacters(const ScriptRef<ScriptArrayOf<UICharInfo>>& characters) {
-    ORVEX_ICALL("OrvexEngine.TextGenerator::GetCharactersInternal", void(ScriptObject*, ScriptObject*))(
-        this, characters.Object());
-}
-void TextGenerator::GetLines(const ScriptRef<ScriptArrayOf<UILineInfo>>& lines) {
-    ORVEX_ICALL("OrvexEngine.TextGenerator::GetLinesInternal", void(ScriptObject*, ScriptObject*))(this, lines.Object());
-}
-
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::FontStyle, kEngineImage, "OrvexEngine", "FontStyle") {
@@ -124,13 +102,25 @@ ORVEX_REGISTER(OrvexEngine::UILineInfo, kEngineImage, "OrvexEngine", "UILineInfo
 ORVEX_REGISTER(OrvexEngine::FontTextureRebuildCallback, kEngineImage, "OrvexEngine", "FontTextureRebuildCallback") {}
 ORVEX_REGISTER(OrvexEngine::Font, kEngineImage, "OrvexEngine", "Font") {
     c.field(ORVEX_FIELD(Private, m_FontTextureRebuildCallback))
-     .ctor(ORVEX_METHOD(Public, ctor))
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void()))
+     .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<ScriptString>&)), {"name"})
+     .method(ORVEX_STATIC_METHOD(Private, Internal_CreateFont), {"_font", "name"})
+     .method(ORVEX_STATIC_METHOD(Public, MaxVertexCountForString), {"str"})
+     .method(ORVEX_METHOD(Public, add_textureRebuildCallback), {"value"})
+     .method(ORVEX_METHOD(Public, remove_textureRebuildCallback), {"value"})
      .property("material", ORVEX_METHOD(Public, get_material), ORVEX_METHOD(Public, set_material))
      .method(ORVEX_METHOD(Public, HasCharacter), {"c"})
      .property("fontNames", ORVEX_METHOD(Public, get_fontNames), ORVEX_METHOD(Public, set_fontNames))
      .property("characterInfo", ORVEX_METHOD(Public, get_characterInfo), ORVEX_METHOD(Public, set_characterInfo))
-     .method(ORVEX_METHOD(Public, RequestCharactersInTexture), {"characters", "size", "style"})
-     .method(ORVEX_METHOD(Public, GetCharacterInfo), {"ch", "info", "size", "style"})
+     .method(ORVEX_OVERLOAD(Public, RequestCharactersInTexture, void(const ScriptRef<ScriptString>&, int32_t, OrvexEngine::FontStyle)),
+             {"characters", "size", "style"})
+     .method(ORVEX_OVERLOAD(Public, RequestCharactersInTexture, void(const ScriptRef<ScriptString>&, int32_t)),
+             {"characters", "size"})
+     .method(ORVEX_OVERLOAD(Public, RequestCharactersInTexture, void(const ScriptRef<ScriptString>&)), {"characters"})
+     .method(ORVEX_OVERLOAD(Public, GetCharacterInfo, bool(char16_t, OrvexEngine::CharacterInfo&, int32_t, OrvexEngine::FontStyle)),
+             {"ch", "info", "size", "style"})
+     .method(ORVEX_OVERLOAD(Public, GetCharacterInfo, bool(char16_t, OrvexEngine::CharacterInfo&, int32_t)), {"ch", "info", "size"})
+     .method(ORVEX_OVERLOAD(Public, GetCharacterInfo, bool(char16_t, OrvexEngine::CharacterInfo&)), {"ch", "info"})
      .property("dynamic", ORVEX_METHOD(Public, get_dynamic), kNoAccessor)
      .property("textureRebuildCallback", ORVEX_METHOD(Public, get_textureRebuildCallback),
                ORVEX_METHOD(Public, set_textureRebuildCallback))
@@ -144,19 +134,4 @@ ORVEX_REGISTER(OrvexEngine::LineRenderer, kEngineImage, "OrvexEngine", "LineRend
      .method(ORVEX_METHOD(Public, SetColors), {"start", "end"})
      .method(ORVEX_METHOD(Public, SetVertexCount), {"count"})
      .method(ORVEX_METHOD(Public, SetPosition), {"index", "position"});
-}
-ORVEX_REGISTER(OrvexEngine::TextGenerator, kEngineImage, "OrvexEngine", "TextGenerator") {
-    c.field(ORVEX_FIELD(Internal, m_Ptr))
-     .ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_METHOD(Private, Finalize))
-     .method(ORVEX_METHOD(Public, Dispose))
-     .method(ORVEX_METHOD(Public, Populate),
-             {"text", "font", "color", "fontSize", "fontStyle", "richText", "wrapMode", "anchor", "extents", "pivot"})
-     .property("rectExtents", ORVEX_METHOD(Public, get_rectExtents), kNoAccessor)
-     .property("vertexCount", ORVEX_METHOD(Public, get_vertexCount), kNoAccessor)
-     .property("characterCount", ORVEX_METHOD(Public, get_characterCount), kNoAccessor)
-     .property("lineCount", ORVEX_METHOD(Public, get_lineCount), kNoAccessor)
-     .method(ORVEX_METHOD(Public, GetVertices), {"vertices"})
-     .method(ORVEX_METHOD(Public, GetCharacters), {"characters"})
-     .method(ORVEX_METHOD(Public, GetLines), {"lines"});
 }

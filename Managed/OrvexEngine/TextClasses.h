@@ -1,5 +1,5 @@
-// The managed text API: fonts and their glyph records, the text mesh, the line renderer and the
-// canvas UI's text generator. Members forward to the text internal calls of the same name.
+// The managed text API: fonts and their glyph records, the text records of the text generator,
+// the text mesh and the line renderer. Members forward to the text internal calls of the same name.
 #pragma once
 #include <cstdint>
 
@@ -52,6 +52,8 @@ public:
     ScriptRef<FontTextureRebuildCallback> m_FontTextureRebuildCallback;
 
     void ctor();
+    void ctor(const ScriptRef<ScriptString>& name);
+    static void Internal_CreateFont(const ScriptRef<Font>& self, const ScriptRef<ScriptString>& name);
     ScriptRef<Material> get_material();
     void set_material(const ScriptRef<Material>& value);
     bool HasCharacter(char16_t c);
@@ -60,12 +62,27 @@ public:
     ScriptRef<ScriptArrayOf<CharacterInfo>> get_characterInfo();
     void set_characterInfo(const ScriptRef<ScriptArrayOf<CharacterInfo>>& value);
     void RequestCharactersInTexture(const ScriptRef<ScriptString>& characters, int32_t size, FontStyle style);
+    void RequestCharactersInTexture(const ScriptRef<ScriptString>& characters, int32_t size) {
+        RequestCharactersInTexture(characters, size, FontStyle::Normal);
+    }
+    void RequestCharactersInTexture(const ScriptRef<ScriptString>& characters) {
+        RequestCharactersInTexture(characters, 0, FontStyle::Normal);
+    }
     bool GetCharacterInfo(char16_t ch, CharacterInfo& info, int32_t size, FontStyle style);
+    bool GetCharacterInfo(char16_t ch, CharacterInfo& info, int32_t size) {
+        return GetCharacterInfo(ch, info, size, FontStyle::Normal);
+    }
+    bool GetCharacterInfo(char16_t ch, CharacterInfo& info) { return GetCharacterInfo(ch, info, 0, FontStyle::Normal); }
+    // Four vertices a character and four more.
+    static int32_t MaxVertexCountForString(const ScriptRef<ScriptString>& text);
     bool get_dynamic();
     ScriptRef<FontTextureRebuildCallback> get_textureRebuildCallback() { return m_FontTextureRebuildCallback; }
     void set_textureRebuildCallback(const ScriptRef<FontTextureRebuildCallback>& value) {
         m_FontTextureRebuildCallback = value;
     }
+    // Under the font's monitor.
+    void add_textureRebuildCallback(const ScriptRef<FontTextureRebuildCallback>& value);
+    void remove_textureRebuildCallback(const ScriptRef<FontTextureRebuildCallback>& value);
     // The engine's call after a rebuild of the font's texture.
     static void InvokeFontTextureRebuildCallback_Internal(const ScriptRef<Font>& font);
 };
@@ -83,29 +100,6 @@ public:
     void SetColors(Color start, Color end);
     void SetVertexCount(int32_t count);
     void SetPosition(int32_t index, Vector3 position);
-};
-
-// Lays a text out into a box with a pivot; the native generator lives until disposal.
-class TextGenerator final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(TextGenerator);
-public:
-    void* m_Ptr;
-
-    void ctor();
-    void Finalize();
-    void Dispose();
-    // wrapMode and anchor are the engine's TextWrapMode and TextAnchor codes.
-    void Populate(const ScriptRef<ScriptString>& text, const ScriptRef<Font>& font, Color color, int32_t fontSize,
-                  FontStyle fontStyle, bool richText, int32_t wrapMode, int32_t anchor, Vector2 extents,
-                  Vector2 pivot);
-    Rect get_rectExtents();
-    int32_t get_vertexCount();
-    int32_t get_characterCount();
-    int32_t get_lineCount();
-    // Copies as many records as the array holds.
-    void GetVertices(const ScriptRef<ScriptArrayOf<UIVertex>>& vertices);
-    void GetCharacters(const ScriptRef<ScriptArrayOf<UICharInfo>>& characters);
-    void GetLines(const ScriptRef<ScriptArrayOf<UILineInfo>>& lines);
 };
 
 }  // namespace OrvexEngine

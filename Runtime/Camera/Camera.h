@@ -224,3 +224,7 @@ private:
     ImageFilters m_ImageFilters;
     float m_LayerCullDistances[32] = {};
 };
+
+// Draws the screen GUI of a camera's game object after its scene; the GUI installs it at start-up.
+using CameraGUIRenderer = void (*)(Camera& camera);
+void SetCameraGUIRenderer(CameraGUIRenderer renderer);

@@ -29,6 +29,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+CameraGUIRenderer s_GUIRenderer = nullptr;
+
 void SendToCamera(Camera& camera, const MessageIdentifier& message) {
     MessageData none;
     if (GameObject* gameObject = camera.GetGameObjectPtr()) gameObject->SendMessage(message, none);
@@ -218,6 +220,7 @@ void Camera::Render(CullResults& results, int flags) {
     RenderDepthTextures(results);
     SetupRender(flags | kRenderFlagPrepareImageFilters);
     DoRender(results, flags);
+    if (ORVEX_FILE_ID::s_GUIRenderer != nullptr && results.replacementShader == nullptr) ORVEX_FILE_ID::s_GUIRenderer(*this);
     // Lens flares and the final image effects belong to their own subsystems and join here.
     if (((flags & kRenderFlagStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
         GetRenderManager().CallOnRenderObject();
@@ -228,6 +231,8 @@ void Camera::Render(CullResults& results, int flags) {
     ORVEX_FILE_ID::ReleaseToPool(m_DepthTexture);
     ORVEX_FILE_ID::ReleaseToPool(m_DepthNormalsTexture);
 }
+
+void SetCameraGUIRenderer(CameraGUIRenderer renderer) { ORVEX_FILE_ID::s_GUIRenderer = renderer; }
 
 void Camera::StandaloneRender(int flags, Shader* replacement, int replacementTagID, bool tagEmpty) {
     RenderManager::UpdateRenderersBeforeRendering();

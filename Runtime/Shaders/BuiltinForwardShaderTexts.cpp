@@ -126,3 +126,7 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     if (resourceName == kDepthNormalsTextureShaderResourceName) return depthNormals.c_str();
     return nullptr;
 }
+
+std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment) {
+    return ORVEX_FILE_ID::Programs(varyings, vertex, fragment);
+}

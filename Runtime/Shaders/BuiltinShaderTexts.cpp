@@ -1,6 +1,7 @@
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/BuiltinGUIShaderTexts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -51,5 +52,6 @@ constexpr BuiltinShaderText kBuiltinShaders[] = {
 const char* FindBuiltinShaderText(const std::string& resourceName) {
     for (const BuiltinShaderText& shader : ORVEX_FILE_ID::kBuiltinShaders)
         if (resourceName == shader.resourceName) return shader.text;
+    if (const char* gui = FindBuiltinGUIShaderText(resourceName)) return gui;
     return FindBuiltinForwardShaderText(resourceName);
 }

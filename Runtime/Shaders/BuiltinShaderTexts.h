@@ -12,5 +12,10 @@ struct BuiltinShaderText {
 constexpr const char* kErrorShaderResourceName = "Internal-ErrorShader.shader";
 constexpr const char* kDiffuseShaderResourceName = "Normal-Diffuse.shader";
 
-// Any built-in shader, those of the forward render loop included; null for a name that is not one.
+// One pass's programs for both devices, written once in ES 2.0 style: the ES 3.0 variant renames
+// attributes, varyings, texture lookups and the fragment output.
+std::string BuiltinPassPrograms(const std::string& varyings, const std::string& vertex, const std::string& fragment);
+
+// Any built-in shader, those of the forward render loop and the GUI included; null for a name that
+// is not one.
 const char* FindBuiltinShaderText(const std::string& resourceName);

@@ -1,5 +1,5 @@
 // The managed TextGenerator's internal calls. The managed object keeps the native generator's
-// address in its field "m_Ptr"; a call on a disposed generator raises the null-reference exception.
+// address in its field "m_Ptr"; a call on a disposed generator raises NullReferenceException "GetRef".
 #include <algorithm>
 #include <cstring>
 
@@ -27,17 +27,18 @@ void** NativeSlot(ScriptObject* self) {
 
 TextGenerator& Native(ScriptObject* self) {
     void** slot = NativeSlot(self);
-    if (slot == nullptr || *slot == nullptr) RaiseNullException("The TextGenerator has been disposed.");
+    if (slot == nullptr || *slot == nullptr) RaiseNullException("GetRef");
     return *static_cast<TextGenerator*>(*slot);
 }
 
-// Copies as many records as the destination array holds.
+// Copies as many records as the destination array holds; answers how many.
 template <class Record>
-void CopyInto(ScriptArray* destination, const std::vector<Record>& records, size_t count) {
+int32_t CopyInto(ScriptArray* destination, const std::vector<Record>& records, size_t count) {
     if (destination != nullptr && destination->GetElementSize() != sizeof(Record))
         RaiseArgumentException("The array does not hold text records of %zu bytes.", sizeof(Record));
     const size_t n = std::min(size_t(GetScriptingArraySize(destination)), std::min(count, records.size()));
     if (n > 0) std::memcpy(ScriptingArrayElementAddress(destination, 0, sizeof(Record)), records.data(), n * sizeof(Record));
+    return int32_t(n);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -52,7 +53,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::Dispose", void, (ScriptObject * 
     ORVEX_DELETE(static_cast<TextGenerator*>(*slot), kMemDynamicArray);
     *slot = nullptr;
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal", void,
+ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal", bool,
                     (ScriptObject * self, ScriptString* text, ScriptObject* font, ColorRGBAf* color, int32_t fontSize,
                      int32_t fontStyle, bool richText, int32_t wrapMode, int32_t anchor, Vector2f* extents,
                      Vector2f* pivot)) {
@@ -61,10 +62,11 @@ ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::INTERNAL_CALL_Populate_Internal"
                             PackColorChannel(color->a));
     generator.Populate(ScriptingStringToCpp(text), ScriptingObjectToObject<Font>(font), bytes, fontSize, fontStyle,
                        richText, wrapMode, anchor, *extents, *pivot);
+    return generator.IsValid();
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::INTERNAL_get_rectExtents", void, (ScriptObject * self, Rectf* out)) {
+ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::get_rectExtents", Rectf, (ScriptObject * self)) {
     const Vector2f& extents = ORVEX_FILE_ID::Native(self).GetRectExtents();
-    *out = Rectf(0.0f, 0.0f, extents.x, extents.y);
+    return Rectf(0.0f, 0.0f, extents.x, extents.y);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::get_vertexCount", int32_t, (ScriptObject * self)) {
     return ORVEX_FILE_ID::Native(self).GetVertexCount();
@@ -77,15 +79,15 @@ ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::get_lineCount", int32_t, (Script
     const TextGenerator& generator = ORVEX_FILE_ID::Native(self);
     return generator.IsValid() ? int32_t(generator.GetLines().size()) : 0;
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::GetVerticesInternal", void, (ScriptObject * self, ScriptArray* vertices)) {
+ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::GetVerts", int32_t, (ScriptObject * self, ScriptArray* vertices)) {
     const TextGenerator& generator = ORVEX_FILE_ID::Native(self);
-    ORVEX_FILE_ID::CopyInto(vertices, generator.GetVertices(), size_t(generator.GetVertexCount()));
+    return ORVEX_FILE_ID::CopyInto(vertices, generator.GetVertices(), size_t(generator.GetVertexCount()));
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::GetCharactersInternal", void, (ScriptObject * self, ScriptArray* characters)) {
+ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::GetCharacters", int32_t, (ScriptObject * self, ScriptArray* characters)) {
     const TextGenerator& generator = ORVEX_FILE_ID::Native(self);
-    ORVEX_FILE_ID::CopyInto(characters, generator.GetCharacters(), generator.GetCharacters().size());
+    return ORVEX_FILE_ID::CopyInto(characters, generator.GetCharacters(), generator.IsValid() ? generator.GetCharacters().size() : 0);
 }
-ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::GetLinesInternal", void, (ScriptObject * self, ScriptArray* lines)) {
+ORVEX_INTERNAL_CALL("OrvexEngine.TextGenerator::GetLines", int32_t, (ScriptObject * self, ScriptArray* lines)) {
     const TextGenerator& generator = ORVEX_FILE_ID::Native(self);
-    ORVEX_FILE_ID::CopyInto(lines, generator.GetLines(), generator.GetLines().size());
+    return ORVEX_FILE_ID::CopyInto(lines, generator.GetLines(), generator.IsValid() ? generator.GetLines().size() : 0);
 }

@@ -23,6 +23,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
@@ -33,6 +34,7 @@
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PreloadData.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
+#include "Runtime/Shaders/BuiltinGUIShaderTexts.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/ScriptMapper.h"
@@ -118,6 +120,32 @@ Font* MakeDefaultFont(BuildObjects& objects, Texture2D*& texture) {
     font->SetPixelScale(1.0f);
     font->SetTexture(texture);
     return font;
+}
+
+// The builtin GUI texture shaders, in their rows of the builtin resources.
+constexpr const char* kGUIShaderResources[] = {kGUITextureClipShaderResourceName, kGUITextureClipTextShaderResourceName,
+                                               kGUITextureShaderResourceName, kGUITextureBlitShaderResourceName};
+
+// The default font's material shows the glyph texture through the builtin text shader.
+bool AddDefaultFontMaterial(BuildObjects& objects, BuildObjectTable& table, const std::string& resources, Font& font,
+                            Texture2D& texture) {
+    Shader* shader = MakeShader(objects, kFontShaderResourceName);
+    Material* material = objects.Make<Material>(kClassMaterial);
+    if (shader == nullptr || material == nullptr) return false;
+    material->SetName(kDefaultFontResource);
+    material->SetShader(shader);
+    material->GetSavedProperties().m_TexEnvs[Quillet::FastPropertyName("_MainTex").index].m_Texture = PPtr<Texture>(&texture);
+    font.SetMaterial(PPtr<Material>(material));
+    return table.Assign(*shader, resources, BuiltinResourcePathID(kClassShader, kFontShaderResourceName)) &&
+           table.Assign(*material, resources, BuiltinResourcePathID(kClassMaterial, kDefaultFontResource));
+}
+
+bool AddGUIShaders(BuildObjects& objects, BuildObjectTable& table, const std::string& resources) {
+    for (const char* name : kGUIShaderResources) {
+        Shader* shader = MakeShader(objects, name);
+        if (shader == nullptr || !table.Assign(*shader, resources, BuiltinResourcePathID(kClassShader, name))) return false;
+    }
+    return true;
 }
 
 bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::string& file,
@@ -283,7 +311,9 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*depthNormalsShader, resources,
                      BuiltinResourcePathID(kClassShader, kDepthNormalsTextureShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
-        table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource));
+        table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
+        AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&
+        AddGUIShaders(objects, table, resources);
     if (!placed || (extend && !extend(table))) return false;
     if (!BuildLevelOcclusionData(table, kGlobalManagersFile) || !BuildLevelOcclusionData(table, kLevelOneFile)) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})

@@ -26,8 +26,8 @@ void GUIElement::RegisterClass() {
 
 ORVEX_REGISTER_CLASS_CALLBACKS(GUIElement, kClassGUIElement, &GUIElement::RegisterClass, nullptr, nullptr, nullptr)
 
-bool HitTest(GUIElement& element, const Vector2f& screenPoint, const Camera* camera) {
-    const Rectf rect = element.GetScreenRect(camera);
+bool HitTest(GUIElement& element, const Vector2f& screenPoint, const Rectf& cameraRect) {
+    const Rectf rect = element.GetScreenRect(cameraRect);
     return rect.x <= screenPoint.x && screenPoint.x < rect.x + rect.width && rect.y <= screenPoint.y &&
            screenPoint.y < rect.y + rect.height;
 }

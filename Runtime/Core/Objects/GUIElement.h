@@ -8,8 +8,6 @@
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/Behaviour.h"
 
-class Camera;
-
 struct GUIElementChange {
     bool add;
     int instanceID;
@@ -23,15 +21,17 @@ public:
     void AddToManager() override;
     void RemoveFromManager() override;
 
-    virtual void Render() = 0;
-    // In screen pixels.
-    virtual Rectf GetScreenRect(const Camera* camera) = 0;
+    // The camera rectangle is the drawing camera's pixel rectangle.
+    virtual void RenderGUIElement(const Rectf& cameraRect) = 0;
+    // In screen pixels, origin at the lower left.
+    virtual Rectf GetScreenRect(const Rectf& cameraRect) = 0;
 
     static void RegisterClass();
+    static const char* GetClassStringStatic() { return "GUIElement"; }
 };
 
 // Left and bottom edges are inside, right and top edges outside.
-bool HitTest(GUIElement& element, const Vector2f& screenPoint, const Camera* camera);
+bool HitTest(GUIElement& element, const Vector2f& screenPoint, const Rectf& cameraRect);
 
 // The queued membership changes, oldest first; the GUI layer takes them.
 std::vector<GUIElementChange>& GetPendingGUIElementChanges();

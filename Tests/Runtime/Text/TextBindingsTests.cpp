@@ -8,6 +8,7 @@
 
 #include "Managed/ManagedLibrary.h"
 #include "Managed/OrvexEngine/TextClasses.h"
+#include "Managed/OrvexEngine/TextGenerator.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -217,8 +218,14 @@ TEST_F(TextBindingsTest, ATextGeneratorLaysOutCopiesWhatFitsAndRaisesOnceDispose
         EXPECT_EQ(generator->get_vertexCount(), 0);
         const float nan = std::numeric_limits<float>::quiet_NaN();
         // Overflow: the extents become the text's own size.
-        generator->Populate(Text("ab"), font, OrvexEngine::Color{2.0f, -1.0f, 0.5f, nan}, 16, FontStyle::Normal, false,
-                            1, 0, OrvexEngine::Vector2{1.0f, 1.0f}, OrvexEngine::Vector2{0.0f, 1.0f});
+        OrvexEngine::TextGenerationSettings settings{};
+        settings.color = OrvexEngine::Color{2.0f, -1.0f, 0.5f, nan};
+        settings.fontSize = 16;
+        settings.wrapMode = OrvexEngine::TextWrapMode::Overflow;
+        settings.extents = OrvexEngine::Vector2{1.0f, 1.0f};
+        settings.pivot = OrvexEngine::Vector2{0.0f, 1.0f};
+        settings.font = font;
+        EXPECT_TRUE(generator->Populate(Text("ab"), settings));
         const OrvexEngine::Rect extents = generator->get_rectExtents();
         EXPECT_EQ(extents.x, 0.0f);
         EXPECT_GT(extents.width, 1.0f);
@@ -229,7 +236,7 @@ TEST_F(TextBindingsTest, ATextGeneratorLaysOutCopiesWhatFitsAndRaisesOnceDispose
         ASSERT_GE(generator->get_vertexCount(), 8);
         ScriptRef<ScriptArrayOf<OrvexEngine::UIVertex>> vertices =
             ScriptArrayOf<OrvexEngine::UIVertex>::Create(generator->get_vertexCount());
-        generator->GetVertices(vertices);
+        EXPECT_EQ(generator->GetVerts(vertices), generator->get_vertexCount());
         const OrvexEngine::Color32 colour = (*vertices)[0].color;
         EXPECT_EQ(colour.r, 255);
         EXPECT_EQ(colour.g, 0);
@@ -237,23 +244,27 @@ TEST_F(TextBindingsTest, ATextGeneratorLaysOutCopiesWhatFitsAndRaisesOnceDispose
         EXPECT_EQ(colour.a, 0);
         // A shorter array takes what fits.
         ScriptRef<ScriptArrayOf<OrvexEngine::UICharInfo>> characters = ScriptArrayOf<OrvexEngine::UICharInfo>::Create(2);
-        generator->GetCharacters(characters);
+        EXPECT_EQ(generator->GetCharacters(characters), 2);
         EXPECT_EQ((*characters)[0].cursorPos.x, 0.0f);
         EXPECT_GT((*characters)[1].cursorPos.x, 0.0f);
         EXPECT_EQ(Raised([&] {
-                      ORVEX_ICALL("OrvexEngine.TextGenerator::GetLinesInternal", void(ScriptObject*, ScriptObject*))(
+                      ORVEX_ICALL("OrvexEngine.TextGenerator::GetLines", int32_t(ScriptObject*, ScriptObject*))(
                           generator.Object(), ScriptArrayOf<OrvexEngine::UIVertex>::Create(1).Object());
                   }).substr(0, 17),
                   "ArgumentException");
 
-        // Without a font nothing is valid and the counts read 0.
-        generator->Populate(Text("ab"), nullptr, OrvexEngine::Color{1, 1, 1, 1}, 16, FontStyle::Normal, false, 1, 0,
-                            OrvexEngine::Vector2{1.0f, 1.0f}, OrvexEngine::Vector2{0.0f, 1.0f});
+        // Without a font nothing is valid: the counts read 0 and nothing is copied.
+        settings.font = nullptr;
+        settings.fontSize = 0;
+        EXPECT_FALSE(generator->Populate(Text("ab"), settings));
         EXPECT_EQ(generator->get_vertexCount(), 0);
         EXPECT_EQ(generator->get_characterCount(), 0);
+        EXPECT_EQ(generator->GetCharacters(characters), 0);
 
         generator->Dispose();
-        EXPECT_EQ(Raised([&] { generator->get_vertexCount(); }).substr(0, 22), "NullReferenceException");
+        const std::string raised = Raised([&] { generator->get_vertexCount(); });
+        EXPECT_EQ(raised.substr(0, 22), "NullReferenceException");
+        EXPECT_NE(raised.find("GetRef"), std::string::npos);
         generator->Dispose();  // twice is harmless
     }
     DestroyFont(native);

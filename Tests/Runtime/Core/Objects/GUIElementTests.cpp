@@ -12,8 +12,8 @@ class TestGUIElement : public GUIElement {
 public:
     explicit TestGUIElement(MemoryLabel label) : GUIElement(label) {}
     int GetClassID() const override { return kClassTestGUIElement; }
-    void Render() override {}
-    Rectf GetScreenRect(const Camera*) override { return rect; }
+    void RenderGUIElement(const Rectf&) override {}
+    Rectf GetScreenRect(const Rectf&) override { return rect; }
 
     Rectf rect;
 };
@@ -50,7 +50,7 @@ TEST(GUIElement, HitTestIncludesTheLeftAndBottomEdgesOnly) {
     auto& element = scene.Add<TestGUIElement>(g, kClassTestGUIElement);
     for (const Case& c : cases) {
         element.rect = c.rect;
-        EXPECT_EQ(HitTest(element, c.point, nullptr), c.inside) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(HitTest(element, c.point, Rectf()), c.inside) << c.point.x << "," << c.point.y;
     }
 }
 

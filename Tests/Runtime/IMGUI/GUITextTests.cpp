@@ -1,0 +1,122 @@
+// Screen texts with the builtin default font: their screen rectangles by anchor, alignment, pixel
+// offset and scale, the material scripts see, and the glyphs a camera's GUI layer draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/IMGUI/GUIText.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Text/Font.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/IMGUI/GUIElementTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+class GUITextTest : public testing::Test {
+protected:
+    void SetUp() override { GetRenderManager().SetWindowRect(Rectf(0, 0, 320, 480)); }
+    void TearDown() override { GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize)); }
+
+    GUIText& Text(const Vector3f& position, const char* text) {
+        GUIText& element = scene.MakeText(position);
+        element.SetText(text);
+        return element;
+    }
+
+    GUIElementScene scene;
+};
+
+TEST_F(GUITextTest, APixelCorrectTextSitsOnWholePixelsOfTheWindowFromItsPixelOffset) {
+    GUIText& text = Text(Vector3f(0.5f, 0.5f, 0), "Hello");
+    text.SetPixelOffset(Vector2f(0.4f, 0.0f));
+    const Rectf rect = text.GetScreenRect(Rectf());
+    // 160.4 rounds to 160; an upper-left anchor hangs the text below the point.
+    EXPECT_EQ(rect.x, 160.0f);
+    EXPECT_EQ(rect.y + rect.height, 240.0f);
+    EXPECT_GT(rect.width, 20.0f);
+    EXPECT_GT(rect.height, 10.0f);
+    // Without a font of its own it uses the builtin default font.
+    EXPECT_EQ(text.GetFont(), GetBuiltinDefaultFont());
+    text.SetText("");
+    const Rectf empty = text.GetScreenRect(Rectf());
+    EXPECT_EQ(empty.width, 0.0f);
+    EXPECT_EQ(empty.height, 0.0f);
+}
+
+TEST_F(GUITextTest, AnchorsAndAlignmentMoveTheBoundsAroundTheAnchorPoint) {
+    GUIText& text = Text(Vector3f(0.5f, 0.5f, 0), "Wide text");
+    const Rectf upperLeft = text.GetScreenRect(Rectf());
+    const float w = upperLeft.width, h = upperLeft.height;
+    text.SetAnchor(4);
+    const Rectf centred = text.GetScreenRect(Rectf());
+    EXPECT_NEAR(centred.x + w / 2, 160.0f, 0.5f);
+    EXPECT_NEAR(centred.y + h / 2, 240.0f, 0.5f);
+    text.SetAlignment(1);
+    EXPECT_EQ(text.GetScreenRect(Rectf()).x, centred.x + std::floor(w / 2 + 0.5f));
+    text.SetAlignment(0);
+    text.SetAnchor(8);
+    const Rectf lowerRight = text.GetScreenRect(Rectf());
+    EXPECT_EQ(lowerRight.x + w, 160.0f);
+    EXPECT_EQ(lowerRight.y, 240.0f);
+}
+
+TEST_F(GUITextTest, AScaledTextHasAPositiveHeightWhateverItsScale) {
+    GUIText& text = Text(Vector3f(0.5f, 0.5f, 0), "Scaled");
+    text.SetPixelCorrect(false);
+    Transform& transform = *text.GetGameObject().GetTransformPtr();
+    transform.SetLocalScale(Vector3f(1, 1, 1));
+    const Rectf one = text.GetScreenRect(Rectf());
+    transform.SetLocalScale(Vector3f(2, -2, 1));
+    const Rectf two = text.GetScreenRect(Rectf());
+    EXPECT_GT(one.height, 0.0f);
+    EXPECT_GT(two.height, 0.0f);
+    EXPECT_NEAR(two.width, 2 * one.width, 0.01f);
+    EXPECT_NEAR(two.height, 2 * one.height, 0.01f);
+}
+
+TEST_F(GUITextTest, TheMaterialScriptsSeeIsTheElementsOwnInstance) {
+    GUIText& text = Text(Vector3f(0.5f, 0.5f, 0), "Own");
+    Font* font = text.GetFont();
+    ASSERT_NE(font, nullptr);
+    Material* shared = font->GetMaterial();
+    Material* instance = text.GetInstantiatedMaterial();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_NE(instance, shared);
+    EXPECT_EQ(std::string(instance->GetName()), std::string(shared->GetName()) + " (Instance)");
+    EXPECT_EQ(text.GetInstantiatedMaterial(), instance);
+    Object::DestroySingleObject(instance);
+}
+
+TEST_F(GUITextTest, ALayerDrawsTheGlyphsInTheTextColourBelowTheAnchorPoint) {
+    GetRenderManager().SetWindowRect(Rectf(0, 0, kBackBufferSize, kBackBufferSize));
+    scene.MakeCamera();
+    GUIText& text = Text(Vector3f(0.25f, 0.75f, 0), "HH");
+    text.SetColor(ColorRGBA32(255, 0, 0, 255));
+    scene.RenderFrame();
+    int left = kBackBufferSize, right = -1, bottom = kBackBufferSize, top = -1;
+    for (int y = 0; y < kBackBufferSize; ++y)
+        for (int x = 0; x < kBackBufferSize; ++x) {
+            const std::array<int, 4> p = ReadPixel(x, y);
+            if (p[0] < 200 || p[1] > 40 || p[2] > 40) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    ASSERT_GE(right, left);
+    const Rectf rect = text.GetScreenRect(Rectf());
+    // Ink inside the text's rectangle, which starts at pixel 16 and ends at pixel 48 at the top.
+    EXPECT_EQ(rect.x, 16.0f);
+    EXPECT_EQ(rect.y + rect.height, 48.0f);
+    EXPECT_GE(left, 16);
+    EXPECT_LE(left, 19);
+    EXPECT_LE(top, 47);
+    EXPECT_GE(bottom, int(rect.y));
+    EXPECT_NEAR(right - left + 1, 22, 3);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
