@@ -1,0 +1,35 @@
+// The audio module: what the player loop, the player's pause and shutdown, the level loader and
+// script behaviours reach through the core's audio slot, and the module's start-up, which
+// registers the audio classes and puts the module in the slot.
+#pragma once
+#include <string>
+
+#include "Runtime/Core/Settings/IAudio.h"
+
+class AudioClip;
+
+class AudioModule final : public IAudio {
+public:
+    void SetPaused(bool paused) override;
+    void FixedUpdate() override;
+    void Update() override;
+    // Video textures are not part of this module yet: these are their call points.
+    void StopVideoTextures() override {}
+    void UpdateVideoTextures() override {}
+    void PauseVideoTextures() override {}
+    AudioFilterUnit* CreateCustomFilter(Behaviour& behaviour) override;
+    AudioKit::Effect* GetFilterDSP(AudioFilterUnit& unit) override;
+    void SetBypass(AudioKit::Effect& dsp, bool bypass) override;
+    void ReleaseCustomFilter(AudioFilterUnit* unit) override;
+
+    // A clip kept compressed in memory from Ogg Vorbis bytes, named after the last path
+    // component of `name`; null (and the half-made clip destroyed) on failure.
+    AudioClip* CreateClipFromMemory(const uint8_t* data, size_t size, const std::string& name);
+    // Whether a download with this extension can become a clip.
+    bool IsFormatSupportedByExtension(const std::string& extension);
+    void ManagerFinishLoad(int mode);
+};
+
+// Registers the classes and installs the module; the engine's start-up list runs it once.
+void InitializeAudioModule();
+void CleanupAudioModule();
