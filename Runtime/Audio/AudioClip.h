@@ -55,6 +55,7 @@ public:
     bool IsReadyToPlay();
     bool HasAudioData() const { return !m_AudioData.empty(); }
     AudioKit::Clip* GetSound() const { return m_Sound; }
+    size_t GetStreamInstanceCount() const { return m_StreamPool.size(); }
     uint32_t GetSoundMode() const;
 
     void GetData(float* data, unsigned int frames, unsigned int offsetFrames);

@@ -59,7 +59,7 @@ AudioCustomFilter::~AudioCustomFilter() {
 AudioKit::Effect* AudioCustomFilter::GetOrCreateEffect() {
     if (m_Effect != nullptr) return m_Effect;
     AudioManager* manager = GetAudioManagerPtr();
-    if (manager == nullptr || manager->GetKitSystem() == nullptr) return nullptr;
+    if (manager == nullptr || !manager->IsKitStarted()) return nullptr;
     AudioKit::EffectDescription description;
     description.read = &AudioCustomFilter::ReadCallback;
     description.userData = this;

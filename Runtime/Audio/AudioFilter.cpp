@@ -29,7 +29,7 @@ AudioFilter::~AudioFilter() { ReleaseEffect(); }
 AudioKit::Effect* AudioFilter::GetEffect() {
     if (m_Effect != nullptr || m_EffectType == AudioKit::kEffectNone) return m_Effect;
     AudioManager* manager = GetAudioManagerPtr();
-    if (manager == nullptr || manager->GetKitSystem() == nullptr) return nullptr;
+    if (manager == nullptr || !manager->IsKitStarted()) return nullptr;
     if (!LogKitError(manager->GetKitSystem()->CreateEffect(m_EffectType, m_Effect))) return nullptr;
     m_Effect->SetBypass(!GetEnabled());
     return m_Effect;

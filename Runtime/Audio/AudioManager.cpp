@@ -140,6 +140,7 @@ bool AudioManager::InitializeAudio() {
     if (!CheckKitResult(m_System->SetRolloffCallback(&AudioSource::RolloffCallback),
                         "FMOD failed to setup channel callbacks ... "))
         return false;
+    m_KitStarted = true;
     if (!BuildChannelGroups()) return false;
     m_ActiveSpeakerMode = m_DefaultSpeakerMode;
     return true;
@@ -212,6 +213,7 @@ void AudioManager::CloseAudio() {
         m_Master = nullptr;
         ForEachObject<AudioClip>(kClassAudioClip, [](AudioClip& clip) { clip.ReleaseSounds(); });
         m_System->Close();
+        m_KitStarted = false;
     }
     m_FilterBuffers.reset();
 }
@@ -223,7 +225,7 @@ void AudioManager::ReloadAudio() {
     ForEachObject<AudioClip>(kClassAudioClip, [](AudioClip& clip) {
         if (clip.HasAudioData())
             clip.LoadSound();
-        else
+        else if (clip.IsPersistent())
             GetPersistentManager().RereadFromFile(clip);
     });
     ForEachObject<MonoBehaviour>(kClassMonoBehaviour, [](MonoBehaviour& behaviour) {

@@ -71,6 +71,8 @@ public:
     int GetLastErrorCode() const { return m_LastErrorCode; }
 
     AudioKit::Mixer* GetKitSystem() const { return m_System; }
+    // Between a successful start-up and the next close: kit objects may be made.
+    bool IsKitStarted() const { return m_System != nullptr && m_KitStarted; }
     AudioKit::Bus* GetFXUseVolumeGroup() const { return m_FXUseVolume; }
     AudioKit::Bus* GetNoFXUseVolumeGroup() const { return m_NoFXUseVolume; }
     AudioKit::Bus* GetFXIgnoreVolumeGroup() const { return m_FXIgnoreVolume; }
@@ -105,6 +107,7 @@ private:
     BehaviourListNode m_Scheduled;
     BehaviourListNode m_ReverbZones;
     AudioKit::Mixer* m_System = nullptr;
+    bool m_KitStarted = false;
     AudioKit::Bus* m_Master = nullptr;
     AudioKit::Bus* m_FXIgnoreVolume = nullptr;
     AudioKit::Bus* m_FXUseVolume = nullptr;

@@ -87,7 +87,7 @@ void AudioReverbZone::ApplyReverb() {
 
 void AudioReverbZone::ActivateReverb() {
     AudioManager* manager = GetAudioManagerPtr();
-    if (m_KitReverb == nullptr && manager != nullptr && manager->GetKitSystem() != nullptr)
+    if (m_KitReverb == nullptr && manager != nullptr && manager->IsKitStarted())
         LogKitError(manager->GetKitSystem()->CreateSpaceReverb(m_KitReverb));
     if (m_KitReverb == nullptr) return;
     m_KitReverb->SetActive(true);

@@ -42,7 +42,7 @@ void AudioSource::SetClip(AudioClip* clip) {
 
 void AudioSource::SetupGroups() {
     AudioManager* manager = GetAudioManagerPtr();
-    if (manager == nullptr || manager->GetKitSystem() == nullptr) return;
+    if (manager == nullptr || !manager->IsKitStarted()) return;
     AudioKit::Mixer& kit = *manager->GetKitSystem();
     if (m_DryGroup == nullptr) LogKitError(kit.CreateBus("Dry Group", m_DryGroup));
     if (m_WetGroup == nullptr) LogKitError(kit.CreateBus("Wet Group", m_WetGroup));
