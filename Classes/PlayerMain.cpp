@@ -22,6 +22,7 @@
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/Device/UserDefaults.h"
+#include "Runtime/Audio/AudioModule.h"
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -153,6 +154,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     InitializeShellEnvironment();
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
+    RegisterAudioModule();
     DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));
     std::signal(SIGPIPE, SIG_IGN);
     return RunApplication(options, std::move(events)) ? 0 : 1;

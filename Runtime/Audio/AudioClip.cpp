@@ -152,6 +152,7 @@ AudioKit::Clip* AudioClip::CreateKitSound() {
         info.length = static_cast<unsigned int>(m_Channels) * m_ScriptLength * 4u;
         info.pcmRead = &AudioClip::PcmReadCallback;
         info.pcmSetPosition = &AudioClip::PcmSetPositionCallback;
+        manager->GetCustomFilterBuffers();
         return manager->CreateSound(GetName(), info, mode, false);
     }
     if (m_StreamedPath.empty()) {
@@ -368,13 +369,14 @@ AudioKit::Result AudioClip::PcmReadCallback(AudioKit::Clip* sound, void* data, u
     try {
         AudioClip* clip = ClipOfSound(sound);
         AudioManager* manager = GetAudioManagerPtr();
-        if (clip == nullptr || manager == nullptr || clip->m_ReaderCallback == nullptr) return AudioKit::kOk;
+        CustomFilterBuffers* buffers = manager != nullptr ? manager->GetExistingCustomFilterBuffers() : nullptr;
+        if (clip == nullptr || buffers == nullptr || clip->m_ReaderCallback == nullptr) return AudioKit::kOk;
         KitThreadAttachment attachment(clip->m_ScriptDomain);
         ScriptWorldScope world;
         auto* instance = static_cast<ScriptObject*>(clip->GetCachedScriptingObject());
         if (instance == nullptr) return AudioKit::kOk;
         const unsigned int count = length / 4;
-        ScriptArray* array = manager->GetCustomFilterBuffers().ReaderArray(count);
+        ScriptArray* array = buffers->ReaderArray(count);
         ScriptingInvocation invocation(clip->m_ReaderCallback);
         invocation.object = instance;
         invocation.logContext = clip->GetInstanceID();
@@ -447,6 +449,13 @@ int AudioClip::TypeOfExtension(const std::string& extension) {
     return kTypeUnknown;
 }
 
+void AudioClip::SetStreamedResource(uint32_t size, uint32_t offset) {
+    m_Stream = kStreamFromResource;
+    m_StreamedSize = size;
+    m_StreamedOffset = offset;
+    m_AudioData.clear();
+}
+
 // ---- Class ------------------------------------------------------------------------------------
 
 void AudioClip::RegisterClass() {
@@ -477,6 +486,13 @@ void AudioClip::Transfer(TransferFunction& transfer) {
     transfer.Transfer(m_UseHardware, "m_UseHardware", 16);
     transfer.Align();
     transfer.Transfer(m_Stream, "m_Stream", 16);
+    if constexpr (TransferFunction::IsWriting()) {
+        if (m_Stream == kStreamFromResource && m_AudioData.empty() && m_StreamedSize != 0) {
+            transfer.Transfer(m_StreamedSize, "size");
+            transfer.Transfer(m_StreamedOffset, "offset");
+            return;
+        }
+    }
     if constexpr (TransferFunction::IsReading()) {
         StreamReadCursor& cursor = transfer.GetCursor();
         m_StreamedPath.clear();

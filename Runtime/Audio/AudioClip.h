@@ -68,6 +68,9 @@ public:
     // The builder's side: what a serialized clip holds.
     void SetAudioData(int type, int format, int loadMode, bool is3D, std::vector<uint8_t> data);
     const std::vector<uint8_t>& GetAudioData() const { return m_AudioData; }
+    // Its bytes lie at `offset` in the streamed-resource file of the file it is written to.
+    void SetStreamedResource(uint32_t size, uint32_t offset);
+    const std::string& GetStreamedPath() const { return m_StreamedPath; }
 
 private:
     uint32_t CalculateMode() const;

@@ -60,6 +60,7 @@ AudioKit::Effect* AudioCustomFilter::GetOrCreateEffect() {
     if (m_Effect != nullptr) return m_Effect;
     AudioManager* manager = GetAudioManagerPtr();
     if (manager == nullptr || !manager->IsKitStarted()) return nullptr;
+    manager->GetCustomFilterBuffers();
     AudioKit::EffectDescription description;
     description.read = &AudioCustomFilter::ReadCallback;
     description.userData = this;
@@ -90,12 +91,13 @@ AudioKit::Result AudioCustomFilter::ReadCallback(AudioKit::EffectState* state, f
         AudioCustomFilter* filter = FromEffect(state->effect);
         if (filter == nullptr || !filter->m_Behaviour->GetEnabled()) return AudioKit::kOk;
         AudioManager* manager = GetAudioManagerPtr();
-        if (manager == nullptr) return AudioKit::kOk;
+        CustomFilterBuffers* buffers = manager != nullptr ? manager->GetExistingCustomFilterBuffers() : nullptr;
+        if (buffers == nullptr) return AudioKit::kOk;
         const bool attached = !IsScriptMainThread() && Scripting::AttachCurrentThreadToScripting(filter->m_Domain);
         {
             ScriptWorldScope world;
             const unsigned int samples = length * unsigned(inChannels);
-            ScriptArray* array = manager->GetCustomFilterBuffers().FilterArray(samples);
+            ScriptArray* array = buffers->FilterArray(samples);
             std::memcpy(array->Data(), in, size_t(samples) * sizeof(float));
             ScriptObject* instance = filter->m_Behaviour->GetInstance();
             const ScriptingMethod* method = filter->m_Behaviour->GetMethod(kOnAudioFilterRead);

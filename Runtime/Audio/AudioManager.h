@@ -60,7 +60,10 @@ public:
     void AddReverbZone(AudioReverbZone& zone);
     void RemoveReverbZone(AudioReverbZone& zone);
     AudioListener* GetCurrentListener() const;
+    // Made on the main thread: the kit's threads may not call into the kit, which making it does.
     CustomFilterBuffers& GetCustomFilterBuffers();
+    // What the kit's callbacks use: the record made before, or null.
+    CustomFilterBuffers* GetExistingCustomFilterBuffers() const { return m_FilterBuffers.get(); }
 
     // Code 0 is success; any other stores the kit's text and code and logs the message followed
     // by that text. False on failure.

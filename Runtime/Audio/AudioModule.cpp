@@ -18,8 +18,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 AudioModule* s_Module = nullptr;
-
-const bool s_Registered = (RegisterRuntimeInitializeCallback({nullptr, &InitializeAudioModule}), true);
+bool s_InStartUpList = false;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -46,6 +45,13 @@ ORVEX_REGISTER_CLASS_CALLBACKS(AudioLowPassFilter, kClassAudioLowPassFilter, &Au
 ORVEX_REGISTER_CLASS_CALLBACKS(AudioDistortionFilter, kClassAudioDistortionFilter, &AudioDistortionFilter::RegisterClass,
                                nullptr, nullptr, nullptr)
 ORVEX_REGISTER_CLASS_CALLBACKS(AudioFilter, kClassAudioFilter, &AudioFilter::RegisterClass, nullptr, nullptr, nullptr)
+
+void RegisterAudioModule() {
+    using namespace ORVEX_FILE_ID;
+    if (s_InStartUpList) return;
+    s_InStartUpList = true;
+    RegisterRuntimeInitializeCallback({nullptr, &InitializeAudioModule});
+}
 
 void InitializeAudioModule() {
     using namespace ORVEX_FILE_ID;

@@ -30,6 +30,9 @@ public:
     void ManagerFinishLoad(int mode);
 };
 
-// Registers the classes and installs the module; the engine's start-up list runs it once.
+// Puts the module's start-up into the engine's start-up list (once); the player does this at
+// program entry, so that only an engine that plays sound has the module.
+void RegisterAudioModule();
+// Installs the module in the core's audio slot; a second call changes nothing.
 void InitializeAudioModule();
 void CleanupAudioModule();

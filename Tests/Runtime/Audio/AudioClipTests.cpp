@@ -157,7 +157,7 @@ TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
     managed->m_PCMReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
     ScriptRef<ScriptString> name = CreateScriptingString("made");
     ORVEX_ICALL("OrvexEngine.AudioClip::Init_Internal", void(ScriptObject*, ScriptString*, int32_t, int32_t, int32_t, bool, bool))(
-        managed.Get(), name.Get(), 44100, 1, 44100, false, true);
+        managed.Get(), name.Get(), 44100, 2, 44100, false, true);
     auto* clip = ScriptingObjectToObject<AudioClip>(managed.Get());
     ASSERT_NE(clip, nullptr);
     EXPECT_STREQ(clip->GetName(), "made");
