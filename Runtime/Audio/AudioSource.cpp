@@ -71,8 +71,11 @@ float ClipFrequencyTimes(const AudioKit::Voice& channel, float pitch, bool& know
 // Applying the settings here would reach no channel: there is none yet.
 AudioSource::AudioSource(MemoryLabel label) : AudioBehaviour(label) { ResetSettings(); }
 
+// The game object may be going too: only this source's own kit objects are released.
 AudioSource::~AudioSource() {
-    Stop(true);
+    if (m_Channel) m_Channel.Stop();
+    for (const auto& shot : m_OneShots) shot->channel.Stop();
+    ReleasePlayedEffect();
     ReleaseGroups();
     m_PlayingNode.RemoveFromList();
     m_ScheduledNode.RemoveFromList();

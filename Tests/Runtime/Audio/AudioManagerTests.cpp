@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "Platform/AudioKit/Bus.h"
 #include "Platform/AudioKit/Mixer.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Serialize/BinaryWriteTransfer.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
@@ -86,6 +88,25 @@ TEST(AudioManager, ChangingTheSpeakerModeRestartsTheKitAndReplaysSourcesAfterLoa
     int mode = 0;
     scene.audio.GetKitSystem()->GetSpeakerMode(mode);
     EXPECT_EQ(mode, AudioKit::kSpeakerMono);
+}
+
+TEST(AudioManager, WithoutAnOutputDriverStartUpSucceedsOnTheNoSoundOutput) {
+    // No SDL audio driver by that name exists, so the device output finds no drivers.
+    setenv("SDL_AUDIODRIVER", "orvex-no-such-driver", 1);
+    AudioOutputSettings output;
+    output.type = AudioKit::kOutputSdl;
+    output.lockStep = false;
+    SetAudioOutputSettings(output);
+    {
+        AudioManager manager(kMemManager);
+        EXPECT_TRUE(manager.InitializeAudio());
+        int type = -1;
+        manager.GetKitSystem()->GetOutput(type);
+        EXPECT_EQ(type, AudioKit::kOutputNoSound);
+        EXPECT_NE(manager.GetFXUseVolumeGroup(), nullptr);
+    }
+    SetAudioOutputSettings(AudioOutputSettings());
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioManager, PausingTwicePausesOnce) {
