@@ -11,7 +11,9 @@
 #include "Runtime/Audio/AudioSource.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Platform/WWW.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -108,7 +110,10 @@ private:
 
 AudioClip::AudioClip(MemoryLabel label) : NamedObject(label) {}
 
-AudioClip::~AudioClip() { ReleaseSounds(); }
+AudioClip::~AudioClip() {
+    ReleaseSounds();
+    if (m_Download != nullptr) m_Download->Release();
+}
 
 void AudioClip::FinishLoad(int awakeMode) {
     NamedObject::FinishLoad(awakeMode);
@@ -122,7 +127,9 @@ void AudioClip::FinishLoadOnLoadingThread() { LoadSound(); }
 uint32_t AudioClip::CalculateMode() const {
     using namespace ORVEX_FILE_ID;
     uint32_t mode = kModeLoopNormal | kModeSoftware | kModeMpegSearch | kModeCustomRolloff | (m_3D ? kMode3D : kMode2D);
-    if (m_IsScriptClip) {
+    if (m_Download != nullptr) {
+        mode |= kModeStream;
+    } else if (m_IsScriptClip) {
         mode |= kModeOpenUser | (m_ScriptStream ? kModeStream : 0u);
     } else if (!m_StreamedPath.empty()) {
         mode |= kModeStream;
@@ -148,6 +155,11 @@ AudioKit::Clip* AudioClip::CreateKitSound() {
     info.channels = m_Channels;
     info.userData = this;
     const uint32_t mode = CalculateMode();
+    if (m_Download != nullptr) {
+        if (!m_PlayWhileDownloading && !m_Download->IsDone()) return nullptr;
+        return manager->CreateStreamFromDownload(m_Download, m_3D, m_Type, m_Format, m_Frequency, m_Channels,
+                                                 m_PlayWhileDownloading);
+    }
     if (m_IsScriptClip) {
         info.length = static_cast<unsigned int>(m_Channels) * m_ScriptLength * 4u;
         info.pcmRead = &AudioClip::PcmReadCallback;
@@ -177,8 +189,15 @@ bool AudioClip::LoadSound() {
         // The kit keeps its own copy.
         std::vector<uint8_t>().swap(m_AudioData);
     }
-    if (mode & AudioKit::kModeStream) m_StreamPool.push_back(PooledStream{sound, AudioKit::Voice()});
+    const bool hardwareStream = m_UseHardware && (mode & AudioKit::kModeStream) != 0;
+    if ((mode & AudioKit::kModeStream) && !hardwareStream && !m_PlayWhileDownloading)
+        m_StreamPool.push_back(PooledStream{sound, AudioKit::Voice()});
     ReadBackFormat();
+    // Device-decoded streams are made for each playback.
+    if (hardwareStream) {
+        m_Sound->Release();
+        m_Sound = nullptr;
+    }
     return true;
 }
 
@@ -219,9 +238,18 @@ bool AudioClip::IsStreamed() const { return (GetSoundMode() & AudioKit::kModeStr
 AudioKit::Voice AudioClip::CreateChannel(AudioSource* /*source*/) {
     AudioManager* manager = GetAudioManagerPtr();
     AudioKit::Voice channel;
-    if (manager == nullptr || m_Sound == nullptr) return channel;
-    if (!IsStreamed()) {
+    const bool hardwareStream = m_UseHardware && (CalculateMode() & AudioKit::kModeStream) != 0;
+    if (manager == nullptr || (m_Sound == nullptr && !hardwareStream)) return channel;
+    if (!hardwareStream && !IsStreamed()) {
         manager->PlaySoundPaused(m_Sound, true, channel);
+    } else if (m_PlayWhileDownloading || hardwareStream) {
+        // A download in progress opens what has arrived so far; a device-decoded stream is new each time.
+        ReleaseSounds();
+        m_Sound = CreateKitSound();
+        if (m_Sound != nullptr) {
+            m_Sound->SetUserData(this);
+            manager->PlaySoundPaused(m_Sound, true, channel);
+        }
     } else {
         bool played = false;
         for (PooledStream& pooled : m_StreamPool) {
@@ -266,7 +294,12 @@ unsigned int AudioClip::GetSampleCount() const {
     return length;
 }
 
-bool AudioClip::IsReadyToPlay() { return true; }
+bool AudioClip::IsReadyToPlay() {
+    if (m_Download == nullptr || m_LoadState == kLoaded) return true;
+    const bool loaded = LoadSound();
+    m_LoadState = loaded ? kLoaded : kNotLoaded;
+    return loaded;
+}
 
 // ---- Script data ------------------------------------------------------------------------------
 
@@ -407,6 +440,42 @@ AudioKit::Result AudioClip::PcmSetPositionCallback(AudioKit::Clip* sound, int, u
     } catch (...) {
     }
     return AudioKit::kOk;
+}
+
+// ---- Download clips -------------------------------------------------------------------------
+
+bool AudioClip::InitFromDownload(WWW* download, bool playWhileLoading, int type) {
+    const std::string url = download != nullptr && download->GetUrl() != nullptr ? download->GetUrl() : "";
+    // The extension of the address's path: a query or fragment is not part of it.
+    const std::string path = url.substr(0, url.find_first_of("?#"));
+    const std::string extension = ToLower(GetPathNameExtension(PathLastComponent(path)));
+    if (type == AudioKit::kTypeUnknown) type = TypeOfExtension(extension);
+    if (type == AudioKit::kTypeUnknown) {
+        ErrorString(FormatString("Unable to determine the audio type from the URL (%s) . Please specify the type.",
+                                 url.c_str()));
+        return false;
+    }
+    const bool tracker = type == AudioKit::kTypeImpulseTracker || type == AudioKit::kTypeModule ||
+                         type == AudioKit::kTypeScreamTracker || type == AudioKit::kTypeExtendedModule;
+    if (playWhileLoading && tracker) {
+        ErrorString("Tracker files (XM/IT/MOD/S3M) cannot be streamed in realtime but must be fully downloaded before "
+                    "they can play.");
+        return false;
+    }
+    if (type == AudioKit::kTypeOggVorbis) {
+        ErrorString(FormatString("Streaming of '%s' on this platform is not supported", extension.c_str()));
+        return false;
+    }
+    download->Retain();
+    m_Download = download;
+    m_Type = type;
+    m_PlayWhileDownloading = playWhileLoading;
+    {
+        Mutex::AutoLock guard(m_DownloadMutex);
+        m_DownloadBuffer.reserve(65536);
+    }
+    LoadSound();
+    return true;
 }
 
 // ---- Memory clips -----------------------------------------------------------------------------

@@ -11,10 +11,12 @@
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Platform/AudioKit/Voice.h"
 #include "Runtime/Core/Objects/NamedObject.h"
+#include "Runtime/Core/Platform/Mutex.h"
 
 namespace AudioKit { class Clip; }
 class AudioSource;
 class Domain;
+class WWW;
 struct ScriptingMethod;
 
 class AudioClip final : public NamedObject {
@@ -63,6 +65,9 @@ public:
 
     bool InitScriptClip(const char* name, unsigned int lengthSamples, int channels, int frequency, bool is3D,
                         bool stream);
+    // The caller sets the 3-D flag first (SetIs3D). False, logged, for a type that cannot play.
+    bool InitFromDownload(WWW* download, bool playWhileLoading, int type);
+    bool IsFedByDownload() const { return m_Download != nullptr; }
     bool InitFromMemory(const uint8_t* data, size_t size, bool is3D, bool hardware, int loadMode, int type, int format);
 
     // The builder's side: what a serialized clip holds.
@@ -105,6 +110,12 @@ private:
     Domain* m_ScriptDomain = nullptr;
     const ScriptingMethod* m_ReaderCallback = nullptr;
     const ScriptingMethod* m_SetPositionCallback = nullptr;
+
+    // A counted reference to the download that feeds the clip, and its byte buffer.
+    WWW* m_Download = nullptr;
+    bool m_PlayWhileDownloading = false;
+    Mutex m_DownloadMutex;
+    std::vector<uint8_t> m_DownloadBuffer;
 
     AudioKit::Clip* m_Sound = nullptr;
     int m_LoadState = kNotLoaded;

@@ -8,6 +8,7 @@
 #include "Platform/AudioKit/Mixer.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioCustomFilter.h"
+#include "Runtime/Audio/AudioDownloadFile.h"
 #include "Runtime/Audio/AudioListener.h"
 #include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Audio/AudioReverbZone.h"
@@ -296,6 +297,33 @@ AudioKit::Clip* AudioManager::CreateSound(const char* nameOrData, AudioKit::Clip
     }
     if (!RecordKitResult(result)) return nullptr;
     sound->SetMode(AudioKit::kModeLoopOff);
+    return sound;
+}
+
+AudioKit::Clip* AudioManager::CreateStreamFromDownload(WWW* download, bool is3D, int type, int format, int frequency,
+                                                      int channels, bool playWhileLoading) {
+    using namespace AudioKit;
+    if (m_System == nullptr || download == nullptr) return nullptr;
+    ClipInfo info;
+    info.decodeBufferSize = 16384;
+    info.suggestedType = type;
+    info.format = format;
+    info.defaultFrequency = frequency;
+    info.channels = channels;
+    info.userData = download;
+    info.fileOpen = &DownloadFileOpen;
+    info.fileClose = &DownloadFileClose;
+    info.fileRead = &DownloadFileRead;
+    info.fileSeek = &DownloadFileSeek;
+    uint32_t mode = is3D ? 0x2000050u : 0x2000048u;
+    if (type == kTypeMpeg) mode = (mode & ~uint32_t(kModeIgnoreTags)) | kModeMpegSearch;
+    mode += kModeCustomRolloff | kModeLoopNormal;
+    if (type == kTypeRaw) mode |= kModeOpenMemory;
+    mode |= playWhileLoading ? kModeStream : kModeSample;
+    if (type == kTypeMpeg && !playWhileLoading) mode |= kModeAccurateTime;
+    AudioKit::Clip* sound = nullptr;
+    if (!RecordKitResult(m_System->CreateClip(reinterpret_cast<const char*>(download), mode, &info, sound))) return nullptr;
+    sound->SetMode(kModeLoopOff);
     return sound;
 }
 

@@ -22,6 +22,7 @@ class Voice;
 class AudioListener;
 class AudioReverbZone;
 class AudioSource;
+class WWW;
 struct CustomFilterBuffers;
 
 class AudioManager final : public GlobalGameManager {
@@ -49,6 +50,9 @@ public:
                                const Vector3f& forward);
 
     AudioKit::Clip* CreateSound(const char* nameOrData, AudioKit::ClipInfo& info, uint32_t mode, bool hardwareDecoding);
+    // A kit sound that reads the download through file callbacks; null (error recorded) on failure.
+    AudioKit::Clip* CreateStreamFromDownload(WWW* download, bool is3D, int type, int format, int frequency, int channels,
+                                             bool playWhileLoading);
     // The channel comes back paused (callers always ask for that); false on a kit failure.
     bool PlaySoundPaused(AudioKit::Clip* sound, bool paused, AudioKit::Voice& channel);
 

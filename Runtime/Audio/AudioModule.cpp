@@ -91,6 +91,16 @@ void AudioModule::SetBypass(AudioKit::Effect& dsp, bool bypass) { dsp.SetBypass(
 
 void AudioModule::ReleaseCustomFilter(AudioFilterUnit* unit) { delete unit; }
 
+AudioClip* AudioModule::CreateClipFromDownload(WWW* download, bool is3D, bool playWhileLoading, int type) {
+    AudioClip* clip = AudioClip::CreateAtRuntime();
+    clip->SetIs3D(is3D);
+    if (!clip->InitFromDownload(download, playWhileLoading, type)) {
+        Object::DestroySingleObject(clip);
+        return nullptr;
+    }
+    return clip;
+}
+
 AudioClip* AudioModule::CreateClipFromMemory(const uint8_t* data, size_t size, const std::string& name) {
     AudioClip* clip = AudioClip::CreateAtRuntime();
     clip->SetName(PathLastComponent(name).c_str());

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Settings/IAudio.h"
 
 class AudioClip;
+class WWW;
 
 class AudioModule final : public IAudio {
 public:
@@ -22,6 +23,8 @@ public:
     void SetBypass(AudioKit::Effect& dsp, bool bypass) override;
     void ReleaseCustomFilter(AudioFilterUnit* unit) override;
 
+    // A clip fed by a download; null (and the half-made clip destroyed) when it cannot play.
+    AudioClip* CreateClipFromDownload(WWW* download, bool is3D, bool playWhileLoading, int type);
     // A clip kept compressed in memory from Ogg Vorbis bytes, named after the last path
     // component of `name`; null (and the half-made clip destroyed) on failure.
     AudioClip* CreateClipFromMemory(const uint8_t* data, size_t size, const std::string& name);
