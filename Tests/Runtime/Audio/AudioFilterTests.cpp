@@ -7,12 +7,14 @@
 #include <cstring>
 
 #include "Platform/AudioKit/Bus.h"
+#include "Platform/AudioKit/Effect.h"
 #include "Platform/AudioKit/SpaceReverb.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioFilter.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioReverbZone.h"
 #include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Audio/AudioTestScripts.h"
@@ -155,6 +157,37 @@ double LowPassedRms(float frequency) {
 TEST(AudioFilters, ALowPassOnTheSourceKeeps200HzAndCuts10kHz) {
     EXPECT_GT(LowPassedRms(200.0f), 0.3);
     EXPECT_LT(LowPassedRms(10000.0f), 0.05);
+}
+
+TEST(AudioFilters, TheListenerChainsAFilterAddedToItsGameObjectAtOnce) {
+    AudioScene scene;
+    GameObject& g = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    AudioKit::Bus& group = *scene.audio.GetFXIgnoreVolumeGroup();
+    EXPECT_EQ(group.GetEffectCount(), 0);
+    std::string error;
+    ASSERT_NE(AddComponentByName(g, "AudioLowPassFilter", &error), nullptr) << error;
+    EXPECT_EQ(group.GetEffectCount(), 1);
+}
+
+TEST(AudioFilters, StopTakesTheChainOutOfTheWetGroupAndPlayRebuildsIt) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioEchoFilter", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    ASSERT_NE(source.GetWetGroup(), nullptr);
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
+    source.Stop(true);
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 0);
+    source.Play();
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
+    // Disabling the filter bypasses its effect and leaves it in the chain.
+    auto& echo = scene.Get<AudioEchoFilter>(g, kClassAudioEchoFilter);
+    echo.SetEnabled(false);
+    bool bypass = false;
+    echo.GetEffect()->GetBypass(bypass);
+    EXPECT_TRUE(bypass);
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
 }
 
 class ScriptFilterTest : public testing::Test {
