@@ -1,13 +1,14 @@
-// The builder's sounds, loaded back from the data folder as the player loads them.
+// The builder's sounds, loaded back from the data folder as the player loads them, over a kit
+// that sends its mix nowhere.
 #include <gtest/gtest.h>
 
 #include "Platform/AudioKit/AudioKitTypes.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Serialize/PersistentManager.h"
-#include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
@@ -24,7 +25,12 @@ TEST(SampleAudioData, TheSharedAssetsCarryOneSoundOfEachLoadModeAndMainDataTheMa
     const std::string data = folder.Join("Data");
     ASSERT_TRUE(BuildDataFolder(data));
     EXPECT_TRUE(IsFileCreated(data + "/sharedassets0.assets.resS"));
-    OrvexTest::AudioScene scene;
+    SetAudioOutputSettings(AudioOutputSettings());
+    auto* audio = static_cast<AudioManager*>(Object::Produce(kClassAudioManager, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(kAudioManagerIndex, audio);
+    audio->Reset();
+    audio->FinishLoad(kAwakeFromCode);
+    ASSERT_NE(audio->GetKitSystem(), nullptr);
     CreatePersistentManager();
     PersistentManager& persistent = GetPersistentManager();
     persistent.SetPathRedirect("sharedassets0.assets", data + "/sharedassets0.assets");
@@ -54,9 +60,11 @@ TEST(SampleAudioData, TheSharedAssetsCarryOneSoundOfEachLoadModeAndMainDataTheMa
     Object* manager = LoadPersistentObject(persistent.IDForPathAndPathID("mainData", kAudioManagerIndex + 1));
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->GetClassIDFromFlags(), int(kClassAudioManager));
-    if (GetManagerPtrFromContext(kAudioManagerIndex) == manager) SetManagerPtrInContext(kAudioManagerIndex, &scene.audio);
+    if (GetManagerPtrFromContext(kAudioManagerIndex) == manager) SetManagerPtrInContext(kAudioManagerIndex, audio);
     Object::DestroySingleObject(manager);
     DestroyPersistentManager();
+    SetManagerPtrInContext(kAudioManagerIndex, nullptr);
+    Object::DestroySingleObject(audio);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
