@@ -377,7 +377,7 @@ void AudioManager::SetPause(bool pause) {
         const std::vector<AudioSource*> playing = Members<AudioSource>(m_Playing);
         for (AudioSource* source : playing) {
             if (!source->IsPlaying()) continue;
-            source->PauseByCall();
+            source->Pause();
             source->GetPlayingNode().InsertBefore(m_Paused);
         }
         for (AudioSource* source : playing) source->PauseOneShots();

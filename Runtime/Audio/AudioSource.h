@@ -108,7 +108,6 @@ public:
     void SetScheduledStartClock(uint64_t clock);
     void DelayScheduledStart(uint64_t frames);
     bool IsPausedByCall() const { return m_PausedByCall; }
-    void PauseByCall();
     void SetMainChannelPaused(bool paused);
     // The manager closes: stop everything and release the effects and groups.
     void CloseKitObjects();

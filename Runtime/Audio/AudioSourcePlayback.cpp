@@ -215,8 +215,6 @@ void AudioSource::Pause() {
     if (m_Channel) m_Channel.SetPaused(true);
 }
 
-void AudioSource::PauseByCall() { Pause(); }
-
 bool AudioSource::IsPlaying() const {
     bool paused = false;
     if (!m_Channel || m_Channel.GetPaused(paused) != AudioKit::kOk) return false;
