@@ -112,4 +112,18 @@ TEST(AudioDownload, ADownloadStillArrivingIsNotReadyUntilItIsDone) {
     download->Release();
 }
 
+TEST(AudioDownload, ProvidedOggBytesBecomeACompressedClipNamedAfterTheirPath) {
+    AudioScene scene;
+    const std::vector<uint8_t> ogg = AudioKitTest::EncodeOgg(AudioKitTest::Sine(440, 0.3f, 4000, 1), 44100);
+    AudioClip* clip = Module().CreateClipFromMemory(ogg.data(), ogg.size(), "Sounds/Music/theme.ogg");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_STREQ(clip->GetName(), "theme.ogg");
+    EXPECT_EQ(clip->GetLoadMode(), AudioClip::kCompressedInMemory);
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_FALSE(clip->Is3D());
+    Object::DestroySingleObject(clip);
+    const std::vector<uint8_t> junk(100, 7);
+    EXPECT_EQ(Module().CreateClipFromMemory(junk.data(), junk.size(), "junk.ogg"), nullptr);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
