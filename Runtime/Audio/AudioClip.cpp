@@ -1,7 +1,9 @@
 #include "Runtime/Audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "Platform/AudioKit/Clip.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -68,8 +70,10 @@ bool ConvertToFloats(const uint8_t* bytes, unsigned int samples, int format, flo
     return true;
 }
 
+// Products outside the integer format's range stop at its ends; NaN stores 0.
 template <class T>
 T ScaledSample(float value, double scale) {
+    if (std::isnan(value)) return 0;
     const double scaled = std::clamp(double(value) * scale, double(std::numeric_limits<T>::min()),
                                      double(std::numeric_limits<T>::max()));
     return static_cast<T>(scaled);

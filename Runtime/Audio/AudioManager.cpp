@@ -1,5 +1,7 @@
 #include "Runtime/Audio/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Platform/AudioKit/Bus.h"
@@ -401,8 +403,10 @@ void AudioManager::ProcessScheduledSources() {
         if (start != 0.0) {
             int rate = 0, outputs = 0, inputs = 0;
             m_System->GetSoftwareFormat(rate, outputs, inputs);
-            const uint64_t startClock = start > 0.0 ? m_PauseTotal + static_cast<uint64_t>(start * rate)
-                                                    : clock + static_cast<uint64_t>(-start * rate);
+            // Frames from the value, held below what the clock can count (NaN counts as now).
+            const double frames = std::min(std::fabs(start) * rate, 9.0e18);
+            const uint64_t offset = frames > 0.0 ? static_cast<uint64_t>(frames) : 0u;
+            const uint64_t startClock = start > 0.0 ? m_PauseTotal + offset : clock + offset;
             source->SetScheduledStartClock(startClock);
         }
         const bool paused = source->IsPausedByCall() || m_IsPaused;

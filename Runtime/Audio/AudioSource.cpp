@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Platform/AudioKit/Clip.h"
 #include "Runtime/Animation/AnimationCurveTransfer.h"
@@ -238,10 +239,12 @@ float AudioSource::GetTime() const {
 }
 
 void AudioSource::SetTime(float seconds) {
-    seconds = std::max(seconds, 0.0f);
-    if (m_Channel) m_Channel.SetPosition(static_cast<unsigned int>(seconds * 1000.0f), AudioKit::kUnitMilliseconds);
+    // NaN and negative times count as 0; times past what a position holds stop at its end.
+    const double time = seconds > 0.0f ? double(seconds) : 0.0;
+    constexpr double kLargest = double(std::numeric_limits<unsigned int>::max());
+    if (m_Channel) m_Channel.SetPosition(static_cast<unsigned int>(std::min(time * 1000.0, kLargest)), AudioKit::kUnitMilliseconds);
     AudioClip* clip = GetClip();
-    m_StartSample = clip != nullptr ? static_cast<unsigned int>(double(clip->GetFrequency()) * double(seconds)) : 0u;
+    m_StartSample = clip != nullptr ? static_cast<unsigned int>(std::min(double(clip->GetFrequency()) * time, kLargest)) : 0u;
 }
 
 // ---- Distance gain ----------------------------------------------------------------------------

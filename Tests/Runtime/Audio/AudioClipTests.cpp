@@ -106,6 +106,12 @@ TEST(AudioClip, GetDataAndSetDataRoundTripEachPcmFormat) {
     EXPECT_FLOAT_EQ(all[90], 0.0f);
     EXPECT_FLOAT_EQ(all[99], 9.0f / 128.0f);
     EXPECT_FLOAT_EQ(all[54], 0.5f);
+    // Values an integer format cannot hold stop at its ends, and NaN stores silence.
+    const float extremes[] = {std::nanf(""), 2.0f, -2.0f};
+    clip.SetData(extremes, 3, 0);
+    std::vector<float> held(3);
+    clip.GetData(held.data(), 3, 0);
+    EXPECT_EQ(held, (std::vector<float>{0.0f, 32767.0f / 32768.0f, -1.0f}));
 }
 
 TEST(AudioClip, SetDataBeyondTheEndIsClampedWithAWarning) {
