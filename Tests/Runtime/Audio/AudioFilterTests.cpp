@@ -190,6 +190,27 @@ TEST(AudioFilters, StopTakesTheChainOutOfTheWetGroupAndPlayRebuildsIt) {
     EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
 }
 
+TEST(AudioFilters, BypassingEffectsDeactivatesThemAndHangsTheDryGroupUnderTheListenerGroup) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioDistortionFilter", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetBypassEffects(true);
+    source.SetBypassListenerEffects(true);
+    source.SetupGroups();
+    AudioKit::Bus* parent = nullptr;
+    source.GetDryGroup()->GetParent(parent);
+    EXPECT_EQ(parent, scene.audio.GetNoFXUseVolumeGroup());
+    bool active = true;
+    scene.Get<AudioDistortionFilter>(g, kClassAudioDistortionFilter).GetEffect()->GetActive(active);
+    EXPECT_FALSE(active);
+    source.SetBypassEffects(false);
+    source.SetupGroups();
+    source.GetDryGroup()->GetParent(parent);
+    EXPECT_EQ(parent, source.GetWetGroup());
+    source.GetWetGroup()->GetParent(parent);
+    EXPECT_EQ(parent, scene.audio.GetNoFXUseVolumeGroup());
+}
+
 class ScriptFilterTest : public testing::Test {
 protected:
     ScriptFilterTest() { AudioScripts().blocks = 0; }
