@@ -22,6 +22,8 @@
 #include "Platform/Device/NotificationCenter.h"
 #include "Platform/Device/SDLWindowBackend.h"
 #include "Platform/Device/UserDefaults.h"
+#include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Audio/AudioOutput.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
@@ -56,12 +58,14 @@ bool LoadDevice(const PlayerOptions& options, DeviceProfile& profile, std::vecto
     return options.eventsFile.empty() || LoadEventScript(options.eventsFile, events);
 }
 
-// What this build can run; anything else is refused rather than silently ignored.
-bool Supported(const PlayerOptions& options) {
-    if (options.audio != "none") {
-        DeviceSystemLog("orvex-player: audio output '%s' is not available in this build yet\n", options.audio.c_str());
+// The audio kit's output for this run; the command line has already checked the text.
+bool ChooseAudioOutput(const PlayerOptions& options) {
+    AudioOutputSettings settings;
+    if (!ParseAudioOutputSettings(options.audio, settings)) {
+        DeviceSystemLog("orvex-player: unknown audio output '%s'\n", options.audio.c_str());
         return false;
     }
+    SetAudioOutputSettings(settings);
     return true;
 }
 
@@ -138,7 +142,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     std::string dataFolder;
     DeviceProfile profile;
     std::vector<DeviceEvent> events;
-    if (!Supported(options) || !ChooseDataFolder(options, sampleDataFolder, dataFolder) || !LoadDevice(options, profile, events)) return 1;
+    if (!ChooseAudioOutput(options) || !ChooseDataFolder(options, sampleDataFolder, dataFolder) || !LoadDevice(options, profile, events)) return 1;
     const int64_t startTime = options.startTimeGiven ? options.startTime : CurrentWallClockSeconds();
     // Headless time is the virtual clock; a window runs on the real one.
     GetDevice().Start(profile, !options.window, startTime, options.seed);
@@ -150,6 +154,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     InitializeShellEnvironment();
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
+    RegisterAudioModule();
     DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));
     std::signal(SIGPIPE, SIG_IGN);
     return RunApplication(options, std::move(events)) ? 0 : 1;

@@ -65,6 +65,9 @@ public:
     bool UsesGUILayout() const { return m_UsesGUILayout; }
     // The effect of the audio filter unit, without making one; null when there is none.
     AudioKit::Effect* GetAudioFilterDSP() const;
+    // Without an audio module nothing; a unit is made only for a script with OnAudioFilterRead
+    // on an active game object.
+    AudioKit::Effect* GetOrCreateAudioFilter();
 
     // The script and the managed instance. `instance` adopts an object that already exists
     // (its constructor has run); null builds a new one.
@@ -174,9 +177,6 @@ private:
     bool IsGameObjectActive() const;
     void AddImageEffectIfNeeded();
     void RemoveImageEffect();
-    // Without an audio module nothing; a unit is made only for a script with OnAudioFilterRead
-    // on an active game object.
-    AudioKit::Effect* GetOrCreateAudioFilter();
     // Bypassing never makes a unit.
     void SetAudioFilterBypass(bool bypass);
 

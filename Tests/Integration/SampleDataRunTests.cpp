@@ -103,6 +103,23 @@ TEST(SampleDataRun, ScriptsChangeLevelKeepTheirObjectAndQuit) {
     EXPECT_EQ(run.log.find("SampleTraveller: Awake in level 1"), std::string::npos) << "the kept object awoke again";
 }
 
+// The mix advances one tick of frames per frame, so two runs write the same sound file.
+TEST(SampleDataRun, AudioOutputToAWaveFileRepeatsFromRunToRun) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    std::vector<uint8_t> written[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = folder.Join("run" + std::to_string(i) + ".wav");
+        const PlayerRun run = RunSamplePlayer(folder, "--audio 'wav:" + path + "'");
+        EXPECT_EQ(run.status, 0) << run.log;
+        const int64_t length = GetFileLength(path);
+        ASSERT_GT(length, 44) << run.log;
+        written[i].resize(size_t(length));
+        ASSERT_TRUE(ReadFromFile(path, written[i].data(), written[i].size()));
+    }
+    EXPECT_TRUE(written[0] == written[1]);
+}
+
 TEST(SampleDataRun, ScriptEventsAcrossALevelChangeComeInTheirOrder) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;

@@ -43,6 +43,7 @@
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/OcclusionDataBuilder.h"
+#include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SampleScene.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
@@ -70,6 +71,8 @@ constexpr int kViewScenePathID = kSecondScenePathID + 3;
 constexpr int kPreloadDataPathID = 1;
 // In "sharedassets0.assets", after the preload data, the three scripts and "Diffuse".
 constexpr int kFirstViewAssetPathID = kPreloadDataPathID + 5;
+// After the view's mesh and material.
+constexpr int kFirstSoundPathID = kFirstViewAssetPathID + 2;
 
 ScriptClass* SampleClass(const char* name) {
     Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -293,6 +296,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     // A caller's own scene takes the place of the sample's view, so that a level keeps one camera
     // and one set of render settings.
     if (!extend && !AddSampleView(objects, table, *diffuse, levelZeroAssets, levelOneAssets)) return false;
+    if (!AddSampleAudioClips(objects, table, folder, kSharedAssetsZero, kFirstSoundPathID, levelZeroAssets)) return false;
     const std::string& resources = GetBuiltinResourceManager().GetResourcePath();
     const bool placed =
         AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse, depthShader, depthNormalsShader}) &&

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/CursorState.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/GameManager.h"
+#include "Runtime/Core/Objects/GameObjectScriptCalls.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
@@ -127,6 +128,8 @@ bool InitializeEngine() {
     CreateGUIManager();
     InitializeMessageIdentifiers();
     Object::CallInitializeClass();
+    // The modules the program entry put in the start-up list (the audio module among them).
+    InitializeScriptingBindings();
     InstallLevelLoading();
     ResetLevelState(-1);
     return true;

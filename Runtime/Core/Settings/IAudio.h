@@ -3,7 +3,11 @@
 // module implements it.
 #pragma once
 
-class AudioFilterUnit;
+// What the audio module makes for a script behaviour's OnAudioFilterRead; the module frees it.
+class AudioFilterUnit {
+public:
+    virtual ~AudioFilterUnit() = default;
+};
 class Behaviour;
 namespace AudioKit { class Effect; }
 

@@ -1,0 +1,119 @@
+#include "Runtime/Audio/AudioCustomFilter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Platform/AudioKit/Effect.h"
+#include "Platform/AudioKit/Mixer.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Audio/AudioEffectChain.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingArrays.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
+#include "Runtime/Mono/ScriptingThreadAttachment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr unsigned int kReaderCapacity = 4096;
+
+ScriptRef<ScriptArray> MakeFloatArray(unsigned int samples) {
+    return CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonSingle), static_cast<int32_t>(samples));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// ---- Buffers ----------------------------------------------------------------------------------
+
+CustomFilterBuffers::CustomFilterBuffers(AudioKit::Mixer* mixer) {
+    using namespace ORVEX_FILE_ID;
+    unsigned int blockLength = 1024;
+    int blocks = 0, rate = 0, outputs = 2, inputs = 2;
+    if (mixer != nullptr) {
+        mixer->GetDspBufferSize(blockLength, blocks);
+        mixer->GetSoftwareFormat(rate, outputs, inputs);
+    }
+    reader = MakeFloatArray(kReaderCapacity);
+    filter = MakeFloatArray(blockLength * unsigned(std::max(outputs, inputs)));
+}
+
+ScriptArray* CustomFilterBuffers::Take(ScriptRef<ScriptArray>& array, unsigned int samples) {
+    if (!array || static_cast<unsigned int>(array->GetLength()) != samples) array = ORVEX_FILE_ID::MakeFloatArray(samples);
+    return array.Get();
+}
+
+// ---- Filter -----------------------------------------------------------------------------------
+
+AudioCustomFilter::AudioCustomFilter(MonoBehaviour& behaviour) : m_Domain(Domain::Get()), m_Behaviour(&behaviour) {
+    GetOrCreateEffect();
+}
+
+AudioCustomFilter::~AudioCustomFilter() {
+    if (m_PlayingSource != nullptr) m_PlayingSource->Stop(true);
+    ReleaseEffect();
+}
+
+AudioKit::Effect* AudioCustomFilter::GetOrCreateEffect() {
+    if (m_Effect != nullptr) return m_Effect;
+    AudioManager* manager = GetAudioManagerPtr();
+    if (manager == nullptr || !manager->IsKitStarted()) return nullptr;
+    manager->GetCustomFilterBuffers();
+    AudioKit::EffectDescription description;
+    description.read = &AudioCustomFilter::ReadCallback;
+    description.userData = this;
+    if (!LogKitError(manager->GetKitSystem()->CreateEffect(description, m_Effect))) return nullptr;
+    m_Effect->SetBypass(true);
+    return m_Effect;
+}
+
+void AudioCustomFilter::ReleaseEffect() {
+    if (m_Effect != nullptr) LogKitError(m_Effect->Release());
+    m_Effect = nullptr;
+}
+
+AudioCustomFilter* AudioCustomFilter::FromEffect(AudioKit::Effect* effect) {
+    void* data = nullptr;
+    if (effect == nullptr || effect->GetUserData(data) != AudioKit::kOk) return nullptr;
+    return static_cast<AudioCustomFilter*>(data);
+}
+
+void AudioCustomFilter::ReleaseEffectOf(Component& behaviour) {
+    if (AudioCustomFilter* filter = FromEffect(static_cast<MonoBehaviour&>(behaviour).GetAudioFilterDSP()))
+        filter->ReleaseEffect();
+}
+
+AudioKit::Result AudioCustomFilter::ReadCallback(AudioKit::EffectState* state, float* in, float* out,
+                                                 unsigned int length, int inChannels, int) noexcept {
+    try {
+        AudioCustomFilter* filter = FromEffect(state->effect);
+        if (filter == nullptr || !filter->m_Behaviour->GetEnabled()) return AudioKit::kOk;
+        AudioManager* manager = GetAudioManagerPtr();
+        CustomFilterBuffers* buffers = manager != nullptr ? manager->GetExistingCustomFilterBuffers() : nullptr;
+        if (buffers == nullptr) return AudioKit::kOk;
+        const bool attached = !IsScriptMainThread() && Scripting::AttachCurrentThreadToScripting(filter->m_Domain);
+        {
+            ScriptWorldScope world;
+            const unsigned int samples = length * unsigned(inChannels);
+            ScriptArray* array = buffers->FilterArray(samples);
+            std::memcpy(array->Data(), in, size_t(samples) * sizeof(float));
+            ScriptObject* instance = filter->m_Behaviour->GetInstance();
+            const ScriptingMethod* method = filter->m_Behaviour->GetMethod(kOnAudioFilterRead);
+            if (instance != nullptr && method != nullptr) {
+                ScriptingInvocation invocation(method);
+                invocation.object = instance;
+                invocation.logContext = filter->m_Behaviour->GetInstanceID();
+                invocation.arguments.AddArray(array);
+                invocation.arguments.AddInt(inChannels);
+                ScriptRef<ScriptObject> exception;
+                invocation.InvokeChecked(&exception);
+                if (!exception) std::memcpy(out, array->Data(), size_t(samples) * sizeof(float));
+            }
+        }
+        if (attached) Scripting::DetachCurrentThreadFromScripting();
+    } catch (...) {
+    }
+    return AudioKit::kOk;
+}

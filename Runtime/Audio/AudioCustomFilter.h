@@ -1,0 +1,60 @@
+// A script behaviour with "OnAudioFilterRead" as a kit effect: the kit's mixer thread hands each
+// mix block to the script as a managed float array and takes the result back. Also the pair of
+// managed float arrays that these callbacks and script clips' PCM reading borrow instead of
+// allocating per block.
+#pragma once
+#include "Platform/AudioKit/AudioKitTypes.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Core/Settings/IAudio.h"
+
+namespace AudioKit {
+class Effect;
+class Mixer;
+}
+class AudioSource;
+class Component;
+class Domain;
+class MonoBehaviour;
+class ScriptArray;
+
+class AudioCustomFilter final : public AudioFilterUnit {
+public:
+    explicit AudioCustomFilter(MonoBehaviour& behaviour);
+    ~AudioCustomFilter() override;
+
+    AudioKit::Effect* GetOrCreateEffect();
+    AudioKit::Effect* GetEffect() const { return m_Effect; }
+    void ReleaseEffect();
+    void SetPlayingSource(AudioSource* source) { m_PlayingSource = source; }
+    AudioSource* GetPlayingSource() const { return m_PlayingSource; }
+
+    // The filter whose effect this is, or null for a built-in effect.
+    static AudioCustomFilter* FromEffect(AudioKit::Effect* effect);
+    // Releases the effect of a script behaviour's filter, when it has one.
+    static void ReleaseEffectOf(Component& behaviour);
+
+private:
+    static AudioKit::Result ReadCallback(AudioKit::EffectState* state, float* in, float* out, unsigned int length,
+                                         int inChannels, int outChannels) noexcept;
+
+    Domain* m_Domain;
+    AudioKit::Effect* m_Effect = nullptr;
+    MonoBehaviour* m_Behaviour;
+    AudioSource* m_PlayingSource = nullptr;
+};
+
+// Two managed float arrays, one for script clips' PCM reads and one for script filters. Each
+// is handed out with exactly the length asked for; it is made again only when that length
+// changes, so a steady block length allocates nothing per block, and a longer block than any
+// before gets a longer array instead of overrunning.
+struct CustomFilterBuffers {
+    explicit CustomFilterBuffers(AudioKit::Mixer* mixer);
+    ScriptArray* ReaderArray(unsigned int samples) { return Take(reader, samples); }
+    ScriptArray* FilterArray(unsigned int samples) { return Take(filter, samples); }
+
+    ScriptRef<ScriptArray> reader;
+    ScriptRef<ScriptArray> filter;
+
+private:
+    static ScriptArray* Take(ScriptRef<ScriptArray>& array, unsigned int samples);
+};

@@ -1,0 +1,236 @@
+// Clip load modes, script data, a corrupt clip, script clips and the clip and source calls.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ScriptingArrays.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using AudioKitTest::kTickFrames;
+
+std::string RaisedMessage(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const ScriptException& e) {
+        return ScriptingStringToCpp(e.GetException()->get_Message().Get());
+    }
+    return "";
+}
+
+ScriptRef<ScriptArray> FloatArray(int length) {
+    return CreateScriptingArray(GetCommonScriptingClasses().Class(kCommonSingle), length);
+}
+
+struct ModeCase {
+    int type;
+    int loadMode;
+    uint32_t present;
+    uint32_t absent;
+};
+
+TEST(AudioClip, TheLoadModeAndTypeDecideHowTheKitOpensTheData) {
+    AudioScene scene;
+    const std::vector<float> tone = AudioKitTest::Sine(440, 0.3f, 4000, 1);
+    const std::vector<uint8_t> ogg = AudioKitTest::EncodeOgg(tone, 44100);
+    const std::vector<uint8_t> mp3 = AudioKitTest::EncodeMp3(tone, 44100);
+    const std::vector<uint8_t> wav = AudioKitTest::MakeWave(tone, 1, 44100, AudioKit::kFormatPcm16);
+    const ModeCase cases[] = {
+        {AudioKit::kTypeOggVorbis, 0, AudioKit::kModeOpenMemory, AudioKit::kModeStream | AudioKit::kModeCompressedSample},
+        {AudioKit::kTypeOggVorbis, 1, AudioKit::kModeStream, AudioKit::kModeCompressedSample},
+        {AudioKit::kTypeMpeg, 1, AudioKit::kModeCompressedSample | AudioKit::kModeAccurateTime, AudioKit::kModeStream},
+        {AudioKit::kTypeWave, 1, AudioKit::kModeCompressedSample, AudioKit::kModeStream},
+        {AudioKit::kTypeModule, 1, AudioKit::kModeCompressedSample | AudioKit::kModeAccurateTime, AudioKit::kModeStream},
+    };
+    for (const ModeCase& c : cases) {
+        const std::vector<uint8_t>& bytes = c.type == AudioKit::kTypeOggVorbis ? ogg
+                                            : c.type == AudioKit::kTypeMpeg    ? mp3
+                                            : c.type == AudioKit::kTypeWave    ? wav
+                                                                               : AudioKitTest::MakeModule();
+        AudioClip& clip = scene.MakeClip(bytes, c.type, c.loadMode);
+        const uint32_t mode = clip.GetSoundMode();
+        EXPECT_EQ(mode & c.present, c.present) << c.type << "/" << c.loadMode;
+        EXPECT_EQ(mode & c.absent, 0u) << c.type << "/" << c.loadMode;
+        EXPECT_GT(clip.GetFrequency(), 0);
+        EXPECT_EQ(clip.HasAudioData(), (mode & AudioKit::kModeStream) != 0);
+    }
+}
+
+TEST(AudioClip, ACorruptClipIsRefusedWithTheKitError) {
+    AudioScene scene;
+    AudioClip* clip = AudioClip::CreateAtRuntime();
+    clip->SetAudioData(AudioKit::kTypeWave, 0, 0, false, std::vector<uint8_t>(64, 0x5a));
+    EXPECT_FALSE(clip->LoadSound());
+    EXPECT_EQ(clip->GetSound(), nullptr);
+    EXPECT_NE(scene.audio.GetLastErrorCode(), 0);
+    EXPECT_EQ(scene.audio.GetLastErrorText(), AudioKit::ResultText(scene.audio.GetLastErrorCode()));
+    Object::DestroySingleObject(clip);
+}
+
+TEST(AudioClip, GetDataAndSetDataRoundTripEachPcmFormat) {
+    AudioScene scene;
+    const std::vector<float> values = {0.5f, -0.25f, 0.0f, 0.125f};
+    for (int format : {AudioKit::kFormatPcm8, AudioKit::kFormatPcm16, AudioKit::kFormatPcm32, AudioKit::kFormatFloat}) {
+        AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(std::vector<float>(100, 0.0f), 1, 44100, format),
+                                         AudioKit::kTypeWave);
+        ASSERT_EQ(clip.GetSampleCount(), 100u);
+        clip.SetData(values.data(), 4, 10);
+        std::vector<float> back(4);
+        clip.GetData(back.data(), 4, 10);
+        EXPECT_EQ(back, values) << format;
+    }
+    // A 16-bit 16384 reads as 0.5, and a region past the end wraps to the start.
+    std::vector<float> ramp(100);
+    for (int i = 0; i < 100; ++i) ramp[size_t(i)] = float(i) / 128.0f;
+    AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(ramp, 1, 44100, AudioKit::kFormatPcm16), AudioKit::kTypeWave);
+    std::vector<float> all(100);
+    clip.GetData(all.data(), 100, 10);
+    EXPECT_FLOAT_EQ(all[0], 10.0f / 128.0f);
+    EXPECT_FLOAT_EQ(all[90], 0.0f);
+    EXPECT_FLOAT_EQ(all[99], 9.0f / 128.0f);
+    EXPECT_FLOAT_EQ(all[54], 0.5f);
+    // Values an integer format cannot hold stop at its ends, and NaN stores silence.
+    const float extremes[] = {std::nanf(""), 2.0f, -2.0f};
+    clip.SetData(extremes, 3, 0);
+    std::vector<float> held(3);
+    clip.GetData(held.data(), 3, 0);
+    EXPECT_EQ(held, (std::vector<float>{0.0f, 32767.0f / 32768.0f, -1.0f}));
+}
+
+TEST(AudioClip, SetDataBeyondTheEndIsClampedWithAWarning) {
+    AudioScene scene;
+    AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(std::vector<float>(100, 0.0f), 1, 44100, AudioKit::kFormatFloat),
+                                     AudioKit::kTypeWave);
+    LogCapture log;
+    const std::vector<float> values(120, 0.5f);
+    clip.SetData(values.data(), 120, 0);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Data too long to fit the audioclip: clip. 20 sample(s) discarded");
+    std::vector<float> back(100);
+    clip.GetData(back.data(), 100, 0);
+    EXPECT_FLOAT_EQ(back[99], 0.5f);
+}
+
+TEST(AudioClip, TheClipCallsCheckOffsetsAndData) {
+    AudioScene scene;
+    AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(std::vector<float>(100, 0.0f), 1, 44100, AudioKit::kFormatFloat),
+                                     AudioKit::kTypeWave);
+    ScriptObject* managed = ObjectToScriptingObject(&clip);
+    ASSERT_NE(managed, nullptr);
+    auto setData = ORVEX_ICALL("OrvexEngine.AudioClip::SetData", void(ScriptObject*, ScriptArray*, int32_t));
+    auto getData = ORVEX_ICALL("OrvexEngine.AudioClip::GetData", void(ScriptObject*, ScriptArray*, int32_t));
+    ScriptRef<ScriptArray> data = FloatArray(10);
+    EXPECT_EQ(RaisedMessage([&] { setData(managed, data.Get(), 100); }), "AudioClip.SetData failed; invalid offsetSamples");
+    EXPECT_EQ(RaisedMessage([&] { setData(managed, data.Get(), -1); }), "AudioClip.SetData failed; invalid offsetSamples");
+    EXPECT_EQ(RaisedMessage([&] { getData(managed, data.Get(), 100); }), "AudioClip.GetData failed; invalid offsetSamples");
+    ScriptRef<ScriptArray> empty = FloatArray(0);
+    EXPECT_EQ(RaisedMessage([&] { setData(managed, empty.Get(), 5); }), "AudioClip.SetData failed; invalid data");
+    data->At<float>(0) = 0.5f;
+    EXPECT_EQ(RaisedMessage([&] { setData(managed, data.Get(), 90); }), "");
+    ScriptRef<ScriptArray> back = FloatArray(10);
+    getData(managed, back.Get(), 90);
+    EXPECT_FLOAT_EQ(back->At<float>(0), 0.5f);
+    EXPECT_EQ(ORVEX_ICALL("OrvexEngine.AudioClip::get_samples", int32_t(ScriptObject*))(managed), 100);
+}
+
+TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
+    AudioScene scene;
+    AudioScripts().blocks = 0;
+    auto construct = ORVEX_ICALL("OrvexEngine.AudioClip::Construct_Internal", ScriptObject*());
+    ScriptRef<OrvexEngine::AudioClip> managed(static_cast<OrvexEngine::AudioClip*>(construct()));
+    ASSERT_TRUE(managed);
+    ScriptRef<AudioTestScripts::ClipFeeder> feeder = New<AudioTestScripts::ClipFeeder>();
+    ScriptRef<System::Delegate> callback = System::Delegate::Create(
+        OrvexEngine::AudioClip::PCMReaderCallback::StaticClass(), feeder,
+        AudioTestScripts::ClipFeeder::StaticClass()->FindMethod("Fill"));
+    managed->m_PCMReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
+    ScriptRef<ScriptString> name = CreateScriptingString("made");
+    ORVEX_ICALL("OrvexEngine.AudioClip::Init_Internal", void(ScriptObject*, ScriptString*, int32_t, int32_t, int32_t, bool, bool))(
+        managed.Get(), name.Get(), 44100, 2, 44100, false, true);
+    auto* clip = ScriptingObjectToObject<AudioClip>(managed.Get());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_STREQ(clip->GetName(), "made");
+    EXPECT_TRUE(clip->IsStreamed());
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(clip);
+    source.Play();
+    scene.Ticks(6);
+    source.Stop(true);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[3 * kTickFrames], 0.25f);
+    EXPECT_GT(AudioScripts().blocks.load(), 0);
+    EXPECT_TRUE(AudioScripts().offMainThread.load());
+    EXPECT_TRUE(AudioScripts().attached.load());
+    Object::DestroySingleObject(clip);
+}
+
+class AudioSourceCallTest : public testing::Test {
+protected:
+    AudioSourceCallTest()
+        : source(scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource)),
+          managed(CreateScriptObject(OrvexEngine::Behaviour::StaticClass())) {
+        ConnectScriptingWrapper(managed.Get(), &source);
+    }
+    AudioScene scene;
+    AudioSource& source;
+    ScriptRef<ScriptObject> managed;
+};
+
+TEST_F(AudioSourceCallTest, PlayWithADelayWarnsAndStartsThatManySamplesLater) {
+    source.SetClip(&scene.MakeConstantClip(0.5f, 100));
+    LogCapture log;
+    ORVEX_ICALL("OrvexEngine.AudioSource::Play", void(ScriptObject*, uint64_t))(managed.Get(), 44100);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message,
+              "Delayed playback via the optional argument of Play is deprecated. Use PlayDelayed instead!");
+    scene.Ticks(70);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_EQ(FirstSound(out.left), 44100u);
+}
+
+TEST_F(AudioSourceCallTest, PitchFromScriptIgnoresNaNAndInfinityWithAWarning) {
+    auto setPitch = ORVEX_ICALL("OrvexEngine.AudioSource::set_pitch", void(ScriptObject*, float));
+    LogCapture log;
+    setPitch(managed.Get(), std::nanf(""));
+    setPitch(managed.Get(), INFINITY);
+    setPitch(managed.Get(), 2.0f);
+    EXPECT_FLOAT_EQ(source.GetPitch(), 2.0f);
+    ASSERT_EQ(log.Get().size(), 2u);
+    EXPECT_EQ(log.Get()[0].message, "Attempt to set pitch to NaN value from script ignored!");
+    EXPECT_EQ(log.Get()[1].message, "Attempt to set pitch to infinite value from script ignored!");
+    ORVEX_ICALL("OrvexEngine.AudioSource::set_volume", void(ScriptObject*, float))(managed.Get(), 1.5f);
+    EXPECT_FLOAT_EQ(ORVEX_ICALL("OrvexEngine.AudioSource::get_volume", float(ScriptObject*))(managed.Get()), 1.0f);
+}
+
+TEST_F(AudioSourceCallTest, ACallOnADestroyedSourceRaisesTheNullReferenceException) {
+    ScriptRef<ScriptObject> held = managed;
+    DestroyObjectHighLevel(source.GetGameObjectPtr(), true);
+    auto getVolume = ORVEX_ICALL("OrvexEngine.AudioSource::get_volume", float(ScriptObject*));
+    std::string raised;
+    try {
+        getVolume(held.Get());
+    } catch (const ScriptException& e) {
+        raised = e.GetException()->GetClass()->name;
+    }
+    EXPECT_EQ(raised, "NullReferenceException");
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,129 @@
+// Clips fed by a download, through the audio module's entries.
+#include <gtest/gtest.h>
+
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioModule.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Platform/WWW.h"
+#include "Runtime/Core/Settings/ModuleInterfaces.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+// A download that has received `bytes` of `total` so far.
+class FakeDownload final : public WWW {
+public:
+    FakeDownload(std::string url, std::vector<uint8_t> bytes, size_t total)
+        : WWW(false, 0, 0), m_Url(std::move(url)), m_Bytes(std::move(bytes)), m_Total(total) {}
+    const uint8_t* GetData() override { return m_Bytes.data(); }
+    const uint8_t* GetPartialData() override { return m_Bytes.data(); }
+    size_t GetSize() override { return m_Bytes.size(); }
+    size_t GetPartialSize() override { return m_Bytes.size(); }
+    double GetETA() override { return 0; }
+    void LockPartialData() override { ++locks; }
+    void UnlockPartialData() override {}
+    void Cancel() override {}
+    float GetProgress() override { return float(m_Bytes.size()) / float(m_Total); }
+    float GetUploadProgress() override { return 1; }
+    const char* GetUrl() override { return m_Url.c_str(); }
+    bool IsDownloaded() override { return m_Bytes.size() == m_Total; }
+    void FinishWebStream() override {}
+    int GetDownloadType() override { return 0; }
+    int locks = 0;
+
+protected:
+    bool IsDownloadingDone() override { return m_Bytes.size() == m_Total; }
+
+private:
+    std::string m_Url;
+    std::vector<uint8_t> m_Bytes;
+    size_t m_Total;
+};
+
+AudioModule& Module() { return *static_cast<AudioModule*>(GetAudioModule()); }
+
+TEST(AudioDownload, UnplayableDownloadsAreRefusedWithTheirMessage) {
+    AudioScene scene;
+    struct Refusal {
+        const char* url;
+        bool playWhileLoading;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"http://example.invalid/sound", false,
+         "Unable to determine the audio type from the URL (http://example.invalid/sound) . Please specify the type."},
+        {"http://example.invalid/tune.XM", true,
+         "Tracker files (XM/IT/MOD/S3M) cannot be streamed in realtime but must be fully downloaded before they can "
+         "play."},
+        {"http://example.invalid/a.b/loop.ogg", false, "Streaming of 'ogg' on this platform is not supported"},
+    };
+    for (const Refusal& r : refusals) {
+        auto* download = new FakeDownload(r.url, {1, 2, 3}, 3);
+        LogCapture log;
+        EXPECT_EQ(Module().CreateClipFromDownload(download, false, r.playWhileLoading, 0), nullptr) << r.url;
+        ASSERT_EQ(log.Get().size(), 1u) << r.url;
+        EXPECT_EQ(log.Get()[0].message, r.message);
+        download->Release();
+    }
+    EXPECT_FALSE(Module().IsFormatSupportedByExtension("ogg"));
+    EXPECT_FALSE(Module().IsFormatSupportedByExtension("flac"));
+    EXPECT_TRUE(Module().IsFormatSupportedByExtension("mp3"));
+    EXPECT_TRUE(Module().IsFormatSupportedByExtension("WAV"));
+}
+
+TEST(AudioDownload, AFinishedDownloadPlaysThroughTheFileCallbacks) {
+    AudioScene scene;
+    const std::vector<uint8_t> wave =
+        AudioKitTest::MakeWave(std::vector<float>(2 * 2000, 0.5f), 2, 44100, AudioKit::kFormatFloat);
+    auto* download = new FakeDownload("http://example.invalid/beep.wav?x=1", wave, wave.size());
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, false, 0);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsFedByDownload());
+    EXPECT_EQ(clip->GetType(), AudioKit::kTypeWave);
+    EXPECT_TRUE(clip->IsReadyToPlay());
+    EXPECT_EQ(clip->GetSampleCount(), 2000u);
+    EXPECT_GT(download->locks, 0);
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(clip);
+    source.Play();
+    scene.Ticks(4);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[10], 0.5f);
+    EXPECT_FLOAT_EQ(out.left[1999], 0.5f);
+    EXPECT_EQ(out.left[2000], 0.0f);
+    source.SetClip(nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
+TEST(AudioDownload, ADownloadStillArrivingIsNotReadyUntilItIsDone) {
+    AudioScene scene;
+    const std::vector<uint8_t> wave = AudioKitTest::MakeWave(std::vector<float>(500, 0.5f), 1, 44100, AudioKit::kFormatPcm16);
+    auto* download = new FakeDownload("http://example.invalid/beep.wav", wave, wave.size() * 2);
+    AudioClip* clip = Module().CreateClipFromDownload(download, false, false, 0);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->IsReadyToPlay());
+    EXPECT_EQ(clip->GetSound(), nullptr);
+    Object::DestroySingleObject(clip);
+    download->Release();
+}
+
+TEST(AudioDownload, ProvidedOggBytesBecomeACompressedClipNamedAfterTheirPath) {
+    AudioScene scene;
+    const std::vector<uint8_t> ogg = AudioKitTest::EncodeOgg(AudioKitTest::Sine(440, 0.3f, 4000, 1), 44100);
+    AudioClip* clip = Module().CreateClipFromMemory(ogg.data(), ogg.size(), "Sounds/Music/theme.ogg");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_STREQ(clip->GetName(), "theme.ogg");
+    EXPECT_EQ(clip->GetLoadMode(), AudioClip::kCompressedInMemory);
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_FALSE(clip->Is3D());
+    Object::DestroySingleObject(clip);
+    const std::vector<uint8_t> junk(100, 7);
+    EXPECT_EQ(Module().CreateClipFromMemory(junk.data(), junk.size(), "junk.ogg"), nullptr);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,274 @@
+// Reverb zones, the built-in filter components and script filters.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "Platform/AudioKit/Bus.h"
+#include "Platform/AudioKit/Effect.h"
+#include "Platform/AudioKit/SpaceReverb.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioFilter.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioReverbZone.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using AudioKitTest::kTickFrames;
+
+AudioKit::ReverbSettings KitSettings(AudioReverbZone& zone) {
+    AudioKit::ReverbSettings settings{};
+    EXPECT_NE(zone.GetKitReverb(), nullptr);
+    if (zone.GetKitReverb() != nullptr) zone.GetKitReverb()->GetSettings(settings);
+    return settings;
+}
+
+TEST(AudioReverbZone, APresetOverwritesTheFieldsOnLoadAndOwnParametersGoToTheKit) {
+    AudioScene scene;
+    GameObject& g = scene.Make("zone", Vector3f(), "AudioReverbZone", nullptr);
+    auto& zone = scene.Get<AudioReverbZone>(g, kClassAudioReverbZone);
+    zone.m_ReverbPreset = 3;
+    zone.m_Room = -5;
+    zone.m_RoomRolloffFactor = 4;
+    zone.FinishLoad(0);
+    EXPECT_EQ(zone.m_Room, -1000);
+    EXPECT_EQ(zone.m_RoomHF, -454);
+    EXPECT_FLOAT_EQ(zone.m_DecayTime, 0.4f);
+    EXPECT_FLOAT_EQ(zone.m_RoomRolloffFactor, 0.0f);
+    EXPECT_EQ(KitSettings(zone).environment, 2);
+
+    // Above 26, and below 0 (no such row), the zone's own parameters with flags 0x33f.
+    for (int preset : {27, -3}) {
+        zone.m_ReverbPreset = preset;
+        zone.m_Room = -500;
+        zone.FinishLoad(0);
+        const AudioKit::ReverbSettings sent = KitSettings(zone);
+        EXPECT_EQ(sent.room, -500) << preset;
+        EXPECT_EQ(sent.flags, 0x33fu) << preset;
+        EXPECT_EQ(sent.environment, -1) << preset;
+    }
+}
+
+TEST(AudioReverbZone, LimitsAndDisablingKeepTheKitReverb) {
+    AudioScene scene;
+    GameObject& g = scene.Make("zone", Vector3f(), "AudioReverbZone", nullptr);
+    auto& zone = scene.Get<AudioReverbZone>(g, kClassAudioReverbZone);
+    zone.m_MinDistance = -2;
+    zone.m_MaxDistance = -5;
+    zone.CheckConsistency();
+    EXPECT_FLOAT_EQ(zone.m_MinDistance, 0.0f);
+    EXPECT_FLOAT_EQ(zone.m_MaxDistance, 0.0f);
+    AudioKit::SpaceReverb* reverb = zone.GetKitReverb();
+    ASSERT_NE(reverb, nullptr);
+    zone.SetEnabled(false);
+    bool active = true;
+    reverb->GetActive(active);
+    EXPECT_FALSE(active);
+    zone.SetEnabled(true);
+    EXPECT_EQ(zone.GetKitReverb(), reverb);
+    reverb->GetActive(active);
+    EXPECT_TRUE(active);
+}
+
+TEST(AudioFilters, LoadLimitsAndPresets) {
+    AudioScene scene;
+    GameObject& g = scene.Make("f", Vector3f(), "AudioSource", "AudioEchoFilter", "AudioReverbFilter", "AudioLowPassFilter", nullptr);
+    auto& echo = scene.Get<AudioEchoFilter>(g, kClassAudioEchoFilter);
+    for (auto [loaded, limited] : {std::pair<uint32_t, uint32_t>{7, 10}, {9000, 5000}, {600, 600}}) {
+        echo.m_Delay = loaded;
+        echo.CheckConsistency();
+        EXPECT_EQ(echo.m_Delay, limited);
+    }
+    auto& reverb = scene.Get<AudioReverbFilter>(g, kClassAudioReverbFilter);
+    reverb.m_ReverbPreset = 4;
+    reverb.m_DryLevel = -300;
+    reverb.CopyPreset();
+    EXPECT_FLOAT_EQ(reverb.m_Room, -1000);
+    EXPECT_FLOAT_EQ(reverb.m_RoomHF, -1200);
+    EXPECT_FLOAT_EQ(reverb.m_DecayTime, 1.49f);
+    EXPECT_FLOAT_EQ(reverb.m_DryLevel, -300);
+    reverb.m_ReverbPreset = -1;
+    reverb.m_Room = -42;
+    reverb.CopyPreset();
+    EXPECT_FLOAT_EQ(reverb.m_Room, -42);
+
+    AudioLowPassFilter& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    lowPass.GetLevelCurve().GetKeys().clear();
+    lowPass.m_CutoffFrequency = 11000;
+    lowPass.CheckConsistency();
+    ASSERT_EQ(lowPass.GetLevelCurve().GetKeyCount(), 1);
+    EXPECT_FLOAT_EQ(lowPass.GetLevelCurve().GetKey(0).value, 0.5f);
+}
+
+TEST(AudioFilters, SerializedFormsRoundTripByteForByte) {
+    AudioScene scene;
+    GameObject& g = scene.Make("f", Vector3f(), "AudioSource", "AudioChorusFilter", "AudioDistortionFilter", "AudioEchoFilter",
+                               "AudioHighPassFilter", "AudioLowPassFilter", "AudioReverbFilter", "AudioReverbZone", nullptr);
+    GameObject& h = scene.Make("g", Vector3f(), "AudioSource", "AudioChorusFilter", "AudioDistortionFilter", "AudioEchoFilter",
+                               "AudioHighPassFilter", "AudioLowPassFilter", "AudioReverbFilter", "AudioReverbZone", nullptr);
+    for (int classID : {kClassAudioChorusFilter, kClassAudioDistortionFilter, kClassAudioEchoFilter,
+                        kClassAudioHighPassFilter, kClassAudioLowPassFilter, kClassAudioReverbFilter,
+                        kClassAudioReverbZone}) {
+        Component* source = g.QueryComponentDerived(classID);
+        Component* copy = h.QueryComponentDerived(classID);
+        dynamic_array<uint8_t> bytes(kMemSerialization);
+        {
+            MemoryCacheWriter writer(bytes);
+            BinaryWriteTransfer transfer;
+            transfer.SetFlagsAndTargetPlatform(TransferSkipOwnerReference, kTargetPlatformMemory);
+            transfer.GetCursor().Init(writer);
+            source->VirtualRedirectTransfer(transfer);
+            transfer.GetCursor().FinishWriting();
+        }
+        MemoryCacheReader reader(bytes);
+        BinaryReadTransfer read;
+        read.SetFlags(TransferSkipOwnerReference);
+        read.GetCursor().Init(reader, 0, bytes.size());
+        copy->VirtualRedirectTransfer(read);
+        EXPECT_FALSE(read.GetCursor().IsCorrupt()) << classID;
+        EXPECT_EQ(read.GetCursor().End(), bytes.size()) << classID;
+    }
+}
+
+// A sine at `frequency` through a source whose game object has a low-pass filter at 1000 Hz.
+double LowPassedRms(float frequency) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioLowPassFilter", nullptr);
+    auto& lowPass = scene.Get<AudioLowPassFilter>(g, kClassAudioLowPassFilter);
+    lowPass.SetCutoffFrequency(1000.0f);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    const std::vector<float> tone = AudioKitTest::Sine(frequency, 0.5f, 44100, 2);
+    source.SetClip(&scene.MakeClip(AudioKitTest::MakeWave(tone, 2, 44100, AudioKit::kFormatFloat), AudioKit::kTypeWave));
+    source.Play();
+    scene.Ticks(30);
+    const AudioKitTest::Channels out = scene.Finish();
+    return AudioKitTest::Rms(out.left, 4410, 4410 * 4);
+}
+
+TEST(AudioFilters, ALowPassOnTheSourceKeeps200HzAndCuts10kHz) {
+    EXPECT_GT(LowPassedRms(200.0f), 0.3);
+    EXPECT_LT(LowPassedRms(10000.0f), 0.05);
+}
+
+TEST(AudioFilters, TheListenerChainsAFilterAddedToItsGameObjectAtOnce) {
+    AudioScene scene;
+    GameObject& g = scene.Make("listener", Vector3f(), "AudioListener", nullptr);
+    AudioKit::Bus& group = *scene.audio.GetFXIgnoreVolumeGroup();
+    EXPECT_EQ(group.GetEffectCount(), 0);
+    std::string error;
+    ASSERT_NE(AddComponentByName(g, "AudioLowPassFilter", &error), nullptr) << error;
+    EXPECT_EQ(group.GetEffectCount(), 1);
+}
+
+TEST(AudioFilters, StopTakesTheChainOutOfTheWetGroupAndPlayRebuildsIt) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioEchoFilter", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    ASSERT_NE(source.GetWetGroup(), nullptr);
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
+    source.Stop(true);
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 0);
+    source.Play();
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
+    // Disabling the filter bypasses its effect and leaves it in the chain.
+    auto& echo = scene.Get<AudioEchoFilter>(g, kClassAudioEchoFilter);
+    echo.SetEnabled(false);
+    bool bypass = false;
+    echo.GetEffect()->GetBypass(bypass);
+    EXPECT_TRUE(bypass);
+    EXPECT_EQ(source.GetWetGroup()->GetEffectCount(), 1);
+}
+
+TEST(AudioFilters, BypassingEffectsDeactivatesThemAndHangsTheDryGroupUnderTheListenerGroup) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", "AudioDistortionFilter", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetBypassEffects(true);
+    source.SetBypassListenerEffects(true);
+    source.SetupGroups();
+    AudioKit::Bus* parent = nullptr;
+    source.GetDryGroup()->GetParent(parent);
+    EXPECT_EQ(parent, scene.audio.GetNoFXUseVolumeGroup());
+    bool active = true;
+    scene.Get<AudioDistortionFilter>(g, kClassAudioDistortionFilter).GetEffect()->GetActive(active);
+    EXPECT_FALSE(active);
+    source.SetBypassEffects(false);
+    source.SetupGroups();
+    source.GetDryGroup()->GetParent(parent);
+    EXPECT_EQ(parent, source.GetWetGroup());
+    source.GetWetGroup()->GetParent(parent);
+    EXPECT_EQ(parent, scene.audio.GetNoFXUseVolumeGroup());
+}
+
+class ScriptFilterTest : public testing::Test {
+protected:
+    ScriptFilterTest() { AudioScripts().blocks = 0; }
+    AudioSource& SourceWith(ScriptClass* filter) {
+        GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+        behaviour = &scene.AddScript(g, filter);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+        return source;
+    }
+    AudioScene scene;
+    MonoBehaviour* behaviour = nullptr;
+};
+
+TEST_F(ScriptFilterTest, ANegatingFilterInvertsTheOutputOnTheMixerThread) {
+    AudioSource& source = SourceWith(AudioTestScripts::NegateFilter::StaticClass());
+    source.Play();
+    scene.Ticks(4);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[100], -0.5f);
+    EXPECT_FLOAT_EQ(out.right[3 * kTickFrames], -0.5f);
+    EXPECT_GE(AudioScripts().blocks.load(), 4);
+    EXPECT_EQ(AudioScripts().lastChannels.load(), 2);
+    EXPECT_EQ(AudioScripts().lastLength.load() % 2, 0);
+    EXPECT_TRUE(AudioScripts().offMainThread.load());
+    EXPECT_TRUE(AudioScripts().attached.load());
+}
+
+// Script exceptions reach the console only; this counts the lines that name the filter's error.
+std::atomic<int> s_FilterErrors{0};
+int CountFilterErrors(int, const char* format, va_list args) {
+    char text[512];
+    vsnprintf(text, sizeof text, format, args);
+    if (std::strstr(text, "filter failed") != nullptr) ++s_FilterErrors;
+    return 0;
+}
+
+TEST_F(ScriptFilterTest, AThrowingFilterLeavesTheBlockAndLogsEachBlock) {
+    AudioSource& source = SourceWith(AudioTestScripts::ThrowingFilter::StaticClass());
+    s_FilterErrors = 0;
+    SetConsolePrintHook(&CountFilterErrors);
+    source.Play();
+    scene.Ticks(3);
+    const AudioKitTest::Channels out = scene.Finish();
+    SetConsolePrintHook(nullptr);
+    EXPECT_FLOAT_EQ(out.left[100], 0.5f);
+    EXPECT_EQ(s_FilterErrors.load(), AudioScripts().blocks.load());
+    EXPECT_GE(s_FilterErrors.load(), 3);
+}
+
+TEST_F(ScriptFilterTest, ADisabledScriptFilterIsBypassed) {
+    AudioSource& source = SourceWith(AudioTestScripts::NegateFilter::StaticClass());
+    behaviour->SetEnabled(false);
+    source.Play();
+    scene.Ticks(2);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[100], 0.5f);
+    EXPECT_EQ(AudioScripts().blocks.load(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

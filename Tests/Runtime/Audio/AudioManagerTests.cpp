@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Platform/AudioKit/Bus.h"
+#include "Platform/AudioKit/Mixer.h"
+#include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioOutput.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Serialize/BinaryWriteTransfer.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+dynamic_array<uint8_t> WriteForPlatform(AudioManager& manager, int platform) {
+    dynamic_array<uint8_t> bytes(kMemSerialization);
+    MemoryCacheWriter writer(bytes);
+    BinaryWriteTransfer transfer;
+    transfer.SetFlagsAndTargetPlatform(0, platform);
+    transfer.GetCursor().Init(writer);
+    manager.Transfer(transfer);
+    transfer.GetCursor().FinishWriting();
+    return bytes;
+}
+
+TEST(AudioManager, StartUpBuildsTheGroupTreeAndAppliesTheListenerVolume) {
+    AudioScene scene;
+    AudioManager& audio = scene.audio;
+    ASSERT_NE(audio.GetKitSystem(), nullptr);
+    AudioKit::Bus* master = nullptr;
+    audio.GetKitSystem()->GetMasterBus(master);
+    AudioKit::Bus* parent = nullptr;
+    audio.GetFXUseVolumeGroup()->GetParent(parent);
+    EXPECT_EQ(parent, audio.GetFXIgnoreVolumeGroup());
+    audio.GetFXIgnoreVolumeGroup()->GetParent(parent);
+    EXPECT_EQ(parent, master);
+    audio.GetNoFXUseVolumeGroup()->GetParent(parent);
+    AudioKit::Bus* grandparent = nullptr;
+    parent->GetParent(grandparent);
+    EXPECT_EQ(grandparent, master);
+
+    audio.SetListenerVolume(0.25f);
+    float volume = 0;
+    audio.GetNoFXUseVolumeGroup()->GetVolume(volume);
+    EXPECT_FLOAT_EQ(volume, 0.25f);
+    audio.GetFXUseVolumeGroup()->GetVolume(volume);
+    EXPECT_FLOAT_EQ(volume, 0.25f);
+    EXPECT_FLOAT_EQ(audio.GetListenerVolume(), 0.25f);
+}
+
+TEST(AudioManager, ListenerVolumeWithoutAKitSystemChangesNothing) {
+    AudioManager manager(kMemManager);
+    manager.SetListenerVolume(0.3f);
+    EXPECT_FLOAT_EQ(manager.GetListenerVolume(), 1.0f);
+}
+
+TEST(AudioManager, SerializedFormRoundTripsAndReducedPlatformsLeaveOutTheKitSettings) {
+    AudioScene scene;
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(scene.audio);
+    EXPECT_EQ(bytes.size(), 4u * 6 + 1);
+    AudioManager copy(kMemManager);
+    const SerializeTest::ReadResult result = SerializeTest::ReadFromBytes(copy, bytes);
+    EXPECT_FALSE(result.corrupt);
+    EXPECT_EQ(result.end, bytes.size());
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy);
+    ASSERT_EQ(again.size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
+    for (int platform : {18, 20}) EXPECT_EQ(WriteForPlatform(scene.audio, platform).size(), 4u * 2 + 1) << platform;
+}
+
+TEST(AudioManager, ChangingTheSpeakerModeRestartsTheKitAndReplaysSourcesAfterLoad) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 100));
+    ASSERT_NE(source.GetDryGroup(), nullptr);
+    scene.audio.SetRequestedSpeakerMode(AudioKit::kSpeakerMono);
+    scene.audio.FinishLoad(0);
+    EXPECT_NE(scene.audio.GetKitSystem(), nullptr);
+    EXPECT_NE(scene.audio.GetFXUseVolumeGroup(), nullptr);
+    // The source's after-load rebuilt its groups in the new kit.
+    EXPECT_NE(source.GetDryGroup(), nullptr);
+    int mode = 0;
+    scene.audio.GetKitSystem()->GetSpeakerMode(mode);
+    EXPECT_EQ(mode, AudioKit::kSpeakerMono);
+}
+
+TEST(AudioManager, WithoutAnOutputDriverStartUpSucceedsOnTheNoSoundOutput) {
+    // No SDL audio driver by that name exists, so the device output finds no drivers.
+    setenv("SDL_AUDIODRIVER", "orvex-no-such-driver", 1);
+    AudioOutputSettings output;
+    output.type = AudioKit::kOutputSdl;
+    output.lockStep = false;
+    SetAudioOutputSettings(output);
+    {
+        AudioManager manager(kMemManager);
+        EXPECT_TRUE(manager.InitializeAudio());
+        int type = -1;
+        manager.GetKitSystem()->GetOutput(type);
+        EXPECT_EQ(type, AudioKit::kOutputNoSound);
+        EXPECT_NE(manager.GetFXUseVolumeGroup(), nullptr);
+    }
+    SetAudioOutputSettings(AudioOutputSettings());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioManager, PausingTwicePausesOnce) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.5f, 44100));
+    source.Play();
+    scene.audio.SetPause(true);
+    scene.Ticks(10);
+    scene.audio.SetPause(true);
+    scene.Ticks(10);
+    scene.audio.SetPause(false);
+    EXPECT_EQ(scene.audio.GetTotalPauseTime(), 20u * AudioKitTest::kTickFrames);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST(AudioManager, CurrentListenerIsTheOneRegisteredLast) {
+    AudioScene scene;
+    EXPECT_EQ(scene.audio.GetCurrentListener(), nullptr);
+    GameObject& a = scene.Make("a", Vector3f(), "AudioListener", nullptr);
+    GameObject& b = scene.Make("b", Vector3f(), "AudioListener", nullptr);
+    EXPECT_EQ(static_cast<Component*>(scene.audio.GetCurrentListener()), b.QueryComponentDerived(kClassAudioListener));
+    b.SetActive(false);
+    EXPECT_EQ(static_cast<Component*>(scene.audio.GetCurrentListener()), a.QueryComponentDerived(kClassAudioListener));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,133 @@
+// Playback measured on the lock-step kit's WAV output: one tick of 735 frames per frame step.
+#include <gtest/gtest.h>
+
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using AudioKitTest::kTickFrames;
+
+class AudioPlaybackTest : public testing::Test {
+protected:
+    AudioSource& MakeSource(AudioClip& clip) {
+        GameObject& g = scene.Make("source", Vector3f(), "AudioSource", nullptr);
+        auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+        source.SetClip(&clip);
+        return source;
+    }
+    AudioScene scene;
+};
+
+TEST_F(AudioPlaybackTest, PauseThenPlayResumesAndPlayTwiceRestarts) {
+    // A ramp, so the output tells where in the clip the channel is.
+    std::vector<float> ramp(44100 * 2);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i / 2) / 44100.0f;
+    AudioClip& clip = scene.MakeClip(AudioKitTest::MakeWave(ramp, 2, 44100, AudioKit::kFormatFloat), AudioKit::kTypeWave);
+    AudioSource& source = MakeSource(clip);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    scene.Ticks(2);
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    scene.Ticks(2);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    scene.Ticks(1);
+    source.Play();
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    ASSERT_EQ(out.left.size(), 6u * kTickFrames);
+    // Two ticks, two silent ticks while paused, the third tick resumes, then a restart from 0.
+    EXPECT_NEAR(out.left[2 * kTickFrames - 1], float(2 * kTickFrames - 1) / 44100.0f, 1e-4);
+    EXPECT_EQ(out.left[3 * kTickFrames], 0.0f);
+    EXPECT_NEAR(out.left[4 * kTickFrames], float(2 * kTickFrames) / 44100.0f, 1e-4);
+    EXPECT_NEAR(out.left[5 * kTickFrames + 10], 10.0f / 44100.0f, 1e-4);
+}
+
+TEST_F(AudioPlaybackTest, ADelayedStartBeginsAtItsSampleAndAPauseMovesIt) {
+    AudioClip& clip = scene.MakeConstantClip(0.5f, 1000);
+    AudioSource& delayed = MakeSource(clip);
+    scene.Ticks(3);
+    delayed.Play(-1.0);
+    EXPECT_TRUE(delayed.IsPlaying());
+    scene.Ticks(1);
+    // Two seconds of global pause push the pending start two seconds later.
+    scene.audio.SetPause(true);
+    scene.Ticks(120);
+    scene.audio.SetPause(false);
+    scene.Ticks(120);
+    const AudioKitTest::Channels out = scene.Finish();
+    const size_t expected = 3 * kTickFrames + 44100 + 120 * kTickFrames;
+    EXPECT_EQ(FirstSound(out.left), expected);
+    EXPECT_FLOAT_EQ(out.left[expected + 999], 0.5f);
+    EXPECT_EQ(out.left[expected + 1000], 0.0f);
+}
+
+TEST_F(AudioPlaybackTest, AScheduledStartBeginsAtItsAbsoluteSample) {
+    AudioSource& source = MakeSource(scene.MakeConstantClip(0.25f, 100));
+    source.Play(1.5);
+    scene.Ticks(100);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_EQ(FirstSound(out.left), 66150u);
+}
+
+TEST_F(AudioPlaybackTest, OneShotsMixWithEachOtherAndKeepPlayingAfterStopOfTheMainChannel) {
+    AudioClip& clip = scene.MakeConstantClip(0.25f, 4 * kTickFrames);
+    AudioSource& source = MakeSource(clip);
+    source.PlayOneShot(clip, 1.0f);
+    source.PlayOneShot(clip, 0.5f);
+    EXPECT_EQ(source.GetOneShotCount(), 2u);
+    scene.Ticks(1);
+    source.Stop(false);
+    scene.Ticks(5);
+    EXPECT_EQ(source.GetOneShotCount(), 0u);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_FLOAT_EQ(out.left[10], 0.375f);
+    EXPECT_FLOAT_EQ(out.left[2 * kTickFrames], 0.375f);
+    EXPECT_EQ(out.left[5 * kTickFrames], 0.0f);
+}
+
+TEST_F(AudioPlaybackTest, PlayWhileTheManagerIsPausedRegistersAsPausedAndResumingStartsIt) {
+    AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 44100));
+    scene.audio.SetPause(true);
+    source.Play();
+    scene.Ticks(2);
+    scene.audio.SetPause(false);
+    scene.Ticks(1);
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_EQ(FirstSound(out.left), 2u * kTickFrames);
+}
+
+TEST_F(AudioPlaybackTest, ADisabledSourceRefusesToPlayWithAWarning) {
+    AudioSource& source = MakeSource(scene.MakeConstantClip(0.5f, 100));
+    source.SetEnabled(false);
+    LogCapture log;
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].message, "Can not play a disabled audio source");
+}
+
+TEST_F(AudioPlaybackTest, TwoPlaybacksOfAStreamGetTwoInstancesAndAThirdReusesAnEndedOne) {
+    std::vector<float> tone = AudioKitTest::Sine(440, 0.3f, 2000, 1);
+    AudioClip& clip = scene.MakeClip(AudioKitTest::EncodeOgg(tone, 44100), AudioKit::kTypeOggVorbis, 1);
+    ASSERT_TRUE(clip.IsStreamed());
+    AudioSource& a = MakeSource(clip);
+    AudioSource& b = MakeSource(clip);
+    a.Play();
+    b.Play();
+    EXPECT_NE(a.GetMainChannel(), b.GetMainChannel());
+    scene.Ticks(10);
+    AudioSource& c = MakeSource(clip);
+    c.Play();
+    EXPECT_TRUE(c.GetMainChannel());
+    EXPECT_FALSE(a.IsPlaying() && b.IsPlaying() && a.GetMainChannel() == c.GetMainChannel());
+    EXPECT_EQ(clip.GetStreamInstanceCount(), 2u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

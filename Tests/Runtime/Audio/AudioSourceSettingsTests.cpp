@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+// The manager loaded again with another "Rolloff Scale" (the second float it serializes).
+void LoadRolloffScale(AudioManager& manager, float scale) {
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(manager);
+    std::memcpy(bytes.data() + 4, &scale, 4);
+    SerializeTest::ReadFromBytes(manager, bytes);
+    manager.FinishLoad(0);
+}
+
+struct RolloffCase {
+    int mode;
+    float minDistance, maxDistance, scale, distance, gain;
+};
+
+TEST(AudioSourceRolloff, GainFollowsTheModeTheDistancesAndTheRolloffScale) {
+    const RolloffCase cases[] = {
+        {AudioSource::kLogarithmic, 1, 500, 1, 0.5f, 1.0f},  {AudioSource::kLogarithmic, 1, 500, 1, 2, 0.5f},
+        {AudioSource::kLogarithmic, 1, 500, 1, 100, 0.01f},  {AudioSource::kLogarithmic, 1, 500, 2, 2, 1.0f / 3.0f},
+        {AudioSource::kLinear, 1, 11, 1, 6, 0.5f},           {AudioSource::kLinear, 1, 11, 1, 12, 0.0f},
+        {AudioSource::kLinear, 1, 11, 1, 0.5f, 1.0f},        {AudioSource::kCustom, 0, 0, 1, 40, 1.0f},
+        {AudioSource::kCustom, 1, 10, 1, 5, 0.5f},
+    };
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    for (const RolloffCase& c : cases) {
+        LoadRolloffScale(scene.audio, c.scale);
+        source.SetRolloffMode(c.mode);
+        source.SetMinDistance(c.minDistance);
+        source.SetMaxDistance(c.maxDistance);
+        EXPECT_NEAR(source.ComputeRolloffGain(c.distance), c.gain, 1e-6)
+            << "mode " << c.mode << " at " << c.distance << " with scale " << c.scale;
+    }
+}
+
+TEST(AudioSourceSettings, LoadLimitsTheValuesWhileSettersKeepPitch) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    auto& source = scene.Get<AudioSource>(g, kClassAudioSource);
+    source.SetPitch(5.0f);
+    EXPECT_FLOAT_EQ(source.GetPitch(), 5.0f);
+    source.SetMinDistance(1.0f);
+    source.SetMaxDistance(0.5f);
+    EXPECT_FLOAT_EQ(source.GetMaxDistance(), 1.0f);
+    source.SetMinDistance(-1.0f);
+    EXPECT_FLOAT_EQ(source.GetMinDistance(), 0.0f);
+    source.SetVolume(1.5f);
+    EXPECT_FLOAT_EQ(source.GetVolume(), 1.0f);
+
+    // Loaded, a maximum not above the minimum and a pitch beyond 3 are limited.
+    source.SetMinDistance(1.0f);
+    source.SetMaxDistance(1.0f);
+    dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+    AudioSource& copy = scene.Get<AudioSource>(scene.Make("c", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+    copy.CheckConsistency();
+    EXPECT_FLOAT_EQ(copy.GetPitch(), 3.0f);
+    EXPECT_FLOAT_EQ(copy.GetMaxDistance(), 1.000001f);
+}
+
+TEST(AudioSourceSettings, SerializedFormRoundTripsByteForByte) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetLoop(true);
+    source.SetRolloffMode(AudioSource::kLinear);
+    source.SetPan(-0.5f);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(source, TransferSkipOwnerReference);
+    auto& copy = scene.Get<AudioSource>(scene.Make("c", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    const SerializeTest::ReadResult result = SerializeTest::ReadFromBytes(copy, bytes, TransferSkipOwnerReference);
+    EXPECT_FALSE(result.corrupt);
+    EXPECT_TRUE(copy.GetLoop());
+    EXPECT_EQ(copy.GetRolloffMode(), AudioSource::kLinear);
+    EXPECT_EQ(copy.GetRolloffCurve().GetKeyCount(), 2);
+    const dynamic_array<uint8_t> again = SerializeTest::WriteToBytes(copy, TransferSkipOwnerReference);
+    ASSERT_EQ(again.size(), bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), again.begin()));
+}
+
+TEST(AudioSourceSettings, TimeOnAStoppedSourceSetsTheStartSample) {
+    AudioScene scene;
+    auto& source = scene.Get<AudioSource>(scene.Make("s", Vector3f(), "AudioSource", nullptr), kClassAudioSource);
+    source.SetClip(&scene.MakeConstantClip(0.1f, 44100 * 2));
+    source.SetTime(1.5f);
+    EXPECT_EQ(source.GetStartSample(), 66150u);
+    EXPECT_FLOAT_EQ(source.GetTime(), 1.5f);
+    source.SetTime(-1.0f);
+    EXPECT_EQ(source.GetStartSample(), 0u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

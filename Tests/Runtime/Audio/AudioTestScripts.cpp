@@ -1,0 +1,60 @@
+#include "Tests/Runtime/Audio/AudioTestScripts.h"
+
+#include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
+
+namespace OrvexTest {
+
+AudioScriptRecord& AudioScripts() {
+    static AudioScriptRecord record;
+    return record;
+}
+
+}  // namespace OrvexTest
+
+namespace { namespace ORVEX_FILE_ID {
+
+void Record(ScriptArray& data, int channels) {
+    OrvexTest::AudioScriptRecord& record = OrvexTest::AudioScripts();
+    record.lastLength = data.GetLength();
+    record.lastChannels = channels;
+    record.offMainThread = !IsScriptMainThread();
+    record.attached = IsThreadAttachedToScripting();
+    ++record.blocks;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace AudioTestScripts {
+
+void NegateFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels) {
+    ORVEX_FILE_ID::Record(*data.Get(), channels);
+    for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = -data->At<float>(i);
+}
+
+void ThrowingFilter::OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels) {
+    ORVEX_FILE_ID::Record(*data.Get(), channels);
+    for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = 0.75f;
+    RaiseArgumentException("filter failed");
+}
+
+void ClipFeeder::Fill(const ScriptRef<ScriptArray>& data) {
+    ORVEX_FILE_ID::Record(*data.Get(), 1);
+    for (int32_t i = 0; i < data->GetLength(); ++i) data->At<float>(i) = 0.25f;
+}
+
+}  // namespace AudioTestScripts
+
+using OrvexTest::kAudioScriptsImage;
+
+ORVEX_REGISTER(AudioTestScripts::NegateFilter, kAudioScriptsImage, "Audio", "NegateFilter") {
+    c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
+}
+ORVEX_REGISTER(AudioTestScripts::ThrowingFilter, kAudioScriptsImage, "Audio", "ThrowingFilter") {
+    c.method(ORVEX_METHOD(Private, OnAudioFilterRead), {"data", "channels"});
+}
+ORVEX_REGISTER(AudioTestScripts::ClipFeeder, kAudioScriptsImage, "Audio", "ClipFeeder") {
+    c.method(ORVEX_METHOD(Public, Fill), {"data"});
+}

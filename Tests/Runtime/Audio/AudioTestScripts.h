@@ -1,0 +1,48 @@
+// Script classes of the audio tests' assembly: script audio filters and a clip feeder.
+#pragma once
+#include <atomic>
+
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+
+class ScriptArray;
+
+namespace OrvexTest {
+
+inline constexpr const char* kAudioScriptsImage = "AudioTestScripts";
+
+// What the filters and the feeder saw, read by the tests after the kit ran them.
+struct AudioScriptRecord {
+    std::atomic<int> blocks{0};
+    std::atomic<int> lastLength{0};
+    std::atomic<int> lastChannels{0};
+    std::atomic<bool> offMainThread{false};
+    std::atomic<bool> attached{false};
+};
+AudioScriptRecord& AudioScripts();
+
+}  // namespace OrvexTest
+
+namespace AudioTestScripts {
+
+// Negates every sample.
+class NegateFilter final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(NegateFilter);
+public:
+    void OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels);
+};
+
+// Writes 0.75 into the block, then raises.
+class ThrowingFilter final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ThrowingFilter);
+public:
+    void OnAudioFilterRead(const ScriptRef<ScriptArray>& data, int32_t channels);
+};
+
+// Fills a script clip's samples with 0.25.
+class ClipFeeder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ClipFeeder);
+public:
+    void Fill(const ScriptRef<ScriptArray>& data);
+};
+
+}  // namespace AudioTestScripts

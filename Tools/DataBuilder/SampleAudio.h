@@ -1,0 +1,15 @@
+// The sample's sounds: one clip of each way a clip loads (a WAV decoded at load, Ogg Vorbis and
+// MP3 kept compressed in memory, a tracker module, and a clip streamed from the assets file's
+// streamed-resource file).
+#pragma once
+#include <string>
+#include <vector>
+
+class BuildObjects;
+class BuildObjectTable;
+class Object;
+
+// Places the clips in `file` from `firstPathID` on and writes the streamed clip's bytes to
+// `folder`/`file`.resS; false (logged) on failure.
+bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
+                         const std::string& file, int firstPathID, std::vector<Object*>& assets);
