@@ -86,6 +86,16 @@ set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/Third
 function(orvex_register_test test exe label env)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
     set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
+    orvex_label_needs(${label} ${exe})
+endfunction()
+
+# orvex-tests-<label> builds what the tests of one label run, so a build folder that runs only
+# those tests (scripts/test's split mode) builds only them.
+function(orvex_label_needs label target)
+    if(NOT TARGET orvex-tests-${label})
+        add_custom_target(orvex-tests-${label})
+    endif()
+    add_dependencies(orvex-tests-${label} ${target})
 endfunction()
 
 # orvex_fuzz(NAME LABEL label SOURCES ... LIBS ... CORPUS dir)
@@ -103,6 +113,7 @@ function(orvex_fuzz name)
         add_test(NAME Fuzz.${name} COMMAND ${exe} ${ARG_CORPUS})
         set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
             ENVIRONMENT "LP_NUM_THREADS=1;${ORVEX_TEST_LSAN}")
+        orvex_label_needs(${ARG_LABEL} ${exe})
     endif()
 endfunction()
 
