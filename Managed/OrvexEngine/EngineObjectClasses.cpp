@@ -21,7 +21,6 @@ ScriptRef<ScriptableObject> ScriptableObject::CreateInstance(const ScriptRef<Sys
 
 }  // namespace OrvexEngine
 
-ORVEX_REGISTER(OrvexEngine::Component, kEngineImage, "OrvexEngine", "Component") {}
 ORVEX_REGISTER(OrvexEngine::Behaviour, kEngineImage, "OrvexEngine", "Behaviour") {
     c.property("enabled", ORVEX_METHOD(Public, get_enabled), ORVEX_METHOD(Public, set_enabled));
 }

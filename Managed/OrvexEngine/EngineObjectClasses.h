@@ -1,13 +1,11 @@
 // The managed classes that wrap engine objects: components and assets. Their members come with
 // the managed API of each class.
 #pragma once
-#include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Component.h"
 
 namespace System { class Type; }
 
 namespace OrvexEngine {
-
-class Component : public Object { ORVEX_SCRIPT_CLASS(Component); };
 
 class Behaviour : public Component {
     ORVEX_SCRIPT_CLASS(Behaviour);

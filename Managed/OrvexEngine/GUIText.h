@@ -1,0 +1,9 @@
+// A text drawn on the screen. Its members come with its own managed API.
+#pragma once
+#include "Managed/OrvexEngine/GUIElement.h"
+
+namespace OrvexEngine {
+
+class GUIText final : public GUIElement { ORVEX_SCRIPT_CLASS(GUIText); };
+
+}  // namespace OrvexEngine

@@ -1,0 +1,214 @@
+// Scripts cloning, naming, destroying and finding objects, creating game objects and looking
+// their components up, through the managed Object, GameObject and Component classes.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using ManagedObject = OrvexEngine::Object;
+using ManagedGameObject = OrvexEngine::GameObject;
+using ManagedTransform = OrvexEngine::Transform;
+using ManagedComponent = OrvexEngine::Component;
+
+template <class T> ScriptRef<T> HandleOf(Object* object) { return ScriptRef<T>::FromObject(ObjectToScriptingObject(object)); }
+ScriptRef<ManagedGameObject> HandleOf(GameObject& gameObject) { return HandleOf<ManagedGameObject>(&gameObject); }
+template <class T> ScriptRef<System::Type> TypeOf() { return OrvexEngine::TypeOfClass<T>(); }
+std::string Text(const ScriptRef<ScriptString>& text) { return text ? text->ToUtf8() : "<null>"; }
+
+bool Logged(const LogCapture& log, const std::string& text) {
+    for (const LoggedMessage& entry : log.Get())
+        if (entry.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class ManagedObjectApi : public testing::Test {
+protected:
+    BehaviourScene scene;
+};
+
+TEST_F(ManagedObjectApi, ClonesAppendCloneToTheNameEachTime) {
+    ScriptRef<ManagedGameObject> enemy = HandleOf(scene.Make("Enemy"));
+    ScriptRef<ManagedObject> clone = ManagedObject::Instantiate(enemy);
+    ScriptRef<ManagedObject> cloneOfClone = ManagedObject::Instantiate(clone);
+    EXPECT_EQ(Text(clone->get_name()), "Enemy(Clone)");
+    EXPECT_EQ(Text(cloneOfClone->get_name()), "Enemy(Clone)(Clone)");
+    // At a pose: the clone's transform is placed there.
+    ScriptRef<ManagedObject> placed =
+        ManagedObject::Instantiate(enemy, OrvexEngine::Vector3{1, 2, 3}, OrvexEngine::Quaternion::get_identity());
+    ScriptRef<ManagedGameObject> placedObject = script_cast<ManagedGameObject>(placed);
+    EXPECT_EQ(placedObject->get_transform()->get_position(), (OrvexEngine::Vector3{1, 2, 3}));
+    // A null source is refused before the engine; a destroyed one raises the null reference.
+    EXPECT_EQ(RaisedExceptionName([] { ManagedObject::Instantiate(nullptr); }), "ArgumentException");
+    ScriptRef<ManagedGameObject> gone = HandleOf(scene.Make("Gone"));
+    DestroyObjectHighLevel(ScriptingObjectToObject<Object>(gone.Object()));
+    EXPECT_EQ(RaisedMessage([&] { ManagedObject::Instantiate(gone); }), "NullReferenceException");
+    for (const ScriptRef<ManagedObject>& made : {clone, cloneOfClone, placed})
+        DestroyObjectHighLevel(ScriptingObjectToObject<Object>(made.Object()));
+}
+
+TEST_F(ManagedObjectApi, StringFormNamesTheEngineClassOrNull) {
+    GameObject& root = scene.Make("Root");
+    ScriptRef<ManagedTransform> transform = HandleOf(root)->get_transform();
+    EXPECT_EQ(Text(transform->ToString()), "Root (OrvexEngine.Transform)");
+    EXPECT_EQ(Text(HandleOf(root)->ToString()), "Root (OrvexEngine.GameObject)");
+    DestroyObjectHighLevel(&root);
+    EXPECT_EQ(Text(transform->ToString()), "null");
+    EXPECT_EQ(RaisedExceptionName([&] { transform->get_name(); }), "NullReferenceException");
+}
+
+TEST_F(ManagedObjectApi, NamesAndHideFlagsReachTheEngineObject) {
+    GameObject& g = scene.Make("Before");
+    ScriptRef<ManagedGameObject> handle = HandleOf(g);
+    handle->set_name(ScriptString::FromUtf8("After"));
+    EXPECT_STREQ(g.GetName(), "After");
+    handle->set_hideFlags(static_cast<OrvexEngine::HideFlags>(0x13));
+    EXPECT_EQ(g.GetHideFlags(), 0x3);
+}
+
+TEST_F(ManagedObjectApi, DestroyWithADelayWaitsWhileNoDelayDisablesBehavioursAtOnce) {
+    SetIsWorldPlaying(true);
+    GameObject& later = scene.Make("Later");
+    MonoBehaviour& laterBehaviour = scene.Add(later, TestScripts::PlainStart::StaticClass());
+    GameObject& now = scene.Make("Now");
+    MonoBehaviour& nowBehaviour = scene.Add(now, TestScripts::PlainStart::StaticClass());
+    const int laterID = later.GetInstanceID();
+    const int nowID = now.GetInstanceID();
+    ManagedObject::Destroy(HandleOf(later), 2.0f);
+    ManagedObject::Destroy(HandleOf(now));
+    EXPECT_TRUE(laterBehaviour.GetEnabled());
+    EXPECT_FALSE(nowBehaviour.GetEnabled());
+    scene.RunFrame();
+    EXPECT_EQ(Object::IDToPointer(nowID), nullptr);
+    EXPECT_NE(Object::IDToPointer(laterID), nullptr);
+    // Frames of a tenth of a second: still there at 1.8 s, gone by 2.3 s.
+    for (int frame = 0; frame < 17; ++frame) scene.RunFrame(6);
+    EXPECT_NE(Object::IDToPointer(laterID), nullptr);
+    EXPECT_TRUE(laterBehaviour.GetEnabled());
+    for (int frame = 0; frame < 5; ++frame) scene.RunFrame(6);
+    EXPECT_EQ(Object::IDToPointer(laterID), nullptr);
+    // Null and destroyed objects are ignored by every destroy form.
+    ManagedObject::Destroy(nullptr);
+    ManagedObject::DestroyImmediate(nullptr, true);
+    ManagedObject::DontDestroyOnLoad(nullptr);
+    SetIsWorldPlaying(false);
+}
+
+TEST_F(ManagedObjectApi, FindingByTypeTakesTheLowestInstanceIDAndRefusesInvalidTypes) {
+    GameObject& first = scene.Make("First");
+    GameObject& second = scene.Make("Second");
+    scene.Make("Hidden", false);
+    ScriptRef<ScriptArray> found = ManagedObject::FindObjectsOfType(TypeOf<ManagedGameObject>());
+    ASSERT_TRUE(found);
+    for (int32_t i = 0; i < found->GetLength(); ++i)
+        EXPECT_STRNE(ScriptingObjectToObject<Object>(found->GetReference(i).Object())->GetName(), "Hidden");
+    int lowestID = 0;
+    for (int32_t i = 0; i < found->GetLength(); ++i)
+        lowestID = std::min(lowestID, ScriptingObjectToObject<Object>(found->GetReference(i).Object())->GetInstanceID());
+    ScriptRef<ManagedGameObject> lowest = ManagedObject::FindObjectOfType<ManagedGameObject>();
+    ASSERT_TRUE(lowest);
+    EXPECT_EQ(lowest->GetInstanceID(), lowestID);
+    // Objects made at run time have negative IDs: the newer of the two comes first.
+    EXPECT_LT(second.GetInstanceID(), first.GetInstanceID());
+    LogCapture log;
+    EXPECT_FALSE(ManagedObject::FindObjectsOfType(nullptr));
+    EXPECT_TRUE(Logged(log, "FindAllObjectsOfType: Invalid Type"));
+    EXPECT_EQ(RaisedExceptionName([] { ManagedObject::FindObjectOfType(nullptr); }), "NullReferenceException");
+}
+
+TEST_F(ManagedObjectApi, NewGameObjectsAreNamedAndHoldOnlyTheirTransform) {
+    ScriptRef<ManagedGameObject> unnamed = New<ManagedGameObject>();
+    EXPECT_EQ(Text(unnamed->get_name()), "New Game Object");
+    ScriptRef<ManagedGameObject> named =
+        New<ManagedGameObject>(ScriptRef<ScriptString>(ScriptString::FromUtf8("Ship")),
+                               ScriptArrayOf<ScriptRef<System::Type>>::Create(0));
+    EXPECT_EQ(Text(named->get_name()), "Ship");
+    for (const ScriptRef<ManagedGameObject>& made : {unnamed, named}) {
+        auto* engine = ScriptingObjectToObject<GameObject>(made.Object());
+        ASSERT_NE(engine, nullptr);
+        EXPECT_EQ(engine->GetComponentCount(), 1);
+        EXPECT_TRUE(ManagedObject::op_Implicit(made->get_transform()));
+        DestroyObjectHighLevel(engine);
+    }
+    EXPECT_FALSE(ManagedGameObject::CreatePrimitive(static_cast<OrvexEngine::PrimitiveType>(6)));
+}
+
+TEST_F(ManagedObjectApi, GenericLookupsAnswerArraysOfTheSearchedTypeEvenWhenEmpty) {
+    GameObject& g = scene.Make("G");
+    ScriptRef<ManagedGameObject> handle = HandleOf(g);
+    auto transforms = handle->GetComponents<ManagedTransform>();
+    ASSERT_TRUE(transforms);
+    EXPECT_EQ(transforms->GetLength(), 1);
+    auto none = handle->GetComponents<TestScripts::PlainStart>();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->GetLength(), 0);
+    EXPECT_EQ(ScriptRef<ScriptArray>::FromObject(none.Object())->GetElementClass(), TestScripts::PlainStart::StaticClass());
+    ScriptRef<ManagedComponent> transform = handle->get_transform();
+    auto viaComponent = transform->GetComponents<TestScripts::PlainStart>();
+    EXPECT_EQ(ScriptRef<ScriptArray>::FromObject(viaComponent.Object())->GetElementClass(), TestScripts::PlainStart::StaticClass());
+    EXPECT_FALSE(handle->GetComponent<TestScripts::PlainStart>());
+    EXPECT_EQ(RaisedMessage([&] { handle->GetComponent(ScriptRef<System::Type>()); }), "ArgumentException: Type cannot be null.");
+}
+
+TEST_F(ManagedObjectApi, ChildAndParentSearchesSkipInactiveObjects) {
+    GameObject& root = scene.Make("Root");
+    GameObject& hidden = scene.MakeChild("Hidden", root);
+    GameObject& below = scene.MakeChild("Below", hidden);
+    scene.Add(hidden, TestScripts::PlainStart::StaticClass());
+    scene.Add(below, TestScripts::PlainStart::StaticClass());
+    MonoBehaviour& rootScript = scene.Add(root, TestScripts::PlainStart::StaticClass());
+    scene.Add(hidden, TestScripts::BaseScript::StaticClass());
+    hidden.SetActive(false);
+    ScriptRef<System::Type> plain = TypeOf<TestScripts::PlainStart>();
+    ScriptRef<System::Type> base = TypeOf<TestScripts::BaseScript>();
+    EXPECT_FALSE(HandleOf(hidden)->GetComponentInChildren(plain));
+    EXPECT_FALSE(HandleOf(root)->GetComponentInChildren(base));
+    EXPECT_EQ(HandleOf(root)->GetComponentsInChildren(plain)->GetLength(), 1);
+    EXPECT_EQ(HandleOf(root)->GetComponentsInChildren(plain, true)->GetLength(), 3);
+    // GetComponents on an inactive object still lists its own.
+    EXPECT_EQ(HandleOf(hidden)->GetComponents(plain)->GetLength(), 1);
+    // Upwards: the inactive parent is skipped and the search goes on to the root.
+    ScriptRef<ManagedComponent> found = HandleOf(below)->GetComponentInParent(plain);
+    EXPECT_EQ(ScriptingObjectToObject<Object>(found.Object()), &rootScript);
+    EXPECT_EQ(HandleOf(below)->GetComponentsInParent(plain)->GetLength(), 1);
+    EXPECT_EQ(HandleOf(below)->GetComponentsInParent(plain, true)->GetLength(), 3);
+}
+
+TEST_F(ManagedObjectApi, ComponentAndGameObjectMisuseIsRefusedWithTheEnginesMessages) {
+    GameObject& g = scene.Make("G");
+    ScriptRef<ManagedGameObject> handle = HandleOf(g);
+    {
+        LogCapture log;
+        handle->set_layer(-1);
+        EXPECT_TRUE(Logged(log, "A game object can only be in one layer. The layer needs to be in the range [0...31]"));
+        EXPECT_EQ(handle->get_layer(), 0);
+    }
+    handle->set_isStatic(true);
+    EXPECT_FALSE(handle->get_isStatic());
+    // A component without a game object.
+    Object* loose = Object::Produce(kClassTransform, 0, kMemBaseObject, kCreateDefault);
+    ScriptRef<ManagedComponent> component = HandleOf<ManagedComponent>(loose);
+    EXPECT_EQ(RaisedMessage([&] { component->get_transform(); }), "OrvexException: The component is not attached to any game object!");
+    EXPECT_FALSE(component->get_gameObject());
+    EXPECT_FALSE(component->get_active());
+    Object::DestroySingleObject(loose);
+    // A destroyed game object's handle raises with an empty message.
+    DestroyObjectHighLevel(&g);
+    // The empty message leaves only the class name.
+    EXPECT_EQ(RaisedMessage([&] { handle->get_layer(); }), "NullReferenceException");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
