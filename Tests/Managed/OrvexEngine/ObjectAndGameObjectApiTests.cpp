@@ -7,12 +7,14 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
@@ -209,6 +211,62 @@ TEST_F(ManagedObjectApi, ComponentAndGameObjectMisuseIsRefusedWithTheEnginesMess
     DestroyObjectHighLevel(&g);
     // The empty message leaves only the class name.
     EXPECT_EQ(RaisedMessage([&] { handle->get_layer(); }), "NullReferenceException");
+}
+
+TEST_F(ManagedObjectApi, TagsAreReadWrittenAndSearchedByName) {
+    // The tables exist once engine start-up made them; this executable starts without them.
+    const bool hadTables = StringToTag("Untagged") != -1;
+    InitializeTagsAndLayers();
+    RegisterTag(20001, "Enemy");
+    GameObject& a = scene.Make("A");
+    GameObject& b = scene.Make("B");
+    ScriptRef<ScriptString> enemy = ScriptString::FromUtf8("Enemy");
+    ASSERT_EQ(RaisedMessage([&] { HandleOf(a)->set_tag(enemy); }), "");
+    ScriptRef<ManagedComponent> bTransform = HandleOf(b)->get_transform();
+    bTransform->set_tag(enemy);
+    EXPECT_EQ(Text(bTransform->get_tag()), "Enemy");
+    EXPECT_TRUE(HandleOf(a)->CompareTag(enemy));
+    auto first = ManagedGameObject::FindGameObjectsWithTag(enemy);
+    EXPECT_EQ(first->GetLength(), 2);
+    EXPECT_EQ(RaisedMessage([&] { HandleOf(b)->set_tag(ScriptString::FromUtf8("Nobody")); }),
+              "OrvexException: Tag: Nobody is not defined!");
+    b.SetTag(kUntaggedTag);
+    auto second = ManagedGameObject::FindGameObjectsWithTag(enemy);
+    // Each call answers a new array; the first keeps what it held.
+    EXPECT_EQ(second->GetLength(), 1);
+    EXPECT_EQ(first->GetLength(), 2);
+    EXPECT_EQ(ManagedGameObject::FindWithTag(enemy)->GetInstanceID(), ManagedGameObject::FindGameObjectWithTag(enemy)->GetInstanceID());
+    a.SetTag(12345);   // a tag without a name
+    EXPECT_EQ(RaisedMessage([&] { HandleOf(a)->get_tag(); }), "OrvexException: GameObject has undefined tag!");
+    if (hadTables)
+        ResetTagsAndLayers();
+    else
+        CleanupTagsAndLayers();
+}
+
+TEST_F(ManagedObjectApi, MessagesReachTheBehavioursOfTheOwnerAndItsChildren) {
+    GameObject& parent = scene.Make("Parent");
+    GameObject& child = scene.MakeChild("Child", parent);
+    scene.Add(parent, TestScripts::EventScript::StaticClass());
+    scene.Add(child, TestScripts::EventScript::StaticClass());
+    ScriptEvents().clear();
+    ScriptRef<ManagedComponent> transform = HandleOf(parent)->get_transform();
+    ScriptRef<ScriptString> lateUpdate = ScriptString::FromUtf8("LateUpdate");
+    transform->SendMessage(lateUpdate);
+    EXPECT_EQ(ScriptEvents(), (std::vector<std::string>{"Parent:LateUpdate"}));
+    ScriptEvents().clear();
+    transform->BroadcastMessage(lateUpdate, nullptr, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(ScriptEvents(), (std::vector<std::string>{"Parent:LateUpdate", "Child:LateUpdate"}));
+    ScriptEvents().clear();
+    HandleOf(child)->SendMessageUpwards(lateUpdate);
+    EXPECT_EQ(ScriptEvents(), (std::vector<std::string>{"Child:LateUpdate", "Parent:LateUpdate"}));
+    // A script behaviour's string form names its script class.
+    MonoBehaviour& behaviour = static_cast<MonoBehaviour&>(*parent.GetComponentPtrAtIndex(1));
+    EXPECT_EQ(Text(HandleOf<ManagedObject>(&behaviour)->ToString()), "Parent (" + behaviour.GetScriptFullName() + ")");
+    // Shortcuts answer null for a class the object lacks.
+    EXPECT_FALSE(transform->get_light());
+    EXPECT_FALSE(HandleOf(parent)->get_camera());
+    EXPECT_EQ(transform->get_transform()->GetInstanceID(), transform->GetInstanceID());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
