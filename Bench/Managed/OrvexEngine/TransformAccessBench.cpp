@@ -30,7 +30,7 @@ struct Scene {
 Scene& GetScene() {
     static Scene scene = [] {
         Scene made;
-        StartObjectModel();
+        OrvexTest::StartObjectModel();
         if (!OrvexTest::StartEngineAssembly()) return made;
         for (int i = 0; i < kTransformCount; ++i) {
             Transform* transform = CreateGameObject("Mover", "Transform", nullptr)->GetTransformPtr();
@@ -56,12 +56,13 @@ void ManagedFrame(Scene& scene) {
     }
 }
 
-// The engine calls the managed members above end in, in the same order.
+// The engine calls the managed members above end in, in the same order; the turn is made per
+// call, as Rotate makes it.
 void EngineFrame(Scene& scene) {
     const Vector3f step(kStep.x, kStep.y, kStep.z);
-    Quaternionf turn;
-    EulerToQuaternion(Vector3f(kTurn.x, kTurn.y, kTurn.z) * 0.0174532924f, turn);
     for (Transform* t : scene.engine) {
+        Quaternionf turn;
+        EulerToQuaternion(Vector3f(kTurn.x, kTurn.y, kTurn.z) * 0.0174532924f, turn);
         const Vector3f position = t->GetPosition();
         const Quaternionf rotation = t->GetRotation();
         t->SetPosition(position + step);
