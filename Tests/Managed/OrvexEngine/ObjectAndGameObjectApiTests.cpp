@@ -263,9 +263,18 @@ TEST_F(ManagedObjectApi, MessagesReachTheBehavioursOfTheOwnerAndItsChildren) {
     // A script behaviour's string form names its script class.
     MonoBehaviour& behaviour = static_cast<MonoBehaviour&>(*parent.GetComponentPtrAtIndex(1));
     EXPECT_EQ(Text(HandleOf<ManagedObject>(&behaviour)->ToString()), "Parent (" + behaviour.GetScriptFullName() + ")");
-    // Shortcuts answer null for a class the object lacks.
-    EXPECT_FALSE(transform->get_light());
-    EXPECT_FALSE(HandleOf(parent)->get_camera());
+    // Shortcuts answer null for a class the object lacks, registered in the engine or not.
+    ScriptRef<ManagedGameObject> owner = HandleOf(parent);
+    const bool anyComponentShortcut = transform->get_rigidbody() || transform->get_camera() || transform->get_light() ||
+                                      transform->get_animation() || transform->get_renderer() || transform->get_audio() ||
+                                      transform->get_guiText() || transform->get_guiTexture() || transform->get_collider() ||
+                                      transform->get_collider2D() || transform->get_particleEmitter() ||
+                                      transform->get_particleSystem();
+    EXPECT_FALSE(anyComponentShortcut);
+    const bool anyGameObjectShortcut = owner->get_rigidbody2D() || owner->get_constantForce() || owner->get_networkView() ||
+                                       owner->get_guiElement() || owner->get_hingeJoint() || owner->get_audio() ||
+                                       owner->get_camera();
+    EXPECT_FALSE(anyGameObjectShortcut);
     EXPECT_EQ(transform->get_transform()->GetInstanceID(), transform->GetInstanceID());
 }
 
