@@ -148,6 +148,34 @@ TEST_F(ManagedObjectApi, NewGameObjectsAreNamedAndHoldOnlyTheirTransform) {
     EXPECT_FALSE(ManagedGameObject::CreatePrimitive(static_cast<OrvexEngine::PrimitiveType>(6)));
 }
 
+TEST_F(ManagedObjectApi, ComponentsAreAddedByTypeInOrderAndANullListFailsAfterCreation) {
+    auto types = ScriptArrayOf<ScriptRef<System::Type>>::Create(1);
+    types->Set(0, TypeOf<TestScripts::PlainStart>());
+    ScriptRef<ManagedGameObject> made =
+        New<ManagedGameObject>(ScriptRef<ScriptString>(ScriptString::FromUtf8("Made")), types);
+    EXPECT_TRUE(made->GetComponent<TestScripts::PlainStart>());
+    ScriptRef<TestScripts::PlainStart> added = made->AddComponent<TestScripts::PlainStart>();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(made->GetComponents<TestScripts::PlainStart>()->GetLength(), 2);
+    // By engine class name; an unknown name adds nothing.
+    EXPECT_TRUE(made->AddComponent(ScriptString::FromUtf8("MeshFilter")));
+    {
+        LogCapture log;
+        EXPECT_FALSE(made->AddComponent(ScriptString::FromUtf8("NoSuchComponent")));
+    }
+    DestroyObjectHighLevel(ScriptingObjectToObject<Object>(made.Object()));
+    const int before = static_cast<int>(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false));
+    EXPECT_EQ(RaisedExceptionName([] {
+                  New<ManagedGameObject>(ScriptRef<ScriptString>(ScriptString::FromUtf8("Half")),
+                                         ScriptRef<ScriptArrayOf<ScriptRef<System::Type>>>());
+              }),
+              "NullReferenceException");
+    Transform* half = Transform::FindActiveTransformByPath("Half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(static_cast<int>(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false)), before + 1);
+    DestroyObjectHighLevel(half->GetGameObjectPtr());
+}
+
 TEST_F(ManagedObjectApi, GenericLookupsAnswerArraysOfTheSearchedTypeEvenWhenEmpty) {
     GameObject& g = scene.Make("G");
     ScriptRef<ManagedGameObject> handle = HandleOf(g);
