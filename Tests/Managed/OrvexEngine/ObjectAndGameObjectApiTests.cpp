@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -149,6 +150,9 @@ TEST_F(ManagedObjectApi, NewGameObjectsAreNamedAndHoldOnlyTheirTransform) {
 }
 
 TEST_F(ManagedObjectApi, ComponentsAreAddedByTypeInOrderAndANullListFailsAfterCreation) {
+    // The script asset the class is added through, made as loading it would, so the test owns it.
+    MonoScript* script = CreateMonoScriptForClass(TestScripts::PlainStart::StaticClass());
+    script->SetName("PlainStart");
     auto types = ScriptArrayOf<ScriptRef<System::Type>>::Create(1);
     types->Set(0, TypeOf<TestScripts::PlainStart>());
     ScriptRef<ManagedGameObject> made =
@@ -174,6 +178,7 @@ TEST_F(ManagedObjectApi, ComponentsAreAddedByTypeInOrderAndANullListFailsAfterCr
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(static_cast<int>(Object::FindAllDerivedObjects(kClassGameObject, nullptr, false)), before + 1);
     DestroyObjectHighLevel(half->GetGameObjectPtr());
+    Object::DestroySingleObject(script);
 }
 
 TEST_F(ManagedObjectApi, GenericLookupsAnswerArraysOfTheSearchedTypeEvenWhenEmpty) {
