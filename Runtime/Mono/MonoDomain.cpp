@@ -11,6 +11,7 @@
 #include "Runtime/Core/Platform/GUID.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Mono/ScriptingCalls.h"
+#include "Runtime/Mono/ScriptComponentServices.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 
@@ -74,6 +75,7 @@ bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std
     if (!ScriptingWrapper::InitializeLayout(engine ? engine->FindClass("OrvexEngine", "Object") : nullptr))
         ErrorString("The managed Object class lacks the wrapper fields m_InstanceID and m_CachedPtr");
     InstallScriptingObjectServices();
+    InstallScriptComponentServices();
     return true;
 }
 
@@ -82,6 +84,7 @@ void CleanupMono() {
     host.log = &ORVEX_FILE_ID::DropLog;
     SetScriptHost(host);
     if (GetIScriptingObjects()) SetIScriptingObjects(nullptr);
+    UninstallScriptComponentServices();
     SetPlatformAssemblyQuery(nullptr);
     Domain::Shutdown();
     ORVEX_FILE_ID::MonoPaths().clear();

@@ -1,7 +1,80 @@
-// Internal calls of the managed Object class that decide equality and truth of handles.
+// Internal calls of the managed Object class: equality, cloning, destruction, finding by type,
+// names, hide flags and the string form.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingDestroy.h"
+#include "Runtime/Mono/ScriptingFindObjects.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+#include "Runtime/Serialize/CloneObject.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A script behaviour shows its script class, every other object its engine class.
+std::string ObjectToString(Object* object) {
+    if (object == nullptr) return "null";
+    const std::string type = object->GetClassID() == kClassMonoBehaviour
+                                 ? static_cast<MonoBehaviour*>(object)->GetScriptFullName()
+                                 : "OrvexEngine." + Object::GetClassName(object);
+    return FormatString("%s (%s)", object->GetName(), type.c_str());
+}
+
+void DestroyByInstanceID(ScriptObject* object, float delay) {
+    const int instanceID = ScriptingObjectInstanceID(object);
+    ScriptingDestroy(instanceID != 0 ? ResolveInstanceID(instanceID) : nullptr, delay);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Object::CompareBaseObjectsInternal", bool, (ScriptObject* lhs, ScriptObject* rhs)) {
     return CompareBaseObjects(lhs, rhs);
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::Internal_CloneSingle", ScriptObject*, (ScriptObject* data)) {
+    return ObjectToScriptingObject(CloneObject(*ScriptingObjectToObjectOrThrow<Object>(data)));
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::INTERNAL_CALL_Internal_InstantiateSingle", ScriptObject*,
+                    (ScriptObject* data, Vector3f* position, Quaternionf* rotation)) {
+    return ObjectToScriptingObject(InstantiateObject(*ScriptingObjectToObjectOrThrow<Object>(data), *position, *rotation));
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::Destroy", void, (ScriptObject* object, float delay)) {
+    ORVEX_FILE_ID::DestroyByInstanceID(object, delay);
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::DestroyObject", void, (ScriptObject* object, float delay)) {
+    ORVEX_FILE_ID::DestroyByInstanceID(object, delay);
+}
+
+// The asset flag changes nothing here.
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::DestroyImmediate", void, (ScriptObject* object, bool)) {
+    ScriptingDestroyImmediate(ScriptingObjectToObject<Object>(object));
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::FindObjectsOfType", ScriptObject*, (ScriptObject* type)) {
+    return FindAllObjectsOfType(type, kFindSceneObjects).Get();
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::FindSceneObjectsOfType", ScriptObject*, (ScriptObject* type)) {
+    return FindAllObjectsOfType(type, kFindSceneObjects).Get();
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::get_name", ScriptString*, (ScriptObject* self)) {
+    return CreateScriptingString(ScriptingObjectToObjectOrThrow<Object>(self)->GetName()).Get();
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::set_name", void, (ScriptObject* self, ScriptString* name)) {
+    ScriptingObjectToObjectOrThrow<Object>(self)->SetName(ScriptingStringToCpp(name).c_str());
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::set_hideFlags", void, (ScriptObject* self, int32_t flags)) {
+    ScriptingObjectToObjectOrThrow<Object>(self)->SetHideFlags(flags);
+}
+
+ORVEX_INTERNAL_CALL("OrvexEngine.Object::ToString", ScriptString*, (ScriptObject* self)) {
+    return CreateScriptingStringFromStdString(ORVEX_FILE_ID::ObjectToString(ScriptingObjectToObject<Object>(self))).Get();
 }

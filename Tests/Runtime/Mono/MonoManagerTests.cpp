@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/ImageStub.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
@@ -134,7 +135,8 @@ TEST(ScriptingManager, EngineClassesMapToTheManagedClassOfTheirNearestBase) {
     ScriptClass* component = OrvexEngine::Component::StaticClass();
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassObject), object);
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassComponent), component);
-    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassTransform), component);
+    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassMeshCollider), OrvexEngine::Collider::StaticClass());
+    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassTransform), OrvexEngine::Transform::StaticClass());
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassMonoManager), object);
     EXPECT_EQ(manager.ScriptingClassToClassID(component), kClassComponent);
     EXPECT_EQ(manager.ScriptingClassToClassID(object), kClassObject);

@@ -1,0 +1,110 @@
+// A script's per-frame transform work on 1,000 transforms (read and write position and rotation,
+// Translate, Rotate) through the managed Transform, against the same engine operations called
+// from C++ on the same scene. Goal: the managed path within 2x of the C++ one.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Support/ObjectModelSetup.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Quaternion;
+using OrvexEngine::Vector3;
+using ManagedTransform = OrvexEngine::Transform;
+
+constexpr int kTransformCount = 1000;
+
+struct Scene {
+    std::vector<Transform*> engine;
+    std::vector<ScriptRef<ManagedTransform>> managed;
+};
+
+Scene& GetScene() {
+    static Scene scene = [] {
+        Scene made;
+        OrvexTest::StartObjectModel();
+        if (!OrvexTest::StartEngineAssembly()) return made;
+        for (int i = 0; i < kTransformCount; ++i) {
+            Transform* transform = CreateGameObject("Mover", "Transform", nullptr)->GetTransformPtr();
+            made.engine.push_back(transform);
+            made.managed.push_back(ScriptRef<ManagedTransform>::FromObject(ObjectToScriptingObject(transform)));
+        }
+        return made;
+    }();
+    return scene;
+}
+
+const Vector3 kStep{0.01f, 0.0f, 0.02f};
+const Vector3 kTurn{0.0f, 1.0f, 0.0f};
+
+void ManagedFrame(Scene& scene) {
+    for (const ScriptRef<ManagedTransform>& t : scene.managed) {
+        const Vector3 position = t->get_position();
+        const Quaternion rotation = t->get_rotation();
+        t->set_position(position + kStep);
+        t->set_rotation(rotation);
+        t->Translate(kStep);
+        t->Rotate(kTurn);
+    }
+}
+
+// The engine calls the managed members above end in, in the same order; the turn is made per
+// call, as Rotate makes it.
+void EngineFrame(Scene& scene) {
+    const Vector3f step(kStep.x, kStep.y, kStep.z);
+    for (Transform* t : scene.engine) {
+        Quaternionf turn;
+        EulerToQuaternion(Vector3f(kTurn.x, kTurn.y, kTurn.z) * 0.0174532924f, turn);
+        const Vector3f position = t->GetPosition();
+        const Quaternionf rotation = t->GetRotation();
+        t->SetPosition(position + step);
+        t->SetRotation(rotation);
+        t->SetPosition(t->GetPosition() + t->TransformDirection(step));
+        t->SetLocalRotation(t->GetLocalRotation() * turn);
+    }
+}
+
+void ManagedTransformFrame(benchmark::State& state) {
+    Scene& scene = GetScene();
+    for (auto _ : state) ManagedFrame(scene);
+    state.SetItemsProcessed(state.iterations() * kTransformCount);
+}
+BENCHMARK(ManagedTransformFrame);
+
+void EngineTransformFrame(benchmark::State& state) {
+    Scene& scene = GetScene();
+    for (auto _ : state) EngineFrame(scene);
+    state.SetItemsProcessed(state.iterations() * kTransformCount);
+}
+BENCHMARK(EngineTransformFrame);
+
+// Both paths in one run: microseconds per frame and their ratio.
+void ManagedOverEngineRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Scene& scene = GetScene();
+    double managedSeconds = 0, engineSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ManagedFrame(scene);
+        const auto middle = Clock::now();
+        EngineFrame(scene);
+        const auto end = Clock::now();
+        managedSeconds += std::chrono::duration<double>(middle - start).count();
+        engineSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double frames = double(state.iterations());
+    state.counters["managed_us"] = managedSeconds / frames * 1e6;
+    state.counters["engine_us"] = engineSeconds / frames * 1e6;
+    state.counters["ratio"] = engineSeconds > 0 ? managedSeconds / engineSeconds : 0;
+}
+BENCHMARK(ManagedOverEngineRatio);
+
+}}  // namespace ::ORVEX_FILE_ID
