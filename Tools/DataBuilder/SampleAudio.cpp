@@ -165,7 +165,7 @@ std::vector<uint8_t> Module() {
     return out;
 }
 
-struct ClipSpec {
+struct SoundToWrite {
     const char* name;
     int type;
     int loadMode;
@@ -177,7 +177,7 @@ struct ClipSpec {
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
                          const std::string& file, int firstPathID, std::vector<Object*>& assets) {
     using namespace ORVEX_FILE_ID;
-    ClipSpec specs[] = {
+    SoundToWrite sounds[] = {
         {"SampleBeep", AudioKit::kTypeWave, AudioClip::kDecompressOnLoad, Wave16(Tone(880, 0.2f))},
         {"SampleLoop", AudioKit::kTypeOggVorbis, AudioClip::kCompressedInMemory, Ogg(Tone(220, 1.0f))},
         {"SampleShot", AudioKit::kTypeMpeg, AudioClip::kCompressedInMemory, Mp3(Tone(440, 0.5f))},
@@ -186,23 +186,23 @@ bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const s
     };
     std::vector<uint8_t> streamed;
     int pathID = firstPathID;
-    for (ClipSpec& spec : specs) {
-        AudioClip* clip = spec.bytes.empty() ? nullptr : objects.Make<AudioClip>(kClassAudioClip);
+    for (SoundToWrite& sound : sounds) {
+        AudioClip* clip = sound.bytes.empty() ? nullptr : objects.Make<AudioClip>(kClassAudioClip);
         if (clip == nullptr) {
-            ErrorString(FormatString("Could not make the sound '%s'", spec.name));
+            ErrorString(FormatString("Could not make the sound '%s'", sound.name));
             return false;
         }
-        clip->SetName(spec.name);
-        const uint32_t size = uint32_t(spec.bytes.size());
-        if (spec.loadMode == AudioClip::kStreamFromResource) {
+        clip->SetName(sound.name);
+        const uint32_t size = uint32_t(sound.bytes.size());
+        if (sound.loadMode == AudioClip::kStreamFromResource) {
             // Streamed data starts 16-byte aligned in the resource file.
             streamed.resize((streamed.size() + 15) / 16 * 16);
             const uint32_t offset = uint32_t(streamed.size());
-            streamed.insert(streamed.end(), spec.bytes.begin(), spec.bytes.end());
-            clip->SetAudioData(spec.type, 0, spec.loadMode, false, {});
+            streamed.insert(streamed.end(), sound.bytes.begin(), sound.bytes.end());
+            clip->SetAudioData(sound.type, 0, sound.loadMode, false, {});
             clip->SetStreamedResource(size, offset);
         } else {
-            clip->SetAudioData(spec.type, 0, spec.loadMode, false, std::move(spec.bytes));
+            clip->SetAudioData(sound.type, 0, sound.loadMode, false, std::move(sound.bytes));
         }
         if (!table.Assign(*clip, file, pathID++)) return false;
         assets.push_back(clip);
