@@ -208,7 +208,10 @@ ScriptClass* MarkGenericDefinition(RegistrationNode& node) {
     ScriptClass& k = CreateRegisteredClass(node);
     const char* tick = std::strchr(node.name, '`');
     k.genericParameterCount = tick ? std::atoi(tick + 1) : 0;
-    if (k.genericParameterCount <= 0) ScriptLogError("Generic class %s has no argument count in its name", node.name);
+    // A nested class (registered without a namespace) takes its arguments from its outer class.
+    const bool nested = node.nameSpace == nullptr || node.nameSpace[0] == '\0';
+    if (k.genericParameterCount <= 0 && !nested)
+        ScriptLogError("Generic class %s has no argument count in its name", node.name);
     return &k;
 }
 

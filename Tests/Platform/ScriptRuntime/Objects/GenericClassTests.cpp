@@ -35,6 +35,19 @@ private:
     void ctor() { taken = 100; }
 };
 
+// Nested in Pool<T>, so its arguments are its outer class's; and a top-level definition whose
+// name lacks its argument count, a registration mistake.
+template <class T> class PoolSlot : public ScriptObject {
+    ORVEX_GENERIC_CLASS(PoolSlot);
+public:
+    T held;
+};
+template <class T> class Uncounted : public ScriptObject {
+    ORVEX_GENERIC_CLASS(Uncounted);
+public:
+    T held;
+};
+
 class Maker final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Maker);
 public:
@@ -62,6 +75,11 @@ ORVEX_REGISTER_GENERIC(TestScripts::Pool, "TestScripts", "TestScripts", "Pool`1"
     c.field(ORVEX_FIELD(Public, items)).field(ORVEX_FIELD(Public, last)).field(ORVEX_FIELD(Private, taken))
      .ctor(ORVEX_METHOD(Private, ctor)).method(ORVEX_METHOD(Public, Put), {"item"}).method(ORVEX_METHOD(Public, get_taken));
 }
+ORVEX_REGISTER_GENERIC(TestScripts::PoolSlot, "TestScripts", "", "Slot") {
+    using Item = decltype(Self::held);
+    c.template nestedIn<TestScripts::Pool<Item>>().field(ORVEX_FIELD(Public, held));
+}
+ORVEX_REGISTER_GENERIC(TestScripts::Uncounted, "TestScripts", "TestScripts", "Uncounted") { c.field(ORVEX_FIELD(Public, held)); }
 ORVEX_REGISTER(TestScripts::Maker, "TestScripts", "TestScripts", "Maker") {
     c.method(ORVEX_GENERIC_METHOD(Public, Make, TestScripts::Crew));
 }
@@ -78,6 +96,16 @@ bool ReportedMismatch(const ScriptClass* k) {
     const std::string name = "Class " + k->GetFullName() + " holds";
     return std::any_of(g_ScriptDomainErrors.begin(), g_ScriptDomainErrors.end(),
                        [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+}
+
+TEST(GenericClasses, OnlyATopLevelDefinitionWithoutItsArgumentCountIsReported) {
+    const auto reported = [](const std::string& name) {
+        const std::string error = "Generic class " + name + " has no argument count in its name";
+        return std::find(g_ScriptDomainErrors.begin(), g_ScriptDomainErrors.end(), error) != g_ScriptDomainErrors.end();
+    };
+    EXPECT_EQ(TestScripts::PoolSlot<int32_t>::StaticClass()->declaringClass, Pool<int32_t>::StaticClass());
+    EXPECT_FALSE(reported("Slot"));
+    EXPECT_TRUE(reported("Uncounted"));
 }
 
 TEST(GenericClasses, EachClosedClassIsMadeOnFirstUseWithItsOwnLayout) {
