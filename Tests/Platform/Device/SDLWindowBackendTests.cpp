@@ -267,6 +267,9 @@ TEST_F(SDLWindowBackendTest, TypingGoesToTheOnScreenKeyboardWithReturnAndEscapeA
 
 // A virtual gamepad stands in for a connected one.
 TEST_F(SDLWindowBackendTest, GameControllersReportTheirSticksButtonsAndStartAsPause) {
+    // Controller input is dropped while no window has input focus, and the test's window gets
+    // focus from the display server at a moment of its own choosing.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(device, 0) << SDL_GetError();
