@@ -6,6 +6,7 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
+#include "Classes/ShellNotifications.h"
 #include "Classes/ShellEngine.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
@@ -20,12 +21,30 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 
 const char* const kOrvexOnOpenURL = "kOrvexOnOpenURL";
+const char* const kOrvexDidReceiveLocalNotification = "kOrvexDidReceiveLocalNotification";
+const char* const kOrvexDidReceiveRemoteNotification = "kOrvexDidReceiveRemoteNotification";
+const char* const kOrvexDidRegisterForRemoteNotificationsWithDeviceToken = "kOrvexDidRegisterForRemoteNotificationsWithDeviceToken";
+const char* const kOrvexDidFailToRegisterForRemoteNotificationsWithError = "kOrvexDidFailToRegisterForRemoteNotificationsWithError";
 
 namespace { namespace ORVEX_FILE_ID {
 
 OrvexAppController* s_Controller = nullptr;
 
+bool OwnDidFinishLaunching(OrvexAppController& c, const DeviceLaunchOptions& options) { return c.OrvexDidFinishLaunching(options); }
+bool OwnOpenURL(OrvexAppController& c, const std::string& url, const std::string& source, const std::string& annotation) {
+    return c.OrvexOpenURL(url, source, annotation);
+}
+void OwnDidRegister(OrvexAppController& c, const std::vector<uint8_t>& token) { c.OrvexDidRegisterForRemoteNotifications(token); }
+void OwnDidFailToRegister(OrvexAppController& c, const DeviceError& error) { c.OrvexDidFailToRegisterForRemoteNotifications(error); }
+
+// Constant-initialised, so a module's exchange at load finds it whatever the load order.
+OrvexAppControllerMethods s_Methods = {&OwnDidFinishLaunching, &OwnOpenURL, &OwnDidRegister, &OwnDidFailToRegister};
+
+void PostNotificationEvent(const char* name, OrvexNotificationInfo info) { GetNotificationCenter().Post(name, &info); }
+
 }}  // namespace ::ORVEX_FILE_ID
+
+OrvexAppControllerMethods& OrvexAppControllerMethodTable() { return ORVEX_FILE_ID::s_Methods; }
 
 OrvexAppController::OrvexAppController() {
     if (ORVEX_FILE_ID::s_Controller == nullptr) ORVEX_FILE_ID::s_Controller = this;
@@ -40,12 +59,73 @@ OrvexAppController::~OrvexAppController() {
 
 uint32_t OrvexAppController::ImplementedMethods() const {
     return kAppDidFinishLaunching | kAppDidBecomeActive | kAppWillResignActive | kAppDidEnterBackground |
-           kAppWillEnterForeground | kAppDidReceiveMemoryWarning | kAppWillTerminate | kAppOpenURL;
+           kAppWillEnterForeground | kAppDidReceiveMemoryWarning | kAppWillTerminate | kAppOpenURL |
+           kAppDidReceiveLocalNotification | kAppDidReceiveRemoteNotification | kAppDidRegisterForRemoteNotifications |
+           kAppDidFailToRegisterForRemoteNotifications;
 }
 
-bool OrvexAppController::DidFinishLaunching(const std::string& launchURL) {
-    (void)launchURL;
+bool OrvexAppController::DidFinishLaunching(const DeviceLaunchOptions& options) {
+    return OrvexAppControllerMethodTable().didFinishLaunching(*this, options);
+}
+
+bool OrvexAppController::OpenURL(const std::string& url, const std::string& sourceApplication, const std::string& annotation) {
+    return OrvexAppControllerMethodTable().openURL(*this, url, sourceApplication, annotation);
+}
+
+void OrvexAppController::DidRegisterForRemoteNotifications(const std::vector<uint8_t>& deviceToken) {
+    OrvexAppControllerMethodTable().didRegisterForRemoteNotifications(*this, deviceToken);
+}
+
+void OrvexAppController::DidFailToRegisterForRemoteNotifications(const DeviceError& error) {
+    OrvexAppControllerMethodTable().didFailToRegisterForRemoteNotifications(*this, error);
+}
+
+void OrvexAppController::DidReceiveLocalNotification(const DeviceLocalNotification& notification) {
+    OrvexNotificationInfo info;
+    info.controller = this;
+    info.localNotification = &notification;
+    ORVEX_FILE_ID::PostNotificationEvent(kOrvexDidReceiveLocalNotification, info);
+    AddLocalNotification(notification);
+}
+
+void OrvexAppController::DidReceiveRemoteNotification(const DevicePropertyList& payload) {
+    OrvexNotificationInfo info;
+    info.controller = this;
+    info.remoteNotification = &payload;
+    ORVEX_FILE_ID::PostNotificationEvent(kOrvexDidReceiveRemoteNotification, info);
+    AddRemoteNotification(payload);
+}
+
+void OrvexAppController::OrvexDidRegisterForRemoteNotifications(const std::vector<uint8_t>& deviceToken) {
+    OrvexNotificationInfo info;
+    info.controller = this;
+    info.deviceToken = &deviceToken;
+    ORVEX_FILE_ID::PostNotificationEvent(kOrvexDidRegisterForRemoteNotificationsWithDeviceToken, info);
+    SetDeviceToken(deviceToken);
+}
+
+void OrvexAppController::OrvexDidFailToRegisterForRemoteNotifications(const DeviceError& error) {
+    OrvexNotificationInfo info;
+    info.controller = this;
+    info.error = &error;
+    ORVEX_FILE_ID::PostNotificationEvent(kOrvexDidFailToRegisterForRemoteNotificationsWithError, info);
+    SetRegistrationError(error);
+}
+
+std::shared_ptr<void> OrvexAppController::GetAssociatedObject(const void* key) const {
+    const auto found = m_AssociatedObjects.find(key);
+    return found == m_AssociatedObjects.end() ? nullptr : found->second;
+}
+
+void OrvexAppController::SetAssociatedObject(const void* key, std::shared_ptr<void> value) {
+    if (value) m_AssociatedObjects[key] = std::move(value);
+    else m_AssociatedObjects.erase(key);
+}
+
+bool OrvexAppController::OrvexDidFinishLaunching(const DeviceLaunchOptions& options) {
     PrintConsole("-> applicationDidFinishLaunching()\n");
+    if (options.localNotification) AddLocalNotification(*options.localNotification);
+    if (options.remoteNotification) AddRemoteNotification(*options.remoteNotification);
     m_MainDisplay = DisplayManager::Initialize().MainDisplay();
     if (m_MainDisplay != nullptr) {
         m_MainDisplay->CreateView(false);
@@ -98,7 +178,7 @@ void OrvexAppController::WillTerminate() {
     ShellCleanup();
 }
 
-bool OrvexAppController::OpenURL(const std::string& url, const std::string& sourceApplication, const std::string& annotation) {
+bool OrvexAppController::OrvexOpenURL(const std::string& url, const std::string& sourceApplication, const std::string& annotation) {
     OrvexOpenURLInfo info;
     info.controller = this;
     const std::pair<const char*, const std::string&> arguments[] = {

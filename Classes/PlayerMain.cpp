@@ -104,7 +104,7 @@ bool RunApplication(const PlayerOptions& options, std::vector<DeviceEvent> event
     device.SetDelegate(&controller);
     device.SetEvents(EventScript(std::move(events)));
     device.SetInputHandler(&HandleDeviceInputEvent);
-    if (!scriptedLaunch) device.Launch(std::string());
+    if (!scriptedLaunch) device.Launch();
     while (!terminated && (options.ticks < 0 || device.TickCount() < options.ticks)) {
         if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
         if (!window.IsOpen()) device.Tick();

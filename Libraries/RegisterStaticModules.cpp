@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Libraries/NativePluginEntries.h"
+
 namespace { namespace ORVEX_FILE_ID {
 
 // The compiled modules, in file-name order of their assemblies.
@@ -34,6 +36,7 @@ void RegisterStaticModules() {
     s_Flags.scriptMethodDirectCalls = false;
     if (s_Table.count != 0) return;
     for (const char* name : kModules) s_Table.names[s_Table.count++] = name;
+    RegisterNativePluginEntries();
 }
 
 const StaticModuleFlags& GetStaticModuleFlags() { return ORVEX_FILE_ID::s_Flags; }

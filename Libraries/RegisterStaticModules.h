@@ -18,7 +18,7 @@ struct StaticModuleTable {
 };
 
 // Clears the gyroscope use and the direct calls, sets ahead-of-time only, then registers the
-// 14 compiled modules in order. A second call changes nothing.
+// 14 compiled modules in order and the native plugin entries. A second call changes nothing.
 void RegisterStaticModules();
 const StaticModuleFlags& GetStaticModuleFlags();
 const StaticModuleTable* GetStaticModuleTable();

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "Platform/Device/DeviceValues.h"
 
 enum ApplicationDelegateMethod : uint32_t {
     kAppDidFinishLaunching = 1u << 0,
@@ -13,6 +16,10 @@ enum ApplicationDelegateMethod : uint32_t {
     kAppDidReceiveMemoryWarning = 1u << 5,
     kAppWillTerminate = 1u << 6,
     kAppOpenURL = 1u << 7,
+    kAppDidReceiveLocalNotification = 1u << 8,
+    kAppDidReceiveRemoteNotification = 1u << 9,
+    kAppDidRegisterForRemoteNotifications = 1u << 10,
+    kAppDidFailToRegisterForRemoteNotifications = 1u << 11,
 };
 
 class ApplicationDelegate {
@@ -20,7 +27,7 @@ public:
     virtual ~ApplicationDelegate() = default;
     virtual uint32_t ImplementedMethods() const = 0;
 
-    virtual bool DidFinishLaunching(const std::string& launchURL) { (void)launchURL; return true; }
+    virtual bool DidFinishLaunching(const DeviceLaunchOptions& options) { (void)options; return true; }
     virtual void DidBecomeActive() {}
     virtual void WillResignActive() {}
     virtual void DidEnterBackground() {}
@@ -32,6 +39,10 @@ public:
         (void)url, (void)sourceApplication, (void)annotation;
         return false;
     }
+    virtual void DidReceiveLocalNotification(const DeviceLocalNotification& notification) { (void)notification; }
+    virtual void DidReceiveRemoteNotification(const DevicePropertyList& payload) { (void)payload; }
+    virtual void DidRegisterForRemoteNotifications(const std::vector<uint8_t>& deviceToken) { (void)deviceToken; }
+    virtual void DidFailToRegisterForRemoteNotifications(const DeviceError& error) { (void)error; }
 };
 
 // Notification names posted alongside the delegate calls.

@@ -78,6 +78,16 @@ DeviceWindow* DeviceModel::CreateWindow(DeviceScreen* screen) {
     return window;
 }
 
+DeviceWindow* DeviceModel::KeyWindow() const {
+    for (const std::unique_ptr<DeviceWindow>& window : windows)
+        if (window->keyAndVisible) return window.get();
+    return windows.empty() ? nullptr : windows.front().get();
+}
+
+bool DeviceModel::HasWindow(const DeviceWindow* window) const {
+    return std::any_of(windows.begin(), windows.end(), [window](const auto& w) { return w.get() == window; });
+}
+
 DeviceScreen* DeviceModel::ConnectScreen(std::unique_ptr<DeviceScreen> screen) {
     if (!screen) return nullptr;
     screen->isMain = screens.empty();
@@ -97,6 +107,10 @@ void DeviceModel::DisconnectScreen(DeviceScreen* screen) {
 }
 
 void DeviceModel::Clear() {
+    webViews.clear();
+    alerts.clear();
+    openedURLs.clear();
+    remoteNotificationTypes = 0;
     windows.clear();
     screens.clear();
     deviceOrientation = 1;

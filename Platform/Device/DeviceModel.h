@@ -1,6 +1,7 @@
 // The data model both backends share: screens, windows, views and view controllers. Tests
 // inspect it; the shell's classes hang their state off these records.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ struct DeviceView {
     bool hidden = false;
     bool multipleTouch = false;
     bool exclusiveTouch = false;
+    float backgroundColor[4] = {0, 0, 0, 0};  // red, green, blue, alpha
+    float cornerRadius = 0;
+    bool clipsToBounds = false;
+    float shadowOffset[2] = {0, 0};
+    float shadowRadius = 0;
+    float shadowOpacity = 0;
+    std::string title;  // a button's title for the normal state
     DeviceView* parent = nullptr;
     std::vector<DeviceView*> children;  // not owned: views belong to their window
 };
@@ -69,6 +77,27 @@ struct DeviceWindow {
     DeviceViewController* CreateController(const std::string& name, DeviceView* view);
 };
 
+class DeviceWebViewDelegate;
+
+// A web view: the requests it was asked to load and the text it was given. Page content is
+// never fetched or run; how a load ends is scripted (DeviceWebView.h).
+struct DeviceWebView {
+    DeviceWindow* window = nullptr;
+    DeviceView* view = nullptr;  // owned by the window
+    DeviceWebViewDelegate* delegate = nullptr;
+    std::string url;             // the page shown or loading
+    std::string html;            // the text given with LoadDeviceWebHTML
+    std::vector<std::string> loadedURLs;  // every request it started, in order
+    bool loading = false;
+    bool scrollEnabled = true;
+    bool scalesPageToFit = false;
+};
+
+struct DeviceAlert {
+    std::string title, message;
+    std::vector<std::string> buttons;
+};
+
 // Posted with the screen as the object: after it is added, before it is removed.
 extern const char* const kScreenDidConnectNotification;
 extern const char* const kScreenDidDisconnectNotification;
@@ -82,8 +111,16 @@ struct DeviceModel {
     bool statusBarHidden = false;
     int statusBarOrientation = 1;  // interface orientation
     bool viewAnimationsEnabled = true;
+    // What the application asked of the system; recorded, never acted on outside the process.
+    std::vector<std::unique_ptr<DeviceWebView>> webViews;
+    std::vector<DeviceAlert> alerts;
+    std::vector<std::string> openedURLs;
+    uint32_t remoteNotificationTypes = 0;  // 1 badge, 2 sound, 4 alert; 0 until registered
 
     DeviceScreen* MainScreen() const { return screens.empty() ? nullptr : screens[0].get(); }
+    // The key window, or the first window when none is key; null when there is none.
+    DeviceWindow* KeyWindow() const;
+    bool HasWindow(const DeviceWindow* window) const;
     DeviceWindow* CreateWindow(DeviceScreen* screen);
     // A screen plugged in or out while running. The main screen is never removed; windows on a
     // removed screen are left without one.

@@ -2,6 +2,10 @@
 
 #include <netinet/in.h>
 
+#include "Platform/Device/NotificationCenter.h"
+
+const char* const kDeviceReachabilityDidChangeNotification = "DeviceReachabilityDidChange";
+
 namespace { namespace ORVEX_FILE_ID {
 
 uint32_t s_Flags = kReachabilityReachable;
@@ -12,6 +16,7 @@ bool s_Readable = true;
 void SetDeviceReachability(uint32_t flags, bool readable) {
     ORVEX_FILE_ID::s_Flags = flags;
     ORVEX_FILE_ID::s_Readable = readable;
+    GetNotificationCenter().Post(kDeviceReachabilityDidChangeNotification);
 }
 
 bool ReadDeviceReachabilityFlags(const void* socketAddress, uint32_t addressLength, uint32_t& flags) {

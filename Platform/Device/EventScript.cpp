@@ -1,6 +1,8 @@
 #include "Platform/Device/EventScript.h"
 
 #include "Platform/Device/DeviceTextLines.h"
+#include "Platform/Device/DeviceURL.h"
+#include "Platform/Device/DeviceValues.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -15,6 +17,9 @@ constexpr int64_t kMaxController = 10;
 const char* const kTouchPhases[] = {"began", "moved", "stationary", "ended", "cancelled"};
 const char* const kKeyActions[] = {"down", "up"};
 const char* const kKeyboardActions[] = {"done", "cancel", "return"};
+const char* const kPushActions[] = {"token", "error"};
+const char* const kNotificationActions[] = {"local", "remote"};
+const char* const kWebActions[] = {"finish", "fail", "link"};
 const char* const kLifeCycles[] = {"launch", "active", "inactive", "background", "foreground", "memorywarning", "terminate"};
 
 template <size_t N>
@@ -54,6 +59,51 @@ std::string RestOfLine(const DeviceTextLine& line, size_t first) {
         text += line.words[i];
     }
     return text;
+}
+
+bool ParsePush(const DeviceTextLine& line, DeviceEvent& event) {
+    event.kind = DeviceEventKind::kPush;
+    const std::vector<std::string>& w = line.words;
+    if (w.size() < 3 || !FindName(kPushActions, w[2], event.action)) return Fail(line, "expected '<tick> push token <hex>' or '<tick> push error [description...]'");
+    event.text = RestOfLine(line, 3);
+    std::vector<uint8_t> token;
+    if (event.action == kDevicePushToken && (w.size() != 4 || !ParseDeviceHexBytes(event.text, token) || token.empty()))
+        return Fail(line, "a push token is an even number of hexadecimal digits");
+    return true;
+}
+
+bool ParseNotification(const DeviceTextLine& line, DeviceEvent& event) {
+    event.kind = DeviceEventKind::kNotification;
+    const std::vector<std::string>& w = line.words;
+    if (w.size() < 3 || !FindName(kNotificationActions, w[2], event.action))
+        return Fail(line, "expected '<tick> notification local <body...>' or '<tick> notification remote <key=value...>'");
+    if (event.action == kDeviceLocalNotification) {
+        event.text = RestOfLine(line, 3);
+        return true;
+    }
+    event.words.assign(w.begin() + 3, w.end());
+    DevicePropertyList payload;
+    return ParseDevicePayloadWords(event.words, payload) || Fail(line, "payload words are 'key=value', keys dotted for nesting");
+}
+
+bool ParseWeb(const DeviceTextLine& line, DeviceEvent& event) {
+    event.kind = DeviceEventKind::kWeb;
+    const std::vector<std::string>& w = line.words;
+    if (w.size() < 3 || !FindName(kWebActions, w[2], event.action))
+        return Fail(line, "expected '<tick> web finish', '<tick> web fail [description...]' or '<tick> web link <url>'");
+    event.text = RestOfLine(line, 3);
+    if (event.action == kDeviceWebFinish && w.size() != 3) return Fail(line, "expected '<tick> web finish'");
+    DeviceURL url;
+    if (event.action == kDeviceWebLink && (w.size() != 4 || !ParseDeviceURL(event.text, url))) return Fail(line, "expected '<tick> web link <url>'");
+    return true;
+}
+
+bool ParseSystemEvent(const DeviceTextLine& line, DeviceEvent& event) {
+    const std::string& kind = line.words[1];
+    if (kind == "push") return ParsePush(line, event);
+    if (kind == "notification") return ParseNotification(line, event);
+    if (kind == "web") return ParseWeb(line, event);
+    return DeviceTextLineError(kFileKind, line.number, FormatString("unknown event kind '%s'", kind.c_str()));
 }
 
 bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
@@ -115,7 +165,7 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
         event.text = w[2];
         return true;
     }
-    return DeviceTextLineError(kFileKind, line.number, FormatString("unknown event kind '%s'", kind.c_str()));
+    return ParseSystemEvent(line, event);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -15,12 +15,18 @@ enum class DeviceEventKind {
     kKeyboard,    // on-screen keyboard key: done, cancel or return
     kLifeCycle,   // life-cycle event
     kRotation,    // device orientation 1..4
-    kOpenURL      // URL in `text`
+    kOpenURL,     // URL in `text`
+    kPush,        // remote-notification registration answer: token (hexadecimal in `text`) or error
+    kNotification,  // local (alert body in `text`) or remote (payload words "key=value" in `words`)
+    kWeb          // the front web view's load finishes, fails (description in `text`) or follows a link (URL in `text`)
 };
 
 enum DeviceTouchPhase { kDeviceTouchBegan, kDeviceTouchMoved, kDeviceTouchStationary, kDeviceTouchEnded, kDeviceTouchCancelled };
 enum DeviceKeyAction { kDeviceKeyDown, kDeviceKeyUp };
 enum DeviceKeyboardAction { kDeviceKeyboardDone, kDeviceKeyboardCancel, kDeviceKeyboardReturn };
+enum DevicePushAction { kDevicePushToken, kDevicePushError };
+enum DeviceNotificationAction { kDeviceLocalNotification, kDeviceRemoteNotification };
+enum DeviceWebAction { kDeviceWebFinish, kDeviceWebFail, kDeviceWebLink };
 enum DeviceLifeCycle {
     kDeviceLaunch, kDeviceBecomeActive, kDeviceResignActive, kDeviceEnterBackground,
     kDeviceEnterForeground, kDeviceMemoryWarning, kDeviceTerminate
@@ -29,11 +35,12 @@ enum DeviceLifeCycle {
 struct DeviceEvent {
     int64_t tick = 0;
     DeviceEventKind kind = DeviceEventKind::kTouch;
-    int action = 0;      // touch phase, key action, keyboard action, life-cycle event, orientation
+    int action = 0;      // touch phase, key action, keyboard action, life-cycle event, orientation, push, notification or web action
     int index = 0;       // finger id, controller index
     uint32_t buttons = 0;
     float values[4] = {0, 0, 0, 0};
     std::string text;
+    std::vector<std::string> words;  // a remote notification's payload words
 };
 
 // Parses the event file's text. Refuses unknown kinds, bad arguments and ticks that go

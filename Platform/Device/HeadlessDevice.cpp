@@ -1,9 +1,11 @@
 #include "Platform/Device/HeadlessDevice.h"
 
 #include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceApplication.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
+#include "Platform/Device/DeviceWebView.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -46,6 +48,7 @@ void HeadlessDevice::Stop() {
     m_Events = EventScript();
     m_InputHandler = nullptr;
     m_Delegate = nullptr;
+    ClearDeviceAnimations();
     m_Model.Clear();
 }
 
@@ -57,10 +60,10 @@ void HeadlessDevice::CreateDisplayLink(std::function<void()> target, int frameIn
 
 void HeadlessDevice::SetFrameInterval(int frameInterval) { m_DisplayLink.frameInterval = frameInterval < 1 ? 1 : frameInterval; }
 
-void HeadlessDevice::Launch(const std::string& launchURL) {
+void HeadlessDevice::Launch(const DeviceLaunchOptions& options) {
     if (m_Launched) return;
     m_Launched = true;
-    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidFinishLaunching)) m_Delegate->DidFinishLaunching(launchURL);
+    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidFinishLaunching)) m_Delegate->DidFinishLaunching(options);
     GetNotificationCenter().Post(kDidFinishLaunchingNotification);
     DeliverLifeCycle(kDeviceBecomeActive);
 }
@@ -70,7 +73,7 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
     ApplicationDelegate* d = m_Delegate;
     NotificationCenter& center = GetNotificationCenter();
     switch (event) {
-        case kDeviceLaunch: Launch(std::string()); break;
+        case kDeviceLaunch: Launch(); break;
         case kDeviceBecomeActive:
             if (m_Active) break;
             m_Active = true;
@@ -103,6 +106,71 @@ void HeadlessDevice::DeliverLifeCycle(int event) {
     }
 }
 
+void HeadlessDevice::DeliverPushToken(const std::vector<uint8_t>& token) {
+    LogString(FormatString("Push token %s", DeviceDataDescription(token).c_str()));
+    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidRegisterForRemoteNotifications)) m_Delegate->DidRegisterForRemoteNotifications(token);
+}
+
+void HeadlessDevice::DeliverPushError(const DeviceError& error) {
+    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidFailToRegisterForRemoteNotifications))
+        m_Delegate->DidFailToRegisterForRemoteNotifications(error);
+}
+
+void HeadlessDevice::DeliverLocalNotification(const DeviceLocalNotification& notification) {
+    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidReceiveLocalNotification)) m_Delegate->DidReceiveLocalNotification(notification);
+}
+
+void HeadlessDevice::DeliverRemoteNotification(const DevicePropertyList& payload) {
+    if (ORVEX_FILE_ID::Implements(m_Delegate, kAppDidReceiveRemoteNotification)) m_Delegate->DidReceiveRemoteNotification(payload);
+}
+
+void HeadlessDevice::DeliverScriptedSystemEvent(const DeviceEvent& event) {
+    switch (event.kind) {
+        case DeviceEventKind::kPush: {
+            if (event.action == kDevicePushError) {
+                DeviceError error;
+                if (!event.text.empty()) error.localizedDescription = event.text;
+                DeliverPushError(error);
+                break;
+            }
+            std::vector<uint8_t> token;
+            ParseDeviceHexBytes(event.text, token);
+            DeliverPushToken(token);
+            break;
+        }
+        case DeviceEventKind::kNotification: {
+            if (event.action == kDeviceLocalNotification) {
+                DeviceLocalNotification notification;
+                notification.alertBody = event.text;
+                DeliverLocalNotification(notification);
+                break;
+            }
+            DevicePropertyList payload;
+            ParseDevicePayloadWords(event.words, payload);
+            DeliverRemoteNotification(payload);
+            break;
+        }
+        case DeviceEventKind::kWeb: {
+            DeviceWebView* webView = FrontDeviceWebView(event.action != kDeviceWebLink);
+            if (webView == nullptr) {
+                LogString("Scripted web event without a web view to take it: ignored");
+                break;
+            }
+            if (event.action == kDeviceWebFinish) {
+                FinishDeviceWebLoad(*webView);
+            } else if (event.action == kDeviceWebFail) {
+                DeviceError error;
+                if (!event.text.empty()) error.localizedDescription = event.text;
+                FailDeviceWebLoad(*webView, error);
+            } else {
+                FollowDeviceWebLink(*webView, event.text);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
 void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     using namespace ORVEX_FILE_ID;
     if (event.kind == DeviceEventKind::kLifeCycle) {
@@ -110,6 +178,9 @@ void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     } else if (event.kind == DeviceEventKind::kOpenURL) {
         LogString(FormatString("Open URL '%s'", event.text.c_str()));
         if (Implements(m_Delegate, kAppOpenURL)) m_Delegate->OpenURL(event.text, std::string(), std::string());
+    } else if (event.kind == DeviceEventKind::kPush || event.kind == DeviceEventKind::kNotification ||
+               event.kind == DeviceEventKind::kWeb) {
+        DeliverScriptedSystemEvent(event);
     } else {
         if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {
             m_Model.deviceOrientation = event.action;
@@ -123,6 +194,7 @@ int64_t HeadlessDevice::Tick() {
     const int64_t tick = m_Tick;
     for (const DeviceEvent& event : m_Events.TakeUntil(tick)) DeliverEvent(event);
     for (const std::function<void()>& hook : m_TickHooks) hook();
+    RunDueDeviceAnimationCompletions();
     GetMainThreadQueue().Drain();
     if (m_DisplayLink.active && m_DisplayLink.target && tick % m_DisplayLink.frameInterval == 0) m_DisplayLink.target();
     GetDeviceClock().AdvanceRefresh();

@@ -9,6 +9,7 @@
 
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/DeviceProfile.h"
+#include "Platform/Device/DeviceValues.h"
 #include "Platform/Device/EventScript.h"
 
 class ApplicationDelegate;
@@ -41,8 +42,14 @@ public:
 
     // Launch, then activate: what the application object does when no event script gives
     // a launch of its own.
-    void Launch(const std::string& launchURL);
+    void Launch(const DeviceLaunchOptions& options = DeviceLaunchOptions());
     void DeliverLifeCycle(int event);
+    // The system's answers to a remote-notification registration, and notifications arriving
+    // while the application runs: to the delegate, when it implements them.
+    void DeliverPushToken(const std::vector<uint8_t>& token);
+    void DeliverPushError(const DeviceError& error);
+    void DeliverLocalNotification(const DeviceLocalNotification& notification);
+    void DeliverRemoteNotification(const DevicePropertyList& payload);
     // Routes one event as a scripted one would be: life cycle and URLs to the delegate,
     // everything else to the input handler. The window backend feeds its events here.
     void DeliverEvent(const DeviceEvent& event);
@@ -51,14 +58,16 @@ public:
     // deliver their frames there). Hooks stay for the process.
     void AddTickHook(std::function<void()> hook) { m_TickHooks.push_back(std::move(hook)); }
 
-    // One display refresh: scripted events of this tick, the tick hooks, the main-thread queue,
-    // then the display link when the tick count is a multiple of its interval. Returns the tick run.
+    // One display refresh: scripted events of this tick, the tick hooks, the view animations
+    // that end, the main-thread queue, then the display link when the tick count is a multiple of its interval. Returns the tick run.
     int64_t Tick();
     // The tick being run (inside Tick), else the number of ticks run.
     int64_t TickCount() const { return m_Tick; }
     bool Active() const { return m_Active; }
 
 private:
+    void DeliverScriptedSystemEvent(const DeviceEvent& event);
+
     DeviceProfile m_Profile;
     DeviceModel m_Model;
     EventScript m_Events;

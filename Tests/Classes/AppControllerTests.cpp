@@ -107,7 +107,7 @@ TEST_F(AppControllerTest, ThreeHeadlessTicksSaveThreeStandInFrames) {
     capture.folder = m_Folder.Path();
     capture.ticks = {0, 1, 2};
     SetPresentCapture(capture);
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
     EXPECT_FALSE(m_Controller->EngineStarted());  // the start waits for the next run-loop turn
     for (int i = 0; i < 3; ++i) GetDevice().Tick();
     EXPECT_TRUE(m_Controller->EngineStarted());
@@ -127,7 +127,7 @@ TEST_F(AppControllerTest, ThreeHeadlessTicksSaveThreeStandInFrames) {
 }
 
 TEST_F(AppControllerTest, SecondActivationBeforeTheStartStartsGraphicsOnce) {
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
     GetDevice().DeliverLifeCycle(kDeviceResignActive);
     GetDevice().DeliverLifeCycle(kDeviceBecomeActive);
     EXPECT_TRUE(m_Controller->StartScheduled());
@@ -139,7 +139,7 @@ TEST_F(AppControllerTest, SecondActivationBeforeTheStartStartsGraphicsOnce) {
 }
 
 TEST_F(AppControllerTest, ResignBeforeTheStartOnlySetsThePausedFlag) {
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
     GetDevice().DeliverLifeCycle(kDeviceResignActive);
     EXPECT_TRUE(m_Controller->RenderingState().paused);
     EXPECT_EQ(m_Counts.frames, 0);
@@ -151,7 +151,7 @@ TEST_F(AppControllerTest, ResignBeforeTheStartOnlySetsThePausedFlag) {
 }
 
 TEST_F(AppControllerTest, PauseAndResumeFollowTheApplicationAndSaveThePreferences) {
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
     GetDevice().Tick();
     PrefsSetInt("progress", 4);
     const int framesBefore = m_Counts.frames;
@@ -169,7 +169,7 @@ TEST_F(AppControllerTest, PauseAndResumeFollowTheApplicationAndSaveThePreference
 }
 
 TEST_F(AppControllerTest, QuitRequestExitsWithStatusZeroAfterCleanUp) {
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
     GetDevice().Tick();
     PrefsSetInt("score", 10);
     GetInputManager().quitRequested = true;
@@ -207,7 +207,7 @@ TEST_F(AppControllerTest, FatalStartUpFailuresPrintTheirLineAndExitWithStatusOne
         GetDevice().SetDelegate(m_Controller.get());
         int status = -1;
         try {
-            m_Controller->DidFinishLaunching(std::string());
+            m_Controller->DidFinishLaunching(DeviceLaunchOptions());
             m_Controller->DidBecomeActive();
             GetMainThreadQueue().Drain();
         } catch (const ShellExitCalled& exit) {
@@ -334,7 +334,7 @@ TEST_F(AppControllerTest, HeadlessStartUpBuildsTheViewsThenTheScreenManagerThenT
     m_Controller->renderDelegate = &delegate;
     GetDevice().SetDelegate(m_Controller.get());
 
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
     ASSERT_NE(TryGetScreenManager(), nullptr);
     EXPECT_EQ(ShellRequestedOrientation(), kAutoRotation);
     EXPECT_EQ(GetScreenManager().GetAllowedOrientations(), 1 | 4 | 8);

@@ -73,7 +73,7 @@ protected:
         GetShellScreenState() = ShellScreenState();
         InitScreenManager(&CreateScreenManagerIPhone);
         GetDevice().SetDelegate(m_Controller.get());
-        m_Controller->DidFinishLaunching(std::string());
+        m_Controller->DidFinishLaunching(DeviceLaunchOptions());
     }
     void TearDown() override {
         GetMainThreadQueue().Drain();

@@ -19,7 +19,7 @@ class RecordingDelegate : public ApplicationDelegate {
 public:
     explicit RecordingDelegate(uint32_t methods) : m_Methods(methods) {}
     uint32_t ImplementedMethods() const override { return m_Methods; }
-    bool DidFinishLaunching(const std::string&) override { calls.push_back("launch"); return true; }
+    bool DidFinishLaunching(const DeviceLaunchOptions&) override { calls.push_back("launch"); return true; }
     void DidBecomeActive() override { calls.push_back("active"); }
     void WillResignActive() override { calls.push_back("resign"); }
     void DidReceiveMemoryWarning() override { calls.push_back("memory"); }
@@ -125,8 +125,8 @@ TEST(HeadlessDevice, LaunchHappensOnceAndDrainsTheTaskQueueEachTick) {
     HeadlessDevice& device = StartDevice();
     RecordingDelegate delegate(kAppDidFinishLaunching | kAppDidBecomeActive);
     device.SetDelegate(&delegate);
-    device.Launch("");
-    device.Launch("");
+    device.Launch();
+    device.Launch();
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch", "active"}));
     int ran = 0;
     GetMainThreadQueue().Post([&] { ++ran; });

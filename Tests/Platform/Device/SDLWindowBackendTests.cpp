@@ -127,7 +127,7 @@ TEST_F(SDLWindowBackendTest, OpensShowsClearedFramesAndClosesOnQuit) {
             SDL_PushEvent(&quit);
         }
     }, 1);
-    GetDevice().Launch(std::string());
+    GetDevice().Launch();
 
     int refreshes = 0;
     while (m_Backend.RunRefresh() && refreshes < 600) ++refreshes;

@@ -1,0 +1,21 @@
+#include "Libraries/NativePluginEntries.h"
+
+#include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class F> Orvex::Script::PluginFunction Entry(F* function) { return reinterpret_cast<Orvex::Script::PluginFunction>(function); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// The analytics, cloud-store and ad-network groups come before and after the maker SDK's
+// with their service bindings.
+void RegisterNativePluginEntries() {
+    using ORVEX_FILE_ID::Entry;
+    RegisterPluginEntry("_ShowNotice", Entry(&BrindlecapShowNotice));
+    RegisterPluginEntry("_OpenWebView", Entry(&BrindlecapOpenWebView));
+    RegisterPluginEntry("_GetLaunchArguments", Entry(&BrindlecapGetLaunchArguments));
+    RegisterPluginEntry("_GetPushIdentifier", Entry(&BrindlecapGetPushIdentifier));
+    RegisterPluginEntry("_IsNetworkReachable", Entry(&BrindlecapIsNetworkReachable));
+    RegisterPluginEntry("_GetDeviceIdentifier", Entry(&BrindlecapGetDeviceIdentifier));
+}
