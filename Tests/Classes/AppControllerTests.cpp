@@ -10,9 +10,11 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/FrameCapture.h"
 #include "Classes/OrvexAppController.h"
+#include "Classes/OrvexAppControllerBrindlecap.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/PreferencesStore.h"
 #include "Classes/ShellEngine.h"
+#include "Classes/ShellNotifications.h"
 #include "Classes/ShellStandInEngine.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
@@ -246,6 +248,28 @@ TEST_F(AppControllerTest, OpenURLPostsTheGivenArgumentsWithTheController) {
         EXPECT_EQ(userInfo, c.userInfo) << c.source << " " << c.annotation;
     }
     EXPECT_EQ(m_Controller->SupportedInterfaceOrientations(), 30);
+}
+
+// The maker SDK's launch step runs before the controller's own, which keeps the notifications
+// the application was launched with.
+TEST_F(AppControllerTest, LaunchKeepsTheURLAndNotificationsAndRegistersForRemoteNotifications) {
+    ResetShellNotifications();
+    DeviceLaunchOptions options;
+    options.url = "vyrn://launch/from-mail";
+    options.localNotification.emplace().alertBody = "Come back";
+    DevicePropertyList payload;
+    ASSERT_TRUE(ParseDevicePayloadWords({"aps.alert=Boss fight", "fleet=7"}, payload));
+    options.remoteNotification = payload;
+    GetDevice().Launch(options);
+    EXPECT_EQ(GetDevice().Model().remoteNotificationTypes, 7u);
+    EXPECT_EQ(BrindlecapLaunchArguments(*m_Controller), "vyrn://launch/from-mail");
+    const ShellNotifications& kept = GetShellNotifications();
+    ASSERT_EQ(kept.localNotifications.size(), 1u);
+    EXPECT_EQ(kept.localNotifications[0].alertBody, "Come back");
+    ASSERT_EQ(kept.remoteNotifications.size(), 1u);
+    EXPECT_EQ(kept.remoteNotifications[0].alertBody, "Boss fight");
+    EXPECT_NE(m_Console.Text().find("-> applicationDidFinishLaunching()\n"), std::string::npos);
+    ResetShellNotifications();
 }
 
 TEST_F(AppControllerTest, ShellEnvironmentSendsTheConsoleToTheLogFile) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Libraries/RegisterStaticModules.h"
+#include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -14,6 +15,11 @@ TEST(RegisterStaticModules, SetsTheStartUpFlagsAndRegistersTheModulesOnce) {
     const StaticModuleFlags& flags = GetStaticModuleFlags();
     EXPECT_FALSE(flags.useGyroscope);
     EXPECT_TRUE(flags.aheadOfTimeOnly);
+    // The maker SDK's entries, matched exactly with their leading underscore.
+    for (const char* entry : {"_ShowNotice", "_OpenWebView", "_GetLaunchArguments", "_GetPushIdentifier", "_IsNetworkReachable",
+                              "_GetDeviceIdentifier"})
+        EXPECT_NE(FindPluginEntry(entry), nullptr) << entry;
+    EXPECT_EQ(FindPluginEntry("ShowNotice"), nullptr);
     EXPECT_FALSE(flags.scriptMethodDirectCalls);
     const StaticModuleTable* table = GetStaticModuleTable();
     ASSERT_EQ(table->count, kStaticModuleCount);
