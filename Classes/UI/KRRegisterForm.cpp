@@ -84,6 +84,7 @@ KRRegisterForm::~KRRegisterForm() { ReleaseViews(); }
 KRRegisterForm* KRRegisterForm::Open(const std::string& url) {
     using namespace ORVEX_FILE_ID;
     auto made = std::make_unique<KRRegisterForm>();
+    if (made->container() == nullptr) return nullptr;
     KRRegisterForm* form = made.get();
     OpenForms().push_back(std::move(made));
     form->LoadWebPage(url);

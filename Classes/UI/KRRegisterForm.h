@@ -18,7 +18,8 @@ public:
     KRRegisterForm(const KRRegisterForm&) = delete;
     KRRegisterForm& operator=(const KRRegisterForm&) = delete;
 
-    // A form for the URL, loading and sliding up; it goes once it has closed.
+    // A form for the URL, loading and sliding up; it goes once it has closed. Null when there
+    // is no window to show it in.
     static KRRegisterForm* Open(const std::string& url);
 
     void LoadWebPage(const std::string& url);
