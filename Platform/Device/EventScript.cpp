@@ -148,7 +148,14 @@ bool ParseArguments(const DeviceTextLine& line, DeviceEvent& event) {
     }
     if (kind == "life") {
         event.kind = DeviceEventKind::kLifeCycle;
-        if (!NeedCount(line, 3, "<tick> life <event>")) return false;
+        // A launch may come with the URL it was launched with.
+        if (w.size() == 4 && w[2] == "launch") {
+            DeviceURL url;
+            if (!ParseDeviceURL(w[3], url)) return Fail(line, "bad launch URL");
+            event.text = w[3];
+        } else if (!NeedCount(line, 3, "<tick> life <event>")) {
+            return false;
+        }
         return FindName(kLifeCycles, w[2], event.action) || Fail(line, "unknown life-cycle event");
     }
     if (kind == "rotate") {

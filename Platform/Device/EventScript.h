@@ -13,7 +13,7 @@ enum class DeviceEventKind {
     kController,  // controller index, button mask, four stick axes
     kText,        // typed text in `text`
     kKeyboard,    // on-screen keyboard key: done, cancel or return
-    kLifeCycle,   // life-cycle event
+    kLifeCycle,   // life-cycle event; a launch's URL in `text`
     kRotation,    // device orientation 1..4
     kOpenURL,     // URL in `text`
     kPush,        // remote-notification registration answer: token (hexadecimal in `text`) or error

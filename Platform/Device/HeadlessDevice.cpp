@@ -173,7 +173,11 @@ void HeadlessDevice::DeliverScriptedSystemEvent(const DeviceEvent& event) {
 
 void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     using namespace ORVEX_FILE_ID;
-    if (event.kind == DeviceEventKind::kLifeCycle) {
+    if (event.kind == DeviceEventKind::kLifeCycle && event.action == kDeviceLaunch) {
+        DeviceLaunchOptions options;
+        options.url = event.text;
+        Launch(options);
+    } else if (event.kind == DeviceEventKind::kLifeCycle) {
         DeliverLifeCycle(event.action);
     } else if (event.kind == DeviceEventKind::kOpenURL) {
         LogString(FormatString("Open URL '%s'", event.text.c_str()));

@@ -175,8 +175,12 @@ TEST_F(DeviceApplicationTest, AnimationsEndAfterTheirTimeOnTheDeviceClock) {
 class NotificationDelegate : public ApplicationDelegate {
 public:
     uint32_t ImplementedMethods() const override {
-        return kAppDidReceiveLocalNotification | kAppDidReceiveRemoteNotification | kAppDidRegisterForRemoteNotifications |
-               kAppDidFailToRegisterForRemoteNotifications;
+        return kAppDidFinishLaunching | kAppDidReceiveLocalNotification | kAppDidReceiveRemoteNotification |
+               kAppDidRegisterForRemoteNotifications | kAppDidFailToRegisterForRemoteNotifications;
+    }
+    bool DidFinishLaunching(const DeviceLaunchOptions& options) override {
+        calls.push_back("launch " + options.url);
+        return true;
     }
     void DidReceiveLocalNotification(const DeviceLocalNotification& n) override { calls.push_back("local " + n.alertBody); }
     void DidReceiveRemoteNotification(const DevicePropertyList& payload) override { calls.push_back("remote " + payload.Text()); }
@@ -191,7 +195,8 @@ public:
 
 TEST_F(DeviceApplicationTest, ScriptedPushNotificationAndWebEventsReachTheirReceivers) {
     std::vector<DeviceEvent> events;
-    ASSERT_TRUE(ParseEventScript("0 push token 0a1b2c3d\n"
+    ASSERT_TRUE(ParseEventScript("0 life launch vyrn://launch/from-mail\n"
+                                 "0 push token 0a1b2c3d\n"
                                  "0 push error\n"
                                  "0 push error Not allowed here\n"
                                  "1 notification local Wake up\n"
@@ -207,7 +212,8 @@ TEST_F(DeviceApplicationTest, ScriptedPushNotificationAndWebEventsReachTheirRece
     GetDevice().SetDelegate(&delegate);
     GetDevice().SetEvents(EventScript(std::move(events)));
     for (int tick = 0; tick < 2; ++tick) GetDevice().Tick();
-    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"token <0a1b2c3d>", "error none", "error Not allowed here", "local Wake up",
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launch vyrn://launch/from-mail", "token <0a1b2c3d>", "error none",
+                                                         "error Not allowed here", "local Wake up",
                                                          "remote { aps = { alert = Hi }; level = 3 }"}));
     GetDevice().Tick();
     GetDevice().Tick();
@@ -224,7 +230,7 @@ TEST_F(DeviceApplicationTest, ScriptedPushNotificationAndWebEventsReachTheirRece
 TEST(EventScript, RefusesMalformedSystemEvents) {
     for (const char* line : {"0 push token abc", "0 push token", "0 push token 0a 1b", "0 push nothing", "0 notification",
                              "0 notification remote x", "0 notification other", "0 web finish now", "0 web link",
-                             "0 web link not-a-url", "0 web reload"}) {
+                             "0 web link not-a-url", "0 web reload", "0 life launch not-a-url", "0 life active vyrn://x"}) {
         std::vector<DeviceEvent> events;
         EXPECT_FALSE(ParseEventScript(line, events)) << line;
         EXPECT_TRUE(events.empty());

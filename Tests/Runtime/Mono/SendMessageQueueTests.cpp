@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "Classes/OrvexAppController.h"
 #include "Classes/SendMessageQueue.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -27,6 +28,7 @@ public:
     void Receive(const ScriptRef<ScriptObject>& value);
     void SendAnother(const ScriptRef<ScriptObject>& value);
     void WaitForWorker(const ScriptRef<ScriptObject>& value);
+    void SetLaunchArguments(const ScriptRef<ScriptObject>& url);
 };
 
 }  // namespace MessageScripts
@@ -174,6 +176,16 @@ TEST_F(SendMessageQueueTest, AWorkerThreadSendsWhileDeliveryRuns) {
     EXPECT_EQ(Take(), (Events{"Target:WaitForWorker", "Target:Receive string from worker"}));
 }
 
+// The maker SDK's binding hears of an opened URL when the queue is next delivered, not at once.
+TEST_F(SendMessageQueueTest, AnOpenedURLReachesTheMakerBindingAtTheNextDelivery) {
+    AddTarget(scene.Make("BrindlecapSDK"));
+    OrvexAppController controller;
+    EXPECT_TRUE(controller.OpenURL("vyrn://launch/level?id=3", "", ""));
+    EXPECT_TRUE(Take().empty());
+    GetSendMessageQueue().Deliver();
+    EXPECT_EQ(Take(), (Events{"BrindlecapSDK:SetLaunchArguments string vyrn://launch/level?id=3"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace MessageScripts {
@@ -190,10 +202,13 @@ void MessageTarget::WaitForWorker(const ScriptRef<ScriptObject>&) {
     std::thread worker([] { OrvexSendMessage("Target", "Receive", "from worker"); });
     worker.join();
 }
+void MessageTarget::SetLaunchArguments(const ScriptRef<ScriptObject>& url) {
+    OrvexTest::RecordEvent(this, "SetLaunchArguments " + ORVEX_FILE_ID::Describe(url.Get()));
+}
 
 }  // namespace MessageScripts
 
 ORVEX_REGISTER(MessageScripts::MessageTarget, OrvexTest::kTestScriptsImage, "Messages", "MessageTarget") {
     c.method(ORVEX_METHOD(Public, Receive), {"value"}).method(ORVEX_METHOD(Public, SendAnother), {"value"})
-     .method(ORVEX_METHOD(Public, WaitForWorker), {"value"});
+     .method(ORVEX_METHOD(Public, WaitForWorker), {"value"}).method(ORVEX_METHOD(Public, SetLaunchArguments), {"url"});
 }
