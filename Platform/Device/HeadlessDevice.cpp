@@ -3,9 +3,9 @@
 #include "Platform/Device/ApplicationDelegate.h"
 #include "Platform/Device/DeviceApplication.h"
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/Device/DeviceWebView.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/Device/NotificationCenter.h"
-#include "Platform/Device/DeviceWebView.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -22,6 +22,13 @@ namespace { namespace ORVEX_FILE_ID {
 
 bool Implements(ApplicationDelegate* delegate, uint32_t method) {
     return delegate && (delegate->ImplementedMethods() & method) != 0;
+}
+
+// A scripted error's description; none when the script gives no words.
+DeviceError ScriptedError(const std::string& description) {
+    DeviceError error;
+    if (!description.empty()) error.localizedDescription = description;
+    return error;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -128,9 +135,7 @@ void HeadlessDevice::DeliverScriptedSystemEvent(const DeviceEvent& event) {
     switch (event.kind) {
         case DeviceEventKind::kPush: {
             if (event.action == kDevicePushError) {
-                DeviceError error;
-                if (!event.text.empty()) error.localizedDescription = event.text;
-                DeliverPushError(error);
+                DeliverPushError(ORVEX_FILE_ID::ScriptedError(event.text));
                 break;
             }
             std::vector<uint8_t> token;
@@ -159,9 +164,7 @@ void HeadlessDevice::DeliverScriptedSystemEvent(const DeviceEvent& event) {
             if (event.action == kDeviceWebFinish) {
                 FinishDeviceWebLoad(*webView);
             } else if (event.action == kDeviceWebFail) {
-                DeviceError error;
-                if (!event.text.empty()) error.localizedDescription = event.text;
-                FailDeviceWebLoad(*webView, error);
+                FailDeviceWebLoad(*webView, ORVEX_FILE_ID::ScriptedError(event.text));
             } else {
                 FollowDeviceWebLink(*webView, event.text);
             }
