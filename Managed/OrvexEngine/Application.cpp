@@ -10,6 +10,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -157,18 +158,18 @@ Application::Str Application::ToScriptLiteral(const ScriptRef<ScriptObject>& val
     return ToScriptLiteral(value->ToString());
 }
 
-void Application::CallExternalFunction(const Str& functionName, const ScriptRef<ScriptArray>& args) {
+void Application::CallExternalFunction(const Str& functionName, const ScriptRef<Objects>& args) {
     Internal_ExternalCall(BuildExternalInvocation(functionName, args));
 }
 
-Application::Str Application::BuildExternalInvocation(const Str& functionName, const ScriptRef<ScriptArray>& args) {
+Application::Str Application::BuildExternalInvocation(const Str& functionName, const ScriptRef<Objects>& args) {
     ScriptRef<System::Text::StringBuilder> builder = New<System::Text::StringBuilder>();
     builder->Append(functionName);
     builder->Append(u'(');
     const int32_t count = args->GetLength();
     for (int32_t i = 0; i < count; ++i) {
         if (i > 0) builder->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kListSeparator));
-        builder->Append(ToScriptLiteral(ORVEX_FILE_ID::ArrayElement(*args, i)));
+        builder->Append(ToScriptLiteral(args->Get(i)));
     }
     builder->Append(u')');
     builder->Append(u';');

@@ -7,6 +7,8 @@
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
+template <class E> class ScriptArrayOf;
+
 namespace OrvexEngine {
 
 class AsyncOperation;
@@ -32,6 +34,7 @@ public:
     };
     using Str = ScriptRef<ScriptString>;
     using Operation = ScriptRef<AsyncOperation>;
+    using Objects = ScriptArrayOf<ScriptRef<ScriptObject>>;
 
     void ctor() {}
     static void Quit();
@@ -75,8 +78,8 @@ public:
     static Str get_absoluteURL();
     static Str get_absoluteURLLegacy();
     static Str ToScriptLiteral(const ScriptRef<ScriptObject>& value);
-    static void CallExternalFunction(const Str& functionName, const ScriptRef<ScriptArray>& args);
-    static Str BuildExternalInvocation(const Str& functionName, const ScriptRef<ScriptArray>& args);
+    static void CallExternalFunction(const Str& functionName, const ScriptRef<Objects>& args);
+    static Str BuildExternalInvocation(const Str& functionName, const ScriptRef<Objects>& args);
     static void EvaluateExternalScript(const Str& script);
     static void Internal_ExternalCall(const Str& script);
     static Str get_orvexVersion();
