@@ -11,7 +11,6 @@ ScriptRef<ScriptObject> SetupCoroutine::InvokeMember(const ScriptRef<ScriptObjec
                                                      const ScriptRef<ScriptObject>&) { return nullptr; }
 ScriptRef<ScriptObject> SetupCoroutine::InvokeStatic(const ScriptRef<ScriptObject>&, const ScriptRef<ScriptString>&,
                                                      const ScriptRef<ScriptObject>&) { return nullptr; }
-void Application::CallLogCallback(const ScriptRef<ScriptString>&, const ScriptRef<ScriptString>&, int32_t, bool) {}
 void GUIUtility::BeginGUI(int32_t, int32_t, int32_t) {}
 void GUIUtility::EndGUI(int32_t) {}
 bool GUIUtility::EndGUIFromException(const ScriptRef<System::Exception>&) { return false; }
@@ -19,8 +18,6 @@ void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>&, int32_t, const Scri
                              const ScriptRef<ScriptObject>&) {}
 void Event::Internal_MakeMasterEventCurrent() {}
 void SendMouseEvents::DoSendMouseEvents(int32_t, int32_t) {}
-void Display::RecreateDisplayList(const ScriptRef<ScriptArray>&) {}
-void Display::FireDisplaysUpdated() {}
 void ADBannerView::FireBannerWasClicked() {}
 void ADBannerView::FireBannerWasLoaded() {}
 void ADInterstitialAd::FireInterstitialWasLoaded() {}
@@ -30,9 +27,6 @@ void ADInterstitialAd::FireInterstitialWasLoaded() {}
 ORVEX_REGISTER(OrvexEngine::SetupCoroutine, kEngineImage, "OrvexEngine", "SetupCoroutine") {
     c.method(ORVEX_STATIC_METHOD(Public, InvokeMember), {"behaviour", "name", "variable"})
      .method(ORVEX_STATIC_METHOD(Public, InvokeStatic), {"klass", "name", "variable"});
-}
-ORVEX_REGISTER(OrvexEngine::Application, kEngineImage, "OrvexEngine", "Application") {
-    c.method(ORVEX_STATIC_METHOD(Private, CallLogCallback), {"logString", "stackTrace", "type", "invokedOnMainThread"});
 }
 ORVEX_REGISTER(OrvexEngine::GUIUtility, kEngineImage, "OrvexEngine", "GUIUtility") {
     c.method(ORVEX_STATIC_METHOD(Internal, BeginGUI), {"skinMode", "instanceID", "useGUILayout"})
@@ -47,10 +41,6 @@ ORVEX_REGISTER(OrvexEngine::Event, kEngineImage, "OrvexEngine", "Event") {
 }
 ORVEX_REGISTER(OrvexEngine::SendMouseEvents, kEngineImage, "OrvexEngine", "SendMouseEvents") {
     c.method(ORVEX_STATIC_METHOD(Private, DoSendMouseEvents), {"mouseUsed", "skipRTCameras"});
-}
-ORVEX_REGISTER(OrvexEngine::Display, kEngineImage, "OrvexEngine", "Display") {
-    c.method(ORVEX_STATIC_METHOD(Private, RecreateDisplayList), {"nativeDisplay"})
-     .method(ORVEX_STATIC_METHOD(Private, FireDisplaysUpdated));
 }
 ORVEX_REGISTER(OrvexEngine::ADBannerView, kEngineImage, "OrvexEngine", "ADBannerView") {
     c.method(ORVEX_STATIC_METHOD(Private, FireBannerWasClicked)).method(ORVEX_STATIC_METHOD(Private, FireBannerWasLoaded));

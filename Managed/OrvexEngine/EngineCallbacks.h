@@ -1,6 +1,6 @@
 // The managed classes whose static methods the engine calls by name (coroutine set-up, script
-// attribute queries, the log callback, GUI passes, mouse events, displays, ad events). Their
-// bodies come with the managed API of each class.
+// attribute queries, GUI passes, mouse events, ad events). Their bodies come with the managed
+// API of each class.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -34,13 +34,6 @@ public:
     static ScriptRef<System::Type> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<System::Type>& type);
 };
 
-class Application final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(Application);
-public:
-    static void CallLogCallback(const ScriptRef<ScriptString>& logString, const ScriptRef<ScriptString>& stackTrace,
-                                int32_t type, bool invokedOnMainThread);
-};
-
 class GUIUtility final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GUIUtility);
 public:
@@ -67,13 +60,6 @@ class SendMouseEvents final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(SendMouseEvents);
 public:
     static void DoSendMouseEvents(int32_t mouseUsed, int32_t skipRTCameras);
-};
-
-class Display final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(Display);
-public:
-    static void RecreateDisplayList(const ScriptRef<ScriptArray>& nativeDisplays);
-    static void FireDisplaysUpdated();
 };
 
 class ADBannerView final : public ScriptObject {

@@ -8,7 +8,6 @@ ORVEX_REGISTER(OrvexEngine::Resolution, kEngineImage, "OrvexEngine", "Resolution
      .property("width", ORVEX_METHOD(Public, get_width), kNoAccessor).property("height", ORVEX_METHOD(Public, get_height), kNoAccessor);
 }
 ORVEX_REGISTER(OrvexEngine::ContactPoint2D, kEngineImage, "OrvexEngine", "ContactPoint2D") {}
-ORVEX_REGISTER(OrvexEngine::NetworkPlayer, kEngineImage, "OrvexEngine", "NetworkPlayer") {}
 ORVEX_REGISTER(OrvexEngine::NetworkViewID, kEngineImage, "OrvexEngine", "NetworkViewID") {}
 ORVEX_REGISTER(OrvexEngine::NetworkMessageInfo, kEngineImage, "OrvexEngine", "NetworkMessageInfo") {}
 ORVEX_REGISTER(OrvexEngine::TreeInstance, kEngineImage, "OrvexEngine", "TreeInstance") {}

@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/Keyframe.h"
 #include "Managed/OrvexEngine/LayerMask.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
+#include "Managed/OrvexEngine/NetworkPlayer.h"
 #include "Managed/OrvexEngine/Plane.h"
 #include "Managed/OrvexEngine/Rect.h"
 
@@ -22,7 +23,6 @@ struct Resolution {
     int32_t get_height() { return m_Height; }
 };
 struct ContactPoint2D {};
-struct NetworkPlayer {};
 struct NetworkViewID {};
 struct NetworkMessageInfo {};
 struct TreeInstance {};

@@ -306,3 +306,45 @@ TEST(SampleDataRun, PreferencesSurviveARestartOnTheSameHome) {
     EXPECT_EQ(second.status, 0) << second.log;
     ExpectInOrder(second.log, {"SamplePreferences: run 2 found int 3 float 0.75 string 'Ada' lives as float -2"});
 }
+
+// Scripts tour a three-level build through the Application class: an unknown level, a quit
+// cancelled in its frame, a load by name in other letter case, the traveller's load by index and
+// a background additive load; the touring object survives every load, and a quit asked for while
+// paused ends the run after the first frame that runs once the player runs again.
+TEST(SampleDataRun, ScriptsTourTheLevelsAndQuitWhilePaused) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(BuildTestData(folder.Join("Data"), "--level-tour"));
+    const std::string events = "60 life inactive\n70 life active\n";
+    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    const PlayerRun run = RunSamplePlayer(folder, "--events '" + folder.Join("events") + "'", folder.Join("Data"));
+    EXPECT_EQ(run.status, 0) << run.log;
+    ExpectInOrder(run.log, {"SampleLevelTour: Awake in level 0 of 3, main display on a screen: yes, sized: yes",
+                            "Level 'NoSuchLevel' (-1) couldn't be loaded because it has not been added to the build settings.",
+                            "SampleLevelTour: an unknown level gives an operation: no",
+                            "SampleLevelTour: quit and cancelled in one frame",
+                            "SampleLevelTour: loading samplelevel2 by name",
+                            "SampleLifeLogger: Awake in level 2",
+                            "SampleLevelTour: level 2 loaded, named SampleLevel2",
+                            "SampleTraveller: loading level 1 after 5 updates",
+                            "SampleLevelTour: level 1 loaded, named SampleLevel1",
+                            "SampleLevelTour: additive load of level 2 started, done: no at 0%",
+                            "SampleLevelTour: additive load done at 100%, loaded level 1",
+                            "SampleLevelTour: quitting while paused after ",
+                            "SampleLevelTour: resumed after ",
+                            "SampleLevelTour: update after the pause",
+                            "SampleLevelTour: quitting after "});
+    EXPECT_EQ(CountOf(run.log, "SampleLevelTour: Awake"), 1u) << "the touring object awoke again";
+    // Level 1's event logger, then level 2's, added to level 1.
+    EXPECT_EQ(CountOf(run.log, "SampleLifeLogger: Awake in level 1"), 2u) << run.log;
+    // The level's own quit came and was cancelled in its frame.
+    ExpectInOrder(run.log, {"SampleQuitter: requesting quit", "SampleLevelTour: quitting while paused"});
+    // The quit ended the run after the first frame that ran once the player ran again.
+    const auto updatesAfter = [&](const std::string& text) {
+        const size_t at = run.log.find(text);
+        return at == std::string::npos ? -1 : std::atoi(run.log.c_str() + at + text.size());
+    };
+    const int resumedAt = updatesAfter("SampleLevelTour: resumed after ");
+    EXPECT_GE(resumedAt, updatesAfter("SampleLevelTour: quitting while paused after ")) << run.log;
+    EXPECT_EQ(updatesAfter("SampleLevelTour: quitting after "), resumedAt + 1) << run.log;
+}

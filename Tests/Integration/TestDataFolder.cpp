@@ -1,5 +1,6 @@
 // orvex-test-data --out DIR [--async-loader] [--preloaded-assets N] [--input-probe] [--damaged-level]
-// [--preferences]: the sample data folder with what a whole-player test needs besides it:
+// [--preferences] [--level-tour]: the sample data folder with what a whole-player test needs
+// besides it:
 //   --async-loader: a game object in level 0 ("mainData") whose script loads level 1 in the
 //     background;
 //   --preloaded-assets N: N text assets that level 1 preloads, so that its load spans frames;
@@ -8,7 +9,9 @@
 //   --damaged-level: what a damaged level 0 may hold: a time manager with a NaN fixed step, an
 //     event-logging behaviour its game object does not list, and two transforms that are each
 //     other's parent;
-//   --preferences: a game object in level 0 whose script logs and then stores preferences.
+//   --preferences: a game object in level 0 whose script logs and then stores preferences;
+//   --level-tour: a third level ("level1", named "SampleLevel2") with an event-logging object,
+//     and a game object in level 0 whose script tours the levels and quits while paused.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,17 +24,22 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/TextAsset.h"
+#include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PreloadData.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 const char* const kLevelZeroFile = "mainData";
 const char* const kSharedAssetsZero = "sharedassets0.assets";
 const char* const kSharedAssetsOne = "sharedassets1.assets";
+const char* const kLevelTwoFile = "level1";
+const char* const kSharedAssetsTwo = "sharedassets2.assets";
+const char* const kLevelTwoScene = "Assets/SampleLevel2.scene";
 
 bool AddAsyncLoader(BuildObjects& objects, BuildObjectTable& table) {
     MonoScript* loader = MakeSampleScript(objects, "SampleAsyncLoader");
@@ -66,6 +74,37 @@ bool AddPreloadedAssets(BuildObjects& objects, BuildObjectTable& table, int coun
         preload.m_Assets.push_back(PPtr<Object>(asset));
     }
     return true;
+}
+
+template <class T> T* FirstOf(const BuildObjectTable& table, const char* file, int classID) {
+    for (Object* object : table.ObjectsOf(file))
+        if (object->GetClassID() == classID) return static_cast<T*>(object);
+    return nullptr;
+}
+
+MonoScript* SharedScript(const BuildObjectTable& table, const char* className) {
+    for (Object* object : table.ObjectsOf(kSharedAssetsZero))
+        if (object->GetClassID() == kClassMonoScript && static_cast<MonoScript*>(object)->GetScriptClassName() == className)
+            return static_cast<MonoScript*>(object);
+    return nullptr;
+}
+
+// The third level and its shared assets are this tool's own files, written here.
+bool AddLevelTour(BuildObjects& objects, BuildObjectTable& table, const std::string& folder) {
+    MonoScript* tour = MakeSampleScript(objects, "SampleLevelTour");
+    MonoScript* logger = SharedScript(table, "SampleLifeLogger");
+    BuildSettings* build = FirstOf<BuildSettings>(table, kLevelZeroFile, kClassBuildSettings);
+    PreloadData* preload = objects.Make<PreloadData>(kClassPreloadData);
+    const int scenePathID = kExtraScenePathID + 30;
+    if (tour == nullptr || logger == nullptr || build == nullptr || preload == nullptr ||
+        !table.Assign(*tour, kSharedAssetsZero, kExtraAssetPathID + 4) ||
+        !AddScriptedGameObject(objects, table, kLevelZeroFile, scenePathID, "SampleLevelTour", *tour) ||
+        !AddScriptedGameObject(objects, table, kLevelTwoFile, kExtraScenePathID, "SampleLifeLogger", *logger))
+        return false;
+    build->levels.push_back(kLevelTwoScene);
+    preload->m_Assets.push_back(PPtr<Object>(logger));
+    return table.Assign(*preload, kSharedAssetsTwo, 1) && WriteSerializedFileToFolder(table, kLevelTwoFile, folder) &&
+           WriteSerializedFileToFolder(table, kSharedAssetsTwo, folder);
 }
 
 GameObject* MakeActiveGameObject(BuildObjects& objects, const char* name) {
@@ -112,7 +151,7 @@ bool AddDamage(BuildObjects& objects, BuildObjectTable& table) {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder;
-    bool asyncLoader = false, damaged = false, inputProbe = false, preferences = false;
+    bool asyncLoader = false, damaged = false, inputProbe = false, preferences = false, levelTour = false;
     int preloadedAssets = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) folder = argv[++i];
@@ -121,6 +160,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--damaged-level") == 0) damaged = true;
         else if (std::strcmp(argv[i], "--input-probe") == 0) inputProbe = true;
         else if (std::strcmp(argv[i], "--preferences") == 0) preferences = true;
+        else if (std::strcmp(argv[i], "--level-tour") == 0) levelTour = true;
         else return 2;
     }
     if (folder.empty()) return 2;
@@ -129,7 +169,8 @@ int main(int argc, char** argv) {
         return (!asyncLoader || AddAsyncLoader(objects, table)) &&
                (preloadedAssets == 0 || AddPreloadedAssets(objects, table, preloadedAssets)) &&
                (!damaged || AddDamage(objects, table)) && (!inputProbe || AddInputProbe(objects, table)) &&
-               (!preferences || AddPreferencesScript(objects, table));
+               (!preferences || AddPreferencesScript(objects, table)) &&
+               (!levelTour || AddLevelTour(objects, table, folder));
     });
     return built ? 0 : 1;
 }

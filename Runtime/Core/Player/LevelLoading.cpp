@@ -220,14 +220,11 @@ int GetLevelCount() {
 
 bool IsLoadingLevel() { return PreloadManagerInstance().IsBusy(); }
 
-bool QueueLevelLoad(const std::string& name, int index, bool additive, bool completeNextFrame) {
+PreloadLevelOperation* QueueLevelLoad(const std::string& name, int index, bool additive, bool completeNextFrame) {
     std::string levelPath, sharedAssetsPath;
     int resolved = -1;
-    if (!GetLevelPaths(name, index, levelPath, sharedAssetsPath, resolved)) return false;
-    PreloadLevelOperation* operation =
-        PreloadManagerInstance().LoadLevelAsync(levelPath, sharedAssetsPath, resolved, additive, completeNextFrame);
-    if (operation != nullptr) operation->Release();
-    return true;
+    if (!GetLevelPaths(name, index, levelPath, sharedAssetsPath, resolved)) return nullptr;
+    return PreloadManagerInstance().LoadLevelAsync(levelPath, sharedAssetsPath, resolved, additive, completeNextFrame);
 }
 
 void InstallLevelLoading() {

@@ -4,6 +4,7 @@
 #include <string>
 
 class AwakeFromLoadQueue;
+class PreloadLevelOperation;
 class Object;
 
 // By name (index -1) or by build index; false, logged, when the level is not in the build.
@@ -24,8 +25,9 @@ std::string GetLoadedLevelName();
 int GetLevelCount();
 bool IsLoadingLevel();
 
-// Queues a load of the level (by name with index -1); false when it is not in the build.
-bool QueueLevelLoad(const std::string& name, int index, bool additive, bool completeNextFrame);
+// Queues a load of the level (by name with index -1); the caller owns the returned reference.
+// Null, logged, when the level is not in the build.
+PreloadLevelOperation* QueueLevelLoad(const std::string& name, int index, bool additive, bool completeNextFrame);
 
 // Installs the routines above as the preload operation's level hand-over.
 void InstallLevelLoading();

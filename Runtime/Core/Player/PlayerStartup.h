@@ -34,6 +34,8 @@ void SetRunInBackground(bool run);
 
 constexpr int kRuntimePlatformIPhonePlayer = 8;
 int GetRuntimePlatform();
+// The engine version scripts read.
+inline constexpr const char* kEngineVersionNumberText = "4.5.5p3";
 // "4.5.5p3" and a build identifier in parentheses.
 const char* GetEngineVersionText();
 

@@ -12,6 +12,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GLTextureSettings.h"
 #include "Runtime/GfxDevice/ImageReference.h"
@@ -23,6 +24,17 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kBytesPerPixel = 4;
+
+// A relative name without a ".." component: joined to a folder, it names something inside it.
+bool StaysInFolder(const std::string& name) {
+    if (!name.empty() && name.front() == '/') return false;
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 struct Request {
     bool pending = false;
@@ -147,6 +159,10 @@ uint64_t ScreenshotByteCount(int width, int height, int superSize) {
 }
 
 void CaptureScreenshot(const std::string& fileName, int superSize) {
+    if (!ORVEX_FILE_ID::StaysInFolder(fileName)) {
+        ErrorString(FormatString("Screenshot file name '%s' must name a file inside the documents folder", fileName.c_str()));
+        return;
+    }
     ORVEX_FILE_ID::s_Request.pending = true;
     ORVEX_FILE_ID::s_Request.path = PathJoin(DeviceDocumentsFolder(), fileName);
     ORVEX_FILE_ID::s_Request.superSize = std::clamp(superSize, 0, kMaximumScreenshotSuperSize);

@@ -6,7 +6,8 @@
 
 constexpr int kMaximumScreenshotSuperSize = 16;
 
-// The file goes into the documents folder; a new request replaces a pending one.
+// The file goes into the documents folder; a new request replaces a pending one. An absolute
+// name or one with a ".." component is refused with a logged error.
 void CaptureScreenshot(const std::string& fileName, int superSize);
 bool IsScreenshotRequested();
 // Performs and clears a pending request (main thread, graphics context current).

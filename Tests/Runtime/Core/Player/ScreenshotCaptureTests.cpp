@@ -29,6 +29,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Shaders/Material.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 
@@ -213,6 +214,21 @@ TEST_F(ScreenshotCaptureTest, FactorsAreClampedAndOnlyTheLastRequestOfAFrameIsWr
     EXPECT_FALSE(IsScreenshotRequested());
     EXPECT_FALSE(IsFileCreated(PathJoin(DeviceDocumentsFolder(), "First.png")));
     EXPECT_TRUE(IsFileCreated(PathJoin(DeviceDocumentsFolder(), "Second.png")));
+}
+
+TEST_F(ScreenshotCaptureTest, ANameLeavingTheDocumentsFolderIsRefusedWithAnError) {
+    MakeCamera(false, 0);
+    for (const char* name : {"/tmp/Absolute.png", "../Outside.png", "Shots/../../Outside.png", "Shots/.."}) {
+        OrvexTest::LogCapture log;
+        CaptureScreenshot(name, 0);
+        EXPECT_FALSE(IsScreenshotRequested()) << name;
+        ASSERT_EQ(log.Get().size(), 1u) << name;
+        EXPECT_EQ(log.Get()[0].mode, kLogModeError) << name;
+        EXPECT_NE(log.Get()[0].message.find(name), std::string::npos) << log.Get()[0].message;
+    }
+    EXPECT_FALSE(IsFileCreated(PathJoin(DeviceDocumentsFolder(), "../Outside.png")));
+    // Dots inside a name are no component.
+    EXPECT_FALSE(CaptureRed("Dotted..png", 0).empty());
 }
 
 TEST_F(ScreenshotCaptureTest, ACameraDestroyedDuringTheTilesIsLeftOut) {
