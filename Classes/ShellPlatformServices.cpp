@@ -1,5 +1,6 @@
 // The shell's answers to the core's platform questions, installed when the library loads so
 // that the core's clock, preferences and folders are the shell's from the first call.
+#include "Classes/ExcludeFromBackup.h"
 #include "Classes/PlatformQueries.h"
 #include "Classes/PreferencesStore.h"
 #include "Classes/SystemSettings.h"
@@ -19,6 +20,8 @@ public:
     std::string GetBundlePath() override { return BundlePath(); }
     std::string GetDocumentsFolder() override { return DocumentsFolder(); }
     std::string GetCachesFolder() override { return CachesFolder(); }
+    std::string GetLibraryFolder() override { return LibraryFolder(); }
+    int ExcludeFromBackup(const std::string& path) override { return ::ExcludeFromBackup(path); }
 };
 
 ShellPlatformServices s_Services;

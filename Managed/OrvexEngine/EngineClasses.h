@@ -7,13 +7,6 @@ namespace OrvexEngine {
 
 // The name under which game code compares animation states; the members are the handle base's.
 class TrackedReference : public NativeStateHandle { ORVEX_SCRIPT_CLASS(TrackedReference); };
-// A coroutine that yields a download waits on the engine download in the first field (null once
-// disposed).
-class WWW : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(WWW);
-public:
-    void* m_Ptr;
-};
 class Collision2D : public ScriptObject { ORVEX_SCRIPT_CLASS(Collision2D); };
 class ControllerColliderHit : public ScriptObject { ORVEX_SCRIPT_CLASS(ControllerColliderHit); };
 class HostData : public ScriptObject { ORVEX_SCRIPT_CLASS(HostData); };

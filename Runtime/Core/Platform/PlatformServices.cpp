@@ -12,6 +12,8 @@ public:
     std::string GetBundlePath() override { return std::string(); }
     std::string GetDocumentsFolder() override { return std::string(); }
     std::string GetCachesFolder() override { return std::string(); }
+    std::string GetLibraryFolder() override { return std::string(); }
+    int ExcludeFromBackup(const std::string&) override { return -1; }
 };
 
 NoPlatform s_NoPlatform;

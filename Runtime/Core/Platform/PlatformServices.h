@@ -16,6 +16,9 @@ public:
     virtual std::string GetBundlePath() = 0;
     virtual std::string GetDocumentsFolder() = 0;
     virtual std::string GetCachesFolder() = 0;
+    virtual std::string GetLibraryFolder() = 0;
+    // Marks a file so that device backups skip it; 0 on success.
+    virtual int ExcludeFromBackup(const std::string& path) = 0;
 };
 
 // Never null: the stand-in above until the shell installs its own.

@@ -7,6 +7,7 @@
 #include "Classes/InputManager.h"
 #include "Classes/SendMessageQueue.h"
 #include "Classes/ShellPendingEvents.h"
+#include "Platform/Http/HttpRequest.h"
 #include "Platform/ScriptRuntime/Objects/CycleCollector.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RendererSceneFrame.h"
@@ -155,6 +156,7 @@ bool PlayerLoop() {
 
     TimeManager* time = GetTimeManagerPtr();
     if (time != nullptr) time->Update();
+    PollHttpRequests();
     UpdateWebStreams();
     PreloadManagerInstance().FrameUpdate();
     RendererSceneBeginFrame();

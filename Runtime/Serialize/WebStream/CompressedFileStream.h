@@ -26,12 +26,12 @@ public:
 protected:
     const uint8_t* GetOutput() const { return m_Output; }
     uint32_t GetDecompressed() const { return m_Decompressed.load(std::memory_order_relaxed); }
+    void FreeDecoder();
 
 private:
     // False when the header is unusable (the error text says why).
     bool ReadLzmaHeader(const uint8_t* bytes, size_t length);
     void Decompress(const uint8_t* bytes, size_t length);
-    void FreeDecoder();
 
     bool m_HeaderRead = false;
     LzmaDecoderState* m_Decoder = nullptr;

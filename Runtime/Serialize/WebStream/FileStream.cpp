@@ -118,6 +118,11 @@ bool FileStream::CopyFile(const std::string& name, std::vector<uint8_t>& bytes) 
     return false;
 }
 
+std::vector<FileStreamEntry> FileStream::CopyDirectory() {
+    Mutex::AutoLock lock(m_DirectoryMutex);
+    return m_Directory;
+}
+
 size_t FileStream::GetFileCount() {
     Mutex::AutoLock lock(m_DirectoryMutex);
     return m_Directory.size();

@@ -64,6 +64,8 @@ public:
 
 protected:
     virtual const FileStreamBlocks* GetMemoryBlocks() const { return nullptr; }
+    std::vector<FileStreamEntry> CopyDirectory();
+    uint32_t GetExpectedCrc() const { return m_ExpectedCrc; }
     void SetError(const std::string& text) { m_Error = text; }
     // False, with the error set, when `size` is above the maximum; `what` names the size.
     bool CheckAnnouncedSize(const char* what, uint32_t size);

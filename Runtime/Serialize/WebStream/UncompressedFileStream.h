@@ -17,8 +17,9 @@ public:
 protected:
     const FileStreamBlocks* GetMemoryBlocks() const override { return &m_Blocks; }
 
+    std::atomic<uint32_t> m_Received{0};
+
 private:
     uint32_t m_TotalSize = 0;
-    std::atomic<uint32_t> m_Received{0};
     FileStreamBlocks m_Blocks;
 };

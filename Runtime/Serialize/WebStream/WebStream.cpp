@@ -6,7 +6,9 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/StaticInitCleanup.h"
 #include "Runtime/Serialize/WebStream/CompressedFileStream.h"
+#include "Runtime/Serialize/WebStream/CompressedFileStreamDiskCache.h"
 #include "Runtime/Serialize/WebStream/UncompressedFileStream.h"
+#include "Runtime/Serialize/WebStream/UncompressedFileStreamDiskCache.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -195,20 +197,20 @@ bool WebStream::ProcessChunk(const uint8_t* buffer, size_t filled) {
 }
 
 void WebStream::CreateFileStream() {
-    // Only the memory kinds are built: a stream with a cache key is kept in memory and no longer
-    // counts as cached.
+    // A stream with a cache key writes its files into the bundle cache.
+    const bool cached = !m_Url.empty();
     FileStream* stream = nullptr;
     if (m_Header.compressed) {
-        stream = new CompressedFileStreamMemory();
+        stream = cached ? static_cast<FileStream*>(new CompressedFileStreamDiskCache(m_Url, m_Version))
+                        : new CompressedFileStreamMemory();
     } else {
-        auto* uncompressed = new UncompressedFileStream();
+        auto* uncompressed = cached ? new UncompressedFileStreamDiskCache(m_Url, m_Version) : new UncompressedFileStream();
         const uint32_t size = m_Header.completeFileSize;
         uncompressed->SetTotalSize(size > m_Header.headerSize ? size - m_Header.headerSize : 0);
         stream = uncompressed;
     }
     stream->SetExpectedCrc(m_ExpectedCrc);
     Mutex::AutoLock lock(ORVEX_FILE_ID::GlobalMutex());
-    m_Url.clear();
     m_FileStream = stream;
 }
 

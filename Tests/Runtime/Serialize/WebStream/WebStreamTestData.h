@@ -1,6 +1,10 @@
-// Builds web streams for tests: a file block with its directory behind an "OrvexRaw" header.
+// Builds web streams for tests: a file block with its directory behind an "OrvexRaw" header, or
+// LZMA-packed behind an "OrvexWeb" one.
 #pragma once
+#include <lzma/LzmaEnc.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +70,27 @@ inline std::vector<uint8_t> RawStream(const Files& files) {
     const std::vector<uint8_t> block = FileBlock(files);
     std::vector<uint8_t> stream = Header("OrvexRaw", 2, uint32_t(block.size()), uint32_t(block.size()));
     stream.insert(stream.end(), block.begin(), block.end());
+    return stream;
+}
+
+inline std::vector<uint8_t> CompressedStream(const Files& files, uint32_t dictionary) {
+    const std::vector<uint8_t> block = FileBlock(files);
+    ISzAlloc alloc = {[](void*, size_t size) { return std::malloc(size); }, [](void*, void* p) { std::free(p); }};
+    CLzmaEncProps props;
+    LzmaEncProps_Init(&props);
+    props.dictSize = dictionary;
+    std::vector<uint8_t> packed(block.size() + block.size() / 2 + 1024);
+    SizeT packedSize = packed.size();
+    uint8_t properties[5];
+    SizeT propertiesSize = 5;
+    LzmaEncode(packed.data(), &packedSize, block.data(), block.size(), &props, properties, &propertiesSize, 0, nullptr,
+               &alloc, &alloc);
+    std::vector<uint8_t> payload(properties, properties + 5);
+    uint64_t size = block.size();
+    for (int i = 0; i < 8; ++i) payload.push_back(uint8_t(size >> (8 * i)));
+    payload.insert(payload.end(), packed.begin(), packed.begin() + packedSize);
+    std::vector<uint8_t> stream = Header("OrvexWeb", 2, uint32_t(payload.size()), uint32_t(block.size()));
+    stream.insert(stream.end(), payload.begin(), payload.end());
     return stream;
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <lzma/LzmaEnc.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -151,28 +149,6 @@ TEST(WebStreamTest, CorruptStreamsFailWithTheirError) {
     checked.FeedInPieces(crcStream, 64);
     ASSERT_TRUE(checked->HasError());
     EXPECT_EQ(checked->GetError().rfind("CRC Mismatch. Provided 12345678, calculated", 0), 0u) << checked->GetError();
-}
-
-std::vector<uint8_t> CompressedStream(const Files& files, uint32_t dictionary) {
-    const std::vector<uint8_t> block = FileBlock(files);
-    ISzAlloc alloc = {[](void*, size_t size) { return std::malloc(size); }, [](void*, void* p) { std::free(p); }};
-    CLzmaEncProps props;
-    LzmaEncProps_Init(&props);
-    props.dictSize = dictionary;
-    std::vector<uint8_t> packed(block.size() + block.size() / 2 + 1024);
-    SizeT packedSize = packed.size();
-    uint8_t properties[5];
-    SizeT propertiesSize = 5;
-    EXPECT_EQ(LzmaEncode(packed.data(), &packedSize, block.data(), block.size(), &props, properties, &propertiesSize,
-                         0, nullptr, &alloc, &alloc),
-              SZ_OK);
-    std::vector<uint8_t> payload(properties, properties + 5);
-    uint64_t size = block.size();
-    for (int i = 0; i < 8; ++i) payload.push_back(uint8_t(size >> (8 * i)));
-    payload.insert(payload.end(), packed.begin(), packed.begin() + packedSize);
-    std::vector<uint8_t> stream = Header("OrvexWeb", 2, uint32_t(payload.size()), uint32_t(block.size()));
-    stream.insert(stream.end(), payload.begin(), payload.end());
-    return stream;
 }
 
 TEST(WebStreamTest, CompressedStreamDecodesAcrossChunks) {

@@ -1,0 +1,47 @@
+#include "Runtime/Serialize/WebStream/UncompressedFileStreamDiskCache.h"
+
+#include <algorithm>
+
+UncompressedFileStreamDiskCache::UncompressedFileStreamDiskCache(const std::string& url, int version)
+    : m_Writer(url, version) {
+    if (!m_Writer.GetSetupError().empty()) SetError(m_Writer.GetSetupError());
+}
+
+void UncompressedFileStreamDiskCache::Feed(const uint8_t* bytes, size_t length) {
+    const uint32_t received = m_Received.load(std::memory_order_relaxed);
+    if (HasError() || length == 0 || received >= GetTotalSize()) return;
+    if (!CheckAnnouncedSize("file size", GetTotalSize())) return;
+    length = std::min<size_t>(length, GetTotalSize() - received);
+    m_Received.store(received + static_cast<uint32_t>(length), std::memory_order_release);
+    if (m_DirectoryRead) {
+        WriteAt(received, bytes, length);
+        return;
+    }
+    m_Head.insert(m_Head.end(), bytes, bytes + length);
+    if (!ReadDirectory(m_Head.data(), m_Head.size(), true)) return;
+    m_DirectoryRead = true;
+    std::string error = DiskCacheWriter::CheckNames(CopyDirectory());
+    if (error.empty()) m_Writer.CheckSpace(GetTotalSize(), error);
+    if (!error.empty()) {
+        SetError(error);
+        return;
+    }
+    std::vector<uint8_t> head;
+    head.swap(m_Head);
+    WriteAt(0, head.data(), head.size());
+}
+
+void UncompressedFileStreamDiskCache::WriteAt(uint32_t position, const uint8_t* bytes, size_t length) {
+    const std::vector<FileStreamEntry> directory = CopyDirectory();
+    std::string error;
+    for (size_t done = 0; done < length && !HasError(); done += kPieceSize) {
+        const size_t piece = std::min(kPieceSize, length - done);
+        if (!m_Writer.Write(directory, position + static_cast<uint32_t>(done), bytes + done, piece, error)) SetError(error);
+    }
+}
+
+void UncompressedFileStreamDiskCache::Finish() {
+    std::string error;
+    if (!HasError() && !m_DirectoryRead) ReadDirectory(m_Head.data(), m_Head.size(), false);
+    if (!HasError() && !m_Writer.Commit(CopyDirectory(), GetExpectedCrc(), error)) SetError(error);
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "Platform/Http/HttpRequest.h"
+
+#include "Platform/Http/HttpSettings.h"
+#include "Runtime/Core/Platform/WWW.h"
+#include "Tests/Support/TestHttpServer.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexTest::PollHttpUntil;
+using OrvexTest::TestHttpAnswer;
+using OrvexTest::TestHttpRequest;
+using OrvexTest::TestHttpServer;
+
+struct DownloadDeleter {
+    void operator()(WWW* download) const { download->Release(); }
+};
+using Download = std::unique_ptr<WWW, DownloadDeleter>;
+
+Download Start(const std::string& url, const std::string& body = {}, const WWW::RequestHeaders& headers = {}) {
+    return Download(WWW::Create(url.c_str(), body.empty() ? nullptr : body.data(), static_cast<int>(body.size()),
+                                headers, false, 0, 0));
+}
+
+bool WaitDone(const Download& download) { return PollHttpUntil([&] { return download->IsDone(); }); }
+
+std::string Bytes(const Download& download) {
+    return download->GetData() != nullptr
+               ? std::string(reinterpret_cast<const char*>(download->GetData()), download->GetSize())
+               : std::string();
+}
+
+class DownloadTest : public testing::Test {
+protected:
+    void TearDown() override { SetHttpSettings(HttpSettings{}); }
+};
+
+TEST_F(DownloadTest, TheEngineVersionHeaderGoesOnWebUrlsReplacingTheCallers) {
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "ok"); });
+    Download download = Start(server.Url("/v"), {}, {{"X-Orvex-Version", "mine"}, {"A", "1"}});
+    ASSERT_TRUE(WaitDone(download));
+    EXPECT_EQ(Bytes(download), "ok");
+    EXPECT_EQ(download->GetError(), nullptr);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].headers.at("x-orvex-version"), "4.5.5p3");
+    EXPECT_EQ(requests[0].headers.at("a"), "1");
+
+    for (const char* url : {"https://example.invalid/x", "http://example.invalid/x"}) {
+        WWW::RequestHeaders headers{{"X-Orvex-Version", "mine"}};
+        WWW::AddEngineHeaders(url, headers);
+        EXPECT_EQ(headers.at("X-Orvex-Version"), "4.5.5p3") << url;
+    }
+    for (const char* url : {"file:///x", "htt", "ftp://x"}) {
+        WWW::RequestHeaders headers;
+        WWW::AddEngineHeaders(url, headers);
+        EXPECT_TRUE(headers.empty()) << url;
+    }
+}
+
+TEST_F(DownloadTest, APostOfNoBytesIsAGetAndABodyIsPosted) {
+    TestHttpServer server([](const TestHttpRequest& request) { return TestHttpServer::Answer(200, request.body); });
+    Download get = Start(server.Url("/empty"), "");
+    ASSERT_TRUE(WaitDone(get));
+    Download post = Start(server.Url("/body"), "a=1");
+    ASSERT_TRUE(WaitDone(post));
+    EXPECT_EQ(Bytes(post), "a=1");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].headers.at("content-length"), "3");
+}
+
+TEST_F(DownloadTest, AnErrorStatusIsDoneWithTheStatusAndItsText) {
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(404, "missing", "X-Why: gone\r\n"); });
+    Download download = Start(server.Url("/missing"));
+    ASSERT_TRUE(WaitDone(download));
+    ASSERT_NE(download->GetError(), nullptr);
+    EXPECT_EQ(std::string(download->GetError()), "404: not found");
+    EXPECT_NE(download->GetResponseHeaders().find("X-Why: gone"), std::string::npos);
+    EXPECT_EQ(download->GetProgress(), 1.0f);
+    EXPECT_EQ(download->GetETA(), 0.0);
+}
+
+TEST_F(DownloadTest, ARefusedConnectionAndAnotherSchemeFail) {
+    int port = 0;
+    {
+        TestHttpServer gone([](const TestHttpRequest&) { return TestHttpAnswer{}; });
+        port = gone.Port();
+    }
+    for (const std::string url : {"http://127.0.0.1:" + std::to_string(port) + "/", std::string("file:///etc/hostname")}) {
+        Download download = Start(url);
+        ASSERT_TRUE(WaitDone(download)) << url;
+        EXPECT_NE(download->GetError(), nullptr) << url;
+        EXPECT_EQ(download->GetSize(), 0u);
+    }
+}
+
+TEST_F(DownloadTest, WithoutALengthProgressIsZeroUntilDoneAndUploadProgressIsWholeOnceAnswered) {
+    TestHttpServer server([](const TestHttpRequest&) {
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nab", "cd"}, 300};
+    });
+    Download download = Start(server.Url("/stream"));
+    EXPECT_EQ(download->GetUploadProgress(), 0.0f);
+    ASSERT_TRUE(PollHttpUntil([&] { return download->GetSize() > 0; }));
+    EXPECT_FALSE(download->IsDone());
+    EXPECT_EQ(download->GetProgress(), 0.0f);
+    EXPECT_EQ(download->GetUploadProgress(), 1.0f);
+    ASSERT_TRUE(WaitDone(download));
+    EXPECT_EQ(download->GetProgress(), 1.0f);
+    EXPECT_EQ(Bytes(download), "abcd");
+}
+
+TEST_F(DownloadTest, CancelStopsTheDownloadAtOnceWithoutFinishingIt) {
+    TestHttpServer server([](const TestHttpRequest&) {
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab", "cd"}, 200};
+    });
+    Download download = Start(server.Url("/slow"));
+    ASSERT_TRUE(PollHttpUntil([&] { return download->GetSize() > 0; }));
+    EXPECT_EQ(download->GetProgress(), 0.5f);
+    download->Cancel();
+    for (int i = 0; i < 50; ++i) {
+        PollHttpRequests();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(download->IsDone());
+    EXPECT_EQ(download->GetSize(), 2u);
+}
+
+TEST_F(DownloadTest, UrlCredentialsAnswerTheFirstChallengeOnlyAndOnlyWhereAllowed) {
+    TestHttpServer server([](const TestHttpRequest& request) {
+        if (request.headers.count("authorization") && request.headers.at("authorization") == "Basic bWU6c2VjcmV0")
+            return TestHttpServer::Answer(200, "in");
+        return TestHttpServer::Answer(401, "", "WWW-Authenticate: Basic realm=\"r\"\r\n");
+    });
+    const std::string withCredentials =
+        "http://me:secret@127.0.0.1:" + std::to_string(server.Port()) + "/private/file?x=1";
+    // Plain http keeps the password at home unless the settings allow it.
+    Download refused = Start(withCredentials);
+    ASSERT_TRUE(WaitDone(refused));
+    EXPECT_NE(refused->GetError(), nullptr);
+    EXPECT_EQ(std::string(refused->GetUrl()), server.Url("/private/file?x=1"));
+
+    HttpSettings settings;
+    settings.allowCredentialsOverHttp = true;
+    SetHttpSettings(settings);
+    Download allowed = Start(withCredentials);
+    ASSERT_TRUE(WaitDone(allowed));
+    EXPECT_EQ(allowed->GetError(), nullptr);
+    EXPECT_EQ(Bytes(allowed), "in");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].headers.count("authorization"), 0u);
+    EXPECT_EQ(requests[1].target, "/private/file?x=1");
+
+    // A second challenge is not answered.
+    Download wrong = Start("http://me:wrong@127.0.0.1:" + std::to_string(server.Port()) + "/private");
+    ASSERT_TRUE(WaitDone(wrong));
+    EXPECT_NE(wrong->GetError(), nullptr);
+    EXPECT_EQ(server.Requests().size(), 5u);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Platform/Http/HttpRequest.h"
+#include "Platform/Http/HttpSettings.h"
+#include "Tests/Support/TestHttpServer.h"
+
+namespace {
+
+using OrvexTest::PollHttpUntil;
+using OrvexTest::TestHttpAnswer;
+using OrvexTest::TestHttpRequest;
+using OrvexTest::TestHttpServer;
+
+// Writes every event as one letter: R response, D data, U upload progress, C challenge,
+// F failure, E end.
+class RecordingListener final : public HttpRequestListener {
+public:
+    void OnHttpResponse(const HttpResponse& response) override {
+        events += 'R';
+        this->response = response;
+    }
+    void OnHttpData(const uint8_t* bytes, size_t length) override {
+        events += 'D';
+        body.append(reinterpret_cast<const char*>(bytes), length);
+    }
+    void OnHttpUploadProgress(uint64_t sent, uint64_t total) override {
+        events += 'U';
+        uploaded = sent;
+        uploadTotal = total;
+    }
+    bool OnHttpChallenge(int challenge, std::string& user, std::string& password) override {
+        events += 'C';
+        if (challenge > 0 || answerUser.empty()) return false;
+        user = answerUser;
+        password = answerPassword;
+        return true;
+    }
+    void OnHttpFailure(const std::string& error) override {
+        events += 'F';
+        this->error = error;
+    }
+    void OnHttpFinished() override { events += 'E'; }
+
+    bool Ended() const { return !events.empty() && (events.back() == 'F' || events.back() == 'E'); }
+
+    std::string events;
+    HttpResponse response;
+    std::string body;
+    std::string error;
+    uint64_t uploaded = 0;
+    uint64_t uploadTotal = 0;
+    std::string answerUser;
+    std::string answerPassword;
+};
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetHttpSettings(HttpSettings{}); }
+
+    std::unique_ptr<HttpRequest> Get(const std::string& url, RecordingListener& listener, HttpHeaders headers = {}) {
+        HttpRequestDesc desc;
+        desc.url = url;
+        desc.headers = std::move(headers);
+        return HttpRequest::Start(desc, listener);
+    }
+};
+
+TEST_F(HttpRequestTest, EventsComeInOrderAndOnlyFromThePoll) {
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "hello", "X-Test: 1\r\n"); });
+    RecordingListener listener;
+    auto request = Get(server.Url("/file"), listener);
+    EXPECT_EQ(listener.events, "");
+    ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+    EXPECT_EQ(listener.events, "RDE");
+    EXPECT_EQ(listener.body, "hello");
+    EXPECT_EQ(listener.response.status, 200);
+    EXPECT_EQ(listener.response.expectedLength, 5u);
+    EXPECT_NE(listener.response.headerText.find("X-Test: 1\n"), std::string::npos);
+    EXPECT_FALSE(request->IsRunning());
+}
+
+TEST_F(HttpRequestTest, PostSendsItsBodyAndReportsUploadProgressBeforeTheEnd) {
+    TestHttpServer server([](const TestHttpRequest& request) { return TestHttpServer::Answer(200, request.body); });
+    RecordingListener listener;
+    HttpRequestDesc desc;
+    desc.method = "POST";
+    desc.url = server.Url("/post");
+    desc.body = {'a', 'b', 'c'};
+    auto request = HttpRequest::Start(desc, listener);
+    ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+    EXPECT_EQ(listener.body, "abc");
+    EXPECT_EQ(listener.events.back(), 'E');
+    EXPECT_EQ(listener.uploaded, 3u);
+    EXPECT_EQ(listener.uploadTotal, 3u);
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].headers.count("content-type"), 0u);
+    EXPECT_EQ(received[0].headers.count("expect"), 0u);
+}
+
+TEST_F(HttpRequestTest, AnErrorStatusIsAResponseWithItsHeaders) {
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(404, "gone", "X-Why: none\r\n"); });
+    RecordingListener listener;
+    auto request = Get(server.Url("/missing"), listener);
+    ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+    EXPECT_EQ(listener.events.substr(0, 1), "R");
+    EXPECT_EQ(listener.response.status, 404);
+    EXPECT_NE(listener.response.headerText.find("X-Why: none"), std::string::npos);
+}
+
+TEST_F(HttpRequestTest, RequestsThatCannotGoOutFail) {
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, ""); });
+    struct Case {
+        std::string url;
+        HttpHeaders headers;
+    };
+    std::vector<Case> cases = {
+        {"file:///etc/passwd", {}},
+        {"ftp://127.0.0.1/x", {}},
+        {"gopher://127.0.0.1/x", {}},
+        {server.Url("/x"), {{"A", "1\r\nInjected: yes"}}},
+        {server.Url("/x"), {{"Bad\nName", "1"}}},
+        {server.Url("/x"), {{"A", std::string("1\0" "2", 3)}}},
+    };
+    for (const Case& c : cases) {
+        RecordingListener listener;
+        auto request = Get(c.url, listener, c.headers);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); })) << c.url;
+        EXPECT_EQ(listener.events, "F") << c.url;
+        EXPECT_FALSE(listener.error.empty());
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(HttpRequestTest, ARefusedConnectionFails) {
+    int port = 0;
+    {
+        TestHttpServer gone([](const TestHttpRequest&) { return TestHttpAnswer{}; });
+        port = gone.Port();
+    }
+    RecordingListener listener;
+    auto request = Get("http://127.0.0.1:" + std::to_string(port) + "/", listener);
+    ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+    EXPECT_EQ(listener.events, "F");
+}
+
+TEST_F(HttpRequestTest, ABodyAboveTheMaximumFails) {
+    HttpSettings settings;
+    settings.maximumBodyBytes = 4;
+    SetHttpSettings(settings);
+    // Announced too large, and too large without an announcement.
+    TestHttpServer announced([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "12345"); });
+    TestHttpServer unannounced([](const TestHttpRequest&) {
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n123", "45"}, 20};
+    });
+    for (TestHttpServer* server : {&announced, &unannounced}) {
+        RecordingListener listener;
+        auto request = Get(server->Url("/big"), listener);
+        ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+        EXPECT_EQ(listener.events.back(), 'F');
+        EXPECT_NE(listener.error.find("maximum of 4 bytes"), std::string::npos);
+        EXPECT_LE(listener.body.size(), 4u);
+    }
+}
+
+TEST_F(HttpRequestTest, AStalledResponseTimesOut) {
+    HttpSettings settings;
+    settings.stallTimeoutSeconds = 1;
+    SetHttpSettings(settings);
+    TestHttpServer server([](const TestHttpRequest&) {
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n12", "3"}, 4000};
+    });
+    RecordingListener listener;
+    auto request = Get(server.Url("/slow"), listener);
+    ASSERT_TRUE(PollHttpUntil([&] { return listener.Ended(); }));
+    EXPECT_EQ(listener.events, "RDF");
+}
+
+TEST_F(HttpRequestTest, CancelStopsAtOnce) {
+    TestHttpServer server([](const TestHttpRequest&) {
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n12", "34"}, 300};
+    });
+    RecordingListener listener;
+    auto request = Get(server.Url("/slow"), listener);
+    ASSERT_TRUE(PollHttpUntil([&] { return listener.events.find('D') != std::string::npos; }));
+    request->Cancel();
+    EXPECT_FALSE(request->IsRunning());
+    const std::string before = listener.events;
+    for (int i = 0; i < 60; ++i) {
+        PollHttpRequests();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(listener.events, before);
+}
+
+TEST_F(HttpRequestTest, AChallengeIsAnsweredOnceWithTheGivenCredentials) {
+    TestHttpServer server([](const TestHttpRequest& request) {
+        // "user:pass"
+        if (request.headers.count("authorization") && request.headers.at("authorization") == "Basic dXNlcjpwYXNz")
+            return TestHttpServer::Answer(200, "secret");
+        return TestHttpServer::Answer(401, "", "WWW-Authenticate: Basic realm=\"test\"\r\n");
+    });
+    RecordingListener good;
+    good.answerUser = "user";
+    good.answerPassword = "pass";
+    auto first = Get(server.Url("/private"), good);
+    ASSERT_TRUE(PollHttpUntil([&] { return good.Ended(); }));
+    EXPECT_EQ(good.events, "CRDE");
+    EXPECT_EQ(good.body, "secret");
+
+    RecordingListener wrong;
+    wrong.answerUser = "user";
+    wrong.answerPassword = "wrong";
+    auto second = Get(server.Url("/private"), wrong);
+    ASSERT_TRUE(PollHttpUntil([&] { return wrong.Ended(); }));
+    EXPECT_EQ(wrong.events, "CCF");
+    EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(HttpRequestTest, CredentialsComeOutOfTheUrlThatKeepsItsOtherParts) {
+    struct Case {
+        const char* url;
+        const char* expected;
+        const char* user;
+        const char* password;
+    };
+    const Case cases[] = {
+        {"http://me:secret@example.com:8080/a/b%20c?q=1&r=%41#frag", "http://example.com:8080/a/b%20c?q=1&r=%41#frag",
+         "me", "secret"},
+        {"https://me%40home:p%3Ass@[::1]:443/x", "https://[::1]:443/x", "me@home", "p:ss"},
+        {"HTTP://example.com/plain", "HTTP://example.com/plain", "", ""},
+    };
+    for (const Case& c : cases) {
+        HttpRequest::UrlParts parts;
+        ASSERT_TRUE(HttpRequest::SplitCredentials(c.url, parts)) << c.url;
+        EXPECT_EQ(parts.url, c.expected);
+        EXPECT_EQ(parts.user, c.user);
+        EXPECT_EQ(parts.password, c.password);
+    }
+    HttpRequest::UrlParts parts;
+    EXPECT_FALSE(HttpRequest::SplitCredentials("file:///etc/passwd", parts));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Runtime/Serialize/BundleCache/CacheInfoFiles.h"
+#include "Runtime/Serialize/BundleCache/CachePaths.h"
+#include "Runtime/Serialize/BundleCache/CachingManager.h"
+#include "Runtime/Serialize/WebStream/WebStream.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Serialize/WebStream/WebStreamTestData.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace fs = std::filesystem;
+using namespace WebStreamTestData;
+
+const char* const kUrl = "http://127.0.0.1/bundles/level.bundle?token=1";
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string BigText(size_t size) {
+    std::string text(size, 'a');
+    for (size_t i = 0; i < size; ++i) text[i] = char('a' + (i * 13 + i / 777) % 26);
+    return text;
+}
+
+class CachedWebStreamTest : public testing::Test {
+protected:
+    void SetUp() override { GetCachingManager().Initialize(library.Path()); }
+    void TearDown() override { GetCachingManager().Initialize(""); }
+
+    std::string Temp() const { return library.Join("OrvexCache/Temp"); }
+    std::string EntryFolder(int version) const {
+        return library.Join("OrvexCache/Shared/") + GetEntryFolderName(kUrl, version);
+    }
+    size_t TemporaryFolderCount() const {
+        std::error_code error;
+        size_t count = 0;
+        for (fs::directory_iterator it(Temp(), error), end; !error && it != end; ++it) ++count;
+        return count;
+    }
+    // Feeds everything but the end, checks the temporary folder, then ends the stream.
+    std::string Run(const std::vector<uint8_t>& bytes, int version, uint32_t crc = 0) {
+        WebStream* stream = WebStream::Create(kUrl, version, crc);
+        stream->Retain();
+        for (size_t at = 0; at < bytes.size(); at += 4096)
+            stream->Feed(bytes.data() + at, std::min<size_t>(4096, bytes.size() - at), false);
+        stream->Feed(nullptr, 0, true);
+        stream->WaitAndUpdate();
+        const std::string error = stream->HasError() ? stream->GetError() : "";
+        stream->Release();
+        return error;
+    }
+    OrvexTest::LogCapture log;
+    OrvexTest::TemporaryFolder library;
+};
+
+TEST_F(CachedWebStreamTest, RawAndCompressedStreamsCommitTheirFilesToTheEntryFolder) {
+    const std::string big = BigText(600000);
+    const Files files = {{"first", "hello"}, {"empty", ""}, {"sub/big", big}};
+    int version = 1;
+    for (const std::vector<uint8_t>& bytes : {RawStream(files), CompressedStream(files, 1u << 16)}) {
+        ASSERT_EQ(Run(bytes, version), "");
+        const std::string entry = EntryFolder(version);
+        EXPECT_EQ(ReadText(entry + "/first"), "hello");
+        EXPECT_TRUE(fs::exists(entry + "/empty"));
+        EXPECT_EQ(ReadText(entry + "/sub/big"), big);
+        EXPECT_FALSE(fs::exists(entry + "/__lock"));
+        uint32_t time = 0;
+        std::vector<std::string> names;
+        ASSERT_TRUE(ReadEntryInfo(entry, time, &names));
+        EXPECT_EQ(names, (std::vector<std::string>{"first", "empty", "sub/big"}));
+        EXPECT_EQ(TemporaryFolderCount(), 0u);
+        ++version;
+    }
+    BundleCache& cache = GetCachingManager().GetCurrentCache();
+    ASSERT_EQ(cache.GetEntries().size(), 2u);
+    EXPECT_GT(cache.GetUsedBytes(), 2 * big.size());
+}
+
+TEST_F(CachedWebStreamTest, AStreamWritesUnderALockedTemporaryFolderAndLeavesNothingWhenDestroyedEarly) {
+    const std::vector<uint8_t> bytes = RawStream({{"file", BigText(600000)}});
+    WebStream* stream = WebStream::Create(kUrl, 0, 0);
+    stream->Retain();
+    stream->Feed(bytes.data(), bytes.size() / 2, false);
+    // The worker has the first half once it asks for no more.
+    for (int i = 0; i < 2000 && stream->GetProcessedBytes() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(TemporaryFolderCount(), 1u);
+    const std::string temporary = fs::directory_iterator(Temp())->path().string();
+    EXPECT_EQ(temporary.size(), Temp().size() + 1 + 32);
+    EXPECT_TRUE(fs::exists(temporary + "/__lock"));
+    stream->Release();
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+}
+
+TEST_F(CachedWebStreamTest, UnsafeNamesAndAWrongCrcFailWithoutAnEntry) {
+    for (const char* name : {"../escape", "/absolute", "", "__info", "__lock", "a/../../b"}) {
+        const std::string error = Run(RawStream({{name, "x"}}), 0);
+        EXPECT_NE(error.find("cannot be stored"), std::string::npos) << name << ": " << error;
+        EXPECT_FALSE(fs::exists(EntryFolder(0))) << name;
+    }
+    EXPECT_NE(Run(RawStream({{"twice", "x"}, {"twice", "y"}}), 0).find("cannot be stored"), std::string::npos);
+    EXPECT_FALSE(fs::exists(library.Join("escape")));
+    const std::string crc = Run(CompressedStream({{"file", "abc"}}, 1u << 16), 0, 0x12345678);
+    EXPECT_EQ(crc.rfind("CRC Mismatch. Provided 12345678", 0), 0u) << crc;
+    EXPECT_FALSE(fs::exists(EntryFolder(0)));
+    EXPECT_EQ(TemporaryFolderCount(), 0u);
+}
+
+TEST_F(CachedWebStreamTest, WithoutACacheACachedStreamFailsCleanly) {
+    GetCachingManager().Initialize("");
+    const std::string error = Run(RawStream({{"file", "abc"}}), 0);
+    EXPECT_EQ(error, "The bundle cache is not available.");
+    EXPECT_FALSE(fs::exists("/Temp"));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
