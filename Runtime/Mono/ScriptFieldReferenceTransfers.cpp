@@ -7,6 +7,7 @@
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Mono/ScriptFieldOperations.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/TransferFunctions.h"
