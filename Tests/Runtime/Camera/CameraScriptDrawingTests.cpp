@@ -185,6 +185,12 @@ TEST_F(CameraScriptDrawingTest, GLBeginTakesItsFourModesAndRaisesForAnyOther) {
     OrvexEngine::GL::Clear(false, true, OrvexEngine::Color(0, 1, 0, 1));
     OrvexEngine::GL::Clear(true, false, OrvexEngine::Color(1, 0, 0, 1));
     EXPECT_TRUE(IsGreen(ProbeDiagonal()[0]));
+    // No camera: no skybox, nothing cleared.
+    OrvexEngine::GL::ClearWithSkybox(true, ScriptRef<OrvexEngine::Camera>());
+    EXPECT_TRUE(IsGreen(ProbeDiagonal()[0]));
+    LogCapture log;
+    OrvexEngine::GL::MultiTexCoord2(8, 0.5f, 0.5f);
+    EXPECT_TRUE(Logged(log, "Invalid unit for texcoord"));
     EndTargetFrame();
 }
 
@@ -263,6 +269,14 @@ TEST_F(CameraScriptBlitTest, BlitCopiesThroughTheBuiltinCopyShaderUpright) {
     EXPECT_TRUE(IsRed(pixels[1]));
     EXPECT_TRUE(IsBlack(pixels[2]));
     EXPECT_TRUE(IsBlack(pixels[3]));
+    // A source that holds its image upside down comes out the other way up.
+    source.SetTexelSize(source.GetTexelSizeX(), -source.GetTexelSizeY());
+    OrvexEngine::Graphics::Blit(HandleOf<OrvexEngine::Texture>(&source), HandleOf<OrvexEngine::RenderTexture>(&destination));
+    GetGfxDevice().BeginFrame();
+    RenderTexture::SetActive(&destination);
+    EXPECT_TRUE(IsRed(ReadPixel(8, 56)));
+    EXPECT_TRUE(IsBlack(ReadPixel(8, 8)));
+    EndTargetFrame();
 }
 
 TEST_F(CameraScriptBlitTest, BlitWithAMaterialDrawsItsPassesAndRefusesAPassItLacks) {
@@ -280,6 +294,12 @@ TEST_F(CameraScriptBlitTest, BlitWithAMaterialDrawsItsPassesAndRefusesAPassItLac
     before = DrawCalls();
     OrvexEngine::Graphics::Blit(from, to, material, 1);
     EXPECT_EQ(DrawCalls(), before + 1);
+    // Multi-tap: every pass, one coordinate set per offset.
+    auto offsets = ScriptArrayOf<OrvexEngine::Vector2>::Create(2);
+    (*offsets)[1] = OrvexEngine::Vector2{1.0f, -1.0f};
+    before = DrawCalls();
+    OrvexEngine::Graphics::BlitMultiTap(from, to, material, offsets);
+    EXPECT_EQ(DrawCalls(), before + 2);
     LogCapture log;
     before = DrawCalls();
     OrvexEngine::Graphics::Blit(from, to, material, 2);
