@@ -2,13 +2,13 @@
 // the managed API of each class.
 #pragma once
 #include "Managed/OrvexEngine/Behaviour.h"
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
 
 namespace OrvexEngine {
 
-class Camera final : public Behaviour { ORVEX_SCRIPT_CLASS(Camera); };
 class Collider : public Component { ORVEX_SCRIPT_CLASS(Collider); };
 class Terrain final : public Behaviour { ORVEX_SCRIPT_CLASS(Terrain); };
 
@@ -18,5 +18,6 @@ class Cubemap final : public Texture { ORVEX_SCRIPT_CLASS(Cubemap); };
 class RenderTexture final : public Texture { ORVEX_SCRIPT_CLASS(RenderTexture); };
 class Mesh final : public Object { ORVEX_SCRIPT_CLASS(Mesh); };
 class Material : public Object { ORVEX_SCRIPT_CLASS(Material); };
+class Shader final : public Object { ORVEX_SCRIPT_CLASS(Shader); };
 
 }  // namespace OrvexEngine

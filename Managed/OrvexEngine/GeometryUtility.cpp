@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/GeometryUtility.h"
 
+#include "Managed/OrvexEngine/Camera.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -10,6 +11,10 @@ namespace OrvexEngine {
 namespace { namespace ORVEX_FILE_ID {
 ScriptArray* ArrayOf(const ScriptRef<ScriptArrayOf<Plane>>& planes) { return reinterpret_cast<ScriptArray*>(planes.Get()); }
 }}  // namespace ::ORVEX_FILE_ID
+
+ScriptRef<ScriptArrayOf<Plane>> GeometryUtility::CalculateFrustumPlanes(const ScriptRef<Camera>& camera) {
+    return CalculateFrustumPlanes(camera->get_projectionMatrix() * camera->get_worldToCameraMatrix());
+}
 
 ScriptRef<ScriptArrayOf<Plane>> GeometryUtility::CalculateFrustumPlanes(Matrix4x4 worldToProjectionMatrix) {
     auto planes = ScriptArrayOf<Plane>::Create(6);
@@ -30,8 +35,10 @@ bool GeometryUtility::TestPlanesAABB(const ScriptRef<ScriptArrayOf<Plane>>& plan
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::GeometryUtility, kEngineImage, "OrvexEngine", "GeometryUtility") {
+    using namespace OrvexEngine;
     c.ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_STATIC_METHOD(Public, CalculateFrustumPlanes), {"worldToProjectionMatrix"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, CalculateFrustumPlanes, ScriptRef<ScriptArrayOf<Plane>>(const ScriptRef<Camera>&)), {"camera"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, CalculateFrustumPlanes, ScriptRef<ScriptArrayOf<Plane>>(Matrix4x4)), {"worldToProjectionMatrix"})
      .method(ORVEX_STATIC_METHOD(Private, Internal_ExtractPlanes), {"planes", "worldToProjectionMatrix"})
      .method(ORVEX_STATIC_METHOD(Public, TestPlanesAABB), {"planes", "bounds"});
 }

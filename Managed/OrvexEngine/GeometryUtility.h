@@ -1,4 +1,4 @@
-// Frustum planes of a matrix and the box-against-planes test.
+// Frustum planes of a camera or a matrix and the box-against-planes test.
 #pragma once
 #include "Managed/OrvexEngine/Bounds.h"
 #include "Managed/OrvexEngine/Matrix4x4.h"
@@ -9,10 +9,14 @@ template <class E> class ScriptArrayOf;
 
 namespace OrvexEngine {
 
+class Camera;
+
 class GeometryUtility final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GeometryUtility);
 public:
     void ctor() {}
+    // The planes of the camera's projection times its world-to-camera matrix.
+    static ScriptRef<ScriptArrayOf<Plane>> CalculateFrustumPlanes(const ScriptRef<Camera>& camera);
     // Six new planes: left, right, bottom, top, near, far.
     static ScriptRef<ScriptArrayOf<Plane>> CalculateFrustumPlanes(Matrix4x4 worldToProjectionMatrix);
     // The array must hold six planes at least (IndexOutOfRangeException, else ArgumentNullException).

@@ -9,6 +9,7 @@ namespace OrvexEngine {
 void Gizmos::DrawLine(Vector3 from, Vector3 to) {
     ORVEX_ICALL("OrvexEngine.Gizmos::INTERNAL_CALL_DrawLine", void(Vector3*, Vector3*))(&from, &to);
 }
+void Gizmos::DrawRay(Vector3 from, Vector3 direction) { DrawLine(from, from + direction); }
 void Gizmos::DrawWireSphere(Vector3 center, float radius) {
     ORVEX_ICALL("OrvexEngine.Gizmos::INTERNAL_CALL_DrawWireSphere", void(Vector3*, float))(&center, radius);
 }
@@ -39,6 +40,7 @@ ORVEX_REGISTER(OrvexEngine::Gizmos, kEngineImage, "OrvexEngine", "Gizmos") {
     using OrvexEngine::Vector3;
     using Str = ScriptRef<ScriptString>;
     c.method(ORVEX_STATIC_METHOD(Public, DrawLine), {"from", "to"})
+     .method(ORVEX_STATIC_METHOD(Public, DrawRay), {"from", "direction"})
      .method(ORVEX_STATIC_METHOD(Public, DrawWireSphere), {"center", "radius"})
      .method(ORVEX_STATIC_METHOD(Public, DrawSphere), {"center", "radius"})
      .method(ORVEX_STATIC_METHOD(Public, DrawWireCube), {"center", "size"})

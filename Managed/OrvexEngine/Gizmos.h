@@ -12,6 +12,7 @@ class Gizmos final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Gizmos);
 public:
     static void DrawLine(Vector3 from, Vector3 to);
+    static void DrawRay(Vector3 from, Vector3 direction);
     static void DrawWireSphere(Vector3 center, float radius);
     static void DrawSphere(Vector3 center, float radius);
     static void DrawWireCube(Vector3 center, Vector3 size);

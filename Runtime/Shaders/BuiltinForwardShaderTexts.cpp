@@ -113,6 +113,17 @@ std::string DepthNormalsTextureShader() {
            "\n    }\n}\nFallback Off\n}\n";
 }
 
+// The source texture as it is, over whatever the target holds.
+std::string BlitCopyShader() {
+    return "Shader \"Hidden/BlitCopy\" {\nProperties {\n    _MainTex (\"Texture\", 2D) = \"white\" {}\n}\nSubShader {\n"
+           "    Pass {\n        ZTest Always Cull Off ZWrite Off Fog { Mode Off }\n" +
+           Programs("mediump vec2 uv;",
+                    "attribute vec4 _glesVertex; attribute vec4 _glesMultiTexCoord0; uniform mat4 glstate_matrix_mvp;\n"
+                    "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; uv = _glesMultiTexCoord0.xy; }",
+                    "uniform sampler2D _MainTex;\nvoid main() { gl_FragColor = texture2D(_MainTex, uv); }") +
+           "\n    }\n}\nFallback Off\n}\n";
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
@@ -120,10 +131,12 @@ const char* FindBuiltinForwardShaderText(const std::string& resourceName) {
     static const std::string diffuse = ORVEX_FILE_ID::DiffuseShader();
     static const std::string depth = ORVEX_FILE_ID::DepthTextureShader();
     static const std::string depthNormals = ORVEX_FILE_ID::DepthNormalsTextureShader();
+    static const std::string blitCopy = ORVEX_FILE_ID::BlitCopyShader();
     if (resourceName == kSkyboxShaderResourceName) return skybox.c_str();
     if (resourceName == kDiffuseShaderResourceName) return diffuse.c_str();
     if (resourceName == kDepthTextureShaderResourceName) return depth.c_str();
     if (resourceName == kDepthNormalsTextureShaderResourceName) return depthNormals.c_str();
+    if (resourceName == kBlitCopyShaderResourceName) return blitCopy.c_str();
     return nullptr;
 }
 

@@ -286,10 +286,11 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     Shader* diffuse = MakeShader(objects, kDiffuseShaderResourceName);
     Shader* depthShader = MakeShader(objects, kDepthTextureShaderResourceName);
     Shader* depthNormalsShader = MakeShader(objects, kDepthNormalsTextureShaderResourceName);
+    Shader* blitCopyShader = MakeShader(objects, kBlitCopyShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
-        depthShader == nullptr || depthNormalsShader == nullptr || defaultFont == nullptr)
+        depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || defaultFont == nullptr)
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     std::vector<Object*> levelOneAssets = {quitter, logger};
@@ -299,7 +300,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     if (!AddSampleAudioClips(objects, table, folder, kSharedAssetsZero, kFirstSoundPathID, levelZeroAssets)) return false;
     const std::string& resources = GetBuiltinResourceManager().GetResourcePath();
     const bool placed =
-        AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse, depthShader, depthNormalsShader}) &&
+        AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse, depthShader, depthNormalsShader, blitCopyShader}) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
@@ -314,6 +315,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&
         table.Assign(*depthNormalsShader, resources,
                      BuiltinResourcePathID(kClassShader, kDepthNormalsTextureShaderResourceName)) &&
+        table.Assign(*blitCopyShader, resources, BuiltinResourcePathID(kClassShader, kBlitCopyShaderResourceName)) &&
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&

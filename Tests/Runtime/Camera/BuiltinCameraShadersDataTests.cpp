@@ -1,5 +1,5 @@
-// The data folder the builder writes carries the cameras' depth and depth-normals shaders in the
-// builtin resources, named in level 0's script mapper, where cameras look them up by name.
+// The data folder the builder writes carries the cameras' depth and depth-normals shaders and the
+// blits' copy shader in the builtin resources, named in level 0's script mapper.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-TEST(BuiltinCameraShadersData, TheDepthShadersAreBuiltinResourcesThatTheScriptMapperFindsByName) {
+TEST(BuiltinCameraShadersData, TheDepthAndCopyShadersAreBuiltinResourcesThatTheScriptMapperFindsByName) {
     OrvexTest::TemporaryFolder folder;
     const std::string data = folder.Join("Data");
     ASSERT_TRUE(BuildDataFolder(data));
@@ -29,7 +29,8 @@ TEST(BuiltinCameraShadersData, TheDepthShadersAreBuiltinResourcesThatTheScriptMa
         const char* resource;
         const char* shaderName;
     } shaders[] = {{"Camera-DepthTexture.shader", "Hidden/Camera-DepthTexture"},
-                   {"Camera-DepthNormalTexture.shader", "Hidden/Camera-DepthNormalTexture"}};
+                   {"Camera-DepthNormalTexture.shader", "Hidden/Camera-DepthNormalTexture"},
+                   {"Internal-BlitCopy.shader", "Hidden/BlitCopy"}};
     for (const auto& c : shaders) {
         SCOPED_TRACE(c.resource);
         Object* resource = GetBuiltinResourceManager().GetResource(kClassShader, c.resource);
