@@ -110,26 +110,27 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::Internal_Create", void, (ScriptObject* se
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_vertexCount", int32_t, (ScriptObject* self)) {
     return int32_t(ORVEX_FILE_ID::Self(self).GetVertexCount());
 }
-#define ORVEX_MESH_CHANNEL_CALLS(name, Element, channel, commonClass, readExpression, writeExpression)          \
+// `word` names the channel in the refusal: both colour forms say "colors".
+#define ORVEX_MESH_CHANNEL_CALLS(name, word, Element, channel, commonClass, readExpression, writeExpression)    \
     ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_" name, ScriptArray*, (ScriptObject* self)) {                     \
-        return ORVEX_FILE_ID::ChannelToArray<Element>(self, name, channel, commonClass,                         \
+        return ORVEX_FILE_ID::ChannelToArray<Element>(self, word, channel, commonClass,                         \
                                                       [](Mesh& mesh, Element* out) { readExpression; });        \
     }                                                                                                           \
     ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::set_" name, void, (ScriptObject* self, ScriptArray* values)) {        \
-        ORVEX_FILE_ID::StoreArrayInMesh<Element>(self, values, name,                                              \
+        ORVEX_FILE_ID::StoreArrayInMesh<Element>(self, values, word,                                              \
                                                [](Mesh& mesh, const Element* in, size_t count) { writeExpression; }); \
     }
 
-ORVEX_MESH_CHANNEL_CALLS("vertices", Vector3f, kChannelPosition, kCommonVector3, mesh.GetVertices(out),
+ORVEX_MESH_CHANNEL_CALLS("vertices", "vertices", Vector3f, kChannelPosition, kCommonVector3, mesh.GetVertices(out),
                          mesh.SetVertices(in, count))
-ORVEX_MESH_CHANNEL_CALLS("normals", Vector3f, kChannelNormal, kCommonVector3, mesh.GetNormals(out),
+ORVEX_MESH_CHANNEL_CALLS("normals", "normals", Vector3f, kChannelNormal, kCommonVector3, mesh.GetNormals(out),
                          mesh.SetNormals(in, count))
-ORVEX_MESH_CHANNEL_CALLS("tangents", Vector4f, kChannelTangent, kCommonVector4, mesh.GetTangents(out),
+ORVEX_MESH_CHANNEL_CALLS("tangents", "tangents", Vector4f, kChannelTangent, kCommonVector4, mesh.GetTangents(out),
                          mesh.SetTangents(in, count))
-ORVEX_MESH_CHANNEL_CALLS("uv", Vector2f, kChannelTexCoord0, kCommonVector2, mesh.GetUv(0, out), mesh.SetUv(0, in, count))
-ORVEX_MESH_CHANNEL_CALLS("uv2", Vector2f, kChannelTexCoord1, kCommonVector2, mesh.GetUv(1, out), mesh.SetUv(1, in, count))
-ORVEX_MESH_CHANNEL_CALLS("colors", Vector4f, kChannelColor, kCommonColor, mesh.GetColors(out), mesh.SetColors(in, count))
-ORVEX_MESH_CHANNEL_CALLS("colors32", ColorRGBA32, kChannelColor, kCommonColor32, mesh.GetColors32(out),
+ORVEX_MESH_CHANNEL_CALLS("uv", "uv", Vector2f, kChannelTexCoord0, kCommonVector2, mesh.GetUv(0, out), mesh.SetUv(0, in, count))
+ORVEX_MESH_CHANNEL_CALLS("uv2", "uv2", Vector2f, kChannelTexCoord1, kCommonVector2, mesh.GetUv(1, out), mesh.SetUv(1, in, count))
+ORVEX_MESH_CHANNEL_CALLS("colors", "colors", Vector4f, kChannelColor, kCommonColor, mesh.GetColors(out), mesh.SetColors(in, count))
+ORVEX_MESH_CHANNEL_CALLS("colors32", "colors", ColorRGBA32, kChannelColor, kCommonColor32, mesh.GetColors32(out),
                          mesh.SetColors32(in, count))
 #undef ORVEX_MESH_CHANNEL_CALLS
 
@@ -287,7 +288,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_blendShapeCount", int32_t, (ScriptObj
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetBlendShapeName", ScriptString*, (ScriptObject* self, int32_t index)) {
     const Mesh& mesh = ORVEX_FILE_ID::Self(self);
-    if (index < 0 || index >= mesh.GetBlendShapeCount()) RaiseIndexOutOfRangeException("GetBlendShapeName");
+    if (index < 0 || index >= mesh.GetBlendShapeCount()) RaiseArgumentException("Blend shape data index out of range.");
     return CreateScriptingStringFromStdString(mesh.GetBlendShapeData().channels[size_t(index)].name).Get();
 }
 // The first channel of that name; -1 when none.
