@@ -32,15 +32,15 @@ void Material::ctor(const ScriptRef<ScriptString>& contents) {
     ORVEX_ICALL("OrvexEngine.Material::Internal_CreateWithString", void(ScriptObject*, ScriptString*))(this, contents.Get());
 }
 void Material::ctor(const ScriptRef<Shader>& shader) {
-    ORVEX_ICALL("OrvexEngine.Material::Internal_CreateWithShader", void(ScriptObject*, ScriptObject*))(this, shader.Object());
+    ObjectArgument<"OrvexEngine.Material::Internal_CreateWithShader">(this, shader);
 }
 void Material::ctor(const ScriptRef<Material>& source) {
-    ORVEX_ICALL("OrvexEngine.Material::Internal_CreateWithMaterial", void(ScriptObject*, ScriptObject*))(this, source.Object());
+    ObjectArgument<"OrvexEngine.Material::Internal_CreateWithMaterial">(this, source);
 }
 
 ScriptRef<Shader> Material::get_shader() { return ObjectResult<Shader, "OrvexEngine.Material::get_shader">(this); }
 void Material::set_shader(const ScriptRef<Shader>& value) {
-    ORVEX_ICALL("OrvexEngine.Material::set_shader", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.Material::set_shader">(this, value);
 }
 Color Material::get_color() { return GetColor(ORVEX_FILE_ID::MainColorName()); }
 void Material::set_color(Color value) { SetColor(ORVEX_FILE_ID::MainColorName(), value); }
@@ -110,7 +110,7 @@ bool Material::HasProperty(int32_t nameID) {
 int32_t Material::get_passCount() { return CountResult<"OrvexEngine.Material::get_passCount">(this); }
 bool Material::SetPass(int32_t pass) { return ORVEX_ICALL("OrvexEngine.Material::SetPass", bool(ScriptObject*, int32_t))(this, pass); }
 void Material::CopyPropertiesFromMaterial(const ScriptRef<Material>& mat) {
-    ORVEX_ICALL("OrvexEngine.Material::CopyPropertiesFromMaterial", void(ScriptObject*, ScriptObject*))(this, mat.Object());
+    ObjectArgument<"OrvexEngine.Material::CopyPropertiesFromMaterial">(this, mat);
 }
 
 }  // namespace OrvexEngine

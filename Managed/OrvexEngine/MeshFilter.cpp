@@ -12,11 +12,11 @@ using namespace InternalCallForms;
 
 ScriptRef<Mesh> MeshFilter::get_mesh() { return ObjectResult<Mesh, "OrvexEngine.MeshFilter::get_mesh">(this); }
 void MeshFilter::set_mesh(const ScriptRef<Mesh>& value) {
-    ORVEX_ICALL("OrvexEngine.MeshFilter::set_mesh", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.MeshFilter::set_mesh">(this, value);
 }
 ScriptRef<Mesh> MeshFilter::get_sharedMesh() { return ObjectResult<Mesh, "OrvexEngine.MeshFilter::get_sharedMesh">(this); }
 void MeshFilter::set_sharedMesh(const ScriptRef<Mesh>& value) {
-    ORVEX_ICALL("OrvexEngine.MeshFilter::set_sharedMesh", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.MeshFilter::set_sharedMesh">(this, value);
 }
 
 }  // namespace OrvexEngine

@@ -17,11 +17,11 @@ bool Renderer::get_enabled() { return FlagResult<"OrvexEngine.Renderer::get_enab
 void Renderer::set_enabled(bool value) { ORVEX_ICALL("OrvexEngine.Renderer::set_enabled", void(ScriptObject*, bool))(this, value); }
 ScriptRef<Material> Renderer::get_material() { return ObjectResult<Material, "OrvexEngine.Renderer::get_material">(this); }
 void Renderer::set_material(const ScriptRef<Material>& value) {
-    ORVEX_ICALL("OrvexEngine.Renderer::set_material", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.Renderer::set_material">(this, value);
 }
 ScriptRef<Material> Renderer::get_sharedMaterial() { return ObjectResult<Material, "OrvexEngine.Renderer::get_sharedMaterial">(this); }
 void Renderer::set_sharedMaterial(const ScriptRef<Material>& value) {
-    ORVEX_ICALL("OrvexEngine.Renderer::set_sharedMaterial", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.Renderer::set_sharedMaterial">(this, value);
 }
 ScriptRef<ScriptArrayOf<ScriptRef<Material>>> Renderer::get_sharedMaterials() {
     return ResultOf<ScriptRef<Material>>(ORVEX_ICALL("OrvexEngine.Renderer::get_sharedMaterials", ScriptArray*(ScriptObject*))(this));
@@ -35,7 +35,7 @@ ScriptRef<ScriptArrayOf<ScriptRef<Material>>> Renderer::get_materials() {
 Bounds Renderer::get_bounds() { return GetValue<Bounds, "OrvexEngine.Renderer::get_bounds">(this); }
 bool Renderer::get_isVisible() { return FlagResult<"OrvexEngine.Renderer::get_isVisible">(this); }
 void Renderer::SetPropertyBlock(const ScriptRef<MaterialPropertyBlock>& properties) {
-    ORVEX_ICALL("OrvexEngine.Renderer::SetPropertyBlock", void(ScriptObject*, ScriptObject*))(this, properties.Object());
+    ObjectArgument<"OrvexEngine.Renderer::SetPropertyBlock">(this, properties);
 }
 
 }  // namespace OrvexEngine

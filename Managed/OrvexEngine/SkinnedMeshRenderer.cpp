@@ -23,7 +23,7 @@ ScriptRef<Transform> SkinnedMeshRenderer::get_rootBone() {
     return ObjectResult<Transform, "OrvexEngine.SkinnedMeshRenderer::get_rootBone">(this);
 }
 void SkinnedMeshRenderer::set_rootBone(const ScriptRef<Transform>& value) {
-    ORVEX_ICALL("OrvexEngine.SkinnedMeshRenderer::set_rootBone", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.SkinnedMeshRenderer::set_rootBone">(this, value);
 }
 SkinQuality SkinnedMeshRenderer::get_quality() {
     return ORVEX_ICALL("OrvexEngine.SkinnedMeshRenderer::get_quality", SkinQuality(ScriptObject*))(this);
@@ -33,7 +33,7 @@ void SkinnedMeshRenderer::set_quality(SkinQuality value) {
 }
 ScriptRef<Mesh> SkinnedMeshRenderer::get_sharedMesh() { return ObjectResult<Mesh, "OrvexEngine.SkinnedMeshRenderer::get_sharedMesh">(this); }
 void SkinnedMeshRenderer::set_sharedMesh(const ScriptRef<Mesh>& value) {
-    ORVEX_ICALL("OrvexEngine.SkinnedMeshRenderer::set_sharedMesh", void(ScriptObject*, ScriptObject*))(this, value.Object());
+    ObjectArgument<"OrvexEngine.SkinnedMeshRenderer::set_sharedMesh">(this, value);
 }
 bool SkinnedMeshRenderer::get_skinNormals() { return true; }
 void SkinnedMeshRenderer::set_skinNormals(bool) {}
@@ -46,7 +46,7 @@ void SkinnedMeshRenderer::set_localBounds(Bounds value) {
     SetValue<Bounds, "OrvexEngine.SkinnedMeshRenderer::INTERNAL_set_localBounds">(this, value);
 }
 void SkinnedMeshRenderer::BakeMesh(const ScriptRef<Mesh>& mesh) {
-    ORVEX_ICALL("OrvexEngine.SkinnedMeshRenderer::BakeMesh", void(ScriptObject*, ScriptObject*))(this, mesh.Object());
+    ObjectArgument<"OrvexEngine.SkinnedMeshRenderer::BakeMesh">(this, mesh);
 }
 float SkinnedMeshRenderer::GetBlendShapeWeight(int32_t index) {
     return ORVEX_ICALL("OrvexEngine.SkinnedMeshRenderer::GetBlendShapeWeight", float(ScriptObject*, int32_t))(this, index);

@@ -3,9 +3,9 @@
 // the same size. Goal: the managed path within 1.5x of the C++ one.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "Bench/Managed/OrvexEngine/ManagedOverEngineRatio.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Math/Vector2.h"
@@ -121,22 +121,8 @@ BENCHMARK(EngineMeshFrame);
 
 // Both paths in one run: microseconds per frame and their ratio.
 void ManagedOverEngineRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Grid& grid = GetGrid();
-    double managedSeconds = 0, engineSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        ManagedFrame(grid);
-        const auto middle = Clock::now();
-        EngineFrame(grid);
-        const auto end = Clock::now();
-        managedSeconds += std::chrono::duration<double>(middle - start).count();
-        engineSeconds += std::chrono::duration<double>(end - middle).count();
-    }
-    const double frames = double(state.iterations());
-    state.counters["managed_us"] = managedSeconds / frames * 1e6;
-    state.counters["engine_us"] = engineSeconds / frames * 1e6;
-    state.counters["ratio"] = engineSeconds > 0 ? managedSeconds / engineSeconds : 0;
+    OrvexBench::MeasureManagedOverEngine(state, [&] { ManagedFrame(grid); }, [&] { EngineFrame(grid); });
 }
 BENCHMARK(ManagedOverEngineRatio);
 

@@ -13,7 +13,6 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -197,9 +196,7 @@ TEST_F(ManagedMeshApi, AScriptBuiltMeshDraws) {
     MeshRenderer& renderer = MakeRenderer(*ScriptingObjectToObject<Mesh>(mesh.Object()), Vector3f(0, 0, 0));
     RenderTexture& target = MakeTarget();
     const ChannelBindingSet* channels = BeginTargetFrame(target);
-    BatchRenderer batch;
-    batch.Add(&renderer, 0, channels, renderer.GetWorldMatrix(), renderer.GetTransformType());
-    batch.Flush();
+    DrawRenderer(renderer, channels);
     EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 255, 0, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(48, 32), 0, 0, 0, 255));
     EndTargetFrame();

@@ -9,7 +9,6 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -103,9 +102,7 @@ TEST_F(ManagedTextureApi, ReadPixelsCopiesADrawnFrame) {
     MeshRenderer& renderer = MakeRenderer(MakeQuadMesh({{0.0f, 0.0f, 0.5f, 1.0f}}), Vector3f(0, 0, 0));
     RenderTexture& target = MakeTarget();
     const ChannelBindingSet* channels = BeginTargetFrame(target);
-    BatchRenderer batch;
-    batch.Add(&renderer, 0, channels, renderer.GetWorldMatrix(), renderer.GetTransformType());
-    batch.Flush();
+    DrawRenderer(renderer, channels);
     ScriptRef<ManagedTexture> texture = NewTexture(kBackBufferSize, kBackBufferSize, TextureFormat::ARGB32, false);
     texture->ReadPixels(OrvexEngine::Rect(0, 0, kBackBufferSize, kBackBufferSize), 0, 0);
     EndTargetFrame();
