@@ -1,6 +1,7 @@
 // The recurring shapes of the engine API's internal calls, by registered name: an engine object
-// as the result, a flag, a count, a plain command, the message form, and the accessor pair of a
-// structure property (the getter fills a zeroed value, the setter passes its value's address).
+// as the result or the argument, a flag, a count, a plain command, the message form, and the
+// accessor pair of a structure property (the getter fills a zeroed value, the setter passes its
+// value's address).
 #pragma once
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 
@@ -13,6 +14,9 @@ template <class T, LiteralText Name> ScriptRef<T> ObjectResult(ScriptObject* sel
 }
 template <class T, LiteralText Name> ScriptRef<T> ObjectResult(ScriptObject* self, ScriptObject* argument) {
     return ScriptRef<T>::FromObject(ORVEX_ICALL(Name, ScriptObject*(ScriptObject*, ScriptObject*))(self, argument));
+}
+template <LiteralText Name> void ObjectArgument(ScriptObject* self, const ScriptRef<ScriptObject>& argument) {
+    ORVEX_ICALL(Name, void(ScriptObject*, ScriptObject*))(self, argument.Object());
 }
 template <LiteralText Name> bool FlagResult(ScriptObject* self) { return ORVEX_ICALL(Name, bool(ScriptObject*))(self); }
 template <LiteralText Name> int32_t CountResult(ScriptObject* self) { return ORVEX_ICALL(Name, int32_t(ScriptObject*))(self); }

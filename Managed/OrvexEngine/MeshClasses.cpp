@@ -3,10 +3,6 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::MeshFilter, kEngineImage, "OrvexEngine", "MeshFilter") {}
-ORVEX_REGISTER(OrvexEngine::Renderer, kEngineImage, "OrvexEngine", "Renderer") {}
-ORVEX_REGISTER(OrvexEngine::MeshRenderer, kEngineImage, "OrvexEngine", "MeshRenderer") {}
-ORVEX_REGISTER(OrvexEngine::SkinnedMeshRenderer, kEngineImage, "OrvexEngine", "SkinnedMeshRenderer") {}
 ORVEX_REGISTER(OrvexEngine::CombineInstance, kEngineImage, "OrvexEngine", "CombineInstance") {
     c.field(ORVEX_FIELD(Private, m_MeshInstanceID)).field(ORVEX_FIELD(Private, m_SubMeshIndex)).field(ORVEX_FIELD(Private, m_Transform));
 }

@@ -1,17 +1,14 @@
-// The managed classes of the mesh components, so the engine can hand them to scripts (their
-// members come with the managed API of each class), and the inputs of mesh combining.
+// The inputs of mesh combining, with (through their own headers) the managed mesh components.
 #pragma once
 #include <cstdint>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/SkinnedMeshRenderer.h"
 #include "Managed/OrvexEngine/ValueTypes.h"
 
 namespace OrvexEngine {
-
-class MeshFilter final : public Component { ORVEX_SCRIPT_CLASS(MeshFilter); };
-class Renderer : public Component { ORVEX_SCRIPT_CLASS(Renderer); };
-class MeshRenderer final : public Renderer { ORVEX_SCRIPT_CLASS(MeshRenderer); };
-class SkinnedMeshRenderer final : public Renderer { ORVEX_SCRIPT_CLASS(SkinnedMeshRenderer); };
 
 // One input of Mesh.CombineMeshes: 72 bytes, the mesh by its instance ID.
 struct CombineInstance {

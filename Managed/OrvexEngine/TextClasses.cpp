@@ -62,24 +62,6 @@ void Font::InvokeFontTextureRebuildCallback_Internal(const ScriptRef<Font>& font
     if (callback) callback->DynamicInvoke(nullptr);
 }
 
-void TextMesh::set_text(const ScriptRef<ScriptString>& value) {
-    ORVEX_ICALL("OrvexEngine.TextMesh::set_text", void(ScriptObject*, ScriptString*))(this, value.Get());
-}
-
-void LineRenderer::SetWidth(float start, float end) {
-    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetWidth", void(ScriptObject*, float, float))(this, start, end);
-}
-void LineRenderer::SetColors(Color start, Color end) {
-    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetColors", void(ScriptObject*, Color*, Color*))(this, &start, &end);
-}
-void LineRenderer::SetVertexCount(int32_t count) {
-    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetVertexCount", void(ScriptObject*, int32_t))(this, count);
-}
-void LineRenderer::SetPosition(int32_t index, Vector3 position) {
-    ORVEX_ICALL("OrvexEngine.LineRenderer::INTERNAL_CALL_SetPosition", void(ScriptObject*, int32_t, Vector3*))(
-        this, index, &position);
-}
-
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::FontStyle, kEngineImage, "OrvexEngine", "FontStyle") {
@@ -125,13 +107,4 @@ ORVEX_REGISTER(OrvexEngine::Font, kEngineImage, "OrvexEngine", "Font") {
      .property("textureRebuildCallback", ORVEX_METHOD(Public, get_textureRebuildCallback),
                ORVEX_METHOD(Public, set_textureRebuildCallback))
      .method(ORVEX_STATIC_METHOD(Private, InvokeFontTextureRebuildCallback_Internal), {"font"});
-}
-ORVEX_REGISTER(OrvexEngine::TextMesh, kEngineImage, "OrvexEngine", "TextMesh") {
-    c.property("text", kNoAccessor, ORVEX_METHOD(Public, set_text));
-}
-ORVEX_REGISTER(OrvexEngine::LineRenderer, kEngineImage, "OrvexEngine", "LineRenderer") {
-    c.method(ORVEX_METHOD(Public, SetWidth), {"start", "end"})
-     .method(ORVEX_METHOD(Public, SetColors), {"start", "end"})
-     .method(ORVEX_METHOD(Public, SetVertexCount), {"count"})
-     .method(ORVEX_METHOD(Public, SetPosition), {"index", "position"});
 }

@@ -1,10 +1,13 @@
 // The managed text API: fonts and their glyph records, the text records of the text generator,
-// the text mesh and the line renderer. Members forward to the text internal calls of the same name.
+// and (through their own headers) the text mesh and the line renderer. Members forward to the text
+// internal calls of the same name.
 #pragma once
 #include <cstdint>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/LineRenderer.h"
 #include "Managed/OrvexEngine/MeshClasses.h"
+#include "Managed/OrvexEngine/TextMesh.h"
 #include "Managed/OrvexEngine/ValueTypes.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -85,21 +88,6 @@ public:
     void remove_textureRebuildCallback(const ScriptRef<FontTextureRebuildCallback>& value);
     // The engine's call after a rebuild of the font's texture.
     static void InvokeFontTextureRebuildCallback_Internal(const ScriptRef<Font>& font);
-};
-
-class TextMesh final : public Component {
-    ORVEX_SCRIPT_CLASS(TextMesh);
-public:
-    void set_text(const ScriptRef<ScriptString>& value);
-};
-
-class LineRenderer final : public Renderer {
-    ORVEX_SCRIPT_CLASS(LineRenderer);
-public:
-    void SetWidth(float start, float end);
-    void SetColors(Color start, Color end);
-    void SetVertexCount(int32_t count);
-    void SetPosition(int32_t index, Vector3 position);
 };
 
 }  // namespace OrvexEngine

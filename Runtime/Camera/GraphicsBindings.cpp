@@ -10,7 +10,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Shaders/ImmediateDrawPass.h"
+#include "Runtime/Shaders/ImmediatePassState.h"
 #include "Runtime/Shaders/Material.h"
 
 static_assert(sizeof(Vector2f) == 2 * sizeof(float), "a managed Vector2 is x and y");
@@ -18,7 +18,7 @@ static_assert(sizeof(Vector2f) == 2 * sizeof(float), "a managed Vector2 is x and
 // Nothing is resolved before a pass was set.
 ORVEX_INTERNAL_CALL("OrvexEngine.Graphics::INTERNAL_CALL_Internal_DrawMeshNow2", void,
                     (ScriptObject * mesh, Matrix4x4f* matrix, int32_t subMeshIndex)) {
-    const ChannelBindingSet* channels = GetImmediateDrawChannels();
+    const ChannelBindingSet* channels = GetImmediatePassShader() ? GetImmediatePassChannels() : nullptr;
     if (channels == nullptr) {
         ErrorString("DrawMesh requires material.SetPass before!");
         return;

@@ -24,13 +24,17 @@ namespace { namespace ORVEX_FILE_ID {
 
 Mesh& Self(ScriptObject* self) { return *ScriptingObjectToObjectOrThrow<Mesh>(self); }
 
-// The mesh when scripts may touch its data; otherwise reported, and null.
-Mesh* Accessible(ScriptObject* self, const char* what) {
+// The mesh when scripts may touch its data; otherwise reported (`refusal` names the mesh), and null.
+Mesh* Permitted(ScriptObject* self, const char* refusal, const char* what) {
     Mesh& mesh = Self(self);
     if (mesh.CanAccess()) return &mesh;
-    ErrorStringObject(FormatString("Not allowed to access %s on mesh '%s'", what, mesh.GetName()), mesh.GetInstanceID());
+    ErrorStringObject(FormatString(refusal, what, mesh.GetName()), mesh.GetInstanceID());
     return nullptr;
 }
+Mesh* Accessible(ScriptObject* self, const char* channel) {
+    return Permitted(self, "Not allowed to access %s on mesh '%s'", channel);
+}
+Mesh* CallPermitted(ScriptObject* self, const char* call) { return Permitted(self, "Not allowed to call %s() on mesh '%s'", call); }
 
 template <class T>
 ScriptArray* ToArray(ScriptClass* elementClass, const T* values, size_t count) {
@@ -74,13 +78,12 @@ ScriptArray* IndicesToArray(const std::vector<uint32_t>& indices) {
     return ToArray(kCommonInt32, indices.data(), indices.size());
 }
 
+// A script's sub-mesh index as the mesh compares it: unsigned, so a negative one is out of bounds.
+size_t SubMeshIndex(int32_t subMesh) { return size_t(uint32_t(subMesh)); }
+
 // 32-bit script indices stored as one sub-mesh's triangle list.
-void SetTriangles(Mesh& mesh, const uint32_t* triangles, size_t count, int subMesh) {
-    if (subMesh < 0 || size_t(subMesh) >= mesh.GetSubMeshCount()) {
-        ErrorStringObject("Failed setting triangles. Submesh index is out of bounds.", mesh.GetInstanceID());
-        return;
-    }
-    mesh.SetIndices(triangles, count, size_t(subMesh), kMeshTopologyTriangles, Mesh::kIndicesFromScript);
+void SetTriangles(Mesh& mesh, const uint32_t* triangles, size_t count, int32_t subMesh) {
+    mesh.SetIndices(triangles, count, SubMeshIndex(subMesh), kMeshTopologyTriangles, Mesh::kIndicesFromScript);
 }
 
 // A managed CombineInstance: the mesh by instance ID, the sub-mesh, the matrix (72 bytes).
@@ -107,26 +110,27 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::Internal_Create", void, (ScriptObject* se
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_vertexCount", int32_t, (ScriptObject* self)) {
     return int32_t(ORVEX_FILE_ID::Self(self).GetVertexCount());
 }
-#define ORVEX_MESH_CHANNEL_CALLS(name, Element, channel, commonClass, readExpression, writeExpression)          \
+// `word` names the channel in the refusal: both colour forms say "colors".
+#define ORVEX_MESH_CHANNEL_CALLS(name, word, Element, channel, commonClass, readExpression, writeExpression)    \
     ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_" name, ScriptArray*, (ScriptObject* self)) {                     \
-        return ORVEX_FILE_ID::ChannelToArray<Element>(self, name, channel, commonClass,                         \
+        return ORVEX_FILE_ID::ChannelToArray<Element>(self, word, channel, commonClass,                         \
                                                       [](Mesh& mesh, Element* out) { readExpression; });        \
     }                                                                                                           \
     ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::set_" name, void, (ScriptObject* self, ScriptArray* values)) {        \
-        ORVEX_FILE_ID::StoreArrayInMesh<Element>(self, values, name,                                              \
+        ORVEX_FILE_ID::StoreArrayInMesh<Element>(self, values, word,                                              \
                                                [](Mesh& mesh, const Element* in, size_t count) { writeExpression; }); \
     }
 
-ORVEX_MESH_CHANNEL_CALLS("vertices", Vector3f, kChannelPosition, kCommonVector3, mesh.GetVertices(out),
+ORVEX_MESH_CHANNEL_CALLS("vertices", "vertices", Vector3f, kChannelPosition, kCommonVector3, mesh.GetVertices(out),
                          mesh.SetVertices(in, count))
-ORVEX_MESH_CHANNEL_CALLS("normals", Vector3f, kChannelNormal, kCommonVector3, mesh.GetNormals(out),
+ORVEX_MESH_CHANNEL_CALLS("normals", "normals", Vector3f, kChannelNormal, kCommonVector3, mesh.GetNormals(out),
                          mesh.SetNormals(in, count))
-ORVEX_MESH_CHANNEL_CALLS("tangents", Vector4f, kChannelTangent, kCommonVector4, mesh.GetTangents(out),
+ORVEX_MESH_CHANNEL_CALLS("tangents", "tangents", Vector4f, kChannelTangent, kCommonVector4, mesh.GetTangents(out),
                          mesh.SetTangents(in, count))
-ORVEX_MESH_CHANNEL_CALLS("uv", Vector2f, kChannelTexCoord0, kCommonVector2, mesh.GetUv(0, out), mesh.SetUv(0, in, count))
-ORVEX_MESH_CHANNEL_CALLS("uv2", Vector2f, kChannelTexCoord1, kCommonVector2, mesh.GetUv(1, out), mesh.SetUv(1, in, count))
-ORVEX_MESH_CHANNEL_CALLS("colors", Vector4f, kChannelColor, kCommonColor, mesh.GetColors(out), mesh.SetColors(in, count))
-ORVEX_MESH_CHANNEL_CALLS("colors32", ColorRGBA32, kChannelColor, kCommonColor32, mesh.GetColors32(out),
+ORVEX_MESH_CHANNEL_CALLS("uv", "uv", Vector2f, kChannelTexCoord0, kCommonVector2, mesh.GetUv(0, out), mesh.SetUv(0, in, count))
+ORVEX_MESH_CHANNEL_CALLS("uv2", "uv2", Vector2f, kChannelTexCoord1, kCommonVector2, mesh.GetUv(1, out), mesh.SetUv(1, in, count))
+ORVEX_MESH_CHANNEL_CALLS("colors", "colors", Vector4f, kChannelColor, kCommonColor, mesh.GetColors(out), mesh.SetColors(in, count))
+ORVEX_MESH_CHANNEL_CALLS("colors32", "colors", ColorRGBA32, kChannelColor, kCommonColor32, mesh.GetColors32(out),
                          mesh.SetColors32(in, count))
 #undef ORVEX_MESH_CHANNEL_CALLS
 
@@ -136,7 +140,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_subMeshCount", int32_t, (ScriptObject
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::set_subMeshCount", void, (ScriptObject* self, int32_t count)) {
     Mesh& mesh = ORVEX_FILE_ID::Self(self);
     if (count < 0) {
-        ErrorStringObject("Mesh.subMeshCount can't be set to negative value", mesh.GetInstanceID());
+        ErrorStringObject("subMeshCount can't be set to negative value", mesh.GetInstanceID());
         return;
     }
     mesh.SetSubMeshCount(size_t(count));
@@ -156,32 +160,31 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::set_triangles", void, (ScriptObject* self
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetTriangles", ScriptArray*, (ScriptObject* self, int32_t subMesh)) {
     std::vector<uint32_t> triangles;
-    if (Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "triangles"); mesh != nullptr && subMesh >= 0)
-        mesh->GetTrianglesOfSubmesh(triangles, size_t(subMesh));
+    if (Mesh* mesh = ORVEX_FILE_ID::CallPermitted(self, "GetTriangles"))
+        mesh->GetTrianglesOfSubmesh(triangles, ORVEX_FILE_ID::SubMeshIndex(subMesh));
     return ORVEX_FILE_ID::IndicesToArray(triangles);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::SetTriangles", void, (ScriptObject* self, ScriptArray* values, int32_t subMesh)) {
-    if (Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "triangles")) {
+    if (Mesh* mesh = ORVEX_FILE_ID::CallPermitted(self, "SetTriangles")) {
         size_t count = 0;
         const uint32_t* triangles = ORVEX_FILE_ID::ArrayData<uint32_t>(values, count);
         ORVEX_FILE_ID::SetTriangles(*mesh, triangles, count, subMesh);
     }
 }
-// Stored as the triangle list the strip stands for.
+// Stored as the triangle list the strip stands for. Strips skip the readability test.
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::SetTriangleStrip", void, (ScriptObject* self, ScriptArray* values, int32_t subMesh)) {
-    if (Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "triangles")) {
-        size_t count = 0;
-        const uint32_t* strip = ORVEX_FILE_ID::ArrayData<uint32_t>(values, count);
-        dynamic_array<uint32_t> triangles(kMemTempAlloc);
-        AppendTrianglesFromStrip32(strip, count, triangles);
-        ORVEX_FILE_ID::SetTriangles(*mesh, triangles.data(), triangles.size(), subMesh);
-    }
+    Mesh& mesh = ORVEX_FILE_ID::Self(self);
+    size_t count = 0;
+    const uint32_t* strip = ORVEX_FILE_ID::ArrayData<uint32_t>(values, count);
+    dynamic_array<uint32_t> triangles(kMemTempAlloc);
+    AppendTrianglesFromStrip32(strip, count, triangles);
+    ORVEX_FILE_ID::SetTriangles(mesh, triangles.data(), triangles.size(), subMesh);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetTriangleStrip", ScriptArray*, (ScriptObject* self, int32_t subMesh)) {
     std::vector<uint32_t> triangles;
     dynamic_array<uint32_t> strip(kMemTempAlloc);
-    Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "triangles");
-    if (mesh != nullptr && subMesh >= 0 && mesh->GetTrianglesOfSubmesh(triangles, size_t(subMesh)))
+    Mesh& mesh = ORVEX_FILE_ID::Self(self);
+    if (mesh.GetTrianglesOfSubmesh(triangles, ORVEX_FILE_ID::SubMeshIndex(subMesh)))
         BuildSingleStrip(triangles.data(), triangles.size(), strip);
     return ORVEX_FILE_ID::ToArray(kCommonInt32, strip.data(), strip.size());
 }
@@ -192,7 +195,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::INTERNAL_set_bounds", void, (ScriptObject
     ORVEX_FILE_ID::Self(self).SetBounds(*bounds);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::RecalculateBounds", void, (ScriptObject* self)) {
-    if (Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "bounds")) mesh->RecalculateBounds();
+    if (Mesh* mesh = ORVEX_FILE_ID::CallPermitted(self, "RecalculateBounds")) mesh->RecalculateBounds();
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::Clear", void, (ScriptObject* self, bool keepVertexLayout)) {
     ORVEX_FILE_ID::Self(self).Clear(keepVertexLayout);
@@ -220,24 +223,27 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::CombineMeshes", void,
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetIndices", ScriptArray*, (ScriptObject* self, int32_t subMesh)) {
     std::vector<uint32_t> indices;
-    if (Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "indices"); mesh != nullptr && subMesh >= 0)
-        mesh->GetIndices(indices, size_t(subMesh));
+    if (Mesh* mesh = ORVEX_FILE_ID::CallPermitted(self, "GetIndices")) mesh->GetIndices(indices, ORVEX_FILE_ID::SubMeshIndex(subMesh));
     return ORVEX_FILE_ID::IndicesToArray(indices);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::SetIndices", void,
                     (ScriptObject* self, ScriptArray* values, int32_t topology, int32_t subMesh)) {
-    Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "indices");
+    Mesh* mesh = ORVEX_FILE_ID::CallPermitted(self, "SetIndices");
     if (mesh == nullptr) return;
-    if (subMesh < 0 || size_t(subMesh) >= mesh->GetSubMeshCount()) {
-        ErrorStringObject("Failed setting indices. Submesh index is out of bounds.", mesh->GetInstanceID());
-        return;
-    }
     size_t count = 0;
     const uint32_t* indices = ORVEX_FILE_ID::ArrayData<uint32_t>(values, count);
-    mesh->SetIndices(indices, count, size_t(subMesh), topology, Mesh::kIndicesFromScript);
+    mesh->SetIndices(indices, count, ORVEX_FILE_ID::SubMeshIndex(subMesh), topology, Mesh::kIndicesFromScript);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetTopology", int32_t, (ScriptObject* self, int32_t subMesh)) {
+    Mesh& mesh = ORVEX_FILE_ID::Self(self);
+    if (ORVEX_FILE_ID::SubMeshIndex(subMesh) >= mesh.GetSubMeshCount()) {
+        ErrorStringObject("Failed getting topology. Submesh index is out of bounds.", mesh.GetInstanceID());
+        return 0;
+    }
+    return mesh.GetSubMesh(size_t(subMesh)).topology;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::RecalculateNormals", void, (ScriptObject* self)) {
-    if (Mesh* mesh = ORVEX_FILE_ID::Accessible(self, "normals")) mesh->RecalculateNormals();
+    if (Mesh* mesh = ORVEX_FILE_ID::CallPermitted(self, "RecalculateNormals")) mesh->RecalculateNormals();
 }
 // Both are ignored on an unreadable mesh.
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::MarkDynamic", void, (ScriptObject* self)) {
@@ -282,7 +288,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::get_blendShapeCount", int32_t, (ScriptObj
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Mesh::GetBlendShapeName", ScriptString*, (ScriptObject* self, int32_t index)) {
     const Mesh& mesh = ORVEX_FILE_ID::Self(self);
-    if (index < 0 || index >= mesh.GetBlendShapeCount()) RaiseIndexOutOfRangeException("GetBlendShapeName");
+    if (index < 0 || index >= mesh.GetBlendShapeCount()) RaiseArgumentException("Blend shape data index out of range.");
     return CreateScriptingStringFromStdString(mesh.GetBlendShapeData().channels[size_t(index)].name).Get();
 }
 // The first channel of that name; -1 when none.

@@ -3,9 +3,9 @@
 // from C++ on the same scene. Goal: the managed path within 2x of the C++ one.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "Bench/Managed/OrvexEngine/ManagedOverEngineRatio.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -88,22 +88,8 @@ BENCHMARK(EngineTransformFrame);
 
 // Both paths in one run: microseconds per frame and their ratio.
 void ManagedOverEngineRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Scene& scene = GetScene();
-    double managedSeconds = 0, engineSeconds = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        ManagedFrame(scene);
-        const auto middle = Clock::now();
-        EngineFrame(scene);
-        const auto end = Clock::now();
-        managedSeconds += std::chrono::duration<double>(middle - start).count();
-        engineSeconds += std::chrono::duration<double>(end - middle).count();
-    }
-    const double frames = double(state.iterations());
-    state.counters["managed_us"] = managedSeconds / frames * 1e6;
-    state.counters["engine_us"] = engineSeconds / frames * 1e6;
-    state.counters["ratio"] = engineSeconds > 0 ? managedSeconds / engineSeconds : 0;
+    OrvexBench::MeasureManagedOverEngine(state, [&] { ManagedFrame(scene); }, [&] { EngineFrame(scene); });
 }
 BENCHMARK(ManagedOverEngineRatio);
 

@@ -29,7 +29,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
 #include "Runtime/Shaders/BuiltinGUIShaderTexts.h"
-#include "Runtime/Shaders/ImmediateDrawPass.h"
+#include "Runtime/Shaders/ImmediatePassState.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -216,7 +216,7 @@ TEST_F(CameraScriptDrawingTest, DrawMeshNowNeedsAPassAScriptSet) {
     Mesh& mesh = MakeQuadMesh({{0, 0, 0.25f, 0.25f}, {0.25f, 0.25f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.75f, 0.75f}});
     auto managedMesh = HandleOf<OrvexEngine::Mesh>(&mesh);
     const ChannelBindingSet* channels = BeginTargetFrame(target);
-    SetImmediateDrawPass(nullptr, nullptr);
+    SetImmediatePassState(nullptr, nullptr);
     {
         LogCapture log;
         const int before = DrawCalls();
@@ -228,7 +228,7 @@ TEST_F(CameraScriptDrawingTest, DrawMeshNowNeedsAPassAScriptSet) {
         EXPECT_EQ(CountLogged(log, "DrawMesh requires material.SetPass before!"), 2);
     }
     // What Material.SetPass records for scripts.
-    SetImmediateDrawPass(m_Material->GetShader(), channels);
+    SetImmediatePassState(m_Material->GetShader(), channels);
     int before = DrawCalls();
     OrvexEngine::Graphics::DrawMeshNow(managedMesh, Matrix4x4::get_identity());
     EXPECT_EQ(DrawCalls(), before + 3);
@@ -242,7 +242,7 @@ TEST_F(CameraScriptDrawingTest, DrawMeshNowNeedsAPassAScriptSet) {
     EXPECT_EQ(RaisedMessage([] { OrvexEngine::Graphics::DrawMeshNow(ScriptRef<OrvexEngine::Mesh>(), Matrix4x4::get_identity()); }),
               "NullReferenceException");
     EndTargetFrame();
-    SetImmediateDrawPass(nullptr, nullptr);
+    SetImmediatePassState(nullptr, nullptr);
 }
 
 class CameraScriptBlitTest : public CameraScriptDrawingTest {

@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -120,6 +121,12 @@ void DrawingTest::EndTargetFrame() {
     RenderTexture::SetActive(nullptr);
     ClearShaders();
     GetGfxDevice().EndFrame();
+}
+
+void DrawingTest::DrawRenderer(MeshRenderer& renderer, const ChannelBindingSet* channels) {
+    BatchRenderer batch;
+    batch.Add(&renderer, 0, channels, renderer.GetWorldMatrix(), renderer.GetTransformType());
+    batch.Flush();
 }
 
 int DrawingTest::DrawCalls() const { return GetGfxDevice().GetFrameStats().GetDrawStats().calls; }

@@ -34,6 +34,8 @@ protected:
     // Makes the target active, clears it to black and applies the material's pass.
     const ChannelBindingSet* BeginTargetFrame(RenderTexture& target);
     void EndTargetFrame();
+    // One renderer through the batch renderer, with the channels of the frame's pass.
+    void DrawRenderer(MeshRenderer& renderer, const ChannelBindingSet* channels);
     int DrawCalls() const;
     // Pixels at the centres of the four diagonal cells of a 4x4 grid.
     std::vector<std::array<int, 4>> ProbeDiagonal() const;

@@ -327,7 +327,8 @@ TEST(GraphicsInternalCalls, ScriptMeshesStoreStripsAsTrianglesAndGuardTheirData)
     auto shapeName = ORVEX_ICALL("OrvexEngine.Mesh::GetBlendShapeName", ScriptString*(ScriptObject*, int32_t));
     auto shapeIndex = ORVEX_ICALL("OrvexEngine.Mesh::GetBlendShapeIndex", int32_t(ScriptObject*, ScriptString*));
     EXPECT_EQ(ScriptingStringToCpp(shapeName(self, 1)), "frown");
-    EXPECT_EQ(RaisedMessage([&] { shapeName(self, 3); }).rfind("IndexOutOfRangeException", 0), 0u);
+    for (int32_t index : {3, -1})
+        EXPECT_EQ(RaisedMessage([&] { shapeName(self, index); }), "ArgumentException: Blend shape data index out of range.");
     EXPECT_EQ(shapeIndex(self, CreateScriptingString("smile").Get()), 0);
     EXPECT_EQ(shapeIndex(self, CreateScriptingString("wink").Get()), -1);
     mesh->GetBlendShapeData().channels.clear();
