@@ -55,6 +55,11 @@ Mesh& NewMesh(const char* name) {
     return *mesh;
 }
 
+// A managed Mesh before its constructor ran: the test makes the engine mesh as the constructor does.
+ScriptRef<OrvexEngine::Mesh> UnconstructedMesh() {
+    return ScriptRef<OrvexEngine::Mesh>::FromObject(CreateScriptObject(Orvex::Script::ScriptClassOf<OrvexEngine::Mesh>::Get()).Object());
+}
+
 bool SameMatrix(const float* a, const Matrix4x4f& b) {
     for (int i = 0; i < 16; ++i)
         if (a[i] != b.m_Data[i]) return false;
@@ -241,7 +246,7 @@ TEST(GraphicsInternalCalls, TestPlanesAABBTestsTheGivenPlanes) {
 // back, and refuses data access once it is no longer readable.
 TEST(GraphicsInternalCalls, ScriptMeshesStoreStripsAsTrianglesAndGuardTheirData) {
     using namespace ORVEX_FILE_ID;
-    ScriptRef<OrvexEngine::Mesh> managed = New<OrvexEngine::Mesh>();
+    ScriptRef<OrvexEngine::Mesh> managed = ORVEX_FILE_ID::UnconstructedMesh();
     ScriptObject* self = managed.Object();
     ORVEX_ICALL("OrvexEngine.Mesh::Internal_Create", void(ScriptObject*))(self);
     Mesh* mesh = ScriptingObjectToObject<Mesh>(self);
@@ -359,7 +364,7 @@ TEST(GraphicsInternalCalls, CombineMeshesReadsTheInstancesByMeshInstanceID) {
         placed.SetTranslate(Vector3f(10.0f * float(i), 0, 0));
         std::memcpy(&element.m_Transform, placed.m_Data, sizeof(placed.m_Data));
     }
-    ScriptRef<OrvexEngine::Mesh> managed = New<OrvexEngine::Mesh>();
+    ScriptRef<OrvexEngine::Mesh> managed = ORVEX_FILE_ID::UnconstructedMesh();
     ORVEX_ICALL("OrvexEngine.Mesh::Internal_Create", void(ScriptObject*))(managed.Object());
     Mesh* target = ScriptingObjectToObject<Mesh>(managed.Object());
     ASSERT_NE(target, nullptr);
