@@ -23,7 +23,9 @@ bool StillExists(const DeviceWebView* webView) {
 bool StartLoad(DeviceWebView& webView, const std::string& url, int navigationType) {
     DeviceURL parsed;
     if (!ParseDeviceURL(url, parsed)) {
+        // As the platform does, the load fails at once with its bad-URL error.
         ErrorString(FormatString("Web view '%s': '%s' is no URL", webView.view->name.c_str(), url.c_str()));
+        if (Implements(webView, kWebDidFailLoad)) webView.delegate->DidFailLoad(webView, DeviceError{kDeviceBadURLError, "bad URL"});
         return false;
     }
     if (Implements(webView, kWebShouldStartLoad) && !webView.delegate->ShouldStartLoad(webView, url, navigationType)) return false;

@@ -37,8 +37,12 @@ DeviceWebView* CreateDeviceWebView(DeviceWindow* window, const std::string& name
 // Removes its view from the window and forgets it.
 void DestroyDeviceWebView(DeviceWebView* webView);
 
+// The platform's error code for a request whose text is no URL.
+constexpr int kDeviceBadURLError = -1000;
+
 // The application's request: asks the delegate (navigation type "other"), then starts the
-// load. False when the delegate refused it or the text is no URL.
+// load. False when the delegate refused it, or when the text is no URL (the delegate then
+// hears of a failed load with the bad-URL error).
 bool LoadDeviceWebRequest(DeviceWebView& webView, const std::string& url);
 // Shows the text as the page, loaded at once.
 void LoadDeviceWebHTML(DeviceWebView& webView, const std::string& html);

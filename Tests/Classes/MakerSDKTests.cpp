@@ -253,6 +253,12 @@ TEST_F(MakerSDKTest, APageThatFailsToLoadClosesTheFormAndResumesTheEngine) {
     EXPECT_EQ(m_Engine, (std::vector<std::string>{"audio on", "pause 0"}));
     EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
     EXPECT_NE(m_Console.Text().find("could not be loaded (The network is down)"), std::string::npos) << m_Console.Text();
+    // A missing URL counts as an empty one, which no page loads from.
+    openWebView(nullptr);
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 2);
+    Tick(17);
+    EXPECT_TRUE(GetDevice().Model().webViews.empty());
+    EXPECT_EQ(GetShellEngineCalls().playerPause(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

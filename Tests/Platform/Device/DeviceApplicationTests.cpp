@@ -146,7 +146,7 @@ TEST_F(DeviceApplicationTest, WebViewLoadsAskTheDelegateAndEndAsScripted) {
     EXPECT_FALSE(LoadDeviceWebRequest(*webView, "no url"));
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"should https://example.com/refuse 5", "should https://example.com/a 5",
                                                          "start", "finish", "should https://example.com/b 0", "start",
-                                                         "fail offline"}));
+                                                         "fail offline", "fail bad URL"}));
     EXPECT_EQ(webView->loadedURLs, (std::vector<std::string>{"https://example.com/a", "https://example.com/b"}));
     LoadDeviceWebHTML(*webView, "<p>x</p>");
     EXPECT_EQ(webView->html, "<p>x</p>");
