@@ -52,7 +52,7 @@ Str Quoted(const Str& text) { return System::String::Concat("\""_s, text, "\""_s
 
 Str ListLiteral(int32_t count, const auto& element) {
     ScriptRef<System::Text::StringBuilder> builder = New<System::Text::StringBuilder>();
-    builder->Append(Str::FromObject(ScriptString::FromUtf8(kListOpen).Object()));
+    builder->Append(ScriptString::FromUtf8(kListOpen));
     for (int32_t i = 0; i < count; ++i) {
         if (i > 0) builder->Append(ScriptString::FromUtf8(kListSeparator));
         builder->Append(Application::ToScriptLiteral(element(i)));

@@ -33,11 +33,15 @@ using OrvexEngine::Application;
 using OrvexEngine::Display;
 
 void SampleLevelTour::Awake() {
+    using ORVEX_FILE_ID::YesNo;
     Application::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>::FromObject(get_gameObject().Object()));
     const ScriptRef<Display> main = Display::GetMainDisplay();
+    const bool sized = main->GetSystemWidth() > 0 && main->GetSystemHeight() > 0;
+    const bool loadable = Application::CanStreamedLevelBeLoaded(ScriptString::FromUtf8("SAMPLELEVEL1"));
     ORVEX_FILE_ID::TourLog("Awake in level " + std::to_string(Application::get_loadedLevel()) + " of " +
-        std::to_string(Application::get_levelCount()) + ", main display on a screen: " +
-        ORVEX_FILE_ID::YesNo(main->nativeDisplay != nullptr) + ", sized: " + ORVEX_FILE_ID::YesNo(main->GetSystemWidth() > 0 && main->GetSystemHeight() > 0));
+                           std::to_string(Application::get_levelCount()) + ", main display on a screen: " +
+                           YesNo(main->nativeDisplay != nullptr) + ", sized: " + YesNo(sized) +
+                           ", SAMPLELEVEL1 can be loaded: " + YesNo(loadable));
 }
 
 void SampleLevelTour::Update() {

@@ -2,6 +2,7 @@
 // hears messages of every thread: a thread other than the main one attaches for the call and
 // calls inside the script world, so the collector never runs under it.
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -12,16 +13,17 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+// For the call only, unless the thread is attached already (the main and the loading thread).
 class LoggingThreadAttachment {
 public:
     LoggingThreadAttachment()
-        : m_Attached(!IsScriptMainThread() && Scripting::AttachCurrentThreadToScripting(Domain::Get())) {}
+        : m_Attached(!IsThreadAttachedToScripting() && Scripting::AttachCurrentThreadToScripting(Domain::Get())) {}
     ~LoggingThreadAttachment() {
         if (m_Attached) Scripting::DetachCurrentThreadFromScripting();
     }
     LoggingThreadAttachment(const LoggingThreadAttachment&) = delete;
     LoggingThreadAttachment& operator=(const LoggingThreadAttachment&) = delete;
-    bool CanCallScripts() const { return m_Attached || IsScriptMainThread(); }
+    bool CanCallScripts() const { return IsThreadAttachedToScripting(); }
 
 private:
     bool m_Attached;

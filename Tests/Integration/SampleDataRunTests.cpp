@@ -319,7 +319,8 @@ TEST(SampleDataRun, ScriptsTourTheLevelsAndQuitWhilePaused) {
     ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
     const PlayerRun run = RunSamplePlayer(folder, "--events '" + folder.Join("events") + "'", folder.Join("Data"));
     EXPECT_EQ(run.status, 0) << run.log;
-    ExpectInOrder(run.log, {"SampleLevelTour: Awake in level 0 of 3, main display on a screen: yes, sized: yes",
+    ExpectInOrder(run.log, {"SampleLevelTour: Awake in level 0 of 3, main display on a screen: yes, sized: yes, "
+                            "SAMPLELEVEL1 can be loaded: yes",
                             "Level 'NoSuchLevel' (-1) couldn't be loaded because it has not been added to the build settings.",
                             "SampleLevelTour: an unknown level gives an operation: no",
                             "SampleLevelTour: quit and cancelled in one frame",

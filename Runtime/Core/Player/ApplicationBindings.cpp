@@ -1,7 +1,7 @@
 // Internal calls of the managed Application class: quitting, levels, the objects that survive
 // level loads, screenshots, the frame rate, folders, versions, user authorization and the
 // platform. The log handler's call is the scripting bridge's.
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
 
 #include "Classes/DeviceIdentity.h"
@@ -55,8 +55,9 @@ const std::string& PlayerSettingsText(std::string PlayerSettings::*text) {
 void CommitSuicide(int32_t mode) {
     if (mode == 0) {
         PrintConsole("Committing suicide -- Intentionally Dereferencing NULL pointer\n");
-        // Ends at once, without the clean-up and the abort signal of mode 2.
-        std::_Exit(139);
+        // Ends at once as the null access would, by the segmentation signal, not mode 2's abort.
+        std::signal(SIGSEGV, SIG_DFL);
+        std::raise(SIGSEGV);
     }
     if (mode == 1) DebugStringToConsole("Intentionally caused fatal error", 0, __FILE__, __LINE__, kLogModeFatal);
     if (mode == 2) std::abort();
