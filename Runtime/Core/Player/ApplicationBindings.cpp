@@ -6,6 +6,7 @@
 
 #include "Classes/DeviceIdentity.h"
 #include "Classes/InputManager.h"
+#include "Classes/OpenURLInSystem.h"
 #include "Classes/SystemSettings.h"
 #include "Libraries/Reachability.h"
 #include "Platform/Device/DeviceFolders.h"
@@ -148,9 +149,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Application::get_srcValue", ScriptString*, ()) 
 ORVEX_INTERNAL_CALL("OrvexEngine.Application::get_absoluteURL", ScriptString*, ()) {
     return ORVEX_FILE_ID::StringResult(ORVEX_FILE_ID::PlayerSettingsText(&PlayerSettings::absoluteURL));
 }
-// The URL goes to the shell's system opener (`OpenURLInSystem`), which records it in the
-// device layer; that opener comes with the shell's half of this work.
-ORVEX_INTERNAL_CALL("OrvexEngine.Application::OpenURL", void, (ScriptString*)) {}
+// The shell's system opener records the URL in the device layer; nothing runs it.
+ORVEX_INTERNAL_CALL("OrvexEngine.Application::OpenURL", void, (ScriptString* url)) {
+    OpenURLInSystem(ScriptingStringToCpp(url).c_str());
+}
 ORVEX_INTERNAL_CALL("OrvexEngine.Application::CaptureScreenshot", void, (ScriptString* fileName, int32_t superSize)) {
     CaptureScreenshot(ScriptingStringToCpp(fileName), superSize);
 }

@@ -4,6 +4,7 @@
 
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/AsyncOperation.h"
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -112,6 +113,15 @@ TEST(ApplicationApi, AnUnknownLevelLogsWhyAndStartsNothing) {
               0u);
     EXPECT_EQ(log.Get()[1].message.rfind("Level '' (" + std::to_string(Application::get_levelCount() + 3) + ")", 0), 0u);
     EXPECT_FALSE(Application::get_isLoadingLevel());
+}
+
+TEST(ApplicationApi, AnOpenedURLIsRecordedByTheDeviceAsGiven) {
+    std::vector<std::string>& opened = GetDevice().Model().openedURLs;
+    opened.clear();
+    Application::OpenURL(Text("https://example.com/a?x=$(y)"));
+    Application::OpenURL(Text("no url at all"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a?x=$(y)"}));
+    opened.clear();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
