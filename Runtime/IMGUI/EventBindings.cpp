@@ -6,6 +6,7 @@
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Runtime/Core/Math/Vector2.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 
@@ -30,6 +31,9 @@ using ORVEX_FILE_ID::GetRef;
 ORVEX_INTERNAL_CALL("OrvexEngine.Event::Init", void, (ScriptObject* self)) { *ORVEX_FILE_ID::RecordSlot(self) = new InputEvent(); }
 ORVEX_INTERNAL_CALL("OrvexEngine.Event::Cleanup", void, (ScriptObject* self)) {
     InputEvent** slot = ORVEX_FILE_ID::RecordSlot(self);
+    // The GUI state must not go on pointing at a record that goes.
+    if (GUIManager* manager = TryGetGUIManager(); manager != nullptr && &manager->GetState().GetCurrentEvent() == *slot)
+        manager->GetState().SetNativeEvent(nullptr);
     delete *slot;
     *slot = nullptr;
 }

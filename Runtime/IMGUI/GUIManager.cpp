@@ -187,5 +187,7 @@ GUIManager& GetGUIManager() {
     return *ORVEX_FILE_ID::s_Manager;
 }
 
+GUIManager* TryGetGUIManager() { return ORVEX_FILE_ID::s_Manager.get(); }
+
 void SetDefaultGUIFont(const std::string& fontName) { ORVEX_FILE_ID::s_DefaultFont = fontName; }
 const std::string& GetDefaultGUIFont() { return ORVEX_FILE_ID::s_DefaultFont; }

@@ -77,6 +77,8 @@ void CreateGUIManager();
 void DestroyGUIManager();
 // Made on first use when the engine did not make it.
 GUIManager& GetGUIManager();
+// Null before it is made and after it is destroyed.
+GUIManager* TryGetGUIManager();
 // Empty: the builtin "Arial.ttf".
 void SetDefaultGUIFont(const std::string& fontName);
 const std::string& GetDefaultGUIFont();
