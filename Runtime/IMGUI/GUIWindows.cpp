@@ -243,9 +243,9 @@ void EndWindows(GUIState& state, bool ignoreModal) {
         const size_t before = windows->windows.size();
         std::erase_if(windows->windows, [](const auto& window) { return !window->used; });
         if (windows->windows.size() != before) windows->needsSort = true;
-        if (std::none_of(windows->windows.begin(), windows->windows.end(), [&](const auto& w) { return w->id == windows->focused; }))
-            windows->focused = -1;
         if (!ignoreModal && windows->modal && !windows->modal->used) windows->modal.reset();
+        // A modal window that stays keeps its focus too.
+        if (FindWindow(*windows, windows->focused) == nullptr) windows->focused = -1;
         if (windows->needsSort) SortWindows(*windows);
         if (!ignoreModal && windows->modal) CallIfDeclared(state, *windows->modal);
         for (size_t i = 0; i < windows->windows.size(); ++i) CallIfDeclared(state, *windows->windows[i]);

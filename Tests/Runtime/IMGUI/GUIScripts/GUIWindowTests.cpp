@@ -57,6 +57,14 @@ TEST_F(GUIWindowTest, APressOnTheBackWindowRaisesAndFocusesItAndADragMovesIt) {
     // A press on empty screen unfocuses both.
     Frame({MouseEvent(kInputEventMouseDown, 400, 400)});
     EXPECT_EQ(Windows().focused, -1);
+    // A focused window that is no longer declared goes with its focus.
+    Frame({MouseEvent(kInputEventMouseDown, 10, 10)});
+    EXPECT_EQ(Windows().focused, 1);
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) { second = Declare(2, second, function.Object()); };
+    Frame({});
+    ASSERT_EQ(Windows().windows.size(), 1u);
+    EXPECT_EQ(Windows().windows[0]->id, 2);
+    EXPECT_EQ(Windows().focused, -1);
 }
 
 TEST_F(GUIWindowTest, DraggingAtMatrixScaleTwoMovesTheWindowByHalf) {
@@ -107,6 +115,10 @@ TEST_F(GUIWindowTest, ASecondModalWindowIsRefusedAndTheModalOneSwallowsPressesOu
     EXPECT_EQ(Windows().windows[0]->id, 5);
     // The press on window 5 went to the modal window and reached nobody else.
     EXPECT_EQ(hostTypes, std::vector<int>{kInputEventIgnore});
+    // The modal window took the focus and keeps it while it is declared.
+    EXPECT_EQ(Windows().focused, 3);
+    Frame({});
+    EXPECT_EQ(Windows().focused, 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
