@@ -13,12 +13,12 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-ScriptString* TooltipString(const std::optional<std::u16string>& tooltip) {
-    return tooltip ? CreateScriptingStringFromUTF16(tooltip->data(), int32_t(tooltip->size())).Get() : nullptr;
+ScriptString* TooltipString(const std::optional<UTF16String>& tooltip) {
+    return tooltip ? CreateScriptingStringFromUTF16(reinterpret_cast<const char16_t*>(tooltip->data()), tooltip->length()).Get() : nullptr;
 }
 
-std::u16string Utf16(const ScriptString* text) {
-    return text != nullptr ? std::u16string(text->GetChars(), size_t(text->GetLength())) : std::u16string();
+UTF16String Utf16(const ScriptString* text) {
+    return text != nullptr ? UTF16String(reinterpret_cast<const uint16_t*>(text->GetChars()), text->GetLength()) : UTF16String();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

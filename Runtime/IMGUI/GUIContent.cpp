@@ -13,30 +13,25 @@ ScriptRef<ScriptObject> LoadField(ScriptObject* owner, const char* name) {
     return field != nullptr ? LoadReferenceField(owner, *field) : ScriptRef<ScriptObject>();
 }
 
-std::u16string LoadText(ScriptObject* owner, const char* name) {
+UTF16String LoadText(ScriptObject* owner, const char* name) {
     const ScriptRef<ScriptObject> value = LoadField(owner, name);
     const auto* text = static_cast<const ScriptString*>(value.Object());
-    return text != nullptr ? std::u16string(text->GetChars(), size_t(text->GetLength())) : std::u16string();
+    return text != nullptr ? UTF16String(reinterpret_cast<const uint16_t*>(text->GetChars()), text->GetLength()) : UTF16String();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-GUIContent& GetTempGUIContent() {
-    static GUIContent temp;
-    return temp;
-}
-
-GUIContent& ConvertGUIContent(ScriptObject* managedContent) {
+const GUIContent& ConvertGUIContent(ScriptObject* managedContent) {
     using namespace ORVEX_FILE_ID;
-    GUIContent& temp = GetTempGUIContent();
+    static GUIContent temp;
     if (managedContent == nullptr) {
         WarningString("GUIContent is null. Use GUIContent.none.");
         temp = GUIContent();
         return temp;
     }
-    temp.text = LoadText(managedContent, "text");
-    temp.tooltip = LoadText(managedContent, "tooltip");
+    temp.m_Text = LoadText(managedContent, "text");
+    temp.m_Tooltip = LoadText(managedContent, "tooltip");
     const ScriptRef<ScriptObject> image = LoadField(managedContent, "image");
-    temp.image = image ? ScriptingWrapper::GetInstanceID(image.Object()) : 0;
+    temp.m_Image = PPtr<Texture>(image ? ScriptingWrapper::GetInstanceID(image.Object()) : 0);
     return temp;
 }

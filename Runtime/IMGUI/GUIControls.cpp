@@ -52,8 +52,8 @@ void DoLabel(GUIState& state, const Rectf& rect, const GUIContent& content, cons
     if (event.type != kInputEventRepaint) return;
     if (style != nullptr && GetGUIStyleCalls().draw) GetGUIStyleCalls().draw(*style, state, rect, content, false, false, false, false);
     const Vector2f mouse = ORVEX_FILE_ID::MousePosition(event);
-    if (!content.tooltip.empty() && GUIRectContains(rect, mouse) && GUIRectContains(state.GetClipState().GetVisibleRect(), mouse))
-        state.SetMouseTooltip(content.tooltip);
+    if (content.m_Tooltip.length() != 0 && GUIRectContains(rect, mouse) && GUIRectContains(state.GetClipState().GetVisibleRect(), mouse))
+        state.SetMouseTooltip(content.m_Tooltip);
 }
 
 bool DoButton(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle* style) {

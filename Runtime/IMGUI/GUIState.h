@@ -13,6 +13,7 @@
 #include "Classes/InputEvent.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/IMGUI/GUIClipState.h"
+#include "Runtime/Text/UTF16String.h"
 
 class NamedControlTable;
 struct GUIWindowState;
@@ -92,10 +93,10 @@ public:
     GUIWindowState* GetWindows() const { return m_Windows.get(); }
 
     // Both tooltips take the text.
-    void SetTooltip(const std::u16string& tooltip) { m_MouseTooltip = m_KeyboardTooltip = tooltip; }
-    void SetMouseTooltip(const std::u16string& tooltip) { m_MouseTooltip = tooltip; }
-    const std::optional<std::u16string>& GetMouseTooltip() const { return m_MouseTooltip; }
-    const std::optional<std::u16string>& GetKeyboardTooltip() const { return m_KeyboardTooltip; }
+    void SetTooltip(const UTF16String& tooltip) { m_MouseTooltip = m_KeyboardTooltip = tooltip; }
+    void SetMouseTooltip(const UTF16String& tooltip) { m_MouseTooltip = tooltip; }
+    const std::optional<UTF16String>& GetMouseTooltip() const { return m_MouseTooltip; }
+    const std::optional<UTF16String>& GetKeyboardTooltip() const { return m_KeyboardTooltip; }
 
     GUIClipState& GetClipState() { return m_ClipState; }
 
@@ -118,8 +119,8 @@ private:
     GUIIDState m_IDState;
     GUIClipState m_ClipState;
     std::optional<std::string> m_NextControlName;
-    std::optional<std::u16string> m_MouseTooltip;
-    std::optional<std::u16string> m_KeyboardTooltip;
+    std::optional<UTF16String> m_MouseTooltip;
+    std::optional<UTF16String> m_KeyboardTooltip;
     std::unique_ptr<NamedControlTable> m_NamedControls;
     std::unique_ptr<GUIWindowState> m_Windows;
 };

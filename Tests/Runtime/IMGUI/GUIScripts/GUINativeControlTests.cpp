@@ -11,7 +11,7 @@
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIResources.h"
 #include "Runtime/IMGUI/GUIState.h"
-#include "Runtime/IMGUI/GUITextLayout.h"
+#include "Runtime/IMGUI/GUIStyleTextLayout.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/IMGUI/GUIScripts/GUIScriptScene.h"
@@ -70,30 +70,28 @@ TEST_F(GUINativeControlTest, SpaceActivatesOnlyTheFocusedButton) {
 TEST_F(GUINativeControlTest, AToggleInvertsOnceAndTheLabelTakesTheTooltipUnderThePointer) {
     Add("a");
     bool value = false;
-    std::vector<std::u16string> tooltips;
+    std::vector<std::string> tooltips;
     GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
         GUIState& state = GetGUIState();
         value = DoToggle(state, kControl, state.GetControlID(5, kGUIFocusNative), value, GUIContent(), nullptr);
         GUIContent tip;
-        tip.tooltip = u"tip";
+        tip.m_Tooltip = UTF16String("tip");
         DoLabel(state, Rectf(0, 0, 10, 10), tip, nullptr);
         DoLabel(state, Rectf(0, 0, 10, 10), GUIContent(), nullptr);
-        if (type == kInputEventRepaint) tooltips.push_back(state.GetMouseTooltip().value_or(u"none"));
+        if (type == kInputEventRepaint) tooltips.push_back(!state.GetMouseTooltip() ? "none" : *state.GetMouseTooltip() == UTF16String("tip") ? "tip" : "other");
     };
     Frame({MouseEvent(kInputEventMouseDown, 5, 5), MouseEvent(kInputEventMouseUp, 5, 5)});
     EXPECT_TRUE(value);
     Frame({MouseEvent(kInputEventMouseDown, 50, 50), MouseEvent(kInputEventMouseUp, 50, 50)});
     EXPECT_TRUE(value);
-    EXPECT_EQ(tooltips, (std::vector<std::u16string>{u"tip", u"none"}));
+    EXPECT_EQ(tooltips, (std::vector<std::string>{"tip", "none"}));
 }
 
 TEST_F(GUINativeControlTest, ANullContentWarnsAndIsEmpty) {
-    GUIContent& temp = GetTempGUIContent();
-    temp.text = u"old";
     LogCapture log;
     const GUIContent& converted = ConvertGUIContent(nullptr);
-    EXPECT_TRUE(converted.text.empty());
-    EXPECT_EQ(converted.image, 0);
+    EXPECT_EQ(converted.m_Text.length(), 0);
+    EXPECT_EQ(converted.m_Image.GetInstanceID(), 0);
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "GUIContent is null. Use GUIContent.none.");
     EXPECT_EQ(log.Get()[0].mode, kLogModeWarning);
@@ -106,12 +104,12 @@ TEST_F(GUINativeControlTest, AnImageLeftOfTheTextNarrowsTheWrapWidth) {
     image->Reset();
     ASSERT_TRUE(image->InitTexture(64, 64, 4, 0));
     GUIContent content;
-    content.image = image->GetInstanceID();
+    content.m_Image = PPtr<Texture>(image);
     const Rectf rect(0, 0, 100, 32);
-    EXPECT_EQ(GetStyleWrapWidth(rect, content, true, kImageLeft), 68.0f);
-    EXPECT_EQ(GetStyleWrapWidth(rect, content, false, kImageLeft), 0.0f);
+    EXPECT_EQ(GetStyleWrapWidth(rect, content, true, 0), 68.0f);
+    EXPECT_EQ(GetStyleWrapWidth(rect, content, false, 0), 0.0f);
     EXPECT_EQ(GetStyleWrapWidth(rect, content, true, 1), 100.0f);
-    EXPECT_FALSE(GetStyleWrapWidth(rect, content, true, kImageOnly).has_value());
+    EXPECT_FALSE(GetStyleWrapWidth(rect, content, true, 2).has_value());
     Object::DestroySingleObject(image);
 }
 

@@ -1,10 +1,9 @@
-#include "Runtime/IMGUI/GUITextLayout.h"
+#include "Runtime/IMGUI/GUIStyleTextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Runtime/Core/Math/Rect.h"
-#include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/Text/TextMeshCache.h"
@@ -14,14 +13,17 @@ namespace { namespace ORVEX_FILE_ID {
 // Alignment from the anchor's column; the GUI's tab stops are 16 wide.
 constexpr int kAlignFromAnchor = 3;
 constexpr float kGUITabSize = 16.0f;
+constexpr int kImageLeft = 0;
+constexpr int kImageOnly = 2;
 
 }}  // namespace ::ORVEX_FILE_ID
 
 std::optional<float> GetStyleWrapWidth(const Rectf& rect, const GUIContent& content, bool wordWrap, int imagePosition) {
+    using namespace ORVEX_FILE_ID;
     if (!wordWrap) return 0.0f;
     if (imagePosition == kImageOnly) return std::nullopt;
     float width = rect.width;
-    Texture* image = content.image != 0 ? PPtr<Texture>(content.image).operator Texture*() : nullptr;
+    Texture* image = content.m_Image;
     if (imagePosition == kImageLeft && image != nullptr) {
         const float w = float(image->GetDataWidth()), h = float(image->GetDataHeight());
         float scale = std::min({1.0f, rect.height / h, rect.width / w});
@@ -47,6 +49,5 @@ TextMeshGenerator* GetStyleTextLayout(const Rectf& rect, const GUIContent& conte
     settings.color = color;
     settings.fontSize = fontSize;
     settings.fontStyle = fontStyle;
-    const UTF16String text(reinterpret_cast<const uint16_t*>(content.text.data()), int(content.text.size()));
-    return GetTextMeshGenerator(text, font, settings);
+    return GetTextMeshGenerator(content.m_Text, font, settings);
 }

@@ -9,12 +9,9 @@ class TextMeshGenerator;
 struct GUIContent;
 struct Rectf;
 
-// Image positions of a style: image left of the text, image above it, image only, text only.
-constexpr int kImageLeft = 0;
-constexpr int kImageOnly = 2;
-
 // The width the text wraps at: 0 without word wrap; the rect's width less the image's displayed
-// width when the image sits left of the text; none when only the image shows.
+// width when the image sits left of the text (image position 0); none when only the image shows
+// (image position 2).
 std::optional<float> GetStyleWrapWidth(const Rectf& rect, const GUIContent& content, bool wordWrap, int imagePosition);
 // Null when only the image shows or there is no font.
 TextMeshGenerator* GetStyleTextLayout(const Rectf& rect, const GUIContent& content, Font* font, int anchor, bool wordWrap,
