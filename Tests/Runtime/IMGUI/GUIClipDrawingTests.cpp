@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InputEvent.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -79,6 +80,8 @@ TEST_F(GUIClipDrawingTest, TheClipTextureIsOpaqueInsideATransparentBorder) {
     }
     EXPECT_EQ(texture->GetPixel(0, 1, 1).a, 1.0f);
     EXPECT_EQ(texture->GetPixel(0, 14, 8).a, 1.0f);
+    // Made on first use and kept: the next use makes a new one.
+    Object::DestroySingleObject(texture);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
