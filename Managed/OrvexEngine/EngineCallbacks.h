@@ -8,7 +8,7 @@
 
 class ScriptArray;
 template <class E> class ScriptArrayOf;
-namespace System { class Exception; class Type; }
+namespace System { class Type; }
 
 namespace OrvexEngine {
 
@@ -34,26 +34,11 @@ public:
     static ScriptRef<System::Type> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<System::Type>& type);
 };
 
-class GUIUtility final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(GUIUtility);
-public:
-    static void BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILayout);
-    static void EndGUI(int32_t layoutType);
-    // True when the GUI itself handled the exception its OnGUI raised.
-    static bool EndGUIFromException(const ScriptRef<System::Exception>& exception);
-};
-
 class GUI final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GUI);
 public:
     static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
                                    int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
-};
-
-class Event final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(Event);
-public:
-    static void Internal_MakeMasterEventCurrent();
 };
 
 class SendMouseEvents final : public ScriptObject {
