@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/OrvexEngine/GL.h"
 #include "Managed/OrvexEngine/Light.h"
+#include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/RenderSettings.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -361,6 +362,7 @@ TEST_F(CameraScriptDrawingTest, LightColoursAreMadeLinearForTheLinearColourSpace
     auto light = HandleOf<OrvexEngine::Light>(&native);
     {
         ScopedLinearRendering linear;
+        EXPECT_EQ(OrvexEngine::QualitySettings::get_activeColorSpace(), OrvexEngine::ColorSpace::Linear);
         light->set_intensity(2.0f);
         light->set_color(OrvexEngine::Color(0.5f, 0.0f, 1.0f, 1.0f));
         EXPECT_NEAR(native.GetFinalColor().r, 0.214f * 2.0f, 1e-3f);
