@@ -48,7 +48,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.GL::SetRevertBackfacing", void, (bool revert)) 
 // Depth goes with stencil, which is cleared to 0.
 ORVEX_INTERNAL_CALL("OrvexEngine.GL::INTERNAL_CALL_Internal_Clear", void,
                     (bool clearDepth, bool clearColor, ColorRGBAf* color, float depth)) {
-    const uint32_t flags = (clearColor ? kGfxClearColor : 0u) | (clearDepth ? kGfxClearDepth | kGfxClearStencil : 0u);
+    const uint32_t flags = (clearColor ? uint32_t(kGfxClearColor) : 0u) | (clearDepth ? uint32_t(kGfxClearDepth | kGfxClearStencil) : 0u);
     const float rgba[4] = {color->r, color->g, color->b, color->a};
     ClearTarget(flags, rgba, depth, 0);
 }

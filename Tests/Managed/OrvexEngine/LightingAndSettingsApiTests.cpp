@@ -112,7 +112,6 @@ TEST_F(ManagedQualitySettingsApi, TheSameAnisotropicModeAgainAppliesNothing) {
     QualitySettings::set_anisotropicFiltering(other);
     EXPECT_EQ(QualitySettings::get_anisotropicFiltering(), other);
     EXPECT_EQ(s_AnisotropicChanges, 1);
-    EXPECT_EQ(QualitySettings::get_activeColorSpace(), OrvexEngine::ColorSpace::Gamma);
 }
 
 TEST(ManagedGizmosApi, EveryCallIsAcceptedAndTheColourReadsWhite) {

@@ -1,6 +1,7 @@
 // Scripts drawing through the managed API into 64x64 targets: a camera moved and rendered with a
 // replacement shader, immediate-mode primitives and the matrix stack of GL, meshes drawn with the
-// pass a script set, the blits and the draw-texture record of Graphics, and the ambient colour.
+// pass a script set, the blits and the draw-texture record of Graphics, light colours in the
+// linear colour space, and the ambient colour.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,12 +9,15 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/OrvexEngine/GL.h"
+#include "Managed/OrvexEngine/Light.h"
+#include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/RenderSettings.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
@@ -149,6 +153,13 @@ TEST_F(CameraScriptDrawingTest, AScriptMovesACameraAndRendersItWithAReplacementS
     camera->set_backgroundColor(OrvexEngine::Color(0, 0, 0, 1));
     camera->set_targetTexture(HandleOf<OrvexEngine::RenderTexture>(&target));
     EXPECT_EQ(camera->get_targetTexture().Object(), ObjectToScriptingObject(&target));
+    // A camera drawing into a texture is listed after those drawing to the screen.
+    GameObject& screenEye = *CreateGameObject("ScreenEye", "Transform", "Camera", nullptr);
+    auto listed = ScriptArrayOf<ScriptRef<OrvexEngine::Camera>>::Create(2);
+    ASSERT_EQ(OrvexEngine::Camera::GetAllCameras(listed), 2);
+    EXPECT_EQ(listed->Get(0).Object(), ObjectToScriptingObject(screenEye.QueryComponentExactClassID(kClassCamera)));
+    EXPECT_EQ(listed->Get(1).Object(), camera.Object());
+    DestroyObjectHighLevel(&screenEye);
 
     // The quad's own red material, then the replacement's green for every renderer.
     camera->Render();
@@ -241,6 +252,13 @@ TEST_F(CameraScriptDrawingTest, DrawMeshNowNeedsAPassAScriptSet) {
     EXPECT_TRUE(IsBlack(pixels[3]));
     EXPECT_EQ(RaisedMessage([] { OrvexEngine::Graphics::DrawMeshNow(ScriptRef<OrvexEngine::Mesh>(), Matrix4x4::get_identity()); }),
               "NullReferenceException");
+    // A pass whose shader has gone counts as none.
+    Material& gone = MakeMaterial(SolidShader("Test/Gone", "vec4(1.0)", 1));
+    SetImmediateDrawPass(gone.GetShader(), gone.SetPass(0, 0));
+    DestroyKept(*gone.GetShader());
+    LogCapture log;
+    OrvexEngine::Graphics::DrawMeshNow(managedMesh, Matrix4x4::get_identity());
+    EXPECT_TRUE(Logged(log, "DrawMesh requires material.SetPass before!"));
     EndTargetFrame();
     SetImmediatePassState(nullptr, nullptr);
 }
@@ -336,6 +354,23 @@ TEST_F(CameraScriptDrawingTest, DrawTextureReadsTheWholeArgumentRecord) {
     for (const LoggedMessage& message : log.Get()) ADD_FAILURE() << message.message;
     EXPECT_EQ(DrawCalls(), before + 1);
     EndTargetFrame();
+}
+
+TEST_F(CameraScriptDrawingTest, LightColoursAreMadeLinearForTheLinearColourSpace) {
+    GameObject& lamp = *CreateGameObject("Lamp", "Transform", "Light", nullptr);
+    auto& native = *static_cast<Light*>(lamp.QueryComponentExactClassID(kClassLight));
+    auto light = HandleOf<OrvexEngine::Light>(&native);
+    {
+        ScopedLinearRendering linear;
+        EXPECT_EQ(OrvexEngine::QualitySettings::get_activeColorSpace(), OrvexEngine::ColorSpace::Linear);
+        light->set_intensity(2.0f);
+        light->set_color(OrvexEngine::Color(0.5f, 0.0f, 1.0f, 1.0f));
+        EXPECT_NEAR(native.GetFinalColor().r, 0.214f * 2.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(native.GetFinalColor().b, 2.0f);
+    }
+    // The colour itself reads back as it was set.
+    EXPECT_EQ(light->get_color().r, 0.5f);
+    DestroyObjectHighLevel(&lamp);
 }
 
 TEST_F(CameraScriptDrawingTest, AmbientLightIsTheLevelsRenderSettings) {
