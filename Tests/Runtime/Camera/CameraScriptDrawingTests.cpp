@@ -254,7 +254,7 @@ TEST_F(CameraScriptDrawingTest, DrawMeshNowNeedsAPassAScriptSet) {
               "NullReferenceException");
     // A pass whose shader has gone counts as none.
     Material& gone = MakeMaterial(SolidShader("Test/Gone", "vec4(1.0)", 1));
-    SetImmediateDrawPass(gone.GetShader(), gone.SetPass(0, 0));
+    SetImmediatePassState(gone.GetShader(), gone.SetPass(0, 0));
     DestroyKept(*gone.GetShader());
     LogCapture log;
     OrvexEngine::Graphics::DrawMeshNow(managedMesh, Matrix4x4::get_identity());
