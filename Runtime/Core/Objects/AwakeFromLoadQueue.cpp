@@ -17,6 +17,14 @@ int ExecutionOrderOf(Object* object) {
 // Queues this large, with IDs at most this spread out, awake with a table of their objects.
 constexpr size_t kKnownObjectsMinimum = 64;
 constexpr size_t kKnownObjectsSpread = 4;
+// How many items ahead registration asks for the object and its map slot: a cold object and a
+// slot of a large map each cost a trip to memory.
+constexpr size_t kRegisterLookahead = 16;
+
+void PrefetchForRegistration(const AwakeFromLoadQueue::Item& item) {
+    __builtin_prefetch(item.object, 1);
+    Object::PrefetchInstanceIDSlotNoLock(item.instanceID);
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -55,8 +63,15 @@ void AwakeFromLoadQueue::RegisterAll() {
     for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
     Object::LockObjectMutex();
     Object::ReserveInstanceIDsNoLock(count);
-    for (dynamic_array<Item>& bucket : m_Buckets)
-        for (Item& item : bucket) Object::RegisterInstanceIDNoLock(item.object);
+    using namespace ORVEX_FILE_ID;
+    for (dynamic_array<Item>& bucket : m_Buckets) {
+        const size_t size = bucket.size();
+        for (size_t i = 0; i < size && i < kRegisterLookahead; ++i) PrefetchForRegistration(bucket[i]);
+        for (size_t i = 0; i < size; ++i) {
+            if (i + kRegisterLookahead < size) PrefetchForRegistration(bucket[i + kRegisterLookahead]);
+            Object::RegisterInstanceIDNoLock(bucket[i].object);
+        }
+    }
     Object::UnlockObjectMutex();
     CheckConsistency();
 }

@@ -79,6 +79,9 @@ public:
     static void RegisterInstanceIDNoLock(Object* object);
     // Makes room for this many more registrations at once, so a load's batch never rehashes midway.
     static void ReserveInstanceIDsNoLock(size_t count);
+    // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
+    // a batch that asks for the slots a few items early waits for memory once, not per item.
+    static void PrefetchInstanceIDSlotNoLock(int instanceID);
     static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     // As Produce, with the object's memory from its class's pool under the label (what loads use).
     static Object* ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
