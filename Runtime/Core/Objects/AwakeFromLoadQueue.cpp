@@ -77,7 +77,11 @@ void AwakeFromLoadQueue::RegisterAll() {
 }
 
 void AwakeFromLoadQueue::CheckConsistency() {
-    // A repair may destroy objects: after the first, each is looked up again.
+    // References among the objects resolve through the queue's own pointers while they are
+    // checked; a repair may destroy objects: after the first, each is looked up again.
+    dynamic_array<Object*> table(kMemTempAlloc);
+    std::optional<KnownObjectsScope> known;
+    OpenKnownObjects(table, known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
             if (Object* object = Resolve(bucket[i])) object->CheckConsistency();
@@ -114,6 +118,11 @@ bool AwakeFromLoadQueue::BuildKnownObjects(dynamic_array<Object*>& table, int& f
     return true;
 }
 
+void AwakeFromLoadQueue::OpenKnownObjects(dynamic_array<Object*>& table, std::optional<KnownObjectsScope>& scope) const {
+    int firstID = 0;
+    if (BuildKnownObjects(table, firstID)) scope.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
+}
+
 Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
     if (Object::GetDestroyedObjectCount() == m_DestroyedAtFirstAdd) return item.object;
     return Object::IDToPointer(item.instanceID);
@@ -123,9 +132,8 @@ void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
     using namespace ORVEX_FILE_ID;
     // References among the objects resolve through the queue's own pointers while they awake.
     dynamic_array<Object*> table(kMemTempAlloc);
-    int firstID = 0;
     std::optional<KnownObjectsScope> known;
-    if (BuildKnownObjects(table, firstID)) known.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
+    OpenKnownObjects(table, known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
         // Loads add their objects in ascending ID order already.

@@ -280,6 +280,8 @@ Object* Object::IDToPointerThreadSafe(int instanceID) {
 }
 
 bool Object::IsObjectAvailable(int instanceID) {
+    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
+        if (known->Find(instanceID) != nullptr) return true;
     if (IDToPointerNoLock(instanceID) != nullptr) return true;
     IPersistentObjects* persistent = GetIPersistentObjects();
     return persistent != nullptr && persistent->IsObjectAvailable(instanceID);

@@ -157,8 +157,9 @@ Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
 }
 
 // Objects a load just made, by instance ID (first, first + 2, ..., last; null where an ID names
-// none of them). While a scope lives, references that the calling thread resolves go through its
-// table before the instance-ID map, as long as no object was destroyed since the scope began.
+// none of them). While a scope lives, references that the calling thread resolves or checks go
+// through its table before the instance-ID map, as long as no object was destroyed since the
+// scope began.
 class KnownObjectsScope {
 public:
     KnownObjectsScope(int firstID, int lastID, Object* const* objects);
