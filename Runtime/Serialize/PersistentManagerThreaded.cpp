@@ -5,6 +5,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/NameSharingScope.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/LoadProgress.h"
@@ -129,6 +130,7 @@ void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, in
     std::vector<int> ids(instanceIDs, instanceIDs + (count > 0 ? count : 0));
     FilterLoadedIDs(ids.data(), int(ids.size()));
     ReserveThreadLoaded(ids.size());
+    NameSharingScope names;
     for (int id : ids) {
         bool skip = id == 0;
         if (!skip) {
@@ -176,6 +178,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         FilterLoadedIDs(instanceIDs, count);
     }
     ReserveThreadLoaded(size_t(count));
+    NameSharingScope names;
     m_ActiveFiles.push_back(fileIndex);
     for (int i = 0; i < count; ++i) {
         bool skip = instanceIDs[i] == 0;
