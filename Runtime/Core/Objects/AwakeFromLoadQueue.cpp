@@ -26,6 +26,14 @@ void PrefetchForRegistration(const AwakeFromLoadQueue::Item& item) {
     Object::PrefetchInstanceIDSlotNoLock(item.instanceID);
 }
 
+// The passes over a large batch touch each object cold: the object a few items on is asked for
+// while this one is worked on (a pointer to a destroyed object is only never read).
+constexpr size_t kPassLookahead = 8;
+
+void PrefetchAhead(const dynamic_array<AwakeFromLoadQueue::Item>& bucket, size_t index) {
+    if (index + kPassLookahead < bucket.size()) __builtin_prefetch(bucket[index + kPassLookahead].object, 1);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 AwakeFromLoadQueue::AwakeFromLoadQueue(MemoryLabel label)
@@ -77,6 +85,7 @@ void AwakeFromLoadQueue::RegisterAll() {
 }
 
 void AwakeFromLoadQueue::CheckConsistency() {
+    using namespace ORVEX_FILE_ID;
     // References among the objects resolve through the queue's own pointers while they are
     // checked; a repair may destroy objects: after the first, each is looked up again.
     dynamic_array<Object*> table(kMemTempAlloc);
@@ -84,6 +93,7 @@ void AwakeFromLoadQueue::CheckConsistency() {
     OpenKnownObjects(table, known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
+            PrefetchAhead(bucket, i);
             if (Object* object = Resolve(bucket[i])) object->CheckConsistency();
         }
     }
@@ -139,6 +149,7 @@ void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
         // Loads add their objects in ascending ID order already.
         if (!std::is_sorted(bucket.begin(), bucket.end(), byID)) std::sort(bucket.begin(), bucket.end(), byID);
         for (size_t i = 0; i < bucket.size(); ++i) {
+            PrefetchAhead(bucket, i);
             if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
         }
     }
