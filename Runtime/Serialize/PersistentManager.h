@@ -132,6 +132,7 @@ private:
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.
+    void ReserveThreadLoaded(size_t count);
     ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
     void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
     ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);

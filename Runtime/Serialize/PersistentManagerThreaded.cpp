@@ -5,6 +5,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
+#include "Runtime/Core/Objects/NameSharingScope.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/LoadProgress.h"
@@ -14,6 +15,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kAwakeFromThreadedLoad = kAwakeFromRead | kAwakeFromReadThreaded;
 constexpr double kIntegrationPollSeconds = 0.1;
+constexpr int kMoveLookahead = 8;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -30,6 +32,13 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
     m_ThreadLoadedByID[instanceID] = entry;
     m_BeingLoaded.insert(instanceID);
     return entry;
+}
+
+// Room for this many more list entries, so that a load's inserts never rehash midway.
+void PersistentManager::ReserveThreadLoaded(size_t count) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    m_ThreadLoadedByID.resize(m_ThreadLoadedByID.size() + count);
+    m_BeingLoaded.resize(m_BeingLoaded.size() + count);
 }
 
 // The caller holds the integration lock; the entry goes back to the pool.
@@ -120,6 +129,8 @@ void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, in
     Mutex::AutoLock mainLock(m_MainMutex);
     std::vector<int> ids(instanceIDs, instanceIDs + (count > 0 ? count : 0));
     FilterLoadedIDs(ids.data(), int(ids.size()));
+    ReserveThreadLoaded(ids.size());
+    NameSharingScope names;
     for (int id : ids) {
         bool skip = id == 0;
         if (!skip) {
@@ -166,6 +177,8 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? m_Remapper.GetOrCreate(fileIndex, pathIDs[i]) : 0;
         FilterLoadedIDs(instanceIDs, count);
     }
+    ReserveThreadLoaded(size_t(count));
+    NameSharingScope names;
     m_ActiveFiles.push_back(fileIndex);
     for (int i = 0; i < count; ++i) {
         bool skip = instanceIDs[i] == 0;
@@ -193,9 +206,16 @@ void PersistentManager::WaitForIntegration() {
 void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
-    // The whole list goes: the lookup table is emptied once rather than entry by entry.
+    // The whole list goes: the lookup table is emptied once rather than entry by entry. The
+    // objects are cold: each is asked for a few entries before the queue reads it.
+    ThreadLoadedEntry* ahead = m_ThreadLoadedFirst;
+    for (int i = 0; i < ORVEX_FILE_ID::kMoveLookahead && ahead != nullptr; ++i) ahead = ahead->next;
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
+        if (ahead != nullptr) {
+            __builtin_prefetch(ahead->object);
+            ahead = ahead->next;
+        }
         if (entry->object != nullptr) buckets.Add(*entry->object);
         ThreadLoadedEntry* next = entry->next;
         m_EntryPool->Deallocate(entry);

@@ -17,6 +17,22 @@ int ExecutionOrderOf(Object* object) {
 // Queues this large, with IDs at most this spread out, awake with a table of their objects.
 constexpr size_t kKnownObjectsMinimum = 64;
 constexpr size_t kKnownObjectsSpread = 4;
+// How many items ahead registration asks for the object and its map slot: a cold object and a
+// slot of a large map each cost a trip to memory.
+constexpr size_t kRegisterLookahead = 16;
+
+void PrefetchForRegistration(const AwakeFromLoadQueue::Item& item) {
+    __builtin_prefetch(item.object, 1);
+    Object::PrefetchInstanceIDSlotNoLock(item.instanceID);
+}
+
+// The passes over a large batch touch each object cold: the object a few items on is asked for
+// while this one is worked on (a pointer to a destroyed object is only never read).
+constexpr size_t kPassLookahead = 8;
+
+void PrefetchAhead(const dynamic_array<AwakeFromLoadQueue::Item>& bucket, size_t index) {
+    if (index + kPassLookahead < bucket.size()) __builtin_prefetch(bucket[index + kPassLookahead].object, 1);
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -55,16 +71,29 @@ void AwakeFromLoadQueue::RegisterAll() {
     for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
     Object::LockObjectMutex();
     Object::ReserveInstanceIDsNoLock(count);
-    for (dynamic_array<Item>& bucket : m_Buckets)
-        for (Item& item : bucket) Object::RegisterInstanceIDNoLock(item.object);
+    using namespace ORVEX_FILE_ID;
+    for (dynamic_array<Item>& bucket : m_Buckets) {
+        const size_t size = bucket.size();
+        for (size_t i = 0; i < size && i < kRegisterLookahead; ++i) PrefetchForRegistration(bucket[i]);
+        for (size_t i = 0; i < size; ++i) {
+            if (i + kRegisterLookahead < size) PrefetchForRegistration(bucket[i + kRegisterLookahead]);
+            Object::RegisterInstanceIDNoLock(bucket[i].object);
+        }
+    }
     Object::UnlockObjectMutex();
     CheckConsistency();
 }
 
 void AwakeFromLoadQueue::CheckConsistency() {
-    // A repair may destroy objects: after the first, each is looked up again.
+    using namespace ORVEX_FILE_ID;
+    // References among the objects resolve through the queue's own pointers while they are
+    // checked; a repair may destroy objects: after the first, each is looked up again.
+    dynamic_array<Object*> table(kMemTempAlloc);
+    std::optional<KnownObjectsScope> known;
+    OpenKnownObjects(table, known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
+            PrefetchAhead(bucket, i);
             if (Object* object = Resolve(bucket[i])) object->CheckConsistency();
         }
     }
@@ -99,6 +128,11 @@ bool AwakeFromLoadQueue::BuildKnownObjects(dynamic_array<Object*>& table, int& f
     return true;
 }
 
+void AwakeFromLoadQueue::OpenKnownObjects(dynamic_array<Object*>& table, std::optional<KnownObjectsScope>& scope) const {
+    int firstID = 0;
+    if (BuildKnownObjects(table, firstID)) scope.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
+}
+
 Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
     if (Object::GetDestroyedObjectCount() == m_DestroyedAtFirstAdd) return item.object;
     return Object::IDToPointer(item.instanceID);
@@ -108,14 +142,14 @@ void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
     using namespace ORVEX_FILE_ID;
     // References among the objects resolve through the queue's own pointers while they awake.
     dynamic_array<Object*> table(kMemTempAlloc);
-    int firstID = 0;
     std::optional<KnownObjectsScope> known;
-    if (BuildKnownObjects(table, firstID)) known.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
+    OpenKnownObjects(table, known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
         // Loads add their objects in ascending ID order already.
         if (!std::is_sorted(bucket.begin(), bucket.end(), byID)) std::sort(bucket.begin(), bucket.end(), byID);
         for (size_t i = 0; i < bucket.size(); ++i) {
+            PrefetchAhead(bucket, i);
             if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
         }
     }

@@ -4,10 +4,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
+class KnownObjectsScope;
 class Object;
 
 class AwakeFromLoadQueue {
@@ -29,7 +31,8 @@ public:
     // Enters every object in the instance-ID map under the object mutex, then runs the
     // consistency step of each: what a file held is repaired before anything is finished.
     void RegisterAll();
-    // Each bucket in insertion order; objects that no longer resolve are skipped.
+    // Each bucket in insertion order; objects that no longer resolve are skipped. References
+    // among the objects resolve through their kept pointers, as in AwakeInInstanceOrder.
     void CheckConsistency();
     // Each bucket in ascending instance-ID order; objects that no longer resolve are skipped.
     // The kept pointers are used while no object was destroyed since the first Add; after that
@@ -48,6 +51,8 @@ private:
     // A table of the items' objects by instance ID from `firstID` in steps of 2, when the IDs are
     // dense enough; false (and no table) otherwise.
     bool BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const;
+    // Opens a scope over the table BuildKnownObjects fills, when it does.
+    void OpenKnownObjects(dynamic_array<Object*>& table, std::optional<KnownObjectsScope>& scope) const;
 
     dynamic_array<Item> m_Buckets[kBucketCount];
     // The destroyed-object count when the first item was added.

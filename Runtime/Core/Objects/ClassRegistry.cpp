@@ -23,6 +23,9 @@ struct ClassRegistryStorage {
     std::map<int, RTTI> classes;
     std::map<const char*, int, CStringLess> names;
     std::vector<uint32_t> derivedBits;
+    // The records of the classes below the table stride by ID (null where none), since every
+    // object a load produces asks for its class's record.
+    std::vector<RTTI*> byID;
 };
 
 // Filled by static initialisers, so created on first use.
@@ -107,11 +110,20 @@ void Object::RegisterClass(int classID, int baseClassID, const char* name, int s
     RTTI& record = s_Registry->classes[classID];
     record = RTTI{ClassIDToRTTI(baseClassID), factory, classID, name, size, isAbstract};
     s_Registry->names[record.className.c_str()] = classID;
+    if (classID >= 0 && classID < kClassIDTableStride) {
+        std::vector<RTTI*>& byID = s_Registry->byID;
+        if (byID.size() <= size_t(classID)) byID.resize(size_t(classID) + 1, nullptr);
+        byID[size_t(classID)] = &record;
+    }
 }
 
 RTTI* Object::ClassIDToRTTI(int classID) {
     using namespace ORVEX_FILE_ID;
     if (s_Registry == nullptr) return nullptr;
+    if (classID >= 0 && classID < kClassIDTableStride) {
+        const std::vector<RTTI*>& byID = s_Registry->byID;
+        return size_t(classID) < byID.size() ? byID[size_t(classID)] : nullptr;
+    }
     auto found = s_Registry->classes.find(classID);
     return found == s_Registry->classes.end() ? nullptr : &found->second;
 }

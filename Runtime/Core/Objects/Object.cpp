@@ -131,6 +131,13 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
     if (s_IDToObject != nullptr) s_IDToObject->resize(s_IDToObject->size() + count);
 }
 
+void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject == nullptr) return;
+    const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
+    __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
+}
+
 Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
@@ -273,6 +280,8 @@ Object* Object::IDToPointerThreadSafe(int instanceID) {
 }
 
 bool Object::IsObjectAvailable(int instanceID) {
+    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
+        if (known->Find(instanceID) != nullptr) return true;
     if (IDToPointerNoLock(instanceID) != nullptr) return true;
     IPersistentObjects* persistent = GetIPersistentObjects();
     return persistent != nullptr && persistent->IsObjectAvailable(instanceID);

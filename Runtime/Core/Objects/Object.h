@@ -79,6 +79,9 @@ public:
     static void RegisterInstanceIDNoLock(Object* object);
     // Makes room for this many more registrations at once, so a load's batch never rehashes midway.
     static void ReserveInstanceIDsNoLock(size_t count);
+    // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
+    // a batch that asks for the slots a few items early waits for memory once, not per item.
+    static void PrefetchInstanceIDSlotNoLock(int instanceID);
     static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     // As Produce, with the object's memory from its class's pool under the label (what loads use).
     static Object* ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
@@ -154,8 +157,9 @@ Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
 }
 
 // Objects a load just made, by instance ID (first, first + 2, ..., last; null where an ID names
-// none of them). While a scope lives, references that the calling thread resolves go through its
-// table before the instance-ID map, as long as no object was destroyed since the scope began.
+// none of them). While a scope lives, references that the calling thread resolves or checks go
+// through its table before the instance-ID map, as long as no object was destroyed since the
+// scope began.
 class KnownObjectsScope {
 public:
     KnownObjectsScope(int firstID, int lastID, Object* const* objects);

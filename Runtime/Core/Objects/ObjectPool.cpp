@@ -25,6 +25,16 @@ struct PoolRegistry {
     std::vector<PoolKey> pools;
 };
 
+// The pools this thread asked for last, replaced in turn: a load asks for the same few pools
+// object after object. The engine library is loaded with the program, so its thread-locals can
+// take the static model.
+constexpr size_t kRecentPoolCount = 4;
+struct RecentPools {
+    PoolKey keys[kRecentPoolCount] = {};
+    size_t next = 0;
+};
+__attribute__((tls_model("initial-exec"))) thread_local RecentPools t_RecentPools;
+
 PoolRegistry& Registry() {
     static PoolRegistry* registry = ORVEX_NEW(PoolRegistry, kMemPoolAlloc)();
     return *registry;
@@ -54,12 +64,24 @@ ObjectPool::ObjectPool(size_t objectSize, MemoryLabel label)
 
 ObjectPool& ObjectPool::ForClass(int classID, size_t objectSize, MemoryLabel label) {
     using namespace ORVEX_FILE_ID;
+    const auto matches = [&](const PoolKey& key) {
+        return key.classID == classID && key.label == label && key.objectSize == objectSize;
+    };
+    RecentPools& recent = t_RecentPools;
+    for (const PoolKey& key : recent.keys)
+        if (key.pool != nullptr && matches(key)) return *key.pool;
+    PoolKey& slot = recent.keys[recent.next];
+    recent.next = (recent.next + 1) % kRecentPoolCount;
     PoolRegistry& registry = Registry();
     Mutex::AutoLock lock(registry.mutex);
-    for (const PoolKey& key : registry.pools)
-        if (key.classID == classID && key.label == label && key.objectSize == objectSize) return *key.pool;
+    for (const PoolKey& key : registry.pools) {
+        if (!matches(key)) continue;
+        slot = key;
+        return *key.pool;
+    }
     ObjectPool* pool = ORVEX_NEW(ObjectPool, kMemPoolAlloc)(objectSize, label);
     registry.pools.push_back(PoolKey{classID, label, objectSize, pool});
+    slot = registry.pools.back();
     return *pool;
 }
 

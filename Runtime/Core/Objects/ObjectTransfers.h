@@ -6,16 +6,18 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Memory/ConstantString.h"
+#include "Runtime/Core/Objects/NameSharingScope.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 
-// A name goes through the transfer as a "string"; reading stores the copy under `label`.
+// A name goes through the transfer as a "string"; reading stores the copy under `label`, shared
+// with the previous name read while a name-sharing scope lives.
 template <class TransferFunction>
 void TransferConstantString(TransferFunction& transfer, ConstantString& name, const char* fieldName, uint32_t metaFlags,
                             MemoryLabel label) {
     std::string text(name.c_str());
     transfer.Transfer(text, fieldName, metaFlags);
-    if (transfer.IsReading()) name.Assign(text.c_str(), label);
+    if (transfer.IsReading()) NameSharingScope::AssignName(name, text.c_str(), label);
 }
 
 template <>

@@ -104,6 +104,45 @@ TEST(LoadOrder, AwakeningObjectsResolveEachOtherUntilOneIsDestroyed) {
         if (asset != nullptr) Object::DestroySingleObject(asset);
 }
 
+// The consistency step of a large batch sees the batch's objects, through references and as
+// available, until one of them is destroyed; after that the destroyed one is neither.
+TEST(LoadOrder, ConsistencyStepsSeeTheBatchUntilOneIsDestroyed) {
+    static std::vector<TestAsset*> s_Assets;
+    static std::vector<Object*> s_Resolved;
+    static std::vector<int> s_Available;
+    constexpr size_t kCount = 100, kDestroyer = 50, kDestroyed = 60;
+    s_Assets.clear();
+    s_Resolved.assign(kCount, nullptr);
+    s_Available.assign(kCount, -1);
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    for (size_t i = 0; i < kCount; ++i) {
+        const int id = 6000002 + 2 * int(i);
+        s_Assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, id, kMemBaseObject, kCreateDeferred)));
+    }
+    for (size_t i = 0; i + 1 < kCount; ++i) s_Assets[i]->m_Strong = PPtr<Object>(s_Assets[i + 1]);
+    for (TestAsset* asset : s_Assets) queue.Add(*asset);
+    // Checked in insertion order: the destroyer comes before the one it destroys and its referrer.
+    TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) {
+        const size_t index = size_t(std::find(s_Assets.begin(), s_Assets.end(), &asset) - s_Assets.begin());
+        s_Resolved[index] = asset.m_Strong.Get();
+        s_Available[index] = Object::IsObjectAvailable(asset.m_Strong.GetInstanceID());
+        if (index == kDestroyer) {
+            Object::DestroySingleObject(s_Assets[kDestroyed]);
+            s_Assets[kDestroyed] = nullptr;
+        }
+    };
+    queue.RegisterAll();
+    TestAsset::s_CheckConsistencyHook = nullptr;
+    for (size_t i = 0; i + 1 < kCount; ++i) {
+        if (i == kDestroyed) continue;
+        const bool gone = i + 1 == kDestroyed;
+        EXPECT_EQ(s_Resolved[i], gone ? nullptr : static_cast<Object*>(s_Assets[i + 1])) << i;
+        EXPECT_EQ(s_Available[i], gone ? 0 : 1) << i;
+    }
+    for (TestAsset* asset : s_Assets)
+        if (asset != nullptr) Object::DestroySingleObject(asset);
+}
+
 TEST(LoadOrder, RegistersDeferredObjects) {
     Object* deferred = Object::Produce(kClassTestAsset, 5000002, kMemBaseObject, kCreateDeferred);
     ASSERT_EQ(Object::IDToPointer(5000002), nullptr);

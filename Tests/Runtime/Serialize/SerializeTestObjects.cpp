@@ -31,10 +31,15 @@ void Linker::Transfer(TransferFunction& transfer) {
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Linker)
 
 void (*TestAsset::s_FinishLoadHook)(TestAsset& asset) = nullptr;
+void (*TestAsset::s_CheckConsistencyHook)(TestAsset& asset) = nullptr;
 
 void TestAsset::FinishLoad(int awakeMode) {
     m_AwakeModes.push_back(awakeMode);
     if (s_FinishLoadHook != nullptr) s_FinishLoadHook(*this);
+}
+
+void TestAsset::CheckConsistency() {
+    if (s_CheckConsistencyHook != nullptr) s_CheckConsistencyHook(*this);
 }
 
 template <class TransferFunction>

@@ -50,11 +50,14 @@ public:
     explicit TestAsset(MemoryLabel label) : NamedObject(label) {}
     int GetClassID() const override { return kClassTestAsset; }
     void FinishLoad(int awakeMode) override;
+    void CheckConsistency() override;
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(TestAsset)
 
-    // Runs after each FinishLoad when set; tests use it to act in the middle of an integration.
+    // Run after each FinishLoad and as each consistency step when set; tests use them to act in
+    // the middle of an integration.
     static void (*s_FinishLoadHook)(TestAsset& asset);
+    static void (*s_CheckConsistencyHook)(TestAsset& asset);
 
     std::vector<float> m_Values;
     PPtr<Object> m_Strong;

@@ -1,6 +1,7 @@
 // Objects produced for loads come from their class's pool under their label and go back to it.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
@@ -46,6 +47,38 @@ TEST(ObjectPool, PooledObjectsShareBubblesUnderTheirLabelAndGiveThemBackWhenAllA
     for (Object* object : objects) Object::DestroySingleObject(object);
     EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
     EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
+}
+
+// Asked in turn for more pools than a thread keeps at hand, and from another thread, each
+// class, size and label always gets its one pool, and no two of them share one.
+TEST(ObjectPool, EachClassSizeAndLabelKeepsItsOnePoolWhateverTheOrderOfAsking) {
+    struct Key {
+        int classID;
+        size_t size;
+        MemoryLabel label;
+    };
+    const Key keys[] = {{kClassComponent, 64, kMemBaseObject}, {kClassComponent, 64, kMemDefault},
+                        {kClassComponent, 80, kMemBaseObject}, {kClassGameObject, 64, kMemBaseObject},
+                        {kClassTransform, 64, kMemBaseObject}, {kClassBehaviour, 64, kMemBaseObject}};
+    constexpr size_t kKeyCount = sizeof(keys) / sizeof(keys[0]);
+    std::vector<ObjectPool*> first;
+    for (const Key& key : keys) first.push_back(&ObjectPool::ForClass(key.classID, key.size, key.label));
+    for (size_t i = 0; i < kKeyCount; ++i) {
+        for (size_t j = i + 1; j < kKeyCount; ++j) EXPECT_NE(first[i], first[j]) << i << " " << j;
+        EXPECT_EQ(first[i]->GetObjectSize(), keys[i].size);
+        EXPECT_EQ(first[i]->GetLabel(), keys[i].label);
+    }
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < kKeyCount; ++i) {
+            const size_t k = (i * 5 + size_t(round)) % kKeyCount;
+            EXPECT_EQ(&ObjectPool::ForClass(keys[k].classID, keys[k].size, keys[k].label), first[k]) << k;
+        }
+    std::vector<ObjectPool*> fromThread(kKeyCount, nullptr);
+    std::thread asker([&] {
+        for (size_t i = kKeyCount; i-- > 0;) fromThread[i] = &ObjectPool::ForClass(keys[i].classID, keys[i].size, keys[i].label);
+    });
+    asker.join();
+    EXPECT_EQ(fromThread, first);
 }
 
 TEST(ObjectPool, PooledAndHeapObjectsAreFreedTheWayTheyCame) {

@@ -1,0 +1,62 @@
+#include "Runtime/Core/Objects/NameSharingScope.h"
+
+#include <gtest/gtest.h>
+
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+int AllocationsUnder(MemoryLabel label) { return GetMemoryManager().GetAllocator(label)->GetNumberOfAllocations(); }
+
+// Inside a scope, a name equal to the previous one under the same label shares its copy; any
+// other name, and every name outside a scope, gets its own. Each holder keeps its text whatever
+// the others do, and once all are gone the label holds nothing more than before.
+TEST(NameSharingScope, EqualNamesInARowShareOneCopyUnderTheirLabel) {
+    const int before = AllocationsUnder(kMemBaseObject);
+    {
+        ConstantString first, second, otherLabel, different, afterDifferent, outside, outsideAgain;
+        {
+            NameSharingScope scope;
+            NameSharingScope::AssignName(first, "Enemy", kMemBaseObject);
+            NameSharingScope::AssignName(second, "Enemy", kMemBaseObject);
+            NameSharingScope::AssignName(otherLabel, "Enemy", kMemTexture);
+            NameSharingScope::AssignName(different, "Tree", kMemBaseObject);
+            NameSharingScope::AssignName(afterDifferent, "Enemy", kMemBaseObject);
+        }
+        NameSharingScope::AssignName(outside, "Tree", kMemBaseObject);
+        NameSharingScope::AssignName(outsideAgain, "Tree", kMemBaseObject);
+
+        EXPECT_EQ(first.c_str(), second.c_str());
+        EXPECT_NE(first.c_str(), otherLabel.c_str());
+        EXPECT_NE(first.c_str(), afterDifferent.c_str());
+        EXPECT_NE(different.c_str(), outside.c_str());
+        EXPECT_NE(outside.c_str(), outsideAgain.c_str());
+        EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 5);
+
+        first.Release();
+        EXPECT_STREQ(second.c_str(), "Enemy");
+        EXPECT_STREQ(otherLabel.c_str(), "Enemy");
+        EXPECT_STREQ(different.c_str(), "Tree");
+        EXPECT_STREQ(afterDifferent.c_str(), "Enemy");
+    }
+    EXPECT_EQ(AllocationsUnder(kMemBaseObject), before);
+}
+
+// Interned texts are shared by every holder anyway; a scope keeps no copy of its own for them.
+TEST(NameSharingScope, InternedNamesStayInterned) {
+    const bool createdTable = GetConstantStringTable() == nullptr;
+    if (createdTable) CreateConstantStringTable();
+    {
+        ConstantString name;
+        {
+            NameSharingScope scope;
+            NameSharingScope::AssignName(name, "TextMesh", kMemBaseObject);
+        }
+        EXPECT_FALSE(name.IsOwned());
+        EXPECT_STREQ(name.c_str(), "TextMesh");
+    }
+    if (createdTable) DestroyConstantStringTable();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
