@@ -188,7 +188,9 @@ TEST_F(WWWApiTest, TexturesComeFromTheDownloadedPictureOrShowTheErrorImageBefore
     EXPECT_EQ(texture->GetDataWidth(), 2);
     EXPECT_EQ(texture->GetDataHeight(), 3);
     EXPECT_FALSE(texture->IsReadable());
-    EXPECT_TRUE(ScriptingObjectToObject<::Texture2D>(www->get_texture().Object())->IsReadable());
+    auto readable = ScriptingObjectToObject<::Texture2D>(www->get_texture().Object());
+    EXPECT_TRUE(readable->IsReadable());
+    for (::Texture2D* made : {early, texture, readable}) Object::DestroySingleObject(made);
 }
 
 TEST_F(WWWApiTest, ADisposedHandleRaisesOnEveryRead) {
