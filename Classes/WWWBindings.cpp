@@ -4,7 +4,6 @@
 
 #include "Classes/CreateTexture2DFromCode.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
-#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/WWW.h"
 #include "Runtime/Graphics/ImageFileLoading.h"
@@ -12,6 +11,7 @@
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingNativeHandle.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
 
@@ -20,26 +20,8 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kCachedDownload = 2;
 const char* const kCachedDataError = "WWWCached data can only be accessed using the assetBundle property!";
 
-char* DownloadField(ScriptObject* handle) {
-    if (handle == nullptr) return nullptr;
-    for (const ScriptClass* klass = handle->GetClass(); klass != nullptr; klass = klass->parent)
-        for (const ScriptField& field : klass->fields)
-            if (!field.isStatic && field.kind == ScriptKind::IntPtr) return reinterpret_cast<char*>(handle) + field.offset;
-    return nullptr;
-}
-
-WWW* TakeDownload(ScriptObject* handle, WWW* replacement) {
-    char* field = DownloadField(handle);
-    WWW* download = nullptr;
-    if (field == nullptr) return nullptr;
-    std::memcpy(&download, field, sizeof(download));
-    std::memcpy(field, &replacement, sizeof(replacement));
-    return download;
-}
-
 WWW& DownloadOrThrow(ScriptObject* handle) {
-    WWW* download = nullptr;
-    if (const char* field = DownloadField(handle)) std::memcpy(&download, field, sizeof(download));
+    auto* download = static_cast<WWW*>(GetScriptingNativeHandle(handle));
     if (download == nullptr) RaiseNullException("WWW class has already been disposed.");
     return *download;
 }
@@ -52,7 +34,7 @@ std::string StringElement(ScriptArray& array, int32_t index) {
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_INTERNAL_CALL("OrvexEngine.WWW::DestroyWWW", void, (ScriptObject* self, bool cancel)) {
-    WWW* download = ORVEX_FILE_ID::TakeDownload(self, nullptr);
+    auto* download = static_cast<WWW*>(ExchangeScriptingNativeHandle(self, nullptr));
     if (download == nullptr) return;
     if (cancel) download->Cancel();
     download->Release();
@@ -69,7 +51,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.WWW::InitWWW", void,
     const char* body =
         length > 0 ? static_cast<const char*>(ScriptingArrayElementAddress(postData, 0, 1)) : nullptr;
     WWW* download = WWW::Create(address.c_str(), body, postData != nullptr ? length : -1, map, false, 0, 0);
-    if (WWW* previous = TakeDownload(self, download)) previous->Release();
+    if (auto* previous = static_cast<WWW*>(ExchangeScriptingNativeHandle(self, download))) previous->Release();
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.WWW::get_responseHeadersString", ScriptString*, (ScriptObject* self)) {

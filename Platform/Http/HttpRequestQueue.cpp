@@ -30,20 +30,15 @@ bool DeliverEvent(HttpRequestState& state, HttpEvent& event) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// Never destroyed: downloads may still be let go while the process ends.
 HttpRequestQueue& HttpRequestQueue::Get() {
-    static HttpRequestQueue queue;
-    return queue;
+    static HttpRequestQueue* const queue = new HttpRequestQueue();
+    return *queue;
 }
 
 HttpRequestQueue::HttpRequestQueue() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_Multi = curl_multi_init();
-}
-
-HttpRequestQueue::~HttpRequestQueue() {
-    for (HttpRequestState* state : m_Requests)
-        if (state != nullptr) Detach(*state);
-    curl_multi_cleanup(ORVEX_FILE_ID::Multi(m_Multi));
 }
 
 void HttpRequestQueue::Add(HttpRequestState& state) { m_Requests.push_back(&state); }

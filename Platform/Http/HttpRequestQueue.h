@@ -21,7 +21,6 @@ public:
 
 private:
     HttpRequestQueue();
-    ~HttpRequestQueue();
     void CollectCompletions();
     void Deliver();
 

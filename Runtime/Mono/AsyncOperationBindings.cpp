@@ -1,27 +1,15 @@
 // Internal calls of the managed AsyncOperation and AssetBundleCreateRequest handles: the native
 // operation sits in the first pointer field.
-#include <cstring>
-
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
-#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
+#include "Runtime/Mono/ScriptingNativeHandle.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/AssetBundleCreateRequest.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The address of the handle's operation field, null for a null handle or a class without one.
-char* OperationField(ScriptObject* handle) {
-    if (handle == nullptr) return nullptr;
-    for (const ScriptClass* klass = handle->GetClass(); klass != nullptr; klass = klass->parent)
-        for (const ScriptField& field : klass->fields)
-            if (!field.isStatic && field.kind == ScriptKind::IntPtr) return reinterpret_cast<char*>(handle) + field.offset;
-    return nullptr;
-}
-
 AsyncOperation& OperationOrThrow(ScriptObject* handle) {
-    AsyncOperation* operation = nullptr;
-    if (const char* field = OperationField(handle)) std::memcpy(&operation, field, sizeof(operation));
+    auto* operation = static_cast<AsyncOperation*>(GetScriptingNativeHandle(handle));
     if (operation == nullptr) RaiseNullException("GetRef");
     return *operation;
 }
@@ -37,15 +25,8 @@ AssetBundleCreateRequest& BundleRequestOrThrow(ScriptObject* handle) {
 // The finalizer's call: a handle without operation has nothing to let go (a finalizer never
 // raises), and the field is cleared with the reference, so a released operation is never reached.
 ORVEX_INTERNAL_CALL("OrvexEngine.AsyncOperation::InternalDestroy", void, (ScriptObject* self)) {
-    using namespace ORVEX_FILE_ID;
-    char* field = OperationField(self);
-    if (field == nullptr) return;
-    AsyncOperation* operation = nullptr;
-    std::memcpy(&operation, field, sizeof(operation));
-    if (operation == nullptr) return;
-    AsyncOperation* const none = nullptr;
-    std::memcpy(field, &none, sizeof(none));
-    operation->Release();
+    auto* operation = static_cast<AsyncOperation*>(ExchangeScriptingNativeHandle(self, nullptr));
+    if (operation != nullptr) operation->Release();
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.AsyncOperation::get_isDone", bool, (ScriptObject* self)) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "Classes/HardwareStatistics.h"
 #include "Classes/InputManager.h"
 #include "Classes/PreferencesStore.h"
 #include "Classes/TouchTable.h"
@@ -141,6 +142,7 @@ bool PlayerInitEngineGraphics() {
         PrintConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
         return false;
     }
+    SendHardwareStatistics(GetHardwareStatisticsHolder());
     std::string error;
     PlayerLoadGlobalManagers(kGlobalManagersFile, error);
     if (!error.empty()) {
@@ -228,6 +230,7 @@ bool PlayerCleanup(bool cleanupEngine, bool force) {
         return false;
     }
     DestroyPreloadManager();
+    ReleaseHardwareStatistics(GetHardwareStatisticsHolder());
     PrefsSave();
     ResetTouchTable();
     if (cleanupEngine) {

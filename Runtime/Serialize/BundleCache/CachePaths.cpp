@@ -9,8 +9,9 @@
 
 #include "Runtime/Serialize/BundleCache/CachingManager.h"
 
+// A relative folder is no Library folder: the cache would land wherever the process runs.
 std::string MakeCacheRoot(const std::string& libraryFolder) {
-    return libraryFolder.empty() ? std::string() : libraryFolder + "/OrvexCache";
+    return libraryFolder.empty() || libraryFolder.front() != '/' ? std::string() : libraryFolder + "/OrvexCache";
 }
 
 std::string GetCacheRoot() { return GetCachingManager().GetCacheRoot(); }

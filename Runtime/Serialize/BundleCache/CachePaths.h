@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// The application's Library folder plus "OrvexCache"; empty without a Library folder.
+// The application's Library folder plus "OrvexCache"; empty without an absolute Library folder.
 std::string MakeCacheRoot(const std::string& libraryFolder);
 // The open cache's root (see CachingManager).
 std::string GetCacheRoot();

@@ -44,7 +44,7 @@
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
-#include "Tests/Support/ObjectModelSetup.h"
+#include "Tests/Classes/ShellObjectModel.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -449,11 +449,7 @@ TEST_F(ViewHierarchyTest, AScreenshotIsCapturedFromThePresentedFrame) {
 // Cameras drawing into a screen that goes away fall back to the device's own buffers.
 TEST_F(ViewHierarchyTest, CamerasOfADisconnectedScreenGoBackToTheDefaultBuffers) {
     // The camera class and its messages, once for the executable.
-    static const bool classes = [] {
-        OrvexTest::StartObjectModel();
-        return true;
-    }();
-    ASSERT_TRUE(classes);
+    ASSERT_TRUE(OrvexTest::StartShellObjectModel());
     CreateViewHierarchy();
     StartGameWithDevice();
     auto plugged = std::make_unique<DeviceScreen>();

@@ -8,7 +8,10 @@
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Graphics/ImageFileFixtures.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 #include "Tests/Support/TestHttpServer.h"
 
@@ -162,6 +165,32 @@ TEST_F(WWWApiTest, FormsAndHeadersArePostedAndAnUnpairedHeaderNameIsDropped) {
     EXPECT_EQ(requests[1].headers.at("a"), "1");
     EXPECT_EQ(requests[1].headers.count("b"), 0u);
     raw->Dispose();
+}
+
+TEST_F(WWWApiTest, TexturesComeFromTheDownloadedPictureOrShowTheErrorImageBeforeTheEnd) {
+    OrvexTest::PNGFixture picture;
+    picture.width = 2;
+    picture.height = 3;
+    picture.samples.assign(2 * 3 * 4, 0x80);
+    const std::vector<uint8_t> png = OrvexTest::WritePNG(picture);
+    TestHttpServer server([&](const TestHttpRequest&) {
+        return OrvexTest::TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(png.size()) + "\r\n\r\n",
+                                          std::string(png.begin(), png.end())},
+                                         200};
+    });
+    ScriptRef<WWW> www = New<WWW>(Text(server.Url("/picture.png")));
+    auto early = ScriptingObjectToObject<::Texture2D>(www->GetTexture(false).Object());
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->GetDataWidth(), 8);
+    ASSERT_TRUE(WaitDone(www));
+    auto texture = ScriptingObjectToObject<::Texture2D>(www->GetTexture(true).Object());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetDataWidth(), 2);
+    EXPECT_EQ(texture->GetDataHeight(), 3);
+    EXPECT_FALSE(texture->IsReadable());
+    auto readable = ScriptingObjectToObject<::Texture2D>(www->get_texture().Object());
+    EXPECT_TRUE(readable->IsReadable());
+    for (::Texture2D* made : {early, texture, readable}) Object::DestroySingleObject(made);
 }
 
 TEST_F(WWWApiTest, ADisposedHandleRaisesOnEveryRead) {

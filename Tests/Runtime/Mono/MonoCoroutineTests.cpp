@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DelayedCallManager.h"
@@ -60,6 +61,11 @@ protected:
             break;
         }
         return handle;
+    }
+
+    // A download handle owns the reference of its download: it lets it go as a disposed one does.
+    static void ReleaseDownloadOf(const ScriptRef<ScriptObject>& handle) {
+        ORVEX_ICALL("OrvexEngine.WWW::DestroyWWW", void(ScriptObject*, bool))(handle.Object(), false);
     }
 
     BehaviourScene scene;
@@ -155,7 +161,7 @@ TEST_F(MonoCoroutineTest, ADownloadResumesItsCoroutineOnlyOnceItIsDone) {
     EXPECT_EQ(Take(), (Events{"r:Update", "r:second", "frame:Render", "r:Update", "frame:Render"}));
     EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
     EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
-    download->Release();
+    ReleaseDownloadOf(runner->yielded);
     EXPECT_EQ(destroyed, 1);
 
     // Stopping all coroutines drops the wait with its reference on the download.
@@ -166,7 +172,7 @@ TEST_F(MonoCoroutineTest, ADownloadResumesItsCoroutineOnlyOnceItIsDone) {
     EXPECT_TRUE(behaviour->GetActiveCoroutines().IsEmpty());
     EXPECT_EQ(scene.delayed.GetPendingCount(), 0u);
     download->Receive({'o', 'k'}, true);
-    download->Release();
+    ReleaseDownloadOf(runner->yielded);
     EXPECT_EQ(destroyed, 2);
 
     // A handle whose download is gone ends the coroutine.

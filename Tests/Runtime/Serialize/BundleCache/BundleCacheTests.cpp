@@ -178,6 +178,8 @@ TEST_F(BundleCacheTest, StartUpDeletesUnlockedTemporaryFolders) {
 }
 
 TEST_F(BundleCacheTest, WithoutALibraryFolderTheCacheIsOff) {
+    EXPECT_EQ(MakeCacheRoot("Library"), "");
+    EXPECT_EQ(MakeCacheRoot("/home/Library"), "/home/Library/OrvexCache");
     CachingManager manager;
     manager.Initialize("");
     EXPECT_FALSE(manager.IsReady());
