@@ -99,9 +99,9 @@ constexpr SlotRow kRows[] = {
 
 ScriptClass* FindGameCenterClass(MonoManager& manager, const char* name) {
     Domain* domain = Domain::Get();
-    if (Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr)
+    if (Orvex::Script::Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr)
         if (ScriptClass* klass = core->FindClass(kGameCenterNamespace, name)) return klass;
-    for (Image* image : manager.GetAssemblyImages())
+    for (Orvex::Script::Image* image : manager.GetAssemblyImages())
         if (ScriptClass* klass = image ? image->FindClass(kGameCenterNamespace, name) : nullptr) return klass;
     return nullptr;
 }
@@ -142,7 +142,7 @@ void FillCommonScriptingClasses(CommonScriptingClasses& common, ScriptingManager
     ClearCommonScriptingClasses(common);
     for (const SlotRow& row : kRows) FillSlot(common.slots[row.slot], row, manager);
     Domain* domain = Domain::Get();
-    Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr;
+    Orvex::Script::Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr;
     common.slots[kCommonEnum].klass = core ? core->FindClass("System", "Enum") : nullptr;
     if (ScriptClass* single = common.Class(kCommonSingle))
         common.slots[kCommonFloatArray].klass = ScriptArray::Create(single, 0)->GetClass();

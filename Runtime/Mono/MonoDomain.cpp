@@ -71,7 +71,7 @@ bool InitializeMonoFromMain(const std::vector<std::string>& monoPaths, const std
     SetScriptHost(host);
     Domain* domain = Domain::Create(kRootDomainName, kRuntimeVersion);
     if (!domain) return false;
-    Image* engine = domain->FindImage(kEngineImage);
+    Orvex::Script::Image* engine = domain->FindImage(kEngineImage);
     if (!ScriptingWrapper::InitializeLayout(engine ? engine->FindClass("OrvexEngine", "Object") : nullptr))
         ErrorString("The managed Object class lacks the wrapper fields m_InstanceID and m_CachedPtr");
     InstallScriptingObjectServices();

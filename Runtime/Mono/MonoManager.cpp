@@ -57,11 +57,11 @@ std::string StripDllExtension(const std::string& name) {
 }
 
 // Reads the stub of one assembly; null (after the console lines) when it cannot be loaded.
-Image* LoadAssemblyImage(const std::string& relativePath) {
+Orvex::Script::Image* LoadAssemblyImage(const std::string& relativePath) {
     const std::string absolutePath = PathToAbsolutePath(relativePath);
     std::string data;
     if (!ReadStringFromFile(data, absolutePath)) return nullptr;
-    Image* image = nullptr;
+    Orvex::Script::Image* image = nullptr;
     const ImageStubStatus status = LoadImageStub(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &image, absolutePath);
     if (status == ImageStubStatus::OpenFailed) {
         PrintConsole("Failed loading assembly %s\n", relativePath.c_str());
@@ -185,7 +185,7 @@ int MonoManager::GetAssemblyIndex(const std::string& assemblyName) const {
     return found == m_AssemblyNames.end() ? -1 : int(found - m_AssemblyNames.begin());
 }
 
-int MonoManager::GetAssemblyIndexOfImage(const Image* image) const {
+int MonoManager::GetAssemblyIndexOfImage(const Orvex::Script::Image* image) const {
     auto found = std::find(m_AssemblyImages.begin(), m_AssemblyImages.end(), image);
     return found == m_AssemblyImages.end() ? -1 : int(found - m_AssemblyImages.begin());
 }
@@ -193,7 +193,7 @@ int MonoManager::GetAssemblyIndexOfImage(const Image* image) const {
 ScriptClass* MonoManager::GetMonoClassInAssembly(const std::string& assemblyName, const std::string& nameSpace,
                                                  const std::string& className) const {
     const int index = GetAssemblyIndex(assemblyName);
-    Image* image = nullptr;
+    Orvex::Script::Image* image = nullptr;
     if (index < 0) {
         Domain* domain = Domain::Get();
         image = domain ? domain->FindImage(ORVEX_FILE_ID::StripDllExtension(assemblyName)) : nullptr;
@@ -204,7 +204,7 @@ ScriptClass* MonoManager::GetMonoClassInAssembly(const std::string& assemblyName
 }
 
 ScriptClass* MonoManager::GetMonoClass(const char* className, bool optional) const {
-    Image* engine = m_AssemblyImages.empty() ? nullptr : m_AssemblyImages[0];
+    Orvex::Script::Image* engine = m_AssemblyImages.empty() ? nullptr : m_AssemblyImages[0];
     ScriptClass* klass = engine ? engine->FindClass(ORVEX_FILE_ID::kEngineNamespace, className) : nullptr;
     if (!klass && !optional)
         ErrorString(FormatString("Mono Class %s couldn't be found! This might lead to random crashes later on!", className));
@@ -218,9 +218,9 @@ ScriptRef<ScriptObject> MonoManager::CreateWrapperObject(int classID) const {
 
 ScriptClass* MonoManager::FindClass(const std::string&, const std::string& nameSpace, const std::string& className) {
     Domain* domain = Domain::Get();
-    if (Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr)
+    if (Orvex::Script::Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr)
         if (ScriptClass* klass = core->FindClass(nameSpace, className)) return klass;
-    for (Image* image : m_AssemblyImages)
+    for (Orvex::Script::Image* image : m_AssemblyImages)
         if (ScriptClass* klass = image ? image->FindClass(nameSpace, className) : nullptr) return klass;
     return nullptr;
 }
@@ -261,7 +261,7 @@ const ScriptMethod* FindStaticMethod(const char* className, const char* methodNa
     MonoManager* manager = GetMonoManagerPtr();
     if (!manager) return nullptr;
     for (const char* nameSpace : ORVEX_FILE_ID::kStaticMethodNamespaces)
-        for (Image* image : manager->GetAssemblyImages())
+        for (Orvex::Script::Image* image : manager->GetAssemblyImages())
             if (ScriptClass* klass = image ? image->FindClass(nameSpace, className) : nullptr)
                 return klass->FindMethod(methodName);
     return nullptr;

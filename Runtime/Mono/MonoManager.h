@@ -9,7 +9,7 @@
 #include "Runtime/Mono/IScriptingTypeProvider.h"
 #include "Runtime/Mono/ScriptingManager.h"
 
-class Image;
+namespace Orvex::Script { class Image; }
 class MonoScript;
 class ScriptMethod;
 
@@ -32,7 +32,7 @@ public:
     void InitializeCommonClasses();
 
     int GetAssemblyIndex(const std::string& assemblyName) const;
-    int GetAssemblyIndexOfImage(const Image* image) const;
+    int GetAssemblyIndexOfImage(const Orvex::Script::Image* image) const;
     ScriptClass* GetMonoClassInAssembly(const std::string& assemblyName, const std::string& nameSpace,
                                         const std::string& className) const;
     // The class in namespace "OrvexEngine" of the engine assembly; a missing one logs unless optional.
@@ -45,7 +45,7 @@ public:
     ScriptClass* ClassFromNativeType(ScriptClass* nativeType) override { return nativeType; }
 
     std::vector<std::string>& GetAssemblyNames() { return m_AssemblyNames; }
-    const std::vector<Image*>& GetAssemblyImages() const { return m_AssemblyImages; }
+    const std::vector<Orvex::Script::Image*>& GetAssemblyImages() const { return m_AssemblyImages; }
     std::vector<PPtr<MonoScript>>& GetScripts() { return m_Scripts; }
 
     static void RegisterClass();
@@ -55,7 +55,7 @@ public:
 private:
     std::vector<PPtr<MonoScript>> m_Scripts;
     std::vector<std::string> m_AssemblyNames;
-    std::vector<Image*> m_AssemblyImages;
+    std::vector<Orvex::Script::Image*> m_AssemblyImages;
     std::vector<ScriptClass*> m_WrapperClasses;
 };
 

@@ -142,7 +142,7 @@ bool AcceptsMessageParameter(const BuildContext& b, const MessageIdentifier& mes
     const int m = message.parameterKind;
     if (message.parameterTypeName) {
         MonoManager* manager = GetMonoManagerPtr();
-        Image* engine = manager && !manager->GetAssemblyImages().empty() ? manager->GetAssemblyImages()[0] : nullptr;
+        Orvex::Script::Image* engine = manager && !manager->GetAssemblyImages().empty() ? manager->GetAssemblyImages()[0] : nullptr;
         if (k && engine && k == engine->FindClass("OrvexEngine", message.parameterTypeName)) return true;
     }
     if (k && k == c.Class(kCommonSystemObject)) return true;

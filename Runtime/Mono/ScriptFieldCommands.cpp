@@ -275,7 +275,7 @@ bool IsSerializableScriptClass(const ScriptClass* klass) {
     if (!klass->image || klass->image->GetName() == kCoreLibraryImage) return false;
     MonoManager* manager = GetMonoManagerPtr();
     if (!manager) return false;
-    for (Image* image : manager->GetAssemblyImages())
+    for (Orvex::Script::Image* image : manager->GetAssemblyImages())
         if (image == klass->image) return true;
     return false;
 }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Domain* const domain = Domain::Create("Orvex Root Domain", "v2.0.50727");
     (void)domain;
-    Image* image = nullptr;
+    Orvex::Script::Image* image = nullptr;
     LoadImageStub(data, size, &image);
     return 0;
 }

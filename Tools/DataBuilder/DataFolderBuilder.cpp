@@ -75,7 +75,7 @@ constexpr int kFirstViewAssetPathID = kPreloadDataPathID + 5;
 constexpr int kFirstSoundPathID = kFirstViewAssetPathID + 2;
 
 ScriptClass* SampleClass(const char* name) {
-    Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
+    Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
     return image != nullptr ? image->FindClass("", name) : nullptr;
 }
 
@@ -201,7 +201,7 @@ bool AddSampleView(BuildObjects& objects, BuildObjectTable& table, Shader& diffu
 }
 
 bool WriteStub(const std::string& folder, const std::string& imageName, const std::string& fileName) {
-    const Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(imageName) : nullptr;
+    const Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(imageName) : nullptr;
     if (image == nullptr) {
         ErrorString(FormatString("The script image '%s' is not compiled in", imageName.c_str()));
         return false;

@@ -43,7 +43,7 @@ namespace Orvex::Script {
 ScriptClass* GetDelegateFamilyClass(const char* family, const std::vector<ScriptClass*>& arguments, void (*setUp)(ScriptClass&)) {
     const std::string name = arguments.empty() ? std::string(family) : std::string(family) + "`" + std::to_string(arguments.size());
     Domain* domain = Domain::Get();
-    Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr;
+    Orvex::Script::Image* core = domain ? domain->FindImage(kCoreLibraryImage) : nullptr;
     ScriptClass* definition = core ? core->FindClass("System", name) : nullptr;
     if (!definition) {
         ScriptLogError("Delegate type System.%s is used before the domain registered it", name.c_str());

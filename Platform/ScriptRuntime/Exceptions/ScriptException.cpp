@@ -100,7 +100,7 @@ ORVEX_REGISTER(System::Runtime::Serialization::StreamingContext, kCoreLibraryIma
 ScriptRef<System::Exception> CreateScriptException(const char* image, const char* nameSpace, const char* name,
                                                    const std::string& message) {
     Domain* domain = Domain::Get();
-    Image* img = domain ? domain->FindImage(image) : nullptr;
+    Orvex::Script::Image* img = domain ? domain->FindImage(image) : nullptr;
     ScriptClass* k = img ? img->FindClass(nameSpace, name) : nullptr;
     if (!k || !k->IsSubclassOf(System::Exception::StaticClass())) return nullptr;
     ScriptRef<ScriptObject> o = CreateScriptObject(k);

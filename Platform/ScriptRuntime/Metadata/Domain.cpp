@@ -14,10 +14,10 @@ namespace Orvex::Script {
 void RegisterAllClasses(Domain& domain);
 }
 
-Image::Image(std::string name) : m_Name(std::move(name)) {}
-Image::~Image() = default;
+Orvex::Script::Image::Image(std::string name) : m_Name(std::move(name)) {}
+Orvex::Script::Image::~Image() = default;
 
-ScriptClass* Image::FindClass(const std::string& nameSpace, const std::string& name) const {
+ScriptClass* Orvex::Script::Image::FindClass(const std::string& nameSpace, const std::string& name) const {
     // "Outer/Inner": the outer class, then its nested classes level by level.
     const size_t slash = name.find('/');
     const std::string outerName = name.substr(0, slash);
@@ -38,14 +38,14 @@ ScriptClass* Image::FindClass(const std::string& nameSpace, const std::string& n
     return found;
 }
 
-std::vector<ScriptClass*> Image::GetClasses() const {
+std::vector<ScriptClass*> Orvex::Script::Image::GetClasses() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<ScriptClass*> classes;
     for (const auto& k : m_Classes) classes.push_back(k.get());
     return classes;
 }
 
-ScriptClass& Image::AddClass(const std::string& nameSpace, const std::string& name) {
+ScriptClass& Orvex::Script::Image::AddClass(const std::string& nameSpace, const std::string& name) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     auto k = std::make_unique<ScriptClass>();
     k->image = this;
@@ -86,20 +86,20 @@ void Domain::Shutdown() {
     DetachCurrentThreadFromScripting();
 }
 
-Image* Domain::FindImage(const std::string& name) const {
+Orvex::Script::Image* Domain::FindImage(const std::string& name) const {
     for (const auto& i : m_Images)
         if (i->GetName() == name) return i.get();
     return nullptr;
 }
 
-Image& Domain::GetOrCreateImage(const std::string& name) {
-    if (Image* i = FindImage(name)) return *i;
-    m_Images.push_back(std::make_unique<Image>(name));
+Orvex::Script::Image& Domain::GetOrCreateImage(const std::string& name) {
+    if (Orvex::Script::Image* i = FindImage(name)) return *i;
+    m_Images.push_back(std::make_unique<Orvex::Script::Image>(name));
     return *m_Images.back();
 }
 
 ScriptClass* Domain::FindClass(const std::string& nameSpace, const std::string& name) const {
-    if (Image* core = FindImage(kCoreLibraryImage))
+    if (Orvex::Script::Image* core = FindImage(kCoreLibraryImage))
         if (ScriptClass* k = core->FindClass(nameSpace, name)) return k;
     for (const auto& i : m_Images)
         if (ScriptClass* k = i->FindClass(nameSpace, name)) return k;

@@ -11,6 +11,9 @@ class ScriptClass;
 inline constexpr const char* kCoreLibraryImage = "mscorlib";
 inline constexpr const char* kEngineImage = "OrvexEngine";
 
+namespace Orvex::Script {
+
+// Kept in the runtime's namespace: the engine has a picture class of the same name.
 class Image {
 public:
     explicit Image(std::string name);
@@ -31,6 +34,8 @@ private:
     std::vector<std::unique_ptr<ScriptClass>> m_Classes;
 };
 
+}  // namespace Orvex::Script
+
 class Domain {
 public:
     // Creates the root domain: registers every class, resolves the internal calls and
@@ -41,14 +46,14 @@ public:
     static void Shutdown();
 
     const std::string& GetName() const { return m_Name; }
-    Image* FindImage(const std::string& name) const;
-    Image& GetOrCreateImage(const std::string& name);
+    Orvex::Script::Image* FindImage(const std::string& name) const;
+    Orvex::Script::Image& GetOrCreateImage(const std::string& name);
     // The core library first, then every image in creation order.
     ScriptClass* FindClass(const std::string& nameSpace, const std::string& name) const;
-    const std::vector<std::unique_ptr<Image>>& GetImages() const { return m_Images; }
+    const std::vector<std::unique_ptr<Orvex::Script::Image>>& GetImages() const { return m_Images; }
 
 private:
     explicit Domain(std::string name) : m_Name(std::move(name)) {}
     std::string m_Name;
-    std::vector<std::unique_ptr<Image>> m_Images;
+    std::vector<std::unique_ptr<Orvex::Script::Image>> m_Images;
 };

@@ -29,7 +29,7 @@ uint64_t GetU64(const uint8_t* p) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-uint64_t ComputeImageHash(const Image& image) {
+uint64_t ComputeImageHash(const Orvex::Script::Image& image) {
     uint64_t h = 14695981039346656037ull;
     for (const ScriptClass* k : image.GetClasses()) {
         if (k->genericDefinition || k->kind == ScriptKind::Array) continue;   // made on use, not declared
@@ -40,7 +40,7 @@ uint64_t ComputeImageHash(const Image& image) {
     return h;
 }
 
-std::vector<uint8_t> WriteImageStub(const Image& image) {
+std::vector<uint8_t> WriteImageStub(const Orvex::Script::Image& image) {
     using namespace ORVEX_FILE_ID;
     std::vector<uint8_t> out(kMagic, kMagic + 4);
     PutU32(out, static_cast<uint32_t>(image.GetName().size()));
@@ -54,7 +54,7 @@ void SetPlatformAssemblyQuery(PlatformAssemblyQuery query) {
     ORVEX_FILE_ID::g_PlatformAssemblyQuery.store(query, std::memory_order_release);
 }
 
-ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Image** image, const std::string& path) {
+ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Orvex::Script::Image** image, const std::string& path) {
     using namespace ORVEX_FILE_ID;
     *image = nullptr;
     if (!data || size < 8 || std::memcmp(data, kMagic, 4) != 0) return ImageStubStatus::OpenFailed;
@@ -62,7 +62,7 @@ ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Image** image, c
     if (length > kMaxNameLength || uint64_t(8) + length + 8 != size) return ImageStubStatus::OpenFailed;
     const std::string name(reinterpret_cast<const char*>(data + 8), length);
     Domain* domain = Domain::Get();
-    Image* found = domain ? domain->FindImage(name) : nullptr;
+    Orvex::Script::Image* found = domain ? domain->FindImage(name) : nullptr;
     if (!found || GetU64(data + 8 + length) != ComputeImageHash(*found)) return ImageStubStatus::LoadFailed;
     if (!path.empty())
         if (PlatformAssemblyQuery query = g_PlatformAssemblyQuery.load(std::memory_order_acquire))

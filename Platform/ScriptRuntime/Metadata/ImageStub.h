@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-class Image;
+namespace Orvex::Script { class Image; }
 
 enum class ImageStubStatus { Loaded, OpenFailed, LoadFailed };
 
-uint64_t ComputeImageHash(const Image& image);
-std::vector<uint8_t> WriteImageStub(const Image& image);
+uint64_t ComputeImageHash(const Orvex::Script::Image& image);
+std::vector<uint8_t> WriteImageStub(const Orvex::Script::Image& image);
 // The host's answer to whether the assembly file at `path` is a platform assembly, asked once
 // for each assembly loaded from a file. Null (the default) asks nothing.
 using PlatformAssemblyQuery = bool (*)(const std::string& path);
@@ -23,4 +23,4 @@ void SetPlatformAssemblyQuery(PlatformAssemblyQuery query);
 
 // Finds the compiled-in image a stub names; `image` is set only when it is Loaded. A stub read
 // from a file passes the file's path: the loaded image then records the host's answer.
-ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Image** image, const std::string& path = std::string());
+ImageStubStatus LoadImageStub(const uint8_t* data, size_t size, Orvex::Script::Image** image, const std::string& path = std::string());

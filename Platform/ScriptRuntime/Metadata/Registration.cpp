@@ -103,7 +103,7 @@ public:
 };
 void* ConstructBox(void* memory) { return static_cast<ScriptObject*>(new (memory) ScriptBox); }
 
-void CreatePrimitiveClasses(Image& core) {
+void CreatePrimitiveClasses(Orvex::Script::Image& core) {
     for (const PrimitiveInfo& p : kPrimitives) {
         ScriptClass& k = core.AddClass("System", p.name);
         k.kind = p.kind;
@@ -113,7 +113,7 @@ void CreatePrimitiveClasses(Image& core) {
     }
 }
 
-void CreateExceptionClasses(Image& core) {
+void CreateExceptionClasses(Orvex::Script::Image& core) {
     for (const ExceptionInfo& e : kExceptions) {
         ScriptClass* parent = core.FindClass("System", e.parent);
         if (!parent) parent = core.FindClass("System.IO", e.parent);
@@ -250,7 +250,7 @@ ScriptClass* GetGenericInstance(ScriptClass* definition, const std::vector<Scrip
 
 void RegisterAllClasses(Domain& domain) {
     using namespace ORVEX_FILE_ID;
-    Image& core = domain.GetOrCreateImage(kCoreLibraryImage);
+    Orvex::Script::Image& core = domain.GetOrCreateImage(kCoreLibraryImage);
     CreatePrimitiveClasses(core);
     // Creation in link order reversed back to declaration order, so images list classes stably.
     std::vector<RegistrationNode*> nodes;

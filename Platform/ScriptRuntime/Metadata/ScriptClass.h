@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class Image;
+namespace Orvex::Script { class Image; }
 
 enum class ScriptKind : uint8_t {
     Void, Boolean, Char, I1, U1, I2, U2, I4, U4, I8, U8, R4, R8, IntPtr,
@@ -111,7 +111,7 @@ struct ScriptEvent {
 
 class ScriptClass {
 public:
-    Image* image = nullptr;
+    Orvex::Script::Image* image = nullptr;
     std::string nameSpace;
     std::string name;
     ScriptClass* declaringClass = nullptr;

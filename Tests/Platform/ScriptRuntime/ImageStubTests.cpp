@@ -6,10 +6,10 @@
 namespace { namespace ORVEX_FILE_ID {
 
 TEST(ImageStubs, LoadTheirCompiledInImageAndRefuseStaleOrCorruptOnes) {
-    Image* image = Domain::Get()->FindImage("TestScripts");
+    Orvex::Script::Image* image = Domain::Get()->FindImage("TestScripts");
     ASSERT_NE(image, nullptr);
     std::vector<uint8_t> stub = WriteImageStub(*image);
-    Image* loaded = nullptr;
+    Orvex::Script::Image* loaded = nullptr;
     EXPECT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded), ImageStubStatus::Loaded);
     EXPECT_EQ(loaded, image);
 
@@ -18,7 +18,7 @@ TEST(ImageStubs, LoadTheirCompiledInImageAndRefuseStaleOrCorruptOnes) {
     EXPECT_EQ(LoadImageStub(stale.data(), stale.size(), &loaded), ImageStubStatus::LoadFailed);
     EXPECT_EQ(loaded, nullptr);
 
-    std::vector<uint8_t> other = WriteImageStub(Image("NotCompiledIn"));
+    std::vector<uint8_t> other = WriteImageStub(Orvex::Script::Image("NotCompiledIn"));
     EXPECT_EQ(LoadImageStub(other.data(), other.size(), &loaded), ImageStubStatus::LoadFailed);
 
     std::vector<uint8_t> badMagic = stub;
@@ -38,11 +38,11 @@ bool PlatformWhenInLib(const std::string& path) {
 }
 
 TEST(ImageStubs, AStubLoadedFromAFileRecordsTheHostsPlatformAnswer) {
-    Image* image = Domain::Get()->FindImage("TestScripts");
+    Orvex::Script::Image* image = Domain::Get()->FindImage("TestScripts");
     std::vector<uint8_t> stub = WriteImageStub(*image);
     std::vector<uint8_t> stale = stub;
     stale.back() ^= 1;
-    Image* loaded = nullptr;
+    Orvex::Script::Image* loaded = nullptr;
     SetPlatformAssemblyQuery(&PlatformWhenInLib);
     EXPECT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded, "/lib/TestScripts.dll"), ImageStubStatus::Loaded);
     EXPECT_TRUE(image->IsPlatformAssembly());
@@ -58,7 +58,7 @@ TEST(ImageStubs, AStubLoadedFromAFileRecordsTheHostsPlatformAnswer) {
 }
 
 TEST(ImageStubs, TheHashFollowsFieldNames) {
-    Image a("A"), b("A");
+    Orvex::Script::Image a("A"), b("A");
     a.AddClass("N", "C").fields.push_back(ScriptField{"speed", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr, {}});
     b.AddClass("N", "C").fields.push_back(ScriptField{"sped", ScriptKind::R4, nullptr, nullptr, kAccessPublic, false, false, false, 16, nullptr, {}});
     EXPECT_NE(ComputeImageHash(a), ComputeImageHash(b));

@@ -74,9 +74,9 @@ TEST(MonoManager, AssembliesInTheStartUpPathsArePlatformAssemblies) {
 
     // The query the reload installed answers each assembly loaded from a file, with its line.
     MonoManager& manager = GetMonoManager();
-    Image* scripts = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage);
+    Orvex::Script::Image* scripts = Domain::Get()->FindImage(OrvexTest::kTestScriptsImage);
     const std::vector<uint8_t> stub = WriteImageStub(*scripts);
-    Image* loaded = nullptr;
+    Orvex::Script::Image* loaded = nullptr;
     OrvexTest::ConsoleCapture console;
     ASSERT_EQ(LoadImageStub(stub.data(), stub.size(), &loaded, "/orvex/lib/mono/TestScripts.dll"), ImageStubStatus::Loaded);
     EXPECT_TRUE(scripts->IsPlatformAssembly());

@@ -21,7 +21,7 @@ namespace { namespace ORVEX_FILE_ID {
 std::unique_ptr<OrvexTest::TemporaryFolder> g_DataFolder;
 
 bool WriteStub(const std::string& imageName, const std::string& fileName) {
-    const Image* image = Domain::Get()->FindImage(imageName);
+    const Orvex::Script::Image* image = Domain::Get()->FindImage(imageName);
     if (image == nullptr) return false;
     const std::vector<uint8_t> stub = WriteImageStub(*image);
     return WriteBytesToFile(stub.data(), stub.size(), g_DataFolder->Join("Managed/" + fileName));

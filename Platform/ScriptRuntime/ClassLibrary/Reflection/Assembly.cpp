@@ -5,7 +5,7 @@
 
 namespace System::Reflection {
 
-ScriptRef<Assembly> Assembly::For(Image* image) {
+ScriptRef<Assembly> Assembly::For(Orvex::Script::Image* image) {
     if (!image) return nullptr;
     auto assembly = ScriptRef<Assembly>::FromObject(CreateScriptObject(StaticClass()).Object());
     assembly->m_Image = image;

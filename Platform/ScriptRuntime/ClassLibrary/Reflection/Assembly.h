@@ -3,7 +3,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
-class Image;
+namespace Orvex::Script { class Image; }
 namespace System { class Type; }
 
 namespace System::Reflection {
@@ -11,7 +11,7 @@ namespace System::Reflection {
 class Assembly final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Assembly);
 public:
-    static ScriptRef<Assembly> For(Image* image);
+    static ScriptRef<Assembly> For(Orvex::Script::Image* image);
     // Every loaded image in load order (the core library first), as the domain lists them.
     static ScriptRef<ScriptArrayOf<ScriptRef<Assembly>>> GetLoadedAssemblies();
     ScriptRef<ScriptString> get_FullName();
@@ -21,7 +21,7 @@ public:
     // Null when the image has no such type.
     ScriptRef<Type> GetType(const ScriptRef<ScriptString>& name);
 private:
-    Image* m_Image;
+    Orvex::Script::Image* m_Image;
 };
 
 }  // namespace System::Reflection

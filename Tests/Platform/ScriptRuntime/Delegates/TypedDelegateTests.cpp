@@ -138,7 +138,7 @@ TEST(InstanceEvents, AddSetAndRemoveUnderTheOwnersRecords) {
 }
 
 TEST(NestedTypes, AreFoundAsOuterSlashInnerAndNamedAsTheRuntimeDoes) {
-    Image* image = Domain::Get()->FindImage("TestScripts");
+    Orvex::Script::Image* image = Domain::Get()->FindImage("TestScripts");
     EXPECT_EQ(image->FindClass("TestScripts", "Spawner/Wave"), Wave::StaticClass());
     EXPECT_EQ(Domain::Get()->FindClass("TestScripts", "Spawner/Mode"), Orvex::Script::ClassOfType<Spawner::Mode>());
     EXPECT_EQ(image->FindClass("TestScripts", "Wave"), nullptr);
