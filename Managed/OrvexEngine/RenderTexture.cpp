@@ -1,19 +1,22 @@
 #include "Managed/OrvexEngine/RenderTexture.h"
 
+#include "Managed/OrvexEngine/QualitySettings.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace OrvexEngine {
 
-// The sRGB request: the engine keeps it only in linear colour space and off the HDR format.
+// sRGB reads and writes are asked for in linear colour space; the engine keeps them off the HDR
+// format.
 void RenderTexture::ctor(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format) {
     ORVEX_ICALL("OrvexEngine.RenderTexture::Internal_CreateRenderTexture", void(ScriptObject*))(this);
     set_width(width);
     set_height(height);
     set_depth(depth);
     set_format(format);
-    ORVEX_ICALL("OrvexEngine.RenderTexture::Internal_SetSRGBReadWrite", void(ScriptObject*, bool))(this, true);
+    ORVEX_ICALL("OrvexEngine.RenderTexture::Internal_SetSRGBReadWrite", void(ScriptObject*, bool))(
+        this, QualitySettings::get_activeColorSpace() == ColorSpace::Linear);
 }
 void RenderTexture::ctor(int32_t width, int32_t height, int32_t depth) { ctor(width, height, depth, RenderTextureFormat::Default); }
 

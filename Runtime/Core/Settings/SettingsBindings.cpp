@@ -16,8 +16,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.QualitySettings::set_anisotropicFiltering", voi
     GetQualitySettings().SetAnisotropicFiltering(value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.QualitySettings::get_activeColorSpace", int32_t, ()) {
-    return GetPlayerSettings().GetValidatedColorSpace();
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings != nullptr ? settings->GetValidatedColorSpace() : 0;
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Handheld::get_use32BitDisplayBuffer", bool, ()) {
-    return GetPlayerSettings().use32BitDisplayBuffer;
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings != nullptr && settings->use32BitDisplayBuffer;
 }
