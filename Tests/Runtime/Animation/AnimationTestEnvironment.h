@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Managed/OrvexEngine/AnimationClasses.h"
+#include "Managed/OrvexEngine/AnimationEvent.h"
+#include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 

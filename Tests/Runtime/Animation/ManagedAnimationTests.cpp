@@ -2,7 +2,10 @@
 // AnimationClip and AnimationEvent classes over their engine objects.
 #include <gtest/gtest.h>
 
-#include "Managed/OrvexEngine/AnimationClasses.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationEvent.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -59,18 +62,18 @@ TEST_F(ManagedAnimationTest, TheComponentPlaysQueuesAndStopsByName) {
     ASSERT_TRUE(m_Managed);
     EXPECT_EQ(m_Managed->GetClipCount(), 1);
     EXPECT_EQ(m_Managed->GetStateCount(), 1);
-    EXPECT_TRUE(m_Managed->Play("walk"_s, 0));
+    EXPECT_TRUE(m_Managed->Play("walk"_s));
     EXPECT_TRUE(m_Managed->get_isPlaying());
     EXPECT_TRUE(m_Managed->IsPlaying("walk"_s));
     {
         // An unknown name still answers true; the error goes to the log.
         OrvexTest::LogCapture log;
-        EXPECT_TRUE(m_Managed->Play("run"_s, 0));
+        EXPECT_TRUE(m_Managed->Play("run"_s));
         EXPECT_FALSE(log.Get().empty());
     }
-    EXPECT_FALSE(m_Managed->PlayQueued("run"_s, 0, 0));
+    EXPECT_FALSE(m_Managed->PlayQueued("run"_s));
     EXPECT_FALSE(m_Managed->get_Item("run"_s));
-    ScriptRef<OrvexEngine::AnimationState> queued = m_Managed->PlayQueued("walk"_s, 0, 0);
+    ScriptRef<OrvexEngine::AnimationState> queued = m_Managed->PlayQueued("walk"_s);
     ASSERT_TRUE(queued);
     EXPECT_EQ(ScriptingStringToCpp(queued->get_name().Get()), "walk - Queued Clone");
     m_Managed->Stop();
@@ -91,7 +94,7 @@ TEST_F(ManagedAnimationTest, AStateReadsAndWritesItsEngineStateUntilItsClipGoes)
     EXPECT_EQ(state->get_clip().Object(), ObjectToScriptingObject(m_Walk));
     m_Managed->RemoveClip(state->get_clip());
     EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { state->get_time(); }), "NullReferenceException: GetRef");
-    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { m_Managed->RemoveClip(nullptr); }).rfind("NullReferenceException", 0), 0u);
+    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { m_Managed->RemoveClip(ORVEX_FILE_ID::ClipRef()); }).rfind("NullReferenceException", 0), 0u);
 }
 
 TEST_F(ManagedAnimationTest, TheDefaultClipIsSetAndClearedThroughTheManagedClip) {
@@ -111,8 +114,8 @@ TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents
     EXPECT_FLOAT_EQ(clip->get_length(), engineClip->GetLength());
     clip->set_frameRate(30.0f);
     EXPECT_FLOAT_EQ(clip->get_frameRate(), 30.0f);
-    clip->set_wrapMode(2);
-    EXPECT_EQ(clip->get_wrapMode(), 2);
+    clip->set_wrapMode(OrvexEngine::WrapMode::Loop);
+    EXPECT_EQ(clip->get_wrapMode(), OrvexEngine::WrapMode::Loop);
 
     ScriptRef<OrvexEngine::AnimationEvent> event = New<OrvexEngine::AnimationEvent>();
     EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { clip->AddEvent(event); }), "NullReferenceException: Animation Event is out of scope");
@@ -120,7 +123,7 @@ TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents
     record->time = 0.5f;
     record->functionName = "OnBare";
     event->nativeEvent = record;
-    event->ownsEvent = 1;
+    event->ownsNativeEvent = 1;
     clip->AddEvent(event);
     ASSERT_EQ(engineClip->GetEvents().size(), 1u);
     EXPECT_EQ(engineClip->GetEvents()[0].functionName, "OnBare");
