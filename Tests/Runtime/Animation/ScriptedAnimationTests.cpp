@@ -33,16 +33,17 @@ namespace AnimationTestScripts {
 class Choreographer final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(Choreographer);
 public:
-    ScriptRef<OrvexEngine::AnimationClip> rise;
+    ScriptRef<OrvexEngine::AnimationClip> made;
+    ScriptRef<OrvexEngine::AnimationClip> rise;  // the component's copy of it
     int32_t cues;
 
     // A clip that lifts the object from 0 to 3 over one second, added as "rise".
     void Stage() {
-        ScriptRef<OrvexEngine::AnimationClip> clip = New<OrvexEngine::AnimationClip>();
+        made = New<OrvexEngine::AnimationClip>();
         ScriptRef<OrvexEngine::AnimationCurve> lift = OrvexEngine::AnimationCurve::StraightLine(0.0f, 0.0f, 1.0f, 3.0f);
-        clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "m_LocalPosition.y"_s, lift);
+        made->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "m_LocalPosition.y"_s, lift);
         ScriptRef<OrvexEngine::Animation> animation = get_animation();
-        animation->AddClip(clip, "rise"_s);
+        animation->AddClip(made, "rise"_s);
         rise = animation->GetClip("rise"_s);
     }
     // The first cue is copied onto the rising clip, so that playing it cues again.
@@ -61,7 +62,7 @@ public:
 }  // namespace AnimationTestScripts
 
 ORVEX_REGISTER(AnimationTestScripts::Choreographer, OrvexTest::kAnimationScriptsImage, "", "Choreographer") {
-    c.field(ORVEX_FIELD(Private, rise)).field(ORVEX_FIELD(Private, cues))
+    c.field(ORVEX_FIELD(Private, made)).field(ORVEX_FIELD(Private, rise)).field(ORVEX_FIELD(Private, cues))
      .method(ORVEX_METHOD(Public, Stage)).method(ORVEX_METHOD(Public, OnCue), {"evt"});
 }
 
@@ -89,11 +90,14 @@ protected:
         m_Start = GetTimeManager().GetCurTime();
     }
     void TearDown() override {
-        AnimationClip* made = m_Script ? ScriptingObjectToObject<AnimationClip>(m_Script->rise.Object()) : nullptr;
+        std::vector<Object*> clips{m_Walk};
+        if (m_Script)
+            for (const auto& clip : {m_Script->made, m_Script->rise})
+                if (auto* engineClip = ScriptingObjectToObject<AnimationClip>(clip.Object()))
+                    clips.push_back(engineClip);
         m_Script = nullptr;
         DestroyObjectHighLevel(m_Root, true);
-        Object::DestroySingleObject(m_Walk);
-        if (made != nullptr) Object::DestroySingleObject(made);
+        for (Object* clip : clips) Object::DestroySingleObject(clip);
         SetIsWorldPlaying(false);
     }
     void Advance(double seconds) { m_Animation->UpdateAnimation(m_Start + seconds); }
