@@ -12,8 +12,5 @@ ORVEX_REGISTER(OrvexEngine::NetworkViewID, kEngineImage, "OrvexEngine", "Network
 ORVEX_REGISTER(OrvexEngine::NetworkMessageInfo, kEngineImage, "OrvexEngine", "NetworkMessageInfo") {}
 ORVEX_REGISTER(OrvexEngine::TreeInstance, kEngineImage, "OrvexEngine", "TreeInstance") {}
 ORVEX_REGISTER(OrvexEngine::CacheIndex, kEngineImage, "OrvexEngine", "CacheIndex") {}
-ORVEX_REGISTER(OrvexEngine::AnimatorStateInfo, kEngineImage, "OrvexEngine", "AnimatorStateInfo") {}
-ORVEX_REGISTER(OrvexEngine::AnimatorTransitionInfo, kEngineImage, "OrvexEngine", "AnimatorTransitionInfo") {}
-ORVEX_REGISTER(OrvexEngine::AnimationInfo, kEngineImage, "OrvexEngine", "AnimationInfo") {}
 ORVEX_REGISTER(OrvexEngine::SkeletonBone, kEngineImage, "OrvexEngine", "SkeletonBone") {}
 ORVEX_REGISTER(OrvexEngine::WebCamDevice, kEngineImage, "OrvexEngine", "WebCamDevice") {}

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "Managed/OrvexEngine/AnimationInfo.h"
+#include "Managed/OrvexEngine/AnimatorStateInfo.h"
+#include "Managed/OrvexEngine/AnimatorTransitionInfo.h"
 #include "Managed/OrvexEngine/BoneWeight.h"
 #include "Managed/OrvexEngine/Bounds.h"
 #include "Managed/OrvexEngine/Color32.h"
@@ -27,9 +30,6 @@ struct NetworkViewID {};
 struct NetworkMessageInfo {};
 struct TreeInstance {};
 struct CacheIndex {};
-struct AnimatorStateInfo {};
-struct AnimatorTransitionInfo {};
-struct AnimationInfo {};
 struct SkeletonBone {};
 struct WebCamDevice {};
 

@@ -1,10 +1,11 @@
 // Internal calls of the managed AnimationCurve class: its object holds the engine curve's address
-// (made and freed by its constructor and finaliser).
+// (made by its constructors through Init, freed by its finaliser through Cleanup).
 #include <algorithm>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Animation/CurveKeyEditing.h"
 #include "Runtime/Animation/ScriptingNativeRecord.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Mono/CommonScriptingClasses.h"
 #include "Runtime/Mono/ScriptingArrays.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
@@ -21,7 +22,33 @@ AnimationCurve& KeyOwner(ScriptObject* self, int32_t index, const char* method) 
     return curve;
 }
 
+// A null array gives no keys; the order of keys of equal time is not kept.
+void SetKeysFrom(AnimationCurve& curve, ScriptArray* keys) {
+    const int32_t count = keys != nullptr ? GetScriptingArraySize(keys) : 0;
+    AnimationCurve::KeyframeContainer& stored = curve.GetKeys();
+    stored.resize(size_t(count));
+    for (int32_t i = 0; i < count; ++i)
+        stored[size_t(i)] = *static_cast<const Keyframe*>(ScriptingArrayElementAddress(keys, i, sizeof(Keyframe)));
+    std::sort(stored.begin(), stored.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    curve.ResetCaches();
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+// A new curve has no keys and clamps at both ends; a wrapper class without the field keeps none.
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Init", void, (ScriptObject* self, ScriptArray* keys)) {
+    void** slot = FindNativeRecordSlot(self);
+    if (slot == nullptr) return;
+    auto* curve = ORVEX_NEW(AnimationCurve, kMemAnimation)(kMemAnimation);
+    ORVEX_FILE_ID::SetKeysFrom(*curve, keys);
+    *slot = curve;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Cleanup", void, (ScriptObject* self)) {
+    void** slot = FindNativeRecordSlot(self);
+    if (slot == nullptr || *slot == nullptr) return;
+    ORVEX_DELETE(static_cast<AnimationCurve*>(*slot), kMemAnimation);
+    *slot = nullptr;
+}
 
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Evaluate", float, (ScriptObject* self, float time)) {
     return ORVEX_FILE_ID::Self(self).Evaluate(time);
@@ -39,16 +66,8 @@ ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::RemoveKey", void, (ScriptObject
     ORVEX_FILE_ID::KeyOwner(self, index, "RemoveKey").RemoveKeys(index, index + 1);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::get_length", int32_t, (ScriptObject* self)) { return ORVEX_FILE_ID::Self(self).GetKeyCount(); }
-// A null array gives no keys; the order of keys of equal time is not kept.
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::SetKeys", void, (ScriptObject* self, ScriptArray* keys)) {
-    AnimationCurve& curve = ORVEX_FILE_ID::Self(self);
-    const int32_t count = keys != nullptr ? GetScriptingArraySize(keys) : 0;
-    AnimationCurve::KeyframeContainer& stored = curve.GetKeys();
-    stored.resize(size_t(count));
-    for (int32_t i = 0; i < count; ++i)
-        stored[size_t(i)] = *static_cast<const Keyframe*>(ScriptingArrayElementAddress(keys, i, sizeof(Keyframe)));
-    std::sort(stored.begin(), stored.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    curve.ResetCaches();
+    ORVEX_FILE_ID::SetKeysFrom(ORVEX_FILE_ID::Self(self), keys);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::GetKey_Internal", void, (ScriptObject* self, int32_t index, Keyframe* out)) {
     *out = ORVEX_FILE_ID::KeyOwner(self, index, "GetKey").GetKey(index);

@@ -1,10 +1,8 @@
-// Internal calls that give the engine wrapper classes (curves, gradients, rect offsets, GUI
-// styles) their native values: the default constructor allocates one with its defaults, the
-// finaliser frees it. The wrapper keeps the address in its field "m_Ptr".
+// Internal calls that give the engine wrapper classes (gradients, rect offsets, GUI styles) their
+// native values: the default constructor allocates one with its defaults, the finaliser frees it. The wrapper keeps the address in its field "m_Ptr".
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
-#include "Runtime/Core/Math/AnimationCurve.h"
 #include "Runtime/Core/Math/Gradient.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Mono/GUIStyle.h"
@@ -36,12 +34,6 @@ void Release(ScriptObject* wrapper, MemoryLabel label) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Init", void, (ScriptObject* self)) {
-    ORVEX_FILE_ID::Attach(self, ORVEX_NEW(AnimationCurve, kMemAnimation)(kMemAnimation), kMemAnimation);
-}
-ORVEX_INTERNAL_CALL("OrvexEngine.AnimationCurve::Cleanup", void, (ScriptObject* self)) {
-    ORVEX_FILE_ID::Release<AnimationCurve>(self, kMemAnimation);
-}
 ORVEX_INTERNAL_CALL("OrvexEngine.Gradient::Init", void, (ScriptObject* self)) {
     ORVEX_FILE_ID::Attach(self, ORVEX_NEW(Gradient, kMemDefault)(), kMemDefault);
 }

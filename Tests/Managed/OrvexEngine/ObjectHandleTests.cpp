@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Managed/OrvexEngine/AnimationClasses.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/EngineClasses.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Managed/OrvexEngine/Object.h"

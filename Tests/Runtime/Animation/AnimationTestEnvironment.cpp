@@ -51,13 +51,17 @@ std::vector<std::string>& OrvexTest::AnimationEventCalls() {
     return calls;
 }
 
-MonoBehaviour& OrvexTest::AddEventReceiver(GameObject& gameObject) {
+MonoBehaviour& OrvexTest::AddScriptBehaviour(GameObject& gameObject, ScriptClass& klass) {
     auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
     behaviour->Reset();
     gameObject.AddComponentInternal(behaviour);
-    behaviour->SetClass(Orvex::Script::ScriptClassOf<AnimationTestScripts::EventReceiver>::Get());
+    behaviour->SetClass(&klass);
     behaviour->FinishLoad(kAwakeFromInstantiate);
     return *behaviour;
+}
+
+MonoBehaviour& OrvexTest::AddEventReceiver(GameObject& gameObject) {
+    return AddScriptBehaviour(gameObject, *Orvex::Script::ScriptClassOf<AnimationTestScripts::EventReceiver>::Get());
 }
 
 void AnimationTestScripts::EventReceiver::OnStep(float value) { ORVEX_FILE_ID::Record(this, "OnStep(" + std::to_string(value) + ")"); }

@@ -4,18 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "Managed/OrvexEngine/AnimationClasses.h"
+#include "Managed/OrvexEngine/AnimationEvent.h"
+#include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 class GameObject;
 class MonoBehaviour;
+class ScriptClass;
 
 namespace OrvexTest {
 
 inline constexpr const char* kAnimationScriptsImage = "AnimationTestScripts";
 // "<game object>:<method>(<argument>)" per call.
 std::vector<std::string>& AnimationEventCalls();
+// A script behaviour of that class, awake on the game object.
+MonoBehaviour& AddScriptBehaviour(GameObject& gameObject, ScriptClass& klass);
 MonoBehaviour& AddEventReceiver(GameObject& gameObject);
 // The managed event the receiver's OnEvent got last; tests clear it.
 ScriptRef<OrvexEngine::AnimationEvent>& KeptAnimationEvent();

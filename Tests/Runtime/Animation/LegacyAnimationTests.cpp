@@ -239,7 +239,7 @@ TEST_F(LegacyAnimationTest, AManagedEventParameterReadsTheClipRecordOnlyDuringTh
     OrvexTest::KeptAnimationEvent() = nullptr;
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->nativeEvent, nullptr);
-    EXPECT_EQ(kept->ownsEvent, 0);
+    EXPECT_EQ(kept->ownsNativeEvent, 0);
 }
 
 TEST(AnimationClipStorage, AClipRoundTripsByteForByteAndMatchesItsTypeTree) {

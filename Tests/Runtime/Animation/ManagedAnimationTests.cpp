@@ -2,7 +2,14 @@
 // AnimationClip and AnimationEvent classes over their engine objects.
 #include <gtest/gtest.h>
 
-#include "Managed/OrvexEngine/AnimationClasses.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationEvent.h"
+#include "Managed/OrvexEngine/AnimationInfo.h"
+#include "Managed/OrvexEngine/AnimationState.h"
+#include "Managed/OrvexEngine/Animator.h"
+#include "Managed/OrvexEngine/AnimatorStateInfo.h"
+#include "Managed/OrvexEngine/AnimatorTransitionInfo.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -12,6 +19,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
@@ -59,18 +67,18 @@ TEST_F(ManagedAnimationTest, TheComponentPlaysQueuesAndStopsByName) {
     ASSERT_TRUE(m_Managed);
     EXPECT_EQ(m_Managed->GetClipCount(), 1);
     EXPECT_EQ(m_Managed->GetStateCount(), 1);
-    EXPECT_TRUE(m_Managed->Play("walk"_s, 0));
+    EXPECT_TRUE(m_Managed->Play("walk"_s));
     EXPECT_TRUE(m_Managed->get_isPlaying());
     EXPECT_TRUE(m_Managed->IsPlaying("walk"_s));
     {
         // An unknown name still answers true; the error goes to the log.
         OrvexTest::LogCapture log;
-        EXPECT_TRUE(m_Managed->Play("run"_s, 0));
+        EXPECT_TRUE(m_Managed->Play("run"_s));
         EXPECT_FALSE(log.Get().empty());
     }
-    EXPECT_FALSE(m_Managed->PlayQueued("run"_s, 0, 0));
+    EXPECT_FALSE(m_Managed->PlayQueued("run"_s));
     EXPECT_FALSE(m_Managed->get_Item("run"_s));
-    ScriptRef<OrvexEngine::AnimationState> queued = m_Managed->PlayQueued("walk"_s, 0, 0);
+    ScriptRef<OrvexEngine::AnimationState> queued = m_Managed->PlayQueued("walk"_s);
     ASSERT_TRUE(queued);
     EXPECT_EQ(ScriptingStringToCpp(queued->get_name().Get()), "walk - Queued Clone");
     m_Managed->Stop();
@@ -91,7 +99,7 @@ TEST_F(ManagedAnimationTest, AStateReadsAndWritesItsEngineStateUntilItsClipGoes)
     EXPECT_EQ(state->get_clip().Object(), ObjectToScriptingObject(m_Walk));
     m_Managed->RemoveClip(state->get_clip());
     EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { state->get_time(); }), "NullReferenceException: GetRef");
-    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { m_Managed->RemoveClip(nullptr); }).rfind("NullReferenceException", 0), 0u);
+    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { m_Managed->RemoveClip(ORVEX_FILE_ID::ClipRef()); }).rfind("NullReferenceException", 0), 0u);
 }
 
 TEST_F(ManagedAnimationTest, TheDefaultClipIsSetAndClearedThroughTheManagedClip) {
@@ -111,8 +119,8 @@ TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents
     EXPECT_FLOAT_EQ(clip->get_length(), engineClip->GetLength());
     clip->set_frameRate(30.0f);
     EXPECT_FLOAT_EQ(clip->get_frameRate(), 30.0f);
-    clip->set_wrapMode(2);
-    EXPECT_EQ(clip->get_wrapMode(), 2);
+    clip->set_wrapMode(OrvexEngine::WrapMode::Loop);
+    EXPECT_EQ(clip->get_wrapMode(), OrvexEngine::WrapMode::Loop);
 
     ScriptRef<OrvexEngine::AnimationEvent> event = New<OrvexEngine::AnimationEvent>();
     EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { clip->AddEvent(event); }), "NullReferenceException: Animation Event is out of scope");
@@ -120,7 +128,7 @@ TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents
     record->time = 0.5f;
     record->functionName = "OnBare";
     event->nativeEvent = record;
-    event->ownsEvent = 1;
+    event->ownsNativeEvent = 1;
     clip->AddEvent(event);
     ASSERT_EQ(engineClip->GetEvents().size(), 1u);
     EXPECT_EQ(engineClip->GetEvents()[0].functionName, "OnBare");
@@ -130,4 +138,81 @@ TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents
     EXPECT_EQ(engineClip->GetEvents()[0].functionName, "OnBare");
     clip = nullptr;
     Object::DestroySingleObject(engineClip);
+}
+
+TEST_F(ManagedAnimationTest, ShortOverloadsTakeTheDefaultFadeWeightAndRange) {
+    // Blend with only a name goes to weight 1 over 0.3 s.
+    m_Managed->Blend("walk"_s);
+    AnimationState* walk = m_Animation->GetState("walk");
+    const double t0 = GetTimeManager().GetCurTime();
+    m_Animation->UpdateAnimation(t0);
+    m_Animation->UpdateAnimation(t0 + 0.15);
+    EXPECT_NEAR(walk->GetWeight(), 0.5f, 1e-4f);
+    // The clip under its own name is the clip itself; under another name it is a whole copy.
+    const ORVEX_FILE_ID::ClipRef clip = ORVEX_FILE_ID::ClipRef::FromObject(ObjectToScriptingObject(m_Walk));
+    m_Managed->AddClip(clip, "walk"_s);
+    EXPECT_EQ(m_Managed->GetClip("walk"_s).Object(), clip.Object());
+    m_Managed->AddClip(clip, "stroll"_s);
+    ORVEX_FILE_ID::ClipRef stroll = m_Managed->GetClip("stroll"_s);
+    ASSERT_TRUE(stroll);
+    EXPECT_NE(stroll.Object(), clip.Object());
+    EXPECT_FLOAT_EQ(stroll->get_length(), clip->get_length());
+    auto* copy = ScriptingObjectToObject<AnimationClip>(stroll.Object());
+    m_Managed->RemoveClip("stroll"_s);
+    stroll = nullptr;
+    Object::DestroySingleObject(copy);
+}
+
+TEST_F(ManagedAnimationTest, PlayingWithoutADefaultClipAnswersFalseAndTheBoundsStayEmpty) {
+    EXPECT_FALSE(m_Managed->Play());
+    {
+        // A default clip that is not in the list has no state.
+        ORVEX_FILE_ID::ClipRef stray = New<OrvexEngine::AnimationClip>();
+        m_Managed->set_clip(stray);
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(m_Managed->Play());
+        ASSERT_FALSE(log.Get().empty());
+        EXPECT_EQ(log.Get()[0].message, "Default clip could not be found in attached animations list.");
+        m_Managed->set_clip(nullptr);
+        Object::DestroySingleObject(ScriptingObjectToObject<AnimationClip>(stray.Object()));
+    }
+    m_Managed->set_localBounds(OrvexEngine::Bounds(OrvexEngine::Vector3{1, 2, 3}, OrvexEngine::Vector3{2, 2, 2}));
+    const OrvexEngine::Bounds bounds = m_Managed->get_localBounds();
+    EXPECT_EQ(bounds.m_Center.x, 0.0f);
+    EXPECT_EQ(bounds.m_Extents.y, 0.0f);
+    m_Managed->set_clip(ORVEX_FILE_ID::ClipRef::FromObject(ObjectToScriptingObject(m_Walk)));
+    EXPECT_TRUE(m_Managed->Play(OrvexEngine::LegacyPlayMode::StopAll));
+    EXPECT_TRUE(m_Managed->IsPlaying("walk"_s));
+}
+
+TEST_F(ManagedAnimationTest, ANewClipSpansZeroToOneAndAnInfoFindsItsClipById) {
+    ORVEX_FILE_ID::ClipRef clip = New<OrvexEngine::AnimationClip>();
+    auto* engineClip = ScriptingObjectToObject<AnimationClip>(clip.Object());
+    EXPECT_EQ(clip->get_startTime(), 0.0f);
+    EXPECT_EQ(clip->get_stopTime(), 1.0f);
+    EXPECT_TRUE(engineClip->GetEvents().empty());
+    OrvexEngine::AnimationInfo none{0, 0.25f};
+    EXPECT_FALSE(none.get_clip());
+    EXPECT_EQ(none.get_weight(), 0.25f);
+    OrvexEngine::AnimationInfo info{engineClip->GetInstanceID(), 1.0f};
+    EXPECT_EQ(info.get_clip().Object(), clip.Object());
+    clip = nullptr;
+    Object::DestroySingleObject(engineClip);
+}
+
+TEST(AnimatorRecords, NamesAndTagsMatchByTheirHashes) {
+    using OrvexEngine::Animator;
+    EXPECT_EQ(Animator::StringToHash(""_s), 0);
+    EXPECT_EQ(Animator::StringToHash(nullptr), 0);
+    const int32_t run = Animator::StringToHash("Run"_s), path = Animator::StringToHash("Base Layer.Run"_s);
+    const OrvexEngine::AnimatorStateInfo state{run, path, 0.5f, 2.0f, Animator::StringToHash("Moving"_s), 1};
+    EXPECT_TRUE(state.IsName("Run"_s));
+    EXPECT_TRUE(state.IsName("Base Layer.Run"_s));
+    EXPECT_FALSE(state.IsName("Walk"_s));
+    EXPECT_TRUE(state.IsTag("Moving"_s));
+    EXPECT_TRUE(state.get_loop());
+    const OrvexEngine::AnimatorTransitionInfo transition{run, path, 0.25f};
+    EXPECT_TRUE(transition.IsName("Run"_s));
+    EXPECT_FALSE(transition.IsName("Base Layer.Run"_s));
+    EXPECT_TRUE(transition.IsUserName("Base Layer.Run"_s));
 }
