@@ -8,6 +8,9 @@
 #include <string>
 
 #include "Classes/InputEvent.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/Rect.h"
+#include "Runtime/Text/UTF16String.h"
 
 class NamedControlTable;
 struct ObjectGUIState;
@@ -28,7 +31,8 @@ public:
     InputEvent& GetCurrentEvent() { return m_CurrentEvent; }
     void SetEvent(const InputEvent& event) { m_CurrentEvent = event; }
 
-    // One behaviour's GUI call: its state becomes current. The answer is the state that was
+    // One behaviour's GUI call: its state becomes current, the colours white, the GUI enabled and
+    // unchanged, at depth 1. The answer is the state that was
     // current before (a GUI call can run inside another), which EndOnGUI makes current again; the
     // pending control name ends with the call.
     ObjectGUIState* BeginOnGUI(ObjectGUIState& state);
@@ -53,8 +57,38 @@ public:
     // Null until the first name is given.
     const NamedControlTable* GetNamedControls() const { return m_NamedControls.get(); }
 
+    // The next control ID of the GUI call in progress, in call order; -1 for a used event.
+    int GetControlID(int hint, int focusType);
+    // The control that holds the mouse, 0 for none.
+    int GetHotControl() const { return m_HotControl; }
+    void SetHotControl(int controlID) { m_HotControl = controlID; }
+    // The event type as the control sees it.
+    uint32_t GetEventTypeForControl(int controlID) const;
+    // The visible part of the topmost clip area, and whether the mouse lies inside it.
+    const Rectf& GetVisibleRect() const { return m_VisibleRect; }
+    void SetVisibleRect(const Rectf& rect) { m_VisibleRect = rect; }
+    bool IsMouseInsideVisibleRect() const;
+
+    // The look and flags of the GUI call in progress.
+    ColorRGBAf m_Color{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorRGBAf m_BackgroundColor{1.0f, 1.0f, 1.0f, 1.0f};
+    ColorRGBAf m_ContentColor{1.0f, 1.0f, 1.0f, 1.0f};
+    bool m_Enabled = true;
+    bool m_Changed = false;
+    int m_Depth = 0;
+    // Code outside windows, or in the focused one: keyboard focus shows.
+    bool m_OnFocusedWindow = true;
+    // Only the focused window shows hover.
+    bool m_HoverAllowed = true;
+    bool m_MouseUsed = false;
+    std::optional<UTF16String> m_MouseTooltip;
+    std::optional<UTF16String> m_KeyboardTooltip;
+
 private:
     InputEvent m_CurrentEvent;
+    int m_HotControl = 0;
+    int m_NextControlID = 0;
+    Rectf m_VisibleRect;
     ObjectGUIState* m_ObjectState = nullptr;
     int m_NestingCount = 0;
     int m_KeyboardControl = 0;
