@@ -10,3 +10,9 @@ struct GUIContent {
     UTF16String m_Tooltip;
     PPtr<Texture> m_Image;
 };
+
+class ScriptObject;
+
+// The managed content's text, tooltip and image in the one shared record, valid until the next
+// conversion; a null content logs a warning and converts as empty.
+const GUIContent& ConvertGUIContent(ScriptObject* content);

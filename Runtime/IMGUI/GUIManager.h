@@ -22,6 +22,9 @@ public:
     // A GUI control holds the input.
     bool GetInputUsed() const { return m_InputUsed; }
     GUIState& GetState() { return m_State; }
+    // Real time since start-up of the last mouse down, mouse up or key down; the text cursor
+    // flashes from it.
+    float GetLastInputEventTime() const { return m_LastInputTime; }
 
     // A behaviour with OnGUI joins at the end of the list (leaving any list it was in).
     void AddGUIScript(BehaviourListNode& node) { node.InsertBefore(m_GUIScripts); }
@@ -32,6 +35,7 @@ private:
     GUIState m_State;
     BehaviourListNode m_GUIScripts;
     bool m_InputUsed = false;
+    float m_LastInputTime = 0.0f;
 };
 
 void CreateGUIManager();

@@ -36,14 +36,14 @@ void GUIState::EndOnGUI(ObjectGUIState* previous) {
 
 int GUIState::GetControlID(int hint, int focusType) {
     (void)hint;
-    if (m_CurrentEvent.type == kGUIEventUsed) return -1;
+    if (m_CurrentEvent->type == kGUIEventUsed) return -1;
     const int controlID = ++m_NextControlID;
     NameHandedOutControl(controlID, focusType);
     return controlID;
 }
 
 uint32_t GUIState::GetEventTypeForControl(int controlID) const {
-    const uint32_t type = m_CurrentEvent.type;
+    const uint32_t type = m_CurrentEvent->type;
     // While a control holds the mouse, mouse events are its own.
     const bool mouse = type == kInputEventMouseDown || type == kInputEventMouseUp || type == kInputEventMouseDrag;
     if (mouse && m_HotControl != 0 && m_HotControl != controlID) return kInputEventIgnore;
@@ -51,7 +51,7 @@ uint32_t GUIState::GetEventTypeForControl(int controlID) const {
 }
 
 bool GUIState::IsMouseInsideVisibleRect() const {
-    const float x = m_CurrentEvent.mousePosition[0], y = m_CurrentEvent.mousePosition[1];
+    const float x = m_CurrentEvent->mousePosition[0], y = m_CurrentEvent->mousePosition[1];
     const Rectf& v = m_VisibleRect;
     return v.x <= x && x < v.x + v.width && v.y <= y && y < v.y + v.height;
 }

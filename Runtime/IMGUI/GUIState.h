@@ -27,9 +27,15 @@ public:
     GUIState(const GUIState&) = delete;
     GUIState& operator=(const GUIState&) = delete;
 
-    const InputEvent& GetCurrentEvent() const { return m_CurrentEvent; }
-    InputEvent& GetCurrentEvent() { return m_CurrentEvent; }
-    void SetEvent(const InputEvent& event) { m_CurrentEvent = event; }
+    const InputEvent& GetCurrentEvent() const { return *m_CurrentEvent; }
+    InputEvent& GetCurrentEvent() { return *m_CurrentEvent; }
+    void SetEvent(const InputEvent& event) { *m_CurrentEvent = event; }
+    // The record of the managed master event becomes the current event; null: the state's own.
+    void SetNativeEvent(InputEvent* event) { m_CurrentEvent = event ? event : &m_OwnEvent; }
+    // A record about to go stops being the current event.
+    void ForgetNativeEvent(const InputEvent* event) {
+        if (m_CurrentEvent == event) m_CurrentEvent = &m_OwnEvent;
+    }
 
     // One behaviour's GUI call: its state becomes current, the colours white, the GUI enabled and
     // unchanged, at depth 1. The answer is the state that was
@@ -85,7 +91,8 @@ public:
     std::optional<UTF16String> m_KeyboardTooltip;
 
 private:
-    InputEvent m_CurrentEvent;
+    InputEvent m_OwnEvent;
+    InputEvent* m_CurrentEvent = &m_OwnEvent;
     int m_HotControl = 0;
     int m_NextControlID = 0;
     Rectf m_VisibleRect;

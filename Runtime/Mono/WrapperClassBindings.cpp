@@ -1,7 +1,8 @@
 // Internal calls that give the engine wrapper classes (curves, gradients, rect offsets, GUI
-// styles) their native values: the default constructor allocates one with its defaults, the
+// styles and style states) their native values: the default constructor allocates one with its defaults, the
 // finaliser frees it. The wrapper keeps the address in its field "m_Ptr".
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Runtime/Core/Math/AnimationCurve.h"
@@ -56,6 +57,17 @@ ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::Cleanup", void, (ScriptObject* self
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::Init", void, (ScriptObject* self)) {
     ORVEX_FILE_ID::Attach(self, ORVEX_NEW(GUIStyle, kMemDefault)(), kMemDefault);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::InitCopy", void, (ScriptObject* self, ScriptObject* other)) {
+    void** source = ORVEX_FILE_ID::NativeSlot(other);
+    if (!source || !*source) RaiseSystemException("NullReferenceException", "GetRef");
+    ORVEX_FILE_ID::Attach(self, ORVEX_NEW(GUIStyle, kMemDefault)(*static_cast<const GUIStyle*>(*source)), kMemDefault);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyleState::Init", void, (ScriptObject* self)) {
+    ORVEX_FILE_ID::Attach(self, ORVEX_NEW(GUIStyleState, kMemDefault)(), kMemDefault);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyleState::Cleanup", void, (ScriptObject* self)) {
+    ORVEX_FILE_ID::Release<GUIStyleState>(self, kMemDefault);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::Cleanup", void, (ScriptObject* self)) {
     ORVEX_FILE_ID::Release<GUIStyle>(self, kMemDefault);
