@@ -39,7 +39,7 @@ void GUISkin::ctor() {
 void GUISkin::set_font(const ScriptRef<Font>& value) {
     m_Font = value;
     if (s_Current.Object() == this) GUIStyle::SetDefaultFont(m_Font);
-    Apply();
+    RefreshStyles();
 }
 
 void GUISkin::set_customStyles(const ScriptRef<ScriptArrayOf<StyleRef>>& value) {
@@ -47,8 +47,8 @@ void GUISkin::set_customStyles(const ScriptRef<ScriptArrayOf<StyleRef>>& value) 
     RefreshStyles();
 }
 
-// The method the engine calls when a skin was loaded.
-void GUISkin::Apply() { RefreshStyles(); }
+// The engine sends it to a skin it loads or creates.
+void GUISkin::OnEnable() { RefreshStyles(); }
 
 void GUISkin::RefreshStyles() {
     if (!m_CustomStyles) ORVEX_FILE_ID::Log(ORVEX_FILE_ID::kLogPlain, "SkinApply: no custom styles array"_s);
@@ -153,7 +153,7 @@ ORVEX_REGISTER(OrvexEngine::GUISkin, kEngineImage, "OrvexEngine", "GUISkin") {
      ORVEX_SKIN_PROPERTY(verticalScrollbarUpButton) ORVEX_SKIN_PROPERTY(verticalScrollbarDownButton)
      ORVEX_SKIN_PROPERTY(scrollView) ORVEX_SKIN_PROPERTY(customStyles)
      .property("settings", ORVEX_METHOD(Public, get_settings), kNoAccessor)
-     .method(ORVEX_METHOD(Private, Apply))
+     .method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Public, FindStyle), {"styleName"}).method(ORVEX_METHOD(Public, GetStyle), {"styleName"})
      .method(ORVEX_METHOD(Internal, MakeCurrent));
 #undef ORVEX_SKIN_PROPERTY

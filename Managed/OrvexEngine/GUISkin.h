@@ -62,7 +62,7 @@ public:
     static ScriptRef<GUISkin> get_current() { return s_Current; }
 
 private:
-    void Apply();
+    void OnEnable();
     void RefreshStyles();
     void BuildStyleCache();
     static StyleRef ErrorStyle();
