@@ -44,6 +44,12 @@ Texture2D* CreateClipTexture() {
     return texture;
 }
 
+const Quillet::FastPropertyName& ClipTextureName() {
+    static const Quillet::FastPropertyName name("_GUIClipTexture");
+    return name;
+}
+
+// The shaders declare the clip texture as a property: the materials carry it too.
 Material* MaterialOf(PPtr<Material>& slot, const char* shaderName) {
     Material* material = slot;
     if (material != nullptr) return material;
@@ -51,7 +57,7 @@ Material* MaterialOf(PPtr<Material>& slot, const char* shaderName) {
     if (shader == nullptr) return nullptr;
     material = Material::CreateMaterial(*shader, kHiddenDontSave);
     slot = material;
-    GetGUIClipTexture();
+    if (Texture2D* clip = GetGUIClipTexture()) material->SetTexture(ClipTextureName().index, clip);
     return material;
 }
 
@@ -63,8 +69,7 @@ Texture2D* GetGUIClipTexture() {
     if (texture != nullptr || !IsGfxDevice()) return texture;
     texture = CreateClipTexture();
     s_ClipTexture = texture;
-    static const Quillet::FastPropertyName clipTexture("_GUIClipTexture");
-    Quillet::g_GlobalProperties->SetTexture(clipTexture.index, texture);
+    Quillet::g_GlobalProperties->SetTexture(ClipTextureName().index, texture);
     return texture;
 }
 

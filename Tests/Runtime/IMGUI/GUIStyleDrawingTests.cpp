@@ -1,0 +1,163 @@
+// Labels, boxes, buttons and toggles drawn on repaint with the game skin's styles and textures,
+// probed on the back buffer: the state a control shows, its text, its clipping.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUIContent.h"
+#include "Runtime/IMGUI/GUIControls.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
+#include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Text/Font.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/IMGUI/GUIElementTestSupport.h"
+#include "Tools/DataBuilder/GameSkin.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+
+constexpr uint32_t kRepaint = 7;
+
+GUIContent Text(const char* text) {
+    GUIContent content;
+    content.m_Text = UTF16String(text);
+    return content;
+}
+
+class GUIStyleDrawingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        scene.MakeCamera();
+        for (int slot = 0; slot < kGameSkinStyleCount; ++slot)
+            MakeGameSkinStyle(slot, styles[slot], [&](const char* name) { return &Texture(name); }, GetBuiltinDefaultFont());
+    }
+    void TearDown() override {
+        GetGUIState().SetHotControl(0);
+        for (Texture2D* texture : textures) Object::DestroySingleObject(texture);
+    }
+    Texture2D& Texture(const char* name) {
+        auto* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
+        texture->Reset();
+        FillGameSkinTexture(name, *texture);
+        textures.push_back(texture);
+        return *texture;
+    }
+    // One repaint pass of the controls over the cleared back buffer, the mouse at (x, y).
+    template <class Controls>
+    void Repaint(float x, float y, Controls controls) {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        GetRenderManager().RenderCameras();
+        Matrix4x4f projection, identity;
+        projection.SetOrtho(0.0f, 64.0f, 64.0f, 0.0f, -1.0f, 100.0f);
+        device.SetProjectionMatrix(projection);
+        device.SetViewMatrix(identity.m_Data);
+        device.SetWorldMatrix(identity.m_Data);
+        GUIState& state = GetGUIState();
+        InputEvent event;
+        event.type = kRepaint;
+        event.mousePosition[0] = x;
+        event.mousePosition[1] = y;
+        state.SetEvent(event);
+        state.BeginOnGUI(behaviour);
+        controls(state);
+        state.EndOnGUI(nullptr);
+        device.EndFrame();
+    }
+    // The pixel at GUI coordinates (x, y), y growing downwards.
+    static std::array<int, 4> At(int x, int y) { return ReadPixel(x, 63 - y); }
+    // Blended over black (the alpha the blend leaves is no concern here).
+    static bool Shows(int x, int y, const char* texture) {
+        const ColorRGBA32 c = GameSkinFillColor(texture);
+        const std::array<int, 4> p = At(x, y);
+        return PixelNear({p[0], p[1], p[2], 255}, c.r * c.a / 255, c.g * c.a / 255, c.b * c.a / 255, 255, 3);
+    }
+    static bool IsBlack(int x, int y) {
+        const std::array<int, 4> p = At(x, y);
+        return PixelNear({p[0], p[1], p[2], 255}, 0, 0, 0, 255, 2);
+    }
+
+    GUIElementScene scene;
+    ObjectGUIState behaviour;
+    GUIStyle styles[kGameSkinStyleCount];
+    std::vector<Texture2D*> textures;
+};
+
+TEST_F(GUIStyleDrawingTest, ABoxAndAButtonShowTheirBackgroundsInTheirRectangles) {
+    Repaint(60, 60, [&](GUIState& state) {
+        styles[kGameSkinBoxSlot].Draw(state, Rectf(4, 4, 24, 20), GUIContent(), 0, false);
+        DoButton(state, Rectf(32, 4, 28, 20), GUIContent(), styles[kGameSkinButtonSlot]);
+    });
+    EXPECT_TRUE(Shows(14, 14, "GameSkin/box.png"));
+    EXPECT_TRUE(Shows(5, 5, "GameSkin/box.png"));
+    EXPECT_TRUE(IsBlack(3, 14));
+    EXPECT_TRUE(IsBlack(14, 24));
+    EXPECT_TRUE(Shows(46, 14, "GameSkin/button.png"));
+    EXPECT_TRUE(IsBlack(30, 14));
+    EXPECT_TRUE(IsBlack(46, 40));
+}
+
+TEST_F(GUIStyleDrawingTest, AButtonShowsHoverUnderTheMouseAndActiveWhileHeld) {
+    const Rectf button(8, 8, 40, 24);
+    auto draw = [&](GUIState& state) { DoButton(state, button, GUIContent(), styles[kGameSkinButtonSlot]); };
+    Repaint(20, 20, draw);
+    EXPECT_TRUE(Shows(40, 26, "GameSkin/button hover.png"));
+    // The button's ID in the pass is the first: it holds the mouse.
+    GetGUIState().SetHotControl(1);
+    Repaint(20, 20, draw);
+    EXPECT_TRUE(Shows(40, 26, "GameSkin/button active.png"));
+    // Held but the mouse outside: neither hover nor active.
+    Repaint(60, 60, draw);
+    EXPECT_TRUE(Shows(40, 26, "GameSkin/button.png"));
+}
+
+TEST_F(GUIStyleDrawingTest, AToggleThatIsOnShowsItsOnLook) {
+    Repaint(60, 60, [&](GUIState& state) {
+        DoToggle(state, Rectf(4, 4, 24, 24), 5, true, GUIContent(), styles[kGameSkinToggleSlot]);
+        DoToggle(state, Rectf(36, 4, 24, 24), 6, false, GUIContent(), styles[kGameSkinToggleSlot]);
+    });
+    EXPECT_TRUE(Shows(16, 16, "GameSkin/toggle on.png"));
+    EXPECT_TRUE(Shows(48, 16, "GameSkin/toggle.png"));
+}
+
+TEST_F(GUIStyleDrawingTest, ALabelDrawsItsTextInItsRectangleOnly) {
+    Repaint(60, 60, [&](GUIState& state) { DoLabel(state, Rectf(4, 20, 56, 24), Text("Wx"), styles[kGameSkinLabelSlot]); });
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool inside = x >= 4 && x < 60 && y >= 20 && y < 44;
+            const std::array<int, 4> p = At(x, y);
+            const bool dark = PixelNear({p[0], p[1], p[2], 255}, 0, 0, 0, 255, 8);
+            if (!inside) EXPECT_TRUE(dark) << x << ", " << y;
+            if (inside && !dark) ++lit;
+        }
+    EXPECT_GT(lit, 40);
+    // A button's text sits inside its background.
+    Repaint(60, 60, [&](GUIState& state) { DoButton(state, Rectf(4, 4, 56, 56), Text("OK"), styles[kGameSkinButtonSlot]); });
+    EXPECT_TRUE(Shows(8, 8, "GameSkin/button.png"));
+    int brighter = 0;
+    const ColorRGBA32 fill = GameSkinFillColor("GameSkin/button.png");
+    for (int y = 20; y < 44; ++y)
+        for (int x = 12; x < 52; ++x) brighter += At(x, y)[0] > fill.r + 40;
+    EXPECT_GT(brighter, 20);
+}
+
+TEST_F(GUIStyleDrawingTest, AControlOutsideTheVisibleRectangleDrawsNothing) {
+    Repaint(60, 60, [&](GUIState& state) {
+        state.SetVisibleRect(Rectf(0, 0, 64, 30));
+        DoButton(state, Rectf(8, 34, 40, 20), GUIContent(), styles[kGameSkinButtonSlot]);
+        // Partly inside: the clip texture cuts it at the visible edge.
+        DoButton(state, Rectf(8, 10, 40, 40), GUIContent(), styles[kGameSkinButtonSlot]);
+    });
+    EXPECT_TRUE(Shows(20, 20, "GameSkin/button.png"));
+    EXPECT_TRUE(IsBlack(20, 40));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
