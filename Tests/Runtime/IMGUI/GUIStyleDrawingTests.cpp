@@ -160,4 +160,37 @@ TEST_F(GUIStyleDrawingTest, AControlOutsideTheVisibleRectangleDrawsNothing) {
     EXPECT_TRUE(IsBlack(20, 40));
 }
 
+TEST_F(GUIStyleDrawingTest, ASelectionIsHighlightedUnderTheTextAndACursorIsOnePixelWide) {
+    GUIStyle& field = styles[4];
+    const Rectf rect(2, 10, 60, 24);
+    const GUIContent hello = Text("Hello");
+    const ColorRGBAf green(0, 1, 0, 1), red(1, 0, 0, 1);
+    Repaint(60, 60, [&](GUIState& state) {
+        field.DrawWithTextSelection(state, rect, hello, false, false, false, true, false, 1, 4, green, red);
+    });
+    const float left = field.GetCursorPixelPosition(GetGUIState(), rect, hello, 1).x;
+    const float right = field.GetCursorPixelPosition(GetGUIState(), rect, hello, 4).x;
+    const int y = int(field.GetCursorPixelPosition(GetGUIState(), rect, hello, 1).y) + 2;
+    int redInside = 0, redOutside = 0;
+    for (int x = 0; x < 64; ++x) {
+        const std::array<int, 4> p = At(x, y);
+        const bool isRed = p[0] > 200 && p[1] < 80;
+        (x >= int(left) && x <= int(right) ? redInside : redOutside) += isRed;
+    }
+    EXPECT_GT(redInside, int(right - left) / 2);
+    EXPECT_EQ(redOutside, 0);
+    // Without the focus no highlight is drawn.
+    Repaint(60, 60, [&](GUIState& state) {
+        field.DrawWithTextSelection(state, rect, hello, false, false, false, false, false, 1, 4, green, red);
+    });
+    EXPECT_TRUE(Shows(int(left) + 1, 12, "GameSkin/textfield.png"));
+    // A cursor: a one-pixel column of the line's height.
+    Repaint(60, 60, [&](GUIState& state) { field.DrawCursor(state, rect, hello, 2, green); });
+    const Vector2f cursor = field.GetCursorPixelPosition(GetGUIState(), rect, hello, 2);
+    const int cx = int(cursor.x), cy = int(cursor.y) + 3;
+    EXPECT_TRUE(PixelNear(At(cx, cy), 0, 255, 0, At(cx, cy)[3], 3));
+    EXPECT_FALSE(PixelNear(At(cx + 1, cy), 0, 255, 0, At(cx + 1, cy)[3], 3));
+    EXPECT_FALSE(PixelNear(At(cx - 1, cy), 0, 255, 0, At(cx - 1, cy)[3], 3));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
