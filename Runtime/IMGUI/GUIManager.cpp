@@ -7,7 +7,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 std::unique_ptr<GUIManager> s_Manager;
-std::string s_DefaultFont;
 }}  // namespace ::ORVEX_FILE_ID
 
 GUIManager::GUIManager() { m_GUIScripts.prev = m_GUIScripts.next = &m_GUIScripts; }
@@ -40,5 +39,3 @@ GUIManager& GetGUIManager() {
     return *ORVEX_FILE_ID::s_Manager;
 }
 
-void SetDefaultGUIFont(const std::string& fontName) { ORVEX_FILE_ID::s_DefaultFont = fontName; }
-const std::string& GetDefaultGUIFont() { return ORVEX_FILE_ID::s_DefaultFont; }

@@ -2,8 +2,6 @@
 // frame's input events to the GUI state and sends the repaint event. Without GUI behaviours no
 // control holds the input.
 #pragma once
-#include <string>
-
 #include "Runtime/Core/Objects/BehaviourManager.h"
 #include "Runtime/IMGUI/GUIState.h"
 
@@ -42,6 +40,3 @@ void CreateGUIManager();
 void DestroyGUIManager();
 // Made on first use when the engine did not make it.
 GUIManager& GetGUIManager();
-// Empty: the builtin "Arial.ttf".
-void SetDefaultGUIFont(const std::string& fontName);
-const std::string& GetDefaultGUIFont();

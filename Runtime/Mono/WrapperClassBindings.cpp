@@ -1,6 +1,7 @@
 // Internal calls that give the engine wrapper classes (curves, gradients, rect offsets, GUI
-// styles and style states) their native values: the default constructor allocates one with its defaults, the
-// finaliser frees it. The wrapper keeps the address in its field "m_Ptr".
+// styles and style states) their native values: the default constructor allocates one with its
+// defaults (a style's copy constructor a copy), the finaliser frees it. The wrapper keeps the
+// address in its field "m_Ptr".
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
