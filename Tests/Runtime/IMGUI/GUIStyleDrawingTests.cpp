@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUIClipTexture.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -37,6 +38,11 @@ protected:
         scene.MakeCamera();
         for (int slot = 0; slot < kGameSkinStyleCount; ++slot)
             MakeGameSkinStyle(slot, styles[slot], [&](const char* name) { return &Texture(name); }, GetBuiltinDefaultFont());
+    }
+    // The clip texture is made once for the process; it goes with the suite (its materials go
+    // with the shader assets).
+    static void TearDownTestSuite() {
+        if (Texture2D* clip = GetGUIClipTexture()) Object::DestroySingleObject(clip);
     }
     void TearDown() override {
         GetGUIState().SetHotControl(0);
@@ -135,7 +141,9 @@ TEST_F(GUIStyleDrawingTest, ALabelDrawsItsTextInItsRectangleOnly) {
             const bool inside = x >= 4 && x < 60 && y >= 20 && y < 44;
             const std::array<int, 4> p = At(x, y);
             const bool dark = PixelNear({p[0], p[1], p[2], 255}, 0, 0, 0, 255, 8);
-            if (!inside) EXPECT_TRUE(dark) << x << ", " << y;
+            if (!inside) {
+                EXPECT_TRUE(dark) << x << ", " << y;
+            }
             if (inside && !dark) ++lit;
         }
     EXPECT_GT(lit, 40);
