@@ -121,14 +121,33 @@ GUISkin::StyleRef GUISkin::GetStyle(const ScriptRef<ScriptString>& styleName) {
 void GUISkin::MakeCurrent() {
     s_Current = ScriptRef<GUISkin>(this);
     GUIStyle::SetDefaultFont(m_Font);
+    const ScriptRef<SkinChangedDelegate> changed = s_SkinChanged;
+    if (changed) changed->DynamicInvoke(nullptr);
 }
+
+ScriptRef<System::Collections::IEnumerator> GUISkin::GetEnumerator() { return New<StyleEnumerator>(ScriptRef<GUISkin>(this)); }
+
+void GUISkin::StyleEnumerator::ctor(const ScriptRef<GUISkin>& skin) {
+    if (!skin->m_Styles) skin->BuildStyleCache();
+    styles = ScriptArrayOf<StyleRef>::Create(skin->m_Styles->get_Count());
+    int32_t i = 0;
+    for (const StyleRef& style : skin->m_Styles->get_Values()) styles->Set(i++, style);
+    currentIndex = -1;
+}
+ScriptRef<ScriptObject> GUISkin::StyleEnumerator::get_Current() {
+    if (currentIndex < 0 || currentIndex >= styles->GetLength()) return nullptr;
+    return styles->Get(currentIndex);
+}
+bool GUISkin::StyleEnumerator::MoveNext() { return ++currentIndex < styles->GetLength(); }
+void GUISkin::StyleEnumerator::Reset() { currentIndex = -1; }
 
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::GUISkin, kEngineImage, "OrvexEngine", "GUISkin") {
     using namespace OrvexEngine;
 #define ORVEX_SKIN_PROPERTY(name) .property(#name, ORVEX_METHOD(Public, get_##name), ORVEX_METHOD(Public, set_##name))
-    c.field(ORVEX_FIELD(Private, m_Font))
+    c.implements<System::Collections::IEnumerable>()
+     .field(ORVEX_FIELD(Private, m_Font))
      .field(ORVEX_FIELD(Private, m_box)).field(ORVEX_FIELD(Private, m_button)).field(ORVEX_FIELD(Private, m_toggle))
      .field(ORVEX_FIELD(Private, m_label)).field(ORVEX_FIELD(Private, m_textField)).field(ORVEX_FIELD(Private, m_textArea))
      .field(ORVEX_FIELD(Private, m_window)).field(ORVEX_FIELD(Private, m_horizontalSlider))
@@ -141,6 +160,7 @@ ORVEX_REGISTER(OrvexEngine::GUISkin, kEngineImage, "OrvexEngine", "GUISkin") {
      .field(ORVEX_FIELD(Internal, m_CustomStyles)).field(ORVEX_FIELD(Private, m_Settings))
      .nonSerialized(ORVEX_FIELD(Private, m_Styles))
      .field(ORVEX_FIELD(Private, s_Current)).field(ORVEX_FIELD(Private, s_Error))
+     .field(ORVEX_FIELD(Internal, s_SkinChanged))
      .ctor(ORVEX_METHOD(Public, ctor))
      .property("font", ORVEX_METHOD(Public, get_font), ORVEX_METHOD(Public, set_font))
      ORVEX_SKIN_PROPERTY(box) ORVEX_SKIN_PROPERTY(button) ORVEX_SKIN_PROPERTY(toggle) ORVEX_SKIN_PROPERTY(label)
@@ -155,6 +175,20 @@ ORVEX_REGISTER(OrvexEngine::GUISkin, kEngineImage, "OrvexEngine", "GUISkin") {
      .property("settings", ORVEX_METHOD(Public, get_settings), kNoAccessor)
      .method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Public, FindStyle), {"styleName"}).method(ORVEX_METHOD(Public, GetStyle), {"styleName"})
-     .method(ORVEX_METHOD(Internal, MakeCurrent));
+     .method(ORVEX_METHOD(Internal, MakeCurrent))
+     .method(ORVEX_METHOD(Public, GetEnumerator));
 #undef ORVEX_SKIN_PROPERTY
+}
+ORVEX_REGISTER(OrvexEngine::GUISkin::SkinChangedDelegate, kEngineImage, "", "SkinChangedDelegate") {
+    c.nestedIn<OrvexEngine::GUISkin>();
+}
+ORVEX_REGISTER(OrvexEngine::GUISkin::StyleEnumerator, kEngineImage, "", "StyleEnumerator") {
+    c.nestedIn<OrvexEngine::GUISkin>()
+     .implements<System::Collections::IEnumerator>()
+     .field(ORVEX_FIELD(Private, styles))
+     .field(ORVEX_FIELD(Private, currentIndex))
+     .ctor(ORVEX_METHOD(Public, ctor), {"skin"})
+     .method(ORVEX_METHOD(Public, get_Current))
+     .method(ORVEX_METHOD(Public, MoveNext))
+     .method(ORVEX_METHOD(Public, Reset));
 }

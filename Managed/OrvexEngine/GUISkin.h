@@ -2,6 +2,9 @@
 // and the text-editing settings. Styles are looked up by name through a cache built on demand.
 #pragma once
 #include "Managed/OrvexEngine/ScriptableObject.h"
+#include "Platform/ScriptRuntime/Coroutines/EnumerableSequence.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 
 namespace System { template <class K, class V> class Dictionary; }
 
@@ -11,10 +14,16 @@ class Font;
 class GUISettings;
 class GUIStyle;
 
-class GUISkin final : public ScriptableObject {
+class GUISkin final : public ScriptableObject, public System::Collections::IEnumerable {
     ORVEX_SCRIPT_CLASS(GUISkin);
 public:
     using StyleRef = ScriptRef<GUIStyle>;
+    // Told whenever a skin becomes current.
+    class SkinChangedDelegate final : public System::MulticastDelegate {
+        ORVEX_SCRIPT_CLASS(SkinChangedDelegate);
+    };
+    class StyleEnumerator;
+
     ScriptRef<Font> m_Font;
     StyleRef m_box, m_button, m_toggle, m_label, m_textField, m_textArea, m_window;
     StyleRef m_horizontalSlider, m_horizontalSliderThumb, m_verticalSlider, m_verticalSliderThumb;
@@ -60,6 +69,10 @@ public:
     void MakeCurrent();
     // The current skin, set by MakeCurrent.
     static ScriptRef<GUISkin> get_current() { return s_Current; }
+    // The styles of the cache, built first if missing.
+    ScriptRef<System::Collections::IEnumerator> GetEnumerator() override;
+
+    static inline ScriptRef<SkinChangedDelegate> s_SkinChanged;
 
 private:
     void OnEnable();
@@ -68,6 +81,19 @@ private:
     static StyleRef ErrorStyle();
     static inline ScriptRef<GUISkin> s_Current;
     static inline StyleRef s_Error;
+};
+
+// Walks the styles the cache held when the walk began.
+class GUISkin::StyleEnumerator final : public ScriptObject, public System::Collections::IEnumerator {
+    ORVEX_SCRIPT_CLASS(StyleEnumerator);
+public:
+    ScriptRef<ScriptArrayOf<StyleRef>> styles;
+    int32_t currentIndex;
+
+    void ctor(const ScriptRef<GUISkin>& skin);
+    ScriptRef<ScriptObject> get_Current() override;
+    bool MoveNext() override;
+    void Reset() override;
 };
 
 }  // namespace OrvexEngine

@@ -1,12 +1,17 @@
 // Skins: their twenty named styles, custom styles that hide them in lookups, the error style for
-// missing names, and the default font that the current skin sets.
+// missing names, the default font and the callback that the current skin sets, and walks over
+// the styles.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "Managed/OrvexEngine/EngineCallbacks.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Managed/OrvexEngine/TextClasses.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -16,6 +21,24 @@
 #include "Runtime/Text/Font.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace GUISkinScripts {
+// Counts the skin changes it hears of.
+class SkinListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(SkinListener);
+public:
+    static void Heard() { ++Count(); }
+    static int& Count() {
+        static int count = 0;
+        return count;
+    }
+};
+}  // namespace GUISkinScripts
+
+ORVEX_REGISTER(GUISkinScripts::SkinListener, OrvexTest::kTestScriptsImage, "", "SkinListener") {
+    c.method(ORVEX_STATIC_METHOD(Public, Heard));
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -60,6 +83,18 @@ TEST_F(GUISkinTest, ACustomStyleNamedLikeABuiltInOneHidesItInLookups) {
     EXPECT_EQ(skin->FindStyle(Text("button")).Object(), custom.Object());
     EXPECT_NE(skin->get_button().Object(), custom.Object());
     EXPECT_EQ(skin->GetStyle(Text("fancy")).Object(), extra.Object());
+    // A walk yields what the lookups see: the hidden built-in style is not among them.
+    std::vector<ScriptObject*> walked;
+    auto styleWalk = skin->GetEnumerator();
+    while (styleWalk->MoveNext()) walked.push_back(styleWalk->get_Current().Object());
+    EXPECT_EQ(walked.size(), 21u);
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), custom.Object()), 1);
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), extra.Object()), 1);
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), skin->get_button().Object()), 0);
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), skin->get_label().Object()), 1);
+    styleWalk->Reset();
+    ASSERT_TRUE(styleWalk->MoveNext());
+    EXPECT_EQ(styleWalk->get_Current().Object(), walked[0]);
 }
 
 TEST_F(GUISkinTest, AMissingStyleWarnsAndGivesTheOneRedErrorStyle) {
@@ -89,6 +124,22 @@ TEST_F(GUISkinTest, OnlyTheCurrentSkinsFontBecomesTheDefaultFont) {
     EXPECT_NE(plain.ResolveFont(), font);
     DestroyObjectHighLevel(OrvexTest::BehaviourOf(other.Object()));
     DestroyObjectHighLevel(font);
+}
+
+TEST_F(GUISkinTest, EverySkinThatBecomesCurrentIsToldOfOnce) {
+    GUISkinScripts::SkinListener::Count() = 0;
+    skin->MakeCurrent();
+    ScriptRef<System::Delegate> heard = System::Delegate::Create(
+        GUISkin::SkinChangedDelegate::StaticClass(), nullptr, GUISkinScripts::SkinListener::StaticClass()->FindMethod("Heard"));
+    GUISkin::s_SkinChanged = ScriptRef<GUISkin::SkinChangedDelegate>::FromObject(heard.Object());
+    auto other = ScriptableObject::CreateInstance<GUISkin>();
+    other->MakeCurrent();
+    skin->MakeCurrent();
+    EXPECT_EQ(GUISkinScripts::SkinListener::Count(), 2);
+    GUISkin::s_SkinChanged = nullptr;
+    skin->MakeCurrent();
+    EXPECT_EQ(GUISkinScripts::SkinListener::Count(), 2);
+    DestroyObjectHighLevel(OrvexTest::BehaviourOf(other.Object()));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
