@@ -7,7 +7,16 @@ enum InputEventType : uint32_t {
     kInputEventMouseUp = 1,
     kInputEventMouseMove = 2,
     kInputEventMouseDrag = 3,
+    kInputEventKeyDown = 4,
+    kInputEventKeyUp = 5,
+    kInputEventScrollWheel = 6,
+    kInputEventRepaint = 7,
+    kInputEventLayout = 8,
+    kInputEventDragUpdated = 9,
+    kInputEventDragPerform = 10,
     kInputEventIgnore = 11,
+    kInputEventUsed = 12,
+    kInputEventDragExited = 15,
 };
 
 // A new record is of the ignore type with every other field zero. Each record owns its copy

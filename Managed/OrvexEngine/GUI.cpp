@@ -1,14 +1,17 @@
 #include "Managed/OrvexEngine/GUI.h"
 
-#include "Managed/OrvexEngine/EngineCallbacks.h"
+#include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -17,8 +20,8 @@ using namespace OrvexEngine;
 constexpr int32_t kMouseDown = 0;
 constexpr int32_t kMouseUp = 1;
 constexpr int32_t kRepaint = 7;
-constexpr int32_t kFocusNative = 0;
-constexpr int32_t kFocusPassive = 2;
+constexpr FocusType kFocusNative = FocusType::Native;
+constexpr FocusType kFocusPassive = FocusType::Passive;
 
 // The control-ID hints: fixed and distinct, from fixed names.
 constexpr int32_t HintOf(const char* name) {
@@ -30,10 +33,10 @@ constexpr int32_t kBoxHint = HintOf("Box");
 constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
 constexpr int32_t kToggleHint = HintOf("Toggle");
 
-// The native record a control draws with; a null style raises before any native call.
-void* NativeHandle(const ScriptRef<GUIStyle>& style) {
+// The style a native control draws with; a null style raises before any native call.
+ScriptObject* NativeHandle(const ScriptRef<GUIStyle>& style) {
     if (!style) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
-    return style->m_Ptr;
+    return style.Object();
 }
 
 Color GetColor(void (*get)(Color*)) {
@@ -53,7 +56,7 @@ ScriptRef<GUISkin> GUI::get_skin() {
 
 void GUI::set_skin(const ScriptRef<GUISkin>& value) {
     GUIUtility::CheckGUIPass();
-    s_Skin = Object::op_Implicit(ScriptRef<Object>(value)) ? value : GUIUtility::GetDefaultSkin();
+    s_Skin = Object::op_Implicit(ScriptRef<Object>(value)) ? value : script_cast<GUISkin>(GUIUtility::GetDefaultSkin());
     if (s_Skin) s_Skin->MakeCurrent();
 }
 
@@ -136,7 +139,7 @@ bool GUI::RepeatButton(Rect position, const ContentRef& content, const StyleRef&
     return DoRepeatButton(position, content, style, ORVEX_FILE_ID::kFocusNative);
 }
 
-bool GUI::DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, int32_t focus) {
+bool GUI::DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, FocusType focus) {
     using namespace ORVEX_FILE_ID;
     GUIUtility::CheckGUIPass();
     const int32_t id = GUIUtility::GetControlID(kRepeatButtonHint, focus, position);
@@ -183,19 +186,26 @@ bool GUI::Toggle(Rect position, int32_t id, bool value, const ContentRef& conten
     return DoToggle(position, id, value, content, ORVEX_FILE_ID::NativeHandle(style));
 }
 
-void GUI::DoLabel(Rect position, const ContentRef& content, void* style) {
-    ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoLabel", void(Rect*, ScriptObject*, void*))(&position, content.Object(), style);
+void GUI::DoLabel(Rect position, const ContentRef& content, ScriptObject* style) {
+    ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoLabel", void(Rect*, ScriptObject*, ScriptObject*))(&position, content.Object(), style);
 }
-bool GUI::DoButton(Rect position, const ContentRef& content, void* style) {
-    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoButton", bool(Rect*, ScriptObject*, void*))(&position, content.Object(), style);
+bool GUI::DoButton(Rect position, const ContentRef& content, ScriptObject* style) {
+    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoButton", bool(Rect*, ScriptObject*, ScriptObject*))(&position, content.Object(), style);
 }
-bool GUI::DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, void* style) {
-    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoToggle", bool(Rect*, int32_t, bool, ScriptObject*, void*))(
+bool GUI::DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, ScriptObject* style) {
+    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoToggle", bool(Rect*, int32_t, bool, ScriptObject*, ScriptObject*))(
         &position, id, value, content.Object(), style);
 }
 
-void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>&, int32_t, const ScriptRef<ScriptObject>&, int32_t, float, float,
-                             const ScriptRef<ScriptObject>&) {}
+// The window's skin and its automatic layout come with the managed window calls; the function
+// runs with the window's ID.
+void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
+                             float, const ScriptRef<ScriptObject>&) {
+    const ScriptRef<System::Delegate> window = as_cast<System::Delegate>(function);
+    if (!window) return;
+    void* args[] = {&id};
+    window->DynamicInvoke(args);
+}
 
 }  // namespace OrvexEngine
 

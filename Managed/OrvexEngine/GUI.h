@@ -3,6 +3,7 @@
 // event with its rectangle.
 #pragma once
 #include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/FocusType.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -89,10 +90,10 @@ public:
                                    int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
 
 private:
-    static void DoLabel(Rect position, const ContentRef& content, void* style);
-    static bool DoButton(Rect position, const ContentRef& content, void* style);
-    static bool DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, int32_t focus);
-    static bool DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, void* style);
+    static void DoLabel(Rect position, const ContentRef& content, ScriptObject* style);
+    static bool DoButton(Rect position, const ContentRef& content, ScriptObject* style);
+    static bool DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, FocusType focus);
+    static bool DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, ScriptObject* style);
     static inline ScriptRef<GUISkin> s_Skin;
 };
 

@@ -1,8 +1,13 @@
-// What a control shows: a text, an image and a tooltip. The shared temporaries let the controls
-// that take a plain string or texture allocate nothing per call.
+// What a control shows: a text, an image and a tooltip. Three shared temporaries serve the control
+// overloads that take a plain text or image, so that those allocate nothing per call; the end of
+// every GUI pass empties them.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+#include <cstdint>
+
+template <class E> class ScriptArrayOf;
 
 namespace OrvexEngine {
 
@@ -11,34 +16,41 @@ class Texture;
 class GUIContent final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GUIContent);
 public:
-    ScriptRef<ScriptString> m_Text;
-    ScriptRef<Texture> m_Image;
-    ScriptRef<ScriptString> m_Tooltip;
+    ScriptRef<ScriptString> text;
+    ScriptRef<Texture> image;
+    ScriptRef<ScriptString> tooltip;
+
+    static inline ScriptRef<GUIContent> s_None;
+    static inline ScriptRef<GUIContent> s_TextTemp;
+    static inline ScriptRef<GUIContent> s_ImageTemp;
+    static inline ScriptRef<GUIContent> s_TextImageTemp;
 
     void ctor();
+    // A null text stays null.
     void ctor(const ScriptRef<ScriptString>& text);
     void ctor(const ScriptRef<Texture>& image);
     void ctor(const ScriptRef<ScriptString>& text, const ScriptRef<ScriptString>& tooltip);
     void ctor(const ScriptRef<GUIContent>& source);
 
-    ScriptRef<ScriptString> get_text() { return m_Text; }
-    void set_text(const ScriptRef<ScriptString>& value) { m_Text = value; }
-    ScriptRef<Texture> get_image() { return m_Image; }
-    ScriptRef<ScriptString> get_tooltip() { return m_Tooltip; }
+    ScriptRef<ScriptString> get_text() { return text; }
+    void set_text(const ScriptRef<ScriptString>& value) { text = value; }
+    ScriptRef<Texture> get_image() { return image; }
+    ScriptRef<ScriptString> get_tooltip() { return tooltip; }
+    // 37 times the text's hash, 0 for a null or empty text.
+    int32_t get_controlHash();
 
-    // The one empty content, compared by identity.
+    // The shared empty content, compared by identity.
     static ScriptRef<GUIContent> get_none();
     static ScriptRef<GUIContent> Temp(const ScriptRef<ScriptString>& text);
     static ScriptRef<GUIContent> Temp(const ScriptRef<Texture>& image);
-    // Drops the temporaries' texts and images at the end of a GUI pass.
+    static ScriptRef<GUIContent> Temp(const ScriptRef<ScriptString>& text, const ScriptRef<Texture>& image);
     static void ReleaseTemps();
+    static ScriptRef<ScriptArrayOf<ScriptRef<GUIContent>>> ArrayFromTexts(const ScriptRef<ScriptArrayOf<ScriptRef<ScriptString>>>& texts);
+    static ScriptRef<ScriptArrayOf<ScriptRef<GUIContent>>> ArrayFromImages(const ScriptRef<ScriptArrayOf<ScriptRef<Texture>>>& images);
 
 private:
-    static void EnsureStatics();
-    static inline ScriptRef<GUIContent> s_None;
-    static inline ScriptRef<GUIContent> s_Text;
-    static inline ScriptRef<GUIContent> s_Image;
-    static inline ScriptRef<GUIContent> s_TextImage;
+    // Made on first use of the class.
+    static void InitStatics();
 };
 
 }  // namespace OrvexEngine

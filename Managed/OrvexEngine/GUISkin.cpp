@@ -1,9 +1,10 @@
 #include "Managed/OrvexEngine/GUISkin.h"
 
-#include "Managed/OrvexEngine/EngineCallbacks.h"
+#include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUISettings.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIStyleState.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/TextClasses.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"

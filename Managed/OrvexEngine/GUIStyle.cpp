@@ -1,13 +1,12 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 
-#include <cmath>
-
-#include "Managed/OrvexEngine/EngineCallbacks.h"
+#include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISettings.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyleState.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/OrvexString.h"
 #include "Managed/OrvexEngine/RectOffset.h"
 #include "Managed/OrvexEngine/TextClasses.h"

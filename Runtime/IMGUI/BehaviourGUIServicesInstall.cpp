@@ -7,12 +7,31 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+ObjectGUIState* BeginOnGUI(ObjectGUIState& objectState) {
+    GUIState& state = GetGUIState();
+    state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
+    return state.BeginOnGUI(objectState);
+}
+
+void EndOnGUI(ObjectGUIState* previous) {
+    GUIState& state = GetGUIState();
+    state.EndOnGUI(previous);
+    state.GetClipState().EndOnScreen(state.GetCurrentEvent());
+}
+
+void AbortOnGUI(ObjectGUIState* previous) {
+    GUIState& state = GetGUIState();
+    state.GetClipState().Reset();
+    state.EndOnGUI(previous);
+}
+
 BehaviourGUIServices MakeServices() {
     BehaviourGUIServices services;
     services.createState = [] { return new ObjectGUIState(); };
     services.destroyState = [](ObjectGUIState* state) { delete state; };
-    services.beginOnGUI = [](ObjectGUIState& state) { return GetGUIState().BeginOnGUI(state); };
-    services.endOnGUI = [](ObjectGUIState* previous) { GetGUIState().EndOnGUI(previous); };
+    services.beginOnGUI = BeginOnGUI;
+    services.endOnGUI = EndOnGUI;
+    services.abortOnGUI = AbortOnGUI;
     services.currentEventUsed = [] { return GetGUIState().GetCurrentEvent().type == kGUIEventUsed; };
     services.addGUIScript = [](BehaviourListNode& node) { GetGUIManager().AddGUIScript(node); };
     return services;

@@ -2,35 +2,36 @@
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/GfxDevice/Texture.h"
-#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-ScriptObject* ReferenceField(ScriptObject* object, const char* name) {
-    ScriptField* field = object->GetClass()->FindField(name);
-    return field ? static_cast<ScriptRef<ScriptObject>*>(FieldAddress(object, *field))->Object() : nullptr;
+ScriptRef<ScriptObject> LoadField(ScriptObject* owner, const char* name) {
+    const ScriptField* field = owner->GetClass()->FindField(name);
+    return field != nullptr ? LoadReferenceField(owner, *field) : ScriptRef<ScriptObject>();
 }
 
-UTF16String TextOf(ScriptObject* object) {
-    const auto* text = static_cast<const ScriptString*>(object);
-    if (text == nullptr) return UTF16String();
-    return UTF16String(reinterpret_cast<const uint16_t*>(text->GetChars()), text->GetLength());
+UTF16String LoadText(ScriptObject* owner, const char* name) {
+    const ScriptRef<ScriptObject> value = LoadField(owner, name);
+    const auto* text = static_cast<const ScriptString*>(value.Object());
+    return text != nullptr ? UTF16String(reinterpret_cast<const uint16_t*>(text->GetChars()), text->GetLength()) : UTF16String();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-const GUIContent& ConvertGUIContent(ScriptObject* content) {
+const GUIContent& ConvertGUIContent(ScriptObject* managedContent) {
     using namespace ORVEX_FILE_ID;
-    static GUIContent s_Temp;
-    if (content == nullptr) {
+    static GUIContent temp;
+    if (managedContent == nullptr) {
         WarningString("GUIContent is null. Use GUIContent.none.");
-        s_Temp = GUIContent();
-        return s_Temp;
+        temp = GUIContent();
+        return temp;
     }
-    s_Temp.m_Text = TextOf(ReferenceField(content, "m_Text"));
-    s_Temp.m_Tooltip = TextOf(ReferenceField(content, "m_Tooltip"));
-    s_Temp.m_Image = ScriptingObjectToObject<Texture>(ReferenceField(content, "m_Image"));
-    return s_Temp;
+    temp.m_Text = LoadText(managedContent, "text");
+    temp.m_Tooltip = LoadText(managedContent, "tooltip");
+    const ScriptRef<ScriptObject> image = LoadField(managedContent, "image");
+    temp.m_Image = PPtr<Texture>(image ? ScriptingWrapper::GetInstanceID(image.Object()) : 0);
+    return temp;
 }

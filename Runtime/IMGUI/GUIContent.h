@@ -1,18 +1,19 @@
-// The native content of a control: its text, its tooltip and its image (none when 0).
+// The native content of a control: a text, a tooltip and an image. Managed contents are converted
+// into one shared record, which each conversion overwrites.
 #pragma once
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Text/UTF16String.h"
 
+class ScriptObject;
 class Texture;
 
 struct GUIContent {
     UTF16String m_Text;
     UTF16String m_Tooltip;
+    // None when 0.
     PPtr<Texture> m_Image;
 };
 
-class ScriptObject;
-
-// The managed content's text, tooltip and image in the one shared record, valid until the next
-// conversion; a null content logs a warning and converts as empty.
-const GUIContent& ConvertGUIContent(ScriptObject* content);
+// The managed content's text, tooltip and image in the shared record, valid until the next
+// conversion; a null content warns and converts as empty.
+const GUIContent& ConvertGUIContent(ScriptObject* managedContent);

@@ -2,78 +2,73 @@
 
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIState.h"
-#include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/IMGUI/GUIStyleCalls.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr uint32_t kKeyDown = 4;
-constexpr uint32_t kRepaint = 7;
+constexpr int kButtonHint = 2001146706;
 constexpr uint16_t kSpace = 32;
-constexpr int kFocusNative = 0;
 
-bool MouseInside(const GUIState& state, const Rectf& r) {
-    const float* p = state.GetCurrentEvent().mousePosition;
-    return r.x <= p[0] && p[0] < r.x + r.width && r.y <= p[1] && p[1] < r.y + r.height;
-}
+Vector2f MousePosition(const InputEvent& event) { return Vector2f(event.mousePosition[0], event.mousePosition[1]); }
 
-void Use(GUIState& state) { state.GetCurrentEvent().type = kGUIEventUsed; }
-
-// The press-and-release rules a button and a toggle share; true when activated.
-bool HandleClick(GUIState& state, const Rectf& rect, int controlID) {
+// The button's rules for control `id`: whether it activated in this event.
+bool HandleActivation(GUIState& state, const Rectf& rect, int id) {
     InputEvent& event = state.GetCurrentEvent();
-    switch (state.GetEventTypeForControl(controlID)) {
+    const bool inside = GUIRectContains(rect, MousePosition(event));
+    switch (state.GetEventTypeForControl(event, id)) {
         case kInputEventMouseDown:
-            if (MouseInside(state, rect)) {
-                state.SetHotControl(controlID);
-                Use(state);
+            if (inside) {
+                state.SetHotControl(id);
+                event.type = kInputEventUsed;
             }
             return false;
         case kInputEventMouseUp:
-            if (state.GetHotControl() != controlID) return false;
+            if (state.GetHotControl() != id) return false;
             state.SetHotControl(0);
-            Use(state);
-            return MouseInside(state, rect);
+            event.type = kInputEventUsed;
+            if (inside) state.changed = true;
+            return inside;
         case kInputEventMouseDrag:
-            if (state.GetHotControl() == controlID) Use(state);
+            if (state.GetHotControl() == id) event.type = kInputEventUsed;
             return false;
-        case kKeyDown:
-            if (event.character != kSpace || state.GetKeyboardControl() != controlID) return false;
-            Use(state);
+        case kInputEventKeyDown:
+            if (event.character != kSpace || state.GetKeyboardControl() != id) return false;
+            event.type = kInputEventUsed;
+            state.changed = true;
             return true;
-        default: return false;
+        default:
+            return false;
     }
+}
+
+void DrawWithID(GUIState& state, const GUIStyle* style, const Rectf& rect, const GUIContent& content, int id, bool on) {
+    if (style != nullptr && GetGUIStyleCalls().drawWithControlID) GetGUIStyleCalls().drawWithControlID(*style, state, rect, content, id, on);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void DoLabel(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle& style) {
-    using namespace ORVEX_FILE_ID;
-    if (state.GetCurrentEvent().type != kRepaint) return;
-    style.Draw(state, rect, content, false, false, false, false);
-    if (content.m_Tooltip.length() != 0 && MouseInside(state, rect) && state.IsMouseInsideVisibleRect())
-        GUIStyle::SetHoverTooltip(state, content);
+void DoLabel(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle* style) {
+    const InputEvent& event = state.GetCurrentEvent();
+    if (event.type != kInputEventRepaint) return;
+    if (style != nullptr && GetGUIStyleCalls().draw) GetGUIStyleCalls().draw(*style, state, rect, content, false, false, false, false);
+    const Vector2f mouse = ORVEX_FILE_ID::MousePosition(event);
+    if (content.m_Tooltip.length() != 0 && GUIRectContains(rect, mouse) && GUIRectContains(state.GetClipState().GetVisibleRect(), mouse))
+        state.SetMouseTooltip(content.m_Tooltip);
 }
 
-bool DoButton(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle& style) {
-    using namespace ORVEX_FILE_ID;
-    const int controlID = state.GetControlID(kButtonHint, kFocusNative);
-    if (state.GetCurrentEvent().type == kRepaint) {
-        style.Draw(state, rect, content, controlID, false);
+bool DoButton(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle* style) {
+    const int id = state.GetControlID(ORVEX_FILE_ID::kButtonHint, kGUIFocusNative, &rect);
+    if (state.GetEventTypeForControl(state.GetCurrentEvent(), id) == kInputEventRepaint) {
+        ORVEX_FILE_ID::DrawWithID(state, style, rect, content, id, false);
         return false;
     }
-    const bool clicked = HandleClick(state, rect, controlID);
-    if (clicked) state.m_Changed = true;
-    return clicked;
+    return ORVEX_FILE_ID::HandleActivation(state, rect, id);
 }
 
-bool DoToggle(GUIState& state, const Rectf& rect, int controlID, bool value, const GUIContent& content,
-              const GUIStyle& style) {
-    using namespace ORVEX_FILE_ID;
-    if (state.GetCurrentEvent().type == kRepaint) {
-        style.Draw(state, rect, content, controlID, value);
+bool DoToggle(GUIState& state, const Rectf& rect, int controlID, bool value, const GUIContent& content, const GUIStyle* style) {
+    if (state.GetEventTypeForControl(state.GetCurrentEvent(), controlID) == kInputEventRepaint) {
+        ORVEX_FILE_ID::DrawWithID(state, style, rect, content, controlID, value);
         return value;
     }
-    if (!HandleClick(state, rect, controlID)) return value;
-    state.m_Changed = true;
-    return !value;
+    return ORVEX_FILE_ID::HandleActivation(state, rect, controlID) ? !value : value;
 }

@@ -1,18 +1,16 @@
-// The label, button and toggle handled natively: each reads the current event of the GUI state,
-// reacts and draws with its style on repaint.
+// The three controls handled natively: label, button and toggle, on the GUI state's current
+// event. A control takes the mouse as the hot control on a press inside it and gives it back on
+// release; a focused button or toggle also answers the space key.
 #pragma once
-#include "Runtime/Core/Math/Rect.h"
 
 class GUIState;
 struct GUIContent;
 struct GUIStyle;
+struct Rectf;
 
-// The control-ID hint of buttons.
-constexpr int kButtonHint = 2001146706;
-
-void DoLabel(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle& style);
-// True once when clicked: released inside after a press inside, or space while focused.
-bool DoButton(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle& style);
-// The inverted value when clicked, else the value.
-bool DoToggle(GUIState& state, const Rectf& rect, int controlID, bool value, const GUIContent& content,
-              const GUIStyle& style);
+// Draws during a repaint; a tooltip under the pointer becomes the mouse tooltip.
+void DoLabel(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle* style);
+// True once, on release inside after a press inside, or on space while focused.
+bool DoButton(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyle* style);
+// The inverted value where the button would answer true, else the value.
+bool DoToggle(GUIState& state, const Rectf& rect, int controlID, bool value, const GUIContent& content, const GUIStyle* style);

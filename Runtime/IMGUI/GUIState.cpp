@@ -1,27 +1,42 @@
 #include "Runtime/IMGUI/GUIState.h"
 
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/GUIWindows.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
+#include "Runtime/Mono/CommonScriptingClasses.h"
+#include "Runtime/Mono/ScriptingInvocation.h"
 #include "Runtime/Text/NamedControlTable.h"
 
 namespace { namespace ORVEX_FILE_ID {
-// No GUI windows exist: every control is drawn outside them, and focusing a window changes nothing.
-constexpr int kNoWindow = -1;
+
+bool IsMouseType(int t) { return t >= kInputEventMouseDown && t <= kInputEventMouseDrag; }
+bool IsKeyboardRouted(int t) { return t == kInputEventKeyDown || t == kInputEventKeyUp || t == kInputEventScrollWheel; }
+bool PassesWhileDisabled(int t) { return t == kInputEventRepaint || t == kInputEventLayout || t == kInputEventUsed; }
+bool IsPress(int t) {
+    return t == kInputEventMouseDown || t == kInputEventMouseUp || t == kInputEventDragUpdated || t == kInputEventDragPerform;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 GUIState::GUIState() = default;
 GUIState::~GUIState() = default;
 
+void GUIState::SetEvent(const InputEvent& event) {
+    if (const ScriptingMethod* makeCurrent = GetCommonScriptingClasses().Method(kCommonMakeMasterEventCurrent)) {
+        ScriptingInvocationNoArgs invocation(makeCurrent);
+        invocation.Invoke();
+    }
+    *m_CurrentEvent = event;
+}
+
 ObjectGUIState* GUIState::BeginOnGUI(ObjectGUIState& state) {
     ObjectGUIState* previous = m_ObjectState;
     m_ObjectState = &state;
-    m_Color = m_BackgroundColor = m_ContentColor = ColorRGBAf(1.0f, 1.0f, 1.0f, 1.0f);
-    m_Enabled = true;
-    m_Changed = false;
-    m_Depth = 1;
-    m_NextControlID = 0;
-    const Rectf& window = GetRenderManager().GetWindowRect();
-    m_VisibleRect = Rectf(0.0f, 0.0f, window.width, window.height);
+    color = backgroundColor = contentColor = ColorRGBAf{1, 1, 1, 1};
+    enabled = true;
+    changed = false;
+    depth = 1;
+    state.ResetTabState();
     ++m_NestingCount;
     return previous;
 }
@@ -34,32 +49,96 @@ void GUIState::EndOnGUI(ObjectGUIState* previous) {
     --m_NestingCount;
 }
 
-int GUIState::GetControlID(int hint, int focusType) {
-    (void)hint;
-    if (m_CurrentEvent->type == kGUIEventUsed) return -1;
-    const int controlID = ++m_NextControlID;
-    NameHandedOutControl(controlID, focusType);
-    return controlID;
+int GUIState::GetControlID(int hint, int focusType, const Rectf* rect) {
+    if (m_ObjectState == nullptr) return GetPermanentControlID();
+    const int type = int(m_CurrentEvent->type);
+    int result = -1;
+    if (type != kInputEventUsed) {
+        ObjectGUIState& state = *m_ObjectState;
+        const bool keyboard = focusType != kGUIFocusNative && focusType != kGUIFocusPassive;
+        ControlIDRecord* record = nullptr;
+        for (size_t i = size_t(state.cursor); i < state.ids.size(); ++i) {
+            if (state.ids[i].hint != hint) continue;
+            state.cursor = int32_t(i + 1);
+            if (state.ids[i].id != 0) record = &state.ids[i];
+            break;
+        }
+        if (record == nullptr) {
+            ControlIDRecord added;
+            added.hint = hint;
+            added.id = GetPermanentControlID();
+            added.keyboard = keyboard ? 1 : 0;
+            state.ids.push_back(added);
+            state.cursor = int32_t(state.ids.size());
+            record = &state.ids.back();
+        }
+        result = record->id;
+        if (type == kInputEventKeyDown && enabled && keyboard) {
+            if (state.tabPhase == 1) {
+                if (state.first == -1) state.first = result;
+                if (result == m_KeyboardControl) {
+                    state.tabPhase = 2;
+                    state.hasFocus = 1;
+                } else {
+                    state.previous = result;
+                }
+            } else if (state.tabPhase == 2) {
+                state.next = result;
+                state.tabPhase = 3;
+            }
+            state.last = result;
+        }
+        if (rect != nullptr && type != kInputEventLayout && keyboard) record->rect = *rect;
+    }
+    NameHandedOutControl(result, focusType);
+    return result;
 }
 
-uint32_t GUIState::GetEventTypeForControl(int controlID) const {
-    const uint32_t type = m_CurrentEvent->type;
-    // While a control holds the mouse, mouse events are its own.
-    const bool mouse = type == kInputEventMouseDown || type == kInputEventMouseUp || type == kInputEventMouseDrag;
-    if (mouse && m_HotControl != 0 && m_HotControl != controlID) return kInputEventIgnore;
-    return type;
+int GUIState::GetFilteredEventType(const InputEvent& event) const {
+    using namespace ORVEX_FILE_ID;
+    const int t = int(event.type);
+    if (!enabled) return PassesWhileDisabled(t) ? t : kInputEventIgnore;
+    if (m_ClipState.GetMouseInside()) return t;
+    return IsPress(t) ? kInputEventIgnore : t;
 }
 
-bool GUIState::IsMouseInsideVisibleRect() const {
-    const float x = m_CurrentEvent->mousePosition[0], y = m_CurrentEvent->mousePosition[1];
-    const Rectf& v = m_VisibleRect;
-    return v.x <= x && x < v.x + v.width && v.y <= y && y < v.y + v.height;
+int GUIState::GetEventTypeForControl(const InputEvent& event, int controlID) const {
+    using namespace ORVEX_FILE_ID;
+    const int t = int(event.type);
+    const int hot = m_IDState.hotControl;
+    if (hot == 0) return GetFilteredEventType(event);
+    const bool keyboardRouted = IsKeyboardRouted(t);
+    if (!keyboardRouted && !IsMouseType(t)) return t;
+    if (!enabled) return kInputEventIgnore;
+    if (m_ClipState.GetMouseInside() || controlID == hot) return t;
+    return keyboardRouted && controlID == m_KeyboardControl ? t : kInputEventIgnore;
+}
+
+int GUIState::NextKeyboardControl(const std::vector<ObjectGUIState*>& states, bool forward) const {
+    const int count = int(states.size());
+    if (count == 0) return 0;
+    int focused = -1;
+    for (int i = 0; i < count && focused < 0; ++i)
+        if (states[i]->hasFocus) focused = i;
+    if (forward) {
+        if (focused >= 0 && states[focused]->next != -1) return states[focused]->next;
+        const int start = focused >= 0 ? (focused + 1) % count : 0;
+        for (int k = 0; k < count; ++k)
+            if (const int first = states[(start + k) % count]->first; first != -1) return first;
+        return 0;
+    }
+    if (focused >= 0 && states[focused]->previous != -1) return states[focused]->previous;
+    const int start = focused >= 0 ? (focused + count - 1) % count : count - 1;
+    for (int k = 0; k < count; ++k)
+        if (const int last = states[(start - k + count) % count]->last; last != -1) return last;
+    return 0;
 }
 
 void GUIState::NameHandedOutControl(int controlID, int focusType) {
     if (m_ObjectState == nullptr || focusType == kGUIFocusPassive || !m_NextControlName) return;
     if (!m_NamedControls) m_NamedControls = std::make_unique<NamedControlTable>();
-    m_NamedControls->SetNamedControl(*m_NextControlName, controlID, ORVEX_FILE_ID::kNoWindow);
+    const GUIWindow* window = m_Windows ? m_Windows->current : nullptr;
+    m_NamedControls->SetNamedControl(*m_NextControlName, controlID, window != nullptr ? window->id : -1);
     m_NextControlName.reset();
 }
 
@@ -70,6 +149,7 @@ std::string GUIState::GetNameOfFocusedControl() const {
 void GUIState::FocusControl(const std::string& name) {
     const std::optional<NamedControl> found = m_NamedControls ? m_NamedControls->FindNamedControl(name) : std::nullopt;
     m_KeyboardControl = found ? found->controlID : 0;
+    FocusWindow(*this, found ? found->windowID : -1);
 }
 
 GUIState& GetGUIState() { return GetGUIManager().GetState(); }

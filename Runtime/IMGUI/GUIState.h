@@ -1,24 +1,39 @@
 // The one immediate-mode GUI state that GUI code reads and writes while an event is handled: the
-// current event, the behaviour state of the GUI call in progress, the keyboard focus and the
-// names scripts give to controls.
+// current event, the GUI colours and flags, the behaviour or window state of the GUI call in
+// progress, the clip stack, control IDs with the hot control and the keyboard focus, the names
+// scripts give to controls and the windows. Names and windows belong to the GUI manager between
+// events and are lent to the state during one.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/InputEvent.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
-#include "Runtime/Core/Math/Rect.h"
+#include "Runtime/IMGUI/GUIClipState.h"
 #include "Runtime/Text/UTF16String.h"
 
 class NamedControlTable;
+struct GUIWindowState;
 struct ObjectGUIState;
 
 // The type an event has once a control used it.
-constexpr uint32_t kGUIEventUsed = 12;
-// A passive control gets an ID but takes no name and no focus.
+constexpr uint32_t kGUIEventUsed = kInputEventUsed;
+// Focus types: native controls get an ID and a name but no tab order; keyboard controls take part
+// in tab order; passive controls get only an ID.
+constexpr int kGUIFocusNative = 0;
+constexpr int kGUIFocusKeyboard = 1;
 constexpr int kGUIFocusPassive = 2;
+
+struct GUIIDState {
+    int32_t nextPermanentID = 1;
+    // The control that holds the mouse, 0 for none.
+    int32_t hotControl = 0;
+    // Set by the windows, read by style drawing.
+    bool hoverAllowed = true;
+};
 
 class GUIState {
 public:
@@ -29,78 +44,86 @@ public:
 
     const InputEvent& GetCurrentEvent() const { return *m_CurrentEvent; }
     InputEvent& GetCurrentEvent() { return *m_CurrentEvent; }
-    void SetEvent(const InputEvent& event) { *m_CurrentEvent = event; }
-    // The record of the managed master event becomes the current event; null: the state's own.
-    void SetNativeEvent(InputEvent* event) { m_CurrentEvent = event ? event : &m_OwnEvent; }
-    // A record about to go stops being the current event.
-    void ForgetNativeEvent(const InputEvent* event) {
-        if (m_CurrentEvent == event) m_CurrentEvent = &m_OwnEvent;
-    }
+    // The managed master event becomes current first, then the event is copied into the record.
+    void SetEvent(const InputEvent& event);
+    // The record that scripts' current event wraps (owned elsewhere); null gives back the state's own.
+    void SetNativeEvent(InputEvent* event) { m_CurrentEvent = event != nullptr ? event : &m_OwnEvent; }
 
-    // One behaviour's GUI call: its state becomes current, the colours white, the GUI enabled and
-    // unchanged, at depth 1. The answer is the state that was
-    // current before (a GUI call can run inside another), which EndOnGUI makes current again; the
-    // pending control name ends with the call.
+    // One behaviour's or window's GUI call: its state becomes current with fresh colours, flags and
+    // tab bookkeeping. The answer is the state that was current before, which EndOnGUI makes
+    // current again; the pending control name and the tooltips end with the call.
     ObjectGUIState* BeginOnGUI(ObjectGUIState& state);
     void EndOnGUI(ObjectGUIState* previous);
     ObjectGUIState* GetCurrentObjectState() const { return m_ObjectState; }
-    // The number of behaviour GUI calls in progress.
+    void SetCurrentObjectState(ObjectGUIState* state) { m_ObjectState = state; }
+    // The number of GUI calls in progress.
     int GetNestingCount() const { return m_NestingCount; }
+
+    // The control ID request: matched by hint in call order within the current behaviour or
+    // window; a permanent ID outside every GUI call; -1 for a used event.
+    int GetControlID(int hint, int focusType, const Rectf* rect = nullptr);
+    int GetPermanentControlID() { return m_IDState.nextPermanentID++; }
+    // The event type as control `controlID` should see it, and as plain script code sees it.
+    int GetEventTypeForControl(const InputEvent& event, int controlID) const;
+    int GetFilteredEventType(const InputEvent& event) const;
+    // The next keyboard control over the states of one tab pass; 0 when there is none.
+    int NextKeyboardControl(const std::vector<ObjectGUIState*>& states, bool forward) const;
 
     // The control with the keyboard focus, 0 for none.
     int GetKeyboardControl() const { return m_KeyboardControl; }
     void SetKeyboardControl(int controlID) { m_KeyboardControl = controlID; }
+    int GetHotControl() const { return m_IDState.hotControl; }
+    void SetHotControl(int controlID) { m_IDState.hotControl = controlID; }
+    GUIIDState& GetIDState() { return m_IDState; }
 
     // The name the next control handed out in a GUI call takes (replacing an earlier one).
     void SetNextControlName(const std::string& name) { m_NextControlName = name; }
     // A control ID was handed out: inside a GUI call and unless the control is passive, the
-    // pending name goes to it.
+    // pending name goes to it, with the window now running.
     void NameHandedOutControl(int controlID, int focusType);
     // Empty when the focused control has no name.
     std::string GetNameOfFocusedControl() const;
-    // The named control takes the keyboard focus; an unknown name clears it.
+    // The named control takes the keyboard focus and its window the window focus; an unknown name
+    // clears both.
     void FocusControl(const std::string& name);
     // Null until the first name is given.
     const NamedControlTable* GetNamedControls() const { return m_NamedControls.get(); }
+    std::unique_ptr<NamedControlTable>& NamedControlsSlot() { return m_NamedControls; }
+    std::unique_ptr<GUIWindowState>& WindowsSlot() { return m_Windows; }
+    GUIWindowState* GetWindows() const { return m_Windows.get(); }
 
-    // The next control ID of the GUI call in progress, in call order; -1 for a used event.
-    int GetControlID(int hint, int focusType);
-    // The control that holds the mouse, 0 for none.
-    int GetHotControl() const { return m_HotControl; }
-    void SetHotControl(int controlID) { m_HotControl = controlID; }
-    // The event type as the control sees it.
-    uint32_t GetEventTypeForControl(int controlID) const;
-    // The visible part of the topmost clip area, and whether the mouse lies inside it.
-    const Rectf& GetVisibleRect() const { return m_VisibleRect; }
-    void SetVisibleRect(const Rectf& rect) { m_VisibleRect = rect; }
-    bool IsMouseInsideVisibleRect() const;
+    // Both tooltips take the text.
+    void SetTooltip(const UTF16String& tooltip) { m_MouseTooltip = m_KeyboardTooltip = tooltip; }
+    void SetMouseTooltip(const UTF16String& tooltip) { m_MouseTooltip = tooltip; }
+    void SetKeyboardTooltip(const UTF16String& tooltip) { m_KeyboardTooltip = tooltip; }
+    const std::optional<UTF16String>& GetMouseTooltip() const { return m_MouseTooltip; }
+    const std::optional<UTF16String>& GetKeyboardTooltip() const { return m_KeyboardTooltip; }
 
-    // The look and flags of the GUI call in progress.
-    ColorRGBAf m_Color{1.0f, 1.0f, 1.0f, 1.0f};
-    ColorRGBAf m_BackgroundColor{1.0f, 1.0f, 1.0f, 1.0f};
-    ColorRGBAf m_ContentColor{1.0f, 1.0f, 1.0f, 1.0f};
-    bool m_Enabled = true;
-    bool m_Changed = false;
-    int m_Depth = 0;
-    // Code outside windows, or in the focused one: keyboard focus shows.
-    bool m_OnFocusedWindow = true;
-    // Only the focused window shows hover.
-    bool m_HoverAllowed = true;
-    bool m_MouseUsed = false;
-    std::optional<UTF16String> m_MouseTooltip;
-    std::optional<UTF16String> m_KeyboardTooltip;
+    GUIClipState& GetClipState() { return m_ClipState; }
+
+    ColorRGBAf color{1, 1, 1, 1};
+    ColorRGBAf backgroundColor{1, 1, 1, 1};
+    ColorRGBAf contentColor{1, 1, 1, 1};
+    bool enabled = true;
+    bool changed = false;
+    int32_t depth = 0;
+    // The code now running belongs to the focused window (always so outside windows).
+    bool onFocusedWindow = true;
+    bool mouseUsed = false;
 
 private:
     InputEvent m_OwnEvent;
     InputEvent* m_CurrentEvent = &m_OwnEvent;
-    int m_HotControl = 0;
-    int m_NextControlID = 0;
-    Rectf m_VisibleRect;
     ObjectGUIState* m_ObjectState = nullptr;
     int m_NestingCount = 0;
     int m_KeyboardControl = 0;
+    GUIIDState m_IDState;
+    GUIClipState m_ClipState;
     std::optional<std::string> m_NextControlName;
+    std::optional<UTF16String> m_MouseTooltip;
+    std::optional<UTF16String> m_KeyboardTooltip;
     std::unique_ptr<NamedControlTable> m_NamedControls;
+    std::unique_ptr<GUIWindowState> m_Windows;
 };
 
 // The state made with the GUI manager.

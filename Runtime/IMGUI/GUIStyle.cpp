@@ -13,10 +13,11 @@
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/IMGUI/DrawGUITexture.h"
-#include "Runtime/IMGUI/GUIClipTexture.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIStyleCalls.h"
 #include "Runtime/IMGUI/GUIStyleDrawing.h"
+#include "Runtime/IMGUI/GUIStyleMaterials.h"
 #include "Runtime/IMGUI/GUIStyleTextLayout.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Text/Font.h"
@@ -65,6 +66,18 @@ void DrawTextMesh(TextMeshGenerator& generator, Font* font, const Rectf& rect) {
     device.SetWorldMatrix(world.m_Data);
 }
 
+// The GUI core draws windows and controls through these.
+const bool s_CallsInstalled = [] {
+    GUIStyleCalls calls;
+    calls.draw = [](const GUIStyle& style, GUIState& state, const Rectf& rect, const GUIContent& content, bool hover,
+                    bool active, bool on, bool keyboardFocus) { style.Draw(state, rect, content, hover, active, on, keyboardFocus); };
+    calls.drawWithControlID = [](const GUIStyle& style, GUIState& state, const Rectf& rect, const GUIContent& content,
+                                 int controlID, bool on) { style.Draw(state, rect, content, controlID, on); };
+    calls.setClipTextureRect = &SetClipTextureRect;
+    SetGUIStyleCalls(calls);
+    return true;
+}();
+
 }}  // namespace ::ORVEX_FILE_ID
 
 ColorRGBA32 GUIColorToBytes(const ColorRGBAf& c) {
@@ -84,7 +97,7 @@ Rectf IntersectRects(const Rectf& a, const Rectf& b) {
 }
 
 void DrawClippedTexture(const Rectf& rect, Texture* texture, ColorRGBA32 color, int left, int right, int top, int bottom) {
-    Material* material = GetGUIClipMaterial();
+    Material* material = GetStyleClipMaterial();
     if (material == nullptr || texture == nullptr) return;
     DrawGUITexture(rect, texture, left, right, top, bottom, color, material);
 }
@@ -143,19 +156,19 @@ ContentPlacement PlaceContent(const Rectf& r, Vector2f imageSize, Vector2f textS
 void GUIStyle::Draw(GUIState& state, const Rectf& position, const GUIContent& content, int controlID, bool on) const {
     const float* mouse = state.GetCurrentEvent().mousePosition;
     const bool mouseInside = ORVEX_FILE_ID::Contains(position, mouse);
-    const bool insideClip = mouseInside && state.IsMouseInsideVisibleRect();
+    const bool insideClip = mouseInside && state.GetClipState().GetMouseInside();
     const int hot = state.GetHotControl();
     bool isHover = false;
     if (insideClip) {
-        state.m_MouseUsed = true;
+        state.mouseUsed = true;
         isHover = hot == controlID || hot == 0;
     }
-    const bool isActive = hot == controlID && state.m_Enabled && mouseInside;
-    const bool hasKeyboardFocus = state.GetKeyboardControl() == controlID && state.m_Enabled && state.m_OnFocusedWindow;
+    const bool isActive = hot == controlID && state.enabled && mouseInside;
+    const bool hasKeyboardFocus = state.GetKeyboardControl() == controlID && state.enabled && state.onFocusedWindow;
     Draw(state, position, content, isHover, isActive, on, hasKeyboardFocus);
     if (content.m_Tooltip.length() == 0) return;
-    if (insideClip || isActive || hot == controlID) state.m_MouseTooltip = content.m_Tooltip;
-    if (hasKeyboardFocus) state.m_KeyboardTooltip = content.m_Tooltip;
+    if (insideClip || isActive || hot == controlID) state.SetMouseTooltip(content.m_Tooltip);
+    if (hasKeyboardFocus) state.SetKeyboardTooltip(content.m_Tooltip);
 }
 
 void GUIStyle::Draw(GUIState& state, const Rectf& position, const GUIContent& content, bool isHover, bool isActive, bool on,
@@ -164,15 +177,15 @@ void GUIStyle::Draw(GUIState& state, const Rectf& position, const GUIContent& co
     const float height = m_FixedHeight != 0.0f ? m_FixedHeight : position.height;
     const float left = SnapGUIEdge(position.x), top = SnapGUIEdge(position.y);
     const float right = SnapGUIEdge(position.x + width), bottom = SnapGUIEdge(position.y + height);
-    const Rectf& v = state.GetVisibleRect();
+    const Rectf& v = state.GetClipState().GetVisibleRect();
     if (bottom < v.y || top > v.y + v.height) return;
     const Rectf rect(left, top, right - left, bottom - top);
-    const GUIStyleState& look = GetStyleState(state, isHover && state.m_HoverAllowed, isActive, on, hasKeyboardFocus);
+    const GUIStyleState& look = GetStyleState(state, isHover && state.GetIDState().hoverAllowed, isActive, on, hasKeyboardFocus);
     PaintBackground(state, rect, look);
     PaintContent(state, rect, content, look);
 }
 
-void GUIStyle::SetHoverTooltip(GUIState& state, const GUIContent& content) { state.m_MouseTooltip = content.m_Tooltip; }
+void GUIStyle::SetHoverTooltip(GUIState& state, const GUIContent& content) { state.SetMouseTooltip(content.m_Tooltip); }
 
 const GUIStyleState& GUIStyle::GetStyleState(const GUIState& state, bool isHover, bool isActive, bool on,
                                              bool hasKeyboardFocus) const {
@@ -188,20 +201,20 @@ const GUIStyleState& GUIStyle::GetStyleState(const GUIState& state, bool isHover
             candidate = &hover;
     }
     if (isActive && isHover && HasBackground(states[2])) candidate = &states[2];
-    if (!state.m_Enabled) candidate = &m_States[0];
+    if (!state.enabled) candidate = &m_States[0];
     const bool usable = candidate != nullptr && HasBackground(*candidate);
     if (!on) return usable ? *candidate : m_States[0];
-    if (usable && state.m_Enabled) return *candidate;
+    if (usable && state.enabled) return *candidate;
     return HasBackground(m_States[kOnOffset]) ? m_States[kOnOffset] : m_States[0];
 }
 
 void GUIStyle::PaintBackground(GUIState& state, const Rectf& rect, const GUIStyleState& look) const {
-    SetClipTextureRect(state.GetVisibleRect());
+    SetClipTextureRect(state.GetClipState().GetVisibleRect());
     PPtr<Texture2D> backgroundRef = look.m_Background;
     Texture* background = backgroundRef.Get();
     if (background == nullptr) return;
-    ColorRGBAf color = MultiplyColors(state.m_Color, state.m_BackgroundColor);
-    if (!state.m_Enabled) color.a *= 0.5f;
+    ColorRGBAf color = MultiplyColors(state.color, state.backgroundColor);
+    if (!state.enabled) color.a *= 0.5f;
     const RectOffset& o = m_Overflow;
     const Rectf grown(rect.x - float(o.left), rect.y - float(o.top), rect.width + float(o.left + o.right),
                       rect.height + float(o.top + o.bottom));
@@ -211,9 +224,9 @@ void GUIStyle::PaintBackground(GUIState& state, const Rectf& rect, const GUIStyl
 
 void GUIStyle::PaintContent(GUIState& state, const Rectf& rect, const GUIContent& content, const GUIStyleState& look) const {
     using namespace ORVEX_FILE_ID;
-    const ColorRGBAf tint = MultiplyColors(state.m_Color, state.m_ContentColor);
+    const ColorRGBAf tint = MultiplyColors(state.color, state.contentColor);
     ColorRGBAf textColor = MultiplyColors(look.m_TextColor, tint), imageColor = tint;
-    if (!state.m_Enabled) {
+    if (!state.enabled) {
         textColor.a *= 0.5f;
         imageColor.a *= 0.5f;
     }
@@ -228,7 +241,7 @@ void GUIStyle::PaintContent(GUIState& state, const Rectf& rect, const GUIContent
         imageSize = Vector2f(float(image->GetDataWidth()), float(image->GetDataHeight()));
     const Rectf inner = RemoveOffset(rect, m_Padding);
     const ContentPlacement placed = PlaceContent(inner, imageSize, textSize, m_ImagePosition, m_Alignment, m_ContentOffset);
-    const Rectf& visible = state.GetVisibleRect();
+    const Rectf& visible = state.GetClipState().GetVisibleRect();
     const bool clipped = m_TextClipping == kTextClip && (placed.width > inner.width || placed.height > inner.height);
     if (clipped) {
         const Rectf moved(inner.x + m_ContentOffset.x + m_ClipOffset.x, inner.y + m_ContentOffset.y + m_ClipOffset.y,

@@ -8,7 +8,7 @@
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/IMGUI/GUIClipTexture.h"
+#include "Runtime/IMGUI/GUIStyleMaterials.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyleDrawing.h"
@@ -35,6 +35,24 @@ void DrawWhite(const Rectf& rect, const ColorRGBAf& color) {
     DrawClippedTexture(rect, GetWhiteTexture(), GUIColorToBytes(color), 0, 0, 0, 0);
 }
 
+// The text area a selection or underline is drawn in, clipped as the text is; the clip texture
+// follows it.
+Rectf BeginTextArea(const GUIStyle& style, const Rectf& rect, const Rectf& visible) {
+    SetClipTextureRect(visible);
+    Rectf c = RemoveOffset(rect, style.m_Padding);
+    if (style.m_TextClipping != kTextClip) return c;
+    c = IntersectRects(c, visible);
+    c.x += style.m_ContentOffset.x + style.m_ClipOffset.x;
+    c.y += style.m_ContentOffset.y + style.m_ClipOffset.y;
+    SetClipTextureRect(c);
+    return c;
+}
+
+Vector2f ClippedCursor(const GUIStyle& style, const GUIState& state, const Rectf& rect, const GUIContent& content, int index) {
+    const Vector2f p = style.GetCursorPixelPosition(state, rect, content, index);
+    return Vector2f(p.x - style.m_ClipOffset.x, p.y - style.m_ClipOffset.y);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 float GUIStyle::GetLineHeight() const {
@@ -44,8 +62,8 @@ float GUIStyle::GetLineHeight() const {
 
 TextMeshGenerator* GUIStyle::GetCursorLayout(const GUIState& state, const Rectf& rect, const GUIContent& content) const {
     using namespace ORVEX_FILE_ID;
-    ColorRGBAf color = MultiplyColors(MultiplyColors(m_States[0].m_TextColor, state.m_Color), state.m_ContentColor);
-    if (!state.m_Enabled) color.a *= 0.5f;
+    ColorRGBAf color = MultiplyColors(MultiplyColors(m_States[0].m_TextColor, state.color), state.contentColor);
+    if (!state.enabled) color.a *= 0.5f;
     return GetTextLayout(rect, content, GUIColorToBytes(color));
 }
 
@@ -144,11 +162,11 @@ int GUIStyle::GetCursorStringIndex(const GUIState& state, const Rectf& rect, con
 
 void GUIStyle::DrawCursor(GUIState& state, const Rectf& rect, const GUIContent& content, int index,
                           const ColorRGBAf& cursorColor) const {
-    if (!state.m_Enabled) return;
+    if (!state.enabled) return;
     const float lineHeight = GetLineHeight();
     const Vector2f p = GetCursorPixelPosition(state, rect, content, index);
     ORVEX_FILE_ID::DrawWhite(Rectf(p.x - m_ClipOffset.x, p.y - m_ClipOffset.y, 1.0f, lineHeight),
-                             MultiplyColors(cursorColor, state.m_Color));
+                             MultiplyColors(cursorColor, state.color));
 }
 
 void GUIStyle::DrawWithTextSelection(GUIState& state, const Rectf& position, const GUIContent& content, bool isHover,
@@ -174,28 +192,17 @@ void GUIStyle::DrawWithTextSelection(GUIState& state, const Rectf& position, con
 void GUIStyle::DrawSelection(GUIState& state, const Rectf& rect, const GUIContent& content, int first, int last,
                              const ColorRGBAf& cursorColor, const ColorRGBAf& selectionColor) const {
     using namespace ORVEX_FILE_ID;
-    if (!state.m_Enabled) return;
+    if (!state.enabled) return;
     const float lineHeight = GetLineHeight();
-    const Rectf& visible = state.GetVisibleRect();
-    SetClipTextureRect(visible);
-    Rectf c = RemoveOffset(rect, m_Padding);
-    const bool clipped = m_TextClipping == kTextClip;
-    if (clipped) {
-        c = IntersectRects(c, visible);
-        c.x += m_ContentOffset.x + m_ClipOffset.x;
-        c.y += m_ContentOffset.y + m_ClipOffset.y;
-        SetClipTextureRect(c);
-    }
-    auto cursorAt = [&](int index) {
-        const Vector2f p = GetCursorPixelPosition(state, rect, content, index);
-        return Vector2f(p.x - m_ClipOffset.x, p.y - m_ClipOffset.y);
-    };
+    const Rectf& visible = state.GetClipState().GetVisibleRect();
+    const Rectf c = BeginTextArea(*this, rect, visible);
+    auto cursorAt = [&](int index) { return ClippedCursor(*this, state, rect, content, index); };
     if (first == last) {
         Vector2f p = cursorAt(first);
         if (first == content.m_Text.length() && p.x >= rect.x + rect.width) p.x -= 1.0f;
-        DrawWhite(Rectf(p.x, p.y, 1.0f, lineHeight), MultiplyColors(cursorColor, state.m_Color));
+        DrawWhite(Rectf(p.x, p.y, 1.0f, lineHeight), MultiplyColors(cursorColor, state.color));
     } else {
-        const ColorRGBAf color = MultiplyColors(selectionColor, state.m_Color);
+        const ColorRGBAf color = MultiplyColors(selectionColor, state.color);
         const Vector2f p1 = cursorAt(std::min(first, last)), p2 = cursorAt(std::max(first, last));
         if (p1.y == p2.y) {
             DrawWhite(Rectf(p1.x, p1.y, p2.x - p1.x + 1.0f, lineHeight), color);
@@ -205,30 +212,19 @@ void GUIStyle::DrawSelection(GUIState& state, const Rectf& rect, const GUIConten
             if (p2.x != c.x) DrawWhite(Rectf(c.x, p2.y, p2.x - c.x + 1.0f, lineHeight), color);
         }
     }
-    if (clipped) SetClipTextureRect(visible);
+    if (m_TextClipping == kTextClip) SetClipTextureRect(visible);
 }
 
 void GUIStyle::DrawCompositionUnderline(GUIState& state, const Rectf& rect, const GUIContent& content, int first, int last,
                                         const GUIStyleState& look) const {
     using namespace ORVEX_FILE_ID;
-    if (!state.m_Enabled) return;
-    const Rectf& visible = state.GetVisibleRect();
-    SetClipTextureRect(visible);
+    if (!state.enabled) return;
+    const Rectf& visible = state.GetClipState().GetVisibleRect();
     const float lineHeight = GetLineHeight();
-    Rectf c = RemoveOffset(rect, m_Padding);
-    const bool clipped = m_TextClipping == kTextClip;
-    if (clipped) {
-        c = IntersectRects(c, visible);
-        c.x += m_ContentOffset.x + m_ClipOffset.x;
-        c.y += m_ContentOffset.y + m_ClipOffset.y;
-        SetClipTextureRect(c);
-    }
-    const ColorRGBAf color = MultiplyColors(MultiplyColors(look.m_TextColor, state.m_Color), state.m_ContentColor);
-    auto cursorAt = [&](int index) {
-        const Vector2f p = GetCursorPixelPosition(state, rect, content, index);
-        return Vector2f(p.x - m_ClipOffset.x, p.y - m_ClipOffset.y);
-    };
-    const Vector2f p1 = cursorAt(std::min(first, last)), p2 = cursorAt(std::max(first, last));
+    const Rectf c = BeginTextArea(*this, rect, visible);
+    const ColorRGBAf color = MultiplyColors(MultiplyColors(look.m_TextColor, state.color), state.contentColor);
+    const Vector2f p1 = ClippedCursor(*this, state, rect, content, std::min(first, last));
+    const Vector2f p2 = ClippedCursor(*this, state, rect, content, std::max(first, last));
     const float thickness = std::max(1.0f, 0.03f * lineHeight);
     const float drop = 0.95f * lineHeight - thickness;
     float x = p1.x, y = p1.y;
@@ -238,5 +234,5 @@ void GUIStyle::DrawCompositionUnderline(GUIState& state, const Rectf& rect, cons
         x = c.x;
     }
     DrawWhite(Rectf(x, y + drop, p2.x - x + 1.0f, thickness), color);
-    if (clipped) SetClipTextureRect(visible);
+    if (m_TextClipping == kTextClip) SetClipTextureRect(visible);
 }

@@ -1,5 +1,7 @@
-// The cached layout of a styled content's text inside a rectangle.
+// The cached text layout of a styled content, which style drawing and measuring share.
 #pragma once
+#include <optional>
+
 #include "Runtime/Core/Math/ColorRGBA32.h"
 
 class Font;
@@ -7,6 +9,10 @@ class TextMeshGenerator;
 struct GUIContent;
 struct Rectf;
 
-// Null with word wrap for an image-only content, or without a font.
+// The width the text wraps at: 0 without word wrap; the rect's width less the image's displayed
+// width when the image sits left of the text (image position 0); none when only the image shows
+// (image position 2).
+std::optional<float> GetStyleWrapWidth(const Rectf& rect, const GUIContent& content, bool wordWrap, int imagePosition);
+// Null when only the image shows or there is no font.
 TextMeshGenerator* GetStyleTextLayout(const Rectf& rect, const GUIContent& content, Font* font, int anchor, bool wordWrap,
                                       bool richText, ColorRGBA32 color, int fontSize, int fontStyle, int imagePosition);

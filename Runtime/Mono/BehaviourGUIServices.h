@@ -9,9 +9,12 @@ struct ObjectGUIState;
 struct BehaviourGUIServices {
     ObjectGUIState* (*createState)() = nullptr;
     void (*destroyState)(ObjectGUIState* state) = nullptr;
-    // Makes `state` current and returns the one current before, which endOnGUI makes current again.
+    // Starts the screen's clip stack and makes `state` current; returns the one current before,
+    // which endOnGUI (or abortOnGUI, after OnGUI threw) makes current again.
     ObjectGUIState* (*beginOnGUI)(ObjectGUIState& state) = nullptr;
     void (*endOnGUI)(ObjectGUIState* previous) = nullptr;
+    // Empties the clip stack instead of ending it.
+    void (*abortOnGUI)(ObjectGUIState* previous) = nullptr;
     bool (*currentEventUsed)() = nullptr;
     void (*addGUIScript)(BehaviourListNode& node) = nullptr;
 };

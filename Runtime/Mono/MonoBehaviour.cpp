@@ -309,9 +309,12 @@ bool MonoBehaviour::DoGUI(int layoutType, int skinMode) {
             ScriptRef<ScriptObject> endException;
             handled = fromException.InvokeBoolean(&endException);
         }
-        gui.endOnGUI(saved);
-        if (!handled) LogScriptingException(exception.Object(), instanceID, "");
-        return false;
+        gui.abortOnGUI(saved);
+        if (!handled) {
+            LogScriptingException(exception.Object(), instanceID, "");
+            return false;
+        }
+        return gui.currentEventUsed();
     }
     if (end != nullptr) {
         ScriptingInvocation invocation(end);

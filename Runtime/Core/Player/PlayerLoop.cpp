@@ -106,7 +106,7 @@ void SendMouseEventsToScripts() {
     if (!s_IsPlaying || build == nullptr || !build->usesOnMouseEvents) return;
     const ScriptMethod* method = FindStaticMethod("SendMouseEvents", "DoSendMouseEvents");
     if (method == nullptr) return;
-    int32_t inputUsed = GetGUIManager().GetInputUsed() ? 1 : 0;
+    int32_t inputUsed = GetGUIManager().GetMouseUsed() ? 1 : 0;
     int32_t one = 1;
     void* arguments[] = {&inputUsed, &one};
     ScriptRef<ScriptObject> ignored;
@@ -174,7 +174,7 @@ bool PlayerLoop() {
     }
 
     const bool textFieldInputBefore = input != nullptr && input->textFieldInput;
-    GetGUIManager().DispatchInputEvents();
+    GetGUIManager().ProcessQueuedEvents();
     SendMouseEventsToScripts();
     CallHook(s_Hooks.NavigationUpdate);
     Timed(s_Timings.behaviourUpdate, [] { GetBehaviourManager().Update(); });

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "Managed/OrvexEngine/EngineCallbacks.h"
+#include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
@@ -31,20 +32,29 @@ protected:
         Begin();
     }
     void TearDown() override {
-        GetGUIState().EndOnGUI(nullptr);
+        End();
         GetGUIState().SetHotControl(0);
         GetGUIState().SetKeyboardControl(0);
         DestroyObjectHighLevel(OrvexTest::BehaviourOf(skin.Object()));
     }
+    // One behaviour's GUI call, as the event dispatch makes it.
     void Begin() {
-        GetGUIState().BeginOnGUI(behaviour);
+        GUIState& state = GetGUIState();
+        state.BeginOnGUI(behaviour);
+        state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
         GUIUtility::BeginGUI(0, 0, 0);
         GUI::set_skin(skin);
+    }
+    static void End() {
+        GUIState& state = GetGUIState();
+        if (state.GetNestingCount() == 0) return;
+        state.GetClipState().EndOnScreen(state.GetCurrentEvent());
+        state.EndOnGUI(nullptr);
     }
     // One event of the type at the mouse position through the control; answers its result.
     template <class Control>
     auto Pass(uint32_t type, float x, float y, Control control, uint16_t character = 0) {
-        GetGUIState().EndOnGUI(nullptr);
+        End();
         InputEvent event;
         event.type = type;
         event.mousePosition[0] = x;
@@ -117,9 +127,9 @@ TEST_F(GUIControlsTest, AToggleInvertsOnceForAClick) {
 
 TEST_F(GUIControlsTest, AToggleWithItsOwnIDAsksForNone) {
     const int step = Pass(kRepaint, 500, 500, [&] {
-        const int before = GUIUtility::GetControlID(0, 0);
+        const int before = GUIUtility::GetControlID(0, FocusType::Native);
         GUI::Toggle(area, 77, true, GUIContent::get_none(), skin->get_toggle());
-        return GUIUtility::GetControlID(0, 0) - before;
+        return GUIUtility::GetControlID(0, FocusType::Native) - before;
     });
     EXPECT_EQ(step, 1);
     GetGUIState().SetHotControl(77);
@@ -150,21 +160,22 @@ TEST_F(GUIControlsTest, ARepeatButtonLeavesAnotherControlsReleaseAlone) {
     EXPECT_EQ(CurrentType(), kMouseUp);
 }
 
-TEST_F(GUIControlsTest, ABoxTakesAnIDOnEveryEventSoLaterIDsStayPut) {
-    int buttonIDs[2] = {};
+TEST_F(GUIControlsTest, ABoxTakesTheSameIDOnEveryEvent) {
+    int boxIDs[2] = {};
     for (uint32_t type : {kRepaint, kMouseDown}) {
         Pass(type, 500, 500, [&] {
             GUI::Box(area, ScriptString::FromUtf8("frame"));
-            buttonIDs[type == kMouseDown] = GUIUtility::GetControlID(0, 0);
             return 0;
         });
+        ASSERT_EQ(behaviour.ids.size(), 1u);
+        boxIDs[type == kMouseDown] = behaviour.ids[0].id;
     }
-    EXPECT_EQ(buttonIDs[0], buttonIDs[1]);
-    EXPECT_EQ(buttonIDs[0], 2);
+    EXPECT_NE(boxIDs[0], 0);
+    EXPECT_EQ(boxIDs[0], boxIDs[1]);
 }
 
 TEST_F(GUIControlsTest, ControlsOutsideAGUIPassAndNullStylesRaise) {
-    GetGUIState().EndOnGUI(nullptr);
+    End();
     EXPECT_NE(OrvexTest::RaisedMessage([&] { GUI::get_skin(); }), "");
     EXPECT_NE(OrvexTest::RaisedMessage([&] { GUI::Box(area, GUIContent::get_none(), skin->get_box()); }), "");
     // Colours need no pass.

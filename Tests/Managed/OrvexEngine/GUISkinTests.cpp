@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "Managed/OrvexEngine/EngineCallbacks.h"
+#include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"

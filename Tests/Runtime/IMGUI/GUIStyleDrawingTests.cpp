@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/IMGUI/GUIClipTexture.h"
+#include "Runtime/IMGUI/GUIResources.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIControls.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -35,6 +35,8 @@ GUIContent Text(const char* text) {
 class GUIStyleDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
+        if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+        GetScreenManager().SetScreenSize(64.0f, 64.0f);
         scene.MakeCamera();
         for (int slot = 0; slot < kGameSkinStyleCount; ++slot)
             MakeGameSkinStyle(slot, styles[slot], [&](const char* name) { return &Texture(name); }, GetBuiltinDefaultFont());
@@ -61,20 +63,17 @@ protected:
         GfxDevice& device = GetGfxDevice();
         device.BeginFrame();
         GetRenderManager().RenderCameras();
-        Matrix4x4f projection, identity;
-        projection.SetOrtho(0.0f, 64.0f, 64.0f, 0.0f, -1.0f, 100.0f);
-        device.SetProjectionMatrix(projection);
-        device.SetViewMatrix(identity.m_Data);
-        device.SetWorldMatrix(identity.m_Data);
         GUIState& state = GetGUIState();
         InputEvent event;
         event.type = kRepaint;
         event.mousePosition[0] = x;
         event.mousePosition[1] = y;
         state.SetEvent(event);
-        state.BeginOnGUI(behaviour);
+        ObjectGUIState* previous = state.BeginOnGUI(behaviour);
+        state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
         controls(state);
-        state.EndOnGUI(nullptr);
+        state.GetClipState().EndOnScreen(state.GetCurrentEvent());
+        state.EndOnGUI(previous);
         device.EndFrame();
     }
     // The pixel at GUI coordinates (x, y), y growing downwards.
@@ -99,7 +98,7 @@ protected:
 TEST_F(GUIStyleDrawingTest, ABoxAndAButtonShowTheirBackgroundsInTheirRectangles) {
     Repaint(60, 60, [&](GUIState& state) {
         styles[kGameSkinBoxSlot].Draw(state, Rectf(4, 4, 24, 20), GUIContent(), 0, false);
-        DoButton(state, Rectf(32, 4, 28, 20), GUIContent(), styles[kGameSkinButtonSlot]);
+        DoButton(state, Rectf(32, 4, 28, 20), GUIContent(), &styles[kGameSkinButtonSlot]);
     });
     EXPECT_TRUE(Shows(14, 14, "GameSkin/box.png"));
     EXPECT_TRUE(Shows(5, 5, "GameSkin/box.png"));
@@ -112,11 +111,12 @@ TEST_F(GUIStyleDrawingTest, ABoxAndAButtonShowTheirBackgroundsInTheirRectangles)
 
 TEST_F(GUIStyleDrawingTest, AButtonShowsHoverUnderTheMouseAndActiveWhileHeld) {
     const Rectf button(8, 8, 40, 24);
-    auto draw = [&](GUIState& state) { DoButton(state, button, GUIContent(), styles[kGameSkinButtonSlot]); };
+    auto draw = [&](GUIState& state) { DoButton(state, button, GUIContent(), &styles[kGameSkinButtonSlot]); };
     Repaint(20, 20, draw);
     EXPECT_TRUE(Shows(40, 26, "GameSkin/button hover.png"));
-    // The button's ID in the pass is the first: it holds the mouse.
-    GetGUIState().SetHotControl(1);
+    // The button holds the mouse.
+    ASSERT_EQ(behaviour.ids.size(), 1u);
+    GetGUIState().SetHotControl(behaviour.ids[0].id);
     Repaint(20, 20, draw);
     EXPECT_TRUE(Shows(40, 26, "GameSkin/button active.png"));
     // Held but the mouse outside: neither hover nor active.
@@ -126,15 +126,15 @@ TEST_F(GUIStyleDrawingTest, AButtonShowsHoverUnderTheMouseAndActiveWhileHeld) {
 
 TEST_F(GUIStyleDrawingTest, AToggleThatIsOnShowsItsOnLook) {
     Repaint(60, 60, [&](GUIState& state) {
-        DoToggle(state, Rectf(4, 4, 24, 24), 5, true, GUIContent(), styles[kGameSkinToggleSlot]);
-        DoToggle(state, Rectf(36, 4, 24, 24), 6, false, GUIContent(), styles[kGameSkinToggleSlot]);
+        DoToggle(state, Rectf(4, 4, 24, 24), 5, true, GUIContent(), &styles[kGameSkinToggleSlot]);
+        DoToggle(state, Rectf(36, 4, 24, 24), 6, false, GUIContent(), &styles[kGameSkinToggleSlot]);
     });
     EXPECT_TRUE(Shows(16, 16, "GameSkin/toggle on.png"));
     EXPECT_TRUE(Shows(48, 16, "GameSkin/toggle.png"));
 }
 
 TEST_F(GUIStyleDrawingTest, ALabelDrawsItsTextInItsRectangleOnly) {
-    Repaint(60, 60, [&](GUIState& state) { DoLabel(state, Rectf(4, 20, 56, 24), Text("Wx"), styles[kGameSkinLabelSlot]); });
+    Repaint(60, 60, [&](GUIState& state) { DoLabel(state, Rectf(4, 20, 56, 24), Text("Wx"), &styles[kGameSkinLabelSlot]); });
     int lit = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -148,7 +148,7 @@ TEST_F(GUIStyleDrawingTest, ALabelDrawsItsTextInItsRectangleOnly) {
         }
     EXPECT_GT(lit, 40);
     // A button's text sits inside its background.
-    Repaint(60, 60, [&](GUIState& state) { DoButton(state, Rectf(4, 4, 56, 56), Text("OK"), styles[kGameSkinButtonSlot]); });
+    Repaint(60, 60, [&](GUIState& state) { DoButton(state, Rectf(4, 4, 56, 56), Text("OK"), &styles[kGameSkinButtonSlot]); });
     EXPECT_TRUE(Shows(8, 8, "GameSkin/button.png"));
     int brighter = 0;
     const ColorRGBA32 fill = GameSkinFillColor("GameSkin/button.png");
@@ -159,10 +159,12 @@ TEST_F(GUIStyleDrawingTest, ALabelDrawsItsTextInItsRectangleOnly) {
 
 TEST_F(GUIStyleDrawingTest, AControlOutsideTheVisibleRectangleDrawsNothing) {
     Repaint(60, 60, [&](GUIState& state) {
-        state.SetVisibleRect(Rectf(0, 0, 64, 30));
-        DoButton(state, Rectf(8, 34, 40, 20), GUIContent(), styles[kGameSkinButtonSlot]);
+        GUIClipState& clip = state.GetClipState();
+        clip.Push(state.GetCurrentEvent(), Rectf(0, 0, 64, 30), Vector2f(), Vector2f(), false);
+        DoButton(state, Rectf(8, 34, 40, 20), GUIContent(), &styles[kGameSkinButtonSlot]);
         // Partly inside: the clip texture cuts it at the visible edge.
-        DoButton(state, Rectf(8, 10, 40, 40), GUIContent(), styles[kGameSkinButtonSlot]);
+        DoButton(state, Rectf(8, 10, 40, 40), GUIContent(), &styles[kGameSkinButtonSlot]);
+        clip.Pop(state.GetCurrentEvent());
     });
     EXPECT_TRUE(Shows(20, 20, "GameSkin/button.png"));
     EXPECT_TRUE(IsBlack(20, 40));

@@ -75,7 +75,7 @@ TEST_F(GUIStyleTest, KeyboardFocusShowsHoverWithoutAFocusedLookAndADisabledGUISh
     EXPECT_EQ(Shown(false, false, true, true), kOnFocused);
     WithBackgrounds({kFocused});
     EXPECT_EQ(Shown(false, false, false, true), kFocused);
-    state.m_Enabled = false;
+    state.enabled = false;
     EXPECT_EQ(Shown(true, true, false, true), kNormal);
     EXPECT_EQ(Shown(true, true, true, true), kOnNormal);
 }

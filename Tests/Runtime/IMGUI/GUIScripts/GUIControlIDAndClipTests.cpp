@@ -1,0 +1,106 @@
+// Control IDs matched by hint in call order, and the clip stack and GUI matrix as OnGUI sees them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/GUIClip.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/IMGUI/GUIScripts/GUIScriptScene.h"
+#include "Tests/Runtime/IMGUI/GUIScripts/GUITestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using OrvexEngine::GUIClip;
+using OrvexEngine::Matrix4x4;
+using OrvexEngine::Rect;
+using OrvexEngine::Vector2;
+
+class GUIControlIDTest : public GUIScriptTest {};
+
+bool Logged(const LogCapture& log, const std::string& text) {
+    for (const LoggedMessage& m : log.Get())
+        if (m.message.find(text) != std::string::npos && m.mode == kLogModeError) return true;
+    return false;
+}
+
+TEST_F(GUIControlIDTest, SameHintIDsKeepTheirOrderFromEventToEvent) {
+    Add("a");
+    std::vector<std::vector<int>> seen;
+    bool insertFirst = false;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        std::vector<int> ids;
+        if (insertFirst) ids.push_back(GetGUIState().GetControlID(9, kGUIFocusNative));
+        ids.push_back(OrvexEngine::GUIUtility::GetControlID(5, OrvexEngine::FocusType::Native));
+        ids.push_back(OrvexEngine::GUIUtility::GetControlID(5, OrvexEngine::FocusType::Native));
+        seen.push_back(ids);
+    };
+    Frame({MouseEvent(kInputEventMouseDown, 1, 1)});
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NE(seen[0][0], seen[0][1]);
+    for (const auto& ids : seen) EXPECT_EQ(ids, seen[0]);
+    // A control inserted in front gives the later ones new records, which they keep from then on.
+    const std::vector<int> before = seen[0];
+    seen.clear();
+    insertFirst = true;
+    Frame({});
+    Frame({});
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NE(seen[0][1], before[0]);
+    EXPECT_NE(seen[0][2], before[1]);
+    for (const auto& ids : seen) EXPECT_EQ(ids, seen[0]);
+    // Outside OnGUI every request is a new permanent ID.
+    const int outside = GetGUIState().GetControlID(5, kGUIFocusNative);
+    EXPECT_EQ(GetGUIState().GetControlID(5, kGUIFocusNative), outside + 1);
+}
+
+TEST_F(GUIControlIDTest, AGroupReadsThePointerInItsOwnCoordinates) {
+    Add("a");
+    std::vector<std::string> seen;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
+        if (type != kInputEventMouseDown) return;
+        GUIClip::Push(Rect(10, 10, 100, 50), Vector2(0, 0), Vector2(0, 0), false);
+        const InputEvent& event = GetGUIState().GetCurrentEvent();
+        seen.push_back(std::to_string(int(event.mousePosition[0])) + "," + std::to_string(int(event.mousePosition[1])) +
+                       (GetGUIState().GetClipState().GetMouseInside() ? " inside" : " outside"));
+        const Vector2 back = GUIClip::Unclip(Vector2(5, 10));
+        seen.push_back(std::to_string(int(back.x)) + "," + std::to_string(int(back.y)));
+        GUIClip::Pop();
+    };
+    Frame({MouseEvent(kInputEventMouseDown, 15, 20), MouseEvent(kInputEventMouseDown, 200, 20)});
+    EXPECT_EQ(seen, (std::vector<std::string>{"5,10 inside", "15,20", "190,10 outside", "15,20"}));
+}
+
+TEST_F(GUIControlIDTest, ClipStackAndMatrixFaultsAreLoggedAndSurvived) {
+    Add("a");
+    Matrix4x4 kept{};
+    bool unbalanced = false;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
+        if (type != kInputEventKeyDown) return;
+        GUIClip::Pop();
+        Matrix4x4 flat = Matrix4x4::get_identity();
+        flat.m22 = 0;
+        GUIClip::SetMatrix(flat);
+        kept = GUIClip::GetMatrix();
+        if (unbalanced) GUIClip::Push(Rect(0, 0, 10, 10), Vector2(0, 0), Vector2(0, 0), false);
+    };
+    LogCapture log;
+    Frame({KeyEvent('p')});
+    EXPECT_TRUE(Logged(log, "Invalid GUIClip stack popping"));
+    EXPECT_TRUE(Logged(log, "Ignoring invalid matrix assinged to GUI.matrix - the matrix needs to be invertible. Did you scale by 0 on Z-axis?"));
+    EXPECT_EQ(kept.m22, 1.0f);
+    EXPECT_FALSE(Logged(log, "GUI Error"));
+    unbalanced = true;
+    log.Clear();
+    Frame({KeyEvent('p')});
+    int pushing = 0;
+    for (const LoggedMessage& m : log.Get())
+        pushing += m.message == "GUI Error: You are pushing more GUIClips than you are popping. Make sure they are balanced)" ? 1 : 0;
+    EXPECT_EQ(pushing, 1);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,137 @@
+// Behaviours with OnGUI receive every queued event and one repaint per frame, each after a layout
+// pass, in depth order; unused presses clear the focus and Tab cycles it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/GUIUtility.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
+#include "Tests/Runtime/IMGUI/GUIScripts/GUIScriptScene.h"
+#include "Tests/Runtime/IMGUI/GUIScripts/GUITestScripts.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using Calls = std::vector<std::string>;
+
+constexpr uint16_t kTab = 9;
+constexpr int32_t kShift = 1;
+
+class GUIDispatchTest : public GUIScriptTest {};
+
+TEST_F(GUIDispatchTest, EachEventAndTheRepaintCallOnGUIAfterALayoutPass) {
+    Add("a");
+    Add("b");
+    Calls calls;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) { calls.push_back(name + ":" + std::to_string(type)); };
+    Frame({MouseEvent(kInputEventMouseDown, 5, 5), MouseEvent(kInputEventMouseUp, 5, 5)});
+    // n events and one repaint: 2(n + 1) calls each.
+    EXPECT_EQ(calls, (Calls{"a:8", "b:8", "a:0", "b:0", "a:8", "b:8", "a:1", "b:1", "a:8", "b:8", "b:7", "a:7"}));
+    // Mouse moves never reach OnGUI; a frame without events only repaints.
+    calls.clear();
+    Frame({MouseEvent(kInputEventMouseMove, 9, 9)});
+    EXPECT_EQ(calls, (Calls{"a:8", "b:8", "b:7", "a:7"}));
+}
+
+TEST_F(GUIDispatchTest, DepthOrdersInputFrontToBackAndTheRepaintBackToFront) {
+    Add("deep");
+    Add("flat");
+    Calls calls;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+        GetGUIState().depth = name == "deep" ? 5 : 0;
+        if (type != kInputEventLayout) calls.push_back(name + ":" + std::to_string(type));
+    };
+    Frame({KeyEvent('x')});
+    EXPECT_EQ(calls, (Calls{"flat:4", "deep:4", "deep:7", "flat:7"}));
+}
+
+TEST_F(GUIDispatchTest, TheRepaintSeesThePointerOfTheLastEvent) {
+    Add("a");
+    std::vector<float> repaintX;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int type) {
+        if (type == kInputEventRepaint) repaintX.push_back(GetGUIState().GetCurrentEvent().mousePosition[0]);
+    };
+    Frame({MouseEvent(kInputEventMouseDown, 12, 3), MouseEvent(kInputEventMouseUp, 40, 3)});
+    Frame({});
+    EXPECT_EQ(repaintX, (std::vector<float>{40, 40}));
+}
+
+TEST_F(GUIDispatchTest, AnUnusedMouseDownClearsTheFocusAndAnUnusedMouseUpKeepsIt) {
+    Add("a");
+    GUIScriptAction() = [](MonoBehaviour&, const std::string&, int type) {
+        if (type == kInputEventKeyDown) GetGUIState().SetKeyboardControl(77);
+    };
+    Frame({KeyEvent('k')});
+    EXPECT_EQ(GetGUIState().GetKeyboardControl(), 77);
+    Frame({MouseEvent(kInputEventMouseUp, 1, 1)});
+    EXPECT_EQ(GetGUIState().GetKeyboardControl(), 77);
+    Frame({MouseEvent(kInputEventMouseDown, 1, 1)});
+    EXPECT_EQ(GetGUIState().GetKeyboardControl(), 0);
+    EXPECT_FALSE(GetGUIManager().GetMouseUsed());
+}
+
+TEST_F(GUIDispatchTest, TabAndShiftTabCycleTheFocusOverBehavioursAndWrap) {
+    Add("a");
+    Add("b");
+    std::map<std::string, std::vector<int>> ids;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+        GUIState& state = GetGUIState();
+        const int first = state.GetControlID(10, kGUIFocusKeyboard);
+        state.GetControlID(11, kGUIFocusPassive);
+        const int second = state.GetControlID(12, kGUIFocusKeyboard);
+        if (type == kInputEventRepaint) ids[name] = {first, second};
+    };
+    Frame({});
+    const int a1 = ids["a"][0], a2 = ids["a"][1], b1 = ids["b"][0], b2 = ids["b"][1];
+    std::vector<int> forward;
+    for (int i = 0; i < 5; ++i) {
+        Frame({KeyEvent(kTab)});
+        forward.push_back(GetGUIState().GetKeyboardControl());
+    }
+    EXPECT_EQ(forward, (std::vector<int>{a1, a2, b1, b2, a1}));
+    Frame({KeyEvent(kTab, kShift)});
+    EXPECT_EQ(GetGUIState().GetKeyboardControl(), b2);
+    Frame({KeyEvent(kTab, kShift)});
+    EXPECT_EQ(GetGUIState().GetKeyboardControl(), b1);
+}
+
+TEST_F(GUIDispatchTest, AThrowingOnGUIIsLoggedOnceAndTheOthersRun) {
+    Add("thrower");
+    Add("other");
+    Calls calls;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+        if (name == "other") calls.push_back(std::to_string(type));
+        else if (type == kInputEventMouseDown) RaiseSystemException("InvalidOperationException", "gui broke");
+    };
+    ConsoleCapture console;
+    Frame({MouseEvent(kInputEventMouseDown, 3, 3)});
+    EXPECT_EQ(calls, (Calls{"8", "0", "8", "7"}));
+    const std::string text = console.Text();
+    const size_t first = text.find("InvalidOperationException: gui broke");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("InvalidOperationException: gui broke", first + 1), std::string::npos) << text;
+    EXPECT_EQ(GetGUIState().GetNestingCount(), 0);
+}
+
+TEST_F(GUIDispatchTest, AGUIExitExceptionEndsOnGUIQuietly) {
+    Add("quitter");
+    Add("other");
+    Calls calls;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string& name, int type) {
+        if (name == "other") calls.push_back(std::to_string(type));
+        else if (type == kInputEventKeyDown) OrvexEngine::GUIUtility::AbortOnGUI();
+    };
+    ConsoleCapture console;
+    Frame({KeyEvent('q')});
+    EXPECT_EQ(calls, (Calls{"8", "4", "8", "7"}));
+    EXPECT_EQ(console.Text(), "");
+    EXPECT_EQ(GetGUIState().GetNestingCount(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
