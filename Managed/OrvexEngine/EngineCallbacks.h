@@ -34,13 +34,6 @@ public:
     static ScriptRef<System::Type> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<System::Type>& type);
 };
 
-class GUI final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(GUI);
-public:
-    static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
-                                   int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
-};
-
 class SendMouseEvents final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(SendMouseEvents);
 public:

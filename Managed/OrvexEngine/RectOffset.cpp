@@ -39,6 +39,15 @@ void RectOffset::set_bottom(int32_t value) {
     ORVEX_ICALL("OrvexEngine.RectOffset::set_bottom", void(ScriptObject*, int32_t))(this, value);
 }
 
+int32_t RectOffset::get_horizontal() { return ORVEX_ICALL("OrvexEngine.RectOffset::get_horizontal", int32_t(ScriptObject*))(this); }
+int32_t RectOffset::get_vertical() { return ORVEX_ICALL("OrvexEngine.RectOffset::get_vertical", int32_t(ScriptObject*))(this); }
+Rect RectOffset::INTERNAL_CALL_Add(const ScriptRef<RectOffset>& self, Rect& rect) {
+    return ORVEX_ICALL("OrvexEngine.RectOffset::INTERNAL_CALL_Add", Rect(ScriptObject*, Rect*))(self.Object(), &rect);
+}
+Rect RectOffset::INTERNAL_CALL_Remove(const ScriptRef<RectOffset>& self, Rect& rect) {
+    return ORVEX_ICALL("OrvexEngine.RectOffset::INTERNAL_CALL_Remove", Rect(ScriptObject*, Rect*))(self.Object(), &rect);
+}
+
 ScriptRef<ScriptString> RectOffset::ToString() {
     auto args = ScriptArrayOf<ScriptRef<ScriptObject>>::Create(4);
     // Each edge is read and stored before the next is read.
@@ -63,5 +72,9 @@ ORVEX_REGISTER(OrvexEngine::RectOffset, kEngineImage, "OrvexEngine", "RectOffset
      .method(ORVEX_METHOD(Public, get_right)).method(ORVEX_METHOD(Public, set_right), {"value"})
      .method(ORVEX_METHOD(Public, get_top)).method(ORVEX_METHOD(Public, set_top), {"value"})
      .method(ORVEX_METHOD(Public, get_bottom)).method(ORVEX_METHOD(Public, set_bottom), {"value"})
+     .method(ORVEX_METHOD(Public, get_horizontal)).method(ORVEX_METHOD(Public, get_vertical))
+     .method(ORVEX_METHOD(Public, Add), {"rect"}).method(ORVEX_METHOD(Public, Remove), {"rect"})
+     .method(ORVEX_STATIC_METHOD(Private, INTERNAL_CALL_Add), {"self", "rect"})
+     .method(ORVEX_STATIC_METHOD(Private, INTERNAL_CALL_Remove), {"self", "rect"})
      .method(ORVEX_METHOD(Public, ToString));
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "Managed/OrvexEngine/Rect.h"
+
 namespace OrvexEngine {
 
 class GUIStyle;
@@ -29,7 +31,16 @@ public:
     void set_top(int32_t value);
     int32_t get_bottom();
     void set_bottom(int32_t value);
+    int32_t get_horizontal();
+    int32_t get_vertical();
+    // The rectangle grown, or shrunk, by the four edges.
+    Rect Add(Rect rect) { return INTERNAL_CALL_Add(this, rect); }
+    Rect Remove(Rect rect) { return INTERNAL_CALL_Remove(this, rect); }
     ScriptRef<ScriptString> ToString() override;
+
+private:
+    static Rect INTERNAL_CALL_Add(const ScriptRef<RectOffset>& self, Rect& rect);
+    static Rect INTERNAL_CALL_Remove(const ScriptRef<RectOffset>& self, Rect& rect);
 };
 
 }  // namespace OrvexEngine

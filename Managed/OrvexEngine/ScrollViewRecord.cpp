@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Managed/OrvexEngine/EngineCallbacks.h"
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"

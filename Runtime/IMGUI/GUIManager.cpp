@@ -14,7 +14,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 std::unique_ptr<GUIManager> s_Manager;
-std::string s_DefaultFont;
 
 // Layout type 1 (the screen's automatic layout), skin mode 0.
 constexpr int kLayoutScreen = 1;
@@ -189,5 +188,3 @@ GUIManager& GetGUIManager() {
 
 GUIManager* TryGetGUIManager() { return ORVEX_FILE_ID::s_Manager.get(); }
 
-void SetDefaultGUIFont(const std::string& fontName) { ORVEX_FILE_ID::s_DefaultFont = fontName; }
-const std::string& GetDefaultGUIFont() { return ORVEX_FILE_ID::s_DefaultFont; }

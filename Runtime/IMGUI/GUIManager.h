@@ -4,7 +4,6 @@
 // keyboard focus, the control names and the windows.
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Runtime/Core/Objects/BehaviourManager.h"
@@ -79,6 +78,3 @@ void DestroyGUIManager();
 GUIManager& GetGUIManager();
 // Null before it is made and after it is destroyed.
 GUIManager* TryGetGUIManager();
-// Empty: the builtin "Arial.ttf".
-void SetDefaultGUIFont(const std::string& fontName);
-const std::string& GetDefaultGUIFont();

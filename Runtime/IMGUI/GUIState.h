@@ -95,6 +95,7 @@ public:
     // Both tooltips take the text.
     void SetTooltip(const UTF16String& tooltip) { m_MouseTooltip = m_KeyboardTooltip = tooltip; }
     void SetMouseTooltip(const UTF16String& tooltip) { m_MouseTooltip = tooltip; }
+    void SetKeyboardTooltip(const UTF16String& tooltip) { m_KeyboardTooltip = tooltip; }
     const std::optional<UTF16String>& GetMouseTooltip() const { return m_MouseTooltip; }
     const std::optional<UTF16String>& GetKeyboardTooltip() const { return m_KeyboardTooltip; }
 

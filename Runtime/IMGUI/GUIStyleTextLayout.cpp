@@ -6,6 +6,7 @@
 #include "Runtime/Core/Math/Rect.h"
 #include "Runtime/GfxDevice/Texture.h"
 #include "Runtime/IMGUI/GUIContent.h"
+#include "Runtime/IMGUI/GUIStyleDrawing.h"
 #include "Runtime/Text/TextMeshCache.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -13,8 +14,6 @@ namespace { namespace ORVEX_FILE_ID {
 // Alignment from the anchor's column; the GUI's tab stops are 16 wide.
 constexpr int kAlignFromAnchor = 3;
 constexpr float kGUITabSize = 16.0f;
-constexpr int kImageLeft = 0;
-constexpr int kImageOnly = 2;
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -1,20 +1,12 @@
-// The edge accessors of the managed RectOffset. The handle keeps the native record's address in
-// "m_Ptr"; a handle without one raises NullReferenceException "GetRef".
+// The edge accessors and the rectangle arithmetic of the managed RectOffset. A handle without a
+// record raises NullReferenceException "GetRef".
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
-#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
-#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
-#include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Runtime/Core/Math/Rect.h"
+#include "Runtime/IMGUI/GUIWrapperRef.h"
 #include "Runtime/Mono/RectOffset.h"
 
 namespace { namespace ORVEX_FILE_ID {
-
-RectOffset& GetRef(ScriptObject* self) {
-    ScriptField* field = self ? self->GetClass()->FindField("m_Ptr") : nullptr;
-    RectOffset* offset = field ? *static_cast<RectOffset**>(FieldAddress(self, *field)) : nullptr;
-    if (!offset) RaiseSystemException("NullReferenceException", "GetRef");
-    return *offset;
-}
-
+RectOffset& GetRef(ScriptObject* self) { return GetWrappedRef<RectOffset>(self); }
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::get_left", int32_t, (ScriptObject* self)) { return ORVEX_FILE_ID::GetRef(self).left; }
@@ -26,4 +18,22 @@ ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::set_top", void, (ScriptObject* self
 ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::get_bottom", int32_t, (ScriptObject* self)) { return ORVEX_FILE_ID::GetRef(self).bottom; }
 ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::set_bottom", void, (ScriptObject* self, int32_t value)) {
     ORVEX_FILE_ID::GetRef(self).bottom = value;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::get_horizontal", int32_t, (ScriptObject* self)) {
+    const RectOffset& o = ORVEX_FILE_ID::GetRef(self);
+    return o.left + o.right;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::get_vertical", int32_t, (ScriptObject* self)) {
+    const RectOffset& o = ORVEX_FILE_ID::GetRef(self);
+    return o.top + o.bottom;
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::INTERNAL_CALL_Add", Rectf, (ScriptObject* self, Rectf* rect)) {
+    const RectOffset& o = ORVEX_FILE_ID::GetRef(self);
+    return Rectf(rect->x - float(o.left), rect->y - float(o.top), rect->width + float(o.left + o.right),
+                 rect->height + float(o.top + o.bottom));
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::INTERNAL_CALL_Remove", Rectf, (ScriptObject* self, Rectf* rect)) {
+    const RectOffset& o = ORVEX_FILE_ID::GetRef(self);
+    return Rectf(rect->x + float(o.left), rect->y + float(o.top), rect->width - float(o.left + o.right),
+                 rect->height - float(o.top + o.bottom));
 }

@@ -1,6 +1,9 @@
-// Internal calls that give the engine wrapper classes (gradients, rect offsets, GUI styles) their
-// native values: the default constructor allocates one with its defaults, the finaliser frees it. The wrapper keeps the address in its field "m_Ptr".
+// Internal calls that give the engine wrapper classes (gradients, rect offsets, GUI styles and
+// style states) their native values: the default constructor allocates one with its defaults (a
+// style's copy constructor a copy), the finaliser frees it. The wrapper keeps the address in its
+// field "m_Ptr".
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Runtime/Core/Math/Gradient.h"
@@ -48,6 +51,17 @@ ORVEX_INTERNAL_CALL("OrvexEngine.RectOffset::Cleanup", void, (ScriptObject* self
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::Init", void, (ScriptObject* self)) {
     ORVEX_FILE_ID::Attach(self, ORVEX_NEW(GUIStyle, kMemDefault)(), kMemDefault);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::InitCopy", void, (ScriptObject* self, ScriptObject* other)) {
+    void** source = ORVEX_FILE_ID::NativeSlot(other);
+    if (!source || !*source) RaiseSystemException("NullReferenceException", "GetRef");
+    ORVEX_FILE_ID::Attach(self, ORVEX_NEW(GUIStyle, kMemDefault)(*static_cast<const GUIStyle*>(*source)), kMemDefault);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyleState::Init", void, (ScriptObject* self)) {
+    ORVEX_FILE_ID::Attach(self, ORVEX_NEW(GUIStyleState, kMemDefault)(), kMemDefault);
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyleState::Cleanup", void, (ScriptObject* self)) {
+    ORVEX_FILE_ID::Release<GUIStyleState>(self, kMemDefault);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUIStyle::Cleanup", void, (ScriptObject* self)) {
     ORVEX_FILE_ID::Release<GUIStyle>(self, kMemDefault);

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -42,6 +43,7 @@
 #include "Runtime/Text/Font.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/GameSkin.h"
 #include "Tools/DataBuilder/OcclusionDataBuilder.h"
 #include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SampleScene.h"
@@ -90,14 +92,6 @@ Shader* MakeShader(BuildObjects& objects, const char* resourceName) {
     return shader;
 }
 
-// The path ID of a row of the builtin resource table; 0 when it has none.
-int BuiltinResourcePathID(int classID, const char* resourceName) {
-    BuiltinResourceManager& builtin = GetBuiltinResourceManager();
-    if (builtin.GetResources().empty()) builtin.InitializeBuiltinResources();
-    for (const BuiltinResource& row : builtin.GetResources())
-        if (row.classID == classID && std::strcmp(row.name, resourceName) == 0) return row.fileID;
-    return 0;
-}
 
 // A dynamic font carrying the face's bytes, with the glyph texture it rasterises into.
 Font* MakeDefaultFont(BuildObjects& objects, Texture2D*& texture) {
@@ -213,6 +207,22 @@ bool WriteStub(const std::string& folder, const std::string& imageName, const st
     return false;
 }
 
+// The script manager made for the build loads the engine assembly from the folder (as the player
+// does, from the current directory), so that the behaviours made of engine script classes (the
+// game skin) get their script instances.
+bool LoadEngineScripts(const std::string& folder) {
+    MonoManager* mono = GetMonoManagerPtr();
+    if (mono == nullptr || !WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll")) return false;
+    const std::string previous = GetCurrentDirectory();
+    SetCurrentDirectory(folder);
+    const bool failed = mono->LoadAssemblies({true});
+    SetCurrentDirectory(previous);
+    if (failed) return false;
+    mono->RebuildClassTables();
+    mono->InitializeCommonClasses();
+    return true;
+}
+
 bool CreateFolder(const std::string& folder) {
     if (IsDirectoryCreated(folder) || CreateDirectory(folder)) return true;
     ErrorString(FormatString("Could not create the folder '%s'", folder.c_str()));
@@ -244,6 +254,14 @@ struct ScopedBuildProfile {
 };
 
 }}  // namespace ::ORVEX_FILE_ID
+
+int BuiltinResourcePathID(int classID, const char* resourceName) {
+    BuiltinResourceManager& builtin = GetBuiltinResourceManager();
+    if (builtin.GetResources().empty()) builtin.InitializeBuiltinResources();
+    for (const BuiltinResource& row : builtin.GetResources())
+        if (row.classID == classID && std::strcmp(row.name, resourceName) == 0) return row.fileID;
+    return 0;
+}
 
 MonoScript* MakeSampleScript(BuildObjects& objects, const char* className) {
     using namespace ORVEX_FILE_ID;
@@ -319,7 +337,8 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&
-        AddGUIShaders(objects, table, resources);
+        AddGUIShaders(objects, table, resources) && LoadEngineScripts(folder) &&
+        AddGameSkin(objects, table, resources, *defaultFont);
     if (!placed || (extend && !extend(table))) return false;
     if (!BuildLevelOcclusionData(table, kGlobalManagersFile) || !BuildLevelOcclusionData(table, kLevelOneFile)) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})

@@ -8,8 +8,9 @@
 // - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
 //   first the scripts' MonoScripts, the "Diffuse" shader and the view's cube mesh and material;
 // - "orvex default resources": the builtin resources at their table's path IDs (the error shader,
-//   the depth and depth-normals shaders, and the "Arial.ttf" font, DejaVu Sans, with its glyph
-//   texture), which the other files name by the builtin resources' virtual path;
+//   the depth and depth-normals shaders, the "Arial.ttf" font, DejaVu Sans, with its glyph
+//   texture, the GUI shaders and the game skin with its textures), which the other files name by
+//   the builtin resources' virtual path;
 // - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
@@ -32,6 +33,9 @@ constexpr int kExtraAssetPathID = 1000;
 // Creates `folder` (its parent must exist) when missing; false, logged, when it or a file
 // cannot be written.
 bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend = {});
+
+// The path ID of a row of the builtin resource table; 0 when it has none.
+int BuiltinResourcePathID(int classID, const char* resourceName);
 
 // For extensions: the script asset of a compiled-in sample script class (null, logged, when there
 // is none), and an active game object with its transform and one behaviour of that script,

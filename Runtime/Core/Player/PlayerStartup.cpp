@@ -40,6 +40,7 @@
 #include "Runtime/Graphics/RenderBufferManager.h"
 #include "Runtime/Graphics/ScreenCursorState.h"
 #include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ManagedGarbage.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PersistentManager.h"
@@ -58,7 +59,6 @@ const char* const kDefaultResourcesVirtual = "library/orvex default resources";
 // is "<application>/Data" on the device.
 const char* const kDefaultResourcesFile = "orvex default resources";
 const char* const kExtraResources = "Resources/orvex_builtin_extra";
-const char* const kDefaultGUIFont = "Arial.ttf";
 
 bool s_RuntimeInitialized = false;
 bool s_EngineGraphicsInitialized = false;
@@ -149,7 +149,8 @@ bool PlayerInitEngineGraphics() {
         PrintConsole("PlayerInitEngineGraphics: %s\n", error.c_str());
         return false;
     }
-    SetDefaultGUIFont(kDefaultGUIFont);
+    // The builtin "Arial.ttf" until a skin sets its own.
+    GUIStyle::SetDefaultFont(nullptr);
     return true;
 }
 

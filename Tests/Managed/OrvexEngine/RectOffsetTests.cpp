@@ -24,6 +24,16 @@ TEST(RectOffsets, ConstructorsStoreTheEdgesAsGiven) {
     EXPECT_EQ(ToUtf8(negative->ToString()), "RectOffset (l:-5 r:0 t:0 b:7)");
 }
 
+TEST(RectOffsets, AnOffsetGrowsAndShrinksARectangleByItsEdges) {
+    auto offset = New<Offset>(1, 2, 3, 4);
+    const OrvexEngine::Rect added = offset->Add(OrvexEngine::Rect(10, 10, 100, 100));
+    EXPECT_EQ(added, OrvexEngine::Rect(9, 7, 103, 107));
+    const OrvexEngine::Rect removed = offset->Remove(OrvexEngine::Rect(10, 10, 100, 100));
+    EXPECT_EQ(removed, OrvexEngine::Rect(11, 13, 97, 93));
+    EXPECT_EQ(offset->get_horizontal(), 3);
+    EXPECT_EQ(offset->get_vertical(), 7);
+}
+
 TEST(RectOffsets, AnOffsetOnAForeignRecordSharesIt) {
     auto style = New<OrvexEngine::GUIStyle>();
     ::RectOffset& record = static_cast<::GUIStyle*>(style->m_Ptr)->m_Margin;
@@ -41,7 +51,7 @@ TEST(RectOffsets, AnOffsetWithoutARecordRaisesGetRef) {
     auto empty = New<Offset>(nullptr, nullptr);
     const std::function<void()> calls[] = {
         [&] { empty->get_left(); }, [&] { empty->set_right(1); }, [&] { empty->get_top(); }, [&] { empty->set_bottom(1); },
-        [&] { empty->ToString(); },
+        [&] { empty->ToString(); }, [&] { empty->get_horizontal(); }, [&] { empty->Add(OrvexEngine::Rect()); },
     };
     for (const auto& call : calls) EXPECT_EQ(OrvexTest::RaisedMessage(call), "NullReferenceException: GetRef");
 }

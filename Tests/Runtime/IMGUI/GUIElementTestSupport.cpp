@@ -59,6 +59,8 @@ Shader& BuiltinShader(int pathID, const char* name) {
 }
 
 void StartBuiltinGUIResources() {
+    BuiltinShader(9000, kGUITextureClipShaderResourceName);
+    BuiltinShader(9001, kGUITextureClipTextShaderResourceName);
     BuiltinShader(9002, kGUITextureShaderResourceName);
     Font& font = ProduceBuiltin<Font>(kClassFont, 10102, kMemFont);
     if (font.GetTexture().Get() != nullptr) return;

@@ -1,4 +1,4 @@
-// Screen GUI elements on the device of the GfxDevice tests: the builtin GUI texture shader and a
+// Screen GUI elements on the device of the GfxDevice tests: the builtin GUI texture shaders and a
 // default font with its material where the builtin resources would hold them, cameras with a GUI
 // layer, textures and elements, all let go after each test.
 #pragma once

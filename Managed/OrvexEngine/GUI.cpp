@@ -1,0 +1,266 @@
+#include "Managed/OrvexEngine/GUI.h"
+
+#include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUISkin.h"
+#include "Managed/OrvexEngine/GUIStyle.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/Object.h"
+#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexEngine;
+
+constexpr int32_t kMouseDown = 0;
+constexpr int32_t kMouseUp = 1;
+constexpr int32_t kRepaint = 7;
+constexpr FocusType kFocusNative = FocusType::Native;
+constexpr FocusType kFocusPassive = FocusType::Passive;
+
+// The control-ID hints: fixed and distinct, from fixed names.
+constexpr int32_t HintOf(const char* name) {
+    uint32_t hash = 2166136261u;
+    for (; *name; ++name) hash = (hash ^ uint8_t(*name)) * 16777619u;
+    return int32_t(hash);
+}
+constexpr int32_t kBoxHint = HintOf("Box");
+constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
+constexpr int32_t kToggleHint = HintOf("Toggle");
+
+// The style a native control draws with; a null style raises before any native call.
+ScriptObject* NativeHandle(const ScriptRef<GUIStyle>& style) {
+    if (!style) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
+    return style.Object();
+}
+
+Color GetColor(void (*get)(Color*)) {
+    Color value{};
+    get(&value);
+    return value;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace OrvexEngine {
+
+ScriptRef<GUISkin> GUI::get_skin() {
+    GUIUtility::CheckGUIPass();
+    return s_Skin;
+}
+
+void GUI::set_skin(const ScriptRef<GUISkin>& value) {
+    GUIUtility::CheckGUIPass();
+    s_Skin = Object::op_Implicit(ScriptRef<Object>(value)) ? value : script_cast<GUISkin>(GUIUtility::GetDefaultSkin());
+    if (s_Skin) s_Skin->MakeCurrent();
+}
+
+Color GUI::get_color() { return ORVEX_FILE_ID::GetColor(ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_get_color", void(Color*))); }
+void GUI::set_color(Color value) { ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_set_color", void(Color*))(&value); }
+Color GUI::get_backgroundColor() {
+    return ORVEX_FILE_ID::GetColor(ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_get_backgroundColor", void(Color*)));
+}
+void GUI::set_backgroundColor(Color value) { ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_set_backgroundColor", void(Color*))(&value); }
+Color GUI::get_contentColor() {
+    return ORVEX_FILE_ID::GetColor(ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_get_contentColor", void(Color*)));
+}
+void GUI::set_contentColor(Color value) { ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_set_contentColor", void(Color*))(&value); }
+bool GUI::get_changed() { return ORVEX_ICALL("OrvexEngine.GUI::get_changed", bool())(); }
+void GUI::set_changed(bool value) { ORVEX_ICALL("OrvexEngine.GUI::set_changed", void(bool))(value); }
+bool GUI::get_enabled() { return ORVEX_ICALL("OrvexEngine.GUI::get_enabled", bool())(); }
+void GUI::set_enabled(bool value) { ORVEX_ICALL("OrvexEngine.GUI::set_enabled", void(bool))(value); }
+int32_t GUI::get_depth() { return ORVEX_ICALL("OrvexEngine.GUI::get_depth", int32_t())(); }
+void GUI::set_depth(int32_t value) { ORVEX_ICALL("OrvexEngine.GUI::set_depth", void(int32_t))(value); }
+
+GUI::StringRef GUI::get_tooltip() {
+    StringRef tooltip = StringRef::FromObject(ORVEX_ICALL("OrvexEngine.GUI::Internal_GetTooltip", ScriptString*())());
+    return tooltip ? tooltip : StringRef(""_s);
+}
+void GUI::set_tooltip(const StringRef& value) { ORVEX_ICALL("OrvexEngine.GUI::Internal_SetTooltip", void(ScriptString*))(value.Get()); }
+GUI::StringRef GUI::get_mouseTooltip() {
+    return StringRef::FromObject(ORVEX_ICALL("OrvexEngine.GUI::Internal_GetMouseTooltip", ScriptString*())());
+}
+
+void GUI::Label(Rect position, const StringRef& text) { Label(position, GUIContent::Temp(text), get_skin()->get_label()); }
+void GUI::Label(Rect position, const TextureRef& image) { Label(position, GUIContent::Temp(image), get_skin()->get_label()); }
+void GUI::Label(Rect position, const ContentRef& content) { Label(position, content, get_skin()->get_label()); }
+void GUI::Label(Rect position, const StringRef& text, const StyleRef& style) { Label(position, GUIContent::Temp(text), style); }
+void GUI::Label(Rect position, const TextureRef& image, const StyleRef& style) { Label(position, GUIContent::Temp(image), style); }
+void GUI::Label(Rect position, const ContentRef& content, const StyleRef& style) {
+    DoLabel(position, content, ORVEX_FILE_ID::NativeHandle(style));
+}
+
+void GUI::Box(Rect position, const StringRef& text) { Box(position, GUIContent::Temp(text), get_skin()->get_box()); }
+void GUI::Box(Rect position, const TextureRef& image) { Box(position, GUIContent::Temp(image), get_skin()->get_box()); }
+void GUI::Box(Rect position, const ContentRef& content) { Box(position, content, get_skin()->get_box()); }
+void GUI::Box(Rect position, const StringRef& text, const StyleRef& style) { Box(position, GUIContent::Temp(text), style); }
+void GUI::Box(Rect position, const TextureRef& image, const StyleRef& style) { Box(position, GUIContent::Temp(image), style); }
+void GUI::Box(Rect position, const ContentRef& content, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(kBoxHint, kFocusPassive);
+    if (Event::get_current()->get_type() == kRepaint) style->Draw(position, content, id);
+}
+
+bool GUI::Button(Rect position, const StringRef& text) { return Button(position, GUIContent::Temp(text), get_skin()->get_button()); }
+bool GUI::Button(Rect position, const TextureRef& image) {
+    return Button(position, GUIContent::Temp(image), get_skin()->get_button());
+}
+bool GUI::Button(Rect position, const ContentRef& content) { return Button(position, content, get_skin()->get_button()); }
+bool GUI::Button(Rect position, const StringRef& text, const StyleRef& style) { return Button(position, GUIContent::Temp(text), style); }
+bool GUI::Button(Rect position, const TextureRef& image, const StyleRef& style) {
+    return Button(position, GUIContent::Temp(image), style);
+}
+bool GUI::Button(Rect position, const ContentRef& content, const StyleRef& style) {
+    return DoButton(position, content, ORVEX_FILE_ID::NativeHandle(style));
+}
+
+bool GUI::RepeatButton(Rect position, const StringRef& text) {
+    return DoRepeatButton(position, GUIContent::Temp(text), get_skin()->get_button(), ORVEX_FILE_ID::kFocusNative);
+}
+bool GUI::RepeatButton(Rect position, const TextureRef& image) {
+    return DoRepeatButton(position, GUIContent::Temp(image), get_skin()->get_button(), ORVEX_FILE_ID::kFocusNative);
+}
+bool GUI::RepeatButton(Rect position, const ContentRef& content) {
+    return DoRepeatButton(position, content, get_skin()->get_button(), ORVEX_FILE_ID::kFocusNative);
+}
+bool GUI::RepeatButton(Rect position, const StringRef& text, const StyleRef& style) {
+    return DoRepeatButton(position, GUIContent::Temp(text), style, ORVEX_FILE_ID::kFocusNative);
+}
+bool GUI::RepeatButton(Rect position, const TextureRef& image, const StyleRef& style) {
+    return DoRepeatButton(position, GUIContent::Temp(image), style, ORVEX_FILE_ID::kFocusNative);
+}
+bool GUI::RepeatButton(Rect position, const ContentRef& content, const StyleRef& style) {
+    return DoRepeatButton(position, content, style, ORVEX_FILE_ID::kFocusNative);
+}
+
+bool GUI::DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, FocusType focus) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(kRepeatButtonHint, focus, position);
+    ScriptRef<Event> current = Event::get_current();
+    switch (current->GetTypeForControl(id)) {
+        case kMouseDown:
+            if (position.Contains(current->get_mousePosition())) {
+                GUIUtility::set_hotControl(id);
+                current->Use();
+            }
+            return false;
+        case kMouseUp:
+            if (GUIUtility::get_hotControl() != id) return false;
+            GUIUtility::set_hotControl(0);
+            current->Use();
+            return position.Contains(current->get_mousePosition());
+        case kRepaint:
+            style->Draw(position, content, id);
+            return id == GUIUtility::get_hotControl() && position.Contains(current->get_mousePosition());
+        default: return false;
+    }
+}
+
+bool GUI::Toggle(Rect position, bool value, const StringRef& text) {
+    return Toggle(position, value, GUIContent::Temp(text), get_skin()->get_toggle());
+}
+bool GUI::Toggle(Rect position, bool value, const TextureRef& image) {
+    return Toggle(position, value, GUIContent::Temp(image), get_skin()->get_toggle());
+}
+bool GUI::Toggle(Rect position, bool value, const ContentRef& content) {
+    return Toggle(position, value, content, get_skin()->get_toggle());
+}
+bool GUI::Toggle(Rect position, bool value, const StringRef& text, const StyleRef& style) {
+    return Toggle(position, value, GUIContent::Temp(text), style);
+}
+bool GUI::Toggle(Rect position, bool value, const TextureRef& image, const StyleRef& style) {
+    return Toggle(position, value, GUIContent::Temp(image), style);
+}
+bool GUI::Toggle(Rect position, bool value, const ContentRef& content, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    return DoToggle(position, GUIUtility::GetControlID(kToggleHint, kFocusNative, position), value, content, NativeHandle(style));
+}
+bool GUI::Toggle(Rect position, int32_t id, bool value, const ContentRef& content, const StyleRef& style) {
+    return DoToggle(position, id, value, content, ORVEX_FILE_ID::NativeHandle(style));
+}
+
+void GUI::DoLabel(Rect position, const ContentRef& content, ScriptObject* style) {
+    ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoLabel", void(Rect*, ScriptObject*, ScriptObject*))(&position, content.Object(), style);
+}
+bool GUI::DoButton(Rect position, const ContentRef& content, ScriptObject* style) {
+    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoButton", bool(Rect*, ScriptObject*, ScriptObject*))(&position, content.Object(), style);
+}
+bool GUI::DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, ScriptObject* style) {
+    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoToggle", bool(Rect*, int32_t, bool, ScriptObject*, ScriptObject*))(
+        &position, id, value, content.Object(), style);
+}
+
+// The window's skin and its automatic layout come with the managed window calls; the function
+// runs with the window's ID.
+void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
+                             float, const ScriptRef<ScriptObject>&) {
+    const ScriptRef<System::Delegate> window = as_cast<System::Delegate>(function);
+    if (!window) return;
+    void* args[] = {&id};
+    window->DynamicInvoke(args);
+}
+
+}  // namespace OrvexEngine
+
+ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
+    using namespace OrvexEngine;
+    using S = const GUI::StringRef&;
+    using T = const GUI::TextureRef&;
+    using C = const GUI::ContentRef&;
+    using St = const GUI::StyleRef&;
+    c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
+     .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
+     .field(ORVEX_FIELD(Private, s_Skin))
+     .property("skin", ORVEX_STATIC_METHOD(Public, get_skin), ORVEX_STATIC_METHOD(Public, set_skin))
+     .property("color", ORVEX_STATIC_METHOD(Public, get_color), ORVEX_STATIC_METHOD(Public, set_color))
+     .property("backgroundColor", ORVEX_STATIC_METHOD(Public, get_backgroundColor), ORVEX_STATIC_METHOD(Public, set_backgroundColor))
+     .property("contentColor", ORVEX_STATIC_METHOD(Public, get_contentColor), ORVEX_STATIC_METHOD(Public, set_contentColor))
+     .property("changed", ORVEX_STATIC_METHOD(Public, get_changed), ORVEX_STATIC_METHOD(Public, set_changed))
+     .property("enabled", ORVEX_STATIC_METHOD(Public, get_enabled), ORVEX_STATIC_METHOD(Public, set_enabled))
+     .property("depth", ORVEX_STATIC_METHOD(Public, get_depth), ORVEX_STATIC_METHOD(Public, set_depth))
+     .property("tooltip", ORVEX_STATIC_METHOD(Public, get_tooltip), ORVEX_STATIC_METHOD(Public, set_tooltip))
+     .property("mouseTooltip", ORVEX_STATIC_METHOD(Internal, get_mouseTooltip), kNoAccessor)
+     .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(Rect, C)), {"position", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(Rect, T, St)), {"position", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(Rect, C, St)), {"position", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Box, void(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Box, void(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Box, void(Rect, C)), {"position", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Box, void(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Box, void(Rect, T, St)), {"position", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Box, void(Rect, C, St)), {"position", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Button, bool(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Button, bool(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Button, bool(Rect, C)), {"position", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Button, bool(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Button, bool(Rect, T, St)), {"position", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Button, bool(Rect, C, St)), {"position", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, RepeatButton, bool(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, RepeatButton, bool(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, RepeatButton, bool(Rect, C)), {"position", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, RepeatButton, bool(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, RepeatButton, bool(Rect, T, St)), {"position", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, RepeatButton, bool(Rect, C, St)), {"position", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, S)), {"position", "value", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, T)), {"position", "value", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, C)), {"position", "value", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, S, St)), {"position", "value", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, T, St)), {"position", "value", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, C, St)), {"position", "value", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, int32_t, bool, C, St)), {"position", "id", "value", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoToggle), {"position", "id", "value", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Internal, CallWindowDelegate), {"func", "id", "skin", "forceRect", "width", "height", "style"});
+}

@@ -1,0 +1,100 @@
+// The immediate-mode GUI of scripts: the current skin, the per-pass colours and flags, and the
+// simple controls (labels, boxes, buttons, repeat buttons and toggles), each called once per GUI
+// event with its rectangle.
+#pragma once
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/FocusType.h"
+#include "Managed/OrvexEngine/Rect.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+#include <cstdint>
+
+namespace OrvexEngine {
+
+class GUIContent;
+class GUISkin;
+class GUIStyle;
+class Texture;
+
+class GUI final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(GUI);
+public:
+    using StringRef = ScriptRef<ScriptString>;
+    using TextureRef = ScriptRef<Texture>;
+    using ContentRef = ScriptRef<GUIContent>;
+    using StyleRef = ScriptRef<GUIStyle>;
+
+    static inline float s_ScrollStepSize = 10.0f;
+    static inline int32_t s_HotTextFieldId = -1;
+    static inline int32_t s_ActiveScrollbarId = 0;
+    static inline int32_t s_TroughClickSide = 0;
+
+    // Both only inside a GUI event method; null or a destroyed skin selects the default skin.
+    static ScriptRef<GUISkin> get_skin();
+    static void set_skin(const ScriptRef<GUISkin>& value);
+    static Color get_color();
+    static void set_color(Color value);
+    static Color get_backgroundColor();
+    static void set_backgroundColor(Color value);
+    static Color get_contentColor();
+    static void set_contentColor(Color value);
+    static bool get_changed();
+    static void set_changed(bool value);
+    static bool get_enabled();
+    static void set_enabled(bool value);
+    static int32_t get_depth();
+    static void set_depth(int32_t value);
+    // Empty, never null, without one.
+    static StringRef get_tooltip();
+    static void set_tooltip(const StringRef& value);
+    static StringRef get_mouseTooltip();
+
+    static void Label(Rect position, const StringRef& text);
+    static void Label(Rect position, const TextureRef& image);
+    static void Label(Rect position, const ContentRef& content);
+    static void Label(Rect position, const StringRef& text, const StyleRef& style);
+    static void Label(Rect position, const TextureRef& image, const StyleRef& style);
+    static void Label(Rect position, const ContentRef& content, const StyleRef& style);
+
+    static void Box(Rect position, const StringRef& text);
+    static void Box(Rect position, const TextureRef& image);
+    static void Box(Rect position, const ContentRef& content);
+    static void Box(Rect position, const StringRef& text, const StyleRef& style);
+    static void Box(Rect position, const TextureRef& image, const StyleRef& style);
+    static void Box(Rect position, const ContentRef& content, const StyleRef& style);
+
+    static bool Button(Rect position, const StringRef& text);
+    static bool Button(Rect position, const TextureRef& image);
+    static bool Button(Rect position, const ContentRef& content);
+    static bool Button(Rect position, const StringRef& text, const StyleRef& style);
+    static bool Button(Rect position, const TextureRef& image, const StyleRef& style);
+    static bool Button(Rect position, const ContentRef& content, const StyleRef& style);
+
+    static bool RepeatButton(Rect position, const StringRef& text);
+    static bool RepeatButton(Rect position, const TextureRef& image);
+    static bool RepeatButton(Rect position, const ContentRef& content);
+    static bool RepeatButton(Rect position, const StringRef& text, const StyleRef& style);
+    static bool RepeatButton(Rect position, const TextureRef& image, const StyleRef& style);
+    static bool RepeatButton(Rect position, const ContentRef& content, const StyleRef& style);
+
+    static bool Toggle(Rect position, bool value, const StringRef& text);
+    static bool Toggle(Rect position, bool value, const TextureRef& image);
+    static bool Toggle(Rect position, bool value, const ContentRef& content);
+    static bool Toggle(Rect position, bool value, const StringRef& text, const StyleRef& style);
+    static bool Toggle(Rect position, bool value, const TextureRef& image, const StyleRef& style);
+    static bool Toggle(Rect position, bool value, const ContentRef& content, const StyleRef& style);
+    static bool Toggle(Rect position, int32_t id, bool value, const ContentRef& content, const StyleRef& style);
+
+    static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
+                                   int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
+
+private:
+    static void DoLabel(Rect position, const ContentRef& content, ScriptObject* style);
+    static bool DoButton(Rect position, const ContentRef& content, ScriptObject* style);
+    static bool DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, FocusType focus);
+    static bool DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, ScriptObject* style);
+    static inline ScriptRef<GUISkin> s_Skin;
+};
+
+}  // namespace OrvexEngine
