@@ -17,7 +17,6 @@ bool GUIUtility::EndGUIFromException(const ScriptRef<System::Exception>&) { retu
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>&, int32_t, const ScriptRef<ScriptObject>&, int32_t, float, float,
                              const ScriptRef<ScriptObject>&) {}
 void Event::Internal_MakeMasterEventCurrent() {}
-void SendMouseEvents::DoSendMouseEvents(int32_t, int32_t) {}
 void ADBannerView::FireBannerWasClicked() {}
 void ADBannerView::FireBannerWasLoaded() {}
 void ADInterstitialAd::FireInterstitialWasLoaded() {}
@@ -38,9 +37,6 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
 }
 ORVEX_REGISTER(OrvexEngine::Event, kEngineImage, "OrvexEngine", "Event") {
     c.method(ORVEX_STATIC_METHOD(Private, Internal_MakeMasterEventCurrent));
-}
-ORVEX_REGISTER(OrvexEngine::SendMouseEvents, kEngineImage, "OrvexEngine", "SendMouseEvents") {
-    c.method(ORVEX_STATIC_METHOD(Private, DoSendMouseEvents), {"mouseUsed", "skipRTCameras"});
 }
 ORVEX_REGISTER(OrvexEngine::ADBannerView, kEngineImage, "OrvexEngine", "ADBannerView") {
     c.method(ORVEX_STATIC_METHOD(Private, FireBannerWasClicked)).method(ORVEX_STATIC_METHOD(Private, FireBannerWasLoaded));

@@ -1,5 +1,5 @@
 // The managed classes whose static methods the engine calls by name (coroutine set-up, script
-// attribute queries, GUI passes, mouse events, ad events). Their bodies come with the managed
+// attribute queries, GUI passes, ad events). Their bodies come with the managed
 // API of each class.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -54,12 +54,6 @@ class Event final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Event);
 public:
     static void Internal_MakeMasterEventCurrent();
-};
-
-class SendMouseEvents final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(SendMouseEvents);
-public:
-    static void DoSendMouseEvents(int32_t mouseUsed, int32_t skipRTCameras);
 };
 
 class ADBannerView final : public ScriptObject {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
-#include "Managed/OrvexEngine/PhysicsClasses.h"
+#include "Managed/OrvexEngine/Collision.h"
 
 class MonoBehaviour;
 
