@@ -59,6 +59,7 @@ TEST_F(TwoDiscs, ARayAlongThePlaneFillsTheArrayNearestFirstUpToItsLength) {
     EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), one), 1);
     EXPECT_EQ((*one.Get())[0].m_Collider.Object(), ManagedCollider(*m_Disc));
     EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), nullptr), 0);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(0)), 0);
     EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results, ~1), 0);  // layer 0 masked
     EXPECT_EQ(RayIntersections(Vector3f(-5, 5, 0), Vector3f(1, 0, 0), results), 0);
 }
