@@ -57,4 +57,17 @@ public:
     void OnJointBreak(float breakForce);
 };
 
+// Records every mouse message by name.
+class MouseScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(MouseScript);
+public:
+    void OnMouseDown();
+    void OnMouseUp();
+    void OnMouseUpAsButton();
+    void OnMouseDrag();
+    void OnMouseEnter();
+    void OnMouseOver();
+    void OnMouseExit();
+};
+
 }  // namespace PhysicsTestScripts
