@@ -1,6 +1,6 @@
-// Mouse messages to objects under the pointer: pressing, dragging off and releasing, the ignored
-// layer, a frame in which the GUI took the mouse, cameras drawn over one another, and frames that
-// allocate nothing.
+// Mouse messages to objects under the pointer: pressing, dragging off and releasing, GUI elements
+// and 2-D colliders beside 3-D ones, the ignored layer, a frame in which the GUI took the mouse,
+// cameras drawn over one another, viewports, and frames that allocate nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,11 @@
 #include "Platform/ScriptRuntime/ScriptHost.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/IMGUI/GUILayer.h"
+#include "Runtime/IMGUI/GUITexture.h"
+#include "Tests/Runtime/Physics/Collider2DStandIn.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
@@ -113,6 +118,29 @@ TEST_F(MouseEvents, ACameraWhoseRectangleMissesThePointerIsIgnored) {
     m_Camera->SetNormalizedViewportRect(Rectf(0.5f, 0.5f, 0.5f, 0.5f));
     EXPECT_EQ(Frame(10, 10, false), Events{});
     EXPECT_EQ(Frame(48, 48, false), (Events{"box:OnMouseEnter", "box:OnMouseOver"}));
+}
+
+TEST_F(MouseEvents, AGUIElementUnderThePointerGetsThemBesideTheCollider) {
+    GameObject& cameraObject = m_Camera->GetGameObject();
+    AddComponent(cameraObject, kClassGUILayer, nullptr, nullptr);
+    GameObject& button = m_Scene.Make("button", Vector3f(0, 0, 0), "GUITexture", nullptr);
+    button.GetTransformPtr()->SetLocalScale(Vector3f(0, 0, 1));
+    m_Scene.Get<GUITexture>(button, kClassGUITexture).SetPixelInset(Rectf(0, 0, 16, 16));
+    m_Scene.AddScript(button, Orvex::Script::ScriptClassOf<PhysicsTestScripts::MouseScript>::Get());
+    static_cast<GUILayer*>(cameraObject.QueryComponentExactClassID(kClassGUILayer))->Render();
+    EXPECT_EQ(Frame(8, 8, false), (Events{"button:OnMouseEnter", "button:OnMouseOver"}));
+    EXPECT_EQ(Frame(kCentre, kCentre, false), (Events{"button:OnMouseExit", "box:OnMouseEnter", "box:OnMouseOver"}));
+}
+
+TEST_F(MouseEvents, A2DColliderUnderThePointerGetsThemAfterThe3DOne) {
+    GameObject& disc = m_Scene.Make("disc", Vector3f(0, 0, 0), "TestCircleCollider2D", nullptr);
+    m_Scene.Get<OrvexTest::TestCircleCollider2D>(disc, OrvexTest::kClassTestCircleCollider2D).MakeCircle(0.5f);
+    m_Scene.AddScript(disc, Orvex::Script::ScriptClassOf<PhysicsTestScripts::MouseScript>::Get());
+    EXPECT_EQ(Frame(kCentre, kCentre, true),
+              (Events{"box:OnMouseDown", "box:OnMouseEnter", "box:OnMouseOver", "disc:OnMouseDown", "disc:OnMouseEnter",
+                      "disc:OnMouseOver"}));
+    disc.SetLayer(2);
+    EXPECT_EQ(Frame(kCentre, kCentre, true), (Events{"box:OnMouseDrag", "box:OnMouseOver", "disc:OnMouseDrag", "disc:OnMouseExit"}));
 }
 
 int g_Allocations = 0;
