@@ -1,5 +1,5 @@
 // The managed classes whose static methods the engine calls by name (coroutine set-up, script
-// attribute queries, GUI passes, mouse events, ad events). Their bodies come with the managed
+// attribute queries, GUI passes, ad events). Their bodies come with the managed
 // API of each class.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -32,12 +32,6 @@ public:
     static ScriptRef<ScriptArrayOf<ScriptRef<System::Type>>> GetRequiredComponents(const ScriptRef<System::Type>& klass);
     // The class closest to MonoBehaviour that forbids a second instance.
     static ScriptRef<System::Type> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<System::Type>& type);
-};
-
-class SendMouseEvents final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(SendMouseEvents);
-public:
-    static void DoSendMouseEvents(int32_t mouseUsed, int32_t skipRTCameras);
 };
 
 class ADBannerView final : public ScriptObject {

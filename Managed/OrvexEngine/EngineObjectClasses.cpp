@@ -3,6 +3,5 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(OrvexEngine::Collider, kEngineImage, "OrvexEngine", "Collider") {}
 ORVEX_REGISTER(OrvexEngine::Terrain, kEngineImage, "OrvexEngine", "Terrain") {}
 ORVEX_REGISTER(OrvexEngine::Cubemap, kEngineImage, "OrvexEngine", "Cubemap") {}

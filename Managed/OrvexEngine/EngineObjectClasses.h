@@ -3,6 +3,7 @@
 #pragma once
 #include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
@@ -14,7 +15,6 @@
 
 namespace OrvexEngine {
 
-class Collider : public Component { ORVEX_SCRIPT_CLASS(Collider); };
 class Terrain final : public Behaviour { ORVEX_SCRIPT_CLASS(Terrain); };
 
 class Cubemap final : public Texture { ORVEX_SCRIPT_CLASS(Cubemap); };

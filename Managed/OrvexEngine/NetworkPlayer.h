@@ -9,8 +9,12 @@ namespace OrvexEngine {
 struct NetworkPlayer {
     int32_t index;
 
-    // Empty when the manager knows no address for the player.
-    ScriptRef<ScriptString> get_ipAddress();
+    int32_t GetHashCode() const { return index; }
+    // Only another player of the same index is equal.
+    bool Equals(const ScriptRef<ScriptObject>& other) const;
+    // The local interface's address for the local player; empty when the manager knows none.
+    ScriptRef<ScriptString> get_ipAddress() const;
+    ScriptRef<ScriptString> ToString() const;
     static ScriptRef<ScriptString> Internal_GetIPAddress(int32_t index);
     static ScriptRef<ScriptString> Internal_GetLocalIP();
     static int32_t Internal_GetPlayerIndex();

@@ -1,6 +1,7 @@
 // The managed Physics, Rigidbody and collider APIs, bound to the physics components, and the two
 // 2-D calls, bound to the 2-D physics share.
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -29,6 +30,14 @@ struct ScriptRaycastHit {
     float distance;
     Vector2f uv;
     ScriptRef<ScriptObject> collider;
+};
+// The managed value's layout, as scripts read it.
+static_assert(sizeof(ScriptRaycastHit) == 48 && offsetof(ScriptRaycastHit, collider) == 40);
+
+// The managed Ray value.
+struct ScriptRay {
+    Vector3f origin;
+    Vector3f direction;
 };
 
 // The managed RaycastHit2D value: the engine record with the collider as its managed object.
@@ -237,11 +246,11 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Collider::INTERNAL_get_bounds", void, (ScriptOb
     *out = ORVEX_FILE_ID::ColliderOf(self)->GetBounds();
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Collider::INTERNAL_CALL_Internal_Raycast", bool,
-                    (ScriptObject * self, Vector3f* ray, ScriptRaycastHit* hit, float distance)) {
+                    (ScriptObject * self, ORVEX_FILE_ID::ScriptRay* ray, ScriptRaycastHit* hit, float distance)) {
     Collider* collider = ORVEX_FILE_ID::ColliderOf(self);
     hit->collider = nullptr;
     RaycastHit found;
-    if (!collider->Raycast(ray[0], ray[1], distance, found)) return false;
+    if (!collider->Raycast(ray->origin, ray->direction, distance, found)) return false;
     ORVEX_FILE_ID::ToScript(found, *hit);
     hit->collider = ScriptRef<ScriptObject>(self);
     return true;
@@ -277,10 +286,10 @@ ORVEX_INTERNAL_CALL("OrvexEngine.CapsuleCollider::set_height", void, (ScriptObje
 // 2-D physics
 
 ORVEX_INTERNAL_CALL("OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonAlloc", int32_t,
-                    (Vector3f * ray, ScriptArray* results, float distance, int32_t mask)) {
+                    (ORVEX_FILE_ID::ScriptRay * ray, ScriptArray* results, float distance, int32_t mask)) {
     const int capacity = ORVEX_FILE_ID::RaycastHit2DCapacity(results);
     std::vector<RaycastHit2D> hits(static_cast<size_t>(capacity));
-    const int count = GetPhysics2DManager().GetRayIntersection(ray[0], ray[1], distance, uint32_t(mask), hits.data(), capacity);
+    const int count = GetPhysics2DManager().GetRayIntersection(ray->origin, ray->direction, distance, uint32_t(mask), hits.data(), capacity);
     for (int i = 0; i < count; ++i) {
         auto& out = *static_cast<ORVEX_FILE_ID::ScriptRaycastHit2D*>(
             ScriptingArrayElementAddress(results, i, sizeof(ORVEX_FILE_ID::ScriptRaycastHit2D)));

@@ -82,10 +82,25 @@ TEST(GizmosApi, TheColourReadsWhiteWhateverWasSet) {
     EXPECT_EQ(color.a, 1.0f);
 }
 
-TEST(NetworkApi, ThePlayerIsTheManagersOwnAndWithoutASessionHasNoAddress) {
+TEST(NetworkApi, ThePlayerIsTheManagersOwnAndHasTheLocalInterfacesAddress) {
     EXPECT_EQ(OrvexEngine::Network::get_player().index, OrvexEngine::NetworkPlayer::Internal_GetPlayerIndex());
-    EXPECT_EQ(ToUtf8(OrvexEngine::Network::get_player().get_ipAddress()), "");
-    EXPECT_FALSE(ToUtf8(OrvexEngine::NetworkPlayer::Internal_GetLocalIP()).empty());
+    const std::string local = ToUtf8(OrvexEngine::NetworkPlayer::Internal_GetLocalIP());
+    EXPECT_FALSE(local.empty());
+    EXPECT_EQ(ToUtf8(OrvexEngine::Network::get_player().get_ipAddress()), local);
+    // No session: any other index belongs to no connected player.
+    EXPECT_EQ(ToUtf8(OrvexEngine::NetworkPlayer{OrvexEngine::Network::get_player().index + 1}.get_ipAddress()), "");
+}
+
+TEST(NetworkApi, PlayersAreEqualByIndexOnlyToOtherPlayers) {
+    using OrvexEngine::NetworkPlayer;
+    auto boxed = []<class T>(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); };
+    const NetworkPlayer player{7};
+    EXPECT_TRUE(player.Equals(boxed(NetworkPlayer{7})));
+    EXPECT_FALSE(player.Equals(boxed(NetworkPlayer{8})));
+    EXPECT_FALSE(player.Equals(boxed(int32_t{7})));
+    EXPECT_FALSE(player.Equals(nullptr));
+    EXPECT_EQ(player.GetHashCode(), 7);
+    EXPECT_EQ(ToUtf8(NetworkPlayer{-2}.ToString()), "-2");
 }
 
 class DisplayApiTest : public testing::Test {

@@ -135,7 +135,7 @@ TEST(ScriptingManager, EngineClassesMapToTheManagedClassOfTheirNearestBase) {
     ScriptClass* component = OrvexEngine::Component::StaticClass();
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassObject), object);
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassComponent), component);
-    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassMeshCollider), OrvexEngine::Collider::StaticClass());
+    EXPECT_EQ(manager.ClassIDToScriptingClass(kClassLODGroup), component);
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassTransform), OrvexEngine::Transform::StaticClass());
     EXPECT_EQ(manager.ClassIDToScriptingClass(kClassMonoManager), object);
     EXPECT_EQ(manager.ScriptingClassToClassID(component), kClassComponent);

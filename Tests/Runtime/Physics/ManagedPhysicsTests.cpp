@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Managed/OrvexEngine/PhysicsClasses.h"
+#include "Managed/OrvexEngine/Physics.h"
+#include "Managed/OrvexEngine/Rigidbody.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -39,9 +40,9 @@ TEST(ManagedPhysics, RaycastsReportTheHitWithTheManagedCollider) {
     EXPECT_EQ(hit.m_Collider.Object(), ManagedCollider(ground));
     EXPECT_FALSE(Physics::Raycast(Vector3{1, 5, 0}, Vector3{0, -1, 0}, hit, 4.0f, -1));
     EXPECT_FALSE(hit.m_Collider);
-    EXPECT_TRUE(Physics::RaycastTest(Vector3{1, 5, 0}, Vector3{0, -1, 0}, 6.0f, -1));
+    EXPECT_TRUE(Physics::Raycast(Vector3{1, 5, 0}, Vector3{0, -1, 0}, 6.0f, -1));
     // A direction of no length hits nothing.
-    EXPECT_FALSE(Physics::RaycastTest(Vector3{1, 5, 0}, Vector3{0, 0, 0}, INFINITY, -1));
+    EXPECT_FALSE(Physics::Raycast(Vector3{1, 5, 0}, Vector3{0, 0, 0}, INFINITY, -1));
 
     const auto all = Physics::RaycastAll(Vector3{1, 5, 0}, Vector3{0, -1, 0}, INFINITY, -1);
     ASSERT_TRUE(all);
@@ -97,11 +98,11 @@ TEST(ManagedPhysics, ABodyAndAColliderAnswerThroughTheirManagedObjectsUntilDestr
 
     // The collider's own ray cast names the very collider that was asked.
     ScriptObject* groundCollider = ManagedCollider(ground);
-    Vector3f ray[2] = {Vector3f(0, 5, 0), Vector3f(0, -1, 0)};
+    OrvexEngine::Ray ray(Vector3{0, 5, 0}, Vector3{0, -1, 0});
     RaycastHit hit{};
     auto colliderRaycast = ORVEX_ICALL("OrvexEngine.Collider::INTERNAL_CALL_Internal_Raycast",
-                                       bool(ScriptObject*, Vector3f*, RaycastHit*, float));
-    ASSERT_TRUE(colliderRaycast(groundCollider, ray, &hit, 10.0f));
+                                       bool(ScriptObject*, OrvexEngine::Ray*, RaycastHit*, float));
+    ASSERT_TRUE(colliderRaycast(groundCollider, &ray, &hit, 10.0f));
     EXPECT_EQ(hit.m_Collider.Object(), groundCollider);
 
     DestroyObjectHighLevel(box.QueryComponentDerived(kClassRigidbody));

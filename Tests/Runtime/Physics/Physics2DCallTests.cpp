@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Managed/OrvexEngine/PhysicsClasses.h"
+#include "Managed/OrvexEngine/Physics2D.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -20,10 +20,10 @@ using OrvexTest::PhysicsScene;
 using OrvexTest::TestCircleCollider2D;
 
 int RayIntersections(const Vector3f& origin, const Vector3f& direction, const HitArray& results, int32_t mask = -1) {
-    Vector3f ray[2] = {origin, direction};
-    return ORVEX_ICALL("OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonAlloc",
-                       int32_t(Vector3f*, ScriptArray*, float, int32_t))(ray, results ? results->Array() : nullptr,
-                                                                         INFINITY, mask);
+    OrvexEngine::Ray ray;
+    ray.m_Origin = OrvexEngine::Vector3{origin.x, origin.y, origin.z};
+    ray.m_Direction = OrvexEngine::Vector3{direction.x, direction.y, direction.z};
+    return OrvexEngine::Physics2D::GetRayIntersectionNonAlloc(ray, results, INFINITY, mask);
 }
 
 ScriptObject* ManagedCollider(GameObject& gameObject) {
@@ -59,6 +59,7 @@ TEST_F(TwoDiscs, ARayAlongThePlaneFillsTheArrayNearestFirstUpToItsLength) {
     EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), one), 1);
     EXPECT_EQ((*one.Get())[0].m_Collider.Object(), ManagedCollider(*m_Disc));
     EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), nullptr), 0);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(0)), 0);
     EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results, ~1), 0);  // layer 0 masked
     EXPECT_EQ(RayIntersections(Vector3f(-5, 5, 0), Vector3f(1, 0, 0), results), 0);
 }

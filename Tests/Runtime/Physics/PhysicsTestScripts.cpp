@@ -57,6 +57,14 @@ void JointBreakScript::OnJointBreak(float breakForce) {
     ORVEX_FILE_ID::Record(this, breakForce > 0.0f ? "OnJointBreak" : "OnJointBreak without a force");
 }
 
+void MouseScript::OnMouseDown() { ORVEX_FILE_ID::Record(this, "OnMouseDown"); }
+void MouseScript::OnMouseUp() { ORVEX_FILE_ID::Record(this, "OnMouseUp"); }
+void MouseScript::OnMouseUpAsButton() { ORVEX_FILE_ID::Record(this, "OnMouseUpAsButton"); }
+void MouseScript::OnMouseDrag() { ORVEX_FILE_ID::Record(this, "OnMouseDrag"); }
+void MouseScript::OnMouseEnter() { ORVEX_FILE_ID::Record(this, "OnMouseEnter"); }
+void MouseScript::OnMouseOver() { ORVEX_FILE_ID::Record(this, "OnMouseOver"); }
+void MouseScript::OnMouseExit() { ORVEX_FILE_ID::Record(this, "OnMouseExit"); }
+
 }  // namespace PhysicsTestScripts
 
 using OrvexTest::kPhysicsScriptsImage;
@@ -77,4 +85,10 @@ ORVEX_REGISTER(PhysicsTestScripts::TriggerScript, kPhysicsScriptsImage, "Physics
 }
 ORVEX_REGISTER(PhysicsTestScripts::JointBreakScript, kPhysicsScriptsImage, "Physics", "JointBreakScript") {
     c.method(ORVEX_METHOD(Private, OnJointBreak), {"breakForce"});
+}
+ORVEX_REGISTER(PhysicsTestScripts::MouseScript, kPhysicsScriptsImage, "Physics", "MouseScript") {
+    c.method(ORVEX_METHOD(Private, OnMouseDown)).method(ORVEX_METHOD(Private, OnMouseUp))
+     .method(ORVEX_METHOD(Private, OnMouseUpAsButton)).method(ORVEX_METHOD(Private, OnMouseDrag))
+     .method(ORVEX_METHOD(Private, OnMouseEnter)).method(ORVEX_METHOD(Private, OnMouseOver))
+     .method(ORVEX_METHOD(Private, OnMouseExit));
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
-#include "Managed/OrvexEngine/PhysicsClasses.h"
+#include "Managed/OrvexEngine/Collision.h"
 
 class MonoBehaviour;
 
@@ -55,6 +55,19 @@ class JointBreakScript final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(JointBreakScript);
 public:
     void OnJointBreak(float breakForce);
+};
+
+// Records every mouse message by name.
+class MouseScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(MouseScript);
+public:
+    void OnMouseDown();
+    void OnMouseUp();
+    void OnMouseUpAsButton();
+    void OnMouseDrag();
+    void OnMouseEnter();
+    void OnMouseOver();
+    void OnMouseExit();
 };
 
 }  // namespace PhysicsTestScripts
