@@ -54,7 +54,6 @@ bool ParticleSystem::IsAlive(bool withChildren) {
         if (systems->Get(i)->Internal_IsAlive()) return true;
     return false;
 }
-bool ParticleSystem::IsAlive() { return IsAlive(true); }
 void ParticleSystem::Emit(int32_t count) { INTERNAL_CALL_Emit(this, count); }
 
 void ParticleSystem::Internal_Play() { ORVEX_ICALL("OrvexEngine.ParticleSystem::Internal_Play", void(ScriptObject*))(this); }
@@ -122,7 +121,7 @@ ORVEX_REGISTER(OrvexEngine::ParticleSystem, kEngineImage, "OrvexEngine", "Partic
      .method(ORVEX_OVERLOAD(Public, Stop, void(bool)), {"withChildren"}).method(ORVEX_OVERLOAD(Public, Stop, void()))
      .method(ORVEX_OVERLOAD(Public, Pause, void(bool)), {"withChildren"}).method(ORVEX_OVERLOAD(Public, Pause, void()))
      .method(ORVEX_OVERLOAD(Public, Clear, void(bool)), {"withChildren"}).method(ORVEX_OVERLOAD(Public, Clear, void()))
-     .method(ORVEX_OVERLOAD(Public, IsAlive, bool(bool)), {"withChildren"}).method(ORVEX_OVERLOAD(Public, IsAlive, bool()))
+     .method(ORVEX_METHOD(Public, IsAlive), {"withChildren"})
      .method(ORVEX_METHOD(Public, Emit), {"count"})
      .method(ORVEX_METHOD(Private, Internal_Play)).method(ORVEX_METHOD(Private, Internal_Stop))
      .method(ORVEX_METHOD(Private, Internal_Pause)).method(ORVEX_METHOD(Private, Internal_Clear))

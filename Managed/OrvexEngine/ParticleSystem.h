@@ -64,7 +64,6 @@ public:
     void Clear();
     // With children: true at the first live system, asking no further.
     bool IsAlive(bool withChildren);
-    bool IsAlive();
     void Emit(int32_t count);
 
 private:

@@ -112,7 +112,7 @@ TEST_F(ParticleBindingsTest, SettingsAndPlayStateGoThroughTheirCalls) {
     EXPECT_EQ(native.GetState().playing, playing);
     system->Emit(3);
     EXPECT_EQ(system->get_particleCount(), 3);
-    EXPECT_TRUE(system->IsAlive());
+    EXPECT_TRUE(system->IsAlive(false));
     system->Clear();
     EXPECT_EQ(system->get_particleCount(), 0);
 
@@ -187,7 +187,7 @@ TEST_F(ParticleBindingsTest, PlayWithChildrenStopsAtAChildWithoutASystem) {
         Scripted(*system)->Clear(false);
     }
     ScriptRef<OrvexEngine::ParticleSystem> scripted = Scripted(root);
-    EXPECT_FALSE(scripted->IsAlive());
+    EXPECT_FALSE(scripted->IsAlive(true));
 
     scripted->Play();
     EXPECT_TRUE(root.GetState().playing);
@@ -200,7 +200,7 @@ TEST_F(ParticleBindingsTest, PlayWithChildrenStopsAtAChildWithoutASystem) {
     Scripted(a)->Emit(2);
     EXPECT_FALSE(scripted->IsAlive(false));
     EXPECT_TRUE(scripted->IsAlive(true));
-    EXPECT_FALSE(Scripted(c)->IsAlive());
+    EXPECT_FALSE(Scripted(c)->IsAlive(true));
 
     // Without children only the root plays.
     scripted->Clear();
