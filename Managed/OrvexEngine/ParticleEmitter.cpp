@@ -1,5 +1,6 @@
 #include "Managed/OrvexEngine/ParticleEmitter.h"
 
+#include "Managed/OrvexEngine/Random.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -44,6 +45,7 @@ int32_t ParticleEmitter::get_particleCount() {
 void ParticleEmitter::set_enabled(bool value) {
     ORVEX_ICALL("OrvexEngine.ParticleEmitter::set_enabled", void(ScriptObject*, bool))(this, value);
 }
+void ParticleEmitter::Emit() { Emit(ScriptFloatToInt32(Random::Range(get_minEmission(), get_maxEmission()))); }
 void ParticleEmitter::Emit(int32_t count) {
     ORVEX_ICALL("OrvexEngine.ParticleEmitter::Emit2", void(ScriptObject*, int32_t))(this, count);
 }
@@ -70,6 +72,7 @@ ORVEX_REGISTER(OrvexEngine::ParticleEmitter, kEngineImage, "OrvexEngine", "Parti
      .property("localVelocity", ORVEX_METHOD(Public, get_localVelocity), ORVEX_METHOD(Public, set_localVelocity))
      .property("particleCount", ORVEX_METHOD(Public, get_particleCount), kNoAccessor)
      .property("enabled", kNoAccessor, ORVEX_METHOD(Public, set_enabled))
+     .method(ORVEX_OVERLOAD(Public, Emit, void()))
      .method(ORVEX_OVERLOAD(Public, Emit, void(int32_t)), {"count"})
      .method(ORVEX_OVERLOAD(Public, Emit, void(OrvexEngine::Vector3, OrvexEngine::Vector3, float, float, OrvexEngine::Color, float, float)),
              {"pos", "velocity", "size", "energy", "color", "rotation", "angularVelocity"});

@@ -35,6 +35,8 @@ public:
     void set_localVelocity(Vector3 value);
     int32_t get_particleCount();
     void set_enabled(bool value);
+    // Emits a random count between the minimum and maximum emission, truncated toward zero.
+    void Emit();
     // Emits count particles as the emitter's own emission would, from where it is now.
     void Emit(int32_t count);
     // Emits one particle with the given values.

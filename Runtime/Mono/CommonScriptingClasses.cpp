@@ -37,7 +37,7 @@ constexpr SlotRow kRows[] = {
     ENGINE_CLASS(0, MonoBehaviour), ENGINE_CLASS(1, Component), ENGINE_CLASS(2, ScriptableObject),
     ENGINE_CLASS(3, Vector2), ENGINE_CLASS(4, Vector3), ENGINE_CLASS(5, Vector4), ENGINE_CLASS(6, Rect),
     ENGINE_CLASS(7, RectOffset), ENGINE_CLASS(8, Quaternion), ENGINE_CLASS(9, Matrix4x4), ENGINE_CLASS(10, Bounds),
-    ENGINE_CLASS(11, Resolution), ENGINE_CLASS(12, Particle), ENGINE_CLASS(13, Color), ENGINE_CLASS(14, Color32),
+    ENGINE_CLASS(11, Resolution), {12, kRequiredClass, kEngine, "OrvexEngine", "ParticleSystem/Particle", nullptr}, ENGINE_CLASS(13, Color), ENGINE_CLASS(14, Color32),
     OPTIONAL_CLASS(15, RaycastHit), OPTIONAL_CLASS(16, RaycastHit2D), OPTIONAL_CLASS(17, AnimationState),
     OPTIONAL_CLASS(18, Collider), ENGINE_CLASS(19, Camera), ENGINE_CLASS(20, RenderTexture), ENGINE_CLASS(21, LayerMask),
     ENGINE_CLASS(22, SerializeField),

@@ -5,6 +5,7 @@
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Mono/ScriptingExceptions.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Particles/ParticleSystem.h"
 
@@ -38,13 +39,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::get_startLifetime", float, (Scr
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::SetParticles", void, (ScriptObject * self, ScriptArray* particles, int32_t size)) {
     ParticleSystem& system = Native(self);
-    if (particles != nullptr && particles->GetElementSize() != sizeof(ScriptParticle))
+    if (particles == nullptr) RaiseNullException("SetParticles needs an array of particles.");
+    if (particles->GetElementSize() != sizeof(ScriptParticle))
         RaiseArgumentException("SetParticles takes an array of particles.");
-    // A null array has no elements: every particle goes.
-    const int32_t length = particles != nullptr ? particles->GetLength() : 0;
+    const int32_t length = particles->GetLength();
     const int32_t n = size < 0 || size > length ? length : size;
-    ScriptParticle* records = particles != nullptr ? reinterpret_cast<ScriptParticle*>(particles->Data()) : nullptr;
-    system.SetParticles(records, n);
+    system.SetParticles(reinterpret_cast<ScriptParticle*>(particles->Data()), n);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::Internal_Play", void, (ScriptObject * self)) { Native(self).Play(true); }
 ORVEX_INTERNAL_CALL("OrvexEngine.ParticleSystem::Internal_Stop", void, (ScriptObject * self)) { Native(self).Stop(); }

@@ -160,7 +160,7 @@ TEST(AudioClip, AScriptClipFillsFromItsCallbackOnTheStreamThread) {
     ScriptRef<System::Delegate> callback = System::Delegate::Create(
         OrvexEngine::AudioClip::PCMReaderCallback::StaticClass(), feeder,
         AudioTestScripts::ClipFeeder::StaticClass()->FindMethod("Fill"));
-    managed->m_PCMReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
+    managed->pcmReaderCallback = script_cast<OrvexEngine::AudioClip::PCMReaderCallback>(callback);
     ScriptRef<ScriptString> name = CreateScriptingString("made");
     ORVEX_ICALL("OrvexEngine.AudioClip::Init_Internal", void(ScriptObject*, ScriptString*, int32_t, int32_t, int32_t, bool, bool))(
         managed.Get(), name.Get(), 44100, 2, 44100, false, true);

@@ -6,7 +6,7 @@
 
 #include "Managed/ManagedLibrary.h"
 #include "Managed/OrvexEngine/ParticleAnimator.h"
-#include "Managed/OrvexEngine/ParticleClasses.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/ParticleEmitter.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -29,7 +29,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-using OrvexEngine::Particle;
+using Particle = OrvexEngine::ParticleSystem::Particle;
 
 // The class of what the call raises; "" when it raises nothing.
 template <class Call>
@@ -81,9 +81,9 @@ TEST_F(ParticleBindingsTest, SetParticlesTakesAtMostTheArrayAndAllOfItForANegati
     }
     system->SetParticles(Records(3, 2.0f), -1);
     EXPECT_FLOAT_EQ(native.GetParticles().position[2].x, 2.0f);
-    // A null array has no particles: every particle goes.
-    system->SetParticles(nullptr, 5);
-    EXPECT_EQ(system->get_particleCount(), 0);
+    // A null array raises and leaves the particles as they were.
+    EXPECT_EQ(Raised([&] { system->SetParticles(nullptr, 5); }), "NullReferenceException");
+    EXPECT_EQ(system->get_particleCount(), 3);
     // Records of another size are refused before anything is read.
     system->SetParticles(Records(2, 2.0f), -1);
     EXPECT_EQ(Raised([&] {
@@ -112,7 +112,7 @@ TEST_F(ParticleBindingsTest, SettingsAndPlayStateGoThroughTheirCalls) {
     EXPECT_EQ(native.GetState().playing, playing);
     system->Emit(3);
     EXPECT_EQ(system->get_particleCount(), 3);
-    EXPECT_TRUE(system->IsAlive());
+    EXPECT_TRUE(system->IsAlive(false));
     system->Clear();
     EXPECT_EQ(system->get_particleCount(), 0);
 
@@ -170,6 +170,98 @@ TEST_F(ParticleBindingsTest, LegacyEmittersAndAnimatorsGoThroughTheirCallsAndRef
     DestroyObjectHighLevel(gameObject, true);
     EXPECT_EQ(Raised([&] { emitter->Emit(1); }), "NullReferenceException");
     EXPECT_EQ(Raised([&] { scripted->set_autodestruct(true); }), "NullReferenceException");
+}
+
+
+TEST_F(ParticleBindingsTest, PlayWithChildrenStopsAtAChildWithoutASystem) {
+    ParticleSystem& root = MakeSystem("Root");
+    ParticleSystem& a = MakeSystem("A");
+    GameObject* b = CreateGameObject("B", "Transform", nullptr);
+    m_Objects.push_back(b->GetInstanceID());
+    ParticleSystem& c = MakeSystem("C");
+    a.GetGameObject().GetTransformPtr()->SetParent(root.GetGameObject().GetTransformPtr());
+    b->GetTransformPtr()->SetParent(root.GetGameObject().GetTransformPtr());
+    c.GetGameObject().GetTransformPtr()->SetParent(b->GetTransformPtr());
+    for (ParticleSystem* system : {&root, &a, &c}) {
+        Scripted(*system)->Stop(false);
+        Scripted(*system)->Clear(false);
+    }
+    ScriptRef<OrvexEngine::ParticleSystem> scripted = Scripted(root);
+    EXPECT_FALSE(scripted->IsAlive(true));
+
+    scripted->Play();
+    EXPECT_TRUE(root.GetState().playing);
+    EXPECT_TRUE(a.GetState().playing);
+    EXPECT_FALSE(c.GetState().playing);
+
+    // Only the child is alive: the hierarchy answers true, the root alone false.
+    scripted->Stop();
+    scripted->Clear();
+    Scripted(a)->Emit(2);
+    EXPECT_FALSE(scripted->IsAlive(false));
+    EXPECT_TRUE(scripted->IsAlive(true));
+    EXPECT_FALSE(Scripted(c)->IsAlive(true));
+
+    // Without children only the root plays.
+    scripted->Clear();
+    scripted->Play(false);
+    EXPECT_TRUE(root.GetState().playing);
+    EXPECT_FALSE(a.GetState().playing);
+}
+
+TEST_F(ParticleBindingsTest, ACallWithChildrenOnADestroyedRootRaisesBeforeTouchingAnySystem) {
+    ParticleSystem& root = MakeSystem("Root");
+    ScriptRef<OrvexEngine::ParticleSystem> scripted = Scripted(root);
+    DestroyObjectHighLevel(&root.GetGameObject(), true);
+    EXPECT_EQ(Raised([&] { scripted->Play(); }), "NullReferenceException");
+    EXPECT_EQ(Raised([&] { scripted->IsAlive(true); }), "NullReferenceException");
+    EXPECT_EQ(Raised([&] { scripted->Clear(false); }), "NullReferenceException");
+}
+
+TEST_F(ParticleBindingsTest, RecordsKeepNoMoreLifeThanTheyStartedWithAndTheDeadAreDropped) {
+    ParticleSystem& native = MakeSystem();
+    ScriptRef<OrvexEngine::ParticleSystem> system = Scripted(native);
+    ScriptRef<ScriptArrayOf<Particle>> records = Records(3, 1.0f);
+    (*records)[0].set_lifetime(10.0f);
+    (*records)[0].set_startLifetime(5.0f);
+    (*records)[1].set_lifetime(-1.0f);
+    (*records)[2].set_size(4.0f);
+    (*records)[2].set_rotation(180.0f);
+    (*records)[2].set_angularVelocity(90.0f);
+    (*records)[2].set_position(OrvexEngine::Vector3{7.0f, 0.0f, 0.0f});
+    (*records)[2].set_velocity(OrvexEngine::Vector3{0.0f, 2.0f, 0.0f});
+    EXPECT_NEAR((*records)[2].m_Rotation, 3.14159f, 1e-5f);
+    EXPECT_NEAR((*records)[2].m_AngularVelocity, 1.5707964f, 1e-6f);
+    system->SetParticles(records, -1);
+
+    const ParticleBuffer& particles = native.GetParticles();
+    ASSERT_EQ(system->get_particleCount(), 2);
+    EXPECT_FLOAT_EQ(particles.lifetime[0], 5.0f);
+    // The dead record's place went to the last one.
+    EXPECT_FLOAT_EQ(particles.position[1].x, 7.0f);
+    EXPECT_FLOAT_EQ(particles.velocity[1].y, 2.0f);
+    EXPECT_FLOAT_EQ(particles.size[1], 4.0f);
+    EXPECT_NEAR(particles.rotation[1], 3.14159f, 1e-5f);
+}
+
+TEST_F(ParticleBindingsTest, TheLegacyEmitWithoutACountTruncatesTheRandomCount) {
+    GameObject* gameObject = CreateGameObject("Legacy", "Transform", "EllipsoidParticleEmitter", nullptr);
+    m_Objects.push_back(gameObject->GetInstanceID());
+    auto& native = *static_cast<ParticleEmitter*>(gameObject->QueryComponentDerived(kClassParticleEmitter));
+    const auto emitter = ScriptRef<OrvexEngine::ParticleEmitter>::FromObject(ObjectToScriptingObject(&native));
+    emitter->set_minEmission(-3.0f);
+    EXPECT_EQ(emitter->get_minEmission(), 0.0f);
+    struct Case {
+        float emission;
+        int emitted;
+    };
+    for (const Case& c : {Case{2.0f, 2}, Case{0.9f, 0}, Case{3.99f, 3}}) {
+        const int before = emitter->get_particleCount();
+        emitter->set_minEmission(c.emission);
+        emitter->set_maxEmission(c.emission);
+        emitter->Emit();
+        EXPECT_EQ(emitter->get_particleCount() - before, c.emitted) << c.emission;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,246 @@
+// The managed audio classes as scripts use them: clips made from script and their callbacks,
+// the listener volume, and source playback including the one-shot on a temporary object.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioListener.h"
+#include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Core/Objects/DelayedCallManager.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingStrings.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Audio/AudioTestScripts.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using OrvexEngine::AudioClip;
+using Reader = OrvexEngine::AudioClip::PCMReaderCallback;
+
+// "Class: message" of what the body raised; "" when it raised nothing.
+std::string Raised(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const ScriptException& e) {
+        return std::string(e.GetException().Object()->GetClass()->name) + ": " +
+               ScriptingStringToCpp(e.GetException()->get_Message().Get());
+    }
+    return "";
+}
+
+ScriptRef<Reader> FeederReader() {
+    ScriptRef<AudioTestScripts::ClipFeeder> feeder = New<AudioTestScripts::ClipFeeder>();
+    return script_cast<Reader>(System::Delegate::Create(Reader::StaticClass(), feeder,
+                                                        AudioTestScripts::ClipFeeder::StaticClass()->FindMethod("Fill")));
+}
+
+ScriptRef<ScriptString> Text(const char* text) { return CreateScriptingString(text); }
+
+TEST(AudioScriptApi, CreateUserClipChecksNameLengthChannelsAndFrequencyInThatOrder) {
+    AudioScene scene;
+    struct Case {
+        const char* name;
+        int length, channels, frequency;
+        const char* raised;
+    };
+    const Case cases[] = {
+        {nullptr, 0, 0, 0, "NullReferenceException"},
+        {"c", 0, 0, 0, "ArgumentException: Length of created clip must be larger than 0"},
+        {"c", 10, 0, 0, "ArgumentException: Number of channels in created clip must be greater than 0"},
+        {"c", 10, 1, -5, "ArgumentException: Frequency in created clip must be greater than 0"},
+    };
+    for (const Case& c : cases) {
+        const std::string raised = Raised([&] {
+            AudioClip::CreateUserClip(c.name != nullptr ? Text(c.name) : nullptr, c.length, c.channels, c.frequency, false, false);
+        });
+        EXPECT_EQ(raised.substr(0, std::string(c.raised).size()), c.raised) << raised;
+    }
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("made"), 100, 2, 22050, false, false);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->get_samples(), 100);
+    EXPECT_EQ(clip->get_channels(), 2);
+    EXPECT_EQ(clip->get_frequency(), 22050);
+    EXPECT_FALSE(clip->pcmReaderCallback);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
+TEST(AudioScriptApi, AReaderAddedTwiceRunsTwiceAndNoReaderLeavesTheSamples) {
+    AudioScene scene;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("made"), 100, 1, 44100, false, false);
+    ScriptRef<ScriptArrayOf<float>> data = ScriptArrayOf<float>::Create(4);
+    (*data)[0] = 0.5f;
+    clip->InvokePCMReaderCallback_Internal(data);
+    EXPECT_FLOAT_EQ((*data)[0], 0.5f);
+
+    AudioScripts().blocks = 0;
+    const ScriptRef<Reader> reader = FeederReader();
+    clip->add_pcmReaderCallback(reader);
+    clip->add_pcmReaderCallback(reader);
+    clip->InvokePCMReaderCallback_Internal(data);
+    EXPECT_EQ(AudioScripts().blocks.load(), 2);
+    EXPECT_FLOAT_EQ((*data)[0], 0.25f);
+    clip->remove_pcmReaderCallback(reader);
+    clip->InvokePCMReaderCallback_Internal(data);
+    EXPECT_EQ(AudioScripts().blocks.load(), 3);
+    clip->remove_pcmReaderCallback(reader);
+    clip->InvokePCMReaderCallback_Internal(data);
+    EXPECT_EQ(AudioScripts().blocks.load(), 3);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
+TEST(AudioScriptApi, TheCallbackAccessorsWaitForTheClipsLock) {
+    AudioScene scene;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("made"), 100, 1, 44100, false, false);
+    const ScriptRef<Reader> reader = FeederReader();
+    std::atomic<bool> added{false};
+    std::thread adder;
+    {
+        std::lock_guard<std::recursive_mutex> held(clip->GetMonitor());
+        adder = std::thread([&] {
+            clip->add_pcmReaderCallback(reader);
+            added = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(added.load());
+    }
+    adder.join();
+    EXPECT_TRUE(added.load());
+    EXPECT_TRUE(clip->pcmReaderCallback);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
+TEST(AudioScriptApi, AClipMadeWithAReaderIsFedFromTheKitsThread) {
+    AudioScene scene;
+    AudioScripts().blocks = 0;
+    AudioScripts().offMainThread = false;
+    AudioScripts().attached = false;
+    ScriptRef<AudioClip> clip = AudioClip::CreateUserClip(Text("fed"), 44100, 2, 44100, false, true, FeederReader());
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    const auto source =
+        ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&scene.Get<::AudioSource>(g, kClassAudioSource)));
+    source->set_clip(clip);
+    EXPECT_EQ(source->get_clip().Get(), clip.Get());
+    source->Play();
+    EXPECT_TRUE(source->get_isPlaying());
+    scene.Ticks(6);
+    source->Stop();
+    const AudioKitTest::Channels out = scene.Finish();
+    EXPECT_GT(AudioScripts().blocks.load(), 0);
+    EXPECT_TRUE(AudioScripts().offMainThread.load());
+    EXPECT_TRUE(AudioScripts().attached.load());
+    EXPECT_FLOAT_EQ(out.left[3 * AudioKitTest::kTickFrames], 0.25f);
+    Object::DestroySingleObject(ScriptingObjectToObject<::AudioClip>(clip.Get()));
+}
+
+TEST(AudioScriptApi, SourceSettingsAndTheListenerVolumeReachTheEngine) {
+    AudioScene scene;
+    GameObject& g = scene.Make("s", Vector3f(), "AudioSource", nullptr);
+    ::AudioSource& native = scene.Get<::AudioSource>(g, kClassAudioSource);
+    const auto source = ScriptRef<OrvexEngine::AudioSource>::FromObject(ObjectToScriptingObject(&native));
+    source->set_volume(1.5f);
+    EXPECT_FLOAT_EQ(source->get_volume(), 1.0f);
+    source->set_volume(-0.5f);
+    EXPECT_FLOAT_EQ(source->get_volume(), 0.0f);
+    source->set_pitch(1.5f);
+    EXPECT_FLOAT_EQ(source->get_pitch(), 1.5f);
+    source->set_loop(true);
+    source->set_mute(true);
+    source->set_playOnAwake(false);
+    EXPECT_TRUE(native.GetLoop());
+    EXPECT_TRUE(native.GetMute());
+    EXPECT_FALSE(native.GetPlayOnAwake());
+    EXPECT_FLOAT_EQ(source->get_time(), 0.0f);
+
+    // Play() and a one-shot without a scale log nothing; a null one-shot does nothing.
+    source->set_clip(ScriptRef<AudioClip>::FromObject(ObjectToScriptingObject(&scene.MakeConstantClip(0.5f, 100))));
+    LogCapture log;
+    source->Play();
+    source->PlayOneShot(source->get_clip());
+    source->PlayOneShot(nullptr);
+    source->Pause();
+    EXPECT_FALSE(source->get_isPlaying());
+    EXPECT_TRUE(log.Get().empty());
+
+    OrvexEngine::AudioListener::set_volume(0.5f);
+    EXPECT_FLOAT_EQ(OrvexEngine::AudioListener::get_volume(), 0.5f);
+    OrvexEngine::AudioListener::set_volume(1.0f);
+}
+
+class TemporaryObjectTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_Time = static_cast<TimeManager*>(Object::Produce(kClassTimeManager, 0, kMemManager, kCreateDefault));
+        SetManagerPtrInContext(kTimeManagerIndex, m_Time);
+        m_Delayed = static_cast<DelayedCallManager*>(Object::Produce(kClassDelayedCallManager, 0, kMemManager, kCreateDefault));
+        SetManagerPtrInContext(kDelayedCallManagerIndex, m_Delayed);
+        SetIsWorldPlaying(true);
+    }
+    void TearDown() override {
+        SetIsWorldPlaying(false);
+        SetManagerPtrInContext(kDelayedCallManagerIndex, nullptr);
+        Object::DestroySingleObject(m_Delayed);
+        SetManagerPtrInContext(kTimeManagerIndex, nullptr);
+        Object::DestroySingleObject(m_Time);
+    }
+    // Plays the clip on a temporary object, runs the due delayed calls once, and answers whether
+    // the object is still there.
+    bool TemporaryObjectSurvives(AudioScene& scene, float timeScale) {
+        OrvexEngine::Time::set_timeScale(timeScale);
+        const auto clip = ScriptRef<AudioClip>::FromObject(ObjectToScriptingObject(&scene.MakeConstantClip(0.5f, 44100)));
+        OrvexEngine::AudioSource::PlayClipOnTemporaryObject(clip, OrvexEngine::Vector3{1.0f, 2.0f, 3.0f}, 0.5f);
+        ScriptRef<OrvexEngine::GameObject> made = OrvexEngine::GameObject::Find(Text("One shot audio"));
+        EXPECT_TRUE(made);
+        if (!made) return false;
+        const auto source = made->GetComponent<OrvexEngine::AudioSource>();
+        EXPECT_FLOAT_EQ(source->get_volume(), 0.5f);
+        // An immediate destroy disables the source at once, so only a delayed one still plays.
+        EXPECT_EQ(source->get_isPlaying(), timeScale > 0.0f);
+        EXPECT_FLOAT_EQ(made->get_transform()->get_position().z, 3.0f);
+        m_Delayed->Update(DelayedCallManager::kRunDynamicFrameRate);
+        const bool survives = OrvexEngine::Object::op_Implicit(made);
+        if (survives) OrvexEngine::Object::DestroyImmediate(made);
+        OrvexEngine::Time::set_timeScale(1.0f);
+        return survives;
+    }
+    TimeManager* m_Time = nullptr;
+    DelayedCallManager* m_Delayed = nullptr;
+};
+
+TEST_F(TemporaryObjectTest, ATemporaryClipObjectGoesAtOnceAtTimeScaleZeroAndWaitsForTheClipOtherwise) {
+    AudioScene scene;
+    EXPECT_FALSE(TemporaryObjectSurvives(scene, 0.0f));
+    EXPECT_TRUE(TemporaryObjectSurvives(scene, 1.0f));
+}
+
+TEST_F(TemporaryObjectTest, ANullClipRaisesAfterTheObjectStartedPlaying) {
+    AudioScene scene;
+    EXPECT_EQ(Raised([] { OrvexEngine::AudioSource::PlayClipOnTemporaryObject(nullptr, OrvexEngine::Vector3{}, 1.0f); })
+                  .substr(0, 22),
+              "NullReferenceException");
+    ScriptRef<OrvexEngine::GameObject> made = OrvexEngine::GameObject::Find(Text("One shot audio"));
+    EXPECT_TRUE(made);
+    if (made) OrvexEngine::Object::DestroyImmediate(made);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
