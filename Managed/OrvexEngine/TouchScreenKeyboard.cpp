@@ -41,11 +41,6 @@ void TouchScreenKeyboard::Finalize() { Destroy(); }
 
 }  // namespace OrvexEngine
 
-ORVEX_REGISTER(OrvexEngine::TouchScreenKeyboard_InternalConstructorHelperArguments, kEngineImage, "OrvexEngine",
-               "TouchScreenKeyboard_InternalConstructorHelperArguments") {
-    c.field(ORVEX_FIELD(Public, keyboardType)).field(ORVEX_FIELD(Public, autocorrection)).field(ORVEX_FIELD(Public, multiline))
-     .field(ORVEX_FIELD(Public, secure)).field(ORVEX_FIELD(Public, alert));
-}
 ORVEX_REGISTER(OrvexEngine::TouchScreenKeyboard, kEngineImage, "OrvexEngine", "TouchScreenKeyboard") {
     using namespace OrvexEngine;
     using Str = const TouchScreenKeyboard::Str&;

@@ -5,14 +5,10 @@
 #include <cstdint>
 
 #include "Managed/OrvexEngine/KeyboardKind.h"
+#include "Managed/OrvexEngine/TouchScreenKeyboard_InternalConstructorHelperArguments.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 namespace OrvexEngine {
-
-// What the constructor hands the engine, by reference; the four flags are 0 or 1.
-struct TouchScreenKeyboard_InternalConstructorHelperArguments {
-    uint32_t keyboardType, autocorrection, multiline, secure, alert;
-};
 
 class TouchScreenKeyboard final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(TouchScreenKeyboard);
