@@ -1,22 +1,39 @@
 // The managed on-screen keyboard: its object keeps the address of the engine's keyboard record.
-// Its members come with the keyboard API; scripts reach the engine through its internal calls.
+// There is one platform keyboard: opening another handle shows it again with the new options,
+// and every live handle reads that one keyboard.
 #pragma once
 #include <cstdint>
 
-#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Managed/OrvexEngine/KeyboardKind.h"
+#include "Managed/OrvexEngine/TouchScreenKeyboard_InternalConstructorHelperArguments.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 namespace OrvexEngine {
-
-// What the constructor hands the engine, by reference; the four flags are true when non-zero.
-struct TouchScreenKeyboard_InternalConstructorHelperArguments {
-    int32_t keyboardType, autocorrection, multiline, secure, alert;
-};
 
 class TouchScreenKeyboard final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(TouchScreenKeyboard);
 public:
+    using Str = ScriptRef<ScriptString>;
+
     void* m_Ptr;
-    // The engine record goes with the object; the keyboard stays on screen.
+
+    static ScriptRef<TouchScreenKeyboard> Open(const Str& text, KeyboardKind keyboardType, bool autocorrection, bool multiline,
+                                               bool secure, bool alert, const Str& textPlaceholder);
+    static ScriptRef<TouchScreenKeyboard> Open(const Str& text, KeyboardKind keyboardType, bool autocorrection, bool multiline,
+                                               bool secure);
+    static ScriptRef<TouchScreenKeyboard> Open(const Str& text, KeyboardKind keyboardType, bool autocorrection);
+    // Shows the keyboard at once.
+    void ctor(const Str& text, KeyboardKind keyboardType, bool autocorrection, bool multiline, bool secure, bool alert,
+              const Str& textPlaceholder);
+
+    // After a cancel, the text the keyboard was opened with; empty once destroyed.
+    Str get_text();
+    void set_text(const Str& value);
+    // True shows the keyboard again with an empty editor; false hides it.
+    void set_active(bool value);
+    bool get_done();
+    // The engine record goes; the keyboard stays on screen. Harmless when already gone.
+    void Destroy();
     void Finalize();
 };
 

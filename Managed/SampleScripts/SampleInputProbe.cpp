@@ -1,10 +1,12 @@
 #include "Managed/SampleScripts/SampleInputProbe.h"
 
+#include "Managed/OrvexEngine/Input.h"
 #include "Managed/OrvexEngine/TouchScreenKeyboard.h"
+#include "Managed/OrvexEngine/iPhone.h"
 #include "Managed/SampleScripts/SampleScripts.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -19,11 +21,15 @@ void Log(const std::string& text) {
     ORVEX_ICALL("OrvexEngine.Debug::Internal_Log", void(int32_t, ScriptString*, ScriptObject*))(0, message.Get(), nullptr);
 }
 
-char Key(int32_t code) { return ORVEX_ICALL("OrvexEngine.Input::GetKeyInt", bool(int32_t))(code) ? '1' : '0'; }
+char Key(int32_t code) { return OrvexEngine::Input::GetKey(OrvexEngine::KeyCode(code)) ? '1' : '0'; }
 
-std::string Text(ScriptObject* keyboard) {
-    const ScriptString* text = ORVEX_ICALL("OrvexEngine.TouchScreenKeyboard::get_text", ScriptString*(ScriptObject*))(keyboard);
-    return text != nullptr ? text->ToUtf8() : std::string();
+// The count, then each touch as slot/stage.
+std::string Touches() {
+    ScriptRef<OrvexEngine::Input::Touches> touches = OrvexEngine::Input::get_touches();
+    std::string text = std::to_string(touches->GetLength());
+    for (int32_t i = 0; i < touches->GetLength(); ++i)
+        text += " " + std::to_string((*touches)[i].get_slot()) + "/" + std::to_string(int32_t((*touches)[i].get_stage()));
+    return text;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -34,24 +40,15 @@ using namespace ORVEX_FILE_ID;
 
 void SampleInputProbe::Awake() {
     ORVEX_ICALL("OrvexEngine.Object::DontDestroyOnLoad", void(ScriptObject*))(this);
-    Log("SampleInputProbe: generation " + std::to_string(ORVEX_ICALL("OrvexEngine.iPhone::get_generation", int32_t())()));
+    Log("SampleInputProbe: generation " + std::to_string(OrvexEngine::iPhone::get_generation()));
 }
 
 void SampleInputProbe::Update() {
-    if (++updates == 1) {
-        keyboard = New<OrvexEngine::TouchScreenKeyboard>();
-        OrvexEngine::TouchScreenKeyboard_InternalConstructorHelperArguments arguments{0, 1, 0, 0, 0};
-        ScriptRef<ScriptString> text = ScriptString::FromUtf8("name:");
-        ScriptRef<ScriptString> placeholder = ScriptString::FromUtf8("");
-        ORVEX_ICALL("OrvexEngine.TouchScreenKeyboard::TouchScreenKeyboard_InternalConstructorHelper",
-                    void(ScriptObject*, OrvexEngine::TouchScreenKeyboard_InternalConstructorHelperArguments*, ScriptString*,
-                         ScriptString*))(keyboard.Get(), &arguments, text.Get(), placeholder.Get());
-    }
-    const bool done = ORVEX_ICALL("OrvexEngine.TouchScreenKeyboard::get_done", bool(ScriptObject*))(keyboard.Get());
-    const float horizontal = ORVEX_ICALL("OrvexEngine.Input::GetAxis", float(ScriptString*))(ScriptString::FromUtf8("Horizontal").Get());
+    if (++updates == 1) keyboard = OrvexEngine::TouchScreenKeyboard::Open("name:"_s, OrvexEngine::KeyboardKind(0), true);
+    const float horizontal = OrvexEngine::Input::GetAxis("Horizontal"_s);
     Log("SampleInputProbe: update " + std::to_string(updates) + " pause " + Key(kPauseKey) + " a " + Key(kFirstPadAKey) +
-        " any a " + Key(kAnyPadAKey) + " keyboard '" + Text(keyboard.Get()) + "' done " + (done ? "1" : "0") +
-        " horizontal " + std::to_string(horizontal));
+        " any a " + Key(kAnyPadAKey) + " keyboard '" + keyboard->get_text()->ToUtf8() + "' done " +
+        (keyboard->get_done() ? "1" : "0") + " touches " + Touches() + " horizontal " + std::to_string(horizontal));
 }
 
 }  // namespace SampleScripts

@@ -1,6 +1,6 @@
 // Not in the sample data; tests place it in level 0 and drive the player from an event file. It
 // stays loaded, opens the on-screen keyboard on its first update, and logs on every update what
-// scripts read of the first controller, the keyboard and the device.
+// scripts read of the first controller, the keyboard, the touches and the device.
 #pragma once
 #include <cstdint>
 #include <string>

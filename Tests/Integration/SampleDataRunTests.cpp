@@ -254,9 +254,10 @@ TEST(SampleDataRun, ADamagedLevelIsRepairedAsItLoadsAndRuns) {
 
 // An event file drives a script: the first controller's pause press shows for one frame, its A
 // button under both key names, typing and Done reach the on-screen keyboard (typing after Done
-// is lost), accelerometer samples pass through their thread, and the device file's model gives
-// the generation. Without the controller framework (before OS 7) nothing of the controller
-// arrives and nothing is logged.
+// is lost), a finger that touches and lifts in one tick is seen in the first touch slot as begun,
+// then as ended, then no more, accelerometer samples pass through their thread, and the device
+// file's model gives the generation. Without the controller framework (before OS 7) nothing of
+// the controller arrives and nothing is logged.
 TEST(SampleDataRun, AnEventFileDrivesTheControllerAndTheKeyboardThatAScriptReads) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
@@ -269,6 +270,8 @@ TEST(SampleDataRun, AnEventFileDrivesTheControllerAndTheKeyboardThatAScriptReads
         "4 controller 0 1 0 0 0 0\n"
         "4 keyboard done\n"
         "4 text ignored\n"
+        "5 touch began 3 10 20\n"
+        "5 touch ended 3 10 20\n"
         "6 controller 0 16384 0.5 0.25 0 0\n";
     ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
     for (const char* os : {"7.0", "6.1"}) {
@@ -284,9 +287,10 @@ TEST(SampleDataRun, AnEventFileDrivesTheControllerAndTheKeyboardThatAScriptReads
             "SampleInputProbe: generation 11",
             "SampleInputProbe: update 3 pause 0 a 0 any a 0 keyboard 'name:' done 0",
             "SampleInputProbe: update 4 pause 0 a 0 any a 0 keyboard 'name:Bob' done 0",
-            std::string("SampleInputProbe: update 5 ") + pressed + " a 0 any a 0 keyboard 'name:Bob' done 1",
-            std::string("SampleInputProbe: update 6 pause 0 ") + held + " keyboard 'name:Bob' done 1",
-            "SampleInputProbe: update 7 pause 0",
+            std::string("SampleInputProbe: update 5 ") + pressed + " a 0 any a 0 keyboard 'name:Bob' done 1 touches 0 ",
+            std::string("SampleInputProbe: update 6 pause 0 ") + held + " keyboard 'name:Bob' done 1 touches 1 0/0 ",
+            std::string("SampleInputProbe: update 7 pause 0 ") + held + " keyboard 'name:Bob' done 1 touches 1 0/3 ",
+            std::string("SampleInputProbe: update 8 pause 0 ") + held + " keyboard 'name:Bob' done 1 touches 0 ",
         });
         EXPECT_EQ(run.log.find("joystick"), std::string::npos) << run.log;
         EXPECT_EQ(run.log.find("ontroller"), std::string::npos) << run.log;
