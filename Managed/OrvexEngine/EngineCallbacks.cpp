@@ -23,9 +23,6 @@ void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id
     window->DynamicInvoke(args);
 }
 void SendMouseEvents::DoSendMouseEvents(int32_t, int32_t) {}
-void ADBannerView::FireBannerWasClicked() {}
-void ADBannerView::FireBannerWasLoaded() {}
-void ADInterstitialAd::FireInterstitialWasLoaded() {}
 
 }  // namespace OrvexEngine
 
@@ -38,10 +35,4 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
 }
 ORVEX_REGISTER(OrvexEngine::SendMouseEvents, kEngineImage, "OrvexEngine", "SendMouseEvents") {
     c.method(ORVEX_STATIC_METHOD(Private, DoSendMouseEvents), {"mouseUsed", "skipRTCameras"});
-}
-ORVEX_REGISTER(OrvexEngine::ADBannerView, kEngineImage, "OrvexEngine", "ADBannerView") {
-    c.method(ORVEX_STATIC_METHOD(Private, FireBannerWasClicked)).method(ORVEX_STATIC_METHOD(Private, FireBannerWasLoaded));
-}
-ORVEX_REGISTER(OrvexEngine::ADInterstitialAd, kEngineImage, "OrvexEngine", "ADInterstitialAd") {
-    c.method(ORVEX_STATIC_METHOD(Private, FireInterstitialWasLoaded));
 }

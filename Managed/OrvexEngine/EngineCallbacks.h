@@ -1,6 +1,6 @@
 // The managed classes whose static methods the engine calls by name (coroutine set-up, script
-// attribute queries, GUI passes, mouse events, ad events). Their bodies come with the managed
-// API of each class.
+// attribute queries, GUI passes, mouse events). Their bodies come with the managed API of each
+// class.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -45,19 +45,6 @@ class SendMouseEvents final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(SendMouseEvents);
 public:
     static void DoSendMouseEvents(int32_t mouseUsed, int32_t skipRTCameras);
-};
-
-class ADBannerView final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(ADBannerView);
-public:
-    static void FireBannerWasClicked();
-    static void FireBannerWasLoaded();
-};
-
-class ADInterstitialAd final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(ADInterstitialAd);
-public:
-    static void FireInterstitialWasLoaded();
 };
 
 }  // namespace OrvexEngine
