@@ -13,6 +13,7 @@ constexpr char kMagic[8] = {'O', 'V', 'M', 'C', 'L', 'I', 'P', '1'};
 // Far beyond any clip, so that a broken header cannot ask for absurd sizes.
 constexpr uint32_t kMaxSide = 8192;
 constexpr uint32_t kMaxRate = 240;
+constexpr uint32_t kMaxFrameBytes = 64u << 20;
 
 uint32_t ReadLE32(const unsigned char* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
@@ -23,11 +24,7 @@ bool Refuse(const std::string& path, const char* why) {
     return false;
 }
 
-}}  // namespace ::ORVEX_FILE_ID
-
-bool ReadMovieClipInfo(const std::string& path, MovieClipInfo& info) {
-    using namespace ORVEX_FILE_ID;
-    std::ifstream file(path, std::ios::binary);
+bool ReadHeader(const std::string& path, std::ifstream& file, MovieClipInfo& info) {
     if (!file) return Refuse(path, "cannot be opened");
     unsigned char header[sizeof(kMagic) + 16];
     if (!file.read(reinterpret_cast<char*>(header), sizeof(header))) return Refuse(path, "too short");
@@ -40,6 +37,29 @@ bool ReadMovieClipInfo(const std::string& path, MovieClipInfo& info) {
     info.height = int(height);
     info.framesPerSecond = int(rate);
     info.frameCount = int(count);
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool ReadMovieClipInfo(const std::string& path, MovieClipInfo& info) {
+    std::ifstream file(path, std::ios::binary);
+    return ORVEX_FILE_ID::ReadHeader(path, file, info);
+}
+
+bool ReadMovieClipFrames(const std::string& path, MovieClipInfo& info, std::vector<std::vector<uint8_t>>& frames) {
+    using namespace ORVEX_FILE_ID;
+    std::ifstream file(path, std::ios::binary);
+    if (!ReadHeader(path, file, info)) return false;
+    frames.assign(size_t(info.frameCount), {});
+    for (std::vector<uint8_t>& frame : frames) {
+        unsigned char length[4];
+        if (!file.read(reinterpret_cast<char*>(length), 4)) return Refuse(path, "a frame is cut short");
+        const uint32_t size = ReadLE32(length);
+        if (size > kMaxFrameBytes) return Refuse(path, "a frame is too large");
+        frame.resize(size);
+        if (!file.read(reinterpret_cast<char*>(frame.data()), std::streamsize(size))) return Refuse(path, "a frame is cut short");
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct MovieClipInfo {
     int width = 0;
@@ -16,5 +17,7 @@ struct MovieClipInfo {
 // The clip's header; false (with a logged error naming the file) when it cannot be read or is
 // no clip.
 bool ReadMovieClipInfo(const std::string& path, MovieClipInfo& info);
+// The header and each frame's JPEG bytes; false as above, or when a frame is cut short.
+bool ReadMovieClipFrames(const std::string& path, MovieClipInfo& info, std::vector<std::vector<uint8_t>>& frames);
 // The file path of a "file" URL; false for any other URL.
 bool MovieClipPathFromURL(const std::string& url, std::string& path);
