@@ -6,9 +6,12 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellGraphicsSettings.h"
 #include "Classes/VideoPlayer.h"
+#include "Classes/ShellEngine.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/NotificationCenter.h"
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
+#include "Platform/Media/MoviePlayer.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/MovieClipWriter.h"
 
@@ -29,7 +32,9 @@ protected:
     void SetUp() override {
         DeviceProfile profile;
         profile.screenWidth = profile.screenHeight = 16;
+        profile.osVersion = OSVersion();
         GetDevice().Start(profile, true, 0, 1);
+        RecordShellOSVersions();
         m_Main = DisplayManager::Initialize().MainDisplay();
         m_Main->CreateView(true);
         ASSERT_TRUE(m_Main->CreateContext(nullptr));
@@ -52,8 +57,12 @@ protected:
     }
     void TearDown() override {
         DisplayManager::Shutdown();
+        GetDevice().Start(DeviceProfile(), true, 0, 1);
+        RecordShellOSVersions();
         GetDevice().Stop();
     }
+    // The texture cache comes with 5.0.
+    virtual const char* OSVersion() const { return "6.0"; }
     void LoadAndWait(VideoPlayer& player, const std::string& url) {
         player.delegate = &m_Listener;
         ASSERT_TRUE(player.loadVideo(url));
@@ -139,6 +148,45 @@ TEST_F(VideoPlayerTest, AFileThatIsNoClipIsNeverReady) {
     EXPECT_FALSE(player.readyToPlay());
     EXPECT_FALSE(player.playToTexture());
     EXPECT_FALSE(player.loadVideo("no url"));
+}
+
+TEST_F(VideoPlayerTest, AViewGetsThePlayerAndARouteChangeRestartsAPausedPlayer) {
+    VideoPlayer player;
+    LoadAndWait(player, m_URL);
+    DeviceView* view = m_Main->window->CreateView("video", DeviceRect{0, 0, 8, 8}, nullptr);
+    VideoPlayerView playerView(view);
+    ASSERT_TRUE(player.playToView(&playerView));
+    EXPECT_NE(playerView.player, nullptr);
+    EXPECT_EQ(player.curFrameTexture(), 0u);  // no reader: into a view only
+    ASSERT_TRUE(player.playToTexture());
+    player.pause();
+    GetNotificationCenter().Post(kMediaAudioRouteChangeNotification);
+    EXPECT_TRUE(VideoPlayerAudioRouteChanged());
+    EXPECT_FALSE(player.isPlaying());
+    player.curFrameTexture();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(player.setAudioVolume(0.5f));
+}
+
+class VideoPlayerWithoutCacheTest : public VideoPlayerTest {
+protected:
+    const char* OSVersion() const override { return "4.3"; }
+};
+
+TEST_F(VideoPlayerWithoutCacheTest, FramesAlternateBetweenTwoTextures) {
+    VideoPlayer player;
+    LoadAndWait(player, m_URL);
+    ASSERT_TRUE(player.playToTexture());
+    GetDevice().Tick();
+    const uint32_t first = player.curFrameTexture();
+    for (int i = 0; i < 30; ++i) GetDevice().Tick();
+    const uint32_t second = player.curFrameTexture();
+    for (int i = 0; i < 30; ++i) GetDevice().Tick();
+    const uint32_t third = player.curFrameTexture();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, third);
+    EXPECT_EQ(FrameShown(third), 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
