@@ -1,11 +1,11 @@
 // The device's full-screen movie player over a movie clip: it plays on virtual-clock ticks
-// and posts its finish when the clip's duration has passed. Its view is a record in the device
+// and posts its finish (with itself as the object) when the clip's duration has passed. Its view is a record in the device
 // model; nothing is decoded for it.
 #pragma once
 #include <memory>
 #include <string>
 
-#include "Platform/Media/MovieClip.h"
+#include "Platform/Media/VideoAsset.h"
 
 // Posted with the player as the object.
 extern const char* const kMediaMoviePlaybackDidFinishNotification;
@@ -21,23 +21,18 @@ public:
     MediaMoviePlayer(const MediaMoviePlayer&) = delete;
     MediaMoviePlayer& operator=(const MediaMoviePlayer&) = delete;
 
-    void Play();
-    void Pause();
+    void Play() { m_Player.Play(); }
+    void Pause() { m_Player.Pause(); }
     // Back to the start, not playing.
     void Stop();
-    bool Playing() const { return m_Playing; }
-    double CurrentPlaybackTime() const { return m_Position; }
-    const MovieClipInfo& Clip() const { return m_Clip; }
-    // One display refresh of playback; posts the finish at the clip's end.
-    void Advance(double seconds);
+    bool Playing() const { return m_Player.Rate() != 0; }
+    double CurrentPlaybackTime() const { return m_Player.CurrentTime().Seconds(); }
 
     float backgroundColor[4] = {0, 0, 0, 1};
     int controlStyle = 0;
     int scalingMode = 0;
 
 private:
-    explicit MediaMoviePlayer(const MovieClipInfo& clip) : m_Clip(clip) {}
-    MovieClipInfo m_Clip;
-    double m_Position = 0;
-    bool m_Playing = false;
+    MediaMoviePlayer() = default;
+    MediaVideoPlayer m_Player;
 };

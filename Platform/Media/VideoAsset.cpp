@@ -129,8 +129,10 @@ void MediaVideoPlayer::Advance(double seconds) {
     m_Time += seconds * m_Rate;
     const MediaTime duration = m_Asset->Duration();
     if (!duration.IsValid() || m_Time + 1e-9 < duration.Seconds()) return;
+    // Playback stops at the end, as the platform's player does.
     m_Time = duration.Seconds();
     m_Ended = true;
+    m_Rate = 0;
     if (m_DidPlayToEnd) m_DidPlayToEnd();
 }
 
