@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Services/AdEvents.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -33,7 +34,8 @@ void DestroyAdBanner(AdBanner* banner) {
     auto& banners = ORVEX_FILE_ID::Banners();
     const auto it = std::find_if(banners.begin(), banners.end(), [&](const auto& entry) { return entry.get() == banner; });
     if (it == banners.end()) return;
-    banner->window->DestroyView(banner->view);
+    // The device may have let its windows go first (shutdown).
+    if (GetDevice().Model().HasWindow(banner->window)) banner->window->DestroyView(banner->view);
     banners.erase(it);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Services/AdEvents.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -14,7 +15,7 @@ std::vector<std::unique_ptr<AdInterstitial>>& Interstitials() {
 }
 
 void TakeOffWindow(AdInterstitial& ad) {
-    if (ad.view != nullptr) ad.window->DestroyView(ad.view);
+    if (ad.view != nullptr && GetDevice().Model().HasWindow(ad.window)) ad.window->DestroyView(ad.view);
     ad.view = nullptr;
     ad.window = nullptr;
 }
