@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Classes/MotionSensors.h"
+#include "Classes/MoviePlayerContext.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
@@ -157,6 +158,7 @@ void OrvexAppController::WillResignActive() {
     PrintConsole("-> applicationWillResignActive()\n");
     if (m_EngineStarted) {
         ShellSetPaused(true);
+        StopCurrentMovie();
         ShellRenderPausedFrame();
         Repaint();
     }

@@ -34,19 +34,10 @@ ScriptRef<ScriptObject> SetupCoroutine::InvokeStatic(const ScriptRef<ScriptObjec
     std::vector<ScriptRef<ScriptObject>> arguments = ORVEX_FILE_ID::PackedArgument(variable);
     return ::InvokeMember(type, ToUtf8(name), nullptr, arguments);
 }
-void ADBannerView::FireBannerWasClicked() {}
-void ADBannerView::FireBannerWasLoaded() {}
-void ADInterstitialAd::FireInterstitialWasLoaded() {}
 
 }  // namespace OrvexEngine
 
 ORVEX_REGISTER(OrvexEngine::SetupCoroutine, kEngineImage, "OrvexEngine", "SetupCoroutine") {
     c.method(ORVEX_STATIC_METHOD(Public, InvokeMember), {"behaviour", "name", "variable"})
      .method(ORVEX_STATIC_METHOD(Public, InvokeStatic), {"klass", "name", "variable"});
-}
-ORVEX_REGISTER(OrvexEngine::ADBannerView, kEngineImage, "OrvexEngine", "ADBannerView") {
-    c.method(ORVEX_STATIC_METHOD(Private, FireBannerWasClicked)).method(ORVEX_STATIC_METHOD(Private, FireBannerWasLoaded));
-}
-ORVEX_REGISTER(OrvexEngine::ADInterstitialAd, kEngineImage, "OrvexEngine", "ADInterstitialAd") {
-    c.method(ORVEX_STATIC_METHOD(Private, FireInterstitialWasLoaded));
 }

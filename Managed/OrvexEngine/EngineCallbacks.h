@@ -1,6 +1,5 @@
 // The managed classes whose static methods the engine calls by name (coroutine set-up, script
-// attribute queries, GUI passes, ad events). Their bodies come with the managed
-// API of each class.
+// attribute queries). Their bodies come with the managed API of each class.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -32,19 +31,6 @@ public:
     static ScriptRef<ScriptArrayOf<ScriptRef<System::Type>>> GetRequiredComponents(const ScriptRef<System::Type>& klass);
     // The class closest to MonoBehaviour that forbids a second instance.
     static ScriptRef<System::Type> GetParentTypeDisallowingMultipleInclusion(const ScriptRef<System::Type>& type);
-};
-
-class ADBannerView final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(ADBannerView);
-public:
-    static void FireBannerWasClicked();
-    static void FireBannerWasLoaded();
-};
-
-class ADInterstitialAd final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(ADInterstitialAd);
-public:
-    static void FireInterstitialWasLoaded();
 };
 
 }  // namespace OrvexEngine

@@ -20,6 +20,8 @@ const char* const kKeyboardActions[] = {"done", "cancel", "return"};
 const char* const kPushActions[] = {"token", "error"};
 const char* const kNotificationActions[] = {"local", "remote"};
 const char* const kWebActions[] = {"finish", "fail", "link"};
+const char* const kAdTargets[] = {"banner", "interstitial"};
+const char* const kAdActions[] = {"load", "fail", "click", "close", "unload"};
 const char* const kLifeCycles[] = {"launch", "active", "inactive", "background", "foreground", "memorywarning", "terminate"};
 
 template <size_t N>
@@ -98,11 +100,25 @@ bool ParseWeb(const DeviceTextLine& line, DeviceEvent& event) {
     return true;
 }
 
+bool ParseAd(const DeviceTextLine& line, DeviceEvent& event) {
+    event.kind = DeviceEventKind::kAd;
+    const std::vector<std::string>& w = line.words;
+    constexpr const char* kUsage = "expected '<tick> ad banner|interstitial load|fail [description...]|click [leave]|close|unload'";
+    if (w.size() < 4 || !FindName(kAdTargets, w[2], event.index) || !FindName(kAdActions, w[3], event.action)) return Fail(line, kUsage);
+    event.text = RestOfLine(line, 4);
+    const bool leaves = event.action == kDeviceAdClick && event.index == kDeviceAdBanner && event.text == "leave";
+    if (event.action != kDeviceAdFail && w.size() != 4 && !leaves) return Fail(line, kUsage);
+    if ((event.action == kDeviceAdClose || event.action == kDeviceAdUnload) && event.index != kDeviceAdInterstitial)
+        return Fail(line, "only an interstitial is closed or unloaded");
+    return true;
+}
+
 bool ParseSystemEvent(const DeviceTextLine& line, DeviceEvent& event) {
     const std::string& kind = line.words[1];
     if (kind == "push") return ParsePush(line, event);
     if (kind == "notification") return ParseNotification(line, event);
     if (kind == "web") return ParseWeb(line, event);
+    if (kind == "ad") return ParseAd(line, event);
     return DeviceTextLineError(kFileKind, line.number, FormatString("unknown event kind '%s'", kind.c_str()));
 }
 

@@ -18,7 +18,8 @@ enum class DeviceEventKind {
     kOpenURL,     // URL in `text`
     kPush,        // remote-notification registration answer: token (hexadecimal in `text`) or error
     kNotification,  // local (alert body in `text`) or remote (payload words "key=value" in `words`)
-    kWeb          // the front web view's load finishes, fails (description in `text`) or follows a link (URL in `text`)
+    kWeb,         // the front web view's load finishes, fails (description in `text`) or follows a link (URL in `text`)
+    kAd           // the newest banner (`index` 0) or interstitial (1): an ad loads, fails (description in `text`), is clicked, closed or unloaded
 };
 
 enum DeviceTouchPhase { kDeviceTouchBegan, kDeviceTouchMoved, kDeviceTouchStationary, kDeviceTouchEnded, kDeviceTouchCancelled };
@@ -27,6 +28,9 @@ enum DeviceKeyboardAction { kDeviceKeyboardDone, kDeviceKeyboardCancel, kDeviceK
 enum DevicePushAction { kDevicePushToken, kDevicePushError };
 enum DeviceNotificationAction { kDeviceLocalNotification, kDeviceRemoteNotification };
 enum DeviceWebAction { kDeviceWebFinish, kDeviceWebFail, kDeviceWebLink };
+enum DeviceAdTarget { kDeviceAdBanner, kDeviceAdInterstitial };
+// `click` on a banner may be followed by `leave`: the ad's action leaves the application.
+enum DeviceAdAction { kDeviceAdLoad, kDeviceAdFail, kDeviceAdClick, kDeviceAdClose, kDeviceAdUnload };
 enum DeviceLifeCycle {
     kDeviceLaunch, kDeviceBecomeActive, kDeviceResignActive, kDeviceEnterBackground,
     kDeviceEnterForeground, kDeviceMemoryWarning, kDeviceTerminate
@@ -35,8 +39,8 @@ enum DeviceLifeCycle {
 struct DeviceEvent {
     int64_t tick = 0;
     DeviceEventKind kind = DeviceEventKind::kTouch;
-    int action = 0;      // touch phase, key action, keyboard action, life-cycle event, orientation, push, notification or web action
-    int index = 0;       // finger id, controller index
+    int action = 0;      // touch phase, key action, keyboard action, life-cycle event, orientation, push, notification, web or ad action
+    int index = 0;       // finger id, controller index, ad target
     uint32_t buttons = 0;
     float values[4] = {0, 0, 0, 0};
     std::string text;

@@ -174,6 +174,20 @@ void HeadlessDevice::DeliverScriptedSystemEvent(const DeviceEvent& event) {
     }
 }
 
+void HeadlessDevice::SetServiceEventHandler(DeviceEventKind kind, std::function<void(const DeviceEvent&)> handler) {
+    for (auto& entry : m_ServiceHandlers) {
+        if (entry.first == kind) { entry.second = std::move(handler); return; }
+    }
+    m_ServiceHandlers.emplace_back(kind, std::move(handler));
+}
+
+void HeadlessDevice::DeliverServiceEvent(const DeviceEvent& event) {
+    for (const auto& entry : m_ServiceHandlers) {
+        if (entry.first == event.kind && entry.second) { entry.second(event); return; }
+    }
+    LogString("Scripted service event without a service to take it: ignored");
+}
+
 void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     using namespace ORVEX_FILE_ID;
     if (event.kind == DeviceEventKind::kLifeCycle && event.action == kDeviceLaunch) {
@@ -188,6 +202,8 @@ void HeadlessDevice::DeliverEvent(const DeviceEvent& event) {
     } else if (event.kind == DeviceEventKind::kPush || event.kind == DeviceEventKind::kNotification ||
                event.kind == DeviceEventKind::kWeb) {
         DeliverScriptedSystemEvent(event);
+    } else if (event.kind == DeviceEventKind::kAd) {
+        DeliverServiceEvent(event);
     } else {
         if (event.kind == DeviceEventKind::kRotation && event.action != m_Model.deviceOrientation) {
             m_Model.deviceOrientation = event.action;

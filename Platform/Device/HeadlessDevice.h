@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Device/DeviceModel.h"
@@ -34,6 +35,10 @@ public:
     // Called for every scripted input event (touch, key, sensor, controller, text, rotation)
     // at the start of the tick it is scripted for. Life-cycle events and URLs go to the delegate.
     void SetInputHandler(std::function<void(const DeviceEvent&)> handler) { m_InputHandler = std::move(handler); }
+
+    // Called for the scripted events of a service the device does not model itself (`ad`),
+    // at the start of the tick they are scripted for. The handler stays for the process.
+    void SetServiceEventHandler(DeviceEventKind kind, std::function<void(const DeviceEvent&)> handler);
 
     // The display link; an interval below 1 is taken as 1.
     void CreateDisplayLink(std::function<void()> target, int frameInterval);
@@ -67,6 +72,7 @@ public:
 
 private:
     void DeliverScriptedSystemEvent(const DeviceEvent& event);
+    void DeliverServiceEvent(const DeviceEvent& event);
 
     DeviceProfile m_Profile;
     DeviceModel m_Model;
@@ -75,6 +81,7 @@ private:
     ApplicationDelegate* m_Delegate = nullptr;
     std::function<void(const DeviceEvent&)> m_InputHandler;
     std::vector<std::function<void()>> m_TickHooks;
+    std::vector<std::pair<DeviceEventKind, std::function<void(const DeviceEvent&)>>> m_ServiceHandlers;
     int64_t m_Tick = 0;
     bool m_Launched = false;
     bool m_Active = false;

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/Device/NotificationCenter.h"
+#include "Platform/Media/MoviePlayer.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/MovieClipWriter.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A clip of grey frames, `count` at `rate` frames a second.
+std::string WriteGreyClip(const OrvexTest::TemporaryFolder& folder, int count, int rate) {
+    MovieClipSource clip;
+    clip.width = 8;
+    clip.height = 4;
+    clip.framesPerSecond = rate;
+    for (int i = 0; i < count; ++i) clip.rgbFrames.emplace_back(8 * 4 * 3, uint8_t(40 * i));
+    const std::string path = folder.Join("clip.ovclip");
+    EXPECT_TRUE(WriteMovieClip(clip, path));
+    return path;
+}
+
+TEST(MovieClip, TheBuildersClipReadsBackAndBrokenOnesAreRefused) {
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = WriteGreyClip(folder, 3, 2);
+    MovieClipInfo info;
+    ASSERT_TRUE(ReadMovieClipInfo(path, info));
+    EXPECT_EQ(info.width, 8);
+    EXPECT_EQ(info.height, 4);
+    EXPECT_EQ(info.frameCount, 3);
+    EXPECT_DOUBLE_EQ(info.DurationSeconds(), 1.5);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(ReadMovieClipInfo(folder.Join("missing"), info));
+    const std::string junk = folder.Join("junk");
+    ASSERT_TRUE(WriteBytesToFile("OVMCLIP1\xff\xff\xff\xff\0\0\0\0", 16, junk));
+    EXPECT_FALSE(ReadMovieClipInfo(junk, info));
+    EXPECT_EQ(log.Get().size(), 2u);
+    MovieClipSource wrong;
+    wrong.width = 2;
+    wrong.height = 2;
+    wrong.framesPerSecond = 30;
+    wrong.rgbFrames.emplace_back(5, 0);
+    EXPECT_FALSE(WriteMovieClip(wrong, folder.Join("wrong")));
+    EXPECT_FALSE(ReadMovieClipInfo(folder.Join("wrong"), info));
+}
+
+TEST(MovieClip, OnlyFileURLsNameAClip) {
+    std::string path;
+    EXPECT_TRUE(MovieClipPathFromURL("file:///data/intro.ovclip", path));
+    EXPECT_EQ(path, "/data/intro.ovclip");
+    EXPECT_FALSE(MovieClipPathFromURL("https://example.com/intro.ovclip", path));
+    EXPECT_FALSE(MovieClipPathFromURL("/data/intro.ovclip", path));
+}
+
+TEST(MoviePlayer, PlaysOnTicksAndPostsItsFinishAtTheClipsEnd) {
+    GetDevice().Start(DeviceProfile(), true, 0, 1);
+    OrvexTest::TemporaryFolder folder;
+    const std::string path = WriteGreyClip(folder, 3, 30);
+    EXPECT_EQ(MediaMoviePlayer::Open("https://example.com/clip"), nullptr);
+    std::unique_ptr<MediaMoviePlayer> player = MediaMoviePlayer::Open("file://" + path);
+    ASSERT_NE(player, nullptr);
+    int finishes = 0;
+    const uint64_t token = GetNotificationCenter().AddObserver(kMediaMoviePlaybackDidFinishNotification, [&](const std::string&, const void* object) {
+        if (object == player.get()) ++finishes;
+    });
+    GetDevice().Tick();
+    EXPECT_EQ(player->CurrentPlaybackTime(), 0);
+    player->Play();
+    for (int i = 0; i < 5; ++i) GetDevice().Tick();
+    EXPECT_TRUE(player->Playing());
+    EXPECT_EQ(finishes, 0);
+    GetDevice().Tick();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(player->Playing());
+    for (int i = 0; i < 3; ++i) GetDevice().Tick();
+    EXPECT_EQ(finishes, 1);
+    player->Stop();
+    EXPECT_EQ(player->CurrentPlaybackTime(), 0);
+    GetNotificationCenter().RemoveObserver(token);
+    player.reset();
+    GetDevice().Tick();
+    GetDevice().Stop();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
