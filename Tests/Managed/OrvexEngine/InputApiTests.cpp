@@ -9,6 +9,7 @@
 #include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/DeviceTouch.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+#include "Tests/Runtime/Mono/InputManagerFixture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -18,33 +19,14 @@ using OrvexEngine::KeyCode;
 using OrvexEngine::TouchStage;
 using OrvexTest::RaisedMessage;
 
-// A 100x100-point view on a 100x100-pixel screen, and an input manager of the test's own.
-class ManagedInputTest : public testing::Test {
+class ManagedInputTest : public OrvexTest::InputManagerFixture {
 protected:
-    void SetUp() override {
-        m_Previous = GetInputManagerPtr();
-        m_Input = std::make_unique<InputManager>(kMemManager);
-        m_Input->Reset();
-        SetManagerPtrInContext(kInputManagerIndex, m_Input.get());
-        m_View.frame = {0, 0, 100, 100};
-        SetTouchCoordinateSpace(&m_View, 100, 100);
-        InitTouchTable();
-    }
-    void TearDown() override {
-        ResetTouchTable();
-        SetManagerPtrInContext(kInputManagerIndex, m_Previous);
-    }
-
     void AddAxis(const char* name, float value) {
         InputAxis axis;
         axis.m_Name = name;
         axis.value = value;
         m_Input->m_Axes.push_back(axis);
     }
-
-    std::unique_ptr<InputManager> m_Input;
-    InputManager* m_Previous = nullptr;
-    DeviceView m_View;
 };
 
 TEST_F(ManagedInputTest, KeysAndMouseButtonsReadTheKeyStateAndBadCodesRaise) {

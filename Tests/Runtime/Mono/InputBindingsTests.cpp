@@ -15,6 +15,7 @@
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Mono/ScriptingStrings.h"
+#include "Tests/Runtime/Mono/InputManagerFixture.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -27,30 +28,16 @@ using KeySig = bool(int32_t);
 #define KEY_CALL(name) ORVEX_ICALL("OrvexEngine.Input::" name, KeySig)
 #define KEYBOARD_CALL(name, Sig) ORVEX_ICALL("OrvexEngine.TouchScreenKeyboard::" name, Sig)
 
-class InputBindingsTest : public testing::Test {
+class InputBindingsTest : public OrvexTest::InputManagerFixture {
 protected:
-    void SetUp() override {
-        m_Previous = GetInputManagerPtr();
-        m_Input = std::make_unique<InputManager>(kMemManager);
-        m_Input->Reset();
-        SetManagerPtrInContext(kInputManagerIndex, m_Input.get());
-        m_View.frame = {0, 0, 100, 100};
-        SetTouchCoordinateSpace(&m_View, 100, 100);
-        InitTouchTable();
-    }
     void TearDown() override {
-        ResetTouchTable();
-        SetManagerPtrInContext(kInputManagerIndex, m_Previous);
+        OrvexTest::InputManagerFixture::TearDown();
         KeyboardDelegate::Destroy();
         GetDeviceKeyboard().Reset();
         GetMainThreadQueue().Drain();
     }
 
     InputManager& input() { return *m_Input; }
-
-    std::unique_ptr<InputManager> m_Input;
-    InputManager* m_Previous = nullptr;
-    DeviceView m_View;
 };
 
 TEST_F(InputBindingsTest, EveryCallResolvesWithTheSignatureItsCallerUses) { EXPECT_TRUE(ResolveInternalCalls()); }
