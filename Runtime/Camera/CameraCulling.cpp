@@ -243,5 +243,7 @@ void CullScene(CullResults& results, const Camera& camera) {
     for (BaseRenderer* renderer : wantsWillRender)
         if (Component* component = dynamic_cast<Component*>(renderer)) component->SendMessage(kMsgOnWillRenderObject, none);
     scene.Unlock();
-    for (VisibleNode& node : results.nodes) CopyTransformInfo(node, *node.renderer);
+    // Only a script told it will render can have moved a renderer since the copy above.
+    if (!wantsWillRender.empty())
+        for (VisibleNode& node : results.nodes) CopyTransformInfo(node, *node.renderer);
 }

@@ -225,10 +225,15 @@ private:
     bool m_IsReadable = true;
     bool m_KeepVertices = false;
     bool m_KeepIndices = false;
+    // What each draw reads sits together, beside the sub-meshes it draws from.
+    bool m_VerticesDirty = true;
+    bool m_IndicesDirty = true;
+    uint32_t m_ChannelsInVBO = 0;
+    VBO* m_VBO = nullptr;
+    dynamic_array<SubMesh> m_SubMeshes{kMemGeometry};
+    dynamic_array<uint8_t> m_IndexBuffer{kMemGeometry};
     int32_t m_MeshNumber = 0;
     int32_t m_MeshUsageFlags = 0;
-    dynamic_array<uint8_t> m_IndexBuffer{kMemGeometry};
-    dynamic_array<SubMesh> m_SubMeshes{kMemGeometry};
 
     dynamic_array<Matrix4x4f> m_BindPose{kMemGeometry};
     BlendShapeData m_Shapes;
@@ -247,10 +252,6 @@ private:
     int m_BatchHandle = 0;
     bool m_HasBatchHandle = false;
     int32_t m_Owner = 0;
-    VBO* m_VBO = nullptr;
-    uint32_t m_ChannelsInVBO = 0;
-    bool m_VerticesDirty = true;
-    bool m_IndicesDirty = true;
     bool m_Dynamic = false;
     bool m_ColorsSwapped = false;
     const char* m_LoadError = nullptr;
