@@ -39,7 +39,14 @@ public:
     static void Board(bool ok) { s_Heard.push_back(std::string("board ") + (ok ? "1" : "0")); }
     static void Users(const ScriptRef<OrvexEngine::SocialPlatforms::UserProfiles>& users) {
         s_Heard.push_back("users " + std::to_string(users ? users->GetLength() : -1));
+        s_Users = users;
     }
+    // Queues the next callback from inside a delivered one.
+    static void Requeue(bool) {
+        s_Heard.push_back("requeue");
+        QueueGameCenterCallback("ScoreCallbackWrapper", 1);
+    }
+    static inline ScriptRef<OrvexEngine::SocialPlatforms::UserProfiles> s_Users;
 };
 
 }  // namespace GameCenterTestScripts
@@ -47,7 +54,8 @@ public:
 ORVEX_REGISTER(GameCenterTestScripts::Listener, OrvexTest::kTestScriptsImage, "", "GameCenterListener") {
     c.method(ORVEX_STATIC_METHOD(Public, Authenticated), {"ok"}).method(ORVEX_STATIC_METHOD(Public, Progress), {"ok"})
      .method(ORVEX_STATIC_METHOD(Public, Score), {"ok"}).method(ORVEX_STATIC_METHOD(Public, Board), {"ok"})
-     .method(ORVEX_STATIC_METHOD(Public, Users), {"users"});
+     .method(ORVEX_STATIC_METHOD(Public, Users), {"users"})
+     .method(ORVEX_STATIC_METHOD(Public, Requeue), {"ok"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -171,6 +179,37 @@ TEST_F(GameCenterApiTest, QueuedCallbacksArriveOnePerFrameInOrder) {
         EXPECT_EQ(s_Heard.back(), expected);
     }
     EXPECT_EQ(s_Heard.size(), 3u);
+}
+
+TEST_F(GameCenterApiTest, ACallbackMayQueueTheNextOne) {
+    SignIn();
+    GameCenterPlatform::s_ProgressCallback = Bool("Requeue");
+    GameCenterPlatform::s_ScoreCallback = Bool("Score");
+    QueueGameCenterCallback("ProgressCallbackWrapper", 1);
+    ASSERT_TRUE(Frame());
+    ASSERT_TRUE(Frame());
+    EXPECT_EQ(s_Heard, (std::vector<std::string>{"requeue", "score 1"}));
+}
+
+TEST_F(GameCenterApiTest, LoadedUsersGetTheirRecordsAndPhotosBeforeTheirCallback) {
+    GameCenterSettings settings;
+    settings.players = {{"G:2", "Friend", true, {1, 1, {255, 0, 0, 255}}}, {"G:3", "Stranger", false, {}}};
+    Configure(settings);
+    SignIn();
+    ScriptRef<StringArray> ids = StringArray::Create(2);
+    ids->Set(0, Str("G:3"));
+    ids->Set(1, Str("G:2"));
+    SocialPlatformHolder::get_Instance()->LoadUsers(ids, BindStaticDelegate<GameCenterPlatform::ProfilesCallback, Listener>("Users"));
+    Settle();
+    ASSERT_TRUE(Frame());
+    ASSERT_EQ(s_Heard, std::vector<std::string>{"users 2"});
+    ScriptRef<UserProfiles> users = Listener::s_Users;
+    EXPECT_EQ(ToUtf8(users->Get(0)->get_userName()), "Stranger");
+    EXPECT_FALSE(users->Get(0)->get_isFriend());
+    EXPECT_TRUE(users->Get(1)->get_isFriend());
+    EXPECT_TRUE(users->Get(0)->get_image());  // a failed photo still gives the blank image
+    EXPECT_TRUE(users->Get(1)->get_image());
+    Listener::s_Users = nullptr;
 }
 
 TEST_F(GameCenterApiTest, ALeaderboardLoadFillsTheBoardBeforeItsCallbackAndAReportedScoreLoadsBackLater) {
