@@ -10,10 +10,8 @@
 
 namespace OrvexEngine::SocialPlatforms::GameCenter {
 
-// The finalizer: a load still held natively goes with the object.
-GcLeaderboard::~GcLeaderboard() {
-    if (m_InternalLeaderboard != nullptr) Dispose();
-}
+// A load still held natively goes with the object.
+void GcLeaderboard::Finalize() { Dispose(); }
 
 bool GcLeaderboard::Contains(const ScriptRef<ISocialLeaderboard>& board) {
     return m_GenericLeaderboard && board && m_GenericLeaderboard.Object() == board.Object();
@@ -65,5 +63,6 @@ ORVEX_REGISTER(OrvexEngine::SocialPlatforms::GameCenter::GcLeaderboard, kEngineI
      .method(ORVEX_METHOD(Internal, SetMaxRange), {"maxRange"}).method(ORVEX_METHOD(Internal, SetTitle), {"title"})
      .method(ORVEX_METHOD(Internal, Internal_LoadScores), {"category", "from", "count", "playerScope", "timeScope"})
      .method(ORVEX_METHOD(Internal, Internal_LoadScoresWithUsers), {"category", "timeScope", "userIDs"})
-     .method(ORVEX_METHOD(Internal, Loading)).method(ORVEX_METHOD(Public, Dispose));
+     .method(ORVEX_METHOD(Internal, Loading)).method(ORVEX_METHOD(Public, Dispose))
+     .method(ORVEX_METHOD(Private, Finalize));
 }

@@ -12,7 +12,7 @@ namespace OrvexEngine::SocialPlatforms::GameCenter {
 class GcLeaderboard final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GcLeaderboard);
 public:
-    ~GcLeaderboard() override;
+    void Finalize() override;
     void ctor(const ScriptRef<SocialLeaderboard>& board) { m_GenericLeaderboard = board; }
     bool Contains(const ScriptRef<ISocialLeaderboard>& board);
     void SetScores(const ScriptRef<ScriptArrayOf<GcScoreData>>& scoreDatas);
