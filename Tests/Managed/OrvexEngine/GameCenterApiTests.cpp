@@ -2,6 +2,7 @@
 // back by name, records first and finishing callbacks one per frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/Services/GameCenterService.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -69,10 +73,30 @@ using GameCenterTestScripts::s_Heard;
 ScriptRef<BoolCallback> Bool(const char* name) { return BindStaticDelegate<BoolCallback, Listener>(name); }
 ScriptRef<ScriptString> Str(const char* text) { return ScriptString::FromUtf8(text); }
 
-class GameCenterApiTest : public testing::Test {
+// Destroys the engine textures a test made (profile pictures, blank images).
+class NewTexturesGo : public testing::Test {
+protected:
+    void SetUp() override { texturesBefore = Textures(); }
+    void TearDown() override {
+        for (int id : Textures())
+            if (std::find(texturesBefore.begin(), texturesBefore.end(), id) == texturesBefore.end())
+                Object::DestroySingleObject(Object::IDToPointer(id));
+    }
+    static std::vector<int> Textures() {
+        dynamic_array<int> ids;
+        Object::FindAllDerivedObjects(kClassTexture2D, &ids, true);
+        return std::vector<int>(ids.data(), ids.data() + ids.size());
+    }
+    std::vector<int> texturesBefore;
+};
+
+using SocialRecords = NewTexturesGo;
+
+class GameCenterApiTest : public NewTexturesGo {
 protected:
     void SetUp() override {
         SetDeviceHomeFolder(home.Path());
+        NewTexturesGo::SetUp();
         Configure({});
         s_Heard.clear();
     }
@@ -80,7 +104,10 @@ protected:
         Settle();
         while (Frame()) {}
         Configure({});
+        GameCenterPlatform::s_Friends = UserProfiles::Create(0);
+        GameCenterPlatform::s_Users = UserProfiles::Create(0);
         SetDeviceHomeFolder(std::string());
+        NewTexturesGo::TearDown();
     }
     // A new process as far as the platform can tell.
     void Configure(const GameCenterSettings& settings) {
@@ -255,7 +282,7 @@ TEST_F(GameCenterApiTest, AFailedLeaderboardLoadSetsNothingAndAnswersFalse) {
     EXPECT_EQ(ToUtf8(board->get_title()), "unknown_leaderboard");
 }
 
-TEST(SocialRecords, ScoreHalvesCombineUnsigned) {
+TEST_F(SocialRecords, ScoreHalvesCombineUnsigned) {
     struct Case { uint32_t low; int32_t high; int64_t value; };
     for (const Case& c : {Case{0x80000000u, 0, 2147483648ll}, Case{0xFFFFFFFFu, 1, 8589934591ll}, Case{5, 0, 5}}) {
         GcScoreData data{};
@@ -265,7 +292,7 @@ TEST(SocialRecords, ScoreHalvesCombineUnsigned) {
     }
 }
 
-TEST(SocialRecords, DatesCountFrom1970AndOnlyOneMeansFriend) {
+TEST_F(SocialRecords, DatesCountFrom1970AndOnlyOneMeansFriend) {
     GcAchievementData day{};
     day.m_LastReportedDate = 86400;
     const System::DateTime date = day.ToAchievement()->get_lastReportedDate();
@@ -283,7 +310,7 @@ TEST(SocialRecords, DatesCountFrom1970AndOnlyOneMeansFriend) {
     }
 }
 
-TEST(SocialRecords, NewRecordsHaveTheirDefaults) {
+TEST_F(SocialRecords, NewRecordsHaveTheirDefaults) {
     ScriptRef<SocialLeaderboard> board = New<SocialLeaderboard>();
     EXPECT_EQ(board->get_range().from, 1);
     EXPECT_EQ(board->get_range().count, 10);
@@ -297,7 +324,7 @@ TEST(SocialRecords, NewRecordsHaveTheirDefaults) {
     EXPECT_EQ(achievement->get_lastReportedDate().get_Ticks(), 0);
 }
 
-TEST(SocialRecords, NativeRecordsWidenOnlyTheirReferences) {
+TEST_F(SocialRecords, NativeRecordsWidenOnlyTheirReferences) {
     EXPECT_EQ(sizeof(GcUserProfileData), 32u);
     EXPECT_EQ(sizeof(GcAchievementData), 32u);
     EXPECT_EQ(sizeof(GcAchievementDescriptionData), 48u);
