@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/GameCenterCalls.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Platform/Mutex.h"
@@ -87,9 +88,8 @@ void DeliverGameCenterCallback() {
         call = s_GameCenterCalls.front();
         s_GameCenterCalls.pop_front();
     }
-    ScriptRef<ScriptString> name = CreateScriptingStringFromStdString(call.name);
+    // Called outside the lock: a callback may queue the next one.
     int32_t value = call.value;
-    void* withValue[] = {name.Object(), &value};
-    void* withoutValue[] = {name.Object()};
-    InvokeStatic("GameCenterPlatform", "GameCenterCallback", call.value == kGameCenterNoValue ? withoutValue : withValue);
+    void* withValue[] = {&value};
+    CallGameCenterPlatform(call.name.c_str(), call.value == kGameCenterNoValue ? nullptr : withValue);
 }

@@ -46,6 +46,7 @@ struct DeviceViewController {
     DeviceView* view = nullptr;
     int interfaceOrientation = 1;      // 1 portrait, 2 upside down, 3 landscape left, 4 landscape right
     bool wantsFullScreenLayout = true;
+    DeviceViewController* presentedController = nullptr;  // shown modally over this one
 };
 
 struct DeviceScreen {

@@ -1,0 +1,243 @@
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/Services/GameCenterService.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class GameCenterServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetDeviceHomeFolder(home.Path());
+        Configure({});
+    }
+    void TearDown() override {
+        service.WaitUntilIdle();
+        service.Configure({});
+        SetDeviceHomeFolder(std::string());
+    }
+    void Configure(const GameCenterSettings& settings) {
+        service.WaitUntilIdle();
+        service.Configure(settings);
+    }
+    bool SignIn() {
+        bool result = false;
+        service.Authenticate([&](bool ok) { result = ok; });
+        service.WaitUntilIdle();
+        return result;
+    }
+    bool ReportScore(const std::string& category, int64_t value) {
+        bool failed = true;
+        GameCenterScore score;
+        score.category = category;
+        score.value = value;
+        service.ReportScore(score, [&](bool error) { failed = error; });
+        service.WaitUntilIdle();
+        return !failed;
+    }
+    GameCenterLeaderboardPage Load(const GameCenterLeaderboardQuery& query, bool* error = nullptr) {
+        GameCenterLeaderboardPage result;
+        service.LoadScores(query, [&](GameCenterLeaderboardPage page, bool failed) {
+            result = std::move(page);
+            if (error != nullptr) *error = failed;
+        });
+        service.WaitUntilIdle();
+        return result;
+    }
+    static GameCenterSettings WithPlayers() {
+        GameCenterSettings settings;
+        settings.players = {{"G:2", "Friend", true, {}}, {"G:3", "Stranger", false, {}}};
+        return settings;
+    }
+
+    OrvexTest::TemporaryFolder home;
+    GameCenterService service;
+};
+
+TEST(GameCenterSystemVersionTest, ComparesDottedPartsAsNumbers) {
+    struct Case { const char* a; const char* b; int order; };
+    const Case cases[] = {{"4.1", "4.1", 0}, {"4.10", "4.9", 1}, {"5", "5.0", 0}, {"4.0.2", "4.1", -1}, {"6.1", "5.0", 1}};
+    for (const Case& c : cases) EXPECT_EQ(CompareSystemVersions(c.a, c.b), c.order) << c.a << " vs " << c.b;
+}
+
+TEST_F(GameCenterServiceTest, CompletionsRunOnTheWorkerThread) {
+    std::atomic<bool> onCaller{true};
+    const std::thread::id caller = std::this_thread::get_id();
+    service.Authenticate([&](bool) { onCaller = std::this_thread::get_id() == caller; });
+    service.WaitUntilIdle();
+    EXPECT_FALSE(onCaller);
+}
+
+TEST_F(GameCenterServiceTest, SignInFollowsTheSettings) {
+    GameCenterSettings refused;
+    refused.signInSucceeds = false;
+    Configure(refused);
+    EXPECT_FALSE(SignIn());
+    EXPECT_FALSE(service.LocalPlayer().authenticated);
+    EXPECT_EQ(service.LocalPlayer().alias, "");
+
+    GameCenterSettings missing;
+    missing.available = false;
+    Configure(missing);
+    EXPECT_FALSE(SignIn());
+
+    GameCenterSettings young;
+    young.underage = true;
+    Configure(young);
+    EXPECT_TRUE(SignIn());
+    EXPECT_TRUE(service.LocalPlayer().underage);
+    EXPECT_EQ(service.LocalPlayer().identifier, young.localIdentifier);
+}
+
+TEST_F(GameCenterServiceTest, RequestsFailWhileSignedOutAndWhenScripted) {
+    EXPECT_FALSE(ReportScore("board", 5));
+    EXPECT_TRUE(service.StoredScores().empty());
+    GameCenterSettings failing;
+    failing.failingRequests = kGameCenterReportScore;
+    Configure(failing);
+    ASSERT_TRUE(SignIn());
+    EXPECT_FALSE(ReportScore("board", 5));
+    EXPECT_TRUE(service.StoredScores().empty());
+}
+
+TEST_F(GameCenterServiceTest, AReportedScoreLoadsBackInALaterRunAndTheFileIsReplacedWhole) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(ReportScore("board", 1200));
+    EXPECT_TRUE(IsFileCreated(GameCenterService::StorePath()));
+    EXPECT_FALSE(IsFileCreated(GameCenterService::StorePath() + ".tmp"));
+
+    Configure({});  // a later run: nothing in memory
+    ASSERT_TRUE(SignIn());
+    GameCenterLeaderboardQuery query;
+    query.category = "board";
+    const GameCenterLeaderboardPage page = Load(query);
+    ASSERT_EQ(page.scores.size(), 1u);
+    EXPECT_EQ(page.scores[0].value, 1200);
+    EXPECT_EQ(page.scores[0].formattedValue, "1200");
+    EXPECT_EQ(page.scores[0].rank, 1);
+    EXPECT_TRUE(page.hasLocalPlayerScore);
+    EXPECT_EQ(page.maxRange, 1u);
+}
+
+TEST_F(GameCenterServiceTest, ABetterScoreReplacesTheStoredOneAndAWorseIsKeptOut) {
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(ReportScore("board", 50));
+    ASSERT_TRUE(ReportScore("board", 40));
+    ASSERT_TRUE(ReportScore("board", 70));
+    ASSERT_EQ(service.StoredScores().size(), 1u);
+    EXPECT_EQ(service.StoredScores()[0].value, 70);
+}
+
+TEST_F(GameCenterServiceTest, LeaderboardsRankByValueAndServeTheRangeAndTitle) {
+    GameCenterSettings settings = WithPlayers();
+    Configure(settings);
+    ASSERT_TRUE(SignIn());
+    ASSERT_TRUE(ReportScore("board", 30));
+    service.SetLeaderboardTitle("board", "High Scores");
+    for (const char* player : {"G:2", "G:3"}) {  // the other players report under their own names
+        GameCenterSettings as = settings;
+        as.localIdentifier = player;
+        Configure(as);
+        ASSERT_TRUE(SignIn());
+        ASSERT_TRUE(ReportScore("board", player[2] == '2' ? 50 : 10));
+    }
+    Configure(settings);
+    ASSERT_TRUE(SignIn());
+
+    GameCenterLeaderboardQuery query;
+    query.category = "board";
+    query.rangeFrom = 2;
+    query.rangeLength = 5;
+    GameCenterLeaderboardPage page = Load(query);
+    EXPECT_EQ(page.title, "High Scores");
+    EXPECT_EQ(page.maxRange, 3u);
+    ASSERT_EQ(page.scores.size(), 2u);
+    EXPECT_EQ(page.scores[0].playerIdentifier, settings.localIdentifier);
+    EXPECT_EQ(page.scores[0].rank, 2);
+    EXPECT_EQ(page.scores[1].rank, 3);
+    EXPECT_EQ(page.localPlayerScore.rank, 2);
+
+    query.playerScope = 1;  // friends and the local player only
+    query.rangeFrom = 1;
+    page = Load(query);
+    EXPECT_EQ(page.maxRange, 2u);
+
+    GameCenterLeaderboardQuery byPlayer;
+    byPlayer.category = "board";
+    byPlayer.playerIdentifiers = {"G:3"};
+    page = Load(byPlayer);
+    ASSERT_EQ(page.scores.size(), 1u);
+    EXPECT_EQ(page.scores[0].value, 10);
+
+    bool error = false;
+    GameCenterSettings failing = settings;
+    failing.failingRequests = kGameCenterLoadScores;
+    Configure(failing);
+    ASSERT_TRUE(SignIn());
+    page = Load(query, &error);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(page.scores.empty());
+}
+
+TEST_F(GameCenterServiceTest, AchievementsAreStoredClampedAndReset) {
+    ASSERT_TRUE(SignIn());
+    GameCenterAchievement achievement;
+    achievement.identifier = "first";
+    achievement.percentComplete = 120;
+    bool failed = true;
+    service.ReportAchievement(achievement, [&](bool error) { failed = error; });
+    service.WaitUntilIdle();
+    EXPECT_FALSE(failed);
+    Configure({});
+    ASSERT_TRUE(SignIn());
+    std::vector<GameCenterAchievement> loaded;
+    service.LoadAchievements([&](std::vector<GameCenterAchievement> list, bool) { loaded = std::move(list); });
+    service.WaitUntilIdle();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].percentComplete, 100.0);
+    EXPECT_TRUE(loaded[0].completed);
+
+    service.ResetAchievements([&](bool error) { failed = error; });
+    service.WaitUntilIdle();
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(service.StoredAchievements().empty());
+}
+
+TEST_F(GameCenterServiceTest, PlayersAndPhotosComeFromTheSettings) {
+    GameCenterSettings settings = WithPlayers();
+    settings.players[0].photo = {2, 2, std::vector<uint8_t>(16, 255)};
+    Configure(settings);
+    ASSERT_TRUE(SignIn());
+    std::vector<std::string> friends;
+    service.LoadFriendIdentifiers([&](std::vector<std::string> ids, bool) { friends = std::move(ids); });
+    std::vector<GameCenterPlayer> players;
+    service.LoadPlayers({"G:3", "nobody", "G:2"}, [&](std::vector<GameCenterPlayer> list, bool) { players = std::move(list); });
+    bool photoFailed[2] = {true, false};
+    service.LoadPhoto("G:2", [&](GameCenterImage, bool error) { photoFailed[0] = error; });
+    service.LoadPhoto("G:3", [&](GameCenterImage, bool error) { photoFailed[1] = error; });
+    service.WaitUntilIdle();
+    EXPECT_EQ(friends, std::vector<std::string>{"G:2"});
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].alias, "Stranger");
+    EXPECT_FALSE(photoFailed[0]);
+    EXPECT_TRUE(photoFailed[1]);
+}
+
+TEST_F(GameCenterServiceTest, AShownViewFinishesOnceOnTheWorkerThread) {
+    int finished = 0;
+    service.ShowView({GameCenterViewKind::kLeaderboard, "board", 1}, [&] { ++finished; });
+    EXPECT_TRUE(service.ViewIsShowing());
+    EXPECT_TRUE(service.FinishView());
+    EXPECT_FALSE(service.FinishView());
+    service.WaitUntilIdle();
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(service.ShownViews().size(), 1u);
+    EXPECT_EQ(service.ShownViews()[0].category, "board");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
