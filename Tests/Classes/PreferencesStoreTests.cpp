@@ -5,6 +5,7 @@
 #include "Classes/PreferencesStore.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/UserDefaults.h"
+#include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
