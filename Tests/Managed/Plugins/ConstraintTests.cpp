@@ -3,11 +3,17 @@
 
 #include <cmath>
 
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/ConstraintUtilities.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/Plugins/ScreenPositionConstraint.h"
+#include "Managed/Plugins/TransformConstraint.h"
 #include "Managed/Plugins/TurntableConstraint.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -43,8 +49,26 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 
 class Constraints : public testing::Test {
 protected:
-    void TearDown() override { scene.time.SetTimeScale(1.0f); }
+    void SetUp() override { GetRenderManager().SetWindowRect(Rectf(0, 0, 64, 64)); }
+    void TearDown() override {
+        scene.time.SetTimeScale(1.0f);
+        for (auto it = m_Cameras.rbegin(); it != m_Cameras.rend(); ++it) DestroyObjectHighLevel(*it);
+    }
+
+    // A camera at z = -10 looking along +z over the 64x64 window.
+    ScriptRef<OrvexEngine::Camera> MakeCamera(const char* name, bool orthographic) {
+        GameObject& object = *CreateGameObject(name, "Transform", "Camera", nullptr);
+        m_Cameras.push_back(&object);
+        object.GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -10));
+        auto camera = ScriptRef<OrvexEngine::Camera>::FromObject(ObjectToScriptingObject(object.QueryComponentExactClassID(kClassCamera)));
+        camera->set_orthographic(orthographic);
+        return camera;
+    }
+
     OrvexTest::BehaviourScene scene;
+
+private:
+    std::vector<GameObject*> m_Cameras;
 };
 
 TEST_F(Constraints, RotationAxesKeepOneEulerAxis) {
@@ -96,6 +120,132 @@ TEST_F(Constraints, TurntableTurnsItsSpeedInDegreesEveryFrame) {
         for (int i = 0; i < frames; ++i) scene.RunFrame(refreshesPerFrame);
         EXPECT_NEAR(Yaw(t) - start, 2.0f * frames, 1e-2f) << refreshesPerFrame;
     }
+}
+
+TEST_F(Constraints, TransformConstraintScaleUndoesTheParentsScale) {
+    GameObject& target = scene.Make("Target");
+    GameObject& parent = scene.Make("Parent");
+    parent.GetTransformPtr()->SetLocalScale(Vector3f(2, 2, 2));
+    GameObject& follower = scene.MakeChild("Follower", parent);
+    auto* constraint = InstanceOf<Plugins::TransformConstraint>(scene.Add(follower, PluginClass("TransformConstraint")));
+    constraint->constrainScale = true;
+    constraint->constrainPosition = false;
+    constraint->set_target(HandleOf(target));
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_localScale(), {0.5f, 0.5f, 0.5f});
+}
+
+TEST_F(Constraints, TransformConstraintCopiesOnlyTheFlaggedPositionComponentsAndTheYaw) {
+    GameObject& target = scene.Make("Target");
+    HandleOf(target)->set_position(Vector3(3, 4, 5));
+    HandleOf(target)->set_eulerAngles(Vector3(20, 60, 0));
+    GameObject& follower = scene.Make("Follower");
+    HandleOf(follower)->set_position(Vector3(0, -1, 0));
+    auto* constraint = InstanceOf<Plugins::TransformConstraint>(scene.Add(follower, PluginClass("TransformConstraint")));
+    constraint->outputPosY = false;
+    constraint->constrainRotation = true;
+    constraint->outputAxes = ConstraintUtilities::RotationAxes::WorldY;
+    constraint->set_target(HandleOf(target));
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {3, -1, 5});
+    ExpectNear(HandleOf(follower)->get_eulerAngles(), {0, 60, 0});
+}
+
+TEST_F(Constraints, MissingTargetModes) {
+    GameObject& follower = scene.Make("Follower");
+    HandleOf(follower)->set_position(Vector3(1, 2, 3));
+    auto* constraint = InstanceOf<Plugins::TransformConstraint>(scene.Add(follower, PluginClass("TransformConstraint")));
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {1, 2, 3});
+    constraint->set_noTargetMode(Plugins::TargetConstraintBase::NoTargetMode::ReturnToDefault);
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {0, 0, 0});
+    // The internal target is made once, at the object's pose, and followed from then on.
+    constraint->set_noTargetMode(Plugins::TargetConstraintBase::NoTargetMode::UseInternalTarget);
+    ScriptRef<ManagedTransform> internal = constraint->get_target();
+    ASSERT_TRUE(internal);
+    EXPECT_EQ(constraint->get_target().Get(), internal.Get());
+    constraint->set_position(Vector3(7, 8, 9));
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {7, 8, 9});
+    // Manual: one step at once, then only when asked.
+    constraint->set_updateMode(Plugins::TargetConstraintBase::ConstraintUpdateMode::Manual);
+    constraint->set_position(Vector3(1, 1, 1));
+    scene.RunFrame();
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {7, 8, 9});
+    constraint->UpdateConstraint();
+    ExpectNear(HandleOf(follower)->get_position(), {1, 1, 1});
+}
+
+class ScreenPositionConstraints : public Constraints {
+protected:
+    static constexpr int kSceneLayer = 8;
+    ScriptRef<OrvexEngine::Camera> MakeInterfaceCamera() {
+        ScriptRef<OrvexEngine::Camera> camera = MakeCamera("Interface", true);
+        camera->set_cullingMask(1);
+        return camera;
+    }
+
+    // A marker whose Awake runs once its target is set, as a scene loads it. The target is on a
+    // layer the interface camera does not render.
+    Plugins::ScreenPositionConstraint* MakeMarker(GameObject& target) {
+        target.SetLayer(kSceneLayer);
+        marker = &scene.Make("Marker", false);
+        auto* constraint =
+            InstanceOf<Plugins::ScreenPositionConstraint>(scene.Add(*marker, PluginClass("ScreenPositionConstraint")));
+        constraint->set_target(HandleOf(target));
+        marker->Activate();
+        return constraint;
+    }
+    GameObject* marker = nullptr;
+};
+
+TEST_F(ScreenPositionConstraints, ClampToRangeHoldsTheMarkerAtTheEdgeOfTheRange) {
+    ScriptRef<OrvexEngine::Camera> sceneCamera = MakeCamera("Scene", false);
+    ScriptRef<OrvexEngine::Camera> ortho = MakeInterfaceCamera();
+    GameObject& target = scene.Make("Target");
+    Plugins::ScreenPositionConstraint* constraint = MakeMarker(target);
+    EXPECT_EQ(constraint->orthoCamera.Get(), ortho.Get());
+    EXPECT_EQ(constraint->targetCamera.Get(), sceneCamera.Get());
+    constraint->offscreenMode = Plugins::ScreenPositionConstraint::OffscreenMode::ClampToRange;
+    constraint->horizontalRange = OrvexEngine::Vector2(0.1f, 0.9f);
+    constraint->verticalRange = OrvexEngine::Vector2(0.1f, 0.9f);
+    HandleOf(target)->set_position(Vector3(1000, 0, 0));
+    scene.RunFrame();
+    // Where the interface camera shows 90 % of the width at the target's depth, on the plane z = 0.
+    Vector3 expected = ortho->ViewportToWorldPoint(Vector3(0.9f, 0.5f, 10.0f));
+    expected.z = 0.0f;
+    ExpectNear(HandleOf(*marker)->get_position(), expected, 1e-4f);
+    HandleOf(target)->set_position(Vector3(-1000, 1000, 0));
+    scene.RunFrame();
+    expected = ortho->ViewportToWorldPoint(Vector3(0.1f, 0.9f, 10.0f));
+    expected.z = 0.0f;
+    ExpectNear(HandleOf(*marker)->get_position(), expected, 1e-4f);
+}
+
+TEST_F(ScreenPositionConstraints, StopOutsideRangeLeavesTheMarkerWhereItWas) {
+    MakeCamera("Scene", false);
+    MakeInterfaceCamera();
+    GameObject& target = scene.Make("Target");
+    Plugins::ScreenPositionConstraint* constraint = MakeMarker(target);
+    constraint->offscreenMode = Plugins::ScreenPositionConstraint::OffscreenMode::StopOutsideRange;
+    scene.RunFrame();
+    const Vector3 onScreen = HandleOf(*marker)->get_position();
+    // Behind the scene camera.
+    HandleOf(target)->set_position(Vector3(0, 0, -20));
+    scene.RunFrame();
+    ExpectNear(HandleOf(*marker)->get_position(), onScreen);
+}
+
+TEST_F(ScreenPositionConstraints, WithoutCamerasTheStepIsSkipped) {
+    GameObject& target = scene.Make("Target");
+    HandleOf(target)->set_position(Vector3(4, 4, 4));
+    Plugins::ScreenPositionConstraint* constraint = MakeMarker(target);
+    EXPECT_FALSE(constraint->orthoCamera);
+    HandleOf(*marker)->set_position(Vector3(1, 2, 3));
+    scene.RunFrame();
+    ExpectNear(HandleOf(*marker)->get_position(), {1, 2, 3});
 }
 
 }}  // namespace ::ORVEX_FILE_ID
