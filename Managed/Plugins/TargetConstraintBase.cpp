@@ -29,7 +29,8 @@ void TargetConstraintBase::ctor() {
 
 Enumerator TargetConstraintBase::ConstrainLoop() {
     while (updateMode == ConstraintUpdateMode::EveryFrame) {
-        if (!get_target()) {
+        // A destroyed target counts as missing.
+        if (!OrvexEngine::Object::op_Implicit(get_target())) {
             if (noTargetMode == NoTargetMode::Error) {
                 const std::string text = GetClass()->name + ": no target on '" + get_gameObject()->get_name()->ToUtf8() + "'";
                 OrvexEngine::Debug::LogError(ScriptString::FromUtf8(text));
@@ -52,7 +53,7 @@ void TargetConstraintBase::InitConstraint() {
 void TargetConstraintBase::OnNoTarget() {}
 
 ScriptRef<Transform> TargetConstraintBase::get_internalTarget() {
-    if (internalTarget) return internalTarget;
+    if (HasInternalTarget()) return internalTarget;
     const std::string name = get_gameObject()->get_name()->ToUtf8() + ORVEX_FILE_ID::kInternalTargetSuffix;
     ScriptRef<OrvexEngine::GameObject> holder = New<OrvexEngine::GameObject>(ScriptString::FromUtf8(name));
     holder->set_hideFlags(OrvexEngine::HideFlags::HideInHierarchy);
@@ -63,6 +64,8 @@ ScriptRef<Transform> TargetConstraintBase::get_internalTarget() {
     internalTarget = made;
     return internalTarget;
 }
+
+bool TargetConstraintBase::HasInternalTarget() { return OrvexEngine::Object::op_Implicit(internalTarget); }
 
 ScriptRef<Transform> TargetConstraintBase::get_target() {
     return noTargetMode == NoTargetMode::UseInternalTarget ? get_internalTarget() : target;
@@ -85,7 +88,7 @@ void TargetConstraintBase::set_scale(Vector3 value) { get_internalTarget()->set_
 void TargetConstraintBase::UpdateConstraint() { OnConstraintUpdate(); }
 
 void TargetConstraintBase::OnDestroy() {
-    if (!internalTarget) return;
+    if (!HasInternalTarget()) return;
     ScriptRef<OrvexEngine::GameObject> holder = internalTarget->get_gameObject();
     if (OrvexEngine::Application::get_isPlaying()) Destroy(holder);
     else DestroyImmediate(holder);

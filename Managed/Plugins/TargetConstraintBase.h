@@ -41,6 +41,7 @@ public:
 
 protected:
     void ctor();
+    bool HasInternalTarget();
 
 private:
     ScriptRef<OrvexEngine::Transform> target;

@@ -5,9 +5,12 @@
 
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/BillboardConstraint.h"
 #include "Managed/Plugins/ConstraintUtilities.h"
+#include "Managed/Plugins/LookAtConstraint.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ScreenPositionConstraint.h"
+#include "Managed/Plugins/SmoothLookAtConstraint.h"
 #include "Managed/Plugins/TransformConstraint.h"
 #include "Managed/Plugins/TurntableConstraint.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -176,6 +179,74 @@ TEST_F(Constraints, MissingTargetModes) {
     ExpectNear(HandleOf(follower)->get_position(), {7, 8, 9});
     constraint->UpdateConstraint();
     ExpectNear(HandleOf(follower)->get_position(), {1, 1, 1});
+}
+
+TEST_F(Constraints, BillboardFacesTheCameraPlane) {
+    ScriptRef<OrvexEngine::Camera> camera = MakeCamera("Viewer", false);
+    ScriptRef<ManagedTransform> view = camera->get_transform();
+    view->set_rotation(Quaternion::Euler(0, 90, 0));
+    GameObject& board = scene.Make("Board");
+    HandleOf(board)->set_position(Vector3(3, 1, 7));
+    scene.Add(board, PluginClass("BillboardConstraint"));
+    scene.RunFrame();
+    ExpectNear(HandleOf(board)->get_forward(), -view->get_forward());
+    ExpectNear(HandleOf(board)->get_up(), view->get_up());
+}
+
+TEST_F(Constraints, UprightBillboardTurnsAboutTheVerticalOnly) {
+    ScriptRef<OrvexEngine::Camera> camera = MakeCamera("Viewer", false);
+    camera->get_transform()->set_rotation(Quaternion::Euler(30, 0, 0));
+    GameObject& board = scene.Make("Board");
+    InstanceOf<Plugins::BillboardConstraint>(scene.Add(board, PluginClass("BillboardConstraint")))->useCameraUp = false;
+    scene.RunFrame();
+    ExpectNear(HandleOf(board)->get_up(), {0, 1, 0});
+    ExpectNear(HandleOf(board)->get_forward(), {0, 0, -1});
+}
+
+TEST_F(Constraints, BillboardFindsTheCameraThatRendersItsLayer) {
+    MakeCamera("Other", false)->set_cullingMask(1);
+    ScriptRef<OrvexEngine::Camera> high = MakeCamera("High", false);
+    high->set_cullingMask(static_cast<int32_t>(1u << 31));
+    GameObject& board = scene.Make("Board");
+    board.SetLayer(31);
+    auto* billboard = InstanceOf<Plugins::BillboardConstraint>(scene.Add(board, PluginClass("BillboardConstraint")));
+    EXPECT_EQ(billboard->get_target().Get(), high->get_transform().Get());
+}
+
+TEST_F(Constraints, LookAtPointsTheChosenAxisAtTheTarget) {
+    GameObject& target = scene.Make("Target");
+    HandleOf(target)->set_position(Vector3(0, 0, 5));
+    GameObject& looker = scene.Make("Looker");
+    auto* look = InstanceOf<Plugins::LookAtConstraint>(scene.Add(looker, PluginClass("LookAtConstraint")));
+    look->pointAxis = Vector3(1, 0, 0);
+    look->set_target(HandleOf(target));
+    scene.RunFrame();
+    ExpectNear(HandleOf(looker)->get_rotation() * Vector3(1, 0, 0), {0, 0, 1});
+    // The internal target starts one unit along the pointing axis, so the facing stays.
+    look->set_noTargetMode(Plugins::TargetConstraintBase::NoTargetMode::UseInternalTarget);
+    ExpectNear(look->get_position(), HandleOf(looker)->get_rotation() * Vector3(1, 0, 0));
+}
+
+TEST_F(Constraints, SmoothLookAtKeepsOnlyTheYawAndSkipsAZeroLookVector) {
+    GameObject& target = scene.Make("Target");
+    HandleOf(target)->set_position(Vector3(5, 5, 0));
+    GameObject& looker = scene.Make("Looker");
+    auto* look = InstanceOf<Plugins::SmoothLookAtConstraint>(scene.Add(looker, PluginClass("SmoothLookAtConstraint")));
+    look->outputAxes = ConstraintUtilities::RotationAxes::WorldY;
+    look->interpolation = ConstraintUtilities::RotationInterpolation::ConstantSpeed;
+    look->speed = 10.0f;
+    look->set_target(HandleOf(target));
+    for (int i = 0; i < 3; ++i) {
+        scene.RunFrame();
+        const Vector3 angles = HandleOf(looker)->get_eulerAngles();
+        EXPECT_NEAR(angles.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
+    }
+    EXPECT_GT(Yaw(HandleOf(looker)), 0.0f);
+    const Quaternion before = HandleOf(looker)->get_rotation();
+    HandleOf(target)->set_position(Vector3(0, 0, 0));
+    scene.RunFrame();
+    EXPECT_TRUE(HandleOf(looker)->get_rotation() == before);
 }
 
 class ScreenPositionConstraints : public Constraints {
