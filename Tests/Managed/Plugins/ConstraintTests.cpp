@@ -11,6 +11,7 @@
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/ScreenPositionConstraint.h"
 #include "Managed/Plugins/SmoothLookAtConstraint.h"
+#include "Managed/Plugins/SmoothTransformConstraint.h"
 #include "Managed/Plugins/TransformConstraint.h"
 #include "Managed/Plugins/TurntableConstraint.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -247,6 +248,34 @@ TEST_F(Constraints, SmoothLookAtKeepsOnlyTheYawAndSkipsAZeroLookVector) {
     HandleOf(target)->set_position(Vector3(0, 0, 0));
     scene.RunFrame();
     EXPECT_TRUE(HandleOf(looker)->get_rotation() == before);
+}
+
+TEST_F(Constraints, SmoothTransformCoversAShareOfTheDistancePerFrameWhateverTheFrameTime) {
+    GameObject& target = scene.Make("Target");
+    HandleOf(target)->set_position(Vector3(10, 0, 0));
+    GameObject& follower = scene.Make("Follower");
+    auto* smooth = InstanceOf<Plugins::SmoothTransformConstraint>(scene.Add(follower, PluginClass("SmoothTransformConstraint")));
+    // Adding it ran the first step, before the target was set.
+    smooth->set_target(HandleOf(target));
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {1, 0, 0});
+    scene.RunFrame(3);
+    ExpectNear(HandleOf(follower)->get_position(), {1.9f, 0, 0});
+    smooth->positionSpeed = 1.0f;
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {10, 0, 0});
+}
+
+TEST_F(Constraints, SmoothTransformReturnsGraduallyToTheOriginWithoutATarget) {
+    GameObject& follower = scene.Make("Follower");
+    HandleOf(follower)->set_position(Vector3(10, 0, 0));
+    HandleOf(follower)->set_localScale(Vector3(3, 3, 3));
+    auto* smooth = InstanceOf<Plugins::SmoothTransformConstraint>(scene.Add(follower, PluginClass("SmoothTransformConstraint")));
+    smooth->constrainScale = true;
+    smooth->set_noTargetMode(Plugins::TargetConstraintBase::NoTargetMode::ReturnToDefault);
+    scene.RunFrame();
+    ExpectNear(HandleOf(follower)->get_position(), {9, 0, 0});
+    ExpectNear(HandleOf(follower)->get_localScale(), {1, 1, 1});
 }
 
 class ScreenPositionConstraints : public Constraints {

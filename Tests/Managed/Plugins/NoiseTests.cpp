@@ -4,8 +4,10 @@
 #include <set>
 
 #include "Managed/Plugins/FractalNoise.h"
+#include "Managed/Plugins/NoiseMotion.h"
 #include "Managed/Plugins/PerlinNoise.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
 
 using Plugins::FractalNoise;
 using Plugins::PerlinNoise;
@@ -92,4 +94,24 @@ TEST(FractalNoise, RidgedMultifractalOfOneOctaveIsTheSquaredRidge) {
     ScriptRef<FractalNoise> fractal = New<FractalNoise>(1.0f, 2.0f, 1.0f, source);
     const float ridge = 1.0f - std::fabs(source->Noise2(0.4f, 0.9f));
     EXPECT_FLOAT_EQ(fractal->RidgedMultifractal(0.4f, 0.9f, 1.0f, 2.0f), ridge * ridge);
+}
+
+// Noise motion reads the game clock of the behaviour scene's time manager.
+class NoiseMotionClock : public testing::Test {
+protected:
+    OrvexTest::BehaviourScene scene;
+};
+
+TEST_F(NoiseMotionClock, IsTheSameEveryFrameAtSpeedZeroAndOneSharedGenerator) {
+    ScriptRef<FractalNoise> shared = Plugins::NoiseMotion::get_SharedNoise();
+    EXPECT_EQ(Plugins::NoiseMotion::get_SharedNoise().Get(), shared.Get());
+    const OrvexEngine::Vector3 first = Plugins::NoiseMotion::NoiseVector(0.0f);
+    scene.RunFrame(7);
+    const OrvexEngine::Vector3 again = Plugins::NoiseMotion::NoiseVector(0.0f);
+    EXPECT_NE(Plugins::NoiseMotion::NoiseValue(100.0f), 0.0f);
+    EXPECT_EQ(first.x, again.x);
+    EXPECT_EQ(first.y, again.y);
+    EXPECT_EQ(first.z, again.z);
+    // At time 0 each track is the hybrid multifractal at its own fixed y.
+    EXPECT_EQ(first.y, shared->HybridMultifractal(0.0f, 63.94f, 0.58f));
 }
