@@ -21,7 +21,7 @@ void BillboardConstraint::ctor() {
 void BillboardConstraint::Awake() {
     ConstraintBase::Awake();
     ScriptRef<OrvexEngine::Camera> camera = FindCameraRenderingLayer(get_gameObject()->get_layer(), false);
-    if (camera) set_target(camera->get_transform());
+    if (OrvexEngine::Object::op_Implicit(camera)) set_target(camera->get_transform());
 }
 
 void BillboardConstraint::OnConstraintUpdate() {

@@ -11,7 +11,9 @@ constexpr float kMarkerRadius = 1.25f;
 
 namespace Plugins {
 
-void GizmoMarker::OnDrawGizmos() { OrvexEngine::Gizmos::DrawWireSphere(get_transform()->get_position(), ORVEX_FILE_ID::kMarkerRadius); }
+void GizmoMarker::OnDrawGizmos() {
+    OrvexEngine::Gizmos::DrawWireSphere(get_transform()->get_position(), ORVEX_FILE_ID::kMarkerRadius);
+}
 
 }  // namespace Plugins
 

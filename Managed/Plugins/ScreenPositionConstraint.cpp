@@ -31,7 +31,8 @@ void ScreenPositionConstraint::Awake() {
     TransformConstraint::Awake();
     orthoCamera = FindCameraRenderingLayer(get_gameObject()->get_layer(), true);
     ScriptRef<Transform> t = get_target();
-    if (t) targetCamera = FindCameraRenderingLayer(t->get_gameObject()->get_layer(), false);
+    if (OrvexEngine::Object::op_Implicit(t))
+        targetCamera = FindCameraRenderingLayer(t->get_gameObject()->get_layer(), false);
 }
 
 void ScreenPositionConstraint::OnConstraintUpdate() {
@@ -40,7 +41,8 @@ void ScreenPositionConstraint::OnConstraintUpdate() {
     constrainPosition = false;
     TransformConstraint::OnConstraintUpdate();
     constrainPosition = positionWanted;
-    if (!positionWanted || !targetCamera || !orthoCamera) return;
+    using OrvexEngine::Object;
+    if (!positionWanted || !Object::op_Implicit(targetCamera) || !Object::op_Implicit(orthoCamera)) return;
 
     Vector3 p = get_target()->get_position();
     if (offsetSpace == ScreenOffsetSpace::World) p = Vector3(p.x + offset.x, p.y + offset.y, p.z);

@@ -51,10 +51,10 @@ void TransformConstraint::OnNoTarget() {
 void TransformConstraint::ApplyScale(const ScriptRef<Transform>& source) { xform->set_localScale(GetTargetScale(source)); }
 
 Vector3 TransformConstraint::GetTargetScale(const ScriptRef<Transform>& source) {
-    if (!scaleHelper) {
+    if (!OrvexEngine::Object::op_Implicit(scaleHelper)) {
         ScriptRef<ScriptString> name = "_ConstraintScaleHelper"_s;
         ScriptRef<GameObject> helper = GameObject::Find(name);
-        if (!helper) {
+        if (!OrvexEngine::Object::op_Implicit(helper)) {
             helper = New<GameObject>(name);
             helper->set_hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
         }
