@@ -22,6 +22,7 @@
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -161,6 +162,16 @@ TEST_F(Constraints, MissingTargetModes) {
     auto* constraint = InstanceOf<Plugins::TransformConstraint>(scene.Add(follower, PluginClass("TransformConstraint")));
     scene.RunFrame();
     ExpectNear(HandleOf(follower)->get_position(), {1, 2, 3});
+    {
+        constraint->set_noTargetMode(Plugins::TargetConstraintBase::NoTargetMode::Error);
+        OrvexTest::LogCapture log;
+        scene.RunFrame();
+        scene.RunFrame();
+        ASSERT_EQ(log.Get().size(), 2u);
+        EXPECT_NE(log.Get()[0].message.find("TransformConstraint"), std::string::npos);
+        EXPECT_NE(log.Get()[0].message.find("Follower"), std::string::npos);
+        EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    }
     constraint->set_noTargetMode(Plugins::TargetConstraintBase::NoTargetMode::ReturnToDefault);
     scene.RunFrame();
     ExpectNear(HandleOf(follower)->get_position(), {0, 0, 0});
