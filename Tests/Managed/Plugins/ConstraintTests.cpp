@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/BillboardConstraint.h"
 #include "Managed/Plugins/ConstraintUtilities.h"
@@ -15,6 +17,8 @@
 #include "Managed/Plugins/TransformConstraint.h"
 #include "Managed/Plugins/TurntableConstraint.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -52,12 +56,23 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+// The objects the constraints make for themselves (internal targets, the shared scale helper),
+// left once the scene's objects are gone.
+void DestroyConstraintHelpers() {
+    ScriptRef<ScriptArray> objects = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<OrvexEngine::GameObject>());
+    for (int32_t i = 0; objects && i < objects->GetLength(); ++i)
+        OrvexEngine::Object::DestroyImmediate(script_cast<OrvexEngine::Object>(objects->GetReference(i)));
+}
+
 class Constraints : public testing::Test {
 protected:
+    Constraints() : scene(m_Scene.emplace()) {}
     void SetUp() override { GetRenderManager().SetWindowRect(Rectf(0, 0, 64, 64)); }
     void TearDown() override {
         scene.time.SetTimeScale(1.0f);
         for (auto it = m_Cameras.rbegin(); it != m_Cameras.rend(); ++it) DestroyObjectHighLevel(*it);
+        m_Scene.reset();
+        DestroyConstraintHelpers();
     }
 
     // A camera at z = -10 looking along +z over the 64x64 window.
@@ -70,7 +85,11 @@ protected:
         return camera;
     }
 
-    OrvexTest::BehaviourScene scene;
+private:
+    std::optional<OrvexTest::BehaviourScene> m_Scene;
+
+protected:
+    OrvexTest::BehaviourScene& scene;
 
 private:
     std::vector<GameObject*> m_Cameras;

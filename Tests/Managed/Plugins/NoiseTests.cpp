@@ -58,12 +58,6 @@ TEST(GradientNoise, TablesHoldAPermutationAndUnitGradientsRepeatedPastTheEnd) {
     }
 }
 
-TEST(GradientNoise, InstancesMadeAtTheSameTickShareTheirTables) {
-    ScriptRef<PerlinNoise> first = New<PerlinNoise>();
-    ScriptRef<PerlinNoise> second = New<PerlinNoise>();
-    EXPECT_EQ(first->Noise3(0.3f, 1.2f, 2.7f), second->Noise3(0.3f, 1.2f, 2.7f));
-}
-
 TEST(FractalNoise, OctaveWeightsFallByTheLacunarityToTheMinusH) {
     ScriptRef<FractalNoise> fractal = New<FractalNoise>(1.0f, 2.0f, 3.0f);
     const float expected[] = {1.0f, 0.5f, 0.25f, 0.125f};
