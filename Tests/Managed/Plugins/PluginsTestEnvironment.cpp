@@ -1,0 +1,27 @@
+// Starts the object model, the script runtime and a MonoManager that loads the engine assembly and
+// the first-pass module from their stubs, once for the plugin libraries' tests.
+#include <gtest/gtest.h>
+
+#include "Managed/Plugins/PluginsImage.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Support/EngineMemoryEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class PluginsListener : public testing::EmptyTestEventListener {
+public:
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
+        ASSERT_TRUE(OrvexTest::StartScriptEngine());
+        ASSERT_TRUE(OrvexTest::StartScriptManager(Plugins::kPluginsImage, Plugins::kPluginsAssembly,
+                                                  {"OrvexEngine.dll", Plugins::kPluginsAssembly}));
+    }
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        OrvexTest::StopScriptManager();
+        OrvexTest::StopScriptEngine();
+    }
+};
+
+testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new PluginsListener), true);
+
+}}  // namespace ::ORVEX_FILE_ID
