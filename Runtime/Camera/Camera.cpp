@@ -387,6 +387,12 @@ Vector3f Camera::ScreenToWorldPoint(const Vector3f& s, bool* ok) const {
     const Vector3f axisZ = ORVEX_FILE_ID::CameraZAxis(cameraToWorld);
     const Vector3f d = q - position;
     const float t = -Dot(axisZ, d);
+    // An orthographic view's rays are parallel: the point moves along the view axis to its depth
+    // instead of along the line through the camera, which would scale its offset from the centre.
+    if (m_Orthographic) {
+        if (ok != nullptr) *ok = true;
+        return q - axisZ * (s.z - t);
+    }
     if (std::fabs(t) < 1e-6f) return Vector3f();
     if (ok != nullptr) *ok = true;
     return position + d * (s.z / t);

@@ -89,6 +89,16 @@ TEST_F(CameraMathTest, ScreenViewportAndWorldPointsConvertBothWays) {
     const Vector3f flat = m_Camera->WorldToScreenPoint(world);
     EXPECT_NEAR(flat.x, 52.5f, 1e-3f);
     EXPECT_NEAR(flat.y, 26.25f, 1e-3f);
+    // Back from the screen, the offset from the centre holds at every depth.
+    for (float depth : {0.5f, 10.0f, 40.0f}) {
+        const Vector3f back = m_Camera->ScreenToWorldPoint(Vector3f(flat.x, flat.y, depth));
+        EXPECT_NEAR(back.x, world.x, 1e-3f);
+        EXPECT_NEAR(back.y, world.y, 1e-3f);
+        EXPECT_NEAR(back.z, depth - 10.0f, 1e-3f);
+    }
+    const Ray ray = m_Camera->ScreenPointToRay(Vector3f(flat.x, flat.y, 0));
+    EXPECT_NEAR(ray.origin.x, world.x, 1e-3f);
+    EXPECT_NEAR(ray.direction.z, 1.0f, 1e-4f);
 }
 
 TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {
