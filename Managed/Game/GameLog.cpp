@@ -13,4 +13,8 @@ void LogWarningLine(const std::string& text) {
     OrvexEngine::Debug::LogWarning(ScriptRef<ScriptObject>::FromObject(ScriptString::FromUtf8(text).Object()));
 }
 
+void LogErrorLine(const std::string& text) {
+    OrvexEngine::Debug::LogError(ScriptRef<ScriptObject>::FromObject(ScriptString::FromUtf8(text).Object()));
+}
+
 }  // namespace Game

@@ -6,5 +6,6 @@ namespace Game {
 
 void LogLine(const std::string& text);
 void LogWarningLine(const std::string& text);
+void LogErrorLine(const std::string& text);
 
 }  // namespace Game

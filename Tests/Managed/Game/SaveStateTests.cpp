@@ -3,9 +3,7 @@
 #include "Classes/PreferencesStore.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
-#include "Platform/Device/DeviceFolders.h"
-#include "Platform/Device/UserDefaults.h"
-#include "Tests/Support/TemporaryFolder.h"
+#include "Tests/Managed/Game/FreshInstall.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -14,19 +12,7 @@ using Game::SaveStateManager;
 
 ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
 
-// Each test starts on a fresh install: an empty preferences file in a temporary home.
-class SaveStateTest : public testing::Test {
-protected:
-    void SetUp() override {
-        SetDeviceHomeFolder(m_Home.Path());
-        ASSERT_TRUE(OpenStandardUserDefaults());
-    }
-    void TearDown() override {
-        GetUserDefaults().Close();
-        SetDeviceHomeFolder(std::string());
-    }
-    OrvexTest::TemporaryFolder m_Home;
-};
+using SaveStateTest = OrvexTest::FreshInstallTest;
 
 TEST_F(SaveStateTest, BooleansAreStoredAsOneAndMinusOneAndOnlyOneReadsTrue) {
     PrefsStore::SetBool(Text("flag"), false);
@@ -101,7 +87,7 @@ TEST_F(SaveStateTest, EveryWriteSurvivesARestartWithoutAnExplicitSave) {
     SaveStateManager::SetMapSelection(Text("north"));
     SaveStateManager::SavePlanetResults(Text("s"), Text("p"), 900, 2);
     SaveStateManager::SetCounter(Text("spawns"), 4);
-    ASSERT_TRUE(OpenStandardUserDefaults());   // the player starts again on the same home
+    ASSERT_TRUE(Restart());
     EXPECT_EQ(SaveStateManager::GetLevelProgress(), 7);
     EXPECT_FALSE(SaveStateManager::IsMusicEnabled());
     EXPECT_EQ(ToUtf8(SaveStateManager::GetMapSelection()), "north");

@@ -1,0 +1,73 @@
+#include "Managed/Game/PlanetDataVO.h"
+
+#include <string>
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/PlanetScore.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/ScoreThresholdVO.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kScorePrefix = "planetScore.";
+constexpr int32_t kShortIdLength = 3;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+void PlanetDataVO::ctor() {
+    neighbourIds = New<System::List<Str>>();
+    objectives = New<System::List<ScriptRef<ScriptObject>>>();
+    scoreThresholds = New<System::List<ScriptRef<ScoreThresholdVO>>>();
+    neighbours = New<Planets>();
+    score = New<PlanetScore>();
+    seen = true;
+}
+
+void PlanetDataVO::SetUnlocked(bool value) {
+    unlocked = value;
+    SaveStateManager::SetPlanetUnlocked(sectorId, id, value);
+}
+
+bool PlanetDataVO::IsUnlocked() { return unlocked; }
+
+void PlanetDataVO::Load() {
+    unlocked = SaveStateManager::IsPlanetUnlocked(sectorId, id);
+    LoadScore();
+}
+
+// Written without a save of its own: the next write that saves flushes it.
+void PlanetDataVO::SaveScore() { OrvexEngine::PlayerPrefs::SetInt(ScoreKey(id), score->bestScore); }
+
+void PlanetDataVO::LoadScore() { score->bestScore = OrvexEngine::PlayerPrefs::GetInt(ScoreKey(id)); }
+
+PlanetDataVO::Str PlanetDataVO::ShortId() { return System::String::Substring(id, 0, ORVEX_FILE_ID::kShortIdLength); }
+
+PlanetDataVO::Str PlanetDataVO::ToString() {
+    return ScriptString::FromUtf8("Planet " + ToUtf8(id) + " of sector " + ToUtf8(sectorId) + " (" + ToUtf8(name) +
+                                  "), neighbours: " + std::to_string(neighbours->get_Count()));
+}
+
+PlanetDataVO::Str PlanetDataVO::ScoreKey(const Str& planetId) {
+    if (!scorePrefix) scorePrefix = ScriptString::FromUtf8(ORVEX_FILE_ID::kScorePrefix);
+    return ScriptString::FromUtf8(ToUtf8(scorePrefix) + ToUtf8(planetId));
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::PlanetDataVO, Game::kGameImage, "", "PlanetDataVO") {
+    c.field(ORVEX_FIELD(Public, scorePrefix))
+     .field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, sectorId)).field(ORVEX_FIELD(Public, sectorName))
+     .field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, neighbourIds)).field(ORVEX_FIELD(Public, objectives))
+     .field(ORVEX_FIELD(Public, scoreThresholds)).field(ORVEX_FIELD(Public, neighbours)).field(ORVEX_FIELD(Public, score))
+     .field(ORVEX_FIELD(Public, unlocked)).field(ORVEX_FIELD(Public, seen))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, SetUnlocked), {"value"}).method(ORVEX_METHOD(Public, IsUnlocked))
+     .method(ORVEX_METHOD(Public, Load)).method(ORVEX_METHOD(Public, SaveScore)).method(ORVEX_METHOD(Public, LoadScore))
+     .method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString));
+}
