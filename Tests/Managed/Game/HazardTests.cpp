@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/Game/Hazard.h"
+#include "Managed/Game/PassiveHazard.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -28,14 +29,15 @@ using Game::Hazard;
 using OrvexTest::HazardListener;
 
 TEST(Hazard, AFreshHazardCannotHitUntilArmedAndDisarmingEndsIt) {
-    ScriptRef<Hazard> hazard = New<Hazard>();
-    EXPECT_FALSE(hazard->CanHit(nullptr));
-    EXPECT_FALSE(hazard->CanHit(New<OrvexEngine::GameObject>()));
-    EXPECT_FALSE(hazard->IsSpecial());
-    hazard->armed = true;
-    EXPECT_TRUE(hazard->CanHit(nullptr));
-    hazard->Disarm();
-    EXPECT_FALSE(hazard->CanHit(nullptr));
+    for (ScriptRef<Hazard> hazard : {New<Hazard>(), ScriptRef<Hazard>(New<Game::PassiveHazard>())}) {
+        EXPECT_FALSE(hazard->CanHit(nullptr));
+        EXPECT_FALSE(hazard->CanHit(New<OrvexEngine::GameObject>()));
+        EXPECT_FALSE(hazard->IsSpecial());
+        hazard->armed = true;
+        EXPECT_TRUE(hazard->CanHit(nullptr));
+        hazard->Disarm();
+        EXPECT_FALSE(hazard->CanHit(nullptr));
+    }
 }
 
 TEST(Hazard, AnnounceReachesEverySubscriberWithTheHazard) {
