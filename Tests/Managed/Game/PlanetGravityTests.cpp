@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -41,7 +42,10 @@ float AngleBetween(Vector3 a, Vector3 b) {
 class PlanetGravityTest : public testing::Test {
 protected:
     void SetUp() override {
+        ResetTagsAndLayers();
+        RegisterTag(kFirstUserTag, "Ground");
         GameObject& planet = m_Scene.Make("planet", Vector3f(0, 0, 0), "SphereCollider", nullptr);
+        planet.SetTag(kFirstUserTag);
         m_Scene.Get<SphereCollider>(planet, kClassSphereCollider).SetRadius(kPlanetRadius);
         m_Attractor = Script<FauxGravityAttractor>(m_Scene.AddScript(planet, ClassOf<FauxGravityAttractor>()));
     }
@@ -109,6 +113,20 @@ TEST_F(PlanetGravityTest, DroppedBodiesComeToRestOnTheSurfaceStandingUpright) {
         EXPECT_LT(AngleBetween(body->get_transform()->get_up(), position), 1.0f);
     }
     EXPECT_NEAR(floating->get_transform()->get_position().y, -9.0f, 1e-4f);
+}
+
+TEST_F(PlanetGravityTest, GroundContactsKeepTheDragAndLeavingTheGroundGivesTheAirDrag) {
+    m_Attractor->airDrag = 0.25f;
+    ScriptRef<GravityBody> body = MakeBody(Vector3f(0, 6, 0));
+    FixedSteps({body}, 120);
+    ASSERT_EQ(body->GetGroundContacts(), 1);
+    body->get_rigidbody()->set_drag(3.0f);
+    FixedSteps({body}, 5);
+    EXPECT_EQ(body->get_rigidbody()->get_drag(), 3.0f);
+    body->get_transform()->set_position(Vector3{0, 40, 0});
+    FixedSteps({body}, 2);
+    EXPECT_EQ(body->GetGroundContacts(), 0);
+    EXPECT_EQ(body->get_rigidbody()->get_drag(), 0.25f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
