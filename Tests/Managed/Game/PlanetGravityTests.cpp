@@ -5,6 +5,7 @@
 
 #include "Managed/Game/FauxGravityAttractor.h"
 #include "Managed/Game/GravityBody.h"
+#include "Managed/Game/InputGravityBody.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -49,11 +50,11 @@ protected:
         m_Scene.Get<SphereCollider>(planet, kClassSphereCollider).SetRadius(kPlanetRadius);
         m_Attractor = Script<FauxGravityAttractor>(m_Scene.AddScript(planet, ClassOf<FauxGravityAttractor>()));
     }
-    ScriptRef<GravityBody> MakeBody(const Vector3f& position, float mass = 1.0f) {
+    ScriptRef<GravityBody> MakeBody(const Vector3f& position, float mass = 1.0f, ScriptClass* klass = ClassOf<GravityBody>()) {
         GameObject& object = m_Scene.Make("body", position, "SphereCollider", "Rigidbody", nullptr);
         m_Scene.Get<SphereCollider>(object, kClassSphereCollider).SetRadius(kBodyRadius);
         m_Scene.Get<Rigidbody>(object, kClassRigidbody).SetMass(mass);
-        ScriptRef<GravityBody> body = Script<GravityBody>(m_Scene.AddScript(object, ClassOf<GravityBody>()));
+        ScriptRef<GravityBody> body = Script<GravityBody>(m_Scene.AddScript(object, klass));
         body->attractor = m_Attractor;
         body->Start();
         return body;
@@ -105,14 +106,17 @@ TEST_F(PlanetGravityTest, DroppedBodiesComeToRestOnTheSurfaceStandingUpright) {
     ScriptRef<GravityBody> beside = MakeBody(Vector3f(-7, 0, 2), 3.0f);
     ScriptRef<GravityBody> floating = MakeBody(Vector3f(0, -9, 0));
     floating->attractor = nullptr;   // no planet: it floats
-    FixedSteps({above, beside, floating}, 400);
+    ScriptRef<GravityBody> steered = MakeBody(Vector3f(0, 0, -9), 1.0f, ClassOf<Game::InputGravityBody>());
+    FixedSteps({above, beside, floating, steered}, 400);
     for (const ScriptRef<GravityBody>& body : {above, beside}) {
         const Vector3 position = body->get_transform()->get_position();
         EXPECT_NEAR(Length(position), kPlanetRadius + kBodyRadius, 0.05f);
         EXPECT_LT(Length(body->get_rigidbody()->get_velocity()), 0.1f);
         EXPECT_LT(AngleBetween(body->get_transform()->get_up(), position), 1.0f);
     }
+    // Neither a body without a planet nor a steered one is pulled by the fixed step.
     EXPECT_NEAR(floating->get_transform()->get_position().y, -9.0f, 1e-4f);
+    EXPECT_NEAR(steered->get_transform()->get_position().z, -9.0f, 1e-4f);
 }
 
 TEST_F(PlanetGravityTest, GroundContactsKeepTheDragAndLeavingTheGroundGivesTheAirDrag) {
