@@ -3,10 +3,12 @@
 #include <string>
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/Random.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -15,6 +17,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 const char* const kScorePrefix = "planetScore.";
 constexpr int32_t kShortIdLength = 3;
+constexpr int32_t kSelfTestScoreLimit = 1000000;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -53,6 +56,25 @@ PlanetDataVO::Str PlanetDataVO::ToString() {
                                   "), neighbours: " + std::to_string(neighbours->get_Count()));
 }
 
+void PlanetDataVO::SelfTest() {
+    const Str key = ScoreKey(id);
+    const std::string planet = "PlanetDataVO: self test of " + ToUtf8(id) + ": ";
+    if (OrvexEngine::PlayerPrefs::HasKey(key)) {
+        LogLine(planet + "deleting the stored score " + std::to_string(OrvexEngine::PlayerPrefs::GetInt(key)));
+        OrvexEngine::PlayerPrefs::DeleteKey(key);
+        return;
+    }
+    score->bestScore = OrvexEngine::Random::Range(0, ORVEX_FILE_ID::kSelfTestScoreLimit);
+    LogLine(planet + "saving " + std::to_string(score->bestScore));
+    SaveScore();
+    LoadScore();
+    LogLine(planet + "loaded " + std::to_string(score->bestScore));
+    score->bestScore = 0;
+    LogLine(planet + "reset to 0");
+    LoadScore();
+    LogLine(planet + "loaded again " + std::to_string(score->bestScore));
+}
+
 PlanetDataVO::Str PlanetDataVO::ScoreKey(const Str& planetId) {
     if (!scorePrefix) scorePrefix = ScriptString::FromUtf8(ORVEX_FILE_ID::kScorePrefix);
     return ScriptString::FromUtf8(ToUtf8(scorePrefix) + ToUtf8(planetId));
@@ -69,5 +91,6 @@ ORVEX_REGISTER(Game::PlanetDataVO, Game::kGameImage, "", "PlanetDataVO") {
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, SetUnlocked), {"value"}).method(ORVEX_METHOD(Public, IsUnlocked))
      .method(ORVEX_METHOD(Public, Load)).method(ORVEX_METHOD(Public, SaveScore)).method(ORVEX_METHOD(Public, LoadScore))
-     .method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString));
+     .method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString))
+     .method(ORVEX_METHOD(Public, SelfTest));
 }

@@ -35,6 +35,8 @@ public:
     void LoadScore();
     Str ShortId();
     Str ToString() override;
+    // A diagnostic round trip of the saved best score.
+    void SelfTest();
 
 private:
     static Str ScoreKey(const Str& planetId);

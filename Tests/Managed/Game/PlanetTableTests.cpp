@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Classes/PreferencesStore.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
@@ -142,6 +143,17 @@ TEST_F(PlanetTableTest, IdsWithTheSeparatorAreRefusedSoSavedPairsCannotCollide) 
     EXPECT_FALSE(PlanetTable::sectors->ContainsKey(Text("inner_a")));
     EXPECT_EQ(log.Get().size(), 2u);
     EXPECT_EQ(PlanetTable::sectors->get_Count(), 2);
+}
+
+TEST_F(PlanetTableTest, TheSelfTestKeepsTheScoreItSavedAndDeletesItTheNextTime) {
+    ScriptRef<PlanetDataVO> planet = MakePlanet("alpha");
+    planet->SelfTest();
+    const int32_t saved = planet->score->bestScore;
+    EXPECT_GE(saved, 0);
+    EXPECT_LT(saved, 1000000);
+    EXPECT_EQ(PrefsGetInt("planetScore.alpha", -1), saved);
+    planet->SelfTest();
+    EXPECT_FALSE(PrefsHasKey("planetScore.alpha"));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
