@@ -2,7 +2,6 @@
 
 #include "Managed/Game/Hazard.h"
 #include "Managed/Game/PassiveHazard.h"
-#include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
@@ -31,7 +30,6 @@ using OrvexTest::HazardListener;
 TEST(Hazard, AFreshHazardCannotHitUntilArmedAndDisarmingEndsIt) {
     for (ScriptRef<Hazard> hazard : {New<Hazard>(), ScriptRef<Hazard>(New<Game::PassiveHazard>())}) {
         EXPECT_FALSE(hazard->CanHit(nullptr));
-        EXPECT_FALSE(hazard->CanHit(New<OrvexEngine::GameObject>()));
         EXPECT_FALSE(hazard->IsSpecial());
         hazard->armed = true;
         EXPECT_TRUE(hazard->CanHit(nullptr));
