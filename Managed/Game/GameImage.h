@@ -1,0 +1,8 @@
+// The image of the game's own scripts, named as its assembly.
+#pragma once
+
+namespace Game {
+
+inline constexpr const char* kGameImage = "Game";
+
+}  // namespace Game

@@ -1,0 +1,96 @@
+#include "Managed/Game/PlanetDataVO.h"
+
+#include <string>
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/PlanetScore.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/ScoreThresholdVO.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/Random.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kScorePrefix = "planetScore.";
+constexpr int32_t kShortIdLength = 3;
+constexpr int32_t kSelfTestScoreLimit = 1000000;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+void PlanetDataVO::ctor() {
+    neighbourIds = New<System::List<Str>>();
+    objectives = New<System::List<ScriptRef<ScriptObject>>>();
+    scoreThresholds = New<System::List<ScriptRef<ScoreThresholdVO>>>();
+    neighbours = New<Planets>();
+    score = New<PlanetScore>();
+    seen = true;
+}
+
+void PlanetDataVO::SetUnlocked(bool value) {
+    unlocked = value;
+    SaveStateManager::SetPlanetUnlocked(sectorId, id, value);
+}
+
+bool PlanetDataVO::IsUnlocked() { return unlocked; }
+
+void PlanetDataVO::Load() {
+    unlocked = SaveStateManager::IsPlanetUnlocked(sectorId, id);
+    LoadScore();
+}
+
+// Written without a save of its own: the next write that saves flushes it.
+void PlanetDataVO::SaveScore() { OrvexEngine::PlayerPrefs::SetInt(ScoreKey(id), score->bestScore); }
+
+void PlanetDataVO::LoadScore() { score->bestScore = OrvexEngine::PlayerPrefs::GetInt(ScoreKey(id)); }
+
+PlanetDataVO::Str PlanetDataVO::ShortId() { return System::String::Substring(id, 0, ORVEX_FILE_ID::kShortIdLength); }
+
+PlanetDataVO::Str PlanetDataVO::ToString() {
+    return ScriptString::FromUtf8("Planet " + ToUtf8(id) + " of sector " + ToUtf8(sectorId) + " (" + ToUtf8(name) +
+                                  "), neighbours: " + std::to_string(neighbours->get_Count()));
+}
+
+void PlanetDataVO::SelfTest() {
+    const Str key = ScoreKey(id);
+    const std::string planet = "PlanetDataVO: self test of " + ToUtf8(id) + ": ";
+    if (OrvexEngine::PlayerPrefs::HasKey(key)) {
+        LogLine(planet + "deleting the stored score " + std::to_string(OrvexEngine::PlayerPrefs::GetInt(key)));
+        OrvexEngine::PlayerPrefs::DeleteKey(key);
+        return;
+    }
+    score->bestScore = OrvexEngine::Random::Range(0, ORVEX_FILE_ID::kSelfTestScoreLimit);
+    LogLine(planet + "saving " + std::to_string(score->bestScore));
+    SaveScore();
+    LoadScore();
+    LogLine(planet + "loaded " + std::to_string(score->bestScore));
+    score->bestScore = 0;
+    LogLine(planet + "reset to 0");
+    LoadScore();
+    LogLine(planet + "loaded again " + std::to_string(score->bestScore));
+}
+
+PlanetDataVO::Str PlanetDataVO::ScoreKey(const Str& planetId) {
+    if (!scorePrefix) scorePrefix = ScriptString::FromUtf8(ORVEX_FILE_ID::kScorePrefix);
+    return ScriptString::FromUtf8(ToUtf8(scorePrefix) + ToUtf8(planetId));
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::PlanetDataVO, Game::kGameImage, "", "PlanetDataVO") {
+    c.field(ORVEX_FIELD(Public, scorePrefix))
+     .field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, sectorId)).field(ORVEX_FIELD(Public, sectorName))
+     .field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, neighbourIds)).field(ORVEX_FIELD(Public, objectives))
+     .field(ORVEX_FIELD(Public, scoreThresholds)).field(ORVEX_FIELD(Public, neighbours)).field(ORVEX_FIELD(Public, score))
+     .field(ORVEX_FIELD(Public, unlocked)).field(ORVEX_FIELD(Public, seen))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, SetUnlocked), {"value"}).method(ORVEX_METHOD(Public, IsUnlocked))
+     .method(ORVEX_METHOD(Public, Load)).method(ORVEX_METHOD(Public, SaveScore)).method(ORVEX_METHOD(Public, LoadScore))
+     .method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString))
+     .method(ORVEX_METHOD(Public, SelfTest));
+}

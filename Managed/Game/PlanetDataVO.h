@@ -1,0 +1,45 @@
+// One planet of the game data: its ids, neighbour links, objectives, score and unlocked flag,
+// with the planet's own copy of its best score in the preferences.
+#pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+namespace Game {
+
+class PlanetScore;
+class ScoreThresholdVO;
+
+class PlanetDataVO final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(PlanetDataVO);
+public:
+    using Str = ScriptRef<ScriptString>;
+    using Planets = System::List<ScriptRef<PlanetDataVO>>;
+    static inline Str scorePrefix;
+    Str id;
+    Str sectorId;
+    Str sectorName;
+    Str name;
+    ScriptRef<System::List<Str>> neighbourIds;
+    ScriptRef<System::List<ScriptRef<ScriptObject>>> objectives;
+    ScriptRef<System::List<ScriptRef<ScoreThresholdVO>>> scoreThresholds;
+    ScriptRef<Planets> neighbours;
+    ScriptRef<PlanetScore> score;
+    bool unlocked;
+    bool seen;
+
+    void ctor();
+    void SetUnlocked(bool value);
+    bool IsUnlocked();
+    void Load();
+    void SaveScore();
+    void LoadScore();
+    Str ShortId();
+    Str ToString() override;
+    // A diagnostic round trip of the saved best score.
+    void SelfTest();
+
+private:
+    static Str ScoreKey(const Str& planetId);
+};
+
+}  // namespace Game

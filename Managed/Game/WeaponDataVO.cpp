@@ -1,0 +1,59 @@
+#include "Managed/Game/WeaponDataVO.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/WeaponLevelVO.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void WeaponDataVO::ctor() {
+    purchasable = true;
+    upgradable = true;
+    level = -1;
+}
+
+void WeaponDataVO::LoadProgress() {
+    level = SaveStateManager::GetUpgradeLevel(levelId, isDefault);
+    owned = SaveStateManager::IsOwned(id);
+}
+
+void WeaponDataVO::SetOwnedAndSave(bool value) {
+    owned = value;
+    SaveStateManager::SetOwned(id, value);
+    OrvexEngine::PlayerPrefs::Save();
+}
+
+bool WeaponDataVO::GetOwned() { return owned; }
+int32_t WeaponDataVO::GetLevel() { return level; }
+
+void WeaponDataVO::SetLevel(int32_t n) {
+    if (n >= levels->get_Count()) return;
+    level = n;
+    SaveStateManager::SetUpgradeLevel(levelId, n);
+}
+
+int32_t WeaponDataVO::NextLevelCost() {
+    return level + 1 < levels->get_Count() ? levels->get_Item(level + 1)->cost : kNoNextLevelCost;
+}
+
+bool WeaponDataVO::IsMaxLevel() { return level == levels->get_Count() - 1; }
+
+void WeaponDataVO::Upgrade() {
+    if (level == -1) newlyAcquired = true;
+    SetLevel(level + 1);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::WeaponDataVO, Game::kGameImage, "", "WeaponDataVO") {
+    c.field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, levelId)).field(ORVEX_FIELD(Public, levels))
+     .field(ORVEX_FIELD(Public, isDefault)).field(ORVEX_FIELD(Public, owned)).field(ORVEX_FIELD(Public, purchasable))
+     .field(ORVEX_FIELD(Public, upgradable)).field(ORVEX_FIELD(Public, level)).field(ORVEX_FIELD(Public, newlyAcquired))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, LoadProgress)).method(ORVEX_METHOD(Public, SetOwnedAndSave), {"value"})
+     .method(ORVEX_METHOD(Public, GetOwned)).method(ORVEX_METHOD(Public, GetLevel))
+     .method(ORVEX_METHOD(Public, SetLevel), {"n"}).method(ORVEX_METHOD(Public, NextLevelCost))
+     .method(ORVEX_METHOD(Public, IsMaxLevel)).method(ORVEX_METHOD(Public, Upgrade));
+}

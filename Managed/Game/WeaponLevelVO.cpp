@@ -1,0 +1,6 @@
+#include "Managed/Game/WeaponLevelVO.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+ORVEX_REGISTER(Game::WeaponLevelVO, Game::kGameImage, "", "WeaponLevelVO") { c.field(ORVEX_FIELD(Public, cost)); }

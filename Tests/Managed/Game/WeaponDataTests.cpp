@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "Classes/PreferencesStore.h"
+#include "Managed/Game/WeaponDataVO.h"
+#include "Managed/Game/WeaponLevelVO.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/FreshInstall.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::WeaponDataVO;
+using Game::WeaponLevelVO;
+using WeaponDataTest = OrvexTest::FreshInstallTest;
+
+// A weapon "gun" stored under level id "gunLevel", with levels costing 0, 100 and 250.
+ScriptRef<WeaponDataVO> MakeGun(bool isDefault) {
+    ScriptRef<WeaponDataVO> gun = New<WeaponDataVO>();
+    gun->id = ScriptString::FromUtf8("gun");
+    gun->levelId = ScriptString::FromUtf8("gunLevel");
+    gun->isDefault = isDefault;
+    gun->levels = New<System::List<ScriptRef<WeaponLevelVO>>>();
+    for (int32_t cost : {0, 100, 250}) {
+        ScriptRef<WeaponLevelVO> level = New<WeaponLevelVO>();
+        level->cost = cost;
+        gun->levels->Add(level);
+    }
+    return gun;
+}
+
+TEST_F(WeaponDataTest, AFreshInstallLoadsNoLevelUnlessTheWeaponIsADefaultOne) {
+    ScriptRef<WeaponDataVO> bought = MakeGun(false);
+    bought->LoadProgress();
+    EXPECT_EQ(bought->GetLevel(), -1);
+    EXPECT_FALSE(bought->GetOwned());
+    EXPECT_FALSE(PrefsHasKey("gunLevel.level"));
+    ScriptRef<WeaponDataVO> given = MakeGun(true);
+    given->LoadProgress();
+    EXPECT_EQ(given->GetLevel(), 0);
+    EXPECT_EQ(PrefsGetInt("gunLevel.level", -5), 0);
+}
+
+TEST_F(WeaponDataTest, UpgradesWalkTheLevelsAndTheLastLevelCostsTheLargestInt) {
+    ScriptRef<WeaponDataVO> gun = MakeGun(false);
+    gun->LoadProgress();
+    EXPECT_EQ(gun->NextLevelCost(), 0);
+    gun->Upgrade();
+    EXPECT_TRUE(gun->newlyAcquired);
+    EXPECT_EQ(gun->GetLevel(), 0);
+    EXPECT_EQ(PrefsGetInt("gunLevel.level", -5), 0);
+    EXPECT_EQ(gun->NextLevelCost(), 100);
+    gun->Upgrade();
+    gun->Upgrade();
+    EXPECT_TRUE(gun->IsMaxLevel());
+    EXPECT_EQ(gun->NextLevelCost(), 2147483647);
+    gun->Upgrade();   // beyond the list: nothing changes and nothing is stored
+    EXPECT_EQ(gun->GetLevel(), 2);
+    EXPECT_EQ(PrefsGetInt("gunLevel.level", -5), 2);
+}
+
+TEST_F(WeaponDataTest, OwnershipAndLevelSurviveARestart) {
+    ScriptRef<WeaponDataVO> gun = MakeGun(false);
+    gun->LoadProgress();
+    gun->SetOwnedAndSave(true);
+    gun->Upgrade();
+    ASSERT_TRUE(Restart());
+    ScriptRef<WeaponDataVO> reloaded = MakeGun(false);
+    reloaded->LoadProgress();
+    EXPECT_TRUE(reloaded->GetOwned());
+    EXPECT_EQ(reloaded->GetLevel(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
