@@ -16,7 +16,8 @@ namespace { namespace ORVEX_FILE_ID {
 testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
 
 const char* const kSerializedFiles[] = {"mainData", "level0", "sharedassets0.assets", "sharedassets1.assets"};
-const char* const kStubs[] = {"Managed/OrvexEngine.dll", "Managed/SampleScripts.dll", "Managed/Game-firstpass.dll"};
+const char* const kStubs[] = {"Managed/OrvexEngine.dll", "Managed/SampleScripts.dll", "Managed/Game-firstpass.dll",
+                              "Managed/Game.dll"};
 constexpr uint32_t kObjectAlignment = 16;
 
 bool BuildFolder(const std::string& folder) {
