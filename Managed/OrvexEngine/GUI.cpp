@@ -1,11 +1,15 @@
 #include "Managed/OrvexEngine/GUI.h"
 
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -37,6 +41,19 @@ constexpr int32_t kToggleHint = HintOf("Toggle");
 ScriptObject* NativeHandle(const ScriptRef<GUIStyle>& style) {
     if (!style) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
     return style.Object();
+}
+
+bool IsRepaint() { return Event::get_current()->get_type() == kRepaint; }
+
+// The texture quad of one drawing call, tinted with the GUI colour.
+void DrawTextureQuad(Rect screen, const ScriptRef<Texture>& image, Rect source, bool alphaBlend) {
+    InternalDrawTextureArguments arguments{};
+    arguments.screenRect = screen;
+    arguments.texture = image;
+    arguments.sourceRect = source;
+    arguments.color = Color32::FromColor(GUI::get_color());
+    arguments.mat = alphaBlend ? GUI::get_blendMaterial() : GUI::get_blitMaterial();
+    Graphics::DrawTexture(arguments);
 }
 
 Color GetColor(void (*get)(Color*)) {
@@ -197,6 +214,68 @@ bool GUI::DoToggle(Rect position, int32_t id, bool value, const ContentRef& cont
         &position, id, value, content.Object(), style);
 }
 
+void GUI::DrawTexture(Rect position, const TextureRef& image) { DrawTexture(position, image, ScaleMode::StretchToFill, true, 0.0f); }
+void GUI::DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode) { DrawTexture(position, image, scaleMode, true, 0.0f); }
+void GUI::DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode, bool alphaBlend) {
+    DrawTexture(position, image, scaleMode, alphaBlend, 0.0f);
+}
+void GUI::DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode, bool alphaBlend, float imageAspect) {
+    if (!ORVEX_FILE_ID::IsRepaint()) return;
+    if (!Object::op_Implicit(ScriptRef<Object>(image))) {
+        Debug::LogWarning(ScriptString::FromUtf8("null texture passed to GUI.DrawTexture"));
+        return;
+    }
+    if (imageAspect == 0.0f) imageAspect = float(image->get_width()) / float(image->get_height());
+    Rect screen, source;
+    if (CalculateScaledTextureRects(position, scaleMode, imageAspect, screen, source))
+        ORVEX_FILE_ID::DrawTextureQuad(screen, image, source, alphaBlend);
+}
+void GUI::DrawTextureWithTexCoords(Rect position, const TextureRef& image, Rect texCoords) {
+    DrawTextureWithTexCoords(position, image, texCoords, true);
+}
+void GUI::DrawTextureWithTexCoords(Rect position, const TextureRef& image, Rect texCoords, bool alphaBlend) {
+    if (ORVEX_FILE_ID::IsRepaint()) ORVEX_FILE_ID::DrawTextureQuad(position, image, texCoords, alphaBlend);
+}
+
+bool GUI::CalculateScaledTextureRects(Rect position, ScaleMode scaleMode, float imageAspect, Rect& screenRect, Rect& sourceRect) {
+    const float destAspect = position.width / position.height;
+    switch (scaleMode) {
+        case ScaleMode::StretchToFill:
+            screenRect = position;
+            sourceRect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+            return true;
+        case ScaleMode::ScaleAndCrop:
+            screenRect = position;
+            if (imageAspect < destAspect) {
+                const float f = imageAspect / destAspect;
+                sourceRect = Rect(0.0f, (1.0f - f) * 0.5f, 1.0f, f);
+            } else {
+                const float f = destAspect / imageAspect;
+                sourceRect = Rect(0.5f - f * 0.5f, 0.0f, f, 1.0f);
+            }
+            return true;
+        case ScaleMode::ScaleToFit:
+            if (imageAspect < destAspect) {
+                const float f = imageAspect / destAspect;
+                screenRect = Rect(position.x + position.width * (1.0f - f) * 0.5f, position.y, f * position.width, position.height);
+            } else {
+                const float f = destAspect / imageAspect;
+                screenRect = Rect(position.x, position.y + position.height * (1.0f - f) * 0.5f, position.width, f * position.height);
+            }
+            sourceRect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+            return true;
+        default: return false;
+    }
+}
+
+ScriptRef<Material> GUI::get_blendMaterial() {
+    return ScriptRef<Material>::FromObject(ORVEX_ICALL("OrvexEngine.GUI::get_blendMaterial", ScriptObject*())());
+}
+ScriptRef<Material> GUI::get_blitMaterial() {
+    return ScriptRef<Material>::FromObject(ORVEX_ICALL("OrvexEngine.GUI::get_blitMaterial", ScriptObject*())());
+}
+void GUI::InitializeGUIClipTexture() { ORVEX_ICALL("OrvexEngine.GUI::InitializeGUIClipTexture", void())(); }
+
 // The window's skin and its automatic layout come with the managed window calls; the function
 // runs with the window's ID.
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
@@ -258,6 +337,18 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, T, St)), {"position", "value", "image", "style"})
      .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, C, St)), {"position", "value", "content", "style"})
      .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, int32_t, bool, C, St)), {"position", "id", "value", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T, ScaleMode)), {"position", "image", "scaleMode"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T, ScaleMode, bool)), {"position", "image", "scaleMode", "alphaBlend"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T, ScaleMode, bool, float)),
+             {"position", "image", "scaleMode", "alphaBlend", "imageAspect"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTextureWithTexCoords, void(Rect, T, Rect)), {"position", "image", "texCoords"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTextureWithTexCoords, void(Rect, T, Rect, bool)),
+             {"position", "image", "texCoords", "alphaBlend"})
+     .method(ORVEX_STATIC_METHOD(Internal, CalculateScaledTextureRects), {"position", "scaleMode", "imageAspect", "outScreenRect", "outSourceRect"})
+     .property("blendMaterial", ORVEX_STATIC_METHOD(Private, get_blendMaterial), kNoAccessor)
+     .property("blitMaterial", ORVEX_STATIC_METHOD(Private, get_blitMaterial), kNoAccessor)
+     .method(ORVEX_STATIC_METHOD(Private, InitializeGUIClipTexture))
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})
