@@ -8,7 +8,10 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/SliderHandler.h"
+#include "Managed/OrvexEngine/SystemClock.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
@@ -24,6 +27,7 @@ using namespace OrvexEngine;
 constexpr int32_t kMouseDown = 0;
 constexpr int32_t kMouseUp = 1;
 constexpr int32_t kRepaint = 7;
+constexpr int32_t kUsed = 12;
 constexpr FocusType kFocusNative = FocusType::Native;
 constexpr FocusType kFocusPassive = FocusType::Passive;
 
@@ -36,6 +40,13 @@ constexpr int32_t HintOf(const char* name) {
 constexpr int32_t kBoxHint = HintOf("Box");
 constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
 constexpr int32_t kToggleHint = HintOf("Toggle");
+constexpr int32_t kSliderHint = HintOf("Slider");
+constexpr double kFirstStepDelayMs = 250.0, kStepRepeatMs = 30.0;
+
+// The style of a scrollbar part, named after the bar's style.
+ScriptRef<GUIStyle> ScrollbarPart(const ScriptRef<GUIStyle>& bar, std::string_view suffix) {
+    return GUI::get_skin()->GetStyle(ScriptString::FromUtf8(ToUtf8(bar->get_name()) + std::string(suffix)));
+}
 
 // The style a native control draws with; a null style raises before any native call.
 ScriptObject* NativeHandle(const ScriptRef<GUIStyle>& style) {
@@ -276,6 +287,94 @@ ScriptRef<Material> GUI::get_blitMaterial() {
 }
 void GUI::InitializeGUIClipTexture() { ORVEX_ICALL("OrvexEngine.GUI::InitializeGUIClipTexture", void())(); }
 
+float GUI::HorizontalSlider(Rect position, float value, float leftValue, float rightValue) {
+    return HorizontalSlider(position, value, leftValue, rightValue, get_skin()->get_horizontalSlider(), get_skin()->get_horizontalSliderThumb());
+}
+float GUI::HorizontalSlider(Rect position, float value, float leftValue, float rightValue, const StyleRef& slider, const StyleRef& thumb) {
+    const int32_t id = GUIUtility::GetControlID(ORVEX_FILE_ID::kSliderHint, FocusType::Native, position);
+    return DoSlider(position, value, 0.0f, leftValue, rightValue, slider, thumb, true, id);
+}
+float GUI::VerticalSlider(Rect position, float value, float topValue, float bottomValue) {
+    return VerticalSlider(position, value, topValue, bottomValue, get_skin()->get_verticalSlider(), get_skin()->get_verticalSliderThumb());
+}
+float GUI::VerticalSlider(Rect position, float value, float topValue, float bottomValue, const StyleRef& slider, const StyleRef& thumb) {
+    const int32_t id = GUIUtility::GetControlID(ORVEX_FILE_ID::kSliderHint, FocusType::Native, position);
+    return DoSlider(position, value, 0.0f, topValue, bottomValue, slider, thumb, false, id);
+}
+float GUI::DoSlider(Rect position, float value, float size, float start, float end, const StyleRef& slider, const StyleRef& thumb,
+                    bool horizontal, int32_t id) {
+    GUIUtility::CheckGUIPass();
+    return SliderHandler(position, value, size, start, end, slider, thumb, horizontal, id).ProcessEvent();
+}
+
+float GUI::HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue) {
+    const ScriptRef<GUISkin> skin = get_skin();
+    return DoScrollbar(position, value, size, leftValue, rightValue, skin->get_horizontalScrollbar(), skin->get_horizontalScrollbarThumb(),
+                       skin->get_horizontalScrollbarLeftButton(), skin->get_horizontalScrollbarRightButton(), true);
+}
+float GUI::HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    return DoScrollbar(position, value, size, leftValue, rightValue, style, ScrollbarPart(style, "thumb"), ScrollbarPart(style, "leftbutton"),
+                       ScrollbarPart(style, "rightbutton"), true);
+}
+float GUI::VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue) {
+    const ScriptRef<GUISkin> skin = get_skin();
+    return DoScrollbar(position, value, size, topValue, bottomValue, skin->get_verticalScrollbar(), skin->get_verticalScrollbarThumb(),
+                       skin->get_verticalScrollbarUpButton(), skin->get_verticalScrollbarDownButton(), false);
+}
+float GUI::VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    return DoScrollbar(position, value, size, topValue, bottomValue, style, ScrollbarPart(style, "thumb"), ScrollbarPart(style, "upbutton"),
+                       ScrollbarPart(style, "downbutton"), false);
+}
+
+float GUI::DoScrollbar(Rect position, float value, float size, float leftValue, float rightValue, const StyleRef& slider,
+                       const StyleRef& thumb, const StyleRef& leftButton, const StyleRef& rightButton, bool horizontal) {
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(ORVEX_FILE_ID::kSliderHint, FocusType::Passive, position);
+    Rect track, minus, plus;
+    if (horizontal) {
+        const float left = leftButton->get_fixedWidth(), right = rightButton->get_fixedWidth();
+        track = Rect(position.x + left, position.y, position.width - left - right, position.height);
+        minus = Rect(position.x, position.y, left, position.height);
+        plus = Rect(position.x + position.width - right, position.y, right, position.height);
+    } else {
+        const float up = leftButton->get_fixedHeight(), down = rightButton->get_fixedHeight();
+        track = Rect(position.x, position.y + up, position.width, position.height - up - down);
+        minus = Rect(position.x, position.y, position.width, up);
+        plus = Rect(position.x, position.y + position.height - down, position.width, down);
+    }
+    value = DoSlider(track, value, size, leftValue, rightValue, slider, thumb, horizontal, id);
+    const ScriptRef<Event> current = Event::get_current();
+    const bool wasMouseUp = current->get_type() == ORVEX_FILE_ID::kMouseUp;
+    const float direction = leftValue < rightValue ? 1.0f : -1.0f;
+    if (ScrollbarStepButton(id, minus, leftButton)) value -= s_ScrollStepSize * direction;
+    if (ScrollbarStepButton(id, plus, rightButton)) value += s_ScrollStepSize * direction;
+    if (wasMouseUp && current->get_type() == ORVEX_FILE_ID::kUsed) s_ActiveScrollbarId = 0;
+    return leftValue < rightValue ? Mathf::Clamp(value, leftValue, rightValue - size) : Mathf::Clamp(value, rightValue, leftValue - size);
+}
+
+bool GUI::ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    if (!DoRepeatButton(rect, GUIContent::get_none(), style, FocusType::Passive)) return false;
+    const bool firstPress = s_ActiveScrollbarId != scrollbarId;
+    s_ActiveScrollbarId = scrollbarId;
+    bool step = false;
+    const System::DateTime now = SystemClock::get_now();
+    if (firstPress) {
+        step = true;
+        s_NextScrollStepTime = now.AddMilliseconds(kFirstStepDelayMs);
+    } else if (now >= s_NextScrollStepTime) {
+        step = true;
+        s_NextScrollStepTime = now.AddMilliseconds(kStepRepeatMs);
+    }
+    if (IsRepaint()) InternalRepaintEditorWindow();
+    return step;
+}
+
+bool GUI::get_usePageScrollbars() { return ORVEX_ICALL("OrvexEngine.GUI::get_usePageScrollbars", bool())(); }
+void GUI::InternalRepaintEditorWindow() { ORVEX_ICALL("OrvexEngine.GUI::InternalRepaintEditorWindow", void())(); }
+
 // The window's skin and its automatic layout come with the managed window calls; the function
 // runs with the window's ID.
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
@@ -349,6 +448,26 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .property("blendMaterial", ORVEX_STATIC_METHOD(Private, get_blendMaterial), kNoAccessor)
      .property("blitMaterial", ORVEX_STATIC_METHOD(Private, get_blitMaterial), kNoAccessor)
      .method(ORVEX_STATIC_METHOD(Private, InitializeGUIClipTexture))
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalSlider, float(Rect, float, float, float)), {"position", "value", "leftValue", "rightValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalSlider, float(Rect, float, float, float, St, St)),
+             {"position", "value", "leftValue", "rightValue", "slider", "thumb"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalSlider, float(Rect, float, float, float)), {"position", "value", "topValue", "bottomValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalSlider, float(Rect, float, float, float, St, St)),
+             {"position", "value", "topValue", "bottomValue", "slider", "thumb"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoSlider), {"position", "value", "size", "start", "end", "slider", "thumb", "horiz", "id"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalScrollbar, float(Rect, float, float, float, float)),
+             {"position", "value", "size", "leftValue", "rightValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalScrollbar, float(Rect, float, float, float, float, St)),
+             {"position", "value", "size", "leftValue", "rightValue", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalScrollbar, float(Rect, float, float, float, float)),
+             {"position", "value", "size", "topValue", "bottomValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalScrollbar, float(Rect, float, float, float, float, St)),
+             {"position", "value", "size", "topValue", "bottomValue", "style"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoScrollbar),
+             {"position", "value", "size", "leftValue", "rightValue", "slider", "thumb", "leftButton", "rightButton", "horiz"})
+     .method(ORVEX_STATIC_METHOD(Internal, ScrollbarStepButton), {"scrollerID", "rect", "style"})
+     .property("usePageScrollbars", ORVEX_STATIC_METHOD(Internal, get_usePageScrollbars), kNoAccessor)
+     .method(ORVEX_STATIC_METHOD(Internal, InternalRepaintEditorWindow))
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})
