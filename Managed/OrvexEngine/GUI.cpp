@@ -363,10 +363,10 @@ bool GUI::ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& st
     const System::DateTime now = SystemClock::get_now();
     if (firstPress) {
         step = true;
-        s_NextScrollStepTime = now.AddMilliseconds(kFirstStepDelayMs);
-    } else if (now >= s_NextScrollStepTime) {
+        s_RepeatStepTime = now.AddMilliseconds(kFirstStepDelayMs);
+    } else if (now >= s_RepeatStepTime) {
         step = true;
-        s_NextScrollStepTime = now.AddMilliseconds(kStepRepeatMs);
+        s_RepeatStepTime = now.AddMilliseconds(kStepRepeatMs);
     }
     if (IsRepaint()) InternalRepaintEditorWindow();
     return step;
@@ -395,6 +395,7 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     using St = const GUI::StyleRef&;
     c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
      .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
+     .field(ORVEX_FIELD(Private, s_RepeatStepTime))
      .field(ORVEX_FIELD(Private, s_Skin))
      .property("skin", ORVEX_STATIC_METHOD(Public, get_skin), ORVEX_STATIC_METHOD(Public, set_skin))
      .property("color", ORVEX_STATIC_METHOD(Public, get_color), ORVEX_STATIC_METHOD(Public, set_color))

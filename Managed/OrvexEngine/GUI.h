@@ -33,7 +33,7 @@ public:
     static inline int32_t s_ActiveScrollbarId = 0;
     static inline int32_t s_TroughClickSide = 0;
     // When a held scrollbar button or trough steps next; shared by all of them.
-    static inline System::DateTime s_NextScrollStepTime;
+    static inline System::DateTime s_RepeatStepTime;
 
     // Both only inside a GUI event method; null or a destroyed skin selects the default skin.
     static ScriptRef<GUISkin> get_skin();

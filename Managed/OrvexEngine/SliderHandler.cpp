@@ -59,7 +59,7 @@ float SliderHandler::OnMouseDown() {
     GUI::set_changed(true);
     if (CanPage()) {
         DragState()->isDragging = false;
-        GUI::s_NextScrollStepTime = SystemClock::get_now().AddMilliseconds(kFirstPageDelayMs);
+        GUI::s_RepeatStepTime = SystemClock::get_now().AddMilliseconds(kFirstPageDelayMs);
         GUI::s_TroughClickSide = TroughSide();
         return PageValue();
     }
@@ -99,8 +99,8 @@ float SliderHandler::OnRepaint() {
     }
     GUI::InternalRepaintEditorWindow();
     const System::DateTime now = SystemClock::get_now();
-    if (now < GUI::s_NextScrollStepTime || TroughSide() != GUI::s_TroughClickSide) return currentValue;
-    GUI::s_NextScrollStepTime = now.AddMilliseconds(kPageRepeatMs);
+    if (now < GUI::s_RepeatStepTime || TroughSide() != GUI::s_TroughClickSide) return currentValue;
+    GUI::s_RepeatStepTime = now.AddMilliseconds(kPageRepeatMs);
     if (!CanPage()) return float(ClampedValue());
     DragState()->isDragging = false;
     GUI::set_changed(true);

@@ -210,12 +210,12 @@ ScriptRef<GUIStyle> PaddedStyle(int32_t horizontal) {
 }
 
 // The held trough or button steps again at once.
-void LetTheStepTimePass() { GUI::s_NextScrollStepTime = SystemClock::get_now().AddMilliseconds(-1); }
+void LetTheStepTimePass() { GUI::s_RepeatStepTime = SystemClock::get_now().AddMilliseconds(-1); }
 
 // The next step is due that many milliseconds after a step made between the two times.
 void ExpectNextStepIn(double ms, System::DateTime before, System::DateTime after) {
-    EXPECT_GE(GUI::s_NextScrollStepTime, before.AddMilliseconds(ms));
-    EXPECT_LE(GUI::s_NextScrollStepTime, after.AddMilliseconds(ms));
+    EXPECT_GE(GUI::s_RepeatStepTime, before.AddMilliseconds(ms));
+    EXPECT_LE(GUI::s_RepeatStepTime, after.AddMilliseconds(ms));
 }
 
 class GUISliderTest : public GUIControlsTest {
