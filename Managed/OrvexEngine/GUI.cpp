@@ -20,6 +20,9 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <string>
+#include <string_view>
+
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexEngine;

@@ -19,6 +19,7 @@
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
@@ -342,6 +343,24 @@ TEST_F(GUISliderTest, AnEndButtonStepsAtOnceThenAfterTheFirstDelayThenRepeats) {
     value = 0;
     Pass(kMouseDown, 5, 115, scrollbar);
     EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 115, scrollbar), 10.0f);
+}
+
+TEST_F(GUISliderTest, AScrollbarOfANamedStyleFindsItsPartsInTheSkin) {
+    skin->get_verticalScrollbarDownButton()->set_fixedHeight(10);
+    const Rect bar(0, 0, 20, 120);
+    OrvexTest::LogCapture log;
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        float value = 0;
+        auto scrollbar = [&] {
+            return value = named ? GUI::VerticalScrollbar(bar, value, 10, 0, 100, skin->get_verticalScrollbar())
+                                 : GUI::VerticalScrollbar(bar, value, 10, 0, 100);
+        };
+        Pass(kMouseDown, 5, 115, scrollbar);
+        EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 115, scrollbar), 10.0f);
+        Pass(kMouseUp, 5, 115, scrollbar);
+    }
+    EXPECT_TRUE(log.Get().empty());
 }
 
 TEST_F(GUISliderTest, ASliderWithoutRangeIgnoresClicksAndDrawsItsThumbAtTheStart) {
