@@ -107,7 +107,7 @@ float SliderHandler::OnRepaint() {
     return PageValue();
 }
 
-float SliderHandler::PageValue() {
+float SliderHandler::PageValue() const {
     const double direction = start <= end ? 1.0 : -1.0;
     const double step = double(size) * direction * 0.9;
     const double bound = horizontal ? ThumbRect().get_xMax() - position.x : ThumbRect().get_yMax() - position.y;

@@ -37,7 +37,7 @@ private:
     float OnMouseDrag();
     float OnMouseUp();
     float OnRepaint();
-    float PageValue();
+    float PageValue() const;
     void StartDragging(double value);
     ScriptRef<SliderDragState> DragState() const;
     double Clamp(double value) const;

@@ -1,4 +1,4 @@
-// The simple controls over the GUI state, one event at a time: each pass starts the behaviour's
+// The simple controls, sliders and scrollbars over the GUI state, one event at a time: each pass starts the behaviour's
 // GUI call again, so control IDs repeat from one event to the next as the dispatch hands them out.
 #include <gtest/gtest.h>
 

@@ -6,9 +6,11 @@
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUIResources.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -52,6 +54,10 @@ protected:
             return x == 3 ? ColorRGBAf(0, 0, 1, 1) : ColorRGBAf(1, 0, 0, 1);
         });
         image = ScriptRef<OrvexEngine::Texture>::FromObject(ObjectToScriptingObject(&pixels));
+    }
+    // The clip texture is made once for the process; it goes with the suite.
+    static void TearDownTestSuite() {
+        if (Texture2D* clip = GetGUIClipTexture()) Object::DestroySingleObject(clip);
     }
     // One pass of the drawing over the cleared back buffer.
     template <class Drawing>
