@@ -1,17 +1,27 @@
 #include "Managed/OrvexEngine/GUI.h"
 
+#include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/Graphics.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/SliderHandler.h"
+#include "Managed/OrvexEngine/SystemClock.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+#include <string>
+#include <string_view>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -20,6 +30,7 @@ using namespace OrvexEngine;
 constexpr int32_t kMouseDown = 0;
 constexpr int32_t kMouseUp = 1;
 constexpr int32_t kRepaint = 7;
+constexpr int32_t kUsed = 12;
 constexpr FocusType kFocusNative = FocusType::Native;
 constexpr FocusType kFocusPassive = FocusType::Passive;
 
@@ -32,11 +43,31 @@ constexpr int32_t HintOf(const char* name) {
 constexpr int32_t kBoxHint = HintOf("Box");
 constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
 constexpr int32_t kToggleHint = HintOf("Toggle");
+constexpr int32_t kSliderHint = HintOf("Slider");
+constexpr double kFirstStepDelayMs = 250.0, kStepRepeatMs = 30.0;
+
+// The style of a scrollbar part, named after the bar's style.
+ScriptRef<GUIStyle> ScrollbarPart(const ScriptRef<GUIStyle>& bar, std::string_view suffix) {
+    return GUI::get_skin()->GetStyle(ScriptString::FromUtf8(ToUtf8(bar->get_name()) + std::string(suffix)));
+}
 
 // The style a native control draws with; a null style raises before any native call.
 ScriptObject* NativeHandle(const ScriptRef<GUIStyle>& style) {
     if (!style) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
     return style.Object();
+}
+
+bool IsRepaint() { return Event::get_current()->get_type() == kRepaint; }
+
+// The texture quad of one drawing call, tinted with the GUI colour.
+void DrawTextureQuad(Rect screen, const ScriptRef<Texture>& image, Rect source, bool alphaBlend) {
+    InternalDrawTextureArguments arguments{};
+    arguments.screenRect = screen;
+    arguments.texture = image;
+    arguments.sourceRect = source;
+    arguments.color = Color32::FromColor(GUI::get_color());
+    arguments.mat = alphaBlend ? GUI::get_blendMaterial() : GUI::get_blitMaterial();
+    Graphics::DrawTexture(arguments);
 }
 
 Color GetColor(void (*get)(Color*)) {
@@ -197,6 +228,156 @@ bool GUI::DoToggle(Rect position, int32_t id, bool value, const ContentRef& cont
         &position, id, value, content.Object(), style);
 }
 
+void GUI::DrawTexture(Rect position, const TextureRef& image) { DrawTexture(position, image, ScaleMode::StretchToFill, true, 0.0f); }
+void GUI::DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode) { DrawTexture(position, image, scaleMode, true, 0.0f); }
+void GUI::DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode, bool alphaBlend) {
+    DrawTexture(position, image, scaleMode, alphaBlend, 0.0f);
+}
+void GUI::DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode, bool alphaBlend, float imageAspect) {
+    if (!ORVEX_FILE_ID::IsRepaint()) return;
+    if (!Object::op_Implicit(ScriptRef<Object>(image))) {
+        Debug::LogWarning(ScriptString::FromUtf8("null texture passed to GUI.DrawTexture"));
+        return;
+    }
+    if (imageAspect == 0.0f) imageAspect = float(image->get_width()) / float(image->get_height());
+    Rect screen, source;
+    if (CalculateScaledTextureRects(position, scaleMode, imageAspect, screen, source))
+        ORVEX_FILE_ID::DrawTextureQuad(screen, image, source, alphaBlend);
+}
+void GUI::DrawTextureWithTexCoords(Rect position, const TextureRef& image, Rect texCoords) {
+    DrawTextureWithTexCoords(position, image, texCoords, true);
+}
+void GUI::DrawTextureWithTexCoords(Rect position, const TextureRef& image, Rect texCoords, bool alphaBlend) {
+    if (ORVEX_FILE_ID::IsRepaint()) ORVEX_FILE_ID::DrawTextureQuad(position, image, texCoords, alphaBlend);
+}
+
+bool GUI::CalculateScaledTextureRects(Rect position, ScaleMode scaleMode, float imageAspect, Rect& screenRect, Rect& sourceRect) {
+    const float destAspect = position.width / position.height;
+    switch (scaleMode) {
+        case ScaleMode::StretchToFill:
+            screenRect = position;
+            sourceRect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+            return true;
+        case ScaleMode::ScaleAndCrop:
+            screenRect = position;
+            if (imageAspect < destAspect) {
+                const float f = imageAspect / destAspect;
+                sourceRect = Rect(0.0f, (1.0f - f) * 0.5f, 1.0f, f);
+            } else {
+                const float f = destAspect / imageAspect;
+                sourceRect = Rect(0.5f - f * 0.5f, 0.0f, f, 1.0f);
+            }
+            return true;
+        case ScaleMode::ScaleToFit:
+            if (imageAspect < destAspect) {
+                const float f = imageAspect / destAspect;
+                screenRect = Rect(position.x + position.width * (1.0f - f) * 0.5f, position.y, f * position.width, position.height);
+            } else {
+                const float f = destAspect / imageAspect;
+                screenRect = Rect(position.x, position.y + position.height * (1.0f - f) * 0.5f, position.width, f * position.height);
+            }
+            sourceRect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+            return true;
+        default: return false;
+    }
+}
+
+ScriptRef<Material> GUI::get_blendMaterial() {
+    return ScriptRef<Material>::FromObject(ORVEX_ICALL("OrvexEngine.GUI::get_blendMaterial", ScriptObject*())());
+}
+ScriptRef<Material> GUI::get_blitMaterial() {
+    return ScriptRef<Material>::FromObject(ORVEX_ICALL("OrvexEngine.GUI::get_blitMaterial", ScriptObject*())());
+}
+void GUI::InitializeGUIClipTexture() { ORVEX_ICALL("OrvexEngine.GUI::InitializeGUIClipTexture", void())(); }
+
+float GUI::HorizontalSlider(Rect position, float value, float leftValue, float rightValue) {
+    return HorizontalSlider(position, value, leftValue, rightValue, get_skin()->get_horizontalSlider(), get_skin()->get_horizontalSliderThumb());
+}
+float GUI::HorizontalSlider(Rect position, float value, float leftValue, float rightValue, const StyleRef& slider, const StyleRef& thumb) {
+    const int32_t id = GUIUtility::GetControlID(ORVEX_FILE_ID::kSliderHint, FocusType::Native, position);
+    return DoSlider(position, value, 0.0f, leftValue, rightValue, slider, thumb, true, id);
+}
+float GUI::VerticalSlider(Rect position, float value, float topValue, float bottomValue) {
+    return VerticalSlider(position, value, topValue, bottomValue, get_skin()->get_verticalSlider(), get_skin()->get_verticalSliderThumb());
+}
+float GUI::VerticalSlider(Rect position, float value, float topValue, float bottomValue, const StyleRef& slider, const StyleRef& thumb) {
+    const int32_t id = GUIUtility::GetControlID(ORVEX_FILE_ID::kSliderHint, FocusType::Native, position);
+    return DoSlider(position, value, 0.0f, topValue, bottomValue, slider, thumb, false, id);
+}
+float GUI::DoSlider(Rect position, float value, float size, float start, float end, const StyleRef& slider, const StyleRef& thumb,
+                    bool horizontal, int32_t id) {
+    GUIUtility::CheckGUIPass();
+    return SliderHandler(position, value, size, start, end, slider, thumb, horizontal, id).ProcessEvent();
+}
+
+float GUI::HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue) {
+    const ScriptRef<GUISkin> skin = get_skin();
+    return DoScrollbar(position, value, size, leftValue, rightValue, skin->get_horizontalScrollbar(), skin->get_horizontalScrollbarThumb(),
+                       skin->get_horizontalScrollbarLeftButton(), skin->get_horizontalScrollbarRightButton(), true);
+}
+float GUI::HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    return DoScrollbar(position, value, size, leftValue, rightValue, style, ScrollbarPart(style, "thumb"), ScrollbarPart(style, "leftbutton"),
+                       ScrollbarPart(style, "rightbutton"), true);
+}
+float GUI::VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue) {
+    const ScriptRef<GUISkin> skin = get_skin();
+    return DoScrollbar(position, value, size, topValue, bottomValue, skin->get_verticalScrollbar(), skin->get_verticalScrollbarThumb(),
+                       skin->get_verticalScrollbarUpButton(), skin->get_verticalScrollbarDownButton(), false);
+}
+float GUI::VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    return DoScrollbar(position, value, size, topValue, bottomValue, style, ScrollbarPart(style, "thumb"), ScrollbarPart(style, "upbutton"),
+                       ScrollbarPart(style, "downbutton"), false);
+}
+
+float GUI::DoScrollbar(Rect position, float value, float size, float leftValue, float rightValue, const StyleRef& slider,
+                       const StyleRef& thumb, const StyleRef& leftButton, const StyleRef& rightButton, bool horizontal) {
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(ORVEX_FILE_ID::kSliderHint, FocusType::Passive, position);
+    Rect track, minus, plus;
+    if (horizontal) {
+        const float left = leftButton->get_fixedWidth(), right = rightButton->get_fixedWidth();
+        track = Rect(position.x + left, position.y, position.width - left - right, position.height);
+        minus = Rect(position.x, position.y, left, position.height);
+        plus = Rect(position.x + position.width - right, position.y, right, position.height);
+    } else {
+        const float up = leftButton->get_fixedHeight(), down = rightButton->get_fixedHeight();
+        track = Rect(position.x, position.y + up, position.width, position.height - up - down);
+        minus = Rect(position.x, position.y, position.width, up);
+        plus = Rect(position.x, position.y + position.height - down, position.width, down);
+    }
+    value = DoSlider(track, value, size, leftValue, rightValue, slider, thumb, horizontal, id);
+    const ScriptRef<Event> current = Event::get_current();
+    const bool wasMouseUp = current->get_type() == ORVEX_FILE_ID::kMouseUp;
+    const float direction = leftValue < rightValue ? 1.0f : -1.0f;
+    if (ScrollbarStepButton(id, minus, leftButton)) value -= s_ScrollStepSize * direction;
+    if (ScrollbarStepButton(id, plus, rightButton)) value += s_ScrollStepSize * direction;
+    if (wasMouseUp && current->get_type() == ORVEX_FILE_ID::kUsed) s_ActiveScrollbarId = 0;
+    return leftValue < rightValue ? Mathf::Clamp(value, leftValue, rightValue - size) : Mathf::Clamp(value, rightValue, leftValue - size);
+}
+
+bool GUI::ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    if (!DoRepeatButton(rect, GUIContent::get_none(), style, FocusType::Passive)) return false;
+    const bool firstPress = s_ActiveScrollbarId != scrollbarId;
+    s_ActiveScrollbarId = scrollbarId;
+    bool step = false;
+    const System::DateTime now = SystemClock::get_now();
+    if (firstPress) {
+        step = true;
+        s_RepeatStepTime = now.AddMilliseconds(kFirstStepDelayMs);
+    } else if (now >= s_RepeatStepTime) {
+        step = true;
+        s_RepeatStepTime = now.AddMilliseconds(kStepRepeatMs);
+    }
+    if (IsRepaint()) InternalRepaintEditorWindow();
+    return step;
+}
+
+bool GUI::get_usePageScrollbars() { return ORVEX_ICALL("OrvexEngine.GUI::get_usePageScrollbars", bool())(); }
+void GUI::InternalRepaintEditorWindow() { ORVEX_ICALL("OrvexEngine.GUI::InternalRepaintEditorWindow", void())(); }
+
 // The window's skin and its automatic layout come with the managed window calls; the function
 // runs with the window's ID.
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
@@ -217,6 +398,7 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     using St = const GUI::StyleRef&;
     c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
      .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
+     .field(ORVEX_FIELD(Private, s_RepeatStepTime))
      .field(ORVEX_FIELD(Private, s_Skin))
      .property("skin", ORVEX_STATIC_METHOD(Public, get_skin), ORVEX_STATIC_METHOD(Public, set_skin))
      .property("color", ORVEX_STATIC_METHOD(Public, get_color), ORVEX_STATIC_METHOD(Public, set_color))
@@ -258,6 +440,38 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, T, St)), {"position", "value", "image", "style"})
      .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, bool, C, St)), {"position", "value", "content", "style"})
      .method(ORVEX_STATIC_OVERLOAD(Public, Toggle, bool(Rect, int32_t, bool, C, St)), {"position", "id", "value", "content", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T, ScaleMode)), {"position", "image", "scaleMode"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T, ScaleMode, bool)), {"position", "image", "scaleMode", "alphaBlend"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTexture, void(Rect, T, ScaleMode, bool, float)),
+             {"position", "image", "scaleMode", "alphaBlend", "imageAspect"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTextureWithTexCoords, void(Rect, T, Rect)), {"position", "image", "texCoords"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DrawTextureWithTexCoords, void(Rect, T, Rect, bool)),
+             {"position", "image", "texCoords", "alphaBlend"})
+     .method(ORVEX_STATIC_METHOD(Internal, CalculateScaledTextureRects), {"position", "scaleMode", "imageAspect", "outScreenRect", "outSourceRect"})
+     .property("blendMaterial", ORVEX_STATIC_METHOD(Private, get_blendMaterial), kNoAccessor)
+     .property("blitMaterial", ORVEX_STATIC_METHOD(Private, get_blitMaterial), kNoAccessor)
+     .method(ORVEX_STATIC_METHOD(Private, InitializeGUIClipTexture))
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalSlider, float(Rect, float, float, float)), {"position", "value", "leftValue", "rightValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalSlider, float(Rect, float, float, float, St, St)),
+             {"position", "value", "leftValue", "rightValue", "slider", "thumb"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalSlider, float(Rect, float, float, float)), {"position", "value", "topValue", "bottomValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalSlider, float(Rect, float, float, float, St, St)),
+             {"position", "value", "topValue", "bottomValue", "slider", "thumb"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoSlider), {"position", "value", "size", "start", "end", "slider", "thumb", "horiz", "id"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalScrollbar, float(Rect, float, float, float, float)),
+             {"position", "value", "size", "leftValue", "rightValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, HorizontalScrollbar, float(Rect, float, float, float, float, St)),
+             {"position", "value", "size", "leftValue", "rightValue", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalScrollbar, float(Rect, float, float, float, float)),
+             {"position", "value", "size", "topValue", "bottomValue"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, VerticalScrollbar, float(Rect, float, float, float, float, St)),
+             {"position", "value", "size", "topValue", "bottomValue", "style"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoScrollbar),
+             {"position", "value", "size", "leftValue", "rightValue", "slider", "thumb", "leftButton", "rightButton", "horiz"})
+     .method(ORVEX_STATIC_METHOD(Internal, ScrollbarStepButton), {"scrollerID", "rect", "style"})
+     .property("usePageScrollbars", ORVEX_STATIC_METHOD(Internal, get_usePageScrollbars), kNoAccessor)
+     .method(ORVEX_STATIC_METHOD(Internal, InternalRepaintEditorWindow))
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})

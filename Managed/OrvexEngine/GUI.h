@@ -1,10 +1,12 @@
-// The immediate-mode GUI of scripts: the current skin, the per-pass colours and flags, and the
-// simple controls (labels, boxes, buttons, repeat buttons and toggles), each called once per GUI
-// event with its rectangle.
+// The immediate-mode GUI of scripts: the current skin, the per-pass colours and flags, the simple
+// controls (labels, boxes, buttons, repeat buttons and toggles), texture drawing, sliders and
+// scrollbars, each called once per GUI event with its rectangle.
 #pragma once
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/FocusType.h"
 #include "Managed/OrvexEngine/Rect.h"
+#include "Managed/OrvexEngine/ScaleMode.h"
+#include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -15,6 +17,7 @@ namespace OrvexEngine {
 class GUIContent;
 class GUISkin;
 class GUIStyle;
+class Material;
 class Texture;
 
 class GUI final : public ScriptObject {
@@ -29,6 +32,8 @@ public:
     static inline int32_t s_HotTextFieldId = -1;
     static inline int32_t s_ActiveScrollbarId = 0;
     static inline int32_t s_TroughClickSide = 0;
+    // When a held scrollbar button or trough steps next; shared by all of them.
+    static inline System::DateTime s_RepeatStepTime;
 
     // Both only inside a GUI event method; null or a destroyed skin selects the default skin.
     static ScriptRef<GUISkin> get_skin();
@@ -85,6 +90,36 @@ public:
     static bool Toggle(Rect position, bool value, const TextureRef& image, const StyleRef& style);
     static bool Toggle(Rect position, bool value, const ContentRef& content, const StyleRef& style);
     static bool Toggle(Rect position, int32_t id, bool value, const ContentRef& content, const StyleRef& style);
+
+    // Only in the repaint event; imageAspect 0 takes the image's own.
+    static void DrawTexture(Rect position, const TextureRef& image);
+    static void DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode);
+    static void DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode, bool alphaBlend);
+    static void DrawTexture(Rect position, const TextureRef& image, ScaleMode scaleMode, bool alphaBlend, float imageAspect);
+    static void DrawTextureWithTexCoords(Rect position, const TextureRef& image, Rect texCoords);
+    static void DrawTextureWithTexCoords(Rect position, const TextureRef& image, Rect texCoords, bool alphaBlend);
+    // False, the outputs untouched, for an unknown mode.
+    static bool CalculateScaledTextureRects(Rect position, ScaleMode scaleMode, float imageAspect, Rect& screenRect, Rect& sourceRect);
+    static ScriptRef<Material> get_blendMaterial();
+    static ScriptRef<Material> get_blitMaterial();
+    static void InitializeGUIClipTexture();
+
+    static float HorizontalSlider(Rect position, float value, float leftValue, float rightValue);
+    static float HorizontalSlider(Rect position, float value, float leftValue, float rightValue, const StyleRef& slider, const StyleRef& thumb);
+    static float VerticalSlider(Rect position, float value, float topValue, float bottomValue);
+    static float VerticalSlider(Rect position, float value, float topValue, float bottomValue, const StyleRef& slider, const StyleRef& thumb);
+    static float DoSlider(Rect position, float value, float size, float start, float end, const StyleRef& slider, const StyleRef& thumb,
+                          bool horizontal, int32_t id);
+    static float HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue);
+    static float HorizontalScrollbar(Rect position, float value, float size, float leftValue, float rightValue, const StyleRef& style);
+    static float VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue);
+    static float VerticalScrollbar(Rect position, float value, float size, float topValue, float bottomValue, const StyleRef& style);
+    static float DoScrollbar(Rect position, float value, float size, float leftValue, float rightValue, const StyleRef& slider,
+                             const StyleRef& thumb, const StyleRef& leftButton, const StyleRef& rightButton, bool horizontal);
+    // True when a held end button steps now: at once, after 250 ms, then every 30 ms.
+    static bool ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& style);
+    static bool get_usePageScrollbars();
+    static void InternalRepaintEditorWindow();
 
     static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
                                    int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);

@@ -1,0 +1,142 @@
+// Scripts drawing textures through the GUI on repaint, probed on the back buffer: each scale
+// mode's placement and cropping, and texture coordinates given directly.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Event.h"
+#include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/Texture.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/ScreenManager.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUIResources.h"
+#include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tests/Runtime/IMGUI/GUIElementTestSupport.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace OrvexTest;
+using OrvexEngine::GUI;
+using OrvexEngine::Rect;
+using OrvexEngine::ScaleMode;
+
+constexpr uint32_t kRepaint = 7, kMouseDown = 0;
+
+// The engine assembly starts after the shader assets and goes before they do.
+bool s_ScriptsStarted = false;
+class ScriptsListener : public testing::EmptyTestEventListener {
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        if (s_ScriptsStarted) StopEngineAssembly();
+        s_ScriptsStarted = false;
+    }
+};
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener), true);
+
+class GUITextureDrawingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+        GetScreenManager().SetScreenSize(64.0f, 64.0f);
+        scene.MakeCamera();
+        if (!s_ScriptsStarted) s_ScriptsStarted = StartEngineAssembly();
+        ASSERT_TRUE(s_ScriptsStarted);
+        OrvexEngine::Event::Internal_MakeMasterEventCurrent();
+        // Four columns on two rows, 2:1: green, red, red, blue.
+        Texture2D& pixels = scene.MakePixels(4, 2, [](int x, int) {
+            if (x == 0) return ColorRGBAf(0, 1, 0, 1);
+            return x == 3 ? ColorRGBAf(0, 0, 1, 1) : ColorRGBAf(1, 0, 0, 1);
+        });
+        image = ScriptRef<OrvexEngine::Texture>::FromObject(ObjectToScriptingObject(&pixels));
+    }
+    // The clip texture is made once for the process; it goes with the suite.
+    static void TearDownTestSuite() {
+        if (Texture2D* clip = GetGUIClipTexture()) Object::DestroySingleObject(clip);
+    }
+    // One pass of the drawing over the cleared back buffer.
+    template <class Drawing>
+    void Pass(uint32_t type, Drawing drawing) {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        GetRenderManager().RenderCameras();
+        GUIState& state = GetGUIState();
+        InputEvent event;
+        event.type = type;
+        state.SetEvent(event);
+        ObjectGUIState* previous = state.BeginOnGUI(behaviour);
+        state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
+        drawing();
+        state.GetClipState().EndOnScreen(state.GetCurrentEvent());
+        state.EndOnGUI(previous);
+        device.EndFrame();
+    }
+    // The pixel at GUI coordinates (x, y), y growing downwards.
+    static std::array<int, 4> At(int x, int y) { return ReadPixel(x, 63 - y); }
+    static bool IsRed(int x, int y) { return PixelNear(At(x, y), 255, 0, 0, 255, 3); }
+    static bool IsGreen(int x, int y) { return PixelNear(At(x, y), 0, 255, 0, 255, 3); }
+    static bool IsBlue(int x, int y) { return PixelNear(At(x, y), 0, 0, 255, 255, 3); }
+    static bool IsBlack(int x, int y) {
+        const std::array<int, 4> p = At(x, y);
+        return PixelNear({p[0], p[1], p[2], 255}, 0, 0, 0, 255, 2);
+    }
+
+    GUIElementScene scene;
+    ObjectGUIState behaviour;
+    ScriptRef<OrvexEngine::Texture> image;
+    const Rect square{8, 8, 48, 48};
+};
+
+TEST_F(GUITextureDrawingTest, StretchToFillCoversTheRectangleWithTheWholeImage) {
+    Pass(kRepaint, [&] { GUI::DrawTexture(square, image); });
+    EXPECT_TRUE(IsGreen(10, 10));
+    EXPECT_TRUE(IsRed(32, 32));
+    EXPECT_TRUE(IsBlue(53, 53));
+    EXPECT_TRUE(IsBlack(6, 32));
+    EXPECT_TRUE(IsBlack(32, 58));
+}
+
+TEST_F(GUITextureDrawingTest, ScaleToFitLettersTheImageIntoTheMiddle) {
+    // 48 wide and 24 high, from y 20 to 44.
+    Pass(kRepaint, [&] { GUI::DrawTexture(square, image, ScaleMode::ScaleToFit); });
+    EXPECT_TRUE(IsGreen(10, 32));
+    EXPECT_TRUE(IsBlue(53, 32));
+    EXPECT_TRUE(IsRed(32, 22));
+    EXPECT_TRUE(IsBlack(32, 17));
+    EXPECT_TRUE(IsBlack(32, 47));
+}
+
+TEST_F(GUITextureDrawingTest, ScaleAndCropFillsTheRectangleWithTheImagesMiddle) {
+    Pass(kRepaint, [&] { GUI::DrawTexture(square, image, ScaleMode::ScaleAndCrop); });
+    EXPECT_TRUE(IsRed(10, 10));
+    EXPECT_TRUE(IsRed(53, 53));
+    EXPECT_TRUE(IsBlack(6, 32));
+}
+
+TEST_F(GUITextureDrawingTest, TextureCoordinatesPickThePartShown) {
+    Pass(kRepaint, [&] { GUI::DrawTextureWithTexCoords(square, image, Rect(0.75f, 0, 0.25f, 1)); });
+    EXPECT_TRUE(IsBlue(10, 10));
+    EXPECT_TRUE(IsBlue(32, 32));
+}
+
+TEST_F(GUITextureDrawingTest, NothingDrawsOutsideTheRepaintAndANullImageWarnsOnRepaintOnly) {
+    LogCapture log;
+    Pass(kMouseDown, [&] {
+        GUI::DrawTexture(square, image);
+        GUI::DrawTexture(square, ScriptRef<OrvexEngine::Texture>());
+    });
+    EXPECT_TRUE(log.Get().empty());
+    Pass(kRepaint, [&] { GUI::DrawTexture(square, ScriptRef<OrvexEngine::Texture>()); });
+    EXPECT_EQ(log.Get().size(), 1u);
+    EXPECT_TRUE(IsBlack(32, 32));
+    // An unknown mode draws nothing.
+    Pass(kRepaint, [&] { GUI::DrawTexture(square, image, ScaleMode(3)); });
+    EXPECT_TRUE(IsBlack(32, 32));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
