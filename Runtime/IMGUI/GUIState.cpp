@@ -9,7 +9,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-bool IsMouseType(int t) { return t >= kInputEventMouseDown && t <= kInputEventMouseDrag; }
+bool IsMouseType(int t) { return t >= int(kInputEventMouseDown) && t <= int(kInputEventMouseDrag); }
 bool IsKeyboardRouted(int t) { return t == kInputEventKeyDown || t == kInputEventKeyUp || t == kInputEventScrollWheel; }
 bool PassesWhileDisabled(int t) { return t == kInputEventRepaint || t == kInputEventLayout || t == kInputEventUsed; }
 bool IsPress(int t) {
@@ -97,9 +97,9 @@ int GUIState::GetControlID(int hint, int focusType, const Rectf* rect) {
 int GUIState::GetFilteredEventType(const InputEvent& event) const {
     using namespace ORVEX_FILE_ID;
     const int t = int(event.type);
-    if (!enabled) return PassesWhileDisabled(t) ? t : kInputEventIgnore;
+    if (!enabled) return PassesWhileDisabled(t) ? t : int(kInputEventIgnore);
     if (m_ClipState.GetMouseInside()) return t;
-    return IsPress(t) ? kInputEventIgnore : t;
+    return IsPress(t) ? int(kInputEventIgnore) : t;
 }
 
 int GUIState::GetEventTypeForControl(const InputEvent& event, int controlID) const {
@@ -111,7 +111,7 @@ int GUIState::GetEventTypeForControl(const InputEvent& event, int controlID) con
     if (!keyboardRouted && !IsMouseType(t)) return t;
     if (!enabled) return kInputEventIgnore;
     if (m_ClipState.GetMouseInside() || controlID == hot) return t;
-    return keyboardRouted && controlID == m_KeyboardControl ? t : kInputEventIgnore;
+    return keyboardRouted && controlID == m_KeyboardControl ? t : int(kInputEventIgnore);
 }
 
 int GUIState::NextKeyboardControl(const std::vector<ObjectGUIState*>& states, bool forward) const {
