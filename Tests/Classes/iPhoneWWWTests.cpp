@@ -185,7 +185,7 @@ TEST_F(DownloadTest, UrlCredentialsAnswerTheFirstChallengeOnlyAndOnlyWhereAllowe
 TEST_F(DownloadTest, UrlCredentialsAnswerADigestChallengeOnce) {
     TestHttpServer server([](const TestHttpRequest& request) {
         const auto found = request.headers.find("authorization");
-        if (found != request.headers.end() && found->second.compare(0, 19, "Digest username=\"me\"") == 0)
+        if (found != request.headers.end() && found->second.rfind("Digest username=\"me\"", 0) == 0)
             return TestHttpServer::Answer(200, "in");
         return TestHttpServer::Answer(401, "", "WWW-Authenticate: Digest realm=\"r\", nonce=\"abc\"\r\n");
     });
