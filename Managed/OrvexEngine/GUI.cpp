@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/Graphics.h"
+#include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
@@ -10,6 +11,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/RectOffset.h"
 #include "Managed/OrvexEngine/SliderHandler.h"
 #include "Managed/OrvexEngine/SystemClock.h"
 #include "Managed/OrvexEngine/Texture.h"
@@ -18,8 +20,10 @@
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -29,6 +33,7 @@ using namespace OrvexEngine;
 
 constexpr int32_t kMouseDown = 0;
 constexpr int32_t kMouseUp = 1;
+constexpr int32_t kMouseDrag = 3;
 constexpr int32_t kRepaint = 7;
 constexpr int32_t kUsed = 12;
 constexpr FocusType kFocusNative = FocusType::Native;
@@ -44,6 +49,7 @@ constexpr int32_t kBoxHint = HintOf("Box");
 constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
 constexpr int32_t kToggleHint = HintOf("Toggle");
 constexpr int32_t kSliderHint = HintOf("Slider");
+constexpr int32_t kButtonGridHint = HintOf("ButtonGrid");
 constexpr double kFirstStepDelayMs = 250.0, kStepRepeatMs = 30.0;
 
 // The style of a scrollbar part, named after the bar's style.
@@ -68,6 +74,43 @@ void DrawTextureQuad(Rect screen, const ScriptRef<Texture>& image, Rect source, 
     arguments.color = Color32::FromColor(GUI::get_color());
     arguments.mat = alphaBlend ? GUI::get_blendMaterial() : GUI::get_blitMaterial();
     Graphics::DrawTexture(arguments);
+}
+
+// A toolbar's segment styles are named after its base style with these suffixes.
+ScriptRef<ScriptString> FirstSegmentSuffix() { return "left"_s; }
+ScriptRef<ScriptString> MidSegmentSuffix() { return "mid"_s; }
+ScriptRef<ScriptString> LastSegmentSuffix() { return "right"_s; }
+
+ScriptRef<GUIStyle> ButtonStyleIfNull(const ScriptRef<GUIStyle>& style) { return style ? style : GUI::get_skin()->get_button(); }
+
+int32_t ToolbarOf(Rect position, int32_t selected, const GUI::Contents& contents, ScriptRef<GUIStyle> style) {
+    ScriptRef<GUIStyle> first, middle, last;
+    GUI::FindSegmentStyles(style, first, middle, last, FirstSegmentSuffix(), MidSegmentSuffix(), LastSegmentSuffix());
+    return GUI::DoButtonGrid(position, selected, contents, contents->GetLength(), style, first, middle, last);
+}
+
+int32_t SelectionGridOf(Rect position, int32_t selected, const GUI::Contents& contents, int32_t xCount, const ScriptRef<GUIStyle>& style) {
+    const ScriptRef<GUIStyle> base = ButtonStyleIfNull(style);
+    return GUI::DoButtonGrid(position, selected, contents, xCount, base, base, base, base);
+}
+
+// The rows and button size of a grid, spacing taken from the styles' margins.
+struct ButtonGridLayout {
+    int32_t rows;
+    float elemWidth, elemHeight;
+};
+
+ButtonGridLayout LayOutButtonGrid(Rect position, int32_t count, int32_t xCount, const ScriptRef<GUIStyle>& style,
+                                  const ScriptRef<GUIStyle>& first, const ScriptRef<GUIStyle>& mid, const ScriptRef<GUIStyle>& last) {
+    ButtonGridLayout layout{};
+    layout.rows = count / xCount + (count % xCount != 0 ? 1 : 0);
+    const float horizontalSpacing = float(GUI::CalcGridHorizontalSpacing(xCount, style, first, mid, last));
+    const float verticalSpacing = float(std::max(style->get_margin()->get_top(), style->get_margin()->get_bottom()) * (layout.rows - 1));
+    layout.elemWidth = (position.width - horizontalSpacing) / float(xCount);
+    layout.elemHeight = (position.height - verticalSpacing) / float(layout.rows);
+    if (style->get_fixedWidth() != 0.0f) layout.elemWidth = style->get_fixedWidth();
+    if (style->get_fixedHeight() != 0.0f) layout.elemHeight = style->get_fixedHeight();
+    return layout;
 }
 
 Color GetColor(void (*get)(Color*)) {
@@ -378,6 +421,181 @@ bool GUI::ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& st
 bool GUI::get_usePageScrollbars() { return ORVEX_ICALL("OrvexEngine.GUI::get_usePageScrollbars", bool())(); }
 void GUI::InternalRepaintEditorWindow() { ORVEX_ICALL("OrvexEngine.GUI::InternalRepaintEditorWindow", void())(); }
 
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Texts& texts) {
+    return Toolbar(position, selected, GUIContent::ArrayFromTexts(texts), get_skin()->get_button());
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Images& images) {
+    return Toolbar(position, selected, GUIContent::ArrayFromImages(images), get_skin()->get_button());
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Contents& contents) {
+    return Toolbar(position, selected, contents, get_skin()->get_button());
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Texts& texts, const StyleRef& style) {
+    return Toolbar(position, selected, GUIContent::ArrayFromTexts(texts), style);
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Images& images, const StyleRef& style) {
+    return Toolbar(position, selected, GUIContent::ArrayFromImages(images), style);
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Contents& contents, const StyleRef& style) {
+    if (!contents) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
+    return ORVEX_FILE_ID::ToolbarOf(position, selected, contents, style);
+}
+
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromTexts(texts), xCount, nullptr);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromImages(images), xCount, nullptr);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount) {
+    return SelectionGrid(position, selected, contents, xCount, nullptr);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount, const StyleRef& style) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromTexts(texts), xCount, style);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount, const StyleRef& style) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromImages(images), xCount, style);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style) {
+    return ORVEX_FILE_ID::SelectionGridOf(position, selected, contents, xCount, style);
+}
+
+int32_t GUI::DoButtonGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style,
+                          const StyleRef& firstStyle, const StyleRef& midStyle, const StyleRef& lastStyle) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    if (!contents) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
+    const int32_t count = contents->GetLength();
+    if (count == 0) return selected;
+    if (xCount <= 0) {
+        Debug::LogWarning(ScriptString::FromUtf8("A selection grid needs a positive number of buttons across (xCount)"));
+        return selected;
+    }
+    const int32_t id = GUIUtility::GetControlID(kButtonGridHint, FocusType::Native, position);
+    const ButtonGridLayout layout = LayOutButtonGrid(position, count, xCount, style, firstStyle, midStyle, lastStyle);
+    auto rectsIn = [&](Rect area) {
+        return CalcButtonRects(area, count, xCount, layout.elemWidth, layout.elemHeight, style, firstStyle, midStyle, lastStyle, false);
+    };
+    const ScriptRef<Event> current = Event::get_current();
+    switch (current->GetTypeForControl(id)) {
+        case kMouseDown:
+            if (position.Contains(current->get_mousePosition()) &&
+                GetButtonAtPoint(rectsIn(position), current->get_mousePosition(), true) != -1) {
+                GUIUtility::set_hotControl(id);
+                current->Use();
+            }
+            break;
+        case kMouseDrag:
+            if (GUIUtility::get_hotControl() == id) current->Use();
+            break;
+        case kMouseUp:
+            if (GUIUtility::get_hotControl() != id) break;
+            GUIUtility::set_hotControl(0);
+            current->Use();
+            set_changed(true);
+            return GetButtonAtPoint(rectsIn(position), current->get_mousePosition(), true);
+        case kRepaint: {
+            GUIClip::Push(position, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), false);
+            const Rect local(0.0f, 0.0f, position.width, position.height);
+            const Rects rects = rectsIn(local);
+            const int32_t hot = GUIUtility::get_hotControl();
+            const bool isHot = hot == id;
+            const Vector2 mouse = current->get_mousePosition();
+            const int32_t hovered = GetButtonAtPoint(rects, mouse, isHot);
+            GUIUtility::set_mouseUsed(GUIUtility::get_mouseUsed() || Rect(local).Contains(mouse));
+            const bool enabled = get_enabled();
+            const bool hoverAllowed = (enabled || isHot) && (isHot || hot == 0);
+            StyleRef selectedStyle;
+            for (int32_t i = 0; i < count; ++i) {
+                StyleRef buttonStyle = i == 0 ? firstStyle : midStyle;
+                if (i == count - 1) buttonStyle = lastStyle;
+                if (count == 1) buttonStyle = style;
+                if (i == selected) {
+                    selectedStyle = buttonStyle;
+                    continue;
+                }
+                buttonStyle->Draw(rects->operator[](i), contents->Get(i), i == hovered && hoverAllowed, isHot && enabled, false, false);
+            }
+            if (selected >= 0 && selected < count)
+                selectedStyle->Draw(rects->operator[](selected), contents->Get(selected), selected == hovered && hoverAllowed, isHot, true,
+                                    false);
+            if (hovered >= 0) set_tooltip(contents->Get(hovered)->get_tooltip());
+            GUIClip::Pop();
+            break;
+        }
+        default: break;
+    }
+    return selected;
+}
+
+void GUI::FindSegmentStyles(StyleRef& style, StyleRef& first, StyleRef& middle, StyleRef& last, const StringRef& firstSuffix,
+                            const StringRef& midSuffix, const StringRef& lastSuffix) {
+    style = ORVEX_FILE_ID::ButtonStyleIfNull(style);
+    const std::string name = ToUtf8(style->get_name());
+    const ScriptRef<GUISkin> skin = get_skin();
+    auto named = [&](const StringRef& suffix) { return skin->FindStyle(ScriptString::FromUtf8(name + ToUtf8(suffix))); };
+    middle = named(midSuffix);
+    if (!middle) middle = style;
+    first = named(firstSuffix);
+    if (!first) first = middle;
+    last = named(lastSuffix);
+    if (!last) last = middle;
+}
+
+int32_t GUI::CalcGridHorizontalSpacing(int32_t xCount, const StyleRef&, const StyleRef& first, const StyleRef& mid, const StyleRef& last) {
+    if (xCount < 2) return 0;
+    if (xCount == 2) return std::max(first->get_margin()->get_right(), last->get_margin()->get_left());
+    const ScriptRef<RectOffset> midMargin = mid->get_margin();
+    return std::max(first->get_margin()->get_right(), midMargin->get_left()) +
+           std::max(midMargin->get_right(), last->get_margin()->get_left()) +
+           std::max(midMargin->get_left(), midMargin->get_right()) * (xCount - 3);
+}
+
+GUI::Rects GUI::CalcButtonRects(Rect position, int32_t count, int32_t xCount, float elemWidth, float elemHeight, const StyleRef& style,
+                                const StyleRef& first, const StyleRef& mid, const StyleRef& last, bool addBorders) {
+    Rects rects = ScriptArrayOf<Rect>::Create(count);
+    const float rowSpacing = float(std::max(style->get_margin()->get_top(), style->get_margin()->get_bottom()));
+    float x = position.x, y = position.y;
+    int32_t column = 0;
+    StyleRef current = count > 1 ? first : style;
+    for (int32_t i = 0; i < count; ++i) {
+        Rect r(x, y, elemWidth, elemHeight);
+        if (addBorders) r = current->get_margin()->Add(r);
+        r.width = Mathf::Round(r.x + r.width) - Mathf::Round(r.x);
+        r.x = Mathf::Round(r.x);
+        (*rects)[i] = r;
+        const StyleRef next = i == count - 2 ? last : mid;
+        x += elemWidth + float(std::max(current->get_margin()->get_right(), next->get_margin()->get_left()));
+        if (++column == xCount) {
+            column = 0;
+            y += elemHeight + rowSpacing;
+            x = position.x;
+        }
+        current = next;
+    }
+    return rects;
+}
+
+int32_t GUI::GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNearest) {
+    const int32_t count = rects->GetLength();
+    for (int32_t i = 0; i < count; ++i)
+        if ((*rects)[i].Contains(point)) return i;
+    if (!findNearest) return -1;
+    int32_t nearest = -1;
+    float best = 10000000.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        const Rect r = (*rects)[i];
+        const Vector2 closest(Mathf::Clamp(point.x, r.get_xMin(), r.get_xMax()), Mathf::Clamp(point.y, r.get_yMin(), r.get_yMax()));
+        const float dx = point.x - closest.x, dy = point.y - closest.y;
+        const float distance = dx * dx + dy * dy;
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
 // The window's skin and its automatic layout come with the managed window calls; the function
 // runs with the window's ID.
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
@@ -396,6 +614,9 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     using T = const GUI::TextureRef&;
     using C = const GUI::ContentRef&;
     using St = const GUI::StyleRef&;
+    using Ts = const GUI::Texts&;
+    using Is = const GUI::Images&;
+    using Cs = const GUI::Contents&;
     c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
      .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
      .field(ORVEX_FIELD(Private, s_RepeatStepTime))
@@ -472,6 +693,28 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .method(ORVEX_STATIC_METHOD(Internal, ScrollbarStepButton), {"scrollerID", "rect", "style"})
      .property("usePageScrollbars", ORVEX_STATIC_METHOD(Internal, get_usePageScrollbars), kNoAccessor)
      .method(ORVEX_STATIC_METHOD(Internal, InternalRepaintEditorWindow))
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Ts)), {"position", "selected", "texts"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Is)), {"position", "selected", "images"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Cs)), {"position", "selected", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Ts, St)), {"position", "selected", "texts", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Is, St)), {"position", "selected", "images", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Cs, St)), {"position", "selected", "contents", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Ts, int32_t)), {"position", "selected", "texts", "xCount"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Is, int32_t)), {"position", "selected", "images", "xCount"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Cs, int32_t)), {"position", "selected", "content", "xCount"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Ts, int32_t, St)),
+             {"position", "selected", "texts", "xCount", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Is, int32_t, St)),
+             {"position", "selected", "images", "xCount", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Cs, int32_t, St)),
+             {"position", "selected", "contents", "xCount", "style"})
+     .method(ORVEX_STATIC_METHOD(Private, DoButtonGrid),
+             {"position", "selected", "contents", "xCount", "style", "firstStyle", "midStyle", "lastStyle"})
+     .method(ORVEX_STATIC_METHOD(Internal, FindSegmentStyles), {"style", "firstStyle", "midStyle", "lastStyle", "first", "mid", "last"})
+     .method(ORVEX_STATIC_METHOD(Private, CalcGridHorizontalSpacing), {"xCount", "style", "firstStyle", "midStyle", "lastStyle"})
+     .method(ORVEX_STATIC_METHOD(Private, CalcButtonRects),
+             {"position", "count", "xCount", "elemWidth", "elemHeight", "style", "firstStyle", "midStyle", "lastStyle", "addBorders"})
+     .method(ORVEX_STATIC_METHOD(Private, GetButtonAtPoint), {"buttonRects", "mousePos", "findNearest"})
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})

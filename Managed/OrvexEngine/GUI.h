@@ -1,6 +1,6 @@
 // The immediate-mode GUI of scripts: the current skin, the per-pass colours and flags, the simple
 // controls (labels, boxes, buttons, repeat buttons and toggles), texture drawing, sliders and
-// scrollbars, each called once per GUI event with its rectangle.
+// scrollbars, toolbars and selection grids, each called once per GUI event with its rectangle.
 #pragma once
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/FocusType.h"
@@ -11,6 +11,8 @@
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
+
+template <class E> class ScriptArrayOf;
 
 namespace OrvexEngine {
 
@@ -27,6 +29,10 @@ public:
     using TextureRef = ScriptRef<Texture>;
     using ContentRef = ScriptRef<GUIContent>;
     using StyleRef = ScriptRef<GUIStyle>;
+    using Texts = ScriptRef<ScriptArrayOf<StringRef>>;
+    using Images = ScriptRef<ScriptArrayOf<TextureRef>>;
+    using Contents = ScriptRef<ScriptArrayOf<ContentRef>>;
+    using Rects = ScriptRef<ScriptArrayOf<Rect>>;
 
     static inline float s_ScrollStepSize = 10.0f;
     static inline int32_t s_HotTextFieldId = -1;
@@ -120,6 +126,31 @@ public:
     static bool ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& style);
     static bool get_usePageScrollbars();
     static void InternalRepaintEditorWindow();
+
+    // Both answer the selected index; a null style is the skin's button style.
+    static int32_t Toolbar(Rect position, int32_t selected, const Texts& texts);
+    static int32_t Toolbar(Rect position, int32_t selected, const Images& images);
+    static int32_t Toolbar(Rect position, int32_t selected, const Contents& contents);
+    static int32_t Toolbar(Rect position, int32_t selected, const Texts& texts, const StyleRef& style);
+    static int32_t Toolbar(Rect position, int32_t selected, const Images& images, const StyleRef& style);
+    static int32_t Toolbar(Rect position, int32_t selected, const Contents& contents, const StyleRef& style);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount, const StyleRef& style);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount, const StyleRef& style);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style);
+    static int32_t DoButtonGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style,
+                                const StyleRef& firstStyle, const StyleRef& midStyle, const StyleRef& lastStyle);
+    // The segment styles named after the style; the style itself, or its middle one, stands in for a missing one.
+    static void FindSegmentStyles(StyleRef& style, StyleRef& first, StyleRef& middle, StyleRef& last, const StringRef& firstSuffix,
+                                  const StringRef& midSuffix, const StringRef& lastSuffix);
+    static int32_t CalcGridHorizontalSpacing(int32_t xCount, const StyleRef& style, const StyleRef& first, const StyleRef& mid,
+                                             const StyleRef& last);
+    static Rects CalcButtonRects(Rect position, int32_t count, int32_t xCount, float elemWidth, float elemHeight, const StyleRef& style,
+                                 const StyleRef& first, const StyleRef& mid, const StyleRef& last, bool addBorders);
+    // The first button holding the point; else, with findNearest, the nearest one; -1 for none.
+    static int32_t GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNearest);
 
     static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
                                    int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
