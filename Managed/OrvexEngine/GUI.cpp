@@ -12,14 +12,17 @@
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/RectOffset.h"
+#include "Managed/OrvexEngine/ScrollViewRecord.h"
 #include "Managed/OrvexEngine/SliderHandler.h"
 #include "Managed/OrvexEngine/SystemClock.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
@@ -34,7 +37,9 @@ using namespace OrvexEngine;
 constexpr int32_t kMouseDown = 0;
 constexpr int32_t kMouseUp = 1;
 constexpr int32_t kMouseDrag = 3;
+constexpr int32_t kScrollWheel = 6;
 constexpr int32_t kRepaint = 7;
+constexpr int32_t kLayout = 8;
 constexpr int32_t kUsed = 12;
 constexpr FocusType kFocusNative = FocusType::Native;
 constexpr FocusType kFocusPassive = FocusType::Passive;
@@ -50,6 +55,9 @@ constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
 constexpr int32_t kToggleHint = HintOf("Toggle");
 constexpr int32_t kSliderHint = HintOf("Slider");
 constexpr int32_t kButtonGridHint = HintOf("ButtonGrid");
+constexpr int32_t kGroupHint = HintOf("BeginGroup");
+constexpr int32_t kScrollViewHint = HintOf("scrollView");
+constexpr float kWheelScrollPixels = 20.0f;
 constexpr double kFirstStepDelayMs = 250.0, kStepRepeatMs = 30.0;
 
 // The style of a scrollbar part, named after the bar's style.
@@ -111,6 +119,15 @@ ButtonGridLayout LayOutButtonGrid(Rect position, int32_t count, int32_t xCount, 
     if (style->get_fixedWidth() != 0.0f) layout.elemWidth = style->get_fixedWidth();
     if (style->get_fixedHeight() != 0.0f) layout.elemHeight = style->get_fixedHeight();
     return layout;
+}
+
+bool IsNone(const ScriptRef<GUIStyle>& style) { return style.Object() == GUIStyle::get_none().Object(); }
+
+// The IDs one scrollbar takes, asked for when it is not there so later controls keep theirs.
+void RequestScrollbarIds() {
+    GUIUtility::GetControlID(kSliderHint, FocusType::Passive);
+    GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
+    GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
 }
 
 Color GetColor(void (*get)(Color*)) {
@@ -596,6 +613,144 @@ int32_t GUI::GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNeares
     return nearest;
 }
 
+void GUI::BeginGroup(Rect position) { BeginGroup(position, GUIContent::get_none(), GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const StringRef& text) { BeginGroup(position, GUIContent::Temp(text), GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const TextureRef& image) { BeginGroup(position, GUIContent::Temp(image), GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const ContentRef& content) { BeginGroup(position, content, GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const StyleRef& style) { BeginGroup(position, GUIContent::get_none(), style); }
+void GUI::BeginGroup(Rect position, const StringRef& text, const StyleRef& style) { BeginGroup(position, GUIContent::Temp(text), style); }
+void GUI::BeginGroup(Rect position, const TextureRef& image, const StyleRef& style) { BeginGroup(position, GUIContent::Temp(image), style); }
+void GUI::BeginGroup(Rect position, const ContentRef& content, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(kGroupHint, FocusType::Passive);
+    if (content.Object() != GUIContent::get_none().Object() || !IsNone(style)) {
+        const ScriptRef<Event> current = Event::get_current();
+        if (current->get_type() == kRepaint)
+            style->Draw(position, content, id);
+        else if (position.Contains(current->get_mousePosition()))
+            GUIUtility::set_mouseUsed(true);
+    }
+    GUIClip::Push(position, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), false);
+}
+void GUI::EndGroup() { GUIClip::Pop(); }
+
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect) {
+    return BeginScrollView(position, scrollPosition, viewRect, false, false);
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical) {
+    const ScriptRef<GUISkin> skin = get_skin();
+    return BeginScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, skin->get_horizontalScrollbar(),
+                           skin->get_verticalScrollbar(), skin->get_scrollView());
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, const StyleRef& horizontalScrollbar,
+                             const StyleRef& verticalScrollbar) {
+    return BeginScrollView(position, scrollPosition, viewRect, false, false, horizontalScrollbar, verticalScrollbar, get_skin()->get_scrollView());
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                             const StyleRef& horizontalScrollbar, const StyleRef& verticalScrollbar) {
+    return BeginScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, horizontalScrollbar,
+                           verticalScrollbar, get_skin()->get_scrollView());
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                             const StyleRef& horizontalScrollbar, const StyleRef& verticalScrollbar, const StyleRef& background) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(kScrollViewHint, FocusType::Passive);
+    const ScriptRef<ScrollViewRecord> record =
+        script_cast<ScrollViewRecord>(GUIUtility::GetStateObject(TypeOfClass<ScrollViewRecord>(), id));
+    if (record->apply) {
+        scrollPosition = record->scrollPosition;
+        record->apply = false;
+    }
+    record->position = position;
+    record->scrollPosition = scrollPosition;
+    record->viewRect = viewRect;
+    record->visibleRect = Rect(viewRect.x, viewRect.y, position.width, position.height);
+    ScrollViewStates().Push(record);
+    Rect clip = position;
+    const ScriptRef<Event> current = Event::get_current();
+    const int32_t type = current->get_type();
+    if (type == kLayout) {
+        RequestScrollbarIds();
+        RequestScrollbarIds();
+    } else if (type != kUsed) {
+        bool needsHorizontal = alwaysShowHorizontal, needsVertical = alwaysShowVertical;
+        // The visible size gains the bar's margin that the clip area loses.
+        auto showHorizontal = [&] {
+            const float bar = horizontalScrollbar->get_fixedHeight(), gap = float(horizontalScrollbar->get_margin()->get_top());
+            record->visibleRect.height = position.height - bar + gap;
+            clip.height -= bar + gap;
+            needsHorizontal = true;
+        };
+        if (needsHorizontal || viewRect.width > clip.width) showHorizontal();
+        if (needsVertical || viewRect.height > clip.height) {
+            const float bar = verticalScrollbar->get_fixedWidth(), gap = float(verticalScrollbar->get_margin()->get_left());
+            record->visibleRect.width = position.width - bar + gap;
+            clip.width -= bar + gap;
+            needsVertical = true;
+            if (!needsHorizontal && viewRect.width > clip.width) showHorizontal();
+        }
+        if (type == kRepaint && !IsNone(background))
+            background->Draw(position, position.Contains(current->get_mousePosition()), false, needsHorizontal && needsVertical, false);
+        if (needsHorizontal && !IsNone(horizontalScrollbar)) {
+            const float bar = horizontalScrollbar->get_fixedHeight();
+            scrollPosition.x = HorizontalScrollbar(Rect(position.x, position.y + position.height - bar, clip.width, bar), scrollPosition.x,
+                                                   clip.width, 0.0f, viewRect.width, horizontalScrollbar);
+        } else {
+            RequestScrollbarIds();
+            scrollPosition.x = IsNone(horizontalScrollbar)
+                                   ? Mathf::Clamp(scrollPosition.x, 0.0f, std::max(viewRect.width - position.width, 0.0f)) : 0.0f;
+        }
+        if (needsVertical && !IsNone(verticalScrollbar)) {
+            const Rect bar(clip.x + clip.width + float(verticalScrollbar->get_margin()->get_left()), clip.y,
+                           verticalScrollbar->get_fixedWidth(), clip.height);
+            scrollPosition.y = VerticalScrollbar(bar, scrollPosition.y, clip.height, 0.0f, viewRect.height, verticalScrollbar);
+        } else {
+            RequestScrollbarIds();
+            scrollPosition.y = IsNone(verticalScrollbar)
+                                   ? Mathf::Clamp(scrollPosition.y, 0.0f, std::max(viewRect.height - position.height, 0.0f)) : 0.0f;
+        }
+    }
+    const Vector2 offset(Mathf::Round(-scrollPosition.x - viewRect.x), Mathf::Round(-scrollPosition.y - viewRect.y));
+    GUIClip::Push(clip, offset, Vector2(0.0f, 0.0f), false);
+    return scrollPosition;
+}
+
+void GUI::EndScrollView() { EndScrollView(true); }
+void GUI::EndScrollView(bool handleScrollWheel) {
+    using namespace ORVEX_FILE_ID;
+    const ScriptRef<ScrollViewRecord> record = script_cast<ScrollViewRecord>(ScrollViewStates().Peek());
+    GUIUtility::CheckGUIPass();
+    GUIClip::Pop();
+    ScrollViewStates().Pop();
+    const ScriptRef<Event> current = Event::get_current();
+    if (!handleScrollWheel || current->get_type() != kScrollWheel || !record->position.Contains(current->get_mousePosition())) return;
+    const Vector2 delta = current->get_delta();
+    Vector2& scroll = record->scrollPosition;
+    scroll.x = Mathf::Clamp(scroll.x + delta.x * kWheelScrollPixels, 0.0f, record->viewRect.width - record->visibleRect.width);
+    scroll.y = Mathf::Clamp(scroll.y + delta.y * kWheelScrollPixels, 0.0f, record->viewRect.height - record->visibleRect.height);
+    record->apply = true;
+    current->Use();
+}
+
+ScriptRef<ScrollViewRecord> GUI::GetInnermostScrollView() {
+    System::Stack<ScriptRef<ScriptObject>>& states = ScrollViewStates();
+    return states.get_Count() == 0 ? nullptr : script_cast<ScrollViewRecord>(states.Peek());
+}
+void GUI::ScrollTo(Rect position) {
+    if (const ScriptRef<ScrollViewRecord> record = GetInnermostScrollView()) record->ScrollTo(position);
+}
+bool GUI::ScrollTowards(Rect position, float maxDelta) {
+    const ScriptRef<ScrollViewRecord> record = GetInnermostScrollView();
+    return record ? record->ScrollTowards(position, maxDelta) : false;
+}
+
+System::Stack<ScriptRef<ScriptObject>>& GUI::ScrollViewStates() {
+    if (!s_ScrollViewStates) s_ScrollViewStates = New<System::Stack<ScriptRef<ScriptObject>>>();
+    return *s_ScrollViewStates;
+}
+
 // The window's skin and its automatic layout come with the managed window calls; the function
 // runs with the window's ID.
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
@@ -620,7 +775,7 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
      .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
      .field(ORVEX_FIELD(Private, s_RepeatStepTime))
-     .field(ORVEX_FIELD(Private, s_Skin))
+     .field(ORVEX_FIELD(Private, s_Skin)).field(ORVEX_FIELD(Private, s_ScrollViewStates))
      .property("skin", ORVEX_STATIC_METHOD(Public, get_skin), ORVEX_STATIC_METHOD(Public, set_skin))
      .property("color", ORVEX_STATIC_METHOD(Public, get_color), ORVEX_STATIC_METHOD(Public, set_color))
      .property("backgroundColor", ORVEX_STATIC_METHOD(Public, get_backgroundColor), ORVEX_STATIC_METHOD(Public, set_backgroundColor))
@@ -715,6 +870,30 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .method(ORVEX_STATIC_METHOD(Private, CalcButtonRects),
              {"position", "count", "xCount", "elemWidth", "elemHeight", "style", "firstStyle", "midStyle", "lastStyle", "addBorders"})
      .method(ORVEX_STATIC_METHOD(Private, GetButtonAtPoint), {"buttonRects", "mousePos", "findNearest"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect)), {"position"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, C)), {"position", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, St)), {"position", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, T, St)), {"position", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, C, St)), {"position", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Public, EndGroup))
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect)), {"position", "scrollPosition", "viewRect"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, bool, bool)),
+             {"position", "scrollPosition", "viewRect", "alwaysShowHorizontal", "alwaysShowVertical"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, St, St)),
+             {"position", "scrollPosition", "viewRect", "horizontalScrollbar", "verticalScrollbar"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, bool, bool, St, St)),
+             {"position", "scrollPosition", "viewRect", "alwaysShowHorizontal", "alwaysShowVertical", "horizontalScrollbar", "verticalScrollbar"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, bool, bool, St, St, St)),
+             {"position", "scrollPosition", "viewRect", "alwaysShowHorizontal", "alwaysShowVertical", "horizontalScrollbar", "verticalScrollbar",
+              "background"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, EndScrollView, void()))
+     .method(ORVEX_STATIC_OVERLOAD(Public, EndScrollView, void(bool)), {"handleScrollWheel"})
+     .method(ORVEX_STATIC_METHOD(Internal, GetInnermostScrollView))
+     .method(ORVEX_STATIC_METHOD(Public, ScrollTo), {"position"})
+     .method(ORVEX_STATIC_METHOD(Internal, ScrollTowards), {"position", "maxDelta"})
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})

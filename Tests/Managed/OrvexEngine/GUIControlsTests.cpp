@@ -7,11 +7,13 @@
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/RectOffset.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
+#include "Managed/OrvexEngine/ScrollViewRecord.h"
 #include "Managed/OrvexEngine/SliderHandler.h"
 #include "Managed/OrvexEngine/SystemClock.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -28,7 +30,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexEngine;
 
-constexpr uint32_t kMouseDown = 0, kMouseUp = 1, kMouseDrag = 3, kKeyDown = 4, kRepaint = 7, kUsed = 12;
+constexpr uint32_t kMouseDown = 0, kMouseUp = 1, kMouseDrag = 3, kKeyDown = 4, kScrollWheel = 6, kRepaint = 7, kUsed = 12;
 
 class GUIControlsTest : public testing::Test {
 protected:
@@ -69,6 +71,8 @@ protected:
         event.mousePosition[0] = x;
         event.mousePosition[1] = y;
         event.character = character;
+        event.delta[0] = delta.x;
+        event.delta[1] = delta.y;
         GetGUIState().SetEvent(event);
         Begin();
         return control();
@@ -77,6 +81,8 @@ protected:
     static int Hot() { return GetGUIState().GetHotControl(); }
 
     const Rect area{10, 10, 100, 30};
+    // The scroll-wheel delta of the events Pass makes.
+    Vector2 delta{0, 0};
     ObjectGUIState behaviour;
     ScriptRef<GUISkin> skin;
 };
@@ -546,6 +552,173 @@ TEST_F(GUIButtonGridTest, SegmentStylesComeFromTheSkinByTheStyleName) {
     EXPECT_EQ(first.Object(), mid.Object());
     EXPECT_EQ(last.Object(), right.Object());
     EXPECT_EQ(style.Object(), skin->get_button().Object());
+}
+
+// Groups and scroll views open a clipped local space for the controls between begin and end.
+class GUIScrollViewTest : public GUIControlsTest {
+protected:
+    void TearDown() override {
+        GUIControlsTest::TearDown();
+        delta = Vector2(0, 0);
+    }
+    // A scroll view over a tall content, read back through its record between begin and end.
+    Vector2 View(Vector2 scroll, Rect view, const ScriptRef<GUIStyle>& horizontal, const ScriptRef<GUIStyle>& vertical,
+                 std::function<void()> inside = {}) {
+        scroll = GUI::BeginScrollView(position, scroll, view, false, false, horizontal, vertical, GUIStyle::get_none());
+        record = GUI::GetInnermostScrollView();
+        if (inside) inside();
+        GUI::EndScrollView();
+        return scroll;
+    }
+    static ScriptRef<GUIStyle> Bar(const ScriptRef<GUIStyle>& style) {
+        style->get_margin()->set_top(0);
+        style->get_margin()->set_left(0);
+        return style;
+    }
+    const Rect position{0, 0, 200, 300};
+    const Rect tall{0, 0, 200, 1000};
+    ScriptRef<ScrollViewRecord> record;
+};
+
+TEST_F(GUIScrollViewTest, ATallViewNeedsBothBarsOnceTheVerticalOneNarrowsTheClip) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar()), vertical = Bar(skin->get_verticalScrollbar());
+    horizontal->set_fixedHeight(15);
+    // The vertical bar's gap to the content narrows the clip below the view's width.
+    vertical->get_margin()->set_left(10);
+    const float barWidth = vertical->get_fixedWidth();
+    auto view = [&] { return View(Vector2(0, 5000), tall, horizontal, vertical); };
+    const Vector2 scroll = Pass(kRepaint, 5, 5, view);
+    // The visible size keeps the gap that the clip loses.
+    EXPECT_FLOAT_EQ(record->visibleRect.width, 200 - barWidth + 10);
+    EXPECT_FLOAT_EQ(record->visibleRect.height, 285.0f);
+    // The vertical bar clamps to the content that does not fit the clip.
+    EXPECT_FLOAT_EQ(scroll.y, 1000.0f - 285.0f);
+    EXPECT_FLOAT_EQ(scroll.x, 0.0f);
+}
+
+TEST_F(GUIScrollViewTest, ThePressedBarScrollsTheView) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar());
+    horizontal->set_fixedHeight(15);
+    Vector2 scroll(0, 0);
+    auto view = [&] { return scroll = View(scroll, Rect(0, 0, 400, 280), horizontal, GUIStyle::get_none()); };
+    // The bar lies along the bottom of the view; a press in its trough towards the end pages right.
+    Pass(kMouseDown, 190, 292, view);
+    EXPECT_GT(scroll.x, 0.0f);
+    EXPECT_LE(scroll.x, 200.0f);
+    Pass(kMouseUp, 190, 292, view);
+    EXPECT_EQ(Hot(), 0);
+    // A press above the bar is the content's.
+    const float before = scroll.x;
+    Pass(kMouseDown, 190, 200, view);
+    EXPECT_EQ(Hot(), 0);
+    EXPECT_FLOAT_EQ(scroll.x, before);
+}
+
+TEST_F(GUIScrollViewTest, AFittingViewResetsOrClampsItsScrollPosition) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar()), vertical = Bar(skin->get_verticalScrollbar());
+    auto real = [&] { return View(Vector2(30, 40), Rect(0, 0, 150, 250), horizontal, vertical); };
+    const Vector2 reset = Pass(kRepaint, 5, 5, real);
+    EXPECT_FLOAT_EQ(reset.x, 0.0f);
+    EXPECT_FLOAT_EQ(reset.y, 0.0f);
+    // Without bar styles the position only stays inside the content.
+    auto bare = [&] { return View(Vector2(80, 40), Rect(0, 0, 250, 280), GUIStyle::get_none(), GUIStyle::get_none()); };
+    const Vector2 clamped = Pass(kRepaint, 5, 5, bare);
+    EXPECT_FLOAT_EQ(clamped.x, 50.0f);
+    EXPECT_FLOAT_EQ(clamped.y, 0.0f);
+}
+
+TEST_F(GUIScrollViewTest, TheWheelOverTheViewScrollsItAtTheNextBegin) {
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    Vector2 scroll(0, 100);
+    auto view = [&] { return scroll = View(scroll, tall, none, none); };
+    delta = Vector2(0, 3);
+    EXPECT_FLOAT_EQ(Pass(kScrollWheel, 50, 50, view).y, 100.0f);
+    EXPECT_EQ(CurrentType(), kUsed);
+    delta = Vector2(0, 0);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 160.0f);
+    // Clamped to the scrollable range; a wheel outside the view is not the view's.
+    delta = Vector2(0, 100);
+    Pass(kScrollWheel, 50, 50, view);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 700.0f);
+    Pass(kScrollWheel, 250, 50, view);
+    EXPECT_EQ(CurrentType(), kScrollWheel);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 700.0f);
+}
+
+TEST_F(GUIScrollViewTest, ScrollingToARectangleMovesTheInnermostView) {
+    EXPECT_FALSE(GUI::ScrollTowards(Rect(0, 500, 10, 10), 1000));
+    GUI::ScrollTo(Rect(0, 500, 10, 10));
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    Vector2 scroll(0, 0);
+    bool moved = false;
+    auto towards = [&] { moved = GUI::ScrollTowards(Rect(0, 500, 10, 10), 50); };
+    auto view = [&] { return scroll = View(scroll, tall, none, none, towards); };
+    Pass(kRepaint, 5, 5, view);
+    EXPECT_TRUE(moved);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 5, view).y, 50.0f);
+    auto to = [&] { GUI::ScrollTo(Rect(0, 500, 10, 10)); };
+    auto jump = [&] { return scroll = View(scroll, tall, none, none, to); };
+    Pass(kRepaint, 5, 5, jump);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 5, view).y, 210.0f);
+    EXPECT_FALSE(GUI::GetInnermostScrollView());
+}
+
+TEST_F(GUIScrollViewTest, LaterControlsKeepTheirIDsBetweenLayoutAndOtherEvents) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar()), vertical = Bar(skin->get_verticalScrollbar());
+    horizontal->set_fixedHeight(15);
+    for (const Rect content : {tall, Rect(0, 0, 10, 10)}) {
+        auto next = [&] {
+            View(Vector2(0, 0), content, horizontal, vertical);
+            return GUIUtility::GetControlID(FocusType::Passive);
+        };
+        const int inLayout = Pass(8, 5, 5, next);
+        EXPECT_EQ(Pass(kRepaint, 5, 5, next), inLayout);
+        EXPECT_EQ(Pass(kMouseDown, 500, 500, next), inLayout);
+    }
+}
+
+TEST_F(GUIScrollViewTest, AScrollViewOffsetsItsContentsByTheScrollPosition) {
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    Vector2 local;
+    auto inside = [&] { local = Event::get_current()->get_mousePosition(); };
+    auto view = [&] { return View(Vector2(0, 100), tall, none, none, inside); };
+    Pass(kMouseDown, 20, 30, view);
+    EXPECT_FLOAT_EQ(local.x, 20.0f);
+    EXPECT_FLOAT_EQ(local.y, 130.0f);
+}
+
+TEST_F(GUIScrollViewTest, AGroupClipsAndOffsetsItsContents) {
+    const Rect group(50, 40, 100, 60);
+    auto button = [&] {
+        GUI::BeginGroup(group);
+        const bool clicked = GUI::Button(Rect(0, 0, 20, 20), ScriptString::FromUtf8("OK"));
+        GUI::EndGroup();
+        return clicked;
+    };
+    Pass(kMouseDown, 55, 45, button);
+    EXPECT_NE(Hot(), 0);
+    EXPECT_TRUE(Pass(kMouseUp, 55, 45, button));
+    // The button's own place on screen lies outside the group.
+    Pass(kMouseDown, 5, 5, button);
+    EXPECT_EQ(Hot(), 0);
+    auto unclipped = [&] {
+        GUI::BeginGroup(group);
+        const Vector2 corner = GUIClip::Unclip(Vector2(0, 0));
+        GUI::EndGroup();
+        return corner;
+    };
+    const Vector2 corner = Pass(kRepaint, 0, 0, unclipped);
+    EXPECT_FLOAT_EQ(corner.x, 50.0f);
+    EXPECT_FLOAT_EQ(corner.y, 40.0f);
+    // A group with a content marks the mouse as used over it.
+    auto titled = [&] {
+        GUIUtility::set_mouseUsed(false);
+        GUI::BeginGroup(group, ScriptString::FromUtf8("Title"));
+        GUI::EndGroup();
+        return GUIUtility::get_mouseUsed();
+    };
+    EXPECT_TRUE(Pass(kMouseDown, 60, 50, titled));
+    EXPECT_FALSE(Pass(kMouseDown, 10, 10, titled));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
