@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/Graphics.h"
+#include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
@@ -10,16 +11,22 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/RectOffset.h"
+#include "Managed/OrvexEngine/ScrollViewRecord.h"
 #include "Managed/OrvexEngine/SliderHandler.h"
 #include "Managed/OrvexEngine/SystemClock.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -29,7 +36,10 @@ using namespace OrvexEngine;
 
 constexpr int32_t kMouseDown = 0;
 constexpr int32_t kMouseUp = 1;
+constexpr int32_t kMouseDrag = 3;
+constexpr int32_t kScrollWheel = 6;
 constexpr int32_t kRepaint = 7;
+constexpr int32_t kLayout = 8;
 constexpr int32_t kUsed = 12;
 constexpr FocusType kFocusNative = FocusType::Native;
 constexpr FocusType kFocusPassive = FocusType::Passive;
@@ -44,6 +54,10 @@ constexpr int32_t kBoxHint = HintOf("Box");
 constexpr int32_t kRepeatButtonHint = HintOf("repeatButton");
 constexpr int32_t kToggleHint = HintOf("Toggle");
 constexpr int32_t kSliderHint = HintOf("Slider");
+constexpr int32_t kButtonGridHint = HintOf("ButtonGrid");
+constexpr int32_t kGroupHint = HintOf("BeginGroup");
+constexpr int32_t kScrollViewHint = HintOf("scrollView");
+constexpr float kWheelScrollPixels = 20.0f;
 constexpr double kFirstStepDelayMs = 250.0, kStepRepeatMs = 30.0;
 
 // The style of a scrollbar part, named after the bar's style.
@@ -68,6 +82,52 @@ void DrawTextureQuad(Rect screen, const ScriptRef<Texture>& image, Rect source, 
     arguments.color = Color32::FromColor(GUI::get_color());
     arguments.mat = alphaBlend ? GUI::get_blendMaterial() : GUI::get_blitMaterial();
     Graphics::DrawTexture(arguments);
+}
+
+// A toolbar's segment styles are named after its base style with these suffixes.
+ScriptRef<ScriptString> FirstSegmentSuffix() { return "left"_s; }
+ScriptRef<ScriptString> MidSegmentSuffix() { return "mid"_s; }
+ScriptRef<ScriptString> LastSegmentSuffix() { return "right"_s; }
+
+ScriptRef<GUIStyle> ButtonStyleIfNull(const ScriptRef<GUIStyle>& style) { return style ? style : GUI::get_skin()->get_button(); }
+
+int32_t ToolbarOf(Rect position, int32_t selected, const GUI::Contents& contents, ScriptRef<GUIStyle> style) {
+    ScriptRef<GUIStyle> first, middle, last;
+    GUI::FindSegmentStyles(style, first, middle, last, FirstSegmentSuffix(), MidSegmentSuffix(), LastSegmentSuffix());
+    return GUI::DoButtonGrid(position, selected, contents, contents->GetLength(), style, first, middle, last);
+}
+
+int32_t SelectionGridOf(Rect position, int32_t selected, const GUI::Contents& contents, int32_t xCount, const ScriptRef<GUIStyle>& style) {
+    const ScriptRef<GUIStyle> base = ButtonStyleIfNull(style);
+    return GUI::DoButtonGrid(position, selected, contents, xCount, base, base, base, base);
+}
+
+// The rows and button size of a grid, spacing taken from the styles' margins.
+struct ButtonGridLayout {
+    int32_t rows;
+    float elemWidth, elemHeight;
+};
+
+ButtonGridLayout LayOutButtonGrid(Rect position, int32_t count, int32_t xCount, const ScriptRef<GUIStyle>& style,
+                                  const ScriptRef<GUIStyle>& first, const ScriptRef<GUIStyle>& mid, const ScriptRef<GUIStyle>& last) {
+    ButtonGridLayout layout{};
+    layout.rows = count / xCount + (count % xCount != 0 ? 1 : 0);
+    const float horizontalSpacing = float(GUI::CalcGridHorizontalSpacing(xCount, style, first, mid, last));
+    const float verticalSpacing = float(std::max(style->get_margin()->get_top(), style->get_margin()->get_bottom()) * (layout.rows - 1));
+    layout.elemWidth = (position.width - horizontalSpacing) / float(xCount);
+    layout.elemHeight = (position.height - verticalSpacing) / float(layout.rows);
+    if (style->get_fixedWidth() != 0.0f) layout.elemWidth = style->get_fixedWidth();
+    if (style->get_fixedHeight() != 0.0f) layout.elemHeight = style->get_fixedHeight();
+    return layout;
+}
+
+bool IsNone(const ScriptRef<GUIStyle>& style) { return style.Object() == GUIStyle::get_none().Object(); }
+
+// The IDs one scrollbar takes, asked for when it is not there so later controls keep theirs.
+void RequestScrollbarIds() {
+    GUIUtility::GetControlID(kSliderHint, FocusType::Passive);
+    GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
+    GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
 }
 
 Color GetColor(void (*get)(Color*)) {
@@ -378,6 +438,319 @@ bool GUI::ScrollbarStepButton(int32_t scrollbarId, Rect rect, const StyleRef& st
 bool GUI::get_usePageScrollbars() { return ORVEX_ICALL("OrvexEngine.GUI::get_usePageScrollbars", bool())(); }
 void GUI::InternalRepaintEditorWindow() { ORVEX_ICALL("OrvexEngine.GUI::InternalRepaintEditorWindow", void())(); }
 
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Texts& texts) {
+    return Toolbar(position, selected, GUIContent::ArrayFromTexts(texts), get_skin()->get_button());
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Images& images) {
+    return Toolbar(position, selected, GUIContent::ArrayFromImages(images), get_skin()->get_button());
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Contents& contents) {
+    return Toolbar(position, selected, contents, get_skin()->get_button());
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Texts& texts, const StyleRef& style) {
+    return Toolbar(position, selected, GUIContent::ArrayFromTexts(texts), style);
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Images& images, const StyleRef& style) {
+    return Toolbar(position, selected, GUIContent::ArrayFromImages(images), style);
+}
+int32_t GUI::Toolbar(Rect position, int32_t selected, const Contents& contents, const StyleRef& style) {
+    if (!contents) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
+    return ORVEX_FILE_ID::ToolbarOf(position, selected, contents, style);
+}
+
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromTexts(texts), xCount, nullptr);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromImages(images), xCount, nullptr);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount) {
+    return SelectionGrid(position, selected, contents, xCount, nullptr);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount, const StyleRef& style) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromTexts(texts), xCount, style);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount, const StyleRef& style) {
+    return SelectionGrid(position, selected, GUIContent::ArrayFromImages(images), xCount, style);
+}
+int32_t GUI::SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style) {
+    return ORVEX_FILE_ID::SelectionGridOf(position, selected, contents, xCount, style);
+}
+
+int32_t GUI::DoButtonGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style,
+                          const StyleRef& firstStyle, const StyleRef& midStyle, const StyleRef& lastStyle) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    if (!contents) RaiseSystemException("NullReferenceException", "Object reference not set to an instance of an object");
+    const int32_t count = contents->GetLength();
+    if (count == 0) return selected;
+    if (xCount <= 0) {
+        Debug::LogWarning(ScriptString::FromUtf8("A selection grid needs a positive number of buttons across (xCount)"));
+        return selected;
+    }
+    const int32_t id = GUIUtility::GetControlID(kButtonGridHint, FocusType::Native, position);
+    const ButtonGridLayout layout = LayOutButtonGrid(position, count, xCount, style, firstStyle, midStyle, lastStyle);
+    auto rectsIn = [&](Rect area) {
+        return CalcButtonRects(area, count, xCount, layout.elemWidth, layout.elemHeight, style, firstStyle, midStyle, lastStyle, false);
+    };
+    const ScriptRef<Event> current = Event::get_current();
+    switch (current->GetTypeForControl(id)) {
+        case kMouseDown:
+            if (position.Contains(current->get_mousePosition()) &&
+                GetButtonAtPoint(rectsIn(position), current->get_mousePosition(), true) != -1) {
+                GUIUtility::set_hotControl(id);
+                current->Use();
+            }
+            break;
+        case kMouseDrag:
+            if (GUIUtility::get_hotControl() == id) current->Use();
+            break;
+        case kMouseUp:
+            if (GUIUtility::get_hotControl() != id) break;
+            GUIUtility::set_hotControl(0);
+            current->Use();
+            set_changed(true);
+            return GetButtonAtPoint(rectsIn(position), current->get_mousePosition(), true);
+        case kRepaint: {
+            GUIClip::Push(position, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), false);
+            const Rect local(0.0f, 0.0f, position.width, position.height);
+            const Rects rects = rectsIn(local);
+            const int32_t hot = GUIUtility::get_hotControl();
+            const bool isHot = hot == id;
+            const Vector2 mouse = current->get_mousePosition();
+            const int32_t hovered = GetButtonAtPoint(rects, mouse, isHot);
+            GUIUtility::set_mouseUsed(GUIUtility::get_mouseUsed() || Rect(local).Contains(mouse));
+            const bool enabled = get_enabled();
+            const bool hoverAllowed = (enabled || isHot) && (isHot || hot == 0);
+            StyleRef selectedStyle;
+            for (int32_t i = 0; i < count; ++i) {
+                StyleRef buttonStyle = i == 0 ? firstStyle : midStyle;
+                if (i == count - 1) buttonStyle = lastStyle;
+                if (count == 1) buttonStyle = style;
+                if (i == selected) {
+                    selectedStyle = buttonStyle;
+                    continue;
+                }
+                buttonStyle->Draw(rects->operator[](i), contents->Get(i), i == hovered && hoverAllowed, isHot && enabled, false, false);
+            }
+            if (selected >= 0 && selected < count)
+                selectedStyle->Draw(rects->operator[](selected), contents->Get(selected), selected == hovered && hoverAllowed, isHot, true,
+                                    false);
+            if (hovered >= 0) set_tooltip(contents->Get(hovered)->get_tooltip());
+            GUIClip::Pop();
+            break;
+        }
+        default: break;
+    }
+    return selected;
+}
+
+void GUI::FindSegmentStyles(StyleRef& style, StyleRef& first, StyleRef& middle, StyleRef& last, const StringRef& firstSuffix,
+                            const StringRef& midSuffix, const StringRef& lastSuffix) {
+    style = ORVEX_FILE_ID::ButtonStyleIfNull(style);
+    const std::string name = ToUtf8(style->get_name());
+    const ScriptRef<GUISkin> skin = get_skin();
+    auto named = [&](const StringRef& suffix) { return skin->FindStyle(ScriptString::FromUtf8(name + ToUtf8(suffix))); };
+    middle = named(midSuffix);
+    if (!middle) middle = style;
+    first = named(firstSuffix);
+    if (!first) first = middle;
+    last = named(lastSuffix);
+    if (!last) last = middle;
+}
+
+int32_t GUI::CalcGridHorizontalSpacing(int32_t xCount, const StyleRef&, const StyleRef& first, const StyleRef& mid, const StyleRef& last) {
+    if (xCount < 2) return 0;
+    if (xCount == 2) return std::max(first->get_margin()->get_right(), last->get_margin()->get_left());
+    const ScriptRef<RectOffset> midMargin = mid->get_margin();
+    return std::max(first->get_margin()->get_right(), midMargin->get_left()) +
+           std::max(midMargin->get_right(), last->get_margin()->get_left()) +
+           std::max(midMargin->get_left(), midMargin->get_right()) * (xCount - 3);
+}
+
+GUI::Rects GUI::CalcButtonRects(Rect position, int32_t count, int32_t xCount, float elemWidth, float elemHeight, const StyleRef& style,
+                                const StyleRef& first, const StyleRef& mid, const StyleRef& last, bool addBorders) {
+    Rects rects = ScriptArrayOf<Rect>::Create(count);
+    const float rowSpacing = float(std::max(style->get_margin()->get_top(), style->get_margin()->get_bottom()));
+    float x = position.x, y = position.y;
+    int32_t column = 0;
+    StyleRef current = count > 1 ? first : style;
+    for (int32_t i = 0; i < count; ++i) {
+        Rect r(x, y, elemWidth, elemHeight);
+        if (addBorders) r = current->get_margin()->Add(r);
+        r.width = Mathf::Round(r.x + r.width) - Mathf::Round(r.x);
+        r.x = Mathf::Round(r.x);
+        (*rects)[i] = r;
+        const StyleRef next = i == count - 2 ? last : mid;
+        x += elemWidth + float(std::max(current->get_margin()->get_right(), next->get_margin()->get_left()));
+        if (++column == xCount) {
+            column = 0;
+            y += elemHeight + rowSpacing;
+            x = position.x;
+        }
+        current = next;
+    }
+    return rects;
+}
+
+int32_t GUI::GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNearest) {
+    const int32_t count = rects->GetLength();
+    for (int32_t i = 0; i < count; ++i)
+        if ((*rects)[i].Contains(point)) return i;
+    if (!findNearest) return -1;
+    int32_t nearest = -1;
+    float best = 10000000.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        const Rect r = (*rects)[i];
+        const Vector2 closest(Mathf::Clamp(point.x, r.get_xMin(), r.get_xMax()), Mathf::Clamp(point.y, r.get_yMin(), r.get_yMax()));
+        const float dx = point.x - closest.x, dy = point.y - closest.y;
+        const float distance = dx * dx + dy * dy;
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+void GUI::BeginGroup(Rect position) { BeginGroup(position, GUIContent::get_none(), GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const StringRef& text) { BeginGroup(position, GUIContent::Temp(text), GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const TextureRef& image) { BeginGroup(position, GUIContent::Temp(image), GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const ContentRef& content) { BeginGroup(position, content, GUIStyle::get_none()); }
+void GUI::BeginGroup(Rect position, const StyleRef& style) { BeginGroup(position, GUIContent::get_none(), style); }
+void GUI::BeginGroup(Rect position, const StringRef& text, const StyleRef& style) { BeginGroup(position, GUIContent::Temp(text), style); }
+void GUI::BeginGroup(Rect position, const TextureRef& image, const StyleRef& style) { BeginGroup(position, GUIContent::Temp(image), style); }
+void GUI::BeginGroup(Rect position, const ContentRef& content, const StyleRef& style) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(kGroupHint, FocusType::Passive);
+    if (content.Object() != GUIContent::get_none().Object() || !IsNone(style)) {
+        const ScriptRef<Event> current = Event::get_current();
+        if (current->get_type() == kRepaint)
+            style->Draw(position, content, id);
+        else if (position.Contains(current->get_mousePosition()))
+            GUIUtility::set_mouseUsed(true);
+    }
+    GUIClip::Push(position, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f), false);
+}
+void GUI::EndGroup() { GUIClip::Pop(); }
+
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect) {
+    return BeginScrollView(position, scrollPosition, viewRect, false, false);
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical) {
+    const ScriptRef<GUISkin> skin = get_skin();
+    return BeginScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, skin->get_horizontalScrollbar(),
+                           skin->get_verticalScrollbar(), skin->get_scrollView());
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, const StyleRef& horizontalScrollbar,
+                             const StyleRef& verticalScrollbar) {
+    return BeginScrollView(position, scrollPosition, viewRect, false, false, horizontalScrollbar, verticalScrollbar, get_skin()->get_scrollView());
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                             const StyleRef& horizontalScrollbar, const StyleRef& verticalScrollbar) {
+    return BeginScrollView(position, scrollPosition, viewRect, alwaysShowHorizontal, alwaysShowVertical, horizontalScrollbar,
+                           verticalScrollbar, get_skin()->get_scrollView());
+}
+Vector2 GUI::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                             const StyleRef& horizontalScrollbar, const StyleRef& verticalScrollbar, const StyleRef& background) {
+    using namespace ORVEX_FILE_ID;
+    GUIUtility::CheckGUIPass();
+    const int32_t id = GUIUtility::GetControlID(kScrollViewHint, FocusType::Passive);
+    const ScriptRef<ScrollViewRecord> record =
+        script_cast<ScrollViewRecord>(GUIUtility::GetStateObject(TypeOfClass<ScrollViewRecord>(), id));
+    if (record->apply) {
+        scrollPosition = record->scrollPosition;
+        record->apply = false;
+    }
+    record->position = position;
+    record->scrollPosition = scrollPosition;
+    record->viewRect = viewRect;
+    record->visibleRect = Rect(viewRect.x, viewRect.y, position.width, position.height);
+    ScrollViewStates().Push(record);
+    Rect clip = position;
+    const ScriptRef<Event> current = Event::get_current();
+    const int32_t type = current->get_type();
+    if (type == kLayout) {
+        RequestScrollbarIds();
+        RequestScrollbarIds();
+    } else if (type != kUsed) {
+        bool needsHorizontal = alwaysShowHorizontal, needsVertical = alwaysShowVertical;
+        // The visible size gains the bar's margin that the clip area loses.
+        auto showHorizontal = [&] {
+            const float bar = horizontalScrollbar->get_fixedHeight(), gap = float(horizontalScrollbar->get_margin()->get_top());
+            record->visibleRect.height = position.height - bar + gap;
+            clip.height -= bar + gap;
+            needsHorizontal = true;
+        };
+        if (needsHorizontal || viewRect.width > clip.width) showHorizontal();
+        if (needsVertical || viewRect.height > clip.height) {
+            const float bar = verticalScrollbar->get_fixedWidth(), gap = float(verticalScrollbar->get_margin()->get_left());
+            record->visibleRect.width = position.width - bar + gap;
+            clip.width -= bar + gap;
+            needsVertical = true;
+            if (!needsHorizontal && viewRect.width > clip.width) showHorizontal();
+        }
+        if (type == kRepaint && !IsNone(background))
+            background->Draw(position, position.Contains(current->get_mousePosition()), false, needsHorizontal && needsVertical, false);
+        if (needsHorizontal && !IsNone(horizontalScrollbar)) {
+            const float bar = horizontalScrollbar->get_fixedHeight();
+            scrollPosition.x = HorizontalScrollbar(Rect(position.x, position.y + position.height - bar, clip.width, bar), scrollPosition.x,
+                                                   clip.width, 0.0f, viewRect.width, horizontalScrollbar);
+        } else {
+            RequestScrollbarIds();
+            scrollPosition.x = IsNone(horizontalScrollbar)
+                                   ? Mathf::Clamp(scrollPosition.x, 0.0f, std::max(viewRect.width - position.width, 0.0f)) : 0.0f;
+        }
+        if (needsVertical && !IsNone(verticalScrollbar)) {
+            const Rect bar(clip.x + clip.width + float(verticalScrollbar->get_margin()->get_left()), clip.y,
+                           verticalScrollbar->get_fixedWidth(), clip.height);
+            scrollPosition.y = VerticalScrollbar(bar, scrollPosition.y, clip.height, 0.0f, viewRect.height, verticalScrollbar);
+        } else {
+            RequestScrollbarIds();
+            scrollPosition.y = IsNone(verticalScrollbar)
+                                   ? Mathf::Clamp(scrollPosition.y, 0.0f, std::max(viewRect.height - position.height, 0.0f)) : 0.0f;
+        }
+    }
+    const Vector2 offset(Mathf::Round(-scrollPosition.x - viewRect.x), Mathf::Round(-scrollPosition.y - viewRect.y));
+    GUIClip::Push(clip, offset, Vector2(0.0f, 0.0f), false);
+    return scrollPosition;
+}
+
+void GUI::EndScrollView() { EndScrollView(true); }
+void GUI::EndScrollView(bool handleScrollWheel) {
+    using namespace ORVEX_FILE_ID;
+    const ScriptRef<ScrollViewRecord> record = script_cast<ScrollViewRecord>(ScrollViewStates().Peek());
+    GUIUtility::CheckGUIPass();
+    GUIClip::Pop();
+    ScrollViewStates().Pop();
+    const ScriptRef<Event> current = Event::get_current();
+    if (!handleScrollWheel || current->get_type() != kScrollWheel || !record->position.Contains(current->get_mousePosition())) return;
+    const Vector2 delta = current->get_delta();
+    Vector2& scroll = record->scrollPosition;
+    scroll.x = Mathf::Clamp(scroll.x + delta.x * kWheelScrollPixels, 0.0f, record->viewRect.width - record->visibleRect.width);
+    scroll.y = Mathf::Clamp(scroll.y + delta.y * kWheelScrollPixels, 0.0f, record->viewRect.height - record->visibleRect.height);
+    record->apply = true;
+    current->Use();
+}
+
+ScriptRef<ScrollViewRecord> GUI::GetInnermostScrollView() {
+    System::Stack<ScriptRef<ScriptObject>>& states = ScrollViewStates();
+    return states.get_Count() == 0 ? nullptr : script_cast<ScrollViewRecord>(states.Peek());
+}
+void GUI::ScrollTo(Rect position) {
+    if (const ScriptRef<ScrollViewRecord> record = GetInnermostScrollView()) record->ScrollTo(position);
+}
+bool GUI::ScrollTowards(Rect position, float maxDelta) {
+    const ScriptRef<ScrollViewRecord> record = GetInnermostScrollView();
+    return record ? record->ScrollTowards(position, maxDelta) : false;
+}
+
+System::Stack<ScriptRef<ScriptObject>>& GUI::ScrollViewStates() {
+    if (!s_ScrollViewStates) s_ScrollViewStates = New<System::Stack<ScriptRef<ScriptObject>>>();
+    return *s_ScrollViewStates;
+}
+
 // The window's skin and its automatic layout come with the managed window calls; the function
 // runs with the window's ID.
 void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
@@ -396,10 +769,13 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     using T = const GUI::TextureRef&;
     using C = const GUI::ContentRef&;
     using St = const GUI::StyleRef&;
+    using Ts = const GUI::Texts&;
+    using Is = const GUI::Images&;
+    using Cs = const GUI::Contents&;
     c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
      .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
      .field(ORVEX_FIELD(Private, s_RepeatStepTime))
-     .field(ORVEX_FIELD(Private, s_Skin))
+     .field(ORVEX_FIELD(Private, s_Skin)).field(ORVEX_FIELD(Private, s_ScrollViewStates))
      .property("skin", ORVEX_STATIC_METHOD(Public, get_skin), ORVEX_STATIC_METHOD(Public, set_skin))
      .property("color", ORVEX_STATIC_METHOD(Public, get_color), ORVEX_STATIC_METHOD(Public, set_color))
      .property("backgroundColor", ORVEX_STATIC_METHOD(Public, get_backgroundColor), ORVEX_STATIC_METHOD(Public, set_backgroundColor))
@@ -472,6 +848,52 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .method(ORVEX_STATIC_METHOD(Internal, ScrollbarStepButton), {"scrollerID", "rect", "style"})
      .property("usePageScrollbars", ORVEX_STATIC_METHOD(Internal, get_usePageScrollbars), kNoAccessor)
      .method(ORVEX_STATIC_METHOD(Internal, InternalRepaintEditorWindow))
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Ts)), {"position", "selected", "texts"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Is)), {"position", "selected", "images"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Cs)), {"position", "selected", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Ts, St)), {"position", "selected", "texts", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Is, St)), {"position", "selected", "images", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Toolbar, int32_t(Rect, int32_t, Cs, St)), {"position", "selected", "contents", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Ts, int32_t)), {"position", "selected", "texts", "xCount"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Is, int32_t)), {"position", "selected", "images", "xCount"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Cs, int32_t)), {"position", "selected", "content", "xCount"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Ts, int32_t, St)),
+             {"position", "selected", "texts", "xCount", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Is, int32_t, St)),
+             {"position", "selected", "images", "xCount", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, SelectionGrid, int32_t(Rect, int32_t, Cs, int32_t, St)),
+             {"position", "selected", "contents", "xCount", "style"})
+     .method(ORVEX_STATIC_METHOD(Private, DoButtonGrid),
+             {"position", "selected", "contents", "xCount", "style", "firstStyle", "midStyle", "lastStyle"})
+     .method(ORVEX_STATIC_METHOD(Internal, FindSegmentStyles), {"style", "firstStyle", "midStyle", "lastStyle", "first", "mid", "last"})
+     .method(ORVEX_STATIC_METHOD(Private, CalcGridHorizontalSpacing), {"xCount", "style", "firstStyle", "midStyle", "lastStyle"})
+     .method(ORVEX_STATIC_METHOD(Private, CalcButtonRects),
+             {"position", "count", "xCount", "elemWidth", "elemHeight", "style", "firstStyle", "midStyle", "lastStyle", "addBorders"})
+     .method(ORVEX_STATIC_METHOD(Private, GetButtonAtPoint), {"buttonRects", "mousePos", "findNearest"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect)), {"position"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, T)), {"position", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, C)), {"position", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, St)), {"position", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, T, St)), {"position", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginGroup, void(Rect, C, St)), {"position", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Public, EndGroup))
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect)), {"position", "scrollPosition", "viewRect"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, bool, bool)),
+             {"position", "scrollPosition", "viewRect", "alwaysShowHorizontal", "alwaysShowVertical"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, St, St)),
+             {"position", "scrollPosition", "viewRect", "horizontalScrollbar", "verticalScrollbar"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, bool, bool, St, St)),
+             {"position", "scrollPosition", "viewRect", "alwaysShowHorizontal", "alwaysShowVertical", "horizontalScrollbar", "verticalScrollbar"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, BeginScrollView, Vector2(Rect, Vector2, Rect, bool, bool, St, St, St)),
+             {"position", "scrollPosition", "viewRect", "alwaysShowHorizontal", "alwaysShowVertical", "horizontalScrollbar", "verticalScrollbar",
+              "background"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, EndScrollView, void()))
+     .method(ORVEX_STATIC_OVERLOAD(Public, EndScrollView, void(bool)), {"handleScrollWheel"})
+     .method(ORVEX_STATIC_METHOD(Internal, GetInnermostScrollView))
+     .method(ORVEX_STATIC_METHOD(Public, ScrollTo), {"position"})
+     .method(ORVEX_STATIC_METHOD(Internal, ScrollTowards), {"position", "maxDelta"})
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})

@@ -1,16 +1,20 @@
 // The immediate-mode GUI of scripts: the current skin, the per-pass colours and flags, the simple
 // controls (labels, boxes, buttons, repeat buttons and toggles), texture drawing, sliders and
-// scrollbars, each called once per GUI event with its rectangle.
+// scrollbars, toolbars and selection grids, groups and scroll views, each called once per GUI event with its rectangle.
 #pragma once
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/FocusType.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/ScaleMode.h"
+#include "Managed/OrvexEngine/Vector2.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
+
+template <class E> class ScriptArrayOf;
+namespace System { template <class T> class Stack; }
 
 namespace OrvexEngine {
 
@@ -18,6 +22,7 @@ class GUIContent;
 class GUISkin;
 class GUIStyle;
 class Material;
+class ScrollViewRecord;
 class Texture;
 
 class GUI final : public ScriptObject {
@@ -27,6 +32,10 @@ public:
     using TextureRef = ScriptRef<Texture>;
     using ContentRef = ScriptRef<GUIContent>;
     using StyleRef = ScriptRef<GUIStyle>;
+    using Texts = ScriptRef<ScriptArrayOf<StringRef>>;
+    using Images = ScriptRef<ScriptArrayOf<TextureRef>>;
+    using Contents = ScriptRef<ScriptArrayOf<ContentRef>>;
+    using Rects = ScriptRef<ScriptArrayOf<Rect>>;
 
     static inline float s_ScrollStepSize = 10.0f;
     static inline int32_t s_HotTextFieldId = -1;
@@ -121,6 +130,59 @@ public:
     static bool get_usePageScrollbars();
     static void InternalRepaintEditorWindow();
 
+    // Both answer the selected index; a null style is the skin's button style.
+    static int32_t Toolbar(Rect position, int32_t selected, const Texts& texts);
+    static int32_t Toolbar(Rect position, int32_t selected, const Images& images);
+    static int32_t Toolbar(Rect position, int32_t selected, const Contents& contents);
+    static int32_t Toolbar(Rect position, int32_t selected, const Texts& texts, const StyleRef& style);
+    static int32_t Toolbar(Rect position, int32_t selected, const Images& images, const StyleRef& style);
+    static int32_t Toolbar(Rect position, int32_t selected, const Contents& contents, const StyleRef& style);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Texts& texts, int32_t xCount, const StyleRef& style);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Images& images, int32_t xCount, const StyleRef& style);
+    static int32_t SelectionGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style);
+    static int32_t DoButtonGrid(Rect position, int32_t selected, const Contents& contents, int32_t xCount, const StyleRef& style,
+                                const StyleRef& firstStyle, const StyleRef& midStyle, const StyleRef& lastStyle);
+    // The segment styles named after the style; the style itself, or its middle one, stands in for a missing one.
+    static void FindSegmentStyles(StyleRef& style, StyleRef& first, StyleRef& middle, StyleRef& last, const StringRef& firstSuffix,
+                                  const StringRef& midSuffix, const StringRef& lastSuffix);
+    static int32_t CalcGridHorizontalSpacing(int32_t xCount, const StyleRef& style, const StyleRef& first, const StyleRef& mid,
+                                             const StyleRef& last);
+    static Rects CalcButtonRects(Rect position, int32_t count, int32_t xCount, float elemWidth, float elemHeight, const StyleRef& style,
+                                 const StyleRef& first, const StyleRef& mid, const StyleRef& last, bool addBorders);
+    // The first button holding the point; else, with findNearest, the nearest one; -1 for none.
+    static int32_t GetButtonAtPoint(const Rects& rects, Vector2 point, bool findNearest);
+
+    // Until the matching end call, the controls that follow are clipped to the position and placed relative to it.
+    static void BeginGroup(Rect position);
+    static void BeginGroup(Rect position, const StringRef& text);
+    static void BeginGroup(Rect position, const TextureRef& image);
+    static void BeginGroup(Rect position, const ContentRef& content);
+    static void BeginGroup(Rect position, const StyleRef& style);
+    static void BeginGroup(Rect position, const StringRef& text, const StyleRef& style);
+    static void BeginGroup(Rect position, const TextureRef& image, const StyleRef& style);
+    static void BeginGroup(Rect position, const ContentRef& content, const StyleRef& style);
+    static void EndGroup();
+
+    // Answer the scroll position; one moved from outside (the wheel, ScrollTo) arrives at the next begin.
+    static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect);
+    static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical);
+    static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, const StyleRef& horizontalScrollbar,
+                                   const StyleRef& verticalScrollbar);
+    static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                                   const StyleRef& horizontalScrollbar, const StyleRef& verticalScrollbar);
+    static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect, bool alwaysShowHorizontal, bool alwaysShowVertical,
+                                   const StyleRef& horizontalScrollbar, const StyleRef& verticalScrollbar, const StyleRef& background);
+    static void EndScrollView();
+    static void EndScrollView(bool handleScrollWheel);
+    // Null outside every scroll view.
+    static ScriptRef<ScrollViewRecord> GetInnermostScrollView();
+    static void ScrollTo(Rect position);
+    // True when the innermost scroll view had to move, by at most maxDelta; false outside every scroll view.
+    static bool ScrollTowards(Rect position, float maxDelta);
+
     static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
                                    int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
 
@@ -129,7 +191,9 @@ private:
     static bool DoButton(Rect position, const ContentRef& content, ScriptObject* style);
     static bool DoRepeatButton(Rect position, const ContentRef& content, const StyleRef& style, FocusType focus);
     static bool DoToggle(Rect position, int32_t id, bool value, const ContentRef& content, ScriptObject* style);
+    static System::Stack<ScriptRef<ScriptObject>>& ScrollViewStates();
     static inline ScriptRef<GUISkin> s_Skin;
+    static inline ScriptRef<System::Stack<ScriptRef<ScriptObject>>> s_ScrollViewStates;
 };
 
 }  // namespace OrvexEngine

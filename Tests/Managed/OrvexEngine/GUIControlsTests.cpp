@@ -7,14 +7,17 @@
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/RectOffset.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
+#include "Managed/OrvexEngine/ScrollViewRecord.h"
 #include "Managed/OrvexEngine/SliderHandler.h"
 #include "Managed/OrvexEngine/SystemClock.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
@@ -27,7 +30,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace OrvexEngine;
 
-constexpr uint32_t kMouseDown = 0, kMouseUp = 1, kMouseDrag = 3, kKeyDown = 4, kRepaint = 7, kUsed = 12;
+constexpr uint32_t kMouseDown = 0, kMouseUp = 1, kMouseDrag = 3, kKeyDown = 4, kScrollWheel = 6, kRepaint = 7, kUsed = 12;
 
 class GUIControlsTest : public testing::Test {
 protected:
@@ -68,6 +71,8 @@ protected:
         event.mousePosition[0] = x;
         event.mousePosition[1] = y;
         event.character = character;
+        event.delta[0] = delta.x;
+        event.delta[1] = delta.y;
         GetGUIState().SetEvent(event);
         Begin();
         return control();
@@ -76,6 +81,8 @@ protected:
     static int Hot() { return GetGUIState().GetHotControl(); }
 
     const Rect area{10, 10, 100, 30};
+    // The scroll-wheel delta of the events Pass makes.
+    Vector2 delta{0, 0};
     ObjectGUIState behaviour;
     ScriptRef<GUISkin> skin;
 };
@@ -377,6 +384,341 @@ TEST_F(GUISliderTest, ASliderWithoutRangeIgnoresClicksAndDrawsItsThumbAtTheStart
     const Rect vertical = SliderHandler(track, 7, 0, 7, 7, padded, thumb, false, 1).ThumbRect();
     EXPECT_FLOAT_EQ(vertical.y, 0.0f);
     EXPECT_FLOAT_EQ(vertical.height, 0.0f);
+}
+
+// Toolbars and selection grids: one control laying its buttons out inside its rectangle.
+class GUIButtonGridTest : public GUIControlsTest {
+protected:
+    static GUI::Texts Names(int count) {
+        GUI::Texts texts = ScriptArrayOf<GUI::StringRef>::Create(count);
+        for (int i = 0; i < count; ++i) texts->Set(i, ScriptString::FromUtf8("item" + std::to_string(i)));
+        return texts;
+    }
+    static ScriptRef<GUIStyle> MarginStyle(int margin) {
+        ScriptRef<GUIStyle> style = New<GUIStyle>();
+        const ScriptRef<RectOffset> offsets = style->get_margin();
+        offsets->set_left(margin);
+        offsets->set_right(margin);
+        offsets->set_top(margin);
+        offsets->set_bottom(margin);
+        return style;
+    }
+    static ScriptRef<GUIStyle> Named(const char* name) {
+        ScriptRef<GUIStyle> style = New<GUIStyle>();
+        style->set_name(ScriptString::FromUtf8(name));
+        return style;
+    }
+    static void ExpectRect(Rect actual, Rect expected) {
+        EXPECT_FLOAT_EQ(actual.x, expected.x);
+        EXPECT_FLOAT_EQ(actual.y, expected.y);
+        EXPECT_FLOAT_EQ(actual.width, expected.width);
+        EXPECT_FLOAT_EQ(actual.height, expected.height);
+    }
+    // A grid of six buttons, three across, each 30 by 20 with 10 between them.
+    const Rect grid{0, 0, 110, 50};
+    const ScriptRef<GUIStyle> spaced = MarginStyle(10);
+};
+
+TEST_F(GUIButtonGridTest, AToolbarOfZeroMarginsSplitsItsRectangleEvenly) {
+    const ScriptRef<GUIStyle> plain = New<GUIStyle>();
+    const GUI::Rects rects = GUI::CalcButtonRects(Rect(0, 0, 300, 30), 3, 3, 100, 30, plain, plain, plain, plain, false);
+    ASSERT_EQ(rects->GetLength(), 3);
+    for (int i = 0; i < 3; ++i) ExpectRect((*rects)[i], Rect(100.0f * i, 0, 100, 30));
+    EXPECT_EQ(GUI::CalcGridHorizontalSpacing(3, plain, plain, plain, plain), 0);
+}
+
+TEST_F(GUIButtonGridTest, GridCellsFollowTheColumnCountAndTheMargins) {
+    struct Case { int xCount, firstRight, midLeft, midRight, lastLeft, spacing; };
+    // The spacing between two buttons is the larger of their facing margins.
+    for (const Case c : {Case{1, 9, 9, 9, 9, 0}, Case{2, 3, 9, 9, 5, 5}, Case{3, 3, 6, 2, 1, 8}, Case{5, 1, 4, 7, 1, 25}}) {
+        SCOPED_TRACE(c.xCount);
+        ScriptRef<GUIStyle> first = New<GUIStyle>(), mid = New<GUIStyle>(), last = New<GUIStyle>();
+        first->get_margin()->set_right(c.firstRight);
+        mid->get_margin()->set_left(c.midLeft);
+        mid->get_margin()->set_right(c.midRight);
+        last->get_margin()->set_left(c.lastLeft);
+        EXPECT_EQ(GUI::CalcGridHorizontalSpacing(c.xCount, first, first, mid, last), c.spacing);
+    }
+    // Five buttons two across make three rows; the last row holds one button at the left.
+    const ScriptRef<GUIStyle> style = MarginStyle(4);
+    const GUI::Rects rects = GUI::CalcButtonRects(Rect(10, 20, 100, 70), 5, 2, 48, 20, style, style, style, style, false);
+    ASSERT_EQ(rects->GetLength(), 5);
+    ExpectRect((*rects)[0], Rect(10, 20, 48, 20));
+    ExpectRect((*rects)[1], Rect(62, 20, 48, 20));
+    ExpectRect((*rects)[3], Rect(62, 44, 48, 20));
+    ExpectRect((*rects)[4], Rect(10, 68, 48, 20));
+    // Borders grow each button by its margin; x and width are rounded to whole pixels, y is not.
+    const GUI::Rects bordered = GUI::CalcButtonRects(Rect(0.4f, 0.5f, 100, 30), 2, 2, 33.3f, 10, style, style, style, style, true);
+    ExpectRect((*bordered)[0], Rect(-4, -3.5f, 42, 18));
+    ExpectRect((*bordered)[1], Rect(34, -3.5f, 41, 18));
+}
+
+TEST_F(GUIButtonGridTest, TheButtonAtAPointIsTheFirstHoldingItElseTheNearest) {
+    const GUI::Rects rects = GUI::CalcButtonRects(grid, 6, 3, 30, 20, spaced, spaced, spaced, spaced, false);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(45, 5), false), 1);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(80, 35), false), 5);
+    // Right and bottom edges lie outside.
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(30, 5), false), -1);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(30, 5), true), 0);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(36, 5), true), 1);
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(500, 500), true), 5);
+    // Equally near to two buttons: the lower index.
+    EXPECT_EQ(GUI::GetButtonAtPoint(rects, Vector2(35, 5), true), 0);
+    EXPECT_EQ(GUI::GetButtonAtPoint(ScriptArrayOf<Rect>::Create(0), Vector2(0, 0), true), -1);
+}
+
+TEST_F(GUIButtonGridTest, AClickSelectsTheButtonOnReleaseOnly) {
+    int selected = 0;
+    auto selection = [&] { return selected = GUI::SelectionGrid(grid, selected, Names(6), 3, spaced); };
+    GUI::set_changed(false);
+    EXPECT_EQ(Pass(kMouseDown, 85, 35, selection), 0);
+    EXPECT_EQ(CurrentType(), kUsed);
+    EXPECT_NE(Hot(), 0);
+    EXPECT_EQ(Pass(kMouseDrag, 86, 36, selection), 0);
+    EXPECT_EQ(CurrentType(), kUsed);
+    EXPECT_EQ(Pass(kRepaint, 86, 36, selection), 0);
+    EXPECT_FALSE(GUI::get_changed());
+    EXPECT_EQ(Pass(kMouseUp, 86, 36, selection), 5);
+    EXPECT_TRUE(GUI::get_changed());
+    EXPECT_EQ(Hot(), 0);
+    EXPECT_EQ(CurrentType(), kUsed);
+    // Once: a second release is nobody's.
+    EXPECT_EQ(Pass(kMouseUp, 5, 5, selection), 5);
+    EXPECT_EQ(CurrentType(), kMouseUp);
+    // A press outside the grid never takes the mouse.
+    EXPECT_EQ(Pass(kMouseDown, 200, 5, selection), 5);
+    EXPECT_EQ(Hot(), 0);
+}
+
+TEST_F(GUIButtonGridTest, AReleaseAnywhereSelectsTheNearestButtonEvenTheSelectedOne) {
+    struct Case { float pressX, pressY, releaseX, releaseY; int selected, expected; };
+    // In the gap between buttons, off the grid, and on the already selected button.
+    for (const Case c : {Case{35, 5, 35, 5, 4, 0}, Case{5, 5, 300, 45, 0, 5}, Case{45, 35, 45, 35, 4, 4}}) {
+        SCOPED_TRACE(c.expected);
+        int selected = c.selected;
+        auto selection = [&] { return selected = GUI::SelectionGrid(grid, selected, Names(6), 3, spaced); };
+        Pass(kMouseDown, c.pressX, c.pressY, selection);
+        EXPECT_NE(Hot(), 0);
+        GUI::set_changed(false);
+        EXPECT_EQ(Pass(kMouseUp, c.releaseX, c.releaseY, selection), c.expected);
+        EXPECT_TRUE(GUI::get_changed());
+    }
+}
+
+TEST_F(GUIButtonGridTest, AToolbarTakesOneColumnPerItem) {
+    const ScriptRef<GUIStyle> plain = New<GUIStyle>();
+    int selected = -1;
+    auto toolbar = [&] { return selected = GUI::Toolbar(Rect(0, 0, 300, 30), selected, Names(3), plain); };
+    Pass(kMouseDown, 250, 10, toolbar);
+    EXPECT_EQ(Pass(kMouseUp, 250, 10, toolbar), 2);
+    Pass(kMouseDown, 150, 10, toolbar);
+    EXPECT_EQ(Pass(kMouseUp, 150, 10, toolbar), 1);
+    // An out-of-range selection is drawn as none and kept.
+    selected = 7;
+    EXPECT_EQ(Pass(kRepaint, 150, 10, toolbar), 7);
+}
+
+TEST_F(GUIButtonGridTest, NoColumnsOrNoItemsKeepTheSelection) {
+    OrvexTest::LogCapture log;
+    auto grid0 = [&] { return GUI::SelectionGrid(grid, 3, Names(6), 0, spaced); };
+    EXPECT_EQ(Pass(kMouseDown, 5, 5, grid0), 3);
+    EXPECT_EQ(Hot(), 0);
+    EXPECT_EQ(log.Get().size(), 1u);
+    log.Clear();
+    auto empty = [&] { return GUI::SelectionGrid(grid, 3, Names(0), 2, spaced); };
+    EXPECT_EQ(Pass(kMouseDown, 5, 5, empty), 3);
+    EXPECT_EQ(Pass(kMouseUp, 5, 5, empty), 3);
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_EQ(CurrentType(), kMouseUp);
+}
+
+TEST_F(GUIButtonGridTest, SegmentStylesComeFromTheSkinByTheStyleName) {
+    GUI::StyleRef first, middle, last;
+    // Only the base style: every segment is the base style; a null style is the skin's button.
+    GUI::StyleRef style;
+    GUI::FindSegmentStyles(style, first, middle, last, "left"_s, "mid"_s, "right"_s);
+    EXPECT_EQ(style.Object(), skin->get_button().Object());
+    EXPECT_EQ(first.Object(), style.Object());
+    EXPECT_EQ(middle.Object(), style.Object());
+    EXPECT_EQ(last.Object(), style.Object());
+    // A middle style stands in for a missing first or last one.
+    const ScriptRef<GUIStyle> mid = Named("buttonmid"), right = Named("buttonright");
+    auto styles = ScriptArrayOf<GUI::StyleRef>::Create(2);
+    styles->Set(0, mid);
+    styles->Set(1, right);
+    skin->set_customStyles(styles);
+    GUI::FindSegmentStyles(style, first, middle, last, "left"_s, "mid"_s, "right"_s);
+    EXPECT_EQ(middle.Object(), mid.Object());
+    EXPECT_EQ(first.Object(), mid.Object());
+    EXPECT_EQ(last.Object(), right.Object());
+    EXPECT_EQ(style.Object(), skin->get_button().Object());
+}
+
+// Groups and scroll views open a clipped local space for the controls between begin and end.
+class GUIScrollViewTest : public GUIControlsTest {
+protected:
+    void TearDown() override {
+        GUIControlsTest::TearDown();
+        delta = Vector2(0, 0);
+    }
+    // A scroll view over a tall content, read back through its record between begin and end.
+    Vector2 View(Vector2 scroll, Rect view, const ScriptRef<GUIStyle>& horizontal, const ScriptRef<GUIStyle>& vertical,
+                 std::function<void()> inside = {}) {
+        scroll = GUI::BeginScrollView(position, scroll, view, false, false, horizontal, vertical, GUIStyle::get_none());
+        record = GUI::GetInnermostScrollView();
+        if (inside) inside();
+        GUI::EndScrollView();
+        return scroll;
+    }
+    static ScriptRef<GUIStyle> Bar(const ScriptRef<GUIStyle>& style) {
+        style->get_margin()->set_top(0);
+        style->get_margin()->set_left(0);
+        return style;
+    }
+    const Rect position{0, 0, 200, 300};
+    const Rect tall{0, 0, 200, 1000};
+    ScriptRef<ScrollViewRecord> record;
+};
+
+TEST_F(GUIScrollViewTest, ATallViewNeedsBothBarsOnceTheVerticalOneNarrowsTheClip) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar()), vertical = Bar(skin->get_verticalScrollbar());
+    horizontal->set_fixedHeight(15);
+    // The vertical bar's gap to the content narrows the clip below the view's width.
+    vertical->get_margin()->set_left(10);
+    const float barWidth = vertical->get_fixedWidth();
+    auto view = [&] { return View(Vector2(0, 5000), tall, horizontal, vertical); };
+    const Vector2 scroll = Pass(kRepaint, 5, 5, view);
+    // The visible size keeps the gap that the clip loses.
+    EXPECT_FLOAT_EQ(record->visibleRect.width, 200 - barWidth + 10);
+    EXPECT_FLOAT_EQ(record->visibleRect.height, 285.0f);
+    // The vertical bar clamps to the content that does not fit the clip.
+    EXPECT_FLOAT_EQ(scroll.y, 1000.0f - 285.0f);
+    EXPECT_FLOAT_EQ(scroll.x, 0.0f);
+}
+
+TEST_F(GUIScrollViewTest, ThePressedBarScrollsTheView) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar());
+    horizontal->set_fixedHeight(15);
+    Vector2 scroll(0, 0);
+    auto view = [&] { return scroll = View(scroll, Rect(0, 0, 400, 280), horizontal, GUIStyle::get_none()); };
+    // The bar lies along the bottom of the view; a press in its trough towards the end pages right.
+    Pass(kMouseDown, 190, 292, view);
+    EXPECT_GT(scroll.x, 0.0f);
+    EXPECT_LE(scroll.x, 200.0f);
+    Pass(kMouseUp, 190, 292, view);
+    EXPECT_EQ(Hot(), 0);
+    // A press above the bar is the content's.
+    const float before = scroll.x;
+    Pass(kMouseDown, 190, 200, view);
+    EXPECT_EQ(Hot(), 0);
+    EXPECT_FLOAT_EQ(scroll.x, before);
+}
+
+TEST_F(GUIScrollViewTest, AFittingViewResetsOrClampsItsScrollPosition) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar()), vertical = Bar(skin->get_verticalScrollbar());
+    auto real = [&] { return View(Vector2(30, 40), Rect(0, 0, 150, 250), horizontal, vertical); };
+    const Vector2 reset = Pass(kRepaint, 5, 5, real);
+    EXPECT_FLOAT_EQ(reset.x, 0.0f);
+    EXPECT_FLOAT_EQ(reset.y, 0.0f);
+    // Without bar styles the position only stays inside the content.
+    auto bare = [&] { return View(Vector2(80, 40), Rect(0, 0, 250, 280), GUIStyle::get_none(), GUIStyle::get_none()); };
+    const Vector2 clamped = Pass(kRepaint, 5, 5, bare);
+    EXPECT_FLOAT_EQ(clamped.x, 50.0f);
+    EXPECT_FLOAT_EQ(clamped.y, 0.0f);
+}
+
+TEST_F(GUIScrollViewTest, TheWheelOverTheViewScrollsItAtTheNextBegin) {
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    Vector2 scroll(0, 100);
+    auto view = [&] { return scroll = View(scroll, tall, none, none); };
+    delta = Vector2(0, 3);
+    EXPECT_FLOAT_EQ(Pass(kScrollWheel, 50, 50, view).y, 100.0f);
+    EXPECT_EQ(CurrentType(), kUsed);
+    delta = Vector2(0, 0);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 160.0f);
+    // Clamped to the scrollable range; a wheel outside the view is not the view's.
+    delta = Vector2(0, 100);
+    Pass(kScrollWheel, 50, 50, view);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 700.0f);
+    Pass(kScrollWheel, 250, 50, view);
+    EXPECT_EQ(CurrentType(), kScrollWheel);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 50, 50, view).y, 700.0f);
+}
+
+TEST_F(GUIScrollViewTest, ScrollingToARectangleMovesTheInnermostView) {
+    EXPECT_FALSE(GUI::ScrollTowards(Rect(0, 500, 10, 10), 1000));
+    GUI::ScrollTo(Rect(0, 500, 10, 10));
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    Vector2 scroll(0, 0);
+    bool moved = false;
+    auto towards = [&] { moved = GUI::ScrollTowards(Rect(0, 500, 10, 10), 50); };
+    auto view = [&] { return scroll = View(scroll, tall, none, none, towards); };
+    Pass(kRepaint, 5, 5, view);
+    EXPECT_TRUE(moved);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 5, view).y, 50.0f);
+    auto to = [&] { GUI::ScrollTo(Rect(0, 500, 10, 10)); };
+    auto jump = [&] { return scroll = View(scroll, tall, none, none, to); };
+    Pass(kRepaint, 5, 5, jump);
+    EXPECT_FLOAT_EQ(Pass(kRepaint, 5, 5, view).y, 210.0f);
+    EXPECT_FALSE(GUI::GetInnermostScrollView());
+}
+
+TEST_F(GUIScrollViewTest, LaterControlsKeepTheirIDsBetweenLayoutAndOtherEvents) {
+    const ScriptRef<GUIStyle> horizontal = Bar(skin->get_horizontalScrollbar()), vertical = Bar(skin->get_verticalScrollbar());
+    horizontal->set_fixedHeight(15);
+    for (const Rect content : {tall, Rect(0, 0, 10, 10)}) {
+        auto next = [&] {
+            View(Vector2(0, 0), content, horizontal, vertical);
+            return GUIUtility::GetControlID(FocusType::Passive);
+        };
+        const int inLayout = Pass(8, 5, 5, next);
+        EXPECT_EQ(Pass(kRepaint, 5, 5, next), inLayout);
+        EXPECT_EQ(Pass(kMouseDown, 500, 500, next), inLayout);
+    }
+}
+
+TEST_F(GUIScrollViewTest, AScrollViewOffsetsItsContentsByTheScrollPosition) {
+    const ScriptRef<GUIStyle> none = GUIStyle::get_none();
+    Vector2 local;
+    auto inside = [&] { local = Event::get_current()->get_mousePosition(); };
+    auto view = [&] { return View(Vector2(0, 100), tall, none, none, inside); };
+    Pass(kMouseDown, 20, 30, view);
+    EXPECT_FLOAT_EQ(local.x, 20.0f);
+    EXPECT_FLOAT_EQ(local.y, 130.0f);
+}
+
+TEST_F(GUIScrollViewTest, AGroupClipsAndOffsetsItsContents) {
+    const Rect group(50, 40, 100, 60);
+    auto button = [&] {
+        GUI::BeginGroup(group);
+        const bool clicked = GUI::Button(Rect(0, 0, 20, 20), ScriptString::FromUtf8("OK"));
+        GUI::EndGroup();
+        return clicked;
+    };
+    Pass(kMouseDown, 55, 45, button);
+    EXPECT_NE(Hot(), 0);
+    EXPECT_TRUE(Pass(kMouseUp, 55, 45, button));
+    // The button's own place on screen lies outside the group.
+    Pass(kMouseDown, 5, 5, button);
+    EXPECT_EQ(Hot(), 0);
+    auto unclipped = [&] {
+        GUI::BeginGroup(group);
+        const Vector2 corner = GUIClip::Unclip(Vector2(0, 0));
+        GUI::EndGroup();
+        return corner;
+    };
+    const Vector2 corner = Pass(kRepaint, 0, 0, unclipped);
+    EXPECT_FLOAT_EQ(corner.x, 50.0f);
+    EXPECT_FLOAT_EQ(corner.y, 40.0f);
+    // A group with a content marks the mouse as used over it.
+    auto titled = [&] {
+        GUIUtility::set_mouseUsed(false);
+        GUI::BeginGroup(group, ScriptString::FromUtf8("Title"));
+        GUI::EndGroup();
+        return GUIUtility::get_mouseUsed();
+    };
+    EXPECT_TRUE(Pass(kMouseDown, 60, 50, titled));
+    EXPECT_FALSE(Pass(kMouseDown, 10, 10, titled));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

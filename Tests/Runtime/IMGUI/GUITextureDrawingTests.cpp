@@ -1,10 +1,15 @@
 // Scripts drawing textures through the GUI on repaint, probed on the back buffer: each scale
-// mode's placement and cropping, and texture coordinates given directly.
+// mode's placement and cropping, texture coordinates given directly, and the button segments of a
+// toolbar and the clipping of a group.
 #include <gtest/gtest.h>
 
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/Texture.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -14,6 +19,7 @@
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Mono/GUIStyle.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
@@ -137,6 +143,42 @@ TEST_F(GUITextureDrawingTest, NothingDrawsOutsideTheRepaintAndANullImageWarnsOnR
     // An unknown mode draws nothing.
     Pass(kRepaint, [&] { GUI::DrawTexture(square, image, ScaleMode(3)); });
     EXPECT_TRUE(IsBlack(32, 32));
+}
+
+TEST_F(GUITextureDrawingTest, AToolbarDrawsItsSegmentsAndTheSelectedButtonOn) {
+    auto solid = [&](ColorRGBAf colour) { return &scene.MakePixels(1, 1, [colour](int, int) { return colour; }); };
+    Texture2D* const white = solid(ColorRGBAf(1, 1, 1, 1));
+    auto styled = [&](ColorRGBAf normal) {
+        const ScriptRef<OrvexEngine::GUIStyle> style = New<OrvexEngine::GUIStyle>();
+        ::GUIStyle& native = *static_cast<::GUIStyle*>(style->m_Ptr);
+        native.m_States[0].m_Background = solid(normal);
+        native.m_States[4].m_Background = white;
+        return style;
+    };
+    const auto first = styled(ColorRGBAf(0, 1, 0, 1)), mid = styled(ColorRGBAf(1, 0, 0, 1)), last = styled(ColorRGBAf(0, 0, 1, 1));
+    const GUI::Contents contents = ScriptArrayOf<GUI::ContentRef>::Create(4);
+    for (int i = 0; i < 4; ++i) contents->Set(i, New<OrvexEngine::GUIContent>());
+    Pass(kRepaint, [&] { GUI::DoButtonGrid(Rect(8, 24, 48, 16), 2, contents, 4, first, first, mid, last); });
+    EXPECT_TRUE(IsGreen(14, 32));
+    EXPECT_TRUE(IsRed(26, 32));
+    EXPECT_TRUE(PixelNear(At(38, 32), 255, 255, 255, 255, 3));
+    EXPECT_TRUE(IsBlue(50, 32));
+    EXPECT_TRUE(IsBlack(4, 32));
+    EXPECT_TRUE(IsBlack(32, 44));
+}
+
+TEST_F(GUITextureDrawingTest, AGroupClipsAndOffsetsWhatIsDrawnInIt) {
+    Pass(kRepaint, [&] {
+        GUI::BeginGroup(Rect(16, 16, 32, 32));
+        GUI::DrawTexture(Rect(-16, -16, 64, 64), image);
+        GUI::EndGroup();
+    });
+    // The image's left quarter is green, its right quarter blue: only the middle shows inside the group.
+    EXPECT_TRUE(IsRed(18, 18));
+    EXPECT_TRUE(IsRed(45, 45));
+    EXPECT_TRUE(IsBlack(10, 32));
+    EXPECT_TRUE(IsBlack(52, 32));
+    EXPECT_TRUE(IsBlack(32, 10));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
