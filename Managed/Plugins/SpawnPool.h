@@ -1,0 +1,63 @@
+// A named pool of instances: spawns prefabs from one prefab pool each, keeps despawned instances
+// inactive under its own transform and reuses them; effects hand themselves back when done.
+#pragma once
+#include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/Plugins/PrefabPool.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+
+#include <string>
+
+namespace OrvexEngine { class ParticleSystem; }
+
+namespace Plugins {
+
+class SpawnPool final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(SpawnPool);
+public:
+    using PrefabPools = System::List<ScriptRef<PrefabPool>>;
+
+    ScriptRef<ScriptString> poolName;
+    ScriptRef<PrefabPools> configuredPrefabPools;
+    ScriptRef<PrefabPools> prefabPools;
+    ScriptRef<PrefabPool::Instances> spawned;
+    ScriptRef<OrvexEngine::Transform> group;
+    bool resetScaleOnCreate;
+    bool applyPoolLayer;
+    bool keepAcrossScenes;
+    bool logMessages;
+    float maxEffectWaitSeconds;
+
+    void ctor();
+    void Awake();
+    void OnDestroy();
+
+    ScriptRef<OrvexEngine::Transform> Spawn(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position,
+                                            OrvexEngine::Quaternion rotation);
+    ScriptRef<OrvexEngine::Transform> SpawnAtOrigin(const ScriptRef<OrvexEngine::Transform>& prefab);
+    ScriptRef<OrvexEngine::ParticleSystem> SpawnEmitter(const ScriptRef<OrvexEngine::ParticleSystem>& prefab,
+                                                        OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation);
+    void Despawn(const ScriptRef<OrvexEngine::Transform>& instance);
+    void DespawnAfterDelay(const ScriptRef<OrvexEngine::Transform>& instance, float seconds);
+    void DespawnAll();
+    bool IsSpawned(const ScriptRef<OrvexEngine::Transform>& instance);
+    void CreatePrefabPool(const ScriptRef<PrefabPool>& prefabPool);
+    bool Add(const ScriptRef<OrvexEngine::Transform>& instance, const ScriptRef<ScriptString>& prefabName, bool despawn,
+             bool parent);
+    ScriptRef<OrvexEngine::Transform> GetPrefab(const ScriptRef<OrvexEngine::Transform>& prefab);
+    ScriptRef<OrvexEngine::GameObject> GetPrefab(const ScriptRef<OrvexEngine::GameObject>& prefab);
+    ScriptRef<OrvexEngine::Transform> get_group();
+    void set_group(const ScriptRef<OrvexEngine::Transform>& value);
+
+private:
+    Enumerator DespawnLater(ScriptRef<OrvexEngine::Transform> instance, float seconds);
+    Enumerator DespawnWhenEmitterEnds(ScriptRef<OrvexEngine::ParticleSystem> emitter);
+    // The prefab pool whose prefab is this game object, or null.
+    ScriptRef<PrefabPool> FindPrefabPool(const ScriptRef<OrvexEngine::GameObject>& prefabObject);
+    void Inform(const std::string& text);
+    std::string Named(const std::string& text);
+};
+
+}  // namespace Plugins
