@@ -149,8 +149,8 @@ void PrefabPool::AdoptInstance(const ScriptRef<Transform>& instance, bool despaw
 }
 
 void PrefabPool::Preload() {
-    if (!prefab) {
-        Debug::LogError(ScriptString::FromUtf8(owner->get_gameObject()->get_name()->ToUtf8() + ": a prefab pool has no prefab"));
+    if (!OrvexEngine::Object::op_Implicit(prefab)) {
+        Debug::LogError(ScriptString::FromUtf8(Describe("the prefab pool has no prefab; nothing is pre-loaded")));
         return;
     }
     if (limitEnabled && preloadCount > limitCount) {

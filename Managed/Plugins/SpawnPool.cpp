@@ -133,6 +133,10 @@ void SpawnPool::CreatePrefabPool(const ScriptRef<PrefabPool>& prefabPool) {
     if (!GetPrefab(prefabPool->prefab)) {
         prefabPool->owner = this;
         prefabPools->Add(prefabPool);
+    } else if (prefabPool->owner.Get() != this) {
+        // A second prefab pool of a pooled prefab has no owner to make its instances under.
+        Debug::LogWarning(ScriptString::FromUtf8(Named(ORVEX_FILE_ID::NameOf(prefabPool->prefab) + " already has a prefab pool")));
+        return;
     }
     Inform("pre-loading " + std::to_string(prefabPool->preloadCount) + " of " + ORVEX_FILE_ID::NameOf(prefabPool->prefab));
     prefabPool->Preload();
@@ -157,7 +161,7 @@ bool SpawnPool::Add(const ScriptRef<Transform>& instance, const ScriptRef<Script
 }
 
 ScriptRef<Transform> SpawnPool::GetPrefab(const ScriptRef<Transform>& prefab) {
-    ScriptRef<GameObject> prefabObject = prefab ? GetPrefab(prefab->get_gameObject()) : nullptr;
+    ScriptRef<GameObject> prefabObject = OrvexEngine::Object::op_Implicit(prefab) ? GetPrefab(prefab->get_gameObject()) : nullptr;
     return prefabObject ? prefabObject->get_transform() : nullptr;
 }
 
