@@ -9,6 +9,8 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/ActiveState.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/Plugins/PoolDictionary.h"
+#include "Managed/Plugins/PoolRegistry.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -16,13 +18,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr float kEffectSettleSeconds = 0.25f;
-constexpr std::string_view kPoolNameSuffix = "Pool";
 constexpr std::string_view kCloneText = "(Clone)";
-
-std::string WithoutEvery(std::string text, std::string_view part) {
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-    return text;
-}
 
 std::string NameOf(const ScriptRef<OrvexEngine::Object>& object) {
     return OrvexEngine::Object::op_Implicit(object) ? object->get_name()->ToUtf8() : std::string("(none)");
@@ -39,6 +35,11 @@ using OrvexEngine::Quaternion;
 using OrvexEngine::Transform;
 using OrvexEngine::Vector3;
 
+std::string SpawnPool::WithoutEvery(std::string text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
 void SpawnPool::ctor() {
     poolName = ScriptString::FromUtf8("");
     configuredPrefabPools = New<PrefabPools>();
@@ -52,7 +53,7 @@ void SpawnPool::Awake() {
     if (keepAcrossScenes) OrvexEngine::Object::DontDestroyOnLoad(get_gameObject());
     group = get_transform();
     if (!poolName || poolName->ToUtf8().empty())
-        poolName = ScriptString::FromUtf8(WithoutEvery(WithoutEvery(get_gameObject()->get_name()->ToUtf8(), kPoolNameSuffix), kCloneText));
+        poolName = ScriptString::FromUtf8(WithoutEvery(WithoutEvery(get_gameObject()->get_name()->ToUtf8(), SpawnPool::kPoolNameSuffix), kCloneText));
     Inform("initialising");
     for (int32_t i = 0; i < configuredPrefabPools->get_Count(); ++i) {
         ScriptRef<PrefabPool> configured = configuredPrefabPools->get_Item(i);
@@ -63,10 +64,12 @@ void SpawnPool::Awake() {
         configured->InitFromScene();
         CreatePrefabPool(configured);
     }
+    PoolRegistry::get_Pools()->Register(this);
 }
 
 void SpawnPool::OnDestroy() {
     Inform("destroyed");
+    PoolRegistry::get_Pools()->Unregister(poolName);
     StopAllCoroutines();
     spawned->Clear();
     for (int32_t i = 0; i < prefabPools->get_Count(); ++i) prefabPools->get_Item(i)->DestroyAll();

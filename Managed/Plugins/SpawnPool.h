@@ -9,6 +9,7 @@
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 
 #include <string>
+#include <string_view>
 
 namespace OrvexEngine { class ParticleSystem; }
 
@@ -18,6 +19,9 @@ class SpawnPool final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SpawnPool);
 public:
     using PrefabPools = System::List<ScriptRef<PrefabPool>>;
+    // Ends the name of a pool's own object; never part of the pool's name.
+    static constexpr std::string_view kPoolNameSuffix = "Pool";
+    static std::string WithoutEvery(std::string text, std::string_view part);
 
     ScriptRef<ScriptString> poolName;
     ScriptRef<PrefabPools> configuredPrefabPools;
