@@ -7,6 +7,8 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/ActiveState.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/Plugins/PoolDictionary.h"
+#include "Managed/Plugins/PoolRegistry.h"
 #include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -219,6 +221,33 @@ TEST_F(Pools, ASecondPrefabPoolOfAPooledPrefabIsRefusedWithAWarning) {
     EXPECT_EQ(pool->prefabPools->get_Count(), 1);
     EXPECT_EQ(first->get_TotalCount(), 1);
     EXPECT_EQ(second->get_TotalCount(), 0);
+}
+
+TEST_F(Pools, APoolRegistersUnderItsObjectNameWithoutTheSuffix) {
+    ScriptRef<Plugins::PoolDictionary> pools = Plugins::PoolRegistry::get_Pools();
+    EXPECT_EQ(pool->poolName->ToUtf8(), "Treasure");
+    EXPECT_EQ(pools->get_Item(ScriptString::FromUtf8("Treasure")).Get(), pool);
+    EXPECT_TRUE(pools->get_IsReadOnly());
+    const std::string missing = OrvexTest::RaisedMessage([&] { pools->get_Item(ScriptString::FromUtf8("Nowhere")); });
+    EXPECT_EQ(missing.rfind("KeyNotFoundException", 0), 0u) << missing;
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(pools->Destroy(ScriptString::FromUtf8("Nowhere")));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+}
+
+TEST_F(Pools, ASecondPoolOfATakenNameStaysUnregisteredAndItsDestructionFreesTheName) {
+    ScriptRef<Plugins::PoolDictionary> pools = Plugins::PoolRegistry::get_Pools();
+    const int32_t before = pools->get_Count();
+    OrvexTest::LogCapture log;
+    GameObject& twinObject = scene.Make("TreasurePool");
+    scene.Add(twinObject, PluginClass("SpawnPool"));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    EXPECT_EQ(pools->get_Count(), before);
+    EXPECT_EQ(pools->get_Item(ScriptString::FromUtf8("Treasure")).Get(), pool);
+    OrvexEngine::Object::DestroyImmediate(HandleOf(twinObject)->get_gameObject());
+    EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Treasure")));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
