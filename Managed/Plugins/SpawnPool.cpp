@@ -200,11 +200,13 @@ Enumerator SpawnPool::DespawnWhenEmitterEnds(ScriptRef<ParticleSystem> emitter) 
     co_yield wait;
     ScriptRef<ScriptObject> nextFrame;
     float waited = 0.0f;
-    while (emitter->IsAlive(true)) {
+    for (;;) {
+        // Tested first: the children's liveness skips an object that is switched off.
         if (!ActiveState::Get(emitter->get_gameObject())) {
             emitter->Clear(true);
             co_return;
         }
+        if (!emitter->IsAlive(true)) break;
         waited += OrvexEngine::Time::get_deltaTime();
         if (waited > maxEffectWaitSeconds)
             Debug::LogWarning(ScriptString::FromUtf8(Named("an effect still plays after " + std::to_string(maxEffectWaitSeconds) + " s")));

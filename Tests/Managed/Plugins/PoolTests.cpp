@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/ActiveState.h"
 #include "Managed/Plugins/PluginsImage.h"
@@ -13,6 +14,8 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -248,6 +251,46 @@ TEST_F(Pools, ASecondPoolOfATakenNameStaysUnregisteredAndItsDestructionFreesTheN
     EXPECT_EQ(pools->get_Item(ScriptString::FromUtf8("Treasure")).Get(), pool);
     OrvexEngine::Object::DestroyImmediate(HandleOf(twinObject)->get_gameObject());
     EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Treasure")));
+}
+
+// A stopped, empty particle system as an effect prefab.
+ScriptRef<OrvexEngine::ParticleSystem> MakeEffectPrefab(GameObject& gameObject) {
+    auto system = ScriptRef<OrvexEngine::ParticleSystem>::FromObject(ObjectToScriptingObject(gameObject.QueryComponentExactClassID(kClassParticleSystem)));
+    system->Stop();
+    system->Clear();
+    return system;
+}
+
+TEST_F(Pools, AnEffectIsDespawnedOnceItsParticlesAreGone) {
+    GameObject& prefabObject = *CreateGameObject("Spark", "Transform", "ParticleSystem", nullptr);
+    ScriptRef<OrvexEngine::ParticleSystem> effect = pool->SpawnEmitter(MakeEffectPrefab(prefabObject), Vector3(1, 2, 3), Quaternion::get_identity());
+    ASSERT_TRUE(effect);
+    effect->Stop();
+    effect->Emit(2);
+    ScriptRef<ManagedTransform> instance = effect->get_transform();
+    for (int frame = 0; frame < 30; ++frame) scene.RunFrame();
+    EXPECT_TRUE(pool->IsSpawned(instance));
+    effect->Clear();
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_FALSE(pool->IsSpawned(instance));
+    EXPECT_FALSE(IsActive(instance));
+    DestroyObjectHighLevel(&prefabObject);
+}
+
+TEST_F(Pools, AnEffectSwitchedOffWhileItPlaysIsClearedAndStaysSpawned) {
+    GameObject& prefabObject = *CreateGameObject("Spark", "Transform", "ParticleSystem", nullptr);
+    ScriptRef<OrvexEngine::ParticleSystem> effect = pool->SpawnEmitter(MakeEffectPrefab(prefabObject), Vector3(1, 2, 3), Quaternion::get_identity());
+    ASSERT_TRUE(effect);
+    effect->Stop();
+    effect->Emit(2);
+    for (int frame = 0; frame < 30; ++frame) scene.RunFrame();
+    effect->get_gameObject()->SetActive(false);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_EQ(effect->get_particleCount(), 0);
+    EXPECT_TRUE(pool->IsSpawned(effect->get_transform()));
+    DestroyObjectHighLevel(&prefabObject);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
