@@ -11,6 +11,7 @@
 #include "Managed/Plugins/PoolDictionary.h"
 #include "Managed/Plugins/PoolRegistry.h"
 #include "Managed/Plugins/PrefabPool.h"
+#include "Managed/Plugins/PreplacedPoolItem.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -291,6 +292,36 @@ TEST_F(Pools, AnEffectSwitchedOffWhileItPlaysIsClearedAndStaysSpawned) {
     EXPECT_EQ(effect->get_particleCount(), 0);
     EXPECT_TRUE(pool->IsSpawned(effect->get_transform()));
     DestroyObjectHighLevel(&prefabObject);
+}
+
+TEST_F(Pools, APreplacedItemJoinsItsPoolAtStart) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool&) {});
+    GameObject& placed = scene.Make("Coin");
+    auto* item = static_cast<Plugins::PreplacedPoolItem*>(scene.Add(placed, PluginClass("PreplacedPoolItem")).GetInstance());
+    item->poolName = ScriptString::FromUtf8("Treasure");
+    item->prefabName = ScriptString::FromUtf8("Coin");
+    scene.RunFrame();
+    ScriptRef<ManagedTransform> instance = HandleOf(placed);
+    EXPECT_TRUE(prefabPool->despawned->Contains(instance));
+    EXPECT_FALSE(IsActive(instance));
+    EXPECT_EQ(instance->get_name()->ToUtf8(), "Coin002");
+    EXPECT_TRUE(instance->get_parent() == pool->group);
+}
+
+TEST_F(Pools, APreplacedItemOfAnUnknownPoolOrPrefabLogsAnError) {
+    AddPrefabPool([](PrefabPool&) {});
+    struct Case { const char* pool; const char* prefab; };
+    for (const Case c : {Case{"Nowhere", "Coin"}, Case{"Treasure", "Gem"}}) {
+        GameObject& placed = scene.Make("Stray");
+        auto* item = static_cast<Plugins::PreplacedPoolItem*>(scene.Add(placed, PluginClass("PreplacedPoolItem")).GetInstance());
+        item->poolName = ScriptString::FromUtf8(c.pool);
+        item->prefabName = ScriptString::FromUtf8(c.prefab);
+        OrvexTest::LogCapture log;
+        scene.RunFrame();
+        ASSERT_EQ(log.Get().size(), 1u) << c.pool;
+        EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+        EXPECT_TRUE(IsActive(HandleOf(placed)));
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
