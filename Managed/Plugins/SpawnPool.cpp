@@ -3,7 +3,11 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/ParticleAnimator.h"
+#include "Managed/OrvexEngine/ParticleEmitter.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
@@ -30,6 +34,7 @@ namespace Plugins {
 
 using OrvexEngine::Debug;
 using OrvexEngine::GameObject;
+using OrvexEngine::ParticleEmitter;
 using OrvexEngine::ParticleSystem;
 using OrvexEngine::Quaternion;
 using OrvexEngine::Transform;
@@ -91,6 +96,28 @@ ScriptRef<Transform> SpawnPool::Spawn(const ScriptRef<Transform>& prefab, Vector
 
 ScriptRef<Transform> SpawnPool::SpawnAtOrigin(const ScriptRef<Transform>& prefab) {
     return Spawn(prefab, Vector3::get_zero(), Quaternion::get_identity());
+}
+
+ScriptRef<ParticleEmitter> SpawnPool::SpawnParticleEmitter(const ScriptRef<ParticleEmitter>& prefab, Vector3 position, Quaternion rotation) {
+    return SpawnLegacyEmitter(prefab, position, rotation, nullptr, OrvexEngine::Color{});
+}
+
+ScriptRef<ParticleEmitter> SpawnPool::SpawnParticleEmitter(const ScriptRef<ParticleEmitter>& prefab, Vector3 position, Quaternion rotation,
+                                                           const ScriptRef<ScriptString>& colorPropertyName, OrvexEngine::Color color) {
+    return SpawnLegacyEmitter(prefab, position, rotation, colorPropertyName ? colorPropertyName : ScriptString::FromUtf8(""), color);
+}
+
+ScriptRef<ParticleEmitter> SpawnPool::SpawnLegacyEmitter(const ScriptRef<ParticleEmitter>& prefab, Vector3 position, Quaternion rotation,
+                                                         const ScriptRef<ScriptString>& colorPropertyName, OrvexEngine::Color color) {
+    ScriptRef<Transform> instance = Spawn(prefab->get_transform(), position, rotation);
+    if (!instance) return nullptr;
+    ScriptRef<ParticleEmitter> emitter = instance->GetComponent<ParticleEmitter>();
+    if (ScriptRef<OrvexEngine::ParticleAnimator> animator = instance->GetComponent<OrvexEngine::ParticleAnimator>())
+        animator->set_autodestruct(false);
+    if (colorPropertyName) instance->get_renderer()->get_material()->SetColor(colorPropertyName, color);
+    emitter->set_emit(true);
+    StartCoroutine(ScriptRef<System::Collections::IEnumerator>(DespawnWhenParticlesEnd(emitter).TakeObject()));
+    return emitter;
 }
 
 ScriptRef<ParticleSystem> SpawnPool::SpawnEmitter(const ScriptRef<ParticleSystem>& prefab, Vector3 position, Quaternion rotation) {
@@ -195,6 +222,26 @@ Enumerator SpawnPool::DespawnLater(ScriptRef<Transform> instance, float seconds)
     Despawn(instance);
 }
 
+Enumerator SpawnPool::DespawnWhenParticlesEnd(ScriptRef<ParticleEmitter> emitter) {
+    ScriptRef<ScriptObject> nextFrame;
+    co_yield nextFrame;
+    ScriptRef<ScriptObject> endOfFrame = New<OrvexEngine::WaitForEndOfFrame>();
+    co_yield endOfFrame;
+    float waited = 0.0f;
+    while (emitter->get_particleCount() > 0) {
+        CountEffectWait(waited);
+        co_yield nextFrame;
+    }
+    emitter->set_emit(false);
+    Despawn(emitter->get_transform());
+}
+
+void SpawnPool::CountEffectWait(float& waited) {
+    waited += OrvexEngine::Time::get_deltaTime();
+    if (waited > maxEffectWaitSeconds)
+        Debug::LogWarning(ScriptString::FromUtf8(Named("an effect still plays after " + std::to_string(maxEffectWaitSeconds) + " s")));
+}
+
 Enumerator SpawnPool::DespawnWhenEmitterEnds(ScriptRef<ParticleSystem> emitter) {
     ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(emitter->get_startDelay() + ORVEX_FILE_ID::kEffectSettleSeconds);
     co_yield wait;
@@ -207,9 +254,7 @@ Enumerator SpawnPool::DespawnWhenEmitterEnds(ScriptRef<ParticleSystem> emitter) 
             co_return;
         }
         if (!emitter->IsAlive(true)) break;
-        waited += OrvexEngine::Time::get_deltaTime();
-        if (waited > maxEffectWaitSeconds)
-            Debug::LogWarning(ScriptString::FromUtf8(Named("an effect still plays after " + std::to_string(maxEffectWaitSeconds) + " s")));
+        CountEffectWait(waited);
         co_yield nextFrame;
     }
     emitter->Clear(true);
@@ -228,7 +273,10 @@ std::string SpawnPool::Named(const std::string& text) {
 
 ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
     using OrvexEngine::GameObject;
+    using OrvexEngine::ParticleEmitter;
+    using OrvexEngine::Quaternion;
     using OrvexEngine::Transform;
+    using OrvexEngine::Vector3;
     c.field(ORVEX_FIELD(Public, poolName)).field(ORVEX_FIELD(Public, configuredPrefabPools))
      .field(ORVEX_FIELD(Public, prefabPools)).field(ORVEX_FIELD(Public, spawned)).field(ORVEX_FIELD(Public, group))
      .field(ORVEX_FIELD(Public, resetScaleOnCreate)).field(ORVEX_FIELD(Public, applyPoolLayer))
@@ -238,6 +286,11 @@ ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Public, Spawn), {"prefab", "position", "rotation"})
      .method(ORVEX_METHOD(Public, SpawnAtOrigin), {"prefab"})
+     .method(ORVEX_OVERLOAD(Public, SpawnParticleEmitter, ScriptRef<ParticleEmitter>(const ScriptRef<ParticleEmitter>&, Vector3, Quaternion)),
+             {"prefab", "position", "rotation"})
+     .method(ORVEX_OVERLOAD(Public, SpawnParticleEmitter, ScriptRef<ParticleEmitter>(const ScriptRef<ParticleEmitter>&, Vector3, Quaternion,
+                                                                                   const ScriptRef<ScriptString>&, OrvexEngine::Color)),
+             {"prefab", "position", "rotation", "colorPropertyName", "color"})
      .method(ORVEX_METHOD(Public, SpawnEmitter), {"prefab", "position", "rotation"})
      .method(ORVEX_METHOD(Public, Despawn), {"instance"})
      .method(ORVEX_METHOD(Public, DespawnAfterDelay), {"instance", "seconds"})
@@ -248,5 +301,6 @@ ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
      .method(ORVEX_OVERLOAD(Public, GetPrefab, ScriptRef<GameObject>(const ScriptRef<GameObject>&)), {"prefab"})
      .method(ORVEX_METHOD(Public, get_group)).method(ORVEX_METHOD(Public, set_group), {"value"})
      .method(ORVEX_METHOD(Private, DespawnLater), {"instance", "seconds"})
+     .method(ORVEX_METHOD(Private, DespawnWhenParticlesEnd), {"emitter"})
      .method(ORVEX_METHOD(Private, DespawnWhenEmitterEnds), {"emitter"});
 }

@@ -11,7 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace OrvexEngine { class ParticleSystem; }
+#include "Managed/OrvexEngine/Color.h"
+
+namespace OrvexEngine { class ParticleEmitter; class ParticleSystem; }
 
 namespace Plugins {
 
@@ -41,6 +43,11 @@ public:
     ScriptRef<OrvexEngine::Transform> Spawn(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position,
                                             OrvexEngine::Quaternion rotation);
     ScriptRef<OrvexEngine::Transform> SpawnAtOrigin(const ScriptRef<OrvexEngine::Transform>& prefab);
+    ScriptRef<OrvexEngine::ParticleEmitter> SpawnParticleEmitter(const ScriptRef<OrvexEngine::ParticleEmitter>& prefab,
+                                                                 OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation);
+    ScriptRef<OrvexEngine::ParticleEmitter> SpawnParticleEmitter(const ScriptRef<OrvexEngine::ParticleEmitter>& prefab,
+                                                                 OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation,
+                                                                 const ScriptRef<ScriptString>& colorPropertyName, OrvexEngine::Color color);
     ScriptRef<OrvexEngine::ParticleSystem> SpawnEmitter(const ScriptRef<OrvexEngine::ParticleSystem>& prefab,
                                                         OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation);
     void Despawn(const ScriptRef<OrvexEngine::Transform>& instance);
@@ -57,6 +64,13 @@ public:
 
 private:
     Enumerator DespawnLater(ScriptRef<OrvexEngine::Transform> instance, float seconds);
+    // The engine never destroys a pooled legacy effect: its animator's autodestruct is switched off.
+    ScriptRef<OrvexEngine::ParticleEmitter> SpawnLegacyEmitter(const ScriptRef<OrvexEngine::ParticleEmitter>& prefab,
+                                                               OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation,
+                                                               const ScriptRef<ScriptString>& colorPropertyName, OrvexEngine::Color color);
+    Enumerator DespawnWhenParticlesEnd(ScriptRef<OrvexEngine::ParticleEmitter> emitter);
+    // Adds the frame to the wait and warns on every frame past maxEffectWaitSeconds.
+    void CountEffectWait(float& waited);
     Enumerator DespawnWhenEmitterEnds(ScriptRef<OrvexEngine::ParticleSystem> emitter);
     // The prefab pool whose prefab is this game object, or null.
     ScriptRef<PrefabPool> FindPrefabPool(const ScriptRef<OrvexEngine::GameObject>& prefabObject);

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/ParticleAnimator.h"
+#include "Managed/OrvexEngine/ParticleEmitter.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/ActiveState.h"
@@ -19,6 +21,8 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Particles/ParticleAnimator.h"
+#include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -322,6 +326,27 @@ TEST_F(Pools, APreplacedItemOfAnUnknownPoolOrPrefabLogsAnError) {
         EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
         EXPECT_TRUE(IsActive(HandleOf(placed)));
     }
+}
+
+TEST_F(Pools, ALegacyEffectNeverDestroysItselfAndIsDespawnedWithoutParticles) {
+    GameObject& prefabObject = *CreateGameObject("Smoke", "Transform", "EllipsoidParticleEmitter", "ParticleAnimator", nullptr);
+    auto prefabEmitter = ScriptRef<OrvexEngine::ParticleEmitter>::FromObject(
+        ObjectToScriptingObject(prefabObject.QueryComponentDerived(kClassParticleEmitter)));
+    auto animator = ScriptRef<OrvexEngine::ParticleAnimator>::FromObject(
+        ObjectToScriptingObject(prefabObject.QueryComponentExactClassID(kClassParticleAnimator)));
+    animator->set_autodestruct(true);
+    ScriptRef<OrvexEngine::ParticleEmitter> effect = pool->SpawnParticleEmitter(prefabEmitter, Vector3(1, 2, 3), Quaternion::get_identity());
+    ASSERT_TRUE(effect);
+    ScriptRef<ManagedTransform> instance = effect->get_transform();
+    GameObject& native = ScriptingObjectToObject<::Transform>(instance.Object())->GetGameObject();
+    auto& nativeEmitter = *static_cast<::ParticleEmitter*>(native.QueryComponentDerived(kClassParticleEmitter));
+    auto& nativeAnimator = *static_cast<::ParticleAnimator*>(native.QueryComponentExactClassID(kClassParticleAnimator));
+    EXPECT_EQ(nativeAnimator.autodestruct, ::ParticleAnimator::kAutodestructOff);
+    EXPECT_TRUE(nativeEmitter.emit);
+    for (int frame = 0; frame < 3; ++frame) scene.RunFrame();
+    EXPECT_FALSE(pool->IsSpawned(instance));
+    EXPECT_FALSE(nativeEmitter.emit);
+    DestroyObjectHighLevel(&prefabObject);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
