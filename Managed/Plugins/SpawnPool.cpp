@@ -14,6 +14,7 @@
 #include "Managed/Plugins/ActiveState.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/PoolDictionary.h"
+#include "Managed/Plugins/PrefabDictionary.h"
 #include "Managed/Plugins/PoolRegistry.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -48,6 +49,7 @@ std::string SpawnPool::WithoutEvery(std::string text, std::string_view part) {
 void SpawnPool::ctor() {
     poolName = ScriptString::FromUtf8("");
     configuredPrefabPools = New<PrefabPools>();
+    prefabsByName = New<PrefabDictionary>();
     prefabPools = New<PrefabPools>();
     spawned = New<PrefabPool::Instances>();
     maxEffectWaitSeconds = 60.0f;
@@ -79,6 +81,7 @@ void SpawnPool::OnDestroy() {
     spawned->Clear();
     for (int32_t i = 0; i < prefabPools->get_Count(); ++i) prefabPools->get_Item(i)->DestroyAll();
     prefabPools->Clear();
+    prefabsByName->Clear();
 }
 
 ScriptRef<Transform> SpawnPool::Spawn(const ScriptRef<Transform>& prefab, Vector3 position, Quaternion rotation) {
@@ -163,6 +166,7 @@ void SpawnPool::CreatePrefabPool(const ScriptRef<PrefabPool>& prefabPool) {
     if (!GetPrefab(prefabPool->prefab)) {
         prefabPool->owner = this;
         prefabPools->Add(prefabPool);
+        if (OrvexEngine::Object::op_Implicit(prefabPool->prefab)) prefabsByName->Enter(prefabPool->prefab);
     } else if (prefabPool->owner.Get() != this) {
         // A second prefab pool of a pooled prefab has no owner to make its instances under.
         Debug::LogWarning(ScriptString::FromUtf8(Named(ORVEX_FILE_ID::NameOf(prefabPool->prefab) + " already has a prefab pool")));
@@ -198,6 +202,21 @@ ScriptRef<Transform> SpawnPool::GetPrefab(const ScriptRef<Transform>& prefab) {
 ScriptRef<GameObject> SpawnPool::GetPrefab(const ScriptRef<GameObject>& prefab) {
     ScriptRef<PrefabPool> prefabPool = FindPrefabPool(prefab);
     return prefabPool ? prefabPool->prefabObject : nullptr;
+}
+
+ScriptRef<System::Dictionary<ScriptRef<ScriptString>, ScriptRef<PrefabPool>>> SpawnPool::get_prefabPoolsByName() {
+    auto byName = New<System::Dictionary<ScriptRef<ScriptString>, ScriptRef<PrefabPool>>>();
+    for (int32_t i = 0; i < prefabPools->get_Count(); ++i) {
+        ScriptRef<PrefabPool> prefabPool = prefabPools->get_Item(i);
+        if (OrvexEngine::Object::op_Implicit(prefabPool->prefab)) byName->set_Item(prefabPool->prefab->get_name(), prefabPool);
+    }
+    return byName;
+}
+
+ScriptRef<ScriptString> SpawnPool::ToString() {
+    std::string names;
+    for (int32_t i = 0; i < spawned->get_Count(); ++i) names += (i == 0 ? "" : ", ") + ORVEX_FILE_ID::NameOf(spawned->get_Item(i));
+    return ScriptString::FromUtf8(names);
 }
 
 ScriptRef<Transform> SpawnPool::get_group() { return group; }
@@ -278,6 +297,7 @@ ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
     using OrvexEngine::Transform;
     using OrvexEngine::Vector3;
     c.field(ORVEX_FIELD(Public, poolName)).field(ORVEX_FIELD(Public, configuredPrefabPools))
+     .field(ORVEX_FIELD(Public, prefabsByName))
      .field(ORVEX_FIELD(Public, prefabPools)).field(ORVEX_FIELD(Public, spawned)).field(ORVEX_FIELD(Public, group))
      .field(ORVEX_FIELD(Public, resetScaleOnCreate)).field(ORVEX_FIELD(Public, applyPoolLayer))
      .field(ORVEX_FIELD(Public, keepAcrossScenes)).field(ORVEX_FIELD(Public, logMessages))
@@ -299,6 +319,7 @@ ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
      .method(ORVEX_METHOD(Public, Add), {"instance", "prefabName", "despawn", "parent"})
      .method(ORVEX_OVERLOAD(Public, GetPrefab, ScriptRef<Transform>(const ScriptRef<Transform>&)), {"prefab"})
      .method(ORVEX_OVERLOAD(Public, GetPrefab, ScriptRef<GameObject>(const ScriptRef<GameObject>&)), {"prefab"})
+     .method(ORVEX_METHOD(Public, get_prefabPoolsByName)).method(ORVEX_METHOD(Public, ToString))
      .method(ORVEX_METHOD(Public, get_group)).method(ORVEX_METHOD(Public, set_group), {"value"})
      .method(ORVEX_METHOD(Private, DespawnLater), {"instance", "seconds"})
      .method(ORVEX_METHOD(Private, DespawnWhenParticlesEnd), {"emitter"})

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Plugins/PrefabPool.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 
@@ -17,6 +18,8 @@ namespace OrvexEngine { class ParticleEmitter; class ParticleSystem; }
 
 namespace Plugins {
 
+class PrefabDictionary;
+
 class SpawnPool final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(SpawnPool);
 public:
@@ -27,6 +30,7 @@ public:
 
     ScriptRef<ScriptString> poolName;
     ScriptRef<PrefabPools> configuredPrefabPools;
+    ScriptRef<PrefabDictionary> prefabsByName;
     ScriptRef<PrefabPools> prefabPools;
     ScriptRef<PrefabPool::Instances> spawned;
     ScriptRef<OrvexEngine::Transform> group;
@@ -59,6 +63,10 @@ public:
              bool parent);
     ScriptRef<OrvexEngine::Transform> GetPrefab(const ScriptRef<OrvexEngine::Transform>& prefab);
     ScriptRef<OrvexEngine::GameObject> GetPrefab(const ScriptRef<OrvexEngine::GameObject>& prefab);
+    // Built anew from the prefab pools on every read.
+    ScriptRef<System::Dictionary<ScriptRef<ScriptString>, ScriptRef<PrefabPool>>> get_prefabPoolsByName();
+    // The names of the spawned instances.
+    ScriptRef<ScriptString> ToString();
     ScriptRef<OrvexEngine::Transform> get_group();
     void set_group(const ScriptRef<OrvexEngine::Transform>& value);
 

@@ -12,6 +12,7 @@
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/PoolDictionary.h"
 #include "Managed/Plugins/PoolRegistry.h"
+#include "Managed/Plugins/PrefabDictionary.h"
 #include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/PreplacedPoolItem.h"
 #include "Managed/Plugins/SpawnPool.h"
@@ -103,6 +104,25 @@ TEST_F(Pools, TheFirstSpawnOfANewPrefabHandsOutThePreloadedInstance) {
     EXPECT_EQ(pool->spawned->get_Count(), 1);
     EXPECT_TRUE(IsActive(instance));
     EXPECT_TRUE(pool->IsSpawned(instance));
+    EXPECT_EQ(pool->prefabsByName->get_Item(ScriptString::FromUtf8("Coin")).Get(), prefab.Get());
+    EXPECT_EQ(pool->get_prefabPoolsByName()->get_Item(ScriptString::FromUtf8("Coin")).Get(), pool->prefabPools->get_Item(0).Get());
+    EXPECT_EQ(pool->ToString()->ToUtf8(), "Coin(Clone)001");
+}
+
+TEST_F(Pools, ADelayedDespawnWaitsItsSecondsAndOnlyWarnsForAnInstanceDespawnedMeanwhile) {
+    ScriptRef<ManagedTransform> kept = SpawnCoin();
+    ScriptRef<ManagedTransform> early = SpawnCoin();
+    pool->DespawnAfterDelay(kept, 0.5f);
+    pool->DespawnAfterDelay(early, 0.5f);
+    pool->Despawn(early);
+    for (int frame = 0; frame < 20; ++frame) scene.RunFrame();
+    EXPECT_TRUE(pool->IsSpawned(kept));
+    OrvexTest::LogCapture log;
+    for (int frame = 0; frame < 20; ++frame) scene.RunFrame();
+    EXPECT_FALSE(pool->IsSpawned(kept));
+    EXPECT_FALSE(IsActive(kept));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptWarning);
 }
 
 TEST_F(Pools, ACappedPoolRefusesTheFourthSpawnQuietly) {
