@@ -1,5 +1,6 @@
 #include "Classes/OrvexWWWConnectionDelegate.h"
 
+#include "Classes/OrvexWWWClassRegistry.h"
 #include "Classes/iPhoneWWW.h"
 #include "Platform/Http/HttpSettings.h"
 #include "Platform/Http/HttpStatusText.h"
@@ -23,10 +24,12 @@ OrvexWWWConnectionDelegate::~OrvexWWWConnectionDelegate() { Cleanup(); }
 
 void OrvexWWWConnectionDelegate::Start(const char* method, const WWW::RequestHeaders& headers, const uint8_t* body,
                                        size_t length) {
-    HttpRequestDesc desc;
-    desc.method = method;
-    desc.url = m_Url;
-    desc.headers.assign(headers.begin(), headers.end());
+    const OrvexWWWRequestProvider* provider = GetOrvexWWWRequestProvider();
+    if (provider == nullptr) {
+        m_Udata->OnFailure(kOrvexWWWRequestProviderAssertion);
+        return;
+    }
+    HttpRequestDesc desc = provider->AllocRequestForHTTPMethod(method, m_Url, headers);
     if (body != nullptr) desc.body.assign(body, body + length);
     m_Connection = HttpRequest::Start(desc, *this);
 }
@@ -77,19 +80,40 @@ bool OrvexWWWConnectionDelegate::OnHttpChallenge(int, std::string& user, std::st
     return true;
 }
 
+bool OrvexWWWConnectionDelegate::OnHttpServerTrust(bool passesStandardValidation) {
+    bool success = false;
+    const bool trusted = HandleServerTrustChallenge(passesStandardValidation, success);
+    return success ? trusted : passesStandardValidation;
+}
+
+// The standard validation decides; a peer it refuses is refused.
+bool OrvexWWWConnectionSelfSignedCertDelegate::HandleServerTrustChallenge(bool passesStandardValidation, bool& success) {
+    success = true;
+    return passesStandardValidation;
+}
+
 void OrvexWWWConnectionDelegate::OnHttpFailure(const std::string& error) { m_Udata->OnFailure(error); }
 
 void OrvexWWWConnectionDelegate::OnHttpFinished() { m_Udata->OnFinished(); }
 
+namespace { namespace ORVEX_FILE_ID {
+OrvexWWWConnectionDelegate* NewConnection(iPhoneWWW* owner, const char* url) {
+    std::unique_ptr<OrvexWWWConnectionDelegate> connection = NewOrvexWWWConnectionDelegate(url, owner);
+    if (!connection) owner->OnFailure(kOrvexWWWDelegateClassAssertion);
+    return connection.release();
+}
+}}  // namespace ::ORVEX_FILE_ID
+
 OrvexWWWConnectionDelegate* StartWWWConnectionGet(iPhoneWWW* owner, const WWW::RequestHeaders& headers, const char* url) {
-    auto* connection = new OrvexWWWConnectionDelegate(url, owner);
-    connection->Start("GET", headers, nullptr, 0);
+    OrvexWWWConnectionDelegate* connection = ORVEX_FILE_ID::NewConnection(owner, url);
+    if (connection != nullptr) connection->Start("GET", headers, nullptr, 0);
     return connection;
 }
 
 OrvexWWWConnectionDelegate* StartWWWConnectionPost(iPhoneWWW* owner, const WWW::RequestHeaders& headers,
                                                    const char* url, const void* body, int length) {
-    auto* connection = new OrvexWWWConnectionDelegate(url, owner);
+    OrvexWWWConnectionDelegate* connection = ORVEX_FILE_ID::NewConnection(owner, url);
+    if (connection == nullptr) return nullptr;
     WWW::RequestHeaders withLength = headers;
     withLength["Content-Length"] = std::to_string(length);
     connection->Start("POST", withLength, static_cast<const uint8_t*>(body), static_cast<size_t>(length));
@@ -99,11 +123,17 @@ OrvexWWWConnectionDelegate* StartWWWConnectionPost(iPhoneWWW* owner, const WWW::
 void DestroyWWWConnection(OrvexWWWConnectionDelegate* connection) { delete connection; }
 
 const uint8_t* GetWWWConnectionData(OrvexWWWConnectionDelegate* connection) {
-    return connection->GetData().empty() ? nullptr : connection->GetData().data();
+    return connection == nullptr || connection->GetData().empty() ? nullptr : connection->GetData().data();
 }
 
-size_t GetWWWConnectionDataLength(OrvexWWWConnectionDelegate* connection) { return connection->GetData().size(); }
+size_t GetWWWConnectionDataLength(OrvexWWWConnectionDelegate* connection) {
+    return connection != nullptr ? connection->GetData().size() : 0;
+}
 
-const char* GetWWWConnectionURL(OrvexWWWConnectionDelegate* connection) { return connection->GetUrl().c_str(); }
+const char* GetWWWConnectionURL(OrvexWWWConnectionDelegate* connection) {
+    return connection != nullptr ? connection->GetUrl().c_str() : "";
+}
 
-void AbortWWWConnection(OrvexWWWConnectionDelegate* connection) { connection->SetShouldAbort(); }
+void AbortWWWConnection(OrvexWWWConnectionDelegate* connection) {
+    if (connection != nullptr) connection->SetShouldAbort();
+}

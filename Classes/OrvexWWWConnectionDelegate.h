@@ -10,11 +10,11 @@
 
 class iPhoneWWW;
 
-class OrvexWWWConnectionDelegate final : public HttpRequestListener {
+class OrvexWWWConnectionDelegate : public HttpRequestListener {
 public:
     // The user name and password of the URL are kept apart; the request goes without them.
     OrvexWWWConnectionDelegate(const char* url, iPhoneWWW* udata);
-    ~OrvexWWWConnectionDelegate();
+    virtual ~OrvexWWWConnectionDelegate();
     OrvexWWWConnectionDelegate(const OrvexWWWConnectionDelegate&) = delete;
     OrvexWWWConnectionDelegate& operator=(const OrvexWWWConnectionDelegate&) = delete;
 
@@ -30,8 +30,17 @@ public:
     void OnHttpData(const uint8_t* bytes, size_t length) override;
     void OnHttpUploadProgress(uint64_t sent, uint64_t total) override;
     bool OnHttpChallenge(int challenge, std::string& user, std::string& password) override;
+    bool OnHttpServerTrust(bool passesStandardValidation) override;
     void OnHttpFailure(const std::string& error) override;
     void OnHttpFinished() override;
+
+protected:
+    // A subclass may answer a server-trust challenge itself: it sets `success` and returns whether
+    // the peer is trusted; the base class then does nothing more.
+    virtual bool HandleServerTrustChallenge(bool /*passesStandardValidation*/, bool& success) {
+        success = false;
+        return false;
+    }
 
 private:
     iPhoneWWW* m_Udata;
@@ -48,6 +57,17 @@ private:
     bool m_ShouldAbort = false;
 };
 
+// Answers server-trust challenges itself with the standard certificate validation.
+class OrvexWWWConnectionSelfSignedCertDelegate final : public OrvexWWWConnectionDelegate {
+public:
+    using OrvexWWWConnectionDelegate::OrvexWWWConnectionDelegate;
+
+protected:
+    bool HandleServerTrustChallenge(bool passesStandardValidation, bool& success) override;
+};
+
+// Null, after a failed assertion and the owner's failure, when the configured delegate class is
+// not known.
 OrvexWWWConnectionDelegate* StartWWWConnectionGet(iPhoneWWW* owner, const WWW::RequestHeaders& headers, const char* url);
 OrvexWWWConnectionDelegate* StartWWWConnectionPost(iPhoneWWW* owner, const WWW::RequestHeaders& headers,
                                                    const char* url, const void* body, int length);

@@ -1,5 +1,8 @@
 #include "Platform/Http/HttpRequest.h"
 
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
@@ -75,6 +78,7 @@ bool ReadHeaderLine(HttpRequestState& state, std::string line) {
         state.hasLocation = true;
     } else if (IsHeader(line, colon, "www-authenticate")) {
         state.hasChallenge = true;
+        if (strncasecmp(line.c_str() + value, "Digest", 6) == 0) state.offersDigest = true;
     }
     return true;
 }
@@ -122,6 +126,21 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_
     } catch (...) {
         return 1;
     }
+}
+
+int VerifyPeer(X509_STORE_CTX* context, void* user) noexcept {
+    try {
+        auto& state = *static_cast<HttpRequestState*>(user);
+        const bool passes = X509_verify_cert(context) == 1;
+        return state.listener->OnHttpServerTrust(passes) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+CURLcode OnSslContext(CURL*, void* context, void* user) noexcept {
+    SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), &VerifyPeer, user);
+    return CURLE_OK;
 }
 
 // An empty reason when the request may go out, else why it may not.
@@ -173,6 +192,8 @@ void Configure(HttpRequestState& state) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &state);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &state);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &state);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -192,7 +213,7 @@ void Configure(HttpRequestState& state) {
 
 void HttpRequestState::ResetAttempt() {
     response = HttpResponse{};
-    hasLocation = hasChallenge = responseQueued = challengePending = stopped = false;
+    hasLocation = hasChallenge = offersDigest = responseQueued = challengePending = stopped = false;
     received = lastSent = 0;
     errorText[0] = 0;
 }

@@ -35,6 +35,9 @@ public:
     // The server asks for credentials; true, with both filled in, answers and sends the request
     // again. `challenge` counts the challenges before this one.
     virtual bool OnHttpChallenge(int challenge, std::string& user, std::string& password) = 0;
+    // Asked before an https connection trusts its peer, with what the standard certificate
+    // validation says; a peer that validation refuses stays refused.
+    virtual bool OnHttpServerTrust(bool passesStandardValidation) { return passesStandardValidation; }
     virtual void OnHttpFailure(const std::string& error) = 0;
     virtual void OnHttpFinished() = 0;
 

@@ -103,7 +103,9 @@ void HttpRequestQueue::Deliver() {
                 const int challenge = state->challenges++;
                 if (state->listener->OnHttpChallenge(challenge, user, password)) {
                     if (m_Requests[i] != state || state->cancelled) break;
-                    curl_easy_setopt(state->easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+                    // curl keeps the Digest nonce of the challenge it read, so the next request answers it.
+                    const unsigned long method = state->offersDigest ? CURLAUTH_DIGEST : CURLAUTH_BASIC;
+                    curl_easy_setopt(state->easy, CURLOPT_HTTPAUTH, static_cast<long>(method));
                     state->user = user;
                     state->password = password;
                     curl_easy_setopt(state->easy, CURLOPT_USERNAME, state->user.c_str());

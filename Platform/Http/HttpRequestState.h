@@ -35,6 +35,8 @@ struct HttpRequestState {
     HttpResponse response;
     bool hasLocation = false;
     bool hasChallenge = false;
+    // The challenge offers Digest, which the credentials then answer in place of Basic.
+    bool offersDigest = false;
     bool responseQueued = false;
     bool challengePending = false;
     // The transfer was stopped on purpose; its failure is queued already.

@@ -4,10 +4,12 @@
 #include <string>
 #include <thread>
 
+#include "Classes/OrvexWWWClassRegistry.h"
+#include "Classes/OrvexWWWConnectionDelegate.h"
 #include "Platform/Http/HttpRequest.h"
-
 #include "Platform/Http/HttpSettings.h"
 #include "Runtime/Core/Platform/WWW.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TestHttpServer.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -37,7 +39,21 @@ std::string Bytes(const Download& download) {
 
 class DownloadTest : public testing::Test {
 protected:
-    void TearDown() override { SetHttpSettings(HttpSettings{}); }
+    void TearDown() override {
+        SetHttpSettings(HttpSettings{});
+        SetOrvexWWWClassSettings(OrvexWWWClassSettings{});
+    }
+};
+
+// Adds one header to what the default provider makes.
+class HeaderAddingProvider final : public OrvexWWWRequestProvider {
+public:
+    HttpRequestDesc AllocRequestForHTTPMethod(const char* method, const std::string& url,
+                                              const WWW::RequestHeaders& headers) const override {
+        HttpRequestDesc desc = OrvexWWWRequestDefaultProvider().AllocRequestForHTTPMethod(method, url, headers);
+        desc.headers.emplace_back("X-Provided", "yes");
+        return desc;
+    }
 };
 
 TEST_F(DownloadTest, TheEngineVersionHeaderGoesOnWebUrlsReplacingTheCallers) {
@@ -164,6 +180,102 @@ TEST_F(DownloadTest, UrlCredentialsAnswerTheFirstChallengeOnlyAndOnlyWhereAllowe
     ASSERT_TRUE(WaitDone(wrong));
     EXPECT_NE(wrong->GetError(), nullptr);
     EXPECT_EQ(server.Requests().size(), 5u);
+}
+
+TEST_F(DownloadTest, UrlCredentialsAnswerADigestChallengeOnce) {
+    TestHttpServer server([](const TestHttpRequest& request) {
+        const auto found = request.headers.find("authorization");
+        if (found != request.headers.end() && found->second.rfind("Digest username=\"me\"", 0) == 0)
+            return TestHttpServer::Answer(200, "in");
+        return TestHttpServer::Answer(401, "", "WWW-Authenticate: Digest realm=\"r\", nonce=\"abc\"\r\n");
+    });
+    HttpSettings settings;
+    settings.allowCredentialsOverHttp = true;
+    SetHttpSettings(settings);
+    Download download = Start("http://me:secret@127.0.0.1:" + std::to_string(server.Port()) + "/private");
+    ASSERT_TRUE(WaitDone(download));
+    EXPECT_EQ(download->GetError(), nullptr);
+    EXPECT_EQ(Bytes(download), "in");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].headers.count("authorization"), 0u);
+}
+
+TEST_F(DownloadTest, TheDefaultClassesAreTheBaseDelegateAndTheDefaultProvider) {
+    const OrvexWWWClassSettings defaults;
+    EXPECT_EQ(defaults.connectionDelegateClassName, "OrvexWWWConnectionDelegate");
+    EXPECT_EQ(defaults.requestProviderClassName, "OrvexWWWRequestDefaultProvider");
+    std::unique_ptr<OrvexWWWConnectionDelegate> delegate = NewOrvexWWWConnectionDelegate("http://127.0.0.1/", nullptr);
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(dynamic_cast<OrvexWWWConnectionSelfSignedCertDelegate*>(delegate.get()), nullptr);
+    EXPECT_NE(dynamic_cast<const OrvexWWWRequestDefaultProvider*>(GetOrvexWWWRequestProvider()), nullptr);
+}
+
+TEST_F(DownloadTest, TheSelfSignedCertDelegateIsPickedByNameAndTrustsWhatTheStandardValidationTrusts) {
+    OrvexWWWClassSettings settings;
+    settings.connectionDelegateClassName = "OrvexWWWConnectionSelfSignedCertDelegate";
+    SetOrvexWWWClassSettings(settings);
+    std::unique_ptr<OrvexWWWConnectionDelegate> delegate = NewOrvexWWWConnectionDelegate("https://127.0.0.1/", nullptr);
+    ASSERT_NE(dynamic_cast<OrvexWWWConnectionSelfSignedCertDelegate*>(delegate.get()), nullptr);
+    HttpRequestListener& listener = *delegate;
+    EXPECT_TRUE(listener.OnHttpServerTrust(true));
+    EXPECT_FALSE(listener.OnHttpServerTrust(false));
+}
+
+TEST_F(DownloadTest, AnUnknownClassFailsTheAssertionAndStartsNothing) {
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "ok"); });
+    struct Case {
+        const char* delegate;
+        const char* provider;
+        const char* assertion;
+    };
+    const Case cases[] = {
+        {"NoSuchDelegate", "OrvexWWWRequestDefaultProvider", "You MUST subclass OrvexWWWConnectionDelegate"},
+        // A known class of the other kind is no delegate.
+        {"OrvexWWWRequestDefaultProvider", "OrvexWWWRequestDefaultProvider", "You MUST subclass OrvexWWWConnectionDelegate"},
+        {"OrvexWWWConnectionDelegate", "OrvexWWWConnectionDelegate", "You MUST implement OrvexWWWRequestProvider protocol"},
+    };
+    for (const Case& c : cases) {
+        SetOrvexWWWClassSettings(OrvexWWWClassSettings{c.delegate, c.provider});
+        OrvexTest::LogCapture log;
+        Download get = Start(server.Url("/get"));
+        Download post = Start(server.Url("/post"), "body");
+        for (const Download* download : {&get, &post}) {
+            EXPECT_TRUE((*download)->IsDone()) << c.delegate;
+            ASSERT_NE((*download)->GetError(), nullptr) << c.delegate;
+            EXPECT_STREQ((*download)->GetError(), c.assertion);
+            EXPECT_EQ((*download)->GetData(), nullptr);
+            (*download)->Cancel();
+        }
+        ASSERT_EQ(log.Get().size(), 2u) << c.delegate;
+        EXPECT_EQ(log.Get()[0].message, c.assertion);
+        EXPECT_EQ(log.Get()[0].mode, kLogModeAssert);
+    }
+    for (int i = 0; i < 5; ++i) {
+        PollHttpRequests();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(DownloadTest, TheConfiguredRequestProviderMakesTheRequest) {
+    static const HeaderAddingProvider s_Provider;
+    RegisterOrvexWWWRequestProviderClass("HeaderAddingProvider", s_Provider);
+    SetOrvexWWWClassSettings(OrvexWWWClassSettings{"OrvexWWWConnectionDelegate", "HeaderAddingProvider"});
+    TestHttpServer server([](const TestHttpRequest&) { return TestHttpServer::Answer(200, "ok"); });
+    Download get = Start(server.Url("/get"), {}, {{"A", "1"}});
+    Download post = Start(server.Url("/post"), "body");
+    ASSERT_TRUE(WaitDone(get));
+    ASSERT_TRUE(WaitDone(post));
+    EXPECT_EQ(get->GetError(), nullptr);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const TestHttpRequest& request : requests) {
+        EXPECT_EQ(request.headers.count("x-provided") ? request.headers.at("x-provided") : "", "yes") << request.target;
+        EXPECT_EQ(request.headers.count("x-orvex-version") ? request.headers.at("x-orvex-version") : "", "4.5.5p3");
+        if (request.method == "POST") EXPECT_EQ(request.body, "body");
+        else EXPECT_EQ(request.headers.count("a") ? request.headers.at("a") : "", "1");
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -221,6 +221,47 @@ TEST_F(HttpRequestTest, AChallengeIsAnsweredOnceWithTheGivenCredentials) {
     EXPECT_EQ(server.Requests().size(), 4u);
 }
 
+TEST_F(HttpRequestTest, ADigestChallengeIsAnsweredOnceWithDigest) {
+    const auto authorizations = [](const std::vector<TestHttpRequest>& requests) {
+        std::vector<std::string> found;
+        for (const TestHttpRequest& request : requests)
+            if (request.headers.count("authorization")) found.push_back(request.headers.at("authorization"));
+        return found;
+    };
+    const auto challenge = [](const TestHttpRequest&) {
+        return TestHttpServer::Answer(401, "", "WWW-Authenticate: Digest realm=\"test\", nonce=\"n0nce\", qop=\"auth\"\r\n");
+    };
+    TestHttpServer server([&](const TestHttpRequest& request) {
+        const auto found = request.headers.find("authorization");
+        if (found != request.headers.end() && found->second.find("username=\"user\"") != std::string::npos)
+            return TestHttpServer::Answer(200, "secret");
+        return challenge(request);
+    });
+    RecordingListener good;
+    good.answerUser = "user";
+    good.answerPassword = "pass";
+    auto first = Get(server.Url("/private"), good);
+    ASSERT_TRUE(PollHttpUntil([&] { return good.Ended(); }));
+    EXPECT_EQ(good.events, "CRDE");
+    EXPECT_EQ(good.body, "secret");
+    const std::vector<std::string> answers = authorizations(server.Requests());
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].compare(0, 7, "Digest "), 0) << answers[0];
+    EXPECT_NE(answers[0].find("nonce=\"n0nce\""), std::string::npos) << answers[0];
+    EXPECT_NE(answers[0].find("uri=\"/private\""), std::string::npos) << answers[0];
+    EXPECT_EQ(answers[0].find("pass"), std::string::npos) << answers[0];
+
+    // A server that refuses the answer gets no second one.
+    TestHttpServer refusing(challenge);
+    RecordingListener refused;
+    refused.answerUser = "user";
+    refused.answerPassword = "pass";
+    auto second = Get(refusing.Url("/private"), refused);
+    ASSERT_TRUE(PollHttpUntil([&] { return refused.Ended(); }));
+    EXPECT_EQ(refused.events, "CCF");
+    EXPECT_EQ(authorizations(refusing.Requests()).size(), 1u);
+}
+
 TEST_F(HttpRequestTest, CredentialsComeOutOfTheUrlThatKeepsItsOtherParts) {
     struct Case {
         const char* url;
