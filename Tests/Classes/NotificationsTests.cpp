@@ -39,7 +39,9 @@ TEST(RemoteNotifications, PayloadsParseIntoRecords) {
         EXPECT_EQ(record.badge, c.badge) << c.words[0];
         EXPECT_EQ(record.soundName, c.sound) << c.words[0];
         EXPECT_EQ(record.userInfo.has_value(), !c.userInfoKeys.empty()) << c.words[0];
-        if (record.userInfo) EXPECT_EQ(record.userInfo->keys, c.userInfoKeys);
+        if (record.userInfo) {
+            EXPECT_EQ(record.userInfo->keys, c.userInfoKeys);
+        }
     }
     const RemoteNotificationRecord none = ParseRemoteNotification(Payload({"level=3"}));
     EXPECT_EQ(none.userInfo->Find("level")->integer, 3);

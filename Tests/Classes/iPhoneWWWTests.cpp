@@ -110,7 +110,7 @@ TEST_F(DownloadTest, ARefusedConnectionAndAnotherSchemeFail) {
         TestHttpServer gone([](const TestHttpRequest&) { return TestHttpAnswer{}; });
         port = gone.Port();
     }
-    for (const std::string url : {"http://127.0.0.1:" + std::to_string(port) + "/", std::string("file:///etc/hostname")}) {
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(port) + "/", std::string("file:///etc/hostname")}) {
         Download download = Start(url);
         ASSERT_TRUE(WaitDone(download)) << url;
         EXPECT_NE(download->GetError(), nullptr) << url;
