@@ -19,21 +19,10 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int32_t kLayoutScreen = 1;
 constexpr int32_t kLayoutFullScreen = 2;
 
-// The skin and the automatic layout answer by name: a class or method that is not there yet is
-// passed over. Raises what the call raised.
-void CallStatic(const char* className, const char* methodName, void** args, int argCount) {
-    ScriptClass* klass = Domain::Get()->FindClass("OrvexEngine", className);
-    const ScriptMethod* method = klass != nullptr ? klass->FindMethod(methodName, argCount) : nullptr;
-    if (method == nullptr) return;
-    ScriptRef<ScriptObject> exception;
-    Invoke(method, nullptr, args, &exception);
-    if (exception) ThrowScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
-}
-
 void SelectLayoutCache(int32_t instanceID) {
     bool isWindow = false;
     void* args[] = {&instanceID, &isWindow};
-    CallStatic("GUILayoutUtility", "SelectCache", args, 2);
+    OrvexEngine::GUIUtility::InvokeIfPresent("GUILayoutUtility", "SelectCache", args, 2);
 }
 
 bool IsExitException(const ScriptRef<System::Exception>& e) { return e && e->GetClass()->IsSubclassOf(OrvexEngine::GUIExitException::StaticClass()); }
@@ -48,6 +37,16 @@ OrvexEngine::Matrix4x4 Translation(OrvexEngine::Vector2 p) {
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexEngine {
+
+ScriptRef<ScriptObject> GUIUtility::InvokeIfPresent(const char* className, const char* methodName, void** args, int argCount) {
+    ScriptClass* klass = Domain::Get()->FindClass("OrvexEngine", className);
+    const ScriptMethod* method = klass != nullptr ? klass->FindMethod(methodName, argCount) : nullptr;
+    if (method == nullptr) return nullptr;
+    ScriptRef<ScriptObject> exception;
+    ScriptRef<ScriptObject> result = Invoke(method, nullptr, args, &exception);
+    if (exception) ThrowScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+    return result;
+}
 
 int32_t GUIUtility::GetControlID(FocusType focus) { return GetControlID(0, focus); }
 int32_t GUIUtility::GetControlID(int32_t hint, FocusType focus) {
@@ -136,11 +135,11 @@ void GUIUtility::BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILa
     s_SkinMode = skinMode;
     s_OriginalID = instanceID;
     void* noSkin[] = {nullptr};
-    CallStatic("GUI", "set_skin", noSkin, 1);
+    InvokeIfPresent("GUI", "set_skin", noSkin, 1);
     if (useGUILayout != 0) {
         SelectLayoutCache(instanceID);
         void* args[] = {&instanceID};
-        CallStatic("GUILayoutUtility", "BeginLayout", args, 1);
+        InvokeIfPresent("GUILayoutUtility", "BeginLayout", args, 1);
     }
     ORVEX_ICALL("OrvexEngine.GUI::set_changed", void(bool))(false);
 }
@@ -150,8 +149,8 @@ void GUIUtility::EndGUI(int32_t layoutType) {
     try {
         const ScriptRef<Event> current = Event::get_current();
         if (current && current->get_type() == int32_t(EventType::Layout)) {
-            if (layoutType == kLayoutScreen) CallStatic("GUILayoutUtility", "LayoutScreen", nullptr, 0);
-            if (layoutType == kLayoutFullScreen) CallStatic("GUILayoutUtility", "LayoutFullScreen", nullptr, 0);
+            if (layoutType == kLayoutScreen) InvokeIfPresent("GUILayoutUtility", "LayoutScreen", nullptr, 0);
+            if (layoutType == kLayoutFullScreen) InvokeIfPresent("GUILayoutUtility", "LayoutFullScreen", nullptr, 0);
         }
         SelectLayoutCache(s_OriginalID);
         GUIContent::ReleaseTemps();
