@@ -13,6 +13,7 @@
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Tests/Managed/OrvexEngine/GUIPassTest.h"
 #include "Tests/Managed/OrvexEngine/KeyboardTestSupport.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -143,6 +144,13 @@ TEST_F(GUITextFieldTest, ATextAreaOpensAMultiLineKeyboard) {
     Pass(kMouseDown, 20, 20, [&] { return Utf8(GUI::TextArea(area, "lines"_s)); });
     EXPECT_TRUE(Shown().multiline());
     EXPECT_EQ(KeyboardTextOf(GUIUtility::get_keyboardControl()), "lines");
+}
+
+TEST_F(GUITextFieldTest, FieldsOutsideAGUIPassRaise) {
+    End();
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { GUI::TextField(area, "x"_s, skin->get_textField()); }), "");
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { GUI::PasswordField(area, "x"_s, u'*'); }), "");
+    Begin();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -220,6 +220,8 @@ TEST_F(GUIScriptWindowTest, BringingAWindowToTheBackPutsItBehindTheOthers) {
         GUI::Window(1, OrvexEngine::Rect(0, 0, 100, 100), function, "one"_s);
         GUI::Window(2, OrvexEngine::Rect(50, 50, 100, 100), function, "two"_s);
         GUI::Window(3, OrvexEngine::Rect(80, 80, 100, 100), function, "three"_s);
+        // The same ID again is the same window.
+        GUI::Window(1, OrvexEngine::Rect(0, 0, 100, 100), function, "one"_s);
         if (toBack != 0) GUI::BringWindowToBack(std::exchange(toBack, 0));
         if (toFront != 0) GUI::BringWindowToFront(std::exchange(toFront, 0));
     };
