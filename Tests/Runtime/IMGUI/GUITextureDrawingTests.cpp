@@ -1,6 +1,6 @@
-// Scripts drawing through the GUI on repaint, probed on the back buffer: each scale mode's
-// placement and cropping, texture coordinates given directly, the button segments of a toolbar,
-// the clipping of a group, a password field's mask and windows in their depth order.
+// Scripts drawing textures through the GUI on repaint, probed on the back buffer: each scale
+// mode's placement and cropping, texture coordinates given directly, and the button segments of a
+// toolbar and the clipping of a group.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -105,7 +105,7 @@ protected:
         return pixels;
     }
     // A style whose normal look is a solid background with white text.
-    ScriptRef<OrvexEngine::GUIStyle> Solid(ColorRGBAf background) {
+    ScriptRef<OrvexEngine::GUIStyle> SolidStyle(ColorRGBAf background) {
         const ScriptRef<OrvexEngine::GUIStyle> style = New<OrvexEngine::GUIStyle>();
         ::GUIStyle& native = *static_cast<::GUIStyle*>(style->m_Ptr);
         native.m_States[0].m_Background = &scene.MakePixels(1, 1, [background](int, int) { return background; });
@@ -188,22 +188,8 @@ TEST_F(GUITextureDrawingTest, AToolbarDrawsItsSegmentsAndTheSelectedButtonOn) {
     EXPECT_TRUE(IsBlack(32, 44));
 }
 
-TEST_F(GUITextureDrawingTest, AGroupClipsAndOffsetsWhatIsDrawnInIt) {
-    Pass(kRepaint, [&] {
-        GUI::BeginGroup(Rect(16, 16, 32, 32));
-        GUI::DrawTexture(Rect(-16, -16, 64, 64), image);
-        GUI::EndGroup();
-    });
-    // The image's left quarter is green, its right quarter blue: only the middle shows inside the group.
-    EXPECT_TRUE(IsRed(18, 18));
-    EXPECT_TRUE(IsRed(45, 45));
-    EXPECT_TRUE(IsBlack(10, 32));
-    EXPECT_TRUE(IsBlack(52, 32));
-    EXPECT_TRUE(IsBlack(32, 10));
-}
-
 TEST_F(GUITextureDrawingTest, APasswordFieldDrawsItsMaskRepeatedToThePasswordsLength) {
-    const ScriptRef<OrvexEngine::GUIStyle> style = Solid(ColorRGBAf(0, 0, 0, 1));
+    const ScriptRef<OrvexEngine::GUIStyle> style = SolidStyle(ColorRGBAf(0, 0, 0, 1));
     const Rect field(4, 20, 56, 24);
     Pass(kRepaint, [&] { GUI::PasswordField(field, "abc"_s, u'*', style); });
     const std::vector<std::array<int, 4>> masked = Frame();
@@ -220,7 +206,7 @@ TEST_F(GUITextureDrawingTest, WindowsDrawBackToFrontAndTheOneBroughtForwardOnTop
     ScriptClass* guiClass = GUI::StaticClass();
     const auto body = ScriptRef<GUI::WindowFunction>::FromObject(
         System::Delegate::Create(GUI::WindowFunction::StaticClass(), nullptr, guiClass->FindMethod("FocusWindow", 1)).Object());
-    const ScriptRef<OrvexEngine::GUIStyle> red = Solid(ColorRGBAf(1, 0, 0, 1)), blue = Solid(ColorRGBAf(0, 0, 1, 1));
+    const ScriptRef<OrvexEngine::GUIStyle> red = SolidStyle(ColorRGBAf(1, 0, 0, 1)), blue = SolidStyle(ColorRGBAf(0, 0, 1, 1));
     bool raiseBlue = false;
     auto windows = [&] {
         GUI::Window(1, Rect(8, 8, 32, 32), body, OrvexEngine::GUIContent::get_none(), red);
@@ -240,6 +226,20 @@ TEST_F(GUITextureDrawingTest, WindowsDrawBackToFrontAndTheOneBroughtForwardOnTop
     EXPECT_TRUE(IsRed(12, 12));
     EXPECT_TRUE(IsBlue(32, 32));
     GetGUIState().WindowsSlot().reset();
+}
+
+TEST_F(GUITextureDrawingTest, AGroupClipsAndOffsetsWhatIsDrawnInIt) {
+    Pass(kRepaint, [&] {
+        GUI::BeginGroup(Rect(16, 16, 32, 32));
+        GUI::DrawTexture(Rect(-16, -16, 64, 64), image);
+        GUI::EndGroup();
+    });
+    // The image's left quarter is green, its right quarter blue: only the middle shows inside the group.
+    EXPECT_TRUE(IsRed(18, 18));
+    EXPECT_TRUE(IsRed(45, 45));
+    EXPECT_TRUE(IsBlack(10, 32));
+    EXPECT_TRUE(IsBlack(52, 32));
+    EXPECT_TRUE(IsBlack(32, 10));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
