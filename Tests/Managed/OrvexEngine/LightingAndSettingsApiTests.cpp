@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ManagedLightApi, IntensityStaysInZeroToEightAndRangeAtZeroOrAbove) {
     ScriptRef<ManagedLight> light = MakeLight();
-    for (const auto [given, stored] : std::vector<std::pair<float, float>>{{9.0f, 8.0f}, {-1.0f, 0.0f}, {2.5f, 2.5f}}) {
+    for (const auto& [given, stored] : std::vector<std::pair<float, float>>{{9.0f, 8.0f}, {-1.0f, 0.0f}, {2.5f, 2.5f}}) {
         light->set_intensity(given);
         EXPECT_EQ(light->get_intensity(), stored) << given;
     }
