@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/DeviceInputBridge.h"
+#include "Classes/PlatformQueries.h"
 #include "Classes/TouchTable.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
@@ -12,6 +13,12 @@
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+int64_t s_RunStart = 0;
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexTest {
 
@@ -23,13 +30,14 @@ ScriptClass* PluginClass(const char* name) {
 void GestureFrames::SetUp() {
     InputManagerFixture::SetUp();
     DeviceProfile profile;
-    profile.screenWidth = 100;
-    profile.screenHeight = 100;
+    profile.screenWidth = 128;
+    profile.screenHeight = 128;
     HeadlessDevice& device = GetDevice();
     device.Start(profile, true, 0, 1);
+    ResetPlatformQueries();   // the engine's clock starts again with the device's
     DeviceWindow* window = device.Model().CreateWindow(device.Model().MainScreen());
     const DeviceView* mainView = InitOrvexView(window)->View();
-    SetTouchCoordinateSpace(mainView, 100, 100);
+    SetTouchCoordinateSpace(mainView, 128, 128);
     SetDeviceInputView(mainView);
     device.SetInputHandler(&HandleDeviceInputEvent);
     m_Scene.emplace();
@@ -54,14 +62,18 @@ void GestureFrames::Run(const char* events, int ticks, const std::function<void(
     std::vector<DeviceEvent> parsed;
     ASSERT_TRUE(ParseEventScript(events, parsed));
     HeadlessDevice& device = GetDevice();
+    ORVEX_FILE_ID::s_RunStart = device.TickCount();
+    for (DeviceEvent& event : parsed) event.tick += ORVEX_FILE_ID::s_RunStart;
     device.SetEvents(EventScript(std::move(parsed)));
     device.CreateDisplayLink([&] {
         AdvanceTouchFrame();
         m_Scene->RunFrame(0);   // the device's tick moves the clock
-        if (afterFrame) afterFrame(int(device.TickCount()));
+        if (afterFrame) afterFrame(RunTick());
         m_Input->ClearFrameInput();
     }, 1);
     for (int i = 0; i < ticks; ++i) device.Tick();
 }
+
+int GestureFrames::RunTick() { return int(GetDevice().TickCount() - ORVEX_FILE_ID::s_RunStart); }
 
 }  // namespace OrvexTest

@@ -55,7 +55,7 @@ TEST_F(TouchBackend, FingersFollowTheTouchIdentifiersAndASixthTouchIsIgnored) {
         5);
     // Identifier 3 alone still drives finger 3.
     EXPECT_EQ(frames, (std::vector<std::string>{"BBBBB", "EEEME", "---S-", "---E-", "-----"}));
-    EXPECT_EQ(TouchGestures::GetFinger(3)->get_position(), Vector2(12, 80));   // bottom-left origin
+    EXPECT_EQ(TouchGestures::GetFinger(3)->get_position(), Vector2(12, 108));   // bottom-left origin
     EXPECT_TRUE(log.Get().empty());
 }
 
