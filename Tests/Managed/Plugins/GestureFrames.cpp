@@ -5,6 +5,7 @@
 
 #include "Classes/DeviceInputBridge.h"
 #include "Classes/PlatformQueries.h"
+#include "Classes/TouchMouseEmulation.h"
 #include "Classes/TouchTable.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
@@ -13,6 +14,7 @@
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -39,12 +41,15 @@ void GestureFrames::SetUp() {
     const DeviceView* mainView = InitOrvexView(window)->View();
     SetTouchCoordinateSpace(mainView, 128, 128);
     SetDeviceInputView(mainView);
+    ResetTouchMouseEmulation();
+    SetTouchFrameHooks([this] { EmulateMouseFromTouches(*m_Input); }, nullptr);
     device.SetInputHandler(&HandleDeviceInputEvent);
     m_Scene.emplace();
 }
 
 void GestureFrames::TearDown() {
     m_Scene.reset();
+    SetTouchFrameHooks(nullptr, nullptr);
     ResetDeviceInput();
     ResetViewHierarchy();
     GetShellScreenState() = ShellScreenState();
@@ -67,9 +72,8 @@ void GestureFrames::Run(const char* events, int ticks, const std::function<void(
     device.SetEvents(EventScript(std::move(parsed)));
     device.CreateDisplayLink([&] {
         AdvanceTouchFrame();
-        m_Scene->RunFrame(0);   // the device's tick moves the clock
+        PlayerLoop();
         if (afterFrame) afterFrame(RunTick());
-        m_Input->ClearFrameInput();
     }, 1);
     for (int i = 0; i < ticks; ++i) device.Tick();
 }

@@ -1,6 +1,7 @@
 // Gesture components in a scene of script behaviours, driven frame by frame from a scripted event
-// file of the headless device: the touches reach the touch table through the device's input path,
-// and each display-link tick closes the touch frame, runs the scene's frame and clears the input.
+// file of the headless device as the shell drives the player: the touches reach the touch table
+// through the device's input path (and the mouse through its emulation from the touches), and
+// each display-link tick closes the touch frame and runs the player loop.
 // The screen is 128 x 128 pixels, so points convert to pixels exactly; the event file's points
 // have their origin top-left, the gestures' bottom-left.
 #pragma once
