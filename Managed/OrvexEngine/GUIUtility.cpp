@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUIExitException.h"
+#include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
@@ -19,8 +20,8 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int32_t kLayoutScreen = 1;
 constexpr int32_t kLayoutFullScreen = 2;
 
-// The skin and the automatic layout answer by name: a class or method that is not there yet is
-// passed over. Raises what the call raised.
+// The skin answers by name: a class or method that is not there yet is passed over. Raises what
+// the call raised.
 void CallStatic(const char* className, const char* methodName, void** args, int argCount) {
     ScriptClass* klass = Domain::Get()->FindClass("OrvexEngine", className);
     const ScriptMethod* method = klass != nullptr ? klass->FindMethod(methodName, argCount) : nullptr;
@@ -28,12 +29,6 @@ void CallStatic(const char* className, const char* methodName, void** args, int 
     ScriptRef<ScriptObject> exception;
     Invoke(method, nullptr, args, &exception);
     if (exception) ThrowScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
-}
-
-void SelectLayoutCache(int32_t instanceID) {
-    bool isWindow = false;
-    void* args[] = {&instanceID, &isWindow};
-    CallStatic("GUILayoutUtility", "SelectCache", args, 2);
 }
 
 bool IsExitException(const ScriptRef<System::Exception>& e) { return e && e->GetClass()->IsSubclassOf(OrvexEngine::GUIExitException::StaticClass()); }
@@ -138,9 +133,8 @@ void GUIUtility::BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILa
     void* noSkin[] = {nullptr};
     CallStatic("GUI", "set_skin", noSkin, 1);
     if (useGUILayout != 0) {
-        SelectLayoutCache(instanceID);
-        void* args[] = {&instanceID};
-        CallStatic("GUILayoutUtility", "BeginLayout", args, 1);
+        GUILayoutUtility::SelectCache(instanceID, false);
+        GUILayoutUtility::BeginLayout(instanceID);
     }
     ORVEX_ICALL("OrvexEngine.GUI::set_changed", void(bool))(false);
 }
@@ -150,10 +144,10 @@ void GUIUtility::EndGUI(int32_t layoutType) {
     try {
         const ScriptRef<Event> current = Event::get_current();
         if (current && current->get_type() == int32_t(EventType::Layout)) {
-            if (layoutType == kLayoutScreen) CallStatic("GUILayoutUtility", "LayoutScreen", nullptr, 0);
-            if (layoutType == kLayoutFullScreen) CallStatic("GUILayoutUtility", "LayoutFullScreen", nullptr, 0);
+            if (layoutType == kLayoutScreen) GUILayoutUtility::LayoutScreen();
+            if (layoutType == kLayoutFullScreen) GUILayoutUtility::LayoutFullScreen();
         }
-        SelectLayoutCache(s_OriginalID);
+        GUILayoutUtility::SelectCache(s_OriginalID, false);
         GUIContent::ReleaseTemps();
     } catch (...) {
         ExitGUI();
