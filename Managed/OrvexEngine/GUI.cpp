@@ -3,8 +3,11 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/Graphics.h"
+#include "Managed/OrvexEngine/GUIAutoLayout.h"
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUILayoutParam.h"
+#include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
@@ -751,14 +754,31 @@ System::Stack<ScriptRef<ScriptObject>>& GUI::ScrollViewStates() {
     return *s_ScrollViewStates;
 }
 
-// The window's skin and its automatic layout come with the managed window calls; the function
-// runs with the window's ID.
-void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>&, int32_t, float,
-                             float, const ScriptRef<ScriptObject>&) {
-    const ScriptRef<System::Delegate> window = as_cast<System::Delegate>(function);
-    if (!window) return;
-    void* args[] = {&id};
-    window->DynamicInvoke(args);
+// Runs the window function in the window's own layout tree and skin; a forced rectangle fixes the
+// root block's size. A window without a style lays out in GUIStyle.none.
+void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin, int32_t forceRect,
+                             float width, float height, const ScriptRef<ScriptObject>& style) {
+    using namespace ORVEX_FILE_ID;
+    GUILayoutUtility::SelectCache(id, true);
+    const ScriptRef<GUISkin> kept = s_Skin;
+    const bool layout = Event::get_current()->get_type() == kLayout;
+    if (layout) {
+        GUILayoutUtility::Params forced;
+        if (forceRect != 0) {
+            forced = ScriptArrayOf<ScriptRef<GUILayoutParam>>::Create(2);
+            forced->Set(0, GUIAutoLayout::FixedWidth(width));
+            forced->Set(1, GUIAutoLayout::FixedHeight(height));
+        }
+        const ScriptRef<GUIStyle> windowStyle = as_cast<GUIStyle>(style);
+        GUILayoutUtility::BeginWindowLayout(id, windowStyle ? windowStyle : GUIStyle::get_none(), forced);
+    }
+    set_skin(as_cast<GUISkin>(skin));
+    if (const ScriptRef<System::Delegate> window = as_cast<System::Delegate>(function)) {
+        void* args[] = {&id};
+        window->DynamicInvoke(args);
+    }
+    if (layout) GUILayoutUtility::LayoutScreen();
+    set_skin(kept);
 }
 
 }  // namespace OrvexEngine
