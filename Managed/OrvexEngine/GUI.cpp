@@ -6,11 +6,13 @@
 #include "Managed/OrvexEngine/GUIAutoLayout.h"
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUILayoutBlock.h"
 #include "Managed/OrvexEngine/GUILayoutParam.h"
 #include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/LayoutCache.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
@@ -18,13 +20,17 @@
 #include "Managed/OrvexEngine/ScrollViewRecord.h"
 #include "Managed/OrvexEngine/SliderHandler.h"
 #include "Managed/OrvexEngine/SystemClock.h"
+#include "Managed/OrvexEngine/TextEditor.h"
 #include "Managed/OrvexEngine/Texture.h"
+#include "Managed/OrvexEngine/TouchScreenKeyboard.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Stack.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -132,6 +138,32 @@ void RequestScrollbarIds() {
     GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
     GUIUtility::GetControlID(kRepeatButtonHint, FocusType::Passive);
 }
+
+// The text-field and text-area front ends over the shared temporary content.
+ScriptRef<ScriptString> EditText(Rect position, const ScriptRef<GUIContent>& content, bool multiline, int32_t maxLength,
+                                 const ScriptRef<GUIStyle>& style) {
+    const int32_t id = GUIUtility::GetControlID(0, FocusType::Keyboard, position);
+    GUI::DoTextField(position, id, content, multiline, maxLength, style, nullptr, 0);
+    return content->get_text();
+}
+
+// The three fields of the layout's working cache, which the native window passes change.
+struct LayoutCacheFields {
+    ScriptRef<GUILayoutBlock> topBlock;
+    ScriptRef<System::Stack<ScriptRef<GUILayoutBlock>>> blockStack;
+    ScriptRef<GUILayoutBlock> windowsBlock;
+
+    static LayoutCacheFields Save() {
+        const LayoutCache& current = GUILayoutUtility::Current();
+        return {current.topBlock, current.blockStack, current.windowsBlock};
+    }
+    void Restore() const {
+        LayoutCache& current = GUILayoutUtility::Current();
+        current.topBlock = topBlock;
+        current.blockStack = blockStack;
+        current.windowsBlock = windowsBlock;
+    }
+};
 
 Color GetColor(void (*get)(Color*)) {
     Color value{};
@@ -754,13 +786,177 @@ System::Stack<ScriptRef<ScriptObject>>& GUI::ScrollViewStates() {
     return *s_ScrollViewStates;
 }
 
-// Runs the window function in the window's own layout tree and skin; a forced rectangle fixes the
-// root block's size. A window without a style lays out in GUIStyle.none.
-void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin, int32_t forceRect,
-                             float width, float height, const ScriptRef<ScriptObject>& style) {
+// ---- Text fields, text areas and password fields ----
+
+GUI::StringRef GUI::TextField(Rect position, const StringRef& text) { return TextField(position, text, -1, get_skin()->get_textField()); }
+GUI::StringRef GUI::TextField(Rect position, const StringRef& text, int32_t maxLength) {
+    return TextField(position, text, maxLength, get_skin()->get_textField());
+}
+GUI::StringRef GUI::TextField(Rect position, const StringRef& text, const StyleRef& style) { return TextField(position, text, -1, style); }
+GUI::StringRef GUI::TextField(Rect position, const StringRef& text, int32_t maxLength, const StyleRef& style) {
+    return ORVEX_FILE_ID::EditText(position, GUIContent::Temp(text), false, maxLength, style);
+}
+GUI::StringRef GUI::TextField(Rect position, const ContentRef& content, int32_t maxLength, const StyleRef& style) {
+    return ORVEX_FILE_ID::EditText(position, GUIContent::Temp(content->get_text(), content->get_image()), false, maxLength, style);
+}
+GUI::StringRef GUI::TextArea(Rect position, const StringRef& text) { return TextArea(position, text, -1, get_skin()->get_textArea()); }
+GUI::StringRef GUI::TextArea(Rect position, const StringRef& text, int32_t maxLength) {
+    return TextArea(position, text, maxLength, get_skin()->get_textArea());
+}
+GUI::StringRef GUI::TextArea(Rect position, const StringRef& text, const StyleRef& style) { return TextArea(position, text, -1, style); }
+GUI::StringRef GUI::TextArea(Rect position, const StringRef& text, int32_t maxLength, const StyleRef& style) {
+    return ORVEX_FILE_ID::EditText(position, GUIContent::Temp(text), true, maxLength, style);
+}
+
+GUI::StringRef GUI::PasswordField(Rect position, const StringRef& password, char16_t maskChar) {
+    return PasswordField(position, password, maskChar, -1, get_skin()->get_textField());
+}
+GUI::StringRef GUI::PasswordField(Rect position, const StringRef& password, char16_t maskChar, int32_t maxLength) {
+    return PasswordField(position, password, maskChar, maxLength, get_skin()->get_textField());
+}
+GUI::StringRef GUI::PasswordField(Rect position, const StringRef& password, char16_t maskChar, const StyleRef& style) {
+    return PasswordField(position, password, maskChar, -1, style);
+}
+GUI::StringRef GUI::PasswordField(Rect position, const StringRef& password, char16_t maskChar, int32_t maxLength,
+                                  const StyleRef& style) {
+    const ContentRef shown = GUIContent::Temp(MaskedPasswordText(password, maskChar));
+    const bool wasChanged = get_changed();
+    set_changed(false);
+    const int32_t id = GUIUtility::GetControlID(FocusType::Keyboard);
+    DoTextField(position, id, shown, false, maxLength, style, password, maskChar);
+    const StringRef result = get_changed() ? shown->get_text() : password;
+    set_changed(get_changed() || wasChanged);
+    return result;
+}
+
+void GUI::DoTextField(Rect position, int32_t id, const ContentRef& content, bool multiline, int32_t maxLength, const StyleRef& style,
+                      const StringRef& secureText, char16_t maskChar) {
+    using namespace ORVEX_FILE_ID;
+    if (maxLength >= 0 && content->get_text()->GetLength() > maxLength)
+        content->set_text(System::String::Substring(content->get_text(), 0, maxLength));
+    GUIUtility::CheckGUIPass();
+    const ScriptRef<TextEditor> editor = script_cast<TextEditor>(GUIUtility::GetStateObject(TypeOfClass<TextEditor>(), id));
+    editor->content->set_text(content->get_text());
+    editor->StoreUndo();
+    editor->fieldRect = position;
+    editor->style = style;
+    editor->isMultiLine = multiline;
+    editor->fieldControlID = id;
+    editor->SyncFocusAndClamp();
+    if (GUIUtility::get_keyboardControl() == id && Event::get_current()->get_type() != kLayout) editor->UpdateViewIfStale();
+    HandleTouchScreenTextField(position, id, content, multiline, maxLength, style, secureText, maskChar, editor);
+}
+
+void GUI::HandleTouchScreenTextField(Rect position, int32_t id, const ContentRef& content, bool multiline, int32_t maxLength,
+                                     const StyleRef& style, const StringRef& secureText, char16_t maskChar,
+                                     const ScriptRef<TextEditor>& editor) {
+    using namespace ORVEX_FILE_ID;
+    const ScriptRef<Event> current = Event::get_current();
+    switch (current->GetTypeForControl(id)) {
+        case kMouseDown: {
+            if (!position.Contains(current->get_mousePosition())) return;
+            GUIUtility::set_hotControl(id);
+            if (s_HotTextFieldId != -1 && s_HotTextFieldId != id)
+                script_cast<TextEditor>(GUIUtility::GetStateObject(TypeOfClass<TextEditor>(), s_HotTextFieldId))->touchKeyboard = nullptr;
+            s_HotTextFieldId = id;
+            if (GUIUtility::get_keyboardControl() != id) GUIUtility::set_keyboardControl(id);
+            const StringRef opening = secureText ? secureText : content->get_text();
+            editor->touchKeyboard = TouchScreenKeyboard::Open(opening, KeyboardKind(0), true, multiline, bool(secureText));
+            current->Use();
+            return;
+        }
+        case kMouseUp:
+            // The field takes the mouse on a press and, like every control, lets go of it here.
+            if (GUIUtility::get_hotControl() != id) return;
+            GUIUtility::set_hotControl(0);
+            current->Use();
+            return;
+        case kRepaint: {
+            if (const ScriptRef<TouchScreenKeyboard> keyboard = editor->touchKeyboard) {
+                StringRef typed = keyboard->get_text();
+                if (maxLength >= 0 && typed->GetLength() > maxLength) typed = System::String::Substring(typed, 0, maxLength);
+                content->set_text(typed);
+                if (keyboard->get_done()) {
+                    editor->touchKeyboard = nullptr;
+                    set_changed(true);
+                }
+            }
+            const StringRef kept = content->get_text();
+            if (secureText) content->set_text(MaskedPasswordText(kept, maskChar));
+            style->Draw(position, content, id, false);
+            content->set_text(kept);
+            return;
+        }
+        default: return;
+    }
+}
+
+GUI::StringRef GUI::MaskedPasswordText(const StringRef& password, char16_t mask) {
+    using namespace ORVEX_FILE_ID;
+    const int32_t type = Event::get_current()->get_type();
+    if (type != kRepaint && type != kMouseDown) return password;
+    return System::String::New(mask, password->GetLength());
+}
+
+// ---- Windows and focus ----
+
+Rect GUI::Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text) {
+    return Window(id, clientRect, func, GUIContent::Temp(text), get_skin()->get_window());
+}
+Rect GUI::Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image) {
+    return Window(id, clientRect, func, GUIContent::Temp(image), get_skin()->get_window());
+}
+Rect GUI::Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content) {
+    return Window(id, clientRect, func, content, get_skin()->get_window());
+}
+Rect GUI::Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text, const StyleRef& style) {
+    return Window(id, clientRect, func, GUIContent::Temp(text), style);
+}
+Rect GUI::Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image, const StyleRef& style) {
+    return Window(id, clientRect, func, GUIContent::Temp(image), style);
+}
+Rect GUI::Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& title, const StyleRef& style) {
+    return DoWindow(id, clientRect, func, title, style, get_skin(), true);
+}
+
+Rect GUI::ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text) {
+    return ModalWindow(id, clientRect, func, GUIContent::Temp(text), get_skin()->get_window());
+}
+Rect GUI::ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image) {
+    return ModalWindow(id, clientRect, func, GUIContent::Temp(image), get_skin()->get_window());
+}
+Rect GUI::ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content) {
+    return ModalWindow(id, clientRect, func, content, get_skin()->get_window());
+}
+Rect GUI::ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text, const StyleRef& style) {
+    return ModalWindow(id, clientRect, func, GUIContent::Temp(text), style);
+}
+Rect GUI::ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image, const StyleRef& style) {
+    return ModalWindow(id, clientRect, func, GUIContent::Temp(image), style);
+}
+Rect GUI::ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content, const StyleRef& style) {
+    return DoModalWindow(id, clientRect, func, content, style, get_skin());
+}
+
+Rect GUI::DoWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& title, const StyleRef& style,
+                   const SkinRef& skin, bool forceRectOnLayout) {
+    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoWindow",
+                       Rect(int32_t, Rect*, ScriptObject*, ScriptObject*, ScriptObject*, ScriptObject*, bool))(
+        id, &clientRect, func.Object(), title.Object(), style.Object(), skin.Object(), forceRectOnLayout);
+}
+Rect GUI::DoModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content, const StyleRef& style,
+                        const SkinRef& skin) {
+    return ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DoModalWindow",
+                       Rect(int32_t, Rect*, ScriptObject*, ScriptObject*, ScriptObject*, ScriptObject*))(
+        id, &clientRect, func.Object(), content.Object(), style.Object(), skin.Object());
+}
+
+// A window without a style lays out in GUIStyle.none.
+void GUI::CallWindowDelegate(const WindowFunctionRef& func, int32_t id, const SkinRef& skin, int32_t forceRect, float width,
+                             float height, const StyleRef& style) {
     using namespace ORVEX_FILE_ID;
     GUILayoutUtility::SelectCache(id, true);
-    const ScriptRef<GUISkin> kept = s_Skin;
+    const SkinRef kept = s_Skin;
     const bool layout = Event::get_current()->get_type() == kLayout;
     if (layout) {
         GUILayoutUtility::Params forced;
@@ -769,17 +965,42 @@ void GUI::CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id
             forced->Set(0, GUIAutoLayout::FixedWidth(width));
             forced->Set(1, GUIAutoLayout::FixedHeight(height));
         }
-        const ScriptRef<GUIStyle> windowStyle = as_cast<GUIStyle>(style);
-        GUILayoutUtility::BeginWindowLayout(id, windowStyle ? windowStyle : GUIStyle::get_none(), forced);
+        GUILayoutUtility::BeginWindowLayout(id, style ? style : GUIStyle::get_none(), forced);
     }
-    set_skin(as_cast<GUISkin>(skin));
-    if (const ScriptRef<System::Delegate> window = as_cast<System::Delegate>(function)) {
-        void* args[] = {&id};
-        window->DynamicInvoke(args);
-    }
+    set_skin(skin);
+    void* args[] = {&id};
+    func->DynamicInvoke(args);
     if (layout) GUILayoutUtility::LayoutScreen();
     set_skin(kept);
 }
+
+void GUI::DragWindow(Rect dragRect) { ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_CALL_DragWindow", void(Rect*))(&dragRect); }
+void GUI::DragWindow() { DragWindow(Rect(0.0f, 0.0f, 10000.0f, 10000.0f)); }
+
+void GUI::BeginWindows(int32_t, int32_t) {
+    const ORVEX_FILE_ID::LayoutCacheFields cache = ORVEX_FILE_ID::LayoutCacheFields::Save();
+    const Matrix4x4 matrix = GUIClip::GetMatrix();
+    ORVEX_ICALL("OrvexEngine.GUI::Internal_BeginWindows", void())();
+    GUIClip::SetMatrix(matrix);
+    cache.Restore();
+}
+void GUI::EndWindows() {
+    const ORVEX_FILE_ID::LayoutCacheFields cache = ORVEX_FILE_ID::LayoutCacheFields::Save();
+    ORVEX_ICALL("OrvexEngine.GUI::Internal_EndWindows", void())();
+    cache.Restore();
+}
+
+void GUI::BringWindowToFront(int32_t windowID) { ORVEX_ICALL("OrvexEngine.GUI::BringWindowToFront", void(int32_t))(windowID); }
+void GUI::BringWindowToBack(int32_t windowID) { ORVEX_ICALL("OrvexEngine.GUI::BringWindowToBack", void(int32_t))(windowID); }
+void GUI::FocusWindow(int32_t windowID) { ORVEX_ICALL("OrvexEngine.GUI::FocusWindow", void(int32_t))(windowID); }
+void GUI::UnfocusWindow() { ORVEX_ICALL("OrvexEngine.GUI::UnfocusWindow", void())(); }
+void GUI::SetNextControlName(const StringRef& name) {
+    ORVEX_ICALL("OrvexEngine.GUI::SetNextControlName", void(ScriptString*))(name.Get());
+}
+GUI::StringRef GUI::GetNameOfFocusedControl() {
+    return StringRef::FromObject(ORVEX_ICALL("OrvexEngine.GUI::GetNameOfFocusedControl", ScriptString*())());
+}
+void GUI::FocusControl(const StringRef& name) { ORVEX_ICALL("OrvexEngine.GUI::FocusControl", void(ScriptString*))(name.Get()); }
 
 }  // namespace OrvexEngine
 
@@ -792,6 +1013,7 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
     using Ts = const GUI::Texts&;
     using Is = const GUI::Images&;
     using Cs = const GUI::Contents&;
+    using W = const GUI::WindowFunctionRef&;
     c.field(ORVEX_FIELD(Private, s_ScrollStepSize)).field(ORVEX_FIELD(Private, s_HotTextFieldId))
      .field(ORVEX_FIELD(Private, s_ActiveScrollbarId)).field(ORVEX_FIELD(Private, s_TroughClickSide))
      .field(ORVEX_FIELD(Private, s_RepeatStepTime))
@@ -918,5 +1140,57 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"position", "content", "style"})
      .method(ORVEX_STATIC_METHOD(Internal, DoRepeatButton), {"position", "content", "style", "focusType"})
      .method(ORVEX_STATIC_METHOD(Internal, DoToggle), {"position", "id", "value", "content", "style"})
-     .method(ORVEX_STATIC_METHOD(Internal, CallWindowDelegate), {"func", "id", "skin", "forceRect", "width", "height", "style"});
+     // Text fields, text areas and password fields.
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUI::StringRef(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUI::StringRef(Rect, S, int32_t)), {"position", "text", "maxLength"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUI::StringRef(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUI::StringRef(Rect, S, int32_t, St)), {"position", "text", "maxLength", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUI::StringRef(Rect, C, int32_t, St)), {"position", "content", "maxLength", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextArea, GUI::StringRef(Rect, S)), {"position", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextArea, GUI::StringRef(Rect, S, int32_t)), {"position", "text", "maxLength"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextArea, GUI::StringRef(Rect, S, St)), {"position", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextArea, GUI::StringRef(Rect, S, int32_t, St)), {"position", "text", "maxLength", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, PasswordField, GUI::StringRef(Rect, S, char16_t)), {"position", "password", "maskChar"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, PasswordField, GUI::StringRef(Rect, S, char16_t, int32_t)),
+             {"position", "password", "maskChar", "maxLength"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, PasswordField, GUI::StringRef(Rect, S, char16_t, St)),
+             {"position", "password", "maskChar", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, PasswordField, GUI::StringRef(Rect, S, char16_t, int32_t, St)),
+             {"position", "password", "maskChar", "maxLength", "style"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoTextField),
+             {"position", "id", "content", "multiline", "maxLength", "style", "secureText", "maskChar"})
+     .method(ORVEX_STATIC_METHOD(Private, HandleTouchScreenTextField),
+             {"position", "id", "content", "multiline", "maxLength", "style", "secureText", "maskChar", "editor"})
+     .method(ORVEX_STATIC_METHOD(Internal, MaskedPasswordText), {"password", "maskChar"})
+     // Windows and focus.
+     .method(ORVEX_STATIC_OVERLOAD(Public, Window, Rect(int32_t, Rect, W, S)), {"id", "clientRect", "func", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Window, Rect(int32_t, Rect, W, T)), {"id", "clientRect", "func", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Window, Rect(int32_t, Rect, W, C)), {"id", "clientRect", "func", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Window, Rect(int32_t, Rect, W, S, St)), {"id", "clientRect", "func", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Window, Rect(int32_t, Rect, W, T, St)), {"id", "clientRect", "func", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, Window, Rect(int32_t, Rect, W, C, St)), {"id", "clientRect", "func", "title", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ModalWindow, Rect(int32_t, Rect, W, S)), {"id", "clientRect", "func", "text"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ModalWindow, Rect(int32_t, Rect, W, T)), {"id", "clientRect", "func", "image"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ModalWindow, Rect(int32_t, Rect, W, C)), {"id", "clientRect", "func", "content"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ModalWindow, Rect(int32_t, Rect, W, S, St)), {"id", "clientRect", "func", "text", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ModalWindow, Rect(int32_t, Rect, W, T, St)), {"id", "clientRect", "func", "image", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ModalWindow, Rect(int32_t, Rect, W, C, St)), {"id", "clientRect", "func", "content", "style"})
+     .method(ORVEX_STATIC_METHOD(Internal, DoWindow), {"id", "clientRect", "func", "title", "style", "skin", "forceRectOnLayout"})
+     .method(ORVEX_STATIC_METHOD(Private, DoModalWindow), {"id", "clientRect", "func", "content", "style", "skin"})
+     .method(ORVEX_STATIC_METHOD(Internal, CallWindowDelegate), {"func", "id", "skin", "forceRect", "width", "height", "style"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DragWindow, void(Rect)), {"position"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, DragWindow, void()))
+     .method(ORVEX_STATIC_METHOD(Internal, BeginWindows), {"skinMode", "editorWindowInstanceID"})
+     .method(ORVEX_STATIC_METHOD(Internal, EndWindows))
+     .method(ORVEX_STATIC_METHOD(Public, BringWindowToFront), {"windowID"})
+     .method(ORVEX_STATIC_METHOD(Public, BringWindowToBack), {"windowID"})
+     .method(ORVEX_STATIC_METHOD(Public, FocusWindow), {"windowID"})
+     .method(ORVEX_STATIC_METHOD(Public, UnfocusWindow))
+     .method(ORVEX_STATIC_METHOD(Public, SetNextControlName), {"name"})
+     .method(ORVEX_STATIC_METHOD(Public, GetNameOfFocusedControl))
+     .method(ORVEX_STATIC_METHOD(Public, FocusControl), {"name"});
+}
+
+ORVEX_REGISTER(OrvexEngine::GUI::WindowFunction, kEngineImage, "", "WindowFunction") {
+    c.nestedIn<OrvexEngine::GUI>();
 }

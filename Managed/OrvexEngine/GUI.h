@@ -1,6 +1,7 @@
 // The immediate-mode GUI of scripts: the current skin, the per-pass colours and flags, the simple
 // controls (labels, boxes, buttons, repeat buttons and toggles), texture drawing, sliders and
-// scrollbars, toolbars and selection grids, groups and scroll views, each called once per GUI event with its rectangle.
+// scrollbars, toolbars and selection grids, groups and scroll views, text fields, windows and keyboard
+// focus by control name, each called once per GUI event with its rectangle.
 #pragma once
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/FocusType.h"
@@ -8,6 +9,7 @@
 #include "Managed/OrvexEngine/ScaleMode.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Platform/ScriptRuntime/ClassLibrary/DateTime.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -23,11 +25,16 @@ class GUISkin;
 class GUIStyle;
 class Material;
 class ScrollViewRecord;
+class TextEditor;
 class Texture;
 
 class GUI final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GUI);
 public:
+    // A window's body, called with the window's ID.
+    class WindowFunction final : public System::MulticastDelegate {
+        ORVEX_SCRIPT_CLASS(WindowFunction);
+    };
     using StringRef = ScriptRef<ScriptString>;
     using TextureRef = ScriptRef<Texture>;
     using ContentRef = ScriptRef<GUIContent>;
@@ -36,6 +43,8 @@ public:
     using Images = ScriptRef<ScriptArrayOf<TextureRef>>;
     using Contents = ScriptRef<ScriptArrayOf<ContentRef>>;
     using Rects = ScriptRef<ScriptArrayOf<Rect>>;
+    using WindowFunctionRef = ScriptRef<WindowFunction>;
+    using SkinRef = ScriptRef<GUISkin>;
 
     static inline float s_ScrollStepSize = 10.0f;
     static inline int32_t s_HotTextFieldId = -1;
@@ -183,8 +192,69 @@ public:
     // True when the innermost scroll view had to move, by at most maxDelta; false outside every scroll view.
     static bool ScrollTowards(Rect position, float maxDelta);
 
-    static void CallWindowDelegate(const ScriptRef<ScriptObject>& function, int32_t id, const ScriptRef<ScriptObject>& skin,
-                                   int32_t forceRect, float width, float height, const ScriptRef<ScriptObject>& style);
+    // Text fields, text areas and password fields: edited through the on-screen keyboard, which a
+    // press opens; the text follows the keyboard on every repaint. A maximum length below 0 is none.
+    static StringRef TextField(Rect position, const StringRef& text);
+    static StringRef TextField(Rect position, const StringRef& text, int32_t maxLength);
+    static StringRef TextField(Rect position, const StringRef& text, const StyleRef& style);
+    static StringRef TextField(Rect position, const StringRef& text, int32_t maxLength, const StyleRef& style);
+    static StringRef TextField(Rect position, const ContentRef& content, int32_t maxLength, const StyleRef& style);
+    static StringRef TextArea(Rect position, const StringRef& text);
+    static StringRef TextArea(Rect position, const StringRef& text, int32_t maxLength);
+    static StringRef TextArea(Rect position, const StringRef& text, const StyleRef& style);
+    static StringRef TextArea(Rect position, const StringRef& text, int32_t maxLength, const StyleRef& style);
+    // The new password only in the event in which the keyboard finished; else the one given.
+    static StringRef PasswordField(Rect position, const StringRef& password, char16_t maskChar);
+    static StringRef PasswordField(Rect position, const StringRef& password, char16_t maskChar, int32_t maxLength);
+    static StringRef PasswordField(Rect position, const StringRef& password, char16_t maskChar, const StyleRef& style);
+    static StringRef PasswordField(Rect position, const StringRef& password, char16_t maskChar, int32_t maxLength,
+                                   const StyleRef& style);
+    // secureText (the real password) and maskChar are null and 0 except for password fields.
+    static void DoTextField(Rect position, int32_t id, const ContentRef& content, bool multiline, int32_t maxLength,
+                            const StyleRef& style, const StringRef& secureText, char16_t maskChar);
+    static void HandleTouchScreenTextField(Rect position, int32_t id, const ContentRef& content, bool multiline, int32_t maxLength,
+                                           const StyleRef& style, const StringRef& secureText, char16_t maskChar,
+                                           const ScriptRef<TextEditor>& editor);
+    // The mask repeated to the password's length on repaint and mouse-down events, else the password.
+    static StringRef MaskedPasswordText(const StringRef& password, char16_t mask);
+
+    // Windows: declared in every pass with the rectangle the last declaration returned. A missing
+    // style is the skin's window style.
+    static Rect Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text);
+    static Rect Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image);
+    static Rect Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content);
+    static Rect Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text, const StyleRef& style);
+    static Rect Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image, const StyleRef& style);
+    static Rect Window(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& title, const StyleRef& style);
+    // Takes every event while shown; only one at a time.
+    static Rect ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text);
+    static Rect ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image);
+    static Rect ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content);
+    static Rect ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const StringRef& text, const StyleRef& style);
+    static Rect ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const TextureRef& image, const StyleRef& style);
+    static Rect ModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content, const StyleRef& style);
+    static Rect DoWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& title, const StyleRef& style,
+                         const SkinRef& skin, bool forceRectOnLayout);
+    static Rect DoModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& func, const ContentRef& content,
+                              const StyleRef& style, const SkinRef& skin);
+    // Called by the window system: runs the function in the window's layout cache and skin.
+    static void CallWindowDelegate(const WindowFunctionRef& func, int32_t id, const SkinRef& skin, int32_t forceRect, float width,
+                                   float height, const StyleRef& style);
+    // Only inside a window function; the rectangle is in window coordinates.
+    static void DragWindow(Rect dragRect);
+    static void DragWindow();
+    static void BeginWindows(int32_t skinMode, int32_t editorWindowInstanceID);
+    static void EndWindows();
+    static void BringWindowToFront(int32_t windowID);
+    static void BringWindowToBack(int32_t windowID);
+    static void FocusWindow(int32_t windowID);
+    static void UnfocusWindow();
+    // The name goes to the next control that can take the keyboard focus.
+    static void SetNextControlName(const StringRef& name);
+    // Empty when the focused control has no name.
+    static StringRef GetNameOfFocusedControl();
+    // A name no control carries leaves no control focused.
+    static void FocusControl(const StringRef& name);
 
 private:
     static void DoLabel(Rect position, const ContentRef& content, ScriptObject* style);

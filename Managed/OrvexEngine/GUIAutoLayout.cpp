@@ -3,6 +3,8 @@
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/EventType.h"
 #include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/Input.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUILayoutBlock.h"
 #include "Managed/OrvexEngine/GUILayoutParam.h"
@@ -12,6 +14,9 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/LayoutCache.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/WindowLayouter.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -58,6 +63,15 @@ bool GUIAutoLayout::Button(const StringRef& text, const Params& parameters) {
 bool GUIAutoLayout::Toggle(bool value, const StringRef& text, const Params& parameters) {
     return DoToggle(value, GUIContent::Temp(text), GUI::get_skin()->get_toggle(), parameters);
 }
+GUIAutoLayout::StringRef GUIAutoLayout::TextField(const StringRef& text, const Params& parameters) {
+    return DoTextField(text, -1, false, GUI::get_skin()->get_textField(), parameters);
+}
+GUIAutoLayout::StringRef GUIAutoLayout::TextField(const StringRef& text, int32_t maxLength, const Params& parameters) {
+    return DoTextField(text, maxLength, false, GUI::get_skin()->get_textField(), parameters);
+}
+GUIAutoLayout::StringRef GUIAutoLayout::TextArea(const StringRef& text, const Params& parameters) {
+    return DoTextField(text, -1, true, GUI::get_skin()->get_textArea(), parameters);
+}
 float GUIAutoLayout::Slider(float value, float start, float end, const Params& parameters) {
     const ScriptRef<GUISkin> skin = GUI::get_skin();
     return DoHorizontalSlider(value, start, end, skin->get_horizontalSlider(), skin->get_horizontalSliderThumb(), parameters);
@@ -71,6 +85,16 @@ bool GUIAutoLayout::DoButton(const ContentRef& content, const StyleRef& style, c
 }
 bool GUIAutoLayout::DoToggle(bool value, const ContentRef& content, const StyleRef& style, const Params& parameters) {
     return GUI::Toggle(GUILayoutUtility::GetRect(content, style, parameters), value, content, style);
+}
+GUIAutoLayout::StringRef GUIAutoLayout::DoTextField(const StringRef& text, int32_t maxLength, bool multiline, const StyleRef& style,
+                                                    const Params& parameters) {
+    const int32_t id = GUIUtility::GetControlID(FocusType::Keyboard);
+    const bool focused = GUIUtility::get_keyboardControl() == id;
+    ContentRef content = GUIContent::Temp(focused ? System::String::Concat(text, Input::get_compositionString()) : text);
+    const Rect position = GUILayoutUtility::GetRect(content, style, parameters);
+    if (focused) content = GUIContent::Temp(text);
+    GUI::DoTextField(position, id, content, multiline, maxLength, style, nullptr, 0);
+    return content->get_text();
 }
 float GUIAutoLayout::DoHorizontalSlider(float value, float start, float end, const StyleRef& slider, const StyleRef& thumb,
                                         const Params& parameters) {
@@ -157,6 +181,18 @@ void GUIAutoLayout::EndScrollView(bool handleScrollWheel) {
     GUI::EndScrollView(handleScrollWheel);
 }
 
+Rect GUIAutoLayout::Window(int32_t id, Rect screenRect, const GUI::WindowFunctionRef& func, const StringRef& text,
+                           const Params& parameters) {
+    return DoWindow(id, screenRect, func, GUIContent::Temp(text), GUI::get_skin()->get_window(), parameters);
+}
+Rect GUIAutoLayout::DoWindow(int32_t id, Rect screenRect, const GUI::WindowFunctionRef& func, const ContentRef& content,
+                             const StyleRef& style, const Params& parameters) {
+    const ScriptRef<WindowLayouter> layouter = New<WindowLayouter>(func, screenRect, content, parameters, style);
+    const ScriptRef<GUI::WindowFunction> body = script_cast<GUI::WindowFunction>(System::Delegate::Create(
+        GUI::WindowFunction::StaticClass(), layouter, WindowLayouter::StaticClass()->FindMethod("DoWindow", 1)));
+    return GUI::Window(id, screenRect, body, content, style);
+}
+
 GUIAutoLayout::ParamRef GUIAutoLayout::FixedWidth(float width) { return GUILayoutParam::OfFloat(GUILayoutParamKind::fixedWidth, width); }
 GUIAutoLayout::ParamRef GUIAutoLayout::FixedHeight(float height) { return GUILayoutParam::OfFloat(GUILayoutParamKind::fixedHeight, height); }
 GUIAutoLayout::ParamRef GUIAutoLayout::ExpandWidth(bool expand) { return GUILayoutParam::OfInt(GUILayoutParamKind::stretchWidth, expand ? 1 : 0); }
@@ -176,10 +212,14 @@ ORVEX_REGISTER(OrvexEngine::GUIAutoLayout, kEngineImage, "OrvexEngine", "GUIAuto
      .method(ORVEX_STATIC_OVERLOAD(Public, Label, void(S, St, P)), {"text", "style", "options"})
      .method(ORVEX_STATIC_METHOD(Public, Button), {"text", "options"})
      .method(ORVEX_STATIC_METHOD(Public, Toggle), {"value", "text", "options"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUIAutoLayout::StringRef(S, P)), {"text", "options"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, TextField, GUIAutoLayout::StringRef(S, int32_t, P)), {"text", "maxLength", "options"})
+     .method(ORVEX_STATIC_METHOD(Public, TextArea), {"text", "options"})
      .method(ORVEX_STATIC_METHOD(Public, Slider), {"value", "leftValue", "rightValue", "options"})
      .method(ORVEX_STATIC_METHOD(Private, DoLabel), {"content", "style", "options"})
      .method(ORVEX_STATIC_METHOD(Private, DoButton), {"content", "style", "options"})
      .method(ORVEX_STATIC_METHOD(Private, DoToggle), {"value", "content", "style", "options"})
+     .method(ORVEX_STATIC_METHOD(Private, DoTextField), {"text", "maxLength", "multiline", "style", "options"})
      .method(ORVEX_STATIC_METHOD(Private, DoHorizontalSlider), {"value", "leftValue", "rightValue", "slider", "thumb", "options"})
      .method(ORVEX_STATIC_METHOD(Public, Space), {"pixels"}).method(ORVEX_STATIC_METHOD(Public, FlexibleSpace))
      .method(ORVEX_STATIC_OVERLOAD(Public, BeginHorizontal, void(P)), {"options"})
@@ -196,6 +236,8 @@ ORVEX_REGISTER(OrvexEngine::GUIAutoLayout, kEngineImage, "OrvexEngine", "GUIAuto
              {"scrollPosition", "alwaysShowHorizontal", "alwaysShowVertical", "horizontalScrollbar", "verticalScrollbar", "background",
               "options"})
      .method(ORVEX_STATIC_OVERLOAD(Public, EndScrollView, void())).method(ORVEX_STATIC_OVERLOAD(Public, EndScrollView, void(bool)), {"handleScrollWheel"})
+     .method(ORVEX_STATIC_METHOD(Public, Window), {"id", "screenRect", "func", "text", "options"})
+     .method(ORVEX_STATIC_METHOD(Private, DoWindow), {"id", "screenRect", "func", "content", "style", "options"})
      .method(ORVEX_STATIC_METHOD(Public, FixedWidth), {"width"}).method(ORVEX_STATIC_METHOD(Public, FixedHeight), {"height"})
      .method(ORVEX_STATIC_METHOD(Public, ExpandWidth), {"expand"}).method(ORVEX_STATIC_METHOD(Public, ExpandHeight), {"expand"});
 }

@@ -3,6 +3,7 @@
 // matching GUI control. Also rows, columns, spaces, areas, scroll views, windows and the layout
 // parameters.
 #pragma once
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
@@ -31,10 +32,15 @@ public:
     static void Label(const StringRef& text, const StyleRef& style, const Params& parameters);
     static bool Button(const StringRef& text, const Params& parameters);
     static bool Toggle(bool value, const StringRef& text, const Params& parameters);
+    static StringRef TextField(const StringRef& text, const Params& parameters);
+    static StringRef TextField(const StringRef& text, int32_t maxLength, const Params& parameters);
+    static StringRef TextArea(const StringRef& text, const Params& parameters);
     static float Slider(float value, float start, float end, const Params& parameters);
     static void DoLabel(const ContentRef& content, const StyleRef& style, const Params& parameters);
     static bool DoButton(const ContentRef& content, const StyleRef& style, const Params& parameters);
     static bool DoToggle(bool value, const ContentRef& content, const StyleRef& style, const Params& parameters);
+    // Measured with the pending composition while focused; answers the edited text without it.
+    static StringRef DoTextField(const StringRef& text, int32_t maxLength, bool multiline, const StyleRef& style, const Params& parameters);
     static float DoHorizontalSlider(float value, float start, float end, const StyleRef& slider, const StyleRef& thumb,
                                     const Params& parameters);
 
@@ -60,6 +66,11 @@ public:
                                    const Params& parameters);
     static void EndScrollView();
     static void EndScrollView(bool handleScrollWheel);
+
+    // Answers the window's rectangle; its contents lay out inside it.
+    static Rect Window(int32_t id, Rect screenRect, const GUI::WindowFunctionRef& func, const StringRef& text, const Params& parameters);
+    static Rect DoWindow(int32_t id, Rect screenRect, const GUI::WindowFunctionRef& func, const ContentRef& content, const StyleRef& style,
+                         const Params& parameters);
 
     static ParamRef FixedWidth(float width);
     static ParamRef FixedHeight(float height);

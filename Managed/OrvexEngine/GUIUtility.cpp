@@ -20,17 +20,6 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int32_t kLayoutScreen = 1;
 constexpr int32_t kLayoutFullScreen = 2;
 
-// The skin answers by name: a class or method that is not there yet is passed over. Raises what
-// the call raised.
-void CallStatic(const char* className, const char* methodName, void** args, int argCount) {
-    ScriptClass* klass = Domain::Get()->FindClass("OrvexEngine", className);
-    const ScriptMethod* method = klass != nullptr ? klass->FindMethod(methodName, argCount) : nullptr;
-    if (method == nullptr) return;
-    ScriptRef<ScriptObject> exception;
-    Invoke(method, nullptr, args, &exception);
-    if (exception) ThrowScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
-}
-
 bool IsExitException(const ScriptRef<System::Exception>& e) { return e && e->GetClass()->IsSubclassOf(OrvexEngine::GUIExitException::StaticClass()); }
 
 void ExitGUI() { ORVEX_ICALL("OrvexEngine.GUIUtility::Internal_ExitGUI", void())(); }
@@ -43,6 +32,16 @@ OrvexEngine::Matrix4x4 Translation(OrvexEngine::Vector2 p) {
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexEngine {
+
+ScriptRef<ScriptObject> GUIUtility::InvokeIfPresent(const char* className, const char* methodName, void** args, int argCount) {
+    ScriptClass* klass = Domain::Get()->FindClass("OrvexEngine", className);
+    const ScriptMethod* method = klass != nullptr ? klass->FindMethod(methodName, argCount) : nullptr;
+    if (method == nullptr) return nullptr;
+    ScriptRef<ScriptObject> exception;
+    ScriptRef<ScriptObject> result = Invoke(method, nullptr, args, &exception);
+    if (exception) ThrowScriptException(ScriptRef<System::Exception>::FromObject(exception.Object()));
+    return result;
+}
 
 int32_t GUIUtility::GetControlID(FocusType focus) { return GetControlID(0, focus); }
 int32_t GUIUtility::GetControlID(int32_t hint, FocusType focus) {
@@ -131,7 +130,7 @@ void GUIUtility::BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILa
     s_SkinMode = skinMode;
     s_OriginalID = instanceID;
     void* noSkin[] = {nullptr};
-    CallStatic("GUI", "set_skin", noSkin, 1);
+    InvokeIfPresent("GUI", "set_skin", noSkin, 1);
     if (useGUILayout != 0) {
         GUILayoutUtility::SelectCache(instanceID, false);
         GUILayoutUtility::BeginLayout(instanceID);

@@ -68,6 +68,9 @@ public:
     static void EndGUI(int32_t layoutType);
     // True when the GUI itself handled the exception its OnGUI raised (its exit exception).
     static bool EndGUIFromException(const ScriptRef<System::Exception>& exception);
+
+    // A static method of an engine class by name; one that is not there is passed over (null). Raises what the call raised; values come back boxed.
+    static ScriptRef<ScriptObject> InvokeIfPresent(const char* className, const char* methodName, void** args, int argCount);
 };
 
 }  // namespace OrvexEngine

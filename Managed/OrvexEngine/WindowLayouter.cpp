@@ -15,7 +15,7 @@
 
 namespace OrvexEngine {
 
-void WindowLayouter::ctor(const ScriptRef<System::Delegate>& function, Rect placement, const ScriptRef<GUIContent>&,
+void WindowLayouter::ctor(const GUI::WindowFunctionRef& function, Rect placement, const ScriptRef<GUIContent>&,
                           const Params& parameters, const ScriptRef<GUIStyle>& style) {
     this->function = function;
     this->placement = placement;

@@ -2,13 +2,13 @@
 // rectangle and style in the layout event, rewinds it in the others, and runs the caller's
 // function. Managed name "GUIAutoLayout/WindowLayouter".
 #pragma once
+#include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 #include <cstdint>
 
 template <class E> class ScriptArrayOf;
-namespace System { class Delegate; }
 
 namespace OrvexEngine {
 
@@ -21,12 +21,12 @@ class WindowLayouter final : public ScriptObject {
 public:
     using Params = ScriptRef<ScriptArrayOf<ScriptRef<GUILayoutParam>>>;
 
-    ScriptRef<System::Delegate> function;
+    GUI::WindowFunctionRef function;
     Params parameters;
     ScriptRef<GUIStyle> style;
     Rect placement;
 
-    void ctor(const ScriptRef<System::Delegate>& function, Rect placement, const ScriptRef<GUIContent>& content, const Params& parameters,
+    void ctor(const GUI::WindowFunctionRef& function, Rect placement, const ScriptRef<GUIContent>& content, const Params& parameters,
               const ScriptRef<GUIStyle>& style);
     void DoWindow(int32_t windowID);
 };

@@ -24,6 +24,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
+#include "Tests/Managed/OrvexEngine/GUIPassTest.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -32,60 +33,7 @@ using namespace OrvexEngine;
 
 constexpr uint32_t kMouseDown = 0, kMouseUp = 1, kMouseDrag = 3, kKeyDown = 4, kScrollWheel = 6, kRepaint = 7, kUsed = 12;
 
-class GUIControlsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Event::Internal_MakeMasterEventCurrent();
-        skin = ScriptableObject::CreateInstance<GUISkin>();
-        ASSERT_TRUE(skin);
-        Begin();
-    }
-    void TearDown() override {
-        End();
-        GetGUIState().SetHotControl(0);
-        GetGUIState().SetKeyboardControl(0);
-        GUI::s_ActiveScrollbarId = 0;
-        GUI::s_TroughClickSide = 0;
-        DestroyObjectHighLevel(OrvexTest::BehaviourOf(skin.Object()));
-    }
-    // One behaviour's GUI call, as the event dispatch makes it.
-    void Begin() {
-        GUIState& state = GetGUIState();
-        state.BeginOnGUI(behaviour);
-        state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
-        GUIUtility::BeginGUI(0, 0, 0);
-        GUI::set_skin(skin);
-    }
-    static void End() {
-        GUIState& state = GetGUIState();
-        if (state.GetNestingCount() == 0) return;
-        state.GetClipState().EndOnScreen(state.GetCurrentEvent());
-        state.EndOnGUI(nullptr);
-    }
-    // One event of the type at the mouse position through the control; answers its result.
-    template <class Control>
-    auto Pass(uint32_t type, float x, float y, Control control, uint16_t character = 0) {
-        End();
-        InputEvent event;
-        event.type = type;
-        event.mousePosition[0] = x;
-        event.mousePosition[1] = y;
-        event.character = character;
-        event.delta[0] = delta.x;
-        event.delta[1] = delta.y;
-        GetGUIState().SetEvent(event);
-        Begin();
-        return control();
-    }
-    static uint32_t CurrentType() { return GetGUIState().GetCurrentEvent().type; }
-    static int Hot() { return GetGUIState().GetHotControl(); }
-
-    const Rect area{10, 10, 100, 30};
-    // The scroll-wheel delta of the events Pass makes.
-    Vector2 delta{0, 0};
-    ObjectGUIState behaviour;
-    ScriptRef<GUISkin> skin;
-};
+using GUIControlsTest = OrvexTest::GUIPassTest;
 
 TEST_F(GUIControlsTest, AButtonIsClickedOnceWhenReleasedInside) {
     auto button = [&] { return GUI::Button(area, ScriptString::FromUtf8("OK")); };
