@@ -17,6 +17,7 @@
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/GUIWordWrapItem.h"
 #include "Managed/OrvexEngine/LayoutCache.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/RectOffset.h"
@@ -231,6 +232,16 @@ TEST(GUILayoutBlockPasses, TheReplayRaisesOnceTheRecordedChildrenAreUsedUp) {
     EXPECT_EQ(row->Next().Object(), row->items->get_Item(0).Object());
 }
 
+TEST(GUILayoutBlockPasses, TheDebugTextListsTheChildrenIndentedUnderTheirBlock) {
+    const BlockRef row = Row({Item(10, 20), Item(5, 5)});
+    row->items->get_Item(0)->style->set_name(ScriptString::FromUtf8("first"));
+    const std::string text = ToUtf8(row->ToString());
+    EXPECT_NE(text.find("GUILayoutBlock"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n    first GUILayoutItem"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 2), "\n}");
+    EXPECT_EQ(GUILayoutItem::debugIndent, 0);
+}
+
 TEST(GUILayoutScrollBlockPasses, WideContentsGetAHorizontalBarAndTheirNaturalWidth) {
     const ScriptRef<GUILayoutScrollBlock> scroll = New<GUILayoutScrollBlock>();
     scroll->horizontalScrollbarStyle = Sized(0, 15, {0, 0, 1, 0});
@@ -393,6 +404,33 @@ TEST_F(GUILayoutPassTest, MisuseRaisesTheManagedExceptions) {
     EXPECT_TRUE(Starts(Call(kLayout, [] { GUIAutoLayout::EndVertical(); }), "InvalidOperationException"));
     EXPECT_TRUE(Starts(Call(kLayout, [] { GUILayoutUtility::GetRect(OrvexEngine::GUIContent::get_none(), nullptr, nullptr); }),
                        "NullReferenceException"));
+}
+
+TEST_F(GUILayoutPassTest, OnAUsedEventAnAreaStaysOpen) {
+    ASSERT_EQ(Call(kUsed, [] {
+        GUIAutoLayout::BeginArea(Rect(0, 0, 10, 10));
+        GUIAutoLayout::EndArea();
+        EXPECT_EQ(GUILayoutUtility::Current().blockStack->get_Count(), 2);
+        GUIAutoLayout::EndVertical();
+    }), "");
+}
+
+TEST_F(GUILayoutPassTest, WrappedTextMeasuresItsHeightAtThePlacedWidthUnlessAParameterFixedIt) {
+    const ScriptRef<Style> wrapping = Sized(0, 0);
+    static_cast<::GUIStyle*>(wrapping->m_Ptr)->m_WordWrap = true;
+    static_cast<::GUIStyle*>(wrapping->m_Ptr)->m_Padding = {2, 2, 3, 3};
+    const ScriptRef<OrvexEngine::GUIContent> content = New<OrvexEngine::GUIContent>(ScriptString::FromUtf8("a few words"));
+    ASSERT_EQ(Call(kLayout, [&] {
+        GUILayoutUtility::GetRect(content, wrapping, Of({GUIAutoLayout::FixedWidth(30)}));
+        GUILayoutUtility::GetRect(content, wrapping, Of({GUIAutoLayout::FixedHeight(44)}));
+    }), "");
+    const ScriptRef<GUIWordWrapItem> free = script_cast<GUIWordWrapItem>(Root().items->get_Item(0));
+    const ScriptRef<GUIWordWrapItem> fixed = script_cast<GUIWordWrapItem>(Root().items->get_Item(1));
+    EXPECT_EQ(free->rect.width, 30.0f);
+    EXPECT_EQ(free->minHeight, wrapping->CalcHeight(content, 30));
+    EXPECT_EQ(fixed->rect.height, 44.0f);
+    // The content is a copy of the caller's.
+    EXPECT_NE(free->content.Object(), content.Object());
 }
 
 TEST_F(GUILayoutPassTest, BehavioursAndWindowsWithTheSameIDKeepTheirOwnTrees) {
