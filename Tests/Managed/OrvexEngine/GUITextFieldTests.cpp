@@ -4,17 +4,16 @@
 
 #include <string>
 
-#include "Classes/UI/Keyboard.h"
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/TextEditor.h"
 #include "Managed/OrvexEngine/TouchScreenKeyboard.h"
-#include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/EventScript.h"
-#include "Platform/Device/MainThreadQueue.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Tests/Managed/OrvexEngine/GUIPassTest.h"
+#include "Tests/Managed/OrvexEngine/KeyboardTestSupport.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -29,15 +28,9 @@ class GUITextFieldTest : public OrvexTest::GUIPassTest {
 protected:
     void TearDown() override {
         GUIPassTest::TearDown();
-        KeyboardDelegate::Destroy();
-        GetDeviceKeyboard().Reset();
-        GetMainThreadQueue().Drain();
+        OrvexTest::ResetKeyboard();
     }
-    // The keyboard's editor comes up on the next run-loop turn.
-    static KeyboardDelegate& Shown() {
-        GetMainThreadQueue().Drain();
-        return *KeyboardDelegate::Existing();
-    }
+    static KeyboardDelegate& Shown() { return OrvexTest::ShownKeyboard(); }
     static ScriptRef<TextEditor> EditorOf(int id) {
         return script_cast<TextEditor>(GUIUtility::QueryStateObject(OrvexEngine::TypeOfClass<TextEditor>(), id));
     }
@@ -151,6 +144,13 @@ TEST_F(GUITextFieldTest, ATextAreaOpensAMultiLineKeyboard) {
     Pass(kMouseDown, 20, 20, [&] { return Utf8(GUI::TextArea(area, "lines"_s)); });
     EXPECT_TRUE(Shown().multiline());
     EXPECT_EQ(KeyboardTextOf(GUIUtility::get_keyboardControl()), "lines");
+}
+
+TEST_F(GUITextFieldTest, FieldsOutsideAGUIPassRaise) {
+    End();
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { GUI::TextField(area, "x"_s, skin->get_textField()); }), "");
+    EXPECT_NE(OrvexTest::RaisedMessage([&] { GUI::PasswordField(area, "x"_s, u'*'); }), "");
+    Begin();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -9,6 +9,7 @@
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/MainThreadQueue.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/OrvexEngine/KeyboardTestSupport.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -19,16 +20,8 @@ using OrvexTest::RaisedMessage;
 
 class ManagedKeyboardTest : public testing::Test {
 protected:
-    void TearDown() override {
-        KeyboardDelegate::Destroy();
-        GetDeviceKeyboard().Reset();
-        GetMainThreadQueue().Drain();
-    }
-    // The editor comes up on the next run-loop turn.
-    static KeyboardDelegate& Shown() {
-        GetMainThreadQueue().Drain();
-        return *KeyboardDelegate::Existing();
-    }
+    void TearDown() override { OrvexTest::ResetKeyboard(); }
+    static KeyboardDelegate& Shown() { return OrvexTest::ShownKeyboard(); }
 };
 
 TEST_F(ManagedKeyboardTest, TheThreeArgumentOpenIsSingleLineNotSecureWithTheDefaultLook) {

@@ -3,6 +3,9 @@
 // toolbar, the clipping of a group, and textures at the rectangles of the automatic layout.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUI.h"
 #include "Managed/OrvexEngine/GUIAutoLayout.h"
@@ -11,6 +14,7 @@
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/Texture.h"
+#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
@@ -20,6 +24,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/IMGUI/GUIResources.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Mono/GUIStyle.h"
@@ -116,6 +121,22 @@ protected:
         return PixelNear({p[0], p[1], p[2], 255}, 0, 0, 0, 255, 2);
     }
 
+    // Every pixel of the back buffer.
+    static std::vector<std::array<int, 4>> Frame() {
+        std::vector<std::array<int, 4>> pixels;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) pixels.push_back(At(x, y));
+        return pixels;
+    }
+    // A style whose normal look is a solid background with white text.
+    ScriptRef<OrvexEngine::GUIStyle> SolidStyle(ColorRGBAf background) {
+        const ScriptRef<OrvexEngine::GUIStyle> style = New<OrvexEngine::GUIStyle>();
+        ::GUIStyle& native = *static_cast<::GUIStyle*>(style->m_Ptr);
+        native.m_States[0].m_Background = &scene.MakePixels(1, 1, [background](int, int) { return background; });
+        native.m_States[0].m_TextColor = ColorRGBAf(1, 1, 1, 1);
+        return style;
+    }
+
     GUIElementScene scene;
     ObjectGUIState behaviour;
     ScriptRef<OrvexEngine::Texture> image;
@@ -189,6 +210,46 @@ TEST_F(GUITextureDrawingTest, AToolbarDrawsItsSegmentsAndTheSelectedButtonOn) {
     EXPECT_TRUE(IsBlue(50, 32));
     EXPECT_TRUE(IsBlack(4, 32));
     EXPECT_TRUE(IsBlack(32, 44));
+}
+
+TEST_F(GUITextureDrawingTest, APasswordFieldDrawsItsMaskRepeatedToThePasswordsLength) {
+    const ScriptRef<OrvexEngine::GUIStyle> style = SolidStyle(ColorRGBAf(0, 0, 0, 1));
+    const Rect field(4, 20, 56, 24);
+    Pass(kRepaint, [&] { GUI::PasswordField(field, "abc"_s, u'*', style); });
+    const std::vector<std::array<int, 4>> masked = Frame();
+    Pass(kRepaint, [&] { GUI::TextField(field, "***"_s, style); });
+    EXPECT_TRUE(masked == Frame());
+    Pass(kRepaint, [&] { GUI::TextField(field, "**"_s, style); });
+    EXPECT_FALSE(masked == Frame());
+    Pass(kRepaint, [&] { GUI::TextField(field, "abc"_s, style); });
+    EXPECT_FALSE(masked == Frame());
+}
+
+TEST_F(GUITextureDrawingTest, WindowsDrawBackToFrontAndTheOneBroughtForwardOnTop) {
+    // Any static method taking the window's ID serves as the body; focusing the window draws nothing.
+    ScriptClass* guiClass = GUI::StaticClass();
+    const auto body = ScriptRef<GUI::WindowFunction>::FromObject(
+        System::Delegate::Create(GUI::WindowFunction::StaticClass(), nullptr, guiClass->FindMethod("FocusWindow", 1)).Object());
+    const ScriptRef<OrvexEngine::GUIStyle> red = SolidStyle(ColorRGBAf(1, 0, 0, 1)), blue = SolidStyle(ColorRGBAf(0, 0, 1, 1));
+    bool raiseBlue = false;
+    auto windows = [&] {
+        GUI::Window(1, Rect(8, 8, 32, 32), body, OrvexEngine::GUIContent::get_none(), red);
+        GUI::Window(2, Rect(24, 24, 32, 32), body, OrvexEngine::GUIContent::get_none(), blue);
+        if (raiseBlue) GUI::BringWindowToFront(2);
+        GUI::BeginWindows(0, 0);
+        GUI::EndWindows();
+    };
+    Pass(kRepaint, windows);
+    EXPECT_TRUE(IsRed(12, 12));
+    EXPECT_TRUE(IsRed(32, 32));
+    EXPECT_TRUE(IsBlue(50, 50));
+    EXPECT_TRUE(IsBlack(4, 4));
+    EXPECT_TRUE(IsBlack(50, 12));
+    raiseBlue = true;
+    Pass(kRepaint, windows);
+    EXPECT_TRUE(IsRed(12, 12));
+    EXPECT_TRUE(IsBlue(32, 32));
+    GetGUIState().WindowsSlot().reset();
 }
 
 TEST_F(GUITextureDrawingTest, AGroupClipsAndOffsetsWhatIsDrawnInIt) {

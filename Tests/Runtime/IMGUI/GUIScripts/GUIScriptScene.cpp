@@ -32,10 +32,10 @@ InputEvent KeyEvent(uint16_t character, int32_t modifiers) {
 void GUIScriptTest::TearDown() {
     GUIScriptAction() = nullptr;
     GUIWindowAction() = nullptr;
+    // Windows nobody declares go with the next layout pass, which needs a behaviour to run.
+    Frame({});
     for (GameObject* object : m_Objects) DestroyObjectHighLevel(object, true);
     m_Objects.clear();
-    // Windows nobody declares go with the next layout pass.
-    Frame({});
 }
 
 MonoBehaviour& GUIScriptTest::Add(const char* name) {

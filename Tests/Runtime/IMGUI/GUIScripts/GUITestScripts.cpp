@@ -1,5 +1,6 @@
 #include "Tests/Runtime/IMGUI/GUIScripts/GUITestScripts.h"
 
+#include "Managed/OrvexEngine/GUI.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -20,7 +21,7 @@ std::function<void(int, int)>& GUIWindowAction() {
 
 ScriptRef<ScriptObject> MakeWindowFunction(MonoBehaviour& behaviour) {
     ScriptObject* instance = behaviour.GetInstance();
-    return System::Delegate::Create(System::MulticastDelegate::StaticClass(), ScriptRef<ScriptObject>(instance),
+    return System::Delegate::Create(OrvexEngine::GUI::WindowFunction::StaticClass(), ScriptRef<ScriptObject>(instance),
                                     instance->GetClass()->FindMethod("WindowFunction"));
 }
 

@@ -17,7 +17,7 @@ inline constexpr int kGUITestScreenWidth = 800, kGUITestScreenHeight = 600;
 std::function<void(MonoBehaviour& behaviour, const std::string& name, int eventType)>& GUIScriptAction();
 // Called from the window function with the window's ID and the current event's type.
 std::function<void(int windowID, int eventType)>& GUIWindowAction();
-// A window function bound to the behaviour's script instance.
+// A window function (GUI.WindowFunction) bound to the behaviour's script instance.
 ScriptRef<ScriptObject> MakeWindowFunction(MonoBehaviour& behaviour);
 
 }  // namespace OrvexTest

@@ -1,10 +1,18 @@
-// Windows declared from OnGUI through the window calls: raising and focus on a press, dragging
-// through the window's matrix, and the one modal window.
+// Windows declared from OnGUI through the window calls and through the managed GUI: raising and
+// focus on a press, dragging (also through the window's matrix), ordering, the one modal window,
+// keyboard focus by control name and the window's skin.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUISkin.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/ScriptableObject.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -119,6 +127,179 @@ TEST_F(GUIWindowTest, ASecondModalWindowIsRefusedAndTheModalOneSwallowsPressesOu
     EXPECT_EQ(Windows().focused, 3);
     Frame({});
     EXPECT_EQ(Windows().focused, 3);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::GUI;
+using OrvexEngine::GUIUtility;
+
+void DestroyScriptObject(const ScriptRef<OrvexEngine::GUISkin>& skin) {
+    DestroyObjectHighLevel(static_cast<Object*>(ScriptingWrapper::GetCachedPtr(skin.Object())));
+}
+
+// Windows declared through the managed GUI, with a skin of the script's own.
+class GUIScriptWindowTest : public GUIWindowTest {
+protected:
+    void SetUp() override {
+        skin = OrvexEngine::ScriptableObject::CreateInstance<OrvexEngine::GUISkin>();
+        ASSERT_TRUE(skin);
+    }
+    void TearDown() override {
+        GUIWindowTest::TearDown();
+        DestroyScriptObject(skin);
+    }
+    ScriptRef<GUI::WindowFunction> Function(MonoBehaviour& host) {
+        return ScriptRef<GUI::WindowFunction>::FromObject(MakeWindowFunction(host).Object());
+    }
+    static OrvexEngine::Rect Managed(const Rectf& r) { return OrvexEngine::Rect(r.x, r.y, r.width, r.height); }
+    static Rectf Native(const OrvexEngine::Rect& r) { return Rectf(r.x, r.y, r.width, r.height); }
+
+    ScriptRef<OrvexEngine::GUISkin> skin;
+};
+
+TEST_F(GUIScriptWindowTest, AWindowDragsFromAnyPointAndKeepsItsForcedSize) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    OrvexEngine::Rect rect(10, 10, 100, 80);
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        rect = GUI::Window(1, rect, function, "title"_s);
+    };
+    GUIWindowAction() = [](int, int) { GUI::DragWindow(); };
+    Frame({});
+    ASSERT_EQ(Windows().windows.size(), 1u);
+    EXPECT_TRUE(Windows().windows[0]->forceRect);
+    Frame({MouseEvent(kInputEventMouseDown, 100, 80)});
+    EXPECT_NE(GetGUIState().GetHotControl(), 0);
+    Frame({MouseEvent(kInputEventMouseDrag, 120, 90, 20, 10)});
+    Frame({MouseEvent(kInputEventMouseUp, 120, 90)});
+    EXPECT_EQ(GetGUIState().GetHotControl(), 0);
+    EXPECT_EQ(Native(rect), Rectf(30, 20, 100, 80));
+
+    // Outside a window function nothing moves and the error says why.
+    LogCapture log;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) { GUI::DragWindow(); };
+    Frame({});
+    int refused = 0;
+    for (const LoggedMessage& m : log.Get()) refused += m.message == "Dragwindow can only be called within a window callback";
+    EXPECT_EQ(refused, 2);
+}
+
+TEST_F(GUIScriptWindowTest, AModalWindowSwallowsClicksOutsideIt) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    bool modal = false, clicked = false;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        if (modal) GUI::ModalWindow(2, OrvexEngine::Rect(0, 0, 50, 50), function, "modal"_s);
+        clicked = GUI::Button(OrvexEngine::Rect(100, 100, 50, 30), "OK"_s, skin->get_button()) || clicked;
+    };
+    Frame({MouseEvent(kInputEventMouseDown, 120, 110)});
+    Frame({MouseEvent(kInputEventMouseUp, 120, 110)});
+    EXPECT_TRUE(clicked);
+
+    modal = true;
+    clicked = false;
+    Frame({});
+    ASSERT_TRUE(Windows().modal);
+    Frame({MouseEvent(kInputEventMouseDown, 120, 110)});
+    Frame({MouseEvent(kInputEventMouseUp, 120, 110)});
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(GetGUIState().GetHotControl(), 0);
+}
+
+TEST_F(GUIScriptWindowTest, BringingAWindowToTheBackPutsItBehindTheOthers) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    int toBack = 0, toFront = 0;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        GUI::Window(1, OrvexEngine::Rect(0, 0, 100, 100), function, "one"_s);
+        GUI::Window(2, OrvexEngine::Rect(50, 50, 100, 100), function, "two"_s);
+        GUI::Window(3, OrvexEngine::Rect(80, 80, 100, 100), function, "three"_s);
+        // The same ID again is the same window.
+        GUI::Window(1, OrvexEngine::Rect(0, 0, 100, 100), function, "one"_s);
+        if (toBack != 0) GUI::BringWindowToBack(std::exchange(toBack, 0));
+        if (toFront != 0) GUI::BringWindowToFront(std::exchange(toFront, 0));
+    };
+    auto order = [&] {
+        std::vector<int> ids;
+        for (const auto& window : Windows().windows) ids.push_back(window->id);
+        return ids;
+    };
+    Frame({});
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 3}));
+    toBack = 1;
+    Frame({});
+    Frame({});
+    EXPECT_EQ(order(), (std::vector<int>{2, 3, 1}));
+    // The front window now takes the press where two and three overlap.
+    Frame({MouseEvent(kInputEventMouseDown, 90, 90)});
+    EXPECT_EQ(Windows().focused, 2);
+    toFront = 3;
+    Frame({});
+    Frame({});
+    EXPECT_EQ(order(), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(GUIScriptWindowTest, FocusByControlNameFocusesTheControlAndItsWindow) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    std::string focusName, focusedName;
+    bool focus = false;
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        GUI::Window(1, OrvexEngine::Rect(0, 0, 100, 100), function, "one"_s);
+        GUI::Window(4, OrvexEngine::Rect(200, 0, 100, 100), function, "four"_s);
+        if (std::exchange(focus, false)) GUI::FocusControl(ScriptString::FromUtf8(focusName));
+        focusedName = ToUtf8(GUI::GetNameOfFocusedControl());
+    };
+    GUIWindowAction() = [&](int id, int) {
+        if (id != 4) return;
+        GUI::SetNextControlName("name"_s);
+        GUI::TextField(OrvexEngine::Rect(10, 20, 80, 20), "named"_s, skin->get_textField());
+        GUI::TextField(OrvexEngine::Rect(10, 50, 80, 20), "plain"_s, skin->get_textField());
+    };
+    Frame({});
+    focusName = "name";
+    focus = true;
+    Frame({});
+    Frame({});
+    EXPECT_EQ(focusedName, "name");
+    EXPECT_NE(GetGUIState().GetKeyboardControl(), 0);
+    EXPECT_EQ(Windows().focused, 4);
+    // A press on the field that has no name.
+    Frame({MouseEvent(kInputEventMouseDown, 220, 60)});
+    Frame({MouseEvent(kInputEventMouseUp, 220, 60)});
+    EXPECT_NE(GetGUIState().GetKeyboardControl(), 0);
+    EXPECT_EQ(focusedName, "");
+    focusName = "nobody";
+    focus = true;
+    Frame({});
+    EXPECT_EQ(GetGUIState().GetKeyboardControl(), 0);
+    EXPECT_EQ(Windows().focused, -1);
+    EXPECT_EQ(focusedName, "");
+}
+
+TEST_F(GUIScriptWindowTest, AWindowFunctionRunsWithTheWindowsSkinAndTheScriptsSkinComesBack) {
+    MonoBehaviour& host = Add("host");
+    const ScriptRef<GUI::WindowFunction> function = Function(host);
+    const ScriptRef<OrvexEngine::GUISkin> windowSkin = OrvexEngine::ScriptableObject::CreateInstance<OrvexEngine::GUISkin>();
+    ScriptObject* seen = nullptr;
+    ScriptObject* after = nullptr;
+    GUIWindowAction() = [&](int, int) { seen = GUI::get_skin().Object(); };
+    GUIScriptAction() = [&](MonoBehaviour&, const std::string&, int) {
+        GUI::set_skin(skin);
+        GUI::CallWindowDelegate(function, 7, windowSkin, 1, 100, 50, skin->get_window());
+        after = GUI::get_skin().Object();
+    };
+    Frame({});
+    EXPECT_EQ(seen, windowSkin.Object());
+    EXPECT_EQ(after, skin.Object());
+    DestroyScriptObject(windowSkin);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
