@@ -17,7 +17,6 @@
 #include "Managed/OrvexEngine/LayoutCache.h"
 #include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
-#include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIState.h"
@@ -82,11 +81,8 @@ protected:
         GetGUIState().SetKeyboardControl(0);
         OrvexEngine::Object::DestroyImmediate(skin);
     }
-    // A window function of the behaviour's script, of the window delegate's type.
     static GUI::WindowFunctionRef WindowFunction(MonoBehaviour& behaviour) {
-        ScriptObject* instance = behaviour.GetInstance();
-        return script_cast<GUI::WindowFunction>(System::Delegate::Create(
-            GUI::WindowFunction::StaticClass(), ScriptRef<ScriptObject>(instance), instance->GetClass()->FindMethod("WindowFunction")));
+        return script_cast<GUI::WindowFunction>(MakeWindowFunction(behaviour));
     }
 
     ScriptRef<OrvexEngine::GUISkin> skin;
