@@ -318,4 +318,29 @@ TEST_F(GUITextureDrawingTest, ALaidOutScrollViewShowsItsWiderContentsScrolledAnd
     EXPECT_TRUE(IsBlack(58, 32));
 }
 
+TEST_F(GUITextureDrawingTest, ALaidOutToolbarAndSelectionGridDrawAtTheirRectangles) {
+    using OrvexEngine::GUIAutoLayout;
+    const auto red = SolidStyle(ColorRGBAf(1, 0, 0, 1)), blue = SolidStyle(ColorRGBAf(0, 0, 1, 1));
+    const ScriptRef<OrvexEngine::GUIStyle> sized = New<OrvexEngine::GUIStyle>();
+    sized->set_stretchWidth(false);
+    auto buttons = [](int32_t count) {
+        const GUI::Contents contents = ScriptArrayOf<GUI::ContentRef>::Create(count);
+        for (int32_t i = 0; i < count; ++i) contents->Set(i, New<OrvexEngine::GUIContent>());
+        return contents;
+    };
+    LaidOut([&] {
+        GUIAutoLayout::BeginArea(Rect(8, 8, 48, 48));
+        GUI::DoButtonGrid(OrvexEngine::GUILayoutUtility::GetRect(48, 16, sized, nullptr), -1, buttons(3), 3, red, red, red, red);
+        GUIAutoLayout::FlexibleSpace();
+        GUI::DoButtonGrid(OrvexEngine::GUILayoutUtility::GetRect(48, 16, sized, nullptr), -1, buttons(4), 2, blue, blue, blue, blue);
+        GUIAutoLayout::EndArea();
+    });
+    EXPECT_TRUE(IsRed(10, 10));
+    EXPECT_TRUE(IsRed(54, 22));
+    EXPECT_TRUE(IsBlue(10, 54));
+    EXPECT_TRUE(IsBlue(54, 42));
+    EXPECT_TRUE(IsBlack(32, 32));
+    EXPECT_TRUE(IsBlack(4, 54));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
