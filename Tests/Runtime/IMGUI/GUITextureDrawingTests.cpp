@@ -343,4 +343,26 @@ TEST_F(GUITextureDrawingTest, ALaidOutToolbarAndSelectionGridDrawAtTheirRectangl
     EXPECT_TRUE(IsBlack(4, 54));
 }
 
+TEST_F(GUITextureDrawingTest, ARowWithAStyleDrawsItsBoxUnderItsLaidOutChildren) {
+    using OrvexEngine::GUIAutoLayout;
+    const auto green = Solid(ColorRGBAf(0, 1, 0, 1));
+    const auto red = SolidStyle(ColorRGBAf(1, 0, 0, 1));
+    LaidOut([&] {
+        GUIAutoLayout::BeginArea(Rect(8, 8, 48, 48));
+        GUIAutoLayout::BeginHorizontal(OrvexEngine::GUIContent::get_none(), red, nullptr);
+        Tile(green, 16, 16);
+        GUIAutoLayout::EndHorizontal();
+        // A column with content but GUIStyle.none draws no box.
+        GUIAutoLayout::BeginVertical(OrvexEngine::GUIContent::Temp(ScriptString::FromUtf8("x")), OrvexEngine::GUIStyle::get_none(), nullptr);
+        Tile(green, 8, 8);
+        GUIAutoLayout::EndVertical();
+        GUIAutoLayout::EndArea();
+    });
+    EXPECT_TRUE(IsGreen(12, 16));
+    EXPECT_TRUE(IsRed(50, 16));
+    EXPECT_TRUE(IsGreen(10, 26));
+    EXPECT_TRUE(IsBlack(32, 28));
+    EXPECT_TRUE(IsBlack(32, 40));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
