@@ -3,11 +3,16 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/Graphics.h"
+#include "Managed/OrvexEngine/GUIAutoLayout.h"
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUILayoutBlock.h"
+#include "Managed/OrvexEngine/GUILayoutParam.h"
+#include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/GUISkin.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
 #include "Managed/OrvexEngine/GUIUtility.h"
+#include "Managed/OrvexEngine/LayoutCache.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Object.h"
@@ -142,54 +147,21 @@ ScriptRef<ScriptString> EditText(Rect position, const ScriptRef<GUIContent>& con
     return content->get_text();
 }
 
-// The automatic layout answers by name while it is not built in: its calls are passed over and
-// its working cache is absent.
-void SelectWindowLayoutCache(int32_t id) {
-    bool isWindow = true;
-    void* args[] = {&id, &isWindow};
-    GUIUtility::InvokeIfPresent("GUILayoutUtility", "SelectCache", args, 2);
-}
-
-// A forced window size as the layout parameters of the window's top block.
-ScriptRef<ScriptArray> ForcedSizeParams(float width, float height) {
-    void* widthArgs[] = {&width};
-    void* heightArgs[] = {&height};
-    const ScriptRef<ScriptObject> fixedWidth = GUIUtility::InvokeIfPresent("GUILayout", "FixedWidth", widthArgs, 1);
-    const ScriptRef<ScriptObject> fixedHeight = GUIUtility::InvokeIfPresent("GUILayout", "FixedHeight", heightArgs, 1);
-    if (!fixedWidth || !fixedHeight) return nullptr;
-    ScriptRef<ScriptArray> params = ScriptArray::Create(fixedWidth->GetClass(), 2);
-    params->SetReference(0, fixedWidth);
-    params->SetReference(1, fixedHeight);
-    return params;
-}
-
-void BeginWindowLayout(int32_t id, const ScriptRef<GUIStyle>& style, const ScriptRef<ScriptArray>& params) {
-    void* args[] = {&id, style.Object(), params.Object()};
-    GUIUtility::InvokeIfPresent("GUILayoutUtility", "BeginWindowLayout", args, 3);
-}
-
 // The three fields of the layout's working cache, which the native window passes change.
 struct LayoutCacheFields {
-    static constexpr const char* kNames[] = {"topBlock", "blockStack", "windowsBlock"};
-    ScriptRef<ScriptObject> cache;
-    ScriptRef<ScriptObject> values[3];
+    ScriptRef<GUILayoutBlock> topBlock;
+    ScriptRef<System::Stack<ScriptRef<GUILayoutBlock>>> blockStack;
+    ScriptRef<GUILayoutBlock> windowsBlock;
 
     static LayoutCacheFields Save() {
-        LayoutCacheFields saved;
-        ScriptClass* utility = Domain::Get()->FindClass("OrvexEngine", "GUILayoutUtility");
-        const ScriptField* current = utility != nullptr ? utility->FindField("currentCache") : nullptr;
-        if (current != nullptr) saved.cache = LoadReferenceField(nullptr, *current);
-        if (!saved.cache) return saved;
-        for (size_t i = 0; i < std::size(kNames); ++i)
-            if (const ScriptField* field = saved.cache->GetClass()->FindField(kNames[i]))
-                saved.values[i] = LoadReferenceField(saved.cache.Object(), *field);
-        return saved;
+        const LayoutCache& current = GUILayoutUtility::Current();
+        return {current.topBlock, current.blockStack, current.windowsBlock};
     }
     void Restore() const {
-        if (!cache) return;
-        for (size_t i = 0; i < std::size(kNames); ++i)
-            if (const ScriptField* field = cache->GetClass()->FindField(kNames[i]))
-                StoreReferenceField(cache.Object(), *field, values[i].Object());
+        LayoutCache& current = GUILayoutUtility::Current();
+        current.topBlock = topBlock;
+        current.blockStack = blockStack;
+        current.windowsBlock = windowsBlock;
     }
 };
 
@@ -979,17 +951,26 @@ Rect GUI::DoModalWindow(int32_t id, Rect clientRect, const WindowFunctionRef& fu
         id, &clientRect, func.Object(), content.Object(), style.Object(), skin.Object());
 }
 
+// A window without a style lays out in GUIStyle.none.
 void GUI::CallWindowDelegate(const WindowFunctionRef& func, int32_t id, const SkinRef& skin, int32_t forceRect, float width,
                              float height, const StyleRef& style) {
     using namespace ORVEX_FILE_ID;
-    SelectWindowLayoutCache(id);
+    GUILayoutUtility::SelectCache(id, true);
     const SkinRef kept = s_Skin;
     const bool layout = Event::get_current()->get_type() == kLayout;
-    if (layout) BeginWindowLayout(id, style, forceRect != 0 ? ForcedSizeParams(width, height) : nullptr);
+    if (layout) {
+        GUILayoutUtility::Params forced;
+        if (forceRect != 0) {
+            forced = ScriptArrayOf<ScriptRef<GUILayoutParam>>::Create(2);
+            forced->Set(0, GUIAutoLayout::FixedWidth(width));
+            forced->Set(1, GUIAutoLayout::FixedHeight(height));
+        }
+        GUILayoutUtility::BeginWindowLayout(id, style ? style : GUIStyle::get_none(), forced);
+    }
     set_skin(skin);
     void* args[] = {&id};
     func->DynamicInvoke(args);
-    if (layout) GUIUtility::InvokeIfPresent("GUILayoutUtility", "LayoutScreen", nullptr, 0);
+    if (layout) GUILayoutUtility::LayoutScreen();
     set_skin(kept);
 }
 

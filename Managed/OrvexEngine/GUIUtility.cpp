@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/GUIClip.h"
 #include "Managed/OrvexEngine/GUIContent.h"
 #include "Managed/OrvexEngine/GUIExitException.h"
+#include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
@@ -18,12 +19,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int32_t kLayoutScreen = 1;
 constexpr int32_t kLayoutFullScreen = 2;
-
-void SelectLayoutCache(int32_t instanceID) {
-    bool isWindow = false;
-    void* args[] = {&instanceID, &isWindow};
-    OrvexEngine::GUIUtility::InvokeIfPresent("GUILayoutUtility", "SelectCache", args, 2);
-}
 
 bool IsExitException(const ScriptRef<System::Exception>& e) { return e && e->GetClass()->IsSubclassOf(OrvexEngine::GUIExitException::StaticClass()); }
 
@@ -137,9 +132,8 @@ void GUIUtility::BeginGUI(int32_t skinMode, int32_t instanceID, int32_t useGUILa
     void* noSkin[] = {nullptr};
     InvokeIfPresent("GUI", "set_skin", noSkin, 1);
     if (useGUILayout != 0) {
-        SelectLayoutCache(instanceID);
-        void* args[] = {&instanceID};
-        InvokeIfPresent("GUILayoutUtility", "BeginLayout", args, 1);
+        GUILayoutUtility::SelectCache(instanceID, false);
+        GUILayoutUtility::BeginLayout(instanceID);
     }
     ORVEX_ICALL("OrvexEngine.GUI::set_changed", void(bool))(false);
 }
@@ -149,10 +143,10 @@ void GUIUtility::EndGUI(int32_t layoutType) {
     try {
         const ScriptRef<Event> current = Event::get_current();
         if (current && current->get_type() == int32_t(EventType::Layout)) {
-            if (layoutType == kLayoutScreen) InvokeIfPresent("GUILayoutUtility", "LayoutScreen", nullptr, 0);
-            if (layoutType == kLayoutFullScreen) InvokeIfPresent("GUILayoutUtility", "LayoutFullScreen", nullptr, 0);
+            if (layoutType == kLayoutScreen) GUILayoutUtility::LayoutScreen();
+            if (layoutType == kLayoutFullScreen) GUILayoutUtility::LayoutFullScreen();
         }
-        SelectLayoutCache(s_OriginalID);
+        GUILayoutUtility::SelectCache(s_OriginalID, false);
         GUIContent::ReleaseTemps();
     } catch (...) {
         ExitGUI();

@@ -69,8 +69,7 @@ public:
     // True when the GUI itself handled the exception its OnGUI raised (its exit exception).
     static bool EndGUIFromException(const ScriptRef<System::Exception>& exception);
 
-    // The skin and the automatic layout answer by name: a static method of an engine class that is
-    // not there yet is passed over (null). Raises what the call raised; values come back boxed.
+    // A static method of an engine class by name; one that is not there is passed over (null). Raises what the call raised; values come back boxed.
     static ScriptRef<ScriptObject> InvokeIfPresent(const char* className, const char* methodName, void** args, int argCount);
 };
 

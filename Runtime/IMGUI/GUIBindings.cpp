@@ -6,6 +6,7 @@
 #include "Runtime/IMGUI/GUIResources.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyleCalls.h"
+#include "Runtime/IMGUI/GUIStyleMaterials.h"
 #include "Runtime/IMGUI/GUIWindows.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingStrings.h"
@@ -67,7 +68,7 @@ ORVEX_INTERNAL_CALL("OrvexEngine.GUI::INTERNAL_CALL_DoToggle", bool,
     return DoToggle(GetGUIState(), *rect, controlID, value, ConvertGUIContent(content), GUIStyleFromHandle(style));
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUI::InitializeGUIClipTexture", void, ()) { GetGUIClipTexture(); }
-ORVEX_INTERNAL_CALL("OrvexEngine.GUI::get_blendMaterial", ScriptObject*, ()) { return ObjectToScriptingObject(GetGUIClipMaterial()); }
+ORVEX_INTERNAL_CALL("OrvexEngine.GUI::get_blendMaterial", ScriptObject*, ()) { return ObjectToScriptingObject(GetStyleClipMaterial()); }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUI::get_blitMaterial", ScriptObject*, ()) { return ObjectToScriptingObject(GetGUIBlitMaterial()); }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUI::get_usePageScrollbars", bool, ()) { return true; }
 ORVEX_INTERNAL_CALL("OrvexEngine.GUI::InternalRepaintEditorWindow", void, ()) {}

@@ -1,6 +1,6 @@
 // Scripts drawing textures through the GUI on repaint, probed on the back buffer: each scale
-// mode's placement and cropping, texture coordinates given directly, and the button segments of a
-// toolbar and the clipping of a group.
+// mode's placement and cropping, texture coordinates given directly, the button segments of a
+// toolbar, the clipping of a group, and textures at the rectangles of the automatic layout.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,8 +8,11 @@
 
 #include "Managed/OrvexEngine/Event.h"
 #include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GUIAutoLayout.h"
 #include "Managed/OrvexEngine/GUIContent.h"
+#include "Managed/OrvexEngine/GUILayoutUtility.h"
 #include "Managed/OrvexEngine/GUIStyle.h"
+#include "Managed/OrvexEngine/GUIUtility.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -38,7 +41,7 @@ using OrvexEngine::GUI;
 using OrvexEngine::Rect;
 using OrvexEngine::ScaleMode;
 
-constexpr uint32_t kRepaint = 7, kMouseDown = 0;
+constexpr uint32_t kRepaint = 7, kMouseDown = 0, kLayout = 8;
 
 // The engine assembly starts after the shader assets and goes before they do.
 bool s_ScriptsStarted = false;
@@ -86,6 +89,27 @@ protected:
         state.GetClipState().EndOnScreen(state.GetCurrentEvent());
         state.EndOnGUI(previous);
         device.EndFrame();
+    }
+    // The layout pass and the repaint of a behaviour's automatically laid out GUI.
+    template <class Drawing>
+    void LaidOut(Drawing drawing) {
+        for (uint32_t type : {kLayout, kRepaint}) {
+            Pass(type, [&] {
+                OrvexEngine::GUIUtility::BeginGUI(0, 1, 1);
+                drawing();
+                OrvexEngine::GUIUtility::EndGUI(1);
+            });
+        }
+    }
+    // A texture drawn at the layout's rectangle of that fixed size.
+    void Tile(const ScriptRef<OrvexEngine::Texture>& texture, float width, float height) {
+        const ScriptRef<OrvexEngine::GUIStyle> style = New<OrvexEngine::GUIStyle>();
+        style->set_stretchWidth(false);
+        GUI::DrawTexture(OrvexEngine::GUILayoutUtility::GetRect(width, height, style, nullptr), texture);
+    }
+    ScriptRef<OrvexEngine::Texture> Solid(ColorRGBAf colour) {
+        Texture2D& pixels = scene.MakePixels(1, 1, [colour](int, int) { return colour; });
+        return ScriptRef<OrvexEngine::Texture>::FromObject(ObjectToScriptingObject(&pixels));
     }
     // The pixel at GUI coordinates (x, y), y growing downwards.
     static std::array<int, 4> At(int x, int y) { return ReadPixel(x, 63 - y); }
@@ -240,6 +264,105 @@ TEST_F(GUITextureDrawingTest, AGroupClipsAndOffsetsWhatIsDrawnInIt) {
     EXPECT_TRUE(IsBlack(10, 32));
     EXPECT_TRUE(IsBlack(52, 32));
     EXPECT_TRUE(IsBlack(32, 10));
+}
+
+TEST_F(GUITextureDrawingTest, FlexibleSpacesInALaidOutAreaPushTexturesToItsEdgesAndCentre) {
+    using OrvexEngine::GUIAutoLayout;
+    const auto green = Solid(ColorRGBAf(0, 1, 0, 1)), red = Solid(ColorRGBAf(1, 0, 0, 1)), blue = Solid(ColorRGBAf(0, 0, 1, 1));
+    LaidOut([&] {
+        GUIAutoLayout::BeginArea(Rect(8, 8, 48, 48));
+        GUIAutoLayout::BeginHorizontal(nullptr);
+        Tile(green, 16, 16);
+        GUIAutoLayout::FlexibleSpace();
+        Tile(blue, 16, 16);
+        GUIAutoLayout::EndHorizontal();
+        GUIAutoLayout::FlexibleSpace();
+        GUIAutoLayout::BeginHorizontal(nullptr);
+        GUIAutoLayout::FlexibleSpace();
+        Tile(red, 16, 16);
+        GUIAutoLayout::FlexibleSpace();
+        GUIAutoLayout::EndHorizontal();
+        GUIAutoLayout::EndArea();
+    });
+    EXPECT_TRUE(IsGreen(10, 10));
+    EXPECT_TRUE(IsGreen(22, 22));
+    EXPECT_TRUE(IsBlue(42, 10));
+    EXPECT_TRUE(IsBlue(54, 22));
+    EXPECT_TRUE(IsRed(26, 42));
+    EXPECT_TRUE(IsRed(38, 54));
+    EXPECT_TRUE(IsBlack(32, 16));
+    EXPECT_TRUE(IsBlack(16, 48));
+    EXPECT_TRUE(IsBlack(4, 4));
+}
+
+TEST_F(GUITextureDrawingTest, ALaidOutScrollViewShowsItsWiderContentsScrolledAndClipped) {
+    using OrvexEngine::GUIAutoLayout;
+    const auto green = Solid(ColorRGBAf(0, 1, 0, 1)), blue = Solid(ColorRGBAf(0, 0, 1, 1));
+    const ScriptRef<OrvexEngine::GUIStyle> none = OrvexEngine::GUIStyle::get_none();
+    LaidOut([&] {
+        GUIAutoLayout::BeginArea(Rect(8, 8, 48, 48));
+        GUIAutoLayout::BeginScrollView(OrvexEngine::Vector2(16, 0), false, false, none, none, none, nullptr);
+        GUIAutoLayout::BeginHorizontal(nullptr);
+        Tile(green, 32, 48);
+        Tile(blue, 32, 48);
+        GUIAutoLayout::EndHorizontal();
+        GUIAutoLayout::EndScrollView();
+        GUIAutoLayout::EndArea();
+    });
+    // The contents are 64 wide, scrolled by 16: green shows from the area's left edge to 24.
+    EXPECT_TRUE(IsGreen(10, 32));
+    EXPECT_TRUE(IsGreen(22, 32));
+    EXPECT_TRUE(IsBlue(26, 32));
+    EXPECT_TRUE(IsBlue(54, 32));
+    EXPECT_TRUE(IsBlack(6, 32));
+    EXPECT_TRUE(IsBlack(58, 32));
+}
+
+TEST_F(GUITextureDrawingTest, ALaidOutToolbarAndSelectionGridDrawAtTheirRectangles) {
+    using OrvexEngine::GUIAutoLayout;
+    const auto red = SolidStyle(ColorRGBAf(1, 0, 0, 1)), blue = SolidStyle(ColorRGBAf(0, 0, 1, 1));
+    const ScriptRef<OrvexEngine::GUIStyle> sized = New<OrvexEngine::GUIStyle>();
+    sized->set_stretchWidth(false);
+    auto buttons = [](int32_t count) {
+        const GUI::Contents contents = ScriptArrayOf<GUI::ContentRef>::Create(count);
+        for (int32_t i = 0; i < count; ++i) contents->Set(i, New<OrvexEngine::GUIContent>());
+        return contents;
+    };
+    LaidOut([&] {
+        GUIAutoLayout::BeginArea(Rect(8, 8, 48, 48));
+        GUI::DoButtonGrid(OrvexEngine::GUILayoutUtility::GetRect(48, 16, sized, nullptr), -1, buttons(3), 3, red, red, red, red);
+        GUIAutoLayout::FlexibleSpace();
+        GUI::DoButtonGrid(OrvexEngine::GUILayoutUtility::GetRect(48, 16, sized, nullptr), -1, buttons(4), 2, blue, blue, blue, blue);
+        GUIAutoLayout::EndArea();
+    });
+    EXPECT_TRUE(IsRed(10, 10));
+    EXPECT_TRUE(IsRed(54, 22));
+    EXPECT_TRUE(IsBlue(10, 54));
+    EXPECT_TRUE(IsBlue(54, 42));
+    EXPECT_TRUE(IsBlack(32, 32));
+    EXPECT_TRUE(IsBlack(4, 54));
+}
+
+TEST_F(GUITextureDrawingTest, ARowWithAStyleDrawsItsBoxUnderItsLaidOutChildren) {
+    using OrvexEngine::GUIAutoLayout;
+    const auto green = Solid(ColorRGBAf(0, 1, 0, 1));
+    const auto red = SolidStyle(ColorRGBAf(1, 0, 0, 1));
+    LaidOut([&] {
+        GUIAutoLayout::BeginArea(Rect(8, 8, 48, 48));
+        GUIAutoLayout::BeginHorizontal(OrvexEngine::GUIContent::get_none(), red, nullptr);
+        Tile(green, 16, 16);
+        GUIAutoLayout::EndHorizontal();
+        // A column with content but GUIStyle.none draws no box.
+        GUIAutoLayout::BeginVertical(OrvexEngine::GUIContent::Temp(ScriptString::FromUtf8("x")), OrvexEngine::GUIStyle::get_none(), nullptr);
+        Tile(green, 8, 8);
+        GUIAutoLayout::EndVertical();
+        GUIAutoLayout::EndArea();
+    });
+    EXPECT_TRUE(IsGreen(12, 16));
+    EXPECT_TRUE(IsRed(50, 16));
+    EXPECT_TRUE(IsGreen(10, 26));
+    EXPECT_TRUE(IsBlack(32, 28));
+    EXPECT_TRUE(IsBlack(32, 40));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -11,6 +11,8 @@ class MonoBehaviour;
 namespace OrvexTest {
 
 inline constexpr const char* kGUITestScriptsImage = "GUITestScripts";
+// The screen the GUI tests lay out on.
+inline constexpr int kGUITestScreenWidth = 800, kGUITestScreenHeight = 600;
 // Called from OnGUI with the behaviour and the current event's type.
 std::function<void(MonoBehaviour& behaviour, const std::string& name, int eventType)>& GUIScriptAction();
 // Called from the window function with the window's ID and the current event's type.
