@@ -1,0 +1,103 @@
+#include "Managed/Plugins/GestureRecognizer.h"
+
+#include <string>
+
+#include "Managed/OrvexEngine/Debug.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/Plugins/Finger.h"
+#include "Managed/Plugins/IFingerFilter.h"
+#include "Managed/Plugins/IFingerList.h"
+#include "Managed/Plugins/PluginsImage.h"
+
+namespace Plugins {
+
+void GestureRecognizer::ctor() { resetMode = RecognizerResetMode::OnNextTouch; }
+
+void GestureRecognizer::Start() { Reset(); }
+
+void GestureRecognizer::ProcessFingers(const ScriptRef<IFingerList>& touches) {
+    ScriptRef<IFingerList> list = filter ? filter->Filter(touches) : touches;
+    const int32_t count = list->get_Count();
+    if (count > 0 && lastFingerCount == 0) ResetIfNextTouch();
+    switch (state) {
+        case RecognizerStatus::Idle: SetState(TryBegin(list)); break;
+        case RecognizerStatus::Active: SetState(UpdateActive(list)); break;
+        case RecognizerStatus::Failed:
+        case RecognizerStatus::Completed:
+            if (resetMode == RecognizerResetMode::OnUpdate) Reset();
+            break;
+        default:
+            OrvexEngine::Debug::LogError(ScriptString::FromUtf8(ToString()->ToUtf8() + " is in the unknown state " +
+                                                                std::to_string(int32_t(state)) + "; it fails"));
+            SetState(RecognizerStatus::Failed);
+            break;
+    }
+    if (count == 0 && lastFingerCount > 0) ResetIfAllFingersLifted();
+    lastFingerCount = count;
+}
+
+bool GestureRecognizer::PassesCanBeginHook(const ScriptRef<IFingerList>& touches) {
+    return !canBeginHook || canBeginHook->Invoke(ScriptRef<GestureRecognizer>(this), touches);
+}
+
+bool GestureRecognizer::CanBegin(const ScriptRef<IFingerList>& touches) {
+    return touches->get_Count() == get_RequiredFingerCount() && PassesCanBeginHook(touches);
+}
+
+bool GestureRecognizer::ShouldFail(const ScriptRef<IFingerList>& touches) {
+    const int32_t count = touches->get_Count();
+    if (count == get_RequiredFingerCount() || count == 0) return false;
+    return !(OrvexEngine::Time::get_time() - touches->GetOldest()->get_startTime() < kLateFingerSeconds);
+}
+
+RecognizerStatus GestureRecognizer::TryBegin(const ScriptRef<IFingerList>& touches) {
+    if (ShouldFail(touches)) return RecognizerStatus::Failed;
+    if (!CanBegin(touches)) return RecognizerStatus::Idle;
+    Begin(touches);
+    return RecognizerStatus::Active;
+}
+
+void GestureRecognizer::ResetIfAllFingersLifted() {
+    if (resetMode == RecognizerResetMode::OnAllFingersLifted &&
+        (state == RecognizerStatus::Completed || state == RecognizerStatus::Failed))
+        Reset();
+}
+
+void GestureRecognizer::ResetIfNextTouch() {
+    if (resetMode == RecognizerResetMode::OnNextTouch && (state == RecognizerStatus::Completed || state == RecognizerStatus::Failed))
+        Reset();
+}
+
+void GestureRecognizer::Reset() { SetState(RecognizerStatus::Idle); }
+
+void GestureRecognizer::SetState(RecognizerStatus value) {
+    if (value == state) return;
+    previousState = state;
+    state = value;
+    RaiseEvent(StateChanged, ScriptRef<GestureRecognizer>(this));
+}
+
+}  // namespace Plugins
+
+ORVEX_REGISTER(Plugins::RecognizerStatus, Plugins::kPluginsImage, "", "RecognizerStatus") {
+    c.constant("Idle", 0).constant("Active", 1).constant("Failed", 2).constant("Completed", 3);
+}
+ORVEX_REGISTER(Plugins::RecognizerResetMode, Plugins::kPluginsImage, "", "RecognizerResetMode") {
+    c.constant("OnUpdate", 0).constant("OnAllFingersLifted", 1).constant("OnNextTouch", 2);
+}
+ORVEX_REGISTER(Plugins::GestureRecognizer, Plugins::kPluginsImage, "", "GestureRecognizer") {
+    c.nonSerialized(ORVEX_FIELD(Private, canBeginHook)).nonSerialized(ORVEX_FIELD(Private, filter))
+     .event(ORVEX_EVENT_OF(Public, StateChanged))
+     .field(ORVEX_FIELD(Private, previousState)).field(ORVEX_FIELD(Private, state)).field(ORVEX_FIELD(Public, resetMode))
+     .field(ORVEX_FIELD(Private, lastFingerCount))
+     .ctor(ORVEX_METHOD(Protected, ctor))
+     .method(ORVEX_METHOD(Protected, ProcessFingers), {"touches"}).method(ORVEX_METHOD(Protected, Start))
+     .method(ORVEX_METHOD(Protected, PassesCanBeginHook), {"touches"}).method(ORVEX_METHOD(Protected, CanBegin), {"touches"})
+     .method(ORVEX_METHOD(Protected, ShouldFail), {"touches"}).method(ORVEX_METHOD(Protected, TryBegin), {"touches"})
+     .method(ORVEX_METHOD(Protected, ResetIfAllFingersLifted)).method(ORVEX_METHOD(Protected, ResetIfNextTouch))
+     .method(ORVEX_METHOD(Public, Reset))
+     .method(ORVEX_METHOD(Public, SetState), {"value"}).method(ORVEX_METHOD(Public, IsActive))
+     .method(ORVEX_METHOD(Public, get_state)).method(ORVEX_METHOD(Public, get_previousState))
+     .method(ORVEX_METHOD(Public, get_canBeginHook)).method(ORVEX_METHOD(Public, set_canBeginHook), {"value"})
+     .method(ORVEX_METHOD(Public, get_filter)).method(ORVEX_METHOD(Public, set_filter), {"value"});
+}

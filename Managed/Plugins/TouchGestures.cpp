@@ -1,0 +1,117 @@
+#include "Managed/Plugins/TouchGestures.h"
+
+#include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/Plugins/FingerCollection.h"
+#include "Managed/Plugins/PluginsImage.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace Plugins {
+
+using OrvexEngine::Mathf;
+
+void TouchGestures::ctor() { touches = New<FingerCollection>(); }
+
+ScriptRef<TouchGestures> TouchGestures::get_Instance() { return instance; }
+
+ScriptRef<Finger> TouchGestures::GetFinger(int32_t index) { return instance->fingers->Get(index); }
+
+ScriptRef<IFingerList> TouchGestures::get_Touches() { return instance->touches; }
+
+TouchGestures::SwipeDirection TouchGestures::GetSwipeDirection(OrvexEngine::Vector3 direction, float tolerance) {
+    const float minDot = Mathf::Clamp01(1.0f - tolerance);
+    const Vector2 d = Vector2::FromVector3(direction);
+    if (Vector2::Dot(d, Vector2(1, 0)) >= minDot) return SwipeDirection::Right;
+    if (Vector2::Dot(d, Vector2(-1, 0)) >= minDot) return SwipeDirection::Left;
+    if (Vector2::Dot(d, Vector2(0, 1)) >= minDot) return SwipeDirection::Up;
+    if (Vector2::Dot(d, Vector2(0, -1)) >= minDot) return SwipeDirection::Down;
+    return SwipeDirection::None;
+}
+
+bool TouchGestures::AllFingersMoving(const ScriptRef<Fingers>& moving) {
+    const int32_t count = moving->GetLength();
+    if (count == 0) return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (moving->Get(i)->get_phase() != FingerTouchPhase::Moved) return false;
+    return true;
+}
+
+bool TouchGestures::MovingInOppositeDirections(const ScriptRef<Finger>& a, const ScriptRef<Finger>& b, float minDot) {
+    return Vector2::Dot(a->get_deltaPosition().get_normalized(), b->get_deltaPosition().get_normalized()) < minDot;
+}
+
+float TouchGestures::SignedAngle(Vector2 from, Vector2 to) {
+    return Mathf::Atan2(from.x * to.y - from.y * to.x, Vector2::Dot(from, to));
+}
+
+void TouchGestures::Update() {
+    UpdateFingers();
+    RaiseEvent(FingersUpdated);
+}
+
+void TouchGestures::Start() {
+    if (!fingers) Init(get_FingerCount());
+}
+
+void TouchGestures::Awake() {
+    instance = this;
+    Init(get_FingerCount());
+}
+
+void TouchGestures::Init(int32_t fingerCount) {
+    if (!fingers) {
+        fingers = Fingers::Create(fingerCount);
+        for (int32_t i = 0; i < fingerCount; ++i) fingers->Set(i, New<Finger>(i));
+    }
+    SetUpRecognizers();
+}
+
+void TouchGestures::UpdateFingers() {
+    touches->Clear();
+    const int32_t count = fingers->GetLength();
+    for (int32_t i = 0; i < count; ++i) {
+        ScriptRef<Finger> finger = fingers->Get(i);
+        const FingerTouchPhase phase = GetFingerPhase(finger);
+        const Vector2 position = phase != FingerTouchPhase::None ? GetFingerPosition(finger) : Vector2::get_zero();
+        finger->Update(phase, position);
+        if (finger->get_isDown()) touches->Add(finger);
+    }
+    for (int32_t i = 0; i < count; ++i) fingers->Get(i)->RaiseDownUp();
+}
+
+}  // namespace Plugins
+
+ORVEX_REGISTER(Plugins::TouchGestures::SwipeDirection, Plugins::kPluginsImage, "", "SwipeDirection") {
+    c.nestedIn<Plugins::TouchGestures>()
+     .constant("None", 0).constant("Right", 1).constant("Left", 2).constant("Up", 4).constant("Down", 8);
+}
+ORVEX_REGISTER(Plugins::TouchGestures, Plugins::kPluginsImage, "", "TouchGestures") {
+    c.field(ORVEX_FIELD(Private, instance))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerDown)).event(ORVEX_STATIC_EVENT_OF(Public, FingerUp))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerStationaryBegin)).event(ORVEX_STATIC_EVENT_OF(Public, FingerStationary))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerStationaryEnd)).event(ORVEX_STATIC_EVENT_OF(Public, FingerMoveBegin))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerMove)).event(ORVEX_STATIC_EVENT_OF(Public, FingerMoveEnd))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerLongPress)).event(ORVEX_STATIC_EVENT_OF(Public, FingerDragBegin))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerDragMove)).event(ORVEX_STATIC_EVENT_OF(Public, FingerDragEnd))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingerTap)).event(ORVEX_STATIC_EVENT_OF(Public, FingerSwipe))
+     .event(ORVEX_STATIC_EVENT_OF(Public, LongPress)).event(ORVEX_STATIC_EVENT_OF(Public, DragBegin))
+     .event(ORVEX_STATIC_EVENT_OF(Public, DragMove)).event(ORVEX_STATIC_EVENT_OF(Public, DragEnd))
+     .event(ORVEX_STATIC_EVENT_OF(Public, Tap)).event(ORVEX_STATIC_EVENT_OF(Public, Swipe))
+     .event(ORVEX_STATIC_EVENT_OF(Public, PinchBegin)).event(ORVEX_STATIC_EVENT_OF(Public, PinchMove))
+     .event(ORVEX_STATIC_EVENT_OF(Public, PinchEnd)).event(ORVEX_STATIC_EVENT_OF(Public, RotationBegin))
+     .event(ORVEX_STATIC_EVENT_OF(Public, RotationMove)).event(ORVEX_STATIC_EVENT_OF(Public, RotationEnd))
+     .event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerDragBegin)).event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerDragMove))
+     .event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerDragEnd)).event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerTap))
+     .event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerSwipe)).event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerLongPress))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FingersUpdated))
+     .field(ORVEX_FIELD(Private, fingers)).field(ORVEX_FIELD(Private, touches))
+     .ctor(ORVEX_METHOD(Protected, ctor))
+     .method(ORVEX_STATIC_METHOD(Public, get_Instance)).method(ORVEX_STATIC_METHOD(Public, GetFinger), {"index"})
+     .method(ORVEX_STATIC_METHOD(Public, get_Touches))
+     .method(ORVEX_STATIC_METHOD(Public, GetSwipeDirection), {"direction", "tolerance"})
+     .method(ORVEX_STATIC_METHOD(Public, AllFingersMoving), {"fingers"})
+     .method(ORVEX_STATIC_METHOD(Public, MovingInOppositeDirections), {"a", "b", "minDot"})
+     .method(ORVEX_STATIC_METHOD(Public, SignedAngle), {"from", "to"})
+     .method(ORVEX_METHOD(Protected, Update)).method(ORVEX_METHOD(Protected, Start)).method(ORVEX_METHOD(Protected, Awake))
+     .method(ORVEX_METHOD(Public, Init), {"fingerCount"}).method(ORVEX_METHOD(Public, UpdateFingers))
+     .method(ORVEX_METHOD(Public, SetUpRecognizers));
+}
