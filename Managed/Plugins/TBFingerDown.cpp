@@ -20,9 +20,6 @@ bool TBFingerDown::RaiseDown(int32_t index, OrvexEngine::Vector2 position) {
 
 }  // namespace Plugins
 
-ORVEX_REGISTER(Plugins::TBFingerDown::FingerPressedHandler, Plugins::kPluginsImage, "", "FingerPressedHandler") {
-    c.nestedIn<Plugins::TBFingerDown>();
-}
 ORVEX_REGISTER(Plugins::TBFingerDown, Plugins::kPluginsImage, "", "TBFingerDown") {
     c.field(ORVEX_FIELD(Public, message)).event(ORVEX_EVENT_OF(Public, FingerPressed))
      .ctor(ORVEX_METHOD(Private, ctor))

@@ -9,12 +9,10 @@ namespace Plugins {
 class TBFingerDown final : public ToolboxComponent {
     ORVEX_SCRIPT_CLASS(TBFingerDown);
 public:
-    class FingerPressedHandler final : public System::TypedDelegate<void, ScriptRef<TBFingerDown>> {
-        ORVEX_SCRIPT_CLASS(FingerPressedHandler);
-    };
+    using Handler = System::Action<ScriptRef<TBFingerDown>>;
 
     ScriptRef<ToolboxMessage> message;
-    ORVEX_EVENT(FingerPressed, FingerPressedHandler);
+    ORVEX_EVENT(FingerPressed, Handler);
 
     bool RaiseDown(int32_t index, OrvexEngine::Vector2 position);
 

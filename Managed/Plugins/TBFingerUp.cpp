@@ -21,9 +21,6 @@ bool TBFingerUp::RaiseUp(int32_t index, OrvexEngine::Vector2 position, float sec
 
 }  // namespace Plugins
 
-ORVEX_REGISTER(Plugins::TBFingerUp::FingerReleasedHandler, Plugins::kPluginsImage, "", "FingerReleasedHandler") {
-    c.nestedIn<Plugins::TBFingerUp>();
-}
 ORVEX_REGISTER(Plugins::TBFingerUp, Plugins::kPluginsImage, "", "TBFingerUp") {
     c.field(ORVEX_FIELD(Public, message)).event(ORVEX_EVENT_OF(Public, FingerReleased)).field(ORVEX_FIELD(Public, heldTime))
      .ctor(ORVEX_METHOD(Private, ctor))

@@ -9,12 +9,10 @@ namespace Plugins {
 class TBFingerUp final : public ToolboxComponent {
     ORVEX_SCRIPT_CLASS(TBFingerUp);
 public:
-    class FingerReleasedHandler final : public System::TypedDelegate<void, ScriptRef<TBFingerUp>> {
-        ORVEX_SCRIPT_CLASS(FingerReleasedHandler);
-    };
+    using Handler = System::Action<ScriptRef<TBFingerUp>>;
 
     ScriptRef<ToolboxMessage> message;
-    ORVEX_EVENT(FingerReleased, FingerReleasedHandler);
+    ORVEX_EVENT(FingerReleased, Handler);
     float heldTime;
 
     float get_HeldTime() { return heldTime; }

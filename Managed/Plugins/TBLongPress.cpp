@@ -20,9 +20,6 @@ bool TBLongPress::RaiseLongPress(int32_t index, OrvexEngine::Vector2 position) {
 
 }  // namespace Plugins
 
-ORVEX_REGISTER(Plugins::TBLongPress::LongPressedHandler, Plugins::kPluginsImage, "", "LongPressedHandler") {
-    c.nestedIn<Plugins::TBLongPress>();
-}
 ORVEX_REGISTER(Plugins::TBLongPress, Plugins::kPluginsImage, "", "TBLongPress") {
     c.field(ORVEX_FIELD(Public, message)).event(ORVEX_EVENT_OF(Public, LongPressed))
      .ctor(ORVEX_METHOD(Private, ctor))

@@ -9,12 +9,10 @@ namespace Plugins {
 class TBLongPress final : public ToolboxComponent {
     ORVEX_SCRIPT_CLASS(TBLongPress);
 public:
-    class LongPressedHandler final : public System::TypedDelegate<void, ScriptRef<TBLongPress>> {
-        ORVEX_SCRIPT_CLASS(LongPressedHandler);
-    };
+    using Handler = System::Action<ScriptRef<TBLongPress>>;
 
     ScriptRef<ToolboxMessage> message;
-    ORVEX_EVENT(LongPressed, LongPressedHandler);
+    ORVEX_EVENT(LongPressed, Handler);
 
     bool RaiseLongPress(int32_t index, OrvexEngine::Vector2 position);
 

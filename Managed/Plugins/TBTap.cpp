@@ -22,9 +22,6 @@ bool TBTap::RaiseTap(int32_t index, OrvexEngine::Vector2 position, int32_t taps)
 
 }  // namespace Plugins
 
-ORVEX_REGISTER(Plugins::TBTap::TappedHandler, Plugins::kPluginsImage, "", "TappedHandler") {
-    c.nestedIn<Plugins::TBTap>();
-}
 ORVEX_REGISTER(Plugins::TBTap, Plugins::kPluginsImage, "", "TBTap") {
     c.field(ORVEX_FIELD(Public, message)).event(ORVEX_EVENT_OF(Public, Tapped)).field(ORVEX_FIELD(Public, requiredTaps))
      .ctor(ORVEX_METHOD(Private, ctor))

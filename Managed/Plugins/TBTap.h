@@ -9,12 +9,10 @@ namespace Plugins {
 class TBTap final : public ToolboxComponent {
     ORVEX_SCRIPT_CLASS(TBTap);
 public:
-    class TappedHandler final : public System::TypedDelegate<void, ScriptRef<TBTap>> {
-        ORVEX_SCRIPT_CLASS(TappedHandler);
-    };
+    using Handler = System::Action<ScriptRef<TBTap>>;
 
     ScriptRef<ToolboxMessage> message;
-    ORVEX_EVENT(Tapped, TappedHandler);
+    ORVEX_EVENT(Tapped, Handler);
     int32_t requiredTaps;
 
     // Only a sequence of exactly `requiredTaps` taps counts.

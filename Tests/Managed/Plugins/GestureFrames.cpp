@@ -57,7 +57,7 @@ void GestureFrames::Run(const char* events, int ticks, const std::function<void(
     device.SetEvents(EventScript(std::move(parsed)));
     device.CreateDisplayLink([&] {
         AdvanceTouchFrame();
-        m_Scene->RunFrame(0);   // the device's tick moves the clock
+        RunFrame();
         if (afterFrame) afterFrame(int(device.TickCount()));
         m_Input->ClearFrameInput();
     }, 1);

@@ -25,6 +25,8 @@ protected:
     // Runs the events for that many ticks, one frame each; `afterFrame` runs after every frame
     // with its tick.
     void Run(const char* events, int ticks, const std::function<void(int tick)>& afterFrame = nullptr);
+    // One frame of the scene; a fixture may run the whole player loop instead.
+    virtual void RunFrame() { m_Scene->RunFrame(0); }  // the device's tick moves the clock
 
     std::optional<BehaviourScene> m_Scene;
 };

@@ -10,7 +10,7 @@
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Tests/Managed/Plugins/GestureScene.h"
+#include "Tests/Managed/Plugins/GestureWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -19,7 +19,8 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexEngine::Vector2;
 using OrvexTest::ScriptEvents;
-using OrvexTest::ScriptOf;
+using OrvexTest::InstanceOf;
+using OrvexTest::PluginClass;
 using Strings = std::vector<std::string>;
 
 ScriptClass* RecorderClass() {
@@ -30,22 +31,20 @@ ScriptRef<OrvexEngine::GameObject> HandleOf(GameObject& gameObject) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
 }
 
-class Toolbox : public testing::Test {
+class Toolbox : public OrvexTest::GestureWorld {
 protected:
     // A receiver of the class on a box that also records the messages it gets.
-    template <class T> T& MakeReceiver(const char* name, const char* className) {
-        GameObject& box = scene.MakeBox(name, Vector3f(0, 0, 0));
-        scene.objects.Add(box, RecorderClass());
-        return *ScriptOf<T>(scene.objects.Add(box, scene.PluginClass(className)));
+    template <class T> T& MakeReceiver(const char* name, const char* className, const Vector3f& position = Vector3f(0, 0, 0)) {
+        GameObject& box = MakeBox(name, position);
+        m_Scene->Add(box, RecorderClass());
+        return *InstanceOf<T>(m_Scene->Add(box, PluginClass(className)));
     }
-
-    OrvexTest::GestureScene scene;
 };
 
 TEST_F(Toolbox, AMessageGoesToItsLiveTargetElseToTheOwnObjectAndADisabledOneNowhere) {
     auto& tap = MakeReceiver<Plugins::TBTap>("Owner", "TBTap");
-    GameObject& receiver = scene.objects.Make("Receiver");
-    scene.objects.Add(receiver, RecorderClass());
+    GameObject& receiver = m_Scene->Make("Receiver");
+    m_Scene->Add(receiver, RecorderClass());
     tap.message->target = HandleOf(receiver);
     EXPECT_TRUE(tap.Send(tap.message));
     EXPECT_EQ(ScriptEvents(), (Strings{"Receiver:OnTap"}));
@@ -69,13 +68,13 @@ TEST_F(Toolbox, AMessageGoesToItsLiveTargetElseToTheOwnObjectAndADisabledOneNowh
 }
 
 TEST_F(Toolbox, AReceiverWithoutAColliderReportsOnceAndStaysDisabled) {
-    GameObject& bare = scene.objects.Make("Bare");
-    MonoBehaviour& lonely = scene.objects.Add(bare, scene.PluginClass("TBFingerDown"));
-    GameObject& box = scene.MakeBox("Box", Vector3f(0, 0, 0));
-    MonoBehaviour& picked = scene.objects.Add(box, scene.PluginClass("TBFingerDown"));
+    GameObject& bare = m_Scene->Make("Bare");
+    MonoBehaviour& lonely = m_Scene->Add(bare, PluginClass("TBFingerDown"));
+    GameObject& box = MakeBox("Box", Vector3f(0, 0, 0));
+    MonoBehaviour& picked = m_Scene->Add(box, PluginClass("TBFingerDown"));
     OrvexTest::LogCapture log;
-    scene.objects.RunFrame();
-    scene.objects.RunFrame();
+    m_Scene->RunFrame();
+    m_Scene->RunFrame();
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message.rfind("Bare ", 0), 0u) << log.Get()[0].message;
     EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
