@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Classes/DeviceInputBridge.h"
+#include "Classes/PlatformQueries.h"
+#include "Classes/TouchMouseEmulation.h"
 #include "Classes/TouchTable.h"
 #include "Classes/UI/OrvexAppControllerViewHandling.h"
 #include "Classes/UI/OrvexView.h"
@@ -12,6 +14,13 @@
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Runtime/Core/Player/PlayerLoop.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+int64_t s_RunStart = 0;
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace OrvexTest {
 
@@ -23,20 +32,24 @@ ScriptClass* PluginClass(const char* name) {
 void GestureFrames::SetUp() {
     InputManagerFixture::SetUp();
     DeviceProfile profile;
-    profile.screenWidth = 100;
-    profile.screenHeight = 100;
+    profile.screenWidth = 128;
+    profile.screenHeight = 128;
     HeadlessDevice& device = GetDevice();
     device.Start(profile, true, 0, 1);
+    ResetPlatformQueries();   // the engine's clock starts again with the device's
     DeviceWindow* window = device.Model().CreateWindow(device.Model().MainScreen());
     const DeviceView* mainView = InitOrvexView(window)->View();
-    SetTouchCoordinateSpace(mainView, 100, 100);
+    SetTouchCoordinateSpace(mainView, 128, 128);
     SetDeviceInputView(mainView);
+    ResetTouchMouseEmulation();
+    SetTouchFrameHooks([this] { EmulateMouseFromTouches(*m_Input); }, nullptr);
     device.SetInputHandler(&HandleDeviceInputEvent);
     m_Scene.emplace();
 }
 
 void GestureFrames::TearDown() {
     m_Scene.reset();
+    SetTouchFrameHooks(nullptr, nullptr);
     ResetDeviceInput();
     ResetViewHierarchy();
     GetShellScreenState() = ShellScreenState();
@@ -54,14 +67,17 @@ void GestureFrames::Run(const char* events, int ticks, const std::function<void(
     std::vector<DeviceEvent> parsed;
     ASSERT_TRUE(ParseEventScript(events, parsed));
     HeadlessDevice& device = GetDevice();
+    ORVEX_FILE_ID::s_RunStart = device.TickCount();
+    for (DeviceEvent& event : parsed) event.tick += ORVEX_FILE_ID::s_RunStart;
     device.SetEvents(EventScript(std::move(parsed)));
     device.CreateDisplayLink([&] {
         AdvanceTouchFrame();
-        RunFrame();
-        if (afterFrame) afterFrame(int(device.TickCount()));
-        m_Input->ClearFrameInput();
+        PlayerLoop();
+        if (afterFrame) afterFrame(RunTick());
     }, 1);
     for (int i = 0; i < ticks; ++i) device.Tick();
 }
+
+int GestureFrames::RunTick() { return int(GetDevice().TickCount() - ORVEX_FILE_ID::s_RunStart); }
 
 }  // namespace OrvexTest

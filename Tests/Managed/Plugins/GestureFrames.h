@@ -1,8 +1,9 @@
 // Gesture components in a scene of script behaviours, driven frame by frame from a scripted event
-// file of the headless device: the touches reach the touch table through the device's input path,
-// and each display-link tick closes the touch frame, runs the scene's frame and clears the input.
-// The screen is 100 x 100 pixels; the event file's points have their origin top-left, the
-// gestures' bottom-left.
+// file of the headless device as the shell drives the player: the touches reach the touch table
+// through the device's input path (and the mouse through its emulation from the touches), and
+// each display-link tick closes the touch frame and runs the player loop.
+// The screen is 128 x 128 pixels, so points convert to pixels exactly; the event file's points
+// have their origin top-left, the gestures' bottom-left.
 #pragma once
 #include <functional>
 #include <optional>
@@ -22,11 +23,13 @@ protected:
 
     // A component of the first-pass module's class on a new game object.
     MonoBehaviour& AddPluginComponent(const char* className);
-    // Runs the events for that many ticks, one frame each; `afterFrame` runs after every frame
-    // with its tick.
+    // Runs the events for that many ticks, one frame each, their ticks counted from the run's
+    // start; `afterFrame` runs after every frame with its tick.
     void Run(const char* events, int ticks, const std::function<void(int tick)>& afterFrame = nullptr);
-    // One frame of the scene; a fixture may run the whole player loop instead.
-    virtual void RunFrame() { m_Scene->RunFrame(0); }  // the device's tick moves the clock
+
+public:
+    // The tick of the frame being run, counted from the start of the run.
+    static int RunTick();
 
     std::optional<BehaviourScene> m_Scene;
 };

@@ -24,7 +24,7 @@ void ToolboxMessageRecorder::OnDragEnd() { RecordEvent(this, "OnDragEnd"); }
 
 }  // namespace TestScripts
 
-ORVEX_REGISTER(TestScripts::ToolboxMessageRecorder, kTestScriptsImage, "Gestures", "ToolboxMessageRecorder") {
+ORVEX_REGISTER(TestScripts::ToolboxMessageRecorder, OrvexTest::kTestScriptsImage, "Gestures", "ToolboxMessageRecorder") {
     c.method(ORVEX_METHOD(Public, OnToolboxMessage)).method(ORVEX_METHOD(Public, OnFingerDown))
      .method(ORVEX_METHOD(Public, OnFingerUp)).method(ORVEX_METHOD(Public, OnLongPress)).method(ORVEX_METHOD(Public, OnTap))
      .method(ORVEX_METHOD(Public, OnSwipe)).method(ORVEX_METHOD(Public, OnSwipeLeft))

@@ -24,7 +24,7 @@ using OrvexTest::PluginClass;
 using Strings = std::vector<std::string>;
 
 ScriptClass* RecorderClass() {
-    return Domain::Get()->FindImage(kTestScriptsImage)->FindClass("Gestures", "ToolboxMessageRecorder");
+    return Domain::Get()->FindImage(OrvexTest::kTestScriptsImage)->FindClass("Gestures", "ToolboxMessageRecorder");
 }
 
 ScriptRef<OrvexEngine::GameObject> HandleOf(GameObject& gameObject) {

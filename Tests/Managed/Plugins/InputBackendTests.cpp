@@ -1,4 +1,4 @@
-// The touch back-end mapping the engine's touches of each frame onto fingers.
+// The input back-ends mapping the engine's touches, or the mouse, onto fingers frame by frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "Managed/Plugins/Finger.h"
 #include "Managed/Plugins/IFingerList.h"
+#include "Managed/Plugins/MouseInputBackend.h"
 #include "Managed/Plugins/TouchInputBackend.h"
 #include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -17,11 +18,11 @@ using Plugins::FingerTouchPhase;
 using Plugins::TouchGestures;
 using Plugins::TouchInputBackend;
 
-class TouchBackend : public OrvexTest::GestureFrames {
+class InputBackends : public OrvexTest::GestureFrames {
 protected:
-    // Per frame, the phase of every finger, "-" for up and idle.
-    std::vector<std::string> PhasesPerFrame(const char* events, int ticks) {
-        TouchInputBackend* backend = OrvexTest::InstanceOf<TouchInputBackend>(AddPluginComponent("TouchInputBackend"));
+    // Per frame, the phase of every finger of the back-end, "-" for up and idle.
+    std::vector<std::string> PhasesPerFrame(const char* events, int ticks, const char* backendClass = "TouchInputBackend") {
+        TouchGestures* backend = OrvexTest::InstanceOf<TouchGestures>(AddPluginComponent(backendClass));
         std::vector<std::string> frames;
         Run(events, ticks, [&](int) {
             std::string phases;
@@ -36,7 +37,7 @@ protected:
 };
 
 // The touch table gives each new contact the lowest free identifier.
-TEST_F(TouchBackend, FingersFollowTheTouchIdentifiersAndASixthTouchIsIgnored) {
+TEST_F(InputBackends, FingersFollowTheTouchIdentifiersAndASixthTouchIsIgnored) {
     OrvexTest::LogCapture log;
     const std::vector<std::string> frames = PhasesPerFrame(
         "0 touch began 0 50 50\n"
@@ -55,11 +56,11 @@ TEST_F(TouchBackend, FingersFollowTheTouchIdentifiersAndASixthTouchIsIgnored) {
         5);
     // Identifier 3 alone still drives finger 3.
     EXPECT_EQ(frames, (std::vector<std::string>{"BBBBB", "EEEME", "---S-", "---E-", "-----"}));
-    EXPECT_EQ(TouchGestures::GetFinger(3)->get_position(), Vector2(12, 80));   // bottom-left origin
+    EXPECT_EQ(TouchGestures::GetFinger(3)->get_position(), Vector2(12, 108));   // bottom-left origin
     EXPECT_TRUE(log.Get().empty());
 }
 
-TEST_F(TouchBackend, ATapBetweenTwoTicksBeginsThenEnds) {
+TEST_F(InputBackends, ATapBetweenTwoTicksBeginsThenEnds) {
     const std::vector<std::string> frames = PhasesPerFrame(
         "1 touch began 0 10 10\n"
         "1 touch ended 0 10 10\n",
@@ -67,11 +68,27 @@ TEST_F(TouchBackend, ATapBetweenTwoTicksBeginsThenEnds) {
     EXPECT_EQ(frames, (std::vector<std::string>{"-----", "B----", "E----", "-----"}));
 }
 
-TEST_F(TouchBackend, FingerIndicesOutsideTheFingersRaise) {
+TEST_F(InputBackends, FingerIndicesOutsideTheFingersRaise) {
     AddPluginComponent("TouchInputBackend");
     EXPECT_TRUE(TouchGestures::GetFinger(4));
     EXPECT_ANY_THROW(TouchGestures::GetFinger(5));
     EXPECT_ANY_THROW(TouchGestures::GetFinger(-1));
+}
+
+// The mouse follows the touches, one button per finger, at their average.
+TEST_F(InputBackends, MouseButtonsAreFingersAtTheMousePositionThatMoveByAPixelOrMore) {
+    std::vector<Vector2> second;
+    const std::vector<std::string> frames = PhasesPerFrame(
+        "0 touch began 0 10 50\n"
+        "1 touch moved 0 10.5 50\n"
+        "2 touch moved 0 20 50\n"
+        "3 touch began 1 30 50\n"
+        "5 touch ended 0 20 50\n"
+        "5 touch ended 1 30 50\n",
+        7, "MouseInputBackend");
+    EXPECT_EQ(frames, (std::vector<std::string>{"B--", "S--", "M--", "MB-", "SS-", "EE-", "---"}));
+    EXPECT_EQ(TouchGestures::GetFinger(0)->get_position(), Vector2(25, 78));
+    EXPECT_EQ(TouchGestures::GetFinger(1)->get_position(), Vector2(25, 78));   // both buttons at one position
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,38 @@
+// Writes down, with the tick of the run, every event of the recognizers it is hooked to.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+
+namespace Plugins {
+class DragGestureRecognizer;
+class GestureRecognizer;
+class LongPressGestureRecognizer;
+class SwipeGestureRecognizer;
+class TapGestureRecognizer;
+}  // namespace Plugins
+
+namespace OrvexTest {
+
+class GestureListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(GestureListener);
+public:
+    static std::vector<std::string>& Heard();
+
+    // Hooks every event of the recognizer, its state changes included.
+    void Listen(Plugins::GestureRecognizer& recognizer);
+
+    void OnDragStarted(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnDragUpdated(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnDragFinished(const ScriptRef<Plugins::DragGestureRecognizer>& drag);
+    void OnLongPressed(const ScriptRef<Plugins::LongPressGestureRecognizer>& press);
+    void OnSwiped(const ScriptRef<Plugins::SwipeGestureRecognizer>& swipe);
+    void OnTapped(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
+    void OnStateChanged(const ScriptRef<Plugins::GestureRecognizer>& recognizer);
+
+private:
+    static void Write(const std::string& text);
+};
+
+}  // namespace OrvexTest

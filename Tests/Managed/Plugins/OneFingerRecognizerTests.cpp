@@ -1,0 +1,188 @@
+// Drag, long-press, swipe and tap recognizers, and the life they share, driven from scripted
+// touches frame by frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/LongPressGestureRecognizer.h"
+#include "Managed/Plugins/SingleFingerFilter.h"
+#include "Managed/Plugins/SwipeGestureRecognizer.h"
+#include "Managed/Plugins/TapGestureRecognizer.h"
+#include "Managed/Plugins/TouchGestures.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Plugins/GestureFrames.h"
+#include "Tests/Managed/Plugins/GestureListener.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Plugins;
+using OrvexTest::GestureListener;
+using Heard = std::vector<std::string>;
+
+class Recognizers : public OrvexTest::GestureFrames {
+protected:
+    void SetUp() override {
+        GestureFrames::SetUp();
+        GestureListener::Heard().clear();
+        AddPluginComponent("TouchInputBackend");
+        m_Listener = New<GestureListener>();
+    }
+    // A recognizer hooked to the listener; `onFinger` narrows it to that finger.
+    template <class R> R& Add(const char* className, int onFinger = -1) {
+        R& recognizer = *OrvexTest::InstanceOf<R>(AddPluginComponent(className));
+        if (onFinger >= 0) recognizer.set_filter(New<SingleFingerFilter>(TouchGestures::GetFinger(onFinger)));
+        m_Listener->Listen(recognizer);
+        return recognizer;
+    }
+    // What was heard from the given tick on.
+    static Heard From(int tick) {
+        Heard kept;
+        for (const std::string& line : GestureListener::Heard())
+            if (std::stoi(line.substr(1)) >= tick) kept.push_back(line);
+        return kept;
+    }
+
+    ScriptRef<GestureListener> m_Listener;
+};
+
+// Event-file points have their origin top-left: (x, 50) is screen (x, 78) on the 128-pixel screen.
+TEST_F(Recognizers, ADragBeginsWhereTheSpreadReachesItsToleranceAndFinishesOnRelease) {
+    Add<DragGestureRecognizer>("DragGestureRecognizer", 0);
+    Run("0 touch began 0 10 50\n"
+        "1 touch moved 0 12 50\n"
+        "2 touch moved 0 14.5 50\n"
+        "3 touch moved 0 15 50\n"
+        "4 touch moved 0 15 50\n"
+        "5 touch moved 0 18 50\n"
+        "6 touch ended 0 18 50\n",
+        8);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{
+        "t3 DragStarted (15,78) from (15,78)", "t3 Idle->Active",   // the average at that frame, not the first touch
+        "t5 DragUpdated (18,78) by (3,0)",                          // no update for the still frame
+        "t6 DragFinished (18,78)", "t6 Active->Completed"}));
+}
+
+TEST_F(Recognizers, ASecondFingerFailsAOneFingerDragWithoutFinishingIt) {
+    Add<DragGestureRecognizer>("DragGestureRecognizer");
+    Run("0 touch began 0 10 50\n"
+        "1 touch moved 0 20 50\n"
+        "2 touch began 1 60 50\n"
+        "3 touch ended 0 20 50\n"
+        "3 touch ended 1 60 50\n",
+        5);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t1 DragStarted (20,78) from (20,78)", "t1 Idle->Active", "t2 Active->Failed"}));
+}
+
+TEST_F(Recognizers, ALongPressMayDriftItsToleranceButNoFurther) {
+    for (const char* drift : {"15", "15.01"}) {
+        GestureListener::Heard().clear();
+        LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer", 0);
+        const std::string events = std::string("0 touch began 0 10 50\n10 touch moved 0 ") + drift + " 50\n70 touch ended 0 10 50\n";
+        Run(events.c_str(), 72);
+        if (std::string(drift) == "15") {
+            ASSERT_EQ(From(1).size(), 2u);
+            EXPECT_EQ(From(1)[0].substr(From(1)[0].find(' ')), " LongPressed (10,78)");   // where the press began
+            const int pressed = std::stoi(From(1)[0].substr(1));
+            EXPECT_GE(pressed, 59);
+            EXPECT_LE(pressed, 61);
+            EXPECT_EQ(press.get_state(), RecognizerStatus::Completed);   // also through the release
+        } else {
+            EXPECT_EQ(From(1), (Heard{"t10 Active->Failed"})) << drift;
+        }
+        OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&press));
+    }
+}
+
+TEST_F(Recognizers, ACompletedRecognizerStaysSoUntilTheNextTouchWhichMayBeginItAgain) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer", 0);
+    press.duration = 0.1f;
+    Run("0 touch began 0 10 50\n"
+        "20 touch ended 0 10 50\n"
+        "30 touch began 0 40 40\n"
+        "31 touch ended 0 40 40\n",
+        33);
+    ASSERT_EQ(GestureListener::Heard().size(), 6u);
+    EXPECT_EQ(GestureListener::Heard()[0], "t0 Idle->Active");
+    EXPECT_EQ(GestureListener::Heard()[2].substr(GestureListener::Heard()[2].find(' ')), " Active->Completed");
+    EXPECT_EQ(From(7), (Heard{"t30 Completed->Idle", "t30 Idle->Active", "t31 Active->Failed"}));
+}
+
+TEST_F(Recognizers, ResetOnUpdateLetsAFailedRecognizerFailAgain) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer");
+    press.resetMode = RecognizerResetMode::OnUpdate;
+    press.requiredFingerCount = 2;
+    // One finger alone fails once it has been down a quarter second, then again every other frame.
+    Run("0 touch began 0 10 50\n", 19);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t15 Idle->Failed", "t16 Failed->Idle", "t17 Idle->Failed", "t18 Failed->Idle"}));
+}
+
+TEST_F(Recognizers, ASecondFingerWithinAQuarterSecondDoesNotFailATwoFingerGesture) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer");
+    press.requiredFingerCount = 2;
+    Run("0 touch began 0 10 50\n"
+        "12 touch began 1 20 50\n",
+        14);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t12 Idle->Active"}));
+    EXPECT_EQ(press.get_position(), OrvexEngine::Vector2(15, 78));
+}
+
+TEST_F(Recognizers, ChangingToTheSameStateRaisesNothing) {
+    DragGestureRecognizer& drag = Add<DragGestureRecognizer>("DragGestureRecognizer");
+    drag.SetState(RecognizerStatus::Idle);
+    drag.SetState(RecognizerStatus::Failed);
+    drag.SetState(RecognizerStatus::Failed);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t0 Idle->Failed"}));
+    EXPECT_EQ(drag.get_previousState(), RecognizerStatus::Idle);
+}
+
+TEST_F(Recognizers, ASwipeCompletesOnReleaseInOneAllowedDirection) {
+    struct Case { const char* moves; int32_t allowed; Heard expected; };
+    const Case cases[] = {
+        {"1 touch moved 0 20 50\n2 touch moved 0 30 50\n", 15,
+         {"t1 Idle->Active", "t4 Swiped (20,78) direction 1", "t4 Active->Completed"}},
+        {"1 touch moved 0 15 50\n2 touch moved 0 25 50\n3 touch moved 0 16 30\n", 15,
+         {"t1 Idle->Active", "t3 Active->Failed"}},   // right, then up
+        {"1 touch moved 0 10 40\n2 touch moved 0 10 30\n", 3, {"t1 Idle->Active", "t2 Active->Failed"}},   // up, not allowed
+        {"1 touch moved 0 10.5 50\n", 15, {"t1 Idle->Active", "t4 Active->Failed"}},   // lifted before minDistance
+    };
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        SwipeGestureRecognizer& swipe = Add<SwipeGestureRecognizer>("SwipeGestureRecognizer", 0);
+        swipe.allowedDirections = TouchGestures::SwipeDirection(c.allowed);
+        const std::string events = std::string("0 touch began 0 10 50\n") + c.moves + "4 touch ended 0 30 50\n";
+        Run(events.c_str(), 6);
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.moves;
+        OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&swipe));
+    }
+}
+
+// A quarter second is 15 ticks; a sequence times out on the first frame past it.
+TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
+    struct Case { const char* name; const char* events; int32_t requiredTaps; Heard expected; };
+    const Case cases[] = {
+        {"one quick tap", "1 touch began 0 10 50\n5 touch ended 0 10 50\n", 0,
+         {"t1 Idle->Active", "t21 Tapped 1 at (10,78)", "t21 Active->Completed"}},
+        {"a tap between two ticks", "1 touch began 0 10 50\n1 touch ended 0 10 50\n", 0,
+         {"t1 Idle->Active", "t18 Tapped 1 at (10,78)", "t18 Active->Completed"}},
+        {"two taps within 5 pixels", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 13 52\n8 touch ended 0 13 52\n", 0,
+         {"t1 Idle->Active", "t24 Tapped 2 at (10,78)", "t24 Active->Completed"}},
+        {"a second tap 5 pixels away", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 15 50\n8 touch ended 0 15 50\n", 0,
+         {"t1 Idle->Active", "t6 Active->Failed"}},
+        {"a press held too long", "1 touch began 0 10 50\n30 touch ended 0 10 50\n", 0, {"t1 Idle->Active", "t17 Active->Failed"}},
+        {"two of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 10 50\n8 touch ended 0 10 50\n", 2,
+         {"t1 Idle->Active", "t8 Tapped 2 at (10,78)", "t8 Active->Completed"}},
+        {"one of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n", 2, {"t1 Idle->Active", "t19 Active->Failed"}},
+    };
+    for (const Case& c : cases) {
+        GestureListener::Heard().clear();
+        TapGestureRecognizer& tap = Add<TapGestureRecognizer>("TapGestureRecognizer", 0);
+        tap.requiredTaps = c.requiredTaps;
+        Run(c.events, 40);
+        EXPECT_EQ(GestureListener::Heard(), c.expected) << c.name;
+        OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&tap));
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
