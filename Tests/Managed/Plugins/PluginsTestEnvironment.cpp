@@ -13,8 +13,9 @@ class PluginsListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
+        // The second slot is the second language's assembly, which these tests do not load.
         ASSERT_TRUE(OrvexTest::StartScriptManager(Plugins::kPluginsImage, Plugins::kPluginsAssembly,
-                                                  {"OrvexEngine.dll", Plugins::kPluginsAssembly}));
+                                                  {"OrvexEngine.dll", "OrvexSecond.dll", Plugins::kPluginsAssembly}));
         InitializePhysics();
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
