@@ -2,13 +2,22 @@
 // accepts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/TBDrag.h"
+#include "Managed/Plugins/TBGestureRouter.h"
+#include "Managed/Plugins/TBSwipe.h"
 #include "Managed/Plugins/TBFingerDown.h"
 #include "Managed/Plugins/TBFingerUp.h"
 #include "Managed/Plugins/TBTap.h"
 #include "Managed/Plugins/ToolboxMessage.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -31,13 +40,36 @@ ScriptRef<OrvexEngine::GameObject> HandleOf(GameObject& gameObject) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
 }
 
+template <class T> ScriptRef<T> HandleOfComponent(GameObject& gameObject, int classID) {
+    return ScriptRef<T>::FromObject(ObjectToScriptingObject(gameObject.QueryComponentDerived(classID)));
+}
+
 class Toolbox : public OrvexTest::GestureWorld {
 protected:
-    // A receiver of the class on a box that also records the messages it gets.
-    template <class T> T& MakeReceiver(const char* name, const char* className, const Vector3f& position = Vector3f(0, 0, 0)) {
-        GameObject& box = MakeBox(name, position);
+    // The gesture object and a router that picks through the scene's camera.
+    Plugins::TBGestureRouter& StartRouting() {
+        StartGestures();
+        GameObject& holder = m_Scene->Make("Router", false);
+        auto* router = InstanceOf<Plugins::TBGestureRouter>(m_Scene->Add(holder, PluginClass("TBGestureRouter")));
+        router->raycastCamera = HandleOfComponent<OrvexEngine::Camera>(*m_Camera, kClassCamera);
+        holder.SetActive(true);
+        return *router;
+    }
+    float WorldX(GameObject& gameObject) { return gameObject.GetTransformPtr()->GetPosition().x; }
+
+    // A receiver of the class on the box, which also records the messages it gets.
+    template <class T> T& AddReceiver(GameObject& box, const char* className) {
         m_Scene->Add(box, RecorderClass());
         return *InstanceOf<T>(m_Scene->Add(box, PluginClass(className)));
+    }
+    template <class T> T& MakeReceiver(const char* name, const char* className) {
+        return AddReceiver<T>(MakeBox(name, Vector3f(0, 0, 0)), className);
+    }
+    // A box four units wide and high at the origin, so that drags start on it.
+    GameObject& MakeWideBox(const char* name) {
+        GameObject& box = MakeBox(name, Vector3f(0, 0, 0));
+        box.GetTransformPtr()->SetLocalScale(Vector3f(4, 4, 1));
+        return box;
     }
 };
 
@@ -103,6 +135,67 @@ TEST_F(Toolbox, FingerReceiversKeepTheFingerAndSendTheirMessage) {
     EXPECT_EQ(up.get_FingerIndex(), 3);
     EXPECT_EQ(up.get_HeldTime(), 0.75f);
     EXPECT_EQ(ScriptEvents(), (Strings{"Pad:OnFingerDown", "Key:OnFingerUp"}));
+}
+
+TEST_F(Toolbox, ARoutedSwipeNeedsItsSpeedAndDirectionAndSendsTheDirectionsMessageAfterItsOwn) {
+    struct Case { float minVelocity; bool swipeUp; Strings sent; };
+    const Case cases[] = {
+        {0.0f, true, {"Box:OnSwipe", "Box:OnSwipeUp"}},
+        {1e6f, true, {}},
+        {0.0f, false, {}},
+    };
+    StartRouting();
+    auto& swipe = MakeReceiver<Plugins::TBSwipe>("Box", "TBSwipe");
+    swipe.upMessage->enabled = true;
+    for (const Case& c : cases) {
+        swipe.minVelocity = c.minVelocity;
+        swipe.swipeUp = c.swipeUp;
+        ScriptEvents().clear();
+        // Up the screen from the box's middle.
+        Run("0 touch began 0 64 64\n1 touch moved 0 64 63\n2 touch moved 0 64 50\n3 touch moved 0 64 40\n"
+            "4 touch ended 0 64 40\n", 30);
+        EXPECT_EQ(ScriptEvents(), c.sent) << c.minVelocity << " " << c.swipeUp;
+    }
+}
+
+TEST_F(Toolbox, ADoubleTapOnAReceiverThatWantsOneTapSendsNothing) {
+    StartRouting();
+    MakeReceiver<Plugins::TBTap>("Box", "TBTap");
+    Run("0 touch began 0 64 64\n2 touch ended 0 64 64\n5 touch began 0 64 64\n7 touch ended 0 64 64\n", 40);
+    EXPECT_TRUE(ScriptEvents().empty());
+    Run("0 touch began 0 64 64\n2 touch ended 0 64 64\n", 40);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnTap"}));
+}
+
+TEST_F(Toolbox, ASecondFingerCannotTakeOverADrag) {
+    StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    // Finger 0 starts dragging the box at x 70 and goes on to 82; finger 1 lands on the box at
+    // 80 and drags it back to 50 meanwhile.
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n"
+        "3 touch began 1 80 64\n4 touch moved 1 70 64\n5 touch moved 1 60 64\n6 touch moved 1 50 64\n"
+        "7 touch moved 0 82 64\n8 touch ended 0 82 64\n8 touch ended 1 50 64\n", 10);
+    // The box followed finger 0 from where its drag began: 12 pixels, at 10 units from the camera.
+    const float pixelsPerUnit = 64.0f / (10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    EXPECT_NEAR(WorldX(box), 12.0f / pixelsPerUnit, 1e-3f);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
+}
+
+TEST_F(Toolbox, ASurfaceDragOffTheSurfaceLeavesTheObjectStill) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    GameObject& surface = MakeBox("Surface", Vector3f(0, 0, 5));
+    surface.GetTransformPtr()->SetLocalScale(Vector3f(4, 4, 0.1f));
+    router.dragPlane = Plugins::DragPlaneKind::Surface;
+    router.dragSurface = HandleOfComponent<OrvexEngine::Collider>(surface, kClassCollider);
+    GameObject& box = MakeWideBox("Box");
+    AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    // The surface's face covers 14.8 pixels each side of the middle, 14.95 units from the camera.
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 74 64\n3 touch moved 0 84 64\n"
+        "4 touch moved 0 76 64\n5 touch ended 0 76 64\n", 8);
+    // Only the step from 70 to 74 moved it; from 74 to 84 and back to 76 a point was off the surface.
+    const float pixelsPerUnit = 64.0f / (14.95f * std::tan(30.0f * 3.14159265f / 180.0f));
+    EXPECT_NEAR(WorldX(box), 4.0f / pixelsPerUnit, 1e-4f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
