@@ -4,6 +4,19 @@
 #include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// Zero for no fingers.
+template <class T> T Mean(const ScriptRef<Plugins::FingerCollection::Fingers>& fingers, T (Plugins::Finger::*read)() const) {
+    const int32_t count = fingers->get_Count();
+    T sum{};
+    if (count == 0) return sum;
+    for (int32_t i = 0; i < count; ++i) sum = sum + (fingers->get_Item(i).Get()->*read)();
+    return sum / float(count);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace Plugins {
 
 using OrvexEngine::Vector2;
@@ -14,29 +27,9 @@ void FingerCollection::ctor(const ScriptRef<Fingers>& list) { fingers = list; }
 ScriptRef<Finger> FingerCollection::get_Item(int32_t index) { return fingers->get_Item(index); }
 int32_t FingerCollection::get_Count() { return fingers->get_Count(); }
 
-Vector2 FingerCollection::AveragePosition() {
-    const int32_t count = fingers->get_Count();
-    if (count == 0) return Vector2::get_zero();
-    Vector2 sum = Vector2::get_zero();
-    for (int32_t i = 0; i < count; ++i) sum = sum + fingers->get_Item(i)->get_position();
-    return sum / float(count);
-}
-
-Vector2 FingerCollection::AverageStartPosition() {
-    const int32_t count = fingers->get_Count();
-    if (count == 0) return Vector2::get_zero();
-    Vector2 sum = Vector2::get_zero();
-    for (int32_t i = 0; i < count; ++i) sum = sum + fingers->get_Item(i)->get_startPosition();
-    return sum / float(count);
-}
-
-float FingerCollection::AverageDistanceFromStart() {
-    const int32_t count = fingers->get_Count();
-    if (count == 0) return 0.0f;
-    float sum = 0.0f;
-    for (int32_t i = 0; i < count; ++i) sum += fingers->get_Item(i)->get_distanceFromStart();
-    return sum / float(count);
-}
+Vector2 FingerCollection::AveragePosition() { return ORVEX_FILE_ID::Mean(fingers, &Finger::get_position); }
+Vector2 FingerCollection::AverageStartPosition() { return ORVEX_FILE_ID::Mean(fingers, &Finger::get_startPosition); }
+float FingerCollection::AverageDistanceFromStart() { return ORVEX_FILE_ID::Mean(fingers, &Finger::get_distanceFromStart); }
 
 ScriptRef<Finger> FingerCollection::GetOldest() {
     ScriptRef<Finger> oldest;

@@ -45,7 +45,7 @@ void TouchInputBackend::RefreshTouchMap() {
     const int32_t count = Input::get_touchCount();
     for (int32_t i = 0; i < count; ++i) {
         const int32_t id = Input::GetTouch(i).get_slot();
-        if (id >= 0 && id < length) (*touchMap)[id] = i;
+        if (id < length) (*touchMap)[id] = i;
     }
 }
 

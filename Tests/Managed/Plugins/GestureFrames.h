@@ -17,6 +17,10 @@ class ScriptClass;
 namespace OrvexTest {
 
 class GestureFrames : public InputManagerFixture {
+public:
+    // The tick of the frame being run, counted from the start of the run.
+    static int RunTick();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -26,10 +30,6 @@ protected:
     // Runs the events for that many ticks, one frame each, their ticks counted from the run's
     // start; `afterFrame` runs after every frame with its tick.
     void Run(const char* events, int ticks, const std::function<void(int tick)>& afterFrame = nullptr);
-
-public:
-    // The tick of the frame being run, counted from the start of the run.
-    static int RunTick();
 
     std::optional<BehaviourScene> m_Scene;
 };

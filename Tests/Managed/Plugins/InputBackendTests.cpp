@@ -10,6 +10,7 @@
 #include "Managed/Plugins/TouchInputBackend.h"
 #include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -71,8 +72,8 @@ TEST_F(InputBackends, ATapBetweenTwoTicksBeginsThenEnds) {
 TEST_F(InputBackends, FingerIndicesOutsideTheFingersRaise) {
     AddPluginComponent("TouchInputBackend");
     EXPECT_TRUE(TouchGestures::GetFinger(4));
-    EXPECT_ANY_THROW(TouchGestures::GetFinger(5));
-    EXPECT_ANY_THROW(TouchGestures::GetFinger(-1));
+    for (int32_t outside : {5, -1})
+        EXPECT_EQ(OrvexTest::RaisedMessage([&] { TouchGestures::GetFinger(outside); }).rfind("IndexOutOfRangeException", 0), 0u) << outside;
 }
 
 // The mouse follows the touches, one button per finger, at their average.

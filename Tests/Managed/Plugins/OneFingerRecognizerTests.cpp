@@ -109,6 +109,22 @@ TEST_F(Recognizers, ACompletedRecognizerStaysSoUntilTheNextTouchWhichMayBeginItA
     EXPECT_EQ(From(7), (Heard{"t30 Completed->Idle", "t30 Idle->Active", "t31 Active->Failed"}));
 }
 
+// New contacts take the lowest free finger: the touch at 25 is finger 0, the one at 30 finger 1.
+TEST_F(Recognizers, APerFingerRecognizerResetsOnlyWhenItsOwnFingerTouchesAgain) {
+    LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer", 1);
+    press.duration = 0.1f;
+    Run("0 touch began 0 10 50\n"
+        "1 touch began 1 60 50\n"
+        "20 touch ended 1 60 50\n"
+        "22 touch ended 0 10 50\n"
+        "25 touch began 2 10 50\n"
+        "30 touch began 3 40 40\n",
+        32);
+    ASSERT_EQ(GestureListener::Heard().size(), 5u);
+    EXPECT_EQ(GestureListener::Heard()[0], "t1 Idle->Active");
+    EXPECT_EQ(From(9), (Heard{"t30 Completed->Idle", "t30 Idle->Active"}));
+}
+
 TEST_F(Recognizers, ResetOnUpdateLetsAFailedRecognizerFailAgain) {
     LongPressGestureRecognizer& press = Add<LongPressGestureRecognizer>("LongPressGestureRecognizer");
     press.resetMode = RecognizerResetMode::OnUpdate;
@@ -160,7 +176,7 @@ TEST_F(Recognizers, ASwipeCompletesOnReleaseInOneAllowedDirection) {
 
 // A quarter second is 15 ticks; a sequence times out on the first frame past it.
 TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
-    struct Case { const char* name; const char* events; int32_t requiredTaps; Heard expected; };
+    struct Case { const char* name; const char* events; int32_t requiredTaps; Heard expected; bool raiseOnEachTap = false; };
     const Case cases[] = {
         {"one quick tap", "1 touch began 0 10 50\n5 touch ended 0 10 50\n", 0,
          {"t1 Idle->Active", "t21 Tapped 1 at (10,78)", "t21 Active->Completed"}},
@@ -174,11 +190,14 @@ TEST_F(Recognizers, TapsCountUntilAPauseOrUpToTheRequiredTaps) {
         {"two of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 10 50\n8 touch ended 0 10 50\n", 2,
          {"t1 Idle->Active", "t8 Tapped 2 at (10,78)", "t8 Active->Completed"}},
         {"one of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n", 2, {"t1 Idle->Active", "t19 Active->Failed"}},
+        {"each of two taps", "1 touch began 0 10 50\n3 touch ended 0 10 50\n6 touch began 0 10 50\n8 touch ended 0 10 50\n", 0,
+         {"t1 Idle->Active", "t3 Tapped 1 at (10,78)", "t8 Tapped 2 at (10,78)", "t24 Active->Completed"}, true},
     };
     for (const Case& c : cases) {
         GestureListener::Heard().clear();
         TapGestureRecognizer& tap = Add<TapGestureRecognizer>("TapGestureRecognizer", 0);
         tap.requiredTaps = c.requiredTaps;
+        tap.raiseOnEachTap = c.raiseOnEachTap;
         Run(c.events, 40);
         EXPECT_EQ(GestureListener::Heard(), c.expected) << c.name;
         OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(&tap));
