@@ -207,4 +207,31 @@ TEST_F(GestureSetUp, ASecondBootstrapFindsTheGesturesAndOnlyRemovesItself) {
     EXPECT_EQ(all->GetLength(), 1);
 }
 
+// One event file through the player loop, frame by frame, as a game's handlers hear it.
+TEST_F(GestureSetUp, AListenerHearsEachGestureOnItsFrame) {
+    StartGestures();
+    const Strings heard = RunAndHear(
+        // A quick tap, then two quick taps 2 pixels apart.
+        "3 touch began 0 64 64\n5 touch ended 0 64 64\n"
+        "40 touch began 0 64 64\n42 touch ended 0 64 64\n46 touch began 0 66 64\n48 touch ended 0 66 64\n"
+        // A drag whose fingers spread 2, then 5 pixels.
+        "90 touch began 0 30 64\n91 touch moved 0 32 64\n92 touch moved 0 35 64\n93 touch moved 0 40 64\n"
+        "94 touch ended 0 40 64\n",
+        120, {"Tap", "FingerUp", "DragBegin", "DragMove", "DragEnd"});
+    ASSERT_EQ(heard.size(), 9u) << testing::PrintToString(heard);
+    // A tap sequence ends a quarter of a second after its last release.
+    EXPECT_EQ(heard[0], "5: FingerUp 0 (64,64) 0.03333");
+    EXPECT_NEAR(std::atoi(heard[1].c_str()), 5 + 15, 1) << heard[1];
+    EXPECT_EQ(heard[1].substr(heard[1].find(':')), ": Tap (64,64) 1");
+    EXPECT_EQ(heard[2].rfind("42: FingerUp", 0), 0u) << heard[2];
+    EXPECT_EQ(heard[3].rfind("48: FingerUp", 0), 0u) << heard[3];
+    EXPECT_NEAR(std::atoi(heard[4].c_str()), 48 + 15, 1) << heard[4];
+    EXPECT_EQ(heard[4].substr(heard[4].find(':')), ": Tap (64,64) 2");
+    EXPECT_EQ(heard[5], "92: DragBegin (35,64) (35,64)");
+    EXPECT_EQ(heard[6], "93: DragMove (40,64) (5,0)");
+    // A lift reaches the fingers' own events before any recognizer.
+    EXPECT_EQ(heard[7], "94: FingerUp 0 (40,64) 0.06667");
+    EXPECT_EQ(heard[8], "94: DragEnd (40,64)");
+}
+
 }}  // namespace ::ORVEX_FILE_ID
