@@ -198,4 +198,49 @@ TEST_F(Toolbox, ASurfaceDragOffTheSurfaceLeavesTheObjectStill) {
     EXPECT_NEAR(WorldX(box), 4.0f / pixelsPerUnit, 1e-4f);
 }
 
+TEST_F(Toolbox, DisablingADraggingReceiverEndsTheDragWithItsEndMessage) {
+    StartRouting();
+    GameObject& box = MakeWideBox("Box");
+    auto& drag = AddReceiver<Plugins::TBDrag>(box, "TBDrag");
+    Run("0 touch began 0 64 64\n1 touch moved 0 70 64\n2 touch moved 0 76 64\n", 4);
+    EXPECT_TRUE(drag.get_dragging());
+    const float draggedTo = WorldX(box);
+    drag.set_enabled(false);
+    EXPECT_FALSE(drag.get_dragging());
+    EXPECT_EQ(drag.fingerIndex, -1);
+    EXPECT_EQ(ScriptEvents(), (Strings{"Box:OnDragBegin", "Box:OnDragEnd"}));
+    // The finger goes on moving; the box no longer follows.
+    Run("0 touch moved 0 90 64\n1 touch ended 0 90 64\n", 3);
+    EXPECT_FLOAT_EQ(WorldX(box), draggedTo);
+}
+
+TEST_F(Toolbox, AHorizontalDragPlaneUnderACameraLookingDownKeepsTheObjectsHeight) {
+    Plugins::TBGestureRouter& router = StartRouting();
+    ScriptRef<OrvexEngine::Transform> eye = HandleOfComponent<OrvexEngine::Transform>(*m_Camera, kClassTransform);
+    eye->set_position(OrvexEngine::Vector3(0, 10, 0));
+    eye->set_eulerAngles(OrvexEngine::Vector3(90, 0, 0));
+    router.dragPlane = Plugins::DragPlaneKind::XZ;
+    OrvexEngine::Vector3 middle{}, right{};
+    ASSERT_TRUE(router.ProjectScreenPoint(Vector2(64, 64), OrvexEngine::Vector3(0, 2, 0), middle));
+    ASSERT_TRUE(router.ProjectScreenPoint(Vector2(74, 64), OrvexEngine::Vector3(0, 2, 0), right));
+    EXPECT_NEAR(middle.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(right.y, 2.0f, 1e-4f);
+    const float pixelsPerUnit = 64.0f / (8.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    EXPECT_NEAR(right.x - middle.x, 10.0f / pixelsPerUnit, 1e-4f);
+    EXPECT_NEAR(right.z - middle.z, 0.0f, 1e-4f);
+}
+
+TEST_F(Toolbox, AStateLoggerWritesEveryChangeOfTheRecognizerBesideIt) {
+    StartGestures();
+    GameObject& watched = m_Scene->Make("Watched");
+    m_Scene->Add(watched, PluginClass("TapGestureRecognizer"));
+    m_Scene->Add(watched, PluginClass("GestureStateLogger"));
+    OrvexTest::LogCapture log;
+    Run("0 touch began 0 64 64\n2 touch ended 0 64 64\n", 30);
+    Strings changes;
+    for (const OrvexTest::LoggedMessage& m : log.Get())
+        if (m.message.find("Watched") != std::string::npos) changes.push_back(m.message.substr(m.message.rfind(": ") + 2));
+    EXPECT_EQ(changes, (Strings{"Idle -> Active", "Active -> Completed"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
