@@ -243,4 +243,20 @@ TEST_F(Toolbox, AStateLoggerWritesEveryChangeOfTheRecognizerBesideIt) {
     EXPECT_EQ(changes, (Strings{"Idle -> Active", "Active -> Completed"}));
 }
 
+TEST_F(Toolbox, AFingerDownFollowerMovesUnderTheFingerAtItsDistanceFromTheCamera) {
+    GameObject& follower = m_Scene->Make("Follower");
+    follower.GetTransformPtr()->SetPosition(Vector3f(0, 0, 5));
+    m_Scene->Add(follower, PluginClass("FingerDownFollower"));
+    // The main camera must be on for the follower to find it; no frame is rendered here.
+    auto* camera = static_cast<Behaviour*>(m_Camera->QueryComponentExactClassID(kClassCamera));
+    camera->SetEnabled(true);
+    RaiseEvent(Plugins::TouchGestures::FingerDown, int32_t(0), Vector2(74, 64));
+    camera->SetEnabled(false);
+    const float pixelsPerUnit = 64.0f / (15.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+    const Vector3f at = follower.GetTransformPtr()->GetPosition();
+    EXPECT_NEAR(at.x, 10.0f / pixelsPerUnit, 1e-4f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(at.z, 5.0f, 1e-4f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
