@@ -75,11 +75,16 @@ void GestureListener::OnStateChanged(const ScriptRef<GestureRecognizer>& recogni
           ORVEX_FILE_ID::StateName(recognizer->get_state()));
 }
 
+bool GestureListener::Refuse(const ScriptRef<GestureRecognizer>&, const ScriptRef<IFingerList>&) {
+    Write("refused");
+    return false;
+}
+
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::GestureListener, OrvexTest::kTestScriptsImage, "", "GestureListener") {
     c.method(ORVEX_METHOD(Public, OnDragStarted), {"drag"}).method(ORVEX_METHOD(Public, OnDragUpdated), {"drag"})
      .method(ORVEX_METHOD(Public, OnDragFinished), {"drag"}).method(ORVEX_METHOD(Public, OnLongPressed), {"press"})
      .method(ORVEX_METHOD(Public, OnSwiped), {"swipe"}).method(ORVEX_METHOD(Public, OnTapped), {"tap"})
-     .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"});
+     .method(ORVEX_METHOD(Public, OnStateChanged), {"recognizer"}).method(ORVEX_METHOD(Public, Refuse), {"recognizer", "touches"});
 }

@@ -8,6 +8,7 @@
 namespace Plugins {
 class DragGestureRecognizer;
 class GestureRecognizer;
+class IFingerList;
 class LongPressGestureRecognizer;
 class SwipeGestureRecognizer;
 class TapGestureRecognizer;
@@ -30,6 +31,8 @@ public:
     void OnSwiped(const ScriptRef<Plugins::SwipeGestureRecognizer>& swipe);
     void OnTapped(const ScriptRef<Plugins::TapGestureRecognizer>& tap);
     void OnStateChanged(const ScriptRef<Plugins::GestureRecognizer>& recognizer);
+    // A begin hook that lets nothing begin.
+    bool Refuse(const ScriptRef<Plugins::GestureRecognizer>& recognizer, const ScriptRef<Plugins::IFingerList>& touches);
 
 private:
     static void Write(const std::string& text);

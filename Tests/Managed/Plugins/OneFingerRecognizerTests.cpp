@@ -14,6 +14,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Managed/Plugins/GestureListener.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -151,6 +152,29 @@ TEST_F(Recognizers, ChangingToTheSameStateRaisesNothing) {
     drag.SetState(RecognizerStatus::Failed);
     EXPECT_EQ(GestureListener::Heard(), (Heard{"t0 Idle->Failed"}));
     EXPECT_EQ(drag.get_previousState(), RecognizerStatus::Idle);
+}
+
+TEST_F(Recognizers, ABeginHookCanKeepARecognizerIdle) {
+    DragGestureRecognizer& drag = Add<DragGestureRecognizer>("DragGestureRecognizer");
+    drag.set_canBeginHook(BindDelegate<GestureRecognizer::CanBeginHook>(m_Listener, "Refuse"));
+    Run("0 touch began 0 10 50\n"
+        "1 touch moved 0 20 50\n"
+        "2 touch moved 0 30 50\n"
+        "3 touch ended 0 30 50\n",
+        4);
+    EXPECT_EQ(GestureListener::Heard(), (Heard{"t0 refused", "t1 refused", "t2 refused"}));   // asked before the spread
+}
+
+TEST_F(Recognizers, AnUnknownStateIsLoggedAndFails) {
+    DragGestureRecognizer& drag = Add<DragGestureRecognizer>("DragGestureRecognizer");
+    OrvexTest::LogCapture log;
+    Run("", 1);
+    drag.SetState(RecognizerStatus(7));
+    Run("", 1);
+    EXPECT_EQ(drag.get_state(), RecognizerStatus::Failed);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("DragGestureRecognizer"), std::string::npos) << log.Get()[0].message;
+    EXPECT_NE(log.Get()[0].message.find("state 7"), std::string::npos) << log.Get()[0].message;
 }
 
 TEST_F(Recognizers, ASwipeCompletesOnReleaseInOneAllowedDirection) {
