@@ -17,6 +17,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -71,6 +72,10 @@ void GestureWorld::TearDown() {
         DestroyObjectHighLevel(ScriptingObjectToObject<Object>(gestures->get_gameObject().Get()), true);
     GestureFrames::TearDown();
     SetIsWorldPlaying(false);
+    // The bootstrap asked to keep its object over level loads; the kept list outlives the memory manager, so
+    // the fixture hands its storage back while it still can.
+    dynamic_array<int> kept(kMemManager);
+    kept.swap(GetPlayerState().dontDestroyOnLoad);
     for (int id : m_Scripts)
         if (Object* script = Object::IDToPointer(id)) Object::DestroySingleObject(script);
     m_Scripts.clear();
