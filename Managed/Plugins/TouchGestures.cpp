@@ -2,6 +2,7 @@
 
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/Plugins/FingerCollection.h"
+#include "Managed/Plugins/GestureFlags.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -9,13 +10,18 @@ namespace Plugins {
 
 using OrvexEngine::Mathf;
 
-void TouchGestures::ctor() { touches = New<FingerCollection>(); }
+void TouchGestures::ctor() {
+    touches = New<FingerCollection>();
+    flags = New<GestureFlags>();
+}
 
 ScriptRef<TouchGestures> TouchGestures::get_Instance() { return instance; }
 
 ScriptRef<Finger> TouchGestures::GetFinger(int32_t index) { return instance->fingers->Get(index); }
 
 ScriptRef<IFingerList> TouchGestures::get_Touches() { return instance->touches; }
+
+ScriptRef<RecognizerSet> TouchGestures::get_Recognizers() { return instance->recognizers; }
 
 TouchGestures::SwipeDirection TouchGestures::GetSwipeDirection(OrvexEngine::Vector3 direction, float tolerance) {
     const float minDot = Mathf::Clamp01(1.0f - tolerance);
@@ -103,15 +109,46 @@ ORVEX_REGISTER(Plugins::TouchGestures, Plugins::kPluginsImage, "", "TouchGesture
      .event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerDragEnd)).event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerTap))
      .event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerSwipe)).event(ORVEX_STATIC_EVENT_OF(Public, TwoFingerLongPress))
      .event(ORVEX_STATIC_EVENT_OF(Public, FingersUpdated))
-     .field(ORVEX_FIELD(Private, fingers)).field(ORVEX_FIELD(Private, touches))
+     .field(ORVEX_FIELD(Private, fingers)).field(ORVEX_FIELD(Private, touches)).field(ORVEX_FIELD(Public, prefabs))
+     .field(ORVEX_FIELD(Private, globalRoot)).field(ORVEX_FIELD(Private, fingerRoots)).field(ORVEX_FIELD(Public, flags))
+     .field(ORVEX_FIELD(Private, recognizers))
      .ctor(ORVEX_METHOD(Protected, ctor))
      .method(ORVEX_STATIC_METHOD(Public, get_Instance)).method(ORVEX_STATIC_METHOD(Public, GetFinger), {"index"})
-     .method(ORVEX_STATIC_METHOD(Public, get_Touches))
+     .method(ORVEX_STATIC_METHOD(Public, get_Touches)).method(ORVEX_STATIC_METHOD(Public, get_Recognizers))
      .method(ORVEX_STATIC_METHOD(Public, GetSwipeDirection), {"direction", "tolerance"})
      .method(ORVEX_STATIC_METHOD(Public, AllFingersMoving), {"fingers"})
      .method(ORVEX_STATIC_METHOD(Public, MovingInOppositeDirections), {"a", "b", "minDot"})
      .method(ORVEX_STATIC_METHOD(Public, SignedAngle), {"from", "to"})
      .method(ORVEX_METHOD(Protected, Update)).method(ORVEX_METHOD(Protected, Start)).method(ORVEX_METHOD(Protected, Awake))
      .method(ORVEX_METHOD(Public, Init), {"fingerCount"}).method(ORVEX_METHOD(Public, UpdateFingers))
-     .method(ORVEX_METHOD(Public, SetUpRecognizers));
+     .method(ORVEX_METHOD(Public, SetUpRecognizers))
+     .method(ORVEX_METHOD(Public, CreateRecognizerNode), {"name", "parent"})
+     .method(ORVEX_METHOD(Public, CreateGlobalRecognizers)).method(ORVEX_METHOD(Public, CreateFingerRecognizers), {"finger"})
+     .method(ORVEX_METHOD(Public, GetRecognizerFinger), {"recognizer"})
+     .method(ORVEX_METHOD(Private, OnFingerPressed), {"finger"}).method(ORVEX_METHOD(Private, OnFingerReleased), {"finger"})
+     .method(ORVEX_METHOD(Private, OnStationaryStarted), {"detector"}).method(ORVEX_METHOD(Private, OnStationaryHeld), {"detector"})
+     .method(ORVEX_METHOD(Private, OnStationaryFinished), {"detector"}).method(ORVEX_METHOD(Private, OnMoveStarted), {"detector"})
+     .method(ORVEX_METHOD(Private, OnMoving), {"detector"}).method(ORVEX_METHOD(Private, OnMoveFinished), {"detector"})
+     .method(ORVEX_METHOD(Private, OnFingerLongPressed), {"recognizer"})
+     .method(ORVEX_METHOD(Private, OnFingerDragStarted), {"recognizer"})
+     .method(ORVEX_METHOD(Private, OnFingerDragUpdated), {"recognizer"})
+     .method(ORVEX_METHOD(Private, OnFingerDragFinished), {"recognizer"})
+     .method(ORVEX_METHOD(Private, OnFingerSwiped), {"recognizer"}).method(ORVEX_METHOD(Private, OnFingerTapped), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnLongPressed), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnDragStarted), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnDragUpdated), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnDragFinished), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTapped), {"recognizer"}).method(ORVEX_STATIC_METHOD(Private, OnSwiped), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnPinchStarted), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnPinchUpdated), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnPinchFinished), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnRotationStarted), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnRotationUpdated), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnRotationFinished), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTwoFingerDragStarted), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTwoFingerDragUpdated), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTwoFingerDragFinished), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTwoFingerTapped), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTwoFingerSwiped), {"recognizer"})
+     .method(ORVEX_STATIC_METHOD(Private, OnTwoFingerLongPressed), {"recognizer"});
 }

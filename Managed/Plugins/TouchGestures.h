@@ -9,10 +9,23 @@
 #include "Managed/Plugins/Finger.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
+namespace OrvexEngine { class Transform; }
+
 namespace Plugins {
 
+class DragGestureRecognizer;
 class FingerCollection;
+class FingerMotionDetector;
+class GestureFlags;
+class GestureRecognizer;
 class IFingerList;
+class LongPressGestureRecognizer;
+class PinchGestureRecognizer;
+class RecognizerPrefabs;
+class RecognizerSet;
+class RotationGestureRecognizer;
+class SwipeGestureRecognizer;
+class TapGestureRecognizer;
 
 class TouchGestures : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(TouchGestures);
@@ -72,6 +85,7 @@ public:
     // IndexOutOfRangeException outside 0..FingerCount-1.
     static ScriptRef<Finger> GetFinger(int32_t index);
     static ScriptRef<IFingerList> get_Touches();
+    static ScriptRef<RecognizerSet> get_Recognizers();
     // The first axis, in the order right, left, up, down, within the tolerance of the direction.
     static SwipeDirection GetSwipeDirection(OrvexEngine::Vector3 direction, float tolerance);
     static bool AllFingersMoving(const ScriptRef<Fingers>& moving);
@@ -91,16 +105,76 @@ public:
     // Makes the fingers once, then sets the recognizers up (again).
     void Init(int32_t fingerCount);
     void UpdateFingers();
+
+    // The recognizers, made again from the prefabs by the switches and bridged to the static
+    // events; what an earlier set-up made is destroyed first.
     void SetUpRecognizers();
+    ScriptRef<OrvexEngine::Transform> CreateRecognizerNode(const ScriptRef<ScriptString>& name,
+                                                          const ScriptRef<OrvexEngine::Transform>& parent);
+    template <class T> ScriptRef<T> InstantiateRecognizer(const ScriptRef<T>& prefab, const ScriptRef<OrvexEngine::Transform>& parent);
+    template <class T> ScriptRef<T> CreateGlobalRecognizer(const ScriptRef<T>& prefab);
+    template <class T> ScriptRef<T> CreateFingerRecognizer(const ScriptRef<Finger>& finger, const ScriptRef<T>& prefab);
+    void CreateGlobalRecognizers();
+    void CreateFingerRecognizers(const ScriptRef<Finger>& finger);
+    // The finger of a per-finger recognizer's filter, else null.
+    ScriptRef<Finger> GetRecognizerFinger(const ScriptRef<GestureRecognizer>& recognizer);
 
 protected:
     void ctor();
 
 private:
+    // The per-finger bridges, bound to the gesture object.
+    void OnFingerPressed(const ScriptRef<Finger>& finger);
+    void OnFingerReleased(const ScriptRef<Finger>& finger);
+    void OnStationaryStarted(const ScriptRef<FingerMotionDetector>& detector);
+    void OnStationaryHeld(const ScriptRef<FingerMotionDetector>& detector);
+    void OnStationaryFinished(const ScriptRef<FingerMotionDetector>& detector);
+    void OnMoveStarted(const ScriptRef<FingerMotionDetector>& detector);
+    void OnMoving(const ScriptRef<FingerMotionDetector>& detector);
+    void OnMoveFinished(const ScriptRef<FingerMotionDetector>& detector);
+    void OnFingerLongPressed(const ScriptRef<LongPressGestureRecognizer>& recognizer);
+    void OnFingerDragStarted(const ScriptRef<DragGestureRecognizer>& recognizer);
+    void OnFingerDragUpdated(const ScriptRef<DragGestureRecognizer>& recognizer);
+    void OnFingerDragFinished(const ScriptRef<DragGestureRecognizer>& recognizer);
+    void OnFingerSwiped(const ScriptRef<SwipeGestureRecognizer>& recognizer);
+    void OnFingerTapped(const ScriptRef<TapGestureRecognizer>& recognizer);
+    // The global bridges, shared by every gesture object.
+    static void OnLongPressed(const ScriptRef<LongPressGestureRecognizer>& recognizer);
+    static void OnDragStarted(const ScriptRef<DragGestureRecognizer>& recognizer);
+    static void OnDragUpdated(const ScriptRef<DragGestureRecognizer>& recognizer);
+    static void OnDragFinished(const ScriptRef<DragGestureRecognizer>& recognizer);
+    static void OnTapped(const ScriptRef<TapGestureRecognizer>& recognizer);
+    static void OnSwiped(const ScriptRef<SwipeGestureRecognizer>& recognizer);
+    static void OnPinchStarted(const ScriptRef<PinchGestureRecognizer>& recognizer);
+    static void OnPinchUpdated(const ScriptRef<PinchGestureRecognizer>& recognizer);
+    static void OnPinchFinished(const ScriptRef<PinchGestureRecognizer>& recognizer);
+    static void OnRotationStarted(const ScriptRef<RotationGestureRecognizer>& recognizer);
+    static void OnRotationUpdated(const ScriptRef<RotationGestureRecognizer>& recognizer);
+    static void OnRotationFinished(const ScriptRef<RotationGestureRecognizer>& recognizer);
+    static void OnTwoFingerDragStarted(const ScriptRef<DragGestureRecognizer>& recognizer);
+    static void OnTwoFingerDragUpdated(const ScriptRef<DragGestureRecognizer>& recognizer);
+    static void OnTwoFingerDragFinished(const ScriptRef<DragGestureRecognizer>& recognizer);
+    static void OnTwoFingerTapped(const ScriptRef<TapGestureRecognizer>& recognizer);
+    static void OnTwoFingerSwiped(const ScriptRef<SwipeGestureRecognizer>& recognizer);
+    static void OnTwoFingerLongPressed(const ScriptRef<LongPressGestureRecognizer>& recognizer);
+
     static inline ScriptRef<TouchGestures> instance;
 
     ScriptRef<Fingers> fingers;
     ScriptRef<FingerCollection> touches;
+
+public:
+    ScriptRef<RecognizerPrefabs> prefabs;
+
+private:
+    ScriptRef<OrvexEngine::Transform> globalRoot;
+    ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::Transform>>> fingerRoots;
+
+public:
+    ScriptRef<GestureFlags> flags;
+
+private:
+    ScriptRef<RecognizerSet> recognizers;
 };
 
 }  // namespace Plugins

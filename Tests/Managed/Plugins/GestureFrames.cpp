@@ -36,6 +36,7 @@ void GestureFrames::SetUp() {
     profile.screenHeight = 128;
     HeadlessDevice& device = GetDevice();
     device.Start(profile, true, 0, 1);
+    ORVEX_FILE_ID::s_RunStart = 0;   // the device counts its ticks from 0 again
     ResetPlatformQueries();   // the engine's clock starts again with the device's
     DeviceWindow* window = device.Model().CreateWindow(device.Model().MainScreen());
     const DeviceView* mainView = InitOrvexView(window)->View();

@@ -1,0 +1,237 @@
+// The gesture object's recognizers made from prefabs by the switches, and what the static events
+// report of two-finger gestures, finger motion and finger lifts through the bridges.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/FingerRecognizerSet.h"
+#include "Managed/Plugins/GestureBootstrap.h"
+#include "Managed/Plugins/GestureFlags.h"
+#include "Managed/Plugins/GlobalGestureFlags.h"
+#include "Managed/Plugins/PerFingerGestureFlags.h"
+#include "Managed/Plugins/RecognizerPrefabs.h"
+#include "Managed/Plugins/RecognizerSet.h"
+#include "Managed/Plugins/TapGestureRecognizer.h"
+#include "Managed/Plugins/TouchGestures.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Tests/Managed/Plugins/GestureWorld.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Object;
+using Plugins::TouchGestures;
+using Strings = std::vector<std::string>;
+
+// The last number of a heard line.
+float LastValue(const std::string& line) { return std::strtof(line.c_str() + line.rfind(' ') + 1, nullptr); }
+
+class GestureSetUp : public OrvexTest::GestureWorld {};
+
+TEST_F(GestureSetUp, APinchsFirstDeltaIsTheChangeBeyondTheThreshold) {
+    struct Case { const char* events; const char* begin; float delta; };
+    const Case cases[] = {
+        // The fingers 20 apart, then 22, then 27: a change of 7.
+        {"0 touch began 0 40 64\n0 touch began 1 60 64\n1 touch moved 0 39 64\n1 touch moved 1 61 64\n"
+         "2 touch moved 0 37 64\n2 touch moved 1 64 64\n3 touch ended 0 37 64\n3 touch ended 1 64 64\n",
+         "2: PinchBegin (37,64) (64,64)", 2.0f},
+        // 40 apart, then 38, then 33: a change of -7.
+        {"0 touch began 0 30 64\n0 touch began 1 70 64\n1 touch moved 0 31 64\n1 touch moved 1 69 64\n"
+         "2 touch moved 0 33 64\n2 touch moved 1 66 64\n3 touch ended 0 33 64\n3 touch ended 1 66 64\n",
+         "2: PinchBegin (33,64) (66,64)", -2.0f},
+    };
+    StartGestures();
+    for (const Case& c : cases) {
+        // A second for each case: every recognizer is idle again after it.
+        const Strings heard = RunAndHear(c.events, 60, {"PinchBegin", "PinchMove", "PinchEnd"});
+        ASSERT_EQ(heard.size(), 3u) << c.begin;
+        EXPECT_EQ(heard[0], c.begin);
+        EXPECT_EQ(heard[1].rfind("2: PinchMove", 0), 0u) << heard[1];
+        EXPECT_FLOAT_EQ(LastValue(heard[1]), c.delta);
+        EXPECT_EQ(heard[2].rfind("3: PinchEnd", 0), 0u) << heard[2];
+    }
+}
+
+TEST_F(GestureSetUp, ARotationBeginsAtOneDegreeAndReportsTheRestOfTheTurn) {
+    // The line through the fingers turns 2 degrees about the centre: counter-clockwise on the
+    // screen (y up) is positive, clockwise negative.
+    struct Case { const char* events; float delta; };
+    const Case cases[] = {
+        {"0 touch began 0 30 64\n0 touch began 1 70 64\n"
+         "1 touch moved 0 30.0122 64.698\n1 touch moved 1 69.9878 63.302\n"
+         "2 touch ended 0 30.0122 64.698\n2 touch ended 1 69.9878 63.302\n", 1.0f},
+        {"0 touch began 0 30 64\n0 touch began 1 70 64\n"
+         "1 touch moved 0 30.0122 63.302\n1 touch moved 1 69.9878 64.698\n"
+         "2 touch ended 0 30.0122 63.302\n2 touch ended 1 69.9878 64.698\n", -1.0f},
+    };
+    StartGestures();
+    for (const Case& c : cases) {
+        const Strings heard = RunAndHear(c.events, 60, {"RotationBegin", "RotationMove", "RotationEnd"});
+        ASSERT_EQ(heard.size(), 3u) << c.delta;
+        EXPECT_EQ(heard[0].rfind("1: RotationBegin", 0), 0u) << heard[0];
+        EXPECT_EQ(heard[1].rfind("1: RotationMove", 0), 0u) << heard[1];
+        EXPECT_NEAR(LastValue(heard[1]), c.delta, 2e-3f);
+        EXPECT_EQ(heard[2].rfind("2: RotationEnd", 0), 0u) << heard[2];
+        EXPECT_NEAR(LastValue(heard[2]), 2.0f * c.delta, 2e-3f);  // the whole turn
+    }
+}
+
+TEST_F(GestureSetUp, FingersMovingTheSameWayNeitherPinchNorRotate) {
+    StartGestures();
+    const Strings heard = RunAndHear(
+        "0 touch began 0 30 64\n0 touch began 1 60 64\n"
+        "1 touch moved 0 40 59\n1 touch moved 1 80 54\n"
+        "2 touch moved 0 50 54\n2 touch moved 1 100 44\n"
+        "3 touch ended 0 50 54\n3 touch ended 1 100 44\n",
+        30, {"PinchBegin", "RotationBegin", "TwoFingerDragBegin"});
+    EXPECT_EQ(heard, (Strings{"1: TwoFingerDragBegin (60,71.5) (60,71.5)"}));
+}
+
+TEST_F(GestureSetUp, ASecondFingerAFifthOfASecondLateStillMakesATwoFingerGesture) {
+    // The second finger lands 12 ticks (0.2 s) or 18 ticks (0.3 s) after the first; then the
+    // fingers pinch apart.
+    StartGestures();
+    for (const int late : {12, 18}) {
+        const std::string t0 = std::to_string(late), t1 = std::to_string(late + 1), t2 = std::to_string(late + 2),
+                          t3 = std::to_string(late + 3);
+        const std::string events = "0 touch began 0 40 64\n" + t0 + " touch began 1 60 64\n" + t1 + " touch moved 0 38 64\n" +
+                                   t1 + " touch moved 1 62 64\n" + t2 + " touch moved 0 35 64\n" + t2 +
+                                   " touch moved 1 65 64\n" + t3 + " touch ended 0 35 64\n" + t3 + " touch ended 1 65 64\n";
+        const Strings heard = RunAndHear(events.c_str(), 60, {"PinchBegin"});
+        EXPECT_EQ(heard.size(), late == 12 ? 1u : 0u) << late;
+    }
+}
+
+TEST_F(GestureSetUp, FingerUpCarriesTheSecondsTheFingerWasDown) {
+    StartGestures();
+    const Strings heard = RunAndHear("3 touch began 0 20 30\n33 touch ended 0 20 30\n", 40, {"FingerDown", "FingerUp"});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "3: FingerDown 0 (20,98)");
+    EXPECT_EQ(heard[1].rfind("33: FingerUp 0 (20,98)", 0), 0u) << heard[1];
+    EXPECT_NEAR(LastValue(heard[1]), 0.5f, 1e-3f);
+}
+
+TEST_F(GestureSetUp, TheMotionAnchorMovesOnlyAtTouchDownAndWhenAMoveEnds) {
+    StartGestures();
+    const Strings heard = RunAndHear(
+        "0 touch began 0 50 64\n"
+        "1 touch moved 0 54 64\n"   // 4 from where it landed: still resting
+        "6 touch moved 0 58 64\n"   // 8 from there: a move
+        "10 touch moved 0 62 64\n"  // 4 from where the move ended: resting
+        "11 touch moved 0 64 64\n"  // 6 from there: a move
+        "12 touch ended 0 64 64\n",
+        14, {"FingerStationaryBegin", "FingerMoveBegin", "FingerMoveEnd"});
+    const Strings expected = {
+        "0: FingerStationaryBegin 0 (50,64)",
+        "6: FingerMoveBegin 0 (50,64)",
+        "7: FingerMoveEnd 0 (58,64)",
+        "7: FingerStationaryBegin 0 (58,64)",
+        "11: FingerMoveBegin 0 (58,64)",
+        "12: FingerMoveEnd 0 (64,64)",
+    };
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(GestureSetUp, WithTheGlobalSwitchOffOnlyPerFingerEventsFire) {
+    m_GesturePrefab->flags->global->enabled = false;
+    StartGestures();
+    // A tap, a drag and a pinch.
+    const Strings heard = RunAndHear(
+        "0 touch began 0 50 64\n2 touch ended 0 50 64\n"
+        "30 touch began 0 50 64\n31 touch moved 0 60 64\n32 touch moved 0 70 64\n33 touch ended 0 70 64\n"
+        "60 touch began 0 40 64\n60 touch began 1 60 64\n61 touch moved 0 35 64\n61 touch moved 1 65 64\n"
+        "62 touch moved 0 30 64\n62 touch moved 1 70 64\n63 touch ended 0 30 64\n63 touch ended 1 70 64\n",
+        120,
+        {"LongPress", "DragBegin", "DragMove", "DragEnd", "Tap", "Swipe", "PinchBegin", "PinchMove", "PinchEnd",
+         "RotationBegin", "RotationMove", "RotationEnd", "TwoFingerDragBegin", "TwoFingerDragMove", "TwoFingerDragEnd",
+         "TwoFingerTap", "TwoFingerSwipe", "TwoFingerLongPress", "FingerDown", "FingerTap", "FingerDragBegin"});
+    Strings perFinger;
+    for (const std::string& line : heard) perFinger.push_back(line.substr(line.find(':') + 2));
+    EXPECT_EQ(perFinger, (Strings{"FingerDown 0 (50,64)", "FingerTap 0 (50,64) 1", "FingerDown 0 (50,64)",
+                                  "FingerDragBegin 0 (60,64) (60,64)", "FingerDown 0 (40,64)", "FingerDown 1 (60,64)",
+                                  "FingerDragBegin 0 (35,64) (35,64)", "FingerDragBegin 1 (65,64) (65,64)"}));
+    ScriptRef<Plugins::RecognizerSet> made = TouchGestures::get_Recognizers();
+    EXPECT_FALSE(made->tap);
+    EXPECT_FALSE(made->pinch);
+    EXPECT_TRUE(made->get_perFinger()->Get(1)->tap);
+}
+
+TEST_F(GestureSetUp, ATapPrefabAskingForTwoTapsStillCountsTapsUntilAPause) {
+    m_Prefabs->tap->requiredTaps = 2;
+    StartGestures();
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n3 touch ended 0 50 64\n", 40, {"Tap"});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].substr(heard[0].find(':')), ": Tap (50,64) 1");
+    EXPECT_EQ(TouchGestures::get_Recognizers()->tap->requiredTaps, 0);
+}
+
+TEST_F(GestureSetUp, DownAndUpEventsCanBeSwitchedOffWhileTheFingersStillWork) {
+    m_GesturePrefab->flags->perFinger->downUpEvents = false;
+    StartGestures();
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n3 touch ended 0 50 64\n", 40, {"FingerDown", "FingerUp", "FingerTap"});
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].substr(heard[0].find(':')), ": FingerTap 0 (50,64) 1");
+}
+
+TEST_F(GestureSetUp, SettingUpAgainReplacesEveryRecognizer) {
+    TouchGestures& gestures = StartGestures();
+    ScriptRef<Plugins::TapGestureRecognizer> oldTap = TouchGestures::get_Recognizers()->tap;
+    gestures.Init(5);
+    Run("", 1);  // the old recognizers go at the end of the frame
+    EXPECT_FALSE(Object::op_Implicit(oldTap));
+    ScriptRef<Plugins::TapGestureRecognizer> newTap = TouchGestures::get_Recognizers()->tap;
+    ASSERT_TRUE(Object::op_Implicit(newTap));
+    EXPECT_EQ(newTap->get_transform()->get_parent()->get_parent(), gestures.get_transform());
+    // Every event once, however often the fingers were bridged.
+    const Strings heard = RunAndHear("0 touch began 0 50 64\n3 touch ended 0 50 64\n", 40, {"FingerDown", "Tap"});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "0: FingerDown 0 (50,64)");
+    EXPECT_EQ(heard[1].substr(heard[1].find(':')), ": Tap (50,64) 1");
+}
+
+TEST_F(GestureSetUp, ASecondBootstrapFindsTheGesturesAndOnlyRemovesItself) {
+    TouchGestures& gestures = StartGestures();
+    EXPECT_EQ(gestures.get_gameObject()->get_name()->ToUtf8(), "Gestures");
+    GameObject& second = m_Scene->Make("Second Bootstrap", false);
+    auto* bootstrap = OrvexTest::InstanceOf<Plugins::GestureBootstrap>(m_Scene->Add(second, OrvexTest::PluginClass("GestureBootstrap")));
+    bootstrap->devicePrefab = m_GesturePrefab;
+    const int secondID = second.GetInstanceID();
+    second.SetActive(true);
+    Run("", 1);
+    EXPECT_EQ(::Object::IDToPointer(secondID), nullptr);
+    EXPECT_EQ(TouchGestures::get_Instance().Get(), &gestures);
+    ScriptRef<ScriptArray> all = Object::FindObjectsOfType(OrvexEngine::TypeOfClass<TouchGestures>());
+    EXPECT_EQ(all->GetLength(), 1);
+}
+
+// One event file through the player loop, frame by frame, as a game's handlers hear it.
+TEST_F(GestureSetUp, AListenerHearsEachGestureOnItsFrame) {
+    StartGestures();
+    const Strings heard = RunAndHear(
+        // A quick tap, then two quick taps 2 pixels apart.
+        "3 touch began 0 64 64\n5 touch ended 0 64 64\n"
+        "40 touch began 0 64 64\n42 touch ended 0 64 64\n46 touch began 0 66 64\n48 touch ended 0 66 64\n"
+        // A drag whose fingers spread 2, then 5 pixels.
+        "90 touch began 0 30 64\n91 touch moved 0 32 64\n92 touch moved 0 35 64\n93 touch moved 0 40 64\n"
+        "94 touch ended 0 40 64\n",
+        120, {"Tap", "FingerUp", "DragBegin", "DragMove", "DragEnd"});
+    ASSERT_EQ(heard.size(), 9u) << testing::PrintToString(heard);
+    // A tap sequence ends a quarter of a second after its last release.
+    EXPECT_EQ(heard[0], "5: FingerUp 0 (64,64) 0.03333");
+    EXPECT_NEAR(std::atoi(heard[1].c_str()), 5 + 15, 1) << heard[1];
+    EXPECT_EQ(heard[1].substr(heard[1].find(':')), ": Tap (64,64) 1");
+    EXPECT_EQ(heard[2].rfind("42: FingerUp", 0), 0u) << heard[2];
+    EXPECT_EQ(heard[3].rfind("48: FingerUp", 0), 0u) << heard[3];
+    EXPECT_NEAR(std::atoi(heard[4].c_str()), 48 + 15, 1) << heard[4];
+    EXPECT_EQ(heard[4].substr(heard[4].find(':')), ": Tap (64,64) 2");
+    EXPECT_EQ(heard[5], "92: DragBegin (35,64) (35,64)");
+    EXPECT_EQ(heard[6], "93: DragMove (40,64) (5,0)");
+    // A lift reaches the fingers' own events before any recognizer.
+    EXPECT_EQ(heard[7], "94: FingerUp 0 (40,64) 0.06667");
+    EXPECT_EQ(heard[8], "94: DragEnd (40,64)");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
