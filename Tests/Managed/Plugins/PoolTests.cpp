@@ -147,6 +147,18 @@ TEST_F(Pools, RecyclingHandsOutTheOldestSpawnedInstanceAgain) {
     EXPECT_TRUE(pool->spawned->get_Item(2) == first);
 }
 
+TEST_F(Pools, TakingADespawnedInstanceDestroyedBehindThePoolsBackRaisesTheMissingObjectError) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool&) {});
+    ScriptRef<ManagedTransform> stale = prefabPool->despawned->get_Item(0);
+    OrvexEngine::Object::DestroyImmediate(stale->get_gameObject());
+    const std::string raised = OrvexTest::RaisedMessage([&] { SpawnCoin(); });
+    EXPECT_EQ(raised.rfind("MissingObjectError", 0), 0u) << raised;
+    EXPECT_NE(raised.find("Treasure"), std::string::npos) << raised;
+    // The stale entry has moved on to the spawned list before the error.
+    EXPECT_EQ(prefabPool->despawned->get_Count(), 0);
+    EXPECT_EQ(prefabPool->spawned->get_Count(), 1);
+}
+
 TEST_F(Pools, ANewInstanceSpawnedAtZeroLandsAtTheGroupAndAReusedOneAtTheOrigin) {
     ScriptRef<ManagedTransform> created = SpawnCoin();
     ScriptRef<ManagedTransform> made = SpawnCoin();
