@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/Plugins/ReadOnlyViews.h"
 #include "Managed/Plugins/TargetComparer.h"
 #include "Managed/Plugins/TargetTracker.h"
 #include "Managed/Plugins/Targetable.h"
@@ -19,8 +20,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 ScriptString* SortMethod() { return "SortTargets"_s; }
-
-[[noreturn]] void Unsupported(const char* message = "") { RaiseSystemException("NotSupportedException", message); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -109,11 +108,11 @@ void TargetArea::CopyTo(const ScriptRef<ScriptArrayOf<Target>>& array, int32_t a
 
 ScriptRef<System::Collections::Generic::IEnumerator<Target>> TargetArea::GetTypedEnumerator() { return targets->GetTypedEnumerator(); }
 
-bool TargetArea::get_IsReadOnly() { ORVEX_FILE_ID::Unsupported(); }
-void TargetArea::set_Item(int32_t, const Target&) { ORVEX_FILE_ID::Unsupported("A target area's targets cannot be set by index."); }
-int32_t TargetArea::IndexOf(const Target&) { ORVEX_FILE_ID::Unsupported(); }
-void TargetArea::Insert(int32_t, const Target&) { ORVEX_FILE_ID::Unsupported(); }
-void TargetArea::RemoveAt(int32_t) { ORVEX_FILE_ID::Unsupported(); }
+bool TargetArea::get_IsReadOnly() { ReadOnlyViews::RaiseUnsupported(); }
+void TargetArea::set_Item(int32_t, const Target&) { ReadOnlyViews::RaiseUnsupported("A target area's targets cannot be set by index."); }
+int32_t TargetArea::IndexOf(const Target&) { ReadOnlyViews::RaiseUnsupported(); }
+void TargetArea::Insert(int32_t, const Target&) { ReadOnlyViews::RaiseUnsupported(); }
+void TargetArea::RemoveAt(int32_t) { ReadOnlyViews::RaiseUnsupported(); }
 
 ScriptRef<ScriptString> TargetArea::ToString() {
     const SortingStyle style = Object::op_Implicit(tracker) ? tracker->get_sortingStyle() : SortingStyle::None;
