@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/FireController.h"
 #include "Managed/Plugins/LineOfSightFilter.h"
 #include "Managed/Plugins/TargetArea.h"
 #include "Managed/Plugins/TargetList.h"
@@ -167,6 +168,25 @@ TEST_F(Trackers, TheLineOfSightFilterDropsTargetsBehindAWall) {
     EXPECT_EQ(tracker->get_targets()->get_Count(), 2);
     filter->testRadius = 0.1f;
     EXPECT_EQ(Names(tracker->get_targets()), std::vector<std::string>{"open"});
+}
+
+TEST_F(Trackers, TheFireSideOfTheFilterVetoesShotsAtHiddenTargets) {
+    GameObject& turret = physics().Make("turret", Vector3f(0, 0, 0), nullptr);
+    MakeTracker(turret, 10);
+    ScriptRef<Plugins::FireController> controller = Add<Plugins::FireController>(turret);
+    controller->add_onFire(BindDelegate<Plugins::FireController::TargetsHandler>(recorder, "Fired"));
+    ScriptRef<Plugins::LineOfSightFilter> filter = Add<Plugins::LineOfSightFilter>(turret);
+    filter->fireBlockingLayers.m_Mask = 1 << kWallLayer;
+    GameObject& wall = physics().Make("wall", Vector3f(2.5f, 0, 0), "BoxCollider", nullptr);
+    wall.SetLayer(kWallLayer);
+    MakeTarget("hidden", Vector3f(5, 0, 0));
+    scene.RunFrames(3);
+    EXPECT_TRUE(Events("fire:").empty());
+    // The tracker side still hands the target out.
+    EXPECT_EQ(filter->tracker->get_targets()->get_Count(), 1);
+    wall.Deactivate(kNormalDeactivate);
+    scene.RunFrames(2);
+    EXPECT_FALSE(Events("fire:").empty());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
