@@ -11,7 +11,6 @@
 #include "Managed/Plugins/HitEffectList.h"
 #include "Managed/Plugins/TargetList.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
-#include "Runtime/Mono/MonoScript.h"
 #include "Tests/Managed/Plugins/TargetingFixture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -116,9 +115,7 @@ TEST_F(FireControllers, FiringImmediatelyIgnoresTheCountdownAndTheAlignment) {
 
 TEST_F(FireControllers, AmmunitionCarriesTheTargetAndACopyOfTheEffects) {
     // A prefab is never awakened, and copies of its script components find their class through
-    // its script.
-    static MonoScript* const script = CreateMonoScriptForClass(OrvexTest::ClassOf<Plugins::DetonatingTracker>());
-    script->SetClass(OrvexTest::ClassOf<Plugins::DetonatingTracker>());
+    // its script, which the scene holds.
     GameObject& shell = physics().Make("Shell", Vector3f(0, -50, 0), nullptr);
     shell.Deactivate(kNormalDeactivate);
     ScriptRef<Plugins::DetonatingTracker> prefab = Add<Plugins::DetonatingTracker>(shell);

@@ -2,6 +2,8 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/DetonatingTracker.h"
+#include "Managed/Plugins/TargetArea.h"
 #include "Managed/Plugins/TargetList.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -15,6 +17,8 @@ using Plugins::TargetTracker;
 
 TargetingTest::TargetingTest() {
     TargetingEvents().clear();
+    scene.OwnScript(ClassOf<Plugins::TargetArea>());
+    scene.OwnScript(ClassOf<Plugins::DetonatingTracker>());
     recorder = Add<TargetingTestScripts::Recorder>(physics().Make("recorder", Vector3f(0, -100, 0), nullptr));
 }
 

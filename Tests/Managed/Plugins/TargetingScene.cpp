@@ -7,6 +7,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Physics/PhysicsManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -43,7 +44,10 @@ TargetingScene::~TargetingScene() {
     SetIsWorldPlaying(false);
     SetManagerPtrInContext(kDelayedCallManagerIndex, nullptr);
     Object::DestroySingleObject(&m_Delayed);
+    for (MonoScript* script : m_Scripts) Object::DestroySingleObject(script);
 }
+
+void TargetingScene::OwnScript(ScriptClass* klass) { m_Scripts.push_back(CreateMonoScriptForClass(klass)); }
 
 void TargetingScene::RunFrame() {
     TimeManager& time = m_Physics->time;

@@ -3,10 +3,13 @@
 #pragma once
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
 class DelayedCallManager;
+class MonoScript;
+class ScriptClass;
 
 namespace OrvexTest {
 
@@ -23,11 +26,15 @@ public:
     // frame's behaviours and delayed calls.
     void RunFrame();
     void RunFrames(int count);
+    // Makes the script asset of a class as loading a level would, so that components the scripts
+    // add by type, and copies of a prefab's, find it; the scene destroys it last.
+    void OwnScript(ScriptClass* klass);
 
 private:
     std::optional<PhysicsScene> m_Physics;
     DelayedCallManager& m_Delayed;
     std::unordered_set<int> m_ObjectsBefore;
+    std::vector<MonoScript*> m_Scripts;
 };
 
 }  // namespace OrvexTest
