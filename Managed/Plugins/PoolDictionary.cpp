@@ -4,6 +4,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/Plugins/ReadOnlyViews.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -32,6 +33,21 @@ bool PoolDictionary::TryGetValue(const ScriptRef<ScriptString>& name, ScriptRef<
 int32_t PoolDictionary::get_Count() { return pools->get_Count(); }
 
 bool PoolDictionary::get_IsReadOnly() { return true; }
+
+ScriptRef<System::Collections::Generic::IEnumerator<PoolDictionary::Pair>> PoolDictionary::GetTypedEnumerator() {
+    return pools->GetTypedEnumerator();
+}
+
+void PoolDictionary::set_Item(const ScriptRef<ScriptString>&, const ScriptRef<SpawnPool>&) { ReadOnlyViews::RaiseSet(); }
+void PoolDictionary::Add(const ScriptRef<ScriptString>&, const ScriptRef<SpawnPool>&) { ReadOnlyViews::RaiseAdd(); }
+bool PoolDictionary::Remove(const ScriptRef<ScriptString>&) { ReadOnlyViews::RaiseRemove(); }
+void PoolDictionary::Add(const Pair&) { ReadOnlyViews::RaiseAdd(); }
+bool PoolDictionary::Contains(const Pair&) { ReadOnlyViews::RaiseContains(); }
+bool PoolDictionary::Remove(const Pair&) { ReadOnlyViews::RaiseRemove(); }
+void PoolDictionary::Clear() { ReadOnlyViews::RaiseClear(); }
+ScriptRef<System::Collections::Generic::ICollection<ScriptRef<ScriptString>>> PoolDictionary::get_Keys() { ReadOnlyViews::RaiseCollections(); }
+ScriptRef<System::Collections::Generic::ICollection<ScriptRef<SpawnPool>>> PoolDictionary::get_Values() { ReadOnlyViews::RaiseCollections(); }
+void PoolDictionary::CopyTo(const ScriptRef<ScriptArrayOf<Pair>>&, int32_t) { ReadOnlyViews::RaiseAdd(); }
 
 ScriptRef<SpawnPool> PoolDictionary::Create(const ScriptRef<ScriptString>& name) {
     ScriptRef<GameObject> owner = New<GameObject>(ScriptString::FromUtf8(ToUtf8(name) + std::string(SpawnPool::kPoolNameSuffix)));
@@ -102,10 +118,21 @@ std::string PoolDictionary::NamesText() {
 ORVEX_REGISTER(Plugins::PoolDictionary, Plugins::kPluginsImage, "", "PoolDictionary") {
     using OrvexEngine::GameObject;
     using Name = const ScriptRef<ScriptString>&;
-    c.field(ORVEX_FIELD(Private, pools)).ctor(ORVEX_METHOD(Public, ctor))
+    using Plugins::PoolDictionary;
+    using Pair = PoolDictionary::Pair;
+    c.implements<System::Collections::Generic::IDictionary<ScriptRef<ScriptString>, ScriptRef<Plugins::SpawnPool>>>()
+     .field(ORVEX_FIELD(Private, pools)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, get_Item), {"name"}).method(ORVEX_METHOD(Public, ContainsKey), {"name"})
      .method(ORVEX_METHOD(Public, TryGetValue), {"name", "pool"})
      .method(ORVEX_METHOD(Public, get_Count)).method(ORVEX_METHOD(Public, get_IsReadOnly))
+     .method(ORVEX_METHOD(Public, GetTypedEnumerator).named("GetEnumerator"))
+     .method(ORVEX_METHOD(Public, set_Item), {"name", "pool"})
+     .method(ORVEX_OVERLOAD(Public, Add, void(Name, const ScriptRef<Plugins::SpawnPool>&)), {"name", "pool"})
+     .method(ORVEX_OVERLOAD(Public, Remove, bool(Name)), {"name"})
+     .method(ORVEX_OVERLOAD(Public, Add, void(const Pair&)), {"pair"}).method(ORVEX_METHOD(Public, Contains), {"pair"})
+     .method(ORVEX_OVERLOAD(Public, Remove, bool(const Pair&)), {"pair"}).method(ORVEX_METHOD(Public, Clear))
+     .method(ORVEX_METHOD(Public, get_Keys)).method(ORVEX_METHOD(Public, get_Values))
+     .method(ORVEX_METHOD(Public, CopyTo), {"array", "arrayIndex"})
      .method(ORVEX_OVERLOAD(Public, Create, ScriptRef<Plugins::SpawnPool>(Name)), {"name"})
      .method(ORVEX_OVERLOAD(Public, Create, ScriptRef<Plugins::SpawnPool>(Name, const ScriptRef<GameObject>&)), {"name", "owner"})
      .method(ORVEX_METHOD(Public, Destroy), {"name"}).method(ORVEX_METHOD(Public, DestroyAll))

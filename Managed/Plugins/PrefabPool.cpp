@@ -2,6 +2,7 @@
 
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/MissingObjectError.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
@@ -95,7 +96,7 @@ ScriptRef<Transform> PrefabPool::TakeInstance(Vector3 position, Quaternion rotat
         despawned->RemoveAt(0);
         spawned->Add(instance);
         if (!OrvexEngine::Object::op_Implicit(instance))
-            RaiseSystemException("NullReferenceException", Describe("a despawned instance was destroyed by other code"));
+            OrvexEngine::MissingObjectError::Raise(Describe("a despawned instance was destroyed by other code"));
         Inform("reusing " + instance->get_name()->ToUtf8());
         instance->set_position(position);
         instance->set_rotation(rotation);

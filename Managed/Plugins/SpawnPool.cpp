@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/ActiveState.h"
 #include "Managed/Plugins/PluginsImage.h"
+#include "Managed/Plugins/ReadOnlyViews.h"
 #include "Managed/Plugins/PoolDictionary.h"
 #include "Managed/Plugins/PrefabDictionary.h"
 #include "Managed/Plugins/PoolRegistry.h"
@@ -81,7 +82,7 @@ void SpawnPool::OnDestroy() {
     spawned->Clear();
     for (int32_t i = 0; i < prefabPools->get_Count(); ++i) prefabPools->get_Item(i)->DestroyAll();
     prefabPools->Clear();
-    prefabsByName->Clear();
+    prefabsByName->Forget();
 }
 
 ScriptRef<Transform> SpawnPool::Spawn(const ScriptRef<Transform>& prefab, Vector3 position, Quaternion rotation) {
@@ -222,6 +223,22 @@ ScriptRef<ScriptString> SpawnPool::ToString() {
 ScriptRef<Transform> SpawnPool::get_group() { return group; }
 void SpawnPool::set_group(const ScriptRef<Transform>& value) { group = value; }
 
+ScriptRef<Transform> SpawnPool::get_Item(int32_t index) { return spawned->get_Item(index); }
+int32_t SpawnPool::get_Count() { return spawned->get_Count(); }
+void SpawnPool::CopyTo(const ScriptRef<ScriptArrayOf<ScriptRef<Transform>>>& array, int32_t arrayIndex) { spawned->CopyTo(array, arrayIndex); }
+ScriptRef<System::Collections::Generic::IEnumerator<ScriptRef<Transform>>> SpawnPool::GetTypedEnumerator() {
+    return spawned->GetTypedEnumerator();
+}
+void SpawnPool::set_Item(int32_t, const ScriptRef<Transform>&) { ReadOnlyViews::RaiseUnsupported("A pool's instances cannot be set by index."); }
+void SpawnPool::Add(const ScriptRef<Transform>&) { ReadOnlyViews::RaiseUnsupported("Instances join a pool by spawning or adoption."); }
+bool SpawnPool::Contains(const ScriptRef<Transform>&) { ReadOnlyViews::RaiseUnsupported("Use IsSpawned to ask a pool for an instance."); }
+int32_t SpawnPool::IndexOf(const ScriptRef<Transform>&) { ReadOnlyViews::RaiseUnsupported(); }
+void SpawnPool::Insert(int32_t, const ScriptRef<Transform>&) { ReadOnlyViews::RaiseUnsupported(); }
+void SpawnPool::RemoveAt(int32_t) { ReadOnlyViews::RaiseUnsupported(); }
+void SpawnPool::Clear() { ReadOnlyViews::RaiseUnsupported(); }
+bool SpawnPool::Remove(const ScriptRef<Transform>&) { ReadOnlyViews::RaiseUnsupported(); }
+bool SpawnPool::get_IsReadOnly() { ReadOnlyViews::RaiseUnsupported(); }
+
 ScriptRef<PrefabPool> SpawnPool::FindPrefabPool(const ScriptRef<GameObject>& prefabObject) {
     ScriptRef<PrefabPool> found;
     for (int32_t i = 0; i < prefabPools->get_Count(); ++i) {
@@ -296,7 +313,8 @@ ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
     using OrvexEngine::Quaternion;
     using OrvexEngine::Transform;
     using OrvexEngine::Vector3;
-    c.field(ORVEX_FIELD(Public, poolName)).field(ORVEX_FIELD(Public, configuredPrefabPools))
+    c.implements<System::Collections::Generic::IList<ScriptRef<Transform>>>()
+     .field(ORVEX_FIELD(Public, poolName)).field(ORVEX_FIELD(Public, configuredPrefabPools))
      .field(ORVEX_FIELD(Public, prefabsByName))
      .field(ORVEX_FIELD(Public, prefabPools)).field(ORVEX_FIELD(Public, spawned)).field(ORVEX_FIELD(Public, group))
      .field(ORVEX_FIELD(Public, resetScaleOnCreate)).field(ORVEX_FIELD(Public, applyPoolLayer))
@@ -316,11 +334,21 @@ ORVEX_REGISTER(Plugins::SpawnPool, Plugins::kPluginsImage, "", "SpawnPool") {
      .method(ORVEX_METHOD(Public, DespawnAfterDelay), {"instance", "seconds"})
      .method(ORVEX_METHOD(Public, DespawnAll)).method(ORVEX_METHOD(Public, IsSpawned), {"instance"})
      .method(ORVEX_METHOD(Public, CreatePrefabPool), {"prefabPool"})
-     .method(ORVEX_METHOD(Public, Add), {"instance", "prefabName", "despawn", "parent"})
+     .method(ORVEX_OVERLOAD(Public, Add, bool(const ScriptRef<Transform>&, const ScriptRef<ScriptString>&, bool, bool)),
+             {"instance", "prefabName", "despawn", "parent"})
      .method(ORVEX_OVERLOAD(Public, GetPrefab, ScriptRef<Transform>(const ScriptRef<Transform>&)), {"prefab"})
      .method(ORVEX_OVERLOAD(Public, GetPrefab, ScriptRef<GameObject>(const ScriptRef<GameObject>&)), {"prefab"})
      .method(ORVEX_METHOD(Public, get_prefabPoolsByName)).method(ORVEX_METHOD(Public, ToString))
      .method(ORVEX_METHOD(Public, get_group)).method(ORVEX_METHOD(Public, set_group), {"value"})
+     .method(ORVEX_METHOD(Public, get_Item), {"index"}).method(ORVEX_METHOD(Public, get_Count))
+     .method(ORVEX_METHOD(Public, CopyTo), {"array", "arrayIndex"})
+     .method(ORVEX_METHOD(Public, GetTypedEnumerator).named("GetEnumerator"))
+     .method(ORVEX_METHOD(Public, set_Item), {"index", "value"})
+     .method(ORVEX_OVERLOAD(Public, Add, void(const ScriptRef<Transform>&)), {"item"})
+     .method(ORVEX_METHOD(Public, Contains), {"item"}).method(ORVEX_METHOD(Public, IndexOf), {"item"})
+     .method(ORVEX_METHOD(Public, Insert), {"index", "item"}).method(ORVEX_METHOD(Public, RemoveAt), {"index"})
+     .method(ORVEX_METHOD(Public, Clear)).method(ORVEX_METHOD(Public, Remove), {"item"})
+     .method(ORVEX_METHOD(Public, get_IsReadOnly))
      .method(ORVEX_METHOD(Private, DespawnLater), {"instance", "seconds"})
      .method(ORVEX_METHOD(Private, DespawnWhenParticlesEnd), {"emitter"})
      .method(ORVEX_METHOD(Private, DespawnWhenEmitterEnds), {"emitter"});

@@ -20,7 +20,8 @@ namespace Plugins {
 
 class PrefabDictionary;
 
-class SpawnPool final : public OrvexEngine::MonoBehaviour {
+// Also a read-only list of its spawned instances.
+class SpawnPool final : public OrvexEngine::MonoBehaviour, public System::Collections::Generic::IList<ScriptRef<OrvexEngine::Transform>> {
     ORVEX_SCRIPT_CLASS(SpawnPool);
 public:
     using PrefabPools = System::List<ScriptRef<PrefabPool>>;
@@ -66,9 +67,24 @@ public:
     // Built anew from the prefab pools on every read.
     ScriptRef<System::Dictionary<ScriptRef<ScriptString>, ScriptRef<PrefabPool>>> get_prefabPoolsByName();
     // The names of the spawned instances.
-    ScriptRef<ScriptString> ToString();
+    ScriptRef<ScriptString> ToString() override;
     ScriptRef<OrvexEngine::Transform> get_group();
     void set_group(const ScriptRef<OrvexEngine::Transform>& value);
+
+    // The list view reads the spawned instances; everything that would change them is unsupported.
+    ScriptRef<OrvexEngine::Transform> get_Item(int32_t index) override;
+    int32_t get_Count() override;
+    void CopyTo(const ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::Transform>>>& array, int32_t arrayIndex);
+    ScriptRef<System::Collections::Generic::IEnumerator<ScriptRef<OrvexEngine::Transform>>> GetTypedEnumerator() override;
+    void set_Item(int32_t index, const ScriptRef<OrvexEngine::Transform>& item) override;
+    void Add(const ScriptRef<OrvexEngine::Transform>& item) override;
+    bool Contains(const ScriptRef<OrvexEngine::Transform>& item) override;
+    int32_t IndexOf(const ScriptRef<OrvexEngine::Transform>& item) override;
+    void Insert(int32_t index, const ScriptRef<OrvexEngine::Transform>& item) override;
+    void RemoveAt(int32_t index) override;
+    void Clear() override;
+    bool Remove(const ScriptRef<OrvexEngine::Transform>& item) override;
+    bool get_IsReadOnly() override;
 
 private:
     Enumerator DespawnLater(ScriptRef<OrvexEngine::Transform> instance, float seconds);

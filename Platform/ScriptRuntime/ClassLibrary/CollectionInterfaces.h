@@ -6,7 +6,8 @@
 //   IEnumerable<T>::GetTypedEnumerator()   the managed GetEnumerator of IEnumerable`1
 //
 // Their untyped members answer the same walk with boxed values. Any IEnumerable<T> works in a
-// C++ range-for. List<T> is an IList<T>, Dictionary<K, V> an IDictionary<K, V>, and an array
+// C++ range-for. List<T> is an IList<T>, Dictionary<K, V> an IDictionary<K, V> (so an
+// ICollection of its pairs), and an array
 // is seen as a fixed-size IList<T> through ScriptArrayOf<T>::AsList().
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/KeyValuePair.h"
@@ -76,12 +77,12 @@ public:
     virtual void RemoveAt(int32_t index) = 0;
 };
 
-// Enumerates its entries as key-value pairs.
-template <class K, class V> class IDictionary : public IEnumerable<KeyValuePair<K, V>> {
+// A collection of key-value pairs: the pair members (count, read-only flag, add, contains and
+// remove of a pair, clear) are its collection's.
+template <class K, class V> class IDictionary : public ICollection<KeyValuePair<K, V>> {
     ORVEX_GENERIC_INTERFACE(IDictionary);
 public:
     using PairType = KeyValuePair<K, V>;
-    virtual int32_t get_Count() = 0;
     virtual V get_Item(const K& key) = 0;
     virtual void set_Item(const K& key, const V& value) = 0;
     virtual void Add(const K& key, const V& value) = 0;
@@ -111,8 +112,8 @@ ORVEX_REGISTER_GENERIC(System::Collections::Generic::IList, kCoreLibraryImage, "
      .method(ORVEX_INTERFACE_METHOD(RemoveAt), {"index"});
 }
 ORVEX_REGISTER_GENERIC(System::Collections::Generic::IDictionary, kCoreLibraryImage, "System.Collections.Generic", "IDictionary`2") {
-    c.template implements<System::Collections::Generic::IEnumerable<typename Self::PairType>>()
-     .method(ORVEX_INTERFACE_METHOD(get_Count)).method(ORVEX_INTERFACE_METHOD(get_Item), {"key"})
+    c.template implements<System::Collections::Generic::ICollection<typename Self::PairType>>()
+     .method(ORVEX_INTERFACE_METHOD(get_Item), {"key"})
      .method(ORVEX_INTERFACE_METHOD(set_Item), {"key", "value"}).method(ORVEX_INTERFACE_METHOD(Add), {"key", "value"})
      .method(ORVEX_INTERFACE_METHOD(ContainsKey), {"key"}).method(ORVEX_INTERFACE_METHOD(Remove), {"key"})
      .method(ORVEX_INTERFACE_METHOD(TryGetValue), {"key", "value"});

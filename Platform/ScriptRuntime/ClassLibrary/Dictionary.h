@@ -69,6 +69,14 @@ public:
         return i >= 0;
     }
     bool ContainsKey(const K& key) override { return Find(key) >= 0; }
+    bool get_IsReadOnly() override { return false; }
+    // The pair members: a pair is held when its key is, with a value equal to its value.
+    void Add(const KeyValuePair<K, V>& pair) override { Add(pair.key, pair.value); }
+    bool Contains(const KeyValuePair<K, V>& pair) override {
+        const int32_t i = Find(pair.key);
+        return i >= 0 && Collections::Generic::EqualityComparer<V>::Equals(Value(i), pair.value);
+    }
+    bool Remove(const KeyValuePair<K, V>& pair) override { return Contains(pair) && Remove(pair.key); }
     bool Remove(const K& key) override {
         if (DictionaryKey<K>::IsNull(key)) ThrowNullKey();
         if (!_buckets) return false;
@@ -93,7 +101,7 @@ public:
         }
         return false;
     }
-    void Clear() {
+    void Clear() override {
         if (_count == 0) return;
         for (int32_t i = 0; i < _count; ++i) { Key(i) = K(); Value(i) = V(); Ints(_hashes)[i] = -1; }
         for (int32_t b = 0; b < _buckets->GetLength(); ++b) Ints(_buckets)[b] = 0;

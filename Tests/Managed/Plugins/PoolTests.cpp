@@ -1,6 +1,8 @@
 // Spawn pools and their prefab pools in a scene of script behaviours, frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "Managed/OrvexEngine/GameObject.h"
@@ -147,6 +149,18 @@ TEST_F(Pools, RecyclingHandsOutTheOldestSpawnedInstanceAgain) {
     EXPECT_TRUE(pool->spawned->get_Item(2) == first);
 }
 
+TEST_F(Pools, TakingADespawnedInstanceDestroyedBehindThePoolsBackRaisesTheMissingObjectError) {
+    ScriptRef<PrefabPool> prefabPool = AddPrefabPool([](PrefabPool&) {});
+    ScriptRef<ManagedTransform> stale = prefabPool->despawned->get_Item(0);
+    OrvexEngine::Object::DestroyImmediate(stale->get_gameObject());
+    const std::string raised = OrvexTest::RaisedMessage([&] { SpawnCoin(); });
+    EXPECT_EQ(raised.rfind("MissingObjectError", 0), 0u) << raised;
+    EXPECT_NE(raised.find("Treasure"), std::string::npos) << raised;
+    // The stale entry has moved on to the spawned list before the error.
+    EXPECT_EQ(prefabPool->despawned->get_Count(), 0);
+    EXPECT_EQ(prefabPool->spawned->get_Count(), 1);
+}
+
 TEST_F(Pools, ANewInstanceSpawnedAtZeroLandsAtTheGroupAndAReusedOneAtTheOrigin) {
     ScriptRef<ManagedTransform> created = SpawnCoin();
     ScriptRef<ManagedTransform> made = SpawnCoin();
@@ -276,6 +290,70 @@ TEST_F(Pools, ASecondPoolOfATakenNameStaysUnregisteredAndItsDestructionFreesTheN
     EXPECT_EQ(pools->get_Item(ScriptString::FromUtf8("Treasure")).Get(), pool);
     OrvexEngine::Object::DestroyImmediate(HandleOf(twinObject)->get_gameObject());
     EXPECT_FALSE(pools->ContainsKey(ScriptString::FromUtf8("Treasure")));
+}
+
+TEST_F(Pools, TheRegistryAndThePrefabMapAreReadOnlyDictionaries) {
+    SpawnCoin();
+    using Name = ScriptRef<ScriptString>;
+    ScriptRef<Plugins::PoolDictionary> pools = Plugins::PoolRegistry::get_Pools();
+    std::vector<std::string> names;
+    for (const auto& pair : static_cast<System::Collections::Generic::IDictionary<Name, ScriptRef<SpawnPool>>&>(*pools)) {
+        names.push_back(ToUtf8(pair.get_Key()));
+        if (names.back() == "Treasure") EXPECT_EQ(pair.get_Value().Get(), pool);
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Treasure"), names.end());
+    ScriptRef<Plugins::PrefabDictionary> prefabs = pool->prefabsByName;
+    ScriptRef<System::Collections::Generic::ICollection<Name>> keys = prefabs->get_Keys();
+    ASSERT_EQ(keys->get_Count(), 1);
+    EXPECT_TRUE(keys->Contains(ScriptString::FromUtf8("Coin")));
+    EXPECT_TRUE(prefabs->get_Values()->Contains(prefab));
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { keys->Add(ScriptString::FromUtf8("Gem")); }).rfind("NotSupportedException", 0), 0u);
+    EXPECT_TRUE(prefabs->get_IsReadOnly());
+    // Unsupported members share a message by kind: adding and copying, removing, the collections.
+    const Name key = ScriptString::FromUtf8("Treasure");
+    const Plugins::PoolDictionary::Pair pair{key, ScriptRef<SpawnPool>(pool)};
+    const std::string added = OrvexTest::RaisedMessage([&] { pools->Add(key, pool); });
+    EXPECT_EQ(added.rfind("NotSupportedException", 0), 0u) << added;
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { pools->Add(pair); }), added);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { pools->CopyTo(ScriptArrayOf<Plugins::PoolDictionary::Pair>::Create(4), 0); }), added);
+    const std::string removed = OrvexTest::RaisedMessage([&] { pools->Remove(key); });
+    EXPECT_NE(removed, added);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { pools->Remove(pair); }), removed);
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { pools->get_Keys(); }), OrvexTest::RaisedMessage([&] { pools->get_Values(); }));
+    for (auto change : std::initializer_list<std::function<void()>>{
+             [&] { pools->set_Item(key, pool); }, [&] { pools->Clear(); }, [&] { pools->Contains(pair); },
+             [&] { prefabs->Add(ScriptString::FromUtf8("Gem"), prefab); }, [&] { prefabs->Remove(ScriptString::FromUtf8("Coin")); },
+             [&] { prefabs->Clear(); }})
+        EXPECT_EQ(OrvexTest::RaisedMessage(change).rfind("NotSupportedException", 0), 0u);
+    EXPECT_TRUE(pools->ContainsKey(key));
+    EXPECT_EQ(prefabs->get_Count(), 1);
+}
+
+TEST_F(Pools, APoolIsAReadOnlyListOfItsSpawnedInstances) {
+    ScriptRef<ManagedTransform> first = SpawnCoin();
+    ScriptRef<ManagedTransform> second = SpawnCoin();
+    System::Collections::Generic::IList<ScriptRef<ManagedTransform>>& view = *pool;
+    ASSERT_EQ(view.get_Count(), 2);
+    EXPECT_TRUE(view.get_Item(1) == second);
+    std::vector<ScriptObject*> walked;
+    for (const ScriptRef<ManagedTransform>& instance : view) walked.push_back(instance.Object());
+    EXPECT_EQ(walked, (std::vector<ScriptObject*>{first.Object(), second.Object()}));
+    auto copied = ScriptArrayOf<ScriptRef<ManagedTransform>>::Create(3);
+    pool->CopyTo(copied, 1);
+    EXPECT_TRUE(copied->Get(2) == second);
+    // Setting, adding and the membership test explain themselves; the rest raise bare.
+    struct Case { std::function<void()> change; bool explained; };
+    const Case cases[] = {
+        {[&] { view.set_Item(0, second); }, true}, {[&] { view.Add(first); }, true}, {[&] { view.Contains(first); }, true},
+        {[&] { view.IndexOf(first); }, false}, {[&] { view.Insert(0, first); }, false}, {[&] { view.RemoveAt(0); }, false},
+        {[&] { view.Clear(); }, false}, {[&] { view.Remove(first); }, false}, {[&] { view.get_IsReadOnly(); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::string raised = OrvexTest::RaisedMessage(c.change);
+        EXPECT_EQ(raised.rfind("NotSupportedException", 0), 0u) << raised;
+        EXPECT_EQ(raised.size() > std::string("NotSupportedException: ").size(), c.explained) << raised;
+    }
+    EXPECT_EQ(pool->spawned->get_Count(), 2);
 }
 
 // A stopped, empty particle system as an effect prefab.

@@ -151,6 +151,25 @@ TEST(CollectionInterfaces, ADictionaryAnswersThroughItsInterface) {
     EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { view.get_Item(ScriptString::FromUtf8("x")); }), "KeyNotFoundException");
 }
 
+TEST(CollectionInterfaces, ADictionaryIsACollectionOfItsPairs) {
+    using Pair = System::KeyValuePair<Text, int32_t>;
+    ScriptRef<System::Dictionary<Text, int32_t>> d = New<System::Dictionary<Text, int32_t>>();
+    EXPECT_TRUE((System::Dictionary<Text, int32_t>::StaticClass()->IsSubclassOf(ICollection<Pair>::StaticClass())));
+    ICollection<Pair>& pairs = *d.Get();
+    EXPECT_FALSE(pairs.get_IsReadOnly());
+    pairs.Add(Pair{ScriptString::FromUtf8("x"), 1});
+    EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { pairs.Add(Pair{ScriptString::FromUtf8("x"), 2}); }), "ArgumentException");
+    // A pair is held only with its value.
+    EXPECT_TRUE(pairs.Contains(Pair{ScriptString::FromUtf8("x"), 1}));
+    EXPECT_FALSE(pairs.Contains(Pair{ScriptString::FromUtf8("x"), 2}));
+    EXPECT_FALSE(pairs.Remove(Pair{ScriptString::FromUtf8("x"), 2}));
+    EXPECT_EQ(pairs.get_Count(), 1);
+    EXPECT_TRUE(pairs.Remove(Pair{ScriptString::FromUtf8("x"), 1}));
+    pairs.Add(Pair{ScriptString::FromUtf8("y"), 3});
+    pairs.Clear();
+    EXPECT_EQ(d->get_Count(), 0);
+}
+
 TEST(CollectionInterfaces, ADictionaryEnumeratesItsPairsThroughItsInterfaces) {
     ScriptRef<System::Dictionary<Text, int32_t>> d = New<System::Dictionary<Text, int32_t>>();
     for (const char* k : {"a", "b", "c"}) d->Add(ScriptString::FromUtf8(k), int32_t(k[0]));
