@@ -299,7 +299,7 @@ TEST_F(Pools, TheRegistryAndThePrefabMapAreReadOnlyDictionaries) {
     std::vector<std::string> names;
     for (const auto& pair : static_cast<System::Collections::Generic::IDictionary<Name, ScriptRef<SpawnPool>>&>(*pools)) {
         names.push_back(ToUtf8(pair.get_Key()));
-        if (names.back() == "Treasure") EXPECT_EQ(pair.get_Value().Get(), pool);
+        if (names.back() == "Treasure") { EXPECT_EQ(pair.get_Value().Get(), pool); }
     }
     EXPECT_NE(std::find(names.begin(), names.end(), "Treasure"), names.end());
     ScriptRef<Plugins::PrefabDictionary> prefabs = pool->prefabsByName;
