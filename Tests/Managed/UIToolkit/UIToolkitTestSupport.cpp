@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoDomain.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -20,6 +27,7 @@ class ScriptsListener : public testing::EmptyTestEventListener {
         if (!s_ScriptsStarted) return;
         OrvexTest::StopScriptManager();
         CleanupMono();
+        if (TryGetScreenManager() != nullptr) ReleaseScreenManager();
         s_ScriptsStarted = false;
     }
 };
@@ -29,6 +37,15 @@ bool StartGameAssembly() {
     return InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc") &&
            OrvexTest::StartScriptManager(UIToolkit::kUIToolkitImage, UIToolkit::kUIToolkitAssembly,
                                          {"OrvexEngine.dll", UIToolkit::kUIToolkitAssembly});
+}
+
+// The data builder's UI shaders where the script mapper finds them by name; the shader assets'
+// clean-up destroys them after the last test.
+void AddUIShaders() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    for (const UIShaderText& ui : UIShaderTexts()) OrvexTest::TestScriptMapper().AddShader(OrvexTest::MakeShader(ui.text), ui.name);
 }
 
 // Draw-call objects live beside the panels, so every game object goes.
@@ -65,12 +82,20 @@ void UIToolkitTest::SetUp() {
     if (!ORVEX_FILE_ID::s_ScriptsStarted) ORVEX_FILE_ID::s_ScriptsStarted = ORVEX_FILE_ID::StartGameAssembly();
     ASSERT_TRUE(ORVEX_FILE_ID::s_ScriptsStarted);
     GetRenderManager().SetWindowRect(Rectf(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize));
+    ORVEX_FILE_ID::AddUIShaders();
+    // The screen the panels clip to without a camera.
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    GetScreenManager().SetScreenSize(OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize);
+    SetIsWorldPlaying(true);
     m_Scene.emplace();
 }
 
+// A frame after the objects go runs the destruction they deferred.
 void UIToolkitTest::TearDown() {
     ORVEX_FILE_ID::DestroyAllGameObjects();
+    RunFrame();
     m_Scene.reset();
+    SetIsWorldPlaying(false);
     DrawingTest::TearDown();
 }
 
@@ -82,8 +107,26 @@ ScriptRef<OrvexEngine::GameObject> UIToolkitTest::MakeObject(const char* name, c
 
 void UIToolkitTest::RunFrame() { m_Scene->RunFrame(); }
 
+ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name, const char* shader) {
+    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(shader)));
+    material->set_name(ScriptString::FromUtf8(name));
+    return material;
+}
+
+ScriptRef<UITestQuad> UIToolkitTest::AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent,
+                                             const ScriptRef<OrvexEngine::Material>& material, int32_t depth, Vector3 position,
+                                             Vector3 size) {
+    ScriptRef<OrvexEngine::GameObject> go = MakeObject("quad", parent);
+    go->get_transform()->set_localPosition(position);
+    go->get_transform()->set_localScale(size);
+    ScriptRef<UITestQuad> quad = go->AddComponent<UITestQuad>();
+    quad->set_depth(depth);
+    quad->set_material(material);
+    return quad;
+}
+
 }  // namespace UIToolkitTests
 
 ORVEX_REGISTER(UIToolkitTests::UITestQuad, UIToolkit::kUIToolkitImage, "", "UITestQuad") {
-    c.field(ORVEX_FIELD(Public, fills)).method(ORVEX_METHOD(Public, OnFill), {"verts", "uvs", "cols"});
+    c.field(ORVEX_FIELD(Public, fills)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnFill), {"verts", "uvs", "cols"});
 }
