@@ -36,16 +36,13 @@ using UIToolkit::UIAtlas;
 
 void UIAtlasTest::SetUp() {
     UIToolkitTest::SetUp();
-    m_MadeScreen = TryGetScreenManager() == nullptr;
-    if (m_MadeScreen) InitScreenManager(nullptr);
-    SetScreenSize(OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize);
     m_Built.emplace();
 }
 
 void UIAtlasTest::TearDown() {
     UIToolkitTest::TearDown();
     m_Built.reset();
-    if (m_MadeScreen) ReleaseScreenManager();
+    SetScreenSize(OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize);
 }
 
 void UIAtlasTest::SetScreenSize(int width, int height) {

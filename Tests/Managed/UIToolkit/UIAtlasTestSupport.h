@@ -21,7 +21,8 @@ protected:
 
     // The screen the UI fits to, and the window the cameras draw into.
     static void SetScreenSize(int width, int height);
-    // A material of a textured, vertex-coloured, blended shader of that name.
+    // A material of a textured, vertex-coloured, blended shader of that name, for tests that only
+    // look at the name.
     ScriptRef<OrvexEngine::Material> MakeMaterial(const std::string& shaderName);
     // An atlas on its own object, without content.
     ScriptRef<UIToolkit::UIAtlas> MakeAtlas(const char* name);
@@ -36,7 +37,6 @@ protected:
 
     // The atlas sheets, kept until the test ends.
     std::optional<BuildObjects> m_Built;
-    bool m_MadeScreen = false;
 };
 
 // The geometry a widget fills in its unit box.
