@@ -4,5 +4,5 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(UIToolkit::UIFilledSprite, UIToolkit::kUIToolkitImage, "", "UIFilledSprite") {
-    c.method(ORVEX_METHOD(Public, get_kind));
+    c.ctor(ORVEX_METHOD(Private, ctor)).method(ORVEX_METHOD(Public, get_kind));
 }

@@ -8,6 +8,9 @@ class UIFilledSprite final : public UISprite {
     ORVEX_SCRIPT_CLASS(UIFilledSprite);
 public:
     Kind get_kind() override { return Kind::Filled; }
+
+private:
+    void ctor() { UISprite::ctor(); }
 };
 
 }  // namespace UIToolkit

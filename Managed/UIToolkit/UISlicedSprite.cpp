@@ -4,5 +4,5 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(UIToolkit::UISlicedSprite, UIToolkit::kUIToolkitImage, "", "UISlicedSprite") {
-    c.method(ORVEX_METHOD(Public, get_kind));
+    c.ctor(ORVEX_METHOD(Protected, ctor)).method(ORVEX_METHOD(Public, get_kind));
 }

@@ -8,6 +8,9 @@ class UISlicedSprite : public UISprite {
     ORVEX_SCRIPT_CLASS(UISlicedSprite);
 public:
     Kind get_kind() override { return Kind::Sliced; }
+
+protected:
+    void ctor() { UISprite::ctor(); }
 };
 
 }  // namespace UIToolkit

@@ -8,6 +8,9 @@ class UITiledSprite final : public UISlicedSprite {
     ORVEX_SCRIPT_CLASS(UITiledSprite);
 public:
     Kind get_kind() override { return Kind::Tiled; }
+
+private:
+    void ctor() { UISlicedSprite::ctor(); }
 };
 
 }  // namespace UIToolkit
