@@ -78,8 +78,8 @@ constexpr int kPreloadDataPathID = 1;
 constexpr int kFirstViewAssetPathID = kPreloadDataPathID + 5;
 // After the view's mesh and material.
 constexpr int kFirstSoundPathID = kFirstViewAssetPathID + 2;
-// Well past the sounds.
-constexpr int kFirstUIShaderPathID = 1000;
+// Past the sounds, before the extensions' assets.
+constexpr int kFirstUIShaderPathID = 500;
 
 ScriptClass* SampleClass(const char* name) {
     Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
