@@ -1,34 +1,14 @@
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 
 #include "Managed/OrvexEngine/Material.h"
-#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
-#include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
-#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
 #include "Tools/DataBuilder/UITestAtlas.h"
-
-namespace { namespace ORVEX_FILE_ID {
-
-std::string TexturedShader(const std::string& name) {
-    return OrvexTest::WithES3SubPrograms(
-        "Shader \"" + name + "\" { Properties { _MainTex (\"Base\", 2D) = \"white\" {} }\n"
-        "SubShader { Pass { Cull Off ZTest Always ZWrite Off Blend SrcAlpha OneMinusSrcAlpha\n"
-        "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
-        "#ifdef VERTEX\nattribute vec4 _glesVertex; attribute vec4 _glesColor; attribute vec4 _glesMultiTexCoord0;\n"
-        "uniform mat4 glstate_matrix_mvp; varying vec4 c; varying vec2 uv;\n"
-        "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; c = _glesColor; uv = _glesMultiTexCoord0.xy; }\n#endif\n"
-        "#ifdef FRAGMENT\nuniform sampler2D _MainTex; varying lowp vec4 c; varying mediump vec2 uv;\n"
-        "void main() { gl_FragColor = texture2D(_MainTex, uv) * c; }\n#endif\n\" } } } } }");
-}
-
-}}  // namespace ::ORVEX_FILE_ID
 
 namespace UIToolkitTests {
 
@@ -50,20 +30,14 @@ void UIAtlasTest::SetScreenSize(int width, int height) {
     GetRenderManager().SetWindowRect(Rectf(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
 
-ScriptRef<OrvexEngine::Material> UIAtlasTest::MakeMaterial(const std::string& shaderName) {
-    Shader* shader = OrvexTest::MakeShader(ORVEX_FILE_ID::TexturedShader(shaderName));
-    KeepForCleanup(*shader);
-    auto material = New<OrvexEngine::Material>(ScriptRef<OrvexEngine::Shader>::FromObject(ObjectToScriptingObject(shader)));
-    KeepForCleanup(*ScriptingObjectToObject<Material>(material.Get()));
-    return material;
-}
-
 ScriptRef<UIAtlas> UIAtlasTest::MakeAtlas(const char* name) { return MakeObject(name)->AddComponent<UIAtlas>(); }
 
-ScriptRef<UIAtlas> UIAtlasTest::MakeTestAtlas(const std::string& shaderName) {
+ScriptRef<UIAtlas> UIAtlasTest::MakeTestAtlas(const char* shader) {
     ScriptRef<UIAtlas> atlas = MakeAtlas("TestAtlas");
-    ScriptRef<OrvexEngine::Material> material = MakeMaterial(shaderName);
-    FillUITestAtlas(*atlas, *ScriptingObjectToObject<Material>(material.Get()), *MakeUITestAtlasTexture(*m_Built));
+    ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("TestAtlas", shader);
+    Material& engineMaterial = *ScriptingObjectToObject<Material>(material.Get());
+    KeepForCleanup(engineMaterial);
+    FillUITestAtlas(*atlas, engineMaterial, *MakeUITestAtlasTexture(*m_Built));
     return atlas;
 }
 

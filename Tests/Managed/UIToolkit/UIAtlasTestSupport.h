@@ -21,13 +21,10 @@ protected:
 
     // The screen the UI fits to, and the window the cameras draw into.
     static void SetScreenSize(int width, int height);
-    // A material of a textured, vertex-coloured, blended shader of that name, for tests that only
-    // look at the name.
-    ScriptRef<OrvexEngine::Material> MakeMaterial(const std::string& shaderName);
     // An atlas on its own object, without content.
     ScriptRef<UIToolkit::UIAtlas> MakeAtlas(const char* name);
-    // The builder's test atlas, its material of the named shader.
-    ScriptRef<UIToolkit::UIAtlas> MakeTestAtlas(const std::string& shaderName = "Test/UI Sheet");
+    // The builder's test atlas, its material of the named UI shader.
+    ScriptRef<UIToolkit::UIAtlas> MakeTestAtlas(const char* shader = kColoredShader);
     // A panel on its own object under a fresh root object, for widgets to live below.
     ScriptRef<OrvexEngine::GameObject> MakePanelObject();
     // A sprite of the class below the panel object, drawing the named image of the atlas, with

@@ -53,9 +53,10 @@ bool Logged(const OrvexTest::LogCapture& log, const std::string& part) {
 }
 
 using UIAtlasTest = UIToolkitTests::UIAtlasTest;
+constexpr const char* kPremultipliedShader = "Unlit/Premultiplied Colored";
 
 TEST_F(UIAtlasTest, AReplacementAnswersEveryQueryWhileTheOwnFieldStaysReadable) {
-    ScriptRef<UIAtlas> sheet = MakeTestAtlas("Test/UI Premultiplied");
+    ScriptRef<UIAtlas> sheet = MakeTestAtlas(kPremultipliedShader);
     ScriptRef<UIAtlas> front = MakeAtlas("Front");
     front->set_replacement(sheet);
     EXPECT_EQ(front->get_replacement().Get(), sheet.Get());
@@ -72,7 +73,7 @@ TEST_F(UIAtlasTest, AReplacementAnswersEveryQueryWhileTheOwnFieldStaysReadable) 
     EXPECT_EQ(NamesOf(front->GetSpriteNames(Text("PADDED"))), (Names{"Padded"}));
     // The sheet's material was its first, so its state was set without looking at the shader.
     EXPECT_FALSE(front->get_premultipliedAlpha());
-    sheet->set_material(MakeMaterial("Test/UI Premultiplied Other"));
+    sheet->set_material(MakeUIMaterial("other", kPremultipliedShader));
     EXPECT_TRUE(front->get_premultipliedAlpha());
     // Setters forward too.
     front->set_pixelSize(2);
@@ -163,7 +164,7 @@ TEST_F(UIAtlasTest, RecordsConvertBetweenPixelsAndTextureCoordinatesOnlyWithATex
     EXPECT_EQ(atlas->get_coordinateMode(), UIAtlas::CoordinateMode::Pixels);
     EXPECT_FLOAT_EQ(list->get_Item(0)->outer.x, 10);
 
-    ScriptRef<OrvexEngine::Material> material = MakeMaterial("Test/UI Conversion");
+    ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("conversion");
     auto texture = New<OrvexEngine::Texture2D>(100, 200);
     KeepForCleanup(*ScriptingObjectToObject<Object>(texture.Get()));
     material->set_mainTexture(texture);
@@ -188,18 +189,18 @@ TEST_F(UIAtlasTest, AFirstMaterialSkipsTheShaderAndAReplacedOneNotifiesAndLooksA
     list->Add(Record("Red", Rect(0, 0, 8, 8)));
     atlas->set_spriteList(list);
     // Taken as straight alpha without looking: the state is only looked up again after a change.
-    atlas->set_material(MakeMaterial("Test/UI Premultiplied First"));
+    atlas->set_material(MakeUIMaterial("first", kPremultipliedShader));
     EXPECT_FALSE(atlas->get_premultipliedAlpha());
 
     ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(atlas, "Red", 8, 8);
     ScriptRef<UIAtlasSprite> first = sprite->GetAtlasSprite();
     ASSERT_TRUE(first);
     atlas->set_spriteList(CopyOfRecords(atlas));
-    atlas->set_material(MakeMaterial("Test/UI Premultiplied Second"));
+    atlas->set_material(MakeUIMaterial("second", kPremultipliedShader));
     EXPECT_NE(sprite->GetAtlasSprite().Get(), first.Get());
     EXPECT_EQ(sprite->get_material().Get(), atlas->get_material().Get());
     EXPECT_TRUE(atlas->get_premultipliedAlpha());
-    atlas->set_material(MakeMaterial("Test/UI Straight"));
+    atlas->set_material(MakeUIMaterial("straight"));
     EXPECT_FALSE(atlas->get_premultipliedAlpha());
 }
 
