@@ -12,6 +12,7 @@
 #include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 

@@ -7,6 +7,7 @@
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UITexture.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
