@@ -71,11 +71,14 @@ public:
     void RemoveAt(int32_t index) {
         if (!buffer || index >= size) return;
         --size;
+        Slot(index) = T(); // a removal of the last entry leaves no reference behind
         for (int32_t i = index; i < size; ++i) Slot(i) = Raw(buffer, i + 1);
     }
     T Pop() {
         if (!buffer || size == 0) return T();
-        return Raw(buffer, --size);
+        T last = Raw(buffer, --size);
+        Raw(buffer, size) = T();
+        return last;
     }
     // The storage itself, trimmed to the count; absent when empty.
     ScriptRef<ScriptArrayOf<T>> ToArray() {

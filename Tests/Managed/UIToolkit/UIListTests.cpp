@@ -65,7 +65,14 @@ TEST_F(UIListTest, OperationsAtAndBeyondTheCount) {
     list->RemoveAt(6);
     list->RemoveAt(0);
     EXPECT_EQ(Live(*list), (std::vector<int32_t>{1, 3, 2, 9, 8}));
+    // A removal further forward leaves a copy of the old last entry in the freed slot.
+    EXPECT_EQ((*list)[5], 8);
     EXPECT_EQ(list->Pop(), 8);
+    // Popping, and removing the last entry, reset the freed slot.
+    EXPECT_EQ((*list)[4], 0);
+    list->RemoveAt(3);
+    EXPECT_EQ((*list)[3], 0);
+    EXPECT_EQ(Live(*list), (std::vector<int32_t>{1, 3, 2}));
     list->Clear();
     EXPECT_FALSE(list->Contains(1));
     EXPECT_EQ(list->Capacity(), 32);
