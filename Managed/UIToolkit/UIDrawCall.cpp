@@ -174,7 +174,7 @@ void UIDrawCall::UpdateMaterials() {
     if (depthPass) {
         if (!IsAlive(depthMaterial)) {
             // Without the depth-only shader the batch draws without its depth pass.
-            if (ScriptRef<Shader> depthShader = Shader::Find(ScriptString::Intern(kDepthShaderName)); IsAlive(depthShader)) {
+            if (ScriptRef<Shader> depthShader = Shader::Find(ScriptString::FromUtf8(kDepthShaderName)); IsAlive(depthShader)) {
                 depthMaterial = New<Material>(depthShader);
                 depthMaterial->set_hideFlags(ORVEX_FILE_ID::kGeneratedFlags);
             }

@@ -88,7 +88,7 @@ using OrvexEngine::Vector3;
 float UITools::get_soundVolume() {
     if (!volumeLoaded) {
         volumeLoaded = true;
-        volume = PlayerPrefs::GetFloat(ScriptString::Intern(ORVEX_FILE_ID::kSoundVolumeKey), 1.0f);
+        volume = PlayerPrefs::GetFloat(ScriptString::FromUtf8(ORVEX_FILE_ID::kSoundVolumeKey), 1.0f);
     }
     return volume;
 }
@@ -97,7 +97,7 @@ void UITools::set_soundVolume(float value) {
     if (volume == value) return;
     volumeLoaded = true;
     volume = value;
-    PlayerPrefs::SetFloat(ScriptString::Intern(ORVEX_FILE_ID::kSoundVolumeKey), value);
+    PlayerPrefs::SetFloat(ScriptString::FromUtf8(ORVEX_FILE_ID::kSoundVolumeKey), value);
     PlayerPrefs::Save();
 }
 
@@ -147,7 +147,7 @@ ScriptRef<OrvexEngine::WWW> UITools::OpenURL(const ScriptRef<ScriptString>& url,
         return New<OrvexEngine::WWW>(url, form);
     } catch (const ScriptException& e) {
         ScriptRef<ScriptString> message = ORVEX_FILE_ID::MessageOf(e);
-        ORVEX_FILE_ID::LogError(message ? message : ScriptRef<ScriptString>(ScriptString::Intern(ORVEX_FILE_ID::kNoErrorMessage)));
+        ORVEX_FILE_ID::LogError(message ? message : ScriptString::FromUtf8(ORVEX_FILE_ID::kNoErrorMessage));
         return nullptr;
     }
 }

@@ -8,6 +8,9 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoDomain.h"
@@ -19,6 +22,13 @@
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
+
+// Adding a component by type makes its class's script asset at run time; nothing else owns them.
+void DestroyRuntimeScripts() {
+    dynamic_array<Object*> scripts;
+    Object::FindAllDerivedObjectPointers(kClassMonoScript, &scripts, false);
+    for (Object* script : scripts) Object::DestroySingleObject(script);
+}
 
 // The game assembly starts after the shader assets and goes before they do.
 bool s_ScriptsStarted = false;
@@ -94,6 +104,9 @@ void UIToolkitTest::SetUp() {
 void UIToolkitTest::TearDown() {
     ORVEX_FILE_ID::DestroyAllGameObjects();
     RunFrame();
+    ORVEX_FILE_ID::DestroyRuntimeScripts();
+    // Draw-call objects are kept over level loads; the list is engine memory, freed while the manager runs.
+    GetPlayerState().dontDestroyOnLoad = dynamic_array<int>(kMemManager);
     m_Scene.reset();
     SetIsWorldPlaying(false);
     DrawingTest::TearDown();
