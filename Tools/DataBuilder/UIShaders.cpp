@@ -15,15 +15,17 @@ using UIToolkit::UIDrawCall;
 enum class Clip { None, Alpha, Soft };
 
 struct Blending {
-    const char* nameMiddle;   // between "Unlit/" and " Colored"
+    const char* name;
     const char* state;
     bool premultiplied;
 };
 
-// Straight alpha, and the premultiplied family whose name carries its 13-character marker.
+// Straight alpha, the premultiplied family whose name carries its 13-character marker, and the
+// shader texture widgets take when they are given none.
 constexpr Blending kBlendings[] = {
-    {"Transparent", "Blend SrcAlpha OneMinusSrcAlpha", false},
-    {"Premultiplied", "Blend One OneMinusSrcAlpha", true},
+    {"Unlit/Transparent Colored", "Blend SrcAlpha OneMinusSrcAlpha", false},
+    {"Unlit/Premultiplied Colored", "Blend One OneMinusSrcAlpha", true},
+    {"Unlit/Texture", "Blend SrcAlpha OneMinusSrcAlpha", false},
 };
 
 const char* const kVertexInputs =
@@ -77,7 +79,7 @@ std::string DepthCutoutShader() {
 std::vector<UIShaderText> BuildTexts() {
     std::vector<UIShaderText> texts;
     for (const Blending& blending : kBlendings) {
-        const std::string base = std::string("Unlit/") + blending.nameMiddle + " Colored";
+        const std::string base = blending.name;
         texts.push_back({base, ColoredShader(base, blending, Clip::None)});
         const std::string alpha = base + UIDrawCall::kAlphaClipSuffix;
         texts.push_back({alpha, ColoredShader(alpha, blending, Clip::Alpha)});

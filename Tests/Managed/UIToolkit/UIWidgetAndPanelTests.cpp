@@ -12,6 +12,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIAlphaDriver.h"
 #include "Managed/UIToolkit/UIDrawCall.h"
+#include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
