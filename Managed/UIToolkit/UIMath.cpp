@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Matrix4x4.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -226,6 +227,31 @@ Bounds UIMath::RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& roo
 }
 
 Bounds UIMath::RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& trans) { return RelativeWidgetBounds(trans, trans); }
+
+Bounds UIMath::RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& root, const ScriptRef<UISprite>& sprite) {
+    ScriptRef<OrvexEngine::Transform> t = sprite->get_cachedTransform();
+    if (sprite->get_kind() != UISprite::Kind::Sliced) return RelativeWidgetBounds(root, t);
+    const Corners rect = LocalWidgetRect(ScriptRef<UIWidget>(sprite.Get()));
+    OrvexEngine::Vector4 border = sprite->get_border();
+    const Vector3 scale = t->get_localScale();
+    if (scale.x != 0.0f) {
+        border.x /= scale.x;
+        border.z /= scale.x;
+    }
+    if (scale.y != 0.0f) {
+        border.y /= scale.y;
+        border.w /= scale.y;
+    }
+    const float x0 = rect[0].x + border.x, x1 = rect[2].x - border.z;
+    const float y0 = rect[0].y + border.y, y1 = rect[2].y - border.w;
+    const OrvexEngine::Matrix4x4 toRoot = root->get_worldToLocalMatrix();
+    const auto inRoot = [&](float x, float y) { return toRoot.MultiplyPoint3x4(t->TransformPoint(Vector3(x, y, 0))); };
+    Bounds bounds(inRoot(x0, y0), Vector3::get_zero());
+    bounds.Encapsulate(inRoot(x0, y1));
+    bounds.Encapsulate(inRoot(x1, y1));
+    bounds.Encapsulate(inRoot(x1, y0));
+    return bounds;
+}
 
 Vector3 UIMath::SpringDampen(Vector3& velocity, float strength, float deltaTime) {
     const int32_t steps = ORVEX_FILE_ID::SpringSteps(deltaTime);

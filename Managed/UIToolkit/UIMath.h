@@ -17,6 +17,7 @@ namespace OrvexEngine { class Camera; class Transform; }
 
 namespace UIToolkit {
 
+class UISprite;
 class UIWidget;
 
 class UIMath final : public ScriptObject {
@@ -56,6 +57,8 @@ public:
     static Bounds AbsoluteWidgetBounds(const ScriptRef<OrvexEngine::Transform>& trans);
     static Bounds RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& root, const ScriptRef<OrvexEngine::Transform>& child);
     static Bounds RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& trans);
+    // A sliced sprite measures its inner rectangle; any other kind its whole widget tree.
+    static Bounds RelativeWidgetBounds(const ScriptRef<OrvexEngine::Transform>& root, const ScriptRef<UISprite>& sprite);
 
     static Vector3 SpringDampen(Vector3& velocity, float strength, float deltaTime);
     static Vector2 SpringDampen(Vector2& velocity, float strength, float deltaTime);

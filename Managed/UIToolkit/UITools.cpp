@@ -15,7 +15,10 @@
 #include "Managed/OrvexEngine/WWW.h"
 #include "Managed/OrvexEngine/WebForm.h"
 #include "Managed/Plugins/CameraSearch.h"
+#include "Managed/UIToolkit/UIAtlas.h"
+#include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UIMath.h"
+#include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Calls/Invoke.h"
@@ -234,6 +237,17 @@ ScriptRef<OrvexEngine::BoxCollider> UITools::AddWidgetCollider(const ScriptRef<G
     box->set_center(bounds.get_center() + Vector3(0, 0, -0.25f * float(depth)));
     box->set_size(Vector3(bounds.get_size().x, bounds.get_size().y, 0));
     return box;
+}
+
+ScriptRef<UISprite> UITools::AddSprite(const ScriptRef<GameObject>& go, const ScriptRef<UIAtlas>& atlas,
+                                       const ScriptRef<ScriptString>& spriteName) {
+    ScriptRef<UIAtlasSprite> record = IsAlive(atlas) ? atlas->GetSprite(spriteName) : nullptr;
+    ScriptRef<UISprite> sprite = AddWidget<UISprite>(go);
+    const bool sliced = record && record->inner != record->outer;
+    sprite->set_kind(sliced ? UISprite::Kind::Sliced : UISprite::Kind::Simple);
+    sprite->set_atlas(atlas);
+    sprite->set_spriteName(spriteName);
+    return sprite;
 }
 
 ScriptRef<ScriptString> UITools::TypeNameWithoutPrefix(ScriptClass* klass) {

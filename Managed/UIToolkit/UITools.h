@@ -21,6 +21,8 @@ class AudioClip; class AudioListener; class AudioSource; class BoxCollider; clas
 
 namespace UIToolkit {
 
+class UIAtlas;
+class UISprite;
 class UIWidget;
 
 // The engine's liveness rule: none, or an engine object that is gone.
@@ -54,6 +56,9 @@ public:
     static ScriptRef<ScriptString> StripColorCodes(const ScriptRef<ScriptString>& text);
     static ScriptRef<OrvexEngine::Camera> FindCameraForLayer(int32_t layer);
     static ScriptRef<OrvexEngine::BoxCollider> AddWidgetCollider(const ScriptRef<GameObject>& go);
+    // A new sprite widget under the object, sliced when the named image has borders.
+    static ScriptRef<UISprite> AddSprite(const ScriptRef<GameObject>& go, const ScriptRef<UIAtlas>& atlas,
+                                         const ScriptRef<ScriptString>& spriteName);
     static ScriptRef<GameObject> AddChild(const ScriptRef<GameObject>& parent);
     static ScriptRef<GameObject> AddChild(const ScriptRef<GameObject>& parent, const ScriptRef<GameObject>& prefab);
     static int32_t NextFreeDepth(const ScriptRef<GameObject>& go);
