@@ -30,7 +30,8 @@ void DestroyRuntimeScripts() {
     for (Object* script : scripts) Object::DestroySingleObject(script);
 }
 
-// The game assembly starts after the shader assets and goes before they do.
+// The game assembly starts after the shader assets and stops after their clean-up has let go of
+// the objects that scripts hold.
 bool s_ScriptsStarted = false;
 class ScriptsListener : public testing::EmptyTestEventListener {
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
@@ -41,11 +42,12 @@ class ScriptsListener : public testing::EmptyTestEventListener {
         s_ScriptsStarted = false;
     }
 };
-const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener), true);
 
 // The game assembly in a script slot, as the player lists it, so the script assets made for its
-// classes find them and are made once per class.
+// classes find them and are made once per class. Its listener goes in now, behind the shader
+// assets' clean-up whatever order the files start in.
 bool StartGameAssembly() {
+    testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener);
     return InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc") &&
            OrvexTest::StartScriptManager(UIToolkit::kUIToolkitImage, UIToolkit::kUIToolkitAssembly,
                                          {"OrvexEngine.dll", "OrvexSecond.dll", UIToolkit::kUIToolkitAssembly});
