@@ -30,11 +30,20 @@ void DestroyRuntimeScripts() {
     for (Object* script : scripts) Object::DestroySingleObject(script);
 }
 
+// Materials and shaders outlive the scripts; their wrappers go while the script runtime can free them.
+void ReleaseScriptWrappers() {
+    dynamic_array<Object*> objects;
+    Object::FindAllDerivedObjectPointers(kClassObject, &objects, true);
+    for (Object* object : objects)
+        if (object->GetCachedScriptingObject() != nullptr) object->SetCachedScriptingObject(nullptr);
+}
+
 // The game assembly starts after the shader assets and goes before they do.
 bool s_ScriptsStarted = false;
 class ScriptsListener : public testing::EmptyTestEventListener {
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         if (!s_ScriptsStarted) return;
+        ReleaseScriptWrappers();
         OrvexTest::StopScriptManager();
         CleanupMono();
         if (TryGetScreenManager() != nullptr) ReleaseScreenManager();
