@@ -52,10 +52,12 @@ class ScriptsListener : public testing::EmptyTestEventListener {
 };
 const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener), true);
 
+// The game assembly in a script slot, as the player lists it, so the script assets made for its
+// classes find them and are made once per class.
 bool StartGameAssembly() {
     return InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc") &&
            OrvexTest::StartScriptManager(UIToolkit::kUIToolkitImage, UIToolkit::kUIToolkitAssembly,
-                                         {"OrvexEngine.dll", UIToolkit::kUIToolkitAssembly});
+                                         {"OrvexEngine.dll", "OrvexSecond.dll", UIToolkit::kUIToolkitAssembly});
 }
 
 // The data builder's UI shaders where the script mapper finds them by name; the shader assets'
