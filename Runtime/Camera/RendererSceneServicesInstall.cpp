@@ -2,6 +2,7 @@
 // Installed when the library loads.
 #include "Runtime/Camera/LODGroup.h"
 #include "Runtime/Camera/RendererScene.h"
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Shaders/Renderer.h"
 #include "Runtime/Shaders/RendererSceneServices.h"
 
@@ -19,6 +20,8 @@ RendererSceneServices MakeServices() {
         node.dirty = false;
         node.isStatic = isStatic;
         node.layer = layer;
+        const uint32_t messages = static_cast<Renderer*>(node.renderer)->GetGameObject().GetSupportedMessages();
+        node.wantsOnWillRenderObject = (messages & kHasOnWillRenderObject) != 0;
     };
     services.setLayer = [](int handle, uint32_t layer) { GetRendererScene().GetNode(handle).layer = layer; };
     services.updateLOD = [](int handle, const LODGroup* group, const Renderer& renderer) {

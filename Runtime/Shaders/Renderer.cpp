@@ -177,6 +177,10 @@ void Renderer::RefreshSceneNode() {
     UpdateSceneNode();
 }
 
+void Renderer::SupportedMessagesDidChange(uint32_t) {
+    if (m_SceneHandle != -1) SetInRendererList(true);
+}
+
 void Renderer::UpdateSceneNode() {
     if (m_SceneHandle == -1) return;
     GetRendererSceneServices().updateNode(m_SceneHandle, GetWorldAABB(), GetGameObject().IsStatic(),

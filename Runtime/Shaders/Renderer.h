@@ -22,6 +22,8 @@ public:
     void ResetWithAuthoredDefaults() override { SetMaterialCount(1); }
     int GetClassID() const override { return kClassRenderer; }
     uint32_t GetSupportedMessages() override { return kTransformChangedMessage; }
+    // A script that starts or stops wanting OnWillRenderObject refreshes the scene node.
+    void SupportedMessagesDidChange(uint32_t mask) override;
     void Deactivate(int operation) override;
 
     void RendererBecameVisible() override;

@@ -13,7 +13,8 @@ struct RendererSceneServices {
     int (*addRenderer)(Renderer& renderer) = [](Renderer&) { return -1; };
     void (*removeRenderer)(int handle) = [](int) {};
     void (*markDirty)(int handle) = [](int) {};
-    // Stores the node's bounds, static flag and layer and clears its dirty mark.
+    // Stores the node's bounds, static flag and layer, and whether a script on its object wants
+    // to hear before it renders, and clears its dirty mark.
     void (*updateNode)(int handle, const AABB& bounds, bool isStatic, uint32_t layer) = [](int, const AABB&, bool,
                                                                                           uint32_t) {};
     void (*setLayer)(int handle, uint32_t layer) = [](int, uint32_t) {};

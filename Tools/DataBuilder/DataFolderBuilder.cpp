@@ -50,6 +50,7 @@
 #include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SampleScene.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
+#include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -77,6 +78,8 @@ constexpr int kPreloadDataPathID = 1;
 constexpr int kFirstViewAssetPathID = kPreloadDataPathID + 5;
 // After the view's mesh and material.
 constexpr int kFirstSoundPathID = kFirstViewAssetPathID + 2;
+// Past the sounds, before the extensions' assets.
+constexpr int kFirstUIShaderPathID = 500;
 
 ScriptClass* SampleClass(const char* name) {
     Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -309,10 +312,15 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     Shader* blitCopyShader = MakeShader(objects, kBlitCopyShaderResourceName);
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
+    const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
-        depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || defaultFont == nullptr)
+        depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || defaultFont == nullptr ||
+        uiShaders.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
+    levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
+    std::vector<Shader*> mappedShaders = {errorShader, diffuse, depthShader, depthNormalsShader, blitCopyShader};
+    mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     std::vector<Object*> levelOneAssets = {quitter, logger};
     // A caller's own scene takes the place of the sample's view, so that a level keeps one camera
     // and one set of render settings.
@@ -320,7 +328,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     if (!AddSampleAudioClips(objects, table, folder, kSharedAssetsZero, kFirstSoundPathID, levelZeroAssets)) return false;
     const std::string& resources = GetBuiltinResourceManager().GetResourcePath();
     const bool placed =
-        AddGlobalManagers(objects, table, {traveller, quitter, logger}, {errorShader, diffuse, depthShader, depthNormalsShader, blitCopyShader}) &&
+        AddGlobalManagers(objects, table, {traveller, quitter, logger}, mappedShaders) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
         AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
@@ -330,6 +338,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*quitter, kSharedAssetsZero, kPreloadDataPathID + 2) &&
         table.Assign(*logger, kSharedAssetsZero, kPreloadDataPathID + 3) &&
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
+        PlaceUIShaders(table, uiShaders, kSharedAssetsZero, kFirstUIShaderPathID) &&
         AddPreloadData(objects, table, kSharedAssetsOne, levelOneAssets) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&

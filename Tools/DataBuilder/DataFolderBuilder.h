@@ -2,11 +2,12 @@
 // - "mainData": every registered global manager at the path ID of its manager slot + 1, then
 //   level 0's scene (game objects carrying the travelling and the event-logging scripts, and the
 //   camera, light and lit cube of the sample's view); its script mapper names the error shader,
-//   "Diffuse" and the cameras' depth and depth-normals shaders;
+//   "Diffuse", the cameras' depth and depth-normals shaders and the UI shaders;
 // - "level0" (level 1): game objects carrying the quitting and the event-logging scripts, and the
 //   view again with the cube turned the other way;
 // - "sharedassets0.assets" and "sharedassets1.assets": the PreloadData at path ID 1, and in the
-//   first the scripts' MonoScripts, the "Diffuse" shader and the view's cube mesh and material;
+//   first the scripts' MonoScripts, the "Diffuse" shader, the view's cube mesh and material, and
+//   the UI shaders;
 // - "orvex default resources": the builtin resources at their table's path IDs (the error shader,
 //   the depth and depth-normals shaders, the "Arial.ttf" font, DejaVu Sans, with its glyph
 //   texture, the GUI shaders and the game skin with its textures), which the other files name by

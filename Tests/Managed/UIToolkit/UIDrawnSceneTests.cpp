@@ -1,0 +1,206 @@
+// A whole UI drawn into small targets: a root scaled to the screen height, an orthographic UI
+// camera of size 1 and a panel of sprites of every kind from the builder's test atlas and a
+// texture widget; alpha and soft clipping of the panel; and a sprite anchored to a corner of two
+// screens of different sizes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/RenderTexture.h"
+#include "Managed/OrvexEngine/Texture2D.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIAnchor.h"
+#include "Managed/UIToolkit/UIFilledSprite.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIRoot.h"
+#include "Managed/UIToolkit/UISlicedSprite.h"
+#include "Managed/UIToolkit/UITexture.h"
+#include "Managed/UIToolkit/UITiledSprite.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Tools/DataBuilder/UITestAtlas.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Camera;
+using OrvexEngine::GameObject;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using OrvexEngine::Vector4;
+using UIToolkit::UIPanel;
+using UIToolkit::UISprite;
+using Pixel = std::array<int, 4>;
+
+bool Near(const Pixel& pixel, ColorRGBA32 c) { return OrvexTest::PixelNear(pixel, c.r, c.g, c.b, c.a); }
+bool IsBlack(const Pixel& pixel) { return OrvexTest::PixelNear(pixel, 0, 0, 0, 255); }
+
+class UIDrawnSceneTest : public UIToolkitTests::UIAtlasTest {
+protected:
+    void SetUp() override {
+        UIAtlasTest::SetUp();
+        atlas = MakeTestAtlas();
+        ScriptRef<GameObject> rootObject = MakeObject("UI Root");
+        ScriptRef<UIToolkit::UIRoot> root = rootObject->AddComponent<UIToolkit::UIRoot>();
+        root->scalingStyle = UIToolkit::UIRoot::Scaling::ScreenHeight;
+        root->minimumHeight = 16;
+        root->maximumHeight = 4096;
+        // Size 1 spans the root's two units: one unit below the root is one pixel.
+        camera = MakeObject("UI Camera")->AddComponent<Camera>();
+        camera->set_orthographic(true);
+        camera->set_orthographicSize(1);
+        camera->set_clearFlags(OrvexEngine::CameraClearFlags::SolidColor);
+        camera->set_backgroundColor(OrvexEngine::Color(0, 0, 0, 1));
+        camera->get_transform()->set_position(Vector3(0, 0, -10));
+        panelObject = MakeObject("Panel", rootObject);
+        panel = panelObject->AddComponent<UIPanel>();
+    }
+    void TearDown() override {
+        for (const ScriptRef<OrvexEngine::Object>& made : {ScriptRef<OrvexEngine::Object>(picture), ScriptRef<OrvexEngine::Object>(m_Target)})
+            if (made) OrvexEngine::Object::DestroyImmediate(made);
+        UIAtlasTest::TearDown();
+    }
+
+    template <class T = UISprite>
+    ScriptRef<T> AddSprite(const char* spriteName, Vector2 position, Vector2 size) {
+        ScriptRef<GameObject> go = MakeObject(spriteName, panelObject);
+        go->get_transform()->set_localPosition(Vector3(position.x, position.y, 0));
+        go->get_transform()->set_localScale(Vector3(size.x, size.y, 1));
+        ScriptRef<T> sprite = go->AddComponent<T>();
+        sprite->set_atlas(atlas);
+        sprite->set_spriteName(ScriptString::FromUtf8(spriteName));
+        return sprite;
+    }
+
+    // The screen and a target of its size; a frame runs the scripts and the camera draws.
+    void Draw(int width, int height) {
+        SetScreenSize(width, height);
+        if (m_Target) OrvexEngine::Object::DestroyImmediate(m_Target);
+        m_Target = New<OrvexEngine::RenderTexture>(width, height, 24);
+        camera->set_targetTexture(m_Target);
+        // The camera takes the new target's aspect when it first draws into it, so the scripts see
+        // the new screen in the second frame.
+        for (int frame = 0; frame < 2; ++frame) {
+            RunFrame();
+            camera->Render();
+        }
+        m_Width = width;
+        m_Height = height;
+    }
+    // The pixel under a point of the UI, in pixels from the screen's centre, y up.
+    Pixel Probe(float x, float y) {
+        GfxDevice& device = GetGfxDevice();
+        device.BeginFrame();
+        RenderTexture::SetActive(ScriptingObjectToObject<RenderTexture>(m_Target.Get()));
+        const Pixel pixel = OrvexTest::ReadPixel(static_cast<int>(std::floor(m_Width / 2 + x)),
+                                                 static_cast<int>(std::floor(m_Height / 2 + y)));
+        EndTargetFrame();
+        return pixel;
+    }
+
+    // The whole set: a simple, a sliced, a tiled and a filled sprite, and a cyan texture widget.
+    void AddEveryKind() {
+        AddSprite("Red", Vector2(-24, 24), Vector2(8, 8));
+        AddSprite<UIToolkit::UISlicedSprite>("Frame", Vector2(8, 16), Vector2(24, 24));
+        AddSprite<UIToolkit::UITiledSprite>("Stripes", Vector2(-16, -8), Vector2(16, 8));
+        ScriptRef<UISprite> half = AddSprite<UIToolkit::UIFilledSprite>("Stripes", Vector2(16, -8), Vector2(16, 8));
+        half->set_fillDirection(UISprite::FillDirection::Horizontal);
+        half->set_fillAmount(0.5f);
+        picture = New<OrvexEngine::Texture2D>(4, 4);
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 4; ++x) picture->SetPixel(x, y, OrvexEngine::Color(0, 1, 1, 1));
+        picture->Apply();
+        ScriptRef<GameObject> go = MakeObject("Picture", panelObject);
+        go->get_transform()->set_localPosition(Vector3(-16, -24, 0));
+        go->get_transform()->set_localScale(Vector3(16, 8, 1));
+        go->AddComponent<UIToolkit::UITexture>()->set_mainTexture(picture);
+    }
+
+    ScriptRef<UIToolkit::UIAtlas> atlas;
+    ScriptRef<Camera> camera;
+    ScriptRef<GameObject> panelObject;
+    ScriptRef<UIPanel> panel;
+    ScriptRef<OrvexEngine::Texture2D> picture;
+
+private:
+    ScriptRef<OrvexEngine::RenderTexture> m_Target;
+    float m_Width = 0;
+    float m_Height = 0;
+};
+
+TEST_F(UIDrawnSceneTest, EveryKindOfSpriteAndATextureWidgetDrawWhereTheirWidgetsSit) {
+    AddEveryKind();
+    Draw(64, 64);
+    EXPECT_TRUE(Near(Probe(-24, 24), kUITestAtlasRed));
+    EXPECT_TRUE(IsBlack(Probe(-24, 16)));
+    // The frame's 4-pixel border keeps its size on a 24-pixel widget; the centre stretches.
+    EXPECT_TRUE(Near(Probe(-2.5f, 16), kUITestAtlasFrameBorder));
+    EXPECT_TRUE(Near(Probe(8, 16), kUITestAtlasFrameCentre));
+    EXPECT_TRUE(Near(Probe(8, 25.5f), kUITestAtlasFrameBorder));
+    // Two 8-pixel tiles of two stripes each.
+    EXPECT_TRUE(Near(Probe(-22, -8), kUITestAtlasStripeLeft));
+    EXPECT_TRUE(Near(Probe(-18, -8), kUITestAtlasStripeRight));
+    EXPECT_TRUE(Near(Probe(-14, -8), kUITestAtlasStripeLeft));
+    EXPECT_TRUE(Near(Probe(-10, -8), kUITestAtlasStripeRight));
+    // Half filled from the left: the image's left half stretched over the widget's.
+    EXPECT_TRUE(Near(Probe(12, -8), kUITestAtlasStripeLeft));
+    EXPECT_TRUE(IsBlack(Probe(20, -8)));
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(-16, -24), 0, 255, 255, 255));
+}
+
+TEST_F(UIDrawnSceneTest, AlphaClippingCutsThePanelAndSoftClippingFadesOverItsSoftness) {
+    AddEveryKind();
+    panel->set_clipping(UIPanel::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(4, 0, 48, 64));
+    Draw(64, 64);
+    // The clip rectangle runs from x = -20 to 28.
+    EXPECT_TRUE(IsBlack(Probe(-24, 24)));
+    EXPECT_TRUE(IsBlack(Probe(-22, -8)));
+    EXPECT_TRUE(Near(Probe(-18, -8), kUITestAtlasStripeRight));
+    EXPECT_TRUE(Near(Probe(8, 16), kUITestAtlasFrameCentre));
+
+    // Over the whole screen with an 8-pixel soft edge: 4.5 pixels in, 0.5625 of the colour.
+    panel->set_clipping(UIPanel::Clipping::SoftClip);
+    panel->set_clipRange(Vector4(0, 0, 64, 64));
+    panel->set_clipSoftness(Vector2(8, 8));
+    Draw(64, 64);
+    const Pixel faded = Probe(-27.5f, 24);
+    EXPECT_NEAR(faded[0], 143, 2);
+    EXPECT_NEAR(faded[1], 0, 2);
+    EXPECT_TRUE(Near(Probe(-22, 20), kUITestAtlasRed));
+    EXPECT_TRUE(Near(Probe(8, 16), kUITestAtlasFrameCentre));
+}
+
+TEST_F(UIDrawnSceneTest, AnAnchoredSpriteStaysInTheTopRightCornerOfEitherScreen) {
+    AddSprite<UIToolkit::UISlicedSprite>("Frame", Vector2(8, 16), Vector2(24, 24));
+    // Padded: its white image sits a quarter of its width in from the right, an eighth down.
+    ScriptRef<UISprite> pinned = AddSprite("Padded", Vector2(0, 0), Vector2(8, 8));
+    pinned->set_pivot(UIToolkit::UIWidget::Pivot::TopRight);
+    pinned->set_depth(10);
+    ScriptRef<GameObject> go = pinned->get_gameObject();
+    go->SetActive(false);
+    ScriptRef<UIToolkit::UIAnchor> anchor = go->AddComponent<UIToolkit::UIAnchor>();
+    anchor->uiCamera = camera;
+    anchor->side = UIToolkit::UIAnchor::Side::TopRight;
+    go->SetActive(true);
+
+    struct Screen { int width, height; };
+    for (const Screen screen : {Screen{64, 64}, Screen{48, 32}}) {
+        Draw(screen.width, screen.height);
+        const float right = screen.width / 2.0f, top = screen.height / 2.0f;
+        EXPECT_TRUE(Near(Probe(right - 6, top - 5), kUITestAtlasWhite)) << screen.width;
+        EXPECT_TRUE(Near(Probe(right - 9.5f, top - 1.5f), kUITestAtlasWhite)) << screen.width;
+        // The transparent margin at the very corner.
+        EXPECT_TRUE(IsBlack(Probe(right - 0.5f, top - 4))) << screen.width;
+    }
+    // On the smaller screen the corner covers the frame's right border, and the sprite of the
+    // higher depth draws over it.
+    EXPECT_TRUE(Near(Probe(12, 8), kUITestAtlasFrameCentre));
+    EXPECT_TRUE(Near(Probe(18, 11), kUITestAtlasWhite));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,148 @@
+// The toolkit's pure functions and text helpers: wrapping, colour packing, atlas rectangles,
+// rectangle constraint, millisecond springs, quad distances, colour codes and type names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/UIToolkit/UIMath.h"
+#include "Managed/UIToolkit/UITools.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Color;
+using OrvexEngine::Rect;
+using OrvexEngine::Vector2;
+using UIToolkit::UIMath;
+using UIToolkit::UITools;
+
+using UIMathTest = UIToolkitTests::UIToolkitTest;
+using UIToolsTest = UIToolkitTests::UIToolkitTest;
+
+ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+void ExpectRect(Rect r, float x, float y, float w, float h) {
+    EXPECT_FLOAT_EQ(r.x, x);
+    EXPECT_FLOAT_EQ(r.y, y);
+    EXPECT_FLOAT_EQ(r.width, w);
+    EXPECT_FLOAT_EQ(r.height, h);
+}
+
+TEST_F(UIMathTest, WrappingAndClamping) {
+    EXPECT_EQ(UIMath::WrapAngle(190), -170);
+    EXPECT_EQ(UIMath::WrapAngle(-540), -180);
+    EXPECT_EQ(UIMath::WrapIndex(-1, 4), 3);
+    EXPECT_EQ(UIMath::WrapIndex(5, 0), 0);
+    EXPECT_EQ(UIMath::ClampIndex(7, 4), 3);
+    EXPECT_EQ(UIMath::ClampIndex(-2, 4), 0);
+    EXPECT_FLOAT_EQ(UIMath::Wrap01(-0.25f), 0.75f);
+    EXPECT_FLOAT_EQ(UIMath::RotateTowards(170, -170, 5), 175);
+}
+
+TEST_F(UIMathTest, HexadecimalAndColourPacking) {
+    EXPECT_EQ(UIMath::HexDigitValue(u'g'), 15);
+    EXPECT_EQ(UIMath::HexDigitValue(u':'), 15);
+    EXPECT_EQ(UIMath::HexDigitValue(u'b'), 11);
+    EXPECT_EQ(UIMath::HexDigitChar(16), u'F');
+    // round(127.5) is 128: halves go to the even neighbour.
+    EXPECT_EQ(static_cast<uint32_t>(UIMath::PackColor(Color(1, 0.5f, 0, 1))), 0xFF8000FFu);
+    const Color unpacked = UIMath::UnpackColorUnsigned(0xFF8000FFu);
+    EXPECT_FLOAT_EQ(unpacked.g, 128.0f / 255.0f);
+    EXPECT_EQ(ToUtf8(UIMath::ToHexString24(0x12ABCDEF)), "ABCDEF");
+    EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(0x800001, 24)), " 10000000 00000000 00000001");
+    EXPECT_EQ(ToUtf8(UIMath::ToBinaryString(5, 7)), "0000101");
+}
+
+TEST_F(UIMathTest, AtlasRectanglesConvertBothWays) {
+    ExpectRect(UIMath::ToTextureRect(Rect(0, 0, 32, 32), 128, 64), 0, 0.5f, 0.25f, 0.5f);
+    ExpectRect(UIMath::ToTextureRect(Rect(1, 2, 3, 4), 0, 64), 1, 2, 3, 4);
+    ExpectRect(UIMath::ToPixelRect(Rect(0, 0.5f, 0.25f, 0.5f), 128, 64, false), 0, 0, 32, 32);
+    ExpectRect(UIMath::SnapRectToPixels(Rect(0.4f, 1.6f, 2.2f, 2.0f)), 0, 2, 3, 2);
+}
+
+TEST_F(UIMathTest, ConstrainingARectangleIntoAnArea) {
+    const Vector2 inside = UIMath::ConstrainRect(Vector2(0, 0), Vector2(10, 10), Vector2(5, 0), Vector2(20, 10));
+    EXPECT_EQ(inside, Vector2(5, 0));
+    // Wider than the area: both corrections add up.
+    const Vector2 wide = UIMath::ConstrainRect(Vector2(0, 0), Vector2(30, 10), Vector2(5, 0), Vector2(20, 10));
+    EXPECT_EQ(wide, Vector2(0, 0));
+    EXPECT_EQ(UIMath::ConstrainRect(Vector2(1, 1), Vector2(2, 2), Vector2(0, 0), Vector2(5, 5)), Vector2(0, 0));
+}
+
+TEST_F(UIMathTest, SpringsStepInWholeMillisecondsUpToASecond) {
+    EXPECT_EQ(UIMath::SpringFactor(8, 0), 0.0f);
+    EXPECT_EQ(UIMath::SpringFactor(8, 5), UIMath::SpringFactor(8, 1));
+    EXPECT_GT(UIMath::SpringFactor(8, 1), 0.99f);
+    EXPECT_FLOAT_EQ(UIMath::SpringLerp(0, 10, 1000, 0.001f), 10);
+    OrvexEngine::Vector3 velocity(1, 0, 0);
+    const OrvexEngine::Vector3 offset = UIMath::SpringDampen(velocity, 10, 0.1f);
+    EXPECT_LT(velocity.x, 1.0f);
+    EXPECT_GT(offset.x, 0.0f);
+}
+
+TEST_F(UIMathTest, DistanceToAQuadIsZeroInsideAndToTheNearestEdgeOutside) {
+    const std::array<Vector2, 4> quad = {Vector2(0, 0), Vector2(0, 10), Vector2(10, 10), Vector2(10, 0)};
+    EXPECT_EQ(UIMath::DistanceToQuad(quad, Vector2(5, 5)), 0.0f);
+    EXPECT_FLOAT_EQ(UIMath::DistanceToQuad(quad, Vector2(13, 5)), 3.0f);
+    EXPECT_FLOAT_EQ(UIMath::DistanceToQuad(quad, Vector2(13, 14)), 5.0f);
+    EXPECT_FLOAT_EQ(UIMath::DistanceToSegment(Vector2(1, 1), Vector2(1, 1), Vector2(1, 1)), 0.0f);
+}
+
+TEST_F(UIMathTest, NoHalfPixelShiftOnThisPlatform) {
+    const OrvexEngine::Vector3 p(3.25f, 4.5f, 1);
+    EXPECT_EQ(UIMath::HalfPixelOffset(p), p);
+    EXPECT_EQ(UIMath::HalfPixelOffset(p, OrvexEngine::Vector3(10, 10, 1)), p);
+}
+
+TEST_F(UIToolsTest, ColourCodesPushAndPopTheStack) {
+    auto stack = NewList<Color>();
+    stack->Add(Color(1, 1, 1, 0.5f));
+    auto text = Text("[ff8000]abc[-]");
+    EXPECT_EQ(UITools::ParseColorCode(text, 0, stack, false), 8);
+    ASSERT_EQ(stack->get_Count(), 2);
+    const Color pushed = stack->get_Item(1);
+    EXPECT_FLOAT_EQ(pushed.r, 1);
+    EXPECT_NEAR(pushed.g, 0.502f, 0.001f);
+    EXPECT_FLOAT_EQ(pushed.a, 0.5f);   // the alpha of the colour below
+    EXPECT_EQ(UITools::ParseColorCode(text, 11, stack, false), 3);
+    EXPECT_EQ(stack->get_Count(), 1);
+    // The last colour stays.
+    EXPECT_EQ(UITools::ParseColorCode(text, 11, stack, false), 3);
+    EXPECT_EQ(stack->get_Count(), 1);
+    // Premultiplied, all four channels scale by the alpha.
+    EXPECT_EQ(UITools::ParseColorCode(text, 0, stack, true), 8);
+    EXPECT_FLOAT_EQ(stack->get_Item(1).r, 0.5f);
+    EXPECT_FLOAT_EQ(stack->get_Item(1).a, 0.25f);
+}
+
+TEST_F(UIToolsTest, MalformedCodesAndStripping) {
+    auto stack = NewList<Color>();
+    stack->Add(Color(1, 1, 1, 1));
+    struct Case {
+        const char* text;
+        int32_t withStack;
+        int32_t withoutStack;
+    };
+    for (const Case& c : {Case{"[xyz123]", 0, 8}, Case{"[-x", 0, 0}, Case{"[ff", 0, 0}, Case{"[ff8000", 0, 0}, Case{"[FFFFFF]", 8, 8}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UITools::ParseColorCode(Text(c.text), 0, stack, false), c.withStack);
+        EXPECT_EQ(UITools::ParseColorCode(Text(c.text), 0, nullptr, false), c.withoutStack);
+    }
+    EXPECT_EQ(ToUtf8(UITools::StripColorCodes(Text("a[xyz123]b[-]c[ff]"))), "abc[ff]");
+    EXPECT_FALSE(UITools::StripColorCodes(nullptr));
+    EXPECT_EQ(ToUtf8(UITools::ColorToHex(Color(1, 0.5f, 0, 1))), "FF8000");
+}
+
+TEST_F(UIToolsTest, TypeNamesLoseTheToolkitPrefix) {
+    EXPECT_EQ(ToUtf8(UITools::GetTypeName<UIToolkitTests::UITestQuad>()), "TestQuad");
+    EXPECT_EQ(ToUtf8(UITools::GetTypeName<OrvexEngine::GameObject>()), "GameObject");
+    EXPECT_EQ(UITools::RandomRange(3, 3), 3);
+    for (int32_t i = 0; i < 20; ++i) {
+        const int32_t r = UITools::RandomRange(1, 2);
+        EXPECT_TRUE(r == 1 || r == 2) << r;
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,250 @@
+// Fitting UI to the screen: roots and their active height, stretch styles against a camera, a
+// panel or a widget, orthographic UI cameras, viewports between two markers, and anchors that
+// pin objects to sides and corners.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIAnchor.h"
+#include "Managed/UIToolkit/UIOrthoCamera.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIRoot.h"
+#include "Managed/UIToolkit/UIStretch.h"
+#include "Managed/UIToolkit/UIViewport.h"
+#include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Camera;
+using OrvexEngine::GameObject;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using OrvexEngine::Vector4;
+using UIToolkit::UIAnchor;
+using UIToolkit::UIRoot;
+using UIToolkit::UIStretch;
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class UIScreenFitTest : public UIToolkitTests::UIAtlasTest {
+protected:
+    // A camera at z = -10 looking along +z, drawing every layer.
+    ScriptRef<Camera> MakeCamera(const char* name, bool orthographic, const ScriptRef<GameObject>& parent = nullptr) {
+        ScriptRef<GameObject> go = MakeObject(name, parent);
+        go->get_transform()->set_localPosition(Vector3(0, 0, -10));
+        ScriptRef<Camera> camera = go->AddComponent<Camera>();
+        camera->set_orthographic(orthographic);
+        return camera;
+    }
+    // Added to an inactive object, so fields can be set before it awakes; the caller activates it.
+    template <class T> ScriptRef<T> AddAsleep(const ScriptRef<GameObject>& go) {
+        go->SetActive(false);
+        return go->AddComponent<T>();
+    }
+};
+
+TEST_F(UIScreenFitTest, TheActiveHeightFollowsTheScreenWithinItsBoundsOrStaysFixed) {
+    ScriptRef<UIRoot> root = MakeObject("Root")->AddComponent<UIRoot>();
+    root->scalingStyle = UIRoot::Scaling::ScreenHeight;
+    struct Case { int screen; int active; float adjustment; };
+    for (const Case& c : {Case{2048, 1536, 0.75f}, Case{240, 320, 4.0f / 3}, Case{768, 768, 1.0f}, Case{1, 320, 160.0f}}) {
+        SetScreenSize(100, c.screen);
+        EXPECT_EQ(root->get_activeHeight(), c.active) << c.screen;
+        EXPECT_FLOAT_EQ(root->get_pixelSizeAdjustment(), c.adjustment) << c.screen;
+    }
+
+    root->scalingStyle = UIRoot::Scaling::FixedHeight;
+    root->manualHeight = 720;
+    SetScreenSize(2048, 1536);
+    RunFrame();
+    EXPECT_EQ(root->get_transform()->get_localScale(), Vector3(2.0f / 720, 2.0f / 720, 2.0f / 720));
+    EXPECT_FLOAT_EQ(root->get_pixelSizeAdjustment(), 0.46875f);
+    root->scalingStyle = UIRoot::Scaling::FixedHeightAlt;
+    EXPECT_EQ(root->get_activeHeight(), 720);
+    // A child finds the nearest root; an object without one counts 1.
+    EXPECT_FLOAT_EQ(UIRoot::GetPixelSizeAdjustment(MakeObject("Child", root->get_gameObject())), 0.46875f);
+    EXPECT_FLOAT_EQ(UIRoot::GetPixelSizeAdjustment(MakeObject("Elsewhere")), 1.0f);
+}
+
+TEST_F(UIScreenFitTest, TheOldAutomaticSwitchBecomesScreenHeightAtAwake) {
+    ScriptRef<GameObject> go = MakeObject("Root");
+    ScriptRef<UIRoot> root = AddAsleep<UIRoot>(go);
+    root->automatic = true;
+    go->SetActive(true);
+    EXPECT_EQ(root->scalingStyle, UIRoot::Scaling::ScreenHeight);
+    EXPECT_FALSE(root->automatic);
+    ASSERT_EQ(UIRoot::get_list()->get_Count(), 1);
+    EXPECT_EQ(UIRoot::get_list()->get_Item(0).Get(), root.Get());
+}
+
+TEST_F(UIScreenFitTest, ARootTurnsOffAnOrthographicUICameraBelowIt) {
+    ScriptRef<GameObject> go = MakeObject("Root");
+    ScriptRef<UIRoot> root = go->AddComponent<UIRoot>();
+    ScriptRef<Camera> camera = MakeCamera("Camera", true, go);
+    camera->set_orthographicSize(5);
+    ScriptRef<UIToolkit::UIOrthoCamera> ortho = camera->get_gameObject()->AddComponent<UIToolkit::UIOrthoCamera>();
+    OrvexTest::LogCapture log;
+    RunFrame();
+    EXPECT_FALSE(ortho->get_enabled());
+    EXPECT_FLOAT_EQ(camera->get_orthographicSize(), 1);
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_NE(log.Get()[0].message.find("UIOrthoCamera must not be active together with a root"), std::string::npos);
+}
+
+TEST_F(UIScreenFitTest, ABroadcastWithoutItsArgumentIsRefused) {
+    MakeObject("Root")->AddComponent<UIRoot>();
+    OrvexTest::LogCapture log;
+    UIRoot::Broadcast("OnLanguageChange"_s, nullptr);
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("cannot be sent with an empty argument"), std::string::npos);
+    UIRoot::Broadcast("OnLanguageChange"_s);
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
+TEST_F(UIScreenFitTest, FillCoversAndFitStaysInsideKeepingTheAspectRatio) {
+    SetScreenSize(1024, 1024);
+    ScriptRef<Camera> camera = MakeCamera("Camera", true);
+    struct Case { UIStretch::Style style; Vector2 initial; Vector3 scale; };
+    for (const Case& c : {Case{UIStretch::Style::Fill, Vector2(4, 3), Vector3(1365.3334f, 1024, 1)},
+                          Case{UIStretch::Style::Fit, Vector2(4, 3), Vector3(1024, 768, 1)},
+                          Case{UIStretch::Style::Fill, Vector2(3, 4), Vector3(1024, 1365.3334f, 1)},
+                          Case{UIStretch::Style::Fit, Vector2(3, 4), Vector3(768, 1024, 1)},
+                          Case{UIStretch::Style::ByHeight, Vector2(1, 1), Vector3(512, 256, 1)},
+                          Case{UIStretch::Style::Horizontal, Vector2(1, 1), Vector3(512, 1, 1)}}) {
+        ScriptRef<GameObject> go = MakeObject("Background");
+        ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(go);
+        stretch->uiCamera = camera;
+        stretch->style = c.style;
+        stretch->initialSize = c.initial;
+        stretch->relativeSize = Vector2(0.5f, 0.25f);
+        go->SetActive(true);
+        RunFrame();
+        ExpectNear(go->get_transform()->get_localScale(), c.scale);
+    }
+}
+
+TEST_F(UIScreenFitTest, ACameraRectangleBecomesVirtualPixelsUnderARoot) {
+    SetScreenSize(1024, 1536);
+    ScriptRef<GameObject> rootObject = MakeObject("Root");
+    ScriptRef<UIRoot> root = rootObject->AddComponent<UIRoot>();
+    root->manualHeight = 768;
+    ScriptRef<Camera> camera = MakeCamera("Camera", true);
+    ScriptRef<GameObject> go = MakeObject("Bar", rootObject);
+    ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(go);
+    stretch->uiCamera = camera;
+    stretch->style = UIStretch::Style::Both;
+    go->SetActive(true);
+    RunFrame();
+    ExpectNear(go->get_transform()->get_localScale(), Vector3(512, 768, 1));
+}
+
+TEST_F(UIScreenFitTest, PanelsAndWidgetsGiveTheirAreasToStretch) {
+    ScriptRef<GameObject> panelObject = MakePanelObject();
+    ScriptRef<UIToolkit::UIPanel> panel = panelObject->GetComponent<UIToolkit::UIPanel>();
+    ScriptRef<GameObject> go = MakeObject("Filler", panelObject);
+    ScriptRef<UIStretch> stretch = AddAsleep<UIStretch>(go);
+    stretch->panelContainer = panel;
+    stretch->style = UIStretch::Style::Both;
+    go->SetActive(true);
+    RunFrame();
+    // Unclipped: the raw screen.
+    ExpectNear(go->get_transform()->get_localScale(), Vector3(64, 64, 1));
+    panel->set_clipping(UIToolkit::UIPanel::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(5, 5, 200, 100));
+    RunFrame();
+    ExpectNear(go->get_transform()->get_localScale(), Vector3(200, 100, 1));
+
+    ScriptRef<UIToolkit::UISprite> sprite = MakeSprite(MakeTestAtlas(), "Red", 100, 50);
+    stretch->panelContainer = nullptr;
+    stretch->widgetContainer = sprite;
+    stretch->relativeSize = Vector2(0.5f, 2);
+    RunFrame();
+    ExpectNear(go->get_transform()->get_localScale(), Vector3(50, 100, 1));
+}
+
+TEST_F(UIScreenFitTest, AnOrthographicUICameraShowsOneUnitPerPixel) {
+    SetScreenSize(1024, 768);
+    ScriptRef<Camera> camera = MakeCamera("Camera", false);
+    camera->get_gameObject()->AddComponent<UIToolkit::UIOrthoCamera>();
+    RunFrame();
+    EXPECT_TRUE(camera->get_orthographic());
+    EXPECT_FLOAT_EQ(camera->get_orthographicSize(), 384);
+}
+
+TEST_F(UIScreenFitTest, AViewportSpansTheScreenRegionBetweenItsMarkers) {
+    SetScreenSize(1000, 1000);
+    ScriptRef<Camera> source = MakeCamera("Source", true);
+    source->set_orthographicSize(500);
+    source->get_transform()->set_position(Vector3(500, 500, -10));
+    ScriptRef<GameObject> topLeft = MakeObject("TopLeft");
+    topLeft->get_transform()->set_position(Vector3(100, 700, 0));
+    ScriptRef<GameObject> bottomRight = MakeObject("BottomRight");
+    bottomRight->get_transform()->set_position(Vector3(500, 300, 0));
+    ScriptRef<Camera> own = MakeCamera("Own", true);
+    ScriptRef<UIToolkit::UIViewport> viewport = own->get_gameObject()->AddComponent<UIToolkit::UIViewport>();
+    viewport->sourceCamera = source;
+    viewport->topLeft = topLeft->get_transform();
+    viewport->bottomRight = bottomRight->get_transform();
+    RunFrame();
+    const OrvexEngine::Rect r = own->get_rect();
+    EXPECT_NEAR(r.x, 0.1f, 1e-4f);
+    EXPECT_NEAR(r.y, 0.3f, 1e-4f);
+    EXPECT_NEAR(r.width, 0.4f, 1e-4f);
+    EXPECT_NEAR(r.height, 0.4f, 1e-4f);
+    EXPECT_NEAR(own->get_orthographicSize(), 0.4f, 1e-4f);
+}
+
+TEST_F(UIScreenFitTest, AnAnchorFollowsACornerOfTheCameraWithoutAHalfPixelShift) {
+    SetScreenSize(1024, 768);
+    ScriptRef<Camera> camera = MakeCamera("Camera", true);
+    camera->set_orthographicSize(384);
+    ScriptRef<GameObject> go = MakeObject("Pinned");
+    ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+    anchor->uiCamera = camera;
+    anchor->side = UIAnchor::Side::TopRight;
+    go->SetActive(true);
+    RunFrame();
+    // Platform 8: the whole screen point, no half pixel.
+    ExpectNear(camera->WorldToScreenPoint(go->get_transform()->get_position()), Vector3(1024, 768, 10));
+    ExpectNear(go->get_transform()->get_position(), Vector3(512, 384, 0));
+
+    anchor->side = UIAnchor::Side::Left;
+    anchor->relativeOffset = Vector2(0.5f, 0);
+    RunFrame();
+    ExpectNear(camera->WorldToScreenPoint(go->get_transform()->get_position()), Vector3(512, 384, 10));
+    // A screen of another size moves it with the next frame.
+    anchor->side = UIAnchor::Side::BottomLeft;
+    anchor->relativeOffset = Vector2(0, 0);
+    SetScreenSize(640, 480);
+    RunFrame();
+    ExpectNear(camera->WorldToScreenPoint(go->get_transform()->get_position()), Vector3(0, 0, 10));
+}
+
+TEST_F(UIScreenFitTest, AnAnchorInAnUnclippedPanelSpansTheScreenInVirtualPixels) {
+    SetScreenSize(2048, 1536);
+    ScriptRef<GameObject> rootObject = MakeObject("Root");
+    ScriptRef<UIRoot> root = rootObject->AddComponent<UIRoot>();
+    root->manualHeight = 768;
+    ScriptRef<GameObject> panelObject = MakeObject("Panel", rootObject);
+    ScriptRef<UIToolkit::UIPanel> panel = panelObject->AddComponent<UIToolkit::UIPanel>();
+    ScriptRef<GameObject> go = MakeObject("Corner", panelObject);
+    ScriptRef<UIAnchor> anchor = AddAsleep<UIAnchor>(go);
+    anchor->panelContainer = panel;
+    anchor->side = UIAnchor::Side::TopRight;
+    go->SetActive(true);
+    RunFrame();
+    ExpectNear(go->get_transform()->get_localPosition(), Vector3(512, 384, 0));
+    anchor->side = UIAnchor::Side::Left;
+    anchor->relativeOffset = Vector2(0.5f, 0);
+    RunFrame();
+    ExpectNear(go->get_transform()->get_localPosition(), Vector3(0, 0, 0));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,149 @@
+#include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArray.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Graphics/ScreenManager.h"
+#include "Runtime/Mono/MonoDomain.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
+#include "Runtime/Shaders/ScriptMapper.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tools/DataBuilder/UIShaders.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Adding a component by type makes its class's script asset at run time; nothing else owns them.
+void DestroyRuntimeScripts() {
+    dynamic_array<Object*> scripts;
+    Object::FindAllDerivedObjectPointers(kClassMonoScript, &scripts, false);
+    for (Object* script : scripts) Object::DestroySingleObject(script);
+}
+
+// The game assembly starts after the shader assets and stops after their clean-up has let go of
+// the objects that scripts hold.
+bool s_ScriptsStarted = false;
+class ScriptsListener : public testing::EmptyTestEventListener {
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        if (!s_ScriptsStarted) return;
+        OrvexTest::StopScriptManager();
+        CleanupMono();
+        if (TryGetScreenManager() != nullptr) ReleaseScreenManager();
+        s_ScriptsStarted = false;
+    }
+};
+
+// The game assembly in a script slot, as the player lists it, so the script assets made for its
+// classes find them and are made once per class. Its listener goes in now, behind the shader
+// assets' clean-up whatever order the files start in.
+bool StartGameAssembly() {
+    testing::UnitTest::GetInstance()->listeners().Append(new ScriptsListener);
+    return InitializeMonoFromMain({"/orvex/lib/mono"}, "/orvex/etc") &&
+           OrvexTest::StartScriptManager(UIToolkit::kUIToolkitImage, UIToolkit::kUIToolkitAssembly,
+                                         {"OrvexEngine.dll", "OrvexSecond.dll", UIToolkit::kUIToolkitAssembly});
+}
+
+// The data builder's UI shaders where the script mapper finds them by name; the shader assets'
+// clean-up destroys them after the last test.
+void AddUIShaders() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    for (const UIShaderText& ui : UIShaderTexts()) OrvexTest::TestScriptMapper().AddShader(OrvexTest::MakeShader(ui.text), ui.name);
+}
+
+// Draw-call objects live beside the panels, so every game object goes.
+void DestroyAllGameObjects() {
+    ScriptRef<ScriptArray> objects = OrvexEngine::Object::FindObjectsOfType(OrvexEngine::TypeOfClass<OrvexEngine::GameObject>());
+    for (int32_t i = 0; objects && i < objects->GetLength(); ++i)
+        OrvexEngine::Object::DestroyImmediate(script_cast<OrvexEngine::Object>(objects->GetReference(i)));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace UIToolkitTests {
+
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+
+void UITestQuad::OnFill(const ScriptRef<UIToolkit::UIList<Vector3>>& verts, const ScriptRef<UIToolkit::UIList<Vector2>>& uvs,
+                        const ScriptRef<UIToolkit::UIList<Color32>>& cols) {
+    ++fills;
+    const Vector2 size = get_relativeSize();
+    const Color32 c = Color32::FromColor(get_color());
+    verts->Add(Vector3(0, 0, 0));
+    verts->Add(Vector3(size.x, 0, 0));
+    verts->Add(Vector3(size.x, -size.y, 0));
+    verts->Add(Vector3(0, -size.y, 0));
+    for (const Vector2 uv : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}) {
+        uvs->Add(uv);
+        cols->Add(c);
+    }
+}
+
+void UIToolkitTest::SetUp() {
+    DrawingTest::SetUp();
+    if (!ORVEX_FILE_ID::s_ScriptsStarted) ORVEX_FILE_ID::s_ScriptsStarted = ORVEX_FILE_ID::StartGameAssembly();
+    ASSERT_TRUE(ORVEX_FILE_ID::s_ScriptsStarted);
+    GetRenderManager().SetWindowRect(Rectf(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize));
+    ORVEX_FILE_ID::AddUIShaders();
+    // The screen the panels clip to without a camera.
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    GetScreenManager().SetScreenSize(OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize);
+    SetIsWorldPlaying(true);
+    m_Scene.emplace();
+}
+
+// A frame after the objects go runs the destruction they deferred.
+void UIToolkitTest::TearDown() {
+    ORVEX_FILE_ID::DestroyAllGameObjects();
+    RunFrame();
+    ORVEX_FILE_ID::DestroyRuntimeScripts();
+    // Draw-call objects are kept over level loads; the list is engine memory, freed while the manager runs.
+    GetPlayerState().dontDestroyOnLoad = dynamic_array<int>(kMemManager);
+    m_Scene.reset();
+    SetIsWorldPlaying(false);
+    DrawingTest::TearDown();
+}
+
+ScriptRef<OrvexEngine::GameObject> UIToolkitTest::MakeObject(const char* name, const ScriptRef<OrvexEngine::GameObject>& parent) {
+    ScriptRef<OrvexEngine::GameObject> go = New<OrvexEngine::GameObject>(ScriptString::FromUtf8(name));
+    if (parent) go->get_transform()->set_parent(parent->get_transform());
+    return go;
+}
+
+void UIToolkitTest::RunFrame() { m_Scene->RunFrame(); }
+
+ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name, const char* shader) {
+    ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(shader)));
+    material->set_name(ScriptString::FromUtf8(name));
+    return material;
+}
+
+ScriptRef<UITestQuad> UIToolkitTest::AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent,
+                                             const ScriptRef<OrvexEngine::Material>& material, int32_t depth, Vector3 position,
+                                             Vector3 size) {
+    ScriptRef<OrvexEngine::GameObject> go = MakeObject("quad", parent);
+    go->get_transform()->set_localPosition(position);
+    go->get_transform()->set_localScale(size);
+    ScriptRef<UITestQuad> quad = go->AddComponent<UITestQuad>();
+    quad->set_depth(depth);
+    quad->set_material(material);
+    return quad;
+}
+
+}  // namespace UIToolkitTests
+
+ORVEX_REGISTER(UIToolkitTests::UITestQuad, UIToolkit::kUIToolkitImage, "", "UITestQuad") {
+    c.field(ORVEX_FIELD(Public, fills)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnFill), {"verts", "uvs", "cols"});
+}

@@ -1,0 +1,46 @@
+// The UI toolkit's tests: the game image's scripts over the shader assets and the test device,
+// a behaviour scene whose frames run the widgets' and panels' messages, and a quad widget.
+#pragma once
+#include <optional>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/UIToolkit/UIWidget.h"
+#include "Tests/Runtime/Graphics/DrawingTestSupport.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+
+namespace UIToolkitTests {
+
+// One quad over the unit box in the widget's colour, its uvs over the whole texture.
+class UITestQuad final : public UIToolkit::UIWidget {
+    ORVEX_SCRIPT_CLASS(UITestQuad);
+public:
+    void ctor() { UIWidget::ctor(); }
+    void OnFill(const ScriptRef<UIToolkit::UIList<Vector3>>& verts, const ScriptRef<UIToolkit::UIList<Vector2>>& uvs,
+                const ScriptRef<UIToolkit::UIList<Color32>>& cols) override;
+    // How often the panel asked for the geometry.
+    int32_t fills;
+};
+
+class UIToolkitTest : public OrvexTest::DrawingTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An active object, a child of the parent when one is given.
+    ScriptRef<OrvexEngine::GameObject> MakeObject(const char* name, const ScriptRef<OrvexEngine::GameObject>& parent = nullptr);
+    // Time, updates and late updates, as the player loop runs them.
+    void RunFrame();
+    // A new material of one of the data builder's UI shaders.
+    static ScriptRef<OrvexEngine::Material> MakeUIMaterial(const char* name, const char* shader = kColoredShader);
+    // A quad widget on a new child of the parent: its size is its scale, its depth and material given.
+    ScriptRef<UITestQuad> AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent, const ScriptRef<OrvexEngine::Material>& material,
+                                  int32_t depth, OrvexEngine::Vector3 position, OrvexEngine::Vector3 size);
+
+    static constexpr const char* kColoredShader = "Unlit/Transparent Colored";
+
+    std::optional<OrvexTest::BehaviourScene> m_Scene;
+};
+
+}  // namespace UIToolkitTests
