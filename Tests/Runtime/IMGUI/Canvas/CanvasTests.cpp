@@ -528,7 +528,7 @@ TEST_F(CanvasDrawing, ACameraCanvasDrawsThroughTheCameraWithItsBatchTexture) {
 
 TEST_F(CanvasDrawing, AnOverlayCanvasDrawsItsQuadsInScreenPixels) {
     GameObject& root = MakeObject("canvas");
-    UI::Canvas& canvas = AddCanvas(root);
+    AddCanvas(root);
     AddRenderer(MakeObject("red", &root), m_Low, {MakeUIQuad(8, 8, 24, 16, ColorRGBA32(255, 0, 0, 255))});
     AddRenderer(MakeObject("green", &root), m_High, {MakeUIQuad(40, 32, 56, 48, ColorRGBA32(0, 255, 0, 255))});
     // White vertices through the batch's texture.
