@@ -54,6 +54,21 @@ int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     return 0;
 }
 
+// File-local bodies of the two orders, so that the sorts inline them.
+bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
+    if (const int state = CompareStateKeys(a, b)) return state < 0;
+    if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
+    return a.objectIndex < b.objectIndex;
+}
+
+bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
+    if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
+    if (const int state = CompareStateKeys(a, b)) return state < 0;
+    return a.objectIndex < b.objectIndex;
+}
+
 // Walks the render manager's renderables of the call's queue range once each, in queue order.
 class RenderablesCursor {
 public:
@@ -162,19 +177,9 @@ ForwardDrawKey MakeForwardDrawKey(const RenderObjectData& object, int objectInde
     return key;
 }
 
-bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
-    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
-    if (const int state = ORVEX_FILE_ID::CompareStateKeys(a, b)) return state < 0;
-    if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
-    return a.objectIndex < b.objectIndex;
-}
+bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) { return ORVEX_FILE_ID::OpaqueLess(a, b); }
 
-bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
-    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
-    if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
-    if (const int state = ORVEX_FILE_ID::CompareStateKeys(a, b)) return state < 0;
-    return a.objectIndex < b.objectIndex;
-}
+bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) { return ORVEX_FILE_ID::TransparentLess(a, b); }
 
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
                        bool linearLighting, bool clearFrameBuffer) {
@@ -235,10 +240,9 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         }
     }
     if (opaque)
-        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return OpaqueDrawLess(a.key, b.key); });
+        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return OpaqueLess(a.key, b.key); });
     else
-        std::sort(passes.begin(), passes.end(),
-                  [](const RenderPassData& a, const RenderPassData& b) { return TransparentDrawLess(a.key, b.key); });
+        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return TransparentLess(a.key, b.key); });
 
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
