@@ -99,4 +99,13 @@ TEST_F(ForwardDrawOrderTest, TheMaterialSlotCountsOnlyOutsideStaticBatchesAndTie
     EXPECT_FALSE(OpaqueDrawLess(Key(m_Base, 3), Key(m_Base, 3)));
 }
 
+// A draw without a shader still has a place: it is not looked into, and the order stays strict.
+TEST_F(ForwardDrawOrderTest, ADrawWithoutAShaderSortsWithoutBeingLookedInto) {
+    Draw unshaded = m_Base;
+    unshaded.object.shader = nullptr;
+    const ForwardDrawKey a = Key(unshaded, 1), b = Key(m_Base, 0);
+    EXPECT_NE(OpaqueDrawLess(a, b), OpaqueDrawLess(b, a));
+    EXPECT_NE(TransparentDrawLess(a, b), TransparentDrawLess(b, a));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
