@@ -100,7 +100,7 @@ bool OcclusionCull(CullResults& results) {
     return true;
 }
 
-void CopyTransformInfo(VisibleNode& node, BaseRenderer& renderer) {
+void CopyRendererInfo(VisibleNode& node, BaseRenderer& renderer) {
     renderer.GetWorldAABB();
     node.worldMatrix = renderer.GetWorldMatrix();
     node.worldAABB = renderer.GetWorldAABB();
@@ -108,6 +108,9 @@ void CopyTransformInfo(VisibleNode& node, BaseRenderer& renderer) {
     node.inverseScale = renderer.GetInverseScale();
     node.transformType = renderer.GetTransformType();
     node.renderer = &renderer;
+    node.lightmapTilingOffset = renderer.GetLightmapTilingOffset();
+    node.customPropertiesHash = renderer.GetCustomPropertiesHash();
+    node.rendererType = renderer.GetRendererType();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -226,11 +229,14 @@ void CullScene(CullResults& results, const Camera& camera) {
     }
     std::vector<BaseRenderer*> wantsWillRender;
     results.nodes.clear();
+    int visibleTotal = 0;
+    for (int list = 0; list < kCullingListCount; ++list) visibleTotal += results.visibleCount[list];
+    results.nodes.reserve(size_t(visibleTotal));
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
             VisibleNode visible;
-            CopyTransformInfo(visible, *node.renderer);
+            CopyRendererInfo(visible, *node.renderer);
             results.nodes.push_back(visible);
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
         }
@@ -245,5 +251,5 @@ void CullScene(CullResults& results, const Camera& camera) {
     scene.Unlock();
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
-        for (VisibleNode& node : results.nodes) CopyTransformInfo(node, *node.renderer);
+        for (VisibleNode& node : results.nodes) CopyRendererInfo(node, *node.renderer);
 }

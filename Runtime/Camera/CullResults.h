@@ -10,6 +10,7 @@
 #include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Math/Vector4.h"
 
 class BaseRenderer;
 class Camera;
@@ -43,6 +44,8 @@ struct CullingList {
     int count = 0;
 };
 
+// What the render loops read of a visible renderer, copied once in culling so that drawing walks
+// this array rather than the renderers.
 struct VisibleNode {
     Matrix4x4f worldMatrix;
     AABB worldAABB;
@@ -51,6 +54,9 @@ struct VisibleNode {
     int transformType = 0;
     BaseRenderer* renderer = nullptr;
     float lodFade = 0.0f;
+    Vector4f lightmapTilingOffset = Vector4f(1.0f, 1.0f, 0.0f, 0.0f);
+    uint32_t customPropertiesHash = 0;
+    uint8_t rendererType = 0;
 };
 
 struct CullResults {

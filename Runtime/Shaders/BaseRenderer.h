@@ -65,6 +65,7 @@ public:
                                CustomPropertiesOverlay& overlay) const;
 
 protected:
+    // What each draw reads of the renderer itself sits beside the table pointer.
     Vector4f m_LightmapTilingOffset = Vector4f(1.0f, 1.0f, 0.0f, 0.0f);
     uint8_t m_RendererType;
     uint8_t m_LightmapIndex = kNoLightmapIndex;
@@ -73,12 +74,12 @@ protected:
     bool m_IsVisibleInScene = false;
     bool m_TransformDirty = true;
     bool m_BoundsDirty = true;
+    MaterialPropertyBlock* m_CustomProperties = nullptr;
+    uint32_t m_CustomPropertiesHash = 0;
+    uint32_t m_SortingKey = 0;
     Matrix4x4f m_WorldMatrix;
     AABB m_WorldAABB;
     AABB m_LocalAABB;
     float m_InverseScale = 1.0f;
     int32_t m_TransformType = 0;
-    MaterialPropertyBlock* m_CustomProperties = nullptr;
-    uint32_t m_CustomPropertiesHash = 0;
-    uint32_t m_SortingKey = 0;
 };

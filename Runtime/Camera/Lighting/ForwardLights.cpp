@@ -82,7 +82,6 @@ ForwardLightsBlock SelectForwardLights(const std::vector<int>& lightIndices, con
                                        int pixelLightLimit, bool noAdditivePass, const ColorRGBAf& ambient) {
     using namespace ORVEX_FILE_ID;
     ForwardLightsBlock block;
-    const int layer = node.renderer->GetLayer();
     size_t considered = 0;
     while (considered < lightIndices.size() && (vertexLitFallback || !lights.lights[size_t(lightIndices[considered])].offScreen))
         ++considered;
@@ -98,6 +97,8 @@ ForwardLightsBlock SelectForwardLights(const std::vector<int>& lightIndices, con
     block.sh[0][1] = ambient.g * ambientScale;
     block.sh[0][2] = ambient.b * ambientScale;
     std::vector<const ActiveLight*> vertexLights;
+    // The layer lives on the game object: read only when there are lights to match it against.
+    const int layer = sorted.empty() ? 0 : node.renderer->GetLayer();
     for (const Importance& item : sorted) {
         const ActiveLight& record = lights.lights[size_t(item.index)];
         const Light& light = *record.light;

@@ -341,7 +341,8 @@ void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, in
 void CullCameraLights(CullResults& results, const Camera& camera) {
     ORVEX_FILE_ID::CullLights(results, camera);
     results.objectLights.assign(results.nodes.size(), {});
-    if (!results.buildObjectLightLists) return;
+    // Without lights every list stays empty; the renderers need not be visited.
+    if (!results.buildObjectLightLists || results.activeLights.lights.empty()) return;
     for (size_t i = 0; i < results.nodes.size(); ++i) {
         BaseRenderer& renderer = *results.nodes[i].renderer;
         CullPerObjectLights(results.activeLights, results.nodes[i], renderer.GetLayer(), renderer.GetLightmapIndex() >= 0 &&

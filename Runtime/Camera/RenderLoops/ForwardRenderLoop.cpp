@@ -25,7 +25,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr uint32_t kFirstPassBit = 1u << 24;
 constexpr uint32_t kMultiPassBit = 1u << 25;
 
 struct ForwardObjectData {
@@ -37,54 +36,36 @@ struct ForwardObjectData {
 };
 
 struct RenderPassData {
-    int objectIndex;
+    ForwardDrawKey key;
     uint32_t word;
     int PassIndex() const { return int(word & 0xFF); }
     int LightMode() const { return int((word >> 8) & 0xFF); }
 };
 
-int16_t SortingLayer(const RenderObjectData& o) { return int16_t(o.sortingKey & 0xFFFF); }
-int16_t SortingOrder(const RenderObjectData& o) { return int16_t(uint32_t(o.sortingKey) >> 16); }
+uint64_t Biased16(int16_t value) { return uint64_t(uint16_t(value) ^ 0x8000u); }
+uint64_t Biased32(int32_t value) { return uint64_t(uint32_t(value) ^ 0x80000000u); }
+int32_t InstanceIDOf(const Object* object) { return object != nullptr ? object->GetInstanceID() : 0; }
 
-// Sorting layer, then order, then queue: below zero when x goes first, zero when equal.
-int CompareLayerKeys(const RenderObjectData& x, const RenderObjectData& y) {
-    if (SortingLayer(x) != SortingLayer(y)) return SortingLayer(x) < SortingLayer(y) ? -1 : 1;
-    if (SortingOrder(x) != SortingOrder(y)) return SortingOrder(x) < SortingOrder(y) ? -1 : 1;
-    if (x.queue != y.queue) return x.queue < y.queue ? -1 : 1;
+// The keys that group draws of one state: below zero when a goes first, zero when equal.
+int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.batchKey != b.batchKey) return a.batchKey < b.batchKey ? -1 : 1;
+    if (a.shadingKey != b.shadingKey) return a.shadingKey < b.shadingKey ? -1 : 1;
+    if (a.passIndex != b.passIndex) return a.passIndex < b.passIndex ? -1 : 1;
     return 0;
 }
 
-// The keys that group draws of one state: first pass first, lightmap, static batch, material slot,
-// shader, material, pass.
-int CompareStateKeys(const RenderPassData& a, const RenderPassData& b, const RenderObjectData& x,
-                     const RenderObjectData& y) {
-    if ((a.word & kFirstPassBit) != (b.word & kFirstPassBit)) return (a.word & kFirstPassBit) != 0 ? -1 : 1;
-    if (x.lightmapIndex != y.lightmapIndex) return x.lightmapIndex < y.lightmapIndex ? -1 : 1;
-    if (x.staticBatchIndex != y.staticBatchIndex) return x.staticBatchIndex > y.staticBatchIndex ? -1 : 1;
-    if (x.staticBatchIndex == 0 && x.materialIndex != y.materialIndex) return x.materialIndex < y.materialIndex ? -1 : 1;
-    if (x.shader != y.shader) return x.shader->GetInstanceID() < y.shader->GetInstanceID() ? -1 : 1;
-    if (x.material != y.material) return x.material->GetInstanceID() < y.material->GetInstanceID() ? -1 : 1;
-    if (a.PassIndex() != b.PassIndex()) return a.PassIndex() < b.PassIndex() ? -1 : 1;
-    return 0;
-}
-
-// The layer keys, then the state keys, then front to back.
-bool OpaqueLess(const RenderPassData& a, const RenderPassData& b, const RenderObjectList& objects) {
-    const RenderObjectData& x = objects[size_t(a.objectIndex)];
-    const RenderObjectData& y = objects[size_t(b.objectIndex)];
-    if (const int layer = CompareLayerKeys(x, y)) return layer < 0;
-    if (const int state = CompareStateKeys(a, b, x, y)) return state < 0;
-    if (x.sortDistance != y.sortDistance) return x.sortDistance > y.sortDistance;
+// File-local bodies of the two orders, so that the sorts inline them.
+bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
+    if (const int state = CompareStateKeys(a, b)) return state < 0;
+    if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
     return a.objectIndex < b.objectIndex;
 }
 
-// The layer keys, then back to front, then the state keys.
-bool TransparentLess(const RenderPassData& a, const RenderPassData& b, const RenderObjectList& objects) {
-    const RenderObjectData& x = objects[size_t(a.objectIndex)];
-    const RenderObjectData& y = objects[size_t(b.objectIndex)];
-    if (const int layer = CompareLayerKeys(x, y)) return layer < 0;
-    if (x.sortDistance != y.sortDistance) return x.sortDistance < y.sortDistance;
-    if (const int state = CompareStateKeys(a, b, x, y)) return state < 0;
+bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
+    if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
+    if (const int state = CompareStateKeys(a, b)) return state < 0;
     return a.objectIndex < b.objectIndex;
 }
 
@@ -104,11 +85,20 @@ private:
     RenderManager::Renderables::const_iterator m_Next;
 };
 
-bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+// The blend weights compare within `tolerance`; zero asks for the same block.
+bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b, float tolerance) {
     return a.mainLight == b.mainLight && a.vertexCount == b.vertexCount && a.additiveCount == b.additiveCount &&
            a.lights == b.lights && std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0 &&
-           std::fabs(a.lastAdditiveBlend - b.lastAdditiveBlend) <= 1e-6f &&
-           std::fabs(a.lastVertexBlend - b.lastVertexBlend) <= 1e-6f;
+           std::fabs(a.lastAdditiveBlend - b.lastAdditiveBlend) <= tolerance &&
+           std::fabs(a.lastVertexBlend - b.lastVertexBlend) <= tolerance;
+}
+
+// Objects lit alike share one block: most objects of a scene have the same lights as the one
+// before them, and equal blocks then compare by address.
+int AddLightsBlock(std::vector<ForwardLightsBlock>& blocks, ForwardLightsBlock&& block) {
+    if (!blocks.empty() && SameLights(blocks.back(), block, 0.0f)) return int(blocks.size() - 1);
+    blocks.push_back(std::move(block));
+    return int(blocks.size() - 1);
 }
 
 // The pass the last draw selected. Selecting an ordinary pass again for a draw whose pass state is
@@ -147,7 +137,8 @@ bool ForwardPassStatesEqual(const ForwardPassState& a, const ForwardPassState& b
     if (a.rendererType != b.rendererType || a.transformType != b.transformType || a.material != b.material ||
         a.shader != b.shader)
         return false;
-    if (a.lights == nullptr || b.lights == nullptr || !ORVEX_FILE_ID::SameLights(*a.lights, *b.lights)) return false;
+    if (a.lights == nullptr || b.lights == nullptr) return false;
+    if (a.lights != b.lights && !ORVEX_FILE_ID::SameLights(*a.lights, *b.lights, 1e-6f)) return false;
     return a.subShaderIndex == b.subShaderIndex && a.lightMode == b.lightMode && a.passIndex == b.passIndex &&
            std::fabs(a.inverseScale - b.inverseScale) <= 1e-6f && std::fabs(a.lodFade - b.lodFade) <= 0.0625f &&
            a.receivesShadows == b.receivesShadows && a.lightmapIndex == b.lightmapIndex &&
@@ -170,6 +161,26 @@ bool ChooseForwardPass(int availableOptions, int requiredOptions, int lightMode,
     return lightMode == Quillet::kLightModeForwardAdd && hasAdditiveLights;
 }
 
+ForwardDrawKey MakeForwardDrawKey(const RenderObjectData& object, int objectIndex, int passIndex, bool firstPass) {
+    using namespace ORVEX_FILE_ID;
+    ForwardDrawKey key;
+    key.layerKey = Biased16(int16_t(object.sortingKey & 0xFFFF)) << 32 |
+                   Biased16(int16_t(uint32_t(object.sortingKey) >> 16)) << 16 | Biased16(object.queue);
+    const uint64_t laterPass = firstPass ? 0u : 1u;
+    const uint64_t slot = object.staticBatchIndex == 0 ? Biased16(object.materialIndex) : 0u;
+    key.batchKey = laterPass << 63 | uint64_t(uint8_t(object.lightmapIndex)) << 55 |
+                   (~Biased32(object.staticBatchIndex) & 0xFFFFFFFFu) << 23 | slot << 7;
+    key.shadingKey = Biased32(InstanceIDOf(object.shader)) << 32 | Biased32(InstanceIDOf(object.material));
+    key.sortDistance = object.sortDistance;
+    key.objectIndex = objectIndex;
+    key.passIndex = passIndex;
+    return key;
+}
+
+bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) { return ORVEX_FILE_ID::OpaqueLess(a, b); }
+
+bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) { return ORVEX_FILE_ID::TransparentLess(a, b); }
+
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
                        bool linearLighting, bool clearFrameBuffer) {
     using namespace ORVEX_FILE_ID;
@@ -184,7 +195,6 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     std::vector<ForwardObjectData> data;
     data.reserve(objects.size());
     std::vector<ForwardLightsBlock> blocks;
-    blocks.reserve(objects.size());
     std::vector<RenderPassData> passes;
     passes.reserve(objects.size());
     const std::vector<int> none;
@@ -202,17 +212,17 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
                 vertexLit = true;
             }
         }
-        data.push_back({node.inverseScale, node.lodFade, int(blocks.size()), subShader, vertexLit});
         if (shader == nullptr || subShader < 0) {
-            blocks.emplace_back();
+            data.push_back({node.inverseScale, node.lodFade, AddLightsBlock(blocks, ForwardLightsBlock()), subShader, vertexLit});
             continue;
         }
         const Quillet::SubShader& sub = shader->GetSubShader(subShader);
         const size_t nodeIndex = size_t(&node - results.nodes.data());
         const std::vector<int>& lights = nodeIndex < results.objectLights.size() ? results.objectLights[nodeIndex] : none;
-        blocks.push_back(SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit, pixelLightLimit,
-                                             !sub.HasForwardAddPass(), ambient));
-        const bool hasAdditive = blocks.back().additiveCount > 0;
+        const int blockIndex = AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
+                                                                          pixelLightLimit, !sub.HasForwardAddPass(), ambient));
+        data.push_back({node.inverseScale, node.lodFade, blockIndex, subShader, vertexLit});
+        const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
         int chosen = 0;
         for (int p = 0; p < sub.GetPassCount() && chosen < 2; ++p) {
             const int word = sub.GetPass(p)->GetLightModeWord();
@@ -224,15 +234,15 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             const int word = sub.GetPass(p)->GetLightModeWord();
             const int mode = (word >> 16) & 0xFF;
             if (!ChooseForwardPass(available, word & 0xFFFF, mode, lightmapped, false, vertexLit, hasAdditive)) continue;
-            uint32_t passWord = uint32_t(p) | (uint32_t(mode) << 8) | (first ? kFirstPassBit : 0u) |
-                                (chosen >= 2 ? kMultiPassBit : 0u);
-            passes.push_back({int(i), passWord});
+            const uint32_t passWord = uint32_t(p) | (uint32_t(mode) << 8) | (chosen >= 2 ? kMultiPassBit : 0u);
+            passes.push_back({MakeForwardDrawKey(object, int(i), p, first), passWord});
             first = false;
         }
     }
-    std::sort(passes.begin(), passes.end(), [&](const RenderPassData& a, const RenderPassData& b) {
-        return opaque ? OpaqueLess(a, b, objects) : TransparentLess(a, b, objects);
-    });
+    if (opaque)
+        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return OpaqueLess(a.key, b.key); });
+    else
+        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return TransparentLess(a.key, b.key); });
 
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
@@ -251,8 +261,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     // block's draws are done when the next set-up takes it back.
     CustomPropertiesOverlay overlay;
     for (const RenderPassData& pass : passes) {
-        const RenderObjectData& object = objects[size_t(pass.objectIndex)];
-        const ForwardObjectData& objectData = data[size_t(pass.objectIndex)];
+        const RenderObjectData& object = objects[size_t(pass.key.objectIndex)];
+        const ForwardObjectData& objectData = data[size_t(pass.key.objectIndex)];
         const ForwardLightsBlock& block = blocks[size_t(objectData.lightsIndex)];
         const VisibleNode& node = *object.visibleNode;
         BaseRenderer& renderer = *node.renderer;
@@ -263,9 +273,9 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             selection.valid = false;
         }
         const int mode = pass.LightMode();
-        const bool staticBatched = renderer.GetStaticBatchIndex() != 0;
+        const bool staticBatched = object.staticBatchIndex != 0;
         ForwardPassState state;
-        state.rendererType = renderer.GetRendererType();
+        state.rendererType = node.rendererType;
         state.transformType = node.transformType;
         state.inverseScale = objectData.inverseScale;
         state.lodFade = objectData.lodFade;
@@ -278,8 +288,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         // No shadow maps are rendered here, so nothing receives shadows.
         state.receivesShadows = 0;
         state.lightmapIndex = object.lightmapIndex;
-        state.lightmapScaleOffset = staticBatched ? Vector4f(1, 1, 0, 0) : renderer.GetLightmapTilingOffset();
-        state.propertyBlockHash = renderer.GetCustomPropertiesHash();
+        state.lightmapScaleOffset = staticBatched ? Vector4f(1, 1, 0, 0) : node.lightmapTilingOffset;
+        state.propertyBlockHash = node.customPropertiesHash;
         const bool setUpDue = mode == Quillet::kLightModeForwardAdd || !ForwardPassStatesEqual(state, previous);
         const bool noBatching = !staticBatched && (disableDynamicBatching || (pass.word & kMultiPassBit) != 0);
         if (setUpDue || noBatching) batch.Flush();
@@ -316,7 +326,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         }
         const ChannelBindingSet* channels = SelectPass(selection, !setUpDue, object, pass.PassIndex(), objectData.subShaderIndex);
         if (channels == nullptr) continue;
-        if (renderer.GetRendererType() == kRendererKindIntermediate || disableDynamicBatching)
+        if (node.rendererType == kRendererKindIntermediate || disableDynamicBatching)
             DrawDirect(renderer, node, object.subsetIndex, *channels);
         else
             batch.Add(static_cast<Renderer*>(&renderer), object.subsetIndex, channels, node.worldMatrix, node.transformType);

@@ -29,6 +29,24 @@ struct ForwardPassState {
 // Light blocks compare by content and must both be present; scale and fade compare with tolerances.
 bool ForwardPassStatesEqual(const ForwardPassState& a, const ForwardPassState& b);
 
+// A pass draw's sort keys, packed into words that compare as unsigned numbers so that sorting reads
+// nothing else: the layer keys (sorting layer, order, queue); the batching keys (first pass first,
+// lightmap, static batch descending, material slot while not statically batched); the shader and
+// material IDs; then the pass index, the distance and the object's index.
+struct ForwardDrawKey {
+    uint64_t layerKey = 0;
+    uint64_t batchKey = 0;
+    uint64_t shadingKey = 0;
+    float sortDistance = 0.0f;
+    int objectIndex = 0;
+    int passIndex = 0;
+};
+ForwardDrawKey MakeForwardDrawKey(const RenderObjectData& object, int objectIndex, int passIndex, bool firstPass);
+// Opaque draws go by the layer keys, the state keys, then front to back; transparent draws by the
+// layer keys, back to front, then the state keys. Ties go to the earlier object.
+bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b);
+bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b);
+
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
                        bool linearLighting, bool clearFrameBuffer);
 // Whether a pass of the light mode is drawn; the options of the pass must all be available.

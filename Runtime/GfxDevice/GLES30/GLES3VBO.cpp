@@ -63,8 +63,7 @@ const GLES3VBO::VertexArrayEntry* GLES3VBO::FindVertexArray(const ChannelBinding
     const GfxDevice& device = GetGLES20Device();
     // Draws with generated texture coordinates depend on the texgen state: attributes one by one.
     if (device.AnyUnitUsesPositionTexGen() || device.AnyUnitUsesNormalTexGen()) return nullptr;
-    const int32_t key = (m_StreamData[0].current << 24) + (m_StreamData[1].current << 16) +
-                        (m_StreamData[2].current << 8) + m_StreamData[3].current;
+    const int32_t key = m_SlotKey;
     for (const VertexArrayEntry& entry : m_VertexArrays) {
         if (entry.key != key || entry.bindings != channels) continue;
         if (entry.record) return &entry;
@@ -95,6 +94,13 @@ void GLES3VBO::ReleaseStreams() {
         if (stream.copy) ORVEX_FREE(kMemVertexData, stream.copy);
         stream.copy = nullptr;
     }
+    SyncCurrentSlots();
+}
+
+void GLES3VBO::SyncCurrentSlots() {
+    m_SlotKey = (m_StreamData[0].current << 24) + (m_StreamData[1].current << 16) + (m_StreamData[2].current << 8) +
+                m_StreamData[3].current;
+    for (int s = 0; s < kMaxVertexStreams; ++s) m_CurrentStorage[s] = m_StreamData[s].slots[m_StreamData[s].current];
 }
 
 void GLES3VBO::SubmitVertices(const VertexSubmission& data) {
@@ -117,6 +123,7 @@ void GLES3VBO::SubmitVertices(const VertexSubmission& data) {
     }
     m_VertexCount = data.vertexCount;
     std::memcpy(m_Channels, data.channels, sizeof(m_Channels));
+    SyncCurrentSlots();
 }
 
 void GLES3VBO::SubmitIndices(const IndexSubmission& data) {
@@ -178,8 +185,8 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
 
     // The frame is read once: recording is then only a store into each buffer.
     const uint32_t frame = GetBufferManagerGLES30().GetFrame();
-    for (Stream& stream : m_StreamData)
-        if (DataBufferGLES30* storage = stream.slots[stream.current]) storage->RecordRenderAt(frame);
+    for (DataBufferGLES30* storage : m_CurrentStorage)
+        if (storage) storage->RecordRenderAt(frame);
     indices.RecordRenderAt(frame);
 }
 
@@ -229,6 +236,7 @@ void GLES3VBO::RebuildGpuStorage() {
         stream.slots[0] = pool.AcquireBuffer(size, StreamKind(s));
         stream.slots[0]->Upload(size, stream.copy);
     }
+    SyncCurrentSlots();
 }
 
 bool GLES3VBO::LockStream(LockedStream& out, int stream) {
@@ -239,6 +247,7 @@ bool GLES3VBO::LockStream(LockedStream& out, int stream) {
     if (s.slots[s.current] && s.slots[s.current]->IsInUseByGPU()) {
         s.current = (s.current + 1) % kSlotCount;
         if (s.slots[s.current] == nullptr) s.slots[s.current] = GetBufferManagerGLES30().AcquireBuffer(bytes, StreamKind(stream));
+        SyncCurrentSlots();
     }
     void* pointer = s.copy;
     if (gGraphicsCaps.mappedBufferWrites) {
@@ -279,6 +288,7 @@ void GLES3VBO::MakeStreamOutputStorage(Stream& stream) {
     const int size = (int)(stream.stride * m_VertexCount);
     slot = GetBufferManagerGLES30().AcquireBuffer(size, kBufferStreamOutput);
     slot->EnsureStorage(size);
+    SyncCurrentSlots();
 }
 
 uint32_t GLES3VBO::GetStreamOutputBuffer() {
@@ -289,6 +299,7 @@ uint32_t GLES3VBO::GetStreamOutputBuffer() {
         stream.current = (stream.current + 1) % kSlotCount;
         current = stream.slots[stream.current];
         if (current == nullptr || current->GetKind() != kBufferStreamOutput) MakeStreamOutputStorage(stream);
+        SyncCurrentSlots();
     }
     stream.slots[stream.current]->RecordUpdate();
     return stream.slots[stream.current]->GetName();

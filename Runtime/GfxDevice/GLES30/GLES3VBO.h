@@ -56,6 +56,8 @@ private:
     void Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
               size_t byteOffset, uint32_t statsVertexCount);
     void MakeStreamOutputStorage(Stream& stream);
+    // Brings the draw's copy of each stream's current slot up to date after slots change.
+    void SyncCurrentSlots();
     bool HasSource(int channel) const;
     void GatherSources(ChannelSourcesGLES30& sources) const;
     struct VertexArrayEntry {
@@ -70,11 +72,15 @@ private:
     const VertexArrayEntry* FindVertexArray(const ChannelBindingSet& channels);
     void ClearVertexArrays();
 
+    // What a draw reads comes first, together: the current slots packed as the vertex-array key,
+    // the storage each stream draws from, the index storage and the vertex arrays.
+    int32_t m_SlotKey = 0;
+    DataBufferGLES30* m_CurrentStorage[kMaxVertexStreams] = {};
+    DataBufferGLES30* m_IndexStorage = nullptr;
+    VertexArrayEntry m_VertexArrays[kVertexArrayCacheSize];
+    int m_NextVertexArray = 0;
     Stream m_StreamData[kMaxVertexStreams];
     ChannelInfo m_Channels[kVertexChannelCount];
     uint32_t m_VertexCount = 0;
     dynamic_array<uint16_t> m_IndexCopy{kMemVertexData};
-    DataBufferGLES30* m_IndexStorage = nullptr;
-    VertexArrayEntry m_VertexArrays[kVertexArrayCacheSize];
-    int m_NextVertexArray = 0;
 };

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
 #include "Runtime/GfxDevice/GLES30/GLES30Functions.h"
 #include "Runtime/GfxDevice/GLES30/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES30/GfxDeviceGLES30.h"
@@ -391,6 +392,35 @@ TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
     OrvexTest::TestDevice().DeleteVBO(vbo);
     vbo = MakeTwoStreamQuad();
     EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 0);
+    OrvexTest::TestDevice().DeleteVBO(vbo);
+}
+
+// A lock that finds its stream's buffer still in use by this frame's draw moves to the next slot:
+// the next draw reads the new slot through a vertex array of its own and marks that slot drawn.
+TEST_F(DeviceGLES30Test, ALockedStreamDrawsFromItsNextSlotThroughItsOwnVertexArray) {
+    BindBackBuffer();
+    PrepareFixedFunctionDraw(Device());
+    ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+    GLES3VBO* vbo = MakeTwoStreamQuad();
+    ChannelBindingSet withColor;
+    withColor.Bind(kShaderChannelVertex, 1);
+    withColor.Bind(kShaderChannelColor, 2);
+    vbo->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255));
+
+    LockedStream locked;
+    ASSERT_TRUE(vbo->LockStream(locked, 1));
+    EXPECT_EQ(vbo->GetCurrentSlot(1), 1);
+    uint32_t* colors = static_cast<uint32_t*>(locked.data);
+    for (uint32_t i = 0; i < locked.vertexCount; ++i) colors[i] = 0xFF0000FFu;  // red
+    vbo->UnlockStream(1);
+    vbo->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 255, 0, 0, 255));
+    EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 2);
+    const uint32_t frame = GetBufferManagerGLES30().GetFrame();
+    ASSERT_NE(vbo->GetStreamStorage(1, 1), nullptr);
+    EXPECT_EQ(vbo->GetStreamStorage(1, 1)->GetLastRenderFrame(), frame);
+    EXPECT_EQ(vbo->GetStreamStorage(0, 0)->GetLastRenderFrame(), frame);
     OrvexTest::TestDevice().DeleteVBO(vbo);
 }
 

@@ -1,0 +1,111 @@
+// The order of the forward loop's draws: each sort key decides where all the keys before it are
+// equal, opaque draws front to back after the state keys, transparent ones back to front before.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+struct Draw {
+    RenderObjectData object;
+    int passIndex = 1;
+    bool firstPass = false;
+};
+
+// `change` makes a copy of the base draw differ in one key; whether it then goes first.
+struct OrderCase {
+    const char* what;
+    std::function<void(Draw&)> change;
+    bool opaqueFirst;
+    bool transparentFirst;
+};
+
+class ForwardDrawOrderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OrvexTest::StartShaderAssets();
+        for (int i = 0; i < 4; ++i) m_Objects[i] = Object::Produce(i < 2 ? kClassShader : kClassMaterial, 0, kMemShader, kCreateDefault);
+        // Each pair in ascending instance ID.
+        for (int i : {0, 2})
+            if (m_Objects[i]->GetInstanceID() > m_Objects[i + 1]->GetInstanceID()) std::swap(m_Objects[i], m_Objects[i + 1]);
+        m_Base.object.shader = static_cast<Shader*>(m_Objects[1]);
+        m_Base.object.material = static_cast<Material*>(m_Objects[3]);
+        m_Base.object.queue = 2000;
+        m_Base.object.lightmapIndex = 3;
+        m_Base.object.materialIndex = 1;
+        m_Base.object.sortDistance = -4.0f;
+        m_Base.object.sortingKey = SortingKey(1, 2);
+    }
+    void TearDown() override {
+        for (Object* object : m_Objects) Object::DestroySingleObject(object);
+    }
+
+    static int32_t SortingKey(int16_t layer, int16_t order) { return int32_t(uint32_t(uint16_t(order)) << 16 | uint16_t(layer)); }
+    static ForwardDrawKey Key(const Draw& draw, int index) {
+        return MakeForwardDrawKey(draw.object, index, draw.passIndex, draw.firstPass);
+    }
+
+    Object* m_Objects[4] = {};
+    Draw m_Base;
+};
+
+TEST_F(ForwardDrawOrderTest, EachKeyDecidesWhereTheKeysBeforeItAreEqual) {
+    Shader* lowShader = static_cast<Shader*>(m_Objects[0]);
+    Material* lowMaterial = static_cast<Material*>(m_Objects[2]);
+    const OrderCase cases[] = {
+        {"lower sorting layer", [](Draw& d) { d.object.sortingKey = SortingKey(-1, 2); }, true, true},
+        {"lower sorting order", [](Draw& d) { d.object.sortingKey = SortingKey(1, -3); }, true, true},
+        {"higher sorting order", [](Draw& d) { d.object.sortingKey = SortingKey(1, 3); }, false, false},
+        {"lower queue", [](Draw& d) { d.object.queue = 1999; }, true, true},
+        {"first pass", [](Draw& d) { d.firstPass = true; }, true, true},
+        {"lower lightmap", [](Draw& d) { d.object.lightmapIndex = 2; }, true, true},
+        {"no lightmap", [](Draw& d) { d.object.lightmapIndex = 255; }, false, false},
+        {"higher static batch", [](Draw& d) { d.object.staticBatchIndex = 7; }, true, true},
+        {"lower material slot", [](Draw& d) { d.object.materialIndex = 0; }, true, true},
+        {"lower shader ID", [&](Draw& d) { d.object.shader = lowShader; }, true, true},
+        {"lower material ID", [&](Draw& d) { d.object.material = lowMaterial; }, true, true},
+        {"lower pass index", [](Draw& d) { d.passIndex = 0; }, true, true},
+        {"nearer", [](Draw& d) { d.object.sortDistance = -1.0f; }, true, false},
+        {"farther", [](Draw& d) { d.object.sortDistance = -9.0f; }, false, true},
+        {"farther with a later shader", [](Draw& d) { d.object.sortDistance = -9.0f; d.passIndex = 2; }, false, true},
+        {"nearer with an earlier shader", [&](Draw& d) { d.object.sortDistance = -1.0f; d.object.shader = lowShader; }, true, false},
+        {"nearer in a later queue", [](Draw& d) { d.object.sortDistance = -1.0f; d.object.queue = 2001; }, false, false},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Draw changed = m_Base;
+        c.change(changed);
+        const ForwardDrawKey a = Key(changed, 1), b = Key(m_Base, 0);
+        EXPECT_EQ(OpaqueDrawLess(a, b), c.opaqueFirst);
+        EXPECT_EQ(OpaqueDrawLess(b, a), !c.opaqueFirst);
+        EXPECT_EQ(TransparentDrawLess(a, b), c.transparentFirst);
+        EXPECT_EQ(TransparentDrawLess(b, a), !c.transparentFirst);
+    }
+}
+
+TEST_F(ForwardDrawOrderTest, TheMaterialSlotCountsOnlyOutsideStaticBatchesAndTiesGoToTheEarlierObject) {
+    Draw batched = m_Base, other = m_Base;
+    batched.object.staticBatchIndex = other.object.staticBatchIndex = 5;
+    other.object.materialIndex = 0;
+    EXPECT_TRUE(OpaqueDrawLess(Key(batched, 0), Key(other, 1)));
+    EXPECT_FALSE(OpaqueDrawLess(Key(other, 1), Key(batched, 0)));
+    EXPECT_TRUE(TransparentDrawLess(Key(batched, 0), Key(other, 1)));
+    EXPECT_FALSE(OpaqueDrawLess(Key(m_Base, 3), Key(m_Base, 3)));
+}
+
+// A draw without a shader still has a place: it is not looked into, and the order stays strict.
+TEST_F(ForwardDrawOrderTest, ADrawWithoutAShaderSortsWithoutBeingLookedInto) {
+    Draw unshaded = m_Base;
+    unshaded.object.shader = nullptr;
+    const ForwardDrawKey a = Key(unshaded, 1), b = Key(m_Base, 0);
+    EXPECT_NE(OpaqueDrawLess(a, b), OpaqueDrawLess(b, a));
+    EXPECT_NE(TransparentDrawLess(a, b), TransparentDrawLess(b, a));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
