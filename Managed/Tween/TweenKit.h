@@ -343,8 +343,7 @@ public:
     static void PreviewPathInEditor(const ScriptRef<Points>& path, OrvexEngine::Color color);
     static void PreviewPathInEditor(const ScriptRef<Transforms>& path);
     static void PreviewPathInEditor(const ScriptRef<Transforms>& path, OrvexEngine::Color color);
-    // The screen fade layer: one game object with a screen-sized GUI texture.
-    static inline ScriptRef<OrvexEngine::GameObject> fadeCamera;
+    // The screen fade layer (fadeCamera): one game object with a screen-sized GUI texture.
     static ScriptRef<OrvexEngine::Texture2D> MakeSolidScreenTexture(OrvexEngine::Color color);
     static ScriptRef<OrvexEngine::GameObject> CreateFadeLayer(const ScriptRef<OrvexEngine::Texture>& texture, int32_t depth);
     static ScriptRef<OrvexEngine::GameObject> CreateFadeLayer(const ScriptRef<OrvexEngine::Texture>& texture);
@@ -355,7 +354,7 @@ public:
     // Shared by the resize, spin, jitter and impulse kinds.
     OrvexEngine::Vector3 TargetValue(const ScriptRef<ScriptObject>& target, OrvexEngine::Vector3 start,
                                      OrvexEngine::Vector3 (OrvexEngine::Transform::*valueOf)());
-    OrvexEngine::Vector3 WithAxes(OrvexEngine::Vector3 end, float (*rule)(float component, float value));
+    OrvexEngine::Vector3 ApplyAxes(OrvexEngine::Vector3 end, float (*rule)(float component, float value));
     OrvexEngine::Vector3 EndByAmount(OrvexEngine::Vector3 start, OrvexEngine::Vector3 (*byVector)(OrvexEngine::Vector3, OrvexEngine::Vector3),
                                      float (*byAxis)(float, float));
     OrvexEngine::Vector3 Amplitude();

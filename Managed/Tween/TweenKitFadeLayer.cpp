@@ -37,8 +37,7 @@ using TextureRef = const ScriptRef<OrvexEngine::Texture>&;
 const Tween::TweenKitMembers s_Members{[](Tween::TweenKitMembers::Builder& c) {
     using Self = Tween::TweenKit;
     using OrvexEngine::GameObject;
-    c.field(ORVEX_FIELD(Private, fadeCamera))
-     .method(ORVEX_STATIC_METHOD(Public, MakeSolidScreenTexture), {"color"})
+    c.method(ORVEX_STATIC_METHOD(Public, MakeSolidScreenTexture), {"color"})
      .method(ORVEX_STATIC_OVERLOAD(Public, CreateFadeLayer, ScriptRef<GameObject>(TextureRef, int32_t)), {"texture", "depth"})
      .method(ORVEX_STATIC_OVERLOAD(Public, CreateFadeLayer, ScriptRef<GameObject>(TextureRef)), {"texture"})
      .method(ORVEX_STATIC_OVERLOAD(Public, CreateFadeLayer, ScriptRef<GameObject>()))

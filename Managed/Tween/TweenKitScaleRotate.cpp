@@ -59,7 +59,7 @@ Vector3 TweenKit::TargetValue(const ScriptRef<ScriptObject>& target, Vector3 sta
     return start;
 }
 
-Vector3 TweenKit::WithAxes(Vector3 end, float (*rule)(float component, float value)) {
+Vector3 TweenKit::ApplyAxes(Vector3 end, float (*rule)(float component, float value)) {
     if (args->Contains(Arg::axisX())) end.x = rule(end.x, Unbox<float>(args->get_Item(Arg::axisX())));
     if (args->Contains(Arg::axisY())) end.y = rule(end.y, Unbox<float>(args->get_Item(Arg::axisY())));
     if (args->Contains(Arg::axisZ())) end.z = rule(end.z, Unbox<float>(args->get_Item(Arg::axisZ())));
@@ -68,7 +68,7 @@ Vector3 TweenKit::WithAxes(Vector3 end, float (*rule)(float component, float val
 
 Vector3 TweenKit::EndByAmount(Vector3 start, Vector3 (*byVector)(Vector3, Vector3), float (*byAxis)(float, float)) {
     if (args->Contains(Arg::amount())) return byVector(start, Unbox<Vector3>(args->get_Item(Arg::amount())));
-    return WithAxes(start, byAxis);
+    return ApplyAxes(start, byAxis);
 }
 
 // The shake and kick amplitude: `amount`, else the axis values with 0 for a missing axis.
@@ -86,7 +86,7 @@ void TweenKit::PrepareStartEnd(Vector3 start, Vector3 end, int32_t entries) {
 void TweenKit::PrepareScaleTo() {
     const Vector3 start = get_transform()->get_localScale();
     const Vector3 end = args->Contains(Arg::resize()) ? TargetValue(args->get_Item(Arg::resize()), start, &Transform::get_localScale)
-                                                       : WithAxes(start, &ORVEX_FILE_ID::SetAxis);
+                                                       : ApplyAxes(start, &ORVEX_FILE_ID::SetAxis);
     PrepareStartEnd(start, end, 3);
 }
 void TweenKit::PrepareScaleBy() {
@@ -103,7 +103,7 @@ void TweenKit::PrepareRotateTo() {
     const Vector3 start = useLocal ? transform->get_localEulerAngles() : transform->get_eulerAngles();
     Vector3 end = args->Contains(Arg::orientation())
                       ? TargetValue(args->get_Item(Arg::orientation()), start, &Transform::get_eulerAngles)
-                      : WithAxes(start, &ORVEX_FILE_ID::SetAxis);
+                      : ApplyAxes(start, &ORVEX_FILE_ID::SetAxis);
     // The shorter way round: one correction of 360 at most.
     end = Vector3(AngleLerp(start.x, end.x, 1), AngleLerp(start.y, end.y, 1), AngleLerp(start.z, end.z, 1));
     PrepareStartEnd(start, end, 3);
