@@ -11,10 +11,9 @@ namespace { namespace ORVEX_FILE_ID {
 
 using namespace Tween;
 
-std::string At(const char* method, const ScriptRef<ScriptObject>& payload) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%s@%.3f%s%s", method, OrvexEngine::Time::get_time(), payload ? ":" : "",
-                  payload ? ToUtf8(ScriptToString(payload.Object())).c_str() : "");
+std::string At(const char* method) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s@%.3f", method, OrvexEngine::Time::get_time());
     return text;
 }
 
@@ -49,9 +48,9 @@ std::vector<std::string>& TweenCallbackProbe::Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
-void TweenCallbackProbe::Began(const ScriptRef<ScriptObject>& payload) { Calls().push_back(ORVEX_FILE_ID::At("Began", payload)); }
-void TweenCallbackProbe::Stepped(const ScriptRef<ScriptObject>& payload) { Calls().push_back(ORVEX_FILE_ID::At("Stepped", payload)); }
-void TweenCallbackProbe::Finished(const ScriptRef<ScriptObject>& payload) { Calls().push_back(ORVEX_FILE_ID::At("Finished", payload)); }
+void TweenCallbackProbe::Began() { Calls().push_back(ORVEX_FILE_ID::At("Began")); }
+void TweenCallbackProbe::Stepped() { Calls().push_back(ORVEX_FILE_ID::At("Stepped")); }
+void TweenCallbackProbe::Finished() { Calls().push_back(ORVEX_FILE_ID::At("Finished")); }
 
 }  // namespace TweenTests
 
@@ -59,6 +58,5 @@ ORVEX_REGISTER(TweenTests::TweenStepProbe, Game::kGameImage, "TweenTests", "Twee
     c.field(ORVEX_FIELD(Public, tween)).method(ORVEX_METHOD(Public, Apply));
 }
 ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Game::kGameImage, "TweenTests", "TweenCallbackProbe") {
-    c.method(ORVEX_METHOD(Public, Began), {"payload"}).method(ORVEX_METHOD(Public, Stepped), {"payload"})
-     .method(ORVEX_METHOD(Public, Finished), {"payload"});
+    c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished));
 }

@@ -29,9 +29,9 @@ class TweenCallbackProbe final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(TweenCallbackProbe);
 public:
     static std::vector<std::string>& Calls();
-    void Began(const ScriptRef<ScriptObject>& payload);
-    void Stepped(const ScriptRef<ScriptObject>& payload);
-    void Finished(const ScriptRef<ScriptObject>& payload);
+    void Began();
+    void Stepped();
+    void Finished();
 };
 
 }  // namespace TweenTests

@@ -5,6 +5,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Tween/TweenKit.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Support/EngineMemoryEnvironment.h"
@@ -18,8 +19,10 @@ public:
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         // Launching adds the component by class name, which finds the class through its script.
         ASSERT_TRUE(CreateMonoScriptForClass(Tween::TweenKit::StaticClass()));
+        SetIsWorldPlaying(true);   // tweens end through Destroy, which needs a playing world
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        SetIsWorldPlaying(false);
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
     }
