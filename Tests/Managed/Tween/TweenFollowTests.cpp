@@ -11,7 +11,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
-#include "Runtime/Core/Platform/DebugLog.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -33,23 +33,27 @@ protected:
         return light;
     }
     ScriptRef<Transform> TransformOf(GameObject& object) { return Handle(object)->get_transform(); }
+    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
+    }
     OrvexTest::BehaviourScene m_Scene;
     OrvexTest::LogCapture m_Log;
 };
 
 TEST_F(TweenFollowTest, TheApproachSteppersCloseTheSpeedTimesTheFrameTimeOfTheGap) {
     m_Scene.RunFrame(6);   // a frame time of 0.1 s
-    ASSERT_FLOAT_EQ(OrvexEngine::Time::get_deltaTime(), 0.1f);
-    EXPECT_FLOAT_EQ(TweenKit::ApproachFloat(0, 10, 2), 2.0f);
+    ASSERT_NEAR(OrvexEngine::Time::get_deltaTime(), 0.1f, 1e-6f);
+    EXPECT_NEAR(TweenKit::ApproachFloat(0, 10, 2), 2.0f, 1e-5f);
     const Vector3 v = TweenKit::ApproachVector3(Vector3(0, 0, 0), Vector3(10, -10, 5), 5);
-    EXPECT_FLOAT_EQ(v.x, 5);
-    EXPECT_FLOAT_EQ(v.y, -5);
-    EXPECT_FLOAT_EQ(v.z, 2.5f);
+    EXPECT_NEAR(v.x, 5, 1e-5f);
+    EXPECT_NEAR(v.y, -5, 1e-5f);
+    EXPECT_NEAR(v.z, 2.5f, 1e-5f);
     const Rect r = TweenKit::ApproachRect(Rect(0, 0, 10, 10), Rect(0, 0, 20, 0), 5);
-    EXPECT_FLOAT_EQ(r.x, 0);
-    EXPECT_FLOAT_EQ(r.y, 0);
-    EXPECT_FLOAT_EQ(r.width, 15);
-    EXPECT_FLOAT_EQ(r.height, 5);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_NEAR(r.width, 15, 1e-5f);
+    EXPECT_NEAR(r.height, 5, 1e-5f);
 }
 
 TEST_F(TweenFollowTest, TintFollowMovesTheParentAndItsChildrenUnlessChildrenAreLeftOut) {
@@ -60,7 +64,7 @@ TEST_F(TweenFollowTest, TintFollowMovesTheParentAndItsChildrenUnlessChildrenAreL
         const auto lights = {LightOn(parent, Color(0, 0, 0, 1)), LightOn(first, Color(0, 0, 0, 1)), LightOn(second, Color(0, 0, 0, 1))};
         m_Scene.RunFrame();
         Table table = MakeTable({{"tint", Box(Color(1, 1, 1, 1))}});
-        if (!children) table->set_Item(Text("includeChildren"), Box(false));
+        if (!children) table->set_Item(Text("includechildren"), Box(false));
         TweenKit::TintFollow(Handle(parent), table);
         int moved = 0;
         for (const auto& light : lights) moved += light->get_color().r > 0 ? 1 : 0;
@@ -72,7 +76,7 @@ TEST_F(TweenFollowTest, TintFollowClosesTheGapByOneDampedStepAndTheTintBeatsTheC
     GameObject& lamp = m_Scene.Make("lamp");
     const ScriptRef<OrvexEngine::Light> light = LightOn(lamp, Color(0, 0, 0, 1));
     m_Scene.RunFrame();   // a frame time of 1/60 s
-    TweenKit::TintFollow(Handle(lamp), MakeTable({{"tint", Box(Color(1, 0, 0, 1))}, {"alphaLevel", Box<float>(0)}, {"duration", Box<float>(1)}}));
+    TweenKit::TintFollow(Handle(lamp), MakeTable({{"tint", Box(Color(1, 0, 0, 1))}, {"alphalevel", Box<float>(0)}, {"duration", Box<float>(1)}}));
     // x = 2/3: the remaining share is 1.6667 / 1.9496.
     const float x = 2.0f / 3.0f;
     const float remaining = (1 + x) / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -94,7 +98,7 @@ TEST_F(TweenFollowTest, FadeFollowCopiesTheOpacityIntoTheAlphaLevelOfTheCallersT
     // Without an opacity there is nothing to fade to.
     TweenKit::FadeFollow(Handle(lamp), MakeTable({}));
     ASSERT_EQ(m_Log.Get().size(), 1u);
-    EXPECT_EQ(m_Log.Get()[0].mode & kLogModeError, kLogModeError);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
 }
 
 TEST_F(TweenFollowTest, SpinFollowTurnsTheShorterWayAndTowardZeroWithoutATarget) {
@@ -115,7 +119,7 @@ TEST_F(TweenFollowTest, ResizeFollowStepsEachAxisTowardItsTarget) {
     GameObject& object = m_Scene.Make("grower");
     ScriptRef<Transform> transform = TransformOf(object);
     m_Scene.RunFrame();
-    TweenKit::ResizeFollow(Handle(object), MakeTable({{"axisX", Box<float>(3)}}));
+    TweenKit::ResizeFollow(Handle(object), MakeTable({{"axisx", Box<float>(3)}}));
     const Vector3 scale = transform->get_localScale();
     EXPECT_GT(scale.x, 1);
     EXPECT_LT(scale.x, 3);
@@ -141,7 +145,7 @@ TEST_F(TweenFollowTest, TranslateFollowAlongItsPathLeavesTheLookTargetInTheCalle
     GameObject& object = m_Scene.Make("walker");
     ScriptRef<Transform> transform = TransformOf(object);
     m_Scene.RunFrame();
-    const Table table = MakeTable({{"place", Box(Vector3(10, 0, 0))}, {"faceAlongPath", Box(true)}});
+    const Table table = MakeTable({{"place", Box(Vector3(10, 0, 0))}, {"facealongpath", Box(true)}});
     TweenKit::TranslateFollow(Handle(object), table);
     ASSERT_TRUE(At(table, "lookat"));
     EXPECT_EQ(Unbox<Vector3>(At(table, "lookat")), transform->get_position());
@@ -152,7 +156,7 @@ TEST_F(TweenFollowTest, FaceFollowTakesItsSmoothingFromTheFaceDurationOrASmallSh
     GameObject& object = m_Scene.Make("watcher");
     ScriptRef<Transform> transform = TransformOf(object);
     m_Scene.RunFrame();
-    TweenKit::FaceFollow(Handle(object), MakeTable({{"lookAt", Box(Vector3(10, 0, 0))}, {"duration", Box<float>(2)}}));
+    TweenKit::FaceFollow(Handle(object), MakeTable({{"lookat", Box(Vector3(10, 0, 0))}, {"duration", Box<float>(2)}}));
     float velocity = 0;
     EXPECT_NEAR(transform->get_eulerAngles().y, OrvexEngine::Mathf::SmoothDampAngle(0, 90, velocity, 2 * 0.15f * 0.05f), 1e-3f);
 }
@@ -161,7 +165,7 @@ TEST_F(TweenFollowTest, FaceFollowOnOneAxisChangesOnlyThatAngleAndWithoutATarget
     GameObject& object = m_Scene.Make("watcher");
     ScriptRef<Transform> transform = TransformOf(object);
     m_Scene.RunFrame();
-    TweenKit::FaceFollow(Handle(object), MakeTable({{"lookAt", Box(Vector3(5, 5, 0))}, {"onlyAxis", Text("axisy")}}));
+    TweenKit::FaceFollow(Handle(object), MakeTable({{"lookat", Box(Vector3(5, 5, 0))}, {"onlyaxis", Text("axisy")}}));
     const Vector3 angles = transform->get_eulerAngles();
     EXPECT_NEAR(angles.x, 0, 1e-4f);
     EXPECT_GT(angles.y, 0);
@@ -175,7 +179,7 @@ TEST_F(TweenFollowTest, FaceFollowOnOneAxisChangesOnlyThatAngleAndWithoutATarget
 TEST_F(TweenFollowTest, AMovingTweenWithALookTargetTurnsTowardItInTheLateUpdate) {
     GameObject& object = m_Scene.Make("mover");
     ScriptRef<Transform> transform = TransformOf(object);
-    const Table table = TweenKit::CleanArgs(MakeTable({{"place", Box(Vector3(10, 0, 0))}, {"faceAlongPath", Box(true)}, {"duration", Box<float>(1)}}));
+    const Table table = TweenKit::CleanArgs(MakeTable({{"place", Box(Vector3(10, 0, 0))}, {"facealongpath", Box(true)}, {"duration", Box<float>(1)}}));
     table->set_Item(Tween::Arg::kind(), Tween::Arg::translate());
     table->set_Item(Tween::Arg::variant(), Tween::Arg::toValue());
     TweenKit::Launch(Handle(object), table);

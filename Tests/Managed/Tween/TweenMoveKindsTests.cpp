@@ -7,7 +7,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
-#include "Runtime/Core/Platform/DebugLog.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -33,6 +33,10 @@ Value Points(std::initializer_list<Vector3> points) {
 
 class TweenMoveKindsTest : public testing::Test {
 protected:
+    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
+    }
     void TearDown() override { TweenKit::StopAll(); }
     ScriptRef<Transform> Place(GameObject& object, Vector3 position) {
         ScriptRef<Transform> transform = Handle(object)->get_transform();
@@ -179,7 +183,7 @@ TEST_F(TweenMoveKindsTest, APathOfFewerThanTwoPointsIsRemovedWithOneErrorAndMove
         m_Scene.RunFrame();
         EXPECT_EQ(TweensOn(object)->GetLength(), 0);
         ASSERT_EQ(m_Log.Get().size(), 1u);
-        EXPECT_EQ(m_Log.Get()[0].mode & kLogModeError, kLogModeError);
+        EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
         EXPECT_EQ(transform->get_position(), Vector3(1, 1, 1));
     }
 }
@@ -217,7 +221,7 @@ TEST_F(TweenMoveKindsTest, AFaceTweenWithoutALookTargetIsRemovedWithOneError) {
     Begin(object, Tween::Arg::face(), Tween::Arg::toValue(), MakeTable({}));
     EXPECT_EQ(TweenKit::CountAll(), 0);
     ASSERT_EQ(m_Log.Get().size(), 1u);
-    EXPECT_EQ(m_Log.Get()[0].mode & kLogModeError, kLogModeError);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

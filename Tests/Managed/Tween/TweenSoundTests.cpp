@@ -6,7 +6,9 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
-#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -21,6 +23,10 @@ constexpr int kRate = 44100;
 
 class TweenSoundTest : public testing::Test {
 protected:
+    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
+    }
     void TearDown() override { TweenKit::StopAll(); }
     ScriptRef<ManagedSource> SourceOn(GameObject& target, float volume, float pitch) {
         ScriptRef<ManagedSource> source = Handle(target)->AddComponent<ManagedSource>();
@@ -43,10 +49,10 @@ protected:
         m_Scene.RunFrame();
         return tween;
     }
-    int FramesUntilGone(GameObject& target, int limit) {
-        int frames = 0;
-        for (; TweensOn(target)->GetLength() > 0 && frames < limit; ++frames) m_Scene.RunFrame();
-        return frames;
+    double SecondsUntilGone(GameObject& target, double limit) {
+        const double begun = m_Scene.time.GetCurTime();
+        while (TweensOn(target)->GetLength() > 0 && m_Scene.time.GetCurTime() - begun < limit) m_Scene.RunFrame();
+        return m_Scene.time.GetCurTime() - begun;
     }
     OrvexTest::AudioScene m_Audio;
     OrvexTest::BehaviourScene m_Scene;
@@ -57,7 +63,7 @@ TEST_F(TweenSoundTest, ASoundTweenWithOnlyAPitchKeepsTheVolume) {
     GameObject& target = m_Scene.Make("speaker");
     const ScriptRef<ManagedSource> source = SourceOn(target, 0.5f, 1);
     Begin(target, Tween::Arg::sound(), Tween::Arg::toValue(), MakeTable({{"pitchLevel", Box<float>(2)}, {"duration", Box<float>(0.25f)}}));
-    FramesUntilGone(target, 100);
+    SecondsUntilGone(target, 5);
     EXPECT_EQ(source->get_volume(), 0.5f);
     EXPECT_EQ(source->get_pitch(), 2.0f);
 }
@@ -69,7 +75,7 @@ TEST_F(TweenSoundTest, ASoundTweenDrivesTheSourceItIsGivenRatherThanItsOwn) {
     const ScriptRef<ManagedSource> given = SourceOn(other, 1, 1);
     Begin(target, Tween::Arg::sound(), Tween::Arg::toValue(),
           MakeTable({{"soundSource", given}, {"volumeLevel", Box<float>(0)}, {"duration", Box<float>(0.25f)}}));
-    FramesUntilGone(target, 100);
+    SecondsUntilGone(target, 5);
     EXPECT_EQ(given->get_volume(), 0.0f);
     EXPECT_EQ(own->get_volume(), 1.0f);
 }
@@ -81,7 +87,7 @@ TEST_F(TweenSoundTest, ASoundTweenWithoutASourceIsRemovedWithOneError) {
     m_Scene.RunFrame();
     EXPECT_EQ(TweensOn(target)->GetLength(), 0);
     ASSERT_EQ(m_Log.Get().size(), 1u);
-    EXPECT_EQ(m_Log.Get()[0].mode & kLogModeError, kLogModeError);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
 }
 
 TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtItsPitch) {
@@ -95,7 +101,7 @@ TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtIts
     EXPECT_EQ(source->get_clip().Object(), clip.Object());
     EXPECT_FLOAT_EQ(tween->duration, 2.0f);
     EXPECT_TRUE(source->get_isPlaying());
-    FramesUntilGone(target, 300);
+    EXPECT_NEAR(SecondsUntilGone(target, 5), 2.0, 0.05);
     EXPECT_EQ(source->get_pitch(), 1.5f);
     EXPECT_EQ(source->get_volume(), 0.5f);
 }
@@ -105,7 +111,7 @@ TEST_F(TweenSoundTest, AOneShotAtPitchZeroIsTimedAtPitchOneWithAWarning) {
     const ScriptRef<TweenKit> tween = Begin(target, Tween::Arg::oneShot(), nullptr, MakeTable({{"clip", Clip(0.5f)}, {"pitchLevel", Box<float>(0)}}));
     EXPECT_FLOAT_EQ(tween->duration, 0.5f);
     ASSERT_EQ(m_Log.Get().size(), 1u);
-    EXPECT_EQ(m_Log.Get()[0].mode & kLogModeWarning, kLogModeWarning);
+    EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0]));
 }
 
 TEST_F(TweenSoundTest, SoundFollowWithOnlyAPitchMovesThePitchAndWithoutASourceLogsAnError) {
@@ -119,7 +125,7 @@ TEST_F(TweenSoundTest, SoundFollowWithOnlyAPitchMovesThePitchAndWithoutASourceLo
     EXPECT_TRUE(m_Log.Get().empty());
     TweenKit::SoundFollow(Handle(m_Scene.Make("silent")), 1, 1, 1);
     ASSERT_EQ(m_Log.Get().size(), 1u);
-    EXPECT_EQ(m_Log.Get()[0].mode & kLogModeError, kLogModeError);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

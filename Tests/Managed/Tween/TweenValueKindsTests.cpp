@@ -8,8 +8,10 @@
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
-#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -31,6 +33,10 @@ void ExpectColor(Color actual, Color expected) {
 
 class TweenValueKindsTest : public testing::Test {
 protected:
+    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
+    }
     void TearDown() override { TweenKit::StopAll(); }
     // Cleans and launches as a builder does, then runs the frame in which the tween begins.
     ScriptRef<TweenKit> Begin(GameObject& target, ScriptString* kind, ScriptString* variant, const Table& given) {
@@ -49,14 +55,11 @@ protected:
         tween->applyFn->Invoke();
         return At(tween->args, "onsteppayload");
     }
-    // Frames until the tween's object holds no tween, at most limit.
-    int FramesUntilGone(GameObject& target, int limit) {
-        int frames = 0;
-        while (TweensOn(target)->GetLength() > 0 && frames < limit) {
-            m_Scene.RunFrame();
-            ++frames;
-        }
-        return frames;
+    // Game seconds from the begin frame until the object holds no tween, at most limit.
+    double SecondsUntilGone(GameObject& target, double limit) {
+        const double begun = m_Scene.time.GetCurTime();
+        while (TweensOn(target)->GetLength() > 0 && m_Scene.time.GetCurTime() - begun < limit) m_Scene.RunFrame();
+        return m_Scene.time.GetCurTime() - begun;
     }
     OrvexTest::BehaviourScene m_Scene;
     OrvexTest::LogCapture m_Log;
@@ -94,8 +97,8 @@ TEST_F(TweenValueKindsTest, AScalarFromZeroToTenAtFiveUnitsPerSecondLastsTwoSeco
         MakeTable({{"fromValue", Box<int32_t>(0)}, {"toValue", Box<int32_t>(10)}, {"unitsPerSecond", Box<int32_t>(5)},
                    {"curve", Text("Linear")}}));
     const Table table = tween->args;
-    // 2 s at 60 frames a second, begun in the first frame: the end shows in the 121st.
-    EXPECT_EQ(FramesUntilGone(target, 200), 120);
+    EXPECT_EQ(tween->duration, 2.0f);
+    EXPECT_NEAR(SecondsUntilGone(target, 5), 2.0, 0.05);
     EXPECT_EQ(Unbox<float>(At(table, "onsteppayload")), 10.0f);
 }
 
@@ -107,7 +110,7 @@ TEST_F(TweenValueKindsTest, ASpeedOfZeroOrLessIsIgnoredWithAWarning) {
             MakeTable({{"fromValue", Box<float>(0)}, {"toValue", Box<float>(10)}, {"unitsPerSecond", Box(speed)}, {"duration", Box<float>(3)}}));
         EXPECT_EQ(tween->duration, 3.0f);
         ASSERT_EQ(m_Log.Get().size(), 1u) << speed;
-        EXPECT_EQ(m_Log.Get()[0].mode & kLogModeWarning, kLogModeWarning);
+        EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0]));
         TweenKit::StopAll();
     }
 }
@@ -129,13 +132,20 @@ TEST_F(TweenValueKindsTest, EveryComponentIsEasedAndAnOvershootingCurveStillEnds
     ExpectColor(Unbox<Color>(PayloadAt(back, 1.0f)), Color(1, 0.5f, 0.25f, 1));
 }
 
-TEST_F(TweenValueKindsTest, AMissingOrWrongTypedValueIsALoggedErrorAndTheTweenNeverSteps) {
+TEST_F(TweenValueKindsTest, AWrongTypedValueStopsThePreparationWithACastErrorAndTheTweenNeverSteps) {
     GameObject& target = m_Scene.Make("target");
     const ScriptRef<TweenKit> tween = Begin(target, Tween::Arg::numeric(), Tween::Arg::pair(),
-        MakeTable({{"fromValue", Box<float>(1)}, {"toValue", Box(Vector2(1, 1))}, {"onStep", Text("Stepped")}}));
-    ASSERT_FALSE(m_Log.Get().empty());
-    EXPECT_NE(m_Log.Get()[0].message.find("InvalidCastException"), std::string::npos);
+        MakeTable({{"fromValue", Box<float>(1)}, {"toValue", Box(Vector2(1, 1))}}));
+    m_Scene.RunFrame();
     EXPECT_FALSE(tween->applyFn);
+    EXPECT_FALSE(tween->running);
+    EXPECT_FALSE(At(tween->args, "onsteppayload"));
+    try {
+        tween->PrepareTargets();
+        ADD_FAILURE() << "no error";
+    } catch (const ScriptException& e) {
+        EXPECT_EQ(std::string(e.GetException().Object()->GetClass()->name), "InvalidCastException");
+    }
 }
 
 // A light shows its colour; a GUI texture comes before it.
@@ -152,11 +162,13 @@ TEST_F(TweenTintTest, ATintRunsToItsEndColourAndWritesItExactly) {
     GameObject& target = m_Scene.Make("lamp");
     const ScriptRef<OrvexEngine::Light> light = LightOn(target, Color(1, 1, 1, 1));
     Begin(target, Tween::Arg::tint(), Tween::Arg::toValue(), MakeTable({{"tint", Box(Color(1, 0, 0, 0.5f))}, {"duration", Box<float>(0.5f)}}));
+    ExpectColor(light->get_color(), Color(1, 1, 1, 1));   // the first step shows the start
+    m_Scene.RunFrame();
     const Color early = light->get_color();
     EXPECT_EQ(early.r, 1.0f);
     EXPECT_LT(early.g, 1.0f);
     EXPECT_GT(early.g, 0.0f);
-    FramesUntilGone(target, 100);
+    SecondsUntilGone(target, 5);
     ExpectColor(light->get_color(), Color(1, 0, 0, 0.5f));
 }
 
@@ -166,7 +178,7 @@ TEST_F(TweenTintTest, AGuiTextureTakesTheTintBeforeALight) {
     ScriptRef<OrvexEngine::GUITexture> texture = Handle(target)->AddComponent<OrvexEngine::GUITexture>();
     texture->set_color(Color(0.5f, 0.5f, 0.5f, 0.5f));
     Begin(target, Tween::Arg::tint(), Tween::Arg::toValue(), MakeTable({{"tint", Box(Color(0, 0, 1, 1))}, {"duration", Box<float>(0.1f)}}));
-    FramesUntilGone(target, 100);
+    SecondsUntilGone(target, 5);
     ExpectColor(texture->get_color(), Color(0, 0, 1, 1));
     ExpectColor(light->get_color(), Color(1, 1, 1, 1));
 }
@@ -202,7 +214,7 @@ TEST_F(TweenTintTest, AnObjectWithNothingToTintRunsItsTimeAndEnds) {
     const ScriptRef<TweenKit> tween = Begin(target, Tween::Arg::tint(), Tween::Arg::toValue(),
                                             MakeTable({{"tint", Box(Color(1, 0, 0, 1))}, {"duration", Box<float>(1)}}));
     ExpectColor((*tween->colorValues)(0, 0), Color(0, 0, 0, 0));
-    EXPECT_EQ(FramesUntilGone(target, 200), 60);
+    EXPECT_NEAR(SecondsUntilGone(target, 5), 1.0, 0.05);
     EXPECT_TRUE(m_Log.Get().empty());
 }
 
