@@ -237,7 +237,9 @@ private:
 public:
     // (end of the values-to-face block)
 
-    // Builders: a pair form with fixed arguments and a table form.
+    // Builders: a pair form with fixed arguments and a table form. The screen fades run on the
+    // fade layer, which the fade-layer functions keep here.
+    static inline ScriptRef<OrvexEngine::GameObject> fadeCamera;
     static void NumericToward(const GameObjectRef& target, const Args& table);
     static void TintToward(const GameObjectRef& target, OrvexEngine::Color color, float time);
     static void TintToward(const GameObjectRef& target, const Args& table);
