@@ -17,6 +17,8 @@ namespace OrvexEngine {
 class AudioClip;
 class AudioSource;
 class GameObject;
+class Texture;
+class Texture2D;
 struct Color;
 struct Rect;
 struct Vector2;
@@ -350,6 +352,74 @@ public:
     void StepPunchRotation();
     void PreparePunchScale();
     void StepPunchScale();
+    // Paths: control points two longer than the points, the curve through them, its length, and
+    // placing and sampling along it.
+    using Points = ScriptArrayOf<OrvexEngine::Vector3>;
+    using Transforms = ScriptArrayOf<ScriptRef<OrvexEngine::Transform>>;
+    static ScriptRef<Points> BuildControlPoints(const ScriptRef<Points>& points);
+    static OrvexEngine::Vector3 CatmullRomPoint(const ScriptRef<Points>& controlPoints, float percentage);
+    static float MeasurePathLength(const ScriptRef<Points>& path);
+    static float MeasurePathLength(const ScriptRef<Transforms>& path);
+    static void PlaceOnPath(const ScriptRef<OrvexEngine::GameObject>& target, const ScriptRef<Points>& path, float percentage);
+    static void PlaceOnPath(const ScriptRef<OrvexEngine::Transform>& target, const ScriptRef<Points>& path, float percentage);
+    static void PlaceOnPath(const ScriptRef<OrvexEngine::GameObject>& target, const ScriptRef<Transforms>& path, float percentage);
+    static void PlaceOnPath(const ScriptRef<OrvexEngine::Transform>& target, const ScriptRef<Transforms>& path, float percentage);
+    static OrvexEngine::Vector3 SamplePath(const ScriptRef<Points>& path, float percentage);
+    static OrvexEngine::Vector3 SamplePath(const ScriptRef<Transforms>& path, float percentage);
+    // The world positions of the transforms at this moment, in order.
+    static ScriptRef<Points> PositionsOf(const ScriptRef<Transforms>& transforms);
+    // Logs an error for a path of fewer than two points.
+    static bool AcceptsPath(const ScriptRef<Points>& path);
+    // Path drawing as gizmo lines; the editor-line mode only reports each segment.
+    static void DrawPolyline(const ScriptRef<Points>& points, OrvexEngine::Color color, const ScriptRef<ScriptString>& mode);
+    static void DrawSplinePath(const ScriptRef<Points>& points, OrvexEngine::Color color, const ScriptRef<ScriptString>& mode);
+    static void PreviewPolyline(const ScriptRef<Points>& line);
+    static void PreviewPolyline(const ScriptRef<Points>& line, OrvexEngine::Color color);
+    static void PreviewPolyline(const ScriptRef<Transforms>& line);
+    static void PreviewPolyline(const ScriptRef<Transforms>& line, OrvexEngine::Color color);
+    static void PreviewPolylineAsGizmo(const ScriptRef<Points>& line);
+    static void PreviewPolylineAsGizmo(const ScriptRef<Points>& line, OrvexEngine::Color color);
+    static void PreviewPolylineAsGizmo(const ScriptRef<Transforms>& line);
+    static void PreviewPolylineAsGizmo(const ScriptRef<Transforms>& line, OrvexEngine::Color color);
+    static void PreviewPolylineInEditor(const ScriptRef<Points>& line);
+    static void PreviewPolylineInEditor(const ScriptRef<Points>& line, OrvexEngine::Color color);
+    static void PreviewPolylineInEditor(const ScriptRef<Transforms>& line);
+    static void PreviewPolylineInEditor(const ScriptRef<Transforms>& line, OrvexEngine::Color color);
+    static void PreviewPath(const ScriptRef<Points>& path);
+    static void PreviewPath(const ScriptRef<Points>& path, OrvexEngine::Color color);
+    static void PreviewPath(const ScriptRef<Transforms>& path);
+    static void PreviewPath(const ScriptRef<Transforms>& path, OrvexEngine::Color color);
+    static void PreviewPathAsGizmo(const ScriptRef<Points>& path);
+    static void PreviewPathAsGizmo(const ScriptRef<Points>& path, OrvexEngine::Color color);
+    static void PreviewPathAsGizmo(const ScriptRef<Transforms>& path);
+    static void PreviewPathAsGizmo(const ScriptRef<Transforms>& path, OrvexEngine::Color color);
+    static void PreviewPathInEditor(const ScriptRef<Points>& path);
+    static void PreviewPathInEditor(const ScriptRef<Points>& path, OrvexEngine::Color color);
+    static void PreviewPathInEditor(const ScriptRef<Transforms>& path);
+    static void PreviewPathInEditor(const ScriptRef<Transforms>& path, OrvexEngine::Color color);
+    // The screen fade layer (fadeCamera): one game object with a screen-sized GUI texture.
+    static ScriptRef<OrvexEngine::Texture2D> MakeSolidScreenTexture(OrvexEngine::Color color);
+    static ScriptRef<OrvexEngine::GameObject> CreateFadeLayer(const ScriptRef<OrvexEngine::Texture>& texture, int32_t depth);
+    static ScriptRef<OrvexEngine::GameObject> CreateFadeLayer(const ScriptRef<OrvexEngine::Texture>& texture);
+    static ScriptRef<OrvexEngine::GameObject> CreateFadeLayer();
+    static void SetFadeLayerTexture(const ScriptRef<OrvexEngine::Texture>& texture);
+    static void SetFadeLayerDepth(int32_t depth);
+    static void RemoveFadeLayer();
+    // Shared by the resize, spin, jitter and impulse kinds.
+    OrvexEngine::Vector3 TargetValue(const ScriptRef<ScriptObject>& target, OrvexEngine::Vector3 start,
+                                     OrvexEngine::Vector3 (OrvexEngine::Transform::*valueOf)());
+    OrvexEngine::Vector3 ApplyAxes(OrvexEngine::Vector3 end, float (*rule)(float component, float value));
+    OrvexEngine::Vector3 EndByAmount(OrvexEngine::Vector3 start, OrvexEngine::Vector3 (*byVector)(OrvexEngine::Vector3, OrvexEngine::Vector3),
+                                     float (*byAxis)(float, float));
+    OrvexEngine::Vector3 Amplitude();
+    void PrepareStartEnd(OrvexEngine::Vector3 start, OrvexEngine::Vector3 end, int32_t entries);
+    OrvexEngine::Vector3 EasedVector(OrvexEngine::Vector3 start, OrvexEngine::Vector3 end);
+    // The rigid-body hand-overs: the transform goes back to stepStart and the body moves to stepEnd.
+    void HandOverPosition();
+    void HandOverRotation();
+    void PrepareShake(OrvexEngine::Vector3 start);
+    OrvexEngine::Vector3 ShakeOffset();
+    void PunchOffsets();
     // (end of the scale-to-fade-layer block)
 
 private:
