@@ -224,7 +224,6 @@ public:
 
 private:
     template <class T> void StepPayload(const T& start, const T& end, T& current);
-    void HandMoveToRigidbody();
     ScriptRef<OrvexEngine::AudioSource> TableOrOwnSource();
     void WriteTint(int32_t column);
     Text ColorSlotName();

@@ -70,7 +70,8 @@ void TweenKit::StepTranslatePath() {
         const float t = easeFn->Invoke(0, 1, Mathf::Min(1.0f, progress + ahead));
         SetArg(args, Arg::lookAt(), Box(pathSpline->PointAt(Mathf::Clamp01(t))));
     }
-    HandMoveToRigidbody();
+    stepEnd = transform->get_position();
+    HandOverPosition();
 }
 
 }  // namespace Tween

@@ -2,7 +2,6 @@
 // translate steps.
 #include "Managed/Tween/TweenKit.h"
 
-#include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"
@@ -45,7 +44,8 @@ void TweenKit::StepTranslateToward() {
     if (progress == 1) current = (*vec3Values)[1];
     if (useLocal) transform->set_localPosition(current);
     else transform->set_position(current);
-    HandMoveToRigidbody();
+    stepEnd = transform->get_position();
+    HandOverPosition();
 }
 
 void TweenKit::PrepareTranslateShift() {
@@ -81,7 +81,8 @@ void TweenKit::StepTranslateShift() {
     transform->Translate(current - (*vec3Values)[kPrevious], coordSpace);
     (*vec3Values)[kPrevious] = current;
     if (facing) transform->set_eulerAngles(turned);
-    HandMoveToRigidbody();
+    stepEnd = transform->get_position();
+    HandOverPosition();
 }
 
 Vector3 TweenKit::AxisOverrides(const Args& table, Vector3 value) {
@@ -91,13 +92,6 @@ Vector3 TweenKit::AxisOverrides(const Args& table, Vector3 value) {
     return value;
 }
 
-void TweenKit::HandMoveToRigidbody() {
-    ScriptRef<Transform> transform = get_transform();
-    stepEnd = transform->get_position();
-    if (!drivesRigidbody) return;
-    transform->set_position(stepStart);
-    get_rigidbody()->MovePosition(stepEnd);
-}
 
 }  // namespace Tween
 
