@@ -9,6 +9,9 @@
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace System { class ArrayList; class Hashtable; }
 namespace OrvexEngine {
 class AudioClip;
@@ -183,6 +186,56 @@ public:
     void StepTranslateShift();
     void PrepareFace();
     void StepFace();
+
+    // Approach steppers and the follow helpers: one step toward a target per call.
+    static float ApproachFloat(float current, float target, float speed);
+    static OrvexEngine::Vector2 ApproachVector2(OrvexEngine::Vector2 current, OrvexEngine::Vector2 target, float speed);
+    static OrvexEngine::Vector3 ApproachVector3(OrvexEngine::Vector3 current, OrvexEngine::Vector3 target, float speed);
+    static OrvexEngine::Rect ApproachRect(OrvexEngine::Rect current, OrvexEngine::Rect target, float speed);
+    static void TintFollow(const GameObjectRef& target, const Args& table);
+    static void TintFollow(const GameObjectRef& target, OrvexEngine::Color tint, float duration);
+    static void FadeFollow(const GameObjectRef& target, const Args& table);
+    static void FadeFollow(const GameObjectRef& target, float opacity, float duration);
+    static void SoundFollow(const GameObjectRef& target, const Args& table);
+    static void SoundFollow(const GameObjectRef& target, float volume, float pitch, float duration);
+    static void SpinFollow(const GameObjectRef& target, const Args& table);
+    static void SpinFollow(const GameObjectRef& target, OrvexEngine::Vector3 orientation, float duration);
+    static void ResizeFollow(const GameObjectRef& target, const Args& table);
+    static void ResizeFollow(const GameObjectRef& target, OrvexEngine::Vector3 resize, float duration);
+    static void TranslateFollow(const GameObjectRef& target, const Args& table);
+    static void TranslateFollow(const GameObjectRef& target, OrvexEngine::Vector3 place, float duration);
+    static void FaceFollow(const GameObjectRef& target, const Args& table);
+    static void FaceFollow(const GameObjectRef& target, OrvexEngine::Vector3 lookAt, float duration);
+
+    // Each float component of the value eased on its own at the current progress.
+    template <class T> T EaseEach(const T& start, const T& end) {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+        constexpr size_t kCount = sizeof(T) / sizeof(float);
+        float from[kCount], to[kCount];
+        std::memcpy(from, &start, sizeof(T));
+        std::memcpy(to, &end, sizeof(T));
+        for (size_t i = 0; i < kCount; ++i) from[i] = easeFn->Invoke(from[i], to[i], progress);
+        T eased;
+        std::memcpy(&eased, from, sizeof(T));
+        return eased;
+    }
+    // The axis keys present replace those components.
+    static OrvexEngine::Vector3 AxisOverrides(const Args& table, OrvexEngine::Vector3 value);
+
+private:
+    template <class T> void StepPayload(const T& start, const T& end, T& current);
+    ScriptRef<OrvexEngine::AudioSource> TableOrOwnSource();
+    void WriteTint(int32_t column);
+    Text ColorSlotName();
+    static void TurnToFace(const ScriptRef<OrvexEngine::Transform>& transform, const Args& table);
+    static OrvexEngine::Vector3 KeepOnlyAxis(OrvexEngine::Vector3 turned, OrvexEngine::Vector3 start, const ScriptRef<ScriptObject>& axis);
+    static float FollowSmoothTime(const Args& table);
+    static float DampedStep(float current, float target, float smoothTime);
+    static float DampedAngleStep(float current, float target, float smoothTime);
+    static OrvexEngine::Vector3 DampedStep(OrvexEngine::Vector3 current, OrvexEngine::Vector3 target, float smoothTime);
+    static OrvexEngine::Vector3 DampedAngleStep(OrvexEngine::Vector3 current, OrvexEngine::Vector3 target, float smoothTime);
+
+public:
     // (end of the values-to-face block)
 
     // Builders: a pair form with fixed arguments and a table form. The screen fades run on the
