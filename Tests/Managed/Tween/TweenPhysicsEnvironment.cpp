@@ -18,16 +18,21 @@ public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine(&OrvexTest::RegisterCollider2DStandIn));
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
-        ASSERT_TRUE(CreateMonoScriptForClass(Tween::TweenKit::StaticClass()));
+        m_Script = CreateMonoScriptForClass(Tween::TweenKit::StaticClass());
+        ASSERT_TRUE(m_Script);
         InitializePhysics();
         SetIsWorldPlaying(true);
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        if (m_Script) Object::DestroySingleObject(m_Script);
         CleanupPhysics();
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
     }
+
+private:
+    MonoScript* m_Script = nullptr;
 };
 
 testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
