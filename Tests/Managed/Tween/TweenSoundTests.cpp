@@ -100,8 +100,10 @@ TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtIts
     EXPECT_FALSE(ScriptingObjectToObject<AudioSource>(source.Get())->GetPlayOnAwake());
     EXPECT_EQ(source->get_clip().Object(), clip.Object());
     EXPECT_FLOAT_EQ(tween->duration, 2.0f);
-    EXPECT_TRUE(source->get_isPlaying());
     EXPECT_NEAR(SecondsUntilGone(target, 5), 2.0, 0.05);
+    m_Audio.Ticks(4);
+    const AudioKitTest::Channels mixed = m_Audio.Finish();
+    EXPECT_LT(OrvexTest::FirstSound(mixed.left), mixed.left.size());
     EXPECT_EQ(source->get_pitch(), 1.5f);
     EXPECT_EQ(source->get_volume(), 0.5f);
 }
@@ -118,7 +120,7 @@ TEST_F(TweenSoundTest, SoundFollowWithOnlyAPitchMovesThePitchAndWithoutASourceLo
     GameObject& target = m_Scene.Make("speaker");
     const ScriptRef<ManagedSource> source = SourceOn(target, 0.5f, 1);
     m_Scene.RunFrame();
-    TweenKit::SoundFollow(Handle(target), MakeTable({{"pitchLevel", Box<float>(2)}}));
+    TweenKit::SoundFollow(Handle(target), MakeTable({{"pitchlevel", Box<float>(2)}}));
     EXPECT_EQ(source->get_volume(), 0.5f);
     EXPECT_GT(source->get_pitch(), 1.0f);
     EXPECT_LT(source->get_pitch(), 2.0f);
