@@ -172,6 +172,19 @@ TEST_F(TweenTintTest, ATintRunsToItsEndColourAndWritesItExactly) {
     ExpectColor(light->get_color(), Color(1, 0, 0, 0.5f));
 }
 
+TEST_F(TweenTintTest, ATintBuiltOnAParentColoursItAndBothChildrenEachThroughItsOwnTween) {
+    GameObject& parent = m_Scene.Make("parent");
+    GameObject& left = m_Scene.MakeChild("left", parent);
+    GameObject& right = m_Scene.MakeChild("right", parent);
+    const auto lights = {LightOn(parent, Color(1, 1, 1, 1)), LightOn(left, Color(0, 0, 0, 1)), LightOn(right, Color(0, 1, 0, 1))};
+    TweenKit::TintToward(Handle(parent), Color(0, 0, 1, 1), 0.25f);
+    EXPECT_EQ(TweenKit::CountAll(), 3);
+    for (GameObject* object : {&parent, &left, &right}) EXPECT_EQ(TweensOn(*object)->GetLength(), 1);
+    SecondsUntilGone(parent, 5);
+    m_Scene.RunFrame();
+    for (const auto& light : lights) ExpectColor(light->get_color(), Color(0, 0, 1, 1));
+}
+
 TEST_F(TweenTintTest, AGuiTextureTakesTheTintBeforeALight) {
     GameObject& target = m_Scene.Make("both");
     const ScriptRef<OrvexEngine::Light> light = LightOn(target, Color(1, 1, 1, 1));
