@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Physics/Rigidbody.h"
+#include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
@@ -14,12 +15,6 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace TweenTests;
 using OrvexEngine::Transform;
 using OrvexEngine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class TweenRigidbodyTest : public testing::Test {
 protected:
