@@ -140,6 +140,32 @@ TEST_F(TweenArgsTest, EnumKeysTakeTheirTypeOrAMemberNameInAnyCaseAndWarnOtherwis
     }
 }
 
+TEST_F(TweenArgsTest, ACurveWithoutAFunctionFallsBackToTheDefaultCurve) {
+    GameObject& target = m_Scene.Make("target");
+    const ScriptRef<TweenKit> tween = LaunchProbe(target, MakeTable({{"curve", Box(TweenKit::EaseType::ImpulseCurve)}}));
+    EXPECT_EQ(tween->easeCurve, TweenKit::EaseType::ImpulseCurve);
+    ASSERT_TRUE(tween->easeFn);
+    EXPECT_EQ(tween->easeFn->Invoke(0.0f, 1.0f, 1.0f), TweenKit::EaseExponentialOut(0, 1, 1));
+}
+
+TEST_F(TweenArgsTest, ASpeedSetsTheDurationFromTheDistanceAndARateOfZeroOrLessIsIgnored) {
+    GameObject& target = m_Scene.Make("target");
+    struct Case {
+        float rate;
+        float duration;
+        bool warns;
+    } cases[] = {{5, 2, false}, {0, 3, true}, {-1, 3, true}};
+    for (const Case& c : cases) {
+        m_Log.Clear();
+        const ScriptRef<TweenKit> tween =
+            LaunchProbe(target, MakeTable({{"duration", Box<float>(3)}, {"unitsPerSecond", Box<float>(c.rate)}}));
+        tween->DurationFromSpeed(10);
+        EXPECT_EQ(tween->duration, c.duration) << c.rate;
+        EXPECT_EQ(m_Log.Get().size(), c.warns ? 1u : 0u) << c.rate;
+        TweenKit::StopAll();
+    }
+}
+
 TEST_F(TweenArgsTest, AWrongTypedDurationIsACastErrorThatStopsTheWakeUpAndLeavesTheObjectWhole) {
     GameObject& target = m_Scene.Make("target");
     ProbeSteps().clear();

@@ -149,6 +149,43 @@ TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
     EXPECT_LT(TweensOn(target)->Get(0)->progress, held + 0.2f);
 }
 
+TEST_F(TweenLifeCycleTest, ARealTimeTweenDoesNotCountThePauseAsAStep) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(1)}, {"realTime", Box<bool>(true)}}));
+    RunFor(0.2f);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(2);
+    TweenKit::ResumeObject(Handle(target));
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    ASSERT_EQ(TweenKit::CountAll(), 1);
+    EXPECT_LT(TweensOn(target)->Get(0)->progress, 0.3f);
+}
+
+TEST_F(TweenLifeCycleTest, CallbacksGoToTheirReceiverWithTheirPayloadAndChildCopiesSendNone) {
+    GameObject& target = Target();
+    GameObject& receiver = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.1f)}, {"onFinish", Text("Received")}, {"onFinishOwner", Handle(receiver)},
+                              {"onFinishPayload", Text("done")}}));
+    GameObject& copy = Target();
+    Launch(copy, MakeTable({{"duration", Box<float>(0.1f)}, {"onFinish", Text("Finished")}, {"childCopy", Box(true)}}));
+    RunFor(0.3f);
+    ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+    EXPECT_EQ(TweenCallbackProbe::Calls()[0], "Received:done");
+}
+
+TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween) {
+    GameObject& target = Target();
+    OrvexTest::LogCapture log;
+    Launch(target, MakeTable({{"onBegin", Box<float>(3)}}));
+    m_Scene.RunFrame();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
 TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
     GameObject& target = Target();
     Launch(target, MakeTable({{"duration", Box<float>(5)}}));

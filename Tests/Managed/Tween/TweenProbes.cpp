@@ -5,6 +5,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/Tween/TweenKindTable.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -51,6 +52,9 @@ std::vector<std::string>& TweenCallbackProbe::Calls() {
 void TweenCallbackProbe::Began() { Calls().push_back(ORVEX_FILE_ID::At("Began")); }
 void TweenCallbackProbe::Stepped() { Calls().push_back(ORVEX_FILE_ID::At("Stepped")); }
 void TweenCallbackProbe::Finished() { Calls().push_back(ORVEX_FILE_ID::At("Finished")); }
+void TweenCallbackProbe::Received(const ScriptRef<ScriptObject>& payload) {
+    Calls().push_back("Received:" + ToUtf8(ScriptToString(payload.Object())));
+}
 
 }  // namespace TweenTests
 
@@ -58,5 +62,6 @@ ORVEX_REGISTER(TweenTests::TweenStepProbe, Game::kGameImage, "TweenTests", "Twee
     c.field(ORVEX_FIELD(Public, tween)).method(ORVEX_METHOD(Public, Apply));
 }
 ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Game::kGameImage, "TweenTests", "TweenCallbackProbe") {
-    c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished));
+    c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
+     .method(ORVEX_METHOD(Public, Received), {"payload"});
 }

@@ -32,6 +32,8 @@ public:
     void Began();
     void Stepped();
     void Finished();
+    // Records "Received:<payload>".
+    void Received(const ScriptRef<ScriptObject>& payload);
 };
 
 }  // namespace TweenTests

@@ -18,14 +18,19 @@ public:
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         // Launching adds the component by class name, which finds the class through its script.
-        ASSERT_TRUE(CreateMonoScriptForClass(Tween::TweenKit::StaticClass()));
+        m_Script = CreateMonoScriptForClass(Tween::TweenKit::StaticClass());
+        ASSERT_TRUE(m_Script);
         SetIsWorldPlaying(true);   // tweens end through Destroy, which needs a playing world
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        if (m_Script) Object::DestroySingleObject(m_Script);
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
     }
+
+private:
+    MonoScript* m_Script = nullptr;
 };
 
 testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
