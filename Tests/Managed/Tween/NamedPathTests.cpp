@@ -11,6 +11,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -75,8 +76,10 @@ TEST_F(NamedPaths, AnUnknownNameLogsALineAndFindsNothing) {
 
 TEST_F(NamedPaths, ASecondPathOfTheSameNameInOtherLettersFailsToRegister) {
     ScriptRef<NamedObjectRegistry> first = MakePath("First", "Loop");
+    OrvexTest::ConsoleCapture console;
     ScriptRef<NamedObjectRegistry> second = MakePath("Second", "LOOP");
-    EXPECT_FALSE(second->get_enabled());   // its wake-up raised the duplicate-key error
+    EXPECT_NE(console.Text().find("ArgumentException"), std::string::npos) << console.Text();
+    EXPECT_FALSE(second->get_enabled());
     EXPECT_EQ(NamedObjectRegistry::registry->get_Count(), 1);
     EXPECT_EQ(NamedObjectRegistry::Find("loop"_s)->GetLength(), 3);
 }
