@@ -9,7 +9,6 @@
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
-#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKindTable.h"

@@ -1,12 +1,11 @@
 // One tween from wake-up to removal: the delay, the steps in scaled or real time, the end of a
 // pass and its loop, the callbacks, the conflict rule and removal.
-#include "Managed/Game/GameImage.h"
+#include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
-#include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
@@ -15,8 +14,6 @@
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
-
-#include <cmath>
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/Tween/TweenArgNames.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Tests/Managed/Tween/TweenProbes.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"

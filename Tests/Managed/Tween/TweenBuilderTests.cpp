@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"

@@ -236,4 +236,24 @@ TEST_F(TweenLifeCycleTest, ControlFunctionsCountStopAndFilterByKindAndLabel) {
     EXPECT_EQ(TweenKit::CountAll(), 0);
 }
 
+TEST_F(TweenLifeCycleTest, PausingEverythingHoldsEveryTweenDownToGrandchildren) {
+    GameObject& target = Target();
+    GameObject& child = m_Scene.MakeChild("child", target);
+    GameObject& grandchild = m_Scene.MakeChild("grandchild", child);
+    Launch(grandchild, MakeTable({{"duration", Box<float>(1)}}));
+    Launch(target, MakeTable({{"duration", Box<float>(1)}}));
+    m_Scene.RunFrame();
+    TweenKit::PauseAll();
+    EXPECT_FALSE(TweensOn(grandchild)->Get(0)->get_enabled());
+    EXPECT_FALSE(TweensOn(target)->Get(0)->get_enabled());
+    TweenKit::ResumeAll();
+    EXPECT_TRUE(TweensOn(grandchild)->Get(0)->get_enabled());
+    TweenKit::PauseObject(Handle(target), true);
+    EXPECT_FALSE(TweensOn(grandchild)->Get(0)->get_enabled());
+    TweenKit::ResumeObject(Handle(target), true);
+    EXPECT_TRUE(TweensOn(grandchild)->Get(0)->get_enabled());
+    TweenKit::StopObject(Handle(target), true);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
