@@ -412,7 +412,6 @@ public:
                                      float (*byAxis)(float, float));
     OrvexEngine::Vector3 Amplitude();
     void PrepareStartEnd(OrvexEngine::Vector3 start, OrvexEngine::Vector3 end, int32_t entries);
-    OrvexEngine::Vector3 EasedVector(OrvexEngine::Vector3 start, OrvexEngine::Vector3 end);
     // The rigid-body hand-overs: the transform goes back to stepStart and the body moves to stepEnd.
     void HandOverPosition();
     void HandOverRotation();

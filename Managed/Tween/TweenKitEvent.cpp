@@ -214,8 +214,10 @@ void TweenKitEvent::Play() {
     StartCoroutine(ScriptRef<System::Collections::IEnumerator>(StartEvent().TakeObject()));
 }
 
+// Without a run there is nothing to stop: stopping by an empty name would end the object's
+// unnamed tweens, which are not this event's.
 void TweenKitEvent::Stop() {
-    TweenKit::StopByLabel(get_gameObject(), runningTweenName);
+    if (!System::String::IsNullOrEmpty(runningTweenName)) TweenKit::StopByLabel(get_gameObject(), runningTweenName);
     runningTweenName = System::String::get_Empty();
     stopped = true;
 }

@@ -117,14 +117,9 @@ void TweenKit::PrepareRotateBy() {
     PrepareStartEnd(start, EndByAmount(start, &ORVEX_FILE_ID::AddedTurns, &ORVEX_FILE_ID::AddTurnsAxis), 4);
 }
 
-Vector3 TweenKit::EasedVector(Vector3 start, Vector3 end) {
-    return Vector3(easeFn->Invoke(start.x, end.x, progress), easeFn->Invoke(start.y, end.y, progress),
-                   easeFn->Invoke(start.z, end.z, progress));
-}
-
 void TweenKit::StepScale() {
     const ScriptRef<Transform> transform = get_transform();
-    (*vec3Values)[2] = EasedVector((*vec3Values)[0], (*vec3Values)[1]);
+    (*vec3Values)[2] = EaseEach((*vec3Values)[0], (*vec3Values)[1]);
     transform->set_localScale((*vec3Values)[2]);
     if (progress == 1) transform->set_localScale((*vec3Values)[1]);
 }
@@ -132,7 +127,7 @@ void TweenKit::StepScale() {
 void TweenKit::StepRotateTo() {
     const ScriptRef<Transform> transform = get_transform();
     stepStart = transform->get_eulerAngles();
-    (*vec3Values)[2] = EasedVector((*vec3Values)[0], (*vec3Values)[1]);
+    (*vec3Values)[2] = EaseEach((*vec3Values)[0], (*vec3Values)[1]);
     const auto show = [&](Vector3 angles) {
         if (useLocal) transform->set_localRotation(Quaternion::Euler(angles));
         else transform->set_rotation(Quaternion::Euler(angles));
@@ -147,7 +142,7 @@ void TweenKit::StepRotateTo() {
 void TweenKit::StepRotateRelative() {
     const ScriptRef<Transform> transform = get_transform();
     stepStart = transform->get_eulerAngles();
-    (*vec3Values)[2] = EasedVector((*vec3Values)[0], (*vec3Values)[1]);
+    (*vec3Values)[2] = EaseEach((*vec3Values)[0], (*vec3Values)[1]);
     transform->Rotate((*vec3Values)[2] - (*vec3Values)[3], coordSpace);
     (*vec3Values)[3] = (*vec3Values)[2];
     stepEnd = transform->get_eulerAngles();

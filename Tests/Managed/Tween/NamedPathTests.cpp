@@ -11,6 +11,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Tween/GizmoRecorder.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -95,6 +96,19 @@ TEST_F(NamedPaths, ADestroyedPathLeavesTheRegistrySoAReloadedSceneCanRegisterItA
     MakePath("Route again", "Harbour");
     EXPECT_TRUE(log.Get().empty());
     EXPECT_TRUE(NamedObjectRegistry::Find("harbour"_s));
+}
+
+TEST_F(NamedPaths, AnEnabledPathDrawsItsCurveInItsColourAndADisabledOneDrawsNothing) {
+    TweenTests::GizmoRecorder gizmos;
+    ScriptRef<NamedObjectRegistry> path = MakePath("Route", "Drawn");
+    path->OnDrawGizmos();
+    ASSERT_EQ(TweenTests::GizmoRecorder::Colors().size(), 1u);
+    EXPECT_EQ(TweenTests::GizmoRecorder::Colors()[0].r, 0.0f);
+    EXPECT_EQ(TweenTests::GizmoRecorder::Colors()[0].g, 1.0f);
+    EXPECT_EQ(TweenTests::GizmoRecorder::Lines().size(), 60u);
+    path->set_enabled(false);
+    path->OnDrawGizmos();
+    EXPECT_EQ(TweenTests::GizmoRecorder::Lines().size(), 60u);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -2,17 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
 
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/CatmullRomSpline.h"
 #include "Managed/Tween/TweenKit.h"
-#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Tween/GizmoRecorder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/RaisedMessage.h"
@@ -25,6 +24,7 @@ using Tween::TweenKit;
 using ManagedTransform = OrvexEngine::Transform;
 using Points = ScriptArrayOf<Vector3>;
 using Transforms = ScriptArrayOf<ScriptRef<ManagedTransform>>;
+using TweenTests::GizmoRecorder;
 
 ScriptRef<Points> PointsOf(std::initializer_list<Vector3> points) {
     ScriptRef<Points> array = Points::Create(int32_t(points.size()));
@@ -48,39 +48,6 @@ int ErrorCount(const OrvexTest::LogCapture& log) {
     for (const auto& message : log.Get()) errors += message.mode == kLogModeScriptError;
     return errors;
 }
-
-auto& DrawLineSlot() { return Orvex::Script::g_InternalCallSlot<"OrvexEngine.Gizmos::INTERNAL_CALL_DrawLine", void(Vector3*, Vector3*)>; }
-auto& SetColorSlot() { return Orvex::Script::g_InternalCallSlot<"OrvexEngine.Gizmos::INTERNAL_set_color", void(Color*)>; }
-
-// Records the gizmo calls the drawing makes while it lives, in place of the player's, which draw nothing.
-class GizmoRecorder {
-public:
-    struct Line { Vector3 from, to; };
-    GizmoRecorder() {
-        Lines().clear();
-        Colors().clear();
-        m_DrawLine = DrawLineSlot().function;
-        m_SetColor = SetColorSlot().function;
-        DrawLineSlot().function = reinterpret_cast<Orvex::Script::AnyFunction>(&RecordLine);
-        SetColorSlot().function = reinterpret_cast<Orvex::Script::AnyFunction>(&RecordColor);
-    }
-    ~GizmoRecorder() {
-        DrawLineSlot().function = m_DrawLine;
-        SetColorSlot().function = m_SetColor;
-    }
-    GizmoRecorder(const GizmoRecorder&) = delete;
-    GizmoRecorder& operator=(const GizmoRecorder&) = delete;
-
-    static std::vector<Line>& Lines() { static std::vector<Line> lines; return lines; }
-    static std::vector<Color>& Colors() { static std::vector<Color> colors; return colors; }
-
-private:
-    static void RecordLine(Vector3* from, Vector3* to) { Lines().push_back({*from, *to}); }
-    static void RecordColor(Color* color) { Colors().push_back(*color); }
-
-    Orvex::Script::AnyFunction m_DrawLine;
-    Orvex::Script::AnyFunction m_SetColor;
-};
 
 class Paths : public testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Tests/Managed/Tween/GizmoRecorder.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -210,6 +211,24 @@ TEST_F(TweenEvents, PlayLaunchesTheKindUnderAFreshRunningName) {
     EXPECT_EQ(Handle(holder)->get_transform()->get_localScale().x, 2.0f);
 }
 
+TEST_F(TweenEvents, AnEventThatPlaysAutomaticallyLaunchesWhenItStarts) {
+    GameObject& holder = m_Scene.Make("holder");
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinOffset);
+    event->set_Values(EventValues({{Tween::Arg::amount(), Box(Vector3(0, 90, 0))}}));
+    event->playAutomatically = true;
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1);
+}
+
+TEST_F(TweenEvents, StoppingAnEventThatNeverRanLeavesTheObjectsOtherTweensAlone) {
+    GameObject& holder = m_Scene.Make("holder");
+    TweenKit::SpinOffset(Handle(holder), Vector3(0, 90, 0), 2);
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinOffset);
+    event->Stop();
+    EXPECT_TRUE(event->stopped);
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(holder)), 1);
+}
+
 TEST_F(TweenEvents, PlayingAgainStopsTheFirstRunByItsName) {
     GameObject& holder = m_Scene.Make("holder");
     ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinRelative);
@@ -275,6 +294,20 @@ TEST_F(TweenEvents, GetEventFindsTheFirstOfItsNameAndRaisesAnArgumentErrorForNon
     const std::string raised = OrvexTest::RaisedMessage([&] { TweenKitEvent::GetEvent(Handle(holder), "spin"_s); });
     EXPECT_NE(raised.find("spin"), std::string::npos) << raised;
     EXPECT_NE(raised.find("holder"), std::string::npos) << raised;
+}
+
+TEST_F(TweenEvents, TheIconIsDrawnAtTheObjectOnlyWhenShown) {
+    GameObject& holder = m_Scene.Make("holder");
+    Handle(holder)->get_transform()->set_position(Vector3(3, 2, 1));
+    ScriptRef<TweenKitEvent> event = AddEvent(holder, TweenType::SpinToward);
+    TweenTests::GizmoRecorder gizmos;
+    event->OnDrawGizmos();
+    ASSERT_EQ(TweenTests::GizmoRecorder::Icons().size(), 1u);
+    EXPECT_EQ(TweenTests::GizmoRecorder::Icons()[0].center.x, 3.0f);
+    EXPECT_FALSE(TweenTests::GizmoRecorder::Icons()[0].name.empty());
+    event->showIconInScene = false;
+    event->OnDrawGizmos();
+    EXPECT_EQ(TweenTests::GizmoRecorder::Icons().size(), 1u);
 }
 
 TEST_F(TweenEvents, AKindOutsideTheRangeRaisesAnErrorNamingIt) {
