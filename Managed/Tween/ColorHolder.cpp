@@ -6,6 +6,8 @@
 #include "Managed/OrvexEngine/Light.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Renderer.h"
+#include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenArgs.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace Tween {
@@ -41,6 +43,15 @@ void WriteMainColor(const ColorHolder& holder, Color color) {
     case ColorHolder::Kind::Light: script_cast<OrvexEngine::Light>(holder.component)->set_color(color); break;
     case ColorHolder::Kind::None: break;
     }
+}
+
+Color TintTarget(const ScriptRef<System::Hashtable>& table, Color color) {
+    if (HasArg(table, Arg::tint())) return ArgValue<Color>(table, Arg::tint());
+    if (HasArg(table, Arg::redLevel())) color.r = ArgFloat(table, Arg::redLevel());
+    if (HasArg(table, Arg::greenLevel())) color.g = ArgFloat(table, Arg::greenLevel());
+    if (HasArg(table, Arg::blueLevel())) color.b = ArgFloat(table, Arg::blueLevel());
+    if (HasArg(table, Arg::alphaLevel())) color.a = ArgFloat(table, Arg::alphaLevel());
+    return color;
 }
 
 }  // namespace Tween

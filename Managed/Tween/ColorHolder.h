@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 namespace OrvexEngine { class Component; class GameObject; }
+namespace System { class Hashtable; }
 
 namespace Tween {
 
@@ -19,5 +20,7 @@ ColorHolder FindColorHolder(const ScriptRef<OrvexEngine::GameObject>& gameObject
 OrvexEngine::Color ReadMainColor(const ColorHolder& holder);
 // No holder writes nothing.
 void WriteMainColor(const ColorHolder& holder, OrvexEngine::Color color);
+// The table's tint, else the colour with each channel level present in its place.
+OrvexEngine::Color TintTarget(const ScriptRef<System::Hashtable>& table, OrvexEngine::Color color);
 
 }  // namespace Tween

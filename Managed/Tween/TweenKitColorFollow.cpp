@@ -26,15 +26,7 @@ void TweenKit::TintFollow(const ScriptRef<GameObject>& target, const ScriptRef<S
     }
     const float smoothTime = FollowSmoothTime(table);
     const Color current = ReadMainColor(FindColorHolder(target));
-    Color goal = current;
-    if (HasArg(table, Arg::tint())) {
-        goal = ArgValue<Color>(table, Arg::tint());
-    } else {
-        if (HasArg(table, Arg::redLevel())) goal.r = ArgFloat(table, Arg::redLevel());
-        if (HasArg(table, Arg::greenLevel())) goal.g = ArgFloat(table, Arg::greenLevel());
-        if (HasArg(table, Arg::blueLevel())) goal.b = ArgFloat(table, Arg::blueLevel());
-        if (HasArg(table, Arg::alphaLevel())) goal.a = ArgFloat(table, Arg::alphaLevel());
-    }
+    const Color goal = TintTarget(table, current);
     const Color next(DampedStep(current.r, goal.r, smoothTime), DampedStep(current.g, goal.g, smoothTime),
                      DampedStep(current.b, goal.b, smoothTime), DampedStep(current.a, goal.a, smoothTime));
     WriteMainColor(FindColorHolder(target), next);

@@ -153,7 +153,7 @@ int32_t TweenKit::CountOnObjectOfKind(const GameObjectRef& target, const Text& f
 namespace { namespace ORVEX_FILE_ID {
 
 const Tween::TweenKitMembers s_Members{[](Tween::TweenKitMembers::Builder& c) {
-    using Self = TweenKit;
+    using Self = Tween::TweenKit;
     using Target = const Self::GameObjectRef&;
     using Text = const Self::Text&;
     c.method(ORVEX_STATIC_OVERLOAD(Public, StopObject, void(Target)), {"target"})

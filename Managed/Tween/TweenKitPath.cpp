@@ -3,9 +3,9 @@
 #include "Managed/Tween/TweenKit.h"
 
 #include "Managed/OrvexEngine/Debug.h"
-#include "Managed/Tween/CatmullRomPath.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Tween/CatmullRomPath.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"
 #include "Managed/Tween/TweenKindTable.h"

@@ -28,16 +28,7 @@ void TweenKit::PrepareTint() {
         (*colorValues)(0, 0) = ReadMainColor(holder);
     }
     for (int32_t row = 0; row < colorValues->GetLength(0); ++row) {
-        const Color start = (*colorValues)(row, 0);
-        Color end = start;
-        if (HasArg(args, Arg::tint())) {
-            end = ArgValue<Color>(args, Arg::tint());
-        } else {
-            if (HasArg(args, Arg::redLevel())) end.r = ArgFloat(args, Arg::redLevel());
-            if (HasArg(args, Arg::greenLevel())) end.g = ArgFloat(args, Arg::greenLevel());
-            if (HasArg(args, Arg::blueLevel())) end.b = ArgFloat(args, Arg::blueLevel());
-            if (HasArg(args, Arg::alphaLevel())) end.a = ArgFloat(args, Arg::alphaLevel());
-        }
+        Color end = TintTarget(args, (*colorValues)(row, 0));
         if (HasArg(args, Arg::amount())) end.a = ArgFloat(args, Arg::amount());
         else if (HasArg(args, Arg::opacity())) end.a = ArgFloat(args, Arg::opacity());
         (*colorValues)(row, 1) = end;

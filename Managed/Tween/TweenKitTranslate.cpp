@@ -1,5 +1,5 @@
-// The translate tweens toward a place and by an amount, and the rigid-body hand-over of the
-// translate steps.
+// The translate tweens toward a place and by an amount, and the axis keys' replacement of
+// components that the follow helpers share.
 #include "Managed/Tween/TweenKit.h"
 
 #include "Managed/OrvexEngine/Transform.h"

@@ -12,6 +12,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
+#include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -33,10 +34,7 @@ protected:
         return light;
     }
     ScriptRef<Transform> TransformOf(GameObject& object) { return Handle(object)->get_transform(); }
-    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
-    }
+    void SetUp() override { SettleClock(m_Scene); }
     OrvexTest::BehaviourScene m_Scene;
     OrvexTest::LogCapture m_Log;
 };

@@ -8,6 +8,7 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
+#include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -18,12 +19,6 @@ using namespace TweenTests;
 using OrvexEngine::Transform;
 using OrvexEngine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 Value Points(std::initializer_list<Vector3> points) {
     auto array = ScriptArrayOf<Vector3>::Create(static_cast<int32_t>(points.size()));
     int32_t i = 0;
@@ -33,26 +28,15 @@ Value Points(std::initializer_list<Vector3> points) {
 
 class TweenMoveKindsTest : public testing::Test {
 protected:
-    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
-    }
+    void SetUp() override { SettleClock(m_Scene); }
     void TearDown() override { TweenKit::StopAll(); }
     ScriptRef<Transform> Place(GameObject& object, Vector3 position) {
         ScriptRef<Transform> transform = Handle(object)->get_transform();
         transform->set_position(position);
         return transform;
     }
-    // Cleans and launches as a builder does, then runs the frame in which the tween begins.
     ScriptRef<TweenKit> Begin(GameObject& target, ScriptString* kind, ScriptString* variant, const Table& given) {
-        const Table table = TweenKit::CleanArgs(given);
-        table->set_Item(Tween::Arg::kind(), kind);
-        table->set_Item(Tween::Arg::variant(), variant);
-        TweenKit::Launch(Handle(target), table);
-        const auto tweens = TweensOn(target);
-        ScriptRef<TweenKit> tween = tweens->Get(tweens->GetLength() - 1);
-        m_Scene.RunFrame();
-        return tween;
+        return BeginKind(m_Scene, target, kind, variant, given);
     }
     void StepAt(const ScriptRef<TweenKit>& tween, float progress) {
         tween->progress = progress;

@@ -6,9 +6,9 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioSource.h"
-#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
+#include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Audio/AudioScene.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -23,10 +23,7 @@ constexpr int kRate = 44100;
 
 class TweenSoundTest : public testing::Test {
 protected:
-    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
-    }
+    void SetUp() override { SettleClock(m_Scene); }
     void TearDown() override { TweenKit::StopAll(); }
     ScriptRef<ManagedSource> SourceOn(GameObject& target, float volume, float pitch) {
         ScriptRef<ManagedSource> source = Handle(target)->AddComponent<ManagedSource>();
@@ -38,22 +35,10 @@ protected:
         return ScriptRef<OrvexEngine::AudioClip>::FromObject(
             ObjectToScriptingObject(&m_Audio.MakeConstantClip(0.25f, int(seconds * kRate))));
     }
-    // Cleans and launches as a builder does, then runs the frame in which the tween begins.
     ScriptRef<TweenKit> Begin(GameObject& target, ScriptString* kind, ScriptString* variant, const Table& given) {
-        const Table table = TweenKit::CleanArgs(given);
-        table->set_Item(Tween::Arg::kind(), kind);
-        if (variant) table->set_Item(Tween::Arg::variant(), variant);
-        TweenKit::Launch(Handle(target), table);
-        const auto tweens = TweensOn(target);
-        ScriptRef<TweenKit> tween = tweens->Get(tweens->GetLength() - 1);
-        m_Scene.RunFrame();
-        return tween;
+        return BeginKind(m_Scene, target, kind, variant, given);
     }
-    double SecondsUntilGone(GameObject& target, double limit) {
-        const double begun = m_Scene.time.GetCurTime();
-        while (TweensOn(target)->GetLength() > 0 && m_Scene.time.GetCurTime() - begun < limit) m_Scene.RunFrame();
-        return m_Scene.time.GetCurTime() - begun;
-    }
+    double SecondsUntilGone(GameObject& target, double limit) { return TweenTests::SecondsUntilGone(m_Scene, target, limit); }
     OrvexTest::AudioScene m_Audio;
     OrvexTest::BehaviourScene m_Scene;
     OrvexTest::LogCapture m_Log;
@@ -100,8 +85,10 @@ TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtIts
     EXPECT_FALSE(ScriptingObjectToObject<AudioSource>(source.Get())->GetPlayOnAwake());
     EXPECT_EQ(source->get_clip().Object(), clip.Object());
     EXPECT_FLOAT_EQ(tween->duration, 2.0f);
-    EXPECT_TRUE(source->get_isPlaying());
     EXPECT_NEAR(SecondsUntilGone(target, 5), 2.0, 0.05);
+    m_Audio.Ticks(4);
+    const AudioKitTest::Channels mixed = m_Audio.Finish();
+    EXPECT_LT(OrvexTest::FirstSound(mixed.left), mixed.left.size());
     EXPECT_EQ(source->get_pitch(), 1.5f);
     EXPECT_EQ(source->get_volume(), 0.5f);
 }
@@ -118,7 +105,7 @@ TEST_F(TweenSoundTest, SoundFollowWithOnlyAPitchMovesThePitchAndWithoutASourceLo
     GameObject& target = m_Scene.Make("speaker");
     const ScriptRef<ManagedSource> source = SourceOn(target, 0.5f, 1);
     m_Scene.RunFrame();
-    TweenKit::SoundFollow(Handle(target), MakeTable({{"pitchLevel", Box<float>(2)}}));
+    TweenKit::SoundFollow(Handle(target), MakeTable({{"pitchlevel", Box<float>(2)}}));
     EXPECT_EQ(source->get_volume(), 0.5f);
     EXPECT_GT(source->get_pitch(), 1.0f);
     EXPECT_LT(source->get_pitch(), 2.0f);

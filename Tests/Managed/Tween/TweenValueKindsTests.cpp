@@ -10,8 +10,8 @@
 #include "Managed/Tween/TweenArgNames.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
-#include "Runtime/Core/Settings/TimeManager.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
+#include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -33,21 +33,10 @@ void ExpectColor(Color actual, Color expected) {
 
 class TweenValueKindsTest : public testing::Test {
 protected:
-    // Past the clock's first and resynchronising frames, so a frame lasts its refreshes.
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) m_Scene.RunFrame();
-    }
+    void SetUp() override { SettleClock(m_Scene); }
     void TearDown() override { TweenKit::StopAll(); }
-    // Cleans and launches as a builder does, then runs the frame in which the tween begins.
     ScriptRef<TweenKit> Begin(GameObject& target, ScriptString* kind, ScriptString* variant, const Table& given) {
-        const Table table = TweenKit::CleanArgs(given);
-        table->set_Item(Tween::Arg::kind(), kind);
-        table->set_Item(Tween::Arg::variant(), variant);
-        TweenKit::Launch(Handle(target), table);
-        const auto tweens = TweensOn(target);
-        ScriptRef<TweenKit> tween = tweens->Get(tweens->GetLength() - 1);
-        m_Scene.RunFrame();
-        return tween;
+        return BeginKind(m_Scene, target, kind, variant, given);
     }
     // The value the step at this progress reports.
     Value PayloadAt(const ScriptRef<TweenKit>& tween, float progress) {
@@ -55,12 +44,7 @@ protected:
         tween->applyFn->Invoke();
         return At(tween->args, "onsteppayload");
     }
-    // Game seconds from the begin frame until the object holds no tween, at most limit.
-    double SecondsUntilGone(GameObject& target, double limit) {
-        const double begun = m_Scene.time.GetCurTime();
-        while (TweensOn(target)->GetLength() > 0 && m_Scene.time.GetCurTime() - begun < limit) m_Scene.RunFrame();
-        return m_Scene.time.GetCurTime() - begun;
-    }
+    double SecondsUntilGone(GameObject& target, double limit) { return TweenTests::SecondsUntilGone(m_Scene, target, limit); }
     OrvexTest::BehaviourScene m_Scene;
     OrvexTest::LogCapture m_Log;
 };
@@ -170,6 +154,19 @@ TEST_F(TweenTintTest, ATintRunsToItsEndColourAndWritesItExactly) {
     EXPECT_GT(early.g, 0.0f);
     SecondsUntilGone(target, 5);
     ExpectColor(light->get_color(), Color(1, 0, 0, 0.5f));
+}
+
+TEST_F(TweenTintTest, ATintBuiltOnAParentColoursItAndBothChildrenEachThroughItsOwnTween) {
+    GameObject& parent = m_Scene.Make("parent");
+    GameObject& left = m_Scene.MakeChild("left", parent);
+    GameObject& right = m_Scene.MakeChild("right", parent);
+    const auto lights = {LightOn(parent, Color(1, 1, 1, 1)), LightOn(left, Color(0, 0, 0, 1)), LightOn(right, Color(0, 1, 0, 1))};
+    TweenKit::TintToward(Handle(parent), Color(0, 0, 1, 1), 0.25f);
+    EXPECT_EQ(TweenKit::CountAll(), 3);
+    for (GameObject* object : {&parent, &left, &right}) EXPECT_EQ(TweensOn(*object)->GetLength(), 1);
+    SecondsUntilGone(parent, 5);
+    m_Scene.RunFrame();
+    for (const auto& light : lights) ExpectColor(light->get_color(), Color(0, 0, 1, 1));
 }
 
 TEST_F(TweenTintTest, AGuiTextureTakesTheTintBeforeALight) {
