@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/TweenKit.h"
@@ -35,14 +37,24 @@ protected:
         if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
         GetScreenManager().SetScreenSize(8, 4);
     }
+    // The layer does not own its texture, so the tests destroy every texture they made or the layer holds.
     void TearDown() override {
+        if (OrvexEngine::Object::op_Implicit(TweenKit::fadeCamera)) Track(LayerTexture()->get_texture());
         TweenKit::RemoveFadeLayer();
         scene.RunFrame();
+        for (const ScriptRef<OrvexEngine::Texture>& texture : m_Textures)
+            if (OrvexEngine::Object::op_Implicit(texture)) OrvexEngine::Object::DestroyImmediate(texture);
         m_Scene.reset();
     }
+    template <class T> ScriptRef<T> Track(const ScriptRef<T>& texture) {
+        if (texture) m_Textures.emplace_back(texture);
+        return texture;
+    }
+    ScriptRef<Texture2D> NewTexture() { return Track(New<Texture2D>(2, 2)); }
 
 private:
     std::optional<OrvexTest::BehaviourScene> m_Scene;
+    std::vector<ScriptRef<OrvexEngine::Texture>> m_Textures;
 
 protected:
     OrvexTest::BehaviourScene& scene;
@@ -65,7 +77,7 @@ TEST_F(FadeLayer, TheSolidTextureHasTheScreensSizeWithEveryPixelInTheColour) {
 }
 
 TEST_F(FadeLayer, ASecondCreateReturnsNullAndTheLayerKeepsTheFirstTextureAndDepth) {
-    ScriptRef<Texture2D> first = New<Texture2D>(2, 2), second = New<Texture2D>(2, 2);
+    ScriptRef<Texture2D> first = NewTexture(), second = NewTexture();
     ScriptRef<OrvexEngine::GameObject> layer = TweenKit::CreateFadeLayer(first, 40);
     ASSERT_TRUE(layer);
     EXPECT_FALSE(TweenKit::CreateFadeLayer(second, 7));
@@ -84,19 +96,19 @@ TEST_F(FadeLayer, ASecondCreateReturnsNullAndTheLayerKeepsTheFirstTextureAndDept
 TEST_F(FadeLayer, TextureAndDepthChangeOnlyALiveLayer) {
     OrvexTest::LogCapture log;
     TweenKit::SetFadeLayerDepth(12);
-    TweenKit::SetFadeLayerTexture(New<Texture2D>(2, 2));
+    TweenKit::SetFadeLayerTexture(NewTexture());
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(TweenKit::fadeCamera));
 
     ScriptRef<OrvexEngine::GameObject> layer = TweenKit::CreateFadeLayer();
     EXPECT_EQ(layer->get_transform()->get_position().z, 999999.0f);
-    ScriptRef<Texture2D> black = script_cast<Texture2D>(LayerTexture()->get_texture());
+    ScriptRef<Texture2D> black = Track(script_cast<Texture2D>(LayerTexture()->get_texture()));
     EXPECT_EQ(black->get_width(), 8);
     EXPECT_EQ(black->GetPixel(3, 2).r, 0.0f);
     EXPECT_EQ(black->GetPixel(3, 2).a, 1.0f);
     TweenKit::SetFadeLayerDepth(12);
     EXPECT_EQ(layer->get_transform()->get_position().z, 12.0f);
     EXPECT_EQ(layer->get_transform()->get_position().x, 0.5f);
-    ScriptRef<Texture2D> other = New<Texture2D>(2, 2);
+    ScriptRef<Texture2D> other = NewTexture();
     TweenKit::SetFadeLayerTexture(other);
     EXPECT_EQ(LayerTexture()->get_texture().Object(), other.Object());
     TweenKit::SetFadeLayerTexture(nullptr);
