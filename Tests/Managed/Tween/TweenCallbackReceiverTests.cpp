@@ -4,6 +4,7 @@
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/Tween/TweenCallbackReceiver.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
@@ -23,11 +24,12 @@ class TweenCallbackReceivers : public testing::Test {
 protected:
     // A speaker with a three-second clip and the receiver.
     ScriptRef<TweenCallbackReceiver> Speaker() {
-        const ScriptRef<OrvexEngine::GameObject> speaker = Handle(m_Scene.Make("speaker"));
-        m_Source = speaker->AddComponent<ManagedSource>();
+        GameObject& speaker = m_Scene.Make("speaker");
+        m_Source = Handle(speaker)->AddComponent<ManagedSource>();
         m_Source->set_clip(ScriptRef<OrvexEngine::AudioClip>::FromObject(
             ObjectToScriptingObject(&m_Audio.MakeConstantClip(0.25f, 3 * kRate))));
-        return speaker->AddComponent<TweenCallbackReceiver>();
+        // The scene keeps the receiver's script and destroys it with the scene.
+        return ScriptRef<TweenCallbackReceiver>::FromObject(m_Scene.Add(speaker, TweenCallbackReceiver::StaticClass()).GetInstance());
     }
     OrvexTest::AudioScene m_Audio;
     OrvexTest::BehaviourScene m_Scene;
