@@ -1,6 +1,7 @@
 #include "Managed/Tween/CatmullRomPath.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/CatmullRom.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"

@@ -1,10 +1,12 @@
 #include "Managed/Tween/ColorHolder.h"
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GUIText.h"
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Light.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"

@@ -4,6 +4,8 @@
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/Tween/TweenKindTable.h"
 
 namespace Tween {
 

@@ -2,9 +2,11 @@
 #include "Managed/Tween/TweenKit.h"
 
 #include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/ColorHolder.h"
 #include "Managed/Tween/TweenArgNames.h"

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"
 #include "Managed/Tween/TweenKindTable.h"

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/CatmullRomPath.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"

@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"

@@ -3,6 +3,7 @@
 #include "Managed/Tween/TweenKit.h"
 
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgs.h"
 #include "Managed/Tween/TweenKindTable.h"

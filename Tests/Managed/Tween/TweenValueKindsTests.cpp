@@ -9,7 +9,6 @@
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
-#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Tests/Managed/Tween/TweenLogChecks.h"
 #include "Tests/Managed/Tween/TweenKindRuns.h"
 #include "Tests/Managed/Tween/TweenTestSupport.h"
