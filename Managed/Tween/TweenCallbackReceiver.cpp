@@ -2,6 +2,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Renderer.h"

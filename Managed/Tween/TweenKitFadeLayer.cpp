@@ -2,11 +2,15 @@
 // alpha the fade tweens animate.
 #include "Managed/Tween/TweenKit.h"
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Screen.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Managed/Tween/TweenKitDefaults.h"
 #include "Platform/ScriptRuntime/Objects/New.h"

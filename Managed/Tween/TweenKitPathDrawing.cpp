@@ -2,8 +2,11 @@
 // path curve. The editor-line mode has no editor to draw into, so it reports each segment.
 #include "Managed/Tween/TweenKit.h"
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Gizmos.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Managed/Tween/TweenKitDefaults.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"

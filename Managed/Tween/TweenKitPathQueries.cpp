@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/CatmullRom.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"

@@ -5,6 +5,7 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"

@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"

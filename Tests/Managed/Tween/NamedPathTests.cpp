@@ -6,6 +6,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"

@@ -6,6 +6,7 @@
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/CatmullRomSpline.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Objects/New.h"

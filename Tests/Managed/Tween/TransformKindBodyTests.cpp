@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"

@@ -5,6 +5,7 @@
 
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/TimeManager.h"

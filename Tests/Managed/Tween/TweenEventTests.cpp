@@ -5,6 +5,7 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/IndexList.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
 #include "Managed/Tween/TweenArgNames.h"
