@@ -1,0 +1,215 @@
+// One tween from wake-up to removal: the delay, the steps in scaled or real time, the end of a
+// pass and its loop, the callbacks, the conflict rule and removal.
+#include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/OrvexEngine/Coroutine.h"
+#include "Managed/OrvexEngine/Debug.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenKit.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Tween::TweenKit;
+
+// Whether the other tween's table differs from ours in any entry but the id.
+bool TablesDiffer(const TweenKit::Args& ours, const TweenKit::Args& theirs) {
+    if (ours->get_Count() != theirs->get_Count()) return true;
+    for (const System::DictionaryEntry entry : *ours) {
+        if (!theirs->ContainsKey(entry.Key)) return true;
+        if (!ScriptObjectEquals(entry.Value.Object(), theirs->get_Item(entry.Key).Object()) &&
+            !ScriptObjectEquals(entry.Key.Object(), Tween::Arg::tweenId()))
+            return true;
+    }
+    return false;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Tween {
+
+void TweenKit::Awake() {
+    ReadArgs();
+    lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+}
+
+Enumerator TweenKit::Start() {
+    if (startDelay > 0) {
+        const ScriptRef<OrvexEngine::Coroutine> delay = StartCoroutine("WaitDelay"_s);
+        co_yield delay;
+    }
+    BeginTween();
+}
+
+void TweenKit::Update() {
+    if (!running || drivesRigidbody) return;
+    if (backward ? !(progress > 0) : !(progress < 1)) FinishTween();
+    else StepTween();
+}
+
+void TweenKit::FixedUpdate() {
+    if (!running || !drivesRigidbody) return;
+    if (backward ? !(progress > 0) : !(progress < 1)) FinishTween();
+    else StepTween();
+}
+
+void TweenKit::OnEnable() {
+    if (!paused) return;
+    paused = false;
+    // The time spent paused is no step of a real-time tween.
+    lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+    if (startDelay > 0) {
+        resumeAfterDelay = true;
+        ResumeDelay();
+    }
+}
+
+void TweenKit::OnDisable() {}
+
+// A tween destroyed by any means leaves the registry with its component.
+void TweenKit::OnDestroy() {
+    if (!registry) return;
+    for (int32_t i = 0; i < registry->get_Count(); ++i) {
+        const Args table = as_cast<System::Hashtable>(registry->get_Item(i));
+        if (table && ScriptObjectEquals(table->get_Item(Arg::tweenId()).Object(), tweenId.Object())) {
+            registry->RemoveAt(i);
+            return;
+        }
+    }
+}
+
+Enumerator TweenKit::WaitDelay() {
+    delayStartedAt = OrvexEngine::Time::get_time();
+    const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+    co_yield wait;
+    if (resumeAfterDelay) {
+        resumeAfterDelay = false;
+        BeginTween();
+    }
+}
+
+Enumerator TweenKit::RestartLoop() {
+    if (startDelay > 0) {
+        delayStartedAt = OrvexEngine::Time::get_time();
+        const ScriptRef<OrvexEngine::WaitForSeconds> wait = New<OrvexEngine::WaitForSeconds>(startDelay);
+        co_yield wait;
+    }
+    restarting = true;
+    BeginTween();
+}
+
+void TweenKit::BeginTween() {
+    SendCallback(Arg::onBegin());
+    if (!restarting) {
+        ResolveConflicts();
+        PrepareTargets();
+        if (!applyFn) {
+            // No kind step to run: a tween that a prepare function removed has said why.
+            if (Registry()->Contains(args)) {
+                OrvexEngine::Debug::LogError(
+                    System::String::Concat("Tween Error: no step for the kind and variant of tween "_s, tweenId));
+                RemoveTween();
+            }
+            return;
+        }
+    }
+    if (Arg::Is(kind, Arg::oneShot()) && soundSource) soundSource->PlayOneShot(soundSource->get_clip());
+    lastRealTime = OrvexEngine::Time::get_realtimeSinceStartup();
+    running = true;
+}
+
+void TweenKit::StepTween() {
+    applyFn->Invoke();
+    SendCallback(Arg::onStep());
+    AdvanceProgress();
+}
+
+void TweenKit::FinishTween() {
+    running = false;
+    progress = progress > 0.5f ? 1.0f : 0.0f;
+    applyFn->Invoke();
+    if (Arg::Is(kind, Arg::numeric())) SendCallback(Arg::onStep());
+    if (loopMode == LoopType::Once) RemoveTween();
+    else ContinueLoop();
+    SendCallback(Arg::onFinish());
+}
+
+void TweenKit::ContinueLoop() {
+    switch (loopMode) {
+    case LoopType::Restart:
+        progress = 0;
+        elapsed = 0;
+        applyFn->Invoke();
+        StartCoroutine("RestartLoop"_s);
+        break;
+    case LoopType::BackAndForth:
+        backward = !backward;
+        elapsed = 0;
+        StartCoroutine("RestartLoop"_s);
+        break;
+    default:
+        break;
+    }
+}
+
+void TweenKit::AdvanceProgress() {
+    const float now = OrvexEngine::Time::get_realtimeSinceStartup();
+    elapsed += useRealTime ? now - lastRealTime : OrvexEngine::Time::get_deltaTime();
+    // A pass of no length is over at once, at its far end.
+    const float passed = duration > 0 ? elapsed / duration : 1.0f;
+    progress = backward ? 1 - passed : passed;
+    lastRealTime = now;
+}
+
+void TweenKit::SendCallback(const Text& callbackKey) {
+    if (!args->ContainsKey(callbackKey) || args->ContainsKey(Arg::childCopy())) return;
+    const Text receiverKey = System::String::Concat(callbackKey, Arg::owner());
+    const Text payloadKey = System::String::Concat(callbackKey, Arg::payload());
+    GameObjectRef receiver = get_gameObject();
+    if (args->ContainsKey(receiverKey)) receiver = script_cast<OrvexEngine::GameObject>(args->get_Item(receiverKey));
+    const ScriptRef<ScriptObject> method = args->get_Item(callbackKey);
+    if (const Text name = as_cast<ScriptString>(method)) {
+        receiver->SendMessage(name, args->get_Item(payloadKey), OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        return;
+    }
+    OrvexEngine::Debug::LogError("Tween Error: a callback must be given as the name of a method."_s);
+    OrvexEngine::Object::Destroy(this);
+}
+
+void TweenKit::ResolveConflicts() {
+    const auto tweens = get_gameObject()->GetComponents<TweenKit>();
+    for (int32_t i = 0; i < tweens->GetLength(); ++i) {
+        const ScriptRef<TweenKit> other = tweens->Get(i);
+        if (Arg::Is(other->kind, Arg::numeric())) return;
+        if (!other->running || !ScriptObjectEquals(other->kind.Object(), kind.Object())) continue;
+        if (!ScriptObjectEquals(other->variant.Object(), variant.Object())) return;
+        if (ORVEX_FILE_ID::TablesDiffer(args, other->args)) {
+            other->RemoveTween();
+            return;
+        }
+        RemoveTween();
+    }
+}
+
+void TweenKit::RemoveTween() {
+    const ScriptRef<System::ArrayList> tables = Registry();
+    for (int32_t i = 0; i < tables->get_Count(); ++i) {
+        const Args table = script_cast<System::Hashtable>(tables->get_Item(i));
+        if (ScriptObjectEquals(table->get_Item(Arg::tweenId()).Object(), tweenId.Object())) {
+            tables->RemoveAt(i);
+            break;
+        }
+    }
+    OrvexEngine::Object::Destroy(this);
+}
+
+void TweenKit::ResumeDelay() { StartCoroutine("WaitDelay"_s); }
+
+}  // namespace Tween

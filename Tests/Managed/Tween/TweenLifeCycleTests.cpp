@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Managed/Tween/TweenArgNames.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Tween/TweenProbes.h"
+#include "Tests/Managed/Tween/TweenTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace TweenTests;
+using Tween::TweenKit;
+
+class TweenLifeCycleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ProbeSteps().clear();
+        ProbePreparations() = 0;
+        TweenCallbackProbe::Calls().clear();
+    }
+    void TearDown() override {
+        TweenKit::StopAll();
+        m_Scene.time.SetTimeScale(1);
+    }
+    GameObject& Target() {
+        GameObject& target = m_Scene.Make("target");
+        m_Scene.Add(target, TweenCallbackProbe::StaticClass());
+        return target;
+    }
+    void Launch(GameObject& target, const Table& given, ScriptString* kind = ProbeKind()) {
+        const Table table = TweenKit::CleanArgs(given);
+        table->set_Item(Tween::Arg::kind(), kind);
+        TweenKit::Launch(Handle(target), table);
+    }
+    // Frames until the game time reaches the seconds.
+    void RunFor(float seconds) {
+        const double until = m_Scene.time.GetCurTime() + seconds;
+        while (m_Scene.time.GetCurTime() < until - 1e-6) m_Scene.RunFrame();
+    }
+    OrvexTest::BehaviourScene m_Scene;
+};
+
+TEST_F(TweenLifeCycleTest, ATweenShowsItsStartFirstAndItsFinishWritesTheEndOnceBeforeOnFinish) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(2)}, {"onFinish", Text("Finished")}, {"onStep", Text("Stepped")}}));
+    RunFor(2.2f);
+    ASSERT_GE(ProbeSteps().size(), 3u);
+    EXPECT_EQ(ProbeSteps().front(), 0.0f);
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(std::count(ProbeSteps().begin(), ProbeSteps().end(), 1.0f), 1);
+    ASSERT_FALSE(TweenCallbackProbe::Calls().empty());
+    EXPECT_EQ(TweenCallbackProbe::Calls().back().rfind("Finished@", 0), 0u);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(ProbePreparations(), 1);
+}
+
+TEST_F(TweenLifeCycleTest, AStartDelaySendsOnBeginAfterItAndNoStepBefore) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    RunFor(0.95f);
+    EXPECT_TRUE(ProbeSteps().empty());
+    EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+    RunFor(0.1f);
+    ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+    const float began = std::stof(TweenCallbackProbe::Calls()[0].substr(6));
+    EXPECT_NEAR(began, 1.0f, 0.02f);
+}
+
+TEST_F(TweenLifeCycleTest, RestartedPassesWaitTheDelayAgainAndBeginAgain) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"startDelay", Box<float>(0.25f)}, {"repeat", Text("restart")},
+                              {"onBegin", Text("Began")}}));
+    RunFor(1.6f);
+    EXPECT_GE(std::count_if(TweenCallbackProbe::Calls().begin(), TweenCallbackProbe::Calls().end(),
+                            [](const std::string& call) { return call.rfind("Began@", 0) == 0; }), 2);
+    EXPECT_EQ(ProbePreparations(), 1);
+    EXPECT_EQ(TweenKit::CountAll(), 1);
+}
+
+TEST_F(TweenLifeCycleTest, BackAndForthPassesEndOnTheStart) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"repeat", Text("BackAndForth")}}));
+    RunFor(1.2f);
+    EXPECT_NE(std::find(ProbeSteps().begin(), ProbeSteps().end(), 1.0f), ProbeSteps().end());
+    EXPECT_NE(std::find(ProbeSteps().begin() + 1, ProbeSteps().end(), 0.0f), ProbeSteps().end());
+}
+
+TEST_F(TweenLifeCycleTest, AZeroDurationEndsAtTheEndValue) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0)}}));
+    RunFor(0.1f);
+    ASSERT_FALSE(ProbeSteps().empty());
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, RealTimeRunsWhileTheTimeScaleIsZero) {
+    GameObject& target = Target();
+    m_Scene.time.SetTimeScale(0);
+    Launch(target, MakeTable({{"duration", Box<float>(0.5f)}, {"realTime", Box<bool>(true)}}));
+    for (int i = 0; i < 40; ++i) m_Scene.RunFrame();
+    ASSERT_FALSE(ProbeSteps().empty());
+    EXPECT_EQ(ProbeSteps().back(), 1.0f);
+}
+
+TEST_F(TweenLifeCycleTest, AKindWithoutAStepIsRemovedWithOneError) {
+    GameObject& target = Target();
+    OrvexTest::LogCapture log;
+    Launch(target, MakeTable({}), UnservedKind());
+    for (int i = 0; i < 5; ++i) m_Scene.RunFrame();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, PausingInTheDelayKeepsTheRestOfItForTheResume) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"startDelay", Box<float>(1)}, {"onBegin", Text("Began")}}));
+    RunFor(0.3f);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(2);
+    EXPECT_TRUE(TweenCallbackProbe::Calls().empty());
+    const double resumedAt = m_Scene.time.GetCurTime();
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(1);
+    ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+    EXPECT_NEAR(std::stof(TweenCallbackProbe::Calls()[0].substr(6)) - resumedAt, 0.7, 0.03);
+}
+
+TEST_F(TweenLifeCycleTest, PausingWhileRunningHoldsTheProgress) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(1)}}));
+    RunFor(0.3f);
+    const float held = TweensOn(target)->Get(0)->progress;
+    TweenKit::PauseObject(Handle(target));
+    RunFor(1);
+    EXPECT_EQ(TweensOn(target)->Get(0)->progress, held);
+    TweenKit::ResumeObject(Handle(target));
+    RunFor(0.1f);
+    EXPECT_GT(TweensOn(target)->Get(0)->progress, held);
+    EXPECT_LT(TweensOn(target)->Get(0)->progress, held + 0.2f);
+}
+
+TEST_F(TweenLifeCycleTest, ARealTimeTweenDoesNotCountThePauseAsAStep) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(1)}, {"realTime", Box<bool>(true)}}));
+    RunFor(0.2f);
+    TweenKit::PauseObject(Handle(target));
+    RunFor(2);
+    TweenKit::ResumeObject(Handle(target));
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    ASSERT_EQ(TweenKit::CountAll(), 1);
+    EXPECT_LT(TweensOn(target)->Get(0)->progress, 0.3f);
+}
+
+TEST_F(TweenLifeCycleTest, CallbacksGoToTheirReceiverWithTheirPayloadAndChildCopiesSendNone) {
+    GameObject& target = Target();
+    GameObject& receiver = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(0.1f)}, {"onFinish", Text("Received")}, {"onFinishOwner", Handle(receiver)},
+                              {"onFinishPayload", Text("done")}}));
+    GameObject& copy = Target();
+    Launch(copy, MakeTable({{"duration", Box<float>(0.1f)}, {"onFinish", Text("Finished")}, {"childCopy", Box(true)}}));
+    RunFor(0.3f);
+    ASSERT_EQ(TweenCallbackProbe::Calls().size(), 1u);
+    EXPECT_EQ(TweenCallbackProbe::Calls()[0], "Received:done");
+}
+
+TEST_F(TweenLifeCycleTest, ACallbackThatIsNoMethodNameIsAnErrorThatEndsTheTween) {
+    GameObject& target = Target();
+    OrvexTest::LogCapture log;
+    Launch(target, MakeTable({{"onBegin", Box<float>(3)}}));
+    m_Scene.RunFrame();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, ADestroyedTweenLeavesTheRegistry) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(5)}}));
+    m_Scene.RunFrame();
+    ASSERT_EQ(TweenKit::CountAll(), 1);
+    DestroyObjectHighLevel(&target, true);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, AnIdenticalRequestIsDroppedAndADifferingOneReplaces) {
+    GameObject& target = Target();
+    Launch(target, MakeTable({{"duration", Box<float>(2)}, {"amount", Box<float>(1)}}));
+    m_Scene.RunFrame();
+    Launch(target, MakeTable({{"duration", Box<float>(2)}, {"amount", Box<float>(1)}}));
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweenKit::CountAll(), 1);
+    EXPECT_EQ(TweensOn(target)->GetLength(), 1);
+    Launch(target, MakeTable({{"duration", Box<float>(2)}, {"amount", Box<float>(3)}}));
+    m_Scene.RunFrame();
+    m_Scene.RunFrame();
+    ASSERT_EQ(TweenKit::CountAll(), 1);
+    EXPECT_EQ(Unbox<float>(At(RegistryAt(0), "amount")), 3.0f);
+}
+
+TEST_F(TweenLifeCycleTest, ControlFunctionsCountStopAndFilterByKindAndLabel) {
+    GameObject& target = Target();
+    GameObject& child = m_Scene.MakeChild("child", target);
+    Launch(target, MakeTable({{"variant", Text("alpha")}, {"label", Text("named")}}));
+    Launch(target, MakeTable({{"variant", Text("beta")}}));
+    Launch(child, MakeTable({{"variant", Text("alpha")}}));
+    EXPECT_EQ(TweenKit::CountAll(), 3);
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(target)), 2);
+    EXPECT_EQ(TweenKit::CountOnObjectOfKind(Handle(target), ScriptString::FromUtf8("PROBE")), 2);
+    EXPECT_EQ(TweenKit::CountOnObjectOfKind(Handle(target), ScriptString::FromUtf8("probealpha")), 1);
+    EXPECT_EQ(TweenKit::CountAllOfKind(ScriptString::FromUtf8("probealpha")), 2);
+    // A filter longer than the texts matches nothing.
+    EXPECT_EQ(TweenKit::CountAllOfKind(ScriptString::FromUtf8("probealphabetical")), 0);
+    TweenKit::StopByLabel(Handle(target), ScriptString::FromUtf8("nobody"));
+    EXPECT_EQ(TweenKit::CountAll(), 3);
+    TweenKit::StopKind(Handle(target), ScriptString::FromUtf8("probealpha"), true);
+    EXPECT_EQ(TweenKit::CountAll(), 1);
+    // The components go at the end of the frame.
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(target)), 2);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweenKit::CountOnObject(Handle(target)), 1);
+    TweenKit::StopAll();
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+TEST_F(TweenLifeCycleTest, PausingEverythingHoldsEveryTweenDownToGrandchildren) {
+    GameObject& target = Target();
+    GameObject& child = m_Scene.MakeChild("child", target);
+    GameObject& grandchild = m_Scene.MakeChild("grandchild", child);
+    Launch(grandchild, MakeTable({{"duration", Box<float>(1)}}));
+    Launch(target, MakeTable({{"duration", Box<float>(1)}}));
+    m_Scene.RunFrame();
+    TweenKit::PauseAll();
+    EXPECT_FALSE(TweensOn(grandchild)->Get(0)->get_enabled());
+    EXPECT_FALSE(TweensOn(target)->Get(0)->get_enabled());
+    TweenKit::ResumeAll();
+    EXPECT_TRUE(TweensOn(grandchild)->Get(0)->get_enabled());
+    TweenKit::PauseObject(Handle(target), true);
+    EXPECT_FALSE(TweensOn(grandchild)->Get(0)->get_enabled());
+    TweenKit::ResumeObject(Handle(target), true);
+    EXPECT_TRUE(TweensOn(grandchild)->Get(0)->get_enabled());
+    TweenKit::StopObject(Handle(target), true);
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

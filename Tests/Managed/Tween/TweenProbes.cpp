@@ -1,0 +1,67 @@
+#include "Tests/Managed/Tween/TweenProbes.h"
+
+#include <cstdio>
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/Tween/TweenKindTable.h"
+#include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Tween;
+
+std::string At(const char* method) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s@%.3f", method, OrvexEngine::Time::get_time());
+    return text;
+}
+
+void PrepareProbe(TweenKit&) { ++TweenTests::ProbePreparations(); }
+
+ScriptRef<TweenKit::ApplyFunction> BindProbe(TweenKit& tween) {
+    const ScriptRef<TweenTests::TweenStepProbe> probe = New<TweenTests::TweenStepProbe>();
+    probe->tween = ScriptRef<TweenKit>(&tween);
+    return BindDelegate<TweenKit::ApplyFunction>(probe, "Apply");
+}
+
+const TweenKindRow s_ProbeRow{&TweenTests::ProbeKind, nullptr, TweenKindRow::Path::Any, &PrepareProbe, &BindProbe};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace TweenTests {
+
+std::vector<float>& ProbeSteps() {
+    static std::vector<float> steps;
+    return steps;
+}
+int& ProbePreparations() {
+    static int count = 0;
+    return count;
+}
+ScriptString* ProbeKind() { return "probe"_s; }
+ScriptString* UnservedKind() { return "unserved"_s; }
+
+void TweenStepProbe::Apply() { ProbeSteps().push_back(tween->progress); }
+
+std::vector<std::string>& TweenCallbackProbe::Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+void TweenCallbackProbe::Began() { Calls().push_back(ORVEX_FILE_ID::At("Began")); }
+void TweenCallbackProbe::Stepped() { Calls().push_back(ORVEX_FILE_ID::At("Stepped")); }
+void TweenCallbackProbe::Finished() { Calls().push_back(ORVEX_FILE_ID::At("Finished")); }
+void TweenCallbackProbe::Received(const ScriptRef<ScriptObject>& payload) {
+    Calls().push_back("Received:" + ToUtf8(ScriptToString(payload.Object())));
+}
+
+}  // namespace TweenTests
+
+ORVEX_REGISTER(TweenTests::TweenStepProbe, Game::kGameImage, "TweenTests", "TweenStepProbe") {
+    c.field(ORVEX_FIELD(Public, tween)).method(ORVEX_METHOD(Public, Apply));
+}
+ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Game::kGameImage, "TweenTests", "TweenCallbackProbe") {
+    c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
+     .method(ORVEX_METHOD(Public, Received), {"payload"});
+}

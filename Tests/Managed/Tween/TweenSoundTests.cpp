@@ -1,0 +1,118 @@
+// The sound and one-shot kinds and the sound follow, on audio sources of a lock-step audio kit.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioSource.h"
+#include "Managed/Tween/TweenArgNames.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Tween/TweenLogChecks.h"
+#include "Tests/Managed/Tween/TweenKindRuns.h"
+#include "Tests/Managed/Tween/TweenTestSupport.h"
+#include "Tests/Runtime/Audio/AudioScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace TweenTests;
+using ManagedSource = OrvexEngine::AudioSource;
+
+constexpr int kRate = 44100;
+
+class TweenSoundTest : public testing::Test {
+protected:
+    void SetUp() override { SettleClock(m_Scene); }
+    void TearDown() override { TweenKit::StopAll(); }
+    ScriptRef<ManagedSource> SourceOn(GameObject& target, float volume, float pitch) {
+        ScriptRef<ManagedSource> source = Handle(target)->AddComponent<ManagedSource>();
+        source->set_volume(volume);
+        source->set_pitch(pitch);
+        return source;
+    }
+    ScriptRef<OrvexEngine::AudioClip> Clip(float seconds) {
+        return ScriptRef<OrvexEngine::AudioClip>::FromObject(
+            ObjectToScriptingObject(&m_Audio.MakeConstantClip(0.25f, int(seconds * kRate))));
+    }
+    ScriptRef<TweenKit> Begin(GameObject& target, ScriptString* kind, ScriptString* variant, const Table& given) {
+        return BeginKind(m_Scene, target, kind, variant, given);
+    }
+    double SecondsUntilGone(GameObject& target, double limit) { return TweenTests::SecondsUntilGone(m_Scene, target, limit); }
+    OrvexTest::AudioScene m_Audio;
+    OrvexTest::BehaviourScene m_Scene;
+    OrvexTest::LogCapture m_Log;
+};
+
+TEST_F(TweenSoundTest, ASoundTweenWithOnlyAPitchKeepsTheVolume) {
+    GameObject& target = m_Scene.Make("speaker");
+    const ScriptRef<ManagedSource> source = SourceOn(target, 0.5f, 1);
+    Begin(target, Tween::Arg::sound(), Tween::Arg::toValue(), MakeTable({{"pitchLevel", Box<float>(2)}, {"duration", Box<float>(0.25f)}}));
+    SecondsUntilGone(target, 5);
+    EXPECT_EQ(source->get_volume(), 0.5f);
+    EXPECT_EQ(source->get_pitch(), 2.0f);
+}
+
+TEST_F(TweenSoundTest, ASoundTweenDrivesTheSourceItIsGivenRatherThanItsOwn) {
+    GameObject& target = m_Scene.Make("speaker");
+    GameObject& other = m_Scene.Make("other");
+    const ScriptRef<ManagedSource> own = SourceOn(target, 1, 1);
+    const ScriptRef<ManagedSource> given = SourceOn(other, 1, 1);
+    Begin(target, Tween::Arg::sound(), Tween::Arg::toValue(),
+          MakeTable({{"soundSource", given}, {"volumeLevel", Box<float>(0)}, {"duration", Box<float>(0.25f)}}));
+    SecondsUntilGone(target, 5);
+    EXPECT_EQ(given->get_volume(), 0.0f);
+    EXPECT_EQ(own->get_volume(), 1.0f);
+}
+
+TEST_F(TweenSoundTest, ASoundTweenWithoutASourceIsRemovedWithOneError) {
+    GameObject& target = m_Scene.Make("silent");
+    Begin(target, Tween::Arg::sound(), Tween::Arg::toValue(), MakeTable({{"volumeLevel", Box<float>(0)}}));
+    EXPECT_EQ(TweenKit::CountAll(), 0);
+    m_Scene.RunFrame();
+    EXPECT_EQ(TweensOn(target)->GetLength(), 0);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
+}
+
+TEST_F(TweenSoundTest, AOneShotAddsAQuietSourceAndLastsAsLongAsTheClipPlaysAtItsPitch) {
+    GameObject& target = m_Scene.Make("bell");
+    const ScriptRef<OrvexEngine::AudioClip> clip = Clip(3);
+    const ScriptRef<TweenKit> tween = Begin(target, Tween::Arg::oneShot(), nullptr,
+        MakeTable({{"clip", clip}, {"pitchLevel", Box<float>(1.5f)}, {"volumeLevel", Box<float>(0.5f)}}));
+    const ScriptRef<ManagedSource> source = Handle(target)->GetComponent<ManagedSource>();
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(ScriptingObjectToObject<AudioSource>(source.Get())->GetPlayOnAwake());
+    EXPECT_EQ(source->get_clip().Object(), clip.Object());
+    EXPECT_FLOAT_EQ(tween->duration, 2.0f);
+    EXPECT_NEAR(SecondsUntilGone(target, 5), 2.0, 0.05);
+    m_Audio.Ticks(4);
+    const AudioKitTest::Channels mixed = m_Audio.Finish();
+    EXPECT_LT(OrvexTest::FirstSound(mixed.left), mixed.left.size());
+    EXPECT_EQ(source->get_pitch(), 1.5f);
+    EXPECT_EQ(source->get_volume(), 0.5f);
+}
+
+TEST_F(TweenSoundTest, AOneShotAtPitchZeroIsTimedAtPitchOneWithAWarning) {
+    GameObject& target = m_Scene.Make("bell");
+    const ScriptRef<TweenKit> tween = Begin(target, Tween::Arg::oneShot(), nullptr, MakeTable({{"clip", Clip(0.5f)}, {"pitchLevel", Box<float>(0)}}));
+    EXPECT_FLOAT_EQ(tween->duration, 0.5f);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_TRUE(IsScriptWarning(m_Log.Get()[0]));
+}
+
+TEST_F(TweenSoundTest, SoundFollowWithOnlyAPitchMovesThePitchAndWithoutASourceLogsAnError) {
+    GameObject& target = m_Scene.Make("speaker");
+    const ScriptRef<ManagedSource> source = SourceOn(target, 0.5f, 1);
+    m_Scene.RunFrame();
+    TweenKit::SoundFollow(Handle(target), MakeTable({{"pitchlevel", Box<float>(2)}}));
+    EXPECT_EQ(source->get_volume(), 0.5f);
+    EXPECT_GT(source->get_pitch(), 1.0f);
+    EXPECT_LT(source->get_pitch(), 2.0f);
+    EXPECT_TRUE(m_Log.Get().empty());
+    TweenKit::SoundFollow(Handle(m_Scene.Make("silent")), 1, 1, 1);
+    ASSERT_EQ(m_Log.Get().size(), 1u);
+    EXPECT_TRUE(IsScriptError(m_Log.Get()[0]));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
