@@ -32,6 +32,8 @@ void* FieldInfo::Address(ScriptObject* target) {
                              FormatExceptionMessage("Field %s defined on type %s is not a field on the target object which is of type %s.",
                                                     m_Field->name.c_str(), m_Field->declaringClass->GetFullName().c_str(),
                                                     target->GetClass()->GetFullName().c_str()));
+    // A boxed structure's fields lie in its value, not after an object header.
+    if (target->GetClass()->isValueType) return static_cast<char*>(UnboxAddress(target, target->GetClass())) + m_Field->offset;
     return FieldAddress(target, *m_Field);
 }
 
@@ -50,7 +52,8 @@ void FieldInfo::SetValue(const ScriptRef<ScriptObject>& target, const ScriptRef<
     if (m_Field->isLiteral) RaiseSystemException("FieldAccessException", "Cannot set a constant field");
     void* address = Address(target.Object());
     ScriptClass* k = m_Field->GetFieldClass();
-    if (!k->isValueType) {
+    const bool boxed = target && target->GetClass()->isValueType;
+    if (!k->isValueType && !boxed) {
         // References go through the one refcount-aware store, once they are known to fit.
         if (!IsAssignable(k, value.Object()))
             RaiseSystemException("ArgumentException", FormatExceptionMessage("Object type %s cannot be converted to target type: %s",

@@ -1,3 +1,4 @@
+#include "Platform/ScriptRuntime/ClassLibrary/KeyValuePair.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/Assembly.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/FieldInfo.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Reflection/MethodInfo.h"
@@ -126,6 +127,25 @@ TEST(Reflection, ReadsAndWritesPrivateStaticAndValueFields) {
     EXPECT_EQ(keeper->spot.y, 4);
     EXPECT_EQ(Unbox<ReflectedScripts::Spot>(spot->GetValue(keeper)).x, 3);
     EXPECT_EQ(ToUtf8(spot->get_FieldType()->get_FullName()), "Reflected.Spot");
+}
+
+TEST(Reflection, FieldsOfABoxedStructureAreReadAndWrittenInItsValue) {
+    ScriptRef<ScriptObject> spot = Box(ReflectedScripts::Spot{3, 4});
+    System::Type* spotType = System::Type::Of(spot->GetClass());
+    ScriptRef<FieldInfo> y = spotType->GetField(S("y"));
+    EXPECT_EQ(Unbox<int32_t>(y->GetValue(spot)), 4);
+    y->SetValue(spot, Box<int32_t>(9));
+    EXPECT_EQ(Unbox<ReflectedScripts::Spot>(spot).y, 9);
+    EXPECT_EQ(Unbox<ReflectedScripts::Spot>(spot).x, 3);
+
+    using Pair = System::KeyValuePair<ScriptRef<ScriptString>, int32_t>;
+    ScriptRef<ScriptObject> pair = Box(Pair{S("name"), 7});
+    System::Type* pairType = System::Type::Of(pair->GetClass());
+    ScriptRef<FieldInfo> key = pairType->GetField(S("key"), kAllInstance);
+    EXPECT_EQ(ToUtf8(ScriptRef<ScriptString>::FromObject(key->GetValue(pair).Object())), "name");
+    EXPECT_EQ(Unbox<int32_t>(pairType->GetField(S("value"), kAllInstance)->GetValue(pair)), 7);
+    key->SetValue(pair, S("other"));
+    EXPECT_EQ(ToUtf8(Unbox<Pair>(pair).key), "other");
 }
 
 TEST(Reflection, FieldFlagsAndEnumConstants) {

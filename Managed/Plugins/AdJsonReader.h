@@ -1,0 +1,27 @@
+// Reads one value of the ad binding's JSON codec from a text reader over the input; objects are hash tables, arrays array lists.
+#pragma once
+#include "Platform/ScriptRuntime/ClassLibrary/IDisposable.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+namespace System::IO { class TextReader; }
+
+namespace Plugins {
+
+enum class AdJsonToken : int32_t;
+
+class AdJsonReader final : public ScriptObject, public System::IDisposable {
+    ORVEX_SCRIPT_CLASS(AdJsonReader);
+public:
+    void ctor(const ScriptRef<ScriptString>& json);
+    // Null where the text is malformed; a \u escape with other than hexadecimal digits raises FormatException.
+    ScriptRef<ScriptObject> readValue();
+    AdJsonToken readToken();
+    // Drops the text reader.
+    void Dispose() override;
+
+    ScriptRef<System::IO::TextReader> reader;
+    // Set when the text nested past the limit.
+    bool tooDeep;
+};
+
+}  // namespace Plugins
