@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/Plugins/iCloudDocument.h"
 
 namespace TestScripts {
 
@@ -19,6 +20,10 @@ public:
     // "static:<text>".
     static void HearStatic(const ScriptRef<ScriptString>& text);
     static void HearFlag(bool value);
+    // "keys a,b" and "documents <count>" with each document's text after it.
+    static void HearKeys(const ScriptRef<System::List<ScriptRef<ScriptObject>>>& keys);
+    static void HearDocuments(const ScriptRef<Plugins::iCloudDocument::Documents>& documents);
+    static void HearIdentity();
     // "action 1", "action 2"; the second also enqueues the first on the dispatcher.
     static void FirstAction();
     static void SecondAction();
