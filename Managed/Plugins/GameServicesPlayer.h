@@ -27,7 +27,7 @@ template <class T> T* OfExactClass(const T* self, const ScriptRef<ScriptObject>&
 }
 // Equal texts, two nulls included.
 inline bool SameText(const ScriptRef<ScriptString>& a, const ScriptRef<ScriptString>& b) {
-    return a && b ? a->Equals(b.Get()) : !a && !b;
+    return a && b ? a->Equals(static_cast<const ScriptString*>(b.Get())) : !a && !b;
 }
 
 }  // namespace GameServices::Api::Multiplayer

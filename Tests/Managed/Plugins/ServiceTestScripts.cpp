@@ -1,6 +1,8 @@
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/GameServicesAchievementRecord.h"
+#include "Managed/Plugins/GameServicesSaveListener.h"
 #include "Managed/Plugins/CallbackManagerBase.h"
 #include "Managed/Plugins/MainThreadDispatcher.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
@@ -38,6 +40,42 @@ void ServiceRecorder::ChainedAction() {
 }
 void ServiceRecorder::FailingAction() { RaiseSystemException("InvalidOperationException", "action failed"); }
 
+namespace {
+void Note(const std::string& line, const ScriptRef<GameServices::GameServicesClient::BoolCallback>& callback = nullptr) {
+    ServiceRecorder::Heard().push_back(line);
+    if (callback) callback->Invoke(true);
+}
+}  // namespace
+
+void ServiceTestClient::Authenticate(const ScriptRef<BoolCallback>& callback, bool silent) {
+    Note(silent ? "authenticate silently" : "authenticate", callback);
+}
+void ServiceTestClient::SignOut() { Note("sign out"); }
+ServiceTestClient::Str ServiceTestClient::GetUserId() { return "user-7"_s; }
+ServiceTestClient::Str ServiceTestClient::GetUserDisplayName() { return "Ada"_s; }
+ScriptRef<GameServices::Api::AchievementRecord> ServiceTestClient::GetAchievement(const Str&) { return achievement; }
+void ServiceTestClient::UnlockAchievement(const Str& id, const ScriptRef<BoolCallback>& callback) { Note("unlock " + ToUtf8(id), callback); }
+void ServiceTestClient::RevealAchievement(const Str& id, const ScriptRef<BoolCallback>& callback) { Note("reveal " + ToUtf8(id), callback); }
+void ServiceTestClient::IncrementAchievement(const Str& id, int32_t steps, const ScriptRef<BoolCallback>& callback) {
+    Note("increment " + ToUtf8(id) + " " + std::to_string(steps), callback);
+}
+void ServiceTestClient::ShowAchievementsUI() { Note("achievements screen"); }
+void ServiceTestClient::ShowLeaderboardUI(const Str& id) { Note("leaderboard screen " + (id ? id->ToUtf8() : "null")); }
+void ServiceTestClient::SubmitScore(const Str& id, int64_t score, const ScriptRef<BoolCallback>& callback) {
+    Note("submit " + ToUtf8(id) + " " + std::to_string(score), callback);
+}
+void ServiceTestClient::SaveSlot(int32_t slot, const ScriptRef<ScriptArray>&, const ScriptRef<GameServices::GameServicesSaveListener>&) {
+    Note("save " + std::to_string(slot));
+}
+void ServiceTestClient::LoadSlot(int32_t slot, const ScriptRef<GameServices::GameServicesSaveListener>&) { Note("load " + std::to_string(slot)); }
+
+void ServiceSaveListener::OnStateLoaded(bool success, int32_t slot, const ScriptRef<ScriptArray>& data) {
+    Note(std::string("loaded ") + (success ? "true " : "false ") + std::to_string(slot) + (data ? " data" : ""));
+}
+void ServiceSaveListener::OnStateSaved(bool success, int32_t slot) {
+    Note(std::string("saved ") + (success ? "true " : "false ") + std::to_string(slot));
+}
+
 }  // namespace TestScripts
 
 ORVEX_REGISTER(TestScripts::ServiceRecorder, OrvexTest::kTestScriptsImage, "Services", "ServiceRecorder") {
@@ -47,4 +85,11 @@ ORVEX_REGISTER(TestScripts::ServiceRecorder, OrvexTest::kTestScriptsImage, "Serv
      .method(ORVEX_STATIC_METHOD(Public, HearIdentity))
      .method(ORVEX_STATIC_METHOD(Public, FirstAction)).method(ORVEX_STATIC_METHOD(Public, SecondAction))
      .method(ORVEX_STATIC_METHOD(Public, ChainedAction)).method(ORVEX_STATIC_METHOD(Public, FailingAction));
+}
+
+ORVEX_REGISTER(TestScripts::ServiceTestClient, OrvexTest::kTestScriptsImage, "Services", "ServiceTestClient") {
+    c.implements<GameServices::GameServicesClient>().field(ORVEX_FIELD(Public, achievement));
+}
+ORVEX_REGISTER(TestScripts::ServiceSaveListener, OrvexTest::kTestScriptsImage, "Services", "ServiceSaveListener") {
+    c.implements<GameServices::GameServicesSaveListener>();
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/Plugins/GameServicesClient.h"
+#include "Managed/Plugins/GameServicesSaveListener.h"
 #include "Managed/Plugins/iCloudDocument.h"
 
 namespace TestScripts {
@@ -29,6 +31,41 @@ public:
     static void SecondAction();
     static void ChainedAction();
     static void FailingAction();
+};
+
+// A signed-in games-service client that writes each request down ("unlock X", "increment X 2")
+// and answers GetAchievement with `achievement`.
+class ServiceTestClient final : public ScriptObject, public GameServices::GameServicesClient {
+    ORVEX_SCRIPT_CLASS(ServiceTestClient);
+public:
+    void Authenticate(const ScriptRef<BoolCallback>& callback, bool silent) override;
+    bool IsAuthenticated() override { return true; }
+    void SignOut() override;
+    Str GetUserId() override;
+    Str GetUserDisplayName() override;
+    ScriptRef<GameServices::Api::AchievementRecord> GetAchievement(const Str& achievementId) override;
+    void UnlockAchievement(const Str& achievementId, const ScriptRef<BoolCallback>& callback) override;
+    void RevealAchievement(const Str& achievementId, const ScriptRef<BoolCallback>& callback) override;
+    void IncrementAchievement(const Str& achievementId, int32_t steps, const ScriptRef<BoolCallback>& callback) override;
+    void ShowAchievementsUI() override;
+    void ShowLeaderboardUI(const Str& leaderboardId) override;
+    void SubmitScore(const Str& leaderboardId, int64_t score, const ScriptRef<BoolCallback>& callback) override;
+    void SaveSlot(int32_t slot, const ScriptRef<ScriptArray>& data, const ScriptRef<GameServices::GameServicesSaveListener>& listener) override;
+    void LoadSlot(int32_t slot, const ScriptRef<GameServices::GameServicesSaveListener>& listener) override;
+    ScriptRef<ScriptObject> GetLiveMatchClient() override { return nullptr; }
+    ScriptRef<ScriptObject> GetTurnMatchClient() override { return nullptr; }
+    void SetInvitationHandler(const ScriptRef<InvitationHandler>&) override {}
+    void SetSaveDataCipher(const ScriptRef<SaveDataCipher>&) override {}
+
+    ScriptRef<GameServices::Api::AchievementRecord> achievement;
+};
+
+// A save-slot listener that writes down "loaded <success> <slot>" and "saved <success> <slot>".
+class ServiceSaveListener final : public ScriptObject, public GameServices::GameServicesSaveListener {
+    ORVEX_SCRIPT_CLASS(ServiceSaveListener);
+public:
+    void OnStateLoaded(bool success, int32_t slot, const ScriptRef<ScriptArray>& data) override;
+    void OnStateSaved(bool success, int32_t slot) override;
 };
 
 }  // namespace TestScripts
