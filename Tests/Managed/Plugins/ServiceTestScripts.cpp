@@ -1,7 +1,9 @@
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/GamesServiceHelper/GameServicesHelperObject.h"
 #include "Managed/Plugins/GameServicesAchievementRecord.h"
+#include "Managed/Plugins/GameServicesDispatcher.h"
 #include "Managed/Plugins/GameServicesSaveListener.h"
 #include "Managed/Plugins/CallbackManagerBase.h"
 #include "Managed/Plugins/MainThreadDispatcher.h"
@@ -37,6 +39,12 @@ void ServiceRecorder::ChainedAction() {
     Heard().push_back("chained");
     Plugins::CallbackManagerBase::get_Dispatcher()->Enqueue(
         BindStaticDelegate<System::Action<>, ServiceRecorder>("FirstAction"));
+}
+void ServiceRecorder::QueueFirstOnFirstPass() {
+    GameServices::GameServicesHelperObject::QueueOnMainThread(BindStaticDelegate<System::Action<>, ServiceRecorder>("FirstAction"));
+}
+void ServiceRecorder::QueueFirstOnHelper() {
+    GamesServiceHelper::GameServicesHelperObject::QueueOnMainThread(BindStaticDelegate<System::Action<>, ServiceRecorder>("FirstAction"));
 }
 void ServiceRecorder::FailingAction() { RaiseSystemException("InvalidOperationException", "action failed"); }
 
@@ -84,7 +92,8 @@ ORVEX_REGISTER(TestScripts::ServiceRecorder, OrvexTest::kTestScriptsImage, "Serv
      .method(ORVEX_STATIC_METHOD(Public, HearKeys), {"keys"}).method(ORVEX_STATIC_METHOD(Public, HearDocuments), {"documents"})
      .method(ORVEX_STATIC_METHOD(Public, HearIdentity))
      .method(ORVEX_STATIC_METHOD(Public, FirstAction)).method(ORVEX_STATIC_METHOD(Public, SecondAction))
-     .method(ORVEX_STATIC_METHOD(Public, ChainedAction)).method(ORVEX_STATIC_METHOD(Public, FailingAction));
+     .method(ORVEX_STATIC_METHOD(Public, ChainedAction))
+     .method(ORVEX_STATIC_METHOD(Public, QueueFirstOnFirstPass)).method(ORVEX_STATIC_METHOD(Public, QueueFirstOnHelper)).method(ORVEX_STATIC_METHOD(Public, FailingAction));
 }
 
 ORVEX_REGISTER(TestScripts::ServiceTestClient, OrvexTest::kTestScriptsImage, "Services", "ServiceTestClient") {

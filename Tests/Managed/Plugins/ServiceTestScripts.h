@@ -30,6 +30,9 @@ public:
     static void FirstAction();
     static void SecondAction();
     static void ChainedAction();
+    // Queue "action 1" on the games-service dispatcher of the first-pass module, or of the helper module.
+    static void QueueFirstOnFirstPass();
+    static void QueueFirstOnHelper();
     static void FailingAction();
 };
 
