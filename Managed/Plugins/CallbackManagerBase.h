@@ -4,6 +4,7 @@
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
 namespace System { class Delegate; }
@@ -54,6 +55,17 @@ public:                                                                         
     static void remove_##name(const ScriptRef<__VA_ARGS__>& value) {                                       \
         EnsureManager();                                                                                   \
         ::Orvex::Script::RemoveHandler(::Orvex::Script::ClassMonitor(StaticClass()), name, value); }
+
+// A string event of a manager and the receiver of the message of its name without "Event": the
+// receiver raises the event directly, or, in the reflective form, through RaiseEvent, which skips
+// subscribers whose object is gone. ORVEX_STRING_EVENT_OF registers both.
+#define ORVEX_STRING_EVENT(name)                                                                           \
+    ORVEX_MANAGER_EVENT(name##Event, System::Action<ScriptRef<ScriptString>>);                             \
+    void name(const ScriptRef<ScriptString>& text) { ::RaiseEvent(name##Event, text); }
+#define ORVEX_REFLECTIVE_STRING_EVENT(name)                                                                \
+    ORVEX_MANAGER_EVENT(name##Event, System::Action<ScriptRef<ScriptString>>);                             \
+    void name(const ScriptRef<ScriptString>& text) { RaiseEvent(name##Event, text); }
+#define ORVEX_STRING_EVENT_OF(name) event(ORVEX_STATIC_EVENT_OF(Public, name##Event)).method(ORVEX_METHOD(Public, name), {"text"})
 
 // The host object's name, fixed so that native code and a later scene find the same one.
 inline constexpr const char* kCallbackHostName = "PluginHub";

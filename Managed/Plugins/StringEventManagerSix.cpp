@@ -17,10 +17,7 @@ void StringEventManagerSix::EnsureManager() {
 }  // namespace Plugins
 
 ORVEX_REGISTER(Plugins::StringEventManagerSix, Plugins::kPluginsImage, "", "StringEventManagerSix") {
-    c.event(ORVEX_STATIC_EVENT_OF(Public, FirstEvent)).event(ORVEX_STATIC_EVENT_OF(Public, SecondEvent))
-     .event(ORVEX_STATIC_EVENT_OF(Public, ThirdEvent)).event(ORVEX_STATIC_EVENT_OF(Public, FourthEvent))
-     .event(ORVEX_STATIC_EVENT_OF(Public, FifthEvent)).event(ORVEX_STATIC_EVENT_OF(Public, SixthEvent))
-     .method(ORVEX_METHOD(Public, First), {"text"}).method(ORVEX_METHOD(Public, Second), {"text"})
-     .method(ORVEX_METHOD(Public, Third), {"text"}).method(ORVEX_METHOD(Public, Fourth), {"text"})
-     .method(ORVEX_METHOD(Public, Fifth), {"text"}).method(ORVEX_METHOD(Public, Sixth), {"text"});
+    c.ORVEX_STRING_EVENT_OF(First).ORVEX_STRING_EVENT_OF(Second)
+     .ORVEX_STRING_EVENT_OF(Third).ORVEX_STRING_EVENT_OF(Fourth)
+     .ORVEX_STRING_EVENT_OF(Fifth).ORVEX_STRING_EVENT_OF(Sixth);
 }

@@ -2,7 +2,6 @@
 // name without the "Event" suffix.
 #pragma once
 #include "Managed/Plugins/CallbackManagerBase.h"
-#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 
 namespace Plugins {
 
@@ -12,22 +11,12 @@ public:
     using Handler = System::Action<ScriptRef<ScriptString>>;
     static void EnsureManager();
 
-    ORVEX_MANAGER_EVENT(FirstEvent, Handler);
-    ORVEX_MANAGER_EVENT(SecondEvent, Handler);
-    ORVEX_MANAGER_EVENT(ThirdEvent, Handler);
-    ORVEX_MANAGER_EVENT(FourthEvent, Handler);
-    ORVEX_MANAGER_EVENT(FifthEvent, Handler);
-    ORVEX_MANAGER_EVENT(SixthEvent, Handler);
-
-    void First(const ScriptRef<ScriptString>& text) { Raise(FirstEvent, text); }
-    void Second(const ScriptRef<ScriptString>& text) { Raise(SecondEvent, text); }
-    void Third(const ScriptRef<ScriptString>& text) { Raise(ThirdEvent, text); }
-    void Fourth(const ScriptRef<ScriptString>& text) { Raise(FourthEvent, text); }
-    void Fifth(const ScriptRef<ScriptString>& text) { Raise(FifthEvent, text); }
-    void Sixth(const ScriptRef<ScriptString>& text) { Raise(SixthEvent, text); }
-
-private:
-    static void Raise(const ScriptRef<Handler>& event, const ScriptRef<ScriptString>& text) { ::RaiseEvent(event, text); }
+    ORVEX_STRING_EVENT(First)
+    ORVEX_STRING_EVENT(Second)
+    ORVEX_STRING_EVENT(Third)
+    ORVEX_STRING_EVENT(Fourth)
+    ORVEX_STRING_EVENT(Fifth)
+    ORVEX_STRING_EVENT(Sixth)
 };
 
 }  // namespace Plugins

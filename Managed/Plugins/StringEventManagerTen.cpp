@@ -17,14 +17,9 @@ void StringEventManagerTen::EnsureManager() {
 }  // namespace Plugins
 
 ORVEX_REGISTER(Plugins::StringEventManagerTen, Plugins::kPluginsImage, "", "StringEventManagerTen") {
-    c.event(ORVEX_STATIC_EVENT_OF(Public, FirstEvent)).event(ORVEX_STATIC_EVENT_OF(Public, SecondEvent))
-     .event(ORVEX_STATIC_EVENT_OF(Public, ThirdEvent)).event(ORVEX_STATIC_EVENT_OF(Public, FourthEvent))
-     .event(ORVEX_STATIC_EVENT_OF(Public, FifthEvent)).event(ORVEX_STATIC_EVENT_OF(Public, SixthEvent))
-     .event(ORVEX_STATIC_EVENT_OF(Public, SeventhEvent)).event(ORVEX_STATIC_EVENT_OF(Public, EighthEvent))
-     .event(ORVEX_STATIC_EVENT_OF(Public, NinthEvent)).event(ORVEX_STATIC_EVENT_OF(Public, TenthEvent))
-     .method(ORVEX_METHOD(Public, First), {"text"}).method(ORVEX_METHOD(Public, Second), {"text"})
-     .method(ORVEX_METHOD(Public, Third), {"text"}).method(ORVEX_METHOD(Public, Fourth), {"text"})
-     .method(ORVEX_METHOD(Public, Fifth), {"text"}).method(ORVEX_METHOD(Public, Sixth), {"text"})
-     .method(ORVEX_METHOD(Public, Seventh), {"text"}).method(ORVEX_METHOD(Public, Eighth), {"text"})
-     .method(ORVEX_METHOD(Public, Ninth), {"text"}).method(ORVEX_METHOD(Public, Tenth), {"text"});
+    c.ORVEX_STRING_EVENT_OF(First).ORVEX_STRING_EVENT_OF(Second)
+     .ORVEX_STRING_EVENT_OF(Third).ORVEX_STRING_EVENT_OF(Fourth)
+     .ORVEX_STRING_EVENT_OF(Fifth).ORVEX_STRING_EVENT_OF(Sixth)
+     .ORVEX_STRING_EVENT_OF(Seventh).ORVEX_STRING_EVENT_OF(Eighth)
+     .ORVEX_STRING_EVENT_OF(Ninth).ORVEX_STRING_EVENT_OF(Tenth);
 }

@@ -26,11 +26,6 @@ using Plugins::StringEventManagerSix;
 using Plugins::StringEventManagerTen;
 using TestScripts::ServiceRecorder;
 
-std::vector<std::string> TakeHeard() {
-    std::vector<std::string> heard = ServiceRecorder::Heard();
-    ServiceRecorder::Heard().clear();
-    return heard;
-}
 
 size_t ErrorCount(const OrvexTest::LogCapture& log) {
     size_t errors = 0;
@@ -104,7 +99,7 @@ TEST_F(CallbackManagers, ARaiseSkipsADestroyedSubscriberWithOneErrorAndReachesTh
     ASSERT_TRUE(Object::op_Implicit(manager));
     OrvexTest::LogCapture log;
     manager->Eighth("news"_s);
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"First:news", "static:news", "Last:news"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"First:news", "static:news", "Last:news"}));
     EXPECT_EQ(ErrorCount(log), 1u);
     StringEventManagerTen::set_EighthEvent(nullptr);
 
@@ -112,11 +107,11 @@ TEST_F(CallbackManagers, ARaiseSkipsADestroyedSubscriberWithOneErrorAndReachesTh
     StringEventManagerTen::add_FirstEvent(BindDelegate<Handler>(first, "HearText"));
     manager->First("direct"_s);
     manager->Ninth("nobody"_s);
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"First:direct"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"First:direct"}));
     StringEventManagerTen::set_FirstEvent(nullptr);
     // A bare raise passes no argument.
     CallbackManagerBase::RaiseEvent(BindDelegate<System::Action<>>(last, "HearNothing"));
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"Last"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"Last"}));
 }
 
 TEST_F(CallbackManagers, TheDispatcherRunsQueuedActionsInOrderAndSleepsOnlyUntilTheNextEnqueue) {
@@ -126,16 +121,16 @@ TEST_F(CallbackManagers, TheDispatcherRunsQueuedActionsInOrderAndSleepsOnlyUntil
     dispatcher->Enqueue(StaticAction("FirstAction"));
     dispatcher->Enqueue(StaticAction("SecondAction"));
     scene.RunFrame();
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"action 1", "action 2"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"action 1", "action 2"}));
     scene.RunFrame();
     EXPECT_FALSE(dispatcher->get_enabled());
     // Work enqueued while it sleeps wakes it.
     dispatcher->Enqueue(StaticAction("ChainedAction"));
     EXPECT_TRUE(dispatcher->get_enabled());
     scene.RunFrame();
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"chained"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"chained"}));
     scene.RunFrame();
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"action 1"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"action 1"}));
     // A failing action ends its batch; the rest of it is dropped, never run twice.
     dispatcher->Enqueue(StaticAction("FailingAction"));
     dispatcher->Enqueue(StaticAction("SecondAction"));
@@ -144,7 +139,7 @@ TEST_F(CallbackManagers, TheDispatcherRunsQueuedActionsInOrderAndSleepsOnlyUntil
         scene.RunFrame();
         scene.RunFrame();
     }
-    EXPECT_TRUE(TakeHeard().empty());
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
     EXPECT_EQ(dispatcher->running->get_Count(), 0);
 }
 
@@ -157,7 +152,7 @@ TEST_F(CallbackManagers, TheBoolForwarderRaisesItsEventUntilTheHandlerIsRemoved)
     forwarder->OnBoolMessage(true);
     forwarder->remove_Forwarded(handler);
     forwarder->OnBoolMessage(false);
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"flag true"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"flag true"}));
     EXPECT_THROW(forwarder->add_Forwarded(ScriptRef<Plugins::BoolEventForwarder::Handler>::FromObject(StaticAction("FirstAction").Object())),
                  ScriptException);
 }

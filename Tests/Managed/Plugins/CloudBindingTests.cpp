@@ -38,11 +38,6 @@ using Plugins::CloudPrefs;
 using Plugins::iCloudManager;
 using TestScripts::ServiceRecorder;
 
-std::vector<std::string> TakeHeard() {
-    std::vector<std::string> heard = ServiceRecorder::Heard();
-    ServiceRecorder::Heard().clear();
-    return heard;
-}
 
 class CloudBinding : public testing::Test {
 protected:
@@ -135,7 +130,7 @@ TEST_F(CloudBinding, ThePluginsMessagesBecomeTheManagersEvents) {
     OrvexSendMessage("iCloudManager", "documentStoreUpdated", "[]");
     OrvexSendMessage("iCloudManager", "entitlementsMissing", "");
     GetSendMessageQueue().Deliver();
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"keys level,pilot", "identity", "documents 0"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"keys level,pilot", "identity", "documents 0"}));
 
     // A document list the decoder refuses raises nothing; an element that is not an object is a cast error.
     ScriptRef<iCloudManager> manager = Object::FindObjectOfType<iCloudManager>();
@@ -145,7 +140,7 @@ TEST_F(CloudBinding, ThePluginsMessagesBecomeTheManagersEvents) {
         EXPECT_EQ(log.Get().size(), 1u);
     }
     EXPECT_THROW(manager->documentStoreUpdated("[3]"_s), ScriptException);
-    EXPECT_TRUE(TakeHeard().empty());
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
     iCloudManager::set_KeyValueStoreDidChangeEvent(nullptr);
     iCloudManager::set_DocumentStoreUpdatedEvent(nullptr);
     iCloudManager::set_UbiquityIdentityDidChangeEvent(nullptr);

@@ -19,11 +19,6 @@ using OrvexEngine::Object;
 using TestScripts::ServiceRecorder;
 using Heard = std::vector<std::string>;
 
-Heard TakeHeard() {
-    Heard heard = ServiceRecorder::Heard();
-    ServiceRecorder::Heard().clear();
-    return heard;
-}
 
 // The two copies: their dispatcher, whether it logs, and the action that queues on it.
 struct FirstPass {
@@ -69,18 +64,18 @@ TYPED_TEST(GameServicesDispatcher, ActionsQueuedOnOtherThreadsRunOnTheNextUpdate
         DetachCurrentThreadFromScripting();
     });
     worker.join();
-    EXPECT_TRUE(TakeHeard().empty());
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
     this->scene.RunFrame();
-    EXPECT_EQ(TakeHeard(), (Heard{"action 1", "action 2"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"action 1", "action 2"}));
     EXPECT_EQ(D::queue->get_Count(), 0);
     EXPECT_TRUE(D::queueEmpty.load());
 
     // An action that queues another: the second waits for the next frame.
     D::QueueOnMainThread(BindStaticDelegate<System::Action<>, ServiceRecorder>(TypeParam::kChained));
     this->scene.RunFrame();
-    EXPECT_TRUE(TakeHeard().empty());
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
     this->scene.RunFrame();
-    EXPECT_EQ(TakeHeard(), (Heard{"action 1"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"action 1"}));
 }
 
 TYPED_TEST(GameServicesDispatcher, PauseAndFocusReachTheirHandlersAndOnlyTheFirstPassCopyLogs) {
@@ -96,7 +91,7 @@ TYPED_TEST(GameServicesDispatcher, PauseAndFocusReachTheirHandlersAndOnlyTheFirs
     D::SetPauseHandler(nullptr);
     D::SetFocusHandler(nullptr);
     GameServices::GameServicesLogger::debugLogEnabled = false;
-    EXPECT_EQ(TakeHeard(), (Heard{"flag false", "flag true"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"flag false", "flag true"}));
     EXPECT_EQ(log.Get().size(), TypeParam::kLogsPause ? 3u : 0u);
 }
 

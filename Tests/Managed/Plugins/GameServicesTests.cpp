@@ -27,11 +27,6 @@ using namespace GameServices::Api::Multiplayer;
 using TestScripts::ServiceRecorder;
 using Heard = std::vector<std::string>;
 
-Heard TakeHeard() {
-    Heard heard = ServiceRecorder::Heard();
-    ServiceRecorder::Heard().clear();
-    return heard;
-}
 
 ScriptRef<System::Action<bool>> Flag() { return BindStaticDelegate<System::Action<bool>, ServiceRecorder>("HearFlag"); }
 
@@ -122,7 +117,7 @@ TEST_F(GameServicesPlatformTest, BeforeAuthenticationEveryRequestIsRefusedWithAn
     platform->ReportProgress("ach"_s, 1.0, Flag());
     platform->IncrementAchievement("ach"_s, 1, Flag());
     platform->ShowAchievementsUI();
-    EXPECT_EQ(TakeHeard(), (Heard{"flag false", "flag false", "flag false"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"flag false", "flag false", "flag false"}));
     EXPECT_EQ(log.Get().size(), 4u);
     EXPECT_EQ(platform->GetUserId()->ToUtf8(), "0");
     EXPECT_EQ(platform->GetUserDisplayName()->ToUtf8(), "");
@@ -130,10 +125,10 @@ TEST_F(GameServicesPlatformTest, BeforeAuthenticationEveryRequestIsRefusedWithAn
     auto listener = New<TestScripts::ServiceSaveListener>();
     platform->LoadSlot(2, ScriptRef<GameServicesSaveListener>::FromObject(listener.Object()));
     platform->SaveSlot(3, nullptr, ScriptRef<GameServicesSaveListener>::FromObject(listener.Object()));
-    EXPECT_EQ(TakeHeard(), (Heard{"loaded false 2", "saved false 3"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"loaded false 2", "saved false 3"}));
     // The device gives no client: authenticating fails and stays failed.
     platform->localUser->Authenticate(Flag());
-    EXPECT_EQ(TakeHeard(), (Heard{"flag false"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"flag false"}));
     EXPECT_FALSE(platform->client);
     EXPECT_FALSE(platform->localUser->get_authenticated());
 }
@@ -147,27 +142,27 @@ TEST_F(GameServicesPlatformTest, ThePlaceholderClientAnswersFalseToEverything) {
     platform->client->LoadSlot(4, ScriptRef<GameServicesSaveListener>::FromObject(listener.Object()));
     platform->client->SubmitScore("b"_s, 1, Flag());
     EXPECT_FALSE(platform->client->GetAchievement("a"_s));
-    EXPECT_EQ(TakeHeard(), (Heard{"flag false", "loaded false 4", "flag false"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"flag false", "loaded false 4", "flag false"}));
 }
 
 TEST_F(GameServicesPlatformTest, ProgressRevealsUnlocksOrIncrementsByTheMissingSteps) {
     ScriptRef<GameServicesPlatform> platform = SignedIn();
     client->achievement = Record(true, 3, 10);
     platform->ReportProgress("ach"_s, 0.5, Flag());
-    EXPECT_EQ(TakeHeard(), (Heard{"increment ach 2", "flag true"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"increment ach 2", "flag true"}));
     // Short of the next step: nothing, and no callback.
     platform->ReportProgress("ach"_s, 0.2, Flag());
-    EXPECT_TRUE(TakeHeard().empty());
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
     platform->ReportProgress("ach"_s, 0.0, Flag());
-    EXPECT_EQ(TakeHeard(), (Heard{"reveal ach", "flag true"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"reveal ach", "flag true"}));
     client->achievement = Record(false, 0, 0);
     platform->ReportProgress("ach"_s, 0.000001, Flag());
-    EXPECT_EQ(TakeHeard(), (Heard{"unlock ach", "flag true"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"unlock ach", "flag true"}));
     // An unknown achievement is taken as a standard one, with two warnings.
     client->achievement = nullptr;
     OrvexTest::LogCapture log;
     platform->ReportProgress("ach"_s, 0.3, nullptr);
-    EXPECT_EQ(TakeHeard(), (Heard{"unlock ach"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"unlock ach"}));
     EXPECT_EQ(log.Get().size(), 2u);
 }
 
@@ -181,7 +176,7 @@ TEST_F(GameServicesPlatformTest, AliasesMapIdsOnTheirWayToTheClient) {
     platform->ShowLeaderboardUI(ScriptRef<ScriptString>());
     platform->SetScreenLeaderboard(nullptr);
     EXPECT_FALSE(platform->screenLeaderboard);
-    EXPECT_EQ(TakeHeard(), (Heard{"increment X 1", "flag true", "submit X 100", "leaderboard screen X", "leaderboard screen null"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"increment X 1", "flag true", "submit X 100", "leaderboard screen X", "leaderboard screen null"}));
     EXPECT_EQ(platform->localUser->get_id()->ToUtf8(), "user-7");
     EXPECT_EQ(platform->localUser->get_userName()->ToUtf8(), "Ada");
 }
@@ -198,7 +193,7 @@ TEST_F(GameServicesPlatformTest, ActivateInstallsTheOnePlatformAndItsRecordsRepo
     score->set_value(12);
     score->ReportScore(Flag());
     EXPECT_EQ(score->get_formattedValue()->ToUtf8(), "12");
-    EXPECT_EQ(TakeHeard(), (Heard{"flag false", "flag false"}));
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (Heard{"flag false", "flag false"}));
     OrvexEngine::SocialHub::set_Active(nullptr);
 }
 

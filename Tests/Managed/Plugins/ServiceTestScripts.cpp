@@ -17,6 +17,12 @@ std::vector<std::string>& ServiceRecorder::Heard() {
     return heard;
 }
 
+std::vector<std::string> ServiceRecorder::TakeHeard() {
+    std::vector<std::string> heard = Heard();
+    Heard().clear();
+    return heard;
+}
+
 void ServiceRecorder::HearText(const ScriptRef<ScriptString>& text) {
     Heard().push_back(get_gameObject()->get_name()->ToUtf8() + ":" + (text ? text->ToUtf8() : "null"));
 }

@@ -15,6 +15,8 @@ class ServiceRecorder final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(ServiceRecorder);
 public:
     static std::vector<std::string>& Heard();
+    // What was heard since the last take.
+    static std::vector<std::string> TakeHeard();
 
     // "<object name>:<text>".
     void HearText(const ScriptRef<ScriptString>& text);
