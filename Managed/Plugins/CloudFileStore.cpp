@@ -3,11 +3,12 @@
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/Plugins/CloudFileStorage.h"
 #include "Managed/Plugins/CloudPrefs.h"
-#include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/iCloudBinding.h"
+#include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Directory.h"
 #include "Platform/ScriptRuntime/ClassLibrary/File.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

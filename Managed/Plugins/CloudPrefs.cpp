@@ -1,11 +1,12 @@
 #include "Managed/Plugins/CloudPrefs.h"
 
 #include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/Plugins/iCloudBinding.h"
 #include "Managed/Plugins/Json.h"
 #include "Managed/Plugins/JsonDictionary.h"
 #include "Managed/Plugins/JsonList.h"
 #include "Managed/Plugins/PluginsImage.h"
-#include "Managed/Plugins/iCloudBinding.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

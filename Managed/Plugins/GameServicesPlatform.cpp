@@ -11,6 +11,7 @@
 #include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

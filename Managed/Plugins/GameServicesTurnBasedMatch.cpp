@@ -2,6 +2,7 @@
 
 #include "Managed/Plugins/GameServicesLogger.h"
 #include "Managed/Plugins/GameServicesParticipant.h"
+#include "Managed/Plugins/GameServicesPlayer.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Enum.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
