@@ -38,7 +38,10 @@ ScriptRef<System::Action<>> StaticAction(const char* name) { return BindStaticDe
 class CallbackManagers : public testing::Test {
 protected:
     CallbackManagers() : scene(m_Scene.emplace()) { ServiceRecorder::Heard().clear(); }
-    void TearDown() override { m_Scene.reset(); }
+    void TearDown() override {
+        m_Scene.reset();
+        made.Sweep();
+    }
 
     ScriptRef<ServiceRecorder> Recorder(const char* name) {
         ScriptRef<GameObject> holder = New<GameObject>(ScriptString::FromUtf8(name));
@@ -50,6 +53,7 @@ protected:
     }
 
 private:
+    TestScripts::MadeObjectsSweep made;
     std::optional<OrvexTest::BehaviourScene> m_Scene;
 
 protected:

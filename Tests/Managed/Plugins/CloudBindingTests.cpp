@@ -54,11 +54,15 @@ protected:
         GetCloudStore().Configure({});
         SetDeviceHomeFolder(std::string());
     }
-    void TearDown() override { m_Scene.reset(); }
+    void TearDown() override {
+        m_Scene.reset();
+        made.Sweep();
+    }
 
     OrvexTest::TemporaryFolder home;
 
 private:
+    TestScripts::MadeObjectsSweep made;
     std::optional<OrvexTest::BehaviourScene> m_Scene;
 
 protected:

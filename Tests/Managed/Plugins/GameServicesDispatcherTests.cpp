@@ -36,8 +36,12 @@ template <class Copy> class GameServicesDispatcher : public testing::Test {
 protected:
     using D = typename Copy::Dispatcher;
     GameServicesDispatcher() : scene(m_Scene.emplace()) { ServiceRecorder::Heard().clear(); }
-    void TearDown() override { m_Scene.reset(); }
+    void TearDown() override {
+        m_Scene.reset();
+        made.Sweep();
+    }
 
+    TestScripts::MadeObjectsSweep made;
     std::optional<OrvexTest::BehaviourScene> m_Scene;
     OrvexTest::BehaviourScene& scene;
 };

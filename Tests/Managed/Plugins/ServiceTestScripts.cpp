@@ -1,5 +1,8 @@
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/GamesServiceHelper/GameServicesHelperObject.h"
 #include "Managed/Plugins/GameServicesAchievementRecord.h"
@@ -8,6 +11,11 @@
 #include "Managed/Plugins/CallbackManagerBase.h"
 #include "Managed/Plugins/MainThreadDispatcher.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace TestScripts {
@@ -108,3 +116,41 @@ ORVEX_REGISTER(TestScripts::ServiceTestClient, OrvexTest::kTestScriptsImage, "Se
 ORVEX_REGISTER(TestScripts::ServiceSaveListener, OrvexTest::kTestScriptsImage, "Services", "ServiceSaveListener") {
     c.implements<GameServices::GameServicesSaveListener>();
 }
+
+namespace { namespace ORVEX_FILE_ID {
+
+std::vector<int> LiveObjects(int classID) {
+    dynamic_array<int> found(kMemTempAlloc);
+    Object::FindAllDerivedObjects(classID, &found, true);
+    return std::vector<int>(found.begin(), found.end());
+}
+
+// The live objects of the class that were not alive when `before` was taken (both sorted).
+std::vector<int> MadeSince(const std::vector<int>& before, int classID) {
+    std::vector<int> now = LiveObjects(classID), made;
+    std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(made));
+    return made;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace TestScripts {
+
+MadeObjectsSweep::MadeObjectsSweep()
+    : m_GameObjects(ORVEX_FILE_ID::LiveObjects(kClassGameObject)), m_Scripts(ORVEX_FILE_ID::LiveObjects(kClassMonoScript)) {}
+
+void MadeObjectsSweep::Sweep() {
+    for (int id : ORVEX_FILE_ID::MadeSince(m_GameObjects, kClassGameObject)) {
+        auto* gameObject = static_cast<::GameObject*>(Object::IDToPointer(id));
+        if (gameObject == nullptr) continue;
+        Transform* transform = gameObject->GetTransformPtr();
+        if (transform != nullptr && transform->GetParent() != nullptr) continue;
+        DestroyObjectHighLevel(gameObject, true);
+    }
+    for (int id : ORVEX_FILE_ID::MadeSince(m_Scripts, kClassMonoScript))
+        if (Object* script = Object::IDToPointer(id)) Object::DestroySingleObject(script);
+    dynamic_array<int> kept(kMemManager);
+    kept.swap(GetPlayerState().dontDestroyOnLoad);
+}
+
+}  // namespace TestScripts

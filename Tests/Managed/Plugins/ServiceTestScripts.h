@@ -73,4 +73,18 @@ public:
     void OnStateSaved(bool success, int32_t slot) override;
 };
 
+// The game objects and script assets a test made by adding script components from managed code
+// (the shared host, the managers, the helper objects and their scripts): made on construction,
+// it destroys on Sweep whatever appeared since, objects first, then the scripts they used, and
+// hands back the kept-over-level-loads list, which outlives the memory manager.
+class MadeObjectsSweep {
+public:
+    MadeObjectsSweep();
+    void Sweep();
+
+private:
+    std::vector<int> m_GameObjects;
+    std::vector<int> m_Scripts;
+};
+
 }  // namespace TestScripts
