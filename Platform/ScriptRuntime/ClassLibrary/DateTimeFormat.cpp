@@ -117,7 +117,10 @@ std::string FormatPattern(const DateTime& d, const std::string& pattern) {
         } else if (IsSpecifier(c)) {
             size_t run = i;
             while (run < pattern.size() && pattern[run] == c) ++run;
-            out += Field(d, c, static_cast<int>(run - i));
+            const std::string field = Field(d, c, static_cast<int>(run - i));
+            // A zero fraction shown with F takes its decimal point away with it.
+            if (c == 'F' && field.empty() && !out.empty() && out.back() == '.') out.pop_back();
+            out += field;
             i = run;
         } else {
             out += c;   // ':' and '/' are the invariant culture's own separators

@@ -85,6 +85,9 @@ TEST(DateTimeClock, FormatsInTheInvariantCulture) {
     };
     for (const auto& c : cases) EXPECT_EQ(d.ToString(c.format), c.text) << c.format;
     EXPECT_EQ(DateTime::FromParts(2009, 3, 7).ToString("o"), "2009-03-07T00:00:00.0000000");   // unspecified: no zone
+    // A zero fraction under F drops its decimal point as well.
+    EXPECT_EQ(DateTime::FromParts(2009, 3, 7, 1, 2, 3).ToString("HH:mm:ss.FFFFFFF"), "01:02:03");
+    EXPECT_EQ(DateTime::FromParts(2009, 3, 7, 1, 2, 3).ToString("ss.fff"), "03.000");
     for (const char* bad : {"q", "'open", "ffffffff", "\\", "%"})
         EXPECT_EQ(OrvexTest::RaisedExceptionName([&] { d.ToString(bad); }), "FormatException") << bad;
 }
