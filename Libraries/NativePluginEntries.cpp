@@ -1,6 +1,7 @@
 #include "Libraries/NativePluginEntries.h"
 
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Platform/Services/CloudStoreNatives.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -8,10 +9,11 @@ template <class F> Orvex::Script::PluginFunction Entry(F* function) { return rei
 
 }}  // namespace ::ORVEX_FILE_ID
 
-// The analytics, cloud-store and ad-network groups come before and after the maker SDK's
+// The analytics group comes before the cloud store's and the ad network's after the maker SDK's,
 // with their service bindings.
 void RegisterNativePluginEntries() {
     using ORVEX_FILE_ID::Entry;
+    RegisterCloudStoreEntries();
     RegisterPluginEntry("_ShowNotice", Entry(&BrindlecapShowNotice));
     RegisterPluginEntry("_OpenWebView", Entry(&BrindlecapOpenWebView));
     RegisterPluginEntry("_GetLaunchArguments", Entry(&BrindlecapGetLaunchArguments));

@@ -20,6 +20,9 @@ TEST(RegisterStaticModules, SetsTheStartUpFlagsAndRegistersTheModulesOnce) {
                               "_GetDeviceIdentifier"})
         EXPECT_NE(FindPluginEntry(entry), nullptr) << entry;
     EXPECT_EQ(FindPluginEntry("ShowNotice"), nullptr);
+    // The cloud store's group, first and last.
+    EXPECT_NE(FindPluginEntry("_iCloudSynchronize"), nullptr);
+    EXPECT_NE(FindPluginEntry("_iCloudEvictFile"), nullptr);
     EXPECT_FALSE(flags.scriptMethodDirectCalls);
     const StaticModuleTable* table = GetStaticModuleTable();
     ASSERT_EQ(table->count, kStaticModuleCount);

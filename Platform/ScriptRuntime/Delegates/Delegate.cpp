@@ -1,4 +1,5 @@
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Reflection/MethodInfo.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -83,6 +84,10 @@ ScriptRef<Delegate> Delegate::Remove(const ScriptRef<Delegate>& source, const Sc
     return source;
 }
 
+ScriptRef<Reflection::MethodInfo> Delegate::GetMethodInfo() {
+    return ScriptRef<Reflection::MethodInfo>::FromObject(Reflection::MethodBase::For(m_Method).Object());
+}
+
 ScriptRef<ScriptObject> Delegate::DynamicInvoke(void** args) {
     ScriptRef<ScriptObject> result;
     for (const ScriptRef<Delegate>& d : GetInvocationList()) {
@@ -109,7 +114,8 @@ void RemoveEventHandler(ScriptObject* owner, ScriptRef<Delegate>& event, const S
 }  // namespace System
 
 ORVEX_REGISTER(System::Delegate, kCoreLibraryImage, "System", "Delegate") {
-    c.field(ORVEX_FIELD(Private, m_target)).field(ORVEX_FIELD(Private, delegates));
+    c.field(ORVEX_FIELD(Private, m_target)).field(ORVEX_FIELD(Private, delegates))
+     .property("Method", ORVEX_METHOD(Public, GetMethodInfo).named("get_Method"), kNoAccessor);
 }
 ORVEX_REGISTER(System::MulticastDelegate, kCoreLibraryImage, "System", "MulticastDelegate") {}
 

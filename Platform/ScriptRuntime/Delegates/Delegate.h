@@ -8,6 +8,8 @@
 
 class ScriptMethod;
 
+namespace System::Reflection { class MethodInfo; }
+
 namespace System {
 template <class R, class... A> class TypedDelegate;
 
@@ -24,6 +26,9 @@ public:
 
     const ScriptRef<ScriptObject>& get_Target() const { return m_target; }
     const ScriptMethod* get_Method() const { return m_Method; }
+    // The managed Method property: the bound method as reflection sees it, so that it can be
+    // invoked with boxed arguments (the last entry's, for a combined delegate).
+    ScriptRef<Reflection::MethodInfo> GetMethodInfo();
     // Calls every entry in order with the same arguments; answers the last result. Exceptions
     // pass to the caller, as a managed call's do.
     ScriptRef<ScriptObject> DynamicInvoke(void** args);

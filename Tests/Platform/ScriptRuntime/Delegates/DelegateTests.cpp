@@ -1,4 +1,6 @@
 #include "Platform/ScriptRuntime/Delegates/Delegate.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Reflection/MethodInfo.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -77,6 +79,25 @@ TEST(Delegates, OfDifferentTypesDoNotCombine) {
     ScriptRef<Listener> a = NewListener('a');
     EXPECT_THROW(Delegate::Combine(Bind(a, "Hear"), Bind(a, "Hear", TestScripts::Other::StaticClass())), ScriptException);
     EXPECT_THROW(Bind(nullptr, "Hear"), ScriptException);
+}
+
+TEST(Delegates, HandTheirMethodToReflectionForAnInvokeWithBoxedArguments) {
+    ScriptRef<Listener> a = NewListener('a');
+    auto args = ScriptArrayOf<ScriptRef<ScriptObject>>::Create(1);
+    int32_t four = 4;
+    args->Set(0, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<int32_t>(), &four));
+    ScriptRef<Delegate> bound = Bind(a, "Hear");
+    ScriptRef<System::Reflection::MethodInfo> method = bound->GetMethodInfo();
+    ASSERT_TRUE(method);
+    EXPECT_EQ(method->get_Name()->ToUtf8(), "Hear");
+    Listener::Log().clear();
+    method->Invoke(bound->get_Target(), args);
+    ScriptRef<Delegate> shout = Bind(nullptr, "Shout");
+    EXPECT_TRUE(shout->GetMethodInfo()->get_IsStatic());
+    shout->GetMethodInfo()->Invoke(nullptr, args);
+    EXPECT_EQ(Listener::Log(), "a4!4");
+    // The managed property answers the same record.
+    EXPECT_TRUE(Delegate::StaticClass()->FindMethod("get_Method"));
 }
 
 TEST(Events, AddAndRemoveHandlers) {

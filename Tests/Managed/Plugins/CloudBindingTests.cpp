@@ -1,0 +1,193 @@
+// The cloud store binding over the local stand-in: preferences mirrored to the cloud, the
+// manager's events from the plugin's messages, documents, and the cloud-backed file store.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Classes/SendMessageQueue.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/Plugins/CloudFileStorage.h"
+#include "Managed/Plugins/CloudFileStore.h"
+#include "Managed/Plugins/CloudPrefs.h"
+#include "Managed/Plugins/JsonCodec.h"
+#include "Managed/Plugins/JsonConversions.h"
+#include "Managed/Plugins/JsonDictionary.h"
+#include "Managed/Plugins/JsonList.h"
+#include "Managed/Plugins/iCloudBinding.h"
+#include "Managed/Plugins/iCloudDocument.h"
+#include "Managed/Plugins/iCloudManager.h"
+#include "Platform/Device/DeviceFolders.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/Services/CloudStore.h"
+#include "Platform/Services/CloudStoreNatives.h"
+#include "Runtime/Core/Platform/ApplicationPaths.h"
+#include "Runtime/Core/Platform/Directory.h"
+#include "Runtime/Core/Platform/PathUtilities.h"
+#include "Tests/Managed/Plugins/ServiceTestScripts.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Support/TemporaryFolder.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Object;
+using OrvexEngine::PlayerPrefs;
+using Plugins::CloudPrefs;
+using Plugins::iCloudManager;
+using TestScripts::ServiceRecorder;
+
+
+class CloudBinding : public testing::Test {
+protected:
+    CloudBinding() : scene(m_Scene.emplace()) {
+        SetDeviceHomeFolder(home.Path());
+        CreateDirectoryRecursive(DeviceDocumentsFolder());
+        GetCloudStore().Configure({});
+        RegisterCloudStoreEntries();
+        ServiceRecorder::Heard().clear();
+    }
+    ~CloudBinding() override {
+        GetSendMessageQueue().Deliver();
+        PlayerPrefs::DeleteAll();
+        GetCloudStore().Configure({});
+        SetDeviceHomeFolder(std::string());
+    }
+    void TearDown() override {
+        m_Scene.reset();
+        made.Sweep();
+    }
+
+    OrvexTest::TemporaryFolder home;
+
+private:
+    TestScripts::MadeObjectsSweep made;
+    std::optional<OrvexTest::BehaviourScene> m_Scene;
+
+protected:
+    OrvexTest::BehaviourScene& scene;
+};
+
+TEST_F(CloudBinding, PreferenceWritesGoToBothStoresAndReadsComeFromTheCloudOnly) {
+    CloudPrefs::SetBool("music"_s, true);
+    EXPECT_TRUE(GetCloudStore().BoolFor("music"));
+    EXPECT_EQ(PlayerPrefs::GetInt("music"_s), 1);
+    CloudPrefs::SetFloat("ratio"_s, 2.5f);
+    EXPECT_EQ(GetCloudStore().DoubleFor("ratio"), 2.5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("ratio"_s, 0.0f), 2.5f);
+    CloudPrefs::SetString("pilot"_s, "Ad\xC3\xA1"_s);
+    EXPECT_EQ(GetCloudStore().StringFor("pilot"), "Ad\xC3\xA1");
+    EXPECT_EQ(PlayerPrefs::GetString("pilot"_s)->ToUtf8(), "Ad\xC3\xA1");
+
+    // The preference is ignored on reading.
+    PlayerPrefs::SetInt("coins"_s, 5);
+    GetCloudStore().SetInt("coins", 9);
+    EXPECT_EQ(CloudPrefs::GetInt("coins"_s), 9);
+    EXPECT_TRUE(CloudPrefs::GetBool("music"_s));
+    EXPECT_EQ(CloudPrefs::GetFloat("ratio"_s), 2.5f);
+    EXPECT_EQ(CloudPrefs::GetString("pilot"_s)->ToUtf8(), "Ad\xC3\xA1");
+    EXPECT_TRUE(CloudPrefs::HasKey("coins"_s));
+    EXPECT_TRUE(CloudPrefs::Synchronize());
+
+    CloudPrefs::RemoveKey("coins"_s);
+    EXPECT_FALSE(GetCloudStore().HasKey("coins"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"_s));
+    CloudPrefs::RemoveAll();
+    EXPECT_TRUE(GetCloudStore().Keys().empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey("music"_s));
+}
+
+TEST_F(CloudBinding, ADictionaryIsStoredInTheCloudAsJsonAndKeysComeBackAsAList) {
+    ScriptRef<Plugins::JsonDictionary> ship = Plugins::JsonConversions::DictionaryFromJson("{\"name\":\"Lark\",\"hull\":3}"_s);
+    ASSERT_TRUE(ship);
+    CloudPrefs::SetDictionary("ship"_s, ship);
+    EXPECT_FALSE(PlayerPrefs::HasKey("ship"_s));
+    std::string json;
+    ASSERT_TRUE(GetCloudStore().DictionaryFor("ship", json));
+    EXPECT_EQ(json, "{\"name\":\"Lark\",\"hull\":3}");
+    ScriptRef<Plugins::JsonDictionary> back = CloudPrefs::GetDictionary("ship"_s);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->get_Item("name"_s)->ToString()->ToUtf8(), "Lark");
+    ScriptRef<Plugins::JsonList> keys = CloudPrefs::AllKeys();
+    ASSERT_TRUE(keys);
+    ASSERT_EQ(keys->get_Count(), 1);
+    EXPECT_EQ(keys->get_Item(0)->ToString()->ToUtf8(), "ship");
+    // No dictionary under a key: nothing decodes.
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(Plugins::iCloudBinding::DictionaryForKey("missing"_s));
+    EXPECT_EQ(Plugins::iCloudBinding::IntForKey("missing"_s), 0);
+    EXPECT_EQ(Plugins::iCloudBinding::StringForKey("missing"_s)->ToUtf8(), "");
+}
+
+TEST_F(CloudBinding, ThePluginsMessagesBecomeTheManagersEvents) {
+    using Keys = System::Action<ScriptRef<iCloudManager::Values>>;
+    using Documents = System::Action<ScriptRef<Plugins::iCloudDocument::Documents>>;
+    iCloudManager::add_KeyValueStoreDidChangeEvent(BindStaticDelegate<Keys, ServiceRecorder>("HearKeys"));
+    iCloudManager::add_DocumentStoreUpdatedEvent(BindStaticDelegate<Documents, ServiceRecorder>("HearDocuments"));
+    iCloudManager::add_UbiquityIdentityDidChangeEvent(BindStaticDelegate<System::Action<>, ServiceRecorder>("HearIdentity"));
+    // Subscribing made the manager, named so that the plugin's messages find it.
+    EXPECT_TRUE(Object::op_Implicit(OrvexEngine::GameObject::Find("iCloudManager"_s)));
+
+    GetCloudStore().ChangeFromOutside({{"level", "4"}, {"pilot", "Ada"}});
+    GetCloudStore().ChangeIdentity("other-account");
+    OrvexSendMessage("iCloudManager", "documentStoreUpdated", "[]");
+    OrvexSendMessage("iCloudManager", "entitlementsMissing", "");
+    GetSendMessageQueue().Deliver();
+    EXPECT_EQ(ServiceRecorder::TakeHeard(), (std::vector<std::string>{"keys level,pilot", "identity", "documents 0"}));
+
+    // A document list the decoder refuses raises nothing; an element that is not an object is a cast error.
+    ScriptRef<iCloudManager> manager = Object::FindObjectOfType<iCloudManager>();
+    {
+        OrvexTest::LogCapture log;
+        manager->documentStoreUpdated("[{\"filename\":"_s);
+        EXPECT_EQ(log.Get().size(), 1u);
+    }
+    EXPECT_THROW(manager->documentStoreUpdated("[3]"_s), ScriptException);
+    EXPECT_TRUE(ServiceRecorder::TakeHeard().empty());
+    iCloudManager::set_KeyValueStoreDidChangeEvent(nullptr);
+    iCloudManager::set_DocumentStoreUpdatedEvent(nullptr);
+    iCloudManager::set_UbiquityIdentityDidChangeEvent(nullptr);
+}
+
+TEST_F(CloudBinding, ADocumentTakesItsFieldsFromTextFormsAndKeepsDefaultsForAbsentKeys) {
+    auto document = [](const char* json) {
+        return New<Plugins::iCloudDocument>(Plugins::JsonConversions::DictionaryFromJson(ScriptString::FromUtf8(json)));
+    };
+    ScriptRef<Plugins::iCloudDocument> full = document("{\"filename\":\"a.txt\",\"isDownloaded\":true,\"contentChangedDate\":86400.5}");
+    EXPECT_EQ(full->filename->ToUtf8(), "a.txt");
+    EXPECT_TRUE(full->isDownloaded);
+    EXPECT_EQ(full->contentChangedDate.ToString("yyyy-MM-dd HH:mm:ss.fff"), "1970-01-02 00:00:00.500");
+    ScriptRef<Plugins::iCloudDocument> bare = document("{\"filename\":7}");
+    EXPECT_EQ(bare->filename->ToUtf8(), "7");
+    EXPECT_FALSE(bare->isDownloaded);
+    EXPECT_EQ(bare->contentChangedDate.ToString("yyyy-MM-dd HH:mm:ss"), "0001-01-01 00:00:00");
+    EXPECT_THROW(document("{\"isDownloaded\":\"maybe\"}"), ScriptException);
+}
+
+TEST_F(CloudBinding, ANewFileOfTheCloudStoreIsWrittenLocallyThenAddedAndLaterWritesGoInPlace) {
+    ASSERT_TRUE(CloudPrefs::get_IsCloudAvailable());
+    ScriptRef<Plugins::LocalFileStorage> storage = Plugins::CloudFileStore::get_Storage();
+    ASSERT_TRUE(as_cast<Plugins::CloudFileStorage>(storage));
+    EXPECT_EQ(storage->baseFolder->ToUtf8(), GetCloudStore().DocumentsFolder());
+    EXPECT_FALSE(Plugins::CloudFileStore::ReadText("save.txt"_s));
+
+    EXPECT_TRUE(Plugins::CloudFileStore::WriteText("save.txt"_s, "slot 1"_s));
+    EXPECT_FALSE(IsFileCreated(PathJoin(GetPersistentDataPath(), "save.txt")));  // moved by the add
+    EXPECT_TRUE(GetCloudStore().IsFileInCloud("save.txt"));
+    EXPECT_TRUE(Plugins::CloudFileStore::FileExists("save.txt"_s));
+    EXPECT_TRUE(Plugins::CloudFileStore::WriteText("save.txt"_s, "slot 2"_s));
+    EXPECT_EQ(Plugins::CloudFileStore::ReadText("save.txt"_s)->ToUtf8(), "slot 2");
+    ASSERT_EQ(Plugins::CloudFileStore::ListFiles()->GetLength(), 1);
+    EXPECT_EQ(GetSendMessageQueue().GetCount(), 1u);  // the one add's report
+    // The plugin's refusal is the write's answer.
+    CloudStoreSettings settings;
+    settings.documentsAvailable = false;
+    GetCloudStore().Configure(settings);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(Plugins::CloudFileStore::WriteText("other.txt"_s, "x"_s));
+    EXPECT_TRUE(Plugins::CloudFileStore::DeleteFile("save.txt"_s));
+    EXPECT_FALSE(Plugins::CloudFileStore::FileExists("save.txt"_s));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
