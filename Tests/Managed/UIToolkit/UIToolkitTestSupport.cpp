@@ -103,7 +103,9 @@ void UITestListener::Heard(const ScriptRef<ScriptObject>& sender) {
 
 void UITestListener::Done() { Log().push_back("Done"); }
 
-void UITestListener::OnActivate(bool state) { Log().push_back(state ? "OnActivate:true" : "OnActivate:false"); }
+void UITestListener::OnActivate(bool state) {
+    Log().push_back(get_gameObject()->get_name()->ToUtf8() + (state ? ":true" : ":false"));
+}
 
 void UIToolkitTest::SetUp() {
     DrawingTest::SetUp();

@@ -34,6 +34,7 @@ public:
     // A callback or message with one object: the object's name when it is an engine object.
     void Heard(const ScriptRef<ScriptObject>& sender);
     void Done();
+    // Logged as the object's name and the state.
     void OnActivate(bool state);
 };
 
