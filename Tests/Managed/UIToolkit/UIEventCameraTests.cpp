@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIWidget.h"
 #include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -158,6 +159,46 @@ TEST_F(UIEventCameraTest, ASelectionNoEventCameraDrawsIsKeptSilently) {
     EXPECT_TRUE(UIToolkitTests::ReceivedEvents().empty());
     EXPECT_FALSE(UICamera::FindCameraForLayer(5));
     EXPECT_EQ(UICamera::FindCameraForLayer(0).Get(), camera.Get());
+}
+
+// Keyboard selection and the mouse share one hover: the object stays hovered until both let go.
+TEST_F(UIEventCameraTest, HoverLastsUntilEveryPointerLetsGo) {
+    ScriptRef<GameObject> button = MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    UICamera::SetHover(button, true);
+    UICamera::SetHover(button, true);
+    UICamera::SetHover(button, false);
+    EXPECT_TRUE(UICamera::IsHovered(button));
+    EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Events{"button OnHover(True)"}));
+    UICamera::SetHover(button, false);
+    EXPECT_FALSE(UICamera::IsHovered(button));
+    EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Events{"button OnHover(True)", "button OnHover(False)"}));
+}
+
+// Without multi-touch only the first finger counts.
+TEST_F(UIEventCameraTest, WithoutMultiTouchOnlyTheFirstTouchCounts) {
+    MakeEventCamera()->multiTouch = false;
+    MakeButton("first", Vector3(30, 64, 0), kButtonSize);
+    MakeButton("second", Vector3(98, 64, 0), kButtonSize);
+    Run("30 touch began 0 30 64\n30 touch began 1 98 64\n32 touch ended 0 30 64\n32 touch ended 1 98 64\n", 34);
+    EXPECT_EQ(UIToolkitTests::ReceivedEvents(),
+              (Events{"first OnPress(True)", "first OnPress(False)", "first OnSelect(True)", "first OnClick()"}));
+}
+
+// The widget hit test sees the screen through the event camera that draws the root's layer, and
+// answers the widgets under the point highest depth first; without an event camera, none.
+TEST_F(UIEventCameraTest, TheWidgetHitTestSeesThroughTheEventCamera) {
+    ScriptRef<GameObject> root = MakeObject("root");
+    ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("ui");
+    ScriptRef<UIToolkitTests::UITestQuad> low = AddQuad(root, material, 1, Vector3(40, 64, 0), Vector3(40, 40, 1));
+    ScriptRef<UIToolkitTests::UITestQuad> high = AddQuad(root, material, 3, Vector3(50, 64, 0), Vector3(40, 40, 1));
+    AddQuad(root, material, 2, Vector3(110, 110, 0), Vector3(20, 20, 1));
+    EXPECT_EQ(UIToolkit::UIWidget::Raycast(root, Vector2(45, 64))->size, 0);
+    MakeEventCamera();
+    ScriptRef<UIToolkit::UIList<ScriptRef<UIToolkit::UIWidget>>> hits = UIToolkit::UIWidget::Raycast(root, Vector2(45, 64));
+    ASSERT_EQ(hits->size, 2);
+    EXPECT_EQ((*hits)[0].Get(), high.Get());
+    EXPECT_EQ((*hits)[1].Get(), low.Get());
+    EXPECT_EQ(UIToolkit::UIWidget::Raycast(root, Vector2(64, 10))->size, 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
