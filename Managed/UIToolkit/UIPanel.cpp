@@ -10,7 +10,7 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/SpringPosition.h"
-#include "Managed/UIToolkit/UIEventCameraLookup.h"
+#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -369,8 +369,8 @@ ScriptRef<UIDrawCall> UIPanel::GetDrawCall(const ScriptRef<Material>& mat, bool 
 }
 
 ScriptRef<OrvexEngine::Camera> UIPanel::FindCameraForLayer(int32_t layer) {
-    ScriptRef<OrvexEngine::Camera> eventCamera = FindEventCameraForLayer(layer);
-    return IsAlive(eventCamera) ? eventCamera : UITools::FindCameraForLayer(layer);
+    ScriptRef<UICamera> eventCamera = UICamera::FindCameraForLayer(layer);
+    return IsAlive(eventCamera) ? eventCamera->get_cachedCamera() : UITools::FindCameraForLayer(layer);
 }
 
 UIPanel::Vector2 UIPanel::ClipSize(Vector2 size) {
