@@ -13,10 +13,8 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Managed/UIToolkit/SpringPanel.h"
-#define L5C_EVENTS 0
-#if L5C_EVENTS
 #include "Managed/UIToolkit/UICamera.h"
-#endif
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIScrollBar.h"
@@ -255,14 +253,13 @@ void UIDraggablePanel::MoveAbsolute(Vector3 absolute) {
     MoveRelative(mTrans->InverseTransformPoint(absolute) - mTrans->InverseTransformPoint(Vector3(0, 0, 0)));
 }
 
-#if L5C_EVENTS
 void UIDraggablePanel::Press(bool pressed) {
     if (smoothDragStart && pressed) {
         mDragStarted = false;
         mDragStartOffset = Vector2(0, 0);
     }
     if (!get_enabled() || !UITools::IsActive(get_gameObject()) || !IsAlive(mPanel)) return;
-    if (!pressed && mDragID == UICamera::currentTouchID) mDragID = ORVEX_FILE_ID::kNoPointer;
+    if (!pressed && mDragID == UICamera::currentPointerId) mDragID = ORVEX_FILE_ID::kNoPointer;
     mCalculatedBounds = false;
     mShouldMove = get_shouldMove();
     if (!mShouldMove) return;
@@ -271,7 +268,7 @@ void UIDraggablePanel::Press(bool pressed) {
         mMomentum = Vector3(0, 0, 0);
         mScroll = 0.0f;
         DisableSpring();
-        mLastPos = UICamera::lastHit.get_point();
+        mLastPos = UICamera::lastRaycastHit.get_point();
         mPlane = OrvexEngine::Plane(mTrans->get_rotation() * Vector3::get_back(), mLastPos);
         return;
     }
@@ -282,15 +279,16 @@ void UIDraggablePanel::Press(bool pressed) {
 
 void UIDraggablePanel::Drag(Vector2) {
     if (!get_enabled() || !UITools::IsActive(get_gameObject()) || !mShouldMove || !IsAlive(mPanel)) return;
-    if (mDragID == ORVEX_FILE_ID::kNoPointer) mDragID = UICamera::currentTouchID;
-    ScriptRef<UICamera::MouseOrTouch> touch = UICamera::currentTouch;
-    touch->clickNotification = UICamera::ClickNotification::BasedOnDelta;
+    if (mDragID == ORVEX_FILE_ID::kNoPointer) mDragID = UICamera::currentPointerId;
+    ScriptRef<UICamera::MouseOrTouch> touch = UICamera::currentPointer;
+    // Once past the click tolerance the release is no click.
+    touch->clickMode = UICamera::ClickMode::WithinTolerance;
     if (smoothDragStart && !mDragStarted) {
         mDragStarted = true;
         mDragStartOffset = touch->totalDelta;
     }
-    const Vector2 pointer = smoothDragStart ? touch->pos - mDragStartOffset : touch->pos;
-    const OrvexEngine::Ray ray = UICamera::currentCamera->ScreenPointToRay(Vector2::ToVector3(pointer));
+    const Vector2 pointer = smoothDragStart ? touch->position - mDragStartOffset : touch->position;
+    const OrvexEngine::Ray ray = UICamera::currentRenderCamera->ScreenPointToRay(Vector2::ToVector3(pointer));
     float dist = 0.0f;
     if (!mPlane.Raycast(ray, dist)) return;
     const Vector3 currentPos = ray.GetPoint(dist);
@@ -315,10 +313,6 @@ void UIDraggablePanel::Drag(Vector2) {
         RestrictWithinBounds(true);
 }
 
-#else
-void UIDraggablePanel::Press(bool) {}
-void UIDraggablePanel::Drag(Vector2) {}
-#endif
 void UIDraggablePanel::Scroll(float delta) {
     if (!get_enabled() || !UITools::IsActive(get_gameObject()) || scrollWheelFactor == 0.0f) return;
     DisableSpring();

@@ -12,9 +12,10 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #define L5C_EVENTS 0
 #if L5C_EVENTS
-#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
 #endif
 #include "Managed/UIToolkit/UIMath.h"
@@ -192,21 +193,20 @@ void UIScrollBar::ScrollToScreenPoint(Vector2 screenPos) {
     ScrollToLocalPoint(Vector2(local.x, local.y));
 }
 
-#if L5C_EVENTS
 void UIScrollBar::OnPressBackground(const ScriptRef<OrvexEngine::GameObject>&, bool isPressed) {
-    mCam = UICamera::currentCamera;
-    ScrollToScreenPoint(UICamera::lastTouchPosition);
+    mCam = UICamera::currentRenderCamera;
+    ScrollToScreenPoint(UICamera::lastPointerPosition);
     if (!isPressed && onDragFinished) onDragFinished->Invoke();
 }
 
 void UIScrollBar::OnDragBackground(const ScriptRef<OrvexEngine::GameObject>&, Vector2) {
-    mCam = UICamera::currentCamera;
-    ScrollToScreenPoint(UICamera::lastTouchPosition);
+    mCam = UICamera::currentRenderCamera;
+    ScrollToScreenPoint(UICamera::lastPointerPosition);
 }
 
 void UIScrollBar::OnPressForeground(const ScriptRef<OrvexEngine::GameObject>&, bool isPressed) {
     if (isPressed) {
-        mCam = UICamera::currentCamera;
+        mCam = UICamera::currentRenderCamera;
         const Bounds b = UIMath::AbsoluteWidgetBounds(mFG->get_cachedTransform());
         const Vector3 screen = mCam->WorldToScreenPoint(b.get_center());
         mScreenPos = Vector2(screen.x, screen.y);
@@ -217,16 +217,10 @@ void UIScrollBar::OnPressForeground(const ScriptRef<OrvexEngine::GameObject>&, b
 
 // The thumb moves by the finger's travel since the press, wherever on the thumb it went down.
 void UIScrollBar::OnDragForeground(const ScriptRef<OrvexEngine::GameObject>&, Vector2) {
-    mCam = UICamera::currentCamera;
-    ScrollToScreenPoint(mScreenPos + UICamera::currentTouch->totalDelta);
+    mCam = UICamera::currentRenderCamera;
+    ScrollToScreenPoint(mScreenPos + UICamera::currentPointer->totalDelta);
 }
 
-#else
-void UIScrollBar::OnPressBackground(const ScriptRef<OrvexEngine::GameObject>&, bool) {}
-void UIScrollBar::OnDragBackground(const ScriptRef<OrvexEngine::GameObject>&, Vector2) {}
-void UIScrollBar::OnPressForeground(const ScriptRef<OrvexEngine::GameObject>&, bool) {}
-void UIScrollBar::OnDragForeground(const ScriptRef<OrvexEngine::GameObject>&, Vector2) {}
-#endif
 }  // namespace UIToolkit
 
 ORVEX_REGISTER(UIToolkit::UIScrollBar::Direction, UIToolkit::kUIToolkitImage, "", "Direction") {

@@ -11,9 +11,10 @@
 #include "Managed/OrvexEngine/Plane.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #define L5C_EVENTS 0
 #if L5C_EVENTS
-#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
 #endif
 #include "Managed/UIToolkit/UISprite.h"
@@ -156,12 +157,11 @@ void UISlider::Set(float input, bool force) {
     current = nullptr;
 }
 
-#if L5C_EVENTS
 // Moving the slider makes the release no click.
 void UISlider::UpdateDrag() {
-    if (!IsAlive(mCol) || !IsAlive(UICamera::currentCamera) || !UICamera::currentTouch) return;
-    UICamera::currentTouch->clickNotification = UICamera::ClickNotification::None;
-    const OrvexEngine::Ray ray = UICamera::currentCamera->ScreenPointToRay(Vector2::ToVector3(UICamera::currentTouch->pos));
+    if (!IsAlive(mCol) || !IsAlive(UICamera::currentRenderCamera) || !UICamera::currentPointer) return;
+    UICamera::currentPointer->clickMode = UICamera::ClickMode::None;
+    const OrvexEngine::Ray ray = UICamera::currentRenderCamera->ScreenPointToRay(Vector2::ToVector3(UICamera::currentPointer->position));
     const OrvexEngine::Plane plane(mTrans->get_rotation() * Vector3::get_back(), mTrans->get_position());
     float dist = 0.0f;
     if (!plane.Raycast(ray, dist)) return;
@@ -171,13 +171,9 @@ void UISlider::UpdateDrag() {
 }
 
 void UISlider::OnPress(bool pressed) {
-    if (pressed && UICamera::currentTouchID != ORVEX_FILE_ID::kKeyboardPointer) UpdateDrag();
+    if (pressed && UICamera::currentPointerId != ORVEX_FILE_ID::kKeyboardPointer) UpdateDrag();
 }
 
-#else
-void UISlider::UpdateDrag() {}
-void UISlider::OnPress(bool) {}
-#endif
 void UISlider::OnDrag(Vector2) { UpdateDrag(); }
 
 void UISlider::OnPressThumb(const ScriptRef<OrvexEngine::GameObject>&, bool pressed) {
