@@ -16,6 +16,7 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/IntroSort.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -48,10 +49,6 @@ bool Same(const ScriptRef<GameObject>& a, const ScriptRef<GameObject>& b) {
 bool WentDown(KeyCode key) { return key != KeyCode::None && OrvexEngine::Input::GetKeyDown(key); }
 bool WentUp(KeyCode key) { return key != KeyCode::None && OrvexEngine::Input::GetKeyUp(key); }
 
-template <class T> ScriptRef<ScriptObject> Box(T value) {
-    return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value);
-}
-
 int32_t CountPointers(UIToolkit::UICamera::MouseOrTouch& pointer, bool dragged) {
     return UIToolkit::IsAlive(dragged ? pointer.dragged : pointer.pressed) ? 1 : 0;
 }
@@ -61,7 +58,7 @@ int32_t CountPointers(UIToolkit::UICamera::MouseOrTouch& pointer, bool dragged) 
 namespace UIToolkit {
 
 using OrvexEngine::Input;
-using ORVEX_FILE_ID::Box;
+using System::Collections::Generic::BoxItem;
 using ORVEX_FILE_ID::Same;
 
 void UICamera::ctor() {
@@ -122,7 +119,7 @@ bool UICamera::NotifySelection(const ScriptRef<GameObject>& go, bool selected) {
     currentRenderCamera = eventCamera->get_cachedCamera();
     const bool hovers = eventCamera->controllerInput || eventCamera->keyboardInput;
     if (selected && hovers) SetHover(go, true);
-    Notify(go, "OnSelect"_s, Box(selected));
+    Notify(go, "OnSelect"_s, BoxItem(selected));
     if (!selected && hovers) SetHover(go, false);
     currentEventCamera = nullptr;
     return true;
@@ -151,7 +148,7 @@ void UICamera::SetHover(const ScriptRef<GameObject>& go, bool on) {
             ++ref->count;
         } else if (--ref->count < 1) {
             hoverRefs->RemoveAt(i);
-            Notify(go, "OnHover"_s, Box(false));
+            Notify(go, "OnHover"_s, BoxItem(false));
         }
         return;
     }
@@ -160,7 +157,7 @@ void UICamera::SetHover(const ScriptRef<GameObject>& go, bool on) {
     ref->target = go;
     ref->count = 1;
     hoverRefs->Add(ref);
-    Notify(go, "OnHover"_s, Box(true));
+    Notify(go, "OnHover"_s, BoxItem(true));
 }
 
 void UICamera::Notify(const ScriptRef<GameObject>& target, const ScriptRef<ScriptString>& message, const ScriptRef<ScriptObject>& argument) {
@@ -479,13 +476,13 @@ void UICamera::ProcessOthers() {
         if (!System::String::IsNullOrEmpty(verticalAxis)) vertical += AxisDirection(verticalAxis);
         if (!System::String::IsNullOrEmpty(horizontalAxis)) horizontal += AxisDirection(horizontalAxis);
     }
-    if (vertical > 0) Notify(selection, "OnKey"_s, Box(KeyCode::UpArrow));
-    if (vertical < 0) Notify(selection, "OnKey"_s, Box(KeyCode::DownArrow));
-    if (horizontal > 0) Notify(selection, "OnKey"_s, Box(KeyCode::RightArrow));
-    if (horizontal < 0) Notify(selection, "OnKey"_s, Box(KeyCode::LeftArrow));
-    if (keyboardInput && Input::GetKeyDown(KeyCode::Tab)) Notify(selection, "OnKey"_s, Box(KeyCode::Tab));
-    if (WentDown(cancelKey)) Notify(selection, "OnKey"_s, Box(KeyCode::Escape));
-    if (WentDown(altCancelKey)) Notify(selection, "OnKey"_s, Box(KeyCode::Escape));
+    if (vertical > 0) Notify(selection, "OnKey"_s, BoxItem(KeyCode::UpArrow));
+    if (vertical < 0) Notify(selection, "OnKey"_s, BoxItem(KeyCode::DownArrow));
+    if (horizontal > 0) Notify(selection, "OnKey"_s, BoxItem(KeyCode::RightArrow));
+    if (horizontal < 0) Notify(selection, "OnKey"_s, BoxItem(KeyCode::LeftArrow));
+    if (keyboardInput && Input::GetKeyDown(KeyCode::Tab)) Notify(selection, "OnKey"_s, BoxItem(KeyCode::Tab));
+    if (WentDown(cancelKey)) Notify(selection, "OnKey"_s, BoxItem(KeyCode::Escape));
+    if (WentDown(altCancelKey)) Notify(selection, "OnKey"_s, BoxItem(KeyCode::Escape));
     currentPointer = nullptr;
 }
 
@@ -494,7 +491,7 @@ bool UICamera::SelectionTakesText() { return false; }
 
 void UICamera::ProcessScrollAndTooltip() {
     const float scroll = System::String::IsNullOrEmpty(scrollAxis) ? 0.0f : Input::GetAxis(scrollAxis);
-    if (scroll != 0.0f) Notify(mouseHoverObject, "OnScroll"_s, Box(scroll));
+    if (scroll != 0.0f) Notify(mouseHoverObject, "OnScroll"_s, BoxItem(scroll));
     if (!tooltipsEnabled || tooltipTime == 0.0f) return;
     if (tooltipTime < RealTimeNow() || Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift)) {
         tooltipObject = mouseHoverObject;
@@ -511,22 +508,22 @@ void UICamera::ProcessPointer(bool pressed, bool released) {
     if (pressed) {
         if (IsAlive(tooltipObject)) ShowTooltip(false);
         pointer->pressActive = true;
-        Notify(pointer->pressed, "OnPress"_s, Box(false));
+        Notify(pointer->pressed, "OnPress"_s, BoxItem(false));
         pointer->pressed = pointer->over;
         pointer->dragged = pointer->over;
         pointer->clickMode = isMouse ? ClickMode::WithinTolerance : ClickMode::Always;
         pointer->totalDelta = Vector2(0, 0);
         pointer->dragActive = false;
-        Notify(pointer->pressed, "OnPress"_s, Box(true));
+        Notify(pointer->pressed, "OnPress"_s, BoxItem(true));
         if (!Same(pointer->pressed, selection)) {
             if (IsAlive(tooltipObject)) ShowTooltip(false);
             set_selectedObject(nullptr);
         }
     } else {
         if (!keepPressTarget && !released && pointer->pressActive && !Same(pointer->pressed, hoveredObject)) {
-            Notify(pointer->pressed, "OnPress"_s, Box(false));
+            Notify(pointer->pressed, "OnPress"_s, BoxItem(false));
             pointer->pressed = hoveredObject;
-            Notify(pointer->pressed, "OnPress"_s, Box(true));
+            Notify(pointer->pressed, "OnPress"_s, BoxItem(true));
         }
         if (IsAlive(pointer->pressed) && pointer->delta.get_magnitude() != 0.0f) {
             pointer->totalDelta = pointer->totalDelta + pointer->delta;
@@ -538,7 +535,7 @@ void UICamera::ProcessPointer(bool pressed, bool released) {
             if (pointer->dragActive) {
                 if (IsAlive(tooltipObject)) ShowTooltip(false);
                 const bool clickWasOff = pointer->clickMode == ClickMode::None;
-                Notify(pointer->dragged, "OnDrag"_s, Box(pointer->delta));
+                Notify(pointer->dragged, "OnDrag"_s, BoxItem(pointer->delta));
                 if (clickWasOff || (pointer->clickMode == ClickMode::WithinTolerance && clickTolerance < length))
                     pointer->clickMode = ClickMode::None;
             }
@@ -548,14 +545,14 @@ void UICamera::ProcessPointer(bool pressed, bool released) {
     pointer->pressActive = false;
     if (IsAlive(tooltipObject)) ShowTooltip(false);
     if (IsAlive(pointer->pressed)) {
-        Notify(pointer->pressed, "OnPress"_s, Box(false));
-        if (mouseInput && Same(pointer->pressed, mouseHoverObject)) Notify(pointer->pressed, "OnHover"_s, Box(true));
+        Notify(pointer->pressed, "OnPress"_s, BoxItem(false));
+        if (mouseInput && Same(pointer->pressed, mouseHoverObject)) Notify(pointer->pressed, "OnHover"_s, BoxItem(true));
         const bool click = Same(pointer->dragged, pointer->over) ||
                            (pointer->clickMode != ClickMode::None && pointer->totalDelta.get_magnitude() < dragStart);
         if (click) {
             if (!Same(pointer->pressed, selection)) {
                 selection = pointer->pressed;
-                Notify(pointer->pressed, "OnSelect"_s, Box(true));
+                Notify(pointer->pressed, "OnSelect"_s, BoxItem(true));
             }
             if (pointer->clickMode != ClickMode::None) {
                 const float now = RealTimeNow();
@@ -574,7 +571,7 @@ void UICamera::ProcessPointer(bool pressed, bool released) {
 
 void UICamera::ShowTooltip(bool show) {
     tooltipTime = 0.0f;
-    Notify(tooltipObject, "OnTooltip"_s, Box(show));
+    Notify(tooltipObject, "OnTooltip"_s, BoxItem(show));
     if (!show) tooltipObject = nullptr;
 }
 

@@ -14,11 +14,8 @@
 #include "Managed/OrvexEngine/Vector4.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
-#define L5C_EVENTS 0
-#if L5C_EVENTS
-#include "Managed/UIToolkit/UIEventCallbacks.h"
-#endif
 #include "Managed/UIToolkit/UIMath.h"
+#include "Managed/UIToolkit/UIPressAndDragHandlers.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -110,23 +107,11 @@ void UIScrollBar::set_alpha(float value) {
 }
 
 void UIScrollBar::Start() {
-#if L5C_EVENTS
     ScriptRef<UIScrollBar> self(this);
-    if (IsAlive(mBG) && IsAlive(mBG->get_collider())) {
-        ScriptRef<UIEventCallbacks> callbacks = UIEventCallbacks::Get(mBG->get_gameObject());
-        callbacks->onPress = script_cast<UIEventCallbacks::BoolDelegate>(System::Delegate::Combine(
-            callbacks->onPress, BindDelegate<UIEventCallbacks::BoolDelegate>(self, "OnPressBackground")));
-        callbacks->onDrag = script_cast<UIEventCallbacks::VectorDelegate>(System::Delegate::Combine(
-            callbacks->onDrag, BindDelegate<UIEventCallbacks::VectorDelegate>(self, "OnDragBackground")));
-    }
-    if (IsAlive(mFG) && IsAlive(mFG->get_collider())) {
-        ScriptRef<UIEventCallbacks> callbacks = UIEventCallbacks::Get(mFG->get_gameObject());
-        callbacks->onPress = script_cast<UIEventCallbacks::BoolDelegate>(System::Delegate::Combine(
-            callbacks->onPress, BindDelegate<UIEventCallbacks::BoolDelegate>(self, "OnPressForeground")));
-        callbacks->onDrag = script_cast<UIEventCallbacks::VectorDelegate>(System::Delegate::Combine(
-            callbacks->onDrag, BindDelegate<UIEventCallbacks::VectorDelegate>(self, "OnDragForeground")));
-    }
-#endif
+    if (IsAlive(mBG) && IsAlive(mBG->get_collider()))
+        AddPressAndDragHandlers(mBG->get_gameObject(), self, "OnPressBackground", "OnDragBackground");
+    if (IsAlive(mFG) && IsAlive(mFG->get_collider()))
+        AddPressAndDragHandlers(mFG->get_gameObject(), self, "OnPressForeground", "OnDragForeground");
     ForceUpdate();
 }
 

@@ -13,10 +13,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
-#define L5C_EVENTS 0
-#if L5C_EVENTS
-#include "Managed/UIToolkit/UIEventCallbacks.h"
-#endif
+#include "Managed/UIToolkit/UIPressAndDragHandlers.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -89,16 +86,8 @@ void UISlider::Init() {
 
 void UISlider::Start() {
     Init();
-#if L5C_EVENTS
-    if (OrvexEngine::Application::get_isPlaying() && IsAlive(thumb) && IsAlive(thumb->get_collider())) {
-        ScriptRef<UISlider> self(this);
-        ScriptRef<UIEventCallbacks> callbacks = UIEventCallbacks::Get(thumb->get_gameObject());
-        callbacks->onPress = script_cast<UIEventCallbacks::BoolDelegate>(System::Delegate::Combine(
-            callbacks->onPress, BindDelegate<UIEventCallbacks::BoolDelegate>(self, "OnPressThumb")));
-        callbacks->onDrag = script_cast<UIEventCallbacks::VectorDelegate>(System::Delegate::Combine(
-            callbacks->onDrag, BindDelegate<UIEventCallbacks::VectorDelegate>(self, "OnDragThumb")));
-    }
-#endif
+    if (OrvexEngine::Application::get_isPlaying() && IsAlive(thumb) && IsAlive(thumb->get_collider()))
+        AddPressAndDragHandlers(thumb->get_gameObject(), ScriptRef<UISlider>(this), "OnPressThumb", "OnDragThumb");
     Set(rawValue, true);
 }
 
