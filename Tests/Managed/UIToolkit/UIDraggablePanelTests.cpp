@@ -60,27 +60,8 @@ protected:
         panel->set_clipRange(Vector4(0, 0, 40, 40));
         drag = scroller->AddComponent<UIDraggablePanel>();
     }
-    void TearDown() override {
-        UICamera::currentPointer = nullptr;
-        UICamera::currentRenderCamera = nullptr;
-        UIAtlasTest::TearDown();
-    }
     void Contents(Vector2 size) { AddQuad(scroller, material, 0, Vector3(0, 0, 0), Vector3(size.x, size.y, 1)); }
     float PanelX() { return scroller->get_transform()->get_localPosition().x; }
-    // The pointer of an event in progress, over a camera that shows one unit per pixel around
-    // the origin of the 64 x 64 screen.
-    void PointerAt(Vector2 screen) {
-        if (!UICamera::currentRenderCamera) {
-            ScriptRef<GameObject> eye = MakeObject("eye");
-            eye->get_transform()->set_position(Vector3(0, 0, -10));
-            UICamera::currentRenderCamera = eye->AddComponent<OrvexEngine::Camera>();
-            UICamera::currentRenderCamera->set_orthographic(true);
-            UICamera::currentRenderCamera->set_orthographicSize(32);
-            UICamera::currentPointer = New<UICamera::MouseOrTouch>();
-            UICamera::currentPointerId = 1;
-        }
-        UICamera::currentPointer->position = Vector2(32 + screen.x, 32 + screen.y);
-    }
 
     ScriptRef<OrvexEngine::Material> material;
     ScriptRef<GameObject> scroller;

@@ -5,9 +5,12 @@
 
 #include <vector>
 
+#include "Managed/OrvexEngine/BoxCollider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/KeyCode.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
 #include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
@@ -28,8 +31,10 @@ public:
         currentWasSet = currentWasSet || UIToolkit::UISlider::current.Get() != nullptr;
     }
     void OnSliderValueChange(float value) { messages.push_back(value); }
+    void OnDragFinished() { ++dragsFinished; }
 
     int32_t barChanges;
+    int32_t dragsFinished;
     bool currentWasSet;
     std::vector<float> values;
     std::vector<float> messages;
@@ -233,10 +238,50 @@ TEST_F(UIValueControlTest, AFilledForegroundFillsAndTheThumbFollowsTheFillsEnd) 
     EXPECT_FLOAT_EQ(slider->thumb->get_localPosition().x, 150.0f);
 }
 
+TEST_F(UIValueControlTest, PressingTheTrackJumpsAndDraggingTheThumbMovesByTheFingersTravel) {
+    ScriptRef<UIScrollBar> bar = Bar();
+    bar->set_barSize(0.5f);
+    bar->onDragFinished = BindDelegate<System::Action<>>(recorder, "OnDragFinished");
+    bar->ForceUpdate();
+    // The track spans 0..104 from the screen's centre; the thumb's centre runs from 28 to 76.
+    PointerAt(Vector2(40, 0));
+    bar->OnPressBackground(bar->get_background()->get_gameObject(), true);
+    EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.25f);
+    bar->OnPressBackground(bar->get_background()->get_gameObject(), false);
+    EXPECT_EQ(recorder->dragsFinished, 1);
+
+    bar->ForceUpdate();
+    bar->OnPressForeground(bar->get_foreground()->get_gameObject(), true);
+    UIToolkit::UICamera::currentPointer->totalDelta = Vector2(24, 50);
+    bar->OnDragForeground(bar->get_foreground()->get_gameObject(), Vector2(24, 50));
+    EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.75f);
+    bar->OnPressForeground(bar->get_foreground()->get_gameObject(), false);
+    EXPECT_EQ(recorder->dragsFinished, 2);
+}
+
+TEST_F(UIValueControlTest, ASliderFollowsThePointerOverItsColliderButNotAKeyboardPress) {
+    ScriptRef<GameObject> go = MakeObject("slider", panel);
+    go->AddComponent<OrvexEngine::BoxCollider>()->set_size(Vector3(200, 20, 1));
+    ScriptRef<UISlider> slider = go->AddComponent<UISlider>();
+    RunFrame();
+    PointerAt(Vector2(50, 0));
+    UIToolkit::UICamera::currentPointerId = -100;
+    slider->OnPress(true);
+    EXPECT_EQ(slider->get_sliderValue(), 1.0f);
+    UIToolkit::UICamera::currentPointerId = 1;
+    slider->OnPress(true);
+    EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.75f);
+    // Moving the slider makes the release no click.
+    EXPECT_EQ(UIToolkit::UICamera::currentPointer->clickMode, UIToolkit::UICamera::ClickMode::None);
+    PointerAt(Vector2(-90, 0));
+    slider->OnDrag(Vector2(-140, 0));
+    EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.05f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_REGISTER(UIToolkitTests::UIValueRecorder, UIToolkit::kUIToolkitImage, "", "UIValueRecorder") {
-    c.field(ORVEX_FIELD(Public, barChanges)).field(ORVEX_FIELD(Public, currentWasSet))
+    c.field(ORVEX_FIELD(Public, barChanges)).field(ORVEX_FIELD(Public, dragsFinished)).field(ORVEX_FIELD(Public, currentWasSet))
      .method(ORVEX_METHOD(Public, OnBarChange), {"sb"}).method(ORVEX_METHOD(Public, OnValueChange), {"value"})
-     .method(ORVEX_METHOD(Public, OnSliderValueChange), {"value"});
+     .method(ORVEX_METHOD(Public, OnSliderValueChange), {"value"}).method(ORVEX_METHOD(Public, OnDragFinished));
 }
