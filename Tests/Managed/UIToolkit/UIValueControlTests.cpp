@@ -15,6 +15,9 @@
 #include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Managed/UIToolkit/UISlider.h"
+#include "Managed/UIToolkit/UISliderColors.h"
+#include "Managed/UIToolkit/UISoundVolume.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
@@ -276,6 +279,33 @@ TEST_F(UIValueControlTest, ASliderFollowsThePointerOverItsColliderButNotAKeyboar
     PointerAt(Vector2(-90, 0));
     slider->OnDrag(Vector2(-140, 0));
     EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.05f);
+}
+
+TEST_F(UIValueControlTest, SliderColorsBlendAlongTheListAndKeepTheWidgetsAlpha) {
+    ScriptRef<UISlider> slider = Slider(0);
+    slider->rawValue = 0.75f;
+    ScriptRef<UIToolkit::UISliderColors> colors = slider->get_gameObject()->AddComponent<UIToolkit::UISliderColors>();
+    ScriptRef<UISprite> tinted = slider->foreground->GetComponent<UISprite>();
+    tinted->set_alpha(0.5f);
+    colors->sprite = tinted;
+    RunFrame();
+    const OrvexEngine::Color c = tinted->get_color();
+    const OrvexEngine::Color yellow = OrvexEngine::Color::get_yellow();
+    EXPECT_FLOAT_EQ(c.r, 0.5f * yellow.r);
+    EXPECT_FLOAT_EQ(c.g, 0.5f * (yellow.g + 1.0f));
+    EXPECT_FLOAT_EQ(c.b, 0.5f * yellow.b);
+    EXPECT_FLOAT_EQ(c.a, 0.5f);
+}
+
+TEST_F(UIValueControlTest, TheSoundVolumeSliderShowsAndSavesTheToolkitsVolume) {
+    UIToolkit::UITools::set_soundVolume(0.25f);
+    ScriptRef<UISlider> slider = Slider(0);
+    slider->get_gameObject()->AddComponent<UIToolkit::UISoundVolume>();
+    RunFrame();
+    EXPECT_FLOAT_EQ(slider->get_sliderValue(), 0.25f);
+    slider->set_sliderValue(0.75f);
+    EXPECT_FLOAT_EQ(UIToolkit::UITools::get_soundVolume(), 0.75f);
+    UIToolkit::UITools::set_soundVolume(1.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
