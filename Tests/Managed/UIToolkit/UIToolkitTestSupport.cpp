@@ -94,6 +94,22 @@ void UITestQuad::OnFill(const ScriptRef<UIToolkit::UIList<Vector3>>& verts, cons
     }
 }
 
+std::vector<std::string>& UITestListener::Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+void UITestListener::Heard(const ScriptRef<ScriptObject>& sender) {
+    ScriptRef<OrvexEngine::Object> named = as_cast<OrvexEngine::Object>(sender);
+    Log().push_back("Heard:" + (named ? named->get_name()->ToUtf8() : std::string()));
+}
+
+void UITestListener::Done() { Log().push_back("Done"); }
+
+void UITestListener::OnActivate(bool state) {
+    Log().push_back(get_gameObject()->get_name()->ToUtf8() + (state ? ":true" : ":false"));
+}
+
 void UIToolkitTest::SetUp() {
     DrawingTest::SetUp();
     if (!ORVEX_FILE_ID::s_ScriptsStarted) ORVEX_FILE_ID::s_ScriptsStarted = ORVEX_FILE_ID::StartGameAssembly();
@@ -105,6 +121,7 @@ void UIToolkitTest::SetUp() {
     GetScreenManager().SetScreenSize(OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize);
     SetIsWorldPlaying(true);
     m_Scene.emplace();
+    UITestListener::Log().clear();
 }
 
 // A frame after the objects go runs the destruction they deferred.
@@ -128,7 +145,7 @@ ScriptRef<OrvexEngine::GameObject> UIToolkitTest::MakeObject(const char* name, c
     return go;
 }
 
-void UIToolkitTest::RunFrame() { m_Scene->RunFrame(); }
+void UIToolkitTest::RunFrame(int refreshes) { m_Scene->RunFrame(refreshes); }
 
 void UIToolkitTest::PointerAt(Vector2 fromCentre) {
     using UIToolkit::UICamera;
@@ -169,3 +186,8 @@ ScriptRef<UITestQuad> UIToolkitTest::AddQuad(const ScriptRef<OrvexEngine::GameOb
 ORVEX_REGISTER(UIToolkitTests::UITestQuad, UIToolkit::kUIToolkitImage, "", "UITestQuad") {
     c.field(ORVEX_FIELD(Public, fills)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnFill), {"verts", "uvs", "cols"});
 }
+ORVEX_REGISTER(UIToolkitTests::UITestListener, UIToolkit::kUIToolkitImage, "", "UITestListener") {
+    c.method(ORVEX_METHOD(Public, Heard), {"sender"}).method(ORVEX_METHOD(Public, Done))
+     .method(ORVEX_METHOD(Public, OnActivate), {"state"});
+}
+ORVEX_REGISTER(UIToolkitTests::UITestClock, UIToolkit::kUIToolkitImage, "", "UITestClock") {}
