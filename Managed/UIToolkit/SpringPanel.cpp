@@ -3,6 +3,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -15,6 +16,7 @@ void SpringPanel::ctor() { strength = 10.0f; }
 
 void SpringPanel::Start() {
     panel = GetComponent<UIPanel>();
+    draggablePanel = GetComponent<UIDraggablePanel>();
     cachedTransform = get_transform();
 }
 
@@ -37,6 +39,7 @@ void SpringPanel::Update() {
         range.y -= moved.y;
         panel->set_clipRange(range);
     }
+    if (IsAlive(draggablePanel)) draggablePanel->UpdateScrollbars(false);
     if (finished && onFinished) onFinished->Invoke();
 }
 
@@ -56,7 +59,7 @@ ScriptRef<SpringPanel> SpringPanel::Begin(const ScriptRef<OrvexEngine::GameObjec
 }  // namespace UIToolkit
 
 ORVEX_REGISTER(UIToolkit::SpringPanel, UIToolkit::kUIToolkitImage, "", "SpringPanel") {
-    c.field(ORVEX_FIELD(Public, onFinished)).field(ORVEX_FIELD(Private, panel)).field(ORVEX_FIELD(Private, cachedTransform))
+    c.field(ORVEX_FIELD(Public, onFinished)).field(ORVEX_FIELD(Private, panel)).field(ORVEX_FIELD(Private, cachedTransform)).field(ORVEX_FIELD(Private, draggablePanel))
      .field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, strength)).field(ORVEX_FIELD(Private, threshold))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, Update))
      .method(ORVEX_STATIC_METHOD(Public, Begin), {"go", "pos", "strength"});

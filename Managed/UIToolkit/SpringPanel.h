@@ -9,6 +9,7 @@ namespace OrvexEngine { class GameObject; class Transform; }
 
 namespace UIToolkit {
 
+class UIDraggablePanel;
 class UIPanel;
 
 class SpringPanel final : public UIRealTimeBehaviour {
@@ -22,6 +23,7 @@ public:
 private:
     ScriptRef<UIPanel> panel;
     ScriptRef<OrvexEngine::Transform> cachedTransform;
+    ScriptRef<UIDraggablePanel> draggablePanel;
 
 public:
     Vector3 target;

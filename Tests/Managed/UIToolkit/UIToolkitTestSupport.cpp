@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -123,6 +126,9 @@ void UIToolkitTest::SetUp() {
 
 // A frame after the objects go runs the destruction they deferred.
 void UIToolkitTest::TearDown() {
+    UIToolkit::UICamera::currentPointer = nullptr;
+    UIToolkit::UICamera::currentRenderCamera = nullptr;
+    UIToolkit::UICamera::currentPointerId = -1;
     ORVEX_FILE_ID::DestroyAllGameObjects();
     RunFrame();
     ORVEX_FILE_ID::DestroyRuntimeScripts();
@@ -140,6 +146,22 @@ ScriptRef<OrvexEngine::GameObject> UIToolkitTest::MakeObject(const char* name, c
 }
 
 void UIToolkitTest::RunFrame(int refreshes) { m_Scene->RunFrame(refreshes); }
+
+void UIToolkitTest::PointerAt(Vector2 fromCentre) {
+    using UIToolkit::UICamera;
+    if (!UICamera::currentRenderCamera) {
+        ScriptRef<OrvexEngine::GameObject> eye = MakeObject("eye");
+        eye->get_transform()->set_position(Vector3(0, 0, -10));
+        UICamera::currentRenderCamera = eye->AddComponent<OrvexEngine::Camera>();
+        UICamera::currentRenderCamera->set_orthographic(true);
+        UICamera::currentRenderCamera->set_orthographicSize(OrvexTest::kBackBufferSize * 0.5f);
+        UICamera::currentPointer = New<UICamera::MouseOrTouch>();
+        UICamera::currentPointerId = 1;
+    }
+    const float centre = OrvexTest::kBackBufferSize * 0.5f;
+    UICamera::currentPointer->position = Vector2(centre + fromCentre.x, centre + fromCentre.y);
+    UICamera::lastPointerPosition = UICamera::currentPointer->position;
+}
 
 ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name, const char* shader) {
     ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(shader)));

@@ -7,6 +7,7 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/UIToolkit/UIRealTimeBehaviour.h"
 #include "Managed/UIToolkit/UIWidget.h"
@@ -59,6 +60,10 @@ protected:
     // A quad widget on a new child of the parent: its size is its scale, its depth and material given.
     ScriptRef<UITestQuad> AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent, const ScriptRef<OrvexEngine::Material>& material,
                                   int32_t depth, OrvexEngine::Vector3 position, OrvexEngine::Vector3 size);
+
+    // The pointer of an event in progress, at an offset from the screen's centre, over an
+    // orthographic camera that shows one unit per pixel around the origin.
+    void PointerAt(OrvexEngine::Vector2 fromCentre);
 
     static constexpr const char* kColoredShader = "Unlit/Transparent Colored";
 
