@@ -30,6 +30,8 @@ protected:
         clip = New<OrvexEngine::AnimationClip>();
         clip->SetCurve(ScriptString::FromUtf8(""), OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.x"_s,
                        OrvexEngine::AnimationCurve::StraightLine(0, 0, 0.5f, 10));
+        // Under its own name the animation keeps the clip itself, not a copy that nothing frees.
+        clip->set_name("slide"_s);
         anim = go->AddComponent<OrvexEngine::Animation>();
         anim->AddClip(clip, "slide"_s);
         anim->set_clip(clip);
