@@ -163,4 +163,57 @@ TEST_F(UIDraggablePanelTest, WithoutAPanelItLogsOnceAndDisablesItself) {
     EXPECT_EQ(bare->get_transform()->get_localPosition(), Vector3(0, 0, 0));
 }
 
+TEST_F(UIDraggablePanelTest, ContentsThatFitNeedNoMoveAndAZeroClipMeasuresAgainstTheScreen) {
+    Contents(Vector2(40, 40));
+    RunFrame();
+    // As wide as the window is no overflow.
+    EXPECT_FALSE(drag->get_shouldMoveHorizontally());
+    EXPECT_TRUE(drag->get_shouldMove());
+    drag->disableDragIfFits = true;
+    EXPECT_FALSE(drag->get_shouldMove());
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(30, 0));
+    drag->Drag(Vector2(30, 0));
+    EXPECT_EQ(PanelX(), 0.0f);
+
+    // Without a clip size the half-extent is the whole 64-pixel screen.
+    panel->set_clipRange(Vector4(0, 0, 0, 0));
+    Contents(Vector2(120, 10));
+    drag->UpdateScrollbars(true);
+    EXPECT_FALSE(drag->get_shouldMove());
+    Contents(Vector2(140, 10));
+    drag->UpdateScrollbars(true);
+    EXPECT_TRUE(drag->get_shouldMove());
+}
+
+TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
+    Contents(Vector2(200, 40));
+    drag->smoothDragStart = false;
+    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+    drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
+    RunFrame();
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(10, 0));
+    drag->Drag(Vector2(10, 0));
+    drag->Press(false);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 1u);
+    float last = PanelX();
+    int frames = 0;
+    while (UIToolkitTests::UITestListener::Log().size() < 2 && frames < 600) {
+        RunFrame();
+        ++frames;
+        EXPECT_GE(PanelX(), last);
+        last = PanelX();
+    }
+    EXPECT_GT(PanelX(), 10.0f);
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, 600);
+    // The next frame finds nothing left to apply.
+    RunFrame();
+    EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
