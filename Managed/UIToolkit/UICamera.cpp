@@ -49,10 +49,6 @@ bool Same(const ScriptRef<GameObject>& a, const ScriptRef<GameObject>& b) {
 bool WentDown(KeyCode key) { return key != KeyCode::None && OrvexEngine::Input::GetKeyDown(key); }
 bool WentUp(KeyCode key) { return key != KeyCode::None && OrvexEngine::Input::GetKeyUp(key); }
 
-int32_t CountPointers(UIToolkit::UICamera::MouseOrTouch& pointer, bool dragged) {
-    return UIToolkit::IsAlive(dragged ? pointer.dragged : pointer.pressed) ? 1 : 0;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace UIToolkit {
@@ -238,19 +234,16 @@ ScriptRef<UICamera::Camera> UICamera::get_cachedCamera() {
     return camera;
 }
 
-int32_t UICamera::get_pressedPointerCount() {
-    EnsureStatics();
-    int32_t count = ORVEX_FILE_ID::CountPointers(*controllerPointer, false);
-    for (auto pair : *touchPointers) count += ORVEX_FILE_ID::CountPointers(*pair.Value, false);
-    for (int32_t i = 0; i < ORVEX_FILE_ID::kMouseButtons; ++i) count += ORVEX_FILE_ID::CountPointers(*mousePointers->Get(i), false);
-    return count;
-}
+int32_t UICamera::get_pressedPointerCount() { return CountPointers(false); }
 
-int32_t UICamera::get_draggedPointerCount() {
+int32_t UICamera::get_draggedPointerCount() { return CountPointers(true); }
+
+int32_t UICamera::CountPointers(bool dragged) {
     EnsureStatics();
-    int32_t count = ORVEX_FILE_ID::CountPointers(*controllerPointer, true);
-    for (auto pair : *touchPointers) count += ORVEX_FILE_ID::CountPointers(*pair.Value, true);
-    for (int32_t i = 0; i < ORVEX_FILE_ID::kMouseButtons; ++i) count += ORVEX_FILE_ID::CountPointers(*mousePointers->Get(i), true);
+    auto holds = [dragged](MouseOrTouch& pointer) { return IsAlive(dragged ? pointer.dragged : pointer.pressed) ? 1 : 0; };
+    int32_t count = holds(*controllerPointer);
+    for (auto pair : *touchPointers) count += holds(*pair.Value);
+    for (int32_t i = 0; i < ORVEX_FILE_ID::kMouseButtons; ++i) count += holds(*mousePointers->Get(i));
     return count;
 }
 

@@ -145,6 +145,8 @@ private:
 
     // The class-wide lists and records, made on first use.
     static void EnsureStatics();
+    // The pointer records that hold a pressed, or a dragged, object.
+    static int32_t CountPointers(bool dragged);
     // Seconds of real time since start-up.
     static float RealTimeNow();
     // The hit collider's object, else the fallback receiver, else the event mirror.

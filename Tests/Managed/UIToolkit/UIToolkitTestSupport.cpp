@@ -129,6 +129,7 @@ void UIToolkitTest::TearDown() {
     UIToolkit::UICamera::currentPointer = nullptr;
     UIToolkit::UICamera::currentRenderCamera = nullptr;
     UIToolkit::UICamera::currentPointerId = -1;
+    UIToolkit::UICamera::lastRaycastHit = OrvexEngine::RaycastHit();
     ORVEX_FILE_ID::DestroyAllGameObjects();
     RunFrame();
     ORVEX_FILE_ID::DestroyRuntimeScripts();
@@ -161,6 +162,7 @@ void UIToolkitTest::PointerAt(Vector2 fromCentre) {
     const float centre = OrvexTest::kBackBufferSize * 0.5f;
     UICamera::currentPointer->position = Vector2(centre + fromCentre.x, centre + fromCentre.y);
     UICamera::lastPointerPosition = UICamera::currentPointer->position;
+    UICamera::lastRaycastHit.m_Point = Vector3(fromCentre.x, fromCentre.y, 0);
 }
 
 ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name, const char* shader) {
