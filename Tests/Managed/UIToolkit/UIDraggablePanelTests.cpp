@@ -14,9 +14,11 @@
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIPanelDragForwarder.h"
 #include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -214,6 +216,26 @@ TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
     RunFrame();
     EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
     EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
+}
+
+class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {};
+
+// A touch on an item of the list, along the screen's middle row: the drag begins past 40 pixels
+// without a jump, then the contents follow the finger, and coast on after the release.
+TEST_F(UIDraggablePanelEventTest, ATouchDragOnAnItemScrollsTheListThroughItsForwarder) {
+    MakeEventCamera();
+    ScriptRef<GameObject> list = MakeObject("list");
+    ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
+    panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(64, 64, 40, 40));
+    list->AddComponent<UIDraggablePanel>();
+    AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
+    MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+    Run("0 touch began 0 64 64\n1 touch moved 0 105 64\n2 touch moved 0 115 64\n3 touch moved 0 125 64\n", 4);
+    EXPECT_FLOAT_EQ(list->get_transform()->get_localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(panel->get_clipRange().x, 44.0f);
+    Run("0 touch ended 0 125 64\n", 30);
+    EXPECT_GT(list->get_transform()->get_localPosition().x, 20.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
