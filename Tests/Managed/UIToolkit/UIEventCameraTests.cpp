@@ -148,6 +148,30 @@ TEST_F(UIEventCameraTest, TheSelectionTakesTheSubmitAndCancelKeys) {
     EXPECT_EQ(UICamera::get_selectedObject().Get(), button.Get());
 }
 
+// A controller axis held past 0.75 sends a key at once and again every 0.25 s of real time; one
+// at exactly 0.75 sends none. The axis has no dead zone, so its value is the stick's.
+TEST_F(UIEventCameraTest, AHeldControllerAxisRepeatsItsKey) {
+    InputAxis axis;
+    axis.m_Name = "UI test stick";
+    axis.type = InputAxis::kJoystickAxis;
+    axis.dead = 0;
+    axis.sensitivity = 1;
+    m_Input->m_Axes.push_back(axis);
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    camera->controllerInput = true;
+    camera->horizontalAxis = ScriptString::FromUtf8("UI test stick");
+    camera->verticalAxis = nullptr;
+    ScriptRef<GameObject> button = MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    UICamera::set_selectedObject(button);
+    for (const float value : {0.75f, 0.8f}) {
+        SCOPED_TRACE(value);
+        UIToolkitTests::ReceivedEvents().clear();
+        m_Input->SetJoystickAxis(1, 0, value);
+        Run("", 60);
+        EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnKey"}).size(), value > 0.75f ? 4u : 0u);
+    }
+}
+
 // A selection on a layer that no event camera draws stays set but hears nothing.
 TEST_F(UIEventCameraTest, ASelectionNoEventCameraDrawsIsKeptSilently) {
     ScriptRef<UICamera> camera = MakeEventCamera();
