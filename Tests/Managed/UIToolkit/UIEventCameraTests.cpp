@@ -97,6 +97,28 @@ TEST_F(UIEventCameraTest, ASecondClickWithinAThirdOfASecondIsADoubleClick) {
     }
 }
 
+// The mouse (emulated from the touches) drags past 4 pixels; past 10 a release on the pressed
+// object still selects it but is no click.
+TEST_F(UIEventCameraTest, AMouseDragPastTheClickToleranceIsNoClick) {
+    struct Case { int to; Events events; };
+    const Case cases[] = {
+        {68, {"button OnSelect(True)", "button OnClick()"}},
+        {69, {"button OnDrag(5,0)", "button OnSelect(True)", "button OnClick()"}},
+        {76, {"button OnDrag(12,0)", "button OnSelect(True)"}},
+    };
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    camera->mouseInput = true;
+    camera->touchInput = false;
+    MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        UICamera::set_selectedObject(nullptr);
+        UIToolkitTests::ReceivedEvents().clear();
+        Run(Touch(0, "began", 64, 64) + Touch(1, "moved", c.to, 64) + Touch(2, "ended", c.to, 64), 4);
+        EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnDrag", "OnSelect", "OnClick"}), c.events);
+    }
+}
+
 // Two colliders one behind the other: the nearer one wins unless its panel clips the hit away,
 // when panel clipping is respected.
 TEST_F(UIEventCameraTest, APanelClippedHitGivesWayToTheNextVisibleOne) {
