@@ -1,7 +1,9 @@
 #include "Managed/UIToolkit/TweenScale.h"
 
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UITableLayout.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace UIToolkit {
@@ -16,7 +18,19 @@ TweenScale::Vector3 TweenScale::get_scale() { return get_cachedTransform()->get_
 
 void TweenScale::set_scale(Vector3 value) { get_cachedTransform()->set_localScale(value); }
 
-void TweenScale::Apply(float value, bool) { set_scale(from * (1.0f - value) + to * value); }
+// Without a table above, the request is dropped for good.
+void TweenScale::Apply(float value, bool) {
+    set_scale(from * (1.0f - value) + to * value);
+    if (!updateTable) return;
+    if (!IsAlive(mTable)) {
+        mTable = UITools::FindInParents<UITableLayout>(get_gameObject());
+        if (!IsAlive(mTable)) {
+            updateTable = false;
+            return;
+        }
+    }
+    mTable->repositionNow = true;
+}
 
 ScriptRef<TweenScale> TweenScale::Begin(const ScriptRef<OrvexEngine::GameObject>& go, float duration, Vector3 scale) {
     ScriptRef<TweenScale> comp = UITweener::Begin<TweenScale>(go, duration);
@@ -34,7 +48,8 @@ ScriptRef<OrvexEngine::Transform> TweenScale::get_cachedTransform() {
 }  // namespace UIToolkit
 
 ORVEX_REGISTER(UIToolkit::TweenScale, UIToolkit::kUIToolkitImage, "", "TweenScale") {
-    c.field(ORVEX_FIELD(Public, from)).field(ORVEX_FIELD(Public, to)).field(ORVEX_FIELD(Private, mTrans))
+    c.field(ORVEX_FIELD(Public, from)).field(ORVEX_FIELD(Public, to)).field(ORVEX_FIELD(Public, updateTable))
+     .field(ORVEX_FIELD(Private, mTrans)).field(ORVEX_FIELD(Private, mTable))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_scale)).method(ORVEX_METHOD(Public, set_scale), {"value"})
      .method(ORVEX_METHOD(Public, Apply), {"value", "isFinished"})
      .method(ORVEX_STATIC_METHOD(Public, Begin), {"go", "duration", "scale"});

@@ -7,6 +7,8 @@ namespace OrvexEngine { class Transform; }
 
 namespace UIToolkit {
 
+class UITableLayout;
+
 class TweenScale final : public UITweener {
     ORVEX_SCRIPT_CLASS(TweenScale);
 public:
@@ -14,6 +16,8 @@ public:
 
     Vector3 from;
     Vector3 to;
+    // Asks the nearest table above to lay its children out again after each change.
+    bool updateTable;
 
     void ctor();
     Vector3 get_scale();
@@ -24,6 +28,7 @@ public:
 
 private:
     ScriptRef<OrvexEngine::Transform> mTrans;
+    ScriptRef<UITableLayout> mTable;
 
     ScriptRef<OrvexEngine::Transform> get_cachedTransform();
 };

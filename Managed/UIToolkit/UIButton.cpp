@@ -42,8 +42,8 @@ void UIButton::OnPress(bool isPressed) {
 // Marked started before the initialisation, so that its own enable call recurses only once.
 void UIButton::UpdateColor(bool shouldBeEnabled, bool immediate) {
     if (!IsAlive(tweenTarget)) return;
-    if (!mStarted) {
-        mStarted = true;
+    if (!started) {
+        started = true;
         Init();
     }
     const Color c = shouldBeEnabled ? get_defaultColor() : disabledColor;

@@ -21,11 +21,11 @@ void UIButtonColor::ctor() {
 }
 
 UIButtonColor::Color UIButtonColor::get_defaultColor() {
-    if (!mStarted) Init();
-    return mColor;
+    if (!started) Init();
+    return defaultColor;
 }
 
-void UIButtonColor::set_defaultColor(Color value) { mColor = value; }
+void UIButtonColor::set_defaultColor(Color value) { defaultColor = value; }
 
 void UIButtonColor::Init() {
     if (!IsAlive(tweenTarget)) tweenTarget = get_gameObject();
@@ -33,11 +33,11 @@ void UIButtonColor::Init() {
     ScriptRef<OrvexEngine::Renderer> ren = tweenTarget->get_renderer();
     ScriptRef<OrvexEngine::Light> lt = tweenTarget->get_light();
     if (IsAlive(widget)) {
-        mColor = widget->get_color();
+        defaultColor = widget->get_color();
     } else if (IsAlive(ren)) {
-        mColor = ren->get_material()->get_color();
+        defaultColor = ren->get_material()->get_color();
     } else if (IsAlive(lt)) {
-        mColor = lt->get_color();
+        defaultColor = lt->get_color();
     } else {
         OrvexEngine::Debug::LogWarning(ScriptString::FromUtf8("UIButtonColor has nothing to tint (no widget, renderer or light): " +
                                                               UITools::GetHierarchyPath(get_gameObject())->ToUtf8()),
@@ -48,35 +48,35 @@ void UIButtonColor::Init() {
 }
 
 void UIButtonColor::Start() {
-    if (mStarted) return;
+    if (started) return;
     Init();
-    mStarted = true;
+    started = true;
 }
 
 void UIButtonColor::OnHover(bool isOver) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenColor::Begin(tweenTarget, duration, isOver ? hover : mColor);
-    mHighlighted = isOver;
+    if (!started) Start();
+    TweenColor::Begin(tweenTarget, duration, isOver ? hover : defaultColor);
+    highlighted = isOver;
 }
 
 // On release the colour follows whether the pointer is still over the object.
 void UIButtonColor::OnPress(bool isPressed) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    const Color target = isPressed ? pressed : UICamera::IsHovered(get_gameObject()) ? hover : mColor;
+    if (!started) Start();
+    const Color target = isPressed ? pressed : UICamera::IsHovered(get_gameObject()) ? hover : defaultColor;
     TweenColor::Begin(tweenTarget, duration, target);
 }
 
 void UIButtonColor::OnEnable() {
-    if (mStarted && mHighlighted) OnHover(UICamera::IsHovered(get_gameObject()));
+    if (started && highlighted) OnHover(UICamera::IsHovered(get_gameObject()));
 }
 
 void UIButtonColor::OnDisable() {
-    if (!mStarted || !IsAlive(tweenTarget)) return;
+    if (!started || !IsAlive(tweenTarget)) return;
     ScriptRef<TweenColor> tc = tweenTarget->GetComponent<TweenColor>();
     if (!IsAlive(tc)) return;
-    tc->set_color(mColor);
+    tc->set_color(defaultColor);
     tc->set_enabled(false);
 }
 
@@ -84,8 +84,8 @@ void UIButtonColor::OnDisable() {
 
 ORVEX_REGISTER(UIToolkit::UIButtonColor, UIToolkit::kUIToolkitImage, "", "UIButtonColor") {
     c.field(ORVEX_FIELD(Public, tweenTarget)).field(ORVEX_FIELD(Public, hover)).field(ORVEX_FIELD(Public, pressed))
-     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Protected, mColor)).field(ORVEX_FIELD(Protected, mStarted))
-     .field(ORVEX_FIELD(Protected, mHighlighted))
+     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Protected, defaultColor)).field(ORVEX_FIELD(Protected, started))
+     .field(ORVEX_FIELD(Protected, highlighted))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_defaultColor))
      .method(ORVEX_METHOD(Public, set_defaultColor), {"value"})
      .method(ORVEX_METHOD(Public, OnHover), {"isOver"}).method(ORVEX_METHOD(Public, OnPress), {"isPressed"})

@@ -30,9 +30,9 @@ public:
     void OnDisable();
 
 protected:
-    Color mColor;
-    bool mStarted;
-    bool mHighlighted;
+    Color defaultColor;
+    bool started;
+    bool highlighted;
 
     // Picks the normal colour from the target's widget, material or light, then re-applies the
     // hover state through the overridable enable.

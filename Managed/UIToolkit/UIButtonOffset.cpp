@@ -16,35 +16,35 @@ void UIButtonOffset::ctor() {
 }
 
 void UIButtonOffset::Start() {
-    if (mStarted) return;
-    mStarted = true;
+    if (started) return;
+    started = true;
     if (!IsAlive(tweenTarget)) tweenTarget = get_transform();
-    mPos = tweenTarget->get_localPosition();
+    restValue = tweenTarget->get_localPosition();
 }
 
 void UIButtonOffset::OnEnable() {
-    if (mStarted && mHighlighted) OnHover(UICamera::IsHovered(get_gameObject()));
+    if (started && highlighted) OnHover(UICamera::IsHovered(get_gameObject()));
 }
 
 void UIButtonOffset::OnDisable() {
-    if (!mStarted || !IsAlive(tweenTarget)) return;
+    if (!started || !IsAlive(tweenTarget)) return;
     ScriptRef<TweenPosition> tc = tweenTarget->GetComponent<TweenPosition>();
     if (!IsAlive(tc)) return;
-    tc->set_position(mPos);
+    tc->set_position(restValue);
     tc->set_enabled(false);
 }
 
 void UIButtonOffset::OnPress(bool isPressed) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenTo(isPressed ? mPos + pressed : UICamera::IsHovered(get_gameObject()) ? mPos + hover : mPos);
+    if (!started) Start();
+    TweenTo(isPressed ? restValue + pressed : UICamera::IsHovered(get_gameObject()) ? restValue + hover : restValue);
 }
 
 void UIButtonOffset::OnHover(bool isOver) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenTo(isOver ? mPos + hover : mPos);
-    mHighlighted = isOver;
+    if (!started) Start();
+    TweenTo(isOver ? restValue + hover : restValue);
+    highlighted = isOver;
 }
 
 void UIButtonOffset::TweenTo(Vector3 pos) {
@@ -55,8 +55,8 @@ void UIButtonOffset::TweenTo(Vector3 pos) {
 
 ORVEX_REGISTER(UIToolkit::UIButtonOffset, UIToolkit::kUIToolkitImage, "", "UIButtonOffset") {
     c.field(ORVEX_FIELD(Public, tweenTarget)).field(ORVEX_FIELD(Public, hover)).field(ORVEX_FIELD(Public, pressed))
-     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Private, mPos)).field(ORVEX_FIELD(Private, mStarted))
-     .field(ORVEX_FIELD(Private, mHighlighted))
+     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Private, restValue)).field(ORVEX_FIELD(Private, started))
+     .field(ORVEX_FIELD(Private, highlighted))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnPress), {"isPressed"})
      .method(ORVEX_METHOD(Private, OnHover), {"isOver"});

@@ -13,35 +13,35 @@ namespace UIToolkit {
 void UIButtonRotation::ctor() { duration = 0.2f; }
 
 void UIButtonRotation::Start() {
-    if (mStarted) return;
-    mStarted = true;
+    if (started) return;
+    started = true;
     if (!IsAlive(tweenTarget)) tweenTarget = get_transform();
-    mRot = tweenTarget->get_localRotation();
+    restValue = tweenTarget->get_localRotation();
 }
 
 void UIButtonRotation::OnEnable() {
-    if (mStarted && mHighlighted) OnHover(UICamera::IsHovered(get_gameObject()));
+    if (started && highlighted) OnHover(UICamera::IsHovered(get_gameObject()));
 }
 
 void UIButtonRotation::OnDisable() {
-    if (!mStarted || !IsAlive(tweenTarget)) return;
+    if (!started || !IsAlive(tweenTarget)) return;
     ScriptRef<TweenRotation> tc = tweenTarget->GetComponent<TweenRotation>();
     if (!IsAlive(tc)) return;
-    tc->set_rotation(mRot);
+    tc->set_rotation(restValue);
     tc->set_enabled(false);
 }
 
 void UIButtonRotation::OnPress(bool isPressed) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenTo(isPressed ? mRot * Quaternion::Euler(pressed) : UICamera::IsHovered(get_gameObject()) ? mRot * Quaternion::Euler(hover) : mRot);
+    if (!started) Start();
+    TweenTo(isPressed ? restValue * Quaternion::Euler(pressed) : UICamera::IsHovered(get_gameObject()) ? restValue * Quaternion::Euler(hover) : restValue);
 }
 
 void UIButtonRotation::OnHover(bool isOver) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenTo(isOver ? mRot * Quaternion::Euler(hover) : mRot);
-    mHighlighted = isOver;
+    if (!started) Start();
+    TweenTo(isOver ? restValue * Quaternion::Euler(hover) : restValue);
+    highlighted = isOver;
 }
 
 void UIButtonRotation::TweenTo(Quaternion rot) {
@@ -52,8 +52,8 @@ void UIButtonRotation::TweenTo(Quaternion rot) {
 
 ORVEX_REGISTER(UIToolkit::UIButtonRotation, UIToolkit::kUIToolkitImage, "", "UIButtonRotation") {
     c.field(ORVEX_FIELD(Public, tweenTarget)).field(ORVEX_FIELD(Public, hover)).field(ORVEX_FIELD(Public, pressed))
-     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Private, mRot)).field(ORVEX_FIELD(Private, mStarted))
-     .field(ORVEX_FIELD(Private, mHighlighted))
+     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Private, restValue)).field(ORVEX_FIELD(Private, started))
+     .field(ORVEX_FIELD(Private, highlighted))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnPress), {"isPressed"})
      .method(ORVEX_METHOD(Private, OnHover), {"isOver"});

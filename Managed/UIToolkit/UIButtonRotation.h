@@ -28,9 +28,9 @@ public:
     void OnHover(bool isOver);
 
 private:
-    Quaternion mRot;
-    bool mStarted;
-    bool mHighlighted;
+    Quaternion restValue;
+    bool started;
+    bool highlighted;
 
     void TweenTo(Quaternion rot);
 };

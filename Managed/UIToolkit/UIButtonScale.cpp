@@ -17,35 +17,35 @@ void UIButtonScale::ctor() {
 }
 
 void UIButtonScale::Start() {
-    if (mStarted) return;
-    mStarted = true;
+    if (started) return;
+    started = true;
     if (!IsAlive(tweenTarget)) tweenTarget = get_transform();
-    mScale = tweenTarget->get_localScale();
+    restValue = tweenTarget->get_localScale();
 }
 
 void UIButtonScale::OnEnable() {
-    if (mStarted && mHighlighted) OnHover(UICamera::IsHovered(get_gameObject()));
+    if (started && highlighted) OnHover(UICamera::IsHovered(get_gameObject()));
 }
 
 void UIButtonScale::OnDisable() {
-    if (!mStarted || !IsAlive(tweenTarget)) return;
+    if (!started || !IsAlive(tweenTarget)) return;
     ScriptRef<TweenScale> tc = tweenTarget->GetComponent<TweenScale>();
     if (!IsAlive(tc)) return;
-    tc->set_scale(mScale);
+    tc->set_scale(restValue);
     tc->set_enabled(false);
 }
 
 void UIButtonScale::OnPress(bool isPressed) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenTo(isPressed ? Vector3::Scale(mScale, pressed) : UICamera::IsHovered(get_gameObject()) ? Vector3::Scale(mScale, hover) : mScale);
+    if (!started) Start();
+    TweenTo(isPressed ? Vector3::Scale(restValue, pressed) : UICamera::IsHovered(get_gameObject()) ? Vector3::Scale(restValue, hover) : restValue);
 }
 
 void UIButtonScale::OnHover(bool isOver) {
     if (!get_enabled()) return;
-    if (!mStarted) Start();
-    TweenTo(isOver ? Vector3::Scale(mScale, hover) : mScale);
-    mHighlighted = isOver;
+    if (!started) Start();
+    TweenTo(isOver ? Vector3::Scale(restValue, hover) : restValue);
+    highlighted = isOver;
 }
 
 void UIButtonScale::TweenTo(Vector3 scale) {
@@ -56,8 +56,8 @@ void UIButtonScale::TweenTo(Vector3 scale) {
 
 ORVEX_REGISTER(UIToolkit::UIButtonScale, UIToolkit::kUIToolkitImage, "", "UIButtonScale") {
     c.field(ORVEX_FIELD(Public, tweenTarget)).field(ORVEX_FIELD(Public, hover)).field(ORVEX_FIELD(Public, pressed))
-     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Private, mScale)).field(ORVEX_FIELD(Private, mStarted))
-     .field(ORVEX_FIELD(Private, mHighlighted))
+     .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Private, restValue)).field(ORVEX_FIELD(Private, started))
+     .field(ORVEX_FIELD(Private, highlighted))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
      .method(ORVEX_METHOD(Private, OnDisable)).method(ORVEX_METHOD(Private, OnPress), {"isPressed"})
      .method(ORVEX_METHOD(Private, OnHover), {"isOver"});

@@ -25,9 +25,9 @@ public:
     void OnHover(bool isOver);
 
 private:
-    Vector3 mScale;
-    bool mStarted;
-    bool mHighlighted;
+    Vector3 restValue;
+    bool started;
+    bool highlighted;
 
     void TweenTo(Vector3 scale);
 };

@@ -16,29 +16,29 @@ namespace UIToolkit {
 void UICheckbox::ctor() {
     functionName = "OnActivate"_s;
     startsChecked = true;
-    mChecked = true;
+    isChecked = true;
 }
 
-bool UICheckbox::get_isChecked() { return mChecked; }
+bool UICheckbox::get_isChecked() { return isChecked; }
 
 void UICheckbox::set_isChecked(bool value) {
-    if (!IsAlive(radioButtonRoot) || value || optionCanBeNone || !mStarted) Set(value);
+    if (!IsAlive(radioButtonRoot) || value || optionCanBeNone || !started) Set(value);
 }
 
 void UICheckbox::Awake() {
-    mTrans = get_transform();
+    cachedTransform = get_transform();
     if (IsAlive(checkSprite)) checkSprite->set_alpha(startsChecked ? 1.0f : 0.0f);
     if (optionIsGroupMember) {
         optionIsGroupMember = false;
-        if (!IsAlive(radioButtonRoot)) radioButtonRoot = mTrans->get_parent();
+        if (!IsAlive(radioButtonRoot)) radioButtonRoot = cachedTransform->get_parent();
     }
 }
 
 // The state differs from the start state, so the whole change runs once, announced.
 void UICheckbox::Start() {
     if (!IsAlive(eventReceiver)) eventReceiver = get_gameObject();
-    mChecked = !startsChecked;
-    mStarted = true;
+    isChecked = !startsChecked;
+    started = true;
     Set(startsChecked);
 }
 
@@ -48,13 +48,13 @@ void UICheckbox::OnClick() {
 
 // The other members of a group go off first, each announcing false; then this one announces.
 void UICheckbox::Set(bool state) {
-    if (!mStarted) {
-        mChecked = state;
+    if (!started) {
+        isChecked = state;
         startsChecked = state;
         ShowCheck(state, true);
         return;
     }
-    if (mChecked == state) return;
+    if (isChecked == state) return;
     if (IsAlive(radioButtonRoot) && state) {
         auto boxes = radioButtonRoot->GetComponentsInChildren<UICheckbox>(true);
         for (int32_t i = 0; i < boxes->GetLength(); ++i) {
@@ -62,7 +62,7 @@ void UICheckbox::Set(bool state) {
             if (cb.Get() != this && cb->radioButtonRoot == radioButtonRoot) cb->Set(false);
         }
     }
-    mChecked = state;
+    isChecked = state;
     ShowCheck(state, instantTween);
     current = ScriptRef<UICheckbox>(this);
     if (onStateChange) onStateChange->Invoke(state);
@@ -86,9 +86,9 @@ ORVEX_REGISTER(UIToolkit::UICheckbox, UIToolkit::kUIToolkitImage, "", "UICheckbo
     c.field(ORVEX_FIELD(Public, current))
      .field(ORVEX_FIELD(Public, checkSprite)).field(ORVEX_FIELD(Public, checkAnimation)).field(ORVEX_FIELD(Public, radioButtonRoot))
      .field(ORVEX_FIELD(Public, eventReceiver)).field(ORVEX_FIELD(Public, functionName)).field(ORVEX_FIELD(Public, onStateChange))
-     .field(ORVEX_FIELD(Private, mTrans)).field(ORVEX_FIELD(Public, instantTween)).field(ORVEX_FIELD(Public, startsChecked))
+     .field(ORVEX_FIELD(Private, cachedTransform)).field(ORVEX_FIELD(Public, instantTween)).field(ORVEX_FIELD(Public, startsChecked))
      .field(ORVEX_FIELD(Public, optionCanBeNone)).field(ORVEX_FIELD(Public, optionIsGroupMember))
-     .field(ORVEX_FIELD(Private, mChecked)).field(ORVEX_FIELD(Private, mStarted))
+     .field(ORVEX_FIELD(Private, isChecked)).field(ORVEX_FIELD(Private, started))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, get_isChecked)).method(ORVEX_METHOD(Public, set_isChecked), {"value"})
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnClick));
 }

@@ -27,7 +27,7 @@ public:
     ScriptRef<OnStateChange> onStateChange;
 
 private:
-    ScriptRef<OrvexEngine::Transform> mTrans;
+    ScriptRef<OrvexEngine::Transform> cachedTransform;
 
 public:
     bool instantTween;
@@ -44,8 +44,8 @@ public:
     void OnClick();
 
 private:
-    bool mChecked;
-    bool mStarted;
+    bool isChecked;
+    bool started;
 
     void Set(bool state);
     void ShowCheck(bool state, bool instant);

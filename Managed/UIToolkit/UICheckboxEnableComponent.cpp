@@ -10,7 +10,7 @@ namespace UIToolkit {
 void UICheckboxEnableComponent::Start() {
     ScriptRef<UICheckbox> cb = GetComponent<UICheckbox>();
     if (!IsAlive(cb)) return;
-    mUsingDelegates = true;
+    usingCallback = true;
     ScriptRef<UICheckbox::OnStateChange> apply = BindDelegate<UICheckbox::OnStateChange>(ScriptRef<UICheckboxEnableComponent>(this), "OnActivateDelegate");
     cb->onStateChange = ScriptRef<UICheckbox::OnStateChange>::FromObject(
         System::Delegate::Combine(ScriptRef<System::Delegate>::FromObject(cb->onStateChange.Object()),
@@ -19,7 +19,7 @@ void UICheckboxEnableComponent::Start() {
 }
 
 void UICheckboxEnableComponent::OnActivate(bool isActive) {
-    if (!mUsingDelegates) OnActivateDelegate(isActive);
+    if (!usingCallback) OnActivateDelegate(isActive);
 }
 
 void UICheckboxEnableComponent::OnActivateDelegate(bool isActive) {
@@ -29,7 +29,7 @@ void UICheckboxEnableComponent::OnActivateDelegate(bool isActive) {
 }  // namespace UIToolkit
 
 ORVEX_REGISTER(UIToolkit::UICheckboxEnableComponent, UIToolkit::kUIToolkitImage, "", "UICheckboxEnableComponent") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, inverse)).field(ORVEX_FIELD(Private, mUsingDelegates))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, inverse)).field(ORVEX_FIELD(Private, usingCallback))
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnActivate), {"isActive"})
      .method(ORVEX_METHOD(Private, OnActivateDelegate), {"isActive"});
 }

@@ -16,7 +16,7 @@ public:
     void OnActivateDelegate(bool isActive);
 
 private:
-    bool mUsingDelegates;
+    bool usingCallback;
 };
 
 }  // namespace UIToolkit

@@ -129,6 +129,7 @@ void UIToolkitTest::TearDown() {
     UIToolkit::UICamera::currentPointer = nullptr;
     UIToolkit::UICamera::currentRenderCamera = nullptr;
     UIToolkit::UICamera::currentPointerId = -1;
+    // A drag starts its plane at the last hit, so no test inherits another's.
     UIToolkit::UICamera::lastRaycastHit = OrvexEngine::RaycastHit();
     ORVEX_FILE_ID::DestroyAllGameObjects();
     RunFrame();

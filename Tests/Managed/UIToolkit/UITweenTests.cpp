@@ -11,6 +11,7 @@
 #include "Managed/UIToolkit/TweenPosition.h"
 #include "Managed/UIToolkit/TweenRotation.h"
 #include "Managed/UIToolkit/TweenScale.h"
+#include "Managed/UIToolkit/UITableLayout.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITweener.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
@@ -199,6 +200,22 @@ TEST_F(UITweenTest, AnAlphaTweenPrefersThePanelAndAColourTweenTheWidget) {
     UIToolkit::TweenAlpha::Begin(go, 0.0f, 0.5f);
     EXPECT_EQ(quad->get_panel()->get_alpha(), 0.5f);
     EXPECT_EQ(quad->get_alpha(), 1.0f);
+}
+
+TEST_F(UITweenTest, AScaleTweenAsksTheTableAboveToLayOutAgainOrStopsAsking) {
+    ScriptRef<UIToolkit::UITableLayout> table = go->AddComponent<UIToolkit::UITableLayout>();
+    ScriptRef<GameObject> cell = MakeObject("cell", go);
+    ScriptRef<UIToolkit::TweenScale> tw = UIToolkit::TweenScale::Begin(cell, 1.0f, Vector3(2, 2, 2));
+    tw->updateTable = true;
+    table->repositionNow = false;
+    tw->Sample(0.5f, false);
+    EXPECT_EQ(cell->get_transform()->get_localScale(), Vector3(1.5f, 1.5f, 1.5f));
+    EXPECT_TRUE(table->repositionNow);
+
+    ScriptRef<UIToolkit::TweenScale> loose = UIToolkit::TweenScale::Begin(MakeObject("loose"), 1.0f, Vector3(2, 2, 2));
+    loose->updateTable = true;
+    loose->Sample(0.5f, false);
+    EXPECT_FALSE(loose->updateTable);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
