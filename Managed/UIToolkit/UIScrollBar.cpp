@@ -168,10 +168,13 @@ void UIScrollBar::ScrollToLocalPoint(Vector2 localPos) {
     set_scrollValue(mInverted ? 1.0f - value : value);
 }
 
+// Without a camera that draws the bar there is no point to take.
 void UIScrollBar::ScrollToScreenPoint(Vector2 screenPos) {
+    ScriptRef<OrvexEngine::Camera> cam = get_cachedCamera();
+    if (!IsAlive(cam)) return;
     ScriptRef<Transform> t = get_cachedTransform();
     const OrvexEngine::Plane plane(t->get_rotation() * Vector3::get_back(), t->get_position());
-    const OrvexEngine::Ray ray = get_cachedCamera()->ScreenPointToRay(Vector2::ToVector3(screenPos));
+    const OrvexEngine::Ray ray = cam->ScreenPointToRay(Vector2::ToVector3(screenPos));
     float dist = 0.0f;
     if (!plane.Raycast(ray, dist)) return;
     const Vector3 local = t->InverseTransformPoint(ray.GetPoint(dist));

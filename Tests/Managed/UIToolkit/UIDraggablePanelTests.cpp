@@ -14,9 +14,11 @@
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIPanelDragForwarder.h"
 #include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -161,6 +163,79 @@ TEST_F(UIDraggablePanelTest, WithoutAPanelItLogsOnceAndDisablesItself) {
     RunFrame();
     EXPECT_EQ(CountLogged(log, "no UIPanel"), 1);
     EXPECT_EQ(bare->get_transform()->get_localPosition(), Vector3(0, 0, 0));
+}
+
+TEST_F(UIDraggablePanelTest, ContentsThatFitNeedNoMoveAndAZeroClipMeasuresAgainstTheScreen) {
+    Contents(Vector2(40, 40));
+    RunFrame();
+    // As wide as the window is no overflow.
+    EXPECT_FALSE(drag->get_shouldMoveHorizontally());
+    EXPECT_TRUE(drag->get_shouldMove());
+    drag->disableDragIfFits = true;
+    EXPECT_FALSE(drag->get_shouldMove());
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(30, 0));
+    drag->Drag(Vector2(30, 0));
+    EXPECT_EQ(PanelX(), 0.0f);
+
+    // Without a clip size the half-extent is the whole 64-pixel screen.
+    panel->set_clipRange(Vector4(0, 0, 0, 0));
+    Contents(Vector2(120, 10));
+    drag->UpdateScrollbars(true);
+    EXPECT_FALSE(drag->get_shouldMove());
+    Contents(Vector2(140, 10));
+    drag->UpdateScrollbars(true);
+    EXPECT_TRUE(drag->get_shouldMove());
+}
+
+TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
+    Contents(Vector2(200, 40));
+    drag->smoothDragStart = false;
+    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+    drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
+    RunFrame();
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(10, 0));
+    drag->Drag(Vector2(10, 0));
+    drag->Press(false);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 1u);
+    float last = PanelX();
+    int frames = 0;
+    while (UIToolkitTests::UITestListener::Log().size() < 2 && frames < 600) {
+        RunFrame();
+        ++frames;
+        EXPECT_GE(PanelX(), last);
+        last = PanelX();
+    }
+    EXPECT_GT(PanelX(), 10.0f);
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, 600);
+    // The next frame finds nothing left to apply.
+    RunFrame();
+    EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
+}
+
+class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {};
+
+// A touch on an item of the list, along the screen's middle row: the drag begins past 40 pixels
+// without a jump, then the contents follow the finger, and coast on after the release.
+TEST_F(UIDraggablePanelEventTest, ATouchDragOnAnItemScrollsTheListThroughItsForwarder) {
+    MakeEventCamera();
+    ScriptRef<GameObject> list = MakeObject("list");
+    ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
+    panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(64, 64, 40, 40));
+    list->AddComponent<UIDraggablePanel>();
+    AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
+    MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+    Run("0 touch began 0 64 64\n1 touch moved 0 105 64\n2 touch moved 0 115 64\n3 touch moved 0 125 64\n", 4);
+    EXPECT_FLOAT_EQ(list->get_transform()->get_localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(panel->get_clipRange().x, 44.0f);
+    Run("0 touch ended 0 125 64\n", 30);
+    EXPECT_GT(list->get_transform()->get_localPosition().x, 20.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

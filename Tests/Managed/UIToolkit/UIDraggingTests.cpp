@@ -81,6 +81,30 @@ TEST_F(UIDraggingTest, ADraggableCameraSwallowsTheFirstDragOfEachPressAndFollows
     }
 }
 
+// Wheel input the other way first cancels what is pending, then the camera coasts and stops.
+TEST_F(UIDraggingTest, AReversedScrollCancelsThePendingOneAndTheCameraCoastsToAStop) {
+    ScriptRef<GameObject> area = MakeObject("area");
+    AddQuad(area, material, 0, Vector3(0, 0, 0), Vector3(1000, 1000, 1));
+    ScriptRef<GameObject> eye = MakeObject("scrolled eye");
+    eye->AddComponent<OrvexEngine::Camera>();
+    ScriptRef<UIToolkit::UIDraggableCamera> cam = AddInactive<UIToolkit::UIDraggableCamera>(eye);
+    cam->rootForBounds = area->get_transform();
+    cam->scrollWheelFactor = 1;
+    eye->SetActive(true);
+    RunFrame();
+    cam->Scroll(1);
+    cam->Scroll(-1);
+    RunFrame();
+    const float moved = eye->get_transform()->get_localPosition().x;
+    EXPECT_LT(moved, 0.0f);
+    for (int i = 0; i < 300; ++i) RunFrame();
+    EXPECT_LE(cam->get_currentMomentum().get_magnitude(), 0.01f);
+    const Vector3 stopped = eye->get_transform()->get_localPosition();
+    RunFrame();
+    EXPECT_EQ(eye->get_transform()->get_localPosition(), stopped);
+    EXPECT_LT(stopped.x, moved);
+}
+
 TEST_F(UIDraggingTest, ADraggableCameraWithoutItsRootSaysSoAndDisablesItself) {
     ScriptRef<GameObject> eye = MakeObject("lost eye");
     eye->AddComponent<OrvexEngine::Camera>();

@@ -97,6 +97,28 @@ TEST_F(UIEventCameraTest, ASecondClickWithinAThirdOfASecondIsADoubleClick) {
     }
 }
 
+// The mouse (emulated from the touches) drags past 4 pixels; past 10 a release on the pressed
+// object still selects it but is no click.
+TEST_F(UIEventCameraTest, AMouseDragPastTheClickToleranceIsNoClick) {
+    struct Case { int to; Events events; };
+    const Case cases[] = {
+        {68, {"button OnSelect(True)", "button OnClick()"}},
+        {69, {"button OnDrag(5,0)", "button OnSelect(True)", "button OnClick()"}},
+        {76, {"button OnDrag(12,0)", "button OnSelect(True)"}},
+    };
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    camera->mouseInput = true;
+    camera->touchInput = false;
+    MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        UICamera::set_selectedObject(nullptr);
+        UIToolkitTests::ReceivedEvents().clear();
+        Run(Touch(0, "began", 64, 64) + Touch(1, "moved", c.to, 64) + Touch(2, "ended", c.to, 64), 4);
+        EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnDrag", "OnSelect", "OnClick"}), c.events);
+    }
+}
+
 // Two colliders one behind the other: the nearer one wins unless its panel clips the hit away,
 // when panel clipping is respected.
 TEST_F(UIEventCameraTest, APanelClippedHitGivesWayToTheNextVisibleOne) {
@@ -146,6 +168,30 @@ TEST_F(UIEventCameraTest, TheSelectionTakesTheSubmitAndCancelKeys) {
     EXPECT_EQ(UIToolkitTests::ReceivedEvents(), (Events{"button OnSelect(True)", "button OnKey(27)", "button OnPress(True)",
                                                         "button OnPress(False)", "button OnClick()"}));
     EXPECT_EQ(UICamera::get_selectedObject().Get(), button.Get());
+}
+
+// A controller axis held past 0.75 sends a key at once and again every 0.25 s of real time; one
+// at exactly 0.75 sends none. The axis has no dead zone, so its value is the stick's.
+TEST_F(UIEventCameraTest, AHeldControllerAxisRepeatsItsKey) {
+    InputAxis axis;
+    axis.m_Name = "UI test stick";
+    axis.type = InputAxis::kJoystickAxis;
+    axis.dead = 0;
+    axis.sensitivity = 1;
+    m_Input->m_Axes.push_back(axis);
+    ScriptRef<UICamera> camera = MakeEventCamera();
+    camera->controllerInput = true;
+    camera->horizontalAxis = ScriptString::FromUtf8("UI test stick");
+    camera->verticalAxis = nullptr;
+    ScriptRef<GameObject> button = MakeButton("button", Vector3(64, 64, 0), kButtonSize);
+    UICamera::set_selectedObject(button);
+    for (const float value : {0.75f, 0.8f}) {
+        SCOPED_TRACE(value);
+        UIToolkitTests::ReceivedEvents().clear();
+        m_Input->SetJoystickAxis(1, 0, value);
+        Run("", 60);
+        EXPECT_EQ(UIToolkitTests::ReceivedEventsOf({"OnKey"}).size(), value > 0.75f ? 4u : 0u);
+    }
 }
 
 // A selection on a layer that no event camera draws stays set but hears nothing.

@@ -56,8 +56,9 @@ protected:
 
     static constexpr int kScreenSize = 128;
 
-private:
     std::unique_ptr<InputManager> m_Input;
+
+private:
     InputManager* m_PreviousInput = nullptr;
     PhysicsManager* m_Physics = nullptr;
     std::optional<OrvexTest::ScriptedDeviceInput> m_Device;

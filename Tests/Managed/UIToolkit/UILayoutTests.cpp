@@ -2,11 +2,16 @@
 // widgets: order, wrapping, skipped inactive children, sorting by name, and when layouts run.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIGridLayout.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIScrollBar.h"
 #include "Managed/UIToolkit/UITableLayout.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 
@@ -166,6 +171,30 @@ TEST_F(UILayoutTest, ATableSkipsInactiveChildrenSortsByNameAndLaysOutTwiceAfterA
     EXPECT_EQ(XY(b), Vector2(30, -10));
     EXPECT_EQ(XY(hidden), Vector2(7, 7));
     EXPECT_EQ(table->get_children()->get_Count(), 2);
+}
+
+// Two 30 x 20 cells make the table 60 wide under a 40-wide window: kept within it, the contents
+// move back to its left edge, and the bar shows two thirds of them from the start.
+TEST_F(UILayoutTest, ATableKeptWithinItsScrollViewRestrictsTheContentsRefreshesTheBarAndNotifies) {
+    ScriptRef<GameObject> view = MakeObject("view");
+    ScriptRef<UIToolkit::UIPanel> panel = view->AddComponent<UIToolkit::UIPanel>();
+    panel->set_clipping(UIToolkit::UIDrawCall::Clipping::AlphaClip);
+    panel->set_clipRange(OrvexEngine::Vector4(0, 0, 40, 40));
+    ScriptRef<UIToolkit::UIDraggablePanel> drag = view->AddComponent<UIToolkit::UIDraggablePanel>();
+    drag->horizontalScrollBar = MakeObject("bar")->AddComponent<UIToolkit::UIScrollBar>();
+    ScriptRef<GameObject> tableObject = MakeObject("table", view);
+    Cell(tableObject, "left", Vector2(30, 20));
+    Cell(tableObject, "right", Vector2(30, 20));
+    ScriptRef<UITableLayout> table = tableObject->AddComponent<UITableLayout>();
+    table->keepWithinPanel = true;
+    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+    table->repositionedCallback = BindDelegate<System::Action<>>(listener, "Done");
+    RunFrame();
+    EXPECT_EQ(view->get_transform()->get_localPosition(), Vector3(-20, 0, 0));
+    EXPECT_EQ(panel->get_clipRange().x, 20.0f);
+    EXPECT_FLOAT_EQ(drag->horizontalScrollBar->get_barSize(), 2.0f / 3.0f);
+    EXPECT_EQ(drag->horizontalScrollBar->get_scrollValue(), 0.0f);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log(), (std::vector<std::string>{"Done"}));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

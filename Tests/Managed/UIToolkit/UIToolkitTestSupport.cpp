@@ -163,6 +163,7 @@ void UIToolkitTest::PointerAt(Vector2 fromCentre) {
     const float centre = OrvexTest::kBackBufferSize * 0.5f;
     UICamera::currentPointer->position = Vector2(centre + fromCentre.x, centre + fromCentre.y);
     UICamera::lastPointerPosition = UICamera::currentPointer->position;
+    UICamera::lastRaycastHit.m_Point = Vector3(fromCentre.x, fromCentre.y, 0);
 }
 
 ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name, const char* shader) {

@@ -62,7 +62,8 @@ protected:
                                   int32_t depth, OrvexEngine::Vector3 position, OrvexEngine::Vector3 size);
 
     // The pointer of an event in progress, at an offset from the screen's centre, over an
-    // orthographic camera that shows one unit per pixel around the origin.
+    // orthographic camera that shows one unit per pixel around the origin; the last hit is the
+    // point under it on the plane z = 0.
     void PointerAt(OrvexEngine::Vector2 fromCentre);
 
     static constexpr const char* kColoredShader = "Unlit/Transparent Colored";

@@ -30,17 +30,21 @@ class UIValueRecorder final : public OrvexEngine::MonoBehaviour {
 public:
     void OnBarChange(const ScriptRef<UIToolkit::UIScrollBar>&) { ++barChanges; }
     void OnValueChange(float value) {
-        values.push_back(value);
+        Values().push_back(value);
         currentWasSet = currentWasSet || UIToolkit::UISlider::current.Get() != nullptr;
     }
-    void OnSliderValueChange(float value) { messages.push_back(value); }
+    void OnSliderValueChange(float value) { lastMessage = value; }
     void OnDragFinished() { ++dragsFinished; }
 
     int32_t barChanges;
     int32_t dragsFinished;
     bool currentWasSet;
-    std::vector<float> values;
-    std::vector<float> messages;
+    float lastMessage;
+    // Every value notified, in order; kept outside the object, whose fields the runtime owns.
+    static std::vector<float>& Values() {
+        static std::vector<float> values;
+        return values;
+    }
 };
 
 }  // namespace UIToolkitTests
@@ -178,10 +182,10 @@ TEST_F(UIValueControlTest, AScrollBarsAlphaHidesASpriteThatBecomesInvisible) {
 TEST_F(UIValueControlTest, ASliderOfFiveStepsReportsOnlyQuarters) {
     ScriptRef<UISlider> slider = Slider(5);
     RunFrame();
-    recorder->values.clear();
+    UIValueRecorder::Values().clear();
     for (float v = 0.0f; v <= 1.0f; v += 0.05f) slider->set_sliderValue(v);
-    ASSERT_FALSE(recorder->values.empty());
-    for (float reported : recorder->values)
+    ASSERT_FALSE(UIValueRecorder::Values().empty());
+    for (float reported : UIValueRecorder::Values())
         EXPECT_TRUE(reported == 0.0f || reported == 0.25f || reported == 0.5f || reported == 0.75f || reported == 1.0f) << reported;
     slider->set_sliderValue(0.6f);
     EXPECT_EQ(slider->get_sliderValue(), 0.5f);
@@ -190,7 +194,7 @@ TEST_F(UIValueControlTest, ASliderOfFiveStepsReportsOnlyQuarters) {
     EXPECT_FLOAT_EQ(slider->foreground->get_localScale().x, 100.0f);
     EXPECT_TRUE(recorder->currentWasSet);
     EXPECT_FALSE(UISlider::current);
-    EXPECT_EQ(recorder->messages.back(), 0.5f);
+    EXPECT_EQ(recorder->lastMessage, 0.5f);
 }
 
 TEST_F(UIValueControlTest, ArrowKeysStepTheRawValue) {
@@ -311,7 +315,7 @@ TEST_F(UIValueControlTest, TheSoundVolumeSliderShowsAndSavesTheToolkitsVolume) {
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_REGISTER(UIToolkitTests::UIValueRecorder, UIToolkit::kUIToolkitImage, "", "UIValueRecorder") {
-    c.field(ORVEX_FIELD(Public, barChanges)).field(ORVEX_FIELD(Public, dragsFinished)).field(ORVEX_FIELD(Public, currentWasSet))
+    c.field(ORVEX_FIELD(Public, barChanges)).field(ORVEX_FIELD(Public, dragsFinished)).field(ORVEX_FIELD(Public, currentWasSet)).field(ORVEX_FIELD(Public, lastMessage))
      .method(ORVEX_METHOD(Public, OnBarChange), {"sb"}).method(ORVEX_METHOD(Public, OnValueChange), {"value"})
      .method(ORVEX_METHOD(Public, OnSliderValueChange), {"value"}).method(ORVEX_METHOD(Public, OnDragFinished));
 }
