@@ -36,5 +36,6 @@ ORVEX_REGISTER(OrvexEngine::KeyCode, kEngineImage, "OrvexEngine", "KeyCode") {
      .constant("RightWindows", 312).constant("AltGr", 313).constant("Help", 315).constant("Print", 316)
      .constant("SysReq", 317).constant("Break", 318).constant("Menu", 319).constant("Mouse0", 323)
      .constant("Mouse1", 324).constant("Mouse2", 325).constant("Mouse3", 326).constant("Mouse4", 327)
-     .constant("Mouse5", 328).constant("Mouse6", 329);
+     .constant("Mouse5", 328).constant("Mouse6", 329)
+     .constant("JoystickButton0", 330).constant("JoystickButton1", 331);
 }

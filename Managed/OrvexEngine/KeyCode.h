@@ -1,6 +1,6 @@
 // The key codes of key events: printable keys are their lower-case ASCII code, keypad keys
 // 256-272, arrows and navigation keys 273-281, function keys 282-296, then the modifier and
-// system keys and the mouse buttons.
+// system keys, the mouse buttons and the first joystick buttons.
 #pragma once
 #include <cstdint>
 
@@ -146,6 +146,8 @@ enum class KeyCode : int32_t {
     Mouse4 = 327,
     Mouse5 = 328,
     Mouse6 = 329,
+    JoystickButton0 = 330,
+    JoystickButton1 = 331,
 };
 
 }  // namespace OrvexEngine

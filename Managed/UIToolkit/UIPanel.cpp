@@ -9,7 +9,8 @@
 #include "Managed/OrvexEngine/Screen.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/UIToolkit/UIEventCameraLookup.h"
+#include "Managed/UIToolkit/SpringPosition.h"
+#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -216,9 +217,16 @@ bool UIPanel::ConstrainTargetToBounds(const ScriptRef<Transform>& target, OrvexE
     const Vector3 offset = CalculateConstrainOffset(Vector2(targetBounds.get_min().x, targetBounds.get_min().y),
                                                     Vector2(targetBounds.get_max().x, targetBounds.get_max().y));
     if (offset.get_magnitude() == 0.0f) return false;
-    // Until the spring mover exists the contents move at once either way.
-    target->set_localPosition(target->get_localPosition() + offset);
-    if (immediate) targetBounds.set_center(targetBounds.get_center() + offset);
+    if (immediate) {
+        target->set_localPosition(target->get_localPosition() + offset);
+        targetBounds.set_center(targetBounds.get_center() + offset);
+        ScriptRef<SpringPosition> sp = target->GetComponent<SpringPosition>();
+        if (IsAlive(sp)) sp->set_enabled(false);
+    } else {
+        ScriptRef<SpringPosition> sp = SpringPosition::Begin(target->get_gameObject(), target->get_localPosition() + offset, 13.0f);
+        sp->useRealTime = true;
+        sp->worldSpace = false;
+    }
     return true;
 }
 
@@ -361,8 +369,8 @@ ScriptRef<UIDrawCall> UIPanel::GetDrawCall(const ScriptRef<Material>& mat, bool 
 }
 
 ScriptRef<OrvexEngine::Camera> UIPanel::FindCameraForLayer(int32_t layer) {
-    ScriptRef<OrvexEngine::Camera> eventCamera = FindEventCameraForLayer(layer);
-    return IsAlive(eventCamera) ? eventCamera : UITools::FindCameraForLayer(layer);
+    ScriptRef<UICamera> eventCamera = UICamera::FindCameraForLayer(layer);
+    return IsAlive(eventCamera) ? eventCamera->get_cachedCamera() : UITools::FindCameraForLayer(layer);
 }
 
 UIPanel::Vector2 UIPanel::ClipSize(Vector2 size) {

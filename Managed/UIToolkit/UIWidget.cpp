@@ -9,7 +9,7 @@
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/UIToolkit/UIEventCameraLookup.h"
+#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -300,8 +300,9 @@ int32_t UIWidget::CompareByDepth(const ScriptRef<UIWidget>& left, const ScriptRe
 
 ScriptRef<UIList<ScriptRef<UIWidget>>> UIWidget::Raycast(const ScriptRef<OrvexEngine::GameObject>& root, Vector2 mousePos) {
     auto hits = New<UIList<ScriptRef<UIWidget>>>();
-    ScriptRef<OrvexEngine::Camera> cam = FindEventCameraForLayer(root->get_layer());
-    if (!IsAlive(cam)) return hits;
+    ScriptRef<UICamera> eventCamera = UICamera::FindCameraForLayer(root->get_layer());
+    if (!IsAlive(eventCamera)) return hits;
+    ScriptRef<OrvexEngine::Camera> cam = eventCamera->get_cachedCamera();
     auto widgets = root->GetComponentsInChildren<UIWidget>();
     for (int32_t i = 0; i < widgets->GetLength(); ++i) {
         ScriptRef<UIWidget> w = widgets->Get(i);

@@ -1,7 +1,5 @@
 // Gesture components in a scene of script behaviours, driven frame by frame from a scripted event
-// file of the headless device as the shell drives the player: the touches reach the touch table
-// through the device's input path (and the mouse through its emulation from the touches), and
-// each display-link tick closes the touch frame and runs the player loop.
+// file of the headless device, each display-link tick running the player loop.
 // The screen is 128 x 128 pixels, so points convert to pixels exactly; the event file's points
 // have their origin top-left, the gestures' bottom-left.
 #pragma once
@@ -11,6 +9,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/InputManagerFixture.h"
+#include "Tests/Runtime/Mono/ScriptedDeviceInput.h"
 
 class ScriptClass;
 
@@ -19,7 +18,7 @@ namespace OrvexTest {
 class GestureFrames : public InputManagerFixture {
 public:
     // The tick of the frame being run, counted from the start of the run.
-    static int RunTick();
+    static int RunTick() { return ScriptedDeviceInput::RunTick(); }
 
 protected:
     void SetUp() override;
@@ -31,6 +30,7 @@ protected:
     // start; `afterFrame` runs after every frame with its tick.
     void Run(const char* events, int ticks, const std::function<void(int tick)>& afterFrame = nullptr);
 
+    std::optional<ScriptedDeviceInput> m_Device;
     std::optional<BehaviourScene> m_Scene;
 };
 

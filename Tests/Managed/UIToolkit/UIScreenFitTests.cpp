@@ -13,6 +13,7 @@
 #include "Managed/UIToolkit/UIRoot.h"
 #include "Managed/UIToolkit/UIStretch.h"
 #include "Managed/UIToolkit/UIViewport.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 

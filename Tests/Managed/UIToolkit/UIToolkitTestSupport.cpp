@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
@@ -91,6 +94,22 @@ void UITestQuad::OnFill(const ScriptRef<UIToolkit::UIList<Vector3>>& verts, cons
     }
 }
 
+std::vector<std::string>& UITestListener::Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+void UITestListener::Heard(const ScriptRef<ScriptObject>& sender) {
+    ScriptRef<OrvexEngine::Object> named = as_cast<OrvexEngine::Object>(sender);
+    Log().push_back("Heard:" + (named ? named->get_name()->ToUtf8() : std::string()));
+}
+
+void UITestListener::Done() { Log().push_back("Done"); }
+
+void UITestListener::OnActivate(bool state) {
+    Log().push_back(get_gameObject()->get_name()->ToUtf8() + (state ? ":true" : ":false"));
+}
+
 void UIToolkitTest::SetUp() {
     DrawingTest::SetUp();
     if (!ORVEX_FILE_ID::s_ScriptsStarted) ORVEX_FILE_ID::s_ScriptsStarted = ORVEX_FILE_ID::StartGameAssembly();
@@ -102,10 +121,16 @@ void UIToolkitTest::SetUp() {
     GetScreenManager().SetScreenSize(OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize);
     SetIsWorldPlaying(true);
     m_Scene.emplace();
+    UITestListener::Log().clear();
 }
 
 // A frame after the objects go runs the destruction they deferred.
 void UIToolkitTest::TearDown() {
+    UIToolkit::UICamera::currentPointer = nullptr;
+    UIToolkit::UICamera::currentRenderCamera = nullptr;
+    UIToolkit::UICamera::currentPointerId = -1;
+    // A drag starts its plane at the last hit, so no test inherits another's.
+    UIToolkit::UICamera::lastRaycastHit = OrvexEngine::RaycastHit();
     ORVEX_FILE_ID::DestroyAllGameObjects();
     RunFrame();
     ORVEX_FILE_ID::DestroyRuntimeScripts();
@@ -122,7 +147,24 @@ ScriptRef<OrvexEngine::GameObject> UIToolkitTest::MakeObject(const char* name, c
     return go;
 }
 
-void UIToolkitTest::RunFrame() { m_Scene->RunFrame(); }
+void UIToolkitTest::RunFrame(int refreshes) { m_Scene->RunFrame(refreshes); }
+
+void UIToolkitTest::PointerAt(Vector2 fromCentre) {
+    using UIToolkit::UICamera;
+    if (!UICamera::currentRenderCamera) {
+        ScriptRef<OrvexEngine::GameObject> eye = MakeObject("eye");
+        eye->get_transform()->set_position(Vector3(0, 0, -10));
+        UICamera::currentRenderCamera = eye->AddComponent<OrvexEngine::Camera>();
+        UICamera::currentRenderCamera->set_orthographic(true);
+        UICamera::currentRenderCamera->set_orthographicSize(OrvexTest::kBackBufferSize * 0.5f);
+        UICamera::currentPointer = New<UICamera::MouseOrTouch>();
+        UICamera::currentPointerId = 1;
+    }
+    const float centre = OrvexTest::kBackBufferSize * 0.5f;
+    UICamera::currentPointer->position = Vector2(centre + fromCentre.x, centre + fromCentre.y);
+    UICamera::lastPointerPosition = UICamera::currentPointer->position;
+    UICamera::lastRaycastHit.m_Point = Vector3(fromCentre.x, fromCentre.y, 0);
+}
 
 ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name, const char* shader) {
     ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(shader)));
@@ -147,3 +189,8 @@ ScriptRef<UITestQuad> UIToolkitTest::AddQuad(const ScriptRef<OrvexEngine::GameOb
 ORVEX_REGISTER(UIToolkitTests::UITestQuad, UIToolkit::kUIToolkitImage, "", "UITestQuad") {
     c.field(ORVEX_FIELD(Public, fills)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnFill), {"verts", "uvs", "cols"});
 }
+ORVEX_REGISTER(UIToolkitTests::UITestListener, UIToolkit::kUIToolkitImage, "", "UITestListener") {
+    c.method(ORVEX_METHOD(Public, Heard), {"sender"}).method(ORVEX_METHOD(Public, Done))
+     .method(ORVEX_METHOD(Public, OnActivate), {"state"});
+}
+ORVEX_REGISTER(UIToolkitTests::UITestClock, UIToolkit::kUIToolkitImage, "", "UITestClock") {}

@@ -2,10 +2,14 @@
 // a behaviour scene whose frames run the widgets' and panels' messages, and a quad widget.
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/UIToolkit/UIRealTimeBehaviour.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -23,6 +27,25 @@ public:
     int32_t fills;
 };
 
+// Records what reaches it, as callbacks and as messages, in one log that each test clears.
+class UITestListener final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestListener);
+public:
+    static std::vector<std::string>& Log();
+    // A callback or message with one object: the object's name when it is an engine object.
+    void Heard(const ScriptRef<ScriptObject>& sender);
+    void Done();
+    // Logged as the object's name and the state.
+    void OnActivate(bool state);
+};
+
+// A real-time clock stepped to a given time, for steps the display refresh cannot make.
+class UITestClock final : public UIToolkit::UIRealTimeBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestClock);
+public:
+    float StepTo(float now) { return AdvanceClockTo(now); }
+};
+
 class UIToolkitTest : public OrvexTest::DrawingTest {
 protected:
     void SetUp() override;
@@ -31,12 +54,17 @@ protected:
     // An active object, a child of the parent when one is given.
     ScriptRef<OrvexEngine::GameObject> MakeObject(const char* name, const ScriptRef<OrvexEngine::GameObject>& parent = nullptr);
     // Time, updates and late updates, as the player loop runs them.
-    void RunFrame();
+    void RunFrame(int refreshes = 1);
     // A new material of one of the data builder's UI shaders.
     static ScriptRef<OrvexEngine::Material> MakeUIMaterial(const char* name, const char* shader = kColoredShader);
     // A quad widget on a new child of the parent: its size is its scale, its depth and material given.
     ScriptRef<UITestQuad> AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent, const ScriptRef<OrvexEngine::Material>& material,
                                   int32_t depth, OrvexEngine::Vector3 position, OrvexEngine::Vector3 size);
+
+    // The pointer of an event in progress, at an offset from the screen's centre, over an
+    // orthographic camera that shows one unit per pixel around the origin; the last hit is the
+    // point under it on the plane z = 0.
+    void PointerAt(OrvexEngine::Vector2 fromCentre);
 
     static constexpr const char* kColoredShader = "Unlit/Transparent Colored";
 

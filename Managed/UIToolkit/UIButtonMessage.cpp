@@ -1,0 +1,106 @@
+#include "Managed/UIToolkit/UIButtonMessage.h"
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Managed/UIToolkit/UITools.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Lives in a block's frame from the moment it blocks: the frame goes when the block ends or is
+// disposed, so a block stopped early never leaves every button mute.
+struct BlockRelease {
+    ~BlockRelease() { UIToolkit::UIButtonMessage::sendingBlocked = false; }
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace UIToolkit {
+
+using OrvexEngine::Time;
+
+void UIButtonMessage::ctor() { minInterval = 0.5f; }
+
+void UIButtonMessage::Start() { started = true; }
+
+void UIButtonMessage::OnEnable() {
+    if (started && highlighted) OnHover(UICamera::IsHovered(get_gameObject()));
+}
+
+void UIButtonMessage::OnHover(bool isOver) {
+    if (!get_enabled()) return;
+    SendOn(trigger == (isOver ? Trigger::OnMouseOver : Trigger::OnMouseOut));
+    highlighted = isOver;
+}
+
+void UIButtonMessage::OnPress(bool isPressed) {
+    if (get_enabled()) SendOn(trigger == (isPressed ? Trigger::OnPress : Trigger::OnRelease));
+}
+
+void UIButtonMessage::OnClick() {
+    if (get_enabled()) SendOn(trigger == Trigger::OnClick);
+}
+
+void UIButtonMessage::OnDoubleClick() {
+    if (get_enabled()) SendOn(trigger == Trigger::OnDoubleClick);
+}
+
+// While the game is paused there is no interval to keep.
+void UIButtonMessage::SendOn(bool matches) {
+    if (!matches || sendingBlocked || System::String::IsNullOrEmpty(functionName)) return;
+    if (!IsAlive(target)) target = get_gameObject();
+    if (Time::get_timeScale() > 0.0f && Time::get_time() - lastSendTime < minInterval) return;
+    lastSendTime = Time::get_time();
+    const ScriptRef<ScriptObject> self = get_gameObject();
+    if (!includeChildren) {
+        target->SendMessage(functionName, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        return;
+    }
+    auto transforms = target->GetComponentsInChildren<OrvexEngine::Transform>();
+    for (int32_t i = 0; i < transforms->GetLength(); ++i)
+        transforms->Get(i)->get_gameObject()->SendMessage(functionName, self, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+}
+
+Enumerator UIButtonMessage::BlockFor(float seconds) {
+    sendingBlocked = true;
+    ORVEX_FILE_ID::BlockRelease release;
+    ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(seconds);
+    co_yield wait;
+}
+
+Enumerator UIButtonMessage::BlockForFrames(int32_t frames, bool) {
+    sendingBlocked = true;
+    ORVEX_FILE_ID::BlockRelease release;
+    for (int32_t i = 0; i < frames; ++i) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
+}
+
+void UIButtonMessage::Unblock() { sendingBlocked = false; }
+
+}  // namespace UIToolkit
+
+ORVEX_REGISTER(UIToolkit::UIButtonMessage::Trigger, UIToolkit::kUIToolkitImage, "", "Trigger") {
+    c.nestedIn<UIToolkit::UIButtonMessage>()
+     .constant("OnClick", 0).constant("OnMouseOver", 1).constant("OnMouseOut", 2).constant("OnPress", 3).constant("OnRelease", 4)
+     .constant("OnDoubleClick", 5);
+}
+ORVEX_REGISTER(UIToolkit::UIButtonMessage, UIToolkit::kUIToolkitImage, "", "UIButtonMessage") {
+    c.field(ORVEX_FIELD(Public, sendingBlocked))
+     .field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, functionName)).field(ORVEX_FIELD(Public, minInterval))
+     .field(ORVEX_FIELD(Private, lastSendTime)).field(ORVEX_FIELD(Public, trigger)).field(ORVEX_FIELD(Public, includeChildren))
+     .field(ORVEX_FIELD(Private, started)).field(ORVEX_FIELD(Private, highlighted))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable))
+     .method(ORVEX_METHOD(Private, OnHover), {"isOver"}).method(ORVEX_METHOD(Private, OnPress), {"isPressed"})
+     .method(ORVEX_METHOD(Private, OnClick)).method(ORVEX_METHOD(Private, OnDoubleClick))
+     .method(ORVEX_STATIC_METHOD(Public, BlockFor), {"seconds"})
+     .method(ORVEX_STATIC_METHOD(Public, BlockForFrames), {"frames", "unused"})
+     .method(ORVEX_STATIC_METHOD(Public, Unblock));
+}

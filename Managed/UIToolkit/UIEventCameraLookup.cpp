@@ -1,9 +1,0 @@
-#include "Managed/UIToolkit/UIEventCameraLookup.h"
-
-#include "Managed/OrvexEngine/Camera.h"
-
-namespace UIToolkit {
-
-ScriptRef<OrvexEngine::Camera> FindEventCameraForLayer(int32_t) { return nullptr; }
-
-}  // namespace UIToolkit

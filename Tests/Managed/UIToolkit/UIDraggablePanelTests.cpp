@@ -1,0 +1,241 @@
+// A clipped panel scrolled by the draggable panel: the two ends of its drag amount, the scroll
+// bars it drives and follows, a drag past the end at half speed that springs back on release,
+// and a draggable panel without a panel that says so once and stays out of the way.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector4.h"
+#include "Managed/UIToolkit/SpringPanel.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
+#include "Managed/UIToolkit/UIDraggablePanel.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UIPanelDragForwarder.h"
+#include "Managed/UIToolkit/UIScrollBar.h"
+#include "Managed/UIToolkit/UISlicedSprite.h"
+#include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::GameObject;
+using OrvexTest::LogCapture;
+using OrvexTest::LoggedMessage;
+using OrvexEngine::Transform;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using OrvexEngine::Vector4;
+using UIToolkit::UICamera;
+using UIToolkit::UIDraggablePanel;
+using UIToolkit::UIDrawCall;
+using UIToolkit::UIPanel;
+using UIToolkit::UIScrollBar;
+
+void ExpectClip(const ScriptRef<UIPanel>& panel, Vector4 expected) {
+    const Vector4 clip = panel->get_clipRange();
+    EXPECT_EQ(clip.x, expected.x);
+    EXPECT_EQ(clip.y, expected.y);
+    EXPECT_EQ(clip.z, expected.z);
+    EXPECT_EQ(clip.w, expected.w);
+}
+
+int CountLogged(const LogCapture& log, const std::string& part) {
+    int count = 0;
+    for (const LoggedMessage& m : log.Get()) count += m.message.find(part) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// A 40 x 40 clip window over contents of the given size centred on the panel's origin.
+class UIDraggablePanelTest : public UIToolkitTests::UIAtlasTest {
+protected:
+    void SetUp() override {
+        UIAtlasTest::SetUp();
+        material = MakeUIMaterial("contents");
+        scroller = MakeObject("scroller");
+        panel = scroller->AddComponent<UIPanel>();
+        panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
+        panel->set_clipRange(Vector4(0, 0, 40, 40));
+        drag = scroller->AddComponent<UIDraggablePanel>();
+    }
+    void Contents(Vector2 size) { AddQuad(scroller, material, 0, Vector3(0, 0, 0), Vector3(size.x, size.y, 1)); }
+    float PanelX() { return scroller->get_transform()->get_localPosition().x; }
+
+    ScriptRef<OrvexEngine::Material> material;
+    ScriptRef<GameObject> scroller;
+    ScriptRef<UIPanel> panel;
+    ScriptRef<UIDraggablePanel> drag;
+};
+
+TEST_F(UIDraggablePanelTest, TheDragAmountsEndsShowTheStartAndTheEndOfTheContents) {
+    Contents(Vector2(100, 100));
+    RunFrame();
+    drag->SetDragAmount(0, 0, false);
+    // The clip window sits on the left and top edges of the contents; it stays put on screen.
+    ExpectClip(panel, Vector4(-30, 30, 40, 40));
+    EXPECT_EQ(scroller->get_transform()->get_localPosition(), Vector3(30, -30, 0));
+    drag->SetDragAmount(1, 1, false);
+    ExpectClip(panel, Vector4(30, -30, 40, 40));
+    EXPECT_EQ(scroller->get_transform()->get_localPosition(), Vector3(-30, 30, 0));
+    // A locked axis keeps its position.
+    drag->scale = Vector3(1, 0, 1);
+    drag->SetDragAmount(0, 0, false);
+    EXPECT_EQ(scroller->get_transform()->get_localPosition(), Vector3(30, 30, 0));
+}
+
+TEST_F(UIDraggablePanelTest, TheBarsShowTheVisiblePartAndMoveTheContents) {
+    Contents(Vector2(120, 40));
+    ScriptRef<GameObject> barObject = MakeObject("bar", MakePanelObject());
+    ScriptRef<UIScrollBar> bar = barObject->AddComponent<UIScrollBar>();
+    drag->horizontalScrollBar = bar;
+    RunFrame();
+    // 40 of 120 shown, 40 hidden on each side.
+    EXPECT_FLOAT_EQ(bar->get_barSize(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.5f);
+    EXPECT_TRUE(drag->get_shouldMoveHorizontally());
+    EXPECT_FALSE(drag->get_shouldMoveVertically());
+
+    bar->set_scrollValue(0.0f);
+    EXPECT_EQ(panel->get_clipRange().x, -40.0f);
+    EXPECT_EQ(PanelX(), 40.0f);
+    EXPECT_FLOAT_EQ(bar->get_scrollValue(), 0.0f);
+}
+
+TEST_F(UIDraggablePanelTest, ADragPastTheEndMovesHalfAsFarAndSpringsBackOnRelease) {
+    Contents(Vector2(100, 40));
+    drag->smoothDragStart = false;
+    RunFrame();
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    // 30 to either side fit; the first drag ends 10 past the edge.
+    PointerAt(Vector2(40, 0));
+    drag->Drag(Vector2(40, 0));
+    EXPECT_FLOAT_EQ(PanelX(), 40.0f);
+    EXPECT_EQ(UICamera::currentPointer->clickMode, UICamera::ClickMode::WithinTolerance);
+    const float momentum = drag->get_currentMomentum().x;
+    PointerAt(Vector2(50, 0));
+    drag->Drag(Vector2(10, 0));
+    EXPECT_FLOAT_EQ(PanelX(), 45.0f);
+    // The clip window stays on screen.
+    EXPECT_FLOAT_EQ(panel->get_clipRange().x, -45.0f);
+    // And keeps half the momentum.
+    EXPECT_FLOAT_EQ(drag->get_currentMomentum().x, (momentum + 10 * 0.35f * 0.67f) * 0.5f);
+
+    drag->Press(false);
+    ScriptRef<UIToolkit::SpringPanel> spring = scroller->GetComponent<UIToolkit::SpringPanel>();
+    ASSERT_TRUE(spring);
+    EXPECT_TRUE(spring->get_enabled());
+    EXPECT_EQ(spring->strength, 13.0f);
+    EXPECT_EQ(spring->target, Vector3(30, 0, 0));
+}
+
+TEST_F(UIDraggablePanelTest, AHardEdgeStopsTheDragAtOnceWithoutSpring) {
+    Contents(Vector2(100, 40));
+    drag->smoothDragStart = false;
+    drag->dragEffect = UIDraggablePanel::DragEffect::Momentum;
+    RunFrame();
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(50, 0));
+    drag->Drag(Vector2(50, 0));
+    EXPECT_FLOAT_EQ(PanelX(), 30.0f);
+    EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
+    drag->Press(false);
+    EXPECT_FALSE(scroller->GetComponent<UIToolkit::SpringPanel>());
+}
+
+TEST_F(UIDraggablePanelTest, WithoutAPanelItLogsOnceAndDisablesItself) {
+    ScriptRef<GameObject> bare = MakeObject("bare");
+    LogCapture log;
+    ScriptRef<UIDraggablePanel> orphan = bare->AddComponent<UIDraggablePanel>();
+    EXPECT_FALSE(orphan->get_enabled());
+    PointerAt(Vector2(0, 0));
+    orphan->Press(true);
+    orphan->Drag(Vector2(5, 5));
+    orphan->Scroll(1);
+    orphan->UpdateScrollbars(true);
+    orphan->SetDragAmount(1, 1, true);
+    EXPECT_FALSE(orphan->RestrictWithinBounds(false));
+    RunFrame();
+    EXPECT_EQ(CountLogged(log, "no UIPanel"), 1);
+    EXPECT_EQ(bare->get_transform()->get_localPosition(), Vector3(0, 0, 0));
+}
+
+TEST_F(UIDraggablePanelTest, ContentsThatFitNeedNoMoveAndAZeroClipMeasuresAgainstTheScreen) {
+    Contents(Vector2(40, 40));
+    RunFrame();
+    // As wide as the window is no overflow.
+    EXPECT_FALSE(drag->get_shouldMoveHorizontally());
+    EXPECT_TRUE(drag->get_shouldMove());
+    drag->disableDragIfFits = true;
+    EXPECT_FALSE(drag->get_shouldMove());
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(30, 0));
+    drag->Drag(Vector2(30, 0));
+    EXPECT_EQ(PanelX(), 0.0f);
+
+    // Without a clip size the half-extent is the whole 64-pixel screen.
+    panel->set_clipRange(Vector4(0, 0, 0, 0));
+    Contents(Vector2(120, 10));
+    drag->UpdateScrollbars(true);
+    EXPECT_FALSE(drag->get_shouldMove());
+    Contents(Vector2(140, 10));
+    drag->UpdateScrollbars(true);
+    EXPECT_TRUE(drag->get_shouldMove());
+}
+
+TEST_F(UIDraggablePanelTest, ReleasedContentsCoastUntilTheirMomentumDiesOut) {
+    Contents(Vector2(200, 40));
+    drag->smoothDragStart = false;
+    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+    drag->onDragFinished = BindDelegate<System::Action<>>(listener, "Done");
+    RunFrame();
+    PointerAt(Vector2(0, 0));
+    drag->Press(true);
+    PointerAt(Vector2(10, 0));
+    drag->Drag(Vector2(10, 0));
+    drag->Press(false);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 1u);
+    float last = PanelX();
+    int frames = 0;
+    while (UIToolkitTests::UITestListener::Log().size() < 2 && frames < 600) {
+        RunFrame();
+        ++frames;
+        EXPECT_GE(PanelX(), last);
+        last = PanelX();
+    }
+    EXPECT_GT(PanelX(), 10.0f);
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, 600);
+    // The next frame finds nothing left to apply.
+    RunFrame();
+    EXPECT_EQ(drag->get_currentMomentum(), Vector3(0, 0, 0));
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log().size(), 2u);
+}
+
+class UIDraggablePanelEventTest : public UIToolkitTests::UIEventTest {};
+
+// A touch on an item of the list, along the screen's middle row: the drag begins past 40 pixels
+// without a jump, then the contents follow the finger, and coast on after the release.
+TEST_F(UIDraggablePanelEventTest, ATouchDragOnAnItemScrollsTheListThroughItsForwarder) {
+    MakeEventCamera();
+    ScriptRef<GameObject> list = MakeObject("list");
+    ScriptRef<UIPanel> panel = list->AddComponent<UIPanel>();
+    panel->set_clipping(UIDrawCall::Clipping::AlphaClip);
+    panel->set_clipRange(Vector4(64, 64, 40, 40));
+    list->AddComponent<UIDraggablePanel>();
+    AddQuad(list, MakeUIMaterial("list"), 0, Vector3(64, 64, 0), Vector3(200, 40, 1));
+    MakeButton("item", Vector3(64, 64, 0), Vector2(40, 40), list)->AddComponent<UIToolkit::UIPanelDragForwarder>();
+    Run("0 touch began 0 64 64\n1 touch moved 0 105 64\n2 touch moved 0 115 64\n3 touch moved 0 125 64\n", 4);
+    EXPECT_FLOAT_EQ(list->get_transform()->get_localPosition().x, 20.0f);
+    EXPECT_FLOAT_EQ(panel->get_clipRange().x, 44.0f);
+    Run("0 touch ended 0 125 64\n", 30);
+    EXPECT_GT(list->get_transform()->get_localPosition().x, 20.0f);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,148 @@
+// Triggered actions: the message button's interval in game time and the class-wide block, which
+// lifts when its coroutine ends or is stopped early; the tween trigger's toggling and its
+// deactivation after a forward finish; the activation button.
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/TweenPosition.h"
+#include "Managed/UIToolkit/UIButtonActivate.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Managed/UIToolkit/UIButtonTween.h"
+#include "Managed/UIToolkit/UITools.h"
+#include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::GameObject;
+using OrvexEngine::Time;
+using OrvexEngine::Vector3;
+using UIToolkit::PlayDirection;
+using UIToolkit::TweenPosition;
+using UIToolkit::UIButtonMessage;
+using UIToolkit::UIButtonTween;
+using UIToolkitTests::UITestListener;
+using Log = std::vector<std::string>;
+
+ScriptRef<System::Collections::IEnumerator> Routine(Enumerator e) { return ScriptRef<System::Collections::IEnumerator>(e.TakeObject()); }
+
+class UITriggeredActionTest : public UIToolkitTests::UIToolkitTest {
+protected:
+    void SetUp() override {
+        UIToolkitTest::SetUp();
+        listener = MakeObject("receiver")->AddComponent<UITestListener>();
+        button = MakeObject("button");
+        message = button->AddComponent<UIButtonMessage>();
+        message->target = listener->get_gameObject();
+        message->functionName = ScriptString::FromUtf8("Heard");
+        // Past the first interval of the game's clock.
+        RunFrames(40);
+    }
+    void TearDown() override {
+        Time::set_timeScale(1.0f);
+        UIButtonMessage::Unblock();
+        UIToolkitTest::TearDown();
+    }
+    size_t Sent() { return UITestListener::Log().size(); }
+    // One display refresh each: game time advances by whole frames, never clamped.
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) RunFrame();
+    }
+
+    ScriptRef<UITestListener> listener;
+    ScriptRef<GameObject> button;
+    ScriptRef<UIButtonMessage> message;
+};
+
+TEST_F(UITriggeredActionTest, TwoClicksWithinTheIntervalSendOneUnlessTheGameIsPaused) {
+    button->SendMessage("OnClick"_s);
+    RunFrames(6);
+    button->SendMessage("OnClick"_s);
+    EXPECT_EQ(UITestListener::Log(), (Log{"Heard:button"}));
+    Time::set_timeScale(0.0f);
+    RunFrame();
+    message->OnClick();
+    message->OnClick();
+    EXPECT_EQ(Sent(), 3u);
+    // Other events send only on their own trigger.
+    message->OnPress(true);
+    message->OnHover(true);
+    EXPECT_EQ(Sent(), 3u);
+}
+
+TEST_F(UITriggeredActionTest, ABlockDropsClicksUntilItsWaitEnds) {
+    listener->StartCoroutine(Routine(UIButtonMessage::BlockFor(1.0f)));
+    EXPECT_TRUE(UIButtonMessage::sendingBlocked);
+    RunFrames(30);
+    message->OnClick();
+    EXPECT_EQ(Sent(), 0u);
+    RunFrames(40);
+    EXPECT_FALSE(UIButtonMessage::sendingBlocked);
+    message->OnClick();
+    EXPECT_EQ(Sent(), 1u);
+
+    listener->StartCoroutine(Routine(UIButtonMessage::BlockForFrames(2, false)));
+    EXPECT_TRUE(UIButtonMessage::sendingBlocked);
+    RunFrames(3);
+    EXPECT_FALSE(UIButtonMessage::sendingBlocked);
+}
+
+TEST_F(UITriggeredActionTest, ABlockStoppedEarlyLiftsItself) {
+    ScriptRef<UITestListener> runner = MakeObject("screen")->AddComponent<UITestListener>();
+    runner->StartCoroutine(Routine(UIButtonMessage::BlockFor(10.0f)));
+    RunFrame();
+    EXPECT_TRUE(UIButtonMessage::sendingBlocked);
+    // A scene change destroys the object that ran it.
+    OrvexEngine::Object::Destroy(ScriptRef<OrvexEngine::Object>(runner->get_gameObject()));
+    runner = nullptr;
+    RunFrames(2);
+    // The player loop's end-of-frame safe point frees the stopped coroutine.
+    DrainReleaseQueue();
+    EXPECT_FALSE(UIButtonMessage::sendingBlocked);
+    RunFrames(40);
+    message->OnClick();
+    EXPECT_EQ(Sent(), 1u);
+}
+
+TEST_F(UITriggeredActionTest, ATweenTriggerTogglesItsGroupAndDeactivatesAfterAForwardFinish) {
+    ScriptRef<GameObject> panel = MakeObject("panel");
+    ScriptRef<TweenPosition> tw = TweenPosition::Begin(panel, 0.1f, Vector3(10, 0, 0));
+    tw->set_enabled(false);
+    ScriptRef<TweenPosition> other = panel->AddComponent<TweenPosition>();
+    other->group = 1;
+    other->set_enabled(false);
+    ScriptRef<UIButtonTween> trigger = button->AddComponent<UIButtonTween>();
+    trigger->tweenTarget = panel;
+    trigger->playDirection = PlayDirection::Toggle;
+    RunFrame();
+    trigger->OnClick();
+    RunFrames(12);
+    EXPECT_EQ(panel->get_transform()->get_localPosition().x, 10.0f);
+    EXPECT_FALSE(other->get_enabled());
+    trigger->OnClick();
+    EXPECT_EQ(tw->get_direction(), PlayDirection::Reverse);
+    RunFrames(12);
+    EXPECT_EQ(panel->get_transform()->get_localPosition().x, 0.0f);
+
+    trigger->disableMode = UIToolkit::AnimationDisableMode::AfterForward;
+    trigger->OnClick();
+    RunFrames(12);
+    EXPECT_FALSE(panel->get_activeSelf());
+    // A reverse finish leaves it active.
+    UIToolkit::UITools::SetActive(panel, true);
+    trigger->OnClick();
+    RunFrames(12);
+    EXPECT_EQ(panel->get_transform()->get_localPosition().x, 0.0f);
+    EXPECT_TRUE(panel->get_activeSelf());
+}
+
+TEST_F(UITriggeredActionTest, AnActivationButtonSwitchesItsTargetOnAClick) {
+    ScriptRef<GameObject> target = MakeObject("target");
+    ScriptRef<UIToolkit::UIButtonActivate> activate = button->AddComponent<UIToolkit::UIButtonActivate>();
+    activate->target = target;
+    activate->state = false;
+    button->SendMessage("OnClick"_s);
+    EXPECT_FALSE(target->get_activeSelf());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
