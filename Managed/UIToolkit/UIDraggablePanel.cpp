@@ -1,7 +1,5 @@
 #include "Managed/UIToolkit/UIDraggablePanel.h"
 
-#include <algorithm>
-
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Debug.h"
@@ -48,41 +46,38 @@ void UIDraggablePanel::Awake() {
     mPanel = GetComponent<UIPanel>();
     if (!IsAlive(mPanel)) {
         // Every drag and update would need it: say so once and stay out of the way.
-        OrvexEngine::Debug::LogError(
-            System::String::Concat(UITools::GetHierarchyPath(get_gameObject()), " has a UIDraggablePanel but no UIPanel to scroll; the draggable panel is disabled"_s),
-            ScriptRef<OrvexEngine::Object>(this));
+        OrvexEngine::Debug::LogError(System::String::Concat(UITools::GetHierarchyPath(get_gameObject()),
+                                                            " has a UIDraggablePanel but no UIPanel to scroll; it is disabled"_s),
+                                     ScriptRef<OrvexEngine::Object>(this));
         set_enabled(false);
         return;
     }
-    mPanel->onChange = script_cast<System::Action<>>(System::Delegate::Combine(mPanel->onChange, BindDelegate<System::Action<>>(ScriptRef<UIDraggablePanel>(this), "OnPanelChanged")));
+    mPanel->onChange = script_cast<System::Action<>>(
+        System::Delegate::Combine(mPanel->onChange, BindDelegate<System::Action<>>(ScriptRef<UIDraggablePanel>(this), "OnPanelChanged")));
 }
 
 void UIDraggablePanel::OnDestroy() {
     if (!IsAlive(mPanel)) return;
-    mPanel->onChange = script_cast<System::Action<>>(System::Delegate::Remove(mPanel->onChange, BindDelegate<System::Action<>>(ScriptRef<UIDraggablePanel>(this), "OnPanelChanged")));
+    mPanel->onChange = script_cast<System::Action<>>(
+        System::Delegate::Remove(mPanel->onChange, BindDelegate<System::Action<>>(ScriptRef<UIDraggablePanel>(this), "OnPanelChanged")));
 }
 
 void UIDraggablePanel::OnPanelChanged() { UpdateScrollbars(true); }
 
 void UIDraggablePanel::Start() {
     UpdateScrollbars(true);
-    ScriptRef<UIDraggablePanel> self(this);
-    if (IsAlive(horizontalScrollBar)) {
-        horizontalScrollBar->onChange = script_cast<UIScrollBar::OnScrollBarChange>(System::Delegate::Combine(
-            horizontalScrollBar->onChange, BindDelegate<UIScrollBar::OnScrollBarChange>(self, "OnHorizontalBar")));
-        horizontalScrollBar->set_alpha(showScrollBars == ShowCondition::Always || get_shouldMoveHorizontally() ? 1.0f : 0.0f);
-    }
-    if (IsAlive(verticalScrollBar)) {
-        verticalScrollBar->onChange = script_cast<UIScrollBar::OnScrollBarChange>(System::Delegate::Combine(
-            verticalScrollBar->onChange, BindDelegate<UIScrollBar::OnScrollBarChange>(self, "OnVerticalBar")));
-        verticalScrollBar->set_alpha(showScrollBars == ShowCondition::Always || get_shouldMoveVertically() ? 1.0f : 0.0f);
-    }
+    const auto listen = [this](const ScriptRef<UIScrollBar>& bar, bool needed) {
+        using Handler = UIScrollBar::OnScrollBarChange;
+        bar->onChange = script_cast<Handler>(
+            System::Delegate::Combine(bar->onChange, BindDelegate<Handler>(ScriptRef<UIDraggablePanel>(this), "OnScrollBarChange")));
+        bar->set_alpha(showScrollBars == ShowCondition::Always || needed ? 1.0f : 0.0f);
+    };
+    if (IsAlive(horizontalScrollBar)) listen(horizontalScrollBar, get_shouldMoveHorizontally());
+    if (IsAlive(verticalScrollBar)) listen(verticalScrollBar, get_shouldMoveVertically());
 }
 
-void UIDraggablePanel::OnHorizontalBar(const ScriptRef<UIScrollBar>&) { OnScrollBar(); }
-void UIDraggablePanel::OnVerticalBar(const ScriptRef<UIScrollBar>&) { OnScrollBar(); }
-
-void UIDraggablePanel::OnScrollBar() {
+// Either bar moves the contents to the values of both.
+void UIDraggablePanel::OnScrollBarChange(const ScriptRef<UIScrollBar>&) {
     if (mIgnoreCallbacks) return;
     const float x = IsAlive(horizontalScrollBar) ? horizontalScrollBar->get_scrollValue() : 0.0f;
     const float y = IsAlive(verticalScrollBar) ? verticalScrollBar->get_scrollValue() : 0.0f;
@@ -407,5 +402,5 @@ ORVEX_REGISTER(UIToolkit::UIDraggablePanel, UIToolkit::kUIToolkitImage, "", "UID
      .method(ORVEX_METHOD(Public, MoveAbsolute), {"absolute"}).method(ORVEX_METHOD(Public, DisableSpring))
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Private, LateUpdate)).method(ORVEX_METHOD(Private, OnPanelChanged))
-     .method(ORVEX_METHOD(Private, OnHorizontalBar), {"sb"}).method(ORVEX_METHOD(Private, OnVerticalBar), {"sb"});
+     .method(ORVEX_METHOD(Private, OnScrollBarChange), {"sb"});
 }

@@ -79,8 +79,7 @@ public:
     void LateUpdate();
     // The handlers of the panel's change and of the bars.
     void OnPanelChanged();
-    void OnHorizontalBar(const ScriptRef<UIScrollBar>& sb);
-    void OnVerticalBar(const ScriptRef<UIScrollBar>& sb);
+    void OnScrollBarChange(const ScriptRef<UIScrollBar>& sb);
 
 private:
     OrvexEngine::Plane mPlane;
@@ -97,7 +96,6 @@ private:
     bool mDragStarted;
 
     Vector3 ConstrainOffset(float extraHalfHeight);
-    void OnScrollBar();
     void FadeScrollBars(float delta);
     // Whether the momentum moved the contents this frame.
     bool ApplyMomentum(float delta);
