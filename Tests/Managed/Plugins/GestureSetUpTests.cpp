@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/FingerRecognizerSet.h"
 #include "Managed/Plugins/GestureBootstrap.h"
 #include "Managed/Plugins/GestureFlags.h"
