@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
+#if defined(ORVEX_SANITIZED)
 #include <dlfcn.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "LeakCheckPaths.h"
-
-#if defined(ORVEX_SANITIZED)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -34,6 +32,7 @@ void PlaceNextBlock(size_t size) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+#endif
 
 // The tests' leak-check options keep the check whole over a block placed where it would be misread,
 // and what only that thread-local holds still counts as reachable.
