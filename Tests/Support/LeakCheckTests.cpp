@@ -35,7 +35,7 @@ void PlaceNextBlock(size_t size) {
 #endif
 
 // The tests' leak-check options keep the check whole over a block placed where it would be misread,
-// and what only that thread-local holds still counts as reachable.
+// and it finds no leak in what the thread-local holds.
 TEST(LeakCheck, ADynamicTLSBlockStartingSixteenBytesIntoAPageIsCheckedSafely) {
 #if !defined(ORVEX_SANITIZED)
     GTEST_SKIP() << "only the sanitizer build checks leaks";
