@@ -81,7 +81,13 @@ function(orvex_test name)
 endfunction()
 
 # Leak reports name only the project's own allocations.
-set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp")
+# intercept_tls_get_addr=0: GCC 12's leak checker guesses the range of a thread's dynamic TLS block
+# from the 16 bytes before it whenever the block starts 16 bytes into a page; under the address
+# sanitizer those bytes are its own chunk header, so now and then (libLLVM's thread-locals, which
+# Mesa loads with dlopen) it scans from a small bogus address and its tracer dies of SIGSEGV at exit.
+# Those blocks are the dynamic linker's allocations, which the leak checker keeps as roots anyway,
+# so what they hold still counts as reachable.
+set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp:intercept_tls_get_addr=0")
 
 function(orvex_register_test test exe label env)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
