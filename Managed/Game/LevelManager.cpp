@@ -7,16 +7,23 @@
 
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/GameUIManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SectorDataVO.h"
+#include "Managed/Game/StoreMenu.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
@@ -29,21 +36,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Str = ScriptRef<ScriptString>;
 
-const char* const kObjectName = "LevelManager";
-const char* const kCoinsKey = "coins";
 const char* const kGrantKey = "coinGrantPaid";
 const char* const kGrantEvent = "CoinGrant";
 const char* const kGrantSource = "LevelManager";
-const char* const kComboTimer = "ComboTimer";
-const char* const kSavedScorePrefix = "levelScore.";
-const char* const kScoreSector = "sector1";
 constexpr char16_t kSavedScoreSeparators[] = {u',', u';', u'|'};
 
 Str Text(const std::string& text) { return ScriptString::FromUtf8(text); }
-
-bool IsLive(const ScriptRef<Game::LevelManager>& manager) {
-    return OrvexEngine::Object::op_Implicit(ScriptRef<OrvexEngine::Object>::FromObject(manager.Object()));
-}
 
 // The first piece of a saved "score<separator>stars" text; a piece that is not a number is
 // logged and counts nothing.
@@ -68,33 +66,34 @@ void LevelManager::ctor() { ComboCap = 99; }
 
 ScriptRef<LevelManager> LevelManager::Instance() {
     if (IsLive(SingletonInstance)) return SingletonInstance;
-    SingletonInstance = OrvexEngine::Object::FindObjectOfType<LevelManager>();
-    if (!IsLive(SingletonInstance)) {
-        ScriptRef<OrvexEngine::GameObject> holder = New<OrvexEngine::GameObject>(Text(kObjectName));
-        SingletonInstance = holder->AddComponent<LevelManager>();
-    }
+    SingletonInstance = FindOrCreate<LevelManager>(Name<Names::kLevelManagerObject>());
     return SingletonInstance;
 }
 
 void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>(get_gameObject())); }
 
-// The coin pickup, wave tracker, enemy, game UI and objective reward events subscribe their
-// handlers here once their classes exist.
-void LevelManager::OnEnable() {}
+// The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
+// this order around the game UI's, once their classes exist.
+void LevelManager::OnEnable() {
+    GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(ScriptRef<LevelManager>(this), "OnLevelCompleted"));
+}
 
-void LevelManager::OnDisable() { StopAllCoroutines(); }
+void LevelManager::OnDisable() {
+    GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(ScriptRef<LevelManager>(this), "OnLevelCompleted"));
+    StopAllCoroutines();
+}
 
 // Coins.
 
 int32_t LevelManager::get_Coins() {
-    const int32_t coins = PrefsStore::GetInt(Text(kCoinsKey));
+    const int32_t coins = SaveStateManager::GetCoins();
     CoinsCache = static_cast<uint32_t>(coins);
     return coins;
 }
 
 void LevelManager::set_Coins(int32_t value) {
     CoinsCache = static_cast<uint32_t>(value);
-    PrefsStore::SetInt(Text(kCoinsKey), value);
+    SaveStateManager::SetCoins(value);
 }
 
 void LevelManager::SetCoins(int32_t value) { set_Coins(value); }
@@ -126,7 +125,7 @@ void LevelManager::Spend(int32_t price) {
     RaiseEvent(CoinsChanged, get_Coins());
 }
 
-int32_t LevelManager::SlotPrice(int32_t) { return kFreePrice; }
+int32_t LevelManager::SlotPrice(int32_t slot) { return GameDataRegistry::Instance()->PriceAt(slot); }
 
 bool LevelManager::CanAffordSlot(int32_t slot) {
     const int32_t price = SlotPrice(slot);
@@ -139,7 +138,9 @@ void LevelManager::GrantOnce(int32_t amount) {
     if (PrefsStore::GetInt(Text(kGrantKey)) == 1) return;
     set_Coins(get_Coins() + amount);
     PrefsStore::SetInt(Text(kGrantKey), 1);
+    StoreMenu::RefreshItems();
     AnalyticsManager::LogEvent(Text(kGrantEvent), Text(kGrantSource), System::String::get_Empty());
+    StoreMenu::RefreshBadges();
     if (CoinsChanged) {
         LogLine("LevelManager: one-time coins granted");
         CoinsChanged->Invoke(get_Coins());
@@ -208,9 +209,9 @@ void LevelManager::AddScore(uint32_t points) {
 int32_t LevelManager::SumSavedScores() {
     int32_t sum = 0;
     ScriptRef<SectorDataVO> sector;
-    if (!PlanetTable::sectors || !PlanetTable::sectors->TryGetValue(Text(kScoreSector), sector)) return sum;
+    if (!PlanetTable::sectors || !PlanetTable::sectors->TryGetValue(Name<Names::kScoredSector>(), sector)) return sum;
     for (int32_t i = 0; i < sector->planetList->get_Count(); ++i) {
-        const Str key = Text(kSavedScorePrefix + ToUtf8(MakeKey(sector->id, sector->planetList->get_Item(i)->id)));
+        const Str key = Text(std::string(Names::kSavedLevelScorePrefix) + ToUtf8(MakeKey(sector->id, sector->planetList->get_Item(i)->id)));
         if (PrefsStore::HasKey(key)) sum += SavedScoreOf(key, PrefsStore::GetString(key));
     }
     return sum;
@@ -226,7 +227,7 @@ void LevelManager::OnWaveStarted(const ScriptRef<MajorWaveBase>& wave) {
 void LevelManager::OnEnemyKilled(const ScriptRef<EnemyBehavior>&) {
     ++ComboKills;
     ComboLevel = std::clamp(ComboLevel + 1, ComboFloor, ComboCap);
-    const Str timer = Text(kComboTimer);
+    const Str timer = Name<Names::kComboTimerMethod>();
     StopCoroutine(timer);
     StartCoroutine(timer);
     RaiseComboChanged();
@@ -304,10 +305,11 @@ ScriptRef<LevelResult> LevelManager::ComputeResult() {
     result->BlockPoints = result->BlocksStanding * result->PointsPerBlock;
     result->BlocksTotal = 0;
     result->AllBlocksStanding = !(static_cast<uint32_t>(result->BlocksStanding) < static_cast<uint32_t>(result->BlocksTotal));
-    result->LivesLeft = 0;
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    result->LivesLeft = progress->get_Lives();
     result->PointsPerLife = PointsPerLife;
     result->LifePoints = result->LivesLeft * result->PointsPerLife;
-    result->AllLivesLeft = false;
+    result->AllLivesLeft = progress->IsAtFullLives();
     // Before any wave has started there is no wave time to compare.
     if (LastWave) {
         result->WaveTime1 = LastWave->parTime;

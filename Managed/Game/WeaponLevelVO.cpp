@@ -3,4 +3,6 @@
 #include "Managed/Game/GameImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(Game::WeaponLevelVO, Game::kGameImage, "", "WeaponLevelVO") { c.field(ORVEX_FIELD(Public, cost)); }
+ORVEX_REGISTER(Game::WeaponLevelVO, Game::kGameImage, "", "WeaponLevelVO") {
+    c.field(ORVEX_FIELD(Public, cost)).field(ORVEX_FIELD(Public, resourcePath)).field(ORVEX_FIELD(Public, label));
+}

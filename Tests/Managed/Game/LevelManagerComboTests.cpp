@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/GameUIManager.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelResult.h"
+#include "Managed/Game/PlanetScore.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -81,6 +84,20 @@ TEST_F(LevelManagerComboTest, DisablingTheManagerStopsItsWindow) {
     Frames(30);
     for (const std::string& line : LevelManagerListener::Take()) EXPECT_NE(line, "ComboExpired");
     EXPECT_EQ(LevelManager::ComboLevel, 1);
+}
+
+TEST_F(LevelManagerComboTest, TheLevelCompletedEventRaisesTheScoreToTheResultWhileEnabled) {
+    LevelManager::CurrentRecord = New<Game::PlanetScore>();
+    manager->LastResult = New<Game::LevelResult>();
+    manager->LastResult->Total = 500;
+    Game::GameUIManager::RaiseLevelCompleted(true);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, 500u);
+    manager->set_enabled(false);
+    manager->LastResult->Total = 900;
+    Game::GameUIManager::RaiseLevelCompleted(true);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, 500u);
+    EXPECT_EQ(LevelManagerListener::Take(), (Lines{"ScoreChanged 500"}));
+    LevelManager::CurrentRecord = nullptr;
 }
 
 TEST_F(LevelManagerComboTest, TheInstanceIsTheSceneManagerElseANewNamedOne) {
