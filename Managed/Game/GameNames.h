@@ -20,6 +20,14 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
 
+// A level's saved result, "score,stars", under this prefix and the level's two ids; the level
+// manager sums the scores of this sector.
+inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
+inline constexpr char kScoredSector[] = "sector1";
+
+// Coroutines started by name.
+inline constexpr char kComboTimerMethod[] = "ComboTimer";
+
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 

@@ -1,6 +1,6 @@
 // Starts the object model, the script runtime and a MonoManager that loads the engine assembly and
-// the game's image, with the scripts of the game's singleton behaviours (a component added by type
-// finds its class through its script), once for the managers' tests.
+// the game's own image, with the scripts of the game behaviours the tests add by type, once for
+// the tests that run game behaviours in a scene.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,7 +19,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-class GameManagersListener : public testing::EmptyTestEventListener {
+class GameBehaviourListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
@@ -34,7 +34,8 @@ public:
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
-        for (MonoScript* script : m_Scripts) Object::DestroySingleObject(script);
+        for (MonoScript* script : m_Scripts)
+            if (script) Object::DestroySingleObject(script);
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
     }
@@ -44,6 +45,6 @@ private:
 };
 
 testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
-const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new GameManagersListener), true);
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new GameBehaviourListener), true);
 
 }}  // namespace ::ORVEX_FILE_ID
