@@ -177,7 +177,7 @@ void AppManager::OnLevelFinished(bool completed) {
         LogErrorLine("AppManager: a level finished with no current planet");
     } else if (completed) {
         const int32_t best = planet->score ? planet->score->bestScore : 0;
-        const int32_t stars = SaveStateManager::GetPlanetSecondResult(planet->sectorId, planet->id);
+        const int32_t stars = planet->score ? planet->score->starCount : 0;
         LogLine("AppManager: level completed");
         LogLine("AppManager: planet " + ToUtf8(planet->name) + " unlocked " + (planet->unlocked ? "True" : "False"));
         LogLine("AppManager: best score " + std::to_string(best));
