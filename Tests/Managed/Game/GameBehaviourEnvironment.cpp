@@ -5,8 +5,13 @@
 
 #include <vector>
 
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -19,7 +24,9 @@ public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
-        for (ScriptClass* klass : {Game::LevelManager::StaticClass()}) {
+        for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
+                                   Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
+                                   Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass()}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
         }
