@@ -174,6 +174,8 @@ void GameWorldTest::ClearManagers() {
     GameDataRegistry::instance = nullptr;
     GameDataRegistry::SlotPrices = nullptr;
     LevelManager::SingletonInstance = nullptr;
+    LevelManager::Records = nullptr;
+    LevelManager::CurrentRecord = nullptr;
     SoundManager::instance = nullptr;
     Catalogue::instance = nullptr;
     PlanetTable::sectors = nullptr;
