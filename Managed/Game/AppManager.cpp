@@ -17,6 +17,7 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/JSONObject.h"
 #include "Managed/Game/KeyedValueVO.h"
+#include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/PlanetDataVO.h"
@@ -120,6 +121,7 @@ void AppManager::Initialize() {
     const ScriptRef<LevelSettingsVO>& level = config->level;
     LevelManager::Instance()->ApplyLevelSettings(level->combo->bonusPerLevel, level->combo->window, level->combo->cap,
                                                  level->pointsPerLife, level->pointsPerBlock, level->extraValue);
+    LeaderboardReporter::Instance()->settings = config->leaderboard;
 
     servicesHelper = ServicesHelper::Instance();
     RecordsLoader::Load(config->records);

@@ -12,6 +12,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HUDController.h"
+#include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetScore.h"
@@ -114,7 +115,7 @@ TEST_F(AppManagerTest, TheLaunchTimeStaysMinusOneUntilTheInstanceIsFirstResolved
 }
 
 TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedAgain) {
-    MakeConfig();
+    ScriptRef<Game::GameConfig> config = MakeConfig();
     GameTests::InitializedProbe::raised = 0;
     AppManager::add_Initialized(BindStaticDelegate<System::Action<>, GameTests::InitializedProbe>("OnInitialized"));
     ScriptRef<AppManager> manager = AppManager::Instance();   // awakening initialises once
@@ -126,6 +127,7 @@ TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedA
     const ScriptRef<Game::GameDataRegistry> registry = Game::GameDataRegistry::Instance();
     EXPECT_EQ(manager->catalogue, catalogue);   // the catalogue the manager made is the shared one
     EXPECT_EQ(registry->get_Items()->get_Count(), 2);
+    EXPECT_EQ(Game::LeaderboardReporter::Instance()->settings, config->leaderboard);
     manager->Initialize();
     EXPECT_EQ(GameTests::InitializedProbe::raised, 2);
     EXPECT_EQ(Game::Catalogue::Instance(), catalogue);

@@ -15,6 +15,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/KeyedIndexVO.h"
 #include "Managed/Game/KeyedValueVO.h"
+#include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LeaderboardSettingsVO.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
@@ -178,8 +179,11 @@ void GameWorldTest::ClearManagers() {
     GameDataRegistry::instance = nullptr;
     GameDataRegistry::SlotPrices = nullptr;
     LevelManager::SingletonInstance = nullptr;
+    LevelManager::Records = nullptr;
+    LevelManager::CurrentRecord = nullptr;
     SoundManager::instance = nullptr;
     Catalogue::instance = nullptr;
+    LeaderboardReporter::instance = nullptr;
     PlanetTable::sectors = nullptr;
     PlanetTable::currentPlanet = nullptr;
 }
