@@ -6,6 +6,11 @@
 
 namespace Game {
 
+void AnalyticsManager::StartSession() {
+    sessionStarted = true;
+    LogLine("Analytics: session started");
+}
+
 void AnalyticsManager::LogEvent(const ScriptRef<ScriptString>& eventName, const ScriptRef<ScriptString>& first,
                                 const ScriptRef<ScriptString>& second) {
     LogLine("Analytics: " + ToUtf8(eventName) + " " + ToUtf8(first) + " " + ToUtf8(second));
@@ -14,5 +19,6 @@ void AnalyticsManager::LogEvent(const ScriptRef<ScriptString>& eventName, const 
 }  // namespace Game
 
 ORVEX_REGISTER(Game::AnalyticsManager, Game::kGameImage, "", "AnalyticsManager") {
-    c.method(ORVEX_STATIC_METHOD(Public, LogEvent), {"eventName", "first", "second"});
+    c.field(ORVEX_FIELD(Public, sessionStarted)).method(ORVEX_STATIC_METHOD(Public, StartSession))
+     .method(ORVEX_STATIC_METHOD(Public, LogEvent), {"eventName", "first", "second"});
 }

@@ -8,6 +8,9 @@ namespace Game {
 class AnalyticsManager final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(AnalyticsManager);
 public:
+    static inline bool sessionStarted;
+
+    static void StartSession();
     static void LogEvent(const ScriptRef<ScriptString>& eventName, const ScriptRef<ScriptString>& first,
                          const ScriptRef<ScriptString>& second);
 };

@@ -4,8 +4,10 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/StoreItemVO.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace Game {
 
@@ -23,6 +25,14 @@ bool GameItemDataVO::IsNodeUsable(const ScriptRef<DataNodeVO>& node) {
 ScriptRef<ScriptString> GameItemDataVO::GetId() { return id; }
 void GameItemDataVO::SetId(const ScriptRef<ScriptString>& value) { id = value; }
 void GameItemDataVO::LoadOwned() { owned = SaveStateManager::IsOwnedPrefixed(id); }
+
+ScriptRef<StoreItemVO> GameItemDataVO::MakeStoreRecord() {
+    ScriptRef<StoreItemVO> record = New<StoreItemVO>();
+    record->key = id;
+    record->group = priceKind;
+    record->price = float(price);
+    return record;
+}
 
 void GameItemDataVO::CopyAttributesTo(GameItemDataVO& copy) {
     copy.id = id;
@@ -45,5 +55,6 @@ ORVEX_REGISTER(Game::GameItemDataVO, Game::kGameImage, "", "GameItemDataVO") {
      .method(ORVEX_METHOD(Public, ReadFrom), {"node"}).method(ORVEX_METHOD(Public, Parse), {"node"})
      .method(ORVEX_STATIC_METHOD(Public, IsNodeUsable), {"node"})
      .method(ORVEX_METHOD(Public, GetId)).method(ORVEX_METHOD(Public, SetId), {"value"})
-     .method(ORVEX_METHOD(Public, LoadOwned));
+     .method(ORVEX_METHOD(Public, LoadOwned)).method(ORVEX_METHOD(Public, MakeStoreRecord))
+     .attributes(kTypePublic | kTypeSerializable);
 }

@@ -8,6 +8,7 @@
 namespace Game {
 
 class DataNodeVO;
+class StoreItemVO;
 
 class GameItemDataVO : public ScriptObject {
     ORVEX_SCRIPT_CLASS(GameItemDataVO);
@@ -29,6 +30,8 @@ public:
     ScriptRef<ScriptString> GetId();
     void SetId(const ScriptRef<ScriptString>& value);
     void LoadOwned();
+    // The store record of an item of kind 2 or 3: keyed by the id, grouped by the price kind.
+    ScriptRef<StoreItemVO> MakeStoreRecord();
 
 protected:
     // Clone's share: the id and the data attributes, never the owned flag.

@@ -1,6 +1,9 @@
 #include "Managed/Game/PlanetScore.h"
 
+#include <algorithm>
+
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -10,9 +13,50 @@ namespace Game {
 void PlanetScore::ctor() { thresholds = New<Thresholds>(); }
 void PlanetScore::SetThresholds(const ScriptRef<Thresholds>& list) { thresholds = list; }
 
+bool PlanetScore::AddScore(uint32_t amount) {
+    score += amount;
+    UpdateBest();
+    return amount != 0;
+}
+
+bool PlanetScore::RaiseScoreTo(uint32_t value) {
+    if (score < value) score = value;
+    UpdateBest();
+    return value != 0;
+}
+
+uint32_t PlanetScore::UpdateBest() {
+    if (static_cast<uint32_t>(bestScore) < score) {
+        newBest = true;
+        bestScore = static_cast<int32_t>(score);
+    }
+    return score;
+}
+
+void PlanetScore::Reset() {
+    LogLine("PlanetScore: reset");
+    score = 0;
+    starCount = 0;
+}
+
+void PlanetScore::ComputeStars() {
+    int32_t stars = 0;
+    if (thresholds) {
+        for (int32_t i = 0; i < thresholds->get_Count(); ++i) {
+            const int32_t threshold = thresholds->get_Item(i)->threshold;
+            if (threshold >= 0 && score >= static_cast<uint32_t>(threshold)) ++stars;
+        }
+    }
+    starCount = std::min(stars, 3);
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::PlanetScore, Game::kGameImage, "", "PlanetScore") {
     c.field(ORVEX_FIELD(Public, bestScore)).field(ORVEX_FIELD(Public, thresholds))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, SetThresholds), {"list"});
+     .field(ORVEX_FIELD(Public, score)).field(ORVEX_FIELD(Public, starCount)).field(ORVEX_FIELD(Public, newBest))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, SetThresholds), {"list"})
+     .method(ORVEX_METHOD(Public, AddScore), {"amount"}).method(ORVEX_METHOD(Public, RaiseScoreTo), {"value"})
+     .method(ORVEX_METHOD(Public, UpdateBest)).method(ORVEX_METHOD(Public, Reset))
+     .method(ORVEX_METHOD(Public, ComputeStars));
 }

@@ -1,5 +1,5 @@
-// A planet's score: its best score and the star thresholds it is compared with. The level
-// manager's issue adds the star count.
+// A planet's score record: the score of the level being played, the best score, the stars and
+// the star thresholds they are counted against. The screens' issue gives it its threshold walk.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 
@@ -15,8 +15,19 @@ public:
     using Thresholds = System::List<ScriptRef<ScoreThresholdVO>>;
     int32_t bestScore;
     ScriptRef<Thresholds> thresholds;
+    uint32_t score;
+    int32_t starCount;
+    bool newBest;
+
     void ctor();
     void SetThresholds(const ScriptRef<Thresholds>& list);
+    // Each answers whether the value was non-zero.
+    bool AddScore(uint32_t amount);
+    bool RaiseScoreTo(uint32_t value);
+    uint32_t UpdateBest();
+    void Reset();
+    // One star for each threshold the score reached, at most three.
+    void ComputeStars();
 };
 
 }  // namespace Game

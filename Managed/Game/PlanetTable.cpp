@@ -66,7 +66,7 @@ void PlanetTable::AddPlanet(const ScriptRef<SectorDataVO>& sector, const ScriptR
     }
     sector->planets->Add(planet->id, planet);
     ObjectiveManager::Instance()->InitObjectives(planet->id, planet->objectives);
-    LevelManager::RegisterLevel(sector->id, planet->id, planet->score);
+    LevelManager::RegisterRecord(sector->id, planet->id, planet->score);
 }
 
 void PlanetTable::ResolveNeighbours(const ScriptRef<PlanetDataVO>& planet) {

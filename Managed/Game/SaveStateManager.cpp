@@ -35,6 +35,10 @@ const char* const kCountSuffix = ".count";
 const char* const kCounterPrefix = "counter.";
 const char* const kMarkedPrefix = "marked.";
 const char* const kPlanetResultEvent = "PlanetResult";
+const char* const kCoins = "coins";
+const char* const kSlotCount = "slotCount";
+const char* const kLives = "lives";
+const char* const kSelectedSuffix = ".selected";
 
 Str Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 std::string Utf8(const Str& text) { return ToUtf8(text); }
@@ -151,6 +155,19 @@ void SaveStateManager::SetUpgradeLevel(const Str& levelId, int32_t level) {
     PrefsStore::SetInt(Text(Utf8(levelId) + kLevelSuffix), level);
 }
 
+int32_t SaveStateManager::GetLevelOrZero(const Str& levelId) { return GetIntOrZero(Text(Utf8(levelId) + kLevelSuffix)); }
+
+bool SaveStateManager::IsSelected(const Str& weaponId) { return GetFlag(Text(Utf8(weaponId) + kSelectedSuffix)); }
+void SaveStateManager::SetSelected(const Str& weaponId, bool selected) {
+    PrefsStore::SetBool(Text(Utf8(weaponId) + kSelectedSuffix), selected);
+}
+int32_t SaveStateManager::GetCoins() { return GetIntOrZero(Text(kCoins)); }
+void SaveStateManager::SetCoins(int32_t coins) { PrefsStore::SetInt(Text(kCoins), coins); }
+int32_t SaveStateManager::GetSlotCount() { return GetIntOrMinusOne(Text(kSlotCount)); }
+void SaveStateManager::SetSlotCount(int32_t count) { PrefsStore::SetInt(Text(kSlotCount), count); }
+int32_t SaveStateManager::GetLives() { return GetIntOrZero(Text(kLives)); }
+void SaveStateManager::SetLives(int32_t lives) { PrefsStore::SetInt(Text(kLives), lives); }
+
 int32_t SaveStateManager::GetProgressCount(const Str& objectiveKey) {
     return GetIntOrZero(Text(Utf8(objectiveKey) + kCountSuffix));
 }
@@ -216,6 +233,12 @@ ORVEX_REGISTER(Game::SaveStateManager, Game::kGameImage, "", "SaveStateManager")
      .method(ORVEX_STATIC_METHOD(Public, IsOwnedPrefixed), {"itemId"})
      .method(ORVEX_STATIC_METHOD(Public, GetUpgradeLevel), {"levelId", "create"})
      .method(ORVEX_STATIC_METHOD(Public, SetUpgradeLevel), {"levelId", "level"})
+     .method(ORVEX_STATIC_METHOD(Public, GetLevelOrZero), {"levelId"})
+     .method(ORVEX_STATIC_METHOD(Public, IsSelected), {"weaponId"})
+     .method(ORVEX_STATIC_METHOD(Public, SetSelected), {"weaponId", "selected"})
+     .method(ORVEX_STATIC_METHOD(Public, GetCoins)).method(ORVEX_STATIC_METHOD(Public, SetCoins), {"coins"})
+     .method(ORVEX_STATIC_METHOD(Public, GetSlotCount)).method(ORVEX_STATIC_METHOD(Public, SetSlotCount), {"count"})
+     .method(ORVEX_STATIC_METHOD(Public, GetLives)).method(ORVEX_STATIC_METHOD(Public, SetLives), {"lives"})
      .method(ORVEX_STATIC_METHOD(Public, GetProgressCount), {"objectiveKey"})
      .method(ORVEX_STATIC_METHOD(Public, SetProgressCount), {"objectiveKey", "count"})
      .method(ORVEX_STATIC_METHOD(Public, GetCounter), {"id"}).method(ORVEX_STATIC_METHOD(Public, SetCounter), {"id", "count"})

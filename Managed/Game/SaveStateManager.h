@@ -61,6 +61,17 @@ public:
     static bool IsOwnedPrefixed(const Str& itemId);
     static int32_t GetUpgradeLevel(const Str& levelId, bool create);
     static void SetUpgradeLevel(const Str& levelId, int32_t level);
+    // The upgrade level stored under the level id, 0 when absent.
+    static int32_t GetLevelOrZero(const Str& levelId);
+    static bool IsSelected(const Str& weaponId);
+    static void SetSelected(const Str& weaponId, bool selected);
+    static int32_t GetCoins();
+    static void SetCoins(int32_t coins);
+    // -1 when none is stored.
+    static int32_t GetSlotCount();
+    static void SetSlotCount(int32_t count);
+    static int32_t GetLives();
+    static void SetLives(int32_t lives);
     static int32_t GetProgressCount(const Str& objectiveKey);
     static void SetProgressCount(const Str& objectiveKey, int32_t count);
     static int32_t GetCounter(const Str& id);

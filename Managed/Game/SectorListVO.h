@@ -14,6 +14,8 @@ public:
     ScriptRef<System::Dictionary<ScriptRef<ScriptString>, ScriptRef<SectorDataVO>>> sectorIndex;
     ScriptRef<System::List<ScriptRef<SectorDataVO>>> sectors;
     ScriptRef<ScriptString> defaultSelection;
+    // The application's name.
+    ScriptRef<ScriptString> appName;
     void ctor();
 };
 

@@ -1,6 +1,7 @@
-// One upgrade level of a weapon: the price of reaching it.
+// One upgrade level of a weapon: the price of reaching it, the resource path of the weapon's
+// prefab at that level and the level's text.
 #pragma once
-#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
 
@@ -10,6 +11,8 @@ class WeaponLevelVO final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(WeaponLevelVO);
 public:
     int32_t cost;
+    ScriptRef<ScriptString> resourcePath;
+    ScriptRef<ScriptString> label;
 };
 
 }  // namespace Game

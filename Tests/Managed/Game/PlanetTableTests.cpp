@@ -56,7 +56,7 @@ protected:
         PlanetTable::sectors = nullptr;
         PlanetTable::currentPlanet = nullptr;
         ObjectiveManager::instance = nullptr;
-        LevelManager::scores = nullptr;
+        LevelManager::Records = nullptr;
     }
     static void Build(const ScriptRef<SectorListVO>& map) { New<PlanetTable>()->Build(map); }
     static ScriptRef<PlanetDataVO> Planet(const char* sector, const char* planet) {
@@ -81,7 +81,7 @@ TEST_F(PlanetTableTest, EachPlanetIsRegisteredWithTheObjectiveAndLevelManagers) 
     Build(SmallMap());
     ScriptRef<PlanetDataVO> beta = Planet("inner", "beta");
     EXPECT_EQ(ObjectiveManager::Instance()->GetObjectives(Text("beta")).Get(), beta->objectives.Get());
-    EXPECT_EQ(LevelManager::GetScore(Text("inner"), Text("beta")).Get(), beta->score.Get());
+    EXPECT_EQ(LevelManager::Records->get_Item(LevelManager::MakeKey(Text("inner"), Text("beta"))).Get(), beta->score.Get());
 }
 
 TEST_F(PlanetTableTest, NeighboursResolveByPathAndUnknownOnesAreSkippedWithAWarning) {

@@ -1,0 +1,35 @@
+// The game configuration, a script asset loaded from the resources at start-up: its sections in
+// the order the application manager hands them on.
+#pragma once
+#include "Managed/OrvexEngine/ScriptableObject.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+namespace Game {
+
+class GameDataVO;
+class GameItemDataVO;
+class GameSettingsVO;
+class KeyedIndexVO;
+class KeyedValueVO;
+class LeaderboardSettingsVO;
+class LevelSettingsVO;
+class ListRecordVO;
+class SectorListVO;
+
+class GameConfig final : public OrvexEngine::ScriptableObject {
+    ORVEX_SCRIPT_CLASS(GameConfig);
+public:
+    ScriptRef<GameSettingsVO> general;
+    ScriptRef<LevelSettingsVO> level;
+    ScriptRef<SectorListVO> planets;
+    ScriptRef<GameDataVO> data;
+    ScriptRef<KeyedIndexVO> spawnIndex;
+    ScriptRef<System::List<ScriptRef<GameItemDataVO>>> catalogue;
+    ScriptRef<ListRecordVO> units;
+    ScriptRef<KeyedValueVO> records;
+    ScriptRef<LeaderboardSettingsVO> leaderboard;
+    ScriptRef<System::List<ScriptRef<ScriptString>>> hints;
+};
+
+}  // namespace Game

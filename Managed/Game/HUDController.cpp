@@ -1,0 +1,15 @@
+#include "Managed/Game/HUDController.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void HUDController::RaiseLevelFinished(bool completed) { RaiseEvent(LevelFinished, completed); }
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
+    c.event(ORVEX_STATIC_EVENT_OF(Public, LevelFinished))
+     .method(ORVEX_STATIC_METHOD(Public, RaiseLevelFinished), {"completed"});
+}

@@ -1,0 +1,234 @@
+#include "Managed/Game/ProgressManager.h"
+
+#include <string>
+
+#include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/CurrencyNotice.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/Game/WeaponDataVO.h"
+#include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+using OrvexEngine::Object;
+using OrvexEngine::PlayerPrefs;
+
+void ProgressManager::ctor() {
+    maxLives = 3;
+    slotCount = -1;
+}
+
+ScriptRef<ProgressManager> ProgressManager::Instance() {
+    if (!IsLive(instance)) instance = FindOrCreate<ProgressManager>(Name<Names::kProgressManagerObject>());
+    return instance;
+}
+
+void ProgressManager::Awake() { Object::DontDestroyOnLoad(get_gameObject()); }
+
+int32_t ProgressManager::get_MaxLives() { return maxLives; }
+int32_t ProgressManager::get_SlotCount() { return slotCount; }
+ScriptRef<ProgressManager::Records> ProgressManager::get_OwnedWeapons() { return ownedWeapons; }
+ScriptRef<ProgressManager::Records> ProgressManager::get_EquippedWeapons() { return equippedWeapons; }
+int32_t ProgressManager::get_Lives() { return lives; }
+
+void ProgressManager::SetSlotCount(int32_t n) {
+    slotCount = OrvexEngine::Mathf::Clamp(n, 0, maxSlotCount);
+    SaveStateManager::SetSlotCount(slotCount);
+}
+
+int32_t ProgressManager::GetSlotCount() {
+    if (slotCount == -1) slotCount = SaveStateManager::GetSlotCount();
+    if (slotCount == -1) SetSlotCount(defaultSlotCount);
+    return slotCount;
+}
+
+int32_t ProgressManager::HighestWeaponStatus() {
+    int32_t highest = 0;
+    for (ScriptRef<WeaponDataVO> w : *ownedWeapons)
+        if (w->level > highest) highest = w->level;
+    return highest;
+}
+
+int32_t ProgressManager::CountWeaponsWithStatus2() {
+    int32_t count = 0;
+    for (ScriptRef<WeaponDataVO> w : *ownedWeapons)
+        if (w->level == 2) ++count;
+    return count;
+}
+
+ScriptRef<ProgressManager::Components> ProgressManager::GetEquippedWeaponComponents() {
+    return GameDataRegistry::Instance()->GetComponents(equippedWeapons);
+}
+
+ScriptRef<WeaponBehaviour> ProgressManager::GetEquippedWeaponComponent(int32_t slot) {
+    ScriptRef<Components> components = Instance()->GetEquippedWeaponComponents();
+    if (!components || slot < 1 || slot - 1 >= components->get_Count()) return nullptr;
+    return components->get_Item(slot - 1);
+}
+
+bool ProgressManager::HasSavedProgress() { return SaveStateManager::HasProgress(); }
+
+void ProgressManager::LoadProgress() {
+    SaveStateManager::SetProgressCounter(0);
+    GetSlotCount();
+    ownedWeapons = New<Records>();
+    for (const auto& entry : *GameDataRegistry::Instance()->get_Items())
+        if (entry.Value->level >= 0) AddOwned(entry.Value);
+    EnsureEquipped();
+    SaveStateManager::SetLives(SaveStateManager::GetLives());
+}
+
+void ProgressManager::CreateNewProgress() {
+    SaveStateManager::SetProgressStage(3);
+    SaveStateManager::SetProgressCounter(0);
+    GetSlotCount();
+    ownedWeapons = New<Records>();
+    for (ScriptRef<WeaponDataVO> w : *GameDataRegistry::Instance()->StartingRecords()) AddOwned(w);
+    EnsureEquipped();
+    lives = 3;
+    SaveStateManager::SetLives(3);
+    SaveStateManager::MarkProgressCreated();
+}
+
+int32_t ProgressManager::CompareSavedLevels(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b) {
+    const int32_t first = SaveStateManager::GetLevelOrZero(a->levelId);
+    const int32_t second = SaveStateManager::GetLevelOrZero(b->levelId);
+    return first < second ? -1 : (first > second ? 1 : 0);
+}
+
+void ProgressManager::EnsureEquipped() {
+    equippedWeapons = New<Records>();
+    for (int32_t i = 0; i < ownedWeapons->get_Count() && equippedWeapons->get_Count() < slotCount; ++i) {
+        ScriptRef<WeaponDataVO> w = ownedWeapons->get_Item(i);
+        if (!SaveStateManager::IsOwned(w->id) || !SaveStateManager::IsSelected(w->id)) continue;
+        w->SetOwnedAndSave(true);
+        equippedWeapons->Add(w);
+    }
+    if (!equippedOrder) equippedOrder = BindStaticDelegate<System::Comparison<ScriptRef<WeaponDataVO>>, ProgressManager>("CompareSavedLevels");
+    equippedWeapons->Sort(equippedOrder);
+}
+
+void ProgressManager::EquipDefault() {
+    if (ownedWeapons->get_Count() > 0) {
+        ScriptRef<WeaponDataVO> first = ownedWeapons->get_Item(0);
+        first->SetOwnedAndSave(true);
+        equippedWeapons->Add(first);
+        return;
+    }
+    for (ScriptRef<WeaponDataVO> w : *GameDataRegistry::Instance()->StartingRecords()) {
+        w->SetOwnedAndSave(true);
+        equippedWeapons->Add(w);
+    }
+}
+
+void ProgressManager::AddEquipped(const ScriptRef<WeaponDataVO>& w) {
+    if (!equippedWeapons->Contains(w)) equippedWeapons->Add(w);
+}
+
+void ProgressManager::SaveEquipped(const ScriptRef<WeaponDataVO>& w) {
+    AddEquipped(w);
+    PlayerPrefs::Save();
+}
+
+void ProgressManager::AddOwned(const ScriptRef<WeaponDataVO>& w) {
+    if (ownedWeapons && !ownedWeapons->Contains(w)) ownedWeapons->Add(w);
+    PlayerPrefs::Save();
+}
+
+void ProgressManager::LoadLives() {
+    lives = SaveStateManager::GetLives();
+    RaiseEvent(LivesChanged, lives);
+}
+
+int32_t ProgressManager::LoseLife() {
+    if (lives > 0) {
+        --lives;
+        RaiseEvent(LivesChanged, lives);
+    }
+    return lives;
+}
+
+bool ProgressManager::GainLife() {
+    if (lives >= maxLives) return false;
+    ++lives;
+    return true;
+}
+
+int32_t ProgressManager::NextSlotPrice() { return LevelManager::SlotPrice(slotCount + 1); }
+
+bool ProgressManager::CanBuySlot() {
+    if (slotCount >= maxSlotCount) return false;
+    return LevelManager::CanAffordSlot(slotCount + 1);
+}
+
+bool ProgressManager::BuySlot() {
+    if (!CanBuySlot()) return false;
+    const int32_t price = NextSlotPrice();
+    if (price != LevelManager::kFreePrice && !LevelManager::CanAfford(price)) {
+        LogLine("ProgressManager: the next slot costs " + std::to_string(price) + ", more than the coins");
+        return false;
+    }
+    LevelManager::BuySlotAt(slotCount + 1);
+    SetSlotCount(slotCount + 1);
+    return true;
+}
+
+bool ProgressManager::BuyWeapon(const ScriptRef<WeaponDataVO>& w) {
+    const int32_t price = w->NextLevelCost();
+    if (price != LevelManager::kFreePrice && !LevelManager::CanAfford(price)) {
+        CurrencyNotice::Show(price - LevelManager::get_Coins());
+        return false;
+    }
+    if (price != LevelManager::kFreePrice) LevelManager::Spend(price);
+    w->Upgrade();
+    AddOwned(w);
+    RaiseEvent(WeaponBought);
+    AnalyticsManager::LogEvent("WeaponBought"_s, w->levelId, ScriptString::FromUtf8(std::to_string(w->level)));
+    return true;
+}
+
+void ProgressManager::RaiseProgressChanged() { RaiseEvent(ProgressChanged); }
+
+bool ProgressManager::IsAtFullLives() {
+    LogLine("ProgressManager: lives " + std::to_string(lives) + " of 3");
+    return lives == 3;
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
+    c.field(ORVEX_FIELD(Private, ownedWeapons)).field(ORVEX_FIELD(Private, equippedWeapons))
+     .field(ORVEX_FIELD(Private, reserved)).field(ORVEX_FIELD(Private, maxLives)).field(ORVEX_FIELD(Private, lives))
+     .field(ORVEX_FIELD(Private, slotCount))
+     .field(ORVEX_FIELD(Public, defaultSlotCount)).field(ORVEX_FIELD(Public, maxSlotCount))
+     .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, equippedOrder))
+     .event(ORVEX_STATIC_EVENT_OF(Public, LivesChanged)).event(ORVEX_STATIC_EVENT_OF(Public, WeaponBought))
+     .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Private, Awake))
+     .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
+     .method(ORVEX_METHOD(Public, SetSlotCount), {"n"}).method(ORVEX_METHOD(Private, GetSlotCount))
+     .method(ORVEX_METHOD(Public, get_OwnedWeapons)).method(ORVEX_METHOD(Public, get_EquippedWeapons))
+     .method(ORVEX_METHOD(Public, HighestWeaponStatus)).method(ORVEX_METHOD(Public, CountWeaponsWithStatus2))
+     .method(ORVEX_METHOD(Public, GetEquippedWeaponComponents))
+     .method(ORVEX_STATIC_METHOD(Public, GetEquippedWeaponComponent), {"slot"})
+     .method(ORVEX_METHOD(Public, HasSavedProgress)).method(ORVEX_METHOD(Public, LoadProgress))
+     .method(ORVEX_METHOD(Public, CreateNewProgress)).method(ORVEX_METHOD(Public, EnsureEquipped))
+     .method(ORVEX_METHOD(Public, EquipDefault))
+     .method(ORVEX_METHOD(Public, SaveEquipped), {"w"}).method(ORVEX_METHOD(Public, AddEquipped), {"w"})
+     .method(ORVEX_METHOD(Public, AddOwned), {"w"}).method(ORVEX_METHOD(Public, LoadLives))
+     .method(ORVEX_METHOD(Public, LoseLife)).method(ORVEX_METHOD(Public, GainLife)).method(ORVEX_METHOD(Public, get_Lives))
+     .method(ORVEX_METHOD(Public, NextSlotPrice)).method(ORVEX_METHOD(Public, CanBuySlot))
+     .method(ORVEX_METHOD(Public, BuySlot)).method(ORVEX_METHOD(Public, BuyWeapon), {"w"})
+     .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_METHOD(Public, IsAtFullLives))
+     .method(ORVEX_STATIC_METHOD(Private, CompareSavedLevels), {"a", "b"});
+}

@@ -1,0 +1,75 @@
+// The player's progress between levels: the weapons owned and those equipped in the open slots,
+// the number of open slots and the lives, all kept in the saved state.
+#pragma once
+#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+
+#include <cstdint>
+
+namespace Game {
+
+class WeaponBehaviour;
+class WeaponDataVO;
+
+class ProgressManager final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ProgressManager);
+public:
+    using Records = System::List<ScriptRef<WeaponDataVO>>;
+    using Components = System::List<ScriptRef<WeaponBehaviour>>;
+
+    ScriptRef<Records> ownedWeapons;
+    ScriptRef<Records> equippedWeapons;
+    ScriptRef<ScriptObject> reserved;
+    int32_t maxLives;
+    int32_t lives;
+    int32_t slotCount;
+
+    static inline int32_t defaultSlotCount = 1;
+    static inline int32_t maxSlotCount = 3;
+    static inline ScriptRef<ProgressManager> instance;
+    ORVEX_STATIC_EVENT(LivesChanged, System::Action<int32_t>);
+    ORVEX_STATIC_EVENT(WeaponBought, System::Action<>);
+    ORVEX_STATIC_EVENT(ProgressChanged, System::Action<>);
+    static inline ScriptRef<System::Comparison<ScriptRef<WeaponDataVO>>> equippedOrder;
+
+    void ctor();
+    static ScriptRef<ProgressManager> Instance();
+    void Awake();
+    int32_t get_MaxLives();
+    int32_t get_SlotCount();
+    void SetSlotCount(int32_t n);
+    ScriptRef<Records> get_OwnedWeapons();
+    ScriptRef<Records> get_EquippedWeapons();
+    int32_t HighestWeaponStatus();
+    int32_t CountWeaponsWithStatus2();
+    ScriptRef<Components> GetEquippedWeaponComponents();
+    // Slots count from 1; none past the equipped list.
+    static ScriptRef<WeaponBehaviour> GetEquippedWeaponComponent(int32_t slot);
+    bool HasSavedProgress();
+    void LoadProgress();
+    void CreateNewProgress();
+    void EnsureEquipped();
+    void EquipDefault();
+    void SaveEquipped(const ScriptRef<WeaponDataVO>& w);
+    void AddEquipped(const ScriptRef<WeaponDataVO>& w);
+    void AddOwned(const ScriptRef<WeaponDataVO>& w);
+    void LoadLives();
+    int32_t LoseLife();
+    bool GainLife();
+    int32_t get_Lives();
+    int32_t NextSlotPrice();
+    bool CanBuySlot();
+    bool BuySlot();
+    bool BuyWeapon(const ScriptRef<WeaponDataVO>& w);
+    void RaiseProgressChanged();
+    bool IsAtFullLives();
+
+private:
+    int32_t GetSlotCount();
+    // Smaller saved upgrade level first.
+    static int32_t CompareSavedLevels(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b);
+};
+
+}  // namespace Game

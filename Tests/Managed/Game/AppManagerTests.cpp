@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/DeviceIdentity.h"
+#include "Classes/SystemSettings.h"
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/Catalogue.h"
+#include "Managed/Game/GameConfig.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/LeaderboardReporter.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetScore.h"
+#include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/SectorDataVO.h"
+#include "Managed/Game/SectorListVO.h"
+#include "Managed/Game/SoundManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/QualitySettings.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Platform/Device/HeadlessDevice.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace GameTests {
+
+// Counts the raises of the application manager's Initialized event.
+class InitializedProbe final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(InitializedProbe);
+public:
+    static inline int raised = 0;
+    static void OnInitialized() { ++raised; }
+};
+
+}  // namespace GameTests
+
+ORVEX_REGISTER(GameTests::InitializedProbe, Game::kGameImage, "GameTests", "InitializedProbe") {
+    c.method(ORVEX_STATIC_METHOD(Public, OnInitialized));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::AppManager;
+using OrvexTest::LogCapture;
+
+class AppManagerTest : public OrvexTest::GameWorldTest {
+protected:
+    void TearDown() override {
+        if (m_DeviceStarted) {
+            GetDevice().Stop();
+            ResetDeviceIdentity(std::string());
+            ResetSystemSettings();
+        }
+        GameWorldTest::TearDown();
+    }
+    void StartDevice(const char* model) {
+        DeviceProfile profile;
+        profile.model = model;
+        GetDevice().Start(profile, true, 0, 1);
+        ResetDeviceIdentity(std::string());
+        ResetSystemSettings();
+        m_DeviceStarted = true;
+    }
+    static size_t CountLines(const LogCapture& log, const char* prefix) {
+        return size_t(std::count_if(log.Get().begin(), log.Get().end(), [&](const OrvexTest::LoggedMessage& m) {
+            return m.message.rfind(prefix, 0) == 0;
+        }));
+    }
+
+    bool m_DeviceStarted = false;
+};
+
+TEST_F(AppManagerTest, AFirstGenerationIPadRunsAt30FramesAndQuality3AndOtherDevicesAt60And6) {
+    MakeConfig();
+    const struct { const char* model; int32_t frameRate; int32_t quality; size_t lines; } cases[] = {
+        {"iPad1,1", 30, 3, 0}, {"iPhone4,1", 60, 6, 2}};
+    for (const auto& c : cases) {
+        ClearManagers();
+        StartDevice(c.model);
+        LogCapture log;
+        AppManager::Instance();
+        EXPECT_EQ(OrvexEngine::Application::get_targetFrameRate(), c.frameRate) << c.model;
+        EXPECT_EQ(OrvexEngine::QualitySettings::GetQualityLevel(), c.quality) << c.model;
+        EXPECT_EQ(CountLines(log, "AppManager: not a first-generation iPad") +
+                      CountLines(log, "AppManager: 60 frames per second at quality 6"),
+                  c.lines)
+            << c.model;
+        GetDevice().Stop();
+        m_DeviceStarted = false;
+    }
+}
+
+TEST_F(AppManagerTest, TheLaunchTimeStaysMinusOneUntilTheInstanceIsFirstResolved) {
+    MakeConfig();
+    EXPECT_EQ(AppManager::launchTime, -1.0f);
+    scene.RunFrame(30);
+    EXPECT_EQ(AppManager::launchTime, -1.0f);
+    ScriptRef<AppManager> first = AppManager::Instance();
+    EXPECT_EQ(AppManager::launchTime, OrvexEngine::Time::get_time());
+    const float resolved = AppManager::launchTime;
+    scene.RunFrame(30);
+    EXPECT_EQ(AppManager::Instance(), first);   // a live instance is not resolved again
+    EXPECT_EQ(AppManager::launchTime, resolved);
+}
+
+TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedAgain) {
+    ScriptRef<Game::GameConfig> config = MakeConfig();
+    GameTests::InitializedProbe::raised = 0;
+    AppManager::add_Initialized(BindStaticDelegate<System::Action<>, GameTests::InitializedProbe>("OnInitialized"));
+    ScriptRef<AppManager> manager = AppManager::Instance();   // awakening initialises once
+    EXPECT_EQ(GameTests::InitializedProbe::raised, 1);
+    EXPECT_TRUE(manager->initialized);
+    EXPECT_EQ(ToUtf8(manager->get_AppName()), "Test Orbit");
+    EXPECT_EQ(manager->get_TuningValue(), 2.5f);
+    const ScriptRef<Game::Catalogue> catalogue = Game::Catalogue::Instance();
+    const ScriptRef<Game::GameDataRegistry> registry = Game::GameDataRegistry::Instance();
+    EXPECT_EQ(manager->catalogue, catalogue);   // the catalogue the manager made is the shared one
+    EXPECT_EQ(registry->get_Items()->get_Count(), 2);
+    EXPECT_EQ(Game::LeaderboardReporter::Instance()->settings, config->leaderboard);
+    manager->Initialize();
+    EXPECT_EQ(GameTests::InitializedProbe::raised, 2);
+    EXPECT_EQ(Game::Catalogue::Instance(), catalogue);
+    EXPECT_EQ(Game::GameDataRegistry::Instance(), registry);
+    EXPECT_EQ(registry->get_Items()->get_Count(), 2);
+}
+
+TEST_F(AppManagerTest, AMissingConfigurationIsLoggedAndLeavesTheManagerUninitialised) {
+    LogCapture log;
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    EXPECT_FALSE(manager->initialized);
+    EXPECT_EQ(CountLines(log, "AppManager: the game configuration \"GameConfig\" is missing"), 1u);
+    MakeConfig();
+    manager->Initialize();   // the configuration in place: the start-up runs now
+    EXPECT_TRUE(manager->initialized);
+}
+
+TEST_F(AppManagerTest, TheFirstLaunchIsReportedOnceAndTheReturningPlayerKeySetsIntroSeen) {
+    MakeConfig();
+    ScriptRef<AppManager> first = AppManager::Instance();
+    EXPECT_FALSE(first->get_IntroSeen());
+    EXPECT_EQ(OrvexEngine::PlayerPrefs::GetInt(ScriptString::FromUtf8(Game::Names::kFirstLaunchKey), 0), 1);
+    OrvexEngine::PlayerPrefs::SetInt(ScriptString::FromUtf8(Game::Names::kReturningPlayerKey), 1);
+    ClearManagers();
+    LogCapture log;
+    ScriptRef<AppManager> second = AppManager::Instance();
+    EXPECT_TRUE(second->get_IntroSeen());
+    EXPECT_EQ(CountLines(log, "Analytics: FirstLaunch"), 0u);
+}
+
+TEST_F(AppManagerTest, ARandomHintComesFromTheListOrTheFallbackWhenItIsEmpty) {
+    EXPECT_EQ(ToUtf8(AppManager::GetRandomHint()), "Defend the planet!");
+    AppManager::hints = New<AppManager::Hints>();
+    EXPECT_EQ(ToUtf8(AppManager::GetRandomHint()), "Defend the planet!");
+    AppManager::hints->Add(ScriptString::FromUtf8("only"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ToUtf8(AppManager::GetRandomHint()), "only");
+}
+
+TEST_F(AppManagerTest, ARemoteTextThatIsNoJsonOrLacksTheKeyHands1000On) {
+    MakeConfig();
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    const struct { const char* text; const char* handed; } cases[] = {
+        {"not json at all", "AppManager: remote setting 1000 handed on"},
+        {"[1, 2]", "AppManager: remote setting 1000 handed on"},
+        {"{\"other\": 5}", "AppManager: remote setting 1000 handed on"},
+        {"{\"value\": \"many\"}", "AppManager: remote setting 1000 handed on"},
+        {"{\"value\": 250}", "AppManager: remote setting 250 handed on"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        manager->OnRemoteSettingText(ScriptString::FromUtf8(c.text));
+        EXPECT_EQ(CountLines(log, c.handed), 1u) << c.text;
+    }
+}
+
+TEST_F(AppManagerTest, TheLevelFinishedEventReachesTheManagerWhileItIsEnabled) {
+    MakeConfig();
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    Game::HUDController::RaiseLevelFinished(true);
+    EXPECT_TRUE(manager->get_LastLevelCompleted());
+    manager->set_enabled(false);
+    Game::HUDController::RaiseLevelFinished(false);
+    EXPECT_TRUE(manager->get_LastLevelCompleted());
+}
+
+TEST_F(AppManagerTest, TheSoundManagerIsMadeOnceFromItsPrefabAndAMissingPrefabIsLogged) {
+    MakeConfig();
+    {
+        LogCapture log;
+        AppManager::Instance();
+        EXPECT_FALSE(Game::SoundManager::Exists());
+        EXPECT_EQ(CountLines(log, "SoundManager: the sound manager prefab is missing"), 1u);
+    }
+    ClearManagers();
+    GameObject& prefab = scene.Make("sound prefab");
+    MonoBehaviour& component = scene.Add(prefab, Game::SoundManager::StaticClass());
+    resourceEntries.emplace_back(Game::Names::kSoundManagerPrefab, PPtr<Object>(&prefab));
+    StoreResources();
+    AppManager::Instance();
+    ASSERT_TRUE(Game::SoundManager::Exists());
+    const ScriptRef<Game::SoundManager> made = Game::SoundManager::instance;
+    EXPECT_NE(made.Object(), component.GetInstance());   // a clone of the prefab
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&prefab));
+    EXPECT_EQ(Game::SoundManager::CreateFromPrefab(handle), made);
+}
+
+ScriptRef<Game::PlanetDataVO> MakePlanet(const char* id, const char* neighbour) {
+    ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
+    planet->id = ScriptString::FromUtf8(id);
+    planet->name = ScriptString::FromUtf8(std::string("Planet ") + id);
+    if (neighbour) planet->neighbourIds->Add(ScriptString::FromUtf8(neighbour));
+    return planet;
+}
+
+TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursAndKeepsTheCoins) {
+    ScriptRef<Game::GameConfig> config = MakeConfig();
+    ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
+    sector->id = ScriptString::FromUtf8("inner");
+    sector->planetList->Add(MakePlanet("alpha", "inner_beta"));
+    sector->planetList->Add(MakePlanet("beta", nullptr));
+    config->planets->sectors->Add(sector);
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    const ScriptRef<ScriptString> inner = ScriptString::FromUtf8("inner");
+    ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("alpha"));
+    ScriptRef<Game::PlanetDataVO> beta = Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("beta"));
+    ASSERT_TRUE(alpha->score);
+    Game::PlanetTable::set_CurrentPlanet(alpha);
+    alpha->score->bestScore = 500;
+    alpha->score->starCount = 2;
+    Game::LevelManager::set_Coins(42);
+    LogCapture log;
+    manager->OnLevelFinished(false);
+    EXPECT_FALSE(manager->get_LastLevelCompleted());
+    EXPECT_FALSE(Game::SaveStateManager::HasPlanetResult(inner, alpha->id));
+    EXPECT_EQ(CountLines(log, "Analytics: Level failed Planet alpha"), 1u);
+    manager->OnLevelFinished(true);
+    EXPECT_TRUE(manager->get_LastLevelCompleted());
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(inner, alpha->id), 500);
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetSecondResult(inner, alpha->id), 2);
+    EXPECT_TRUE(beta->IsUnlocked());
+    EXPECT_EQ(CountLines(log, "Analytics: Level completed Planet alpha"), 1u);
+    EXPECT_EQ(Game::SaveStateManager::GetCoins(), 42);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/Catalogue.h"
+#include "Managed/Game/GameConfig.h"
+#include "Managed/Game/GameItemDataVO.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/StoreItemVO.h"
+#include "Tests/Managed/Game/GameWorld.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::Catalogue;
+using Game::GameItemDataVO;
+
+ScriptRef<GameItemDataVO> Item(const char* id, int32_t kind, int32_t group, int32_t price) {
+    ScriptRef<GameItemDataVO> item = New<GameItemDataVO>();
+    item->id = ScriptString::FromUtf8(id);
+    item->itemKind = kind;
+    item->priceKind = group;
+    item->price = price;
+    return item;
+}
+
+using CatalogueTest = OrvexTest::GameWorldTest;
+
+TEST_F(CatalogueTest, TheSharedCatalogueIsEmptyBeforeStartAndTheLoadedOneAfter) {
+    EXPECT_EQ(Catalogue::Instance()->itemsById->get_Count(), 0);
+    Catalogue::instance = nullptr;
+    ScriptRef<Game::GameConfig> config = MakeConfig();
+    config->catalogue->Add(Item("shield", 2, 1, 50));
+    Game::AppManager::Instance();
+    EXPECT_EQ(Catalogue::Instance()->itemsById->get_Count(), 1);
+    EXPECT_TRUE(Catalogue::Instance()->groupOneItems->ContainsKey(ScriptString::FromUtf8("shield")));
+}
+
+TEST_F(CatalogueTest, RecordsGoByKindAndGroupAndOneMetInTwoMapsIsCountedOnce) {
+    ScriptRef<Catalogue> catalogue = Catalogue::Instance();
+    ScriptRef<System::List<ScriptRef<GameItemDataVO>>> records = New<System::List<ScriptRef<GameItemDataVO>>>();
+    records->Add(Item("coins", 1, 3, 10));     // kind 1: by id only
+    records->Add(Item("bomb", 3, 3, 100));     // kind 3, group 3: in both counted maps
+    records->Add(Item("mine", 3, 2, 150));
+    records->Add(Item("armour", 2, 3, 120));   // kind 2, group 3
+    records->Add(Item("odd", 2, 7, 1));        // a group past 3 places it in none
+    catalogue->Load(records);
+    EXPECT_EQ(catalogue->itemsById->get_Count(), 5);
+    EXPECT_EQ(catalogue->kindTwoItems->get_Count(), 2);
+    EXPECT_EQ(catalogue->kindThreeItems->get_Count(), 2);
+    EXPECT_EQ(catalogue->groupThreeItems->get_Count(), 2);
+    EXPECT_EQ(catalogue->groupOneItems->get_Count() + catalogue->groupTwoItems->get_Count(), 1);
+    Game::LevelManager::set_Coins(1000);
+    EXPECT_EQ(Catalogue::CountAffordable(), 3);   // bomb once, mine, armour
+    Game::LevelManager::set_Coins(120);
+    EXPECT_EQ(Catalogue::CountAffordable(), 2);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

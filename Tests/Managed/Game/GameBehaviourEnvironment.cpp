@@ -1,0 +1,53 @@
+// Starts the object model, the script runtime and a MonoManager that loads the engine assembly and
+// the game's own image, with the scripts of the game behaviours the tests add by type, once for
+// the tests that run game behaviours in a scene.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
+#include "Tests/Support/EngineMemoryEnvironment.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+class GameBehaviourListener : public testing::EmptyTestEventListener {
+public:
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
+        ASSERT_TRUE(OrvexTest::StartScriptEngine());
+        ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
+        for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
+                                   Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
+                                   Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass()}) {
+            m_Scripts.push_back(CreateMonoScriptForClass(klass));
+            ASSERT_TRUE(m_Scripts.back());
+        }
+        SetIsWorldPlaying(true);
+    }
+    void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
+        SetIsWorldPlaying(false);
+        dynamic_array<int> kept(kMemManager);   // the managers' objects marked to survive level loads
+        kept.swap(GetPlayerState().dontDestroyOnLoad);
+        for (MonoScript* script : m_Scripts)
+            if (script) Object::DestroySingleObject(script);
+        OrvexTest::StopScriptManager();
+        OrvexTest::StopScriptEngine();
+    }
+
+private:
+    std::vector<MonoScript*> m_Scripts;
+};
+
+testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
+const bool s_Listening = (testing::UnitTest::GetInstance()->listeners().Append(new GameBehaviourListener), true);
+
+}}  // namespace ::ORVEX_FILE_ID

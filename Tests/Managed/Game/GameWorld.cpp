@@ -1,0 +1,191 @@
+#include "Tests/Managed/Game/GameWorld.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/Catalogue.h"
+#include "Managed/Game/ComboSettingsVO.h"
+#include "Managed/Game/GameConfig.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameDataVO.h"
+#include "Managed/Game/GameItemDataVO.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSettingsVO.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/KeyedIndexVO.h"
+#include "Managed/Game/KeyedValueVO.h"
+#include "Managed/Game/LeaderboardReporter.h"
+#include "Managed/Game/LeaderboardSettingsVO.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelSettingsVO.h"
+#include "Managed/Game/ListRecordVO.h"
+#include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/ProgressSettingsVO.h"
+#include "Managed/Game/SectorDataVO.h"
+#include "Managed/Game/SectorListVO.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/Game/WeaponDataVO.h"
+#include "Managed/Game/WeaponLevelVO.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Core/Settings/ResourceManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Serialize/PPtrSerializeTraits.h"
+#include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Runtime/Serialize/TransferTestUtility.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Str = ScriptRef<ScriptString>;
+
+Str Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+// The resource manager's serialized form.
+struct ResourceData {
+    std::vector<std::pair<std::string, PPtr<Object>>> container;
+    std::vector<ResourceManager_Dependency> dependencies;
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(container, "m_Container");
+        transfer.Transfer(dependencies, "m_DependentAssets");
+    }
+};
+
+ScriptRef<Game::WeaponDataVO> MakeWeapon(const char* id, bool isDefault, std::initializer_list<int32_t> costs) {
+    ScriptRef<Game::WeaponDataVO> weapon = New<Game::WeaponDataVO>();
+    weapon->id = Text(id);
+    weapon->levelId = Text((std::string(id) + "Level").c_str());
+    weapon->isDefault = isDefault;
+    weapon->levels = New<System::List<ScriptRef<Game::WeaponLevelVO>>>();
+    int32_t index = 0;
+    for (int32_t cost : costs) {
+        ScriptRef<Game::WeaponLevelVO> level = New<Game::WeaponLevelVO>();
+        level->cost = cost;
+        level->resourcePath = Text(("weapons/" + std::string(id) + std::to_string(index)).c_str());
+        level->label = Text((std::string(id) + " level " + std::to_string(index)).c_str());
+        weapon->levels->Add(level);
+        ++index;
+    }
+    return weapon;
+}
+
+template <class T> void DestroyObjectOf(const ScriptRef<T>& component) {
+    if (Game::IsLive(component)) OrvexEngine::Object::DestroyImmediate(component->get_gameObject());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace OrvexTest {
+
+using namespace ORVEX_FILE_ID;
+
+void FillConfig(const ScriptRef<Game::GameConfig>& config) {
+    config->general = New<Game::GameSettingsVO>();
+    config->general->tuningValue = 2.5f;
+    config->level = New<Game::LevelSettingsVO>();
+    config->level->combo = New<Game::ComboSettingsVO>();
+    config->planets = New<Game::SectorListVO>();
+    config->planets->sectors = New<System::List<ScriptRef<Game::SectorDataVO>>>();
+    config->planets->appName = Text("Test Orbit");
+    config->data = New<Game::GameDataVO>();
+    config->data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
+    config->data->weapons->Add(MakeWeapon("gun", true, {0, 100, 250}));
+    config->data->weapons->Add(MakeWeapon("laser", false, {300}));
+    config->data->progress = New<Game::ProgressSettingsVO>();
+    config->data->progress->slotPrices = New<System::List<int32_t>>();
+    for (int32_t price : {-1, -1, 200, 400}) config->data->progress->slotPrices->Add(price);
+    config->data->progress->defaultSlotCount = 1;
+    config->data->progress->maxSlotCount = 3;
+    config->spawnIndex = New<Game::KeyedIndexVO>();
+    config->catalogue = New<System::List<ScriptRef<Game::GameItemDataVO>>>();
+    config->units = New<Game::ListRecordVO>();
+    config->records = New<Game::KeyedValueVO>();
+    config->records->key = Text("services");
+    config->leaderboard = New<Game::LeaderboardSettingsVO>();
+    config->hints = New<System::List<Str>>();
+    config->hints->Add(Text("Aim for the big ones."));
+    config->hints->Add(Text("Coins fly to you."));
+}
+
+void GameWorldTest::SetUp() {
+    FreshInstallTest::SetUp();
+    ClearManagers();
+    m_Resources = static_cast<ResourceManager*>(Object::Produce(kClassResourceManager, 0, kMemManager, kCreateDefault));
+    SetManagerPtrInContext(kResourceManagerIndex, m_Resources);
+    m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
+    m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+    m_Quality->Reset();
+    m_Quality->GetLevels().push_back(m_Quality->GetLevels().back());   // a seventh level, index 6
+    SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+}
+
+void GameWorldTest::TearDown() {
+    ClearManagers();
+    SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
+    Object::DestroySingleObject(m_Quality);
+    SetManagerPtrInContext(kResourceManagerIndex, nullptr);
+    Object::DestroySingleObject(m_Resources);
+    FreshInstallTest::TearDown();
+}
+
+void GameWorldTest::StoreResources() {
+    ResourceData data;
+    data.container = resourceEntries;
+    for (auto& entry : data.container)   // the build files resources by their lower-case path
+        std::transform(entry.first.begin(), entry.first.end(), entry.first.begin(), [](char c) { return char(std::tolower(c)); });
+    ReadObjectFromBuffer(*m_Resources, SerializeTest::WriteToBytes(data), 0);
+}
+
+GameObject& GameWorldTest::AddWeaponPrefab(const char* path, const char* name) {
+    GameObject& prefab = scene.Make(name);
+    scene.Add(prefab, Game::WeaponBehaviour::StaticClass());
+    resourceEntries.emplace_back(path, PPtr<Object>(&prefab));
+    StoreResources();
+    return prefab;
+}
+
+ScriptRef<Game::GameConfig> GameWorldTest::MakeConfig(bool store) {
+    MonoBehaviour& asset = scene.MakeAsset(Game::GameConfig::StaticClass(), Game::Names::kGameConfigResource);
+    ScriptRef<Game::GameConfig> config = ScriptRef<Game::GameConfig>::FromObject(asset.GetInstance());
+    FillConfig(config);
+    if (store) {
+        resourceEntries.emplace_back(Game::Names::kGameConfigResource, PPtr<Object>(&asset));
+        StoreResources();
+    }
+    return config;
+}
+
+void GameWorldTest::ClearManagers() {
+    using namespace Game;
+    if (IsLive(GameDataRegistry::instance))
+        for (const auto& entry : *GameDataRegistry::instance->Instances)
+            if (IsLive(entry.Value)) OrvexEngine::Object::DestroyImmediate(entry.Value);
+    DestroyObjectOf(AppManager::instance);
+    DestroyObjectOf(ProgressManager::instance);
+    DestroyObjectOf(GameDataRegistry::instance);
+    DestroyObjectOf(LevelManager::SingletonInstance);
+    DestroyObjectOf(SoundManager::instance);
+    AppManager::instance = nullptr;
+    AppManager::launchTime = -1.0f;
+    AppManager::hints = nullptr;
+    AppManager::Initialized = nullptr;
+    ProgressManager::instance = nullptr;
+    ProgressManager::defaultSlotCount = 1;
+    ProgressManager::maxSlotCount = 3;
+    ProgressManager::LivesChanged = nullptr;
+    GameDataRegistry::instance = nullptr;
+    GameDataRegistry::SlotPrices = nullptr;
+    LevelManager::SingletonInstance = nullptr;
+    LevelManager::Records = nullptr;
+    LevelManager::CurrentRecord = nullptr;
+    SoundManager::instance = nullptr;
+    Catalogue::instance = nullptr;
+    LeaderboardReporter::instance = nullptr;
+    PlanetTable::sectors = nullptr;
+    PlanetTable::currentPlanet = nullptr;
+}
+
+}  // namespace OrvexTest

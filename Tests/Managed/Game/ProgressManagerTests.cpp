@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/Game/WeaponDataVO.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Tests/Managed/Game/GameWorld.h"
+
+namespace GameTests {
+
+// Records the lives the progress manager announces.
+class LivesProbe final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(LivesProbe);
+public:
+    static inline int raised = 0;
+    static inline int32_t last = -1;
+    static void OnLivesChanged(int32_t lives) {
+        ++raised;
+        last = lives;
+    }
+};
+
+}  // namespace GameTests
+
+ORVEX_REGISTER(GameTests::LivesProbe, Game::kGameImage, "GameTests", "LivesProbe") {
+    c.method(ORVEX_STATIC_METHOD(Public, OnLivesChanged), {"lives"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::GameDataRegistry;
+using Game::LevelManager;
+using Game::ProgressManager;
+using Game::SaveStateManager;
+using Game::WeaponDataVO;
+
+ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+class ProgressManagerTest : public OrvexTest::GameWorldTest {
+protected:
+    // The game started on the test configuration.
+    ScriptRef<ProgressManager> Start() {
+        MakeConfig();
+        Game::AppManager::Instance();
+        return ProgressManager::Instance();
+    }
+    static ScriptRef<WeaponDataVO> Weapon(const char* id) {
+        return GameDataRegistry::Instance()->get_Items()->get_Item(Text(id));
+    }
+};
+
+TEST_F(ProgressManagerTest, TheSlotCountIsClampedToZeroAndTheLargestCountAndStored) {
+    ScriptRef<ProgressManager> progress = Start();
+    for (const auto& c : {std::pair{5, 3}, std::pair{-2, 0}, std::pair{2, 2}}) {
+        progress->SetSlotCount(c.first);
+        EXPECT_EQ(progress->get_SlotCount(), c.second) << c.first;
+        EXPECT_EQ(SaveStateManager::GetSlotCount(), c.second) << c.first;
+    }
+}
+
+TEST_F(ProgressManagerTest, ANewProgressOwnsTheStartingWeaponsWithOneSlotAndThreeLives) {
+    ScriptRef<ProgressManager> progress = Start();
+    EXPECT_TRUE(progress->HasSavedProgress());
+    EXPECT_EQ(progress->get_SlotCount(), 1);
+    ASSERT_EQ(progress->get_OwnedWeapons()->get_Count(), 1);
+    EXPECT_EQ(ToUtf8(progress->get_OwnedWeapons()->get_Item(0)->id), "gun");
+    EXPECT_EQ(progress->get_Lives(), 3);
+    EXPECT_EQ(SaveStateManager::GetLives(), 3);
+    EXPECT_TRUE(progress->IsAtFullLives());
+}
+
+TEST_F(ProgressManagerTest, OnlyOwnedAndSelectedRecordsAreEquippedAndNeverMoreThanTheSlots) {
+    ScriptRef<ProgressManager> progress = Start();
+    progress->AddOwned(Weapon("laser"));
+    progress->EnsureEquipped();
+    EXPECT_EQ(progress->get_EquippedWeapons()->get_Count(), 0);   // owned, never selected
+    for (const char* id : {"gun", "laser"}) {
+        SaveStateManager::SetOwned(Text(id), true);
+        SaveStateManager::SetSelected(Text(id), true);
+    }
+    progress->EnsureEquipped();
+    ASSERT_EQ(progress->get_EquippedWeapons()->get_Count(), 1);   // one slot
+    progress->SetSlotCount(3);
+    progress->EnsureEquipped();
+    EXPECT_EQ(progress->get_EquippedWeapons()->get_Count(), 2);
+    SaveStateManager::SetSelected(Text("gun"), false);
+    progress->EnsureEquipped();
+    ASSERT_EQ(progress->get_EquippedWeapons()->get_Count(), 1);
+    EXPECT_EQ(ToUtf8(progress->get_EquippedWeapons()->get_Item(0)->id), "laser");
+}
+
+TEST_F(ProgressManagerTest, LosingALifeAtNoneRaisesNothingAndAnswersZero) {
+    ScriptRef<ProgressManager> progress = Start();
+    GameTests::LivesProbe::raised = 0;
+    ProgressManager::add_LivesChanged(BindStaticDelegate<System::Action<int32_t>, GameTests::LivesProbe>("OnLivesChanged"));
+    EXPECT_EQ(progress->LoseLife(), 2);
+    EXPECT_EQ(GameTests::LivesProbe::last, 2);
+    progress->LoseLife();
+    progress->LoseLife();
+    EXPECT_EQ(GameTests::LivesProbe::raised, 3);
+    EXPECT_EQ(progress->LoseLife(), 0);
+    EXPECT_EQ(GameTests::LivesProbe::raised, 3);
+    EXPECT_TRUE(progress->GainLife());
+    EXPECT_TRUE(progress->GainLife());
+    EXPECT_TRUE(progress->GainLife());
+    EXPECT_FALSE(progress->GainLife());
+    EXPECT_EQ(progress->get_Lives(), 3);
+}
+
+TEST_F(ProgressManagerTest, EquippedWeaponComponentsTakeOneBasedSlotsAndNeverReadPastTheList) {
+    AddWeaponPrefab("weapons/gun0", "gun prefab");
+    AddWeaponPrefab("weapons/laser0", "laser prefab");
+    ScriptRef<ProgressManager> progress = Start();
+    progress->SetSlotCount(3);
+    progress->AddEquipped(Weapon("gun"));
+    progress->AddEquipped(Weapon("laser"));
+    ScriptRef<Game::WeaponBehaviour> first = ProgressManager::GetEquippedWeaponComponent(1);
+    ScriptRef<Game::WeaponBehaviour> second = ProgressManager::GetEquippedWeaponComponent(2);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->get_gameObject(), GameDataRegistry::Instance()->GetInstance(Text("gun")));
+    EXPECT_EQ(second->get_gameObject(), GameDataRegistry::Instance()->GetInstance(Text("laser")));
+    for (int32_t slot : {0, 3, 4, -1}) EXPECT_FALSE(ProgressManager::GetEquippedWeaponComponent(slot)) << slot;
+}
+
+TEST_F(ProgressManagerTest, AllSlotsOpenCannotBeBoughtWhateverTheCoins) {
+    ScriptRef<ProgressManager> progress = Start();
+    LevelManager::set_Coins(100000);
+    progress->SetSlotCount(3);
+    EXPECT_FALSE(progress->CanBuySlot());
+    EXPECT_FALSE(progress->BuySlot());
+    EXPECT_EQ(LevelManager::get_Coins(), 100000);
+}
+
+// A slot without a price (-1) is free: offered, bought, and nothing is spent.
+TEST_F(ProgressManagerTest, ASlotWithoutAPriceIsFreeToBuy) {
+    ScriptRef<ProgressManager> progress = Start();
+    progress->SetSlotCount(0);
+    LevelManager::set_Coins(0);
+    EXPECT_EQ(progress->NextSlotPrice(), -1);
+    EXPECT_TRUE(progress->CanBuySlot());
+    EXPECT_TRUE(progress->BuySlot());
+    EXPECT_EQ(progress->get_SlotCount(), 1);
+    EXPECT_EQ(LevelManager::get_Coins(), 0);
+    EXPECT_FALSE(progress->BuySlot());   // slot 2 costs 200
+    LevelManager::set_Coins(250);
+    EXPECT_TRUE(progress->BuySlot());
+    EXPECT_EQ(LevelManager::get_Coins(), 50);
+    EXPECT_EQ(SaveStateManager::GetSlotCount(), 2);
+}
+
+TEST_F(ProgressManagerTest, AWeaponIsBoughtOnlyWithTheCoinsForItsNextLevel) {
+    ScriptRef<ProgressManager> progress = Start();
+    ScriptRef<WeaponDataVO> laser = Weapon("laser");
+    LevelManager::set_Coins(299);
+    EXPECT_FALSE(progress->BuyWeapon(laser));
+    EXPECT_EQ(laser->GetLevel(), -1);
+    EXPECT_EQ(LevelManager::get_Coins(), 299);
+    LevelManager::set_Coins(300);
+    EXPECT_TRUE(progress->BuyWeapon(laser));
+    EXPECT_EQ(laser->GetLevel(), 0);
+    EXPECT_EQ(LevelManager::get_Coins(), 0);
+    EXPECT_TRUE(progress->get_OwnedWeapons()->Contains(laser));
+}
+
+TEST_F(ProgressManagerTest, ABoughtSlotAndWeaponAndTheCoinsSurviveARestart) {
+    ScriptRef<ProgressManager> progress = Start();
+    LevelManager::set_Coins(700);
+    ASSERT_TRUE(progress->BuyWeapon(Weapon("laser")));
+    progress->SetSlotCount(1);
+    ASSERT_TRUE(progress->BuySlot());   // slot 2 for 200
+    ClearManagers();
+    ASSERT_TRUE(Restart());
+    MakeConfig();
+    Game::AppManager::Instance();
+    ScriptRef<ProgressManager> restarted = ProgressManager::Instance();
+    EXPECT_NE(restarted, progress);
+    EXPECT_EQ(restarted->get_SlotCount(), 2);
+    EXPECT_EQ(LevelManager::get_Coins(), 200);
+    EXPECT_EQ(Weapon("laser")->GetLevel(), 0);
+    EXPECT_EQ(restarted->get_OwnedWeapons()->get_Count(), 2);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
