@@ -12,6 +12,7 @@
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -34,6 +35,10 @@ public:
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
+        // The managers asked to keep their objects over level loads; the kept list outlives the
+        // memory manager, so its storage goes back while it still can.
+        dynamic_array<int> kept(kMemManager);
+        kept.swap(GetPlayerState().dontDestroyOnLoad);
         for (MonoScript* script : m_Scripts)
             if (script) Object::DestroySingleObject(script);
         OrvexTest::StopScriptManager();

@@ -7,12 +7,14 @@
 
 #include "Classes/PreferencesStore.h"
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/Game/SectorDataVO.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -29,7 +31,7 @@ using Lines = std::vector<std::string>;
 ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 
 // A fresh install with the level manager's class-wide state as the static initialiser leaves it,
-// and a listener on every callback field.
+// and a listener on every callback field; the progress manager a result asks for goes afterwards.
 class LevelManagerTest : public OrvexTest::FreshInstallTest {
 protected:
     void SetUp() override {
@@ -46,6 +48,9 @@ protected:
     }
     void TearDown() override {
         listener->Stop();
+        if (IsLive(ProgressManager::instance))
+            OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(ProgressManager::instance->get_gameObject()));
+        ProgressManager::instance = nullptr;
         FreshInstallTest::TearDown();
     }
     static ScriptRef<PlanetScore> Record(std::initializer_list<int32_t> thresholds = {}) {
