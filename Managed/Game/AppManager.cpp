@@ -17,6 +17,7 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/JSONObject.h"
 #include "Managed/Game/KeyedValueVO.h"
+#include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/PlanetDataVO.h"
@@ -120,6 +121,7 @@ void AppManager::Initialize() {
     const ScriptRef<LevelSettingsVO>& level = config->level;
     LevelManager::Instance()->ApplyLevelSettings(level->combo->bonusPerLevel, level->combo->window, level->combo->cap,
                                                  level->pointsPerLife, level->pointsPerBlock, level->extraValue);
+    LeaderboardReporter::Instance()->settings = config->leaderboard;
 
     servicesHelper = ServicesHelper::Instance();
     RecordsLoader::Load(config->records);
@@ -177,7 +179,7 @@ void AppManager::OnLevelFinished(bool completed) {
         LogErrorLine("AppManager: a level finished with no current planet");
     } else if (completed) {
         const int32_t best = planet->score ? planet->score->bestScore : 0;
-        const int32_t stars = SaveStateManager::GetPlanetSecondResult(planet->sectorId, planet->id);
+        const int32_t stars = planet->score ? planet->score->starCount : 0;
         LogLine("AppManager: level completed");
         LogLine("AppManager: planet " + ToUtf8(planet->name) + " unlocked " + (planet->unlocked ? "True" : "False"));
         LogLine("AppManager: best score " + std::to_string(best));

@@ -55,5 +55,6 @@ ORVEX_REGISTER(Game::GameItemDataVO, Game::kGameImage, "", "GameItemDataVO") {
      .method(ORVEX_METHOD(Public, ReadFrom), {"node"}).method(ORVEX_METHOD(Public, Parse), {"node"})
      .method(ORVEX_STATIC_METHOD(Public, IsNodeUsable), {"node"})
      .method(ORVEX_METHOD(Public, GetId)).method(ORVEX_METHOD(Public, SetId), {"value"})
-     .method(ORVEX_METHOD(Public, LoadOwned)).method(ORVEX_METHOD(Public, MakeStoreRecord));
+     .method(ORVEX_METHOD(Public, LoadOwned)).method(ORVEX_METHOD(Public, MakeStoreRecord))
+     .attributes(kTypePublic | kTypeSerializable);
 }

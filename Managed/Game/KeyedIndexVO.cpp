@@ -18,5 +18,6 @@ void KeyedIndexVO::BuildIndex() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::KeyedIndexVO, Game::kGameImage, "", "KeyedIndexVO") {
-    c.field(ORVEX_FIELD(Public, entries)).field(ORVEX_FIELD(Public, byKey)).method(ORVEX_METHOD(Public, BuildIndex));
+    c.field(ORVEX_FIELD(Public, entries)).field(ORVEX_FIELD(Public, byKey)).method(ORVEX_METHOD(Public, BuildIndex))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

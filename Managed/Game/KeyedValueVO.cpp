@@ -14,5 +14,6 @@ void KeyedValueVO::SetValue(const ScriptRef<ScriptString>& text) { value = text;
 ORVEX_REGISTER(Game::KeyedValueVO, Game::kGameImage, "", "KeyedValueVO") {
     c.field(ORVEX_FIELD(Public, key)).field(ORVEX_FIELD(Public, label)).field(ORVEX_FIELD(Public, value))
      .field(ORVEX_FIELD(Public, count))
-     .method(ORVEX_METHOD(Public, GetValue)).method(ORVEX_METHOD(Public, SetValue), {"text"});
+     .method(ORVEX_METHOD(Public, GetValue)).method(ORVEX_METHOD(Public, SetValue), {"text"})
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

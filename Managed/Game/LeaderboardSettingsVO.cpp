@@ -4,5 +4,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(Game::LeaderboardSettingsVO, Game::kGameImage, "", "LeaderboardSettingsVO") {
-    c.field(ORVEX_FIELD(Public, leaderboardId));
+    c.field(ORVEX_FIELD(Public, leaderboardId))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

@@ -13,5 +13,6 @@ void ListRecordVO::ctor() { items = New<System::List<ScriptRef<KeyedValueVO>>>()
 
 ORVEX_REGISTER(Game::ListRecordVO, Game::kGameImage, "", "ListRecordVO") {
     c.field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, kind)).field(ORVEX_FIELD(Public, items))
-     .field(ORVEX_FIELD(Public, enabled)).ctor(ORVEX_METHOD(Public, ctor));
+     .field(ORVEX_FIELD(Public, enabled)).ctor(ORVEX_METHOD(Public, ctor))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

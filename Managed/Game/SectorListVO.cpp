@@ -13,5 +13,6 @@ void SectorListVO::ctor() { sectorIndex = New<System::Dictionary<ScriptRef<Scrip
 
 ORVEX_REGISTER(Game::SectorListVO, Game::kGameImage, "", "SectorListVO") {
     c.field(ORVEX_FIELD(Public, sectorIndex)).field(ORVEX_FIELD(Public, sectors))
-     .field(ORVEX_FIELD(Public, defaultSelection)).field(ORVEX_FIELD(Public, appName)).ctor(ORVEX_METHOD(Public, ctor));
+     .field(ORVEX_FIELD(Public, defaultSelection)).field(ORVEX_FIELD(Public, appName)).ctor(ORVEX_METHOD(Public, ctor))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

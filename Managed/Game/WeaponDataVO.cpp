@@ -55,5 +55,6 @@ ORVEX_REGISTER(Game::WeaponDataVO, Game::kGameImage, "", "WeaponDataVO") {
      .method(ORVEX_METHOD(Public, LoadProgress)).method(ORVEX_METHOD(Public, SetOwnedAndSave), {"value"})
      .method(ORVEX_METHOD(Public, GetOwned)).method(ORVEX_METHOD(Public, GetLevel))
      .method(ORVEX_METHOD(Public, SetLevel), {"n"}).method(ORVEX_METHOD(Public, NextLevelCost))
-     .method(ORVEX_METHOD(Public, IsMaxLevel)).method(ORVEX_METHOD(Public, Upgrade));
+     .method(ORVEX_METHOD(Public, IsMaxLevel)).method(ORVEX_METHOD(Public, Upgrade))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

@@ -4,5 +4,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(Game::WeaponLevelVO, Game::kGameImage, "", "WeaponLevelVO") {
-    c.field(ORVEX_FIELD(Public, cost)).field(ORVEX_FIELD(Public, resourcePath)).field(ORVEX_FIELD(Public, label));
+    c.field(ORVEX_FIELD(Public, cost)).field(ORVEX_FIELD(Public, resourcePath)).field(ORVEX_FIELD(Public, label))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

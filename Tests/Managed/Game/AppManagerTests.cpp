@@ -12,6 +12,17 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HUDController.h"
+#include "Managed/Game/LeaderboardReporter.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetScore.h"
+#include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/SectorDataVO.h"
+#include "Managed/Game/SectorListVO.h"
+#include "Managed/Game/SoundManager.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
@@ -104,7 +115,7 @@ TEST_F(AppManagerTest, TheLaunchTimeStaysMinusOneUntilTheInstanceIsFirstResolved
 }
 
 TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedAgain) {
-    MakeConfig();
+    ScriptRef<Game::GameConfig> config = MakeConfig();
     GameTests::InitializedProbe::raised = 0;
     AppManager::add_Initialized(BindStaticDelegate<System::Action<>, GameTests::InitializedProbe>("OnInitialized"));
     ScriptRef<AppManager> manager = AppManager::Instance();   // awakening initialises once
@@ -116,6 +127,7 @@ TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedA
     const ScriptRef<Game::GameDataRegistry> registry = Game::GameDataRegistry::Instance();
     EXPECT_EQ(manager->catalogue, catalogue);   // the catalogue the manager made is the shared one
     EXPECT_EQ(registry->get_Items()->get_Count(), 2);
+    EXPECT_EQ(Game::LeaderboardReporter::Instance()->settings, config->leaderboard);
     manager->Initialize();
     EXPECT_EQ(GameTests::InitializedProbe::raised, 2);
     EXPECT_EQ(Game::Catalogue::Instance(), catalogue);
@@ -179,6 +191,65 @@ TEST_F(AppManagerTest, TheLevelFinishedEventReachesTheManagerWhileItIsEnabled) {
     manager->set_enabled(false);
     Game::HUDController::RaiseLevelFinished(false);
     EXPECT_TRUE(manager->get_LastLevelCompleted());
+}
+
+TEST_F(AppManagerTest, TheSoundManagerIsMadeOnceFromItsPrefabAndAMissingPrefabIsLogged) {
+    MakeConfig();
+    {
+        LogCapture log;
+        AppManager::Instance();
+        EXPECT_FALSE(Game::SoundManager::Exists());
+        EXPECT_EQ(CountLines(log, "SoundManager: the sound manager prefab is missing"), 1u);
+    }
+    ClearManagers();
+    GameObject& prefab = scene.Make("sound prefab");
+    MonoBehaviour& component = scene.Add(prefab, Game::SoundManager::StaticClass());
+    resourceEntries.emplace_back(Game::Names::kSoundManagerPrefab, PPtr<Object>(&prefab));
+    StoreResources();
+    AppManager::Instance();
+    ASSERT_TRUE(Game::SoundManager::Exists());
+    const ScriptRef<Game::SoundManager> made = Game::SoundManager::instance;
+    EXPECT_NE(made.Object(), component.GetInstance());   // a clone of the prefab
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&prefab));
+    EXPECT_EQ(Game::SoundManager::CreateFromPrefab(handle), made);
+}
+
+ScriptRef<Game::PlanetDataVO> MakePlanet(const char* id, const char* neighbour) {
+    ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
+    planet->id = ScriptString::FromUtf8(id);
+    planet->name = ScriptString::FromUtf8(std::string("Planet ") + id);
+    if (neighbour) planet->neighbourIds->Add(ScriptString::FromUtf8(neighbour));
+    return planet;
+}
+
+TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursAndKeepsTheCoins) {
+    ScriptRef<Game::GameConfig> config = MakeConfig();
+    ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
+    sector->id = ScriptString::FromUtf8("inner");
+    sector->planetList->Add(MakePlanet("alpha", "inner_beta"));
+    sector->planetList->Add(MakePlanet("beta", nullptr));
+    config->planets->sectors->Add(sector);
+    ScriptRef<AppManager> manager = AppManager::Instance();
+    const ScriptRef<ScriptString> inner = ScriptString::FromUtf8("inner");
+    ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("alpha"));
+    ScriptRef<Game::PlanetDataVO> beta = Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("beta"));
+    ASSERT_TRUE(alpha->score);
+    Game::PlanetTable::set_CurrentPlanet(alpha);
+    alpha->score->bestScore = 500;
+    alpha->score->starCount = 2;
+    Game::LevelManager::set_Coins(42);
+    LogCapture log;
+    manager->OnLevelFinished(false);
+    EXPECT_FALSE(manager->get_LastLevelCompleted());
+    EXPECT_FALSE(Game::SaveStateManager::HasPlanetResult(inner, alpha->id));
+    EXPECT_EQ(CountLines(log, "Analytics: Level failed Planet alpha"), 1u);
+    manager->OnLevelFinished(true);
+    EXPECT_TRUE(manager->get_LastLevelCompleted());
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetResult(inner, alpha->id), 500);
+    EXPECT_EQ(Game::SaveStateManager::GetPlanetSecondResult(inner, alpha->id), 2);
+    EXPECT_TRUE(beta->IsUnlocked());
+    EXPECT_EQ(CountLines(log, "Analytics: Level completed Planet alpha"), 1u);
+    EXPECT_EQ(Game::SaveStateManager::GetCoins(), 42);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

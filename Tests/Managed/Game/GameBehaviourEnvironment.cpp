@@ -35,9 +35,7 @@ public:
     }
     void OnEnvironmentsTearDownStart(const testing::UnitTest&) override {
         SetIsWorldPlaying(false);
-        // The managers asked to keep their objects over level loads; the kept list outlives the
-        // memory manager, so its storage goes back while it still can.
-        dynamic_array<int> kept(kMemManager);
+        dynamic_array<int> kept(kMemManager);   // the managers' objects marked to survive level loads
         kept.swap(GetPlayerState().dontDestroyOnLoad);
         for (MonoScript* script : m_Scripts)
             if (script) Object::DestroySingleObject(script);

@@ -15,6 +15,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/KeyedIndexVO.h"
 #include "Managed/Game/KeyedValueVO.h"
+#include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LeaderboardSettingsVO.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
@@ -81,6 +82,34 @@ namespace OrvexTest {
 
 using namespace ORVEX_FILE_ID;
 
+void FillConfig(const ScriptRef<Game::GameConfig>& config) {
+    config->general = New<Game::GameSettingsVO>();
+    config->general->tuningValue = 2.5f;
+    config->level = New<Game::LevelSettingsVO>();
+    config->level->combo = New<Game::ComboSettingsVO>();
+    config->planets = New<Game::SectorListVO>();
+    config->planets->sectors = New<System::List<ScriptRef<Game::SectorDataVO>>>();
+    config->planets->appName = Text("Test Orbit");
+    config->data = New<Game::GameDataVO>();
+    config->data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
+    config->data->weapons->Add(MakeWeapon("gun", true, {0, 100, 250}));
+    config->data->weapons->Add(MakeWeapon("laser", false, {300}));
+    config->data->progress = New<Game::ProgressSettingsVO>();
+    config->data->progress->slotPrices = New<System::List<int32_t>>();
+    for (int32_t price : {-1, -1, 200, 400}) config->data->progress->slotPrices->Add(price);
+    config->data->progress->defaultSlotCount = 1;
+    config->data->progress->maxSlotCount = 3;
+    config->spawnIndex = New<Game::KeyedIndexVO>();
+    config->catalogue = New<System::List<ScriptRef<Game::GameItemDataVO>>>();
+    config->units = New<Game::ListRecordVO>();
+    config->records = New<Game::KeyedValueVO>();
+    config->records->key = Text("services");
+    config->leaderboard = New<Game::LeaderboardSettingsVO>();
+    config->hints = New<System::List<Str>>();
+    config->hints->Add(Text("Aim for the big ones."));
+    config->hints->Add(Text("Coins fly to you."));
+}
+
 void GameWorldTest::SetUp() {
     FreshInstallTest::SetUp();
     ClearManagers();
@@ -121,31 +150,7 @@ GameObject& GameWorldTest::AddWeaponPrefab(const char* path, const char* name) {
 ScriptRef<Game::GameConfig> GameWorldTest::MakeConfig(bool store) {
     MonoBehaviour& asset = scene.MakeAsset(Game::GameConfig::StaticClass(), Game::Names::kGameConfigResource);
     ScriptRef<Game::GameConfig> config = ScriptRef<Game::GameConfig>::FromObject(asset.GetInstance());
-    config->general = New<Game::GameSettingsVO>();
-    config->general->tuningValue = 2.5f;
-    config->level = New<Game::LevelSettingsVO>();
-    config->level->combo = New<Game::ComboSettingsVO>();
-    config->planets = New<Game::SectorListVO>();
-    config->planets->sectors = New<System::List<ScriptRef<Game::SectorDataVO>>>();
-    config->planets->appName = Text("Test Orbit");
-    config->data = New<Game::GameDataVO>();
-    config->data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
-    config->data->weapons->Add(MakeWeapon("gun", true, {0, 100, 250}));
-    config->data->weapons->Add(MakeWeapon("laser", false, {300}));
-    config->data->progress = New<Game::ProgressSettingsVO>();
-    config->data->progress->slotPrices = New<System::List<int32_t>>();
-    for (int32_t price : {-1, -1, 200, 400}) config->data->progress->slotPrices->Add(price);
-    config->data->progress->defaultSlotCount = 1;
-    config->data->progress->maxSlotCount = 3;
-    config->spawnIndex = New<Game::KeyedIndexVO>();
-    config->catalogue = New<System::List<ScriptRef<Game::GameItemDataVO>>>();
-    config->units = New<Game::ListRecordVO>();
-    config->records = New<Game::KeyedValueVO>();
-    config->records->key = Text("services");
-    config->leaderboard = New<Game::LeaderboardSettingsVO>();
-    config->hints = New<System::List<Str>>();
-    config->hints->Add(Text("Aim for the big ones."));
-    config->hints->Add(Text("Coins fly to you."));
+    FillConfig(config);
     if (store) {
         resourceEntries.emplace_back(Game::Names::kGameConfigResource, PPtr<Object>(&asset));
         StoreResources();
@@ -178,6 +183,7 @@ void GameWorldTest::ClearManagers() {
     LevelManager::CurrentRecord = nullptr;
     SoundManager::instance = nullptr;
     Catalogue::instance = nullptr;
+    LeaderboardReporter::instance = nullptr;
     PlanetTable::sectors = nullptr;
     PlanetTable::currentPlanet = nullptr;
 }

@@ -18,15 +18,18 @@ template <class T> class ScriptRef;
 
 namespace OrvexTest {
 
+// Fills every section: the weapons "gun" (owned from the start; levels at "weapons/gun0" to
+// "weapons/gun2", costing 0, 100 and 250) and "laser" (bought for 300, one level at
+// "weapons/laser0"), slot prices -1, -1, 200 and 400 for slots 0 to 3, one slot open and three at
+// most, the tuning value 2.5, the application name "Test Orbit" and two hints.
+void FillConfig(const ScriptRef<Game::GameConfig>& config);
+
 class GameWorldTest : public FreshInstallTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A configuration with the weapons "gun" (owned from the start; levels at "weapons/gun0" to
-    // "weapons/gun2", costing 0, 100 and 250) and "laser" (bought for 300, one level at
-    // "weapons/laser0"), slot prices -1, -1, 200 and 400 for slots 0 to 3, one slot open and three
-    // at most, and two hints. Stored under the configuration's resource name unless `store` is false.
+    // The test configuration, stored under its resource name unless `store` is false.
     ScriptRef<Game::GameConfig> MakeConfig(bool store = true);
     // A prefab carrying a weapon behaviour, stored under `path`.
     GameObject& AddWeaponPrefab(const char* path, const char* name);

@@ -7,6 +7,7 @@
 
 #include "Classes/PreferencesStore.h"
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
@@ -18,6 +19,9 @@
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/Game/SectorDataVO.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingManager.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/LevelManagerListener.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -31,7 +35,7 @@ using Lines = std::vector<std::string>;
 ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 
 // A fresh install with the level manager's class-wide state as the static initialiser leaves it,
-// and a listener on every callback field; the progress manager a result asks for goes afterwards.
+// and a listener on every callback field.
 class LevelManagerTest : public OrvexTest::FreshInstallTest {
 protected:
     void SetUp() override {
@@ -48,10 +52,21 @@ protected:
     }
     void TearDown() override {
         listener->Stop();
-        if (IsLive(ProgressManager::instance))
-            OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(ProgressManager::instance->get_gameObject()));
-        ProgressManager::instance = nullptr;
+        ReleaseMadeManagers();
         FreshInstallTest::TearDown();
+    }
+    // Slot prices and results reach the registry and the progress manager, which make their objects
+    // (and, in this environment, their scripts) on first use: all of it goes again.
+    static void ReleaseMadeManagers() {
+        for (ScriptRef<OrvexEngine::MonoBehaviour> made : {ScriptRef<OrvexEngine::MonoBehaviour>(GameDataRegistry::instance),
+                                                          ScriptRef<OrvexEngine::MonoBehaviour>(ProgressManager::instance)})
+            if (IsLive(made)) OrvexEngine::Object::DestroyImmediate(made->get_gameObject());
+        GameDataRegistry::instance = nullptr;
+        ProgressManager::instance = nullptr;
+        for (ScriptClass* klass : {GameDataRegistry::StaticClass(), ProgressManager::StaticClass()})
+            if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(klass)) Object::DestroySingleObject(script);
+        dynamic_array<int> kept(kMemManager);
+        kept.swap(GetPlayerState().dontDestroyOnLoad);
     }
     static ScriptRef<PlanetScore> Record(std::initializer_list<int32_t> thresholds = {}) {
         ScriptRef<PlanetScore> record = New<PlanetScore>();
