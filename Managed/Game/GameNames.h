@@ -16,6 +16,9 @@ inline constexpr char kGameDataRegistryObject[] = "GameDataRegistry";
 inline constexpr char kLevelManagerObject[] = "LevelManager";
 inline constexpr char kSoundManagerObject[] = "SoundManager";
 
+// Tags.
+inline constexpr char kPlayerTag[] = "Player";
+
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";

@@ -4,9 +4,14 @@
 
 #include "Managed/Game/ChildList.h"
 #include "Managed/Game/ChildListRemover.h"
+#include "Managed/Game/ComponentAttachBase.h"
+#include "Managed/Game/TaggedAttachBase.h"
 #include "Managed/Game/VYRNObstacle.h"
 #include "Managed/OrvexEngine/Component.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Rigidbody.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -51,6 +56,30 @@ TEST_F(WorldBehaviourTest, AnObstacleSwitchesOnAndOffAndFacesAlongItsForwardAxis
     EXPECT_FALSE(obstacle->IsActive());
     EXPECT_EQ(obstacle->Forward(), (OrvexEngine::Vector3{0, 0, 1}));
     obstacle->DrawCone();
+}
+
+TEST_F(WorldBehaviourTest, AttachersAddTheNamedComponentOnlyWhereItIsMissingAndOnlyToThePlayer) {
+    ResetTagsAndLayers();   // the built-in tags, as engine start-up registers them
+    GameObject& holder = scene.Make("holder");
+    ScriptRef<ComponentAttachBase> own = Add<ComponentAttachBase>(holder);
+    own->componentName = ScriptString::FromUtf8("Rigidbody");
+    ScriptRef<OrvexEngine::Component> body = own->Attach();
+    ASSERT_TRUE(as_cast<OrvexEngine::Rigidbody>(body));
+    EXPECT_EQ(own->Attach().Get(), body.Get());
+
+    ScriptRef<TaggedAttachBase> tagged = Add<TaggedAttachBase>(holder);
+    tagged->componentName = ScriptString::FromUtf8("Rigidbody");
+    GameObject& stranger = scene.Make("stranger");
+    ScriptRef<OrvexEngine::Component> strangerPart = ScriptRef<OrvexEngine::Component>(Add<ChildList>(stranger));
+    tagged->AttachTo(strangerPart);
+    EXPECT_FALSE(strangerPart->get_gameObject()->GetComponent(ScriptString::FromUtf8("Rigidbody")));
+    strangerPart->get_gameObject()->set_tag(ScriptString::FromUtf8("Player"));
+    tagged->AttachTo(strangerPart);
+    tagged->AttachTo(strangerPart);
+    ScriptRef<OrvexEngine::Component> added = strangerPart->get_gameObject()->GetComponent(ScriptString::FromUtf8("Rigidbody"));
+    EXPECT_TRUE(added);
+    tagged->AttachTo(strangerPart);
+    EXPECT_EQ(strangerPart->get_gameObject()->GetComponent(ScriptString::FromUtf8("Rigidbody")).Get(), added.Get());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
