@@ -111,6 +111,8 @@ void CopyRendererInfo(VisibleNode& node, BaseRenderer& renderer) {
     node.lightmapTilingOffset = renderer.GetLightmapTilingOffset();
     node.customPropertiesHash = renderer.GetCustomPropertiesHash();
     node.rendererType = renderer.GetRendererType();
+    node.draw = DrawRecord();
+    renderer.FillDrawRecord(node.draw);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Math/Vector4.h"
+#include "Runtime/Shaders/DrawRecord.h"
 
 class BaseRenderer;
 class Camera;
@@ -48,6 +49,8 @@ struct CullingList {
 // this array rather than the renderers.
 struct VisibleNode {
     Matrix4x4f worldMatrix;
+    // Beside the matrix, as the draw reads both.
+    DrawRecord draw;
     AABB worldAABB;
     AABB localAABB;
     float inverseScale = 1.0f;

@@ -13,6 +13,7 @@ class Material;
 class MaterialPropertyBlock;
 class Shader;
 struct ChannelBindingSet;
+struct DrawRecord;
 
 constexpr uint8_t kNoLightmapIndex = 255;
 
@@ -32,6 +33,9 @@ public:
     virtual int GetStaticBatchIndex() const { return 0; }
     // Draws one subset with the pass applied now.
     virtual void Render(int /*subsetIndex*/, const ChannelBindingSet& /*channels*/) {}
+    // Fills a cleared record with what Render would draw now, where that can be drawn without the
+    // renderer; others leave it cleared.
+    virtual void FillDrawRecord(DrawRecord& /*record*/) const {}
 
     // Brings the transform info up to date first when it is dirty.
     const AABB& GetWorldAABB();

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/TagManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Math/AABBUtility.h"
+#include "Runtime/Shaders/DrawRecord.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
@@ -302,6 +303,7 @@ void Renderer::StoreSortingKey() {
 // Property block
 
 void Renderer::FreePropertyBlock() {
+    if (m_PropertyBlock != nullptr) InvalidateDrawRecords();
     delete m_PropertyBlock;
     m_PropertyBlock = nullptr;
 }
@@ -311,6 +313,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_PropertyBlock = new MaterialPropertyBlock(block);
     m_CustomProperties = m_PropertyBlock;
     ComputeCustomPropertiesHash();
+    InvalidateDrawRecords();
 }
 
 void Renderer::ClearPropertyBlock() {
@@ -323,6 +326,7 @@ MaterialPropertyBlock& Renderer::GetOrCreatePropertyBlock() {
     if (m_PropertyBlock == nullptr) {
         m_PropertyBlock = new MaterialPropertyBlock(kMemDynamicArray);
         m_CustomProperties = m_PropertyBlock;
+        InvalidateDrawRecords();
     }
     return *m_PropertyBlock;
 }
