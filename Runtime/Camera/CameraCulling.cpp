@@ -111,8 +111,7 @@ void CopyRendererInfo(VisibleNode& node, BaseRenderer& renderer) {
     node.lightmapTilingOffset = renderer.GetLightmapTilingOffset();
     node.customPropertiesHash = renderer.GetCustomPropertiesHash();
     node.rendererType = renderer.GetRendererType();
-    node.draw = DrawRecord();
-    renderer.FillDrawRecord(node.draw);
+    node.draw = renderer.GetDrawRecord();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -11,7 +11,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Math/Vector4.h"
-#include "Runtime/Shaders/DrawRecord.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 
 class BaseRenderer;
 class Camera;

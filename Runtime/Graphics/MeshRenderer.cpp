@@ -15,7 +15,7 @@
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Serialize/BuildSettings.h"
-#include "Runtime/Shaders/DrawRecord.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -111,6 +111,7 @@ void DrawMeshSubset(VBO& vbo, const Mesh& mesh, int subsetIndex, const ChannelBi
 void RenderSubset(BaseRenderer& renderer, const DrawRecord* record, int subsetIndex, const ChannelBindingSet& channels) {
     if (record == nullptr || !IsDrawRecordCurrent(*record, subsetIndex, channels.usedSources)) {
         renderer.Render(subsetIndex, channels);
+        renderer.ForgetDrawRecord();
         return;
     }
     if (record->properties != nullptr) ApplyPropertyBlock(*record->properties);
@@ -302,7 +303,6 @@ void MeshRenderer::FillDrawRecord(DrawRecord& record) const {
     record.topology = subMesh->topology;
     record.firstVertex = subMesh->firstVertex;
     record.vertexCount = subMesh->vertexCount;
-    record.version = GetDrawRecordVersion();
 }
 
 void MeshRenderer::RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels) {

@@ -7,13 +7,13 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector4.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 
 class CustomPropertiesOverlay;
 class Material;
 class MaterialPropertyBlock;
 class Shader;
 struct ChannelBindingSet;
-struct DrawRecord;
 
 constexpr uint8_t kNoLightmapIndex = 255;
 
@@ -36,6 +36,10 @@ public:
     // Fills a cleared record with what Render would draw now, where that can be drawn without the
     // renderer; others leave it cleared.
     virtual void FillDrawRecord(DrawRecord& /*record*/) const {}
+    // The record culling copies: kept from frame to frame and filled again once the version moved
+    // on or a draw had to go through Render.
+    const DrawRecord& GetDrawRecord();
+    void ForgetDrawRecord() { m_DrawRecord.version = 0; }
 
     // Brings the transform info up to date first when it is dirty.
     const AABB& GetWorldAABB();
@@ -86,4 +90,6 @@ protected:
     AABB m_LocalAABB;
     float m_InverseScale = 1.0f;
     int32_t m_TransformType = 0;
+    // After what culling reads above.
+    DrawRecord m_DrawRecord;
 };

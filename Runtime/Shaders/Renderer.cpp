@@ -8,7 +8,7 @@
 #include "Runtime/Core/Objects/TagManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Math/AABBUtility.h"
-#include "Runtime/Shaders/DrawRecord.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
@@ -102,12 +102,14 @@ void Renderer::UpdateSubsetIndices() {
     const size_t kept = m_SubsetIndices.size();
     m_SubsetIndices.resize(count);
     for (size_t i = kept; i < count; ++i) m_SubsetIndices[i] = static_cast<uint32_t>(i);
+    InvalidateDrawRecords();
     SetDirty();
 }
 
 void Renderer::ClearSubsetIndices() {
     dynamic_array<uint32_t> freed(m_SubsetIndices.get_memory_label());
     m_SubsetIndices.swap(freed);
+    InvalidateDrawRecords();
     SetDirty();
 }
 

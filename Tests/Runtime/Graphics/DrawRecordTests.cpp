@@ -11,7 +11,7 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Shaders/DrawRecord.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
@@ -23,11 +23,7 @@ using namespace OrvexTest;
 
 class DrawRecordTest : public DrawingTest {
 protected:
-    DrawRecord Fill(const MeshRenderer& renderer) {
-        DrawRecord record;
-        renderer.FillDrawRecord(record);
-        return record;
-    }
+    DrawRecord Fill(MeshRenderer& renderer) { return renderer.GetDrawRecord(); }
     // One frame drawing the renderer through its record; whether the left and right halves are lit.
     std::pair<bool, bool> DrawWithRecord(MeshRenderer& renderer, const DrawRecord& record) {
         RenderTexture& target = MakeTarget();

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/DrawRecord.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 
 #include <atomic>
 

@@ -21,8 +21,8 @@ struct DrawRecord {
     uint32_t version = 0;
 };
 
-// Any change to what a record copies (a renderer's mesh, scale or property block, a mesh's data)
-// moves the version on, so a record filled before it is no longer drawn from.
+// Any change to what a record copies (a renderer's mesh, scale or property block, a mesh's data,
+// the buffers' GL storage) moves the version on, so a record filled before it is no longer drawn from.
 uint32_t GetDrawRecordVersion();
 void InvalidateDrawRecords();
 // Whether the record, filled at the current version, draws the subset of a pass with these channels.
