@@ -59,6 +59,8 @@ struct VisibleNode {
     float lodFade = 0.0f;
     Vector4f lightmapTilingOffset = Vector4f(1.0f, 1.0f, 0.0f, 0.0f);
     uint32_t customPropertiesHash = 0;
+    uint32_t sortingKey = 0;
+    int lightmapIndex = -1;
     uint8_t rendererType = 0;
 };
 

@@ -16,8 +16,11 @@ uint32_t GetDrawRecordVersion() { return ORVEX_FILE_ID::s_Version.load(std::memo
 
 void InvalidateDrawRecords() { ORVEX_FILE_ID::s_Version.fetch_add(1, std::memory_order_relaxed); }
 
+bool IsDrawRecordFilled(const DrawRecord& record) {
+    return record.vbo != nullptr && record.version == GetDrawRecordVersion();
+}
+
 bool IsDrawRecordCurrent(const DrawRecord& record, int subsetIndex, uint32_t requiredChannels) {
     if (requiredChannels == 0) requiredChannels = kChannelMaskPosition;
-    return record.vbo != nullptr && record.subsetIndex == subsetIndex && (requiredChannels & ~record.channelsInVBO) == 0 &&
-           record.version == GetDrawRecordVersion();
+    return record.subsetIndex == subsetIndex && (requiredChannels & ~record.channelsInVBO) == 0 && IsDrawRecordFilled(record);
 }

@@ -18,6 +18,11 @@ struct DrawRecord {
     int32_t topology = 0;
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
+    // What listing the renderer's draws reads of it, beside a buffer: its material count, the first
+    // material's instance ID and its static batch.
+    int32_t materialCount = 0;
+    int32_t firstMaterial = 0;
+    int32_t staticBatchIndex = 0;
     uint32_t version = 0;
 };
 
@@ -27,3 +32,5 @@ uint32_t GetDrawRecordVersion();
 void InvalidateDrawRecords();
 // Whether the record, filled at the current version, draws the subset of a pass with these channels.
 bool IsDrawRecordCurrent(const DrawRecord& record, int subsetIndex, uint32_t requiredChannels);
+// Whether the record holds a buffer and was filled at the current version.
+bool IsDrawRecordFilled(const DrawRecord& record);

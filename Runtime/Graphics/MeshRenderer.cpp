@@ -303,6 +303,9 @@ void MeshRenderer::FillDrawRecord(DrawRecord& record) const {
     record.topology = subMesh->topology;
     record.firstVertex = subMesh->firstVertex;
     record.vertexCount = subMesh->vertexCount;
+    record.materialCount = GetMaterialCount();
+    record.firstMaterial = record.materialCount > 0 ? GetMaterial(0).GetInstanceID() : 0;
+    record.staticBatchIndex = GetStaticBatchKey();
 }
 
 void MeshRenderer::RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels) {

@@ -80,6 +80,7 @@ Renderer::~Renderer() {
 void Renderer::SetMaterialCount(int count) {
     if (count < 0 || count == GetMaterialCount()) return;
     m_Materials.resize(static_cast<size_t>(count));
+    InvalidateDrawRecords();
     UpdateSubsetIndices();
     SetDirty();
 }
@@ -225,6 +226,8 @@ void Renderer::Deactivate(int) {
 
 void Renderer::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
+    // Read again in place, the materials may have changed.
+    InvalidateDrawRecords();
     if ((awakeMode & 1) == 0) UpdateSceneMembership(m_Renderable);
     GameObject* gameObject = GetGameObjectPtr();
     SetInRendererList(gameObject != nullptr && gameObject->IsActive());

@@ -60,8 +60,8 @@ TEST_F(DrawRecordTest, ARecordIsFilledOnlyOnceTheMeshBufferIsCurrentAndDrawsTheS
     EXPECT_EQ(DrawWithRecord(renderer, record), std::make_pair(true, false));
 }
 
-// Each change after the record was filled makes the draw go through the renderer, which draws the
-// changed state.
+// Each change after the record was filled makes the draw (and the listing of the renderer's
+// materials) go through the renderer, which draws the changed state.
 TEST_F(DrawRecordTest, AChangeAfterTheRecordWasFilledIsDrawnAsItStandsNow) {
     struct Case {
         const char* name;
@@ -81,6 +81,8 @@ TEST_F(DrawRecordTest, AChangeAfterTheRecordWasFilledIsDrawnAsItStandsNow) {
          },
          {false, true}},
         {"property block", [](MeshRenderer& renderer, Mesh&) { renderer.SetPropertyBlock(MaterialPropertyBlock(kMemTempAlloc)); },
+         {true, false}},
+        {"material set again", [](MeshRenderer& renderer, Mesh&) { renderer.SetMaterial(renderer.GetMaterial(0), 0); },
          {true, false}},
         {"non-uniform scale",
          [](MeshRenderer& renderer, Mesh&) {
