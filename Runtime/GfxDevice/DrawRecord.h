@@ -1,5 +1,6 @@
-// What one draw of a renderer needs, copied in culling so that the render loops draw from the
-// visible-node array without going through the renderer, its mesh and the sub-mesh list.
+// What one draw of a renderer needs, kept by the renderer from frame to frame and copied in culling,
+// so that the render loops list and draw from the visible-node array without going through the
+// renderer, its mesh and the sub-mesh list.
 #pragma once
 #include <cstdint>
 

@@ -10,12 +10,12 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Serialize/BuildSettings.h"
-#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 
 namespace { namespace ORVEX_FILE_ID {
