@@ -110,7 +110,10 @@ void CopyRendererInfo(VisibleNode& node, BaseRenderer& renderer) {
     node.renderer = &renderer;
     node.lightmapTilingOffset = renderer.GetLightmapTilingOffset();
     node.customPropertiesHash = renderer.GetCustomPropertiesHash();
+    node.sortingKey = renderer.GetSortingKey();
+    node.lightmapIndex = renderer.GetLightmapIndex();
     node.rendererType = renderer.GetRendererType();
+    node.draw = renderer.GetDrawRecord();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

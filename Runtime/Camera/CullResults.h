@@ -11,6 +11,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Math/Vector4.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 
 class BaseRenderer;
 class Camera;
@@ -48,6 +49,8 @@ struct CullingList {
 // this array rather than the renderers.
 struct VisibleNode {
     Matrix4x4f worldMatrix;
+    // Beside the matrix, as the draw reads both.
+    DrawRecord draw;
     AABB worldAABB;
     AABB localAABB;
     float inverseScale = 1.0f;
@@ -56,6 +59,8 @@ struct VisibleNode {
     float lodFade = 0.0f;
     Vector4f lightmapTilingOffset = Vector4f(1.0f, 1.0f, 0.0f, 0.0f);
     uint32_t customPropertiesHash = 0;
+    uint32_t sortingKey = 0;
+    int lightmapIndex = -1;
     uint8_t rendererType = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/VBO.h"
 
 void GfxDevice::AddResource(VBO* vbo) {
@@ -10,12 +11,14 @@ void GfxDevice::RemoveResource(VBO* vbo) {
 }
 
 void GfxDevice::RecreateAllResources() {
+    InvalidateDrawRecords();
     for (ListElement* e = m_VBOList.Begin(); e != m_VBOList.End(); e = e->GetNext())
         static_cast<VBO*>(e)->RebuildGpuStorage();
     GetDynamicVBO().RebuildGpuStorage();
 }
 
 void GfxDevice::DropAllResourceBuffers() {
+    InvalidateDrawRecords();
     for (ListElement* e = m_VBOList.Begin(); e != m_VBOList.End(); e = e->GetNext())
         static_cast<VBO*>(e)->ForgetGpuNames();
 }

@@ -17,8 +17,8 @@ bool DeviceAllowsBatching() {
     return !device.AnyUnitUsesPositionTexGen() && !device.AnyUnitUsesNormalTexGen();
 }
 
-bool IsBatchableKind(const Renderer& renderer) {
-    switch (renderer.GetRendererType()) {
+bool IsBatchableKind(uint8_t kind, const Renderer& renderer) {
+    switch (kind) {
         case kRendererKindMesh:
         case kRendererKindSprite:
             return true;
@@ -29,10 +29,10 @@ bool IsBatchableKind(const Renderer& renderer) {
     }
 }
 
-void DrawAlone(Renderer& renderer, int subsetIndex, const ChannelBindingSet& channels, const Matrix4x4f& matrix,
-               int transformType) {
+void DrawAlone(Renderer& renderer, const DrawRecord* record, int subsetIndex, const ChannelBindingSet& channels,
+               const Matrix4x4f& matrix, int transformType) {
     GetGfxDevice().SetWorldMatrixAndTransformType(matrix.m_Data, transformType);
-    renderer.Render(subsetIndex, channels);
+    RenderSubset(renderer, record, subsetIndex, channels);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -48,19 +48,24 @@ BatchRenderer::BatchRenderer() : m_Instances(kMemRenderer) { m_Instances.reserve
 
 void BatchRenderer::Add(Renderer* renderer, int subsetIndex, const ChannelBindingSet* channels,
                         const Matrix4x4f& worldMatrix, int transformType) {
+    Add(renderer, renderer->GetRendererType(), nullptr, subsetIndex, channels, worldMatrix, transformType);
+}
+
+void BatchRenderer::Add(Renderer* renderer, uint8_t kind, const DrawRecord* record, int subsetIndex,
+                        const ChannelBindingSet* channels, const Matrix4x4f& worldMatrix, int transformType) {
     using namespace ORVEX_FILE_ID;
-    const uint8_t kind = renderer->GetRendererType();
     if (channels != m_Channels || kind != m_Kind) Flush();
     m_Channels = channels;
     m_Kind = kind;
     static const ChannelBindingSet kNoChannels;
     const ChannelBindingSet& bound = channels != nullptr ? *channels : kNoChannels;
     const bool queue = DeviceAllowsBatching() && (bound.usedSources & (1u << kShaderChannelNormal)) != 0 &&
-                       IsBatchableKind(*renderer);
+                       IsBatchableKind(kind, *renderer);
     if (!queue) {
-        DrawAlone(*renderer, subsetIndex, bound, worldMatrix, transformType);
+        DrawAlone(*renderer, record, subsetIndex, bound, worldMatrix, transformType);
         return;
     }
+    if (m_Instances.empty()) m_FirstRecord = record;
     m_Instances.push_back(BatchInstance{worldMatrix, renderer, subsetIndex, transformType});
 }
 
@@ -71,7 +76,7 @@ void BatchRenderer::Flush() {
     const size_t count = m_Instances.size();
     if (count == 1) {
         const BatchInstance& only = m_Instances[0];
-        DrawAlone(*only.renderer, only.subsetIndex, channels, only.worldMatrix, only.transformType);
+        DrawAlone(*only.renderer, m_FirstRecord, only.subsetIndex, channels, only.worldMatrix, only.transformType);
     } else if (count > 1) {
         switch (m_Kind) {
             case kRendererKindParticleSystem:
@@ -89,5 +94,6 @@ void BatchRenderer::Flush() {
     }
     m_Instances.resize(0);
     m_Channels = nullptr;
+    m_FirstRecord = nullptr;
     m_Kind = 0;
 }

@@ -9,6 +9,7 @@
 
 class Renderer;
 struct ChannelBindingSet;
+struct DrawRecord;
 
 // Renderer kinds (the renderer base's type byte).
 enum RendererKind : uint8_t {
@@ -43,11 +44,17 @@ public:
     // flushes first.
     void Add(Renderer* renderer, int subsetIndex, const ChannelBindingSet* channels, const Matrix4x4f& worldMatrix,
              int transformType);
+    // As above, for the render loops: the kind comes from the caller and a draw alone goes from the
+    // draw record while it is current, so the renderer is read only when it has to draw itself.
+    void Add(Renderer* renderer, uint8_t kind, const DrawRecord* record, int subsetIndex, const ChannelBindingSet* channels,
+             const Matrix4x4f& worldMatrix, int transformType);
     void Flush();
     size_t GetQueuedCount() const { return m_Instances.size(); }
 
 private:
     dynamic_array<BatchInstance> m_Instances;
     const ChannelBindingSet* m_Channels = nullptr;
+    // The first queued draw's record, for a batch of one.
+    const DrawRecord* m_FirstRecord = nullptr;
     uint8_t m_Kind = 0;
 };

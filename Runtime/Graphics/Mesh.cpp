@@ -11,6 +11,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/IndexFreeList.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/Graphics/MeshSkinning.h"
@@ -81,6 +82,8 @@ bool Mesh::ReleaseMainThreadResources() {
 }
 
 void Mesh::FinishLoad(int mode) {
+    // A mesh read again in place may have new sub-meshes under the same buffer.
+    InvalidateDrawRecords();
     m_CollisionCache.FinishLoad(mode);
     UploadMeshData(!m_IsReadable);
     if (m_MeshNumber == 0) m_MeshNumber = ORVEX_FILE_ID::MeshNumbers().Allocate();

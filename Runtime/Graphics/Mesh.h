@@ -152,6 +152,9 @@ public:
     // The GPU copy: updated when the dirty flags or the required channels ask for it; null for a
     // mesh without indices (or without a device).
     VBO* GetSharedVBO(uint32_t requiredChannels);
+    // The buffer as a draw finds it when nothing needs sending, with the channels it holds; null when
+    // GetSharedVBO would have to update it first.
+    VBO* GetCurrentVBO(uint32_t& channelsInVBO) const;
     bool UploadToVBO(uint32_t channels, VBO& vbo);
     void FillVertexBufferDescription(uint32_t requiredChannels, VertexSubmission& out);
     void FillIndexBufferDescription(IndexSubmission& out) const;

@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/Graphics/BatchRenderer.h"
@@ -107,6 +108,17 @@ void DrawMeshSubset(VBO& vbo, const Mesh& mesh, int subsetIndex, const ChannelBi
                     subMesh->vertexCount);
 }
 
+void RenderSubset(BaseRenderer& renderer, const DrawRecord* record, int subsetIndex, const ChannelBindingSet& channels) {
+    if (record == nullptr || !IsDrawRecordCurrent(*record, subsetIndex, channels.usedSources)) {
+        renderer.Render(subsetIndex, channels);
+        renderer.ForgetDrawRecord();
+        return;
+    }
+    if (record->properties != nullptr) ApplyPropertyBlock(*record->properties);
+    record->vbo->DrawIndexed(channels, record->firstByte, record->indexCount, record->topology, record->firstVertex,
+                             record->vertexCount);
+}
+
 void ApplyRendererProperties(const BaseRenderer& renderer) {
     if (const MaterialPropertyBlock* block = renderer.GetCustomProperties()) ApplyPropertyBlock(*block);
 }
@@ -160,6 +172,7 @@ void MeshRenderer::SetSharedMesh(PPtr<Mesh> mesh) {
 void MeshRenderer::UpdateCachedMesh() {
     Mesh* mesh = m_MeshReference.Get();
     if (mesh == m_CachedMesh) return;
+    InvalidateDrawRecords();
     if (m_CachedMesh != nullptr) ClearSubsetIndices();
     m_RescalePending = true;
     m_MeshChanged = true;
@@ -170,6 +183,7 @@ void MeshRenderer::UpdateCachedMesh() {
 }
 
 void MeshRenderer::FreeScaledMesh() {
+    InvalidateDrawRecords();
     if (m_ScaledMesh != nullptr) {
         Object::DestroySingleObject(m_ScaledMesh->mesh);
         delete m_ScaledMesh;
@@ -243,13 +257,25 @@ int MeshRenderer::GetStaticBatchKey() const {
 int MeshRenderer::GetMeshNumber() const { return m_CachedMesh != nullptr ? m_CachedMesh->GetMeshNumber() : 0; }
 
 void MeshRenderer::OnTransformChanged(int mask) {
-    if ((mask & ORVEX_FILE_ID::kTransformScaleChanged) != 0) m_RescalePending = true;
+    if ((mask & ORVEX_FILE_ID::kTransformScaleChanged) != 0) {
+        m_RescalePending = true;
+        InvalidateDrawRecords();
+    }
     TransformChanged();
 }
 
-void MeshRenderer::OnMeshBoundsChanged() { TransformChanged(); }
+void MeshRenderer::OnMeshBoundsChanged() {
+    InvalidateDrawRecords();
+    TransformChanged();
+}
+
+void MeshRenderer::OnMeshDeleted() {
+    InvalidateDrawRecords();
+    m_CachedMesh = nullptr;
+}
 
 void MeshRenderer::OnMeshChanged() {
+    InvalidateDrawRecords();
     m_MeshChanged = true;
     m_RescalePending = true;
     TransformChanged();
@@ -260,6 +286,26 @@ void MeshRenderer::Render(int subsetIndex, const ChannelBindingSet& channels) {
     if (mesh == nullptr) return;
     ApplyRendererProperties(*this);
     if (VBO* vbo = mesh->GetSharedVBO(channels.usedSources)) DrawMeshSubset(*vbo, *mesh, subsetIndex, channels);
+}
+
+void MeshRenderer::FillDrawRecord(DrawRecord& record) const {
+    if (m_CachedMesh == nullptr || (m_RescalePending && GetSubsetIndices().empty())) return;
+    const Mesh& mesh = m_ScaledMesh != nullptr ? *m_ScaledMesh->mesh : *m_CachedMesh;
+    const int subsetIndex = GetSubsetIndex(0);
+    const SubMesh* subMesh = GetSubMeshForSubset(mesh, subsetIndex);
+    VBO* vbo = mesh.GetCurrentVBO(record.channelsInVBO);
+    if (subMesh == nullptr || vbo == nullptr) return;
+    record.vbo = vbo;
+    record.properties = GetCustomProperties();
+    record.subsetIndex = subsetIndex;
+    record.firstByte = subMesh->firstByte;
+    record.indexCount = subMesh->indexCount;
+    record.topology = subMesh->topology;
+    record.firstVertex = subMesh->firstVertex;
+    record.vertexCount = subMesh->vertexCount;
+    record.materialCount = GetMaterialCount();
+    record.firstMaterial = record.materialCount > 0 ? GetMaterial(0).GetInstanceID() : 0;
+    record.staticBatchIndex = GetStaticBatchKey();
 }
 
 void MeshRenderer::RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels) {

@@ -12,6 +12,7 @@ class Mesh;
 class VBO;
 struct BatchInstance;
 struct ChannelBindingSet;
+struct DrawRecord;
 struct SubMesh;
 
 class MeshRenderer : public Renderer {
@@ -25,6 +26,8 @@ public:
     void UpdateLocalAABB() override;
     void SetSubsetIndex(int index, int subset) override;
     void Render(int subsetIndex, const ChannelBindingSet& channels) override;
+    // The first subset's draw, while no rescale is due and the mesh's buffer is current.
+    void FillDrawRecord(DrawRecord& record) const override;
     int GetStaticBatchIndex() const override { return GetStaticBatchKey(); }
 
     void SetSharedMesh(PPtr<Mesh> mesh);
@@ -42,7 +45,7 @@ public:
     // Messages.
     void OnTransformChanged(int mask);
     void OnMeshBoundsChanged();
-    void OnMeshDeleted() { m_CachedMesh = nullptr; }
+    void OnMeshDeleted();
     void OnMeshChanged();
 
     static void RenderMultiple(const BatchInstance* instances, size_t count, const ChannelBindingSet& channels);
@@ -71,6 +74,9 @@ private:
 const SubMesh* GetSubMeshForSubset(const Mesh& mesh, int subsetIndex);
 // Draws the subset's submesh from the vertex buffer.
 void DrawMeshSubset(VBO& vbo, const Mesh& mesh, int subsetIndex, const ChannelBindingSet& channels);
+// Draws one subset as the renderer's Render does: from its draw record while that is current, so
+// the renderer and its mesh are not read, else through the renderer.
+void RenderSubset(BaseRenderer& renderer, const DrawRecord* record, int subsetIndex, const ChannelBindingSet& channels);
 // Hands the renderer's property block, if any, to the device for the next draw.
 void ApplyRendererProperties(const BaseRenderer& renderer);
 // Hands the block's values to the device for the next draw.

@@ -74,6 +74,13 @@ VBO* Mesh::GetSharedVBO(uint32_t requiredChannels) {
     return m_VBO;
 }
 
+VBO* Mesh::GetCurrentVBO(uint32_t& channelsInVBO) const {
+    channelsInVBO = m_ChannelsInVBO;
+    if (m_VBO == nullptr || m_VerticesDirty || m_IndicesDirty || m_VBO->IsVertexStorageLost() || m_VBO->IsIndexStorageLost())
+        return nullptr;
+    return m_VBO;
+}
+
 bool Mesh::UploadToVBO(uint32_t channels, VBO& vbo) {
     if (m_IndexBuffer.empty()) return false;
     VertexSubmission vertices;

@@ -17,6 +17,16 @@ const AABB& BaseRenderer::GetWorldAABB() {
     return m_WorldAABB;
 }
 
+const DrawRecord& BaseRenderer::GetDrawRecord() {
+    const uint32_t version = GetDrawRecordVersion();
+    if (m_DrawRecord.version != version) {
+        m_DrawRecord = DrawRecord();
+        FillDrawRecord(m_DrawRecord);
+        m_DrawRecord.version = version;
+    }
+    return m_DrawRecord;
+}
+
 void BaseRenderer::RefreshTransformInfo() {
     UpdateTransformInfo();
     m_TransformDirty = false;

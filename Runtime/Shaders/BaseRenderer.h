@@ -7,6 +7,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector4.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 
 class CustomPropertiesOverlay;
 class Material;
@@ -32,6 +33,13 @@ public:
     virtual int GetStaticBatchIndex() const { return 0; }
     // Draws one subset with the pass applied now.
     virtual void Render(int /*subsetIndex*/, const ChannelBindingSet& /*channels*/) {}
+    // Fills a cleared record with what Render would draw now, where that can be drawn without the
+    // renderer; others leave it cleared.
+    virtual void FillDrawRecord(DrawRecord& /*record*/) const {}
+    // The record culling copies: kept from frame to frame and filled again once the version moved
+    // on or a draw had to go through Render.
+    const DrawRecord& GetDrawRecord();
+    void ForgetDrawRecord() { m_DrawRecord.version = 0; }
 
     // Brings the transform info up to date first when it is dirty.
     const AABB& GetWorldAABB();
@@ -82,4 +90,6 @@ protected:
     AABB m_LocalAABB;
     float m_InverseScale = 1.0f;
     int32_t m_TransformType = 0;
+    // After what culling reads above.
+    DrawRecord m_DrawRecord;
 };

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Objects/TagManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Math/AABBUtility.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/MaterialPropertyBlock.h"
 #include "Runtime/Shaders/RendererAnimationBinding.h"
@@ -79,6 +80,7 @@ Renderer::~Renderer() {
 void Renderer::SetMaterialCount(int count) {
     if (count < 0 || count == GetMaterialCount()) return;
     m_Materials.resize(static_cast<size_t>(count));
+    InvalidateDrawRecords();
     UpdateSubsetIndices();
     SetDirty();
 }
@@ -101,12 +103,14 @@ void Renderer::UpdateSubsetIndices() {
     const size_t kept = m_SubsetIndices.size();
     m_SubsetIndices.resize(count);
     for (size_t i = kept; i < count; ++i) m_SubsetIndices[i] = static_cast<uint32_t>(i);
+    InvalidateDrawRecords();
     SetDirty();
 }
 
 void Renderer::ClearSubsetIndices() {
     dynamic_array<uint32_t> freed(m_SubsetIndices.get_memory_label());
     m_SubsetIndices.swap(freed);
+    InvalidateDrawRecords();
     SetDirty();
 }
 
@@ -222,6 +226,8 @@ void Renderer::Deactivate(int) {
 
 void Renderer::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
+    // Read again in place, the materials may have changed.
+    InvalidateDrawRecords();
     if ((awakeMode & 1) == 0) UpdateSceneMembership(m_Renderable);
     GameObject* gameObject = GetGameObjectPtr();
     SetInRendererList(gameObject != nullptr && gameObject->IsActive());
@@ -302,6 +308,7 @@ void Renderer::StoreSortingKey() {
 // Property block
 
 void Renderer::FreePropertyBlock() {
+    if (m_PropertyBlock != nullptr) InvalidateDrawRecords();
     delete m_PropertyBlock;
     m_PropertyBlock = nullptr;
 }
@@ -311,6 +318,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     m_PropertyBlock = new MaterialPropertyBlock(block);
     m_CustomProperties = m_PropertyBlock;
     ComputeCustomPropertiesHash();
+    InvalidateDrawRecords();
 }
 
 void Renderer::ClearPropertyBlock() {
@@ -323,6 +331,7 @@ MaterialPropertyBlock& Renderer::GetOrCreatePropertyBlock() {
     if (m_PropertyBlock == nullptr) {
         m_PropertyBlock = new MaterialPropertyBlock(kMemDynamicArray);
         m_CustomProperties = m_PropertyBlock;
+        InvalidateDrawRecords();
     }
     return *m_PropertyBlock;
 }

@@ -39,7 +39,10 @@ public:
     virtual void RefreshSceneNode();
 
     // The caller makes the list long enough first.
-    void SetMaterial(PPtr<Material> material, int index) { m_Materials[static_cast<size_t>(index)] = material; }
+    void SetMaterial(PPtr<Material> material, int index) {
+        m_Materials[static_cast<size_t>(index)] = material;
+        InvalidateDrawRecords();
+    }
     void SetMaterialCount(int count);
     void UpdateSubsetIndices();
     void ClearSubsetIndices();

@@ -15,6 +15,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
 #include "Runtime/Graphics/LightmapSettings.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/CustomPropertiesOverlay.h"
 #include "Runtime/Shaders/Material.h"
@@ -128,7 +129,7 @@ const ChannelBindingSet* SelectPass(PassSelection& last, bool stateUnchanged, co
 
 void DrawDirect(BaseRenderer& renderer, const VisibleNode& node, int subset, const ChannelBindingSet& channels) {
     GetGfxDevice().SetWorldMatrixAndTransformType(node.worldMatrix.m_Data, node.transformType);
-    renderer.Render(subset, channels);
+    RenderSubset(renderer, &node.draw, subset, channels);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -329,7 +330,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         if (node.rendererType == kRendererKindIntermediate || disableDynamicBatching)
             DrawDirect(renderer, node, object.subsetIndex, *channels);
         else
-            batch.Add(static_cast<Renderer*>(&renderer), object.subsetIndex, channels, node.worldMatrix, node.transformType);
+            batch.Add(static_cast<Renderer*>(&renderer), node.rendererType, &node.draw, object.subsetIndex, channels,
+                      node.worldMatrix, node.transformType);
     }
     batch.Flush();
     overlay.Restore();

@@ -42,8 +42,13 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node) {
     const Matrix4x4f& view = context.m_WorldToCamera;
     const float t = view.Get(2, 0) * center.x + view.Get(2, 1) * center.y + view.Get(2, 2) * center.z + view.Get(2, 3);
     const float v = context.m_SortByViewDepth ? t : -SqrMagnitude(center - context.m_CameraPosition);
-    for (int i = 0; i < renderer.GetMaterialCount(); ++i) {
-        Material* material = renderer.GetMaterial(i).Get();
+    // A filled draw record holds what the first material's draw reads of the renderer.
+    const DrawRecord& record = node.draw;
+    const bool recorded = IsDrawRecordFilled(record);
+    const int materialCount = recorded ? record.materialCount : renderer.GetMaterialCount();
+    for (int i = 0; i < materialCount; ++i) {
+        const bool first = recorded && i == 0;
+        Material* material = (first ? PPtr<Material>(record.firstMaterial) : renderer.GetMaterial(i)).Get();
         if (material == nullptr) material = Material::GetDefault();
         if (material == nullptr) continue;
         Shader* shader = material->GetShader();
@@ -58,16 +63,16 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node) {
         RenderObjectData object;
         object.material = material;
         object.queue = int16_t(queue);
-        object.subsetIndex = int16_t(renderer.GetSubsetIndex(i));
+        object.subsetIndex = int16_t(first ? record.subsetIndex : renderer.GetSubsetIndex(i));
         object.subShaderIndex = int16_t(subShader);
         object.materialIndex = int16_t(i);
-        object.lightmapIndex = int16_t(renderer.GetLightmapIndex() < 0 ? 255 : renderer.GetLightmapIndex());
-        object.staticBatchIndex = renderer.GetStaticBatchIndex();
+        object.lightmapIndex = int16_t(node.lightmapIndex < 0 ? 255 : node.lightmapIndex);
+        object.staticBatchIndex = recorded ? record.staticBatchIndex : renderer.GetStaticBatchIndex();
         object.sortDistance = v;
         object.viewDepth = -t;
         object.visibleNode = &node;
         object.shader = drawShader;
-        object.sortingKey = int32_t(renderer.GetSortingKey());
+        object.sortingKey = int32_t(node.sortingKey);
         context.m_Objects[queue <= kOpaqueQueueLimit ? 0 : 1].push_back(object);
     }
 }

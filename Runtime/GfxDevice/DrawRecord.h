@@ -1,0 +1,37 @@
+// What one draw of a renderer needs, kept by the renderer from frame to frame and copied in culling,
+// so that the render loops list and draw from the visible-node array without going through the
+// renderer, its mesh and the sub-mesh list.
+#pragma once
+#include <cstdint>
+
+class MaterialPropertyBlock;
+class VBO;
+
+struct DrawRecord {
+    // Null when the draw goes through the renderer.
+    VBO* vbo = nullptr;
+    const MaterialPropertyBlock* properties = nullptr;
+    // The channels the buffer holds: a pass needing more goes through the renderer, which uploads them.
+    uint32_t channelsInVBO = 0;
+    int32_t subsetIndex = 0;
+    uint32_t firstByte = 0;
+    uint32_t indexCount = 0;
+    int32_t topology = 0;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    // What listing the renderer's draws reads of it, beside a buffer: its material count, the first
+    // material's instance ID and its static batch.
+    int32_t materialCount = 0;
+    int32_t firstMaterial = 0;
+    int32_t staticBatchIndex = 0;
+    uint32_t version = 0;
+};
+
+// Any change to what a record copies (a renderer's mesh, scale or property block, a mesh's data,
+// the buffers' GL storage) moves the version on, so a record filled before it is no longer drawn from.
+uint32_t GetDrawRecordVersion();
+void InvalidateDrawRecords();
+// Whether the record, filled at the current version, draws the subset of a pass with these channels.
+bool IsDrawRecordCurrent(const DrawRecord& record, int subsetIndex, uint32_t requiredChannels);
+// Whether the record holds a buffer and was filled at the current version.
+bool IsDrawRecordFilled(const DrawRecord& record);
