@@ -38,7 +38,7 @@ public:
     using TexCoords = UIList<OrvexEngine::Vector2>;
     using VertexColors = UIList<OrvexEngine::Color32>;
 
-    ScriptRef<BMFontData> get_bmFont();
+    ScriptRef<BMFontData> get_fontData();
     int32_t get_texWidth();
     int32_t get_texHeight();
     bool get_hasSymbols();
@@ -58,14 +58,14 @@ public:
     void set_uvRect(OrvexEngine::Rect value);
     ScriptRef<ScriptString> get_spriteName();
     void set_spriteName(const ScriptRef<ScriptString>& value);
-    int32_t get_horizontalSpacing();
-    void set_horizontalSpacing(int32_t value);
-    int32_t get_verticalSpacing();
-    void set_verticalSpacing(int32_t value);
+    int32_t get_spacingX();
+    void set_spacingX(int32_t value);
+    int32_t get_spacingY();
+    void set_spacingY(int32_t value);
     // Not forwarded: a dynamic font, or font data holding glyphs.
     bool get_isValid();
     int32_t get_size();
-    ScriptRef<UIAtlasSprite> get_atlasSprite();
+    ScriptRef<UIAtlasSprite> get_sprite();
     ScriptRef<UIFont> get_replacement() { return mReplacement; }
     // Refuses a replacement whose chain leads back to this font.
     void set_replacement(const ScriptRef<UIFont>& value);
@@ -126,6 +126,19 @@ private:
     bool mSpriteSet;
 
     void ctor();
+    // The replacement when one is live, else none.
+    ScriptRef<UIFont> Forward();
+    void TrimToSprite();
+    bool RecalculateDynamicOffset();
+    // Requests the text's characters of a dynamic font, with the rebuild handler in place meanwhile.
+    void RequestCharacters(const ScriptRef<ScriptString>& text);
+    void OnFontTextureRebuilt();
+    bool MatchesSymbols(bool encoding, SymbolStyle symbolStyle);
+    // The first entry in list order whose sequence stands at the index and whose sprite resolves.
+    ScriptRef<BMSymbolEntry> MatchSymbol(const ScriptRef<ScriptString>& text, int32_t index);
+    ScriptRef<BMSymbolEntry> GetSymbol(const ScriptRef<ScriptString>& sequence, bool createIfMissing);
+    // Moves the vertices from the index right by the line's padding, in pixels of the line width.
+    void Align(const ScriptRef<Vertices>& verts, int32_t indexOffset, Alignment alignment, int32_t x, int32_t lineWidth);
 };
 
 }  // namespace UIToolkit
