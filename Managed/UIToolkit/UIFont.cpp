@@ -28,6 +28,9 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexEngine::Object;
 using UIToolkit::UIFont;
 
+// The one record every dynamic glyph query writes into.
+OrvexEngine::CharacterInfo gCharacter;
+
 bool ChainReaches(UIFont* from, const UIFont* target) {
     for (UIFont* font = from; font; font = font->get_replacement().Get())
         if (font == target) return true;
@@ -62,11 +65,6 @@ using OrvexEngine::Rect;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 using Str = ScriptRef<ScriptString>;
-
-namespace {
-// The one record every dynamic glyph query writes into.
-OrvexEngine::CharacterInfo gCharacter;
-}
 
 void UIFont::ctor() {
     mFont = New<BMFontData>();
@@ -342,8 +340,8 @@ void UIFont::MarkAsChanged() {
 bool UIFont::RecalculateDynamicOffset() {
     if (!Object::op_Implicit(mDynamicFont)) return false;
     mDynamicFont->RequestCharactersInTexture("j"_s, mDynamicFontSize, mDynamicFontStyle);
-    mDynamicFont->GetCharacterInfo(u'j', gCharacter, mDynamicFontSize, mDynamicFontStyle);
-    const float offset = static_cast<float>(mDynamicFontSize) + gCharacter.vert.y + gCharacter.vert.height;
+    mDynamicFont->GetCharacterInfo(u'j', ORVEX_FILE_ID::gCharacter, mDynamicFontSize, mDynamicFontStyle);
+    const float offset = static_cast<float>(mDynamicFontSize) + ORVEX_FILE_ID::gCharacter.vert.y + ORVEX_FILE_ID::gCharacter.vert.height;
     if (offset == mDynamicFontOffset) return false;
     mDynamicFontOffset = offset;
     return true;
@@ -430,8 +428,8 @@ Vector2 UIFont::CalculatePrintedSize(const Str& textIn, bool encoding, SymbolSty
                 x += mSpacingX + (previous != 0 ? glyph->advance + glyph->GetKerning(previous) : glyph->advance);
                 previous = c;
             }
-        } else if (mDynamicFont->GetCharacterInfo(c, gCharacter, mDynamicFontSize, mDynamicFontStyle)) {
-            x += static_cast<int32_t>(static_cast<float>(mSpacingX) + gCharacter.width);
+        } else if (mDynamicFont->GetCharacterInfo(c, ORVEX_FILE_ID::gCharacter, mDynamicFontSize, mDynamicFontStyle)) {
+            x += static_cast<int32_t>(static_cast<float>(mSpacingX) + ORVEX_FILE_ID::gCharacter.width);
         }
     }
     const float unit = size > 0 ? 1.0f / static_cast<float>(size) : 1.0f;
@@ -461,8 +459,8 @@ Str UIFont::GetEndOfLineThatFits(const Str& text, float maxWidth, bool encoding,
                 following = nullptr;
                 continue;
             }
-        } else if (mDynamicFont->GetCharacterInfo(c, gCharacter, mDynamicFontSize, mDynamicFontStyle)) {
-            w += static_cast<int32_t>(gCharacter.width);
+        } else if (mDynamicFont->GetCharacterInfo(c, ORVEX_FILE_ID::gCharacter, mDynamicFontSize, mDynamicFontStyle)) {
+            w += static_cast<int32_t>(ORVEX_FILE_ID::gCharacter.width);
         }
         remaining -= w;
     }
@@ -535,8 +533,8 @@ Str UIFont::WrapText(const Str& text, float maxWidth, int32_t maxLineCount, bool
         if (symbol) {
             w += symbol->get_advance();
         } else if (dynamic) {
-            if (mDynamicFont->GetCharacterInfo(c, gCharacter, mDynamicFontSize, mDynamicFontStyle))
-                w += Mathf::RoundToInt(gCharacter.width);
+            if (mDynamicFont->GetCharacterInfo(c, ORVEX_FILE_ID::gCharacter, mDynamicFontSize, mDynamicFontStyle))
+                w += Mathf::RoundToInt(ORVEX_FILE_ID::gCharacter.width);
         } else {
             ScriptRef<BMGlyph> glyph = mFont->GetGlyph(c);
             if (!glyph) continue;
@@ -701,9 +699,9 @@ void UIFont::Print(const Str& text, Color32 color, const ScriptRef<Vertices>& ve
             quad(left, top, right, bottom, s0, t0, s1, t1, col);
             continue;
         }
-        if (!mDynamicFont->GetCharacterInfo(c, gCharacter, mDynamicFontSize, mDynamicFontStyle)) continue;
-        const Rect& vert = gCharacter.vert;
-        const Rect& tex = gCharacter.uv;
+        if (!mDynamicFont->GetCharacterInfo(c, ORVEX_FILE_ID::gCharacter, mDynamicFontSize, mDynamicFontStyle)) continue;
+        const Rect& vert = ORVEX_FILE_ID::gCharacter.vert;
+        const Rect& tex = ORVEX_FILE_ID::gCharacter.uv;
         const float left = unit * (static_cast<float>(x) + vert.x);
         const float top = -unit * (static_cast<float>(y) - (vert.y + vert.height) + mDynamicFontOffset);
         const float right = left + unit * vert.width;
@@ -712,12 +710,12 @@ void UIFont::Print(const Str& text, Color32 color, const ScriptRef<Vertices>& ve
         const float t0 = tex.y;
         const float s1 = tex.x + tex.width;
         const float t1 = tex.y + tex.height;
-        x += static_cast<int32_t>(static_cast<float>(mSpacingX) + gCharacter.width);
+        x += static_cast<int32_t>(static_cast<float>(mSpacingX) + ORVEX_FILE_ID::gCharacter.width);
         verts->Add(Vector3(right, top, 0));
         verts->Add(Vector3(left, top, 0));
         verts->Add(Vector3(left, bottom, 0));
         verts->Add(Vector3(right, bottom, 0));
-        if (gCharacter.flipped) {
+        if (ORVEX_FILE_ID::gCharacter.flipped) {
             uvs->Add(Vector2(s0, t1));
             uvs->Add(Vector2(s0, t0));
             uvs->Add(Vector2(s1, t0));
