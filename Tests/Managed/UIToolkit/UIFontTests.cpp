@@ -9,6 +9,8 @@
 #include "Managed/UIToolkit/BMGlyph.h"
 #include "Managed/UIToolkit/UIFont.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Managed/UIToolkit/UIAtlas.h"
+#include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -19,7 +21,7 @@ using UIToolkit::UIFont;
 
 ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
 
-class UIFontTest : public UIToolkitTests::UIToolkitTest {
+class UIFontTest : public UIToolkitTests::UIAtlasTest {
 protected:
     // Size 16, spacing 1, every printable letter 9 wide on a 256 square texture.
     ScriptRef<UIFont> MakeFont(const char* name = "Font") {
@@ -155,6 +157,32 @@ TEST_F(UIFontTest, AReplacementAnswersAndAChainBackIsRefused) {
     EXPECT_TRUE(b->References(c));
     EXPECT_TRUE(UIFont::IsRelated(c, b));
     EXPECT_FALSE(c->References(b));
+}
+
+TEST_F(UIFontTest, SymbolsPrintAsAtlasSpritesInTheirStyle) {
+    ScriptRef<UIFont> font = MakeFont();
+    font->set_atlas(MakeTestAtlas());
+    font->set_spriteName(Text("Red"));
+    font->AddSymbol(Text(":)"), Text("Padded"));
+    EXPECT_TRUE(font->UsesSprite(Text("Padded")));
+    EXPECT_TRUE(font->UsesSprite(Text("Red")));
+    EXPECT_FALSE(font->UsesSprite(Text("")));
+
+    // Padded is 8 wide with a quarter of padding each side: width 8, advance 12.
+    EXPECT_FLOAT_EQ(font->CalculatePrintedSize(Text(":)a"), true, UIFont::SymbolStyle::Colored).x, (9.0f + 10.0f) / 16.0f);
+    EXPECT_FLOAT_EQ(font->CalculatePrintedSize(Text(":)a"), true, UIFont::SymbolStyle::None).x, 30.0f / 16.0f);
+
+    Printed p;
+    const Color32 red(255, 0, 0, 100);
+    font->Print(Text(":)a"), red, p.verts, p.uvs, p.cols, true, UIFont::SymbolStyle::Uncolored, UIFont::Alignment::Left, 0, false);
+    ASSERT_EQ(p.verts->size, 8);
+    EXPECT_TRUE(SameColor((*p.cols)[0], Color32(255, 255, 255, 100)));
+    EXPECT_TRUE(SameColor((*p.cols)[4], red));
+    // The letter starts after the symbol's advance.
+    EXPECT_FLOAT_EQ((*p.verts)[6].x, (1.0f + 12.0f) / 16.0f);
+
+    font->RemoveSymbol(Text(":)"));
+    EXPECT_FALSE(font->get_hasSymbols());
 }
 
 }}  // namespace ORVEX_FILE_ID
