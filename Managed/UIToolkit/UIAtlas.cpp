@@ -3,9 +3,11 @@
 #include "Managed/OrvexEngine/Attributes.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Resources.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPremultipliedShader.h"
 #include "Managed/UIToolkit/UISprite.h"
@@ -230,7 +232,17 @@ void UIAtlas::MarkAsChanged() {
         sprite->set_atlas(nullptr);
         sprite->set_atlas(atlas);
     }
-    // The fonts and labels that draw from a related atlas rebuild here too, once they exist.
+    // Fonts are assets too, so inactive and unplaced ones count.
+    ScriptRef<ScriptArrayOf<ScriptRef<Object>>> fonts =
+        OrvexEngine::Resources::FindObjectsOfTypeAll(OrvexEngine::TypeOfClass<UIFont>());
+    for (int32_t i = 0; fonts && i < fonts->GetLength(); ++i) {
+        ScriptRef<UIFont> font = script_cast<UIFont>(fonts->Get(i));
+        ScriptRef<UIAtlas> atlas = font ? font->get_atlas() : nullptr;
+        if (!IsRelated(atlas, self)) continue;
+        font->set_atlas(nullptr);
+        font->set_atlas(atlas);
+    }
+    // The labels whose font draws from a related atlas take their font again here, once labels exist.
 }
 
 }  // namespace UIToolkit

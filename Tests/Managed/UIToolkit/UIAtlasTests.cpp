@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/UIToolkit/UIAtlas.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -203,6 +204,27 @@ TEST_F(UIAtlasTest, AFirstMaterialSkipsTheShaderAndAReplacedOneNotifiesAndLooksA
     EXPECT_TRUE(atlas->get_premultipliedAlpha());
     atlas->set_material(MakeUIMaterial("straight"));
     EXPECT_FALSE(atlas->get_premultipliedAlpha());
+}
+
+TEST_F(UIAtlasTest, AChangeMakesFontsOnARelatedAtlasResolveTheirSpriteAgainEvenWhenInactive) {
+    ScriptRef<UIAtlas> sheet = MakeTestAtlas();
+    ScriptRef<UIAtlas> front = MakeAtlas("Front");
+    front->set_replacement(sheet);
+    ScriptRef<OrvexEngine::GameObject> go = MakeObject("Font");
+    ScriptRef<UIToolkit::UIFont> font = go->AddComponent<UIToolkit::UIFont>();
+    font->set_atlas(front);
+    font->set_spriteName(Text("Red"));
+    ScriptRef<UIAtlasSprite> first = font->get_sprite();
+    ASSERT_TRUE(first);
+    go->SetActive(false);
+
+    sheet->set_spriteList(CopyOfRecords(sheet));
+    EXPECT_EQ(font->get_sprite().Get(), first.Get());
+    sheet->MarkAsChanged();
+    ScriptRef<UIAtlasSprite> second = font->get_sprite();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.Get(), first.Get());
+    EXPECT_EQ(font->get_atlas().Get(), front.Get());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
