@@ -11,16 +11,6 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// Lives in a block's frame from the moment it blocks: the frame goes when the block ends or is
-// disposed, so a block stopped early never leaves every button mute.
-struct BlockRelease {
-    ~BlockRelease() { UIToolkit::UIButtonMessage::sendingBlocked = false; }
-};
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace UIToolkit {
 
 using OrvexEngine::Time;
@@ -69,14 +59,14 @@ void UIButtonMessage::SendOn(bool matches) {
 
 Enumerator UIButtonMessage::BlockFor(float seconds) {
     sendingBlocked = true;
-    ORVEX_FILE_ID::BlockRelease release;
+    BlockRelease release;
     ScriptRef<ScriptObject> wait = New<OrvexEngine::WaitForSeconds>(seconds);
     co_yield wait;
 }
 
 Enumerator UIButtonMessage::BlockForFrames(int32_t frames, bool) {
     sendingBlocked = true;
-    ORVEX_FILE_ID::BlockRelease release;
+    BlockRelease release;
     for (int32_t i = 0; i < frames; ++i) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;

@@ -37,6 +37,12 @@ public:
     static void Unblock();
 
 private:
+    // Lives in a block's frame from the moment it blocks: the frame goes when the block ends or is
+    // disposed, so a block stopped early never leaves every button mute.
+    struct BlockRelease {
+        ~BlockRelease() { sendingBlocked = false; }
+    };
+
     float lastSendTime;
     bool started;
     bool highlighted;
