@@ -18,6 +18,8 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/TextAsset.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/UILanguages.h"
 
 namespace UIToolkitTests {
 
@@ -106,11 +108,14 @@ protected:
         UIToolkitTest::TearDown();
     }
 
-    static ScriptRef<OrvexEngine::TextAsset> Language(const char* name, const std::string& contents) {
-        auto* asset = static_cast<::TextAsset*>(Object::Produce(kClassTextAsset, 0, kMemTextAsset, kCreateDefault));
+    static ScriptRef<OrvexEngine::TextAsset> Wrap(::TextAsset* asset) {
+        return script_cast<OrvexEngine::TextAsset>(ScriptRef<ScriptObject>::FromObject(ObjectToScriptingObject(asset)));
+    }
+    ScriptRef<OrvexEngine::TextAsset> Language(const char* name, const std::string& contents) {
+        auto* asset = objects.Make<::TextAsset>(kClassTextAsset);
         asset->SetScriptRaw(contents);
         asset->SetName(name);
-        return script_cast<OrvexEngine::TextAsset>(ScriptRef<ScriptObject>::FromObject(ObjectToScriptingObject(asset)));
+        return Wrap(asset);
     }
 
     // A localization whose languages are set before it wakes, as a scene's would be.
@@ -127,6 +132,7 @@ protected:
         return localization;
     }
 
+    BuildObjects objects;
     ScriptRef<OrvexEngine::GameObject> root;
 };
 
@@ -176,6 +182,24 @@ TEST_F(UILocalizationTest, ASecondLocalizationGivesWayToTheFirst) {
     EXPECT_EQ(Localization::get_instance().Get(), first.Get());
     RunFrame();
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(second));
+}
+
+TEST_F(UILocalizationTest, BuiltLanguagesShareTheirKeysAndBreakLines) {
+    std::vector<std::map<std::string, std::string>> read;
+    for (::TextAsset* asset : MakeUILanguages(objects)) {
+        std::map<std::string, std::string> pairs;
+        for (auto pair : *New<ByteReader>(Wrap(asset))->ReadDictionary()) pairs[pair.Key->ToUtf8()] = pair.Value->ToUtf8();
+        read.push_back(pairs);
+    }
+    ASSERT_EQ(read.size(), 2u);
+    auto keys = [](const std::map<std::string, std::string>& pairs) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : pairs) names.push_back(key);
+        return names;
+    };
+    EXPECT_EQ(keys(read[0]), keys(read[1]));
+    EXPECT_NE(read[0]["Welcome"].find('\n'), std::string::npos);
+    EXPECT_NE(read[0]["Title"], read[1]["Title"]);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
