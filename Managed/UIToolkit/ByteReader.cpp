@@ -76,7 +76,7 @@ ORVEX_REGISTER(UIToolkit::ByteReader, UIToolkit::kUIToolkitImage, "", "ByteReade
      .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<Self::Bytes>&)), {"bytes"})
      .ctor(ORVEX_OVERLOAD(Public, ctor, void(const ScriptRef<OrvexEngine::TextAsset>&)), {"asset"})
      .method(ORVEX_METHOD(Public, get_canRead))
-     .method(ORVEX_OVERLOAD(Public, ReadLine, ScriptRef<ScriptString>(const ScriptRef<Self::Bytes>&, int32_t, int32_t)), {"buffer", "start", "count"})
+     .method(ORVEX_STATIC_OVERLOAD(Public, ReadLine, ScriptRef<ScriptString>(const ScriptRef<Self::Bytes>&, int32_t, int32_t)), {"buffer", "start", "count"})
      .method(ORVEX_OVERLOAD(Public, ReadLine, ScriptRef<ScriptString>()))
      .method(ORVEX_METHOD(Public, ReadDictionary));
 }

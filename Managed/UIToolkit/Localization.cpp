@@ -120,9 +120,9 @@ ORVEX_REGISTER(UIToolkit::Localization, UIToolkit::kUIToolkitImage, "", "Localiz
     c.field(ORVEX_FIELD(Public, startingLanguage)).field(ORVEX_FIELD(Public, languages))
      .field(ORVEX_FIELD(Private, mInstance)).field(ORVEX_FIELD(Private, mDictionary)).field(ORVEX_FIELD(Private, mLanguage))
      .ctor(ORVEX_METHOD(Private, ctor))
-     .method(ORVEX_METHOD(Public, get_isActive)).method(ORVEX_METHOD(Public, get_instance))
+     .method(ORVEX_STATIC_METHOD(Public, get_isActive)).method(ORVEX_STATIC_METHOD(Public, get_instance))
      .method(ORVEX_METHOD(Public, get_currentLanguage)).method(ORVEX_METHOD(Public, set_currentLanguage), {"value"})
-     .method(ORVEX_METHOD(Public, Get), {"key"}).method(ORVEX_METHOD(Public, Localize), {"key"})
+     .method(ORVEX_METHOD(Public, Get), {"key"}).method(ORVEX_STATIC_METHOD(Public, Localize), {"key"})
      .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Private, Load), {"asset"});
 }
