@@ -184,6 +184,13 @@ TEST_F(UILocalizationTest, ASecondLocalizationGivesWayToTheFirst) {
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(second));
 }
 
+TEST_F(UILocalizationTest, LocalizingWithoutALocalizationMakesOneThatKeepsTheKeys) {
+    EXPECT_FALSE(Localization::get_isActive());
+    EXPECT_EQ(Localization::Localize(Text("Title"))->ToUtf8(), "Title");
+    ASSERT_TRUE(Localization::get_isActive());
+    EXPECT_EQ(Localization::get_instance()->get_gameObject()->get_name()->ToUtf8(), "_Localization");
+}
+
 TEST_F(UILocalizationTest, BuiltLanguagesShareTheirKeysAndBreakLines) {
     std::vector<std::map<std::string, std::string>> read;
     for (::TextAsset* asset : MakeUILanguages(objects)) {
