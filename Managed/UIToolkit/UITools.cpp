@@ -17,6 +17,7 @@
 #include "Managed/Plugins/CameraSearch.h"
 #include "Managed/UIToolkit/UIAtlas.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
+#include "Managed/UIToolkit/UIDebugLog.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -375,7 +376,7 @@ bool UITools::SaveFile(const ScriptRef<ScriptString>& fileName, const ScriptRef<
         System::IO::File::WriteAllBytes(path, ScriptRef<ScriptArray>::FromObject(bytes.Object()));
         return true;
     } catch (const ScriptException& e) {
-        ORVEX_FILE_ID::LogError(ORVEX_FILE_ID::MessageOf(e));
+        UIDebugLog::Log(ORVEX_FILE_ID::MessageOf(e));
         return false;
     }
 }

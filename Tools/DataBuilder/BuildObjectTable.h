@@ -17,6 +17,12 @@ public:
     // Refuses (logged) an absolute or climbing file name, a path ID below 1, an object placed
     // twice and a (file, path ID) taken by another object.
     bool Assign(Object& object, const std::string& fileName, int pathID);
+    // Each at the next path ID from the first.
+    template <class T> bool AssignConsecutive(const std::vector<T*>& objects, const std::string& fileName, int firstPathID) {
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (!Assign(*objects[i], fileName, firstPathID + static_cast<int>(i))) return false;
+        return true;
+    }
     // Null for an object without a file.
     const BuildLocation* Find(int instanceID) const;
     // The objects of one file, by ascending path ID.

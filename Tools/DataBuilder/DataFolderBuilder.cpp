@@ -35,6 +35,7 @@
 #include "Runtime/Mono/MonoDomain.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/TextAsset.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PreloadData.h"
 #include "Runtime/Shaders/BuiltinForwardShaderTexts.h"
@@ -51,6 +52,7 @@
 #include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SampleScene.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
+#include "Tools/DataBuilder/UILanguages.h"
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -81,6 +83,8 @@ constexpr int kFirstViewAssetPathID = kPreloadDataPathID + 5;
 constexpr int kFirstSoundPathID = kFirstViewAssetPathID + 2;
 // Past the sounds, before the extensions' assets.
 constexpr int kFirstUIShaderPathID = 500;
+// After the UI shaders.
+constexpr int kFirstUILanguagePathID = 600;
 
 ScriptClass* SampleClass(const char* name) {
     Orvex::Script::Image* image = Domain::Get() != nullptr ? Domain::Get()->FindImage(SampleScripts::kSampleScriptsImage) : nullptr;
@@ -314,12 +318,14 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     Texture2D* fontTexture = nullptr;
     Font* defaultFont = MakeDefaultFont(objects, fontTexture);
     const std::vector<Shader*> uiShaders = MakeUIShaders(objects);
+    const std::vector<TextAsset*> uiLanguages = MakeUILanguages(objects);
     if (traveller == nullptr || quitter == nullptr || logger == nullptr || errorShader == nullptr || diffuse == nullptr ||
         depthShader == nullptr || depthNormalsShader == nullptr || blitCopyShader == nullptr || defaultFont == nullptr ||
-        uiShaders.empty())
+        uiShaders.empty() || uiLanguages.empty())
         return false;
     std::vector<Object*> levelZeroAssets = {traveller, quitter, logger, diffuse};
     levelZeroAssets.insert(levelZeroAssets.end(), uiShaders.begin(), uiShaders.end());
+    levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
     std::vector<Shader*> mappedShaders = {errorShader, diffuse, depthShader, depthNormalsShader, blitCopyShader};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
     std::vector<Object*> levelOneAssets = {quitter, logger};
@@ -340,6 +346,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*logger, kSharedAssetsZero, kPreloadDataPathID + 3) &&
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
         PlaceUIShaders(table, uiShaders, kSharedAssetsZero, kFirstUIShaderPathID) &&
+        table.AssignConsecutive(uiLanguages, kSharedAssetsZero, kFirstUILanguagePathID) &&
         AddPreloadData(objects, table, kSharedAssetsOne, levelOneAssets) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&

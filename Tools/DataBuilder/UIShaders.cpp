@@ -112,7 +112,5 @@ std::vector<Shader*> MakeUIShaders(BuildObjects& objects) {
 }
 
 bool PlaceUIShaders(BuildObjectTable& table, const std::vector<Shader*>& shaders, const std::string& file, int firstPathID) {
-    for (size_t i = 0; i < shaders.size(); ++i)
-        if (!table.Assign(*shaders[i], file, firstPathID + static_cast<int>(i))) return false;
-    return true;
+    return table.AssignConsecutive(shaders, file, firstPathID);
 }

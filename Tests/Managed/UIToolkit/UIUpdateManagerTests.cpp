@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
+#include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Managed/UIToolkit/UpdateManager.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+
+namespace UIToolkitTests {
+
+// Logs its tag on every call of its update function.
+class UITestTicker final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITestTicker);
+public:
+    static std::vector<std::string>& Log() { static std::vector<std::string> log; return log; }
+    void Tick(float) { Log().push_back(std::to_string(tag)); }
+    int32_t tag;
+};
+
+}  // namespace UIToolkitTests
+
+ORVEX_REGISTER(UIToolkitTests::UITestTicker, UIToolkit::kUIToolkitImage, "", "UITestTicker") {
+    c.field(ORVEX_FIELD(Public, tag)).method(ORVEX_METHOD(Public, Tick), {"delta"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Object;
+using UIToolkit::UpdateManager;
+using UIToolkitTests::UITestTicker;
+
+class UIUpdateManagerTest : public UIToolkitTests::UIToolkitTest {
+protected:
+    void SetUp() override {
+        UIToolkitTest::SetUp();
+        UITestTicker::Log().clear();
+    }
+    ScriptRef<UITestTicker> Ticker(int32_t tag) {
+        auto ticker = MakeObject("ticker")->AddComponent<UITestTicker>();
+        ticker->tag = tag;
+        return ticker;
+    }
+    static ScriptRef<UpdateManager::OnUpdate> TickOf(const ScriptRef<UITestTicker>& ticker) {
+        return BindDelegate<UpdateManager::OnUpdate>(ticker, "Tick");
+    }
+    static ScriptRef<OrvexEngine::GameObject> Manager() {
+        auto manager = Object::FindObjectOfType<UpdateManager>();
+        return Object::op_Implicit(manager) ? manager->get_gameObject() : nullptr;
+    }
+};
+
+TEST_F(UIUpdateManagerTest, LowerIndicesRunFirstAndATwiceRegisteredFunctionOnce) {
+    auto two = Ticker(2), zero = Ticker(0), one = Ticker(1);
+    UpdateManager::AddToUpdate(two, 2, TickOf(two));
+    UpdateManager::AddToUpdate(zero, 0, TickOf(zero));
+    UpdateManager::AddToUpdate(one, 1, TickOf(one));
+    UpdateManager::AddToUpdate(one, 1, TickOf(one));
+    RunFrame();
+    EXPECT_EQ(UITestTicker::Log(), (std::vector<std::string>{"0", "1", "2"}));
+}
+
+TEST_F(UIUpdateManagerTest, DisabledBehavioursWaitAndDestroyedOnesAreDropped) {
+    auto kept = Ticker(1), gone = Ticker(2);
+    UpdateManager::AddToUpdate(kept, 0, TickOf(kept));
+    UpdateManager::AddToLateUpdate(gone, 0, TickOf(gone));
+    kept->set_enabled(false);
+    Object::Destroy(gone->get_gameObject());
+    RunFrame();
+    EXPECT_TRUE(UITestTicker::Log().empty());
+    kept->set_enabled(true);
+    RunFrame();
+    EXPECT_EQ(UITestTicker::Log(), std::vector<std::string>{"1"});
+}
+
+TEST_F(UIUpdateManagerTest, DelayedDestructionWaitsForRealTimeAndTheIdleManagerGoes) {
+    auto doomed = MakeObject("doomed");
+    UpdateManager::AddDestroy(doomed, 0.5f);
+    ASSERT_TRUE(Manager());
+    RunFrame(6);
+    EXPECT_TRUE(Object::op_Implicit(doomed));
+    for (int i = 0; i < 40 && Object::op_Implicit(doomed); ++i) RunFrame();
+    EXPECT_FALSE(Object::op_Implicit(doomed));
+    RunFrame(2);
+    EXPECT_FALSE(Manager());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
