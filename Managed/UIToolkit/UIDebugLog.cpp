@@ -11,6 +11,12 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int32_t kMostLinesKept = 20;
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace UIToolkit {
 
 using OrvexEngine::Object;

@@ -64,7 +64,7 @@ TEST(BundleCacheInfoTest, EntryInfoNeedsANegativeMarkerAndExactlyItsNames) {
         uint32_t time = 0;
         std::vector<std::string> names;
         EXPECT_EQ(ParseEntryInfo(c.text, time, nullptr), c.withoutNames) << c.text;
-        if (c.withoutNames) EXPECT_EQ(time, c.time) << c.text;
+        if (c.withoutNames) { EXPECT_EQ(time, c.time) << c.text; }
         EXPECT_EQ(ParseEntryInfo(c.text, time, &names), c.withNames) << c.text;
     }
     OrvexTest::TemporaryFolder folder;
