@@ -64,6 +64,12 @@ void UILabel::set_font(const ScriptRef<UIFont>& value) {
     MarkAsChanged();
 }
 
+void UILabel::RefreshFont() {
+    ScriptRef<UIFont> current = font;
+    set_font(nullptr);
+    set_font(current);
+}
+
 void UILabel::set_text(const ScriptRef<ScriptString>& value) {
     if (String::IsNullOrEmpty(value)) {
         if (!String::IsNullOrEmpty(text)) text = String::get_Empty();

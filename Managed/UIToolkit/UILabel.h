@@ -45,6 +45,8 @@ public:
     bool get_shrinkToFit() const { return shrinkToFit; }
     void set_shrinkToFit(bool value);
     ScriptRef<ScriptString> get_processedText();
+    // Sets the font to none and back, so the label takes what the font or its atlas now holds.
+    void RefreshFont();
     bool get_hasChanged();
     void set_hasChanged(bool value);
 

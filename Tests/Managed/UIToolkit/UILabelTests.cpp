@@ -1,5 +1,5 @@
 // The label on a small bitmap font: how its settings turn each other off, masking, re-processing
-// only after a change, the fall-backs for a zero scale and an empty text, shrinking to fit, the
+// only after a change or a font change, the fall-backs for a zero scale and an empty text, shrinking to fit, the
 // outline's copies and pixel snapping.
 #include <gtest/gtest.h>
 
@@ -97,6 +97,15 @@ TEST_F(UILabelTest, TheTextIsProcessedAgainOnlyAfterAChange) {
     EXPECT_TRUE(label->get_hasChanged());
     label->get_processedText();
     label->get_cachedTransform()->set_localScale(Vector3(4, 4, 1));
+    EXPECT_EQ(ToUtf8(label->get_processedText()), "aaaa bbbb");
+}
+
+TEST_F(UILabelTest, AChangedFontMakesItsLabelsProcessAgain) {
+    ScriptRef<UILabel> label = MakeLabel("aaaa bbbb");
+    label->set_lineWidth(40);
+    EXPECT_EQ(ToUtf8(label->get_processedText()), "aaaa\nbbbb");
+    label->get_font()->set_spacingX(-5);
+    EXPECT_TRUE(label->get_hasChanged());
     EXPECT_EQ(ToUtf8(label->get_processedText()), "aaaa bbbb");
 }
 
