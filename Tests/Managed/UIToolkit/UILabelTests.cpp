@@ -7,8 +7,6 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/UIToolkit/BMFontData.h"
-#include "Managed/UIToolkit/BMGlyph.h"
 #include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIPanel.h"
@@ -24,30 +22,12 @@ using UIToolkit::UILabel;
 
 class UILabelTest : public UIToolkitTests::UIToolkitTest {
 protected:
-    // Size 16, spacing 1, every printable character 9 wide: one character is 10 pixels.
-    ScriptRef<UIFont> MakeFont() {
-        ScriptRef<UIFont> font = MakeObject("Font")->AddComponent<UIFont>();
-        ScriptRef<UIToolkit::BMFontData> data = font->get_fontData();
-        data->set_charSize(16);
-        data->set_texWidth(256);
-        data->set_texHeight(256);
-        for (int32_t c = 32; c < 127; ++c) {
-            ScriptRef<UIToolkit::BMGlyph> glyph = data->GetGlyph(c, true);
-            glyph->x = (c - 32) * 2;
-            glyph->width = 8;
-            glyph->height = 12;
-            glyph->advance = 9;
-        }
-        font->set_spacingX(1);
-        font->set_material(MakeUIMaterial("Font"));
-        return font;
-    }
     // A label at the font's own scale, on a panel.
     ScriptRef<UILabel> MakeLabel(const char* text) {
         ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
         panel->AddComponent<UIToolkit::UIPanel>();
         ScriptRef<UILabel> label = MakeObject("Label", panel)->AddComponent<UILabel>();
-        label->set_font(MakeFont());
+        label->set_font(MakeBitmapFont());
         label->get_cachedTransform()->set_localScale(Vector3(16, 16, 1));
         label->set_text(ScriptString::FromUtf8(text));
         return label;

@@ -96,6 +96,29 @@ TEST_F(UITextInputTest, TheKeyboardsTypingIsFilteredCutToLengthAndSubmittedByDon
     EXPECT_EQ(ToUtf8(input->get_defaultText()), "Name");
 }
 
+// At scale 16 a width of 40 pixels holds four characters: a longer line shows its end against
+// the right edge and goes back to its own pivot and place once it fits again.
+TEST_F(UITextInputTest, ALongSingleLineShowsItsEndAtTheRightEdge) {
+    ScriptRef<UITextInput> input = MakeField();
+    label->set_font(MakeBitmapFont());
+    label->get_cachedTransform()->set_localScale(Vector3(16, 16, 1));
+    label->set_lineWidth(40);
+    label->set_maxLineCount(1);
+    label->set_pivot(UIToolkit::UIWidget::Pivot::Left);
+    Run(Tap(30), 34);
+    EXPECT_EQ(ToUtf8(label->get_text()), "|");
+    const float x = label->get_cachedTransform()->get_localPosition().x;
+    Run("2 text abcdef\n", 4);
+    EXPECT_EQ(ToUtf8(label->get_text()), "def|");
+    EXPECT_EQ(label->get_pivot(), UIToolkit::UIWidget::Pivot::Right);
+    EXPECT_EQ(label->get_cachedTransform()->get_localPosition().x, x + 40);
+    input->set_text("a"_s);
+    Run("2 text b\n", 4);
+    EXPECT_EQ(ToUtf8(label->get_text()), "ab|");
+    EXPECT_EQ(label->get_pivot(), UIToolkit::UIWidget::Pivot::Left);
+    EXPECT_EQ(label->get_cachedTransform()->get_localPosition().x, x);
+}
+
 TEST_F(UITextInputTest, TheEventCameraKnowsItsSelectionTakesText) {
     MakeField();
     Run(Tap(30), 34);
