@@ -1,6 +1,7 @@
 // The text field: selection by the event camera opening the on-screen keyboard, the keyboard's
-// text mirrored through the validator and the length limit, submission by Done or the return
-// key, the label while deselected, and the saved input's preference.
+// text mirrored through the validator and the length limit, submission by Done to the receiver
+// and the event callbacks, the caret and a long line, the label while deselected, and the saved
+// input's preference.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UIEventCallbacks.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISavedTextInput.h"
 #include "Managed/UIToolkit/UITextInput.h"
@@ -117,6 +119,16 @@ TEST_F(UITextInputTest, ALongSingleLineShowsItsEndAtTheRightEdge) {
     EXPECT_EQ(ToUtf8(label->get_text()), "ab|");
     EXPECT_EQ(label->get_pivot(), UIToolkit::UIWidget::Pivot::Left);
     EXPECT_EQ(label->get_cachedTransform()->get_localPosition().x, x);
+}
+
+// The event callbacks take the submit message without its text: subscribers hear the sender.
+TEST_F(UITextInputTest, TheSubmitReachesTheEventCallbacksOfTheField) {
+    ScriptRef<UITextInput> input = MakeField();
+    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+    UIToolkit::UIEventCallbacks::Get(input->get_gameObject())->onSubmit =
+        BindDelegate<UIToolkit::UIEventCallbacks::VoidCallback>(listener, "Heard");
+    Run(Tap(30) + "36 text Ada\n40 keyboard done\n", 44);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log(), (Log{"Heard:field"}));
 }
 
 TEST_F(UITextInputTest, TheEventCameraKnowsItsSelectionTakesText) {
