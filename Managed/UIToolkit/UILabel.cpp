@@ -255,11 +255,11 @@ UIWidget::Vector2 UILabel::get_relativeSize() {
 
 void UILabel::OnStart() {
     if (pendingLineWidth > 0) {
-        set_lineWidth(Mathf::RoundToInt(pendingLineWidth));
+        lineWidth = Mathf::RoundToInt(pendingLineWidth);
         pendingLineWidth = 0;
     }
     if (!pendingMultiline) {
-        set_maxLineCount(1);
+        maxLineCount = 1;
         pendingMultiline = true;
     }
     premultiply = IsAlive(font) && IsAlive(font->get_material()) && ShaderIsPremultiplied(font->get_material());
