@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
 #include "Managed/UIToolkit/UIFont.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPremultipliedShader.h"
 #include "Managed/UIToolkit/UISprite.h"
@@ -242,7 +243,12 @@ void UIAtlas::MarkAsChanged() {
         font->set_atlas(nullptr);
         font->set_atlas(atlas);
     }
-    // The labels whose font draws from a related atlas take their font again here, once labels exist.
+    ScriptRef<ScriptArrayOf<ScriptRef<UILabel>>> labels = UITools::FindAllOfType<UILabel>();
+    for (int32_t i = 0; labels && i < labels->GetLength(); ++i) {
+        ScriptRef<UILabel> label = labels->Get(i);
+        ScriptRef<UIFont> font = label->get_font();
+        if (IsAlive(font) && IsRelated(font->get_atlas(), self)) label->RefreshFont();
+    }
 }
 
 }  // namespace UIToolkit

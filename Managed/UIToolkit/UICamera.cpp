@@ -15,6 +15,7 @@
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UITextInput.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
@@ -479,8 +480,9 @@ void UICamera::ProcessOthers() {
     currentPointer = nullptr;
 }
 
-// The text input component comes with the text controls; until then no selection takes text.
-bool UICamera::SelectionTakesText() { return false; }
+bool UICamera::SelectionTakesText() {
+    return IsAlive(selection) && IsAlive(selection->GetComponent<UITextInput>());
+}
 
 void UICamera::ProcessScrollAndTooltip() {
     const float scroll = System::String::IsNullOrEmpty(scrollAxis) ? 0.0f : Input::GetAxis(scrollAxis);

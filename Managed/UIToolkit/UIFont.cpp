@@ -12,6 +12,7 @@
 #include "Managed/UIToolkit/BMSymbolEntry.h"
 #include "Managed/UIToolkit/UIAtlas.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIMath.h"
 #include "Managed/UIToolkit/UIPremultipliedShader.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -332,9 +333,13 @@ void UIFont::MarkAsChanged() {
     if (Object::op_Implicit(mReplacement)) mReplacement->MarkAsChanged();
     RecalculateDynamicOffset();
     mSprite = nullptr;
-    // The labels using a related font take it again here, once labels exist.
     for (int32_t i = 0; i < mSymbols->get_Count(); ++i)
         if (ScriptRef<BMSymbolEntry> symbol = mSymbols->get_Item(i)) symbol->MarkAsDirty();
+    ScriptRef<ScriptArrayOf<ScriptRef<UILabel>>> labels = UITools::FindAllOfType<UILabel>();
+    for (int32_t i = 0; labels && i < labels->GetLength(); ++i) {
+        ScriptRef<UILabel> label = labels->Get(i);
+        if (label->get_enabled() && IsRelated(label->get_font(), this)) label->RefreshFont();
+    }
 }
 
 bool UIFont::RecalculateDynamicOffset() {

@@ -5,6 +5,8 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/BMFontData.h"
+#include "Managed/UIToolkit/BMGlyph.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
@@ -170,6 +172,24 @@ ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name,
     ScriptRef<OrvexEngine::Material> material = New<OrvexEngine::Material>(OrvexEngine::Shader::Find(ScriptString::FromUtf8(shader)));
     material->set_name(ScriptString::FromUtf8(name));
     return material;
+}
+
+ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBitmapFont() {
+    ScriptRef<UIToolkit::UIFont> font = MakeObject("Font")->AddComponent<UIToolkit::UIFont>();
+    ScriptRef<UIToolkit::BMFontData> data = font->get_fontData();
+    data->set_charSize(16);
+    data->set_texWidth(256);
+    data->set_texHeight(256);
+    for (int32_t c = 32; c < 127; ++c) {
+        ScriptRef<UIToolkit::BMGlyph> glyph = data->GetGlyph(c, true);
+        glyph->x = (c - 32) * 2;
+        glyph->width = 8;
+        glyph->height = 12;
+        glyph->advance = 9;
+    }
+    font->set_spacingX(1);
+    font->set_material(MakeUIMaterial("Font"));
+    return font;
 }
 
 ScriptRef<UITestQuad> UIToolkitTest::AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent,

@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UIRealTimeBehaviour.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Tests/Runtime/Graphics/DrawingTestSupport.h"
@@ -57,6 +58,9 @@ protected:
     void RunFrame(int refreshes = 1);
     // A new material of one of the data builder's UI shaders.
     static ScriptRef<OrvexEngine::Material> MakeUIMaterial(const char* name, const char* shader = kColoredShader);
+    // A bitmap font of size 16 and spacing 1 with a material, every printable character 9 wide:
+    // one character is 10 pixels.
+    ScriptRef<UIToolkit::UIFont> MakeBitmapFont();
     // A quad widget on a new child of the parent: its size is its scale, its depth and material given.
     ScriptRef<UITestQuad> AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent, const ScriptRef<OrvexEngine::Material>& material,
                                   int32_t depth, OrvexEngine::Vector3 position, OrvexEngine::Vector3 size);

@@ -1,0 +1,191 @@
+// The text field: selection by the event camera opening the on-screen keyboard, the keyboard's
+// text mirrored through the validator and the length limit, submission by Done to the receiver
+// and the event callbacks, the caret and a long line, the label while deselected, and the saved
+// input's preference.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UIEventCallbacks.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISavedTextInput.h"
+#include "Managed/UIToolkit/UITextInput.h"
+#include "Managed/UIToolkit/UITools.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Tests/Managed/OrvexEngine/KeyboardTestSupport.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
+
+namespace UIToolkitTests {
+
+// Refuses digits, and logs the changes and submits that reach its object.
+class UITextInputProbe final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(UITextInputProbe);
+public:
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+    char16_t RefuseDigits(const ScriptRef<ScriptString>&, char16_t ch) { return ch >= u'0' && ch <= u'9' ? 0 : ch; }
+    void OnInputChanged(const ScriptRef<UIToolkit::UITextInput>& input) { Log().push_back("changed:" + input->get_text()->ToUtf8()); }
+    void OnSubmit(const ScriptRef<ScriptString>& text) {
+        Log().push_back("submit:" + text->ToUtf8() + (UIToolkit::UITextInput::current ? " during" : " after"));
+    }
+};
+
+}  // namespace UIToolkitTests
+
+ORVEX_REGISTER(UIToolkitTests::UITextInputProbe, UIToolkit::kUIToolkitImage, "", "UITextInputProbe") {
+    c.method(ORVEX_METHOD(Public, RefuseDigits), {"text", "ch"}).method(ORVEX_METHOD(Public, OnInputChanged), {"input"})
+     .method(ORVEX_METHOD(Public, OnSubmit), {"text"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::GameObject;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using UIToolkit::UICamera;
+using UIToolkit::UILabel;
+using UIToolkit::UITextInput;
+using UIToolkitTests::UITextInputProbe;
+using Log = std::vector<std::string>;
+
+std::string Tap(int tick) {
+    return std::to_string(tick) + " touch began 0 64 64\n" + std::to_string(tick + 2) + " touch ended 0 64 64\n";
+}
+
+class UITextInputTest : public UIToolkitTests::UIEventTest {
+protected:
+    void SetUp() override {
+        UIEventTest::SetUp();
+        UITextInputProbe::Log().clear();
+        MakeEventCamera();
+    }
+    void TearDown() override {
+        UICamera::set_selectedObject(nullptr);
+        OrvexTest::ResetKeyboard();
+        UIEventTest::TearDown();
+    }
+
+    // A field in the middle of the screen whose label shows "Name" until something is typed.
+    template <class Input = UITextInput> ScriptRef<Input> MakeField() {
+        ScriptRef<GameObject> go = MakeButton("field", Vector3(64, 64, 0), Vector2(40, 40));
+        label = go->AddComponent<UILabel>();
+        label->set_text("Name"_s);
+        probe = go->AddComponent<UITextInputProbe>();
+        return go->AddComponent<Input>();
+    }
+
+    ScriptRef<UILabel> label;
+    ScriptRef<UITextInputProbe> probe;
+};
+
+// Half a second in, so the tap is no double click of the time 0 a new pointer starts with.
+TEST_F(UITextInputTest, TheKeyboardsTypingIsFilteredCutToLengthAndSubmittedByDone) {
+    ScriptRef<UITextInput> input = MakeField();
+    input->maxChars = 5;
+    input->validator = BindDelegate<UITextInput::Validator>(probe, "RefuseDigits");
+    Run(Tap(30) + "36 text ab1cdef\n40 keyboard done\n", 44);
+    EXPECT_EQ(UITextInputProbe::Log(), (Log{"changed:abcde", "submit:abcde during"}));
+    EXPECT_FALSE(UITextInput::current);
+    EXPECT_FALSE(UICamera::get_selectedObject());
+    EXPECT_EQ(ToUtf8(input->get_text()), "abcde");
+    EXPECT_EQ(ToUtf8(label->get_text()), "abcde");
+    EXPECT_EQ(ToUtf8(input->get_defaultText()), "Name");
+}
+
+// At scale 16 a width of 40 pixels holds four characters: a longer line shows its end against
+// the right edge and goes back to its own pivot and place once it fits again.
+TEST_F(UITextInputTest, ALongSingleLineShowsItsEndAtTheRightEdge) {
+    ScriptRef<UITextInput> input = MakeField();
+    label->set_font(MakeBitmapFont());
+    label->get_cachedTransform()->set_localScale(Vector3(16, 16, 1));
+    label->set_lineWidth(40);
+    label->set_maxLineCount(1);
+    label->set_pivot(UIToolkit::UIWidget::Pivot::Left);
+    Run(Tap(30), 34);
+    EXPECT_EQ(ToUtf8(label->get_text()), "|");
+    const float x = label->get_cachedTransform()->get_localPosition().x;
+    Run("2 text abcdef\n", 4);
+    EXPECT_EQ(ToUtf8(label->get_text()), "def|");
+    EXPECT_EQ(label->get_pivot(), UIToolkit::UIWidget::Pivot::Right);
+    EXPECT_EQ(label->get_cachedTransform()->get_localPosition().x, x + 40);
+    input->set_text("a"_s);
+    Run("2 text b\n", 4);
+    EXPECT_EQ(ToUtf8(label->get_text()), "ab|");
+    EXPECT_EQ(label->get_pivot(), UIToolkit::UIWidget::Pivot::Left);
+    EXPECT_EQ(label->get_cachedTransform()->get_localPosition().x, x);
+}
+
+// The event callbacks take the submit message without its text: subscribers hear the sender.
+TEST_F(UITextInputTest, TheSubmitReachesTheEventCallbacksOfTheField) {
+    ScriptRef<UITextInput> input = MakeField();
+    ScriptRef<UIToolkitTests::UITestListener> listener = MakeObject("listener")->AddComponent<UIToolkitTests::UITestListener>();
+    UIToolkit::UIEventCallbacks::Get(input->get_gameObject())->onSubmit =
+        BindDelegate<UIToolkit::UIEventCallbacks::VoidCallback>(listener, "Heard");
+    Run(Tap(30) + "36 text Ada\n40 keyboard done\n", 44);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log(), (Log{"Heard:field"}));
+}
+
+TEST_F(UITextInputTest, TheEventCameraKnowsItsSelectionTakesText) {
+    MakeField();
+    Run(Tap(30), 34);
+    EXPECT_TRUE(UICamera::textInputFocused);
+    UICamera::set_selectedObject(nullptr);
+    Run("", 2);
+    EXPECT_FALSE(UICamera::textInputFocused);
+}
+
+// Selecting a field that shows its default text empties it; deselecting it empty shows the
+// default again in the default colour, with the password mask off.
+TEST_F(UITextInputTest, DeselectingAnEmptyFieldShowsTheDefaultTextAgain) {
+    ScriptRef<UITextInput> input = MakeField();
+    label->set_color(OrvexEngine::Color(0.5f, 0.5f, 0.5f, 1));
+    input->isPassword = true;
+    input->activeColor = OrvexEngine::Color(1, 0, 0, 1);
+    Run(Tap(30), 34);
+    EXPECT_EQ(ToUtf8(input->get_text()), "");
+    EXPECT_TRUE(label->get_password());
+    EXPECT_EQ(label->get_color().r, 1.0f);
+    UICamera::set_selectedObject(nullptr);
+    EXPECT_EQ(ToUtf8(label->get_text()), "Name");
+    EXPECT_EQ(label->get_color().r, 0.5f);
+    EXPECT_FALSE(label->get_password());
+}
+
+TEST_F(UITextInputTest, TheSavedInputKeepsItsTextInThePreferences) {
+    OrvexEngine::PlayerPrefs::DeleteKey("saved.name"_s);
+    {
+        ScriptRef<UIToolkit::UISavedTextInput> input = MakeField<UIToolkit::UISavedTextInput>();
+        input->preferenceKey = "saved.name"_s;
+        Run(Tap(30) + "36 text Ada\n40 keyboard done\n", 44);
+        EXPECT_EQ(ToUtf8(input->get_text()), "Ada");
+        EXPECT_EQ(UITextInputProbe::Log(), (Log{"changed:Ada", "submit:Ada during"}));
+        EXPECT_EQ(ToUtf8(OrvexEngine::PlayerPrefs::GetString("saved.name"_s)), "Ada");
+        UIToolkit::UITools::Destroy(input->get_gameObject());
+        RunFrame();
+    }
+    ScriptRef<UIToolkit::UISavedTextInput> again = MakeField<UIToolkit::UISavedTextInput>();
+    again->preferenceKey = "saved.name"_s;
+    RunFrame();
+    EXPECT_EQ(ToUtf8(again->get_text()), "Ada");
+    EXPECT_EQ(ToUtf8(label->get_text()), "Ada");
+    OrvexEngine::PlayerPrefs::DeleteKey("saved.name"_s);
+}
+
+TEST_F(UITextInputTest, WithoutAKeyWhatIsTypedIsNeitherStoredNorLoaded) {
+    OrvexEngine::PlayerPrefs::SetString(""_s, "stale"_s);
+    ScriptRef<UIToolkit::UISavedTextInput> input = MakeField<UIToolkit::UISavedTextInput>();
+    RunFrame();
+    EXPECT_EQ(ToUtf8(input->get_text()), "");
+    input->set_text("new"_s);
+    EXPECT_EQ(ToUtf8(OrvexEngine::PlayerPrefs::GetString(""_s)), "stale");
+    OrvexEngine::PlayerPrefs::DeleteKey(""_s);
+}
+
+}  // namespace ORVEX_FILE_ID
+}  // namespace
