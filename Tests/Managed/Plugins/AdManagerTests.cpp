@@ -14,6 +14,7 @@
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Services/AdNetworkNatives.h"
 #include "Platform/Services/AdNetworkPlugin.h"
+#include "Tests/Managed/Plugins/AdTestScripts.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -95,6 +96,30 @@ TEST_F(AdManagerTest, TwoQuestionsPauseOnceAndAFailedShowEndsThePause) {
     Send("didFailToLoadRewardedVideoEvent", "{\"location\":null,\"errorCode\":6}");
     EXPECT_FALSE(AdManager::isAnyViewVisible());
     EXPECT_EQ(Time::get_timeScale(), 2.0f);
+    SetAdMessageSender(previous);
+}
+
+TEST_F(AdManagerTest, HandlersHearDecodedFailuresRewardsAndCanDecline) {
+    using TestScripts::AdRecorder;
+    const AdMessageSender previous = SetAdMessageSender(&Ignore);
+    AdRecorder::Heard().clear();
+    const auto failure = BindStaticDelegate<AdManager::Failure, AdRecorder>("HearFailure");
+    const auto reward = BindStaticDelegate<AdManager::Reward, AdRecorder>("HearReward");
+    const auto decline = BindStaticDelegate<AdManager::ShouldDisplay, AdRecorder>("Decline");
+    AdManager::add_didFailToLoadInPlay(failure);
+    AdManager::add_didCompleteRewardedVideo(reward);
+    AdManager::add_shouldDisplayInterstitial(decline);
+    Send("didFailToLoadInPlayEvent", "{\"location\":\"Shop\",\"errorCode\":9}");
+    Send("didFailToLoadInPlayEvent", "{\"location\":null,\"errorCode\":\"many\"}");
+    Send("didCompleteRewardedVideoEvent", "{\"location\":\"Shop\"}");
+    Send("didCompleteRewardedVideoEvent", "{\"location\":\"Shop\",\"reward\":2.5}");
+    Send("shouldDisplayInterstitialEvent", "Home");
+    EXPECT_FALSE(AdManager::isAnyViewVisible());
+    EXPECT_EQ(Time::get_timeScale(), 1.5f);
+    EXPECT_EQ(AdRecorder::Heard(), (std::vector<std::string>{"Shop 10", "Default 0", "Shop reward 0", "Shop reward 2", "Home asked"}));
+    AdManager::remove_didFailToLoadInPlay(failure);
+    AdManager::remove_didCompleteRewardedVideo(reward);
+    AdManager::remove_shouldDisplayInterstitial(decline);
     SetAdMessageSender(previous);
 }
 
