@@ -1,6 +1,7 @@
 #include "Libraries/NativePluginEntries.h"
 
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Platform/Services/AdNetworkNatives.h"
 #include "Platform/Services/CloudStoreNatives.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -20,4 +21,5 @@ void RegisterNativePluginEntries() {
     RegisterPluginEntry("_GetPushIdentifier", Entry(&BrindlecapGetPushIdentifier));
     RegisterPluginEntry("_IsNetworkReachable", Entry(&BrindlecapIsNetworkReachable));
     RegisterPluginEntry("_GetDeviceIdentifier", Entry(&BrindlecapGetDeviceIdentifier));
+    RegisterAdNetworkEntries();
 }

@@ -8,6 +8,7 @@
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/UserDefaults.h"
+#include "Platform/Services/ServiceJson.h"
 #include "Runtime/Core/Platform/ApplicationPaths.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -31,23 +32,6 @@ std::string CloudFolder() { return PathJoin(DeviceLibraryFolder(), "CloudStore")
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
-}
-
-std::string JsonQuoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof(escape), "\\u%04x", c);
-            out += escape;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
 }
 
 std::string JsonStringArray(const std::vector<std::string>& items) {
@@ -271,7 +255,7 @@ std::string CloudStore::DocumentsJsonLocked() {
     for (const std::string& path : files) {
         const std::string name = path.substr(path.find_last_of('/') + 1);
         auto changed = m_DocumentState.find(name + ".changed");
-        out += (out.size() > 1 ? "," : "") + std::string("{\"filename\":") + ORVEX_FILE_ID::JsonQuoted(name) +
+        out += (out.size() > 1 ? "," : "") + std::string("{\"filename\":") + JsonQuoted(name) +
                ",\"isDownloaded\":" + (m_DocumentState.count(name + ".evicted") ? "false" : "true") +
                ",\"contentChangedDate\":" + (changed != m_DocumentState.end() ? changed->second : "0") + "}";
     }

@@ -1,49 +1,40 @@
 #include "Platform/Services/CloudStoreNatives.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Platform/Services/PluginStrings.h"
 #include "Platform/Services/CloudStore.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-std::string Text(const char* text) { return text != nullptr ? text : ""; }
-
-char* Copy(const std::string& text) {
-    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
-    if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-    return copy;
-}
-
 bool Synchronize() { return GetCloudStore().Synchronize(); }
-char* UbiquityIdentityToken() { return Copy(GetCloudStore().IdentityToken()); }
-void RemoveObjectForKey(const char* key) { GetCloudStore().Remove(Text(key)); }
-bool HasKey(const char* key) { return GetCloudStore().HasKey(Text(key)); }
-char* StringForKey(const char* key) { return Copy(GetCloudStore().StringFor(Text(key))); }
-char* AllKeys() { return Copy(GetCloudStore().KeysJson()); }
+char* UbiquityIdentityToken() { return PluginCopy(GetCloudStore().IdentityToken()); }
+void RemoveObjectForKey(const char* key) { GetCloudStore().Remove(PluginText(key)); }
+bool HasKey(const char* key) { return GetCloudStore().HasKey(PluginText(key)); }
+char* StringForKey(const char* key) { return PluginCopy(GetCloudStore().StringFor(PluginText(key))); }
+char* AllKeys() { return PluginCopy(GetCloudStore().KeysJson()); }
 void RemoveAll() { GetCloudStore().RemoveAll(); }
-void SetString(const char* value, const char* key) { GetCloudStore().SetString(Text(key), Text(value)); }
+void SetString(const char* value, const char* key) { GetCloudStore().SetString(PluginText(key), PluginText(value)); }
 // No dictionary under the key: no text.
 char* DictionaryForKey(const char* key) {
     std::string json;
-    return GetCloudStore().DictionaryFor(Text(key), json) ? Copy(json) : nullptr;
+    return GetCloudStore().DictionaryFor(PluginText(key), json) ? PluginCopy(json) : nullptr;
 }
-void SetDictionary(const char* json, const char* key) { GetCloudStore().SetDictionary(Text(key), Text(json)); }
-float DoubleForKey(const char* key) { return static_cast<float>(GetCloudStore().DoubleFor(Text(key))); }
-void SetDouble(double value, const char* key) { GetCloudStore().SetDouble(Text(key), value); }
-int32_t IntForKey(const char* key) { return static_cast<int32_t>(GetCloudStore().IntFor(Text(key))); }
-void SetInt(int32_t value, const char* key) { GetCloudStore().SetInt(Text(key), value); }
-bool BoolForKey(const char* key) { return GetCloudStore().BoolFor(Text(key)); }
-void SetBool(bool value, const char* key) { GetCloudStore().SetBool(Text(key), value); }
+void SetDictionary(const char* json, const char* key) { GetCloudStore().SetDictionary(PluginText(key), PluginText(json)); }
+float DoubleForKey(const char* key) { return static_cast<float>(GetCloudStore().DoubleFor(PluginText(key))); }
+void SetDouble(double value, const char* key) { GetCloudStore().SetDouble(PluginText(key), value); }
+int32_t IntForKey(const char* key) { return static_cast<int32_t>(GetCloudStore().IntFor(PluginText(key))); }
+void SetInt(int32_t value, const char* key) { GetCloudStore().SetInt(PluginText(key), value); }
+bool BoolForKey(const char* key) { return GetCloudStore().BoolFor(PluginText(key)); }
+void SetBool(bool value, const char* key) { GetCloudStore().SetBool(PluginText(key), value); }
 bool DocumentStoreAvailable() { return GetCloudStore().DocumentsAvailable(); }
-char* DocumentsDirectory() { return Copy(GetCloudStore().DocumentsFolder()); }
-bool IsFileInCloud(const char* name) { return GetCloudStore().IsFileInCloud(Text(name)); }
-bool IsFileDownloaded(const char* name) { return GetCloudStore().IsFileDownloaded(Text(name)); }
-bool AddFile(const char* name) { return GetCloudStore().AddFile(Text(name)); }
-bool EvictFile(const char* name) { return GetCloudStore().EvictFile(Text(name)); }
+char* DocumentsDirectory() { return PluginCopy(GetCloudStore().DocumentsFolder()); }
+bool IsFileInCloud(const char* name) { return GetCloudStore().IsFileInCloud(PluginText(name)); }
+bool IsFileDownloaded(const char* name) { return GetCloudStore().IsFileDownloaded(PluginText(name)); }
+bool AddFile(const char* name) { return GetCloudStore().AddFile(PluginText(name)); }
+bool EvictFile(const char* name) { return GetCloudStore().EvictFile(PluginText(name)); }
 
 template <class F> Orvex::Script::PluginFunction Entry(F* function) { return reinterpret_cast<Orvex::Script::PluginFunction>(function); }
 

@@ -7,6 +7,7 @@
 #include "Platform/Device/DeviceFolders.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/UserDefaults.h"
+#include "Platform/Services/StateFileText.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -18,38 +19,26 @@ std::string Key(const char* kind, size_t index, const char* field) {
     return std::string(kind) + "." + std::to_string(index) + "." + field;
 }
 
-void SetText(UserDefaults& file, const std::string& key, const std::string& text) {
-    UserDefaultsValue value;
-    value.kind = UserDefaultsValue::kString;
-    value.stringValue = text;
-    file.Set(key, value);
-}
-
-void SetInt(UserDefaults& file, const std::string& key, int64_t number) { SetText(file, key, std::to_string(number)); }
+void SetInt(UserDefaults& file, const std::string& key, int64_t number) { SetStateText(file, key, std::to_string(number)); }
 
 void SetDouble(UserDefaults& file, const std::string& key, double number) {
     char text[40];
     std::snprintf(text, sizeof(text), "%.17g", number);
-    SetText(file, key, text);
-}
-
-const std::string* Text(const UserDefaults& file, const std::string& key) {
-    const UserDefaultsValue* value = file.Find(key);
-    return value != nullptr && value->kind == UserDefaultsValue::kString ? &value->stringValue : nullptr;
+    SetStateText(file, key, text);
 }
 
 int64_t Int(const UserDefaults& file, const std::string& key) {
-    const std::string* text = Text(file, key);
+    const std::string* text = StateText(file, key);
     return text != nullptr ? std::strtoll(text->c_str(), nullptr, 10) : 0;
 }
 
 double Double(const UserDefaults& file, const std::string& key) {
-    const std::string* text = Text(file, key);
+    const std::string* text = StateText(file, key);
     return text != nullptr ? std::strtod(text->c_str(), nullptr) : 0.0;
 }
 
 std::string TextOr(const UserDefaults& file, const std::string& key) {
-    const std::string* text = Text(file, key);
+    const std::string* text = StateText(file, key);
     return text != nullptr ? *text : std::string();
 }
 
@@ -133,7 +122,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
     m_Store = Store();
     UserDefaults file;
     file.Open(StorePath());  // a damaged file is logged and read as empty
-    for (size_t i = 0; Text(file, Key("achievement", i, "id")) != nullptr; ++i) {
+    for (size_t i = 0; StateText(file, Key("achievement", i, "id")) != nullptr; ++i) {
         GameCenterAchievement a;
         a.identifier = TextOr(file, Key("achievement", i, "id"));
         a.percentComplete = Double(file, Key("achievement", i, "percent"));
@@ -142,7 +131,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         a.lastReportedDate = Int(file, Key("achievement", i, "date"));
         m_Store.achievements.push_back(a);
     }
-    for (size_t i = 0; Text(file, Key("description", i, "id")) != nullptr; ++i) {
+    for (size_t i = 0; StateText(file, Key("description", i, "id")) != nullptr; ++i) {
         GameCenterAchievementDescription d;
         d.identifier = TextOr(file, Key("description", i, "id"));
         d.title = TextOr(file, Key("description", i, "title"));
@@ -152,7 +141,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         d.maximumPoints = static_cast<int32_t>(Int(file, Key("description", i, "points")));
         m_Store.descriptions.push_back(d);
     }
-    for (size_t i = 0; Text(file, Key("score", i, "category")) != nullptr; ++i) {
+    for (size_t i = 0; StateText(file, Key("score", i, "category")) != nullptr; ++i) {
         GameCenterScore s;
         s.category = TextOr(file, Key("score", i, "category"));
         s.value = Int(file, Key("score", i, "value"));
@@ -161,7 +150,7 @@ GameCenterService::Store& GameCenterService::LoadedStore() {
         s.playerIdentifier = TextOr(file, Key("score", i, "player"));
         m_Store.scores.push_back(s);
     }
-    for (size_t i = 0; Text(file, Key("leaderboard", i, "category")) != nullptr; ++i)
+    for (size_t i = 0; StateText(file, Key("leaderboard", i, "category")) != nullptr; ++i)
         m_Store.leaderboardTitles.emplace_back(TextOr(file, Key("leaderboard", i, "category")),
                                                TextOr(file, Key("leaderboard", i, "title")));
     return m_Store;
@@ -174,7 +163,7 @@ void GameCenterService::SaveStore() {
     for (const std::string& key : file.Keys()) file.Remove(key);
     for (size_t i = 0; i < m_Store.achievements.size(); ++i) {
         const GameCenterAchievement& a = m_Store.achievements[i];
-        SetText(file, Key("achievement", i, "id"), a.identifier);
+        SetStateText(file, Key("achievement", i, "id"), a.identifier);
         SetDouble(file, Key("achievement", i, "percent"), a.percentComplete);
         SetInt(file, Key("achievement", i, "completed"), a.completed);
         SetInt(file, Key("achievement", i, "hidden"), a.hidden);
@@ -182,24 +171,24 @@ void GameCenterService::SaveStore() {
     }
     for (size_t i = 0; i < m_Store.descriptions.size(); ++i) {
         const GameCenterAchievementDescription& d = m_Store.descriptions[i];
-        SetText(file, Key("description", i, "id"), d.identifier);
-        SetText(file, Key("description", i, "title"), d.title);
-        SetText(file, Key("description", i, "achieved"), d.achievedDescription);
-        SetText(file, Key("description", i, "unachieved"), d.unachievedDescription);
+        SetStateText(file, Key("description", i, "id"), d.identifier);
+        SetStateText(file, Key("description", i, "title"), d.title);
+        SetStateText(file, Key("description", i, "achieved"), d.achievedDescription);
+        SetStateText(file, Key("description", i, "unachieved"), d.unachievedDescription);
         SetInt(file, Key("description", i, "hidden"), d.hidden);
         SetInt(file, Key("description", i, "points"), d.maximumPoints);
     }
     for (size_t i = 0; i < m_Store.scores.size(); ++i) {
         const GameCenterScore& s = m_Store.scores[i];
-        SetText(file, Key("score", i, "category"), s.category);
+        SetStateText(file, Key("score", i, "category"), s.category);
         SetInt(file, Key("score", i, "value"), s.value);
         SetInt(file, Key("score", i, "date"), s.date);
-        SetText(file, Key("score", i, "formatted"), s.formattedValue);
-        SetText(file, Key("score", i, "player"), s.playerIdentifier);
+        SetStateText(file, Key("score", i, "formatted"), s.formattedValue);
+        SetStateText(file, Key("score", i, "player"), s.playerIdentifier);
     }
     for (size_t i = 0; i < m_Store.leaderboardTitles.size(); ++i) {
-        SetText(file, Key("leaderboard", i, "category"), m_Store.leaderboardTitles[i].first);
-        SetText(file, Key("leaderboard", i, "title"), m_Store.leaderboardTitles[i].second);
+        SetStateText(file, Key("leaderboard", i, "category"), m_Store.leaderboardTitles[i].first);
+        SetStateText(file, Key("leaderboard", i, "title"), m_Store.leaderboardTitles[i].second);
     }
     file.Save();  // temporary file, then rename
 }
