@@ -45,14 +45,13 @@ bool Online() {
 namespace Plugins {
 
 using System::String::Str;
-namespace Id = ORVEX_FILE_ID;
 
 void ReportingClient::EnsureStaticFields() {
-    Id::s_StaticInit.Run([] { s_Instance = New<ReportingClient>(); });
+    ORVEX_FILE_ID::s_StaticInit.Run([] { s_Instance = New<ReportingClient>(); });
 }
 
 void ReportingClient::ctor() {
-    m_Builder = New<System::Text::StringBuilder>(Id::kBuilderCapacity, Id::kBuilderMaximum);
+    m_Builder = New<System::Text::StringBuilder>(ORVEX_FILE_ID::kBuilderCapacity, ORVEX_FILE_ID::kBuilderMaximum);
     m_Escaper = BindStaticDelegate<Escaper, ReportingClient>("UrlEscape");
     m_Kind = static_cast<int32_t>(HitKind::None);
 }
@@ -82,9 +81,9 @@ void ReportingClient::Init(const Str& trackingId, const Str& installId, const St
     OptOut = false;
 
     auto prefix = New<System::Text::StringBuilder>();
-    prefix->Append(ScriptString::FromUtf8(Id::kIdentityHead))->Append(ScriptString::FromUtf8(Id::kAccountKey))->Append(m_TrackingId);
-    prefix->Append(ScriptString::FromUtf8(Id::kInstallKey))->Append(m_InstallId);
-    if (m_AppLabel) prefix->Append(ScriptString::FromUtf8(Id::kLabelKey))->Append(m_AppLabel);
+    prefix->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kIdentityHead))->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kAccountKey))->Append(m_TrackingId);
+    prefix->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kInstallKey))->Append(m_InstallId);
+    if (m_AppLabel) prefix->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kLabelKey))->Append(m_AppLabel);
     m_Prefix = prefix->ToString();
 
     Str agent = UserAgent();
@@ -101,18 +100,18 @@ Str ReportingClient::UserAgent() {
     Str model = OrvexEngine::SystemInfo::get_deviceModel();
     Str system = OrvexEngine::SystemInfo::get_operatingSystem();
     if (!model || !system) return nullptr;
-    for (const Id::DeviceFamily& family : Id::kFamilies) {
+    for (const ORVEX_FILE_ID::DeviceFamily& family : ORVEX_FILE_ID::kFamilies) {
         Str word = ScriptString::FromUtf8(family.word);
         if (!System::String::StartsWith(model, word, System::StringComparison::Ordinal)) continue;
         Str version = system;
         if (family.fromMarker) {
-            int32_t at = System::String::IndexOf(system, ScriptString::FromUtf8(Id::kVersionMarker), 0, System::StringComparison::Ordinal);
+            int32_t at = System::String::IndexOf(system, ScriptString::FromUtf8(ORVEX_FILE_ID::kVersionMarker), 0, System::StringComparison::Ordinal);
             if (at >= 0) version = System::String::Substring(system, at);
         }
         version = System::String::Replace(version, u'.', u'_');
         auto agent = New<System::Text::StringBuilder>();
-        agent->Append(ScriptString::FromUtf8(Id::kAgentHead))->Append(word)->Append(ScriptString::FromUtf8(Id::kAgentSeparator));
-        agent->Append(version)->Append(ScriptString::FromUtf8(Id::kAgentTail));
+        agent->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kAgentHead))->Append(word)->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kAgentSeparator));
+        agent->Append(version)->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kAgentTail));
         return agent->ToString();
     }
     return nullptr;
@@ -120,10 +119,10 @@ Str ReportingClient::UserAgent() {
 
 bool ReportingClient::BeginHit(int32_t kind) {
     if (static_cast<uint32_t>(kind) > 8) RaiseSystemException("IndexOutOfRangeException", "Array index is out of range.");
-    if (!Id::Online()) return false;
+    if (!ORVEX_FILE_ID::Online()) return false;
     m_Kind = kind;
     m_Builder->Clear();
-    m_Builder->Append(m_Prefix)->Append(ScriptString::FromUtf8(Id::kKindKey))->Append(ScriptString::FromUtf8(Id::kHitKindNames[kind]));
+    m_Builder->Append(m_Prefix)->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kKindKey))->Append(ScriptString::FromUtf8(ORVEX_FILE_ID::kHitKindNames[kind]));
     return true;
 }
 
@@ -133,8 +132,8 @@ bool ReportingClient::Send() {
         m_Kind = static_cast<int32_t>(HitKind::None);
         return false;
     }
-    if (m_Kind == static_cast<int32_t>(HitKind::None) || !Id::Online()) return false;
-    AppendNumber(Id::kCacheKey, OrvexEngine::Random::Range(0, 2147483647) ^ Id::kCacheMask);
+    if (m_Kind == static_cast<int32_t>(HitKind::None) || !ORVEX_FILE_ID::Online()) return false;
+    AppendNumber(ORVEX_FILE_ID::kCacheKey, OrvexEngine::Random::Range(0, 2147483647) ^ ORVEX_FILE_ID::kCacheMask);
     auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(m_Builder->ToString()).Object());
     m_Builder->Clear();
     m_Kind = static_cast<int32_t>(HitKind::None);
