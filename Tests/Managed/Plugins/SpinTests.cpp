@@ -4,8 +4,10 @@
 
 #include <optional>
 
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/ConstantSpin.h"
+#include "Managed/Plugins/LocalSpin.h"
 #include "Managed/Plugins/OrbitSpin.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
@@ -46,6 +48,9 @@ TEST_F(Spins, EachSpinTurnsByItsSpeedTimesTheFrameTimeAndTheOrbitOnlyWhileTheSwi
     const float constantBefore = constant->get_eulerAngles().y;
     EXPECT_NEAR(TurnAfterHalfASecond(orbit), 15.0f, 0.6f);
     EXPECT_NEAR(constant->get_eulerAngles().y - constantBefore, 20.0f, 0.8f);
+    ScriptRef<OrvexEngine::Transform> local = Spinner(Plugins::LocalSpin::StaticClass());
+    local->get_gameObject()->GetComponent<Plugins::LocalSpin>()->angularVelocity = OrvexEngine::Vector3(0, -60, 0);
+    EXPECT_NEAR(TurnAfterHalfASecond(local), 360.0f - 30.0f, 1.2f);
     Plugins::OrbitSpin::s_Spinning = false;
     EXPECT_NEAR(TurnAfterHalfASecond(orbit), 0.0f, 1e-3f);
 }
