@@ -2,6 +2,7 @@
 
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/Services/AdNetworkNatives.h"
+#include "Platform/Services/AnalyticsNatives.h"
 #include "Platform/Services/CloudStoreNatives.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -14,6 +15,7 @@ template <class F> Orvex::Script::PluginFunction Entry(F* function) { return rei
 // with their service bindings.
 void RegisterNativePluginEntries() {
     using ORVEX_FILE_ID::Entry;
+    RegisterAnalyticsEntries();
     RegisterCloudStoreEntries();
     RegisterPluginEntry("_ShowNotice", Entry(&BrindlecapShowNotice));
     RegisterPluginEntry("_OpenWebView", Entry(&BrindlecapOpenWebView));

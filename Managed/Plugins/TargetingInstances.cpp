@@ -1,5 +1,6 @@
 #include "Managed/Plugins/TargetingInstances.h"
 
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/PluginsImage.h"
