@@ -187,7 +187,7 @@ void ReportingSettings::SendDeviceReport() {
 
 void ReportingSettings::OnLevelWasLoaded(int32_t) {
     Str name = Application::get_loadedLevelName();
-    if (name && LastLevelName && name->Equals(LastLevelName.Get())) return;
+    if (name && LastLevelName && name->Equals(static_cast<const ScriptString*>(LastLevelName.Get()))) return;
     LastLevelName = name;
     s_Client->ReportView(System::String::Concat(ViewPrefix, LastLevelName));
 }
