@@ -77,6 +77,8 @@ TEST_F(AdBinding, AnInPlayAdCarriesTheIconAndNameAndIsReleasedWhenCollected) {
         EXPECT_EQ(ad->appIcon->get_height(), 2);
         ad->show();
         EXPECT_EQ(GetAdNetworkPlugin().LiveInPlayCount(), 1u);
+        // The icon is an engine texture the ad made: the test lets go of it as the game would on unload.
+        OrvexEngine::Object::DestroyImmediate(ad->appIcon);
     }
     CollectManagedGarbage();
     EXPECT_EQ(GetAdNetworkPlugin().LiveInPlayCount(), 0u);
