@@ -23,23 +23,7 @@ ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(t
 
 class UIFontTest : public UIToolkitTests::UIAtlasTest {
 protected:
-    // Size 16, spacing 1, every printable letter 9 wide on a 256 square texture.
-    ScriptRef<UIFont> MakeFont(const char* name = "Font") {
-        ScriptRef<UIFont> font = MakeObject(name)->AddComponent<UIFont>();
-        ScriptRef<UIToolkit::BMFontData> data = font->get_fontData();
-        data->set_charSize(16);
-        data->set_texWidth(256);
-        data->set_texHeight(256);
-        for (int32_t c = 32; c < 127; ++c) {
-            ScriptRef<UIToolkit::BMGlyph> glyph = data->GetGlyph(c, true);
-            glyph->x = (c - 32) * 2;
-            glyph->width = 8;
-            glyph->height = 12;
-            glyph->advance = 9;
-        }
-        font->set_spacingX(1);
-        return font;
-    }
+    ScriptRef<UIFont> MakeFont(const char* name = "Font") { return MakeBareBitmapFont(name); }
 
     struct Printed {
         ScriptRef<UIFont::Vertices> verts = New<UIFont::Vertices>();

@@ -174,8 +174,8 @@ ScriptRef<OrvexEngine::Material> UIToolkitTest::MakeUIMaterial(const char* name,
     return material;
 }
 
-ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBitmapFont() {
-    ScriptRef<UIToolkit::UIFont> font = MakeObject("Font")->AddComponent<UIToolkit::UIFont>();
+ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBareBitmapFont(const char* name) {
+    ScriptRef<UIToolkit::UIFont> font = MakeObject(name)->AddComponent<UIToolkit::UIFont>();
     ScriptRef<UIToolkit::BMFontData> data = font->get_fontData();
     data->set_charSize(16);
     data->set_texWidth(256);
@@ -188,6 +188,11 @@ ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBitmapFont() {
         glyph->advance = 9;
     }
     font->set_spacingX(1);
+    return font;
+}
+
+ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBitmapFont() {
+    ScriptRef<UIToolkit::UIFont> font = MakeBareBitmapFont();
     font->set_material(MakeUIMaterial("Font"));
     return font;
 }

@@ -58,8 +58,10 @@ protected:
     void RunFrame(int refreshes = 1);
     // A new material of one of the data builder's UI shaders.
     static ScriptRef<OrvexEngine::Material> MakeUIMaterial(const char* name, const char* shader = kColoredShader);
-    // A bitmap font of size 16 and spacing 1 with a material, every printable character 9 wide:
-    // one character is 10 pixels.
+    // A bitmap font of size 16 and spacing 1 on a 256 square texture, every printable character 9
+    // wide (one character is 10 pixels), without a material.
+    ScriptRef<UIToolkit::UIFont> MakeBareBitmapFont(const char* name = "Font");
+    // The same font with a material.
     ScriptRef<UIToolkit::UIFont> MakeBitmapFont();
     // A quad widget on a new child of the parent: its size is its scale, its depth and material given.
     ScriptRef<UITestQuad> AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent, const ScriptRef<OrvexEngine::Material>& material,
