@@ -4,5 +4,6 @@
 namespace Game {
 
 inline constexpr const char* kGameImage = "Game";
+inline constexpr const char* kGameAssembly = "Game.dll";
 
 }  // namespace Game

@@ -18,6 +18,7 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
+inline constexpr char kGroundTag[] = "Ground";
 
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";

@@ -3,16 +3,11 @@
 #include "Managed/Game/FauxGravityAttractor.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/Collision.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
-
-namespace { namespace ORVEX_FILE_ID {
-
-const char* const kGroundTag = "Ground";
-
-}}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
 
@@ -48,7 +43,7 @@ void GravityBody::OnGroundExit(const ScriptRef<OrvexEngine::Collision>& collisio
 int32_t GravityBody::GetGroundContacts() { return groundContacts; }
 
 bool GravityBody::IsGround(const ScriptRef<OrvexEngine::Collision>& collision) {
-    return ToUtf8(collision->get_gameObject()->get_tag()) == ORVEX_FILE_ID::kGroundTag;
+    return ToUtf8(collision->get_gameObject()->get_tag()) == Names::kGroundTag;
 }
 
 }  // namespace Game

@@ -84,13 +84,16 @@ PlanetDataVO::Str PlanetDataVO::ScoreKey(const Str& planetId) {
 
 ORVEX_REGISTER(Game::PlanetDataVO, Game::kGameImage, "", "PlanetDataVO") {
     c.field(ORVEX_FIELD(Public, scorePrefix))
-     .field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, sectorId)).field(ORVEX_FIELD(Public, sectorName))
-     .field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, neighbourIds)).field(ORVEX_FIELD(Public, objectives))
-     .field(ORVEX_FIELD(Public, scoreThresholds)).field(ORVEX_FIELD(Public, neighbours)).field(ORVEX_FIELD(Public, score))
-     .field(ORVEX_FIELD(Public, unlocked)).field(ORVEX_FIELD(Public, seen))
+     .field(ORVEX_FIELD(Public, id)).nonSerialized(ORVEX_FIELD(Public, sectorId))
+     .nonSerialized(ORVEX_FIELD(Public, sectorName)).field(ORVEX_FIELD(Public, name))
+     .field(ORVEX_FIELD(Public, neighbourIds)).field(ORVEX_FIELD(Public, objectives))
+     .field(ORVEX_FIELD(Public, scoreThresholds)).nonSerialized(ORVEX_FIELD(Public, neighbours))
+     .nonSerialized(ORVEX_FIELD(Public, score)).nonSerialized(ORVEX_FIELD(Public, unlocked))
+     .nonSerialized(ORVEX_FIELD(Public, seen))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, SetUnlocked), {"value"}).method(ORVEX_METHOD(Public, IsUnlocked))
      .method(ORVEX_METHOD(Public, Load)).method(ORVEX_METHOD(Public, SaveScore)).method(ORVEX_METHOD(Public, LoadScore))
      .method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString))
-     .method(ORVEX_METHOD(Public, SelfTest));
+     .method(ORVEX_METHOD(Public, SelfTest))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

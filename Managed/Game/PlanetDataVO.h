@@ -1,5 +1,6 @@
 // One planet of the game data: its ids, neighbour links, objectives, score and unlocked flag,
-// with the planet's own copy of its best score in the preferences.
+// with the planet's own copy of its best score in the preferences. A record of the configuration:
+// what the table fills in, the score and the saved or session state are not written.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"

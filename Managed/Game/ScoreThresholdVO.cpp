@@ -4,5 +4,5 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 ORVEX_REGISTER(Game::ScoreThresholdVO, Game::kGameImage, "", "ScoreThresholdVO") {
-    c.field(ORVEX_FIELD(Public, threshold));
+    c.field(ORVEX_FIELD(Public, threshold)).attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

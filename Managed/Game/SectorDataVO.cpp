@@ -16,5 +16,6 @@ void SectorDataVO::ctor() {
 
 ORVEX_REGISTER(Game::SectorDataVO, Game::kGameImage, "", "SectorDataVO") {
     c.field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, name)).field(ORVEX_FIELD(Public, planetList))
-     .field(ORVEX_FIELD(Public, planets)).ctor(ORVEX_METHOD(Public, ctor));
+     .nonSerialized(ORVEX_FIELD(Public, planets)).ctor(ORVEX_METHOD(Public, ctor))
+     .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

@@ -1,4 +1,5 @@
-// One sector of the game data: its planets in data order, and by id once the table is built.
+// One sector of the game data, a record of the configuration: its planets in data order, and by
+// id once the table is built (not written).
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"

@@ -24,6 +24,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
+#include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCapabilityProfile.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
@@ -65,6 +66,7 @@ const char* const kManagedFolder = "Managed";
 // The player reads the builtin resources from this file of the data folder.
 const char* const kDefaultResourcesFile = "orvex default resources";
 const char* const kSampleAssembly = "SampleScripts.dll";
+const char* const kSecondAssembly = "OrvexSecond.dll";
 // The builtin default font: DejaVu Sans under the name the engine looks up.
 const char* const kDefaultFontResource = "Arial.ttf";
 const char* const kDefaultFontFace = "DejaVuSans.ttf";
@@ -163,6 +165,12 @@ bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::s
     return table.Assign(*preload, file, kPreloadDataPathID);
 }
 
+// The assemblies the build's script manager names, in the player's order: the engine's, the second
+// language's (never read from the folder), the sample scripts' and the game's.
+std::vector<std::string> ScriptAssemblyNames() {
+    return {std::string(kEngineImage) + ".dll", kSecondAssembly, kSampleAssembly, Game::kGameAssembly};
+}
+
 // The global managers of the registered classes; the build settings and the script manager
 // carry the sample's levels and scripts.
 bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std::vector<MonoScript*>& scripts,
@@ -180,7 +188,7 @@ bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std
             static_cast<BuildSettings*>(manager)->levels.assign(std::begin(kLevelNames), std::end(kLevelNames));
         if (classID == kClassMonoManager) {
             MonoManager* mono = static_cast<MonoManager*>(manager);
-            mono->GetAssemblyNames() = {std::string(kEngineImage) + ".dll", "OrvexSecond.dll", kSampleAssembly};
+            mono->GetAssemblyNames() = ScriptAssemblyNames();
             for (MonoScript* script : scripts) mono->GetScripts().push_back(PPtr<MonoScript>(script));
         }
         if (classID == kClassScriptMapper)
@@ -217,21 +225,48 @@ bool WriteStub(const std::string& folder, const std::string& imageName, const st
     return false;
 }
 
-// The script manager made for the build loads the engine assembly from the folder (as the player
-// does, from the current directory), so that the behaviours made of engine script classes (the
-// game skin) get their script instances.
-bool LoadEngineScripts(const std::string& folder) {
+bool WriteStubs(const std::string& folder) {
+    return WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll") &&
+           WriteStub(folder, SampleScripts::kSampleScriptsImage, kSampleAssembly) &&
+           WriteStub(folder, Plugins::kPluginsImage, Plugins::kPluginsAssembly) &&
+           WriteStub(folder, GamesServiceHelper::kGamesServiceHelperImage, GamesServiceHelper::kGamesServiceHelperAssembly) &&
+           WriteStub(folder, Game::kGameImage, Game::kGameAssembly);
+}
+
+// The script manager made for the build loads its assemblies from the folder, as the player does
+// (from the current directory): the behaviours made of engine script classes (the game skin) get
+// their script instances, and a script asset of the game (its configuration) is written with the
+// fields the player reads back.
+bool LoadBuildScripts(const std::string& folder) {
     MonoManager* mono = GetMonoManagerPtr();
-    if (mono == nullptr || !WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll")) return false;
+    if (mono == nullptr || !WriteStubs(folder)) return false;
+    std::vector<bool> mask;
+    for (const std::string& name : mono->GetAssemblyNames()) mask.push_back(name != kSecondAssembly);
     const std::string previous = GetCurrentDirectory();
     SetCurrentDirectory(folder);
-    const bool failed = mono->LoadAssemblies({true});
+    const bool failed = mono->LoadAssemblies(mask);
     SetCurrentDirectory(previous);
     if (failed) return false;
     mono->RebuildClassTables();
     mono->InitializeCommonClasses();
     return true;
 }
+
+// The build's own script manager takes the engine's slot while the build runs; a caller's (a test
+// process's) has it back afterwards, with its wrapper classes published again.
+class ScopedCallerScriptManager {
+public:
+    ScopedCallerScriptManager() : m_Caller(GetMonoManagerPtr()) {}
+    ~ScopedCallerScriptManager() {
+        SetManagerPtrInContext(kMonoManagerIndex, m_Caller);
+        if (m_Caller != nullptr) m_Caller->RebuildClassTables();
+    }
+    ScopedCallerScriptManager(const ScopedCallerScriptManager&) = delete;
+    ScopedCallerScriptManager& operator=(const ScopedCallerScriptManager&) = delete;
+
+private:
+    MonoManager* m_Caller;
+};
 
 bool CreateFolder(const std::string& folder) {
     if (IsDirectoryCreated(folder) || CreateDirectory(folder)) return true;
@@ -273,6 +308,17 @@ int BuiltinResourcePathID(int classID, const char* resourceName) {
     return 0;
 }
 
+bool AddResource(const BuildObjectTable& table, const std::string& path, Object& object) {
+    using namespace ORVEX_FILE_ID;
+    for (Object* manager : table.ObjectsOf(kGlobalManagersFile))
+        if (manager->GetClassID() == kClassResourceManager) {
+            static_cast<ResourceManager*>(manager)->AddResource(path, PPtr<Object>(&object));
+            return true;
+        }
+    ErrorString(FormatString("The build has no resource manager to file '%s' in", path.c_str()));
+    return false;
+}
+
 MonoScript* MakeSampleScript(BuildObjects& objects, const char* className) {
     using namespace ORVEX_FILE_ID;
     ScriptClass* klass = SampleClass(className);
@@ -305,6 +351,9 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     using namespace ORVEX_FILE_ID;
     const ScopedBuildProfile profile;
     if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
+    // Declared before the build's objects, so that it acts once they (the build's script manager
+    // among them) are gone.
+    const ScopedCallerScriptManager callerScripts;
     BuildObjects objects;
     BuildObjectTable table;
     MonoScript* traveller = MakeSampleScript(objects, "SampleTraveller");
@@ -356,18 +405,13 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         table.Assign(*defaultFont, resources, BuiltinResourcePathID(kClassFont, kDefaultFontResource)) &&
         table.Assign(*fontTexture, resources, BuiltinResourcePathID(kClassTexture2D, kDefaultFontResource)) &&
         AddDefaultFontMaterial(objects, table, resources, *defaultFont, *fontTexture) &&
-        AddGUIShaders(objects, table, resources) && LoadEngineScripts(folder) &&
+        AddGUIShaders(objects, table, resources) && LoadBuildScripts(folder) &&
         AddGameSkin(objects, table, resources, *defaultFont);
     if (!placed || (extend && !extend(table))) return false;
     if (!BuildLevelOcclusionData(table, kGlobalManagersFile) || !BuildLevelOcclusionData(table, kLevelOneFile)) return false;
     for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
         if (!WriteSerializedFileToFolder(table, file, folder)) return false;
-    if (!WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile))) return false;
-    return WriteStub(folder, kEngineImage, std::string(kEngineImage) + ".dll") &&
-           WriteStub(folder, SampleScripts::kSampleScriptsImage, kSampleAssembly) &&
-           WriteStub(folder, Plugins::kPluginsImage, Plugins::kPluginsAssembly) &&
-           WriteStub(folder, GamesServiceHelper::kGamesServiceHelperImage, GamesServiceHelper::kGamesServiceHelperAssembly) &&
-           WriteStub(folder, Game::kGameImage, std::string(Game::kGameImage) + ".dll");
+    return WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile));
 }
 
 bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension& extend) {

@@ -12,7 +12,10 @@
 //   the depth and depth-normals shaders, the "Arial.ttf" font, DejaVu Sans, with its glyph
 //   texture, the GUI shaders and the game skin with its textures), which the other files name by
 //   the builtin resources' virtual path;
-// - "Managed/": the stubs of the engine assembly and of the sample scripts' assembly.
+// - "Managed/": the stubs of the script assemblies (the engine's, the sample scripts', the plugins',
+//   the games-service helper's and the game's); the script manager names the engine's, the
+//   sample scripts' and the game's, and the build loads them too, so that script assets are
+//   written with the fields the player reads.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
 #include <functional>
@@ -21,6 +24,7 @@
 class BuildObjectTable;
 class BuildObjects;
 class MonoScript;
+class Object;
 
 // Places more objects before the files are written (tests add to level 0's scene in "mainData"
 // from kExtraScenePathID on, and assets to "sharedassets0.assets" from kExtraAssetPathID on);
@@ -37,6 +41,10 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
 
 // The path ID of a row of the builtin resource table; 0 when it has none.
 int BuiltinResourcePathID(int classID, const char* resourceName);
+
+// For extensions: files `object` among the build's resources under `path`, where the game's
+// resource loads find it; false, logged, before the global managers are placed.
+bool AddResource(const BuildObjectTable& table, const std::string& path, Object& object);
 
 // For extensions: the script asset of a compiled-in sample script class (null, logged, when there
 // is none), and an active game object with its transform and one behaviour of that script,

@@ -32,6 +32,10 @@ ResourceManager::Range ResourceManager::GetResourcesWithPath(const std::string& 
     return m_Container.equal_range(ORVEX_FILE_ID::AsciiLower(path));
 }
 
+void ResourceManager::AddResource(const std::string& path, PPtr<Object> object) {
+    m_Container.emplace(ORVEX_FILE_ID::AsciiLower(path), object);
+}
+
 void ResourceManager::PreloadDependencies(int instanceID) const {
     using namespace ORVEX_FILE_ID;
     std::set<int> visited;

@@ -36,6 +36,8 @@ public:
     Range GetResourcesWithPath(const std::string& path) const;
     // Loads every transitive dependency of the object before the caller uses it.
     void PreloadDependencies(int instanceID) const;
+    // Files the object under the path lower-cased, as a build does.
+    void AddResource(const std::string& path, PPtr<Object> object);
 
     const Container& GetContainer() const { return m_Container; }
     // Sorted by the instance ID of m_Object.

@@ -18,8 +18,6 @@
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/SaveStateManager.h"
-#include "Managed/Game/SectorDataVO.h"
-#include "Managed/Game/SectorListVO.h"
 #include "Managed/Game/SoundManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -214,21 +212,8 @@ TEST_F(AppManagerTest, TheSoundManagerIsMadeOnceFromItsPrefabAndAMissingPrefabIs
     EXPECT_EQ(Game::SoundManager::CreateFromPrefab(handle), made);
 }
 
-ScriptRef<Game::PlanetDataVO> MakePlanet(const char* id, const char* neighbour) {
-    ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
-    planet->id = ScriptString::FromUtf8(id);
-    planet->name = ScriptString::FromUtf8(std::string("Planet ") + id);
-    if (neighbour) planet->neighbourIds->Add(ScriptString::FromUtf8(neighbour));
-    return planet;
-}
-
 TEST_F(AppManagerTest, ACompletedLevelSavesThePlanetsResultUnlocksItsNeighboursAndKeepsTheCoins) {
-    ScriptRef<Game::GameConfig> config = MakeConfig();
-    ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
-    sector->id = ScriptString::FromUtf8("inner");
-    sector->planetList->Add(MakePlanet("alpha", "inner_beta"));
-    sector->planetList->Add(MakePlanet("beta", nullptr));
-    config->planets->sectors->Add(sector);
+    MakeConfig();   // its sector "inner": "alpha" leads to "beta"
     ScriptRef<AppManager> manager = AppManager::Instance();
     const ScriptRef<ScriptString> inner = ScriptString::FromUtf8("inner");
     ScriptRef<Game::PlanetDataVO> alpha = Game::PlanetTable::GetPlanet(inner, ScriptString::FromUtf8("alpha"));

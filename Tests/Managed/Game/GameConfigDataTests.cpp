@@ -1,19 +1,23 @@
 // The game configuration as the data builder writes it and the player reads it back.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
 #include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameDataVO.h"
-#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSettingsVO.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/ProgressSettingsVO.h"
+#include "Managed/Game/ScoreThresholdVO.h"
+#include "Managed/Game/SectorDataVO.h"
 #include "Managed/Game/SectorListVO.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
+#include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -23,35 +27,32 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using Game::GameConfig;
-
-constexpr const char* kFile = "sharedassets0.assets";
+using OrvexTest::kGameConfigFile;
+using OrvexTest::kGameConfigScriptPathID;
 
 ScriptRef<GameConfig> ConfigOf(Object& object) {
     return ScriptRef<GameConfig>::FromObject(static_cast<MonoBehaviour&>(object).GetInstance());
 }
 
-TEST(GameConfigData, TheSectionsSurviveWriteReadWriteThroughTheDataBuilder) {
-    OrvexTest::TemporaryFolder folder;
-    CreatePersistentManager();
-    GetPersistentManager().SetPathRedirect(kFile, folder.Join(kFile));
-    MonoScript* script = CreateMonoScriptForClass(GameConfig::StaticClass());
-    auto* asset = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
-    asset->SetName(Game::Names::kGameConfigResource);
-    asset->SetScript(PPtr<MonoScript>(script));
-    asset->FinishLoad(kAwakeFromRead);
-    OrvexTest::FillConfig(ConfigOf(*asset));
-    BuildObjectTable table;
-    ASSERT_TRUE(table.Assign(*script, kFile, 1));
-    ASSERT_TRUE(table.Assign(*asset, kFile, 2));
-    dynamic_array<uint8_t> first(kMemTempAlloc);
-    ASSERT_TRUE(WriteSerializedFile(table, kFile, first));
-    ASSERT_TRUE(WriteSerializedFileToFolder(table, kFile, folder.Path()));
-    Object::DestroySingleObject(asset);
-    Object::DestroySingleObject(script);
+// The bytes of one object of a serialized file.
+std::string ObjectBytes(const std::string& path, int pathID) {
+    SerializedFile file;
+    if (!file.OpenFromFile(path, ResourceImageGroup(), 7168, 2, 0)) return "cannot open " + path;
+    std::string bytes;
+    if (!ReadStringFromFile(bytes, path)) return "cannot read " + path;
+    for (const SerializedObjectEntry& entry : file.GetObjects())
+        if (entry.pathID == pathID) return bytes.substr(entry.byteStart, entry.byteSize);
+    return "no object " + std::to_string(pathID);
+}
 
+TEST(GameConfigData, TheBuildersSectionsAreReadBackAndWriteTheSameBytesAgain) {
+    const std::string built = OrvexTest::GameDataFolder() + "/" + kGameConfigFile;
+    const int pathIDs[2] = {kGameConfigScriptPathID, kGameConfigScriptPathID + 1};
+    CreatePersistentManager();
+    GetPersistentManager().SetPathRedirect(kGameConfigFile, built);
     OrvexTest::LogCapture log;
-    Object* loaded[2] = {LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kFile, 1)),
-                         LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kFile, 2))};
+    Object* loaded[2] = {LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kGameConfigFile, pathIDs[0])),
+                         LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kGameConfigFile, pathIDs[1]))};
     ASSERT_NE(loaded[0], nullptr);
     ASSERT_NE(loaded[1], nullptr);
     ScriptRef<GameConfig> config = ConfigOf(*loaded[1]);
@@ -70,13 +71,38 @@ TEST(GameConfigData, TheSectionsSurviveWriteReadWriteThroughTheDataBuilder) {
     EXPECT_EQ(config->data->progress->maxSlotCount, 3);
     ASSERT_EQ(config->hints->get_Count(), 2);
     EXPECT_EQ(ToUtf8(config->hints->get_Item(1)), "Coins fly to you.");
+
+    // The sector and planet records carry their data; what the planet table and the saved state
+    // fill in starts as a new record's.
+    ASSERT_EQ(config->planets->sectors->get_Count(), 1);
+    const ScriptRef<Game::SectorDataVO> sector = config->planets->sectors->get_Item(0);
+    EXPECT_EQ(ToUtf8(sector->id), "inner");
+    EXPECT_EQ(ToUtf8(sector->name), "Inner");
+    ASSERT_TRUE(sector->planets);
+    EXPECT_EQ(sector->planets->get_Count(), 0);
+    ASSERT_EQ(sector->planetList->get_Count(), 2);
+    const ScriptRef<Game::PlanetDataVO> alpha = sector->planetList->get_Item(0);
+    EXPECT_EQ(ToUtf8(alpha->id), "alpha");
+    EXPECT_EQ(ToUtf8(alpha->name), "Planet alpha");
+    ASSERT_EQ(alpha->neighbourIds->get_Count(), 1);
+    EXPECT_EQ(ToUtf8(alpha->neighbourIds->get_Item(0)), "inner_beta");
+    ASSERT_EQ(alpha->scoreThresholds->get_Count(), 3);
+    EXPECT_EQ(alpha->scoreThresholds->get_Item(2)->threshold, 600);
+    EXPECT_FALSE(alpha->sectorId);
+    ASSERT_TRUE(alpha->neighbours);
+    EXPECT_EQ(alpha->neighbours->get_Count(), 0);
+    ASSERT_TRUE(alpha->score);
+    EXPECT_FALSE(alpha->unlocked);
+    EXPECT_TRUE(alpha->seen);
+    EXPECT_EQ(sector->planetList->get_Item(1)->scoreThresholds->get_Count(), 0);
     for (const auto& message : log.Get()) ADD_FAILURE() << message.message;
 
-    BuildObjectTable again;
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(again.Assign(*loaded[i], kFile, i + 1));
-    dynamic_array<uint8_t> second(kMemTempAlloc);
-    ASSERT_TRUE(WriteSerializedFile(again, kFile, second));
-    EXPECT_EQ(std::vector<uint8_t>(second.begin(), second.end()), std::vector<uint8_t>(first.begin(), first.end()));
+    OrvexTest::TemporaryFolder again;
+    BuildObjectTable table;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(table.Assign(*loaded[i], kGameConfigFile, pathIDs[i]));
+    ASSERT_TRUE(WriteSerializedFileToFolder(table, kGameConfigFile, again.Path()));
+    for (int pathID : pathIDs)
+        EXPECT_EQ(ObjectBytes(again.Join(kGameConfigFile), pathID), ObjectBytes(built, pathID)) << "path ID " << pathID;
     Object::DestroySingleObject(loaded[1]);
     Object::DestroySingleObject(loaded[0]);
     DestroyPersistentManager();

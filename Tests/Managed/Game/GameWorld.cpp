@@ -20,21 +20,30 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/ListRecordVO.h"
+#include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProgressSettingsVO.h"
+#include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/Game/SectorDataVO.h"
 #include "Managed/Game/SectorListVO.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
+#include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameConfigAsset.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -72,6 +81,33 @@ ScriptRef<Game::WeaponDataVO> MakeWeapon(const char* id, bool isDefault, std::in
     return weapon;
 }
 
+ScriptRef<Game::PlanetDataVO> MakePlanet(const char* id, std::initializer_list<int32_t> thresholds, const char* neighbour) {
+    ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
+    planet->id = Text(id);
+    planet->name = Text((std::string("Planet ") + id).c_str());
+    for (int32_t value : thresholds) {
+        ScriptRef<Game::ScoreThresholdVO> threshold = New<Game::ScoreThresholdVO>();
+        threshold->threshold = value;
+        planet->scoreThresholds->Add(threshold);
+    }
+    if (neighbour != nullptr) planet->neighbourIds->Add(Text(neighbour));
+    return planet;
+}
+
+ScriptRef<Game::SectorDataVO> MakeSector() {
+    ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
+    sector->id = Text("inner");
+    sector->name = Text("Inner");
+    sector->planetList->Add(MakePlanet("alpha", {100, 300, 600}, "inner_beta"));
+    sector->planetList->Add(MakePlanet("beta", {}, nullptr));
+    return sector;
+}
+
+// The asset and its script as the build places them.
+int ConfigAssetPathID() { return OrvexTest::kGameConfigScriptPathID + 1; }
+
+int BuiltObjectID(const char* file, int pathID) { return GetPersistentManager().IDForPathAndPathID(file, pathID); }
+
 template <class T> void DestroyObjectOf(const ScriptRef<T>& component) {
     if (Game::IsLive(component)) OrvexEngine::Object::DestroyImmediate(component->get_gameObject());
 }
@@ -82,6 +118,24 @@ namespace OrvexTest {
 
 using namespace ORVEX_FILE_ID;
 
+const int kGameConfigScriptPathID = kExtraAssetPathID;
+
+const std::string& GameDataFolder() {
+    static TemporaryFolder folder;
+    static const std::string data = [] {
+        const std::string path = folder.Join("Data");
+        BuildObjects objects;
+        const bool built = BuildDataFolder(path, [&](BuildObjectTable& table) {
+            Game::GameConfig* config = AddGameConfig(objects, table, kGameConfigFile, kGameConfigScriptPathID);
+            if (config != nullptr) FillConfig(config);
+            return config != nullptr;
+        });
+        EXPECT_TRUE(built) << "the data builder could not write the game's data folder";
+        return path;
+    }();
+    return data;
+}
+
 void FillConfig(const ScriptRef<Game::GameConfig>& config) {
     config->general = New<Game::GameSettingsVO>();
     config->general->tuningValue = 2.5f;
@@ -89,6 +143,7 @@ void FillConfig(const ScriptRef<Game::GameConfig>& config) {
     config->level->combo = New<Game::ComboSettingsVO>();
     config->planets = New<Game::SectorListVO>();
     config->planets->sectors = New<System::List<ScriptRef<Game::SectorDataVO>>>();
+    config->planets->sectors->Add(MakeSector());
     config->planets->appName = Text("Test Orbit");
     config->data = New<Game::GameDataVO>();
     config->data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
@@ -124,6 +179,7 @@ void GameWorldTest::SetUp() {
 
 void GameWorldTest::TearDown() {
     ClearManagers();
+    if (m_ReadsGameData) DestroyPersistentManager();
     SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
     Object::DestroySingleObject(m_Quality);
     SetManagerPtrInContext(kResourceManagerIndex, nullptr);
@@ -148,18 +204,36 @@ GameObject& GameWorldTest::AddWeaponPrefab(const char* path, const char* name) {
 }
 
 ScriptRef<Game::GameConfig> GameWorldTest::MakeConfig(bool store) {
-    MonoBehaviour& asset = scene.MakeAsset(Game::GameConfig::StaticClass(), Game::Names::kGameConfigResource);
-    ScriptRef<Game::GameConfig> config = ScriptRef<Game::GameConfig>::FromObject(asset.GetInstance());
-    FillConfig(config);
+    const std::string& data = GameDataFolder();
+    if (!m_ReadsGameData) {
+        CreatePersistentManager();
+        for (const char* file : {"mainData", kGameConfigFile}) GetPersistentManager().SetPathRedirect(file, data + "/" + file);
+        m_ReadsGameData = true;
+    }
     if (store) {
-        resourceEntries.emplace_back(Game::Names::kGameConfigResource, PPtr<Object>(&asset));
+        Object* built = LoadPersistentObject(BuiltObjectID("mainData", kResourceManagerIndex + 1));
+        EXPECT_TRUE(built != nullptr && built->GetClassID() == kClassResourceManager);
+        if (built == nullptr) return nullptr;
+        for (const auto& entry : static_cast<ResourceManager*>(built)->GetContainer())
+            if (std::none_of(resourceEntries.begin(), resourceEntries.end(), [&](const auto& e) { return e.first == entry.first; }))
+                resourceEntries.emplace_back(entry.first, entry.second);
+        DestroyObjects(&built, 1);   // unloaded: a later load reads it again
         StoreResources();
     }
-    return config;
+    auto* asset = static_cast<MonoBehaviour*>(LoadPersistentObject(BuiltObjectID(kGameConfigFile, ConfigAssetPathID())));
+    EXPECT_NE(asset, nullptr);
+    return asset != nullptr ? ScriptRef<Game::GameConfig>::FromObject(asset->GetInstance()) : nullptr;
+}
+
+void GameWorldTest::UnloadConfig() {
+    if (GetPersistentManagerPtr() == nullptr) return;
+    for (int pathID : {ConfigAssetPathID(), kGameConfigScriptPathID})
+        if (Object* loaded = Object::IDToPointer(BuiltObjectID(kGameConfigFile, pathID))) DestroyObjects(&loaded, 1);
 }
 
 void GameWorldTest::ClearManagers() {
     using namespace Game;
+    UnloadConfig();
     if (IsLive(GameDataRegistry::instance))
         for (const auto& entry : *GameDataRegistry::instance->Instances)
             if (IsLive(entry.Value)) OrvexEngine::Object::DestroyImmediate(entry.Value);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Managed/Game/AppManager.h"
-#include "Managed/Game/GameConfig.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
@@ -9,9 +8,6 @@
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/SaveStateManager.h"
-#include "Managed/Game/SectorDataVO.h"
-#include "Managed/Game/SectorListVO.h"
-#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/GameWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -20,26 +16,11 @@ using namespace Game;
 
 ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
 
-// The configuration's map: sector "inner" with "alpha", which leads to "beta".
-void AddMap(const ScriptRef<GameConfig>& config) {
-    ScriptRef<SectorDataVO> sector = New<SectorDataVO>();
-    sector->id = Text("inner");
-    sector->name = Text("Inner");
-    for (const char* id : {"alpha", "beta"}) {
-        ScriptRef<PlanetDataVO> planet = New<PlanetDataVO>();
-        planet->id = Text(id);
-        planet->name = Text(id);
-        sector->planetList->Add(planet);
-    }
-    sector->planetList->get_Item(0)->neighbourIds->Add(Text("inner_beta"));
-    config->planets->sectors->Add(sector);
-}
-
 using LevelProgressTest = OrvexTest::GameWorldTest;
 
+// The configuration's map: sector "inner" with "alpha", which leads to "beta".
 TEST_F(LevelProgressTest, ACompletedLevelsBestScoreTheUnlockedNextLevelAndTheCoinsSurviveARestart) {
-    ScriptRef<GameConfig> config = MakeConfig();
-    AddMap(config);
+    MakeConfig();
     AppManager::Instance();
     LevelManager::SelectByKey(Text("inner"), Text("alpha"));
     LevelManager::AddScore(400);
@@ -52,9 +33,7 @@ TEST_F(LevelProgressTest, ACompletedLevelsBestScoreTheUnlockedNextLevelAndTheCoi
 
     ClearManagers();
     ASSERT_TRUE(Restart());
-    config->planets->sectors = New<System::List<ScriptRef<SectorDataVO>>>();   // the configuration as loaded again
-    AddMap(config);
-    AppManager::Instance();
+    AppManager::Instance();   // the configuration loaded again
     EXPECT_EQ(SaveStateManager::GetPlanetResult(Text("inner"), Text("alpha")), int32_t(total));
     EXPECT_TRUE(PlanetTable::GetPlanet(Text("inner"), Text("beta"))->IsUnlocked());
     EXPECT_EQ(LevelManager::get_Coins(), 25);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Managed/Game/FauxGravityAttractor.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GravityBody.h"
 #include "Managed/Game/InputGravityBody.h"
 #include "Managed/OrvexEngine/Quaternion.h"
@@ -44,7 +45,7 @@ class PlanetGravityTest : public testing::Test {
 protected:
     void SetUp() override {
         ResetTagsAndLayers();
-        RegisterTag(kFirstUserTag, "Ground");
+        RegisterTag(kFirstUserTag, Game::Names::kGroundTag);
         GameObject& planet = m_Scene.Make("planet", Vector3f(0, 0, 0), "SphereCollider", nullptr);
         planet.SetTag(kFirstUserTag);
         m_Scene.Get<SphereCollider>(planet, kClassSphereCollider).SetRadius(kPlanetRadius);
