@@ -16,12 +16,18 @@
 #include "Managed/Game/WeaponLevelVO.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedFile.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameConfigAsset.h"
 #include "Tools/DataBuilder/SerializedFileWriter.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -106,6 +112,25 @@ TEST(GameConfigData, TheBuildersSectionsAreReadBackAndWriteTheSameBytesAgain) {
     Object::DestroySingleObject(loaded[1]);
     Object::DestroySingleObject(loaded[0]);
     DestroyPersistentManager();
+}
+
+// The build makes its own script manager for the global managers file; the test program's own
+// is back afterwards, wrapping engine objects as before.
+TEST(GameConfigData, ABuildInsideTheProgramGivesTheProgramsScriptManagerBack) {
+    MonoManager* program = GetMonoManagerPtr();
+    ASSERT_NE(program, nullptr);
+    OrvexTest::TemporaryFolder folder;
+    BuildObjects objects;
+    MonoManager* building = nullptr;
+    ASSERT_TRUE(BuildDataFolder(folder.Join("Data"), [&](BuildObjectTable& table) {
+        building = GetMonoManagerPtr();
+        return AddGameConfig(objects, table, kGameConfigFile, kGameConfigScriptPathID) != nullptr;
+    }));
+    EXPECT_NE(building, nullptr);
+    EXPECT_NE(building, program);
+    EXPECT_EQ(GetMonoManagerPtr(), program);
+    OrvexTest::BehaviourScene scene;
+    EXPECT_NE(ObjectToScriptingObject(&scene.Make("wrapped")), nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
