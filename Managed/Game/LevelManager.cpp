@@ -274,6 +274,8 @@ void LevelManager::ApplyLevelSettings(int32_t comboBonus, int32_t comboWindow, i
 }
 
 int32_t LevelManager::TimeBonusFor(float margin) {
+    // A margin that is not a number earns nothing (its bonus would be no number either).
+    if (std::isnan(margin)) return 0;
     const float clamped = std::clamp(margin, 0.0f, TimeBonusWindow);
     const float fraction = clamped / TimeBonusWindow;
     return static_cast<int32_t>(std::ceil(static_cast<double>(MaxTimeBonus) * std::pow(fraction, TimeBonusExponent)));

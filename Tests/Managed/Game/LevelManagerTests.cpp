@@ -192,7 +192,8 @@ TEST_F(LevelManagerTest, AKilledEnemyScoresItsRewardPlusTheComboBonus) {
 
 TEST_F(LevelManagerTest, TheTimeBonusGrowsWithTheMarginUpToTheWindow) {
     struct Case { float margin; int32_t bonus; };
-    for (Case c : {Case{25.0f, 2000}, {20.0f, 2000}, {10.0f, 1000}, {5.0f, 500}, {0.0f, 0}, {-3.0f, 0}})
+    for (Case c : {Case{25.0f, 2000}, {20.0f, 2000}, {10.0f, 1000}, {5.0f, 500}, {0.0f, 0}, {-3.0f, 0},
+                   {std::numeric_limits<float>::quiet_NaN(), 0}})
         EXPECT_EQ(LevelManager::TimeBonusFor(c.margin), c.bonus) << c.margin;
 }
 
