@@ -23,6 +23,7 @@
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/BuiltinResourceManager.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -252,20 +253,23 @@ bool LoadBuildScripts(const std::string& folder) {
     return true;
 }
 
-// The build's own script manager takes the engine's slot while the build runs; a caller's (a test
-// process's) has it back afterwards, with its wrapper classes published again.
-class ScopedCallerScriptManager {
+// The build runs as the tool's does, also inside a test program: with the world still and its own
+// script manager in the engine's slot. The caller's playing world and script manager come back
+// afterwards, the manager's wrapper classes published again.
+class ScopedCallerWorld {
 public:
-    ScopedCallerScriptManager() : m_Caller(GetMonoManagerPtr()) {}
-    ~ScopedCallerScriptManager() {
-        SetManagerPtrInContext(kMonoManagerIndex, m_Caller);
-        if (m_Caller != nullptr) m_Caller->RebuildClassTables();
+    ScopedCallerWorld() : m_Scripts(GetMonoManagerPtr()), m_Playing(IsWorldPlaying()) { SetIsWorldPlaying(false); }
+    ~ScopedCallerWorld() {
+        SetManagerPtrInContext(kMonoManagerIndex, m_Scripts);
+        if (m_Scripts != nullptr) m_Scripts->RebuildClassTables();
+        SetIsWorldPlaying(m_Playing);
     }
-    ScopedCallerScriptManager(const ScopedCallerScriptManager&) = delete;
-    ScopedCallerScriptManager& operator=(const ScopedCallerScriptManager&) = delete;
+    ScopedCallerWorld(const ScopedCallerWorld&) = delete;
+    ScopedCallerWorld& operator=(const ScopedCallerWorld&) = delete;
 
 private:
-    MonoManager* m_Caller;
+    MonoManager* m_Scripts;
+    bool m_Playing;
 };
 
 bool CreateFolder(const std::string& folder) {
@@ -353,7 +357,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
     // Declared before the build's objects, so that it acts once they (the build's script manager
     // among them) are gone.
-    const ScopedCallerScriptManager callerScripts;
+    const ScopedCallerWorld callerWorld;
     BuildObjects objects;
     BuildObjectTable table;
     MonoScript* traveller = MakeSampleScript(objects, "SampleTraveller");

@@ -2,7 +2,6 @@
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/Catalogue.h"
-#include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameItemDataVO.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/StoreItemVO.h"
@@ -27,8 +26,7 @@ using CatalogueTest = OrvexTest::GameWorldTest;
 TEST_F(CatalogueTest, TheSharedCatalogueIsEmptyBeforeStartAndTheLoadedOneAfter) {
     EXPECT_EQ(Catalogue::Instance()->itemsById->get_Count(), 0);
     Catalogue::instance = nullptr;
-    ScriptRef<Game::GameConfig> config = MakeConfig();
-    config->catalogue->Add(Item("shield", 2, 1, 50));
+    MakeConfig();   // its one store item, "shield", of kind 2 in group 1
     Game::AppManager::Instance();
     EXPECT_EQ(Catalogue::Instance()->itemsById->get_Count(), 1);
     EXPECT_TRUE(Catalogue::Instance()->groupOneItems->ContainsKey(ScriptString::FromUtf8("shield")));

@@ -5,6 +5,7 @@
 
 #include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameDataVO.h"
+#include "Managed/Game/GameItemDataVO.h"
 #include "Managed/Game/GameSettingsVO.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetScore.h"
@@ -15,6 +16,7 @@
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -75,6 +77,9 @@ TEST(GameConfigData, TheBuildersSectionsAreReadBackAndWriteTheSameBytesAgain) {
     ASSERT_EQ(config->data->progress->slotPrices->get_Count(), 4);
     EXPECT_EQ(config->data->progress->slotPrices->get_Item(3), 400);
     EXPECT_EQ(config->data->progress->maxSlotCount, 3);
+    ASSERT_EQ(config->catalogue->get_Count(), 1);
+    EXPECT_EQ(ToUtf8(config->catalogue->get_Item(0)->id), "shield");
+    EXPECT_EQ(config->catalogue->get_Item(0)->price, 50);
     ASSERT_EQ(config->hints->get_Count(), 2);
     EXPECT_EQ(ToUtf8(config->hints->get_Item(1)), "Coins fly to you.");
 
@@ -114,21 +119,30 @@ TEST(GameConfigData, TheBuildersSectionsAreReadBackAndWriteTheSameBytesAgain) {
     DestroyPersistentManager();
 }
 
-// The build makes its own script manager for the global managers file; the test program's own
-// is back afterwards, wrapping engine objects as before.
-TEST(GameConfigData, ABuildInsideTheProgramGivesTheProgramsScriptManagerBack) {
+// The build runs as the tool's, with its own script manager and the world still; the test
+// program's playing world and script manager are back afterwards, wrapping engine objects as
+// before.
+TEST(GameConfigData, ABuildInsideTheProgramGivesTheProgramsWorldAndScriptManagerBack) {
     MonoManager* program = GetMonoManagerPtr();
     ASSERT_NE(program, nullptr);
+    ASSERT_TRUE(IsWorldPlaying());
     OrvexTest::TemporaryFolder folder;
     BuildObjects objects;
     MonoManager* building = nullptr;
+    bool playing = true;
+    OrvexTest::LogCapture log;
     ASSERT_TRUE(BuildDataFolder(folder.Join("Data"), [&](BuildObjectTable& table) {
         building = GetMonoManagerPtr();
+        playing = IsWorldPlaying();
         return AddGameConfig(objects, table, kGameConfigFile, kGameConfigScriptPathID) != nullptr;
     }));
     EXPECT_NE(building, nullptr);
     EXPECT_NE(building, program);
+    EXPECT_FALSE(playing);
     EXPECT_EQ(GetMonoManagerPtr(), program);
+    EXPECT_TRUE(IsWorldPlaying());
+    for (const auto& message : log.Get())   // what the tool's build says, nothing of a playing world
+        EXPECT_EQ(message.message.find("script on this Behaviour is missing"), std::string::npos) << message.message;
     OrvexTest::BehaviourScene scene;
     EXPECT_NE(ObjectToScriptingObject(&scene.Make("wrapped")), nullptr);
 }

@@ -156,6 +156,12 @@ void FillConfig(const ScriptRef<Game::GameConfig>& config) {
     config->data->progress->maxSlotCount = 3;
     config->spawnIndex = New<Game::KeyedIndexVO>();
     config->catalogue = New<System::List<ScriptRef<Game::GameItemDataVO>>>();
+    ScriptRef<Game::GameItemDataVO> shield = New<Game::GameItemDataVO>();
+    shield->id = Text("shield");
+    shield->itemKind = 2;
+    shield->priceKind = 1;
+    shield->price = 50;
+    config->catalogue->Add(shield);
     config->units = New<Game::ListRecordVO>();
     config->records = New<Game::KeyedValueVO>();
     config->records->key = Text("services");

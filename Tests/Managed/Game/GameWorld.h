@@ -23,7 +23,7 @@ namespace OrvexTest {
 // "weapons/laser0"), slot prices -1, -1, 200 and 400 for slots 0 to 3, one slot open and three at
 // most, the tuning value 2.5, the application name "Test Orbit", the sector "inner" ("Inner")
 // with the planets "alpha" ("Planet alpha", star thresholds 100, 300 and 600, leading to "beta")
-// and "beta" ("Planet beta"), and two hints.
+// and "beta" ("Planet beta"), the store item "shield" (kind 2, group 1, 50 coins) and two hints.
 void FillConfig(const ScriptRef<Game::GameConfig>& config);
 
 // The data folder the data builder wrote once for the program, holding the configuration that
