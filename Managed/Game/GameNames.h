@@ -30,6 +30,12 @@ inline constexpr char kScoredSector[] = "sector1";
 
 // Coroutines started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
+inline constexpr char kLightStepMethod[] = "StepLighting";
+
+// The material properties that the lighting steps write: the lighting value of the lit surfaces and
+// the glow of the third surface renderer.
+inline constexpr char kLightingProperty[] = "_Lighting";
+inline constexpr char kGlowProperty[] = "_GlowPower";
 
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
