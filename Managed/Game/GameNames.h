@@ -19,6 +19,13 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
 
+// The five parts of a part view: three found by their path below it, two among its direct children.
+inline constexpr char kPartBodyPath[] = "Model/Body";
+inline constexpr char kPartFramePath[] = "Model/Frame";
+inline constexpr char kPartTrimPath[] = "Model/Frame/Trim";
+inline constexpr char kPartShadowChild[] = "Shadow";
+inline constexpr char kPartGlowChild[] = "Glow";
+
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
