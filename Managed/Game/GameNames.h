@@ -26,6 +26,12 @@ inline constexpr char kPartTrimPath[] = "Model/Frame/Trim";
 inline constexpr char kPartShadowChild[] = "Shadow";
 inline constexpr char kPartGlowChild[] = "Glow";
 
+// Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
+// prefab the wave director takes.
+inline constexpr char kGamePool[] = "Game";
+inline constexpr char kPickupPool[] = "Pickups";
+inline constexpr char kCoinPrefab[] = "Coin";
+
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
