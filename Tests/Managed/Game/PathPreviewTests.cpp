@@ -7,42 +7,33 @@
 #include "Managed/Game/PathPreview.h"
 #include "Managed/Game/SceneMarker.h"
 #include "Managed/OrvexEngine/Component.h"
-#include "Managed/OrvexEngine/Event.h"
-#include "Managed/OrvexEngine/GUI.h"
-#include "Managed/OrvexEngine/GUISkin.h"
-#include "Managed/OrvexEngine/GUIUtility.h"
-#include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
-#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/IMGUI/GUIState.h"
-#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Game/VectorExpect.h"
+#include "Tests/Managed/OrvexEngine/GUIPassTest.h"
 #include "Tests/Managed/Tween/GizmoRecorder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
-#include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using Game::PathPreview;
 using OrvexEngine::Vector3;
+using OrvexTest::ExpectNear;
 
-constexpr int32_t kLayoutScreen = 1;
-
-class PathPreviewTest : public testing::Test {
+class PathPreviewTest : public OrvexTest::GUIPassTest {
 protected:
     void SetUp() override {
         if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
         GetScreenManager().SetScreenSize(320, 480);
-        OrvexEngine::Event::Internal_MakeMasterEventCurrent();
-        m_Skin = OrvexEngine::ScriptableObject::CreateInstance<OrvexEngine::GUISkin>();
-        ASSERT_TRUE(m_Skin);
+        GUIPassTest::SetUp();
         GameObject& route = scene.Make("route", false);
         auto path = Add<Tween::NamedObjectRegistry>(route);
         path->pathName = ScriptString::FromUtf8("Approach");
@@ -54,29 +45,12 @@ protected:
         target = ScriptRef<OrvexEngine::Component>(Add<Game::SceneMarker>(scene.Make("ship")));
         preview->target = target;
     }
-    void TearDown() override {
-        GetGUIState().SetHotControl(0);
-        DestroyObjectHighLevel(OrvexTest::BehaviourOf(m_Skin.Object()));
-    }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
     // One GUI call of the preview for an event of the type at the mouse position.
     void Call(uint32_t type, OrvexEngine::Vector2 mouse = {0, 0}) {
-        InputEvent event;
-        event.type = type;
-        event.mousePosition[0] = mouse.x;
-        event.mousePosition[1] = mouse.y;
-        GUIState& state = GetGUIState();
-        state.SetEvent(event);
-        ObjectGUIState* previous = state.BeginOnGUI(m_Behaviour);
-        state.GetClipState().BeginOnScreen(state.GetCurrentEvent());
-        OrvexEngine::GUIUtility::BeginGUI(0, 4243, 1);
-        OrvexEngine::GUI::set_skin(m_Skin);
-        preview->OnGUI();
-        OrvexEngine::GUIUtility::EndGUI(kLayoutScreen);
-        state.GetClipState().EndOnScreen(state.GetCurrentEvent());
-        state.EndOnGUI(previous);
+        Pass(type, mouse.x, mouse.y, [&] { preview->OnGUI(); });
         GetGUIState().SetHotControl(0);
     }
     static Vector3 OnPath(float at) { return Tween::TweenKit::SamplePath(Tween::NamedObjectRegistry::Find("Approach"_s), at); }
@@ -84,17 +58,7 @@ protected:
     OrvexTest::BehaviourScene scene;
     ScriptRef<PathPreview> preview;
     ScriptRef<OrvexEngine::Component> target;
-
-private:
-    ObjectGUIState m_Behaviour;
-    ScriptRef<OrvexEngine::GUISkin> m_Skin;
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(PathPreviewTest, TheTargetStandsOnThePathAtThePositionAndLooksAlongIt) {
     for (float at : {0.0f, 0.3f, 0.7f}) {

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -23,12 +24,7 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace Game;
 using OrvexEngine::Quaternion;
 using OrvexEngine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using OrvexTest::ExpectNear;
 
 class SpinTest : public testing::Test {
 protected:

@@ -15,24 +15,20 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
+#include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 #include "Tests/Runtime/Physics/PhysicsTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 using OrvexEngine::Vector3;
+using OrvexTest::ExpectNear;
 using OrvexTest::PhysicsScene;
 
 template <class T> ScriptRef<T> Script(MonoBehaviour& behaviour) { return ScriptRef<T>::FromObject(behaviour.GetInstance()); }
 template <class T> ScriptClass* ClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
 ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
 class SurfaceAlignerTest : public testing::Test {
@@ -62,9 +58,9 @@ TEST_F(SurfaceAlignerTest, ItStandsOnTheSurfaceBelowFacingAlongIt) {
         ScriptRef<Game::SurfaceAligner> aligner = MakeAligner(c.start, c.forward);
         ASSERT_TRUE(aligner->Align());
         const ScriptRef<OrvexEngine::Transform> placed = aligner->get_transform();
-        ExpectNear(placed->get_position(), c.surface);
-        ExpectNear(placed->get_up(), c.up);
-        ExpectNear(placed->get_forward(), c.facing);
+        ExpectNear(placed->get_position(), c.surface, 1e-3f);
+        ExpectNear(placed->get_up(), c.up, 1e-3f);
+        ExpectNear(placed->get_forward(), c.facing, 1e-3f);
     }
 }
 
@@ -72,8 +68,8 @@ TEST_F(SurfaceAlignerTest, WithNoSurfaceBelowItStaysAsItIs) {
     planet.Deactivate();
     ScriptRef<Game::SurfaceAligner> aligner = MakeAligner({0, 8, 0}, {0, 0.6f, 0.8f});
     EXPECT_FALSE(aligner->Align());
-    ExpectNear(aligner->get_transform()->get_position(), {0, 8, 0});
-    ExpectNear(aligner->get_transform()->get_forward(), {0, 0.6f, 0.8f});
+    ExpectNear(aligner->get_transform()->get_position(), {0, 8, 0}, 1e-3f);
+    ExpectNear(aligner->get_transform()->get_forward(), {0, 0.6f, 0.8f}, 1e-3f);
 }
 
 TEST(MessageForwarderTest, OnlyTheExpectedObjectEnteringTheTriggerSendsTheMessage) {
