@@ -20,6 +20,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/RenderSettings.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -81,20 +82,26 @@ protected:
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
+    // Each renderer has its own copy of one material made from the shader text.
     ScriptRef<Renderer> MakeRenderer(const char* name) {
         ScriptRef<Renderer> renderer = Handle(scene.Make(name))->AddComponent<OrvexEngine::MeshRenderer>();
-        materials.push_back(New<OrvexEngine::Material>(ScriptString::FromUtf8(kShader)));
+        if (!original) original = New<OrvexEngine::Material>(ScriptString::FromUtf8(kShader));
+        materials.push_back(New<OrvexEngine::Material>(original));
         renderer->set_sharedMaterial(materials.back());
         return renderer;
     }
-    // The materials are engine objects the test made, and the third renderer's own copy one the
-    // stepper made: let go of them as the game would on unload.
+    // The materials and their shader are engine objects the test made, and the third renderer's own
+    // copy one the stepper made: let go of them as the game would on unload.
     void TearDown() override {
         if (ScriptRef<LightingSurfaces> surfaces = FindExact<LightingSurfaces>(); IsLive(surfaces)) {
             const ScriptRef<OrvexEngine::Material> own = surfaces->third->get_sharedMaterial();
             if (std::find(materials.begin(), materials.end(), own) == materials.end()) materials.push_back(own);
         }
+        if (!original) return;
+        materials.push_back(original);
+        const ScriptRef<OrvexEngine::Shader> shader = original->get_shader();
         for (const ScriptRef<OrvexEngine::Material>& material : materials) OrvexEngine::Object::DestroyImmediate(material);
+        OrvexEngine::Object::DestroyImmediate(shader);
     }
     // The rig, the three surfaces and two lit surfaces; the stepper is added last.
     void BuildScene() {
@@ -133,6 +140,7 @@ protected:
 
     AmbientStandIn ambient;
     OrvexTest::BehaviourScene scene;
+    ScriptRef<OrvexEngine::Material> original;
     std::vector<ScriptRef<OrvexEngine::Material>> materials;
 };
 
