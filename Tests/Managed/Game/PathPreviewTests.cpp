@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(PathPreviewTest, TheTargetStandsOnThePathAtThePositionAndLooksAlongIt) {
-    for (float at : {0.0f, 0.3f, 0.7f}) {
+    for (float at : {0.0f, 0.3f, 0.7f, 1.0f}) {   // at the end it looks past the last point
         preview->position = at;
         Call(kInputEventRepaint);
         EXPECT_EQ(preview->position, at);
