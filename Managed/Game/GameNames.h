@@ -20,6 +20,19 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 inline constexpr char kPlayerTag[] = "Player";
 inline constexpr char kGroundTag[] = "Ground";
 
+// The five parts of a part view: three found by their path below it, two among its direct children.
+inline constexpr char kPartBodyPath[] = "Model/Body";
+inline constexpr char kPartFramePath[] = "Model/Frame";
+inline constexpr char kPartTrimPath[] = "Model/Frame/Trim";
+inline constexpr char kPartShadowChild[] = "Shadow";
+inline constexpr char kPartGlowChild[] = "Glow";
+
+// Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
+// prefab the wave director takes.
+inline constexpr char kGamePool[] = "Game";
+inline constexpr char kPickupPool[] = "Pickups";
+inline constexpr char kCoinPrefab[] = "Coin";
+
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
@@ -31,6 +44,12 @@ inline constexpr char kScoredSector[] = "sector1";
 
 // Coroutines started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
+inline constexpr char kLightStepMethod[] = "StepLighting";
+
+// The material properties that the lighting steps write: the lighting value of the lit surfaces and
+// the glow of the third surface renderer.
+inline constexpr char kLightingProperty[] = "_Lighting";
+inline constexpr char kGlowProperty[] = "_GlowPower";
 
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";

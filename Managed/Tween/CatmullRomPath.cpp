@@ -1,8 +1,8 @@
 #include "Managed/Tween/CatmullRomPath.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/CatmullRom.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
@@ -16,7 +16,7 @@ OrvexEngine::Vector3 TweenKit::CatmullRomPath::PointAt(float t) { return Catmull
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenKit::CatmullRomPath, Game::kGameImage, "", "CatmullRomPath") {
+ORVEX_REGISTER(Tween::TweenKit::CatmullRomPath, Tween::kTweenImage, "", "CatmullRomPath") {
     c.nestedIn<Tween::TweenKit>()
      .field(ORVEX_FIELD(Public, controlPoints))
      .ctor(ORVEX_METHOD(Public, ctor), {"points"})

@@ -1,7 +1,7 @@
 #include "Managed/Tween/CatmullRomSpline.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/Tween/CatmullRom.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 
@@ -16,7 +16,7 @@ OrvexEngine::Vector3 CatmullRomSpline::Interp(float t) { return CatmullRomAt(poi
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::CatmullRomSpline, Game::kGameImage, "", "CatmullRomSpline") {
+ORVEX_REGISTER(Tween::CatmullRomSpline, Tween::kTweenImage, "", "CatmullRomSpline") {
     c.field(ORVEX_FIELD(Public, points)).ctor(ORVEX_METHOD(Public, ctor), {"controlPoints"})
      .method(ORVEX_METHOD(Public, Interp), {"t"});
 }

@@ -1,7 +1,7 @@
 #include "Managed/Tween/NamedObjectRegistry.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/Debug.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -54,7 +54,7 @@ void NamedObjectRegistry::OnDrawGizmos() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::NamedObjectRegistry, Game::kGameImage, "", "NamedObjectRegistry") {
+ORVEX_REGISTER(Tween::NamedObjectRegistry, Tween::kTweenImage, "", "NamedObjectRegistry") {
     c.field(ORVEX_FIELD(Public, pathName)).field(ORVEX_FIELD(Public, nodes)).field(ORVEX_FIELD(Public, initialName))
      .field(ORVEX_FIELD(Public, pathColor)).field(ORVEX_FIELD(Private, registry))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Find), {"name"})

@@ -1,6 +1,6 @@
 #include "Managed/Tween/PathSource.h"
 
-#include "Managed/Game/GameImage.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
@@ -26,7 +26,7 @@ void PathSource::EnsureStaticFields() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::PathSource, Game::kGameImage, "", "PathSource") {
+ORVEX_REGISTER(Tween::PathSource, Tween::kTweenImage, "", "PathSource") {
     c.field(ORVEX_FIELD(Public, choices)).field(ORVEX_FIELD(Public, vector3Choice))
      .field(ORVEX_FIELD(Public, transformChoice)).field(ORVEX_FIELD(Public, nameChoice));
 }

@@ -1,6 +1,5 @@
 #include "Managed/Tween/TweenArgTypeTable.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Color.h"
@@ -9,6 +8,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/PathSource.h"
 #include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Managed/Tween/Vector3OrTransform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -128,6 +128,6 @@ ScriptRef<TweenArgTypeTable::Kinds> TweenArgTypeTable::Table() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenArgTypeTable, Game::kGameImage, "", "TweenArgTypeTable") {
+ORVEX_REGISTER(Tween::TweenArgTypeTable, Tween::kTweenImage, "", "TweenArgTypeTable") {
     c.field(ORVEX_FIELD(Public, table)).ctor(ORVEX_METHOD(Public, ctor));
 }

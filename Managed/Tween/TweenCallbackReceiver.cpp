@@ -1,11 +1,11 @@
 #include "Managed/Tween/TweenCallbackReceiver.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Renderer.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Convert.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -22,6 +22,6 @@ void TweenCallbackReceiver::TurnYellow() { get_renderer()->get_material()->set_c
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenCallbackReceiver, Game::kGameImage, "", "TweenCallbackReceiver") {
+ORVEX_REGISTER(Tween::TweenCallbackReceiver, Tween::kTweenImage, "", "TweenCallbackReceiver") {
     c.method(ORVEX_METHOD(Public, PlaySoundAtVolume), {"volume"}).method(ORVEX_METHOD(Public, TurnYellow));
 }

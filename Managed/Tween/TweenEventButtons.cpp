@@ -1,8 +1,8 @@
 #include "Managed/Tween/TweenEventButtons.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/GUIAutoLayout.h"
 #include "Managed/OrvexEngine/GUILayoutParam.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKitEvent.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -20,6 +20,6 @@ void TweenEventButtons::OnGUI() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenEventButtons, Game::kGameImage, "", "TweenEventButtons") {
+ORVEX_REGISTER(Tween::TweenEventButtons, Tween::kTweenImage, "", "TweenEventButtons") {
     c.field(ORVEX_FIELD(Public, target)).method(ORVEX_METHOD(Private, OnGUI));
 }

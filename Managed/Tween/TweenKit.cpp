@@ -1,7 +1,6 @@
 // The argument table, the registry, launching and the reading of a launched table.
 #include "Managed/Tween/TweenKit.h"
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Debug.h"
@@ -11,6 +10,7 @@
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Managed/Tween/TweenKitDefaults.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ArrayList.h"
@@ -136,7 +136,7 @@ void TweenKit::ReadArgs() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenKit::EaseType, Game::kGameImage, "", "EaseType") {
+ORVEX_REGISTER(Tween::TweenKit::EaseType, Tween::kTweenImage, "", "EaseType") {
     c.nestedIn<Tween::TweenKit>()
      .constant("QuadraticIn", 0).constant("QuadraticOut", 1).constant("QuadraticInOut", 2)
      .constant("CubicIn", 3).constant("CubicOut", 4).constant("CubicInOut", 5)
@@ -151,16 +151,16 @@ ORVEX_REGISTER(Tween::TweenKit::EaseType, Game::kGameImage, "", "EaseType") {
      .constant("ElasticIn", 29).constant("ElasticOut", 30).constant("ElasticInOut", 31)
      .constant("ImpulseCurve", 32);
 }
-ORVEX_REGISTER(Tween::TweenKit::LoopType, Game::kGameImage, "", "LoopType") {
+ORVEX_REGISTER(Tween::TweenKit::LoopType, Tween::kTweenImage, "", "LoopType") {
     c.nestedIn<Tween::TweenKit>().constant("Once", 0).constant("Restart", 1).constant("BackAndForth", 2);
 }
-ORVEX_REGISTER(Tween::TweenKit::MaterialColorSlot, Game::kGameImage, "", "MaterialColorSlot") {
+ORVEX_REGISTER(Tween::TweenKit::MaterialColorSlot, Tween::kTweenImage, "", "MaterialColorSlot") {
     c.nestedIn<Tween::TweenKit>().constant("_Color", 0).constant("_SpecColor", 1).constant("_Emission", 2).constant("_ReflectColor", 3);
 }
-ORVEX_REGISTER(Tween::TweenKit::EaseFunction, Game::kGameImage, "", "EaseFunction") { c.nestedIn<Tween::TweenKit>(); }
-ORVEX_REGISTER(Tween::TweenKit::ApplyFunction, Game::kGameImage, "", "ApplyFunction") { c.nestedIn<Tween::TweenKit>(); }
+ORVEX_REGISTER(Tween::TweenKit::EaseFunction, Tween::kTweenImage, "", "EaseFunction") { c.nestedIn<Tween::TweenKit>(); }
+ORVEX_REGISTER(Tween::TweenKit::ApplyFunction, Tween::kTweenImage, "", "ApplyFunction") { c.nestedIn<Tween::TweenKit>(); }
 
-ORVEX_REGISTER(Tween::TweenKit, Game::kGameImage, "", "TweenKit") {
+ORVEX_REGISTER(Tween::TweenKit, Tween::kTweenImage, "", "TweenKit") {
     using namespace Tween;
     c.field(ORVEX_FIELD(Public, tweenId)).field(ORVEX_FIELD(Public, kind)).field(ORVEX_FIELD(Public, variant))
      .field(ORVEX_FIELD(Public, label)).field(ORVEX_FIELD(Public, args)).field(ORVEX_FIELD(Public, easeFn))

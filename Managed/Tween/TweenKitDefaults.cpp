@@ -1,6 +1,6 @@
 #include "Managed/Tween/TweenKitDefaults.h"
 
-#include "Managed/Game/GameImage.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -34,7 +34,7 @@ void TweenKit::Defaults::EnsureStaticFields() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenKit::Defaults, Game::kGameImage, "", "Defaults") {
+ORVEX_REGISTER(Tween::TweenKit::Defaults, Tween::kTweenImage, "", "Defaults") {
     c.nestedIn<Tween::TweenKit>()
      .field(ORVEX_FIELD(Public, duration)).field(ORVEX_FIELD(Public, startDelay))
      .field(ORVEX_FIELD(Public, colorSlot)).field(ORVEX_FIELD(Public, loopMode))

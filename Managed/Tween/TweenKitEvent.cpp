@@ -1,8 +1,7 @@
 #include "Managed/Tween/TweenKitEvent.h"
 
-#include "Managed/Game/GameImage.h"
-#include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/Attributes.h"
+#include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Gizmos.h"
@@ -12,6 +11,7 @@
 #include "Managed/Tween/PathSource.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenArgTypeTable.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/Vector3OrTransform.h"
 #include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Guid.h"
@@ -290,7 +290,7 @@ void TweenKitEvent::OnDrawGizmos() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::TweenKitEvent::TweenType, Game::kGameImage, "", "TweenType") {
+ORVEX_REGISTER(Tween::TweenKitEvent::TweenType, Tween::kTweenImage, "", "TweenType") {
     c.nestedIn<Tween::TweenKitEvent>();
     const char* const names[] = {
         "SoundReturn", "SoundToward", "SoundFollow", "ScreenFadeReturn", "ScreenFadeToward", "TintReturn", "TintToward",
@@ -301,7 +301,7 @@ ORVEX_REGISTER(Tween::TweenKitEvent::TweenType, Game::kGameImage, "", "TweenType
         "OneShotSound"};
     for (int32_t i = 0; i < 36; ++i) c.constant(names[i], i);
 }
-ORVEX_REGISTER(Tween::TweenKitEvent, Game::kGameImage, "", "TweenKitEvent") {
+ORVEX_REGISTER(Tween::TweenKitEvent, Tween::kTweenImage, "", "TweenKitEvent") {
     using OrvexEngine::SerializeField;
     c.field(ORVEX_FIELD(Public, tweenName))
      .field(ORVEX_FIELD(Private, argNames)).fieldAttribute<SerializeField>()

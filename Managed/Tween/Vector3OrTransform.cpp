@@ -1,6 +1,6 @@
 #include "Managed/Tween/Vector3OrTransform.h"
 
-#include "Managed/Game/GameImage.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
@@ -24,6 +24,6 @@ void Vector3OrTransform::EnsureStaticFields() {
 
 }  // namespace Tween
 
-ORVEX_REGISTER(Tween::Vector3OrTransform, Game::kGameImage, "", "Vector3OrTransform") {
+ORVEX_REGISTER(Tween::Vector3OrTransform, Tween::kTweenImage, "", "Vector3OrTransform") {
     c.field(ORVEX_FIELD(Public, choices)).field(ORVEX_FIELD(Public, vector3Choice)).field(ORVEX_FIELD(Public, transformChoice));
 }

@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -23,7 +23,7 @@ using OrvexEngine::Vector3;
 using Tween::NamedObjectRegistry;
 
 ScriptClass* TweenClass(const char* name) {
-    Orvex::Script::Image* image = Domain::Get()->FindImage(Game::kGameImage);
+    Orvex::Script::Image* image = Domain::Get()->FindImage(Tween::kTweenImage);
     return image != nullptr ? image->FindClass("", name) : nullptr;
 }
 

@@ -2,7 +2,7 @@
 // tween component's script and the physics module once for the tween tests on rigid bodies.
 #include <gtest/gtest.h>
 
-#include "Managed/Game/GameImage.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -17,7 +17,7 @@ class TweenPhysicsListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine(&OrvexTest::RegisterCollider2DStandIn));
-        ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
+        ASSERT_TRUE(OrvexTest::StartScriptManager(Tween::kTweenImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         m_Script = CreateMonoScriptForClass(Tween::TweenKit::StaticClass());
         ASSERT_TRUE(m_Script);
         InitializePhysics();

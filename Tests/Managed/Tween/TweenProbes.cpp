@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/Time.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKindTable.h"
 #include "Platform/ScriptRuntime/ClassLibrary/ObjectEquality.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -58,10 +58,10 @@ void TweenCallbackProbe::Received(const ScriptRef<ScriptObject>& payload) {
 
 }  // namespace TweenTests
 
-ORVEX_REGISTER(TweenTests::TweenStepProbe, Game::kGameImage, "TweenTests", "TweenStepProbe") {
+ORVEX_REGISTER(TweenTests::TweenStepProbe, Tween::kTweenImage, "TweenTests", "TweenStepProbe") {
     c.field(ORVEX_FIELD(Public, tween)).method(ORVEX_METHOD(Public, Apply));
 }
-ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Game::kGameImage, "TweenTests", "TweenCallbackProbe") {
+ORVEX_REGISTER(TweenTests::TweenCallbackProbe, Tween::kTweenImage, "TweenTests", "TweenCallbackProbe") {
     c.method(ORVEX_METHOD(Public, Began)).method(ORVEX_METHOD(Public, Stepped)).method(ORVEX_METHOD(Public, Finished))
      .method(ORVEX_METHOD(Public, Received), {"payload"});
 }

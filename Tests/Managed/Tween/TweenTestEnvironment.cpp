@@ -3,7 +3,7 @@
 // for the tween tests.
 #include <gtest/gtest.h>
 
-#include "Managed/Game/GameImage.h"
+#include "Managed/Tween/TweenImage.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -16,7 +16,7 @@ class TweenListener : public testing::EmptyTestEventListener {
 public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
-        ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
+        ASSERT_TRUE(OrvexTest::StartScriptManager(Tween::kTweenImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         // Launching adds the component by class name, which finds the class through its script.
         m_Script = CreateMonoScriptForClass(Tween::TweenKit::StaticClass());
         ASSERT_TRUE(m_Script);

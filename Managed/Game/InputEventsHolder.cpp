@@ -1,0 +1,28 @@
+#include "Managed/Game/InputEventsHolder.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void InputEventsHolder::Start() {
+    if (!IsLive(inputCamera) || !IsLive(controls))
+        LogErrorLine("InputEventsHolder: the input camera or the controls object is not set");
+    DriveVehicle();
+}
+
+// The vehicle drives at full strength (1.0) in the forward direction (0); the player's vehicle takes
+// that drive here once the game has one.
+void InputEventsHolder::DriveVehicle() {}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::InputEventsHolder, Game::kGameImage, "", "InputEventsHolder") {
+    c.event(ORVEX_STATIC_EVENT_OF(Public, PointerDown)).event(ORVEX_STATIC_EVENT_OF(Public, PointerUp))
+     .field(ORVEX_FIELD(Public, inputCamera)).field(ORVEX_FIELD(Public, controls))
+     .method(ORVEX_METHOD(Private, Start));
+}

@@ -1,0 +1,15 @@
+// Compares a managed vector with the one expected, each component within the tolerance.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "Managed/OrvexEngine/Vector3.h"
+
+namespace OrvexTest {
+
+inline void ExpectNear(OrvexEngine::Vector3 actual, OrvexEngine::Vector3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+}  // namespace OrvexTest
