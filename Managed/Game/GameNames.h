@@ -36,6 +36,12 @@ inline constexpr char kScoredSector[] = "sector1";
 
 // Coroutines started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
+inline constexpr char kCountdownMethod[] = "Countdown";
+inline constexpr char kOutcomeMethod[] = "AnnounceOutcome";
+
+// The analytics event of a level's start and its parameter.
+inline constexpr char kLevelStartEvent[] = "LevelStart";
+inline constexpr char kLevelParameter[] = "level";
 
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
