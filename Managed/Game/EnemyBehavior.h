@@ -1,16 +1,18 @@
-// The enemy base behaviour in its least form: the points a kill is worth. The enemies' issue
-// gives it its life, movement and events.
+// The enemy base behaviour in its least form: an orbiting path mover and the points a kill is
+// worth. The enemies' issue gives it its life and events.
 #pragma once
-#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/Game/OrbitMover.h"
 
 #include <cstdint>
 
 namespace Game {
 
-class EnemyBehavior : public OrvexEngine::MonoBehaviour {
+class EnemyBehavior : public OrbitMover {
     ORVEX_SCRIPT_CLASS(EnemyBehavior);
 public:
     int32_t reward;
+
+    void ctor();
 };
 
 }  // namespace Game

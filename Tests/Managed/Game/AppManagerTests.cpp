@@ -28,6 +28,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Time.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/Game/GameWorld.h"
@@ -67,7 +68,11 @@ protected:
     void StartDevice(const char* model) {
         DeviceProfile profile;
         profile.model = model;
+        // Starting sets the virtual clock back to 0; it is wound forward again so that the time the
+        // later tests' scenes measure does not stand still until the clock passes its old reading.
+        const int64_t refreshes = GetDeviceClock().Refreshes();
         GetDevice().Start(profile, true, 0, 1);
+        while (GetDeviceClock().Refreshes() < refreshes) GetDeviceClock().AdvanceRefresh();
         ResetDeviceIdentity(std::string());
         ResetSystemSettings();
         m_DeviceStarted = true;

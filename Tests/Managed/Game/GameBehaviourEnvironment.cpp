@@ -5,12 +5,20 @@
 
 #include <vector>
 
+#include "Managed/Game/AnimationClipCache.h"
+#include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/KindFourStep.h"
+#include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/OrbitMover.h"
+#include "Managed/Game/PathMover.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/StepDriver.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -27,7 +35,11 @@ public:
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
                                    Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
-                                   Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass()}) {
+                                   Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass(),
+                                   Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(),
+                                   Game::KindFourStep::StaticClass(), Game::KindThreeStep::StaticClass(),
+                                   Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(),
+                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass()}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
         }
