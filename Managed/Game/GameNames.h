@@ -19,6 +19,12 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
 
+// Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
+// prefab the wave director takes.
+inline constexpr char kGamePool[] = "Game";
+inline constexpr char kPickupPool[] = "Pickups";
+inline constexpr char kCoinPrefab[] = "Coin";
+
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";

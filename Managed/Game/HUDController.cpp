@@ -10,6 +10,8 @@ void HUDController::RaiseLevelFinished(bool completed) { RaiseEvent(LevelFinishe
 }  // namespace Game
 
 ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
-    c.event(ORVEX_STATIC_EVENT_OF(Public, LevelFinished))
+    c.event(ORVEX_STATIC_EVENT_OF(Public, LevelFinished)).event(ORVEX_STATIC_EVENT_OF(Public, GameResumed))
+     .event(ORVEX_STATIC_EVENT_OF(Public, ResultsClosed)).event(ORVEX_STATIC_EVENT_OF(Public, LevelRestarting))
+     .event(ORVEX_STATIC_EVENT_OF(Public, GamePaused))
      .method(ORVEX_STATIC_METHOD(Public, RaiseLevelFinished), {"completed"});
 }

@@ -1,5 +1,6 @@
-// The head-up display in its least form: its level-finished event. The screens' issue builds the
-// display.
+// The head-up display in its least form: its level-finished event and the screen-state requests
+// the game flow hears (results closed, paused, resumed, restarting). The screens' issue builds
+// the display.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
@@ -12,6 +13,11 @@ class HUDController final : public OrvexEngine::MonoBehaviour {
 public:
     // Raised with whether the level was completed.
     ORVEX_STATIC_EVENT(LevelFinished, System::Action<bool>);
+    ORVEX_STATIC_EVENT(GameResumed, System::Action<>);
+    // The results screen finished without the level won: the next wave is asked for.
+    ORVEX_STATIC_EVENT(ResultsClosed, System::Action<>);
+    ORVEX_STATIC_EVENT(LevelRestarting, System::Action<>);
+    ORVEX_STATIC_EVENT(GamePaused, System::Action<>);
 
     static void RaiseLevelFinished(bool completed);
 };

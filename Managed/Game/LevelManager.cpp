@@ -24,6 +24,7 @@
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SectorDataVO.h"
 #include "Managed/Game/StoreMenu.h"
+#include "Managed/Game/WaveDirector.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
@@ -75,10 +76,12 @@ void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<Or
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
 // this order around the game UI's, once their classes exist.
 void LevelManager::OnEnable() {
+    WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(ScriptRef<LevelManager>(this), "OnWaveStarted"));
     GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(ScriptRef<LevelManager>(this), "OnLevelCompleted"));
 }
 
 void LevelManager::OnDisable() {
+    WaveDirector::remove_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(ScriptRef<LevelManager>(this), "OnWaveStarted"));
     GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(ScriptRef<LevelManager>(this), "OnLevelCompleted"));
     StopAllCoroutines();
 }

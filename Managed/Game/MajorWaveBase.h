@@ -1,7 +1,10 @@
-// The base of a level's major waves in its least form: the index and the times the level
-// manager reads. The waves' issue gives it its operations.
+// The base of a level's major waves: its index in the director's list, its reference and measured
+// times, and the class-wide completion event the director listens to. The kinds replace the
+// three wave operations.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 
 #include <cstdint>
 
@@ -10,11 +13,20 @@ namespace Game {
 class MajorWaveBase : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(MajorWaveBase);
 public:
+    ORVEX_STATIC_EVENT(WaveCompleted, System::Action<>);
+
     int32_t waveIndex;
     float parTime;
     float elapsed;
     float spareTime;
+
     void ctor();
+    virtual void EndWave();
+    // False once nothing of the wave is left in play.
+    virtual bool TickWave();
+    virtual void StartWave(int32_t index);
+    int32_t WaveNumber();
+    static void RaiseCompleted();
 };
 
 }  // namespace Game
