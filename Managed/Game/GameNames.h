@@ -18,6 +18,13 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
+inline constexpr char kEnemyTag[] = "Enemy";
+inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
+inline constexpr char kProjectileTag[] = "Projectile";
+
+// An enemy model's clips: the overlay layer's and the death clip.
+inline constexpr char kEnemyOverlayClip[] = "overlay";
+inline constexpr char kEnemyDeathClip[] = "death";
 
 // Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
 // prefab the wave director takes.
@@ -34,8 +41,18 @@ inline constexpr char kFirstLaunchKey[] = "firstLaunch";
 inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
 inline constexpr char kScoredSector[] = "sector1";
 
-// Coroutines started by name.
+// Coroutines and methods started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
+inline constexpr char kEnemyDeathRoutine[] = "DeathRoutine";
+inline constexpr char kEnemyShatterMethod[] = "Shatter";
+
+// The tween library's shaking builder and the keys of its table.
+inline constexpr char kDeathTweenBuilder[] = "JitterPlace";
+inline constexpr char kTweenAxisX[] = "axisx";
+inline constexpr char kTweenAxisY[] = "axisy";
+inline constexpr char kTweenAxisZ[] = "axisz";
+inline constexpr char kTweenDuration[] = "duration";
+inline constexpr char kTweenLocal[] = "local";
 
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";

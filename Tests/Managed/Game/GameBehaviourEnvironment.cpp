@@ -20,6 +20,7 @@
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -33,13 +34,15 @@ public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
+        // The tween library builds on the game's folder: its class is found by name.
         for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
                                    Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
                                    Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass(),
                                    Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(),
                                    Game::KindFourStep::StaticClass(), Game::KindThreeStep::StaticClass(),
                                    Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(),
-                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass()}) {
+                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(),
+                                   Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
         }
