@@ -5,7 +5,10 @@
 
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
 #include "Managed/Game/ModelEventRelay.h"
+#include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -16,6 +19,17 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/EnemyListener.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+class ScriptedReportRecorder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ScriptedReportRecorder);
+public:
+    void OnReport(bool triggered);
+};
+
+}  // namespace OrvexTest
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -46,13 +60,13 @@ protected:
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
     // An enemy past its start-up, spawned at angle 0 and radius 10 without a path.
-    ScriptRef<EnemyBehavior> MakeEnemy(float health = 3.0f, int32_t baseReward = 100, const char* name = "enemy") {
-        ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(scene.Make(name));
+    template <class T = EnemyBehavior> ScriptRef<T> MakeEnemy(float health = 3.0f, int32_t baseReward = 100, const char* name = "enemy") {
+        ScriptRef<T> enemy = Add<T>(scene.Make(name));
         enemy->health = health;
         enemy->baseReward = baseReward;
         scene.RunFrame();   // its start-up
         listener->Stop();
-        listener->Listen(enemy);
+        listener->Listen(ScriptRef<EnemyBehavior>(enemy));
         enemy->Spawn(0, nullptr, 0.0f, 10.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
         return enemy;
     }
@@ -247,6 +261,59 @@ TEST_F(EnemyBehaviorTest, SpawnPlacesTheEnemyAtItsAngleAndRadiusTaggedAsAnEnemy)
     EXPECT_EQ(enemy->maxHealth, 3.0f);
     EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("Enemy")));
     EXPECT_TRUE(enemy->Tick());
+}
+
+// Keeps what scripted enemies report as they leave play.
+class ScriptedReports {
+public:
+    ScriptedReports() { Game::EnemyBehavior_Scripted::add_ScriptedRemoved(m_Handler); }
+    ~ScriptedReports() { Game::EnemyBehavior_Scripted::remove_ScriptedRemoved(m_Handler); }
+    static std::vector<bool>& Heard() { static std::vector<bool> heard; return heard; }
+private:
+    ScriptRef<System::Action<bool>> m_Handler = BindDelegate<System::Action<bool>>(New<OrvexTest::ScriptedReportRecorder>(), "OnReport");
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void OrvexTest::ScriptedReportRecorder::OnReport(bool triggered) { ORVEX_FILE_ID::ScriptedReports::Heard().push_back(triggered); }
+ORVEX_REGISTER(OrvexTest::ScriptedReportRecorder, OrvexTest::kTestScriptsImage, "", "ScriptedReportRecorder") {
+    c.method(ORVEX_METHOD(Public, OnReport), {"triggered"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST_F(EnemyBehaviorTest, AScriptedEnemyReportsWhetherAStepTriggeredItAsItLeaves) {
+    ScriptRef<Game::EnemyBehavior_Scripted> enemy = MakeEnemy<Game::EnemyBehavior_Scripted>(1.0f, 100, "scripted");
+    EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("ScriptedEnemy")));
+    enemy->Remove(false, true);   // nobody listens: only the base removal
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed scripted", "enemy removed scripted", "any removed"}));
+    {
+        ScriptedReports reports;
+        ScriptedReports::Heard().clear();
+        enemy->Remove(false, true);
+        RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
+        EXPECT_TRUE(enemy->triggered);
+        enemy->Remove(true, false);
+        enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);   // a new life: untriggered
+        enemy->Remove(false, true);
+        EXPECT_EQ(ScriptedReports::Heard(), (std::vector<bool>{false, true, false}));
+        enemy->released = true;   // held back while released, until a step stops
+        enemy->Remove(false, true);
+        RaiseEvent(Game::ScriptedBuildingStep::StepStopped, ScriptRef<ScriptString>(ScriptString::FromUtf8("step")));
+        enemy->Remove(false, true);
+        EXPECT_EQ(ScriptedReports::Heard(), (std::vector<bool>{false, true, false, false}));
+        enemy->get_gameObject()->SetActive(false);   // switched off: the steps no longer reach it
+        RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
+        EXPECT_FALSE(enemy->triggered);
+    }
+}
+
+TEST_F(EnemyBehaviorTest, RevealActivatesAHiddenBoss) {
+    ScriptRef<Game::EnemyBehavior_Boss> boss = MakeEnemy<Game::EnemyBehavior_Boss>(5.0f, 100, "boss");
+    boss->get_gameObject()->SetActive(false);
+    boss->Reveal();
+    EXPECT_TRUE(boss->get_gameObject()->get_activeSelf());
+    EXPECT_TRUE(boss->Tick());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
