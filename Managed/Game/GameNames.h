@@ -45,6 +45,12 @@ inline constexpr char kScoredSector[] = "sector1";
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
 inline constexpr char kEnemyDeathRoutine[] = "DeathRoutine";
 inline constexpr char kEnemyShatterMethod[] = "Shatter";
+inline constexpr char kCountdownMethod[] = "Countdown";
+inline constexpr char kOutcomeMethod[] = "AnnounceOutcome";
+
+// The analytics event of a level's start and its parameter.
+inline constexpr char kLevelStartEvent[] = "LevelStart";
+inline constexpr char kLevelParameter[] = "level";
 
 // The tween library's shaking builder and the keys of its table.
 inline constexpr char kDeathTweenBuilder[] = "JitterPlace";
