@@ -62,6 +62,10 @@ inline constexpr char kTweenAxisZ[] = "axisz";
 inline constexpr char kTweenDuration[] = "duration";
 inline constexpr char kTweenLocal[] = "local";
 
+// The enemy spawners' timed spawns, invoked by name.
+inline constexpr char kSpawnOneMethod[] = "SpawnOne";
+inline constexpr char kSpawnAllMethod[] = "SpawnAll";
+
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 

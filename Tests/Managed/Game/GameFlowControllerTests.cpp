@@ -12,6 +12,7 @@
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BattleController.h"
 #include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/CountedGameFlowController.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
@@ -107,11 +108,28 @@ TEST_F(GameFlowControllerTest, TheLevelBeginsOnceCountsDownOneThenZeroASecondApa
     EXPECT_NEAR(TimeOf("CountdownTick 1") - begun, 1.0f, 1.5f / 60.0f);
     EXPECT_NEAR(TimeOf("CountdownTick 0") - TimeOf("CountdownTick 1"), 1.0f, 1.5f / 60.0f);
     EXPECT_EQ(GameFlowListener::Take(), (Lines{"LevelReady", "CountdownTick 1", "CountdownTick 0"}));
-    // The first wave started in the frame of the last tick and is ticked every frame since.
+    // The first wave started in the frame of the last tick and is ticked every frame since, as
+    // the frame tick is raised every frame.
     const int32_t ticks = wave->ticks;
+    const int32_t frames = listener->ticks;
     EXPECT_GE(ticks, 1);
     scene.RunFrame(1);
     EXPECT_EQ(wave->ticks, ticks + 1);
+    EXPECT_EQ(listener->ticks, frames + 1);
+    EXPECT_EQ(listener->lastFrameTime, OrvexEngine::Time::get_deltaTime());
+}
+
+TEST_F(GameFlowControllerTest, ACountedFlowsOverridesHearTheEventsAndItsChancesRunOut) {
+    OrvexEngine::Object::DestroyImmediate(flow->get_gameObject());
+    ScriptRef<CountedGameFlowController> counted = Add<CountedGameFlowController>("counted");
+    EXPECT_EQ(counted->outcomeDelay, 4.0f);
+    counted->startCount = 2;
+    RaiseEvent(LevelStartPanel::Ready);
+    EXPECT_EQ(counted->remaining, 2);
+    EXPECT_TRUE(counted->IsDirectorStarted());
+    counted->Decrement();
+    counted->Decrement();
+    EXPECT_EQ(counted->remaining, 0);
 }
 
 TEST_F(GameFlowControllerTest, PausePauseResumeLeavesTheClockRunningWhateverPausedIt) {

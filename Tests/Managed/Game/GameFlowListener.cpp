@@ -20,6 +20,7 @@ void ToggleAll(ScriptObject* listener, bool on) {
     Toggle(&GameFlowController::add_OutcomeShown, &GameFlowController::remove_OutcomeShown, listener, "OnOutcomeShown", on);
     Toggle(&GameFlowController::add_Relayed, &GameFlowController::remove_Relayed, listener, "OnRelayed", on);
     Toggle(&GameFlowController::add_LevelFailed, &GameFlowController::remove_LevelFailed, listener, "OnLevelFailed", on);
+    Toggle(&GameFlowController::add_Ticked, &GameFlowController::remove_Ticked, listener, "OnTicked", on);
 }
 
 void Hear(const std::string& line) {
@@ -49,11 +50,16 @@ void GameFlowListener::OnLevelReady() { ORVEX_FILE_ID::Hear("LevelReady"); }
 void GameFlowListener::OnOutcomeShown(bool won) { ORVEX_FILE_ID::Hear(won ? "OutcomeShown won" : "OutcomeShown"); }
 void GameFlowListener::OnRelayed() { ORVEX_FILE_ID::Hear("Relayed"); }
 void GameFlowListener::OnLevelFailed() { ORVEX_FILE_ID::Hear("LevelFailed"); }
+void GameFlowListener::OnTicked(float frameTime) {
+    ++ticks;
+    lastFrameTime = frameTime;
+}
 
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::GameFlowListener, OrvexTest::kTestScriptsImage, "", "GameFlowListener") {
     c.method(ORVEX_METHOD(Public, OnCountdownTick), {"seconds"}).method(ORVEX_METHOD(Public, OnLevelReady))
      .method(ORVEX_METHOD(Public, OnOutcomeShown), {"won"}).method(ORVEX_METHOD(Public, OnRelayed))
-     .method(ORVEX_METHOD(Public, OnLevelFailed));
+     .method(ORVEX_METHOD(Public, OnLevelFailed)).method(ORVEX_METHOD(Public, OnTicked), {"frameTime"})
+     .field(ORVEX_FIELD(Public, ticks)).field(ORVEX_FIELD(Public, lastFrameTime));
 }

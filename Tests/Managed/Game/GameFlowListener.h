@@ -1,5 +1,5 @@
 // Hears the game flow's class-wide events and writes each as one line, with the game time it came
-// at, to a list the tests read; Listen adds it to every event and Stop removes it.
+// at, to a list the tests read (the frame ticks only counted); Listen adds it to every event and Stop removes it.
 #pragma once
 #include <string>
 #include <vector>
@@ -26,6 +26,11 @@ public:
     void OnOutcomeShown(bool won);
     void OnRelayed();
     void OnLevelFailed();
+    // Frame ticks are counted, not written.
+    void OnTicked(float frameTime);
+
+    int32_t ticks;
+    float lastFrameTime;
 };
 
 }  // namespace OrvexTest
