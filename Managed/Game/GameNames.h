@@ -18,12 +18,21 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
+inline constexpr char kEnemyTag[] = "Enemy";
+inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
+inline constexpr char kProjectileTag[] = "Projectile";
+
+// An enemy model's clips: the overlay layer's and the death clip.
+inline constexpr char kEnemyOverlayClip[] = "overlay";
+inline constexpr char kEnemyDeathClip[] = "death";
 
 // Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
 // prefab the wave director takes.
 inline constexpr char kGamePool[] = "Game";
 inline constexpr char kPickupPool[] = "Pickups";
 inline constexpr char kCoinPrefab[] = "Coin";
+// The pool of the projectiles' impact effects.
+inline constexpr char kImpactPool[] = "Impacts";
 
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
@@ -34,14 +43,28 @@ inline constexpr char kFirstLaunchKey[] = "firstLaunch";
 inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
 inline constexpr char kScoredSector[] = "sector1";
 
-// Coroutines started by name.
+// Coroutines and methods started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
+inline constexpr char kEnemyDeathRoutine[] = "DeathRoutine";
+inline constexpr char kEnemyShatterMethod[] = "Shatter";
 inline constexpr char kCountdownMethod[] = "Countdown";
 inline constexpr char kOutcomeMethod[] = "AnnounceOutcome";
 
 // The analytics event of a level's start and its parameter.
 inline constexpr char kLevelStartEvent[] = "LevelStart";
 inline constexpr char kLevelParameter[] = "level";
+
+// The tween library's shaking builder and the keys of its table.
+inline constexpr char kDeathTweenBuilder[] = "JitterPlace";
+inline constexpr char kTweenAxisX[] = "axisx";
+inline constexpr char kTweenAxisY[] = "axisy";
+inline constexpr char kTweenAxisZ[] = "axisz";
+inline constexpr char kTweenDuration[] = "duration";
+inline constexpr char kTweenLocal[] = "local";
+
+// The enemy spawners' timed spawns, invoked by name.
+inline constexpr char kSpawnOneMethod[] = "SpawnOne";
+inline constexpr char kSpawnAllMethod[] = "SpawnAll";
 
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
