@@ -46,7 +46,8 @@ protected:
     }
     ScriptRef<ScriptString> SpawnOneName() { return ScriptString::FromUtf8("SpawnOne"); }
 
-    OrvexTest::BattleWorld world;
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
     ScriptRef<WaveListener> listener;
 };
 
@@ -169,7 +170,7 @@ TEST_F(EnemySpawnerTest, TheFirstIntroCueIntroducesTheKindOnceAndRearmingIsForTh
 }
 
 TEST_F(EnemySpawnerTest, TheBossSpawnerHandsItsFirstEnemyToTheCallbackOnce) {
-    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(world.scene.Make("Warden"));
+    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(scene.Make("Warden"));
     ScriptRef<Game::EnemySpawner_Boss> spawner =
         world.Spawner<Game::EnemySpawner_Boss>("BossSpawner", ScriptRef<EnemyBehavior>(bossPrefab), 2, 1.0f);
     spawner->SetBossCallback(BindDelegate<System::Action<ScriptRef<Game::EnemyBehavior_Boss>>>(listener, "OnBoss"));

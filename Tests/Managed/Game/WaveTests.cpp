@@ -46,7 +46,8 @@ protected:
     // The one enemy a spawner has in play leaves by the end of its path.
     static void Escape(const ScriptRef<EnemySpawner>& spawner) { spawner->liveEnemies->get_Item(0)->Remove(false, true); }
 
-    OrvexTest::BattleWorld world;
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
     ScriptRef<WaveListener> listener;
 };
 
@@ -132,7 +133,7 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
 }
 
 TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
-    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(world.scene.Make("BossWave"));
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
     wave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
     wave->bossAngle = 30.0f;
     world.director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
@@ -153,8 +154,8 @@ TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
 }
 
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
-    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(world.scene.Make("BossWave"));
-    wave->bossPrefab = OrvexTest::StepPaths::Managed(world.scene.Make("Rock", false));
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock", false));
     OrvexTest::LogCapture log;
     wave->StartWave(0);
     EXPECT_FALSE(wave->boss);
