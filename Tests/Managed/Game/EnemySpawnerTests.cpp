@@ -7,6 +7,7 @@
 
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
@@ -167,6 +168,18 @@ TEST_F(EnemySpawnerTest, TheFirstIntroCueIntroducesTheKindOnceAndRearmingIsForTh
     EXPECT_FALSE(spawner->introPending);
     spawner->RearmIntro(EnemyBehavior::EnemyType::Gunship);
     EXPECT_TRUE(spawner->introPending);
+}
+
+TEST_F(EnemySpawnerTest, AScriptedEnemyIsReportedApartOnlyWhileThatReportHasAListener) {
+    ScriptRef<Game::EnemyBehavior_Scripted> prefab = world.Add<Game::EnemyBehavior_Scripted>(scene.Make("Scripted"));
+    world.Frames(1);   // its start-up gives it the scripted enemy tag
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Scripted", ScriptRef<EnemyBehavior>(prefab), 2, 0.0f);
+    const auto handler = BindDelegate<EnemyBehavior::EnemyHandler>(listener, "OnScriptedEnemySpawned");
+    EnemySpawner::add_ScriptedEnemySpawned(handler);
+    spawner->SpawnOne();
+    EnemySpawner::remove_ScriptedEnemySpawned(handler);
+    spawner->SpawnOne();
+    EXPECT_EQ(WaveListener::Take(), (Lines{"ScriptedEnemySpawned", "EnemySpawned"}));
 }
 
 TEST_F(EnemySpawnerTest, TheBossSpawnerHandsItsFirstEnemyToTheCallbackOnce) {

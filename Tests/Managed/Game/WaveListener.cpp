@@ -70,6 +70,7 @@ void WaveListener::OnListStarted() { HearWave("ListStarted"); }
 void WaveListener::OnListFinished() { HearWave("ListFinished"); }
 void WaveListener::OnFinished() { HearWave("Finished"); }
 void WaveListener::OnEnemySpawned(const ScriptRef<EnemyBehavior>&) { HearWave("EnemySpawned"); }
+void WaveListener::OnScriptedEnemySpawned(const ScriptRef<EnemyBehavior>&) { HearWave("ScriptedEnemySpawned"); }
 void WaveListener::OnKindIntroduced(EnemyBehavior::EnemyType kind) { HearWave("KindIntroduced " + std::to_string(int(kind))); }
 void WaveListener::OnEnemyKilled(const ScriptRef<EnemyBehavior>&) { HearWave("EnemyKilled"); }
 void WaveListener::OnEnemyRemoved(const ScriptRef<EnemyBehavior>&) { HearWave("EnemyRemoved"); }
@@ -82,6 +83,7 @@ ORVEX_REGISTER(OrvexTest::WaveListener, OrvexTest::kTestScriptsImage, "", "WaveL
     c.method(ORVEX_METHOD(Public, OnWaveStarted), {"wave"}).method(ORVEX_METHOD(Public, OnWaveEnded), {"last"})
      .method(ORVEX_METHOD(Public, OnListStarted)).method(ORVEX_METHOD(Public, OnListFinished))
      .method(ORVEX_METHOD(Public, OnFinished)).method(ORVEX_METHOD(Public, OnEnemySpawned), {"enemy"})
+     .method(ORVEX_METHOD(Public, OnScriptedEnemySpawned), {"enemy"})
      .method(ORVEX_METHOD(Public, OnKindIntroduced), {"kind"}).method(ORVEX_METHOD(Public, OnEnemyKilled), {"enemy"})
      .method(ORVEX_METHOD(Public, OnEnemyRemoved), {"enemy"}).method(ORVEX_METHOD(Public, OnRecycled), {"enemy"})
      .method(ORVEX_METHOD(Public, OnBoss), {"boss"});

@@ -30,6 +30,8 @@ public:
     void OnListFinished();
     void OnFinished();
     void OnEnemySpawned(const ScriptRef<Game::EnemyBehavior>& enemy);
+    // Not among Listen's: whether a scripted enemy's spawn has a listener changes how it is reported.
+    void OnScriptedEnemySpawned(const ScriptRef<Game::EnemyBehavior>& enemy);
     void OnKindIntroduced(Game::EnemyBehavior::EnemyType kind);
     void OnEnemyKilled(const ScriptRef<Game::EnemyBehavior>& enemy);
     void OnEnemyRemoved(const ScriptRef<Game::EnemyBehavior>& enemy);
