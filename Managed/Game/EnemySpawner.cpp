@@ -1,5 +1,6 @@
 #include "Managed/Game/EnemySpawner.h"
 
+#include "Managed/Game/EncounteredEnemyRecord.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -58,8 +59,11 @@ void EnemySpawner::Prepare() {
     BeginSpawning();
 }
 
-// The record of the kinds met answers this once it exists; until then every kind is new.
-bool EnemySpawner::KindIsNew() { return true; }
+// Without a record of the kinds met (none made at start-up) every kind is new.
+bool EnemySpawner::KindIsNew() {
+    const ScriptRef<EncounteredEnemyRecord> record = EncounteredEnemyRecord::Instance;
+    return !record || record->IsNew(enemyType);
+}
 
 void EnemySpawner::RepeatSpawnOne(float first) { InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, interval); }
 

@@ -31,6 +31,8 @@ inline constexpr char kEnemyDeathClip[] = "death";
 inline constexpr char kGamePool[] = "Game";
 inline constexpr char kPickupPool[] = "Pickups";
 inline constexpr char kCoinPrefab[] = "Coin";
+// The pool of the projectiles' impact effects.
+inline constexpr char kImpactPool[] = "Impacts";
 
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";

@@ -7,9 +7,11 @@
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyFSM_T1.h"
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
@@ -17,7 +19,10 @@
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
 #include "Tests/Managed/Game/EnemyListener.h"
+#include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
@@ -261,6 +266,33 @@ TEST_F(EnemyBehaviorTest, SpawnPlacesTheEnemyAtItsAngleAndRadiusTaggedAsAnEnemy)
     EXPECT_EQ(enemy->maxHealth, 3.0f);
     EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("Enemy")));
     EXPECT_TRUE(enemy->Tick());
+}
+
+TEST_F(EnemyBehaviorTest, StateMachineEventsReachTheEnemysMachineWhenItHasOne) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy();
+    enemy->SendFsmEvent(1);   // none yet: nothing happens
+    enemy->fsm = Add<Game::EnemyFSM_T1>(*static_cast<GameObject*>(ScriptingWrapper::GetCachedPtr(enemy->get_gameObject().Get())));
+    enemy->SendFsmEvent(1);
+    enemy->SendFsmEvent(14);
+    EXPECT_EQ(enemy->fsm->state, Game::EnemyFSM::FSMState::Engaged);
+    enemy->SendFsmEvent(9);
+    EXPECT_EQ(enemy->fsm->state, Game::EnemyFSM::FSMState::Destroyed);
+}
+
+TEST_F(EnemyBehaviorTest, AModelWithoutADeathClipIsReportedAndTheEnemyStillDies) {
+    GameObject& object = scene.Make("clipless");
+    GameObject& modelObject = scene.MakeChild("model", object);
+    ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(object);
+    ScriptRef<OrvexEngine::GameObject> model = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&modelObject));
+    enemy->model = model->AddComponent<OrvexEngine::Animation>();
+    OrvexTest::LogCapture log;
+    scene.RunFrame();
+    EXPECT_FALSE(enemy->deathState);
+    EXPECT_TRUE(OrvexTest::Logged(log, "clipless"));
+    enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);
+    enemy->Die();
+    Frames(enemy, 30);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed clipless", "enemy removed clipless", "any removed", "recycled clipless"}));
 }
 
 // Keeps what scripted enemies report as they leave play.

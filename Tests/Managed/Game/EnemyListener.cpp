@@ -9,7 +9,7 @@ namespace { namespace ORVEX_FILE_ID {
 using Game::EnemyBehavior;
 using Handler = EnemyBehavior::EnemyHandler;
 
-void Hear(const std::string& what, const ScriptRef<EnemyBehavior>& enemy) {
+void HearEnemy(const std::string& what, const ScriptRef<EnemyBehavior>& enemy) {
     OrvexTest::EnemyListener::Heard().push_back(enemy ? what + " " + ToUtf8(enemy->get_name()) : what);
 }
 
@@ -67,13 +67,13 @@ void EnemyListener::Toggle(bool add) {
     }
 }
 
-void EnemyListener::OnRecycled(const ScriptRef<EnemyBehavior>& enemy) { Hear("recycled", enemy); }
-void EnemyListener::OnAnyRemoved() { Hear("any removed", nullptr); }
-void EnemyListener::OnEnemyRemoved(const ScriptRef<EnemyBehavior>& enemy) { Hear("enemy removed", enemy); }
-void EnemyListener::OnEnemyHurt(const ScriptRef<EnemyBehavior>& enemy) { Hear("hurt", enemy); }
-void EnemyListener::OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy) { Hear("killed", enemy); }
-void EnemyListener::OnRemoved(const ScriptRef<EnemyBehavior>& enemy) { Hear("removed", enemy); }
-void EnemyListener::OnIntroCue() { Hear("intro cue", nullptr); }
+void EnemyListener::OnRecycled(const ScriptRef<EnemyBehavior>& enemy) { HearEnemy("recycled", enemy); }
+void EnemyListener::OnAnyRemoved() { HearEnemy("any removed", nullptr); }
+void EnemyListener::OnEnemyRemoved(const ScriptRef<EnemyBehavior>& enemy) { HearEnemy("enemy removed", enemy); }
+void EnemyListener::OnEnemyHurt(const ScriptRef<EnemyBehavior>& enemy) { HearEnemy("hurt", enemy); }
+void EnemyListener::OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy) { HearEnemy("killed", enemy); }
+void EnemyListener::OnRemoved(const ScriptRef<EnemyBehavior>& enemy) { HearEnemy("removed", enemy); }
+void EnemyListener::OnIntroCue() { HearEnemy("intro cue", nullptr); }
 
 }  // namespace OrvexTest
 

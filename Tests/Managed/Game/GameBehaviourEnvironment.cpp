@@ -24,6 +24,7 @@
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
+#include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
@@ -50,7 +51,7 @@ public:
                                    Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass(),
                                    Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(),
                                    Game::KindFourStep::StaticClass(), Game::KindThreeStep::StaticClass(),
-                                   Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(),
+                                   Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(), Game::PooledEffect::StaticClass(),
                                    Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(),
                                    Game::EnemyBehavior::StaticClass(), Game::EnemyBehavior_Boss::StaticClass(),
                                    Game::EnemyBehavior_Scripted::StaticClass(),

@@ -34,6 +34,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Managed/Game/EncounterRecordRelease.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -163,6 +164,7 @@ void GameWorldTest::ClearManagers() {
     if (IsLive(GameDataRegistry::instance))
         for (const auto& entry : *GameDataRegistry::instance->Instances)
             if (IsLive(entry.Value)) OrvexEngine::Object::DestroyImmediate(entry.Value);
+    OrvexTest::ReleaseEncounterRecord(EncounteredEnemyRecord::Instance);
     DestroyObjectOf(AppManager::instance);
     DestroyObjectOf(ProgressManager::instance);
     DestroyObjectOf(GameDataRegistry::instance);
