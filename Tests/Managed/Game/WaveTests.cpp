@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/BattleWorld.h"
@@ -163,13 +164,19 @@ TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
     EXPECT_TRUE(OrvexTest::Logged(log, "carries no enemy"));
 }
 
-TEST_F(WaveTest, AKillPaysCoinDropsTimesTheMultiplierAndItsRecycleLeavesADeathEffect) {
+TEST_F(WaveTest, AKillPaysCoinDropsTimesTheMultiplierAndItsRecycleLeavesADeathEffectAndAHurtASpark) {
     ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
     prefab->coinDrops = 3;
     Game::LevelManager::SpawnMultiplier = 2;
     ScriptRef<EnemySpawner> spawner = world.Spawner("Row", prefab, 1, 0.0f);
     spawner->Activate(0, 0);
     ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
+    // The sparks' pool holds one: the second hurt is refused a spark and plays nothing.
+    ScriptRef<Plugins::PrefabPool> sparks = New<Plugins::PrefabPool>(world.hitEffect->get_transform());
+    sparks->limitEnabled = true;
+    sparks->limitCount = 1;
+    world.gamePool->CreatePrefabPool(sparks);
+    world.director->OnEnemyHurt(enemy);
     world.director->OnEnemyHurt(enemy);
     EXPECT_EQ(world.SpawnedNamed("Spark"), 1);
     enemy->Die();
