@@ -105,6 +105,8 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
     ScriptRef<MinorWaveList> lists[] = {world.List("First", {spawners[0]}), world.List("Second", {spawners[1]}),
                                         world.List("Third", {spawners[2]})};
     ScriptRef<MajorWave_Lists> wave = world.ListsWave("Wave", {lists[0], lists[1], lists[2]});
+    world.Frames(1);
+    EXPECT_EQ(WaveListener::Count("ListsAnnounced 3"), 1);   // at the wave's start-up
     world.director->StartNextWave();
     EXPECT_EQ(wave->CurrentList().Get(), lists[0].Get());
     EXPECT_EQ(wave->CurrentListSpawnerCount(), 1);
@@ -120,6 +122,10 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
         world.Frames(1);
     }
     EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    // Every tick told the time so far against the par time (the last, after the wave's end, 0).
+    EXPECT_GT(listener->timerTicks, 14 * 60);
+    EXPECT_NEAR(listener->timerLongest, 15.0f, 0.1f);
+    EXPECT_EQ(listener->timerPar, 10.0f);
     EXPECT_NEAR(wave->elapsed, 15.0f, 0.1f);
     EXPECT_NEAR(wave->spareTime, -5.0f, 0.1f);
     EXPECT_EQ(wave->listIndex, 0);   // the ended wave's timer is reset
