@@ -158,16 +158,19 @@ TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
     EXPECT_FALSE(wave->boss);
     EXPECT_TRUE(wave->TickWave());
     EXPECT_TRUE(WaveListener::Take().empty());
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
 }
 
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
     ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
-    wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock", false));
+    wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock"));
     OrvexTest::LogCapture log;
     wave->StartWave(0);
     EXPECT_FALSE(wave->boss);
     EXPECT_TRUE(wave->TickWave());
     EXPECT_TRUE(OrvexTest::Logged(log, "carries no enemy"));
+    OrvexEngine::Object::DestroyImmediate(
+        ScriptRef<OrvexEngine::Object>(OrvexEngine::GameObject::Find(ScriptString::FromUtf8("Rock(Clone)"))));
 }
 
 TEST_F(WaveTest, AKillPaysCoinDropsTimesTheMultiplierAndItsRecycleLeavesADeathEffectAndAHurtASpark) {
