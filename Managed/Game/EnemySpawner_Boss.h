@@ -6,7 +6,7 @@ namespace Game {
 
 class EnemyBehavior_Boss;
 
-class EnemySpawner_Boss final : public EnemySpawner {
+class EnemySpawner_Boss : public EnemySpawner {
     ORVEX_SCRIPT_CLASS(EnemySpawner_Boss);
 public:
     ScriptRef<System::Action<ScriptRef<EnemyBehavior_Boss>>> bossCallback;

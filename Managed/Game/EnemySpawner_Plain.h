@@ -4,7 +4,7 @@
 
 namespace Game {
 
-class EnemySpawner_Plain final : public EnemySpawner {
+class EnemySpawner_Plain : public EnemySpawner {
     ORVEX_SCRIPT_CLASS(EnemySpawner_Plain);
 public:
     void ctor() { EnemySpawner::ctor(); }
