@@ -5,6 +5,7 @@
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/Catalogue.h"
 #include "Managed/Game/ComboSettingsVO.h"
+#include "Managed/Game/EncounteredEnemyRecord.h"
 #include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameDataVO.h"
@@ -133,6 +134,8 @@ void AppManager::Initialize() {
 
     gameData = GameDataRegistry::Instance();
     gameData->Load(config->data);
+    // The record of enemy kinds met keeps itself as its class's instance.
+    New<EncounteredEnemyRecord>();
 
     catalogue = New<Catalogue>();
     Catalogue::instance = catalogue;

@@ -1,6 +1,6 @@
 // One recent hit of a projectile on an enemy: the projectile, and when it may hit again.
 #pragma once
-#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 namespace Game {
 

@@ -19,6 +19,9 @@ inline constexpr char kSoundManagerObject[] = "SoundManager";
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
 inline constexpr char kGroundTag[] = "Ground";
+inline constexpr char kEnemyTag[] = "Enemy";
+inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
+inline constexpr char kProjectileTag[] = "Projectile";
 
 // The five parts of a part view: three found by their path below it, two among its direct children.
 inline constexpr char kPartBodyPath[] = "Model/Body";
@@ -27,11 +30,17 @@ inline constexpr char kPartTrimPath[] = "Model/Frame/Trim";
 inline constexpr char kPartShadowChild[] = "Shadow";
 inline constexpr char kPartGlowChild[] = "Glow";
 
+// An enemy model's clips: the overlay layer's and the death clip.
+inline constexpr char kEnemyOverlayClip[] = "overlay";
+inline constexpr char kEnemyDeathClip[] = "death";
+
 // Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
 // prefab the wave director takes.
 inline constexpr char kGamePool[] = "Game";
 inline constexpr char kPickupPool[] = "Pickups";
 inline constexpr char kCoinPrefab[] = "Coin";
+// The pool of the projectiles' impact effects.
+inline constexpr char kImpactPool[] = "Impacts";
 
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
@@ -42,14 +51,34 @@ inline constexpr char kFirstLaunchKey[] = "firstLaunch";
 inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
 inline constexpr char kScoredSector[] = "sector1";
 
-// Coroutines started by name.
+// Coroutines and methods started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
 inline constexpr char kLightStepMethod[] = "StepLighting";
+inline constexpr char kEnemyDeathRoutine[] = "DeathRoutine";
+inline constexpr char kEnemyShatterMethod[] = "Shatter";
+inline constexpr char kCountdownMethod[] = "Countdown";
+inline constexpr char kOutcomeMethod[] = "AnnounceOutcome";
 
 // The material properties that the lighting steps write: the lighting value of the lit surfaces and
 // the glow of the third surface renderer.
 inline constexpr char kLightingProperty[] = "_Lighting";
 inline constexpr char kGlowProperty[] = "_GlowPower";
+
+// The analytics event of a level's start and its parameter.
+inline constexpr char kLevelStartEvent[] = "LevelStart";
+inline constexpr char kLevelParameter[] = "level";
+
+// The tween library's shaking builder and the keys of its table.
+inline constexpr char kDeathTweenBuilder[] = "JitterPlace";
+inline constexpr char kTweenAxisX[] = "axisx";
+inline constexpr char kTweenAxisY[] = "axisy";
+inline constexpr char kTweenAxisZ[] = "axisz";
+inline constexpr char kTweenDuration[] = "duration";
+inline constexpr char kTweenLocal[] = "local";
+
+// The enemy spawners' timed spawns, invoked by name.
+inline constexpr char kSpawnOneMethod[] = "SpawnOne";
+inline constexpr char kSpawnAllMethod[] = "SpawnAll";
 
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";

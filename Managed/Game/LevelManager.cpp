@@ -76,13 +76,19 @@ void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<Or
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
 // this order around the game UI's, once their classes exist.
 void LevelManager::OnEnable() {
-    WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(ScriptRef<LevelManager>(this), "OnWaveStarted"));
-    GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(ScriptRef<LevelManager>(this), "OnLevelCompleted"));
+    const ScriptRef<LevelManager> self(this);
+    WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
+    EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
+    EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
+    GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
 }
 
 void LevelManager::OnDisable() {
-    WaveDirector::remove_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(ScriptRef<LevelManager>(this), "OnWaveStarted"));
-    GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(ScriptRef<LevelManager>(this), "OnLevelCompleted"));
+    const ScriptRef<LevelManager> self(this);
+    WaveDirector::remove_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
+    EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
+    EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
+    GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
     StopAllCoroutines();
 }
 

@@ -1,10 +1,13 @@
 #include "Managed/Game/WaveDirector.h"
 
+#include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GamePools.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/PrefabDictionary.h"
@@ -13,6 +16,8 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace Game {
+
+using OrvexEngine::Vector3;
 
 void WaveDirector::ctor() {
     waves = New<Waves>();
@@ -28,11 +33,19 @@ void WaveDirector::Start() {
 }
 
 void WaveDirector::OnEnable() {
-    MajorWaveBase::add_WaveCompleted(BindDelegate<System::Action<>>(ScriptRef<WaveDirector>(this), "OnWaveCompleted"));
+    ScriptRef<WaveDirector> self(this);
+    MajorWaveBase::add_WaveCompleted(BindDelegate<System::Action<>>(self, "OnWaveCompleted"));
+    EnemyBehavior::add_EnemyHurt(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyHurt"));
+    EnemyBehavior::add_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyRecycled"));
+    EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
 }
 
 void WaveDirector::OnDisable() {
-    MajorWaveBase::remove_WaveCompleted(BindDelegate<System::Action<>>(ScriptRef<WaveDirector>(this), "OnWaveCompleted"));
+    ScriptRef<WaveDirector> self(this);
+    MajorWaveBase::remove_WaveCompleted(BindDelegate<System::Action<>>(self, "OnWaveCompleted"));
+    EnemyBehavior::remove_EnemyHurt(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyHurt"));
+    EnemyBehavior::remove_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyRecycled"));
+    EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
 }
 
 void WaveDirector::StartNextWave() {
@@ -69,6 +82,34 @@ void WaveDirector::OnWaveCompleted() {
     RaiseEvent(WaveEnded, last);
 }
 
+void WaveDirector::OnEnemyHurt(const ScriptRef<EnemyBehavior>& enemy) {
+    ScriptRef<OrvexEngine::Transform> at = enemy->get_transform();
+    const Vector3 position = at->get_position();
+    // A capped pool answers none: there is nothing to play then.
+    if (ScriptRef<OrvexEngine::ParticleSystem> effect = SpawnEffect(hitEffectPrefab, {position.x, position.y, position.z + 4.0f}, at))
+        effect->Play(true);
+}
+
+void WaveDirector::OnEnemyRecycled(const ScriptRef<EnemyBehavior>& enemy) {
+    if (!enemy->escaped) SpawnEffect(deathEffectPrefab, enemy->get_transform()->get_position(), enemy->get_transform());
+}
+
+void WaveDirector::OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy) {
+    if (!coinPrefab) return;
+    ScriptRef<Plugins::SpawnPool> pool = GamePool();
+    if (!pool) return;
+    ScriptRef<OrvexEngine::Transform> at = enemy->get_transform();
+    const int32_t coins = enemy->coinDrops * LevelManager::SpawnMultiplier;
+    for (int32_t i = 0; i < coins; ++i) pool->Spawn(coinPrefab, at->get_position(), at->get_rotation());
+}
+
+ScriptRef<OrvexEngine::ParticleSystem> WaveDirector::SpawnEffect(const ScriptRef<OrvexEngine::ParticleSystem>& prefab,
+                                                                 Vector3 position, const ScriptRef<OrvexEngine::Transform>& at) {
+    if (!prefab) return nullptr;
+    ScriptRef<Plugins::SpawnPool> pool = GamePool();
+    return pool ? pool->SpawnEmitter(prefab, position, at->get_rotation()) : nullptr;
+}
+
 void WaveDirector::RaiseSignal() { RaiseEvent(DirectorSignal); }
 
 }  // namespace Game
@@ -83,6 +124,7 @@ ORVEX_REGISTER(Game::WaveDirector, Game::kGameImage, "", "WaveDirector") {
      .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, StartNextWave)).method(ORVEX_METHOD(Public, AdvanceWave))
      .method(ORVEX_METHOD(Public, BeginCurrentWave)).method(ORVEX_METHOD(Public, ContinueWave))
-     .method(ORVEX_METHOD(Public, OnWaveCompleted))
+     .method(ORVEX_METHOD(Public, OnWaveCompleted)).method(ORVEX_METHOD(Public, OnEnemyHurt), {"enemy"})
+     .method(ORVEX_METHOD(Public, OnEnemyRecycled), {"enemy"}).method(ORVEX_METHOD(Public, OnEnemyKilled), {"enemy"})
      .method(ORVEX_STATIC_METHOD(Public, RaiseSignal));
 }

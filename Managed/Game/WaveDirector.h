@@ -3,6 +3,7 @@
 #pragma once
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -12,6 +13,8 @@
 namespace OrvexEngine { class ParticleSystem; class Transform; }
 
 namespace Game {
+
+class EnemyBehavior;
 
 class WaveDirector final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(WaveDirector);
@@ -37,10 +40,16 @@ public:
     void BeginCurrentWave();
     void ContinueWave();
     void OnWaveCompleted();
+    void OnEnemyHurt(const ScriptRef<EnemyBehavior>& enemy);
+    void OnEnemyRecycled(const ScriptRef<EnemyBehavior>& enemy);
+    void OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy);
     static void RaiseSignal();
 
 private:
     void Start();
+    // An effect from the game pool where `at` stands, turned as it is; none for a missing prefab.
+    ScriptRef<OrvexEngine::ParticleSystem> SpawnEffect(const ScriptRef<OrvexEngine::ParticleSystem>& prefab,
+                                                       OrvexEngine::Vector3 position, const ScriptRef<OrvexEngine::Transform>& at);
     void OnEnable();
     void OnDisable();
 };

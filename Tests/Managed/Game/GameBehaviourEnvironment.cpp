@@ -8,18 +8,30 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/EnemySpawner_Boss.h"
+#include "Managed/Game/EnemySpawner_Loop.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/MajorWave_Boss.h"
+#include "Managed/Game/MajorWave_Lists.h"
+#include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
+#include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -33,13 +45,21 @@ public:
     void OnEnvironmentsSetUpEnd(const testing::UnitTest&) override {
         ASSERT_TRUE(OrvexTest::StartScriptEngine());
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
+        // The tween library builds on the game's folder: its class is found by name.
         for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
                                    Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
                                    Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass(),
                                    Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(),
                                    Game::KindFourStep::StaticClass(), Game::KindThreeStep::StaticClass(),
-                                   Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(),
-                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass()}) {
+                                   Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(), Game::PooledEffect::StaticClass(),
+                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(),
+                                   Game::EnemyBehavior::StaticClass(), Game::EnemyBehavior_Boss::StaticClass(),
+                                   Game::EnemyBehavior_Scripted::StaticClass(),
+                                   Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
+                                   Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
+                                   Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
+                                   Game::WaveDirector::StaticClass(),
+                                   Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
         }

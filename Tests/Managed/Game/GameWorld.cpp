@@ -38,6 +38,7 @@
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Tests/Managed/Game/EncounterRecordRelease.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -243,6 +244,7 @@ void GameWorldTest::ClearManagers() {
     if (IsLive(GameDataRegistry::instance))
         for (const auto& entry : *GameDataRegistry::instance->Instances)
             if (IsLive(entry.Value)) OrvexEngine::Object::DestroyImmediate(entry.Value);
+    OrvexTest::ReleaseEncounterRecord(EncounteredEnemyRecord::Instance);
     DestroyObjectOf(AppManager::instance);
     DestroyObjectOf(ProgressManager::instance);
     DestroyObjectOf(GameDataRegistry::instance);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameUIManager.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
@@ -97,6 +98,22 @@ TEST_F(LevelManagerComboTest, TheLevelCompletedEventRaisesTheScoreToTheResultWhi
     Game::GameUIManager::RaiseLevelCompleted(true);
     EXPECT_EQ(LevelManager::CurrentRecord->score, 500u);
     EXPECT_EQ(LevelManagerListener::Take(), (Lines{"ScoreChanged 500"}));
+    LevelManager::CurrentRecord = nullptr;
+}
+
+TEST_F(LevelManagerComboTest, APaidEnemyDeathCountsTheKillAndScoresItsRewardWhileEnabled) {
+    LevelManager::CurrentRecord = New<Game::PlanetScore>();
+    ScriptRef<Game::EnemyBehavior> enemy = New<Game::EnemyBehavior>();
+    enemy->reward = 150;
+    enemy->awardOnRemove = true;
+    enemy->PayDeath();
+    EXPECT_EQ(LevelManager::ComboKills, 1);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, 150u);
+    EXPECT_EQ(LevelManagerListener::Take(), (Lines{"ComboTick", "ComboChanged 1 1", "ScoreChanged 150"}));
+    manager->set_enabled(false);
+    enemy->PayDeath();
+    EXPECT_EQ(LevelManager::ComboKills, 1);
+    EXPECT_EQ(LevelManager::CurrentRecord->score, 150u);
     LevelManager::CurrentRecord = nullptr;
 }
 

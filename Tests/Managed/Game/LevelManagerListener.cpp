@@ -26,7 +26,7 @@ void ToggleAll(ScriptObject* listener, bool add) {
     Toggle(LevelManager::WaveStarted, listener, "OnWaveStarted", add);
 }
 
-void Hear(const std::string& line) { OrvexTest::LevelManagerListener::Heard().push_back(line); }
+void HearLevelManager(const std::string& line) { OrvexTest::LevelManagerListener::Heard().push_back(line); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -47,20 +47,20 @@ std::vector<std::string> LevelManagerListener::Take() {
 
 void LevelManagerListener::Listen() { ToggleAll(this, true); }
 void LevelManagerListener::Stop() { ToggleAll(this, false); }
-void LevelManagerListener::OnScoreReset(uint32_t score) { Hear("ScoreReset " + std::to_string(score)); }
-void LevelManagerListener::OnScoreChanged(uint32_t score) { Hear("ScoreChanged " + std::to_string(score)); }
-void LevelManagerListener::OnCoinsOnSelect(int32_t coins) { Hear("CoinsOnSelect " + std::to_string(coins)); }
-void LevelManagerListener::OnCoinsChanged(int32_t coins) { Hear("CoinsChanged " + std::to_string(coins)); }
-void LevelManagerListener::OnPendingCoinsChanged(int32_t coins) { Hear("PendingCoinsChanged " + std::to_string(coins)); }
+void LevelManagerListener::OnScoreReset(uint32_t score) { HearLevelManager("ScoreReset " + std::to_string(score)); }
+void LevelManagerListener::OnScoreChanged(uint32_t score) { HearLevelManager("ScoreChanged " + std::to_string(score)); }
+void LevelManagerListener::OnCoinsOnSelect(int32_t coins) { HearLevelManager("CoinsOnSelect " + std::to_string(coins)); }
+void LevelManagerListener::OnCoinsChanged(int32_t coins) { HearLevelManager("CoinsChanged " + std::to_string(coins)); }
+void LevelManagerListener::OnPendingCoinsChanged(int32_t coins) { HearLevelManager("PendingCoinsChanged " + std::to_string(coins)); }
 void LevelManagerListener::OnComboChanged(int32_t level, int32_t kills) {
-    Hear("ComboChanged " + std::to_string(level) + " " + std::to_string(kills));
+    HearLevelManager("ComboChanged " + std::to_string(level) + " " + std::to_string(kills));
 }
 // Ticks come every frame; only that one came is kept.
 void LevelManagerListener::OnComboTick(float, float) {
-    if (Heard().empty() || Heard().back() != "ComboTick") Hear("ComboTick");
+    if (Heard().empty() || Heard().back() != "ComboTick") HearLevelManager("ComboTick");
 }
-void LevelManagerListener::OnComboExpired() { Hear("ComboExpired"); }
-void LevelManagerListener::OnWaveStarted(int32_t index) { Hear("WaveStarted " + std::to_string(index)); }
+void LevelManagerListener::OnComboExpired() { HearLevelManager("ComboExpired"); }
+void LevelManagerListener::OnWaveStarted(int32_t index) { HearLevelManager("WaveStarted " + std::to_string(index)); }
 
 }  // namespace OrvexTest
 

@@ -1,0 +1,57 @@
+#include "Managed/Game/MajorWave_Boss.h"
+
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+const char* const kBossSpawnerName = "BossWave";
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+using namespace ORVEX_FILE_ID;
+
+void MajorWave_Boss::ctor() {
+    MajorWaveBase::ctor();
+    bossRadius = 40.0f;
+}
+
+void MajorWave_Boss::StartWave(int32_t index) {
+    waveIndex = index;
+    ScriptRef<OrvexEngine::GameObject> made = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(
+        ScriptRef<OrvexEngine::Object>(bossPrefab), OrvexEngine::Vector3{}, OrvexEngine::Quaternion::get_identity()));
+    boss = made ? made->GetComponent<EnemyBehavior>() : nullptr;
+    if (!boss) {
+        LogErrorLine("MajorWave_Boss " + ToUtf8(get_gameObject()->get_name()) + ": the boss prefab carries no enemy");
+        return;
+    }
+    boss->Spawn(0, nullptr, bossAngle, bossRadius, 0, 0, ScriptString::FromUtf8(kBossSpawnerName), true);
+}
+
+bool MajorWave_Boss::TickWave() {
+    if (!boss) return true;
+    const bool leaving = boss->get_Dying();
+    const bool inPlay = boss->Tick();
+    // The tick that recycles a removed boss is its last: nothing else ends a boss wave.
+    if (!inPlay && leaving) {
+        boss = nullptr;
+        RaiseCompleted();
+    }
+    return inPlay;
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::MajorWave_Boss, Game::kGameImage, "", "MajorWave_Boss") {
+    c.field(ORVEX_FIELD(Public, bossPrefab)).field(ORVEX_FIELD(Public, boss))
+     .field(ORVEX_FIELD(Public, bossAngle)).field(ORVEX_FIELD(Public, bossRadius))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, StartWave), {"index"}).method(ORVEX_METHOD(Public, TickWave));
+}

@@ -1,0 +1,75 @@
+#include "Managed/Game/MinorWaveList.h"
+
+#include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace Game {
+
+void MinorWaveList::ctor() {
+    spawners = New<Spawners>(5);
+    activeSpawners = New<Spawners>();
+}
+
+void MinorWaveList::Begin(int32_t index) {
+    listIndex = index;
+    if (!silent) RaiseEvent(ListStarted);
+    finishRaised = false;
+    activeSpawners = New<Spawners>();
+    for (int32_t i = 0; i < spawners->get_Count(); ++i) {
+        ScriptRef<EnemySpawner> spawner = spawners->get_Item(i);
+        spawner->Activate(index, i);
+        activeSpawners->Add(spawner);
+    }
+}
+
+void MinorWaveList::Poll() {
+    if (!activeSpawners) return;
+    ScriptRef<Spawners> dry = New<Spawners>();
+    for (int32_t i = 0; i < activeSpawners->get_Count(); ++i) {
+        ScriptRef<EnemySpawner> spawner = activeSpawners->get_Item(i);
+        if (!spawner->Update()) dry->Add(spawner);
+    }
+    for (int32_t i = 0; i < dry->get_Count(); ++i) activeSpawners->Remove(dry->get_Item(i));
+    // Once each time the spawners run out, not on every poll after.
+    if (activeSpawners->get_Count() == 0 && !finishRaised) {
+        finishRaised = true;
+        RaiseFinished();
+        RaiseListFinished();
+    }
+}
+
+void MinorWaveList::Stop() {
+    if (!activeSpawners) return;
+    activeSpawners->Clear();
+    activeSpawners = nullptr;
+}
+
+int32_t MinorWaveList::TotalEnemyCount() {
+    int32_t total = 0;
+    if (spawners)
+        for (int32_t i = 0; i < spawners->get_Count(); ++i) total += spawners->get_Item(i)->count;
+    return total;
+}
+
+void MinorWaveList::RaiseFinished() {
+    LogLine("MinorWaveList " + ToUtf8(get_gameObject()->get_name()) + ": finished");
+    RaiseEvent(Finished);
+}
+
+void MinorWaveList::RaiseListFinished() { RaiseEvent(ListFinished); }
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::MinorWaveList, Game::kGameImage, "", "MinorWaveList") {
+    c.field(ORVEX_FIELD(Public, spawners)).field(ORVEX_FIELD(Public, activeSpawners))
+     .event(ORVEX_EVENT_OF(Public, Finished))
+     .field(ORVEX_FIELD(Public, silent)).field(ORVEX_FIELD(Public, listIndex)).field(ORVEX_FIELD(Private, finishRaised))
+     .event(ORVEX_STATIC_EVENT_OF(Public, ListStarted)).event(ORVEX_STATIC_EVENT_OF(Public, ListFinished))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, Stop)).method(ORVEX_METHOD(Public, Poll)).method(ORVEX_METHOD(Public, TotalEnemyCount))
+     .method(ORVEX_METHOD(Public, Begin), {"index"}).method(ORVEX_METHOD(Public, RaiseFinished))
+     .method(ORVEX_STATIC_METHOD(Public, RaiseListFinished));
+}

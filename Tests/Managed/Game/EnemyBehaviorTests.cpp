@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyFSM_T1.h"
+#include "Managed/Game/ModelEventRelay.h"
+#include "Managed/Game/ScriptedBuildingStep.h"
+#include "Managed/Game/StepDriver.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/SphereCollider.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Mono/ScriptingWrapper.h"
+#include "Tests/Managed/Game/EnemyListener.h"
+#include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+class ScriptedReportRecorder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ScriptedReportRecorder);
+public:
+    void OnReport(bool triggered);
+};
+
+}  // namespace OrvexTest
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::AddoProjectile;
+using Game::EnemyBehavior;
+using OrvexTest::EnemyListener;
+using Lines = std::vector<std::string>;
+
+// Enemies and shots in a behaviour scene, the game's tags registered, a listener on the enemy
+// events of every enemy and of the last one made.
+class EnemyBehaviorTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetTagsAndLayers();
+        RegisterTag(kFirstUserTag, "Enemy");
+        RegisterTag(kFirstUserTag + 1, "ScriptedEnemy");
+        RegisterTag(kFirstUserTag + 2, "Projectile");
+        listener = New<EnemyListener>();
+        listener->Listen(nullptr);
+        scene.RunFrame();
+    }
+    void TearDown() override {
+        listener->Stop();
+        EnemyListener::Take();
+        ResetTagsAndLayers();
+    }
+    template <class T> ScriptRef<T> Add(GameObject& gameObject) {
+        return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
+    }
+    // An enemy past its start-up, spawned at angle 0 and radius 10 without a path.
+    template <class T = EnemyBehavior> ScriptRef<T> MakeEnemy(float health = 3.0f, int32_t baseReward = 100, const char* name = "enemy") {
+        ScriptRef<T> enemy = Add<T>(scene.Make(name));
+        enemy->health = health;
+        enemy->baseReward = baseReward;
+        scene.RunFrame();   // its start-up
+        listener->Stop();
+        listener->Listen(ScriptRef<EnemyBehavior>(enemy));
+        enemy->Spawn(0, nullptr, 0.0f, 10.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+        return enemy;
+    }
+    // A shot's collider: tagged as a projectile, with a projectile of that damage unless `bare`.
+    ScriptRef<OrvexEngine::Collider> MakeShot(float damage, const char* tag = "Projectile", bool bare = false) {
+        GameObject& object = scene.Make("shot");
+        ScriptRef<OrvexEngine::GameObject> shot = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
+        shot->set_tag(ScriptString::FromUtf8(tag));
+        if (!bare) {
+            ScriptRef<AddoProjectile> projectile = Add<AddoProjectile>(object);
+            projectile->damage = damage;
+            projectile->shotId = ++shots;
+        }
+        return shot->AddComponent<OrvexEngine::SphereCollider>();
+    }
+    // Frames of the scene, the enemy ticked in each as its spawner would.
+    void Frames(const ScriptRef<EnemyBehavior>& enemy, int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.RunFrame();
+            enemy->Tick();
+        }
+    }
+
+    OrvexTest::BehaviourScene scene;
+    ScriptRef<EnemyListener> listener;
+    int32_t shots = 0;
+};
+
+TEST_F(EnemyBehaviorTest, AShotStayingInContactDamagesOncePerReHitInterval) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy(3.0f);
+    ScriptRef<OrvexEngine::Collider> shot = MakeShot(1.0f);
+    enemy->OnHitBy(shot);
+    EXPECT_FLOAT_EQ(enemy->health, 2.0f);
+    Frames(enemy, 6);   // 0.1 s: still inside the 0.3 s interval
+    enemy->OnHitBy(shot);
+    EXPECT_FLOAT_EQ(enemy->health, 2.0f);
+    Frames(enemy, 13);   // past 0.3 s since the first hit: the entry has expired
+    enemy->OnHitBy(shot);
+    EXPECT_FLOAT_EQ(enemy->health, 1.0f);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"hurt enemy", "hurt enemy"}));
+
+    ScriptRef<OrvexEngine::Collider> second = MakeShot(1.0f);   // another projectile is not held back
+    enemy->OnHitBy(second);
+    EXPECT_FLOAT_EQ(enemy->health, 0.0f);
+    EXPECT_TRUE(enemy->get_Dead());
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed enemy"}));
+    enemy->OnHitBy(MakeShot(1.0f));   // after death hits are ignored
+    EXPECT_FLOAT_EQ(enemy->health, 0.0f);
+    EXPECT_TRUE(EnemyListener::Take().empty());
+}
+
+TEST_F(EnemyBehaviorTest, OnlyAProjectileTaggedAndCarryingItsComponentHurts) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy(3.0f);
+    enemy->OnHitBy(MakeShot(1.0f, "Untagged"));
+    enemy->OnHitBy(MakeShot(1.0f, "Projectile", true));
+    enemy->OnHitBy(nullptr);
+    EXPECT_FLOAT_EQ(enemy->health, 3.0f);
+    EXPECT_TRUE(EnemyListener::Take().empty());
+}
+
+TEST_F(EnemyBehaviorTest, HealthExactlyZeroDiesWhileAHundredthLeftIsHurt) {
+    struct Case { float health; float damage; const char* heard; bool dead; };
+    for (const Case& c : {Case{0.5f, 0.5f, "killed enemy", true}, Case{0.51f, 0.5f, "hurt enemy", false},
+                          Case{1.0f, 2.5f, "killed enemy", true}}) {
+        ScriptRef<EnemyBehavior> enemy = MakeEnemy(c.health);
+        enemy->OnHitBy(MakeShot(c.damage));
+        EXPECT_EQ(enemy->get_Dead(), c.dead) << c.health;
+        EXPECT_EQ(EnemyListener::Take(), (Lines{c.heard})) << c.health;
+    }
+}
+
+TEST_F(EnemyBehaviorTest, AngleDeltaTakesTheShortWayAndKeepsTheHalfTurn) {
+    struct Case { float from; float to; float delta; };
+    for (const Case& c : {Case{10, 200, -170}, Case{200, 10, 170}, Case{0, 180, 180}, Case{0, -180, -180}, Case{350, 10, 20},
+                          Case{10, 350, -20}, Case{45, 45, 0}})
+        EXPECT_FLOAT_EQ(EnemyBehavior::AngleDelta(c.from, c.to), c.delta) << c.from << " to " << c.to;
+}
+
+TEST_F(EnemyBehaviorTest, ScaleRewardTruncatesTowardZero) {
+    ScriptRef<EnemyBehavior> enemy = New<EnemyBehavior>();
+    struct Case { int32_t reward; float factor; int32_t scaled; };
+    for (const Case& c : {Case{101, 1.5f, 151}, Case{-3, 1.5f, -4}, Case{7, 0.5f, 3}, Case{100, 0.0f, 0}}) {
+        enemy->reward = c.reward;
+        enemy->ScaleReward(c.factor);
+        EXPECT_EQ(enemy->reward, c.scaled) << c.reward << " x " << c.factor;
+    }
+}
+
+TEST_F(EnemyBehaviorTest, AKilledEnemyIsPaidOnceThenLeavesAndIsRecycled) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy(1.0f, 100);
+    EXPECT_EQ(enemy->reward, 100);
+    EXPECT_TRUE(enemy->awardOnRemove);
+    EXPECT_EQ(enemy->minorWaveIndex, 1);
+    EXPECT_EQ(enemy->spawnerIndex, 2);
+    enemy->OnHitBy(MakeShot(1.0f));
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed enemy"}));
+    EXPECT_TRUE(enemy->IsOutOfPlay());
+    EXPECT_FALSE(enemy->Tick());   // dead: its spawner drops it
+    const OrvexEngine::Vector3 fell = enemy->get_transform()->get_position();
+    Frames(enemy, 18);   // 0.3 s: the death routine still waits
+    EXPECT_TRUE(EnemyListener::Take().empty());
+    EXPECT_TRUE(enemy->get_gameObject()->GetComponent(ScriptString::FromUtf8("TweenKit")));   // the shudder
+    Frames(enemy, 6);
+    const OrvexEngine::Vector3 rest = enemy->get_transform()->get_position();   // the shudder ends where it began
+    EXPECT_NEAR(rest.x, fell.x, 1e-4f);
+    EXPECT_NEAR(rest.y, fell.y, 1e-4f);
+    // The routine's removal, then the next tick recycles the dying enemy.
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed enemy", "enemy removed enemy", "any removed", "recycled enemy"}));
+    EXPECT_FALSE(enemy->get_Dying());
+    EXPECT_FALSE(enemy->awardOnRemove);
+    EXPECT_FALSE(enemy->recentHits);
+    EXPECT_EQ(enemy->health, 0.0f);
+}
+
+TEST_F(EnemyBehaviorTest, AnEnemyWithoutBaseRewardIsNeverPaid) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy(1.0f, 0);
+    EXPECT_FALSE(enemy->awardOnRemove);
+    enemy->OnHitBy(MakeShot(1.0f));
+    Frames(enemy, 30);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed enemy", "enemy removed enemy", "any removed", "recycled enemy"}));
+}
+
+TEST_F(EnemyBehaviorTest, AnEscapeIsRemovedButNeverKilled) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy(1.0f, 100);
+    enemy->driver = enemy->get_gameObject()->AddComponent<Game::StepDriver>();
+    enemy->OnPathFinished();
+    EXPECT_TRUE(enemy->get_Escaped());
+    EXPECT_TRUE(enemy->get_Dying());
+    EXPECT_FALSE(enemy->awardOnRemove);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed enemy", "enemy removed enemy", "any removed"}));
+    EXPECT_FALSE(enemy->Tick());   // still ticked (a boss held by its wave): it recycles
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"recycled enemy"}));
+    EXPECT_FALSE(enemy->get_Escaped());
+}
+
+TEST_F(EnemyBehaviorTest, FreezingHoldsTheEnemyUntilItShatters) {
+    ScriptRef<EnemyBehavior> now = MakeEnemy(1.0f, 100, "now");
+    now->FreezeThenDie(0.0f);
+    EXPECT_TRUE(now->get_Dead());
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed now"}));
+    Frames(now, 30);
+    EnemyListener::Take();
+
+    ScriptRef<EnemyBehavior> later = MakeEnemy(1.0f, 100, "later");
+    later->FreezeThenDie(2.0f);
+    EXPECT_TRUE(later->get_Frozen());
+    EXPECT_TRUE(later->IsOutOfPlay());
+    later->Die();   // frozen: sounds and a stop, nothing more
+    EXPECT_FALSE(later->get_Dead());
+    EXPECT_TRUE(later->Tick());
+    Frames(later, 115);
+    EXPECT_TRUE(EnemyListener::Take().empty());
+    Frames(later, 10);   // past 2 s
+    EXPECT_FALSE(later->get_Frozen());
+    EXPECT_TRUE(later->get_Dead());
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed later"}));
+    Frames(later, 30);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed later", "enemy removed later", "any removed", "recycled later"}));
+}
+
+TEST_F(EnemyBehaviorTest, TheRelaysFirstSignalCuesTheIntroOncePerSpawnThatAsksForIt) {
+    GameObject& object = scene.Make("relayed");
+    GameObject& modelObject = scene.MakeChild("model", object);
+    ScriptRef<Game::ModelEventRelay> relay = Add<Game::ModelEventRelay>(modelObject);
+    ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(object);
+    scene.RunFrame();
+    ASSERT_EQ(enemy->modelRelay.Get(), relay.Get());
+    listener->Stop();
+    listener->Listen(enemy);
+    for (bool pending : {true, false, true}) {
+        enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), pending);
+        relay->RaiseFirst();
+        relay->RaiseFirst();
+        EXPECT_EQ(EnemyListener::Take(), pending ? Lines{"intro cue"} : Lines{}) << pending;
+        EXPECT_TRUE(enemy->ConsumeRelaySignal());
+        relay->RaiseSecond();
+        EXPECT_TRUE(enemy->relayReset);
+        EXPECT_FALSE(enemy->ConsumeRelaySignal());
+        EXPECT_FALSE(enemy->relayReset);
+    }
+}
+
+TEST_F(EnemyBehaviorTest, SpawnPlacesTheEnemyAtItsAngleAndRadiusTaggedAsAnEnemy) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy();
+    enemy->Spawn(3, nullptr, 90.0f, 5.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);
+    enemy->ApplyPlacement();
+    const OrvexEngine::Vector3 place = enemy->get_transform()->get_localPosition();
+    EXPECT_NEAR(place.x, -5.0f, 1e-4f);
+    EXPECT_NEAR(place.y, 0.0f, 1e-4f);
+    EXPECT_EQ(enemy->startStep, 3);
+    EXPECT_EQ(enemy->spawnAngle, 90.0f);
+    EXPECT_EQ(enemy->maxHealth, 3.0f);
+    EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("Enemy")));
+    EXPECT_TRUE(enemy->Tick());
+}
+
+TEST_F(EnemyBehaviorTest, StateMachineEventsReachTheEnemysMachineWhenItHasOne) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy();
+    enemy->SendFsmEvent(1);   // none yet: nothing happens
+    enemy->fsm = Add<Game::EnemyFSM_T1>(*static_cast<GameObject*>(ScriptingWrapper::GetCachedPtr(enemy->get_gameObject().Get())));
+    enemy->SendFsmEvent(1);
+    enemy->SendFsmEvent(14);
+    EXPECT_EQ(enemy->fsm->state, Game::EnemyFSM::FSMState::Engaged);
+    enemy->SendFsmEvent(9);
+    EXPECT_EQ(enemy->fsm->state, Game::EnemyFSM::FSMState::Destroyed);
+}
+
+TEST_F(EnemyBehaviorTest, AModelWithoutADeathClipIsReportedAndTheEnemyStillDies) {
+    GameObject& object = scene.Make("clipless");
+    GameObject& modelObject = scene.MakeChild("model", object);
+    ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(object);
+    ScriptRef<OrvexEngine::GameObject> model = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&modelObject));
+    enemy->model = model->AddComponent<OrvexEngine::Animation>();
+    OrvexTest::LogCapture log;
+    scene.RunFrame();
+    EXPECT_FALSE(enemy->deathState);
+    EXPECT_TRUE(OrvexTest::Logged(log, "clipless"));
+    enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);
+    enemy->Die();
+    Frames(enemy, 30);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed clipless", "enemy removed clipless", "any removed", "recycled clipless"}));
+}
+
+// Keeps what scripted enemies report as they leave play.
+class ScriptedReports {
+public:
+    ScriptedReports() { Game::EnemyBehavior_Scripted::add_ScriptedRemoved(m_Handler); }
+    ~ScriptedReports() { Game::EnemyBehavior_Scripted::remove_ScriptedRemoved(m_Handler); }
+    static std::vector<bool>& Heard() { static std::vector<bool> heard; return heard; }
+private:
+    ScriptRef<System::Action<bool>> m_Handler = BindDelegate<System::Action<bool>>(New<OrvexTest::ScriptedReportRecorder>(), "OnReport");
+};
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void OrvexTest::ScriptedReportRecorder::OnReport(bool triggered) { ORVEX_FILE_ID::ScriptedReports::Heard().push_back(triggered); }
+ORVEX_REGISTER(OrvexTest::ScriptedReportRecorder, OrvexTest::kTestScriptsImage, "", "ScriptedReportRecorder") {
+    c.method(ORVEX_METHOD(Public, OnReport), {"triggered"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST_F(EnemyBehaviorTest, AScriptedEnemyReportsWhetherAStepTriggeredItAsItLeaves) {
+    ScriptRef<Game::EnemyBehavior_Scripted> enemy = MakeEnemy<Game::EnemyBehavior_Scripted>(1.0f, 100, "scripted");
+    EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("ScriptedEnemy")));
+    enemy->Remove(false, true);   // nobody listens: only the base removal
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed scripted", "enemy removed scripted", "any removed"}));
+    {
+        ScriptedReports reports;
+        ScriptedReports::Heard().clear();
+        enemy->Remove(false, true);
+        RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
+        EXPECT_TRUE(enemy->triggered);
+        enemy->Remove(true, false);
+        enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);   // a new life: untriggered
+        enemy->Remove(false, true);
+        EXPECT_EQ(ScriptedReports::Heard(), (std::vector<bool>{false, true, false}));
+        enemy->released = true;   // held back while released, until a step stops
+        enemy->Remove(false, true);
+        RaiseEvent(Game::ScriptedBuildingStep::StepStopped, ScriptRef<ScriptString>(ScriptString::FromUtf8("step")));
+        enemy->Remove(false, true);
+        EXPECT_EQ(ScriptedReports::Heard(), (std::vector<bool>{false, true, false, false}));
+        enemy->get_gameObject()->SetActive(false);   // switched off: the steps no longer reach it
+        RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
+        EXPECT_FALSE(enemy->triggered);
+    }
+}
+
+TEST_F(EnemyBehaviorTest, RevealActivatesAHiddenBoss) {
+    ScriptRef<Game::EnemyBehavior_Boss> boss = MakeEnemy<Game::EnemyBehavior_Boss>(5.0f, 100, "boss");
+    boss->get_gameObject()->SetActive(false);
+    boss->Reveal();
+    EXPECT_TRUE(boss->get_gameObject()->get_activeSelf());
+    EXPECT_TRUE(boss->Tick());
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,256 @@
+// Enemy spawners on the battle field: their schedules, their enemies' placement and paths, the
+// pool they come from and go back to, and the kind introduction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/EnemySpawner_Boss.h"
+#include "Managed/Game/EnemySpawner_Loop.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/StepDriver.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/PrefabPool.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/WaveListener.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::EnemyBehavior;
+using Game::EnemySpawner;
+using OrvexTest::WaveListener;
+using Lines = std::vector<std::string>;
+
+class EnemySpawnerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        listener = New<WaveListener>();
+        listener->Listen();
+        WaveListener::Take();
+    }
+    void TearDown() override { listener->Stop(); }
+
+    // Runs frames while the spawner's update says it has work, at most `limit`; the frames run.
+    int UpdateUntilDry(const ScriptRef<EnemySpawner>& spawner, int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            world.Frames(1);
+            if (!spawner->Update()) return frame;
+        }
+        return -1;
+    }
+    ScriptRef<ScriptString> SpawnOneName() { return ScriptString::FromUtf8("SpawnOne"); }
+
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
+    ScriptRef<WaveListener> listener;
+};
+
+TEST_F(EnemySpawnerTest, WithoutAnIntervalEveryEnemySpawnsInsideActivateSpreadByTheSteps) {
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Row", world.EnemyPrefab("Drone"), 5, 0.0f);
+    spawner->baseAngle = 10.0f;
+    spawner->angleStep = 15.0f;
+    spawner->baseRadius = 50.0f;
+    spawner->radiusStep = 2.0f;
+    spawner->Activate(1, 2);
+    ASSERT_EQ(spawner->liveEnemies->get_Count(), 5);
+    EXPECT_TRUE(spawner->finishedSpawning);
+    EXPECT_TRUE(spawner->running);
+    EXPECT_EQ(spawner->spawnerName->ToUtf8(), "Row");
+    EXPECT_EQ(WaveListener::Count("EnemySpawned"), 5);
+    for (int32_t k = 0; k < 5; ++k) {
+        ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(k);
+        EXPECT_FLOAT_EQ(enemy->spawnAngle, 10.0f + 15.0f * float(k)) << k;
+        EXPECT_FLOAT_EQ(enemy->radius, 50.0f + 2.0f * float(k)) << k;
+        EXPECT_EQ(enemy->startStep, k);
+        EXPECT_EQ(enemy->minorWaveIndex, 1);
+        EXPECT_EQ(enemy->spawnerIndex, 2);
+        // Each enemy follows its own copy of the spawner's path.
+        ASSERT_TRUE(enemy->driver);
+        EXPECT_NE(enemy->driver.Get(), spawner->pathSource.Get());
+        EXPECT_EQ(enemy->driver->get_gameObject().Get(), enemy->get_gameObject().Get());
+        EXPECT_TRUE(world.gamePool->IsSpawned(enemy->get_transform()));
+    }
+}
+
+TEST_F(EnemySpawnerTest, AnIntervalSpawnsOnePerIntervalAndTheRepeatEndsWithTheLast) {
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Trickle", world.EnemyPrefab("Drone"), 3, 2.0f);
+    const float start = world.Now();
+    spawner->Activate(0, 0);
+    std::vector<float> spawnTimes{0.0f};
+    while (world.Now() - start < 5.0f) {
+        world.Frames(1);
+        if (spawner->spawned > int32_t(spawnTimes.size())) spawnTimes.push_back(world.Now() - start);
+    }
+    ASSERT_EQ(spawnTimes.size(), 3u);
+    EXPECT_NEAR(spawnTimes[1], 2.0f, 0.02f);
+    EXPECT_NEAR(spawnTimes[2], 4.0f, 0.02f);
+    EXPECT_TRUE(spawner->finishedSpawning);
+    EXPECT_FALSE(spawner->IsInvoking(SpawnOneName()));
+}
+
+TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneOnlyRuns) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> single = world.Spawner("Single", prefab, 1, 2.0f);
+    ScriptRef<EnemySpawner> none = world.Spawner("None", prefab, 0, 2.0f);
+    single->Activate(0, 0);
+    none->Activate(0, 1);
+    EXPECT_EQ(single->spawned, 1);
+    EXPECT_TRUE(single->finishedSpawning);
+    EXPECT_FALSE(single->IsInvoking(SpawnOneName()));
+    EXPECT_EQ(none->spawned, 0);
+    EXPECT_TRUE(none->running);
+    EXPECT_FALSE(none->finishedSpawning);
+    EXPECT_FALSE(none->IsInvoking(SpawnOneName()));
+}
+
+TEST_F(EnemySpawnerTest, ResumeAndTheCoroutineScheduleSpawnWhatIsLeftAndASpentResumeIsLogged) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> resumed = world.Spawner("Resumed", prefab, 2, 0.5f);
+    resumed->Activate(0, 0);
+    resumed->CancelInvoke();
+    world.Frames(40);
+    EXPECT_EQ(resumed->spawned, 1);
+    resumed->Resume();
+    world.Frames(2);
+    EXPECT_EQ(resumed->spawned, 2);
+    {
+        OrvexTest::LogCapture log;
+        resumed->Resume();
+        EXPECT_TRUE(OrvexTest::Logged(log, "already spawned"));
+    }
+
+    ScriptRef<EnemySpawner> routine = world.Spawner("Routine", prefab, 2, 0.5f);
+    routine->startDelay = 0.25f;
+    const float start = world.Now();
+    routine->StartCoroutine(ScriptString::FromUtf8("SpawnRoutine"));
+    std::vector<float> spawnTimes;
+    while (world.Now() - start < 1.5f) {
+        world.Frames(1);
+        if (routine->spawned > int32_t(spawnTimes.size())) spawnTimes.push_back(world.Now() - start);
+    }
+    ASSERT_EQ(spawnTimes.size(), 2u);
+    EXPECT_NEAR(spawnTimes[0], 0.25f, 0.02f);
+    EXPECT_NEAR(spawnTimes[1], 0.75f, 0.02f);
+    EXPECT_TRUE(routine->running);
+}
+
+TEST_F(EnemySpawnerTest, ACappedPoolsRefusalIsLoggedAndCountedSoTheScheduleEnds) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<Plugins::PrefabPool> capped = New<Plugins::PrefabPool>(prefab->get_transform());
+    capped->limitEnabled = true;
+    capped->limitCount = 2;
+    world.gamePool->CreatePrefabPool(capped);
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Crowd", prefab, 3, 0.0f);
+    OrvexTest::LogCapture log;
+    spawner->Activate(0, 0);
+    EXPECT_EQ(spawner->spawned, 3);
+    EXPECT_EQ(spawner->refusedSpawns, 1);
+    EXPECT_EQ(spawner->liveEnemies->get_Count(), 2);
+    EXPECT_TRUE(spawner->finishedSpawning);
+    EXPECT_TRUE(OrvexTest::Logged(log, "gave no enemy"));
+}
+
+TEST_F(EnemySpawnerTest, EnemiesThatEscapeInOneUpdateGoBackToThePoolWithoutDeathOrCoins) {
+    world.Frames(1);   // the director takes its coin prefab
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Pair", world.EnemyPrefab("Drone"), 2, 0.0f);
+    spawner->Activate(0, 0);
+    ScriptRef<EnemyBehavior> enemies[] = {spawner->liveEnemies->get_Item(0), spawner->liveEnemies->get_Item(1)};
+    WaveListener::Take();
+    // Both paths end in the same frame; each escape takes its enemy out of the list being ticked.
+    const int dry = UpdateUntilDry(spawner, 90);
+    EXPECT_GE(dry, 59);
+    EXPECT_LE(dry, 62);
+    EXPECT_EQ(WaveListener::Take(), (Lines{"EnemyRemoved", "EnemyRemoved"}));
+    EXPECT_EQ(spawner->liveEnemies->get_Count(), 0);
+    EXPECT_TRUE(spawner->cleared);
+    for (const ScriptRef<EnemyBehavior>& enemy : enemies) EXPECT_TRUE(enemy->escaped);
+    world.Frames(25);
+    for (const ScriptRef<EnemyBehavior>& enemy : enemies) {
+        EXPECT_FALSE(world.gamePool->IsSpawned(enemy->get_transform()));
+        EXPECT_FALSE(Game::IsLive(enemy->driver));
+    }
+    EXPECT_EQ(world.SpawnedNamed("Blast"), 0);
+    EXPECT_EQ(world.SpawnedNamed("Coin"), 0);
+}
+
+TEST_F(EnemySpawnerTest, TheFirstIntroCueIntroducesTheKindOnceAndRearmingIsForThatKindOnly) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Gunship");
+    prefab->enemyType = EnemyBehavior::EnemyType::Gunship;
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Intro", prefab, 2, 0.0f);
+    spawner->Activate(0, 0);
+    EXPECT_TRUE(spawner->introPending);
+    ScriptRef<EnemyBehavior> first = spawner->liveEnemies->get_Item(0);
+    ScriptRef<EnemyBehavior> second = spawner->liveEnemies->get_Item(1);
+    EXPECT_TRUE(first->introPending);
+    WaveListener::Take();
+    first->OnRelayFirstSignal();
+    second->OnRelayFirstSignal();
+    EXPECT_EQ(WaveListener::Take(), (Lines{"KindIntroduced " + std::to_string(int(EnemyBehavior::EnemyType::Gunship))}));
+    EXPECT_FALSE(spawner->introPending);
+    EXPECT_FALSE(second->introPending);
+    spawner->RearmIntro(EnemyBehavior::EnemyType::Drifter);
+    EXPECT_FALSE(spawner->introPending);
+    spawner->RearmIntro(EnemyBehavior::EnemyType::Gunship);
+    EXPECT_TRUE(spawner->introPending);
+}
+
+TEST_F(EnemySpawnerTest, AScriptedEnemyIsReportedApartOnlyWhileThatReportHasAListener) {
+    ScriptRef<Game::EnemyBehavior_Scripted> prefab = world.Add<Game::EnemyBehavior_Scripted>(scene.Make("Scripted"));
+    world.Frames(1);   // its start-up gives it the scripted enemy tag
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Scripted", ScriptRef<EnemyBehavior>(prefab), 2, 0.0f);
+    const auto handler = BindDelegate<EnemyBehavior::EnemyHandler>(listener, "OnScriptedEnemySpawned");
+    EnemySpawner::add_ScriptedEnemySpawned(handler);
+    spawner->SpawnOne();
+    EnemySpawner::remove_ScriptedEnemySpawned(handler);
+    spawner->SpawnOne();
+    EXPECT_EQ(WaveListener::Take(), (Lines{"ScriptedEnemySpawned", "EnemySpawned"}));
+}
+
+TEST_F(EnemySpawnerTest, TheBossSpawnerHandsItsFirstEnemyToTheCallbackOnce) {
+    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(scene.Make("Warden"));
+    ScriptRef<Game::EnemySpawner_Boss> spawner =
+        world.Spawner<Game::EnemySpawner_Boss>("BossSpawner", ScriptRef<EnemyBehavior>(bossPrefab), 2, 1.0f);
+    spawner->SetBossCallback(BindDelegate<System::Action<ScriptRef<Game::EnemyBehavior_Boss>>>(listener, "OnBoss"));
+    spawner->Activate(0, 0);
+    world.Frames(70);
+    EXPECT_EQ(spawner->spawned, 2);
+    EXPECT_EQ(WaveListener::Count("Boss"), 1);
+    EXPECT_FALSE(spawner->bossCallback);
+}
+
+TEST_F(EnemySpawnerTest, TheLoopSpawnerStartsOnlyOnRestartAndKeepsItsEnemiesFromThePool) {
+    ScriptRef<Game::EnemySpawner_Loop> spawner =
+        world.Spawner<Game::EnemySpawner_Loop>("Loop", world.EnemyPrefab("Drone"), 2, 0.5f);
+    {
+        OrvexTest::LogCapture log;
+        spawner->Activate(0, 0);
+        EXPECT_EQ(spawner->spawned, 0);
+        EXPECT_TRUE(OrvexTest::Logged(log, "only through Restart"));
+    }
+    spawner->Restart();
+    world.Frames(62);
+    ASSERT_EQ(spawner->spawned, 2);
+    EXPECT_TRUE(spawner->finishedSpawning);
+    ScriptRef<EnemyBehavior> enemies[] = {spawner->liveEnemies->get_Item(0), spawner->liveEnemies->get_Item(1)};
+    for (const ScriptRef<EnemyBehavior>& enemy : enemies) enemy->Remove(false, true);
+    // Back to its first counts, ready for another Restart; the pool still has both out.
+    EXPECT_EQ(spawner->liveEnemies->get_Count(), 0);
+    EXPECT_EQ(spawner->spawned, 0);
+    EXPECT_FALSE(spawner->finishedSpawning);
+    EXPECT_FALSE(spawner->running);
+    world.Frames(25);
+    for (const ScriptRef<EnemyBehavior>& enemy : enemies) EXPECT_TRUE(world.gamePool->IsSpawned(enemy->get_transform()));
+    OrvexTest::LogCapture log;
+    spawner->spawned = spawner->count;
+    spawner->Restart();
+    EXPECT_TRUE(OrvexTest::Logged(log, "already spawned"));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

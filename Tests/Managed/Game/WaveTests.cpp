@@ -1,0 +1,198 @@
+// Minor wave lists, major waves and the director's answers to the enemies, on the battle field.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/MajorWave_Boss.h"
+#include "Managed/Game/MajorWave_Lists.h"
+#include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/WaveDirector.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PrefabPool.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/WaveListener.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::EnemyBehavior;
+using Game::EnemySpawner;
+using Game::MajorWave_Boss;
+using Game::MajorWave_Lists;
+using Game::MinorWaveList;
+using OrvexTest::WaveListener;
+using Lines = std::vector<std::string>;
+
+class WaveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        listener = New<WaveListener>();
+        listener->Listen();
+        world.Frames(1);   // the director takes its coin prefab
+        WaveListener::Take();
+    }
+    void TearDown() override {
+        listener->Stop();
+        Game::LevelManager::SpawnMultiplier = 1;
+    }
+
+    // The one enemy a spawner has in play leaves by the end of its path.
+    static void Escape(const ScriptRef<EnemySpawner>& spawner) { spawner->liveEnemies->get_Item(0)->Remove(false, true); }
+
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
+    ScriptRef<WaveListener> listener;
+};
+
+TEST_F(WaveTest, AListOfSpawnersThatRunDryInFrames10And10And25FinishesOnceIn25) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> spawners[] = {world.Spawner("A", prefab, 1, 0.0f), world.Spawner("B", prefab, 1, 0.0f),
+                                          world.Spawner("C", prefab, 1, 0.0f)};
+    ScriptRef<MinorWaveList> list = world.List("List", {spawners[0], spawners[1], spawners[2]});
+    listener->HearFinished(list);
+    list->Begin(0);
+    EXPECT_EQ(WaveListener::Take(), (Lines{"ListStarted", "EnemySpawned", "EnemySpawned", "EnemySpawned"}));
+    std::vector<int> finishedIn;
+    for (int frame = 1; frame <= 40; ++frame) {
+        if (frame == 10) {
+            Escape(spawners[0]);
+            Escape(spawners[1]);
+        }
+        if (frame == 25) Escape(spawners[2]);
+        list->Poll();
+        for (const std::string& line : WaveListener::Take())
+            if (line == "Finished" || line == "ListFinished") finishedIn.push_back(frame);
+        world.Frames(1);
+    }
+    EXPECT_EQ(finishedIn, (std::vector<int>{25, 25}));
+}
+
+TEST_F(WaveTest, ASilentListStartsUnannouncedButStillFinishesAndAnEmptyOneFinishesAtOnce) {
+    struct Case { bool silent; Lines heard; };
+    for (const Case& c : {Case{false, {"ListStarted", "Finished", "ListFinished"}}, Case{true, {"Finished", "ListFinished"}}}) {
+        ScriptRef<MinorWaveList> list = world.List("Empty", {});
+        list->silent = c.silent;
+        listener->HearFinished(list);
+        list->Begin(0);
+        list->Poll();
+        list->Poll();
+        EXPECT_EQ(WaveListener::Take(), c.heard) << c.silent;
+    }
+}
+
+TEST_F(WaveTest, TheTotalEnemyCountAddsTheSpawnersCounts) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<MinorWaveList> list =
+        world.List("List", {world.Spawner("A", prefab, 3, 0.0f), world.Spawner("B", prefab, 0, 0.0f), world.Spawner("C", prefab, 5, 0.0f)});
+    EXPECT_EQ(list->TotalEnemyCount(), 8);
+    EXPECT_EQ(world.List("Empty", {})->TotalEnemyCount(), 0);
+}
+
+TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    world.paths.Animator("Slow", 30.0f, OrvexEngine::Vector3{90.0f, 0.0f, 0.0f});
+    const float durations[] = {4.0f, 5.0f, 6.0f};
+    ScriptRef<EnemySpawner> spawners[] = {world.Spawner("A", prefab, 1, 0.0f, "Slow"), world.Spawner("B", prefab, 1, 0.0f, "Slow"),
+                                          world.Spawner("C", prefab, 1, 0.0f, "Slow")};
+    ScriptRef<MinorWaveList> lists[] = {world.List("First", {spawners[0]}), world.List("Second", {spawners[1]}),
+                                        world.List("Third", {spawners[2]})};
+    ScriptRef<MajorWave_Lists> wave = world.ListsWave("Wave", {lists[0], lists[1], lists[2]});
+    world.Frames(1);
+    EXPECT_EQ(WaveListener::Count("ListsAnnounced 3"), 1);   // at the wave's start-up
+    world.director->StartNextWave();
+    EXPECT_EQ(wave->CurrentList().Get(), lists[0].Get());
+    EXPECT_EQ(wave->CurrentListSpawnerCount(), 1);
+    int32_t shown = 0;
+    float listBegan = world.Now();
+    for (int frame = 0; frame < 16 * 60 && world.director->currentWave; ++frame) {
+        if (wave->listIndex != shown) {
+            shown = wave->listIndex;
+            listBegan = world.Now();
+        }
+        if (world.Now() - listBegan >= durations[shown] - 0.001f && spawners[shown]->liveEnemies->get_Count() > 0) Escape(spawners[shown]);
+        world.director->ContinueWave();
+        world.Frames(1);
+    }
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    // Every tick told the time so far against the par time (the last, after the wave's end, 0).
+    EXPECT_GT(listener->timerTicks, 14 * 60);
+    EXPECT_NEAR(listener->timerLongest, 15.0f, 0.1f);
+    EXPECT_EQ(listener->timerPar, 10.0f);
+    EXPECT_NEAR(wave->elapsed, 15.0f, 0.1f);
+    EXPECT_NEAR(wave->spareTime, -5.0f, 0.1f);
+    EXPECT_EQ(wave->listIndex, 0);   // the ended wave's timer is reset
+    WaveListener::Take();
+    // A list begun again on its own (its spent spawner has nothing left) ends no wave: the
+    // finished wave no longer listens to it.
+    lists[0]->Begin(0);
+    lists[0]->Poll();
+    EXPECT_EQ(WaveListener::Count("ListFinished"), 1);
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);
+    EXPECT_EQ(wave->listIndex, 0);
+}
+
+TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
+    wave->bossAngle = 30.0f;
+    world.director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
+    world.director->StartNextWave();
+    ASSERT_TRUE(wave->boss);
+    ScriptRef<EnemyBehavior> boss = wave->boss;
+    EXPECT_FLOAT_EQ(boss->spawnAngle, 30.0f);
+    EXPECT_FLOAT_EQ(boss->radius, 40.0f);
+    EXPECT_EQ(boss->spawnerName->ToUtf8(), "BossWave");
+    EXPECT_TRUE(boss->introPending);
+    EXPECT_TRUE(wave->TickWave());
+    boss->Remove(true, false);
+    world.director->ContinueWave();
+    EXPECT_EQ(WaveListener::Take(), (Lines{"WaveStarted 0", "EnemyRemoved", "Recycled", "WaveEnded last"}));
+    EXPECT_FALSE(wave->boss);
+    EXPECT_TRUE(wave->TickWave());
+    EXPECT_TRUE(WaveListener::Take().empty());
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(boss->get_gameObject()));
+}
+
+TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock"));
+    OrvexTest::LogCapture log;
+    wave->StartWave(0);
+    EXPECT_FALSE(wave->boss);
+    EXPECT_TRUE(wave->TickWave());
+    EXPECT_TRUE(OrvexTest::Logged(log, "carries no enemy"));
+    OrvexEngine::Object::DestroyImmediate(
+        ScriptRef<OrvexEngine::Object>(OrvexEngine::GameObject::Find(ScriptString::FromUtf8("Rock(Clone)"))));
+}
+
+TEST_F(WaveTest, AKillPaysCoinDropsTimesTheMultiplierAndItsRecycleLeavesADeathEffectAndAHurtASpark) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    prefab->coinDrops = 3;
+    Game::LevelManager::SpawnMultiplier = 2;
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Row", prefab, 1, 0.0f);
+    spawner->Activate(0, 0);
+    ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
+    // The sparks' pool holds one: the second hurt is refused a spark and plays nothing.
+    ScriptRef<Plugins::PrefabPool> sparks = New<Plugins::PrefabPool>(world.hitEffect->get_transform());
+    sparks->limitEnabled = true;
+    sparks->limitCount = 1;
+    world.gamePool->CreatePrefabPool(sparks);
+    world.director->OnEnemyHurt(enemy);
+    world.director->OnEnemyHurt(enemy);
+    EXPECT_EQ(world.SpawnedNamed("Spark"), 1);
+    enemy->Die();
+    EXPECT_EQ(world.SpawnedNamed("Coin"), 6);
+    EXPECT_EQ(world.SpawnedNamed("Blast"), 0);
+    EXPECT_TRUE(spawner->Update() == false);
+    EXPECT_EQ(world.SpawnedNamed("Blast"), 1);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
