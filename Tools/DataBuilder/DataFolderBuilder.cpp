@@ -304,10 +304,23 @@ struct ScopedBuildProfile {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The builder reads the table from its own copy: a build inside a program leaves that program's
+// builtin resources as they were, rows without a file behind them included.
+const BuiltinResourceManager& BuiltinResourceRows() {
+    static const BuiltinResourceManager rows = [] {
+        BuiltinResourceManager table;
+        table.InitializeBuiltinResources();
+        return table;
+    }();
+    return rows;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 int BuiltinResourcePathID(int classID, const char* resourceName) {
-    BuiltinResourceManager& builtin = GetBuiltinResourceManager();
-    if (builtin.GetResources().empty()) builtin.InitializeBuiltinResources();
-    for (const BuiltinResource& row : builtin.GetResources())
+    for (const BuiltinResource& row : ORVEX_FILE_ID::BuiltinResourceRows().GetResources())
         if (row.classID == classID && std::strcmp(row.name, resourceName) == 0) return row.fileID;
     return 0;
 }
@@ -386,7 +399,7 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     // and one set of render settings.
     if (!extend && !AddSampleView(objects, table, *diffuse, levelZeroAssets, levelOneAssets)) return false;
     if (!AddSampleAudioClips(objects, table, folder, kSharedAssetsZero, kFirstSoundPathID, levelZeroAssets)) return false;
-    const std::string& resources = GetBuiltinResourceManager().GetResourcePath();
+    const std::string& resources = BuiltinResourceRows().GetResourcePath();
     const bool placed =
         AddGlobalManagers(objects, table, {traveller, quitter, logger}, mappedShaders) &&
         AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&

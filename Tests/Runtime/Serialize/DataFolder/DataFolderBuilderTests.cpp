@@ -55,6 +55,16 @@ TEST(DataFolderBuilder, WritesTheBuildSettingsIntoTheGlobalManagersFile) {
     EXPECT_FALSE(log.Get().empty());
 }
 
+// A program whose builtin resources were never set up keeps them so: rows without their file behind
+// them would turn every later lookup of a builtin (the GUI skin's, say) into an error.
+TEST(DataFolderBuilder, ABuildLeavesTheProgramsBuiltinResourcesAsItFoundThem) {
+    DestroyBuiltinResourceManager();
+    OrvexTest::TemporaryFolder folder;
+    ASSERT_TRUE(BuildDataFolder(folder.Join("Data")));
+    EXPECT_TRUE(GetBuiltinResourceManager().GetResources().empty());
+    EXPECT_TRUE(GetBuiltinResourceManager().GetResourcePath().empty());
+}
+
 // No device exists here: the shaders are built under the profile of every device, so none is
 // reported unsupported, and the profile is gone again afterwards.
 TEST(DataFolderBuilder, BuildsItsShadersForEveryDeviceWithoutAnUnsupportedWarning) {
