@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -266,6 +267,19 @@ TEST_F(EnemyBehaviorTest, SpawnPlacesTheEnemyAtItsAngleAndRadiusTaggedAsAnEnemy)
     EXPECT_EQ(enemy->maxHealth, 3.0f);
     EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("Enemy")));
     EXPECT_TRUE(enemy->Tick());
+}
+
+TEST_F(EnemyBehaviorTest, ResetForReuseStandsTheEnemyUpWithItsColliderOn) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy();
+    ScriptRef<OrvexEngine::Collider> collider = enemy->get_gameObject()->AddComponent<OrvexEngine::SphereCollider>();
+    collider->set_enabled(false);
+    enemy->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 45));
+    enemy->OnPathFinished();
+    ASSERT_TRUE(enemy->get_Escaped());
+    enemy->ResetForReuse();
+    EXPECT_TRUE(collider->get_enabled());
+    EXPECT_FALSE(enemy->get_Escaped());
+    EXPECT_EQ(enemy->get_transform()->get_rotation(), OrvexEngine::Quaternion::get_identity());
 }
 
 TEST_F(EnemyBehaviorTest, StateMachineEventsReachTheEnemysMachineWhenItHasOne) {
