@@ -1,6 +1,7 @@
 #include "Tests/Managed/Game/BattleWorld.h"
 
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameNames.h"
@@ -10,6 +11,7 @@
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
+#include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/PrefabPool.h"
@@ -22,13 +24,13 @@
 
 namespace OrvexTest {
 
-BattleWorld::BattleWorld() : paths(scene) {
+BattleWorld::BattleWorld(BehaviourScene& battleScene) : scene(battleScene), paths(battleScene) {
     ResetTagsAndLayers();
     RegisterTag(kFirstUserTag, Game::Names::kEnemyTag);
     RegisterTag(kFirstUserTag + 1, Game::Names::kScriptedEnemyTag);
     RegisterTag(kFirstUserTag + 2, Game::Names::kProjectileTag);
     paths.Animator(kQuarterTurn, 1.0f, OrvexEngine::Vector3{90.0f, 5.0f, 0.0f});
-    gamePool = Add<Plugins::SpawnPool>(scene.Make("GamePool"));
+    gamePool = Add<Plugins::SpawnPool>(scene.MakeChild("GamePool", scene.Make("Planet")));
     pickupPool = Add<Plugins::SpawnPool>(scene.Make("PickupsPool"));
     coinPrefab = StepPaths::Managed(scene.Make("Coin", false))->get_transform();
     pickupPool->CreatePrefabPool(New<Plugins::PrefabPool>(coinPrefab));
@@ -78,6 +80,16 @@ ScriptRef<Game::MajorWave_Lists> BattleWorld::ListsWave(const char* name, std::i
     for (const ScriptRef<Game::MinorWaveList>& list : lists) wave->minorLists->Add(list);
     director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
     return wave;
+}
+
+void BattleWorld::Shoot(const ScriptRef<Game::EnemyBehavior>& enemy, float damage) {
+    GameObject& object = scene.Make("Shot");
+    ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(object);
+    shot->set_tag(ScriptString::FromUtf8(Game::Names::kProjectileTag));
+    ScriptRef<Game::AddoProjectile> projectile = Add<Game::AddoProjectile>(object);
+    projectile->damage = damage;
+    projectile->shotId = ++m_Shots;
+    enemy->OnHitBy(shot->AddComponent<OrvexEngine::SphereCollider>());
 }
 
 int32_t BattleWorld::SpawnedNamed(const char* prefabName) {

@@ -1,13 +1,14 @@
-// A battle field for the spawner, wave and battle tests: the planet with the shared game pool at
-// its centre, the pickups pool with its coin prefab, hit and death effects, enemy prefabs, the
-// wave director, and spawners whose step paths sample single-clip path animators. Everything it
-// made goes with it.
+// A battle field in a scene, for the spawner, wave and battle tests: the game's tags, the planet
+// with the shared game pool at its centre, the pickups pool with its coin prefab, hit and death
+// effects, enemy prefabs, the wave director, spawners whose step paths sample single-clip path
+// animators, and shots. The clip cache and the tags go with it.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
 
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
@@ -30,7 +31,7 @@ public:
     // the planet over a second, played once.
     static constexpr const char* kQuarterTurn = "QuarterTurn";
 
-    BattleWorld();
+    explicit BattleWorld(BehaviourScene& scene);
     ~BattleWorld();
     BattleWorld(const BattleWorld&) = delete;
     BattleWorld& operator=(const BattleWorld&) = delete;
@@ -53,12 +54,14 @@ public:
     }
     ScriptRef<Game::MinorWaveList> List(const char* name, std::initializer_list<ScriptRef<Game::EnemySpawner>> spawners);
     ScriptRef<Game::MajorWave_Lists> ListsWave(const char* name, std::initializer_list<ScriptRef<Game::MinorWaveList>> lists);
+    // A shot of that damage hitting the enemy, as its trigger contact does.
+    void Shoot(const ScriptRef<Game::EnemyBehavior>& enemy, float damage);
     // How many instances of the prefab's name the game pool has out.
     int32_t SpawnedNamed(const char* prefabName);
     void Frames(int count);
     float Now();
 
-    BehaviourScene scene;
+    BehaviourScene& scene;
     StepPaths paths;
     ScriptRef<Plugins::SpawnPool> gamePool;
     ScriptRef<Plugins::SpawnPool> pickupPool;
@@ -71,6 +74,7 @@ private:
     void AddPath(GameObject& object, const char* clip);
     static void Configure(Game::EnemySpawner& spawner, const ScriptRef<Game::EnemyBehavior>& prefab, int32_t count, float interval);
     ScriptRef<OrvexEngine::ParticleSystem> EffectPrefab(const char* name);
+    int32_t m_Shots = 0;
 };
 
 }  // namespace OrvexTest

@@ -7,6 +7,7 @@
 
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
@@ -46,7 +47,8 @@ protected:
     }
     ScriptRef<ScriptString> SpawnOneName() { return ScriptString::FromUtf8("SpawnOne"); }
 
-    OrvexTest::BattleWorld world;
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
     ScriptRef<WaveListener> listener;
 };
 
@@ -106,6 +108,37 @@ TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneOnlyRuns) {
     EXPECT_TRUE(none->running);
     EXPECT_FALSE(none->finishedSpawning);
     EXPECT_FALSE(none->IsInvoking(SpawnOneName()));
+}
+
+TEST_F(EnemySpawnerTest, ResumeAndTheCoroutineScheduleSpawnWhatIsLeftAndASpentResumeIsLogged) {
+    ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
+    ScriptRef<EnemySpawner> resumed = world.Spawner("Resumed", prefab, 2, 0.5f);
+    resumed->Activate(0, 0);
+    resumed->CancelInvoke();
+    world.Frames(40);
+    EXPECT_EQ(resumed->spawned, 1);
+    resumed->Resume();
+    world.Frames(2);
+    EXPECT_EQ(resumed->spawned, 2);
+    {
+        OrvexTest::LogCapture log;
+        resumed->Resume();
+        EXPECT_TRUE(OrvexTest::Logged(log, "already spawned"));
+    }
+
+    ScriptRef<EnemySpawner> routine = world.Spawner("Routine", prefab, 2, 0.5f);
+    routine->startDelay = 0.25f;
+    const float start = world.Now();
+    routine->StartCoroutine(ScriptString::FromUtf8("SpawnRoutine"));
+    std::vector<float> spawnTimes;
+    while (world.Now() - start < 1.5f) {
+        world.Frames(1);
+        if (routine->spawned > int32_t(spawnTimes.size())) spawnTimes.push_back(world.Now() - start);
+    }
+    ASSERT_EQ(spawnTimes.size(), 2u);
+    EXPECT_NEAR(spawnTimes[0], 0.25f, 0.02f);
+    EXPECT_NEAR(spawnTimes[1], 0.75f, 0.02f);
+    EXPECT_TRUE(routine->running);
 }
 
 TEST_F(EnemySpawnerTest, ACappedPoolsRefusalIsLoggedAndCountedSoTheScheduleEnds) {
@@ -168,8 +201,20 @@ TEST_F(EnemySpawnerTest, TheFirstIntroCueIntroducesTheKindOnceAndRearmingIsForTh
     EXPECT_TRUE(spawner->introPending);
 }
 
+TEST_F(EnemySpawnerTest, AScriptedEnemyIsReportedApartOnlyWhileThatReportHasAListener) {
+    ScriptRef<Game::EnemyBehavior_Scripted> prefab = world.Add<Game::EnemyBehavior_Scripted>(scene.Make("Scripted"));
+    world.Frames(1);   // its start-up gives it the scripted enemy tag
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Scripted", ScriptRef<EnemyBehavior>(prefab), 2, 0.0f);
+    const auto handler = BindDelegate<EnemyBehavior::EnemyHandler>(listener, "OnScriptedEnemySpawned");
+    EnemySpawner::add_ScriptedEnemySpawned(handler);
+    spawner->SpawnOne();
+    EnemySpawner::remove_ScriptedEnemySpawned(handler);
+    spawner->SpawnOne();
+    EXPECT_EQ(WaveListener::Take(), (Lines{"ScriptedEnemySpawned", "EnemySpawned"}));
+}
+
 TEST_F(EnemySpawnerTest, TheBossSpawnerHandsItsFirstEnemyToTheCallbackOnce) {
-    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(world.scene.Make("Warden"));
+    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(scene.Make("Warden"));
     ScriptRef<Game::EnemySpawner_Boss> spawner =
         world.Spawner<Game::EnemySpawner_Boss>("BossSpawner", ScriptRef<EnemyBehavior>(bossPrefab), 2, 1.0f);
     spawner->SetBossCallback(BindDelegate<System::Action<ScriptRef<Game::EnemyBehavior_Boss>>>(listener, "OnBoss"));

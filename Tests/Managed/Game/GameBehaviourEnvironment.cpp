@@ -10,6 +10,7 @@
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_Scripted.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
@@ -53,6 +54,7 @@ public:
                                    Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(), Game::PooledEffect::StaticClass(),
                                    Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(),
                                    Game::EnemyBehavior::StaticClass(), Game::EnemyBehavior_Boss::StaticClass(),
+                                   Game::EnemyBehavior_Scripted::StaticClass(),
                                    Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),

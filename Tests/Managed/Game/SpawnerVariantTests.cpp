@@ -15,7 +15,8 @@ using Game::EnemyBehavior;
 using OrvexTest::WaveListener;
 
 TEST(SpawnerVariants, ThePlainAndBossVariantsSpawnAsTheirBases) {
-    OrvexTest::BattleWorld world;
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world(scene);
     ScriptRef<WaveListener> listener = New<WaveListener>();
     listener->Listen();
     WaveListener::Take();
@@ -26,7 +27,7 @@ TEST(SpawnerVariants, ThePlainAndBossVariantsSpawnAsTheirBases) {
     EXPECT_EQ(plain->liveEnemies->get_Count(), 3);
     EXPECT_TRUE(plain->finishedSpawning);
 
-    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(world.scene.Make("Warden"));
+    ScriptRef<Game::EnemyBehavior_Boss> bossPrefab = world.Add<Game::EnemyBehavior_Boss>(scene.Make("Warden"));
     ScriptRef<Game::EnemySpawner_BossVariant> boss =
         world.Spawner<Game::EnemySpawner_BossVariant>("BossVariant", ScriptRef<EnemyBehavior>(bossPrefab), 1, 0.0f);
     boss->SetBossCallback(BindDelegate<System::Action<ScriptRef<Game::EnemyBehavior_Boss>>>(listener, "OnBoss"));

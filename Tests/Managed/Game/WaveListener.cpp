@@ -5,6 +5,7 @@
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/MajorWaveBase.h"
+#include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -15,6 +16,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Game::EnemyBehavior;
 using Game::EnemySpawner;
+using Game::MajorWave_Lists;
 using Game::MajorWaveBase;
 using Game::MinorWaveList;
 using Game::WaveDirector;
@@ -34,6 +36,9 @@ void ToggleWaveEvents(ScriptObject* listener, bool add) {
     toggle(&EnemySpawner::add_EnemySpawned, &EnemySpawner::remove_EnemySpawned, Handler<EnemyHandler>(listener, "OnEnemySpawned"));
     toggle(&EnemySpawner::add_KindIntroduced, &EnemySpawner::remove_KindIntroduced,
            Handler<System::Action<EnemyBehavior::EnemyType>>(listener, "OnKindIntroduced"));
+    toggle(&MajorWave_Lists::add_ListsAnnounced, &MajorWave_Lists::remove_ListsAnnounced,
+           Handler<System::Action<ScriptRef<MajorWave_Lists::Lists>>>(listener, "OnListsAnnounced"));
+    toggle(&MajorWave_Lists::add_WaveTimer, &MajorWave_Lists::remove_WaveTimer, Handler<System::Action<float, float>>(listener, "OnWaveTimer"));
     toggle(&EnemyBehavior::add_EnemyKilled, &EnemyBehavior::remove_EnemyKilled, Handler<EnemyHandler>(listener, "OnEnemyKilled"));
     toggle(&EnemyBehavior::add_EnemyRemoved, &EnemyBehavior::remove_EnemyRemoved, Handler<EnemyHandler>(listener, "OnEnemyRemoved"));
     toggle(&EnemyBehavior::add_Recycled, &EnemyBehavior::remove_Recycled, Handler<EnemyHandler>(listener, "OnRecycled"));
@@ -70,10 +75,19 @@ void WaveListener::OnListStarted() { HearWave("ListStarted"); }
 void WaveListener::OnListFinished() { HearWave("ListFinished"); }
 void WaveListener::OnFinished() { HearWave("Finished"); }
 void WaveListener::OnEnemySpawned(const ScriptRef<EnemyBehavior>&) { HearWave("EnemySpawned"); }
+void WaveListener::OnScriptedEnemySpawned(const ScriptRef<EnemyBehavior>&) { HearWave("ScriptedEnemySpawned"); }
 void WaveListener::OnKindIntroduced(EnemyBehavior::EnemyType kind) { HearWave("KindIntroduced " + std::to_string(int(kind))); }
 void WaveListener::OnEnemyKilled(const ScriptRef<EnemyBehavior>&) { HearWave("EnemyKilled"); }
 void WaveListener::OnEnemyRemoved(const ScriptRef<EnemyBehavior>&) { HearWave("EnemyRemoved"); }
 void WaveListener::OnRecycled(const ScriptRef<EnemyBehavior>&) { HearWave("Recycled"); }
+void WaveListener::OnListsAnnounced(const ScriptRef<MajorWave_Lists::Lists>& lists) {
+    HearWave("ListsAnnounced " + std::to_string(lists->get_Count()));
+}
+void WaveListener::OnWaveTimer(float elapsed, float parTime) {
+    ++timerTicks;
+    timerLongest = std::max(timerLongest, elapsed);
+    timerPar = parTime;
+}
 void WaveListener::OnBoss(const ScriptRef<Game::EnemyBehavior_Boss>& boss) { HearWave(boss ? "Boss" : "Boss none"); }
 
 }  // namespace OrvexTest
@@ -82,7 +96,9 @@ ORVEX_REGISTER(OrvexTest::WaveListener, OrvexTest::kTestScriptsImage, "", "WaveL
     c.method(ORVEX_METHOD(Public, OnWaveStarted), {"wave"}).method(ORVEX_METHOD(Public, OnWaveEnded), {"last"})
      .method(ORVEX_METHOD(Public, OnListStarted)).method(ORVEX_METHOD(Public, OnListFinished))
      .method(ORVEX_METHOD(Public, OnFinished)).method(ORVEX_METHOD(Public, OnEnemySpawned), {"enemy"})
+     .method(ORVEX_METHOD(Public, OnScriptedEnemySpawned), {"enemy"})
      .method(ORVEX_METHOD(Public, OnKindIntroduced), {"kind"}).method(ORVEX_METHOD(Public, OnEnemyKilled), {"enemy"})
      .method(ORVEX_METHOD(Public, OnEnemyRemoved), {"enemy"}).method(ORVEX_METHOD(Public, OnRecycled), {"enemy"})
-     .method(ORVEX_METHOD(Public, OnBoss), {"boss"});
+     .method(ORVEX_METHOD(Public, OnBoss), {"boss"}).method(ORVEX_METHOD(Public, OnListsAnnounced), {"lists"})
+     .method(ORVEX_METHOD(Public, OnWaveTimer), {"elapsed", "parTime"});
 }

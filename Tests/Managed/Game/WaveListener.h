@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Managed/Game/EnemyBehavior.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 namespace Game { class EnemyBehavior_Boss; class MajorWaveBase; class MinorWaveList; }
@@ -30,11 +31,20 @@ public:
     void OnListFinished();
     void OnFinished();
     void OnEnemySpawned(const ScriptRef<Game::EnemyBehavior>& enemy);
+    // Not among Listen's: whether a scripted enemy's spawn has a listener changes how it is reported.
+    void OnScriptedEnemySpawned(const ScriptRef<Game::EnemyBehavior>& enemy);
     void OnKindIntroduced(Game::EnemyBehavior::EnemyType kind);
     void OnEnemyKilled(const ScriptRef<Game::EnemyBehavior>& enemy);
     void OnEnemyRemoved(const ScriptRef<Game::EnemyBehavior>& enemy);
     void OnRecycled(const ScriptRef<Game::EnemyBehavior>& enemy);
     void OnBoss(const ScriptRef<Game::EnemyBehavior_Boss>& boss);
+    void OnListsAnnounced(const ScriptRef<System::List<ScriptRef<Game::MinorWaveList>>>& lists);
+    // The wave timer is kept, not heard: it comes every frame.
+    void OnWaveTimer(float elapsed, float parTime);
+
+    int32_t timerTicks;
+    float timerLongest;
+    float timerPar;
 };
 
 }  // namespace OrvexTest

@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/BattleWorld.h"
@@ -46,7 +47,8 @@ protected:
     // The one enemy a spawner has in play leaves by the end of its path.
     static void Escape(const ScriptRef<EnemySpawner>& spawner) { spawner->liveEnemies->get_Item(0)->Remove(false, true); }
 
-    OrvexTest::BattleWorld world;
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
     ScriptRef<WaveListener> listener;
 };
 
@@ -103,6 +105,8 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
     ScriptRef<MinorWaveList> lists[] = {world.List("First", {spawners[0]}), world.List("Second", {spawners[1]}),
                                         world.List("Third", {spawners[2]})};
     ScriptRef<MajorWave_Lists> wave = world.ListsWave("Wave", {lists[0], lists[1], lists[2]});
+    world.Frames(1);
+    EXPECT_EQ(WaveListener::Count("ListsAnnounced 3"), 1);   // at the wave's start-up
     world.director->StartNextWave();
     EXPECT_EQ(wave->CurrentList().Get(), lists[0].Get());
     EXPECT_EQ(wave->CurrentListSpawnerCount(), 1);
@@ -118,6 +122,10 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
         world.Frames(1);
     }
     EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    // Every tick told the time so far against the par time (the last, after the wave's end, 0).
+    EXPECT_GT(listener->timerTicks, 14 * 60);
+    EXPECT_NEAR(listener->timerLongest, 15.0f, 0.1f);
+    EXPECT_EQ(listener->timerPar, 10.0f);
     EXPECT_NEAR(wave->elapsed, 15.0f, 0.1f);
     EXPECT_NEAR(wave->spareTime, -5.0f, 0.1f);
     EXPECT_EQ(wave->listIndex, 0);   // the ended wave's timer is reset
@@ -132,7 +140,7 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
 }
 
 TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
-    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(world.scene.Make("BossWave"));
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
     wave->bossPrefab = world.EnemyPrefab("Warden")->get_gameObject();
     wave->bossAngle = 30.0f;
     world.director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
@@ -153,8 +161,8 @@ TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {
 }
 
 TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
-    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(world.scene.Make("BossWave"));
-    wave->bossPrefab = OrvexTest::StepPaths::Managed(world.scene.Make("Rock", false));
+    ScriptRef<MajorWave_Boss> wave = world.Add<MajorWave_Boss>(scene.Make("BossWave"));
+    wave->bossPrefab = OrvexTest::StepPaths::Managed(scene.Make("Rock", false));
     OrvexTest::LogCapture log;
     wave->StartWave(0);
     EXPECT_FALSE(wave->boss);
@@ -162,13 +170,19 @@ TEST_F(WaveTest, ABossPrefabWithoutAnEnemyLeavesTheWaveTickingOnEmpty) {
     EXPECT_TRUE(OrvexTest::Logged(log, "carries no enemy"));
 }
 
-TEST_F(WaveTest, AKillPaysCoinDropsTimesTheMultiplierAndItsRecycleLeavesADeathEffect) {
+TEST_F(WaveTest, AKillPaysCoinDropsTimesTheMultiplierAndItsRecycleLeavesADeathEffectAndAHurtASpark) {
     ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
     prefab->coinDrops = 3;
     Game::LevelManager::SpawnMultiplier = 2;
     ScriptRef<EnemySpawner> spawner = world.Spawner("Row", prefab, 1, 0.0f);
     spawner->Activate(0, 0);
     ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
+    // The sparks' pool holds one: the second hurt is refused a spark and plays nothing.
+    ScriptRef<Plugins::PrefabPool> sparks = New<Plugins::PrefabPool>(world.hitEffect->get_transform());
+    sparks->limitEnabled = true;
+    sparks->limitCount = 1;
+    world.gamePool->CreatePrefabPool(sparks);
+    world.director->OnEnemyHurt(enemy);
     world.director->OnEnemyHurt(enemy);
     EXPECT_EQ(world.SpawnedNamed("Spark"), 1);
     enemy->Die();
