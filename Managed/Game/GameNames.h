@@ -80,6 +80,9 @@ inline constexpr char kTweenLocal[] = "local";
 inline constexpr char kSpawnOneMethod[] = "SpawnOne";
 inline constexpr char kSpawnAllMethod[] = "SpawnAll";
 
+// A steps list's delayed finish, invoked by name.
+inline constexpr char kFinishNowMethod[] = "FinishNow";
+
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 

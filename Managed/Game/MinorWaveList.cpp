@@ -25,8 +25,8 @@ void MinorWaveList::Begin(int32_t index) {
     }
 }
 
-void MinorWaveList::Poll() {
-    if (!activeSpawners) return;
+bool MinorWaveList::PollSpawners() {
+    if (!activeSpawners) return false;
     ScriptRef<Spawners> dry = New<Spawners>();
     for (int32_t i = 0; i < activeSpawners->get_Count(); ++i) {
         ScriptRef<EnemySpawner> spawner = activeSpawners->get_Item(i);
@@ -34,11 +34,15 @@ void MinorWaveList::Poll() {
     }
     for (int32_t i = 0; i < dry->get_Count(); ++i) activeSpawners->Remove(dry->get_Item(i));
     // Once each time the spawners run out, not on every poll after.
-    if (activeSpawners->get_Count() == 0 && !finishRaised) {
-        finishRaised = true;
-        RaiseFinished();
-        RaiseListFinished();
-    }
+    if (activeSpawners->get_Count() > 0 || finishRaised) return false;
+    finishRaised = true;
+    return true;
+}
+
+void MinorWaveList::Poll() {
+    if (!PollSpawners()) return;
+    RaiseFinished();
+    RaiseListFinished();
 }
 
 void MinorWaveList::Stop() {
@@ -66,7 +70,7 @@ void MinorWaveList::RaiseListFinished() { RaiseEvent(ListFinished); }
 ORVEX_REGISTER(Game::MinorWaveList, Game::kGameImage, "", "MinorWaveList") {
     c.field(ORVEX_FIELD(Public, spawners)).field(ORVEX_FIELD(Public, activeSpawners))
      .event(ORVEX_EVENT_OF(Public, Finished))
-     .field(ORVEX_FIELD(Public, silent)).field(ORVEX_FIELD(Public, listIndex)).field(ORVEX_FIELD(Private, finishRaised))
+     .field(ORVEX_FIELD(Public, silent)).field(ORVEX_FIELD(Public, listIndex)).field(ORVEX_FIELD(Protected, finishRaised))
      .event(ORVEX_STATIC_EVENT_OF(Public, ListStarted)).event(ORVEX_STATIC_EVENT_OF(Public, ListFinished))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Stop)).method(ORVEX_METHOD(Public, Poll)).method(ORVEX_METHOD(Public, TotalEnemyCount))

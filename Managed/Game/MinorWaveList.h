@@ -34,8 +34,11 @@ public:
     void RaiseFinished();
     static void RaiseListFinished();
 
-private:
-    // Set once the finish was raised for the spawners that last ran out; Begin clears it.
+protected:
+    // Updates the active spawners and drops the dry ones; true in the poll in which the last
+    // of them ran out, once each time they run out.
+    bool PollSpawners();
+    // Set once the spawners that last ran out were reported; a Begin clears it.
     bool finishRaised;
 };
 

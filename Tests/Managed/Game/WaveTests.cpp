@@ -10,6 +10,9 @@
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/MinorWaveList_Steps.h"
+#include "Managed/Game/TutorialStep.h"
+#include "Managed/Game/TutorialStep_Intro.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
@@ -28,6 +31,9 @@ using Game::EnemySpawner;
 using Game::MajorWave_Boss;
 using Game::MajorWave_Lists;
 using Game::MinorWaveList;
+using Game::MinorWaveList_Steps;
+using Game::TutorialStep;
+using Game::TutorialStep_Intro;
 using OrvexTest::WaveListener;
 using Lines = std::vector<std::string>;
 
@@ -94,6 +100,58 @@ TEST_F(WaveTest, TheTotalEnemyCountAddsTheSpawnersCounts) {
         world.List("List", {world.Spawner("A", prefab, 3, 0.0f), world.Spawner("B", prefab, 0, 0.0f), world.Spawner("C", prefab, 5, 0.0f)});
     EXPECT_EQ(list->TotalEnemyCount(), 8);
     EXPECT_EQ(world.List("Empty", {})->TotalEnemyCount(), 0);
+}
+
+TEST_F(WaveTest, AStepsListFinishesItsDelayAfterItsLastStepCompletedWhateverItsSpawnersDo) {
+    struct Case { float delay; int frames; };
+    for (const Case& c : {Case{0.5f, 30}, Case{0.0f, 0}}) {
+        ScriptRef<MinorWaveList_Steps> list = world.Add<MinorWaveList_Steps>(scene.Make("Tutorial"));
+        list->finishDelay = c.delay;
+        ScriptRef<TutorialStep> first = world.Add<TutorialStep>(scene.Make("First"));
+        ScriptRef<TutorialStep> second = world.Add<TutorialStep>(scene.Make("Second"));
+        list->steps = New<MinorWaveList_Steps::Steps>();
+        list->steps->Add(first);
+        list->steps->Add(second);
+        listener->HearFinished(ScriptRef<MinorWaveList>(list));
+        list->Begin(2);
+        EXPECT_EQ(list->listIndex, 2);
+        EXPECT_TRUE(first->active);
+        EXPECT_FALSE(second->active);
+        // Without spawners of its own the list announces that once; only the steps finish it.
+        list->Poll();
+        list->Poll();
+        EXPECT_EQ(WaveListener::Take(), (Lines{"ListFinished"})) << c.delay;
+        first->Complete();
+        EXPECT_EQ(list->currentStep.Get(), second.Get());
+        EXPECT_TRUE(second->active);
+        second->Complete();
+        int waited = 0;
+        while (WaveListener::Count("Finished") == 0 && waited < 60) {
+            world.Frames(1);
+            ++waited;
+        }
+        EXPECT_NEAR(waited, c.frames, 1) << c.delay;
+        EXPECT_EQ(WaveListener::Take(), (Lines{"Finished", "ListFinished"})) << c.delay;
+        EXPECT_FALSE(second->active);
+    }
+}
+
+TEST_F(WaveTest, AnIntroStepRearmsTheSpawnersOfAnEnabledStepsListForItsKindOnly) {
+    ScriptRef<EnemySpawner> spawner = world.Spawner("Gunships", world.EnemyPrefab("Gunship"), 1, 0.0f);
+    spawner->enemyType = EnemyBehavior::EnemyType::Gunship;
+    GameObject& listObject = scene.Make("Tutorial");
+    ScriptRef<MinorWaveList_Steps> list = world.Add<MinorWaveList_Steps>(listObject);
+    list->spawners->Add(spawner);
+    ScriptRef<TutorialStep_Intro> intro = world.Add<TutorialStep_Intro>(scene.Make("Intro"));
+    struct Case { EnemyBehavior::EnemyType kind; bool listEnabled; bool rearmed; };
+    for (const Case& c : {Case{EnemyBehavior::EnemyType::Drifter, true, false}, Case{EnemyBehavior::EnemyType::Gunship, false, false},
+                          Case{EnemyBehavior::EnemyType::Gunship, true, true}}) {
+        listObject.SetActive(c.listEnabled);
+        spawner->introPending = false;
+        intro->kind = c.kind;
+        intro->Begin();
+        EXPECT_EQ(spawner->introPending, c.rearmed) << int(c.kind) << c.listEnabled;
+    }
 }
 
 TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
