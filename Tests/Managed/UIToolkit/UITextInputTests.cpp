@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
+#include "Managed/UIToolkit/UIInputValidator.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISavedTextInput.h"
 #include "Managed/UIToolkit/UITextInput.h"
@@ -96,6 +97,14 @@ TEST_F(UITextInputTest, TheKeyboardsTypingIsFilteredCutToLengthAndSubmittedByDon
     EXPECT_EQ(ToUtf8(input->get_text()), "abcde");
     EXPECT_EQ(ToUtf8(label->get_text()), "abcde");
     EXPECT_EQ(ToUtf8(input->get_defaultText()), "Name");
+}
+
+// A validator component on the field's object becomes its validator when it starts.
+TEST_F(UITextInputTest, AValidatorOnTheFieldFiltersWhatIsTyped) {
+    ScriptRef<UITextInput> input = MakeField();
+    input->get_gameObject()->AddComponent<UIToolkit::UIInputValidator>()->logic = UIToolkit::UIInputValidator::Validation::Integer;
+    Run(Tap(30) + "36 text -1-2a3\n", 40);
+    EXPECT_EQ(ToUtf8(input->get_text()), "-123");
 }
 
 // At scale 16 a width of 40 pixels holds four characters: a longer line shows its end against
