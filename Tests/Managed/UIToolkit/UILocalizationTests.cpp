@@ -8,6 +8,7 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/TextAsset.h"
 #include "Managed/UIToolkit/ByteReader.h"
+#include "Managed/UIToolkit/LanguagePicker.h"
 #include "Managed/UIToolkit/Localization.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UILocalize.h"
@@ -276,6 +277,21 @@ TEST_F(UILocalizationTest, ALocalizedPopupListRelabelsItsChoice) {
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Main menu");
     localization->set_currentLanguage(Text("Deutsch"));
     EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Hauptmenue");
+}
+
+// The picker lists the languages, shows the current one and switches to the one chosen.
+TEST_F(UILocalizationTest, ALanguagePickerListsTheLanguagesAndSwitchesToTheChosenOne) {
+    auto localization = MakeLocalization("English");
+    auto go = MakeObject("languages", root);
+    auto list = go->AddComponent<UIToolkit::UIPopupList>();
+    go->AddComponent<UIToolkit::LanguagePicker>();
+    RunFrame();
+    ASSERT_EQ(list->items->get_Count(), 2);
+    EXPECT_EQ(list->items->get_Item(0)->ToUtf8(), "English");
+    EXPECT_EQ(list->items->get_Item(1)->ToUtf8(), "Deutsch");
+    EXPECT_EQ(list->get_selection()->ToUtf8(), "English");
+    list->set_selection(Text("Deutsch"));
+    EXPECT_EQ(localization->get_currentLanguage()->ToUtf8(), "Deutsch");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

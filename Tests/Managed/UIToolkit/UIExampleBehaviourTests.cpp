@@ -1,0 +1,153 @@
+// The toolkit's example behaviours: a texture download only from a given address, the
+// typewriter's pauses, colour choices by name, parent followers, and dragged items that only a
+// touch or the left button moves.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Texture.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/ColorChoiceReceiver.h"
+#include "Managed/UIToolkit/DragLayerRoot.h"
+#include "Managed/UIToolkit/DraggableItem.h"
+#include "Managed/UIToolkit/FollowParentPosition.h"
+#include "Managed/UIToolkit/TextureDownloader.h"
+#include "Managed/UIToolkit/TypewriterText.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UITexture.h"
+#include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+#include "Tests/Runtime/Graphics/ImageFileFixtures.h"
+#include "Tests/Support/TestHttpServer.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Color;
+using OrvexEngine::GameObject;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+
+ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+class UIExampleBehaviourTest : public UIToolkitTests::UIToolkitTest {};
+
+// Without an address nothing is asked for; with one the picture becomes the widget's texture.
+TEST_F(UIExampleBehaviourTest, ATextureIsDownloadedOnlyFromAGivenAddress) {
+    OrvexTest::PNGFixture picture;
+    picture.width = 2;
+    picture.height = 3;
+    picture.samples.assign(2 * 3 * 4, 0xff);
+    const std::vector<uint8_t> png = OrvexTest::WritePNG(picture);
+    std::atomic<int> requests{0};
+    OrvexTest::TestHttpServer server([&](const OrvexTest::TestHttpRequest&) {
+        ++requests;
+        return OrvexTest::TestHttpServer::Answer(200, std::string(png.begin(), png.end()));
+    });
+    for (const bool withAddress : {false, true}) {
+        SCOPED_TRACE(withAddress);
+        ScriptRef<UIToolkit::UITexture> widget = MakeObject("picture")->AddComponent<UIToolkit::UITexture>();
+        ScriptRef<GameObject> go = widget->get_gameObject();
+        go->SetActive(false);
+        ScriptRef<UIToolkit::TextureDownloader> downloader = go->AddComponent<UIToolkit::TextureDownloader>();
+        if (withAddress) downloader->url = Text(server.Url("/picture.png").c_str());
+        go->SetActive(true);
+        if (!withAddress) {
+            RunFrame(30);
+            RunFrame();
+            EXPECT_EQ(requests.load(), 0);
+            EXPECT_FALSE(OrvexEngine::Object::op_Implicit(widget->get_material()));
+            continue;
+        }
+        ASSERT_TRUE(OrvexTest::PollHttpUntil([&] {
+            RunFrame();
+            return OrvexEngine::Object::op_Implicit(widget->get_material());
+        }));
+        EXPECT_EQ(requests.load(), 1);
+        ScriptRef<OrvexEngine::Texture> texture = widget->get_material()->get_mainTexture();
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->get_width(), 2);
+        EXPECT_EQ(texture->get_height(), 3);
+    }
+}
+
+// At 7 characters a second a letter comes every 9 frames of 1/60 s and the one after a full stop
+// 35 frames later; the behaviour goes once the whole text shows.
+TEST_F(UIExampleBehaviourTest, TheTypewriterPausesLongerAfterAFullStop) {
+    RunFrame(2);
+    ScriptRef<GameObject> panel = MakeObject("Panel");
+    panel->AddComponent<UIToolkit::UIPanel>();
+    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+    label->set_font(MakeBitmapFont());
+    label->set_lineWidth(1000);
+    label->set_text(Text("Hi. Yo"));
+    ScriptRef<UIToolkit::TypewriterText> typewriter = label->get_gameObject()->AddComponent<UIToolkit::TypewriterText>();
+    typewriter->charsPerSecond = 7;
+    std::vector<int> shownAt;
+    for (int frame = 0; frame < 120 && OrvexEngine::Object::op_Implicit(typewriter); ++frame) {
+        RunFrame();
+        const int length = label->get_text()->GetLength();
+        if (length > int(shownAt.size())) shownAt.push_back(frame);
+    }
+    ASSERT_EQ(shownAt.size(), 6u);
+    std::vector<int> gaps;
+    for (size_t i = 1; i < shownAt.size(); ++i) gaps.push_back(shownAt[i] - shownAt[i - 1]);
+    EXPECT_EQ(gaps, (std::vector<int>{9, 9, 35, 9, 9}));
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(typewriter));
+}
+
+TEST_F(UIExampleBehaviourTest, AColourChoiceTintsTheWidgetByName) {
+    ScriptRef<UIToolkit::UISprite> sprite = MakeObject("swatch")->AddComponent<UIToolkit::UISprite>();
+    ScriptRef<UIToolkit::ColorChoiceReceiver> receiver = sprite->get_gameObject()->AddComponent<UIToolkit::ColorChoiceReceiver>();
+    struct Case { const char* name; Color color; };
+    const Case cases[] = {{"Cyan", Color(0, 1, 1, 1)}, {"Purple", Color(0, 1, 1, 1)}, {"Red", Color(1, 0, 0, 1)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        receiver->OnSelectionChange(Text(c.name));
+        const Color shown = sprite->get_color();
+        EXPECT_EQ((std::vector<float>{shown.r, shown.g, shown.b, shown.a}), (std::vector<float>{c.color.r, c.color.g, c.color.b, c.color.a}));
+    }
+}
+
+// The follower eases toward its place beside the moved parent, a sixth of the way a frame at speed 10.
+TEST_F(UIExampleBehaviourTest, AFollowerTrailsItsParent) {
+    RunFrame(2);
+    ScriptRef<GameObject> parent = MakeObject("parent");
+    ScriptRef<GameObject> child = MakeObject("child", parent);
+    child->get_transform()->set_localPosition(Vector3(1, 0, 0));
+    child->AddComponent<UIToolkit::FollowParentPosition>();
+    RunFrame();
+    parent->get_transform()->set_position(Vector3(6, 0, 0));
+    RunFrame();
+    EXPECT_NEAR(child->get_transform()->get_position().x, 1 + 6.0f / 6, 1e-4f);
+    for (int frame = 0; frame < 120; ++frame) RunFrame();
+    EXPECT_NEAR(child->get_transform()->get_position().x, 7, 1e-3f);
+}
+
+// Only a touch or the left button (pointer ids from -1 up) drags: the first drag moves the item
+// under the drag layer, the next ones by their delta.
+TEST_F(UIExampleBehaviourTest, ADraggedItemMovesOnlyForTheLeftButtonOrATouch) {
+    ScriptRef<GameObject> layer = MakeObject("drag layer");
+    layer->AddComponent<UIToolkit::DragLayerRoot>();
+    ScriptRef<GameObject> shelf = MakeObject("shelf");
+    ScriptRef<GameObject> item = MakeObject("item", shelf);
+    item->AddComponent<UIToolkit::DraggableItem>();
+    const auto drag = [&](int32_t pointer, Vector2 delta) {
+        UIToolkit::UICamera::currentPointerId = pointer;
+        item->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
+    };
+    drag(-2, Vector2(5, 5));
+    EXPECT_EQ(item->get_transform()->get_parent().Get(), shelf->get_transform().Get());
+    drag(-1, Vector2(5, 5));
+    EXPECT_EQ(item->get_transform()->get_parent().Get(), layer->get_transform().Get());
+    drag(-1, Vector2(3, 4));
+    drag(-2, Vector2(10, 10));
+    EXPECT_EQ(item->get_transform()->get_localPosition(), Vector3(3, 4, 0));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
