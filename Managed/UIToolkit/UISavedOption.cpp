@@ -10,6 +10,15 @@
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// The handler joins the callback, or leaves it.
+template <class D> void Relink(ScriptRef<D>& callback, const ScriptRef<D>& handler, bool add) {
+    callback = script_cast<D>(add ? System::Delegate::Combine(callback, handler) : System::Delegate::Remove(callback, handler));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace UIToolkit {
 
 using OrvexEngine::PlayerPrefs;
@@ -22,25 +31,16 @@ UISavedOption::Str UISavedOption::get_key() {
 void UISavedOption::Awake() {
     mList = GetComponent<UIPopupList>();
     mCheck = GetComponent<UICheckbox>();
-    if (IsAlive(mList)) {
-        mList->onSelectionChange = script_cast<UIPopupList::OnSelectionChange>(System::Delegate::Combine(
-            mList->onSelectionChange, BindDelegate<UIPopupList::OnSelectionChange>(ScriptRef<UISavedOption>(this), "SaveSelection")));
-    }
-    if (IsAlive(mCheck)) {
-        mCheck->onStateChange = script_cast<UICheckbox::OnStateChange>(System::Delegate::Combine(
-            mCheck->onStateChange, BindDelegate<UICheckbox::OnStateChange>(ScriptRef<UISavedOption>(this), "SaveState")));
-    }
+    Subscribe(true);
 }
 
-void UISavedOption::OnDestroy() {
-    if (IsAlive(mList)) {
-        mList->onSelectionChange = script_cast<UIPopupList::OnSelectionChange>(System::Delegate::Remove(
-            mList->onSelectionChange, BindDelegate<UIPopupList::OnSelectionChange>(ScriptRef<UISavedOption>(this), "SaveSelection")));
-    }
-    if (IsAlive(mCheck)) {
-        mCheck->onStateChange = script_cast<UICheckbox::OnStateChange>(System::Delegate::Remove(
-            mCheck->onStateChange, BindDelegate<UICheckbox::OnStateChange>(ScriptRef<UISavedOption>(this), "SaveState")));
-    }
+void UISavedOption::OnDestroy() { Subscribe(false); }
+
+void UISavedOption::Subscribe(bool add) {
+    const ScriptRef<UISavedOption> self(this);
+    using ORVEX_FILE_ID::Relink;
+    if (IsAlive(mList)) Relink(mList->onSelectionChange, BindDelegate<UIPopupList::OnSelectionChange>(self, "SaveSelection"), add);
+    if (IsAlive(mCheck)) Relink(mCheck->onStateChange, BindDelegate<UICheckbox::OnStateChange>(self, "SaveState"), add);
 }
 
 void UISavedOption::OnEnable() {

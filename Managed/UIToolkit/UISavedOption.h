@@ -29,6 +29,8 @@ private:
     Str get_key();
     void Awake();
     void OnDestroy();
+    // Listens to the list's and the checkbox's changes, or stops.
+    void Subscribe(bool add);
     void OnEnable();
     void OnDisable();
 };
