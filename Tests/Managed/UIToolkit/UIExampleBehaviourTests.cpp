@@ -1,6 +1,6 @@
 // The toolkit's example behaviours: a texture download only from a given address, the
-// typewriter's pauses, colour choices by name, parent followers, and dragged items that only a
-// touch or the left button moves.
+// typewriter's pauses, colour choices by name, parent followers, dragged items that only a
+// touch or the left button moves, and drag turning that never counts as a click.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,11 +13,13 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/ColorChoiceReceiver.h"
 #include "Managed/UIToolkit/DragLayerRoot.h"
+#include "Managed/UIToolkit/DragRotate.h"
 #include "Managed/UIToolkit/DraggableItem.h"
 #include "Managed/UIToolkit/FollowParentPosition.h"
 #include "Managed/UIToolkit/TextureDownloader.h"
 #include "Managed/UIToolkit/TypewriterText.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UISprite.h"
@@ -148,6 +150,26 @@ TEST_F(UIExampleBehaviourTest, ADraggedItemMovesOnlyForTheLeftButtonOrATouch) {
     drag(-1, Vector2(3, 4));
     drag(-2, Vector2(10, 10));
     EXPECT_EQ(item->get_transform()->get_localPosition(), Vector3(3, 4, 0));
+}
+
+// Dragging to the right turns the target to the left about the vertical axis, scaled by the
+// speed, and leaves the object itself alone; the press that dragged is no click any more.
+TEST_F(UIExampleBehaviourTest, DraggingTurnsTheTargetAndCancelsTheClick) {
+    PointerAt(Vector2(0, 0));
+    UIToolkit::UICamera::currentPointer->clickMode = UIToolkit::UICamera::ClickMode::Always;
+    ScriptRef<GameObject> handle = MakeObject("handle");
+    ScriptRef<GameObject> model = MakeObject("model");
+    ScriptRef<UIToolkit::DragRotate> rotate = handle->AddComponent<UIToolkit::DragRotate>();
+    rotate->target = model->get_transform();
+    rotate->speed = 2;
+    Vector2 delta(30, 7);
+    handle->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
+    handle->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
+    const Vector3 angles = model->get_transform()->get_localEulerAngles();
+    EXPECT_NEAR(angles.y, 360 - 60, 1e-3f);
+    EXPECT_NEAR(angles.x, 0, 1e-3f);
+    EXPECT_EQ(handle->get_transform()->get_localEulerAngles(), Vector3(0, 0, 0));
+    EXPECT_EQ(UIToolkit::UICamera::currentPointer->clickMode, UIToolkit::UICamera::ClickMode::None);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
