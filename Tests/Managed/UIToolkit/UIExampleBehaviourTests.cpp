@@ -1,21 +1,27 @@
 // The toolkit's example behaviours: a texture download only from a given address, the
-// typewriter's pauses, colour choices by name, parent followers, dragged items that only a
+// typewriter's pauses, colour choices by name, parent followers, turning objects, dragged items that only a
 // touch or the left button moves, and drag turning that never counts as a click.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Texture.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/ColorChoiceReceiver.h"
+#include "Managed/UIToolkit/ConstantRotation.h"
 #include "Managed/UIToolkit/DragLayerRoot.h"
 #include "Managed/UIToolkit/DragRotate.h"
+#include "Managed/UIToolkit/FaceTarget.h"
 #include "Managed/UIToolkit/DraggableItem.h"
 #include "Managed/UIToolkit/FollowParentPosition.h"
+#include "Managed/UIToolkit/FollowParentRotation.h"
 #include "Managed/UIToolkit/TextureDownloader.h"
 #include "Managed/UIToolkit/TypewriterText.h"
 #include "Managed/UIToolkit/UICamera.h"
@@ -170,6 +176,34 @@ TEST_F(UIExampleBehaviourTest, DraggingTurnsTheTargetAndCancelsTheClick) {
     EXPECT_NEAR(angles.x, 0, 1e-3f);
     EXPECT_EQ(handle->get_transform()->get_localEulerAngles(), Vector3(0, 0, 0));
     EXPECT_EQ(UIToolkit::UICamera::currentPointer->clickMode, UIToolkit::UICamera::ClickMode::None);
+}
+
+// A steady spinner turns by its rate each frame; a rotation follower eases after its parent's
+// turn; a watcher ends up looking at its target.
+TEST_F(UIExampleBehaviourTest, TurningObjectsReachTheirHeading) {
+    RunFrame(2);
+    ScriptRef<GameObject> spinner = MakeObject("spinner");
+    spinner->AddComponent<UIToolkit::ConstantRotation>()->rotationsPerSecond = Vector3(0, 0.25f, 0);
+    ScriptRef<GameObject> parent = MakeObject("parent");
+    ScriptRef<GameObject> follower = MakeObject("follower", parent);
+    follower->AddComponent<UIToolkit::FollowParentRotation>();
+    ScriptRef<GameObject> watcher = MakeObject("watcher");
+    watcher->AddComponent<UIToolkit::FaceTarget>()->target = MakeObject("target")->get_transform();
+    watcher->get_transform()->set_position(Vector3(-4, 0, 0));
+    float elapsed = 0;
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrame();
+            elapsed += OrvexEngine::Time::get_deltaTime();
+        }
+    };
+    run(1);
+    EXPECT_NEAR(spinner->get_transform()->get_eulerAngles().y, 90 * elapsed, 1e-3f);
+    parent->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 90, 0));
+    run(120);
+    EXPECT_NEAR(follower->get_transform()->get_eulerAngles().y, 90, 0.01f);
+    EXPECT_NEAR(watcher->get_transform()->get_eulerAngles().y, 90, 0.01f);
+    EXPECT_NEAR(spinner->get_transform()->get_eulerAngles().y, std::fmod(90 * elapsed, 360.0f), 0.05f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
