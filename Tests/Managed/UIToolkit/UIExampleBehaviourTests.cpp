@@ -1,6 +1,7 @@
 // The toolkit's example behaviours: a texture download only from a given address, the
-// typewriter's pauses, colour choices by name, parent followers, turning objects, dragged items that only a
-// touch or the left button moves, and drag turning that never counts as a click.
+// typewriter's pauses, colour choices by name, parent followers, turning objects, dragged items
+// that only a touch or the left button moves and that land in containers or on surfaces, and
+// drag turning that never counts as a click.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/OrvexEngine/BoxCollider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Quaternion.h"
@@ -20,6 +22,8 @@
 #include "Managed/UIToolkit/DragRotate.h"
 #include "Managed/UIToolkit/FaceTarget.h"
 #include "Managed/UIToolkit/DraggableItem.h"
+#include "Managed/UIToolkit/DropContainer.h"
+#include "Managed/UIToolkit/DropSurface.h"
 #include "Managed/UIToolkit/FollowParentPosition.h"
 #include "Managed/UIToolkit/FollowParentRotation.h"
 #include "Managed/UIToolkit/TextureDownloader.h"
@@ -30,6 +34,7 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UITexture.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
 #include "Tests/Runtime/Graphics/ImageFileFixtures.h"
 #include "Tests/Support/TestHttpServer.h"
@@ -40,8 +45,13 @@ using OrvexEngine::Color;
 using OrvexEngine::GameObject;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
+using System::Collections::Generic::BoxItem;
 
 ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+void Drag(const ScriptRef<GameObject>& go, Vector2 delta) {
+    go->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
+}
 
 class UIExampleBehaviourTest : public UIToolkitTests::UIToolkitTest {};
 
@@ -147,7 +157,7 @@ TEST_F(UIExampleBehaviourTest, ADraggedItemMovesOnlyForTheLeftButtonOrATouch) {
     item->AddComponent<UIToolkit::DraggableItem>();
     const auto drag = [&](int32_t pointer, Vector2 delta) {
         UIToolkit::UICamera::currentPointerId = pointer;
-        item->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
+        Drag(item, delta);
     };
     drag(-2, Vector2(5, 5));
     EXPECT_EQ(item->get_transform()->get_parent().Get(), shelf->get_transform().Get());
@@ -168,9 +178,8 @@ TEST_F(UIExampleBehaviourTest, DraggingTurnsTheTargetAndCancelsTheClick) {
     ScriptRef<UIToolkit::DragRotate> rotate = handle->AddComponent<UIToolkit::DragRotate>();
     rotate->target = model->get_transform();
     rotate->speed = 2;
-    Vector2 delta(30, 7);
-    handle->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
-    handle->SendMessage("OnDrag"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<Vector2>(), &delta));
+    Drag(handle, Vector2(30, 7));
+    Drag(handle, Vector2(30, 7));
     const Vector3 angles = model->get_transform()->get_localEulerAngles();
     EXPECT_NEAR(angles.y, 360 - 60, 1e-3f);
     EXPECT_NEAR(angles.x, 0, 1e-3f);
@@ -204,6 +213,57 @@ TEST_F(UIExampleBehaviourTest, TurningObjectsReachTheirHeading) {
     EXPECT_NEAR(follower->get_transform()->get_eulerAngles().y, 90, 0.01f);
     EXPECT_NEAR(watcher->get_transform()->get_eulerAngles().y, 90, 0.01f);
     EXPECT_NEAR(spinner->get_transform()->get_eulerAngles().y, std::fmod(90 * elapsed, 360.0f), 0.05f);
+}
+
+// Released over a collider inside a drop container the item moves in there, flat on it;
+// released over nothing it goes back to where it came from.
+TEST_F(UIExampleBehaviourTest, AReleasedItemLandsInTheContainerUnderThePointerOrGoesBack) {
+    MakeObject("drag layer")->AddComponent<UIToolkit::DragLayerRoot>();
+    ScriptRef<GameObject> shelf = MakeObject("shelf");
+    ScriptRef<GameObject> item = MakeObject("item", shelf);
+    item->AddComponent<UIToolkit::DraggableItem>();
+    ScriptRef<GameObject> box = MakeObject("box");
+    box->AddComponent<UIToolkit::DropContainer>();
+    ScriptRef<GameObject> slot = MakeObject("slot", box);
+    ScriptRef<OrvexEngine::BoxCollider> slotCollider = slot->AddComponent<OrvexEngine::BoxCollider>();
+    UIToolkit::UICamera::currentPointerId = -1;
+    const auto dragAndRelease = [&](ScriptRef<OrvexEngine::Collider> under) {
+        item->SendMessage("OnPress"_s, BoxItem(true));
+        Drag(item, Vector2(0, 0));
+        Drag(item, Vector2(4, 2));
+        item->get_transform()->set_position(Vector3(4, 2, -3));
+        UIToolkit::UICamera::lastRaycastHit.m_Collider = under;
+        item->SendMessage("OnPress"_s, BoxItem(false));
+    };
+    dragAndRelease(nullptr);
+    EXPECT_EQ(item->get_transform()->get_parent().Get(), shelf->get_transform().Get());
+    dragAndRelease(slotCollider);
+    EXPECT_EQ(item->get_transform()->get_parent().Get(), box->get_transform().Get());
+    EXPECT_EQ(item->get_transform()->get_localPosition(), Vector3(4, 2, 0));
+}
+
+// An item dropped on a surface becomes a copy of its prefab standing at the hit point, and the
+// dropped object itself goes away.
+TEST_F(UIExampleBehaviourTest, AnItemDroppedOnASurfaceIsPlacedAsItsPrefab) {
+    ScriptRef<GameObject> tree = MakeObject("tree");
+    ScriptRef<GameObject> token = MakeObject("token");
+    token->AddComponent<UIToolkit::DraggableItem>()->prefab = tree;
+    ScriptRef<GameObject> ground = MakeObject("ground");
+    ground->AddComponent<UIToolkit::DropSurface>()->rotatePlacedObject = true;
+    ground->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 30));
+    UIToolkit::UICamera::lastRaycastHit.m_Point = Vector3(2, 0, 3);
+    UIToolkit::UICamera::lastRaycastHit.m_Normal = Vector3(0, 1, 0);
+    ground->SendMessage("OnDrop"_s, token);
+    RunFrame();
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(token));
+    ASSERT_EQ(ground->get_transform()->get_childCount(), 1);
+    ScriptRef<OrvexEngine::Transform> placed = ground->get_transform()->GetChild(0);
+    EXPECT_NE(placed.Get(), tree->get_transform().Get());
+    const Vector3 at = placed->get_position();
+    EXPECT_NEAR(at.x, 2, 1e-4f);
+    EXPECT_NEAR(at.z, 3, 1e-4f);
+    const Vector3 up = placed->get_rotation() * Vector3(0, 1, 0);
+    EXPECT_NEAR(up.y, 1, 1e-4f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
