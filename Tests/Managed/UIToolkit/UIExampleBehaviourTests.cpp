@@ -1,25 +1,29 @@
 // The toolkit's example behaviours: a texture download only from a given address, the
 // typewriter's pauses, colour choices by name, parent followers, turning objects, dragged items
-// that only a touch or the left button moves and that land in containers or on surfaces, and
-// drag turning that never counts as a click.
+// that only a touch or the left button moves and that land in containers or on surfaces, drag
+// turning that never counts as a click, and objects that yaw across the view or lean as they move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Managed/OrvexEngine/BoxCollider.h"
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/CameraFacingYaw.h"
 #include "Managed/UIToolkit/ColorChoiceReceiver.h"
 #include "Managed/UIToolkit/ConstantRotation.h"
 #include "Managed/UIToolkit/DragLayerRoot.h"
 #include "Managed/UIToolkit/DragRotate.h"
+#include "Managed/UIToolkit/DragTilt.h"
 #include "Managed/UIToolkit/FaceTarget.h"
 #include "Managed/UIToolkit/DraggableItem.h"
 #include "Managed/UIToolkit/DropContainer.h"
@@ -264,6 +268,53 @@ TEST_F(UIExampleBehaviourTest, AnItemDroppedOnASurfaceIsPlacedAsItsPrefab) {
     EXPECT_NEAR(at.z, 3, 1e-4f);
     const Vector3 up = placed->get_rotation() * Vector3(0, 1, 0);
     EXPECT_NEAR(up.y, 1, 1e-4f);
+}
+
+// The yaw follows where the object stands across the camera's view, from minus to plus the yaw
+// amount, and straightens when the behaviour is switched off.
+TEST_F(UIExampleBehaviourTest, AnObjectTurnsByWhereItStandsAcrossTheView) {
+    RunFrame(2);
+    ScriptRef<OrvexEngine::Camera> eye = MakeObject("eye")->AddComponent<OrvexEngine::Camera>();
+    eye->get_transform()->set_position(Vector3(0, 0, -10));
+    eye->set_orthographic(true);
+    eye->set_orthographicSize(5);
+    const float halfWidth = 5 * eye->get_aspect();
+    ScriptRef<GameObject> card = MakeObject("card");
+    ScriptRef<UIToolkit::CameraFacingYaw> facing = card->AddComponent<UIToolkit::CameraFacingYaw>();
+    facing->eventCamera = eye;
+    // The turning runs from the frame after the one that starts it.
+    RunFrame();
+    struct Case {
+        float acrossView;
+        float yaw;
+    };
+    for (const Case& c : {Case{0.75f, 10}, Case{0.5f, 0}, Case{0, 340}, Case{1, 20}}) {
+        card->get_transform()->set_position(Vector3((c.acrossView * 2 - 1) * halfWidth, 1, 0));
+        RunFrame();
+        EXPECT_NEAR(card->get_transform()->get_localEulerAngles().y, c.yaw, 1e-3f) << c.acrossView;
+    }
+    facing->set_enabled(false);
+    EXPECT_EQ(card->get_transform()->get_localEulerAngles(), Vector3(0, 0, 0));
+}
+
+// A sideways move leans the object against it by the degrees per unit moved, and the lean then
+// springs back to upright.
+TEST_F(UIExampleBehaviourTest, AMovedObjectLeansAgainstTheMoveAndRightsItself) {
+    RunFrame(2);
+    ScriptRef<GameObject> card = MakeObject("card");
+    card->AddComponent<UIToolkit::DragTilt>();
+    // Started in one frame; its first step the next frame takes where it stands as the last place.
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(card->get_transform()->get_localEulerAngles(), Vector3(0, 0, 0));
+    card->get_transform()->set_position(Vector3(0.5f, 0, 0));
+    RunFrame();
+    const float lean = card->get_transform()->get_localEulerAngles().z;
+    EXPECT_GT(lean, 360 - 15.0f);
+    EXPECT_LT(lean, 360 - 1.0f);
+    for (int frame = 0; frame < 120; ++frame) RunFrame();
+    const float settled = card->get_transform()->get_localEulerAngles().z;
+    EXPECT_NEAR(std::min(settled, 360 - settled), 0, 0.01f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
