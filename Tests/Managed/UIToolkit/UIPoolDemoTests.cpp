@@ -1,6 +1,6 @@
 // The pool demonstrations over the pool library, frame by frame: a pool built at run time that
 // never holds more than its limit and clears newest first, and a row spawned from a scene's pool
-// and cleared after one log of the pool.
+// and cleared after one log of the pool, and effects emitted one an interval.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/PoolDictionary.h"
 #include "Managed/Plugins/PoolRegistry.h"
@@ -15,6 +17,7 @@
 #include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/UIToolkit/PoolCreationExample.h"
+#include "Managed/UIToolkit/PoolEmitterExample.h"
 #include "Managed/UIToolkit/PoolSpawnExample.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
@@ -111,6 +114,30 @@ TEST_F(UIPoolDemoTest, ASpawnedRowIsLoggedOnceAndCleared) {
     EXPECT_EQ(std::count_if(log.Get().begin(), log.Get().end(),
                             [&](const OrvexTest::LoggedMessage& m) { return m.message.find(description) != std::string::npos; }),
               1);
+}
+
+// Each interval one more effect comes out of the pool at the emitter's place and turn, the first
+// at once. (Returning them is the pool's, and this scene runs no particles.)
+TEST_F(UIPoolDemoTest, TheEmitterSpawnsAnEffectAtItsPlaceEachInterval) {
+    ScriptRef<SpawnPool> pool = PoolRegistry::get_Pools()->Create(Text("Effects"));
+    ScriptRef<OrvexEngine::ParticleSystem> spark = MakeObject("Spark")->AddComponent<OrvexEngine::ParticleSystem>();
+    spark->set_enableEmission(false);
+    ScriptRef<GameObject> go = MakeObject("emitter");
+    go->get_transform()->set_position(OrvexEngine::Vector3(1, 2, 3));
+    go->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 90, 0));
+    ScriptRef<UIToolkit::PoolEmitterExample> emitter = go->AddComponent<UIToolkit::PoolEmitterExample>();
+    emitter->poolName = Text("Effects");
+    emitter->effectPrefab = spark;
+    emitter->interval = 0.5f;
+    RunFrame();
+    EXPECT_EQ(pool->spawned->get_Count(), 1);
+    RunSeconds(1.6f, [] {});
+    ASSERT_EQ(pool->spawned->get_Count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        ScriptRef<Transform> effect = pool->spawned->get_Item(i);
+        EXPECT_EQ(effect->get_position(), OrvexEngine::Vector3(1, 2, 3)) << i;
+        EXPECT_NEAR(effect->get_eulerAngles().y, 90, 1e-3f) << i;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
