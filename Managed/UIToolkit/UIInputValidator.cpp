@@ -1,6 +1,8 @@
 #include "Managed/UIToolkit/UIInputValidator.h"
 
+#include "Managed/UIToolkit/UITextInput.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
+#include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -28,6 +30,11 @@ char16_t ValidateName(const ScriptRef<ScriptString>& text, char16_t c) {
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace UIToolkit {
+
+void UIInputValidator::Start() {
+    ScriptRef<UITextInput> input = GetComponent<UITextInput>();
+    if (IsAlive(input)) input->validator = BindDelegate<UITextInput::Validator>(ScriptRef<UIInputValidator>(this), "Validate");
+}
 
 char16_t UIInputValidator::Validate(const ScriptRef<ScriptString>& text, char16_t ch) {
     using namespace ORVEX_FILE_ID;
@@ -60,6 +67,6 @@ ORVEX_REGISTER(UIToolkit::UIInputValidator::Validation, UIToolkit::kUIToolkitIma
 }
 ORVEX_REGISTER(UIToolkit::UIInputValidator, UIToolkit::kUIToolkitImage, "", "UIInputValidator") {
     c.field(ORVEX_FIELD(Public, logic))
-     .ctor(ORVEX_METHOD(Private, ctor))
+     .ctor(ORVEX_METHOD(Private, ctor)).method(ORVEX_METHOD(Private, Start))
      .method(ORVEX_METHOD(Public, Validate), {"text", "ch"});
 }

@@ -21,6 +21,8 @@ public:
 
 private:
     void ctor() {}
+    // Becomes the text input's validator on the same object.
+    void Start();
 };
 
 }  // namespace UIToolkit

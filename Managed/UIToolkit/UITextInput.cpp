@@ -101,7 +101,9 @@ void UITextInput::set_selected(bool value) {
     else if (get_selected()) UICamera::set_selectedObject(nullptr);
 }
 
+// Set up first, so a default text given before the first use is not replaced by the label's.
 void UITextInput::set_defaultText(const Str& value) {
+    Init();
     if (IsAlive(label) && F::SameText(label->get_text(), defaultText)) label->set_text(value);
     defaultText = value;
 }

@@ -1,7 +1,7 @@
 // A whole UI drawn into small targets: a root scaled to the screen height, an orthographic UI
 // camera of size 1 and a panel of sprites of every kind from the builder's test atlas and a
-// texture widget; alpha and soft clipping of the panel; and a sprite anchored to a corner of two
-// screens of different sizes.
+// texture widget; alpha and soft clipping of the panel; a sprite anchored to a corner of two
+// screens of different sizes; labels of a bitmap and of a dynamic font.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +13,8 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIAnchor.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
+#include "Managed/UIToolkit/UIFont.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UIRoot.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
@@ -60,7 +62,8 @@ protected:
         panel = panelObject->AddComponent<UIPanel>();
     }
     void TearDown() override {
-        for (const ScriptRef<OrvexEngine::Object>& made : {ScriptRef<OrvexEngine::Object>(picture), ScriptRef<OrvexEngine::Object>(m_Target)})
+        for (const ScriptRef<OrvexEngine::Object>& made :
+             {ScriptRef<OrvexEngine::Object>(picture), ScriptRef<OrvexEngine::Object>(m_Target), ScriptRef<OrvexEngine::Object>(sheet)})
             if (made) OrvexEngine::Object::DestroyImmediate(made);
         UIAtlasTest::TearDown();
     }
@@ -110,14 +113,31 @@ protected:
         ScriptRef<UISprite> half = AddSprite<UIToolkit::UIFilledSprite>("Stripes", Vector2(16, -8), Vector2(16, 8));
         half->set_fillDirection(UISprite::FillDirection::Horizontal);
         half->set_fillAmount(0.5f);
-        picture = New<OrvexEngine::Texture2D>(4, 4);
-        for (int32_t y = 0; y < 4; ++y)
-            for (int32_t x = 0; x < 4; ++x) picture->SetPixel(x, y, OrvexEngine::Color(0, 1, 1, 1));
-        picture->Apply();
+        picture = FlatTexture(OrvexEngine::Color(0, 1, 1, 1));
         ScriptRef<GameObject> go = MakeObject("Picture", panelObject);
         go->get_transform()->set_localPosition(Vector3(-16, -24, 0));
         go->get_transform()->set_localScale(Vector3(16, 8, 1));
         go->AddComponent<UIToolkit::UITexture>()->set_mainTexture(picture);
+    }
+
+    static ScriptRef<OrvexEngine::Texture2D> FlatTexture(OrvexEngine::Color color) {
+        ScriptRef<OrvexEngine::Texture2D> texture = New<OrvexEngine::Texture2D>(4, 4);
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 4; ++x) texture->SetPixel(x, y, color);
+        texture->Apply();
+        return texture;
+    }
+    // A label of the font at its own size with its top left corner at the position.
+    ScriptRef<UIToolkit::UILabel> AddLabel(const ScriptRef<UIToolkit::UIFont>& font, const char* text, Vector2 position,
+                                           OrvexEngine::Color color) {
+        ScriptRef<UIToolkit::UILabel> label = MakeObject(text, panelObject)->AddComponent<UIToolkit::UILabel>();
+        label->set_pivot(UIToolkit::UIWidget::Pivot::TopLeft);
+        label->set_font(font);
+        label->set_text(ScriptString::FromUtf8(text));
+        label->set_color(color);
+        label->get_cachedTransform()->set_localPosition(Vector3(position.x, position.y, 0));
+        label->get_cachedTransform()->set_localScale(Vector3(float(font->get_size()), float(font->get_size()), 1));
+        return label;
     }
 
     ScriptRef<UIToolkit::UIAtlas> atlas;
@@ -125,6 +145,7 @@ protected:
     ScriptRef<GameObject> panelObject;
     ScriptRef<UIPanel> panel;
     ScriptRef<OrvexEngine::Texture2D> picture;
+    ScriptRef<OrvexEngine::Texture2D> sheet;
 
 private:
     ScriptRef<OrvexEngine::RenderTexture> m_Target;
@@ -201,6 +222,47 @@ TEST_F(UIDrawnSceneTest, AnAnchoredSpriteStaysInTheTopRightCornerOfEitherScreen)
     // higher depth draws over it.
     EXPECT_TRUE(Near(Probe(12, 8), kUITestAtlasFrameCentre));
     EXPECT_TRUE(Near(Probe(18, 11), kUITestAtlasWhite));
+}
+
+// The bitmap font's glyphs are 8 by 12 pixel boxes 10 apart on a white texture, so each letter
+// draws as a box in its colour: a colour code colours the first letter, a narrow line wraps the
+// second word onto the next line 16 lower, and a text too long for its line shrinks into it.
+TEST_F(UIDrawnSceneTest, BitmapLabelsDrawColourCodesWrappedLinesAndShrunkText) {
+    ScriptRef<UIToolkit::UIFont> font = MakeBitmapFont();
+    sheet = FlatTexture(OrvexEngine::Color(1, 1, 1, 1));
+    font->get_material()->set_mainTexture(sheet);
+    const OrvexEngine::Color green(0, 1, 0, 1);
+    AddLabel(font, "[FF0000]a[-]b", Vector2(-30, 30), green);
+    AddLabel(font, "a b", Vector2(0, 30), green)->set_lineWidth(20);
+    ScriptRef<UIToolkit::UILabel> shrunk = AddLabel(font, "abcd", Vector2(-30, -8), green);
+    shrunk->set_lineWidth(20);
+    shrunk->set_maxLineCount(1);
+    shrunk->set_shrinkToFit(true);
+    Draw(64, 64);
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(-26, 24), 255, 0, 0, 255));
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(-16, 24), 0, 255, 0, 255));
+    EXPECT_TRUE(IsBlack(Probe(-21, 24)));
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(4, 24), 0, 255, 0, 255));
+    EXPECT_TRUE(IsBlack(Probe(14, 24)));
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(4, 8), 0, 255, 0, 255));
+    // Shrunk to half its size: four boxes of 4 pixels within the 20 from the label's corner.
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(-29, -10), 0, 255, 0, 255));
+    EXPECT_TRUE(OrvexTest::PixelNear(Probe(-13, -10), 0, 255, 0, 255));
+    EXPECT_TRUE(IsBlack(Probe(-8, -10)));
+    EXPECT_TRUE(IsBlack(Probe(-29, -16)));
+}
+
+// A full block of the dynamic DejaVu Sans at 20 covers a cell 16 wide from the label's corner
+// down past its line; the glyph texture holds coverage only, which the colour shader draws
+// black over the grey background.
+TEST_F(UIDrawnSceneTest, ADynamicLabelDrawsItsGlyphs) {
+    camera->set_backgroundColor(OrvexEngine::Color(0.5f, 0.5f, 0.5f, 1));
+    AddLabel(MakeDynamicFont(20), "\u2588", Vector2(-10, 10), OrvexEngine::Color(1, 1, 1, 1));
+    Draw(64, 64);
+    for (const Vector2 inside : {Vector2(-9, 9), Vector2(3, -10), Vector2(-4, 0)})
+        EXPECT_TRUE(IsBlack(Probe(inside.x, inside.y))) << inside.x << "," << inside.y;
+    for (const Vector2 outside : {Vector2(-12, 0), Vector2(8, 0), Vector2(-4, -14)})
+        EXPECT_TRUE(OrvexTest::PixelNear(Probe(outside.x, outside.y), 128, 128, 128, 255)) << outside.x << "," << outside.y;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UICameraMouseOrTouch.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -33,6 +34,22 @@ void StartPhysics() {
 }
 
 std::string Text(bool value) { return value ? "True" : "False"; }
+
+// A class-wide field of the event camera, private to it, reached as reflection reaches it.
+template <class T> T& CameraStatic(const char* name) {
+    return *static_cast<T*>(Orvex::Script::ScriptClassOf<UIToolkit::UICamera>::Get()->FindField(name)->staticAddress);
+}
+
+// Each test's device starts the real-time clock again, so the camera's class-wide stamps of that
+// clock (the last click of every pointer it keeps, the next axis repeat) go back to their start;
+// else one test's click or stick makes a double click or swallows a repeat in the next.
+void RestartCameraClockStamps() {
+    using Pointer = ScriptRef<UIToolkit::UICamera::MouseOrTouch>;
+    auto& mice = CameraStatic<ScriptRef<ScriptArrayOf<Pointer>>>("mousePointers");
+    for (int32_t i = 0; mice && i < mice->GetLength(); ++i) mice->Get(i)->lastClickTime = 0;
+    if (Pointer& controller = CameraStatic<Pointer>("controllerPointer")) controller->lastClickTime = 0;
+    CameraStatic<float>("nextAxisRepeatTime") = 0;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -84,6 +101,7 @@ void UIEventTest::SetUp() {
     m_Scene.reset();
     m_Device.emplace(*m_Input, kScreenSize);
     m_Scene.emplace();
+    ORVEX_FILE_ID::RestartCameraClockStamps();
     ReceivedEvents().clear();
 }
 

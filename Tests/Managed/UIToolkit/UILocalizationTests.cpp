@@ -8,10 +8,17 @@
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/TextAsset.h"
 #include "Managed/UIToolkit/ByteReader.h"
+#include "Managed/UIToolkit/LanguagePicker.h"
 #include "Managed/UIToolkit/Localization.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UILocalize.h"
+#include "Managed/UIToolkit/UIPopupList.h"
 #include "Managed/UIToolkit/UIRoot.h"
+#include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UITextInput.h"
 #include "Managed/UIToolkit/UIToolkitImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -207,6 +214,84 @@ TEST_F(UILocalizationTest, BuiltLanguagesShareTheirKeysAndBreakLines) {
     EXPECT_EQ(keys(read[0]), keys(read[1]));
     EXPECT_NE(read[0]["Welcome"].find('\n'), std::string::npos);
     EXPECT_NE(read[0]["Title"], read[1]["Title"]);
+}
+
+// The label's design-time text is its key in every language; a sprite takes the text as its
+// image name.
+TEST_F(UILocalizationTest, LocalizedWidgetsFollowEveryLanguageChange) {
+    auto localization = MakeLocalization("English");
+    auto label = MakeObject("title", root)->AddComponent<UIToolkit::UILabel>();
+    label->set_text(Text("Title"));
+    label->get_gameObject()->AddComponent<UIToolkit::UILocalize>();
+    auto sprite = MakeObject("flag", root)->AddComponent<UIToolkit::UISprite>();
+    sprite->get_gameObject()->AddComponent<UIToolkit::UILocalize>()->key = Text("Title");
+    RunFrame();
+    for (const char* language : {"Deutsch", "English"}) {
+        SCOPED_TRACE(language);
+        localization->set_currentLanguage(Text(language));
+        const std::string title = language[0] == 'D' ? "Hauptmenue" : "Main menu";
+        EXPECT_EQ(label->get_text()->ToUtf8(), title);
+        EXPECT_EQ(sprite->get_spriteName()->ToUtf8(), title);
+    }
+}
+
+// The change message of the language already applied leaves the label as it is.
+TEST_F(UILocalizationTest, TheLanguageAlreadyAppliedIsNotAppliedAgain) {
+    auto localization = MakeLocalization("English");
+    auto label = MakeObject("title", root)->AddComponent<UIToolkit::UILabel>();
+    label->set_text(Text("Title"));
+    auto localize = label->get_gameObject()->AddComponent<UIToolkit::UILocalize>();
+    RunFrame();
+    label->set_text(Text("edited"));
+    localize->OnLanguageChange(localization);
+    EXPECT_EQ(label->get_text()->ToUtf8(), "edited");
+}
+
+// The input's default text is the translation from the start, shown while nothing is typed,
+// though the input had not yet taken its label's text.
+TEST_F(UILocalizationTest, ATextInputsLabelGetsTheInputsDefaultText) {
+    auto localization = MakeLocalization("English");
+    auto go = MakeObject("name", root);
+    auto label = go->AddComponent<UIToolkit::UILabel>();
+    label->set_text(Text("Title"));
+    auto input = go->AddComponent<UIToolkit::UITextInput>();
+    input->label = label;
+    go->AddComponent<UIToolkit::UILocalize>();
+    RunFrame();
+    EXPECT_EQ(input->get_defaultText()->ToUtf8(), "Main menu");
+    EXPECT_EQ(label->get_text()->ToUtf8(), "Main menu");
+    localization->set_currentLanguage(Text("Deutsch"));
+    EXPECT_EQ(input->get_defaultText()->ToUtf8(), "Hauptmenue");
+    EXPECT_EQ(label->get_text()->ToUtf8(), "Hauptmenue");
+}
+
+// A localized popup list shows its choice in the new language once the language changes.
+TEST_F(UILocalizationTest, ALocalizedPopupListRelabelsItsChoice) {
+    auto localization = MakeLocalization("English");
+    auto go = MakeObject("menu", root);
+    auto list = go->AddComponent<UIToolkit::UIPopupList>();
+    list->isLocalized = true;
+    list->textLabel = MakeObject("shown", go)->AddComponent<UIToolkit::UILabel>();
+    list->items->Add(Text("Title"));
+    RunFrame();
+    EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Main menu");
+    localization->set_currentLanguage(Text("Deutsch"));
+    EXPECT_EQ(list->textLabel->get_text()->ToUtf8(), "Hauptmenue");
+}
+
+// The picker lists the languages, shows the current one and switches to the one chosen.
+TEST_F(UILocalizationTest, ALanguagePickerListsTheLanguagesAndSwitchesToTheChosenOne) {
+    auto localization = MakeLocalization("English");
+    auto go = MakeObject("languages", root);
+    auto list = go->AddComponent<UIToolkit::UIPopupList>();
+    go->AddComponent<UIToolkit::LanguagePicker>();
+    RunFrame();
+    ASSERT_EQ(list->items->get_Count(), 2);
+    EXPECT_EQ(list->items->get_Item(0)->ToUtf8(), "English");
+    EXPECT_EQ(list->items->get_Item(1)->ToUtf8(), "Deutsch");
+    EXPECT_EQ(list->get_selection()->ToUtf8(), "English");
+    list->set_selection(Text("Deutsch"));
+    EXPECT_EQ(localization->get_currentLanguage()->ToUtf8(), "Deutsch");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -9,11 +9,14 @@
 
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/UIToolkit/ChatInputBox.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UIEventCallbacks.h"
+#include "Managed/UIToolkit/UIInputValidator.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISavedTextInput.h"
 #include "Managed/UIToolkit/UITextInput.h"
+#include "Managed/UIToolkit/UITextList.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Tests/Managed/OrvexEngine/KeyboardTestSupport.h"
@@ -96,6 +99,31 @@ TEST_F(UITextInputTest, TheKeyboardsTypingIsFilteredCutToLengthAndSubmittedByDon
     EXPECT_EQ(ToUtf8(input->get_text()), "abcde");
     EXPECT_EQ(ToUtf8(label->get_text()), "abcde");
     EXPECT_EQ(ToUtf8(input->get_defaultText()), "Name");
+}
+
+// A validator component on the field's object becomes its validator when it starts.
+TEST_F(UITextInputTest, AValidatorOnTheFieldFiltersWhatIsTyped) {
+    ScriptRef<UITextInput> input = MakeField();
+    input->get_gameObject()->AddComponent<UIToolkit::UIInputValidator>()->logic = UIToolkit::UIInputValidator::Validation::Integer;
+    Run(Tap(30) + "36 text -1-2a3\n", 40);
+    EXPECT_EQ(ToUtf8(input->get_text()), "-123");
+}
+
+// A chat box: the submitted line goes to the list and the field empties; the Return released
+// with the submit does not select the field again, the next one does.
+TEST_F(UITextInputTest, AChatBoxTakesTheSubmittedLineAndTheNextReturnSelectsAgain) {
+    ScriptRef<UITextInput> input = MakeField();
+    ScriptRef<UILabel> history = MakeObject("history")->AddComponent<UILabel>();
+    history->set_font(MakeBitmapFont());
+    ScriptRef<UIToolkit::UITextList> list = history->get_gameObject()->AddComponent<UIToolkit::UITextList>();
+    list->maxWidth = 1000;
+    input->get_gameObject()->AddComponent<UIToolkit::ChatInputBox>()->textList = list;
+    Run(Tap(30) + "36 text [FF0000]hello\n40 keyboard done\n41 key down return\n42 key up return\n", 44);
+    EXPECT_EQ(ToUtf8(history->get_text()), "hello");
+    EXPECT_EQ(ToUtf8(input->get_text()), "");
+    EXPECT_FALSE(input->get_selected());
+    Run("2 key down return\n3 key up return\n", 5);
+    EXPECT_TRUE(input->get_selected());
 }
 
 // At scale 16 a width of 40 pixels holds four characters: a longer line shows its end against

@@ -4,6 +4,8 @@
 
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Shader.h"
+#include "Managed/OrvexEngine/TextClasses.h"
+#include "Managed/OrvexEngine/Texture.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/BMFontData.h"
 #include "Managed/UIToolkit/BMGlyph.h"
@@ -19,11 +21,16 @@
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoDomain.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Text/Font.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
 #include "Tests/Runtime/Shaders/ShaderAssetTestSupport.h"
+#include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 #include "Tools/DataBuilder/UIShaders.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -194,6 +201,22 @@ ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBareBitmapFont(const char* name)
 ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeBitmapFont() {
     ScriptRef<UIToolkit::UIFont> font = MakeBareBitmapFont();
     font->set_material(MakeUIMaterial("Font"));
+    return font;
+}
+
+ScriptRef<UIToolkit::UIFont> UIToolkitTest::MakeDynamicFont(int32_t size) {
+    ::Font* engineFont = OrvexTest::MakeDejaVuDynamicFont(0, "DejaVuSans", size);
+    ::Texture2D* glyphs = engineFont->GetTexture2D();
+    KeepForCleanup(*engineFont);
+    KeepForCleanup(*glyphs);
+    ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("Dynamic font");
+    ::Material* engineMaterial = ScriptingObjectToObject<::Material>(material.Get());
+    KeepForCleanup(*engineMaterial);
+    material->set_mainTexture(script_cast<OrvexEngine::Texture>(ScriptRef<ScriptObject>::FromObject(ObjectToScriptingObject(glyphs))));
+    engineFont->SetMaterial(engineMaterial);
+    ScriptRef<UIToolkit::UIFont> font = MakeObject("Dynamic font")->AddComponent<UIToolkit::UIFont>();
+    font->set_dynamicFont(script_cast<OrvexEngine::Font>(ScriptRef<ScriptObject>::FromObject(ObjectToScriptingObject(engineFont))));
+    font->set_dynamicFontSize(size);
     return font;
 }
 

@@ -63,6 +63,9 @@ protected:
     ScriptRef<UIToolkit::UIFont> MakeBareBitmapFont(const char* name = "Font");
     // The same font with a material.
     ScriptRef<UIToolkit::UIFont> MakeBitmapFont();
+    // A font over the engine's dynamic DejaVu Sans at that size, drawn with a UI material on the
+    // engine font's glyph texture; the engine objects go when the test ends.
+    ScriptRef<UIToolkit::UIFont> MakeDynamicFont(int32_t size);
     // A quad widget on a new child of the parent: its size is its scale, its depth and material given.
     ScriptRef<UITestQuad> AddQuad(const ScriptRef<OrvexEngine::GameObject>& parent, const ScriptRef<OrvexEngine::Material>& material,
                                   int32_t depth, OrvexEngine::Vector3 position, OrvexEngine::Vector3 size);

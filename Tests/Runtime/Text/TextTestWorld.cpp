@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "Platform/Device/DeviceFolders.h"
@@ -19,12 +18,12 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Text/TextMeshCache.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 #include "Tests/Support/ObjectModelSetup.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kCoreFaces[] = {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSerif", "DejaVuSerif-Bold",
                                       "DejaVuSansMono"};
 constexpr int kBuiltinFontFileID = 10102;
@@ -33,30 +32,6 @@ std::unique_ptr<OrvexTest::TemporaryFolder> s_Folder;
 std::string s_FontsFolder;
 TimeManager* s_Time = nullptr;
 bool s_StartedObjects = false;
-
-Texture2D* MakeGlyphTexture() {
-    Texture2D* texture = static_cast<Texture2D*>(Object::Produce(kClassTexture2D, 0, kMemTexture, kCreateDefault));
-    texture->Reset();
-    texture->FinishLoad(kAwakeFromCode);
-    return texture;
-}
-
-Font* LoadDynamicFont(int instanceID, const std::string& face, int fontSize, int padding, int spacing) {
-    Font* font = static_cast<Font*>(Object::Produce(kClassFont, instanceID, kMemFont, kCreateDefault));
-    font->Reset();
-    font->SetConvertCase(kDynamicFont);
-    font->SetFontData(OrvexTest::ReadDejaVuFace(face));
-    font->SetFontNamesForLoad({"DejaVu Sans"});
-    font->SetFontSize(fontSize);
-    font->SetAscent(float(fontSize) * 0.76f);
-    font->SetLineSpacing(float(fontSize) * 1.16f);
-    font->SetPixelScale(1.0f);
-    font->SetCharacterPadding(padding);
-    font->SetCharacterSpacing(spacing);
-    font->SetTexture(MakeGlyphTexture());
-    font->FinishLoad(kAwakeFromCode);
-    return font;
-}
 
 void DestroyAllOf(int classID) {
     dynamic_array<int> ids(kMemTempAlloc);
@@ -120,19 +95,15 @@ void StartTextWorld() {
     // The builtin default font where the resources file would hold it.
     const int builtinID =
         GetPersistentManager().IDForPathAndPathID(GetBuiltinResourceManager().GetResourcePath(), kBuiltinFontFileID);
-    LoadDynamicFont(builtinID, "DejaVuSans", 16, 0, 1)->SetName("Arial.ttf");
+    MakeDejaVuDynamicFont(builtinID, "DejaVuSans", 16, 0, 1)->SetName("Arial.ttf");
 }
 
 const std::string& TestFontsFolder() { return ORVEX_FILE_ID::s_FontsFolder; }
 
-std::vector<uint8_t> ReadDejaVuFace(const std::string& face) {
-    std::ifstream file(std::string(ORVEX_FILE_ID::kDejaVuFolder) + face + ".ttf", std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 Font* MakeDynamicFont(const std::string& face, int fontSize, int padding, int spacing) {
     StartTextWorld();
-    return ORVEX_FILE_ID::LoadDynamicFont(0, face, fontSize, padding, spacing);
+    return MakeDejaVuDynamicFont(0, face, fontSize, padding, spacing);
 }
 
 Font* MakeStaticFont(float advance) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Runtime/Text/Font.h"
+#include "Tests/Runtime/Text/DejaVuDynamicFont.h"
 
 class GameObject;
 
@@ -14,8 +15,6 @@ namespace OrvexTest {
 void StartTextWorld();
 // The device font folder of the tests.
 const std::string& TestFontsFolder();
-// A file of the core DejaVu faces ("DejaVuSans", "DejaVuSans-Bold", "DejaVuSansMono", ...).
-std::vector<uint8_t> ReadDejaVuFace(const std::string& face);
 // A loaded dynamic font of that face with a glyph texture of its own.
 Font* MakeDynamicFont(const std::string& face, int fontSize, int padding = 0, int spacing = 1);
 // A static font whose glyphs for codes 32-126 advance `advance` pixels and are 8 x 12 pixels,

@@ -1,0 +1,91 @@
+// A UI font over the engine's dynamic DejaVu Sans: it asks the engine for the characters it
+// measures, turns the glyphs the engine stored turned, and makes its labels take it again when
+// the engine rebuilds the glyph texture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/TextClasses.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIFont.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Text/Font.h"
+#include "Tests/Managed/UIToolkit/UIToolkitTestSupport.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Vector2;
+using UIToolkit::UIFont;
+
+ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
+
+// A glyph the engine holds; a request at the font's own size is stored as size 0.
+const CharacterInfo* FindGlyph(const ::Font& font, int code) {
+    for (const CharacterInfo& info : font.GetCharacterRects())
+        if (info.index == code) return &info;
+    return nullptr;
+}
+
+class UIDynamicFontTest : public UIToolkitTests::UIToolkitTest {
+protected:
+    static ::Font& EngineFont(const ScriptRef<UIFont>& font) { return *ScriptingObjectToObject<::Font>(font->get_dynamicFont().Get()); }
+};
+
+// Measuring asks for the characters at the font's size; "HH" is twice "H" wide, a line high.
+TEST_F(UIDynamicFontTest, MeasuringRequestsTheCharactersAtTheFontsSize) {
+    ScriptRef<UIFont> font = MakeDynamicFont(20);
+    EXPECT_TRUE(font->get_isDynamic());
+    EXPECT_EQ(font->get_size(), 20);
+    const Vector2 one = font->CalculatePrintedSize(Text("H"), false, UIFont::SymbolStyle::None);
+    const Vector2 two = font->CalculatePrintedSize(Text("HH"), false, UIFont::SymbolStyle::None);
+    ASSERT_NE(FindGlyph(EngineFont(font), 'H'), nullptr);
+    EXPECT_GT(one.x, 0);
+    EXPECT_NEAR(two.x, one.x * 2 + float(font->get_spacingX()) / 20, 1e-4f);
+    EXPECT_FLOAT_EQ(one.y, two.y);
+}
+
+// The engine stores a glyph wider than high turned, so its corners take their texture
+// coordinates turned back: the top right corner of a dash reads the stored glyph's bottom left.
+TEST_F(UIDynamicFontTest, GlyphsStoredTurnedPrintTurnedBack) {
+    ScriptRef<UIFont> font = MakeDynamicFont(20);
+    auto verts = New<UIFont::Vertices>();
+    auto uvs = New<UIFont::TexCoords>();
+    auto cols = New<UIFont::VertexColors>();
+    font->Print(Text("-|"), OrvexEngine::Color32(255, 255, 255, 255), verts, uvs, cols, false, UIFont::SymbolStyle::None,
+                UIFont::Alignment::Left, 0, false);
+    ASSERT_EQ(uvs->size, 8);
+    struct Case { char code; bool turned; int first; };
+    for (const Case c : {Case{'-', true, 0}, Case{'|', false, 4}}) {
+        SCOPED_TRACE(c.code);
+        const CharacterInfo* glyph = FindGlyph(EngineFont(font), c.code);
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_EQ(glyph->flipped, c.turned);
+        const Vector2 topRight = (*uvs->buffer)[c.first];
+        const Rectf& uv = glyph->uv;
+        EXPECT_EQ(topRight, c.turned ? Vector2(uv.x, uv.y + uv.height) : Vector2(uv.x + uv.width, uv.y));
+    }
+}
+
+// Big glyphs overflow the engine's texture, which is rebuilt larger; the font's labels take
+// the font again and process their text anew.
+TEST_F(UIDynamicFontTest, ARebuiltTextureMakesTheLabelsTakeTheFontAgain) {
+    ScriptRef<UIFont> font = MakeDynamicFont(128);
+    ScriptRef<OrvexEngine::GameObject> panel = MakeObject("Panel");
+    panel->AddComponent<UIToolkit::UIPanel>();
+    ScriptRef<UIToolkit::UILabel> label = MakeObject("Label", panel)->AddComponent<UIToolkit::UILabel>();
+    label->set_font(font);
+    label->set_text(Text("Hi"));
+    RunFrame();
+    ASSERT_FALSE(label->get_hasChanged());
+    const int widthBefore = EngineFont(font).GetTexture2D()->GetDataWidth();
+    font->CalculatePrintedSize(Text("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), false,
+                               UIFont::SymbolStyle::None);
+    EXPECT_NE(EngineFont(font).GetTexture2D()->GetDataWidth(), widthBefore);
+    EXPECT_TRUE(label->get_hasChanged());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
