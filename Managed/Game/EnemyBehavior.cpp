@@ -14,7 +14,6 @@
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
-#include "Managed/Game/TweenLibrary.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/Collider.h"
@@ -24,6 +23,8 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Tween/TweenKit.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -45,6 +46,12 @@ constexpr int32_t kIndexedHitSound = 11;
 constexpr int32_t kIndexedDeathSound = 12;
 
 template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
+
+ScriptRef<System::Hashtable> TweenTable(std::initializer_list<std::pair<const char*, ScriptRef<ScriptObject>>> pairs) {
+    ScriptRef<System::Hashtable> table = New<System::Hashtable>();
+    for (const auto& [key, value] : pairs) table->set_Item(ScriptString::FromUtf8(key), value);
+    return table;
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -194,10 +201,11 @@ void EnemyBehavior::Die() {
 
 Enumerator EnemyBehavior::DeathRoutine() {
     const Vector3 position = get_transform()->get_position();
-    StartTween(Names::kDeathTweenBuilder, get_gameObject(),
-               {{Names::kTweenAxisX, Boxed(kShudderAmount)}, {Names::kTweenAxisY, Boxed(kShudderAmount)},
-                {Names::kTweenAxisZ, Boxed(kShudderAmount)}, {Names::kTweenDuration, Boxed(kShudderTime)},
-                {Names::kTweenLocal, Boxed(false)}});
+    Tween::TweenKit::JitterPlace(
+        get_gameObject(),
+        TweenTable({{Names::kTweenAxisX, Boxed(kShudderAmount)}, {Names::kTweenAxisY, Boxed(kShudderAmount)},
+                    {Names::kTweenAxisZ, Boxed(kShudderAmount)}, {Names::kTweenDuration, Boxed(kShudderTime)},
+                    {Names::kTweenLocal, Boxed(false)}}));
     if (driver) driver->StopPath();
     get_transform()->set_position(position);
     auto wait = New<OrvexEngine::WaitForSeconds>(kDeathWait);

@@ -21,7 +21,7 @@
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
-#include "Platform/ScriptRuntime/Calls/Invoke.h"
+#include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -41,20 +41,6 @@ template <class D> ScriptRef<D> Handler(GameFlowController* self, const char* me
 template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
                                const ScriptRef<D>& handler) {
     (subscribe ? add : remove)(handler);
-}
-
-// The tweens live in a library built on this one, so they are paused through their class's
-// registered operation.
-void CallTweens(const char* operation) {
-    ScriptClass* tweens = Domain::Get()->FindClass("", "TweenKit");
-    const ScriptMethod* method = tweens != nullptr ? tweens->FindMethod(operation, 0) : nullptr;
-    if (method == nullptr) {
-        Game::LogErrorLine(std::string("Game flow: the tweens have no ") + operation);
-        return;
-    }
-    ScriptRef<ScriptObject> exception;
-    Invoke(method, nullptr, nullptr, &exception);
-    if (exception) Game::LogErrorLine(std::string("Game flow: the tweens' ") + operation + " failed");
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -77,12 +63,12 @@ void GameFlowController::LogNotice() { LogLine("Game flow: the level restarts");
 
 void GameFlowController::Resume() {
     OrvexEngine::Time::set_timeScale(1.0f);
-    CallTweens("ResumeAll");
+    Tween::TweenKit::ResumeAll();
 }
 
 void GameFlowController::Pause() {
     OrvexEngine::Time::set_timeScale(0.0f);
-    CallTweens("PauseAll");
+    Tween::TweenKit::PauseAll();
 }
 
 void GameFlowController::ContinueWave() {

@@ -68,8 +68,7 @@ inline constexpr char kGlowProperty[] = "_GlowPower";
 inline constexpr char kLevelStartEvent[] = "LevelStart";
 inline constexpr char kLevelParameter[] = "level";
 
-// The tween library's shaking builder and the keys of its table.
-inline constexpr char kDeathTweenBuilder[] = "JitterPlace";
+// The keys of the death shudder's tween table.
 inline constexpr char kTweenAxisX[] = "axisx";
 inline constexpr char kTweenAxisY[] = "axisy";
 inline constexpr char kTweenAxisZ[] = "axisz";
