@@ -95,7 +95,7 @@ TEST_F(EnemySpawnerTest, AnIntervalSpawnsOnePerIntervalAndTheRepeatEndsWithTheLa
     EXPECT_FALSE(spawner->IsInvoking(SpawnOneName()));
 }
 
-TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneOnlyRuns) {
+TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneSpawnsNothingAndIsDone) {
     ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
     ScriptRef<EnemySpawner> single = world.Spawner("Single", prefab, 1, 2.0f);
     ScriptRef<EnemySpawner> none = world.Spawner("None", prefab, 0, 2.0f);
@@ -106,8 +106,10 @@ TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneOnlyRuns) {
     EXPECT_FALSE(single->IsInvoking(SpawnOneName()));
     EXPECT_EQ(none->spawned, 0);
     EXPECT_TRUE(none->running);
-    EXPECT_FALSE(none->finishedSpawning);
     EXPECT_FALSE(none->IsInvoking(SpawnOneName()));
+    // Nothing to spawn: it is done at once, so that its list can end.
+    EXPECT_TRUE(none->finishedSpawning);
+    EXPECT_FALSE(none->Update());
 }
 
 TEST_F(EnemySpawnerTest, ResumeAndTheCoroutineScheduleSpawnWhatIsLeftAndASpentResumeIsLogged) {
