@@ -30,7 +30,7 @@ using OrvexEngine::Vector3;
 
 void EnemySpawner::ctor() {
     liveEnemies = New<Enemies>();
-    spawnerName = ScriptString::FromUtf8("");
+    spawnerName = ""_s;
     minorWaveIndex = -1;
     spawnerIndex = -1;
     count = 1;

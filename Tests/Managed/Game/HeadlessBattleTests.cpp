@@ -55,6 +55,8 @@ protected:
         flowListener->Listen();
         waveListener = New<WaveListener>();
         waveListener->Listen();
+        GameFlowListener::Take();
+        WaveListener::Take();
     }
     void TearDown() override {
         flowListener->Stop();
