@@ -73,7 +73,7 @@ ScriptRef<OrvexEngine::Animation> EnemyBehavior::ModelAnimation() {
     return IsLive(animation) ? animation : nullptr;
 }
 
-void EnemyBehavior::Start() { Setup(); }
+void EnemyBehavior::Awake() { Setup(); }
 
 void EnemyBehavior::OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) { OnHitBy(other); }
 void EnemyBehavior::OnTriggerStay(const ScriptRef<OrvexEngine::Collider>& other) { OnHitBy(other); }
@@ -385,6 +385,6 @@ ORVEX_REGISTER(Game::EnemyBehavior, Game::kGameImage, "", "EnemyBehavior") {
      .method(ORVEX_METHOD(Public, PayDeath)).method(ORVEX_METHOD(Public, SetAuxSignal), {"handler"})
      .method(ORVEX_METHOD(Public, OnRelayFirstSignal)).method(ORVEX_METHOD(Public, OnRelaySecondSignal))
      .method(ORVEX_METHOD(Public, DeathRoutine))
-     .method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})
+     .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnTriggerEnter), {"other"})
      .method(ORVEX_METHOD(Private, OnTriggerStay), {"other"});
 }

@@ -124,10 +124,12 @@ public:
     Enumerator DeathRoutine();
 
 private:
-    // The engine's start-up and trigger messages, which reach the two virtual handlers: a shot
+    // The engine's start-up and trigger messages, which reach the two virtual handlers. Start-up
+    // is the instance's awakening: a pooled enemy is spawned in the frame it is made, before any
+    // later start-up message, and its first life needs the full health `Setup` records. A shot
     // that stays in contact keeps reaching `OnHitBy`, whose hit table lets it hurt once per
     // re-hit interval.
-    void Start();
+    void Awake();
     void OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other);
     void OnTriggerStay(const ScriptRef<OrvexEngine::Collider>& other);
     ScriptRef<OrvexEngine::Animation> ModelAnimation();

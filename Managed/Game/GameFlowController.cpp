@@ -29,7 +29,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Game::GameFlowController;
 
-// The countdown's length in seconds, and how many objectives a level shows.
+// The countdown's length in seconds, how many objectives a level shows, and a won level's sound.
 constexpr int32_t kCountdownSeconds = 2;
 constexpr int32_t kShownObjectives = 3;
 constexpr int32_t kWonSound = 3;
@@ -48,7 +48,10 @@ template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&),
 void CallTweens(const char* operation) {
     ScriptClass* tweens = Domain::Get()->FindClass("", "TweenKit");
     const ScriptMethod* method = tweens != nullptr ? tweens->FindMethod(operation, 0) : nullptr;
-    if (method == nullptr) return;
+    if (method == nullptr) {
+        Game::LogErrorLine(std::string("Game flow: the tweens have no ") + operation);
+        return;
+    }
     ScriptRef<ScriptObject> exception;
     Invoke(method, nullptr, nullptr, &exception);
     if (exception) Game::LogErrorLine(std::string("Game flow: the tweens' ") + operation + " failed");

@@ -1,8 +1,9 @@
-// The head-up display in its least form: its level-finished event and the screen-state requests
-// the game flow hears (results closed, paused, resumed, restarting). The screens' issue builds
-// the display.
+// The head-up display in its least form: its level-finished event, the screen-state requests
+// the game flow hears (results closed, paused, resumed, restarting) and its screen-touch event.
+// The screens' issue builds the display.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Vector2.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 
@@ -18,6 +19,8 @@ public:
     ORVEX_STATIC_EVENT(ResultsClosed, System::Action<>);
     ORVEX_STATIC_EVENT(LevelRestarting, System::Action<>);
     ORVEX_STATIC_EVENT(GamePaused, System::Action<>);
+    // A touch's screen position, while the tutorial forwards touches.
+    ORVEX_STATIC_EVENT(ScreenTouched, System::Action<OrvexEngine::Vector2>);
 
     static void RaiseLevelFinished(bool completed);
 };

@@ -61,8 +61,18 @@ OrvexEngine::Vector3 SingleClipAnimator::SamplePosition(const ScriptRef<SingleCl
         time = (clip ? clip->get_length() : 0.0f) - 1e-8f;
     }
     if (!OrvexEngine::NativeStateHandle::op_Implicit(ScriptRef<OrvexEngine::NativeStateHandle>(animator->clipState))) animator->clipState = DefaultClipState(animation);
-    if (animator->clipState) animator->clipState->set_time(time);
-    animation->Sample();
+    ScriptRef<OrvexEngine::AnimationState> state = animator->clipState;
+    if (state) {
+        // A stopped clip takes part in this one sample only, so a clip kept still can be read.
+        const bool playing = animation->get_isPlaying();
+        state->set_time(time);
+        if (!playing) {
+            state->set_enabled(true);
+            state->set_weight(1.0f);
+        }
+        animation->Sample();
+        if (!playing) state->set_enabled(false);
+    }
     return animator->cachedTransform->get_position();
 }
 

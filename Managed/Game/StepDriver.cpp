@@ -134,7 +134,7 @@ void StepDriver::BeginStep() {
     ComputeScales();
     stepEndTime = clipLength;
     firstSample = Sample(0.0f);
-    lastSample = firstSample;
+    lastSample = {firstSample.x, firstSample.y, 0.0f};
     travelled = 0.0f;
 }
 
@@ -179,7 +179,7 @@ OrvexEngine::Vector2 StepDriver::GetDelta() {
             }
             return result;
         }
-        lastSample = firstSample;
+        lastSample = {firstSample.x, firstSample.y, 0.0f};
         stepEndTime += clipLength;
     }
     const OrvexEngine::Vector2 now = SampleDelta(elapsed);

@@ -14,6 +14,8 @@
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -64,12 +66,14 @@ protected:
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
-    // An enemy past its start-up, spawned at angle 0 and radius 10 without a path.
+    // An enemy woken with its fields set, as an instance of a prefab is, a frame run, and spawned
+    // at angle 0 and radius 10 without a path.
     template <class T = EnemyBehavior> ScriptRef<T> MakeEnemy(float health = 3.0f, int32_t baseReward = 100, const char* name = "enemy") {
-        ScriptRef<T> enemy = Add<T>(scene.Make(name));
+        ScriptRef<T> enemy = Add<T>(scene.Make(name, false));
         enemy->health = health;
         enemy->baseReward = baseReward;
-        scene.RunFrame();   // its start-up
+        enemy->get_gameObject()->SetActive(true);   // its start-up
+        scene.RunFrame();
         listener->Stop();
         listener->Listen(ScriptRef<EnemyBehavior>(enemy));
         enemy->Spawn(0, nullptr, 0.0f, 10.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
@@ -268,6 +272,33 @@ TEST_F(EnemyBehaviorTest, SpawnPlacesTheEnemyAtItsAngleAndRadiusTaggedAsAnEnemy)
     EXPECT_TRUE(enemy->Tick());
 }
 
+// A pool spawns an enemy in the frame it makes it: its first life starts at the prefab's health.
+TEST_F(EnemyBehaviorTest, AnInstanceSpawnedAsItIsMadeStartsItsFirstLifeAtFullHealth) {
+    ScriptRef<EnemyBehavior> prefab = Add<EnemyBehavior>(scene.Make("prefab"));
+    prefab->health = 4.0f;
+    ScriptRef<EnemyBehavior> enemy = as_cast<EnemyBehavior>(
+        OrvexEngine::Object::Instantiate(prefab, OrvexEngine::Vector3(0, 0, 0), OrvexEngine::Quaternion::get_identity()));
+    ASSERT_TRUE(enemy);
+    enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);
+    EXPECT_FLOAT_EQ(enemy->health, 4.0f);
+    EXPECT_FLOAT_EQ(enemy->get_MaxHealth(), 4.0f);
+    EXPECT_TRUE(enemy->get_gameObject()->CompareTag(ScriptString::FromUtf8("Enemy")));
+    OrvexEngine::Object::DestroyImmediate(enemy->get_gameObject());
+}
+
+TEST_F(EnemyBehaviorTest, ResetForReuseStandsTheEnemyUpWithItsColliderOn) {
+    ScriptRef<EnemyBehavior> enemy = MakeEnemy();
+    ScriptRef<OrvexEngine::Collider> collider = enemy->get_gameObject()->AddComponent<OrvexEngine::SphereCollider>();
+    collider->set_enabled(false);
+    enemy->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 45));
+    enemy->OnPathFinished();
+    ASSERT_TRUE(enemy->get_Escaped());
+    enemy->ResetForReuse();
+    EXPECT_TRUE(collider->get_enabled());
+    EXPECT_FALSE(enemy->get_Escaped());
+    EXPECT_EQ(enemy->get_transform()->get_rotation(), OrvexEngine::Quaternion::get_identity());
+}
+
 TEST_F(EnemyBehaviorTest, StateMachineEventsReachTheEnemysMachineWhenItHasOne) {
     ScriptRef<EnemyBehavior> enemy = MakeEnemy();
     enemy->SendFsmEvent(1);   // none yet: nothing happens
@@ -280,12 +311,13 @@ TEST_F(EnemyBehaviorTest, StateMachineEventsReachTheEnemysMachineWhenItHasOne) {
 }
 
 TEST_F(EnemyBehaviorTest, AModelWithoutADeathClipIsReportedAndTheEnemyStillDies) {
-    GameObject& object = scene.Make("clipless");
+    GameObject& object = scene.Make("clipless", false);
     GameObject& modelObject = scene.MakeChild("model", object);
     ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(object);
     ScriptRef<OrvexEngine::GameObject> model = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&modelObject));
     enemy->model = model->AddComponent<OrvexEngine::Animation>();
     OrvexTest::LogCapture log;
+    enemy->get_gameObject()->SetActive(true);
     scene.RunFrame();
     EXPECT_FALSE(enemy->deathState);
     EXPECT_TRUE(OrvexTest::Logged(log, "clipless"));

@@ -29,6 +29,7 @@
 #include "Tests/Managed/Game/CountingWave.h"
 #include "Tests/Managed/Game/GameFlowListener.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Managed/Game/WaveListener.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -142,6 +143,7 @@ TEST_F(GameFlowControllerTest, PausePauseResumeLeavesTheClockRunningWhateverPaus
         {"buttons", [] { RaiseEvent(PauseButton::Pressed); }, [] { RaiseEvent(ResumeButton::Pressed); }},
         {"head-up display", [] { RaiseEvent(HUDController::GamePaused); }, [] { RaiseEvent(HUDController::GameResumed); }},
     };
+    OrvexTest::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         c.pause();
@@ -150,6 +152,8 @@ TEST_F(GameFlowControllerTest, PausePauseResumeLeavesTheClockRunningWhateverPaus
         c.resume();
         EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 1.0f);
     }
+    // The tweens were reached too.
+    EXPECT_TRUE(log.Get().empty());
 }
 
 TEST_F(GameFlowControllerTest, AWonOutcomeComesItsDelayOfScaledTimeLaterAndCommitsThePendingCoins) {

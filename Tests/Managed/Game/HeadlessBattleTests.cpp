@@ -55,6 +55,7 @@ protected:
         flowListener->Listen();
         waveListener = New<WaveListener>();
         waveListener->Listen();
+        // What earlier tests' listeners heard is not this battle's.
         GameFlowListener::Take();
         WaveListener::Take();
     }
