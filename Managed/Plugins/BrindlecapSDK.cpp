@@ -1,0 +1,454 @@
+#include "Managed/Plugins/BrindlecapSDK.h"
+
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/Debug.h"
+#include "Managed/OrvexEngine/GUI.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Network.h"
+#include "Managed/OrvexEngine/NetworkPlayer.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/WWW.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Plugins/BrindlecapOperation.h"
+#include "Managed/Plugins/GamesJson.h"
+#include "Managed/Plugins/PluginsImage.h"
+#include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Text = const char*;
+using Str = ScriptRef<ScriptString>;
+using Plugins::BrindlecapSDK;
+
+ScriptStaticInit s_StaticInit;
+
+PluginEntry<void(Text, Text)> s_ShowNotice("_ShowNotice");
+PluginEntry<void(Text)> s_OpenWebView("_OpenWebView");
+PluginEntry<char*()> s_GetLaunchArguments("_GetLaunchArguments");
+PluginEntry<char*()> s_GetPushIdentifier("_GetPushIdentifier");
+PluginEntry<bool()> s_IsNetworkReachable("_IsNetworkReachable");
+PluginEntry<char*()> s_GetDeviceIdentifier("_GetDeviceIdentifier");
+
+constexpr const char* kObjectName = "BrindlecapSDK";
+constexpr const char* kLogPrefix = "BrindlecapSDK: ";
+constexpr const char* kLaunchMarker = "brindlecap-launch/";
+constexpr const char* kLaunchAction = "{\"amount\":1000}";
+constexpr const char* kGrantedKey = "granted";
+constexpr const char* kTrueText = "true";
+constexpr const char* kTokenKey = "token";
+constexpr const char* kPortalKey = "portal";
+constexpr const char* kNoticeKey = "notice";
+constexpr const char* kSavesKey = "SavedGames";
+constexpr const char* kOfflineTitle = "No connection";
+constexpr const char* kOfflineMessage = "The portal needs an internet connection.";
+constexpr const char* kRewardTitle = "Welcome reward";
+constexpr const char* kRewardMessage = "Your launch reward has been added.";
+constexpr const char* kUnsupported = "The maker SDK does not support this platform.";
+constexpr float kLaunchActionDelay = 5.0f;
+constexpr int32_t kOtherPlatform = 11;
+
+enum class Target { Device, Quiet, OtherPlatform, Unsupported };
+
+// Codes 9 and 10 are the desktop players, which have no notices or web view.
+Target CurrentTarget() {
+    const int32_t code = static_cast<int32_t>(OrvexEngine::Application::get_platform());
+    if (code == static_cast<int32_t>(OrvexEngine::PlatformCode::IPhonePlayer)) return Target::Device;
+    if (code == 9 || code == 10) return Target::Quiet;
+    if (code == kOtherPlatform) return Target::OtherPlatform;
+    return Target::Unsupported;
+}
+
+// The other mobile platform's bridge is not carried on this player.
+void OtherPlatformBridge() { RaiseSystemException("NotSupportedException", kUnsupported); }
+
+void Log(const std::string& line) { OrvexEngine::Debug::Log(ScriptString::FromUtf8(kLogPrefix + line)); }
+void LogWarning(const std::string& line) { OrvexEngine::Debug::LogWarning(ScriptString::FromUtf8(kLogPrefix + line)); }
+
+Str T(const char* text) { return ScriptString::FromUtf8(text); }
+
+template <class V> void Put(const ScriptRef<BrindlecapSDK::Record>& record, const char* key, const V& value) {
+    record->set_Item(T(key), System::Collections::Generic::BoxItem(value));
+}
+
+void PutProgress(const ScriptRef<BrindlecapSDK::Record>& record, double a, double b, int32_t c, int32_t d, int32_t e) {
+    Put(record, "progressA", a);
+    Put(record, "progressB", b);
+    Put(record, "progressC", c);
+    Put(record, "progressD", d);
+    Put(record, "progressE", e);
+}
+
+// Only web addresses go to the web view.
+bool IsWebAddress(const Str& text) {
+    return System::String::StartsWith(text, T("http://"), System::StringComparison::OrdinalIgnoreCase) ||
+           System::String::StartsWith(text, T("https://"), System::StringComparison::OrdinalIgnoreCase);
+}
+
+// The game's application manager lives in a later image: reached by name.
+void RunLaunchAction() {
+    ScriptClass* manager = Domain::Get() != nullptr ? Domain::Get()->FindClass("", "AppManager") : nullptr;
+    if (manager == nullptr || BindMethod(manager, "RunLaunchAction", true, {ScriptRef<ScriptObject>(T(kLaunchAction))}) == nullptr) {
+        LogWarning("the game has no launch action");
+        return;
+    }
+    std::vector<ScriptRef<ScriptObject>> none;
+    ScriptRef<ScriptObject> instance = InvokeMember(manager, "Instance", nullptr, none);
+    std::vector<ScriptRef<ScriptObject>> action{ScriptRef<ScriptObject>(T(kLaunchAction))};
+    InvokeMember(manager, "RunLaunchAction", instance.Object(), action);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Plugins {
+
+using namespace ORVEX_FILE_ID;
+using OrvexEngine::Application;
+using System::String::Concat;
+
+void BrindlecapSDK::EnsureStatics() { s_StaticInit.Run([] { CreateInstance(); }); }
+
+void BrindlecapSDK::CreateInstance() {
+    auto host = New<OrvexEngine::GameObject>(T(kObjectName));
+    host->AddComponent<BrindlecapSDK>();
+}
+
+void BrindlecapSDK::ctor() { debugText = ""_s; }
+
+void BrindlecapSDK::Awake() {
+    ORVEX_FRAME();
+    EnsureStatics();
+    Log("waking");
+    const Target target = CurrentTarget();
+    if ((target != Target::Device && target != Target::OtherPlatform) || Application::get_isEditor()) {
+        s_Instance = nullptr;
+        Destroy(get_gameObject());
+        return;
+    }
+    DontDestroyOnLoad(get_gameObject());
+    s_Instance = ScriptRef<BrindlecapSDK>(this);
+    PendingOperations = New<Operations>();
+    StartCoroutine("PumpPending"_s);
+    if (target == Target::OtherPlatform) OtherPlatformBridge();
+    s_LaunchArguments = TakePluginString(s_GetLaunchArguments.Get()());
+    s_PushIdentifier = TakePluginString(s_GetPushIdentifier.Get()());
+    EnqueueLaunchIfMarked();
+}
+
+BrindlecapSDK::Str BrindlecapSDK::get_LaunchArguments() {
+    EnsureStatics();
+    return s_LaunchArguments;
+}
+
+void BrindlecapSDK::SetLaunchArguments(const Str& url) {
+    Log("opened with a URL");
+    Log("launch arguments: " + ToUtf8(url));
+    s_LaunchArguments = url;
+    EnqueueLaunchIfMarked();
+}
+
+void BrindlecapSDK::EnqueueLaunchIfMarked() {
+    if (!s_LaunchArguments || !System::String::Contains(s_LaunchArguments, T(kLaunchMarker))) return;
+    auto operation = New<BrindlecapOperation>();
+    operation->url = s_LaunchAddress;
+    operation->record = New<Record>();
+    Put(operation->record, "launch", System::String::Replace(s_LaunchArguments, T(kLaunchMarker), ""_s));
+    operation->handler = BindStaticDelegate<AnswerHandler, BrindlecapSDK>("HandleLaunchAnswer");
+    Enqueue(operation->Bound("Send"));
+}
+
+void BrindlecapSDK::HandleLaunchAnswer(const ScriptRef<Record>& answer) {
+    EnsureStatics();
+    if (Object::op_Implicit(s_Instance)) s_Instance->StartCoroutine("HandleLaunchResponse"_s, answer);
+}
+
+Enumerator BrindlecapSDK::HandleLaunchResponse(ScriptRef<Record> answer) {
+    ScriptRef<ScriptObject> granted;
+    if (!answer->TryGetValue(T(kGrantedKey), granted)) co_return;
+    Str flag = as_cast<ScriptString>(granted);
+    if (!flag || !flag->Equals(std::string_view(kTrueText))) co_return;
+    auto wait = New<OrvexEngine::WaitForSeconds>(kLaunchActionDelay);
+    co_yield wait;
+    RunLaunchAction();
+}
+
+Enumerator BrindlecapSDK::PumpPending() {
+    for (;;) {
+        while (PendingOperations->get_Count() > 0) {
+            ScriptRef<Operation> operation = PendingOperations->Dequeue();
+            Routine routine;
+            try {
+                routine = operation->Invoke();
+            } catch (const ScriptException& e) {
+                LogWarning("operation failed: " + ToUtf8(e.GetException()->get_Message()));
+                continue;
+            }
+            if (!routine) continue;
+            Log("running an operation");
+            // Stepped here, so that a failing operation is dropped and the queue goes on.
+            for (;;) {
+                bool more = false;
+                try {
+                    more = routine->MoveNext();
+                } catch (const ScriptException& e) {
+                    LogWarning("operation failed: " + ToUtf8(e.GetException()->get_Message()));
+                }
+                if (!more) break;
+                ScriptRef<ScriptObject> step = routine->get_Current();
+                co_yield step;
+            }
+        }
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
+}
+
+void BrindlecapSDK::Enqueue(const ScriptRef<Operation>& operation) {
+    if (PendingOperations) PendingOperations->Enqueue(operation);
+}
+
+Enumerator BrindlecapSDK::Post(Str url, ScriptRef<Record> record, ScriptRef<AnswerHandler> callback) {
+    Log("posting to " + ToUtf8(url));
+    if (!IsNetworkReachable()) co_return;
+    if (System::String::IsNullOrEmpty(url)) {
+        LogWarning("no service address is set; nothing is posted");
+        co_return;
+    }
+    auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(GamesJson::encode(record)).Object());
+    auto headers = New<OrvexEngine::WWW::Headers>();
+    headers->set_Item(T("Content-Type"), T("application/json"));
+    headers->set_Item(T("Content-Length"), ScriptString::FromUtf8(std::to_string(bytes->GetLength())));
+    auto request = New<OrvexEngine::WWW>(url, bytes, headers);
+    co_yield request;
+    Str error = request->get_error();
+    if (!System::String::IsNullOrEmpty(error)) {
+        LogWarning("the post failed: " + ToUtf8(error));
+        co_return;
+    }
+    Str text = request->get_text();
+    if (callback && !System::String::IsNullOrEmpty(text)) {
+        ScriptRef<Record> answer = as_cast<Record>(GamesJson::decode(text));
+        if (answer) callback->Invoke(answer);
+        else LogWarning("the answer is no JSON object");
+    }
+    Log("posted");
+}
+
+Enumerator BrindlecapSDK::Get(Str url, ScriptRef<AnswerHandler> callback) {
+    if (!IsNetworkReachable() || System::String::IsNullOrEmpty(url)) co_return;
+    auto request = New<OrvexEngine::WWW>(url);
+    co_yield request;
+    if (!callback) co_return;
+    ScriptRef<Record> answer = as_cast<Record>(GamesJson::decode(request->get_text()));
+    if (answer) callback->Invoke(answer);
+    else LogWarning("the answer is no JSON object");
+}
+
+BrindlecapSDK::Routine BrindlecapSDK::PostIf(const Str& url, const ScriptRef<Record>& record, const ScriptRef<AnswerHandler>& callback,
+                                             const ScriptRef<Condition>& condition) {
+    if (!condition->Invoke()) return nullptr;
+    return Routine::FromObject(Post(url, record, callback).Get().Object());
+}
+
+bool BrindlecapSDK::HasNoSession() { return !SessionToken; }
+
+void BrindlecapSDK::StartSession(double a, double b, int32_t c, int32_t d, int32_t e) {
+    EnsureStatics();
+    Log("starting a session");
+    if (!IsNetworkReachable()) return;
+    s_ProgressA = a;
+    s_ProgressB = b;
+    s_ProgressC = c;
+    s_ProgressD = d;
+    s_ProgressE = e;
+    auto operation = New<BrindlecapOperation>();
+    operation->url = s_SessionAddress;
+    operation->record = New<Record>();
+    Put(operation->record, "client", T("orvex"));
+    Put(operation->record, "device", GetDeviceIdentifier());
+    Put(operation->record, "ip", OrvexEngine::Network::get_player().get_ipAddress());
+    Put(operation->record, "push", s_PushIdentifier);
+    PutProgress(operation->record, a, b, c, d, e);
+    // What the game's preference wrapper reads: the stored integer, 0 when none.
+    Put(operation->record, "saves", OrvexEngine::PlayerPrefs::GetInt(T(kSavesKey), 0));
+    Put(operation->record, "debug", OrvexEngine::Debug::get_isDebugBuild());
+    Put(operation->record, "otherPlatform", CurrentTarget() == Target::OtherPlatform);
+    operation->handler = BindStaticDelegate<AnswerHandler, BrindlecapSDK>("HandleSessionAnswer");
+    operation->condition = BindStaticDelegate<Condition, BrindlecapSDK>("HasNoSession");
+    Enqueue(operation->Bound("Send"));
+}
+
+void BrindlecapSDK::HandleSessionAnswer(const ScriptRef<Record>& answer) {
+    Log("session answer");
+    SessionToken = script_cast<ScriptString>(answer->get_Item(T(kTokenKey)));
+    ScriptRef<ScriptObject> portal;
+    if (answer->TryGetValue(T(kPortalKey), portal)) {
+        Str address = as_cast<ScriptString>(portal);
+        if (address && IsWebAddress(address) && CurrentTarget() == Target::Device) s_OpenWebView.Get()(ToUtf8(address).c_str());
+        else if (!address || !IsWebAddress(address)) LogWarning("the session's portal entry is no web address; it is not opened");
+    }
+    if (answer->ContainsKey(T(kNoticeKey))) RaiseSystemException("NotImplementedException", "Service notices are not supported.");
+}
+
+Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {
+    Log("waiting for a session");
+    if (!SessionToken) {
+        auto wait = New<OrvexEngine::WaitForSeconds>(1.0f);
+        co_yield wait;
+    }
+    StartSession(s_ProgressA, s_ProgressB, s_ProgressC, s_ProgressD, s_ProgressE);
+    if (IsNetworkReachable()) Enqueue(callback);
+}
+
+bool BrindlecapSDK::MayWaitAgain(int32_t attempts, const char* what) {
+    if (attempts < kMaxSessionAttempts) return true;
+    LogWarning(std::string("no session after ") + std::to_string(attempts) + " attempts; the " + what + " is dropped");
+    return false;
+}
+
+ScriptRef<BrindlecapSDK::Operation> BrindlecapSDK::SessionWait(const ScriptRef<Operation>& retry) {
+    auto wait = New<BrindlecapOperation>();
+    wait->callback = retry;
+    return wait->Bound("WaitForSession");
+}
+
+void BrindlecapSDK::ReportProgress(double a, double b, int32_t c, int32_t d, int32_t e) {
+    EnsureStatics();
+    ReportProgressAfter(a, b, c, d, e, 0);
+}
+
+void BrindlecapSDK::ReportProgressAfter(double a, double b, int32_t c, int32_t d, int32_t e, int32_t attempts) {
+    Log("reporting progress");
+    auto operation = New<BrindlecapOperation>();
+    if (!SessionToken) {
+        if (!MayWaitAgain(attempts, "progress report")) return;
+        operation->a = a;
+        operation->b = b;
+        operation->c = c;
+        operation->d = d;
+        operation->e = e;
+        operation->attempts = attempts + 1;
+        Enqueue(SessionWait(operation->Bound("RetryProgress")));
+        return;
+    }
+    operation->url = s_ProgressAddress;
+    operation->record = New<Record>();
+    PutProgress(operation->record, a, b, c, d, e);
+    Put(operation->record, kTokenKey, SessionToken);
+    Enqueue(operation->Bound("Send"));
+}
+
+void BrindlecapSDK::LogEvent(const Str& text1, const Str& text2, const Str& text3) {
+    EnsureStatics();
+    LogEventAfter(text1, text2, text3, 0);
+}
+
+void BrindlecapSDK::LogEventAfter(const Str& text1, const Str& text2, const Str& text3, int32_t attempts) {
+    Log("logging an event");
+    auto operation = New<BrindlecapOperation>();
+    if (!SessionToken) {
+        if (!MayWaitAgain(attempts, "event")) return;
+        operation->text1 = text1;
+        operation->text2 = text2;
+        operation->text3 = text3;
+        operation->attempts = attempts + 1;
+        Enqueue(SessionWait(operation->Bound("RetryEvent")));
+        return;
+    }
+    operation->url = s_EventAddress;
+    operation->record = New<Record>();
+    Put(operation->record, "category", text1);
+    Put(operation->record, "action", text2);
+    Put(operation->record, "label", text3);
+    Put(operation->record, kTokenKey, SessionToken);
+    Enqueue(operation->Bound("Send"));
+}
+
+void BrindlecapSDK::OpenPortal() {
+    EnsureStatics();
+    OpenPortalAfter(0);
+}
+
+void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
+    Log("opening the portal");
+    const Target target = CurrentTarget();
+    if (target == Target::Device && !s_IsNetworkReachable.Get()()) s_ShowNotice.Get()(kOfflineTitle, kOfflineMessage);
+    if (!SessionToken) {
+        if (!MayWaitAgain(attempts, "portal")) return;
+        auto retry = New<BrindlecapOperation>();
+        retry->attempts = attempts + 1;
+        Enqueue(SessionWait(retry->Bound("RetryPortal")));
+        return;
+    }
+    switch (target) {
+        case Target::Device:
+            s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
+            break;
+        case Target::Quiet: break;
+        case Target::OtherPlatform: OtherPlatformBridge(); break;
+        case Target::Unsupported: RaiseSystemException("Exception", kUnsupported);
+    }
+}
+
+void BrindlecapSDK::ShowRewardNotice() {
+    switch (CurrentTarget()) {
+        case Target::Device: s_ShowNotice.Get()(kRewardTitle, kRewardMessage); break;
+        case Target::Quiet: break;
+        case Target::OtherPlatform: OtherPlatformBridge(); break;
+        case Target::Unsupported: RaiseSystemException("Exception", kUnsupported);
+    }
+}
+
+bool BrindlecapSDK::IsNetworkReachable() { return CurrentTarget() == Target::Device && s_IsNetworkReachable.Get()(); }
+
+BrindlecapSDK::Str BrindlecapSDK::GetDeviceIdentifier() {
+    if (CurrentTarget() != Target::Device) return ""_s;
+    return TakePluginString(s_GetDeviceIdentifier.Get()());
+}
+
+void BrindlecapSDK::OnGUI() { OrvexEngine::GUI::Label(OrvexEngine::Rect(0, 0, 1000, 200), debugText); }
+
+}  // namespace Plugins
+
+ORVEX_REGISTER(Plugins::BrindlecapSDK, Plugins::kPluginsImage, "", "BrindlecapSDK") {
+    c.field(ORVEX_FIELD(Private, debugText))
+     .field(ORVEX_FIELD(Private, s_Instance)).field(ORVEX_FIELD(Public, PendingOperations))
+     .field(ORVEX_FIELD(Private, s_LaunchArguments)).field(ORVEX_FIELD(Private, s_PushIdentifier))
+     .field(ORVEX_FIELD(Public, SessionToken))
+     .field(ORVEX_FIELD(Private, s_ProgressA)).field(ORVEX_FIELD(Private, s_ProgressB)).field(ORVEX_FIELD(Private, s_ProgressC))
+     .field(ORVEX_FIELD(Private, s_ProgressD)).field(ORVEX_FIELD(Private, s_ProgressE))
+     .field(ORVEX_FIELD(Public, s_LaunchAddress)).field(ORVEX_FIELD(Public, s_SessionAddress))
+     .field(ORVEX_FIELD(Public, s_ProgressAddress)).field(ORVEX_FIELD(Public, s_EventAddress))
+     .field(ORVEX_FIELD(Public, s_PortalAddress))
+     .ctor(ORVEX_METHOD(Public, ctor))
+     .property("LaunchArguments", ORVEX_STATIC_METHOD(Public, get_LaunchArguments), kNoAccessor)
+     .method(ORVEX_METHOD(Public, SetLaunchArguments), {"url"})
+     .method(ORVEX_STATIC_METHOD(Public, StartSession), {"a", "b", "c", "d", "e"})
+     .method(ORVEX_STATIC_METHOD(Public, ReportProgress), {"a", "b", "c", "d", "e"})
+     .method(ORVEX_STATIC_METHOD(Public, LogEvent), {"text1", "text2", "text3"})
+     .method(ORVEX_STATIC_METHOD(Public, OpenPortal)).method(ORVEX_STATIC_METHOD(Public, ShowRewardNotice))
+     .method(ORVEX_STATIC_METHOD(Public, IsNetworkReachable)).method(ORVEX_STATIC_METHOD(Public, GetDeviceIdentifier))
+     .method(ORVEX_STATIC_METHOD(Public, Post), {"url", "dictionary", "callback"})
+     .method(ORVEX_STATIC_METHOD(Public, Get), {"url", "callback"})
+     .method(ORVEX_STATIC_METHOD(Public, PostIf), {"url", "dictionary", "callback", "condition"})
+     .method(ORVEX_STATIC_METHOD(Private, EnsureSession), {"callback"})
+     .method(ORVEX_STATIC_METHOD(Private, ReportProgressAfter), {"a", "b", "c", "d", "e", "attempts"})
+     .method(ORVEX_STATIC_METHOD(Private, LogEventAfter), {"text1", "text2", "text3", "attempts"})
+     .method(ORVEX_STATIC_METHOD(Private, OpenPortalAfter), {"attempts"})
+     .method(ORVEX_STATIC_METHOD(Private, HandleSessionAnswer), {"answer"})
+     .method(ORVEX_STATIC_METHOD(Private, HandleLaunchAnswer), {"answer"})
+     .method(ORVEX_STATIC_METHOD(Private, HasNoSession))
+     .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnGUI))
+     .method(ORVEX_METHOD(Private, PumpPending)).method(ORVEX_METHOD(Private, HandleLaunchResponse), {"answer"});
+}
