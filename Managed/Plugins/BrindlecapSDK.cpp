@@ -112,15 +112,13 @@ void RunLaunchAction() {
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Plugins {
-
-using namespace ORVEX_FILE_ID;
 using OrvexEngine::Application;
 using System::String::Concat;
 
-void BrindlecapSDK::EnsureStatics() { s_StaticInit.Run([] { CreateInstance(); }); }
+void BrindlecapSDK::EnsureStatics() { ORVEX_FILE_ID::s_StaticInit.Run([] { CreateInstance(); }); }
 
 void BrindlecapSDK::CreateInstance() {
-    auto host = New<OrvexEngine::GameObject>(T(kObjectName));
+    auto host = New<OrvexEngine::GameObject>(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kObjectName));
     host->AddComponent<BrindlecapSDK>();
 }
 
@@ -129,9 +127,9 @@ void BrindlecapSDK::ctor() { debugText = ""_s; }
 void BrindlecapSDK::Awake() {
     ORVEX_FRAME();
     EnsureStatics();
-    Log("waking");
-    const Target target = CurrentTarget();
-    if ((target != Target::Device && target != Target::OtherPlatform) || Application::get_isEditor()) {
+    ORVEX_FILE_ID::Log("waking");
+    const ORVEX_FILE_ID::Target target = ORVEX_FILE_ID::CurrentTarget();
+    if ((target != ORVEX_FILE_ID::Target::Device && target != ORVEX_FILE_ID::Target::OtherPlatform) || Application::get_isEditor()) {
         s_Instance = nullptr;
         Destroy(get_gameObject());
         return;
@@ -140,9 +138,9 @@ void BrindlecapSDK::Awake() {
     s_Instance = ScriptRef<BrindlecapSDK>(this);
     PendingOperations = New<Operations>();
     StartCoroutine("PumpPending"_s);
-    if (target == Target::OtherPlatform) OtherPlatformBridge();
-    s_LaunchArguments = TakePluginString(s_GetLaunchArguments.Get()());
-    s_PushIdentifier = TakePluginString(s_GetPushIdentifier.Get()());
+    if (target == ORVEX_FILE_ID::Target::OtherPlatform) ORVEX_FILE_ID::OtherPlatformBridge();
+    s_LaunchArguments = TakePluginString(ORVEX_FILE_ID::s_GetLaunchArguments.Get()());
+    s_PushIdentifier = TakePluginString(ORVEX_FILE_ID::s_GetPushIdentifier.Get()());
     EnqueueLaunchIfMarked();
 }
 
@@ -152,18 +150,18 @@ BrindlecapSDK::Str BrindlecapSDK::get_LaunchArguments() {
 }
 
 void BrindlecapSDK::SetLaunchArguments(const Str& url) {
-    Log("opened with a URL");
-    Log("launch arguments: " + ToUtf8(url));
+    ORVEX_FILE_ID::Log("opened with a URL");
+    ORVEX_FILE_ID::Log("launch arguments: " + ToUtf8(url));
     s_LaunchArguments = url;
     EnqueueLaunchIfMarked();
 }
 
 void BrindlecapSDK::EnqueueLaunchIfMarked() {
-    if (!s_LaunchArguments || !System::String::Contains(s_LaunchArguments, T(kLaunchMarker))) return;
+    if (!s_LaunchArguments || !System::String::Contains(s_LaunchArguments, ORVEX_FILE_ID::T(ORVEX_FILE_ID::kLaunchMarker))) return;
     auto operation = New<BrindlecapOperation>();
     operation->url = s_LaunchAddress;
     operation->record = New<Record>();
-    Put(operation->record, "launch", System::String::Replace(s_LaunchArguments, T(kLaunchMarker), ""_s));
+    ORVEX_FILE_ID::Put(operation->record, "launch", System::String::Replace(s_LaunchArguments, ORVEX_FILE_ID::T(ORVEX_FILE_ID::kLaunchMarker), ""_s));
     operation->handler = BindStaticDelegate<AnswerHandler, BrindlecapSDK>("HandleLaunchAnswer");
     Enqueue(operation->Bound("Send"));
 }
@@ -175,12 +173,12 @@ void BrindlecapSDK::HandleLaunchAnswer(const ScriptRef<Record>& answer) {
 
 Enumerator BrindlecapSDK::HandleLaunchResponse(ScriptRef<Record> answer) {
     ScriptRef<ScriptObject> granted;
-    if (!answer->TryGetValue(T(kGrantedKey), granted)) co_return;
+    if (!answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kGrantedKey), granted)) co_return;
     Str flag = as_cast<ScriptString>(granted);
-    if (!flag || !flag->Equals(std::string_view(kTrueText))) co_return;
-    auto wait = New<OrvexEngine::WaitForSeconds>(kLaunchActionDelay);
+    if (!flag || !flag->Equals(std::string_view(ORVEX_FILE_ID::kTrueText))) co_return;
+    auto wait = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kLaunchActionDelay);
     co_yield wait;
-    RunLaunchAction();
+    ORVEX_FILE_ID::RunLaunchAction();
 }
 
 Enumerator BrindlecapSDK::PumpPending() {
@@ -191,18 +189,18 @@ Enumerator BrindlecapSDK::PumpPending() {
             try {
                 routine = operation->Invoke();
             } catch (const ScriptException& e) {
-                LogWarning("operation failed: " + ToUtf8(e.GetException()->get_Message()));
+                ORVEX_FILE_ID::LogWarning("operation failed: " + ToUtf8(e.GetException()->get_Message()));
                 continue;
             }
             if (!routine) continue;
-            Log("running an operation");
+            ORVEX_FILE_ID::Log("running an operation");
             // Stepped here, so that a failing operation is dropped and the queue goes on.
             for (;;) {
                 bool more = false;
                 try {
                     more = routine->MoveNext();
                 } catch (const ScriptException& e) {
-                    LogWarning("operation failed: " + ToUtf8(e.GetException()->get_Message()));
+                    ORVEX_FILE_ID::LogWarning("operation failed: " + ToUtf8(e.GetException()->get_Message()));
                 }
                 if (!more) break;
                 ScriptRef<ScriptObject> step = routine->get_Current();
@@ -219,30 +217,30 @@ void BrindlecapSDK::Enqueue(const ScriptRef<Operation>& operation) {
 }
 
 Enumerator BrindlecapSDK::Post(Str url, ScriptRef<Record> record, ScriptRef<AnswerHandler> callback) {
-    Log("posting to " + ToUtf8(url));
+    ORVEX_FILE_ID::Log("posting to " + ToUtf8(url));
     if (!IsNetworkReachable()) co_return;
     if (System::String::IsNullOrEmpty(url)) {
-        LogWarning("no service address is set; nothing is posted");
+        ORVEX_FILE_ID::LogWarning("no service address is set; nothing is posted");
         co_return;
     }
     auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(GamesJson::encode(record)).Object());
     auto headers = New<OrvexEngine::WWW::Headers>();
-    headers->set_Item(T("Content-Type"), T("application/json"));
-    headers->set_Item(T("Content-Length"), ScriptString::FromUtf8(std::to_string(bytes->GetLength())));
+    headers->set_Item(ORVEX_FILE_ID::T("Content-Type"), ORVEX_FILE_ID::T("application/json"));
+    headers->set_Item(ORVEX_FILE_ID::T("Content-Length"), ScriptString::FromUtf8(std::to_string(bytes->GetLength())));
     auto request = New<OrvexEngine::WWW>(url, bytes, headers);
     co_yield request;
     Str error = request->get_error();
     if (!System::String::IsNullOrEmpty(error)) {
-        LogWarning("the post failed: " + ToUtf8(error));
+        ORVEX_FILE_ID::LogWarning("the post failed: " + ToUtf8(error));
         co_return;
     }
     Str text = request->get_text();
     if (callback && !System::String::IsNullOrEmpty(text)) {
         ScriptRef<Record> answer = as_cast<Record>(GamesJson::decode(text));
         if (answer) callback->Invoke(answer);
-        else LogWarning("the answer is no JSON object");
+        else ORVEX_FILE_ID::LogWarning("the answer is no JSON object");
     }
-    Log("posted");
+    ORVEX_FILE_ID::Log("posted");
 }
 
 Enumerator BrindlecapSDK::Get(Str url, ScriptRef<AnswerHandler> callback) {
@@ -252,7 +250,7 @@ Enumerator BrindlecapSDK::Get(Str url, ScriptRef<AnswerHandler> callback) {
     if (!callback) co_return;
     ScriptRef<Record> answer = as_cast<Record>(GamesJson::decode(request->get_text()));
     if (answer) callback->Invoke(answer);
-    else LogWarning("the answer is no JSON object");
+    else ORVEX_FILE_ID::LogWarning("the answer is no JSON object");
 }
 
 BrindlecapSDK::Routine BrindlecapSDK::PostIf(const Str& url, const ScriptRef<Record>& record, const ScriptRef<AnswerHandler>& callback,
@@ -265,7 +263,7 @@ bool BrindlecapSDK::HasNoSession() { return !SessionToken; }
 
 void BrindlecapSDK::StartSession(double a, double b, int32_t c, int32_t d, int32_t e) {
     EnsureStatics();
-    Log("starting a session");
+    ORVEX_FILE_ID::Log("starting a session");
     if (!IsNetworkReachable()) return;
     s_ProgressA = a;
     s_ProgressB = b;
@@ -275,34 +273,34 @@ void BrindlecapSDK::StartSession(double a, double b, int32_t c, int32_t d, int32
     auto operation = New<BrindlecapOperation>();
     operation->url = s_SessionAddress;
     operation->record = New<Record>();
-    Put(operation->record, "client", T("orvex"));
-    Put(operation->record, "device", GetDeviceIdentifier());
-    Put(operation->record, "ip", OrvexEngine::Network::get_player().get_ipAddress());
-    Put(operation->record, "push", s_PushIdentifier);
-    PutProgress(operation->record, a, b, c, d, e);
+    ORVEX_FILE_ID::Put(operation->record, "client", ORVEX_FILE_ID::T("orvex"));
+    ORVEX_FILE_ID::Put(operation->record, "device", GetDeviceIdentifier());
+    ORVEX_FILE_ID::Put(operation->record, "ip", OrvexEngine::Network::get_player().get_ipAddress());
+    ORVEX_FILE_ID::Put(operation->record, "push", s_PushIdentifier);
+    ORVEX_FILE_ID::PutProgress(operation->record, a, b, c, d, e);
     // What the game's preference wrapper reads: the stored integer, 0 when none.
-    Put(operation->record, "saves", OrvexEngine::PlayerPrefs::GetInt(T(kSavesKey), 0));
-    Put(operation->record, "debug", OrvexEngine::Debug::get_isDebugBuild());
-    Put(operation->record, "otherPlatform", CurrentTarget() == Target::OtherPlatform);
+    ORVEX_FILE_ID::Put(operation->record, "saves", OrvexEngine::PlayerPrefs::GetInt(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kSavesKey), 0));
+    ORVEX_FILE_ID::Put(operation->record, "debug", OrvexEngine::Debug::get_isDebugBuild());
+    ORVEX_FILE_ID::Put(operation->record, "otherPlatform", ORVEX_FILE_ID::CurrentTarget() == ORVEX_FILE_ID::Target::OtherPlatform);
     operation->handler = BindStaticDelegate<AnswerHandler, BrindlecapSDK>("HandleSessionAnswer");
     operation->condition = BindStaticDelegate<Condition, BrindlecapSDK>("HasNoSession");
     Enqueue(operation->Bound("Send"));
 }
 
 void BrindlecapSDK::HandleSessionAnswer(const ScriptRef<Record>& answer) {
-    Log("session answer");
-    SessionToken = script_cast<ScriptString>(answer->get_Item(T(kTokenKey)));
+    ORVEX_FILE_ID::Log("session answer");
+    SessionToken = script_cast<ScriptString>(answer->get_Item(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kTokenKey)));
     ScriptRef<ScriptObject> portal;
-    if (answer->TryGetValue(T(kPortalKey), portal)) {
+    if (answer->TryGetValue(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kPortalKey), portal)) {
         Str address = as_cast<ScriptString>(portal);
-        if (address && IsWebAddress(address) && CurrentTarget() == Target::Device) s_OpenWebView.Get()(ToUtf8(address).c_str());
-        else if (!address || !IsWebAddress(address)) LogWarning("the session's portal entry is no web address; it is not opened");
+        if (address && ORVEX_FILE_ID::IsWebAddress(address) && ORVEX_FILE_ID::CurrentTarget() == ORVEX_FILE_ID::Target::Device) ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(address).c_str());
+        else if (!address || !ORVEX_FILE_ID::IsWebAddress(address)) ORVEX_FILE_ID::LogWarning("the session's portal entry is no web address; it is not opened");
     }
-    if (answer->ContainsKey(T(kNoticeKey))) RaiseSystemException("NotImplementedException", "Service notices are not supported.");
+    if (answer->ContainsKey(ORVEX_FILE_ID::T(ORVEX_FILE_ID::kNoticeKey))) RaiseSystemException("NotImplementedException", "Service notices are not supported.");
 }
 
 Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {
-    Log("waiting for a session");
+    ORVEX_FILE_ID::Log("waiting for a session");
     if (!SessionToken) {
         auto wait = New<OrvexEngine::WaitForSeconds>(1.0f);
         co_yield wait;
@@ -313,7 +311,7 @@ Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {
 
 bool BrindlecapSDK::MayWaitAgain(int32_t attempts, const char* what) {
     if (attempts < kMaxSessionAttempts) return true;
-    LogWarning(std::string("no session after ") + std::to_string(attempts) + " attempts; the " + what + " is dropped");
+    ORVEX_FILE_ID::LogWarning(std::string("no session after ") + std::to_string(attempts) + " attempts; the " + what + " is dropped");
     return false;
 }
 
@@ -329,7 +327,7 @@ void BrindlecapSDK::ReportProgress(double a, double b, int32_t c, int32_t d, int
 }
 
 void BrindlecapSDK::ReportProgressAfter(double a, double b, int32_t c, int32_t d, int32_t e, int32_t attempts) {
-    Log("reporting progress");
+    ORVEX_FILE_ID::Log("reporting progress");
     auto operation = New<BrindlecapOperation>();
     if (!SessionToken) {
         if (!MayWaitAgain(attempts, "progress report")) return;
@@ -344,8 +342,8 @@ void BrindlecapSDK::ReportProgressAfter(double a, double b, int32_t c, int32_t d
     }
     operation->url = s_ProgressAddress;
     operation->record = New<Record>();
-    PutProgress(operation->record, a, b, c, d, e);
-    Put(operation->record, kTokenKey, SessionToken);
+    ORVEX_FILE_ID::PutProgress(operation->record, a, b, c, d, e);
+    ORVEX_FILE_ID::Put(operation->record, ORVEX_FILE_ID::kTokenKey, SessionToken);
     Enqueue(operation->Bound("Send"));
 }
 
@@ -355,7 +353,7 @@ void BrindlecapSDK::LogEvent(const Str& text1, const Str& text2, const Str& text
 }
 
 void BrindlecapSDK::LogEventAfter(const Str& text1, const Str& text2, const Str& text3, int32_t attempts) {
-    Log("logging an event");
+    ORVEX_FILE_ID::Log("logging an event");
     auto operation = New<BrindlecapOperation>();
     if (!SessionToken) {
         if (!MayWaitAgain(attempts, "event")) return;
@@ -368,10 +366,10 @@ void BrindlecapSDK::LogEventAfter(const Str& text1, const Str& text2, const Str&
     }
     operation->url = s_EventAddress;
     operation->record = New<Record>();
-    Put(operation->record, "category", text1);
-    Put(operation->record, "action", text2);
-    Put(operation->record, "label", text3);
-    Put(operation->record, kTokenKey, SessionToken);
+    ORVEX_FILE_ID::Put(operation->record, "category", text1);
+    ORVEX_FILE_ID::Put(operation->record, "action", text2);
+    ORVEX_FILE_ID::Put(operation->record, "label", text3);
+    ORVEX_FILE_ID::Put(operation->record, ORVEX_FILE_ID::kTokenKey, SessionToken);
     Enqueue(operation->Bound("Send"));
 }
 
@@ -381,9 +379,9 @@ void BrindlecapSDK::OpenPortal() {
 }
 
 void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
-    Log("opening the portal");
-    const Target target = CurrentTarget();
-    if (target == Target::Device && !s_IsNetworkReachable.Get()()) s_ShowNotice.Get()(kOfflineTitle, kOfflineMessage);
+    ORVEX_FILE_ID::Log("opening the portal");
+    const ORVEX_FILE_ID::Target target = ORVEX_FILE_ID::CurrentTarget();
+    if (target == ORVEX_FILE_ID::Target::Device && !ORVEX_FILE_ID::s_IsNetworkReachable.Get()()) ORVEX_FILE_ID::s_ShowNotice.Get()(ORVEX_FILE_ID::kOfflineTitle, ORVEX_FILE_ID::kOfflineMessage);
     if (!SessionToken) {
         if (!MayWaitAgain(attempts, "portal")) return;
         auto retry = New<BrindlecapOperation>();
@@ -392,29 +390,29 @@ void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
         return;
     }
     switch (target) {
-        case Target::Device:
-            s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
+        case ORVEX_FILE_ID::Target::Device:
+            ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
             break;
-        case Target::Quiet: break;
-        case Target::OtherPlatform: OtherPlatformBridge(); break;
-        case Target::Unsupported: RaiseSystemException("Exception", kUnsupported);
+        case ORVEX_FILE_ID::Target::Quiet: break;
+        case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge(); break;
+        case ORVEX_FILE_ID::Target::Unsupported: RaiseSystemException("Exception", ORVEX_FILE_ID::kUnsupported);
     }
 }
 
 void BrindlecapSDK::ShowRewardNotice() {
-    switch (CurrentTarget()) {
-        case Target::Device: s_ShowNotice.Get()(kRewardTitle, kRewardMessage); break;
-        case Target::Quiet: break;
-        case Target::OtherPlatform: OtherPlatformBridge(); break;
-        case Target::Unsupported: RaiseSystemException("Exception", kUnsupported);
+    switch (ORVEX_FILE_ID::CurrentTarget()) {
+        case ORVEX_FILE_ID::Target::Device: ORVEX_FILE_ID::s_ShowNotice.Get()(ORVEX_FILE_ID::kRewardTitle, ORVEX_FILE_ID::kRewardMessage); break;
+        case ORVEX_FILE_ID::Target::Quiet: break;
+        case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge(); break;
+        case ORVEX_FILE_ID::Target::Unsupported: RaiseSystemException("Exception", ORVEX_FILE_ID::kUnsupported);
     }
 }
 
-bool BrindlecapSDK::IsNetworkReachable() { return CurrentTarget() == Target::Device && s_IsNetworkReachable.Get()(); }
+bool BrindlecapSDK::IsNetworkReachable() { return ORVEX_FILE_ID::CurrentTarget() == ORVEX_FILE_ID::Target::Device && ORVEX_FILE_ID::s_IsNetworkReachable.Get()(); }
 
 BrindlecapSDK::Str BrindlecapSDK::GetDeviceIdentifier() {
-    if (CurrentTarget() != Target::Device) return ""_s;
-    return TakePluginString(s_GetDeviceIdentifier.Get()());
+    if (ORVEX_FILE_ID::CurrentTarget() != ORVEX_FILE_ID::Target::Device) return ""_s;
+    return TakePluginString(ORVEX_FILE_ID::s_GetDeviceIdentifier.Get()());
 }
 
 void BrindlecapSDK::OnGUI() { OrvexEngine::GUI::Label(OrvexEngine::Rect(0, 0, 1000, 200), debugText); }
