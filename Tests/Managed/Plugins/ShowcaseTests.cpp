@@ -20,6 +20,7 @@
 #include "Managed/Plugins/EffectShowcase.h"
 #include "Managed/Plugins/EffectShowcaseScaled.h"
 #include "Managed/Plugins/LightFade.h"
+#include "Managed/Plugins/OrbitSpin.h"
 #include "Managed/Plugins/ParticleAutoDestruct.h"
 #include "Managed/Plugins/RandomDrift.h"
 #include "Managed/Plugins/RandomStartRotation.h"
@@ -29,6 +30,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Plugins/PanelGUI.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -149,6 +151,45 @@ TEST_F(Showcase, SelectionWrapsBothWaysAndMarkedNamesTakeTheSecondBackdrop) {
     }
     showcase.index = 7;
     EXPECT_NE(OrvexTest::RaisedMessage([&] { showcase.Spawn(); }), "");
+}
+
+TEST_F(Showcase, ThePanelsButtonsStepToggleAndSpawn) {
+    auto& showcase = Showcased<Plugins::EffectShowcase>({Effect("Fire", 0), Effect("Rain", 0)});
+    showcase.interval = "1a.5"_s;
+    OrvexTest::PanelGUI gui(1024, 768, [&] { showcase.OnGUI(); });
+    const auto controls = gui.Controls();
+    ASSERT_EQ(controls.size(), 10u);
+    EXPECT_EQ(controls[0].rect.x, 5.0f);  // the area's corner
+    EXPECT_EQ(controls[0].rect.y, 20.0f);
+    EXPECT_EQ(controls[2].rect.width, 210.0f);  // the selected name
+    EXPECT_EQ(controls[7].style, "textfield");
+    EXPECT_EQ(ToUtf8(showcase.interval), "1.5");  // what is no digit or point is taken out
+
+    gui.Click("button", 1);
+    EXPECT_EQ(showcase.index, 1);
+    gui.Click("button", 0);
+    EXPECT_EQ(showcase.index, 0);
+    gui.Click("button", 2);
+    EXPECT_FALSE(Plugins::OrbitSpin::s_Spinning);
+    gui.Click("button", 4);
+    EXPECT_FALSE(showcase.get_renderer()->get_enabled());
+    gui.Click("button", 5);
+    EXPECT_TRUE(showcase.slowMotion);
+    EXPECT_FLOAT_EQ(OrvexEngine::Time::get_timeScale(), 0.33f);
+    gui.Click("button", 5);
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 1.0f);
+
+    CloneWatch clones("Fire");
+    gui.Click("button", 3);
+    EXPECT_TRUE(showcase.autoSpawn);
+    EXPECT_EQ(clones.Fresh().size(), 1u);  // the first at once
+    RunSeconds(1.6f);
+    EXPECT_EQ(clones.Fresh().size(), 1u);
+    gui.Click("button", 3);
+    EXPECT_FALSE(showcase.autoSpawn);
+    RunSeconds(2.0f);
+    EXPECT_TRUE(clones.Fresh().empty());
+    Plugins::OrbitSpin::s_Spinning = true;
 }
 
 TEST_F(Showcase, TheScaledShowcaseSpawnsAtTheHeightOfTheFirstMatchingNameStart) {
