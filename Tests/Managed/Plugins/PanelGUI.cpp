@@ -17,6 +17,7 @@
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -97,7 +98,7 @@ OrvexEngine::Vector2 PanelGUI::Centre(const std::string& style, int index) {
     int seen = 0;
     for (const Control& control : Controls()) {
         if (control.style != style || seen++ != index) continue;
-        return {control.rect.x + control.rect.width / 2, control.rect.y + control.rect.height / 2};
+        return {m_Scale * (control.rect.x + control.rect.width / 2), m_Scale * (control.rect.y + control.rect.height / 2)};
     }
     ADD_FAILURE() << "no " << style << " " << index;
     return {-1, -1};

@@ -28,6 +28,8 @@ public:
     PanelGUI(const PanelGUI&) = delete;
     PanelGUI& operator=(const PanelGUI&) = delete;
 
+    // The GUI matrix's scale that the panel sets: clicks land on the scaled controls.
+    void SetScale(float scale) { m_Scale = scale; }
     // One GUI call for an event of the type (an input event kind) at the mouse position.
     void Call(uint32_t type, OrvexEngine::Vector2 mouse);
     // The controls of one layout pass, in the order they were laid out (spaces left out).
@@ -41,6 +43,7 @@ private:
     OrvexEngine::Vector2 Centre(const std::string& style, int index);
 
     std::function<void()> m_OnGUI;
+    float m_Scale = 1;
     LogCapture m_Log;  // keeps the missing font's messages off the console
     ObjectGUIState m_State;
     ScriptRef<OrvexEngine::GUISkin> m_Skin;
