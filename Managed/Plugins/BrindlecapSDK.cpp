@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/BrindlecapOperation.h"
 #include "Managed/Plugins/GamesJson.h"
+#include "Managed/Plugins/OtherPlatformBridgeObject.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
@@ -70,8 +71,8 @@ Target CurrentTarget() {
     return Target::Unsupported;
 }
 
-// The other mobile platform's bridge is not carried on this player.
-void OtherPlatformBridge() { RaiseSystemException("NotSupportedException", kUnsupported); }
+// The other mobile platform's SDK, through its bridge.
+void OtherPlatformBridge(const char* method) { Plugins::OtherPlatformBridgeObject::CallStatic(ScriptString::FromUtf8(method)); }
 
 void Log(const std::string& line) { OrvexEngine::Debug::Log(ScriptString::FromUtf8(kLogPrefix + line)); }
 void LogWarning(const std::string& line) { OrvexEngine::Debug::LogWarning(ScriptString::FromUtf8(kLogPrefix + line)); }
@@ -138,7 +139,7 @@ void BrindlecapSDK::Awake() {
     s_Instance = ScriptRef<BrindlecapSDK>(this);
     PendingOperations = New<Operations>();
     StartCoroutine("PumpPending"_s);
-    if (target == ORVEX_FILE_ID::Target::OtherPlatform) ORVEX_FILE_ID::OtherPlatformBridge();
+    if (target == ORVEX_FILE_ID::Target::OtherPlatform) ORVEX_FILE_ID::OtherPlatformBridge("GetLaunchArguments");
     s_LaunchArguments = TakePluginString(ORVEX_FILE_ID::s_GetLaunchArguments.Get()());
     s_PushIdentifier = TakePluginString(ORVEX_FILE_ID::s_GetPushIdentifier.Get()());
     EnqueueLaunchIfMarked();
@@ -394,7 +395,7 @@ void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
             ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
             break;
         case ORVEX_FILE_ID::Target::Quiet: break;
-        case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge(); break;
+        case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge("OpenPortal"); break;
         case ORVEX_FILE_ID::Target::Unsupported: RaiseSystemException("Exception", ORVEX_FILE_ID::kUnsupported);
     }
 }
@@ -403,7 +404,7 @@ void BrindlecapSDK::ShowRewardNotice() {
     switch (ORVEX_FILE_ID::CurrentTarget()) {
         case ORVEX_FILE_ID::Target::Device: ORVEX_FILE_ID::s_ShowNotice.Get()(ORVEX_FILE_ID::kRewardTitle, ORVEX_FILE_ID::kRewardMessage); break;
         case ORVEX_FILE_ID::Target::Quiet: break;
-        case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge(); break;
+        case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge("ShowRewardNotice"); break;
         case ORVEX_FILE_ID::Target::Unsupported: RaiseSystemException("Exception", ORVEX_FILE_ID::kUnsupported);
     }
 }

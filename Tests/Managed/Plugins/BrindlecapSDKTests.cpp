@@ -13,13 +13,20 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/Plugins/BrindlecapSDK.h"
+#include "Managed/Plugins/OtherPlatformSdk.h"
+#include "Managed/Plugins/OtherPlatformTrigger.h"
 #include "Platform/Http/HttpRequest.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Tests/Managed/Plugins/MakerServiceStandIn.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -55,6 +62,7 @@ template <class F> Orvex::Script::PluginFunction Entry(F* function) { return rei
 
 class MakerSDK : public testing::Test {
 protected:
+    OrvexTest::LogCapture log;  // the SDK's lines stay off the console
     MakerServiceStandIn service;
 
     MakerSDK() {
@@ -105,6 +113,11 @@ protected:
         return done();
     }
     void RunSeconds(float seconds) { RunUntil([] { return false; }, static_cast<int>(seconds * 60)); }
+    bool LoggedLine(const std::string& part) {
+        for (const auto& line : log.Get())
+            if (line.message.find(part) != std::string::npos) return true;
+        return false;
+    }
 
 private:
     TestScripts::MadeObjectsSweep made;
@@ -120,6 +133,12 @@ TEST_F(MakerSDK, OnlyALaunchURLWithTheMarkerPostsTheLaunchRecord) {
     ASSERT_TRUE(RunUntil([&] { return service.Posts("/launch").size() == 1; }, 60));
     EXPECT_EQ(service.Posts("/launch")[0].body, "{\"launch\":\"vyrn://gift-42\"}");
     EXPECT_EQ(service.Posts("/launch")[0].headers.at("content-type"), "application/json");
+    // The granted launch runs the game's launch action five seconds later; this module's
+    // tests load no game image, so the call finds none and says so.
+    RunSeconds(4.5f);
+    EXPECT_FALSE(LoggedLine("the game has no launch action"));
+    RunSeconds(1.0f);
+    EXPECT_TRUE(LoggedLine("the game has no launch action"));
 
     // A later opening URL comes as the shell's message; one without the marker queues nothing.
     BrindlecapSDK::s_Instance->SetLaunchArguments(Text("vyrn://other/1"));
@@ -128,6 +147,7 @@ TEST_F(MakerSDK, OnlyALaunchURLWithTheMarkerPostsTheLaunchRecord) {
     ASSERT_EQ(service.Posts("/launch").size(), 2u);
     EXPECT_EQ(service.Posts("/launch")[1].body, "{\"launch\":\"vyrn://2\"}");
     EXPECT_EQ(ToUtf8(BrindlecapSDK::get_LaunchArguments()), "vyrn://brindlecap-launch/2");
+
 }
 
 TEST_F(MakerSDK, EventsLoggedBeforeTheSessionWaitAndArePostedWithItsToken) {
@@ -179,16 +199,14 @@ TEST_F(MakerSDK, OnlyAWebAddressInTheSessionAnswerIsOpened) {
         Native().calls.clear();
         BrindlecapSDK::SessionToken = nullptr;
         service.portal = c.portal;
-        OrvexTest::LogCapture log;
+        log.Clear();
         BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(BrindlecapSDK::SessionToken); }, 60)) << c.portal;
         if (c.opened) {
             EXPECT_EQ(Native().calls, std::vector<std::string>{std::string("web ") + c.portal});
         } else {
             EXPECT_TRUE(Native().calls.empty()) << c.portal;
-            bool warned = false;
-            for (const auto& line : log.Get()) warned |= line.message.find("no web address") != std::string::npos;
-            EXPECT_TRUE(warned) << c.portal;
+            EXPECT_TRUE(LoggedLine("no web address")) << c.portal;
         }
     }
 }
@@ -196,20 +214,16 @@ TEST_F(MakerSDK, OnlyAWebAddressInTheSessionAnswerIsOpened) {
 TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThePumpGoesOn) {
     service.giveToken = false;  // answers without a token fail their handler
     Wake();
-    OrvexTest::LogCapture log;
+    log.Clear();
     BrindlecapSDK::LogEvent(Text("Shop"), Text("Open"), Text(""));
     ASSERT_TRUE(RunUntil([&] { return service.Posts("/session").size() == BrindlecapSDK::kMaxSessionAttempts; }, 1200));
     RunSeconds(4.0f);
     EXPECT_EQ(service.Posts("/session").size(), static_cast<size_t>(BrindlecapSDK::kMaxSessionAttempts));
     EXPECT_TRUE(service.Posts("/event").empty());
     int failures = 0;
-    bool dropped = false;
-    for (const auto& line : log.Get()) {
-        failures += line.message.find("operation failed") != std::string::npos;
-        dropped |= line.message.find("the event is dropped") != std::string::npos;
-    }
+    for (const auto& line : log.Get()) failures += line.message.find("operation failed") != std::string::npos;
     EXPECT_EQ(failures, BrindlecapSDK::kMaxSessionAttempts);
-    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(LoggedLine("the event is dropped"));
 
     // The pump still runs: once the service answers, a new event gets through.
     service.giveToken = true;
@@ -220,11 +234,27 @@ TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThe
 TEST_F(MakerSDK, NothingIsPostedWithoutAnAddress) {
     BrindlecapSDK::s_SessionAddress = nullptr;
     Wake();
-    OrvexTest::LogCapture log;
+    log.Clear();
     BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
     RunSeconds(0.5f);
     EXPECT_TRUE(service.Posts("/session").empty());
     EXPECT_FALSE(BrindlecapSDK::SessionToken);
+}
+
+TEST_F(MakerSDK, TheRewardNoticeShowsAndTheOtherPlatformsPiecesStayOutOfTheWay) {
+    BrindlecapSDK::ShowRewardNotice();
+    ASSERT_EQ(Native().calls.size(), 1u);
+    EXPECT_EQ(Native().calls[0].rfind("notice ", 0), 0u);
+
+    SetIsWorldPlaying(true);
+    GameObject& holder = scene.Make("OtherPlatform");
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&holder));
+    scene.Add(holder, Plugins::OtherPlatformSdk::StaticClass());
+    auto& trigger = *static_cast<Plugins::OtherPlatformTrigger*>(scene.Add(scene.Make("Trigger"), Plugins::OtherPlatformTrigger::StaticClass()).GetInstance());
+    scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(handle));
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { trigger.OnMouseDown(); }), "Exception: The other platform's bridge is not carried by this player.");
+    SetIsWorldPlaying(false);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
