@@ -310,16 +310,18 @@ Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {
     if (IsNetworkReachable()) Enqueue(callback);
 }
 
-bool BrindlecapSDK::MayWaitAgain(int32_t attempts, const char* what) {
-    if (attempts < kMaxSessionAttempts) return true;
-    ORVEX_FILE_ID::LogWarning(std::string("no session after ") + std::to_string(attempts) + " attempts; the " + what + " is dropped");
-    return false;
-}
-
-ScriptRef<BrindlecapSDK::Operation> BrindlecapSDK::SessionWait(const ScriptRef<Operation>& retry) {
+bool BrindlecapSDK::WaitsForSession(const ScriptRef<BrindlecapOperation>& operation, const char* retry, int32_t attempts,
+                                    const char* what) {
+    if (SessionToken) return false;
+    if (attempts >= kMaxSessionAttempts) {
+        ORVEX_FILE_ID::LogWarning(std::string("no session after ") + std::to_string(attempts) + " attempts; the " + what + " is dropped");
+        return true;
+    }
+    operation->attempts = attempts + 1;
     auto wait = New<BrindlecapOperation>();
-    wait->callback = retry;
-    return wait->Bound("WaitForSession");
+    wait->callback = operation->Bound(retry);
+    Enqueue(wait->Bound("WaitForSession"));
+    return true;
 }
 
 void BrindlecapSDK::ReportProgress(double a, double b, int32_t c, int32_t d, int32_t e) {
@@ -330,17 +332,12 @@ void BrindlecapSDK::ReportProgress(double a, double b, int32_t c, int32_t d, int
 void BrindlecapSDK::ReportProgressAfter(double a, double b, int32_t c, int32_t d, int32_t e, int32_t attempts) {
     ORVEX_FILE_ID::Log("reporting progress");
     auto operation = New<BrindlecapOperation>();
-    if (!SessionToken) {
-        if (!MayWaitAgain(attempts, "progress report")) return;
-        operation->a = a;
-        operation->b = b;
-        operation->c = c;
-        operation->d = d;
-        operation->e = e;
-        operation->attempts = attempts + 1;
-        Enqueue(SessionWait(operation->Bound("RetryProgress")));
-        return;
-    }
+    operation->a = a;
+    operation->b = b;
+    operation->c = c;
+    operation->d = d;
+    operation->e = e;
+    if (WaitsForSession(operation, "RetryProgress", attempts, "progress report")) return;
     operation->url = s_ProgressAddress;
     operation->record = New<Record>();
     ORVEX_FILE_ID::PutProgress(operation->record, a, b, c, d, e);
@@ -356,15 +353,10 @@ void BrindlecapSDK::LogEvent(const Str& text1, const Str& text2, const Str& text
 void BrindlecapSDK::LogEventAfter(const Str& text1, const Str& text2, const Str& text3, int32_t attempts) {
     ORVEX_FILE_ID::Log("logging an event");
     auto operation = New<BrindlecapOperation>();
-    if (!SessionToken) {
-        if (!MayWaitAgain(attempts, "event")) return;
-        operation->text1 = text1;
-        operation->text2 = text2;
-        operation->text3 = text3;
-        operation->attempts = attempts + 1;
-        Enqueue(SessionWait(operation->Bound("RetryEvent")));
-        return;
-    }
+    operation->text1 = text1;
+    operation->text2 = text2;
+    operation->text3 = text3;
+    if (WaitsForSession(operation, "RetryEvent", attempts, "event")) return;
     operation->url = s_EventAddress;
     operation->record = New<Record>();
     ORVEX_FILE_ID::Put(operation->record, "category", text1);
@@ -383,13 +375,7 @@ void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
     ORVEX_FILE_ID::Log("opening the portal");
     const ORVEX_FILE_ID::Target target = ORVEX_FILE_ID::CurrentTarget();
     if (target == ORVEX_FILE_ID::Target::Device && !ORVEX_FILE_ID::s_IsNetworkReachable.Get()()) ORVEX_FILE_ID::s_ShowNotice.Get()(ORVEX_FILE_ID::kOfflineTitle, ORVEX_FILE_ID::kOfflineMessage);
-    if (!SessionToken) {
-        if (!MayWaitAgain(attempts, "portal")) return;
-        auto retry = New<BrindlecapOperation>();
-        retry->attempts = attempts + 1;
-        Enqueue(SessionWait(retry->Bound("RetryPortal")));
-        return;
-    }
+    if (WaitsForSession(New<BrindlecapOperation>(), "RetryPortal", attempts, "portal")) return;
     switch (target) {
         case ORVEX_FILE_ID::Target::Device:
             ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());

@@ -14,6 +14,8 @@
 
 namespace Plugins {
 
+class BrindlecapOperation;
+
 class BrindlecapSDK final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(BrindlecapSDK);
 public:
@@ -93,10 +95,10 @@ public:
 private:
     // Queues the launch operation when the launch arguments carry the marker.
     static void EnqueueLaunchIfMarked();
-    // False, with the drop logged, once `attempts` reached the bound.
-    static bool MayWaitAgain(int32_t attempts, const char* what);
-    // The operation that waits for a session, then runs `retry`.
-    static ScriptRef<Operation> SessionWait(const ScriptRef<Operation>& retry);
+    // True without a token: then a wait for a session is queued that runs the operation's
+    // `retry` method after it, or, once `attempts` reached the bound, the operation is dropped
+    // (logged).
+    static bool WaitsForSession(const ScriptRef<BrindlecapOperation>& operation, const char* retry, int32_t attempts, const char* what);
     static void Enqueue(const ScriptRef<Operation>& operation);
 };
 
