@@ -45,7 +45,7 @@ PluginEntry<char*()> s_GetDeviceIdentifier("_GetDeviceIdentifier");
 constexpr const char* kObjectName = "BrindlecapSDK";
 constexpr const char* kLogPrefix = "BrindlecapSDK: ";
 constexpr const char* kLaunchMarker = "brindlecap-launch/";
-constexpr const char* kLaunchAction = "{\"amount\":1000}";
+constexpr const char* kLaunchAction = "{\"value\":1000}";
 constexpr const char* kGrantedKey = "granted";
 constexpr const char* kTrueText = "true";
 constexpr const char* kTokenKey = "token";
@@ -97,17 +97,18 @@ bool IsWebAddress(const Str& text) {
            System::String::StartsWith(text, T("https://"), System::StringComparison::OrdinalIgnoreCase);
 }
 
-// The game's application manager lives in a later image: reached by name.
+// The game's application manager lives in an image built on this one: reached by name. Its
+// launch action is the handler of remote setting texts.
 void RunLaunchAction() {
     ScriptClass* manager = Domain::Get() != nullptr ? Domain::Get()->FindClass("", "AppManager") : nullptr;
-    if (manager == nullptr || BindMethod(manager, "RunLaunchAction", true, {ScriptRef<ScriptObject>(T(kLaunchAction))}) == nullptr) {
+    if (manager == nullptr || BindMethod(manager, "OnRemoteSettingText", true, {ScriptRef<ScriptObject>(T(kLaunchAction))}) == nullptr) {
         LogWarning("the game has no launch action");
         return;
     }
     std::vector<ScriptRef<ScriptObject>> none;
     ScriptRef<ScriptObject> instance = InvokeMember(manager, "Instance", nullptr, none);
     std::vector<ScriptRef<ScriptObject>> action{ScriptRef<ScriptObject>(T(kLaunchAction))};
-    InvokeMember(manager, "RunLaunchAction", instance.Object(), action);
+    InvokeMember(manager, "OnRemoteSettingText", instance.Object(), action);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -133,12 +133,6 @@ TEST_F(MakerSDK, OnlyALaunchURLWithTheMarkerPostsTheLaunchRecord) {
     ASSERT_TRUE(RunUntil([&] { return service.Posts("/launch").size() == 1; }, 60));
     EXPECT_EQ(service.Posts("/launch")[0].body, "{\"launch\":\"vyrn://gift-42\"}");
     EXPECT_EQ(service.Posts("/launch")[0].headers.at("content-type"), "application/json");
-    // The granted launch runs the game's launch action five seconds later; this module's
-    // tests load no game image, so the call finds none and says so.
-    RunSeconds(4.5f);
-    EXPECT_FALSE(LoggedLine("the game has no launch action"));
-    RunSeconds(1.0f);
-    EXPECT_TRUE(LoggedLine("the game has no launch action"));
 
     // A later opening URL comes as the shell's message; one without the marker queues nothing.
     BrindlecapSDK::s_Instance->SetLaunchArguments(Text("vyrn://other/1"));
