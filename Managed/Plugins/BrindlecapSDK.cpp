@@ -379,7 +379,8 @@ void BrindlecapSDK::OpenPortalAfter(int32_t attempts) {
     if (WaitsForSession(New<BrindlecapOperation>(), "RetryPortal", attempts, "portal")) return;
     switch (target) {
         case ORVEX_FILE_ID::Target::Device:
-            ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
+            if (System::String::IsNullOrEmpty(s_PortalAddress)) ORVEX_FILE_ID::LogWarning("no portal address is set; nothing is opened");
+            else ORVEX_FILE_ID::s_OpenWebView.Get()(ToUtf8(Concat(s_PortalAddress, SessionToken)).c_str());
             break;
         case ORVEX_FILE_ID::Target::Quiet: break;
         case ORVEX_FILE_ID::Target::OtherPlatform: ORVEX_FILE_ID::OtherPlatformBridge("OpenPortal"); break;

@@ -225,14 +225,19 @@ TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThe
     ASSERT_TRUE(RunUntil([&] { return service.Posts("/event").size() == 1; }, 300));
 }
 
-TEST_F(MakerSDK, NothingIsPostedWithoutAnAddress) {
+TEST_F(MakerSDK, NothingIsPostedOrOpenedWithoutAnAddress) {
     BrindlecapSDK::s_SessionAddress = nullptr;
+    BrindlecapSDK::s_PortalAddress = nullptr;
     Wake();
-    log.Clear();
     BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
     RunSeconds(0.5f);
     EXPECT_TRUE(service.Posts("/session").empty());
     EXPECT_FALSE(BrindlecapSDK::SessionToken);
+
+    BrindlecapSDK::SessionToken = Text("token-9");
+    BrindlecapSDK::OpenPortal();
+    EXPECT_TRUE(Native().calls.empty());
+    EXPECT_TRUE(LoggedLine("no portal address is set"));
 }
 
 TEST_F(MakerSDK, TheRewardNoticeShowsAndTheOtherPlatformsPiecesStayOutOfTheWay) {
