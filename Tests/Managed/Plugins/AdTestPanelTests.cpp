@@ -1,9 +1,11 @@
 // The ad test panel over the ad manager and the local plugin stand-in: every manager event logs
 // while the panel is enabled and none after, the should-display answer stays yes, and the
-// in-play buttons fill the icon and name objects only when an ad is ready.
+// in-play buttons fill the icon and name objects only when an ad is ready; a touch beginning on
+// the icon clicks the fetched ad.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "Classes/SendMessageQueue.h"
@@ -11,6 +13,7 @@
 #include "Managed/OrvexEngine/GUITexture.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Texture2D.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/AdInPlay.h"
 #include "Managed/Plugins/AdLocation.h"
 #include "Managed/Plugins/AdManager.h"
@@ -21,9 +24,9 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Managed/Plugins/PanelGUI.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
-#include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Support/TemporaryFolder.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -41,29 +44,30 @@ bool Logged(const OrvexTest::LogCapture& log, const std::string& text) {
     return false;
 }
 
-class AdTestPanelTest : public testing::Test {
+// Over the headless device, so that a scripted touch reaches the panel's update.
+class AdTestPanelTest : public OrvexTest::GestureFrames {
 protected:
-    AdTestPanelTest() {
+    void SetUp() override {
+        GestureFrames::SetUp();
         SetDeviceHomeFolder(home.Path());
         GetAdNetworkPlugin().Configure({});
         RegisterAdNetworkEntries();
-        scene.emplace();
-        scene->Add(scene->Make("AdManager"), AdManager::StaticClass());
+        m_Scene->Add(m_Scene->Make("AdManager"), AdManager::StaticClass());
         icon = Handle(*CreateGameObject("Icon", "Transform", "GUITexture", nullptr));
         name = Handle(*CreateGameObject("Name", "Transform", "GUIText", nullptr));
         name->GetComponent<OrvexEngine::GUIText>()->set_text("no ad yet"_s);
-        MonoBehaviour& behaviour = scene->AddDisabled(scene->Make("Panel"), AdTestPanel::StaticClass());
+        MonoBehaviour& behaviour = m_Scene->AddDisabled(m_Scene->Make("Panel"), AdTestPanel::StaticClass());
         panel = ScriptRef<AdTestPanel>::FromObject(behaviour.GetInstance());
         panel->iconObject = icon;
         panel->nameObject = name;
         behaviour.SetEnabled(true);
     }
-    ~AdTestPanelTest() override {
+    void TearDown() override {
         GetSendMessageQueue().Deliver();
         OrvexEngine::Object::DestroyImmediate(icon);
         OrvexEngine::Object::DestroyImmediate(name);
         panel = nullptr;
-        scene.reset();
+        GestureFrames::TearDown();
         GetAdNetworkPlugin().Configure({});
         SetDeviceHomeFolder(std::string());
     }
@@ -73,7 +77,6 @@ protected:
     }
 
     OrvexTest::TemporaryFolder home;
-    std::optional<OrvexTest::BehaviourScene> scene;
     ScriptRef<OrvexEngine::GameObject> icon, name;
     ScriptRef<AdTestPanel> panel;
 };
@@ -131,6 +134,35 @@ TEST_F(AdTestPanelTest, GetInPlayFillsTheIconAndNameOnlyWhenAnAdIsReady) {
     EXPECT_EQ(icon->GetComponent<OrvexEngine::GUITexture>()->get_texture().Object(), panel->currentInPlay->appIcon.Object());
     EXPECT_EQ(ToUtf8(name->GetComponent<OrvexEngine::GUIText>()->get_text()), "Orbit Runner");
     EXPECT_EQ(GetAdNetworkPlugin().LiveInPlayCount(), 1u);
+    OrvexEngine::Object::DestroyImmediate(panel->currentInPlay->appIcon);
+}
+
+// The 128-pixel screen's lower-left quarter is the icon; event-file points are top-left based, so
+// (10, 100) is on it and (100, 10) is not.
+TEST_F(AdTestPanelTest, ATouchBeginningOnTheIconClicksTheFetchedAdOnce) {
+    OrvexTest::PanelGUI gui(480, 640, [&] { panel->OnGUI(); });
+    gui.SetScale(2);
+    // Unscaled, the icon is its pixel inset alone.
+    icon->get_transform()->set_localScale(OrvexEngine::Vector3(0, 0, 0));
+    icon->GetComponent<OrvexEngine::GUITexture>()->set_pixelInset(OrvexEngine::Rect(0, 0, 64, 64));
+    Run("0 touch began 0 10 100\n2 touch ended 0 10 100\n", 4);  // nothing fetched: nothing to click
+
+    // The plugin's handles rise by one: a fetch of its own tells the test the panel's next one.
+    AdNetworkPlugin& plugin = GetAdNetworkPlugin();
+    gui.Click("button", 6);
+    const intptr_t probe = plugin.GetInPlay("Default");
+    ASSERT_NE(probe, 0);
+    plugin.FreeInPlay(probe);
+    gui.Click("button", 6);
+    gui.Click("button", 7);
+    ASSERT_TRUE(panel->currentInPlay);
+    const intptr_t handle = probe + 1;
+    ASSERT_EQ(plugin.InPlayCounts(handle), (std::array<int, 2>{1, 0}));
+    Run("0 touch began 0 100 10\n2 touch ended 0 100 10\n"
+        "4 touch began 0 10 100\n6 touch moved 0 12 100\n8 touch ended 0 12 100\n"
+        "10 touch began 0 100 10\n12 touch moved 0 10 100\n14 touch ended 0 10 100\n",
+        16);
+    EXPECT_EQ(plugin.InPlayCounts(handle), (std::array<int, 2>{1, 1}));
     OrvexEngine::Object::DestroyImmediate(panel->currentInPlay->appIcon);
 }
 
