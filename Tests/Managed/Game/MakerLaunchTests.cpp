@@ -11,6 +11,8 @@
 #include "Managed/Plugins/BrindlecapSDK.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingManager.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -36,6 +38,9 @@ protected:
         if (BrindlecapSDK::s_Instance) OrvexEngine::Object::DestroyImmediate(BrindlecapSDK::s_Instance->get_gameObject());
         BrindlecapSDK::s_Instance = nullptr;
         BrindlecapSDK::PendingOperations = nullptr;
+        // The SDK's script was made when its object was; it goes with it.
+        if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(BrindlecapSDK::StaticClass()))
+            Object::DestroySingleObject(script);
         GameWorldTest::TearDown();
     }
     void RunSeconds(float seconds) {

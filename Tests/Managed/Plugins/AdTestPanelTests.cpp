@@ -26,6 +26,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Plugins/GestureFrames.h"
 #include "Tests/Managed/Plugins/PanelGUI.h"
+#include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -68,6 +69,7 @@ protected:
         OrvexEngine::Object::DestroyImmediate(name);
         panel = nullptr;
         GestureFrames::TearDown();
+        made.Sweep();  // the manager keeps its object over level loads
         GetAdNetworkPlugin().Configure({});
         SetDeviceHomeFolder(std::string());
     }
@@ -77,6 +79,7 @@ protected:
     }
 
     OrvexTest::TemporaryFolder home;
+    TestScripts::MadeObjectsSweep made;
     ScriptRef<OrvexEngine::GameObject> icon, name;
     ScriptRef<AdTestPanel> panel;
 };

@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/Light.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Renderer.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
@@ -151,6 +152,11 @@ TEST_F(Showcase, SelectionWrapsBothWaysAndMarkedNamesTakeTheSecondBackdrop) {
     }
     showcase.index = 7;
     EXPECT_NE(OrvexTest::RaisedMessage([&] { showcase.Spawn(); }), "");
+    for (const ScriptRef<OrvexEngine::Material>& backdrop : {showcase.backdropA, showcase.backdropB}) {
+        ScriptRef<OrvexEngine::Shader> shader = backdrop->get_shader();
+        OrvexEngine::Object::DestroyImmediate(backdrop);
+        OrvexEngine::Object::DestroyImmediate(shader);
+    }
 }
 
 TEST_F(Showcase, ThePanelsButtonsStepToggleAndSpawn) {
