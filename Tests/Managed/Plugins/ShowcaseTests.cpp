@@ -31,6 +31,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Plugins/GestureWorld.h"
 #include "Tests/Managed/Plugins/PanelGUI.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -297,6 +298,46 @@ TEST_F(Showcase, ThePoolMakesTamedInactiveCopiesAndHandsThemOutInRotation) {
     ASSERT_EQ(log.Get().size(), 2u);
     EXPECT_NE(log.Get()[0].message.find("Burst"), std::string::npos);
     PrefabPool::s_Instance = nullptr;
+}
+
+// A press on the showcase's collider, seen from the main camera at z = -10 over the 128-pixel
+// screen: the selected effect lands on the hit point, raised by its own height.
+class ShowcaseClicks : public OrvexTest::GestureWorld {
+protected:
+    void TearDown() override {
+        GestureWorld::TearDown();
+        made.Sweep();  // the spawned copies
+    }
+    TestScripts::MadeObjectsSweep made;
+};
+
+TEST_F(ShowcaseClicks, APressOnTheColliderSpawnsTheSelectedEffectAtTheHitPoint) {
+    GameObject& effect = m_Scene->Make("Fire", false);
+    Handle(effect)->get_transform()->set_position(Vector3(3, 2, 3));
+    GameObject& holder = MakeBox("Showcase", Vector3f(0, 0, 0));
+    // Left disabled, the showcase draws no panel in the frames; its handler runs on the press.
+    auto& showcase = Script<Plugins::EffectShowcase>(m_Scene->AddDisabled(holder, Plugins::EffectShowcase::StaticClass()));
+    showcase.effects = Plugins::EffectShowcaseBase::Prefabs::Create(1);
+    showcase.effects->Set(0, Handle(effect));
+    // The main camera must be on for the handler to find it; no frame is rendered with it on.
+    auto* camera = static_cast<Behaviour*>(m_Camera->QueryComponentExactClassID(kClassCamera));
+    const auto press = [&](int tick) {
+        if (tick != 0) return;
+        camera->SetEnabled(true);
+        showcase.OnMouseDown();
+        camera->SetEnabled(false);
+    };
+    CloneWatch clones("Fire");
+    Run("0 touch began 0 4 4\n2 touch ended 0 4 4\n", 4, press);  // beside the box
+    EXPECT_TRUE(clones.Fresh().empty());
+    Run("0 touch began 0 64 64\n2 touch ended 0 64 64\n", 4, press);
+    const auto fresh = clones.Fresh();
+    ASSERT_EQ(fresh.size(), 1u);
+    const Vector3 place = fresh[0]->get_position();
+    EXPECT_NEAR(place.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(place.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(place.z, -0.5f, 1e-4f);  // the box's near face
+    EXPECT_TRUE(fresh[0]->get_gameObject()->get_activeSelf());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
