@@ -186,6 +186,10 @@ void GUI::set_skin(const ScriptRef<GUISkin>& value) {
     if (s_Skin) s_Skin->MakeCurrent();
 }
 
+Matrix4x4 GUI::get_matrix() { return GUIClip::GetMatrix(); }
+
+void GUI::set_matrix(Matrix4x4 value) { GUIClip::SetMatrix(value); }
+
 Color GUI::get_color() { return ORVEX_FILE_ID::GetColor(ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_get_color", void(Color*))); }
 void GUI::set_color(Color value) { ORVEX_ICALL("OrvexEngine.GUI::INTERNAL_set_color", void(Color*))(&value); }
 Color GUI::get_backgroundColor() {
@@ -1019,6 +1023,7 @@ ORVEX_REGISTER(OrvexEngine::GUI, kEngineImage, "OrvexEngine", "GUI") {
      .field(ORVEX_FIELD(Private, s_RepeatStepTime))
      .field(ORVEX_FIELD(Private, s_Skin)).field(ORVEX_FIELD(Private, s_ScrollViewStates))
      .property("skin", ORVEX_STATIC_METHOD(Public, get_skin), ORVEX_STATIC_METHOD(Public, set_skin))
+     .property("matrix", ORVEX_STATIC_METHOD(Public, get_matrix), ORVEX_STATIC_METHOD(Public, set_matrix))
      .property("color", ORVEX_STATIC_METHOD(Public, get_color), ORVEX_STATIC_METHOD(Public, set_color))
      .property("backgroundColor", ORVEX_STATIC_METHOD(Public, get_backgroundColor), ORVEX_STATIC_METHOD(Public, set_backgroundColor))
      .property("contentColor", ORVEX_STATIC_METHOD(Public, get_contentColor), ORVEX_STATIC_METHOD(Public, set_contentColor))

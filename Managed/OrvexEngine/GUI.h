@@ -5,6 +5,7 @@
 #pragma once
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/FocusType.h"
+#include "Managed/OrvexEngine/Matrix4x4.h"
 #include "Managed/OrvexEngine/Rect.h"
 #include "Managed/OrvexEngine/ScaleMode.h"
 #include "Managed/OrvexEngine/Vector2.h"
@@ -56,6 +57,9 @@ public:
     // Both only inside a GUI event method; null or a destroyed skin selects the default skin.
     static ScriptRef<GUISkin> get_skin();
     static void set_skin(const ScriptRef<GUISkin>& value);
+    // The GUI clip's matrix.
+    static Matrix4x4 get_matrix();
+    static void set_matrix(Matrix4x4 value);
     static Color get_color();
     static void set_color(Color value);
     static Color get_backgroundColor();

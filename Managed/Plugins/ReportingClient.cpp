@@ -1,12 +1,16 @@
 #include "Managed/Plugins/ReportingClient.h"
 
+#include <vector>
+
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/Random.h"
 #include "Managed/OrvexEngine/SystemInfo.h"
 #include "Managed/OrvexEngine/WWW.h"
 #include "Managed/Plugins/PluginsImage.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Encoding.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
 #include "Platform/ScriptRuntime/ClassLibrary/StringBuilder.h"
+#include "Platform/ScriptRuntime/ClassLibrary/StringFormat.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
@@ -25,6 +29,7 @@ constexpr const char* kCacheKey = "&nocache=";
 constexpr int32_t kCacheMask = 0x2f6b19a3;
 constexpr int32_t kBuilderCapacity = 256;
 constexpr int32_t kBuilderMaximum = 8192;
+constexpr const char* kAmountFormat = "{0:0.00}";
 
 struct DeviceFamily {
     const char* word;
@@ -156,6 +161,109 @@ void ReportingClient::AppendPair(const char* key, int32_t width, int32_t height)
     m_Builder->Append(ScriptString::FromUtf8(key))->Append(width)->Append(u'x')->Append(height);
 }
 
+void ReportingClient::AppendAmount(const char* key, double amount) {
+    const std::vector<ScriptRef<ScriptObject>> value{System::Collections::Generic::BoxItem(amount)};
+    m_Builder->Append(ScriptString::FromUtf8(key))->Append(ScriptString::FromUtf8(System::String::FormatUtf8(ORVEX_FILE_ID::kAmountFormat, value)));
+}
+
+void ReportingClient::WriteFixedFlagA() { m_Builder->Append(ScriptString::FromUtf8("&fa=1")); }
+
+void ReportingClient::WriteCountA(int32_t count) {
+    if (count >= 0) AppendNumber("&ca=", count);
+}
+
+void ReportingClient::WriteTextA(const Str& text, bool useEscaper) { AppendChoice("&ta=", text, useEscaper); }
+void ReportingClient::WriteTextB(const Str& text) { AppendEscaped("&tb=", text); }
+void ReportingClient::WriteTextC(const Str& text) { AppendEscaped("&tc=", text); }
+void ReportingClient::WriteTextD(const Str& text) { AppendEscaped("&td=", text); }
+void ReportingClient::WriteTextE(const Str& text, bool useEscaper) { AppendChoice("&te=", text, useEscaper); }
+void ReportingClient::WriteTextF(const Str& text, bool useEscaper) { AppendChoice("&tf=", text, useEscaper); }
+void ReportingClient::WriteTextG(const Str& text) { AppendEscaped("&tg=", text); }
+void ReportingClient::WriteTextH(const Str& text) { AppendEscaped("&th=", text); }
+void ReportingClient::WriteTextI(const Str& text) { AppendEscaped("&ti=", text); }
+void ReportingClient::WriteTextJ(const Str& text) { AppendEscaped("&tj=", text); }
+
+void ReportingClient::WriteFlagB(bool flag) { m_Builder->Append(ScriptString::FromUtf8(flag ? "&fb=1" : "&fb=0")); }
+
+void ReportingClient::WriteTriple(int32_t first, int32_t second, int32_t third) {
+    AppendNumber("&t1=", first);
+    AppendNumber("&t2=", second);
+    AppendNumber("&t3=", third);
+}
+
+void ReportingClient::WriteFixedFlagC() { m_Builder->Append(ScriptString::FromUtf8("&fc=1")); }
+
+void ReportingClient::WriteTextK(const Str& text, bool useEscaper) { AppendChoice("&tk=", text, useEscaper); }
+
+void ReportingClient::WriteTextHitTexts(const Str& a, const Str& b, const Str& c, bool useEscaper) {
+    AppendEscaped("&xa=", a);
+    AppendChoice("&xb=", b, useEscaper);
+    AppendEscaped("&xc=", c);
+}
+
+void ReportingClient::WriteTextL(const Str& text) { AppendEscaped("&tl=", text); }
+void ReportingClient::WriteTextM(const Str& text) { AppendEscaped("&tm=", text); }
+void ReportingClient::WriteTextN(const Str& text) { AppendEscaped("&tn=", text); }
+
+void ReportingClient::WriteItemId(const Str& id) {
+    if (IsItemKind()) AppendEscaped("&id=", id);
+}
+
+void ReportingClient::WriteAmountText(const Str& text) {
+    if (IsKind(HitKind::Amount)) AppendEscaped("&at=", text);
+}
+
+void ReportingClient::WriteAmount(int32_t which, double amount) {
+    static constexpr const char* kKeys[] = {"&a1=", "&a2=", "&a3="};
+    if (IsKind(HitKind::Amount) && which >= 1 && which <= 3) AppendAmount(kKeys[which - 1], amount);
+}
+
+void ReportingClient::WriteLineName(const Str& name) {
+    if (IsKind(HitKind::Line)) AppendEscaped("&ln=", name);
+}
+
+void ReportingClient::WriteLineAmount(double amount) {
+    if (IsKind(HitKind::Line)) AppendAmount("&la=", amount);
+}
+
+void ReportingClient::WriteLineCount(int32_t count) {
+    if (IsKind(HitKind::Line)) AppendNumber("&lc=", count);
+}
+
+void ReportingClient::WriteLineText(int32_t which, const Str& text) {
+    if (IsKind(HitKind::Line) && (which == 1 || which == 2)) AppendEscaped(which == 1 ? "&l1=" : "&l2=", text);
+}
+
+void ReportingClient::WriteCode(const Str& code) {
+    if (IsItemKind()) AppendEscaped("&code=", code);
+}
+
+void ReportingClient::WriteMeasureText(int32_t which, const Str& text) {
+    static constexpr const char* kKeys[] = {"&m1=", "&m2=", "&m3="};
+    if (IsKind(HitKind::Measure) && which >= 1 && which <= 3) AppendEscaped(kKeys[which - 1], text);
+}
+
+void ReportingClient::WriteMeasureCount(int32_t count) {
+    if (IsKind(HitKind::Measure)) AppendNumber("&mc=", count);
+}
+
+void ReportingClient::WriteMeasureCountB(int32_t count) {
+    if (IsKind(HitKind::Measure)) AppendNumber("&mb=", count);
+}
+
+void ReportingClient::WriteMeasureDetail(int32_t which, int32_t count) {
+    static constexpr const char* kKeys[] = {"&d1=", "&d2=", "&d3=", "&d4=", "&d5="};
+    if (IsKind(HitKind::Measure) && which >= 1 && which <= 5) AppendNumber(kKeys[which - 1], count);
+}
+
+void ReportingClient::WriteFlagHitText(const Str& text) {
+    if (IsKind(HitKind::Flag)) AppendEscaped("&ft=", text);
+}
+
+void ReportingClient::WriteFlagHitFlag(bool flag) {
+    if (IsKind(HitKind::Flag)) m_Builder->Append(ScriptString::FromUtf8(flag ? "&ff=yes" : "&ff=no"));
+}
+
 void ReportingClient::WriteSessionMark(bool start) { m_Builder->Append(ScriptString::FromUtf8(start ? "&session=start" : "&session=end")); }
 
 void ReportingClient::WriteScreenResolution(int32_t width, int32_t height) { AppendPair("&screen=", width, height); }
@@ -211,6 +319,13 @@ void ReportingClient::WriteNumberedNumber(int32_t index, int64_t number) {
     AppendNumber("=", number);
 }
 
+bool ReportingClient::ReportTextHit(const Str& a, const Str& b, const Str& c) {
+    if (OptOut) return false;
+    BeginHit(static_cast<int32_t>(HitKind::Text));
+    WriteTextHitTexts(a, b, c, false);
+    return Send();
+}
+
 bool ReportingClient::ReportView(const Str& name) {
     if (OptOut) return false;
     BeginHit(static_cast<int32_t>(HitKind::View));
@@ -226,6 +341,59 @@ bool ReportingClient::ReportEvent(const Str& category, const Str& action, const 
     WriteEventAction(action);
     if (label) WriteEventLabel(label);
     WriteEventValue(value);
+    return Send();
+}
+
+bool ReportingClient::ReportAmountHit(const Str& id, const Str& text, double amount1, double amount2, double amount3, const Str& code) {
+    if (OptOut) return false;
+    BeginHit(static_cast<int32_t>(HitKind::Amount));
+    WriteItemId(id);
+    if (!System::String::IsNullOrEmpty(text)) WriteAmountText(text);
+    const double amounts[] = {amount1, amount2, amount3};
+    for (int32_t i = 0; i < 3; ++i)
+        if (amounts[i] != 0) WriteAmount(i + 1, amounts[i]);
+    if (!System::String::IsNullOrEmpty(code)) WriteCode(code);
+    return Send();
+}
+
+bool ReportingClient::ReportLineHit(const Str& id, const Str& name, double amount, int32_t count, const Str& text1, const Str& text2,
+                                    const Str& code) {
+    if (OptOut) return false;
+    BeginHit(static_cast<int32_t>(HitKind::Line));
+    WriteItemId(id);
+    WriteLineName(name);
+    if (amount != 0) WriteLineAmount(amount);
+    if (count != 0) WriteLineCount(count);
+    if (!System::String::IsNullOrEmpty(text1)) WriteLineText(1, text1);
+    if (!System::String::IsNullOrEmpty(text2)) WriteLineText(2, text2);
+    if (!System::String::IsNullOrEmpty(code)) WriteCode(code);
+    return Send();
+}
+
+bool ReportingClient::ReportFlagHit(const Str& text, bool flag) {
+    if (OptOut) return false;
+    BeginHit(static_cast<int32_t>(HitKind::Flag));
+    if (!System::String::IsNullOrEmpty(text)) WriteFlagHitText(text);
+    WriteFlagHitFlag(flag);
+    return Send();
+}
+
+bool ReportingClient::ReportMeasureHit(const Str& text1, const Str& text2, int32_t count, const Str& text3) {
+    if (OptOut) return false;
+    BeginHit(static_cast<int32_t>(HitKind::Measure));
+    if (!System::String::IsNullOrEmpty(text1)) WriteMeasureText(1, text1);
+    if (!System::String::IsNullOrEmpty(text2)) WriteMeasureText(2, text2);
+    if (count >= 0) WriteMeasureCount(count);
+    if (!System::String::IsNullOrEmpty(text3)) WriteMeasureText(3, text3);
+    return Send();
+}
+
+bool ReportingClient::ReportMeasureDetailHit(int32_t count1, int32_t count2, int32_t count3, int32_t count4, int32_t count5) {
+    if (OptOut) return false;
+    BeginHit(static_cast<int32_t>(HitKind::Measure));
+    const int32_t counts[] = {count1, count2, count3, count4, count5};
+    for (int32_t i = 0; i < 5; ++i)
+        if (counts[i] >= 0) WriteMeasureDetail(i + 1, counts[i]);
     return Send();
 }
 
@@ -252,14 +420,42 @@ ORVEX_REGISTER(Plugins::ReportingClient, Plugins::kPluginsImage, "", "ReportingC
      .method(ORVEX_METHOD(Public, SetEscaper), {"urlEscape"})
      .method(ORVEX_STATIC_METHOD(Public, NoEscape), {"text"}).method(ORVEX_STATIC_METHOD(Private, UrlEscape), {"text"})
      .method(ORVEX_METHOD(Public, BeginHit), {"kind"}).method(ORVEX_METHOD(Public, Send))
+     .method(ORVEX_METHOD(Public, WriteFixedFlagA)).method(ORVEX_METHOD(Public, WriteCountA), {"count"})
      .method(ORVEX_METHOD(Public, WriteSessionMark), {"start"})
+     .method(ORVEX_METHOD(Public, WriteTextA), {"text", "useEscaper"}).method(ORVEX_METHOD(Public, WriteTextB), {"text"})
+     .method(ORVEX_METHOD(Public, WriteTextC), {"text"}).method(ORVEX_METHOD(Public, WriteTextD), {"text"})
+     .method(ORVEX_METHOD(Public, WriteTextE), {"text", "useEscaper"}).method(ORVEX_METHOD(Public, WriteTextF), {"text", "useEscaper"})
+     .method(ORVEX_METHOD(Public, WriteTextG), {"text"}).method(ORVEX_METHOD(Public, WriteTextH), {"text"})
+     .method(ORVEX_METHOD(Public, WriteTextI), {"text"})
      .method(ORVEX_METHOD(Public, WriteScreenResolution), {"width", "height"})
      .method(ORVEX_METHOD(Public, WriteViewportSize), {"width", "height"})
+     .method(ORVEX_METHOD(Public, WriteTextJ), {"text"})
      .method(ORVEX_METHOD(Public, WriteColorDepth), {"bits"}).method(ORVEX_METHOD(Public, WriteLanguage), {"name"})
-     .method(ORVEX_METHOD(Public, WriteViewName), {"name"}).method(ORVEX_METHOD(Public, WriteViewTag), {"tag"})
+     .method(ORVEX_METHOD(Public, WriteFlagB), {"flag"}).method(ORVEX_METHOD(Public, WriteTriple), {"first", "second", "third"})
+     .method(ORVEX_METHOD(Public, WriteFixedFlagC)).method(ORVEX_METHOD(Public, WriteTextK), {"text", "useEscaper"})
+     .method(ORVEX_METHOD(Public, WriteTextHitTexts), {"a", "b", "c", "useEscaper"})
+     .method(ORVEX_METHOD(Public, WriteViewName), {"name"}).method(ORVEX_METHOD(Public, WriteTextL), {"text"})
+     .method(ORVEX_METHOD(Public, WriteViewTag), {"tag"})
+     .method(ORVEX_METHOD(Public, WriteEventCategory), {"category"}).method(ORVEX_METHOD(Public, WriteEventAction), {"action"})
+     .method(ORVEX_METHOD(Public, WriteEventLabel), {"label"}).method(ORVEX_METHOD(Public, WriteEventValue), {"value"})
+     .method(ORVEX_METHOD(Public, WriteItemId), {"id"}).method(ORVEX_METHOD(Public, WriteAmountText), {"text"})
+     .method(ORVEX_METHOD(Public, WriteAmount), {"which", "amount"}).method(ORVEX_METHOD(Public, WriteLineName), {"name"})
+     .method(ORVEX_METHOD(Public, WriteLineAmount), {"amount"}).method(ORVEX_METHOD(Public, WriteLineCount), {"count"})
+     .method(ORVEX_METHOD(Public, WriteLineText), {"which", "text"}).method(ORVEX_METHOD(Public, WriteCode), {"code"})
+     .method(ORVEX_METHOD(Public, WriteActionTexts), {"a", "b"}).method(ORVEX_METHOD(Public, WriteActionDetail), {"c", "urlEscape"})
+     .method(ORVEX_METHOD(Public, WriteMeasureText), {"which", "text"}).method(ORVEX_METHOD(Public, WriteMeasureCount), {"count"})
+     .method(ORVEX_METHOD(Public, WriteMeasureCountB), {"count"}).method(ORVEX_METHOD(Public, WriteMeasureDetail), {"which", "count"})
+     .method(ORVEX_METHOD(Public, WriteFlagHitText), {"text"}).method(ORVEX_METHOD(Public, WriteFlagHitFlag), {"flag"})
      .method(ORVEX_METHOD(Public, WriteNumberedText), {"index", "text"})
      .method(ORVEX_METHOD(Public, WriteNumberedNumber), {"index", "number"})
+     .method(ORVEX_METHOD(Public, WriteTextM), {"text"}).method(ORVEX_METHOD(Public, WriteTextN), {"text"})
+     .method(ORVEX_METHOD(Public, ReportTextHit), {"a", "b", "c"})
      .method(ORVEX_METHOD(Public, ReportView), {"name"})
      .method(ORVEX_METHOD(Public, ReportEvent), {"category", "action", "label", "value"})
-     .method(ORVEX_METHOD(Public, ReportActionHit), {"a", "b", "c"});
+     .method(ORVEX_METHOD(Public, ReportAmountHit), {"id", "text", "amount1", "amount2", "amount3", "code"})
+     .method(ORVEX_METHOD(Public, ReportLineHit), {"id", "name", "amount", "count", "text1", "text2", "code"})
+     .method(ORVEX_METHOD(Public, ReportActionHit), {"a", "b", "c"})
+     .method(ORVEX_METHOD(Public, ReportFlagHit), {"text", "flag"})
+     .method(ORVEX_METHOD(Public, ReportMeasureHit), {"text1", "text2", "count", "text3"})
+     .method(ORVEX_METHOD(Public, ReportMeasureDetailHit), {"count1", "count2", "count3", "count4", "count5"});
 }

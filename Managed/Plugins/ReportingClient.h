@@ -50,12 +50,33 @@ public:
     // False when opted out (the builder is emptied), when no hit is begun or when offline.
     bool Send();
 
+    void WriteFixedFlagA();
+    // Nothing below 0.
+    void WriteCountA(int32_t count);
     void WriteSessionMark(bool start);
+    // The choice-escaped writers pass the value through the escaper when `useEscaper` is set,
+    // else through the URL escape.
+    void WriteTextA(const Str& text, bool useEscaper);
+    void WriteTextB(const Str& text);
+    void WriteTextC(const Str& text);
+    void WriteTextD(const Str& text);
+    void WriteTextE(const Str& text, bool useEscaper);
+    void WriteTextF(const Str& text, bool useEscaper);
+    void WriteTextG(const Str& text);
+    void WriteTextH(const Str& text);
+    void WriteTextI(const Str& text);
     void WriteScreenResolution(int32_t width, int32_t height);
     void WriteViewportSize(int32_t width, int32_t height);
+    void WriteTextJ(const Str& text);
     void WriteColorDepth(int32_t bits);
     void WriteLanguage(const Str& name);
+    void WriteFlagB(bool flag);
+    void WriteTriple(int32_t first, int32_t second, int32_t third);
+    void WriteFixedFlagC();
+    void WriteTextK(const Str& text, bool useEscaper);
+    void WriteTextHitTexts(const Str& a, const Str& b, const Str& c, bool useEscaper);
     void WriteViewName(const Str& name);
+    void WriteTextL(const Str& text);
     // The default view tag when `tag` is null.
     void WriteViewTag(const Str& tag);
     void WriteEventCategory(const Str& category);
@@ -63,16 +84,43 @@ public:
     void WriteEventLabel(const Str& label);
     // Nothing below 0.
     void WriteEventValue(int32_t value);
+    // Kinds 3 and 4.
+    void WriteItemId(const Str& id);
+    void WriteAmountText(const Str& text);
+    void WriteAmount(int32_t which, double amount);
+    void WriteLineName(const Str& name);
+    void WriteLineAmount(double amount);
+    void WriteLineCount(int32_t count);
+    void WriteLineText(int32_t which, const Str& text);
+    // Kinds 3 and 4.
+    void WriteCode(const Str& code);
     void WriteActionTexts(const Str& a, const Str& b);
     void WriteActionDetail(const Str& c, bool urlEscape);
+    void WriteMeasureText(int32_t which, const Str& text);
+    void WriteMeasureCount(int32_t count);
+    void WriteMeasureCountB(int32_t count);
+    // Counts 1..5.
+    void WriteMeasureDetail(int32_t which, int32_t count);
+    void WriteFlagHitText(const Str& text);
+    void WriteFlagHitFlag(bool flag);
     // Only for an index 1..200.
     void WriteNumberedText(int32_t index, const Str& text);
     void WriteNumberedNumber(int32_t index, int64_t number);
+    void WriteTextM(const Str& text);
+    void WriteTextN(const Str& text);
 
+    bool ReportTextHit(const Str& a, const Str& b, const Str& c);
     bool ReportView(const Str& name);
     // A null label writes no label; a value below 0 writes no value.
     bool ReportEvent(const Str& category, const Str& action, const Str& label, int32_t value);
+    // Empty texts and zero amounts are left out.
+    bool ReportAmountHit(const Str& id, const Str& text, double amount1, double amount2, double amount3, const Str& code);
+    bool ReportLineHit(const Str& id, const Str& name, double amount, int32_t count, const Str& text1, const Str& text2, const Str& code);
     bool ReportActionHit(const Str& a, const Str& b, const Str& c);
+    bool ReportFlagHit(const Str& text, bool flag);
+    // Empty texts and negative counts are left out.
+    bool ReportMeasureHit(const Str& text1, const Str& text2, int32_t count, const Str& text3);
+    bool ReportMeasureDetailHit(int32_t count1, int32_t count2, int32_t count3, int32_t count4, int32_t count5);
 
 private:
     static void EnsureStaticFields();
@@ -82,6 +130,11 @@ private:
     void Append(const char* key, const Str& value);
     void AppendNumber(const char* key, int64_t value);
     void AppendPair(const char* key, int32_t width, int32_t height);
+    void AppendAmount(const char* key, double amount);
+    void AppendEscaped(const char* key, const Str& value) { Append(key, Escape(value)); }
+    void AppendChoice(const char* key, const Str& value, bool useEscaper) { Append(key, useEscaper ? Escape(value) : UrlEscape(value)); }
+    bool IsKind(HitKind kind) const { return m_Kind == static_cast<int32_t>(kind); }
+    bool IsItemKind() const { return IsKind(HitKind::Amount) || IsKind(HitKind::Line); }
     Str Escape(const Str& text);
 };
 

@@ -2,6 +2,7 @@
 // the writers' omission rules, opt-out and the missing address posting nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Managed/Plugins/ReportingClient.h"
@@ -79,6 +80,56 @@ TEST_F(ReportingClientTest, ViewsCarryTheDefaultTagAndNumberedParametersOnlyInde
                   return client->Send();
               }),
               "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=text&n1=one&m200=-9000000000");
+}
+
+TEST_F(ReportingClientTest, EachSenderWritesItsKindsParametersAndLeavesOutEmptyOnes) {
+    const std::string prefix = "ver=1&acct=acct+1&inst=id%2f7&app=Game&kind=";
+    struct Case {
+        std::function<bool()> send;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {[&] { return client->ReportTextHit(Text("a b"), Text("c/d"), Text("e")); }, "text&xa=a+b&xb=c%2fd&xc=e"},
+        {[&] { return client->ReportAmountHit(Text("sku"), Text(""), 1.5, 0, 2, Text("EUR")); }, "amount&id=sku&a1=1.50&a3=2.00&code=EUR"},
+        {[&] { return client->ReportAmountHit(Text("sku"), Text("gift"), 0, 0, 0, nullptr); }, "amount&id=sku&at=gift"},
+        {[&] { return client->ReportLineHit(Text("sku"), Text("Gem"), 0, 3, Text("x"), Text(""), Text("")); }, "line&id=sku&ln=Gem&lc=3&l1=x"},
+        {[&] { return client->ReportLineHit(Text("sku"), Text("Gem"), 0.25, 0, nullptr, Text("y"), Text("c")); }, "line&id=sku&ln=Gem&la=0.25&l2=y&code=c"},
+        {[&] { return client->ReportFlagHit(Text(""), true); }, "flag&ff=yes"},
+        {[&] { return client->ReportFlagHit(Text("t"), false); }, "flag&ft=t&ff=no"},
+        {[&] { return client->ReportMeasureHit(Text("load"), Text(""), 0, Text("ms")); }, "measure&m1=load&mc=0&m3=ms"},
+        {[&] { return client->ReportMeasureHit(nullptr, Text("b"), -1, nullptr); }, "measure&m2=b"},
+        {[&] { return client->ReportMeasureDetailHit(1, -1, 0, -5, 9); }, "measure&d1=1&d3=0&d5=9"},
+        // The kind-guarded writers act only on their kind; the unguarded ones always, counts only from 0.
+        {[&] {
+             client->BeginHit(6);
+             client->WriteCode(Text("c"));
+             client->WriteItemId(Text("i"));
+             client->WriteAmount(1, 5);
+             client->WriteMeasureDetail(1, 1);
+             client->WriteFlagHitFlag(true);
+             client->WriteCountA(-1);
+             client->WriteCountA(0);
+             client->WriteTriple(-1, 0, 1);
+             client->WriteFlagB(false);
+             client->WriteFixedFlagA();
+             return client->Send();
+         },
+         "flag&ff=yes&ca=0&t1=-1&t2=0&t3=1&fb=0&fa=1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PostedBody(c.send), prefix + c.tail) << c.tail;
+
+    // The choice-escaped texts take the URL escape when told to, whatever the escaper.
+    client->SetEscaper(false);
+    EXPECT_EQ(PostedBody([&] { return client->ReportTextHit(Text("a b"), Text("c/d"), Text("e f")); }), prefix + "text&xa=a b&xb=c%2fd&xc=e f");
+    EXPECT_EQ(PostedBody([&] {
+                  client->BeginHit(0);
+                  client->WriteTextA(Text("x y"), true);
+                  client->WriteTextE(Text("x y"), false);
+                  client->WriteTextM(Text("x y"));
+                  return client->Send();
+              }),
+              prefix + "text&ta=x y&te=x+y&tm=x y");
+    client->SetEscaper(true);
 }
 
 TEST_F(ReportingClientTest, OptOutOfflineAndAMissingAddressPostNothing) {

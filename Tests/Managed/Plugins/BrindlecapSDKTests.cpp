@@ -1,0 +1,259 @@
+// The maker SDK binding against a local stand-in of the maker's web service: the launch record,
+// the session token that the waiting events and the portal need, the portal entry's address
+// check and the bound on session attempts. The SDK's natives are recorded by the test.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/BrindlecapSDK.h"
+#include "Managed/Plugins/OtherPlatformSdk.h"
+#include "Managed/Plugins/OtherPlatformTrigger.h"
+#include "Platform/Http/HttpRequest.h"
+#include "Platform/ScriptRuntime/Calls/PluginEntries.h"
+#include "Tests/Managed/Plugins/MakerServiceStandIn.h"
+#include "Tests/Managed/Plugins/ServiceTestScripts.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/RaisedMessage.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Plugins::BrindlecapSDK;
+using OrvexTest::MakerServiceStandIn;
+
+ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
+
+// What the SDK's natives were asked, and what they answer.
+struct Natives {
+    std::vector<std::string> calls;
+    std::string launchArguments;
+    bool reachable = true;
+};
+Natives& Native() {
+    static Natives natives;
+    return natives;
+}
+
+char* Copy(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+void ShowNotice(const char* title, const char* message) { Native().calls.push_back(std::string("notice ") + title + ": " + message); }
+void OpenWebView(const char* url) { Native().calls.push_back(std::string("web ") + url); }
+char* GetLaunchArguments() { return Copy(Native().launchArguments); }
+char* GetPushIdentifier() { return Copy("push-7"); }
+bool IsNetworkReachable() { return Native().reachable; }
+char* GetDeviceIdentifier() { return Copy("device-7"); }
+
+template <class F> Orvex::Script::PluginFunction Entry(F* function) { return reinterpret_cast<Orvex::Script::PluginFunction>(function); }
+
+class MakerSDK : public testing::Test {
+protected:
+    OrvexTest::LogCapture log;  // the SDK's lines stay off the console
+    MakerServiceStandIn service;
+
+    MakerSDK() {
+        RegisterPluginEntry("_ShowNotice", Entry(&ShowNotice));
+        RegisterPluginEntry("_OpenWebView", Entry(&OpenWebView));
+        RegisterPluginEntry("_GetLaunchArguments", Entry(&GetLaunchArguments));
+        RegisterPluginEntry("_GetPushIdentifier", Entry(&GetPushIdentifier));
+        RegisterPluginEntry("_IsNetworkReachable", Entry(&IsNetworkReachable));
+        RegisterPluginEntry("_GetDeviceIdentifier", Entry(&GetDeviceIdentifier));
+        Native() = Natives();
+        BrindlecapSDK::s_LaunchAddress = Text(service.Url("/launch"));
+        BrindlecapSDK::s_SessionAddress = Text(service.Url("/session"));
+        BrindlecapSDK::s_ProgressAddress = Text(service.Url("/progress"));
+        BrindlecapSDK::s_EventAddress = Text(service.Url("/event"));
+        BrindlecapSDK::s_PortalAddress = Text("https://portal.test/home?token=");
+    }
+    ~MakerSDK() override {
+        m_Scene.reset();
+        made.Sweep();
+        BrindlecapSDK::s_Instance = nullptr;
+        BrindlecapSDK::PendingOperations = nullptr;
+        BrindlecapSDK::SessionToken = nullptr;
+        BrindlecapSDK::s_LaunchArguments = nullptr;
+        for (ScriptRef<ScriptString>* address : {&BrindlecapSDK::s_LaunchAddress, &BrindlecapSDK::s_SessionAddress,
+                                                 &BrindlecapSDK::s_ProgressAddress, &BrindlecapSDK::s_EventAddress,
+                                                 &BrindlecapSDK::s_PortalAddress})
+            *address = nullptr;
+    }
+
+    // The SDK wakes on its own object, as its first static use makes it.
+    void Wake() {
+        BrindlecapSDK::EnsureStatics();
+        if (!OrvexEngine::Object::op_Implicit(BrindlecapSDK::s_Instance)) BrindlecapSDK::CreateInstance();
+        ASSERT_TRUE(OrvexEngine::Object::op_Implicit(BrindlecapSDK::s_Instance));
+    }
+    // Frames of the virtual clock, each after the running requests finished, until `done` or the
+    // frame budget (or ten seconds of real time) runs out.
+    bool RunUntil(const std::function<bool()>& done, int frames) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            do {
+                PollHttpRequests();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } while (HasRunningHttpRequests() && std::chrono::steady_clock::now() < deadline);
+            scene.RunFrame();
+        }
+        return done();
+    }
+    void RunSeconds(float seconds) { RunUntil([] { return false; }, static_cast<int>(seconds * 60)); }
+    bool LoggedLine(const std::string& part) {
+        for (const auto& line : log.Get())
+            if (line.message.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    TestScripts::MadeObjectsSweep made;
+    std::optional<OrvexTest::BehaviourScene> m_Scene;
+
+protected:
+    OrvexTest::BehaviourScene& scene = m_Scene.emplace();
+};
+
+TEST_F(MakerSDK, OnlyALaunchURLWithTheMarkerPostsTheLaunchRecord) {
+    Native().launchArguments = "vyrn://brindlecap-launch/gift-42";
+    Wake();
+    ASSERT_TRUE(RunUntil([&] { return service.Posts("/launch").size() == 1; }, 60));
+    EXPECT_EQ(service.Posts("/launch")[0].body, "{\"launch\":\"vyrn://gift-42\"}");
+    EXPECT_EQ(service.Posts("/launch")[0].headers.at("content-type"), "application/json");
+
+    // A later opening URL comes as the shell's message; one without the marker queues nothing.
+    BrindlecapSDK::s_Instance->SetLaunchArguments(Text("vyrn://other/1"));
+    BrindlecapSDK::s_Instance->SetLaunchArguments(Text("vyrn://brindlecap-launch/2"));
+    RunSeconds(0.5f);
+    ASSERT_EQ(service.Posts("/launch").size(), 2u);
+    EXPECT_EQ(service.Posts("/launch")[1].body, "{\"launch\":\"vyrn://2\"}");
+    EXPECT_EQ(ToUtf8(BrindlecapSDK::get_LaunchArguments()), "vyrn://brindlecap-launch/2");
+
+}
+
+TEST_F(MakerSDK, EventsLoggedBeforeTheSessionWaitAndArePostedWithItsToken) {
+    Wake();
+    BrindlecapSDK::LogEvent(Text("Level"), Text("Start"), Text("1"));
+    BrindlecapSDK::LogEvent(Text("Level"), Text("End"), Text("1"));
+    BrindlecapSDK::StartSession(1.5, 2, 3, 4, 5);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(service.Posts("/event").empty());  // still waiting out their second
+    ASSERT_TRUE(RunUntil([&] { return service.Posts("/event").size() == 2; }, 300));
+    EXPECT_EQ(ToUtf8(BrindlecapSDK::SessionToken), "token-1");
+    const auto sessions = service.Posts("/session");
+    ASSERT_EQ(sessions.size(), 1u);  // the waits that came after the token start no session
+    EXPECT_NE(sessions[0].body.find("\"device\":\"device-7\""), std::string::npos) << sessions[0].body;
+    EXPECT_NE(sessions[0].body.find("\"push\":\"push-7\""), std::string::npos);
+    EXPECT_NE(sessions[0].body.find("\"progressA\":1.5"), std::string::npos);
+    EXPECT_NE(sessions[0].body.find("\"progressE\":5"), std::string::npos);
+    EXPECT_EQ(service.Posts("/event")[0].body, "{\"category\":\"Level\",\"action\":\"Start\",\"label\":\"1\",\"token\":\"token-1\"}");
+    EXPECT_NE(service.Posts("/event")[1].body.find("\"action\":\"End\""), std::string::npos);
+
+    BrindlecapSDK::ReportProgress(7, 8, 9, 10, 11);
+    ASSERT_TRUE(RunUntil([&] { return service.Posts("/progress").size() == 1; }, 60));
+    EXPECT_EQ(service.Posts("/progress")[0].body,
+              "{\"progressA\":7,\"progressB\":8,\"progressC\":9,\"progressD\":10,\"progressE\":11,\"token\":\"token-1\"}");
+}
+
+TEST_F(MakerSDK, ThePortalOfflineShowsTheNoticeAndOpensWithTheTokenOnceASessionCame) {
+    Wake();
+    Native().reachable = false;
+    BrindlecapSDK::OpenPortal();
+    ASSERT_EQ(Native().calls.size(), 1u);
+    EXPECT_EQ(Native().calls[0].rfind("notice ", 0), 0u);
+    RunSeconds(0.5f);
+    Native().reachable = true;
+    ASSERT_TRUE(RunUntil([&] { return Native().calls.size() == 2; }, 300));
+    EXPECT_EQ(Native().calls[1], "web https://portal.test/home?token=token-1");
+    EXPECT_TRUE(service.Posts("/event").empty());
+}
+
+TEST_F(MakerSDK, OnlyAWebAddressInTheSessionAnswerIsOpened) {
+    struct Case {
+        const char* portal;
+        bool opened;
+    };
+    const Case cases[] = {{"https://maker.test/news", true}, {"HTTP://maker.test/news", true},
+                          {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"vyrn://x", false}};
+    Wake();
+    for (const Case& c : cases) {
+        Native().calls.clear();
+        BrindlecapSDK::SessionToken = nullptr;
+        service.portal = c.portal;
+        log.Clear();
+        BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(BrindlecapSDK::SessionToken); }, 60)) << c.portal;
+        if (c.opened) {
+            EXPECT_EQ(Native().calls, std::vector<std::string>{std::string("web ") + c.portal});
+        } else {
+            EXPECT_TRUE(Native().calls.empty()) << c.portal;
+            EXPECT_TRUE(LoggedLine("no web address")) << c.portal;
+        }
+    }
+}
+
+TEST_F(MakerSDK, WaitingOperationsAreDroppedAfterTheBoundedSessionAttemptsAndThePumpGoesOn) {
+    service.giveToken = false;  // answers without a token fail their handler
+    Wake();
+    log.Clear();
+    BrindlecapSDK::LogEvent(Text("Shop"), Text("Open"), Text(""));
+    ASSERT_TRUE(RunUntil([&] { return service.Posts("/session").size() == BrindlecapSDK::kMaxSessionAttempts; }, 1200));
+    RunSeconds(4.0f);
+    EXPECT_EQ(service.Posts("/session").size(), static_cast<size_t>(BrindlecapSDK::kMaxSessionAttempts));
+    EXPECT_TRUE(service.Posts("/event").empty());
+    int failures = 0;
+    for (const auto& line : log.Get()) failures += line.message.find("operation failed") != std::string::npos;
+    EXPECT_EQ(failures, BrindlecapSDK::kMaxSessionAttempts);
+    EXPECT_TRUE(LoggedLine("the event is dropped"));
+
+    // The pump still runs: once the service answers, a new event gets through.
+    service.giveToken = true;
+    BrindlecapSDK::LogEvent(Text("Shop"), Text("Close"), Text(""));
+    ASSERT_TRUE(RunUntil([&] { return service.Posts("/event").size() == 1; }, 300));
+}
+
+TEST_F(MakerSDK, NothingIsPostedOrOpenedWithoutAnAddress) {
+    BrindlecapSDK::s_SessionAddress = nullptr;
+    BrindlecapSDK::s_PortalAddress = nullptr;
+    Wake();
+    BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(service.Posts("/session").empty());
+    EXPECT_FALSE(BrindlecapSDK::SessionToken);
+
+    BrindlecapSDK::SessionToken = Text("token-9");
+    BrindlecapSDK::OpenPortal();
+    EXPECT_TRUE(Native().calls.empty());
+    EXPECT_TRUE(LoggedLine("no portal address is set"));
+}
+
+TEST_F(MakerSDK, TheRewardNoticeShowsAndTheOtherPlatformsPiecesStayOutOfTheWay) {
+    BrindlecapSDK::ShowRewardNotice();
+    ASSERT_EQ(Native().calls.size(), 1u);
+    EXPECT_EQ(Native().calls[0].rfind("notice ", 0), 0u);
+
+    SetIsWorldPlaying(true);
+    GameObject& holder = scene.Make("OtherPlatform");
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&holder));
+    scene.Add(holder, Plugins::OtherPlatformSdk::StaticClass());
+    auto& trigger = *static_cast<Plugins::OtherPlatformTrigger*>(scene.Add(scene.Make("Trigger"), Plugins::OtherPlatformTrigger::StaticClass()).GetInstance());
+    scene.RunFrame();
+    EXPECT_FALSE(OrvexEngine::Object::op_Implicit(handle));
+    EXPECT_EQ(OrvexTest::RaisedMessage([&] { trigger.OnMouseDown(); }), "Exception: The other platform's bridge is not carried by this player.");
+    SetIsWorldPlaying(false);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
