@@ -25,7 +25,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Plugins/GestureFrames.h"
-#include "Tests/Managed/Plugins/PanelGUI.h"
+#include "Tests/Managed/OrvexEngine/PanelGUI.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"

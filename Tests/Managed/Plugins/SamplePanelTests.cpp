@@ -15,7 +15,7 @@
 #include "Platform/Device/DeviceReachability.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Tests/Managed/Plugins/PanelGUI.h"
+#include "Tests/Managed/OrvexEngine/PanelGUI.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/InputManagerFixture.h"

@@ -32,7 +32,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Plugins/GestureWorld.h"
-#include "Tests/Managed/Plugins/PanelGUI.h"
+#include "Tests/Managed/OrvexEngine/PanelGUI.h"
 #include "Tests/Managed/Plugins/ServiceTestScripts.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"

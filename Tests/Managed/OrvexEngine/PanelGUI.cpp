@@ -1,4 +1,4 @@
-#include "Tests/Managed/Plugins/PanelGUI.h"
+#include "Tests/Managed/OrvexEngine/PanelGUI.h"
 
 #include <gtest/gtest.h>
 
