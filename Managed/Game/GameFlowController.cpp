@@ -5,6 +5,7 @@
 #include "Managed/Game/BattleController.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/BuildingRegistry.h"
+#include "Managed/Game/EventToggle.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -36,11 +37,6 @@ constexpr int32_t kWonSound = 3;
 
 template <class D> ScriptRef<D> Handler(GameFlowController* self, const char* method) {
     return BindDelegate<D>(ScriptRef<GameFlowController>(self), method);
-}
-
-template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
-                               const ScriptRef<D>& handler) {
-    (subscribe ? add : remove)(handler);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

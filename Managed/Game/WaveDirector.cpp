@@ -1,6 +1,7 @@
 #include "Managed/Game/WaveDirector.h"
 
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EventToggle.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -15,18 +16,8 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
-                               const ScriptRef<D>& handler) {
-    (subscribe ? add : remove)(handler);
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Game {
 
-using namespace ORVEX_FILE_ID;
 using OrvexEngine::Vector3;
 
 void WaveDirector::ctor() {
