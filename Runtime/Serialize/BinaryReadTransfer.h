@@ -46,6 +46,18 @@ public:
             data.clear();
             return;
         }
+        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool> &&
+                      !IsDynamicArray<Container>::value) {
+            // Copied straight from the block when it holds them all: no zero-fill to overwrite.
+            const size_t bytes = size_t(count) * sizeof(Element);
+            const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes);
+            if (inBlock != nullptr && reinterpret_cast<uintptr_t>(inBlock) % alignof(Element) == 0) {
+                const Element* first = reinterpret_cast<const Element*>(inBlock);
+                data.assign(first, first + count);
+                m_Cursor.Skip(bytes);
+                return;
+            }
+        }
         data.resize(count);
         if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool>) {
             if (count != 0) m_Cursor.ReadDirect(data.data(), size_t(count) * sizeof(Element));

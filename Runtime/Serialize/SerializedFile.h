@@ -9,6 +9,7 @@
 
 #include "Runtime/Serialize/ResourceImage.h"
 
+class BinaryReadTransfer;
 class CacheReaderBase;
 class Object;
 
@@ -97,4 +98,8 @@ private:
     std::vector<FileIdentifier> m_Externals;
     CacheReaderBase* m_Source = nullptr;
     ResourceImageGroup m_ResourceImages;
+    // Reads keep one transfer, and the block its cursor has locked, from object to object; a
+    // read nested in another has its own.
+    BinaryReadTransfer* m_Reader = nullptr;
+    bool m_ReaderInUse = false;
 };
