@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "Runtime/Serialize/SerializeTraits.h"
@@ -64,6 +65,22 @@ public:
         } else {
             for (auto& element : data) Transfer(element, "data");
         }
+    }
+
+    // A string's characters in place, where its count, the characters and the alignment after
+    // them lie inside the locked block; false, with nothing read, otherwise.
+    bool ReadStringInBlock(const char*& characters, size_t& length) {
+        const uint8_t* head = m_Cursor.PeekInBlock(sizeof(uint32_t));
+        if (head == nullptr || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        uint32_t count = 0;
+        std::memcpy(&count, head, sizeof(count));
+        const size_t size = sizeof(count) + size_t(count);
+        if (m_Cursor.PeekInBlock(size) == nullptr) return false;
+        characters = reinterpret_cast<const char*>(head + sizeof(count));
+        length = count;
+        m_Cursor.Skip(size);
+        m_Cursor.Align();
+        return true;
     }
 
     template <class Reference>

@@ -2,6 +2,8 @@
 // same label share its copy instead of making their own: the objects of one file mostly carry a
 // handful of names, and a load otherwise allocates once per object for them.
 #pragma once
+#include <cstddef>
+
 #include "Runtime/Core/Memory/ConstantString.h"
 #include "Runtime/Core/Memory/MemoryLabels.h"
 
@@ -15,9 +17,16 @@ public:
     // Gives `name` the text under `label`: through the innermost scope of this thread when there
     // is one, else as ConstantString::Assign does.
     static void AssignName(ConstantString& name, const char* text, MemoryLabel label);
+    // The same for `length` characters that need not end in a zero byte (a zero byte among them
+    // ends the text).
+    static void AssignName(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
 
 private:
+    // Gives `name` the scope's last name when it equals the text; false otherwise.
+    bool ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const;
+
     ConstantString m_Last;
+    size_t m_LastLength = 0;
     MemoryLabel m_LastLabel = kMemDefault;
     NameSharingScope* m_Previous;
 };
