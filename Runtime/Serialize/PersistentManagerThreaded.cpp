@@ -8,6 +8,7 @@
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/NameSharingScope.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/LoadProgress.h"
@@ -155,6 +156,7 @@ void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, in
     FilterLoadedIDs(ids.data(), int(ids.size()));
     ReserveThreadLoaded(ids.size());
     NameSharingScope names;
+    ObjectPool::RunScope poolRuns;
     SerializedObjectIdentifier identifiers[kAppendRun];
     SerializedFile* files[kAppendRun];
     ThreadLoadedEntry* entries[kAppendRun];
@@ -207,6 +209,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     }
     ReserveThreadLoaded(size_t(count));
     NameSharingScope names;
+    ObjectPool::RunScope poolRuns;
     ThreadLoadedEntry* entries[kAppendRun];
     for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
         const size_t runLength = std::min(size_t(count) - begin, kAppendRun);

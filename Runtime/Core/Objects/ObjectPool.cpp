@@ -35,6 +35,11 @@ struct RecentPools {
 };
 __attribute__((tls_model("initial-exec"))) thread_local RecentPools t_RecentPools;
 
+// The innermost run scope of this thread.
+__attribute__((tls_model("initial-exec"))) thread_local ObjectPool::RunScope* t_RunScope = nullptr;
+// Blocks a run reserves at a time.
+constexpr size_t kRunBlocks = 32;
+
 PoolRegistry& Registry() {
     static PoolRegistry* registry = ORVEX_NEW(PoolRegistry, kMemPoolAlloc)();
     return *registry;
@@ -103,8 +108,22 @@ void ObjectPool::Unlink(Bubble& bubble) {
     bubble.listed = false;
 }
 
+char* ObjectPool::BlockAt(Bubble& bubble, size_t index) const {
+    return reinterpret_cast<char*>(&bubble) + ORVEX_FILE_ID::kBubbleHeaderSize + m_BlockSize * index;
+}
+
+void* ObjectPool::HandOut(Bubble& bubble, char* block) {
+    *reinterpret_cast<Bubble**>(block) = &bubble;
+    return block + kHeaderSize;
+}
+
 void* ObjectPool::Allocate() {
     using namespace ORVEX_FILE_ID;
+    if (RunScope* scope = t_RunScope) {
+        RunScope::Run* run = scope->m_Last;
+        if (run == nullptr || run->pool != this || run->next == run->end) run = scope->RunFor(*this);
+        if (run != nullptr) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
+    }
     Mutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
     if (bubble == nullptr) return nullptr;
@@ -113,15 +132,65 @@ void* ObjectPool::Allocate() {
         block = static_cast<char*>(bubble->freeBlocks);
         bubble->freeBlocks = *reinterpret_cast<void**>(block + kHeaderSize);
     } else {
-        block = reinterpret_cast<char*>(bubble) + kBubbleHeaderSize + m_BlockSize * bubble->used++;
+        block = BlockAt(*bubble, bubble->used++);
     }
     if (++bubble->live == m_BlocksPerBubble) Unlink(*bubble);
-    *reinterpret_cast<Bubble**>(block) = bubble;
-    return block + kHeaderSize;
+    return HandOut(*bubble, block);
+}
+
+bool ObjectPool::ReserveRun(size_t count, RunScope::Run& run) {
+    Mutex::AutoLock lock(m_Mutex);
+    // Only bubbles without freed blocks have a fresh stretch worth reserving; others serve
+    // single allocations.
+    Bubble* bubble = m_WithRoom;
+    if (bubble != nullptr && bubble->freeBlocks != nullptr) return false;
+    if (bubble == nullptr) bubble = AddBubble();
+    if (bubble == nullptr) return false;
+    const size_t taken = std::min(count, m_BlocksPerBubble - bubble->used);
+    if (taken == 0) return false;
+    run = RunScope::Run{this, bubble, bubble->used, bubble->used + taken};
+    bubble->used += taken;
+    bubble->live += taken;
+    if (bubble->live == m_BlocksPerBubble) Unlink(*bubble);
+    return true;
+}
+
+void ObjectPool::ReturnRun(RunScope::Run& run) {
+    Mutex::AutoLock lock(m_Mutex);
+    Bubble& bubble = *run.bubble;
+    if (bubble.used == run.end) {
+        // Nothing was taken after the run: the fresh stretch is whole again.
+        bubble.used = run.next;
+        bubble.live -= run.end - run.next;
+        run.next = run.end;
+        if (bubble.live == 0) {
+            if (bubble.listed) Unlink(bubble);
+            --m_BubbleCount;
+            LabelledFree(&bubble, m_Label);
+        } else if (!bubble.listed) {
+            bubble.next = m_WithRoom;
+            bubble.previous = nullptr;
+            if (m_WithRoom != nullptr) m_WithRoom->previous = &bubble;
+            m_WithRoom = &bubble;
+            bubble.listed = true;
+        }
+        return;
+    }
+    // Others took fresh blocks after the run: its unused ones join the free list, highest first
+    // so that the lowest serves next (the last may give the bubble back).
+    while (run.end != run.next) {
+        char* block = BlockAt(bubble, --run.end);
+        *reinterpret_cast<Bubble**>(block) = &bubble;
+        FreeBlockNoLock(bubble, block);
+    }
 }
 
 void ObjectPool::FreeBlock(Bubble& bubble, void* block) {
     Mutex::AutoLock lock(m_Mutex);
+    FreeBlockNoLock(bubble, block);
+}
+
+void ObjectPool::FreeBlockNoLock(Bubble& bubble, void* block) {
     *reinterpret_cast<void**>(static_cast<char*>(block) + kHeaderSize) = bubble.freeBlocks;
     bubble.freeBlocks = block;
     if (--bubble.live == 0) {
@@ -138,6 +207,35 @@ void ObjectPool::FreeBlock(Bubble& bubble, void* block) {
         m_WithRoom = &bubble;
         bubble.listed = true;
     }
+}
+
+ObjectPool::RunScope::RunScope() : m_Previous(ORVEX_FILE_ID::t_RunScope) { ORVEX_FILE_ID::t_RunScope = this; }
+
+ObjectPool::RunScope::~RunScope() {
+    ORVEX_FILE_ID::t_RunScope = m_Previous;
+    for (Run& run : m_Runs)
+        if (run.pool != nullptr && run.next != run.end) run.pool->ReturnRun(run);
+}
+
+ObjectPool::RunScope::Run* ObjectPool::RunScope::RunFor(ObjectPool& pool) {
+    using namespace ORVEX_FILE_ID;
+    Run* slot = nullptr;
+    for (Run& run : m_Runs)
+        if (run.pool == &pool) slot = &run;
+    m_Last = slot;
+    if (slot != nullptr && slot->next != slot->end) return slot;
+    if (slot == nullptr) {
+        // The run replaced in turn goes back first.
+        slot = &m_Runs[m_NextRun];
+        m_NextRun = (m_NextRun + 1) % kRunCount;
+        if (slot->pool != nullptr && slot->next != slot->end) slot->pool->ReturnRun(*slot);
+        *slot = Run{};
+    }
+    Run fresh;
+    if (!pool.ReserveRun(kRunBlocks, fresh)) return nullptr;
+    *slot = fresh;
+    m_Last = slot;
+    return slot;
 }
 
 void ObjectPool::Free(void* object) {

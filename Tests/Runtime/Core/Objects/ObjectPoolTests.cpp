@@ -96,6 +96,38 @@ TEST(ObjectPool, PooledAndHeapObjectsAreFreedTheWayTheyCame) {
     EXPECT_EQ(Object::ProducePooled(-12345, 0, kMemBaseObject, kCreateDefault), nullptr);
 }
 
+// Inside a run scope a thread takes fresh blocks from a run it reserved; what the run has left
+// goes back when the scope ends, whether or not another thread took blocks after it meanwhile,
+// and once every object is gone the label holds what it held before.
+TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    ObjectPool& pool = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemBaseObject);
+    const size_t bubblesBefore = pool.GetBubbleCount();
+    const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
+    const auto produce = [] { return Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault); };
+    for (bool otherThread : {false, true}) {
+        std::vector<Object*> objects;
+        {
+            ObjectPool::RunScope scope;
+            for (int i = 0; i < 3; ++i) objects.push_back(produce());
+            if (otherThread) std::thread([&] { objects.push_back(produce()); }).join();
+        }
+        // Outside the scope the next object takes the run's first unused block.
+        objects.push_back(produce());
+        for (Object* object : objects) {
+            ASSERT_NE(object, nullptr);
+            EXPECT_TRUE(object->IsPooled());
+        }
+        const size_t stride = size_t(reinterpret_cast<char*>(objects[1]) - reinterpret_cast<char*>(objects[0]));
+        EXPECT_GE(stride, size_t(rtti->size));
+        EXPECT_EQ(reinterpret_cast<char*>(objects[2]) + stride, reinterpret_cast<char*>(objects.back())) << otherThread;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+        EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore) << otherThread;
+        EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore) << otherThread;
+    }
+}
+
 TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
     Object* object = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
     const uint64_t before = Object::GetDestroyedObjectCount();
