@@ -7,7 +7,6 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
-#include "Runtime/Core/Objects/NameSharingScope.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Thread.h"
@@ -155,7 +154,6 @@ void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, in
     std::vector<int> ids(instanceIDs, instanceIDs + (count > 0 ? count : 0));
     FilterLoadedIDs(ids.data(), int(ids.size()));
     ReserveThreadLoaded(ids.size());
-    NameSharingScope names;
     ObjectPool::RunScope poolRuns;
     SerializedObjectIdentifier identifiers[kAppendRun];
     SerializedFile* files[kAppendRun];
@@ -208,7 +206,6 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         FilterLoadedIDs(instanceIDs, count);
     }
     ReserveThreadLoaded(size_t(count));
-    NameSharingScope names;
     ObjectPool::RunScope poolRuns;
     ThreadLoadedEntry* entries[kAppendRun];
     for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {

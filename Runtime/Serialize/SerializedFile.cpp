@@ -142,6 +142,7 @@ void SerializedFile::Close() {
     // The reader's cursor lets go of its block before the source goes.
     if (m_Reader != nullptr) ORVEX_DELETE(m_Reader, kMemSerialization);
     m_Reader = nullptr;
+    m_LastName = NameSharingScope::Memo();
     if (m_Source != nullptr) ORVEX_DELETE(m_Source, kMemFile);
     m_Source = nullptr;
     for (ResourceImage*& image : m_ResourceImages.images) {
@@ -351,6 +352,7 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
         if (m_Reader == nullptr) m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
         BinaryReadTransfer& transfer = m_ReaderInUse ? nested.emplace() : *m_Reader;
         ReaderUse use(m_ReaderInUse);
+        NameSharingScope names(m_LastName);
         transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
         transfer.SetUserData(nullptr);
         const size_t start = m_ReadOffset + entry->byteStart;

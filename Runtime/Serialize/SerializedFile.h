@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Objects/NameSharingScope.h"
 #include "Runtime/Serialize/ResourceImage.h"
 
 class BinaryReadTransfer;
@@ -102,4 +103,6 @@ private:
     // read nested in another has its own.
     BinaryReadTransfer* m_Reader = nullptr;
     bool m_ReaderInUse = false;
+    // The last name read from the file: equal names of objects read one by one share one copy.
+    NameSharingScope::Memo m_LastName;
 };

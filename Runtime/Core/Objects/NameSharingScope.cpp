@@ -10,16 +10,23 @@ __attribute__((tls_model("initial-exec"))) thread_local NameSharingScope* t_Inne
 
 }}  // namespace ::ORVEX_FILE_ID
 
-NameSharingScope::NameSharingScope() : m_Previous(ORVEX_FILE_ID::t_Innermost) { ORVEX_FILE_ID::t_Innermost = this; }
+NameSharingScope::NameSharingScope() : m_Memo(&m_Own), m_Previous(ORVEX_FILE_ID::t_Innermost) {
+    ORVEX_FILE_ID::t_Innermost = this;
+}
+
+NameSharingScope::NameSharingScope(Memo& carried) : m_Memo(&carried), m_Previous(ORVEX_FILE_ID::t_Innermost) {
+    ORVEX_FILE_ID::t_Innermost = this;
+}
 
 NameSharingScope::~NameSharingScope() { ORVEX_FILE_ID::t_Innermost = m_Previous; }
 
 bool NameSharingScope::ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const {
     // Interned texts are shared anyway; only owned copies are worth keeping.
-    if (!m_Last.IsOwned() || m_LastLabel != label || m_LastLength != length ||
-        std::memcmp(m_Last.c_str(), text, length) != 0)
+    const Memo& last = *m_Memo;
+    if (!last.name.IsOwned() || last.label != label || last.length != length ||
+        std::memcmp(last.name.c_str(), text, length) != 0)
         return false;
-    name.Assign(m_Last);
+    name.Assign(last.name);
     return true;
 }
 
@@ -33,9 +40,10 @@ void NameSharingScope::AssignName(ConstantString& name, const char* text, Memory
     if (scope->ShareLast(name, text, length, label)) return;
     name.Assign(text, label);
     if (!name.IsOwned()) return;
-    scope->m_Last.Assign(name);
-    scope->m_LastLength = length;
-    scope->m_LastLabel = label;
+    Memo& last = *scope->m_Memo;
+    last.name.Assign(name);
+    last.length = length;
+    last.label = label;
 }
 
 void NameSharingScope::AssignName(ConstantString& name, const char* characters, size_t length, MemoryLabel label) {

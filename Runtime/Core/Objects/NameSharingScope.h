@@ -9,7 +9,16 @@
 
 class NameSharingScope {
 public:
+    // The last name a scope kept: a scope that carries one continues from it and leaves its own
+    // last name there, so reads that come one at a time share as one scope's would.
+    struct Memo {
+        ConstantString name;
+        size_t length = 0;
+        MemoryLabel label = kMemDefault;
+    };
+
     NameSharingScope();
+    explicit NameSharingScope(Memo& carried);
     ~NameSharingScope();
     NameSharingScope(const NameSharingScope&) = delete;
     NameSharingScope& operator=(const NameSharingScope&) = delete;
@@ -25,8 +34,7 @@ private:
     // Gives `name` the scope's last name when it equals the text; false otherwise.
     bool ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const;
 
-    ConstantString m_Last;
-    size_t m_LastLength = 0;
-    MemoryLabel m_LastLabel = kMemDefault;
+    Memo m_Own;
+    Memo* m_Memo;
     NameSharingScope* m_Previous;
 };
