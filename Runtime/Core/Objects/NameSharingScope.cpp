@@ -10,7 +10,7 @@ __attribute__((tls_model("initial-exec"))) thread_local NameSharingScope* t_Inne
 
 }}  // namespace ::ORVEX_FILE_ID
 
-NameSharingScope::NameSharingScope() : m_Memo(&m_Own), m_Previous(ORVEX_FILE_ID::t_Innermost) {
+NameSharingScope::NameSharingScope() : m_Own(std::in_place), m_Memo(&*m_Own), m_Previous(ORVEX_FILE_ID::t_Innermost) {
     ORVEX_FILE_ID::t_Innermost = this;
 }
 

@@ -3,6 +3,7 @@
 // handful of names, and a load otherwise allocates once per object for them.
 #pragma once
 #include <cstddef>
+#include <optional>
 
 #include "Runtime/Core/Memory/ConstantString.h"
 #include "Runtime/Core/Memory/MemoryLabels.h"
@@ -34,7 +35,8 @@ private:
     // Gives `name` the scope's last name when it equals the text; false otherwise.
     bool ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const;
 
-    Memo m_Own;
+    // A scope that carries no memo keeps its own; one that does makes none.
+    std::optional<Memo> m_Own;
     Memo* m_Memo;
     NameSharingScope* m_Previous;
 };
