@@ -119,10 +119,12 @@ void* ObjectPool::HandOut(Bubble& bubble, char* block) {
 
 void* ObjectPool::Allocate() {
     using namespace ORVEX_FILE_ID;
+    RunScope::Run* run = nullptr;
     if (RunScope* scope = t_RunScope) {
-        RunScope::Run* run = scope->m_Last;
-        if (run == nullptr || run->pool != this || run->next == run->end) run = scope->RunFor(*this);
-        if (run != nullptr) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
+        run = scope->m_Last;
+        if (run != nullptr && run->pool == this && run->next != run->end)
+            return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
+        run = &scope->SlotFor(*this);
     }
     Mutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
@@ -131,28 +133,19 @@ void* ObjectPool::Allocate() {
     if (bubble->freeBlocks != nullptr) {
         block = static_cast<char*>(bubble->freeBlocks);
         bubble->freeBlocks = *reinterpret_cast<void**>(block + kHeaderSize);
+    } else if (run != nullptr) {
+        // A bubble without freed blocks has a fresh stretch: the run takes the blocks after this
+        // one, counted live at once.
+        const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
+        block = BlockAt(*bubble, bubble->used);
+        *run = RunScope::Run{this, bubble, bubble->used + 1, bubble->used + taken};
+        bubble->used += taken;
+        bubble->live += taken - 1;
     } else {
         block = BlockAt(*bubble, bubble->used++);
     }
     if (++bubble->live == m_BlocksPerBubble) Unlink(*bubble);
     return HandOut(*bubble, block);
-}
-
-bool ObjectPool::ReserveRun(size_t count, RunScope::Run& run) {
-    Mutex::AutoLock lock(m_Mutex);
-    // Only bubbles without freed blocks have a fresh stretch worth reserving; others serve
-    // single allocations.
-    Bubble* bubble = m_WithRoom;
-    if (bubble != nullptr && bubble->freeBlocks != nullptr) return false;
-    if (bubble == nullptr) bubble = AddBubble();
-    if (bubble == nullptr) return false;
-    const size_t taken = std::min(count, m_BlocksPerBubble - bubble->used);
-    if (taken == 0) return false;
-    run = RunScope::Run{this, bubble, bubble->used, bubble->used + taken};
-    bubble->used += taken;
-    bubble->live += taken;
-    if (bubble->live == m_BlocksPerBubble) Unlink(*bubble);
-    return true;
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {
@@ -163,17 +156,7 @@ void ObjectPool::ReturnRun(RunScope::Run& run) {
         bubble.used = run.next;
         bubble.live -= run.end - run.next;
         run.next = run.end;
-        if (bubble.live == 0) {
-            if (bubble.listed) Unlink(bubble);
-            --m_BubbleCount;
-            LabelledFree(&bubble, m_Label);
-        } else if (!bubble.listed) {
-            bubble.next = m_WithRoom;
-            bubble.previous = nullptr;
-            if (m_WithRoom != nullptr) m_WithRoom->previous = &bubble;
-            m_WithRoom = &bubble;
-            bubble.listed = true;
-        }
+        Settle(bubble);
         return;
     }
     // Others took fresh blocks after the run: its unused ones join the free list, highest first
@@ -193,7 +176,12 @@ void ObjectPool::FreeBlock(Bubble& bubble, void* block) {
 void ObjectPool::FreeBlockNoLock(Bubble& bubble, void* block) {
     *reinterpret_cast<void**>(static_cast<char*>(block) + kHeaderSize) = bubble.freeBlocks;
     bubble.freeBlocks = block;
-    if (--bubble.live == 0) {
+    --bubble.live;
+    Settle(bubble);
+}
+
+void ObjectPool::Settle(Bubble& bubble) {
+    if (bubble.live == 0) {
         // An empty bubble goes back whole, so the next load fills fresh memory in address order.
         if (bubble.listed) Unlink(bubble);
         --m_BubbleCount;
@@ -217,13 +205,10 @@ ObjectPool::RunScope::~RunScope() {
         if (run.pool != nullptr && run.next != run.end) run.pool->ReturnRun(run);
 }
 
-ObjectPool::RunScope::Run* ObjectPool::RunScope::RunFor(ObjectPool& pool) {
-    using namespace ORVEX_FILE_ID;
+ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     Run* slot = nullptr;
     for (Run& run : m_Runs)
         if (run.pool == &pool) slot = &run;
-    m_Last = slot;
-    if (slot != nullptr && slot->next != slot->end) return slot;
     if (slot == nullptr) {
         // The run replaced in turn goes back first.
         slot = &m_Runs[m_NextRun];
@@ -231,11 +216,8 @@ ObjectPool::RunScope::Run* ObjectPool::RunScope::RunFor(ObjectPool& pool) {
         if (slot->pool != nullptr && slot->next != slot->end) slot->pool->ReturnRun(*slot);
         *slot = Run{};
     }
-    Run fresh;
-    if (!pool.ReserveRun(kRunBlocks, fresh)) return nullptr;
-    *slot = fresh;
     m_Last = slot;
-    return slot;
+    return *slot;
 }
 
 void ObjectPool::Free(void* object) {

@@ -35,9 +35,9 @@ public:
             size_t end = 0;
         };
         static constexpr size_t kRunCount = 4;
-        // The run of the pool, reserved anew when it is used up; null when the pool has no fresh
-        // blocks to reserve.
-        Run* RunFor(ObjectPool& pool);
+        // The pool's slot, its used-up run left for Allocate to reserve anew; a slot taken over
+        // from another pool gives that pool its run back first.
+        Run& SlotFor(ObjectPool& pool);
 
         Run m_Runs[kRunCount];
         // The run that served last.
@@ -63,11 +63,11 @@ private:
     void Unlink(Bubble& bubble);
     void FreeBlock(Bubble& bubble, void* block);
     void FreeBlockNoLock(Bubble& bubble, void* block);
+    // After blocks went back: an empty bubble goes back to the label, one with room is listed.
+    void Settle(Bubble& bubble);
     // Marks the block as the bubble's and answers the object's memory in it.
     static void* HandOut(Bubble& bubble, char* block);
     char* BlockAt(Bubble& bubble, size_t index) const;
-    // Up to `count` fresh blocks of one bubble, counted live at once; false when none.
-    bool ReserveRun(size_t count, RunScope::Run& run);
     // The blocks of the run not handed out go back to its bubble.
     void ReturnRun(RunScope::Run& run);
 
