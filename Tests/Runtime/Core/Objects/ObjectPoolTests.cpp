@@ -126,6 +126,18 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
         EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore) << otherThread;
         EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore) << otherThread;
     }
+    // A freed block serves first inside a scope as well.
+    Object* kept = produce();
+    Object* freed = produce();
+    Object::DestroySingleObject(freed);
+    {
+        ObjectPool::RunScope scope;
+        Object* again = produce();
+        EXPECT_EQ(again, freed);
+        Object::DestroySingleObject(again);
+    }
+    Object::DestroySingleObject(kept);
+    EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
 }
 
 TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
