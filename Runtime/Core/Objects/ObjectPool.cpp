@@ -122,9 +122,8 @@ void* ObjectPool::Allocate() {
     RunScope::Run* run = nullptr;
     if (RunScope* scope = t_RunScope) {
         run = scope->m_Last;
-        if (run != nullptr && run->pool == this && run->next != run->end)
-            return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
-        run = &scope->SlotFor(*this);
+        if (run == nullptr || run->pool != this) run = &scope->SlotFor(*this);
+        if (run->next != run->end) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
     }
     Mutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();

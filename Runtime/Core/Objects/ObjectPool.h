@@ -35,8 +35,8 @@ public:
             size_t end = 0;
         };
         static constexpr size_t kRunCount = 4;
-        // The pool's slot, its used-up run left for Allocate to reserve anew; a slot taken over
-        // from another pool gives that pool its run back first.
+        // The pool's slot with what is left of its run (Allocate reserves anew when nothing is);
+        // a slot taken over from another pool gives that pool its run back first.
         Run& SlotFor(ObjectPool& pool);
 
         Run m_Runs[kRunCount];

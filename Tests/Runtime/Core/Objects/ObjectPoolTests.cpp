@@ -126,6 +126,20 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
         EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore) << otherThread;
         EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore) << otherThread;
     }
+    // Runs of two pools taken in turn each serve on, and every block goes back.
+    ObjectPool& other = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemDefault);
+    const size_t otherBefore = other.GetBubbleCount();
+    std::vector<Object*> mixed;
+    {
+        ObjectPool::RunScope scope;
+        for (int i = 0; i < 100; ++i)
+            mixed.push_back(Object::ProducePooled(kClassComponent, 0, i % 2 != 0 ? kMemDefault : kMemBaseObject,
+                                                  kCreateDefault));
+    }
+    for (Object* object : mixed) Object::DestroySingleObject(object);
+    EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
+    EXPECT_EQ(other.GetBubbleCount(), otherBefore);
+    EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
     // A freed block serves first inside a scope as well.
     Object* kept = produce();
     Object* freed = produce();
