@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "Runtime/Serialize/SerializeTraits.h"
@@ -46,12 +47,40 @@ public:
             data.clear();
             return;
         }
+        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool> &&
+                      !IsDynamicArray<Container>::value) {
+            // Copied straight from the block when it holds them all: no zero-fill to overwrite.
+            const size_t bytes = size_t(count) * sizeof(Element);
+            const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes);
+            if (inBlock != nullptr && reinterpret_cast<uintptr_t>(inBlock) % alignof(Element) == 0) {
+                const Element* first = reinterpret_cast<const Element*>(inBlock);
+                data.assign(first, first + count);
+                m_Cursor.Skip(bytes);
+                return;
+            }
+        }
         data.resize(count);
         if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool>) {
             if (count != 0) m_Cursor.ReadDirect(data.data(), size_t(count) * sizeof(Element));
         } else {
             for (auto& element : data) Transfer(element, "data");
         }
+    }
+
+    // A string's characters in place, where its count, the characters and the alignment after
+    // them lie inside the locked block; false, with nothing read, otherwise.
+    bool ReadStringInBlock(const char*& characters, size_t& length) {
+        const uint8_t* head = m_Cursor.PeekInBlock(sizeof(uint32_t));
+        if (head == nullptr || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        uint32_t count = 0;
+        std::memcpy(&count, head, sizeof(count));
+        const size_t size = sizeof(count) + size_t(count);
+        if (m_Cursor.PeekInBlock(size) == nullptr) return false;
+        characters = reinterpret_cast<const char*>(head + sizeof(count));
+        length = count;
+        m_Cursor.Skip(size);
+        m_Cursor.Align();
+        return true;
     }
 
     template <class Reference>

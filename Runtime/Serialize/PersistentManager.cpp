@@ -252,7 +252,11 @@ std::string PersistentManager::RedirectPath(const std::string& path) const {
 
 bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object) {
     using namespace ORVEX_FILE_ID;
-    SerializedFile* file = GetSerializedFile(identifier.fileIndex);
+    // The caller holds the main lock: an open file needs no second round trip through it.
+    const size_t index = size_t(identifier.fileIndex);
+    SerializedFile* file = identifier.fileIndex >= 0 && index < m_Files.size() && m_Files[index].file != nullptr
+                               ? m_Files[index].file
+                               : GetSerializedFile(identifier.fileIndex);
     if (file == nullptr) return false;
     ActiveFileScope scope(m_ActiveFiles, identifier.fileIndex);
     file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);

@@ -116,14 +116,19 @@ private:
         std::vector<int> instanceIDsByPathID;
     };
 
-    // One object read on the loading thread, waiting for integration.
+    // One object read on the loading thread, waiting for integration. The integration lock
+    // guards the links; the object and the done mark are published on their own (the done mark
+    // last), so a read needs no lock round trip of its own.
     struct ThreadLoadedEntry {
+        explicit ThreadLoadedEntry(int id) : instanceID(id) {}
         int instanceID;
-        Object* object;
-        bool didTypeTreeConversion;
-        bool done;
-        ThreadLoadedEntry* next;
-        ThreadLoadedEntry* previous;
+        std::atomic<Object*> object{nullptr};
+        bool didTypeTreeConversion = false;
+        std::atomic<bool> done{false};
+        // Loading thread only: the read began (a chunk's entries are appended before their reads).
+        bool started = false;
+        ThreadLoadedEntry* next = nullptr;
+        ThreadLoadedEntry* previous = nullptr;
     };
 
     void RegisterExternals(int fileIndex, SerializedFile& file);
@@ -134,9 +139,14 @@ private:
     // Threaded loading; the entry functions take the integration lock around each list change.
     void ReserveThreadLoaded(size_t count);
     ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
+    ThreadLoadedEntry* AppendThreadLoadedNoLock(int instanceID);
+    // Entries for a run of IDs under one hold of the lock; null for an ID of 0 and, with
+    // `skipBeingLoaded`, for an ID being loaded already (by this run too).
+    void AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool skipBeingLoaded, ThreadLoadedEntry** entries);
     void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
     ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);
-    Object* ReadOnLoadingThread(SerializedFile& file, int pathID, ThreadLoadedEntry* entry, bool persistent);
+    Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,
+                                bool persistent);
     // Whether the ID was in the thread-loaded list; when its read was complete, integrates it.
     bool TakeThreadLoaded(int instanceID, Object*& out);
     // IDs already thread-loaded or in the instance-ID map become 0.

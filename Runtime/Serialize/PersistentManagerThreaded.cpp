@@ -1,11 +1,13 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
+#include <algorithm>
 #include <chrono>
+#include <new>
 #include <vector>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Memory/MemoryPool.h"
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
-#include "Runtime/Core/Objects/NameSharingScope.h"
+#include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/LoadProgress.h"
@@ -16,13 +18,14 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kAwakeFromThreadedLoad = kAwakeFromRead | kAwakeFromReadThreaded;
 constexpr double kIntegrationPollSeconds = 0.1;
 constexpr int kMoveLookahead = 8;
+// Loads append this many list entries under one hold of the integration lock, then read them.
+constexpr size_t kAppendRun = 64;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
-    Mutex::AutoLock lock(m_IntegrationMutex);
-    ThreadLoadedEntry* entry = static_cast<ThreadLoadedEntry*>(m_EntryPool->Allocate());
-    *entry = ThreadLoadedEntry{instanceID, nullptr, false, false, nullptr, m_ThreadLoadedLast};
+PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLock(int instanceID) {
+    ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
+    entry->previous = m_ThreadLoadedLast;
     if (m_ThreadLoadedLast != nullptr)
         m_ThreadLoadedLast->next = entry;
     else
@@ -32,6 +35,21 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
     m_ThreadLoadedByID[instanceID] = entry;
     m_BeingLoaded.insert(instanceID);
     return entry;
+}
+
+PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    return AppendThreadLoadedNoLock(instanceID);
+}
+
+void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool skipBeingLoaded,
+                                              ThreadLoadedEntry** entries) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    for (size_t i = 0; i < count; ++i) {
+        const int id = instanceIDs[i];
+        const bool skip = id == 0 || (skipBeingLoaded && m_BeingLoaded.count(id) != 0);
+        entries[i] = skip ? nullptr : AppendThreadLoadedNoLock(id);
+    }
 }
 
 // Room for this many more list entries, so that a load's inserts never rehash midway.
@@ -47,6 +65,7 @@ void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
     m_ThreadLoadedByID.erase(entry->instanceID);
     m_ThreadLoadedCount.fetch_sub(1, std::memory_order_relaxed);
+    entry->~ThreadLoadedEntry();
     m_EntryPool->Deallocate(entry);
 }
 
@@ -64,7 +83,7 @@ void PersistentManager::ClearBeingLoaded() {
 void PersistentManager::ClearThreadLoaded() {
     Mutex::AutoLock lock(m_IntegrationMutex);
     while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
-        if (Object* object = entry->object) {
+        if (Object* object = entry->object.load(std::memory_order_acquire)) {
             Object::LockObjectMutex();
             Object::CleanupBeforeDelete(object);
             Object::DeleteObjectNoCleanup(object);
@@ -88,37 +107,41 @@ void PersistentManager::FilterLoadedIDs(int* instanceIDs, int count) {
 
 // Reads one object into its list entry; the entry is marked done last, and may be integrated
 // from then on.
-Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int pathID, ThreadLoadedEntry* entry,
-                                               bool persistent) {
+Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID,
+                                               ThreadLoadedEntry* entry, bool persistent) {
+    entry->started = true;
+    m_ActiveFiles.push_back(fileIndex);
     Object* object = nullptr;
     bool didTypeTreeConversion = false;
     file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
-    {
-        Mutex::AutoLock lock(m_IntegrationMutex);
-        entry->object = object;
-        entry->didTypeTreeConversion = didTypeTreeConversion;
-    }
+    entry->didTypeTreeConversion = didTypeTreeConversion;
+    entry->object.store(object, std::memory_order_release);
     if (object != nullptr) object->FinishLoadOnLoadingThread();
-    Mutex::AutoLock lock(m_IntegrationMutex);
-    entry->done = true;
+    m_ActiveFiles.pop_back();
+    entry->done.store(true, std::memory_order_release);
     return object;
 }
 
 Object* PersistentManager::LoadObjectOnLoadingThread(int instanceID) {
     Mutex::AutoLock mainLock(m_MainMutex);
+    ThreadLoadedEntry* pending = nullptr;
     {
         Mutex::AutoLock lock(m_IntegrationMutex);
-        if (ThreadLoadedEntry* entry = FindThreadLoadedNoLock(instanceID)) return entry->object;
+        if (ThreadLoadedEntry* entry = FindThreadLoadedNoLock(instanceID)) {
+            if (entry->started) return entry->object.load(std::memory_order_acquire);
+            pending = entry;
+        }
     }
     SerializedObjectIdentifier identifier;
     if (instanceID == 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
     SerializedFile* file = GetSerializedFile(identifier.fileIndex);
     if (file == nullptr) return nullptr;
     const bool persistent = !m_Remapper.IsInPreallocatedRange(instanceID);
+    // An entry of the run being loaded whose turn has not come: it is read now, and the run
+    // passes it by.
+    if (pending != nullptr) return ReadOnLoadingThread(*file, identifier.fileIndex, identifier.pathID, pending, persistent);
     ThreadLoadedEntry* entry = AppendThreadLoaded(instanceID);
-    m_ActiveFiles.push_back(identifier.fileIndex);
-    Object* object = ReadOnLoadingThread(*file, identifier.pathID, entry, persistent);
-    m_ActiveFiles.pop_back();
+    Object* object = ReadOnLoadingThread(*file, identifier.fileIndex, identifier.pathID, entry, persistent);
     Mutex::AutoLock lock(m_IntegrationMutex);
     // A stale mark would make later list loads skip the ID for good.
     m_BeingLoaded.erase(instanceID);
@@ -126,32 +149,37 @@ Object* PersistentManager::LoadObjectOnLoadingThread(int instanceID) {
 }
 
 void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, int count, LoadProgress& progress) {
+    using namespace ORVEX_FILE_ID;
     Mutex::AutoLock mainLock(m_MainMutex);
     std::vector<int> ids(instanceIDs, instanceIDs + (count > 0 ? count : 0));
     FilterLoadedIDs(ids.data(), int(ids.size()));
     ReserveThreadLoaded(ids.size());
-    NameSharingScope names;
-    for (int id : ids) {
-        bool skip = id == 0;
-        if (!skip) {
-            Mutex::AutoLock lock(m_IntegrationMutex);
-            skip = m_BeingLoaded.count(id) != 0;
+    ObjectPool::RunScope poolRuns;
+    SerializedObjectIdentifier identifiers[kAppendRun];
+    SerializedFile* files[kAppendRun];
+    ThreadLoadedEntry* entries[kAppendRun];
+    for (size_t begin = 0; begin < ids.size(); begin += kAppendRun) {
+        const size_t runLength = std::min(ids.size() - begin, kAppendRun);
+        int* run = ids.data() + begin;
+        // Unknown IDs and files that cannot be opened are passed by like IDs of 0.
+        for (size_t i = 0; i < runLength; ++i) {
+            files[i] = run[i] != 0 && m_Remapper.Find(run[i], identifiers[i]) ? GetSerializedFile(identifiers[i].fileIndex)
+                                                                               : nullptr;
+            if (files[i] == nullptr) run[i] = 0;
         }
-        SerializedObjectIdentifier identifier;
-        SerializedFile* file = skip || !m_Remapper.Find(id, identifier) ? nullptr : GetSerializedFile(identifier.fileIndex);
-        if (file != nullptr) {
-            ThreadLoadedEntry* entry = AppendThreadLoaded(id);
-            m_ActiveFiles.push_back(identifier.fileIndex);
-            ReadOnLoadingThread(*file, identifier.pathID, entry, true);
-            m_ActiveFiles.pop_back();
+        AppendThreadLoadedRun(run, runLength, true, entries);
+        for (size_t i = 0; i < runLength; ++i) {
+            if (entries[i] != nullptr && !entries[i]->started)
+                ReadOnLoadingThread(*files[i], identifiers[i].fileIndex, identifiers[i].pathID, entries[i], true);
+            progress.Increment(1);
         }
-        progress.Increment(1);
     }
     ClearBeingLoaded();
 }
 
 bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const int* pathIDs, int* instanceIDs,
                                                 int count, bool preallocate, LoadProgress& progress) {
+    using namespace ORVEX_FILE_ID;
     Mutex::AutoLock mainLock(m_MainMutex);
     const int fileIndex = IndexForPath(path, true);
     SerializedFile* file = GetSerializedFile(fileIndex);
@@ -178,19 +206,18 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         FilterLoadedIDs(instanceIDs, count);
     }
     ReserveThreadLoaded(size_t(count));
-    NameSharingScope names;
-    m_ActiveFiles.push_back(fileIndex);
-    for (int i = 0; i < count; ++i) {
-        bool skip = instanceIDs[i] == 0;
+    ObjectPool::RunScope poolRuns;
+    ThreadLoadedEntry* entries[kAppendRun];
+    for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
+        const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
         // Preallocated IDs are new: nothing else can be loading them.
-        if (!skip && !preallocate) {
-            Mutex::AutoLock lock(m_IntegrationMutex);
-            skip = m_BeingLoaded.count(instanceIDs[i]) != 0;
+        AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
+        for (size_t i = 0; i < runLength; ++i) {
+            if (entries[i] != nullptr && !entries[i]->started)
+                ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate);
+            progress.Increment(1);
         }
-        if (!skip) ReadOnLoadingThread(*file, pathIDs[i], AppendThreadLoaded(instanceIDs[i]), !preallocate);
-        progress.Increment(1);
     }
-    m_ActiveFiles.pop_back();
     ClearBeingLoaded();
     if (preallocate) m_Remapper.ClearPreallocatedRange();
     return false;
@@ -213,11 +240,12 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
         if (ahead != nullptr) {
-            __builtin_prefetch(ahead->object);
+            __builtin_prefetch(ahead->object.load(std::memory_order_relaxed));
             ahead = ahead->next;
         }
-        if (entry->object != nullptr) buckets.Add(*entry->object);
+        if (Object* object = entry->object.load(std::memory_order_acquire)) buckets.Add(*object);
         ThreadLoadedEntry* next = entry->next;
+        entry->~ThreadLoadedEntry();
         m_EntryPool->Deallocate(entry);
         entry = next;
     }
@@ -231,11 +259,11 @@ void PersistentManager::IntegrateWithinBudget(double seconds) {
     if (!IsIntegrationAllowed() || !m_IntegrationMutex.TryLock()) return;
     const auto start = std::chrono::steady_clock::now();
     while (ThreadLoadedEntry* entry = m_ThreadLoadedFirst) {
-        if (!entry->done) {
+        if (!entry->done.load(std::memory_order_acquire)) {
             ErrorString("Stalling Integration because ThreadAwake for object is not completed");
             break;
         }
-        Object* object = entry->object;
+        Object* object = entry->object.load(std::memory_order_relaxed);
         UnlinkThreadLoaded(entry);
         if (object != nullptr) {
             Object::LockObjectMutex();
@@ -270,7 +298,7 @@ bool PersistentManager::HasThreadLoadedObjects() {
 Object* PersistentManager::FindThreadLoadedObject(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     ThreadLoadedEntry* entry = FindThreadLoadedNoLock(instanceID);
-    return entry != nullptr ? entry->object : nullptr;
+    return entry != nullptr ? entry->object.load(std::memory_order_acquire) : nullptr;
 }
 
 bool PersistentManager::IsBeingLoadedOrThreadLoaded(int instanceID) {
@@ -287,12 +315,12 @@ bool PersistentManager::TakeThreadLoaded(int instanceID, Object*& out) {
         m_IntegrationMutex.Unlock();
         return false;
     }
-    if (!entry->done) {
+    if (!entry->done.load(std::memory_order_acquire)) {
         m_IntegrationMutex.Unlock();
         ErrorString("Internal thread activation error. Activating object that has not been fully thread loaded.");
         return true;
     }
-    out = entry->object;
+    out = entry->object.load(std::memory_order_relaxed);
     UnlinkThreadLoaded(entry);
     if (out != nullptr) {
         Object::LockObjectMutex();

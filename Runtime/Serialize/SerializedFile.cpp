@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -84,6 +85,19 @@ private:
     bool m_Swap;
 };
 
+// Marks the file's reader taken for the length of one object's read.
+class ReaderUse {
+public:
+    explicit ReaderUse(bool& inUse) : m_InUse(inUse), m_Was(inUse) { m_InUse = true; }
+    ~ReaderUse() { m_InUse = m_Was; }
+    ReaderUse(const ReaderUse&) = delete;
+    ReaderUse& operator=(const ReaderUse&) = delete;
+
+private:
+    bool& m_InUse;
+    bool m_Was;
+};
+
 bool IsVersionAccepted(const std::string& version) {
     const size_t lineFeed = version.find('\n');
     if (lineFeed != std::string::npos) return version.compare(lineFeed + 1, std::string::npos, "1") == 0;
@@ -125,6 +139,10 @@ bool SerializedFile::OpenFromMemoryBlocks(uint8_t** blocks, size_t totalSize, si
 }
 
 void SerializedFile::Close() {
+    // The reader's cursor lets go of its block before the source goes.
+    if (m_Reader != nullptr) ORVEX_DELETE(m_Reader, kMemSerialization);
+    m_Reader = nullptr;
+    m_LastName = NameSharingScope::Memo();
     if (m_Source != nullptr) ORVEX_DELETE(m_Source, kMemFile);
     m_Source = nullptr;
     for (ResourceImage*& image : m_ResourceImages.images) {
@@ -330,14 +348,19 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
     }
     object->SetIsPersistent(persistent);
     if (!m_SwapBytes) {
-        BinaryReadTransfer transfer;
+        std::optional<BinaryReadTransfer> nested;
+        if (m_Reader == nullptr) m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
+        BinaryReadTransfer& transfer = m_ReaderInUse ? nested.emplace() : *m_Reader;
+        ReaderUse use(m_ReaderInUse);
+        NameSharingScope names(m_LastName);
         transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
+        transfer.SetUserData(nullptr);
         const size_t start = m_ReadOffset + entry->byteStart;
         StreamReadCursor& cursor = transfer.GetCursor();
         cursor.Init(*m_Source, start, entry->byteSize);
         cursor.SetResourceImages(m_ResourceImages);
         object->VirtualRedirectTransfer(transfer);
-        const size_t bytesRead = cursor.End() - start;
+        const size_t bytesRead = (nested ? cursor.End() : cursor.EndKeepingBlock()) - start;
         if (bytesRead != entry->byteSize) {
             if (entry->classID == kClassMonoBehaviour) {
                 ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Runtime/Core/Objects/NameSharingScope.h"
 #include "Runtime/Serialize/ResourceImage.h"
 
+class BinaryReadTransfer;
 class CacheReaderBase;
 class Object;
 
@@ -97,4 +99,10 @@ private:
     std::vector<FileIdentifier> m_Externals;
     CacheReaderBase* m_Source = nullptr;
     ResourceImageGroup m_ResourceImages;
+    // Reads keep one transfer, and the block its cursor has locked, from object to object; a
+    // read nested in another has its own.
+    BinaryReadTransfer* m_Reader = nullptr;
+    bool m_ReaderInUse = false;
+    // The last name read from the file: equal names of objects read one by one share one copy.
+    NameSharingScope::Memo m_LastName;
 };

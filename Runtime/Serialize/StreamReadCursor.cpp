@@ -18,35 +18,43 @@ StreamReadCursor::~StreamReadCursor() {
 }
 
 void StreamReadCursor::Init(CacheReaderBase& source, size_t position, size_t size) {
-    UnlockBlock();
+    const size_t blockSize = source.GetCacheSize();
+    const bool keepBlock = m_BlockIndex != kNoBlock && m_Source == &source && position / blockSize == m_BlockIndex;
+    if (!keepBlock) UnlockBlock();
     m_Source = &source;
-    m_BlockSize = source.GetCacheSize();
+    m_BlockSize = blockSize;
+    m_SourceLength = source.GetFileLength();
     m_RangeStart = position;
     m_RangeEnd = position + size;
     m_Corrupt = false;
-    LockBlock(position / m_BlockSize);
+    m_ActiveResourceImage = nullptr;
+    if (keepBlock)
+        ClipBlockToRange();
+    else
+        LockBlock(position / m_BlockSize);
     m_Current = m_BlockBegin;
     SetPosition(position);
 }
 
 void StreamReadCursor::LockBlock(size_t block) {
-    m_Source->LockCacheBlock(block, &m_BlockBegin, &m_BlockEnd);
+    m_Source->LockCacheBlock(block, &m_BlockBegin, &m_LockedEnd);
     m_BlockIndex = block;
+    if (m_BlockBegin == nullptr) m_BlockBegin = m_LockedEnd = ORVEX_FILE_ID::s_EmptyBlock;
+    ClipBlockToRange();
+}
+
+void StreamReadCursor::ClipBlockToRange() {
     // Nothing past the readable range is ever read through the fast path.
-    const size_t blockStart = block * m_BlockSize;
+    const size_t blockStart = m_BlockIndex * m_BlockSize;
     const size_t clippedLength = m_RangeEnd > blockStart ? m_RangeEnd - blockStart : 0;
-    if (m_BlockBegin == nullptr) {
-        m_BlockBegin = m_BlockEnd = ORVEX_FILE_ID::s_EmptyBlock;
-    } else if (static_cast<size_t>(m_BlockEnd - m_BlockBegin) > clippedLength) {
-        m_BlockEnd = m_BlockBegin + clippedLength;
-    }
+    m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > clippedLength ? m_BlockBegin + clippedLength : m_LockedEnd;
 }
 
 void StreamReadCursor::UnlockBlock() {
     if (m_BlockIndex == kNoBlock) return;
     m_Source->UnlockCacheBlock(m_BlockIndex);
     m_BlockIndex = kNoBlock;
-    m_BlockBegin = m_BlockEnd = m_Current = nullptr;
+    m_BlockBegin = m_BlockEnd = m_LockedEnd = m_Current = nullptr;
 }
 
 void StreamReadCursor::SetPosition(size_t position) {
@@ -62,9 +70,14 @@ void StreamReadCursor::SetPosition(size_t position) {
 }
 
 size_t StreamReadCursor::End() {
+    const size_t position = EndKeepingBlock();
+    UnlockBlock();
+    return position;
+}
+
+size_t StreamReadCursor::EndKeepingBlock() {
     const size_t position = GetPosition();
     CheckBounds(position, 0);
-    UnlockBlock();
     return position;
 }
 
@@ -73,9 +86,9 @@ bool StreamReadCursor::CheckBounds(size_t position, size_t size) {
     const size_t end = position + size;
     const char* relation = nullptr;
     size_t limit = 0;
-    if (m_Source->GetFileLength() < end) {
+    if (m_SourceLength < end) {
         relation = ">";
-        limit = m_Source->GetFileLength();
+        limit = m_SourceLength;
     } else if (m_RangeEnd < end) {
         relation = ">";
         limit = m_RangeEnd;
@@ -101,7 +114,7 @@ void StreamReadCursor::MarkCorrupt(const char* reason) {
 size_t StreamReadCursor::GetBytesLeft() const {
     if (m_Corrupt) return 0;
     const size_t position = GetPosition();
-    const size_t end = std::min(m_RangeEnd, m_Source->GetFileLength());
+    const size_t end = std::min(m_RangeEnd, m_SourceLength);
     return position < end ? end - position : 0;
 }
 
@@ -151,7 +164,7 @@ void StreamReadCursor::ReadDirect(void* destination, size_t size) {
     }
     size_t cursor = position % m_BlockSize != 0 ? headEnd : position;
     // Whole blocks bypass the cache in one request.
-    const size_t wholeEnd = std::min(m_Source->GetFileLength(), end) / m_BlockSize * m_BlockSize;
+    const size_t wholeEnd = std::min(m_SourceLength, end) / m_BlockSize * m_BlockSize;
     if (wholeEnd > cursor) {
         m_Source->ReadUncached(out, cursor, wholeEnd - cursor);
         out += wholeEnd - cursor;

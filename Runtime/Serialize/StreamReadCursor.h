@@ -18,6 +18,8 @@ public:
     StreamReadCursor& operator=(const StreamReadCursor&) = delete;
     ~StreamReadCursor();
 
+    // A block still locked from the previous range of the same source is kept when the new
+    // range starts in it.
     void Init(CacheReaderBase& source, size_t position, size_t size);
     void SetPosition(size_t position);
     size_t GetPosition() const {
@@ -25,6 +27,9 @@ public:
     }
     // Unlocks the block and returns the final position.
     size_t End();
+    // Returns the final position as End does, keeping the block locked for a next Init.
+    size_t EndKeepingBlock();
+    void UnlockBlock();
 
     template <class T>
     void Read(T& data) {
@@ -36,6 +41,9 @@ public:
         }
     }
     void ReadSlow(void* destination, size_t size);
+    // The next `size` bytes where they lie whole inside the locked block, else null; the
+    // position does not move.
+    const uint8_t* PeekInBlock(size_t size) const { return m_Current + size <= m_BlockEnd ? m_Current : nullptr; }
     void ReadDirect(void* destination, size_t size);
     void Skip(size_t size);
     void Align();
@@ -63,14 +71,19 @@ private:
 
     bool CheckBounds(size_t position, size_t size);
     void LockBlock(size_t block);
-    void UnlockBlock();
+    // Ends the fast path of the locked block at the readable range.
+    void ClipBlockToRange();
 
     uint8_t* m_Current = nullptr;
     uint8_t* m_BlockBegin = nullptr;
     uint8_t* m_BlockEnd = nullptr;
+    // The locked block's own end, before clipping.
+    uint8_t* m_LockedEnd = nullptr;
     CacheReaderBase* m_Source = nullptr;
     size_t m_BlockIndex = kNoBlock;
     size_t m_BlockSize = 0;
+    // The source's length, taken at Init.
+    size_t m_SourceLength = 0;
     size_t m_RangeStart = 0;
     size_t m_RangeEnd = 0;
     bool m_Corrupt = false;

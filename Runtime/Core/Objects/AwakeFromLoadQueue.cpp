@@ -39,7 +39,8 @@ void PrefetchAhead(const dynamic_array<AwakeFromLoadQueue::Item>& bucket, size_t
 AwakeFromLoadQueue::AwakeFromLoadQueue(MemoryLabel label)
     : m_Buckets{dynamic_array<Item>(label), dynamic_array<Item>(label), dynamic_array<Item>(label),
                 dynamic_array<Item>(label), dynamic_array<Item>(label), dynamic_array<Item>(label),
-                dynamic_array<Item>(label), dynamic_array<Item>(label)} {}
+                dynamic_array<Item>(label), dynamic_array<Item>(label)},
+      m_KnownObjects(label) {}
 
 int AwakeFromLoadQueue::BucketForClass(int classID) {
     if (classID == kClassAnimator) return 5;
@@ -59,7 +60,12 @@ void AwakeFromLoadQueue::Add(Object& object) {
         m_HasItems = true;
     }
     const int classID = object.GetClassIDFromFlags();
-    m_Buckets[BucketForClass(classID)].push_back(Item{&object, object.GetInstanceID(), classID});
+    if (classID != m_LastClassID) {
+        m_LastClassID = classID;
+        m_LastBucket = BucketForClass(classID);
+    }
+    m_Buckets[m_LastBucket].push_back(Item{&object, object.GetInstanceID(), classID});
+    m_KnownObjectsCurrent = false;
 }
 
 void AwakeFromLoadQueue::Reserve(size_t count) {
@@ -88,9 +94,8 @@ void AwakeFromLoadQueue::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     // References among the objects resolve through the queue's own pointers while they are
     // checked; a repair may destroy objects: after the first, each is looked up again.
-    dynamic_array<Object*> table(kMemTempAlloc);
     std::optional<KnownObjectsScope> known;
-    OpenKnownObjects(table, known);
+    OpenKnownObjects(known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {
             PrefetchAhead(bucket, i);
@@ -104,8 +109,9 @@ void FinishReadObject(Object& object, int awakeMode) {
     object.FinishLoad(awakeMode);
 }
 
-bool AwakeFromLoadQueue::BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const {
+bool AwakeFromLoadQueue::BuildKnownObjects() {
     using namespace ORVEX_FILE_ID;
+    m_KnownObjects.clear();
     size_t count = 0;
     int64_t lowest = 0, highest = 0;
     for (const dynamic_array<Item>& bucket : m_Buckets)
@@ -118,19 +124,26 @@ bool AwakeFromLoadQueue::BuildKnownObjects(dynamic_array<Object*>& table, int& f
     const int64_t span = (highest - lowest) / 2 + 1;
     // Only IDs about as dense as the objects get a table: a load's preallocated range.
     if (span > int64_t(kKnownObjectsSpread * count)) return false;
-    table.resize(size_t(span), nullptr);
+    m_KnownObjects.resize(size_t(span), nullptr);
     for (const dynamic_array<Item>& bucket : m_Buckets)
         for (const Item& item : bucket) {
-            if (((item.instanceID - lowest) & 1) != 0) return false;
-            table[size_t((item.instanceID - lowest) / 2)] = item.object;
+            if (((item.instanceID - lowest) & 1) != 0) {
+                m_KnownObjects.clear();
+                return false;
+            }
+            m_KnownObjects[size_t((item.instanceID - lowest) / 2)] = item.object;
         }
-    firstID = int(lowest);
+    m_KnownFirstID = int(lowest);
     return true;
 }
 
-void AwakeFromLoadQueue::OpenKnownObjects(dynamic_array<Object*>& table, std::optional<KnownObjectsScope>& scope) const {
-    int firstID = 0;
-    if (BuildKnownObjects(table, firstID)) scope.emplace(firstID, firstID + 2 * int(table.size() - 1), table.data());
+void AwakeFromLoadQueue::OpenKnownObjects(std::optional<KnownObjectsScope>& scope) {
+    if (!m_KnownObjectsCurrent) {
+        m_HasKnownObjects = BuildKnownObjects();
+        m_KnownObjectsCurrent = true;
+    }
+    if (m_HasKnownObjects)
+        scope.emplace(m_KnownFirstID, m_KnownFirstID + 2 * int(m_KnownObjects.size() - 1), m_KnownObjects.data());
 }
 
 Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
@@ -141,9 +154,8 @@ Object* AwakeFromLoadQueue::Resolve(const Item& item) const {
 void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
     using namespace ORVEX_FILE_ID;
     // References among the objects resolve through the queue's own pointers while they awake.
-    dynamic_array<Object*> table(kMemTempAlloc);
     std::optional<KnownObjectsScope> known;
-    OpenKnownObjects(table, known);
+    OpenKnownObjects(known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
         const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
         // Loads add their objects in ascending ID order already.

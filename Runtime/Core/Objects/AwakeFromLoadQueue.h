@@ -48,16 +48,24 @@ public:
 private:
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
-    // A table of the items' objects by instance ID from `firstID` in steps of 2, when the IDs are
-    // dense enough; false (and no table) otherwise.
-    bool BuildKnownObjects(dynamic_array<Object*>& table, int& firstID) const;
-    // Opens a scope over the table BuildKnownObjects fills, when it does.
-    void OpenKnownObjects(dynamic_array<Object*>& table, std::optional<KnownObjectsScope>& scope) const;
+    // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when
+    // the IDs are dense enough; false (and no table) otherwise.
+    bool BuildKnownObjects();
+    // Opens a scope over the table of the items' objects, built on first use after an Add.
+    void OpenKnownObjects(std::optional<KnownObjectsScope>& scope);
 
     dynamic_array<Item> m_Buckets[kBucketCount];
     // The destroyed-object count when the first item was added.
     uint64_t m_DestroyedAtFirstAdd = 0;
     bool m_HasItems = false;
+    // Loads add objects of one class in runs: the bucket of the last class added.
+    int m_LastClassID = -1;
+    int m_LastBucket = 0;
+    dynamic_array<Object*> m_KnownObjects;
+    int m_KnownFirstID = 0;
+    // Whether m_KnownObjects holds the table for the items as they are (false: build it first).
+    bool m_KnownObjectsCurrent = false;
+    bool m_HasKnownObjects = false;
 };
 
 // What the loader does with each object it has read: the consistency step, then FinishLoad.

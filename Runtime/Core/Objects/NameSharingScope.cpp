@@ -1,6 +1,7 @@
 #include "Runtime/Core/Objects/NameSharingScope.h"
 
 #include <cstring>
+#include <string>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -9,9 +10,25 @@ __attribute__((tls_model("initial-exec"))) thread_local NameSharingScope* t_Inne
 
 }}  // namespace ::ORVEX_FILE_ID
 
-NameSharingScope::NameSharingScope() : m_Previous(ORVEX_FILE_ID::t_Innermost) { ORVEX_FILE_ID::t_Innermost = this; }
+NameSharingScope::NameSharingScope() : m_Own(std::in_place), m_Memo(&*m_Own), m_Previous(ORVEX_FILE_ID::t_Innermost) {
+    ORVEX_FILE_ID::t_Innermost = this;
+}
+
+NameSharingScope::NameSharingScope(Memo& carried) : m_Memo(&carried), m_Previous(ORVEX_FILE_ID::t_Innermost) {
+    ORVEX_FILE_ID::t_Innermost = this;
+}
 
 NameSharingScope::~NameSharingScope() { ORVEX_FILE_ID::t_Innermost = m_Previous; }
+
+bool NameSharingScope::ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const {
+    // Interned texts are shared anyway; only owned copies are worth keeping.
+    const Memo& last = *m_Memo;
+    if (!last.name.IsOwned() || last.label != label || last.length != length ||
+        std::memcmp(last.name.c_str(), text, length) != 0)
+        return false;
+    name.Assign(last.name);
+    return true;
+}
 
 void NameSharingScope::AssignName(ConstantString& name, const char* text, MemoryLabel label) {
     NameSharingScope* scope = ORVEX_FILE_ID::t_Innermost;
@@ -19,13 +36,20 @@ void NameSharingScope::AssignName(ConstantString& name, const char* text, Memory
         name.Assign(text, label);
         return;
     }
-    // Interned texts are shared anyway; only owned copies are worth keeping.
-    if (scope->m_Last.IsOwned() && scope->m_LastLabel == label && std::strcmp(scope->m_Last.c_str(), text) == 0) {
-        name.Assign(scope->m_Last);
-        return;
-    }
+    const size_t length = std::strlen(text);
+    if (scope->ShareLast(name, text, length, label)) return;
     name.Assign(text, label);
     if (!name.IsOwned()) return;
-    scope->m_Last.Assign(name);
-    scope->m_LastLabel = label;
+    Memo& last = *scope->m_Memo;
+    last.name.Assign(name);
+    last.length = length;
+    last.label = label;
+}
+
+void NameSharingScope::AssignName(ConstantString& name, const char* characters, size_t length, MemoryLabel label) {
+    length = strnlen(characters, length);
+    NameSharingScope* scope = ORVEX_FILE_ID::t_Innermost;
+    if (scope != nullptr && scope->ShareLast(name, characters, length, label)) return;
+    const std::string text(characters, length);
+    AssignName(name, text.c_str(), label);
 }

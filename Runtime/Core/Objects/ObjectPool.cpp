@@ -35,6 +35,11 @@ struct RecentPools {
 };
 __attribute__((tls_model("initial-exec"))) thread_local RecentPools t_RecentPools;
 
+// The innermost run scope of this thread.
+__attribute__((tls_model("initial-exec"))) thread_local ObjectPool::RunScope* t_RunScope = nullptr;
+// Blocks a run reserves at a time.
+constexpr size_t kRunBlocks = 32;
+
 PoolRegistry& Registry() {
     static PoolRegistry* registry = ORVEX_NEW(PoolRegistry, kMemPoolAlloc)();
     return *registry;
@@ -103,8 +108,23 @@ void ObjectPool::Unlink(Bubble& bubble) {
     bubble.listed = false;
 }
 
+char* ObjectPool::BlockAt(Bubble& bubble, size_t index) const {
+    return reinterpret_cast<char*>(&bubble) + ORVEX_FILE_ID::kBubbleHeaderSize + m_BlockSize * index;
+}
+
+void* ObjectPool::HandOut(Bubble& bubble, char* block) {
+    *reinterpret_cast<Bubble**>(block) = &bubble;
+    return block + kHeaderSize;
+}
+
 void* ObjectPool::Allocate() {
     using namespace ORVEX_FILE_ID;
+    RunScope::Run* run = nullptr;
+    if (RunScope* scope = t_RunScope) {
+        run = scope->m_Last;
+        if (run == nullptr || run->pool != this) run = &scope->SlotFor(*this);
+        if (run->next != run->end) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
+    }
     Mutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
     if (bubble == nullptr) return nullptr;
@@ -112,19 +132,55 @@ void* ObjectPool::Allocate() {
     if (bubble->freeBlocks != nullptr) {
         block = static_cast<char*>(bubble->freeBlocks);
         bubble->freeBlocks = *reinterpret_cast<void**>(block + kHeaderSize);
+    } else if (run != nullptr) {
+        // A bubble without freed blocks has a fresh stretch: the run takes the blocks after this
+        // one, counted live at once.
+        const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
+        block = BlockAt(*bubble, bubble->used);
+        *run = RunScope::Run{this, bubble, bubble->used + 1, bubble->used + taken};
+        bubble->used += taken;
+        bubble->live += taken - 1;
     } else {
-        block = reinterpret_cast<char*>(bubble) + kBubbleHeaderSize + m_BlockSize * bubble->used++;
+        block = BlockAt(*bubble, bubble->used++);
     }
     if (++bubble->live == m_BlocksPerBubble) Unlink(*bubble);
-    *reinterpret_cast<Bubble**>(block) = bubble;
-    return block + kHeaderSize;
+    return HandOut(*bubble, block);
+}
+
+void ObjectPool::ReturnRun(RunScope::Run& run) {
+    Mutex::AutoLock lock(m_Mutex);
+    Bubble& bubble = *run.bubble;
+    if (bubble.used == run.end) {
+        // Nothing was taken after the run: the fresh stretch is whole again.
+        bubble.used = run.next;
+        bubble.live -= run.end - run.next;
+        run.next = run.end;
+        Settle(bubble);
+        return;
+    }
+    // Others took fresh blocks after the run: its unused ones join the free list, highest first
+    // so that the lowest serves next (the last may give the bubble back).
+    while (run.end != run.next) {
+        char* block = BlockAt(bubble, --run.end);
+        *reinterpret_cast<Bubble**>(block) = &bubble;
+        FreeBlockNoLock(bubble, block);
+    }
 }
 
 void ObjectPool::FreeBlock(Bubble& bubble, void* block) {
     Mutex::AutoLock lock(m_Mutex);
+    FreeBlockNoLock(bubble, block);
+}
+
+void ObjectPool::FreeBlockNoLock(Bubble& bubble, void* block) {
     *reinterpret_cast<void**>(static_cast<char*>(block) + kHeaderSize) = bubble.freeBlocks;
     bubble.freeBlocks = block;
-    if (--bubble.live == 0) {
+    --bubble.live;
+    Settle(bubble);
+}
+
+void ObjectPool::Settle(Bubble& bubble) {
+    if (bubble.live == 0) {
         // An empty bubble goes back whole, so the next load fills fresh memory in address order.
         if (bubble.listed) Unlink(bubble);
         --m_BubbleCount;
@@ -138,6 +194,29 @@ void ObjectPool::FreeBlock(Bubble& bubble, void* block) {
         m_WithRoom = &bubble;
         bubble.listed = true;
     }
+}
+
+ObjectPool::RunScope::RunScope() : m_Previous(ORVEX_FILE_ID::t_RunScope) { ORVEX_FILE_ID::t_RunScope = this; }
+
+ObjectPool::RunScope::~RunScope() {
+    ORVEX_FILE_ID::t_RunScope = m_Previous;
+    for (Run& run : m_Runs)
+        if (run.pool != nullptr && run.next != run.end) run.pool->ReturnRun(run);
+}
+
+ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
+    Run* slot = nullptr;
+    for (Run& run : m_Runs)
+        if (run.pool == &pool) slot = &run;
+    if (slot == nullptr) {
+        // The run replaced in turn goes back first.
+        slot = &m_Runs[m_NextRun];
+        m_NextRun = (m_NextRun + 1) % kRunCount;
+        if (slot->pool != nullptr && slot->next != slot->end) slot->pool->ReturnRun(*slot);
+        *slot = Run{};
+    }
+    m_Last = slot;
+    return *slot;
 }
 
 void ObjectPool::Free(void* object) {

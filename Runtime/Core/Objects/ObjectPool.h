@@ -10,9 +10,41 @@
 #include "Runtime/Core/Platform/Mutex.h"
 
 class ObjectPool {
+    struct Bubble;
+
 public:
     // Header in front of every object, keeping the object's 16-byte alignment.
     static constexpr size_t kHeaderSize = 16;
+
+    // While a scope lives on a thread, the blocks that thread takes from a pool come from runs
+    // of fresh blocks reserved under one hold of the pool's lock; the blocks a run has left go
+    // back to their bubble when the scope ends. Loads open one around their reads.
+    class RunScope {
+    public:
+        RunScope();
+        ~RunScope();
+        RunScope(const RunScope&) = delete;
+        RunScope& operator=(const RunScope&) = delete;
+
+    private:
+        friend class ObjectPool;
+        struct Run {
+            ObjectPool* pool = nullptr;
+            Bubble* bubble = nullptr;
+            size_t next = 0;
+            size_t end = 0;
+        };
+        static constexpr size_t kRunCount = 4;
+        // The pool's slot with what is left of its run (Allocate reserves anew when nothing is);
+        // a slot taken over from another pool gives that pool its run back first.
+        Run& SlotFor(ObjectPool& pool);
+
+        Run m_Runs[kRunCount];
+        // The run that served last.
+        Run* m_Last = nullptr;
+        size_t m_NextRun = 0;
+        RunScope* m_Previous;
+    };
 
     // The pool of the class under the label, made on first use and kept for the process.
     static ObjectPool& ForClass(int classID, size_t objectSize, MemoryLabel label);
@@ -26,12 +58,18 @@ public:
     size_t GetBubbleCount() const { return m_BubbleCount; }
 
 private:
-    struct Bubble;
-
     ObjectPool(size_t objectSize, MemoryLabel label);
     Bubble* AddBubble();
     void Unlink(Bubble& bubble);
     void FreeBlock(Bubble& bubble, void* block);
+    void FreeBlockNoLock(Bubble& bubble, void* block);
+    // After blocks went back: an empty bubble goes back to the label, one with room is listed.
+    void Settle(Bubble& bubble);
+    // Marks the block as the bubble's and answers the object's memory in it.
+    static void* HandOut(Bubble& bubble, char* block);
+    char* BlockAt(Bubble& bubble, size_t index) const;
+    // The blocks of the run not handed out go back to its bubble.
+    void ReturnRun(RunScope::Run& run);
 
     Mutex m_Mutex;
     size_t m_ObjectSize;

@@ -2,6 +2,7 @@
 // constant strings and the maths types of the transforms.
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
@@ -15,6 +16,15 @@
 template <class TransferFunction>
 void TransferConstantString(TransferFunction& transfer, ConstantString& name, const char* fieldName, uint32_t metaFlags,
                             MemoryLabel label) {
+    if constexpr (std::is_same_v<TransferFunction, BinaryReadTransfer>) {
+        // Compared and copied from the file's bytes where they lie in one block.
+        const char* characters = nullptr;
+        size_t length = 0;
+        if (transfer.ReadStringInBlock(characters, length)) {
+            NameSharingScope::AssignName(name, characters, length, label);
+            return;
+        }
+    }
     std::string text(name.c_str());
     transfer.Transfer(text, fieldName, metaFlags);
     if (transfer.IsReading()) NameSharingScope::AssignName(name, text.c_str(), label);

@@ -157,3 +157,30 @@ TEST(BinaryTransfer, ByteBlockCountBeyondTheBytesLeftComesBackAsZero) {
     EXPECT_TRUE(read.m_Data.empty());
     EXPECT_EQ(log.Get().size(), 1u);
 }
+
+TEST(BinaryTransfer, PlainArraysReadTheSameWhereverTheyLieInTheBlocks) {
+    // The reader's blocks are 256 bytes: an array inside one, one off its element alignment, one
+    // crossing into the next block.
+    struct Case {
+        size_t offset;
+        uint32_t count;
+    };
+    const Case cases[] = {{0, 8}, {1, 8}, {3, 1}, {200, 40}, {0, 0}};
+    for (const Case& c : cases) {
+        dynamic_array<uint8_t> bytes(kMemSerialization);
+        bytes.resize(c.offset + 4 + c.count * sizeof(float), 0);
+        std::memcpy(bytes.data() + c.offset, &c.count, 4);
+        std::vector<float> expected;
+        for (uint32_t i = 0; i < c.count; ++i) {
+            expected.push_back(0.5f + float(i));
+            std::memcpy(bytes.data() + c.offset + 4 + i * sizeof(float), &expected.back(), sizeof(float));
+        }
+        MemoryCacheReader reader(bytes);
+        BinaryReadTransfer transfer;
+        transfer.GetCursor().Init(reader, c.offset, bytes.size() - c.offset);
+        std::vector<float> values = {7.0f};
+        transfer.Transfer(values, "values");
+        EXPECT_EQ(values, expected) << "offset " << c.offset;
+        EXPECT_EQ(transfer.GetCursor().End(), bytes.size()) << "offset " << c.offset;
+    }
+}

@@ -281,3 +281,30 @@ TEST(PathNamePersistentManager, IndexesPathsIgnoringAsciiCase) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Objects read one at a time share the copy of an equal name read just before from the same
+// file; a different name in between, or the file being closed, starts a copy of its own.
+TEST_F(PersistentManagerTest, ObjectsReadOneByOneShareEqualNamesInARow) {
+    {
+        BuildObjectTable table;
+        std::vector<TestAsset*> assets = {NewAsset("Enemy", {}), NewAsset("Enemy", {}), NewAsset("Tree", {}),
+                                          NewAsset("Enemy", {}), NewAsset("Enemy", {})};
+        for (size_t i = 0; i < assets.size(); ++i) ASSERT_TRUE(table.Assign(*assets[i], kLevel, int(i + 1)));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+        for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+    }
+    std::vector<TestAsset*> loaded;
+    for (int pathID = 1; pathID <= 4; ++pathID) loaded.push_back(Load(kLevel, pathID));
+    GetPersistentManager().UnloadFile(kLevel);
+    loaded.push_back(Load(kLevel, 5));
+    for (TestAsset* asset : loaded) ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(loaded[0]->GetName(), loaded[1]->GetName());
+    EXPECT_STREQ(loaded[2]->GetName(), "Tree");
+    EXPECT_NE(loaded[3]->GetName(), loaded[1]->GetName());
+    EXPECT_NE(loaded[4]->GetName(), loaded[3]->GetName());
+    EXPECT_STREQ(loaded[4]->GetName(), "Enemy");
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -32,6 +32,11 @@ ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Linker)
 
 void (*TestAsset::s_FinishLoadHook)(TestAsset& asset) = nullptr;
 void (*TestAsset::s_CheckConsistencyHook)(TestAsset& asset) = nullptr;
+void (*TestAsset::s_LoadingThreadHook)(TestAsset& asset) = nullptr;
+
+void TestAsset::FinishLoadOnLoadingThread() {
+    if (s_LoadingThreadHook != nullptr) s_LoadingThreadHook(*this);
+}
 
 void TestAsset::FinishLoad(int awakeMode) {
     m_AwakeModes.push_back(awakeMode);

@@ -50,14 +50,16 @@ public:
     explicit TestAsset(MemoryLabel label) : NamedObject(label) {}
     int GetClassID() const override { return kClassTestAsset; }
     void FinishLoad(int awakeMode) override;
+    void FinishLoadOnLoadingThread() override;
     void CheckConsistency() override;
 
     ORVEX_DECLARE_OBJECT_SERIALIZE(TestAsset)
 
-    // Run after each FinishLoad and as each consistency step when set; tests use them to act in
-    // the middle of an integration.
+    // Run after each FinishLoad, as each consistency step and as each loading-thread finishing
+    // step when set; tests use them to act in the middle of an integration or a load.
     static void (*s_FinishLoadHook)(TestAsset& asset);
     static void (*s_CheckConsistencyHook)(TestAsset& asset);
+    static void (*s_LoadingThreadHook)(TestAsset& asset);
 
     std::vector<float> m_Values;
     PPtr<Object> m_Strong;

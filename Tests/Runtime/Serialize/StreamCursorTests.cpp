@@ -35,6 +35,32 @@ TEST(StreamReadCursor, ValueStraddlingTwoBlocksReadsCorrectly) {
     EXPECT_EQ(reader.GetLockCount(), 0);
 }
 
+TEST(StreamReadCursor, AKeptBlockServesTheNextRangeOfTheSameBlockAndGoesWithTheNextBlock) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    MemoryCacheReader reader(bytes);
+    StreamReadCursor cursor;
+    const size_t starts[] = {16, 100, 300, 40};
+    for (size_t start : starts) {
+        cursor.Init(reader, start, 4);
+        uint32_t value = 0;
+        cursor.Read(value);
+        uint32_t expected;
+        std::memcpy(&expected, bytes.data() + start, 4);
+        EXPECT_EQ(value, expected) << start;
+        EXPECT_EQ(cursor.EndKeepingBlock(), start + 4);
+        EXPECT_EQ(reader.GetLockCount(), 1) << start;
+    }
+    // The kept block still ends where the new range does.
+    cursor.Init(reader, 44, 2);
+    uint32_t beyond = 0;
+    OrvexTest::LogCapture log;
+    cursor.Read(beyond);
+    EXPECT_TRUE(cursor.IsCorrupt());
+    EXPECT_EQ(cursor.End(), 44u);
+    EXPECT_EQ(reader.GetLockCount(), 0);
+}
+
 TEST(StreamReadCursor, ReadingToTheRangeEndSucceedsAndOneByteMoreYieldsZeros) {
     using namespace ORVEX_FILE_ID;
     const dynamic_array<uint8_t> bytes = Sequence(64);

@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override {
         TestAsset::s_FinishLoadHook = nullptr;
+        TestAsset::s_LoadingThreadHook = nullptr;
         for (int id : m_Registered)
             if (Object* object = Object::IDToPointer(id)) Object::DestroySingleObject(object);
         DestroyPersistentManager();
@@ -96,6 +97,35 @@ TEST_F(ThreadedLoadingTest, PreallocatesConsecutiveSceneIDsForALevel) {
     EXPECT_FALSE(manager.HasThreadLoadedObjects());
     EXPECT_EQ(Object::IDToPointer(ids[0]), first);
     EXPECT_EQ(first->m_AwakeModes, std::vector<int>{kThreadedAwake});
+}
+
+// An object's loading-thread step asks for an object later in the same file: it is read there,
+// once, and the file's load passes it by.
+Object* s_AskedFor = nullptr;
+TEST_F(ThreadedLoadingTest, AnObjectAskedForAheadOfItsTurnIsReadOnce) {
+    WriteLevel({1, 2, 3});
+    PersistentManager& manager = GetPersistentManager();
+    const int before = Object::FindAllDerivedObjects(kClassTestAsset, nullptr, false);
+    s_AskedFor = nullptr;
+    TestAsset::s_LoadingThreadHook = [](TestAsset& asset) {
+        // asset1 refers to asset2.
+        if (std::string(asset.GetName()) == "asset1")
+            s_AskedFor = GetPersistentManager().LoadObjectOnLoadingThread(asset.m_Strong.GetInstanceID());
+    };
+    const int pathIDs[3] = {1, 2, 3};
+    int ids[3] = {};
+    float progressValue = 0;
+    LoadProgress progress(&progressValue, 1.0f, 3);
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 3, true, progress));
+    m_Registered.assign(ids, ids + 3);
+    ASSERT_NE(s_AskedFor, nullptr);
+    EXPECT_STREQ(s_AskedFor->GetName(), "asset2");
+    EXPECT_EQ(manager.FindThreadLoadedObject(ids[1]), s_AskedFor);
+    EXPECT_EQ(progress.done, 3);
+    manager.IntegrateEverything();
+    EXPECT_EQ(Object::IDToPointer(ids[1]), s_AskedFor);
+    EXPECT_EQ(Object::FindAllDerivedObjects(kClassTestAsset, nullptr, false), before + 3);
+    EXPECT_EQ(static_cast<TestAsset*>(s_AskedFor)->m_AwakeModes, std::vector<int>{kThreadedAwake});
 }
 
 TEST_F(ThreadedLoadingTest, AThreadLoadedObjectIsReadOnceAndIntegratedOnDemand) {

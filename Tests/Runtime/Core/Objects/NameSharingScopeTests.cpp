@@ -43,6 +43,30 @@ TEST(NameSharingScope, EqualNamesInARowShareOneCopyUnderTheirLabel) {
     EXPECT_EQ(AllocationsUnder(kMemBaseObject), before);
 }
 
+// Characters taken in place from a file's bytes end at their count or at a zero byte among
+// them, and share with the text forms alike.
+TEST(NameSharingScope, CountedCharactersShareWithEqualNames) {
+    const int before = AllocationsUnder(kMemBaseObject);
+    {
+        const char bytes[] = "EnemyTree";
+        const char withZero[] = {'T', 'r', 'e', 'e', '\0', 'x'};
+        ConstantString first, second, third, fourth;
+        {
+            NameSharingScope scope;
+            NameSharingScope::AssignName(first, bytes, 5, kMemBaseObject);
+            NameSharingScope::AssignName(second, "Enemy", kMemBaseObject);
+            NameSharingScope::AssignName(third, bytes + 5, 4, kMemBaseObject);
+            NameSharingScope::AssignName(fourth, withZero, sizeof(withZero), kMemBaseObject);
+        }
+        EXPECT_STREQ(first.c_str(), "Enemy");
+        EXPECT_EQ(first.c_str(), second.c_str());
+        EXPECT_STREQ(third.c_str(), "Tree");
+        EXPECT_EQ(third.c_str(), fourth.c_str());
+        EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 2);
+    }
+    EXPECT_EQ(AllocationsUnder(kMemBaseObject), before);
+}
+
 // Interned texts are shared by every holder anyway; a scope keeps no copy of its own for them.
 TEST(NameSharingScope, InternedNamesStayInterned) {
     const bool createdTable = GetConstantStringTable() == nullptr;

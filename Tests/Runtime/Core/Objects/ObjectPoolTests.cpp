@@ -96,6 +96,64 @@ TEST(ObjectPool, PooledAndHeapObjectsAreFreedTheWayTheyCame) {
     EXPECT_EQ(Object::ProducePooled(-12345, 0, kMemBaseObject, kCreateDefault), nullptr);
 }
 
+// Inside a run scope a thread takes fresh blocks from a run it reserved; what the run has left
+// goes back when the scope ends, whether or not another thread took blocks after it meanwhile,
+// and once every object is gone the label holds what it held before.
+TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
+    const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
+    ASSERT_NE(rtti, nullptr);
+    ObjectPool& pool = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemBaseObject);
+    const size_t bubblesBefore = pool.GetBubbleCount();
+    const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
+    const auto produce = [] { return Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault); };
+    for (bool otherThread : {false, true}) {
+        std::vector<Object*> objects;
+        {
+            ObjectPool::RunScope scope;
+            for (int i = 0; i < 3; ++i) objects.push_back(produce());
+            if (otherThread) std::thread([&] { objects.push_back(produce()); }).join();
+        }
+        // Outside the scope the next object takes the run's first unused block.
+        objects.push_back(produce());
+        for (Object* object : objects) {
+            ASSERT_NE(object, nullptr);
+            EXPECT_TRUE(object->IsPooled());
+        }
+        const size_t stride = size_t(reinterpret_cast<char*>(objects[1]) - reinterpret_cast<char*>(objects[0]));
+        EXPECT_GE(stride, size_t(rtti->size));
+        EXPECT_EQ(reinterpret_cast<char*>(objects[2]) + stride, reinterpret_cast<char*>(objects.back())) << otherThread;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+        EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore) << otherThread;
+        EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore) << otherThread;
+    }
+    // Runs of two pools taken in turn each serve on, and every block goes back.
+    ObjectPool& other = ObjectPool::ForClass(kClassComponent, size_t(rtti->size), kMemDefault);
+    const size_t otherBefore = other.GetBubbleCount();
+    std::vector<Object*> mixed;
+    {
+        ObjectPool::RunScope scope;
+        for (int i = 0; i < 100; ++i)
+            mixed.push_back(Object::ProducePooled(kClassComponent, 0, i % 2 != 0 ? kMemDefault : kMemBaseObject,
+                                                  kCreateDefault));
+    }
+    for (Object* object : mixed) Object::DestroySingleObject(object);
+    EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
+    EXPECT_EQ(other.GetBubbleCount(), otherBefore);
+    EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
+    // A freed block serves first inside a scope as well.
+    Object* kept = produce();
+    Object* freed = produce();
+    Object::DestroySingleObject(freed);
+    {
+        ObjectPool::RunScope scope;
+        Object* again = produce();
+        EXPECT_EQ(again, freed);
+        Object::DestroySingleObject(again);
+    }
+    Object::DestroySingleObject(kept);
+    EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
+}
+
 TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
     Object* object = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
     const uint64_t before = Object::GetDestroyedObjectCount();
