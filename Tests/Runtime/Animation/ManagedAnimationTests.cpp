@@ -59,9 +59,6 @@ protected:
     ScriptRef<OrvexEngine::Animation> m_Managed;
 };
 
-}}  // namespace ::ORVEX_FILE_ID
-
-using ORVEX_FILE_ID::ManagedAnimationTest;
 
 TEST_F(ManagedAnimationTest, TheComponentPlaysQueuesAndStopsByName) {
     ASSERT_TRUE(m_Managed);
@@ -98,12 +95,12 @@ TEST_F(ManagedAnimationTest, AStateReadsAndWritesItsEngineStateUntilItsClipGoes)
     EXPECT_FLOAT_EQ(state->get_weight(), 0.5f);
     EXPECT_EQ(state->get_clip().Object(), ObjectToScriptingObject(m_Walk));
     m_Managed->RemoveClip(state->get_clip());
-    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { state->get_time(); }), "NullReferenceException: GetRef");
-    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { m_Managed->RemoveClip(ORVEX_FILE_ID::ClipRef()); }).rfind("NullReferenceException", 0), 0u);
+    EXPECT_EQ(RaisedMessage([&] { state->get_time(); }), "NullReferenceException: GetRef");
+    EXPECT_EQ(RaisedMessage([&] { m_Managed->RemoveClip(ClipRef()); }).rfind("NullReferenceException", 0), 0u);
 }
 
 TEST_F(ManagedAnimationTest, TheDefaultClipIsSetAndClearedThroughTheManagedClip) {
-    const ORVEX_FILE_ID::ClipRef walk = ORVEX_FILE_ID::ClipRef::FromObject(ObjectToScriptingObject(m_Walk));
+    const ClipRef walk = ClipRef::FromObject(ObjectToScriptingObject(m_Walk));
     m_Managed->set_clip(walk);
     EXPECT_EQ(m_Animation->GetClip().Get(), m_Walk);
     EXPECT_EQ(m_Managed->get_clip().Object(), walk.Object());
@@ -113,7 +110,7 @@ TEST_F(ManagedAnimationTest, TheDefaultClipIsSetAndClearedThroughTheManagedClip)
 }
 
 TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents) {
-    ORVEX_FILE_ID::ClipRef clip = New<OrvexEngine::AnimationClip>();
+    ClipRef clip = New<OrvexEngine::AnimationClip>();
     auto* engineClip = ScriptingObjectToObject<AnimationClip>(clip.Object());
     ASSERT_NE(engineClip, nullptr);
     EXPECT_FLOAT_EQ(clip->get_length(), engineClip->GetLength());
@@ -123,7 +120,7 @@ TEST_F(ManagedAnimationTest, AClipMadeByScriptIsAnEngineClipThatTakesOwnedEvents
     EXPECT_EQ(clip->get_wrapMode(), OrvexEngine::WrapMode::Loop);
 
     ScriptRef<OrvexEngine::AnimationEvent> event = New<OrvexEngine::AnimationEvent>();
-    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { clip->AddEvent(event); }), "NullReferenceException: Animation Event is out of scope");
+    EXPECT_EQ(RaisedMessage([&] { clip->AddEvent(event); }), "NullReferenceException: Animation Event is out of scope");
     auto* record = ORVEX_NEW(AnimationEvent, kMemAnimation)();
     record->time = 0.5f;
     record->functionName = "OnBare";
@@ -149,11 +146,11 @@ TEST_F(ManagedAnimationTest, ShortOverloadsTakeTheDefaultFadeWeightAndRange) {
     m_Animation->UpdateAnimation(t0 + 0.15);
     EXPECT_NEAR(walk->GetWeight(), 0.5f, 1e-4f);
     // The clip under its own name is the clip itself; under another name it is a whole copy.
-    const ORVEX_FILE_ID::ClipRef clip = ORVEX_FILE_ID::ClipRef::FromObject(ObjectToScriptingObject(m_Walk));
+    const ClipRef clip = ClipRef::FromObject(ObjectToScriptingObject(m_Walk));
     m_Managed->AddClip(clip, "walk"_s);
     EXPECT_EQ(m_Managed->GetClip("walk"_s).Object(), clip.Object());
     m_Managed->AddClip(clip, "stroll"_s);
-    ORVEX_FILE_ID::ClipRef stroll = m_Managed->GetClip("stroll"_s);
+    ClipRef stroll = m_Managed->GetClip("stroll"_s);
     ASSERT_TRUE(stroll);
     EXPECT_NE(stroll.Object(), clip.Object());
     EXPECT_FLOAT_EQ(stroll->get_length(), clip->get_length());
@@ -167,7 +164,7 @@ TEST_F(ManagedAnimationTest, PlayingWithoutADefaultClipAnswersFalseAndTheBoundsS
     EXPECT_FALSE(m_Managed->Play());
     {
         // A default clip that is not in the list has no state.
-        ORVEX_FILE_ID::ClipRef stray = New<OrvexEngine::AnimationClip>();
+        ClipRef stray = New<OrvexEngine::AnimationClip>();
         m_Managed->set_clip(stray);
         OrvexTest::LogCapture log;
         EXPECT_FALSE(m_Managed->Play());
@@ -180,13 +177,13 @@ TEST_F(ManagedAnimationTest, PlayingWithoutADefaultClipAnswersFalseAndTheBoundsS
     const OrvexEngine::Bounds bounds = m_Managed->get_localBounds();
     EXPECT_EQ(bounds.m_Center.x, 0.0f);
     EXPECT_EQ(bounds.m_Extents.y, 0.0f);
-    m_Managed->set_clip(ORVEX_FILE_ID::ClipRef::FromObject(ObjectToScriptingObject(m_Walk)));
+    m_Managed->set_clip(ClipRef::FromObject(ObjectToScriptingObject(m_Walk)));
     EXPECT_TRUE(m_Managed->Play(OrvexEngine::LegacyPlayMode::StopAll));
     EXPECT_TRUE(m_Managed->IsPlaying("walk"_s));
 }
 
 TEST_F(ManagedAnimationTest, ANewClipSpansZeroToOneAndAnInfoFindsItsClipById) {
-    ORVEX_FILE_ID::ClipRef clip = New<OrvexEngine::AnimationClip>();
+    ClipRef clip = New<OrvexEngine::AnimationClip>();
     auto* engineClip = ScriptingObjectToObject<AnimationClip>(clip.Object());
     EXPECT_EQ(clip->get_startTime(), 0.0f);
     EXPECT_EQ(clip->get_stopTime(), 1.0f);
@@ -216,3 +213,5 @@ TEST(AnimatorRecords, NamesAndTagsMatchByTheirHashes) {
     EXPECT_FALSE(transition.IsName("Base Layer.Run"_s));
     EXPECT_TRUE(transition.IsUserName("Base Layer.Run"_s));
 }
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -110,9 +110,6 @@ protected:
     double m_Start = 0;
 };
 
-}}  // namespace ::ORVEX_FILE_ID
-
-using ORVEX_FILE_ID::ScriptedAnimationTest;
 
 TEST_F(ScriptedAnimationTest, AScriptPlaysCrossFadesAndQueuesItsOwnClipAndItsEventCallsItBack) {
     ASSERT_TRUE(m_Script);
@@ -153,7 +150,7 @@ TEST_F(ScriptedAnimationTest, AScriptPlaysCrossFadesAndQueuesItsOwnClipAndItsEve
 TEST_F(ScriptedAnimationTest, TheStateWalkRestartsAfterResetAndRefusesAReadOutsideTheStates) {
     ScriptRef<OrvexEngine::Animation> animation = m_Script->get_animation();
     ScriptRef<System::Collections::IEnumerator> states = animation->GetEnumerator();
-    EXPECT_EQ(ORVEX_FILE_ID::RaisedMessage([&] { states->get_Current(); }), "OrvexException: Animation State out of bounds!");
+    EXPECT_EQ(RaisedMessage([&] { states->get_Current(); }), "OrvexException: Animation State out of bounds!");
     ASSERT_TRUE(states->MoveNext());
     EXPECT_EQ(states->get_Current().Object(), animation->get_Item("walk"_s).Object());
     EXPECT_FALSE(states->MoveNext());
@@ -166,3 +163,5 @@ TEST_F(ScriptedAnimationTest, TheStateWalkRestartsAfterResetAndRefusesAReadOutsi
     ScriptRef<System::Collections::IEnumerator> none = animation->GetEnumerator();
     EXPECT_FALSE(none->MoveNext());
 }
+
+}}  // namespace ::ORVEX_FILE_ID
