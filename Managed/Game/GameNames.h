@@ -15,6 +15,9 @@ inline constexpr char kProgressManagerObject[] = "ProgressManager";
 inline constexpr char kGameDataRegistryObject[] = "GameDataRegistry";
 inline constexpr char kLevelManagerObject[] = "LevelManager";
 inline constexpr char kSoundManagerObject[] = "SoundManager";
+// The sound manager's sources: the music's, and the effects' names before their pool index.
+inline constexpr char kMusicSourceName[] = "Music";
+inline constexpr char kEffectSourcePrefix[] = "Effect ";
 
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
