@@ -8,6 +8,14 @@ namespace Game::Names {
 // Resources.
 inline constexpr char kGameConfigResource[] = "GameConfig";
 inline constexpr char kSoundManagerPrefab[] = "Prefabs/SoundManager";
+// The layout folders: the device's suffix, the separator, then the prefab's name.
+inline constexpr char kLayoutDefault[] = "LayoutDefault";
+inline constexpr char kLayout16x9[] = "Layout16x9";
+inline constexpr char kLayoutWide1024x600[] = "Layout1024x600";
+inline constexpr char kLayout5x3[] = "Layout5x3";
+inline constexpr char kLayout16x10[] = "Layout16x10";
+inline constexpr char kLayout4x3[] = "Layout4x3";
+inline constexpr char kLayoutPathSeparator[] = "/";
 
 // The objects the singletons make for themselves.
 inline constexpr char kAppManagerObject[] = "AppManager";
