@@ -56,6 +56,7 @@ inline constexpr char kImpactPool[] = "Impacts";
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
+inline constexpr char kLaunchCountKey[] = "launchCount";
 
 // A level's saved result, "score,stars", under this prefix and the level's two ids; the level
 // manager sums the scores of this sector.
