@@ -7,11 +7,18 @@
 #include "Classes/DeviceIdentity.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -120,6 +127,31 @@ TEST_F(DeviceProfileTest, TheLoaderInstantiatesTheDevicesLayoutAndNothingWhenItI
         EXPECT_EQ(logged, missing && *missing) << (missing ? missing : "null");
         EXPECT_FALSE(OrvexEngine::GameObject::Find(ScriptString::FromUtf8("Menu(Clone)")));
     }
+}
+
+TEST_F(DeviceProfileTest, AClipPlaysForwardFromItsStartAndBackwardFromItsEnd) {
+    GameObject& panel = scene.Make("panel", false);
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&panel));
+    ScriptRef<OrvexEngine::AnimationClip> clip = New<OrvexEngine::AnimationClip>();
+    clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.x"_s,
+                   OrvexEngine::AnimationCurve::StraightLine(0, 0, 1, 4));
+    clip->set_name("slide"_s);
+    ScriptRef<OrvexEngine::Animation> animation = handle->AddComponent<OrvexEngine::Animation>();
+    animation->AddClip(clip, "slide"_s);
+    const auto state = [&] { return animation->get_Item("slide"_s); };
+
+    DeviceProfile::PlayClipForward(animation, "slide"_s);
+    EXPECT_TRUE(handle->get_activeSelf());
+    EXPECT_EQ(state()->get_speed(), 1.0f);
+    EXPECT_EQ(state()->get_time(), 0.0f);
+    EXPECT_TRUE(animation->IsPlaying("slide"_s));
+
+    animation->Stop();
+    handle->SetActive(false);
+    DeviceProfile::PlayClipBackward(animation, "slide"_s);
+    EXPECT_FALSE(handle->get_activeSelf());   // left as it is
+    EXPECT_EQ(state()->get_speed(), -1.0f);
+    EXPECT_EQ(state()->get_time(), 1.0f);       // from its end
 }
 
 }}  // namespace ::ORVEX_FILE_ID
