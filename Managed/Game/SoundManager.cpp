@@ -112,9 +112,23 @@ void SoundManager::Awake() {
 void SoundManager::Start() {
     set_SoundEnabled(SaveStateManager::IsSoundEnabled());
     set_MusicEnabled(SaveStateManager::IsMusicEnabled());
+    ToggleGamePauses(true);
+}
+
+// A manager that goes takes its handlers with it, so a later pause reaches no destroyed one.
+void SoundManager::OnDestroy() { ToggleGamePauses(false); }
+
+void SoundManager::ToggleGamePauses(bool subscribe) {
     ScriptRef<SoundManager> self(this);
-    HUDController::add_GamePaused(BindDelegate<System::Action<>>(self, "OnGamePaused"));
-    HUDController::add_GameResumed(BindDelegate<System::Action<>>(self, "OnGameResumed"));
+    const auto paused = BindDelegate<System::Action<>>(self, "OnGamePaused");
+    const auto resumed = BindDelegate<System::Action<>>(self, "OnGameResumed");
+    if (subscribe) {
+        HUDController::add_GamePaused(paused);
+        HUDController::add_GameResumed(resumed);
+    } else {
+        HUDController::remove_GamePaused(paused);
+        HUDController::remove_GameResumed(resumed);
+    }
 }
 
 // A game pause holds the loops and the music; a game resume lets both go on.
@@ -369,7 +383,7 @@ ORVEX_REGISTER(Game::SoundManager, Game::kGameImage, "", "SoundManager") {
      .field(ORVEX_FIELD(Private, fadingSource)).field(ORVEX_FIELD(Private, fadeNumber)).field(ORVEX_FIELD(Private, loopsPaused))
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, musicEnabled)).field(ORVEX_FIELD(Private, soundEnabled))
      .ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start))
+     .method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDestroy))
      .method(ORVEX_METHOD(Private, OnGamePaused)).method(ORVEX_METHOD(Private, OnGameResumed))
      .method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_STATIC_METHOD(Public, Exists))
      .method(ORVEX_STATIC_METHOD(Public, CreateFromPrefab), {"prefab"})

@@ -78,6 +78,8 @@ private:
     void ctor();
     void Awake();
     void Start();
+    void OnDestroy();
+    void ToggleGamePauses(bool subscribe);
     void OnGamePaused();
     void OnGameResumed();
     Source GetFreeSource();

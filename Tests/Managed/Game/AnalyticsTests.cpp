@@ -147,7 +147,9 @@ TEST_F(AnalyticsTest, AHitWithoutCategoryOrActionHasFifteenParametersAndTheLoade
         const Query pairs = Pairs(requests[0].target, count);
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(pairs.count("event"), c.event ? 1u : 0u);
-        if (c.event) EXPECT_EQ(pairs.at("event"), c.event);
+        if (c.event) {
+            EXPECT_EQ(pairs.at("event"), c.event);
+        }
         EXPECT_EQ(pairs.at("page"), "Map & More");
         EXPECT_NE(pairs.at("rnd"), lastRandom);   // two hits in one second still differ
         EXPECT_NE(pairs.at("cookie").substr(0, 20), lastCookie);

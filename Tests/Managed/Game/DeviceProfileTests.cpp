@@ -115,7 +115,9 @@ TEST_F(DeviceProfileTest, TheLoaderInstantiatesTheDevicesLayoutAndNothingWhenItI
     const ScriptRef<ScriptString> clone = ScriptString::FromUtf8("Hud(Clone)");
     ScriptRef<DeviceProfile> first = loader("Hud");
     EXPECT_EQ(DeviceProfile::Current, first);
-    EXPECT_TRUE(OrvexEngine::GameObject::Find(clone));
+    const ScriptRef<OrvexEngine::GameObject> made = OrvexEngine::GameObject::Find(clone);
+    EXPECT_TRUE(made);
+    if (made) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(made));
 
     for (const char* missing : {"Menu", "", static_cast<const char*>(nullptr)}) {
         OrvexTest::LogCapture log;
@@ -152,6 +154,7 @@ TEST_F(DeviceProfileTest, AClipPlaysForwardFromItsStartAndBackwardFromItsEnd) {
     EXPECT_FALSE(handle->get_activeSelf());   // left as it is
     EXPECT_EQ(state()->get_speed(), -1.0f);
     EXPECT_EQ(state()->get_time(), 1.0f);       // from its end
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(clip));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -73,9 +73,7 @@ protected:
     }
     void DropManager() {
         if (!manager) return;
-        Game::HUDController::remove_GamePaused(BindDelegate<System::Action<>>(manager, "OnGamePaused"));
-        Game::HUDController::remove_GameResumed(BindDelegate<System::Action<>>(manager, "OnGameResumed"));
-        OrvexEngine::Object::DestroyImmediate(manager->get_gameObject());
+        OrvexEngine::Object::DestroyImmediate(manager->get_gameObject());   // its handlers go with it
         manager = nullptr;
         SoundManager::instance = nullptr;
         m_Scene.RunFrame();
@@ -352,6 +350,7 @@ TEST_F(SoundManagerTest, ATwiceRaisedGamePauseKeepsThePausedLoopsSoTheResumePlay
     EXPECT_FALSE(manager->musicSource->get_isPlaying());
     RaiseEvent(Game::HUDController::GameResumed);
     EXPECT_TRUE(LoopSource("engine")->get_isPlaying());
+    EXPECT_EQ(Game::HUDController::GamePaused->GetInvocationList().size(), 1u);   // the earlier tests' managers took theirs along
     EXPECT_TRUE(manager->musicSource->get_isPlaying());
     manager->SetPaused(true, true, true);
     manager->ResumeAudio(false, true);   // the head-up display's own call lets the music go on only
