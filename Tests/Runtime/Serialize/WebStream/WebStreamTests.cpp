@@ -116,7 +116,7 @@ TEST(WebStreamTest, RawStreamFedInPiecesDecodes) {
 
 TEST(WebStreamTest, TruncatedStreamFailsWithBadLength) {
     std::vector<uint8_t> bytes = RawStream({{"file", LargeText(5000)}});
-    bytes.resize(bytes.size() - 10);
+    bytes.erase(bytes.end() - 10, bytes.end());
     StreamHolder stream;
     stream.FeedInPieces(bytes, 1000);
     ASSERT_TRUE(stream->HasError());
