@@ -101,4 +101,7 @@ inline constexpr char kSlowTag[] = "Slower";
 inline constexpr char kTouchHazardTag[] = "TouchHazard";
 inline constexpr char kObstacleTag[] = "Obstacle";
 
+// A waiting coin shrinks away by this name, unless the vehicle takes it first.
+inline constexpr char kCoinShrinkMethod[] = "Shrink";
+
 }  // namespace Game::Names
