@@ -101,6 +101,10 @@ inline constexpr char kSlowTag[] = "Slower";
 inline constexpr char kTouchHazardTag[] = "TouchHazard";
 inline constexpr char kObstacleTag[] = "Obstacle";
 
+// The clip a carried building block plays, and the object the block pool makes for itself.
+inline constexpr char kBlockCarriedClip[] = "carried";
+inline constexpr char kBlockPoolObject[] = "BlockPool";
+
 // A waiting coin shrinks away by this name, unless the vehicle takes it first.
 inline constexpr char kCoinShrinkMethod[] = "Shrink";
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/BlockPool.h"
+#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
@@ -313,11 +315,12 @@ ScriptRef<LevelResult> LevelManager::ComputeResult() {
     CurrentRecord->ComputeStars();
     result->BaseScore = CurrentRecord->score;
     LogLine("LevelManager: base score " + std::to_string(result->BaseScore));
-    // The building manager and the block pool answer the block counts once they exist.
-    result->BlocksStanding = 0;
+    // A level without buildings has no blocks to pay for.
+    ScriptRef<BuildingManager> buildings = BuildingManager::Instance();
+    result->BlocksStanding = buildings ? buildings->StandingBlocks() : 0;
     result->PointsPerBlock = PointsPerBlock;
     result->BlockPoints = result->BlocksStanding * result->PointsPerBlock;
-    result->BlocksTotal = 0;
+    result->BlocksTotal = BlockPool::Instance()->SpawnedCount();
     result->AllBlocksStanding = !(static_cast<uint32_t>(result->BlocksStanding) < static_cast<uint32_t>(result->BlocksTotal));
     ScriptRef<ProgressManager> progress = ProgressManager::Instance();
     result->LivesLeft = progress->get_Lives();

@@ -8,6 +8,8 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
@@ -58,7 +60,8 @@ public:
                                    Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
-                                   Game::WaveDirector::StaticClass(),
+                                   Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
+                                   Game::CoinPickup::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
