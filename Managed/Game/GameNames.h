@@ -86,4 +86,8 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
+// Enemy projectiles: the blast's ride on what it hit and the beam's end, started by name.
+inline constexpr char kExplosionLifetimeRoutine[] = "LifetimeRoutine";
+inline constexpr char kBeamVanishMethod[] = "Vanish";
+
 }  // namespace Game::Names

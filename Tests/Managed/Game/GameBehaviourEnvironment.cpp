@@ -8,12 +8,15 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
+#include "Managed/Game/ExplosionEffect.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/KindFourStep.h"
@@ -59,6 +62,8 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(),
+                                   Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
+                                   Game::ExplosionEffect::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
