@@ -90,4 +90,13 @@ inline constexpr char kRemoteSettingKey[] = "value";
 inline constexpr char kExplosionLifetimeRoutine[] = "LifetimeRoutine";
 inline constexpr char kBeamVanishMethod[] = "Vanish";
 
+// The objective manager's object, and the weapon kinds' ids, which the objectives that allow only
+// one weapon take as their kind names.
+inline constexpr char kObjectiveManagerObject[] = "ObjectiveManager";
+inline constexpr char kBlasterWeaponId[] = "Blaster";
+inline constexpr char kGatlingWeaponId[] = "Gatling";
+inline constexpr char kRemoteBombWeaponId[] = "RemoteBomb";
+inline constexpr char kSpreadWeaponId[] = "Spread";
+inline constexpr char kCaptureWeaponId[] = "Capture";
+
 }  // namespace Game::Names

@@ -19,6 +19,9 @@ public:
     ORVEX_STATIC_EVENT(ResultsClosed, System::Action<>);
     ORVEX_STATIC_EVENT(LevelRestarting, System::Action<>);
     ORVEX_STATIC_EVENT(GamePaused, System::Action<>);
+    // An overlay screen opened over the level, and closed again.
+    ORVEX_STATIC_EVENT(OverlayOpened, System::Action<>);
+    ORVEX_STATIC_EVENT(OverlayClosed, System::Action<>);
     // A touch's screen position, while the tutorial forwards touches.
     ORVEX_STATIC_EVENT(ScreenTouched, System::Action<OrvexEngine::Vector2>);
 

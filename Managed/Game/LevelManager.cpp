@@ -10,6 +10,7 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/Objective.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -74,13 +75,14 @@ ScriptRef<LevelManager> LevelManager::Instance() {
 void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>(get_gameObject())); }
 
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
-// this order around the game UI's, once their classes exist.
+// this order around the game UI's, once their classes exist; the reward pays coins.
 void LevelManager::OnEnable() {
     const ScriptRef<LevelManager> self(this);
     WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::add_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
 }
 
 void LevelManager::OnDisable() {
@@ -89,6 +91,7 @@ void LevelManager::OnDisable() {
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::remove_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
     StopAllCoroutines();
 }
 
