@@ -86,4 +86,10 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
+// The player's shots: their pool, the scene object homing shots fly under, and the shot's end that
+// its launch schedules by name.
+inline constexpr char kProjectilePool[] = "Projectiles";
+inline constexpr char kHomingShotsObject[] = "HomingShots";
+inline constexpr char kProjectileExpiryMethod[] = "Despawn";
+
 }  // namespace Game::Names

@@ -18,17 +18,21 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
+#include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
+#include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -59,6 +63,8 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(),
+                                   Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
+                                   Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

@@ -1,0 +1,47 @@
+#include "Tests/Managed/Game/ShotListener.h"
+
+#include "Managed/Game/AddoProjectile.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+using Game::AddoProjectile;
+
+std::vector<std::string>& ShotListener::Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
+std::vector<std::string> ShotListener::Take() {
+    std::vector<std::string> taken;
+    taken.swap(Heard());
+    return taken;
+}
+
+void ShotListener::Listen() {
+    const ScriptRef<ShotListener> self(this);
+    AddoProjectile::add_Launched(BindDelegate<AddoProjectile::ShotHandler>(self, "OnLaunched"));
+    AddoProjectile::add_Finished(BindDelegate<AddoProjectile::ShotHandler>(self, "OnFinished"));
+    AddoProjectile::add_ShotHit(BindDelegate<AddoProjectile::ShotHitHandler>(self, "OnShotHit"));
+}
+
+void ShotListener::Stop() {
+    const ScriptRef<ShotListener> self(this);
+    AddoProjectile::remove_Launched(BindDelegate<AddoProjectile::ShotHandler>(self, "OnLaunched"));
+    AddoProjectile::remove_Finished(BindDelegate<AddoProjectile::ShotHandler>(self, "OnFinished"));
+    AddoProjectile::remove_ShotHit(BindDelegate<AddoProjectile::ShotHitHandler>(self, "OnShotHit"));
+}
+
+void ShotListener::OnLaunched(const ScriptRef<AddoProjectile>& shot) { Heard().push_back("launched " + std::to_string(shot->ShotId)); }
+void ShotListener::OnFinished(const ScriptRef<AddoProjectile>& shot) { Heard().push_back("finished " + std::to_string(shot->ShotId)); }
+void ShotListener::OnShotHit(int32_t hits, const ScriptRef<AddoProjectile>& shot) {
+    Heard().push_back("hit " + std::to_string(shot->ShotId) + " x" + std::to_string(hits));
+}
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::ShotListener, OrvexTest::kTestScriptsImage, "", "ShotListener") {
+    c.method(ORVEX_METHOD(Public, OnLaunched), {"shot"}).method(ORVEX_METHOD(Public, OnFinished), {"shot"})
+     .method(ORVEX_METHOD(Public, OnShotHit), {"hits", "shot"});
+}

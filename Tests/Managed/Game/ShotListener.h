@@ -1,0 +1,27 @@
+// Hears the shots' class-level events and writes each as a line ("finished 3", "hit 3 x2",
+// "launched 3": the shot number and, for a hit, the shot's hits so far) to a list the tests read.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+
+namespace Game { class AddoProjectile; }
+
+namespace OrvexTest {
+
+class ShotListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ShotListener);
+public:
+    static std::vector<std::string>& Heard();
+    // Empties the list and returns what it held.
+    static std::vector<std::string> Take();
+    void Listen();
+    void Stop();
+
+    void OnLaunched(const ScriptRef<Game::AddoProjectile>& shot);
+    void OnFinished(const ScriptRef<Game::AddoProjectile>& shot);
+    void OnShotHit(int32_t hits, const ScriptRef<Game::AddoProjectile>& shot);
+};
+
+}  // namespace OrvexTest
