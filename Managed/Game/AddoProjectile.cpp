@@ -45,7 +45,9 @@ void AddoProjectile::RaiseFinished() {
     if (Finished && Active) RaiseEvent(Finished, ScriptRef<AddoProjectile>(this));
 }
 
-void AddoProjectile::Despawn() {
+void AddoProjectile::Despawn() { EndShot(get_transform()); }
+
+void AddoProjectile::EndShot(const ScriptRef<OrvexEngine::Transform>& ownRoot) {
     RaiseFinished();
     if (!Active) return;
     Active = false;
@@ -53,7 +55,7 @@ void AddoProjectile::Despawn() {
         Trail->Stop(true);
         Trail->Clear(true);
     }
-    ReturnToPool(IsLive(DespawnRoot) ? DespawnRoot : get_transform());
+    ReturnToPool(IsLive(DespawnRoot) ? DespawnRoot : ownRoot);
 }
 
 void AddoProjectile::ReturnToPool(const ScriptRef<OrvexEngine::Transform>& root) {

@@ -68,6 +68,9 @@ public:
     static void ResetShotRegistry();
 
 protected:
+    // Announces the end and, for an active shot, stops the trail and returns the despawn root,
+    // else `ownRoot`, to the projectile pool.
+    void EndShot(const ScriptRef<OrvexEngine::Transform>& ownRoot);
     // Parents `root` under the projectile pool's group and hands it to the pool.
     static void ReturnToPool(const ScriptRef<OrvexEngine::Transform>& root);
 

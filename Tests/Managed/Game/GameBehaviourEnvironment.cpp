@@ -8,6 +8,7 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BoomsicleExplosionProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
@@ -65,6 +66,7 @@ public:
                                    Game::WaveDirector::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
+                                   Game::BoomsicleExplosionProjectile::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

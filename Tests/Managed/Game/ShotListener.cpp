@@ -1,12 +1,15 @@
 #include "Tests/Managed/Game/ShotListener.h"
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/BoomsicleExplosionProjectile.h"
+#include "Managed/Game/EnemyBehavior.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace OrvexTest {
 
 using Game::AddoProjectile;
+using Game::BoomsicleExplosionProjectile;
 
 std::vector<std::string>& ShotListener::Heard() {
     static std::vector<std::string> heard;
@@ -24,6 +27,7 @@ void ShotListener::Listen() {
     AddoProjectile::add_Launched(BindDelegate<AddoProjectile::ShotHandler>(self, "OnLaunched"));
     AddoProjectile::add_Finished(BindDelegate<AddoProjectile::ShotHandler>(self, "OnFinished"));
     AddoProjectile::add_ShotHit(BindDelegate<AddoProjectile::ShotHitHandler>(self, "OnShotHit"));
+    BoomsicleExplosionProjectile::add_EnemyDamaged(BindDelegate<BoomsicleExplosionProjectile::DamageHandler>(self, "OnEnemyDamaged"));
 }
 
 void ShotListener::Stop() {
@@ -31,6 +35,7 @@ void ShotListener::Stop() {
     AddoProjectile::remove_Launched(BindDelegate<AddoProjectile::ShotHandler>(self, "OnLaunched"));
     AddoProjectile::remove_Finished(BindDelegate<AddoProjectile::ShotHandler>(self, "OnFinished"));
     AddoProjectile::remove_ShotHit(BindDelegate<AddoProjectile::ShotHitHandler>(self, "OnShotHit"));
+    BoomsicleExplosionProjectile::remove_EnemyDamaged(BindDelegate<BoomsicleExplosionProjectile::DamageHandler>(self, "OnEnemyDamaged"));
 }
 
 void ShotListener::OnLaunched(const ScriptRef<AddoProjectile>& shot) { Heard().push_back("launched " + std::to_string(shot->ShotId)); }
@@ -38,10 +43,15 @@ void ShotListener::OnFinished(const ScriptRef<AddoProjectile>& shot) { Heard().p
 void ShotListener::OnShotHit(int32_t hits, const ScriptRef<AddoProjectile>& shot) {
     Heard().push_back("hit " + std::to_string(shot->ShotId) + " x" + std::to_string(hits));
 }
+void ShotListener::OnEnemyDamaged(const ScriptRef<BoomsicleExplosionProjectile>&, const ScriptRef<Game::EnemyBehavior>& enemy,
+                                  int32_t value) {
+    Heard().push_back("damaged " + ToUtf8(enemy->get_name()) + " " + std::to_string(value));
+}
 
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::ShotListener, OrvexTest::kTestScriptsImage, "", "ShotListener") {
     c.method(ORVEX_METHOD(Public, OnLaunched), {"shot"}).method(ORVEX_METHOD(Public, OnFinished), {"shot"})
-     .method(ORVEX_METHOD(Public, OnShotHit), {"hits", "shot"});
+     .method(ORVEX_METHOD(Public, OnShotHit), {"hits", "shot"})
+     .method(ORVEX_METHOD(Public, OnEnemyDamaged), {"explosion", "enemy", "value"});
 }

@@ -1,12 +1,13 @@
 // Hears the shots' class-level events and writes each as a line ("finished 3", "hit 3 x2",
-// "launched 3": the shot number and, for a hit, the shot's hits so far) to a list the tests read.
+// "launched 3": the shot number and, for a hit, the shot's hits so far; "damaged enemy 2": an
+// explosion's damage with its hit value) to a list the tests read.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
 
-namespace Game { class AddoProjectile; }
+namespace Game { class AddoProjectile; class BoomsicleExplosionProjectile; class EnemyBehavior; }
 
 namespace OrvexTest {
 
@@ -22,6 +23,8 @@ public:
     void OnLaunched(const ScriptRef<Game::AddoProjectile>& shot);
     void OnFinished(const ScriptRef<Game::AddoProjectile>& shot);
     void OnShotHit(int32_t hits, const ScriptRef<Game::AddoProjectile>& shot);
+    void OnEnemyDamaged(const ScriptRef<Game::BoomsicleExplosionProjectile>& explosion,
+                        const ScriptRef<Game::EnemyBehavior>& enemy, int32_t value);
 };
 
 }  // namespace OrvexTest
