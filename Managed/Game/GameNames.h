@@ -92,4 +92,19 @@ inline constexpr char kProjectilePool[] = "Projectiles";
 inline constexpr char kHomingShotsObject[] = "HomingShots";
 inline constexpr char kProjectileExpiryMethod[] = "Despawn";
 
+// The player's vehicle: its model child, the animation states and mixing transforms it looks up,
+// its throttle ramp started by name, and the tags of what stuns, slows or hurts it on contact.
+inline constexpr char kVehicleModelChild[] = "Model";
+inline constexpr char kVehicleDriveState[] = "drive";
+inline constexpr char kVehicleIdleState[] = "idle";
+inline constexpr char kVehicleStopReverseState[] = "stopReverse";
+inline constexpr char kVehicleStopForwardState[] = "stopForward";
+inline constexpr char kVehicleHurtState[] = "hurt";
+inline constexpr char kVehicleMixChest[] = "Chest";
+inline constexpr char kVehicleRampMethod[] = "RampThrottle";
+inline constexpr char kStunTag[] = "Stunner";
+inline constexpr char kSlowTag[] = "Slower";
+inline constexpr char kTouchHazardTag[] = "TouchHazard";
+inline constexpr char kObstacleTag[] = "Obstacle";
+
 }  // namespace Game::Names
