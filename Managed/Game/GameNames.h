@@ -107,4 +107,16 @@ inline constexpr char kSlowTag[] = "Slower";
 inline constexpr char kTouchHazardTag[] = "TouchHazard";
 inline constexpr char kObstacleTag[] = "Obstacle";
 
+// The weapons: the base weapon's id and the five kinds' own, which are also the kind names of the
+// objectives that allow only that weapon; the fire loop started by name and the default fire
+// animation state.
+inline constexpr char kPlainWeaponId[] = "Weapon";
+inline constexpr char kBlasterWeaponId[] = "Blaster";
+inline constexpr char kSpreadWeaponId[] = "Spread";
+inline constexpr char kRemoteBombWeaponId[] = "RemoteBomb";
+inline constexpr char kCaptureWeaponId[] = "Capture";
+inline constexpr char kGatlingWeaponId[] = "Gatling";
+inline constexpr char kWeaponFireLoop[] = "FireLoop";
+inline constexpr char kWeaponFireState[] = "fire";
+
 }  // namespace Game::Names

@@ -3,6 +3,7 @@
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -35,6 +36,18 @@ ScriptRef<Game::AddoProjectile> ShotWorld::SpawnShot(const ScriptRef<Game::AddoP
     const ScriptRef<OrvexEngine::Transform> made = pool->Spawn(prefab->get_transform(), at, OrvexEngine::Quaternion::get_identity());
     scene.RunFrame();
     return made->GetComponent<Game::AddoProjectile>();
+}
+
+void ShotWorld::Arm(const ScriptRef<Game::WeaponBehaviour>& weapon, const ScriptRef<Game::AddoProjectile>& shots, int32_t charges) {
+    weapon->ProjectilePrefab = shots;
+    weapon->MaxCharges = charges;
+    weapon->TapFire = true;
+}
+
+void ShotWorld::Equip(const ScriptRef<Game::WeaponBehaviour>& weapon) {
+    weapon->get_gameObject()->SetActive(true);
+    weapon->Equip();
+    scene.RunFrame();
 }
 
 ScriptRef<Game::EnemyBehavior> ShotWorld::Enemy(const char* name, float health, OrvexEngine::Vector3 at) {

@@ -1,5 +1,6 @@
 // The player's side of a shot in a scene: the game's tags, the projectile pool, shot prefabs of
-// any projectile class, enemies to hit, and a listener of the shots' events.
+// any projectile class, weapons that fire them, enemies to hit, and a listener of the shots' and
+// weapons' events.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 class GameObject;
-namespace Game { class AddoProjectile; class EnemyBehavior; }
+namespace Game { class AddoProjectile; class EnemyBehavior; class WeaponBehaviour; }
 namespace OrvexEngine { class Transform; }
 namespace Plugins { class SpawnPool; }
 
@@ -33,6 +34,14 @@ public:
     template <class T> ScriptRef<T> Spawn(const ScriptRef<T>& prefab, OrvexEngine::Vector3 at = {}) {
         return ScriptRef<T>::FromObject(SpawnShot(ScriptRef<Game::AddoProjectile>(prefab), at).Object());
     }
+    // A weapon of class T on an inactive object, not yet awake, its shots from the prefab.
+    template <class T> ScriptRef<T> Weapon(const char* name, const ScriptRef<Game::AddoProjectile>& shots, int32_t charges) {
+        ScriptRef<T> weapon = Add<T>(scene.Make(name, false));
+        Arm(ScriptRef<Game::WeaponBehaviour>(weapon), shots, charges);
+        return weapon;
+    }
+    // Wakes the weapon, equips it and runs a frame for its start.
+    void Equip(const ScriptRef<Game::WeaponBehaviour>& weapon);
     // A standing enemy of that health at `at`.
     ScriptRef<Game::EnemyBehavior> Enemy(const char* name, float health, OrvexEngine::Vector3 at = {});
     bool InPool(const ScriptRef<OrvexEngine::Transform>& instance);
@@ -44,6 +53,7 @@ public:
     ScriptRef<ShotListener> listener;
 
 private:
+    static void Arm(const ScriptRef<Game::WeaponBehaviour>& weapon, const ScriptRef<Game::AddoProjectile>& shots, int32_t charges);
     ScriptRef<Game::AddoProjectile> SpawnShot(const ScriptRef<Game::AddoProjectile>& prefab, OrvexEngine::Vector3 at);
 };
 
