@@ -119,4 +119,12 @@ inline constexpr char kGatlingWeaponId[] = "Gatling";
 inline constexpr char kWeaponFireLoop[] = "FireLoop";
 inline constexpr char kWeaponFireState[] = "fire";
 
+// The capture effect: the messages that hold and free its enemy, its timed release and finish
+// invoked by name, and the two further names of its rewarded release.
+inline constexpr char kEffectHoldMessage[] = "OnEffectHold";
+inline constexpr char kEffectResumeMessage[] = "OnEffectResume";
+inline constexpr char kEffectReleaseMethod[] = "Release";
+inline constexpr char kEffectFinishMethod[] = "Finish";
+inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
+
 }  // namespace Game::Names

@@ -9,6 +9,8 @@
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BoomsicleExplosionProjectile.h"
+#include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
@@ -66,7 +68,8 @@ public:
                                    Game::WaveDirector::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
-                                   Game::BoomsicleExplosionProjectile::StaticClass(),
+                                   Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
+                                   Game::EffectProjectile::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
