@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
@@ -189,6 +190,8 @@ void LevelManager::SelectByKey(const Str& first, const Str& second) {
     }
     CurrentRecord = record;
     CurrentRecord->Reset();
+    // A level's shots are numbered afresh, so the registry does not grow over a session.
+    AddoProjectile::ResetShotRegistry();
     RaiseEvent(ScoreReset, 0u);
     RaiseEvent(CoinsOnSelect, get_Coins());
     ResetCombo();
