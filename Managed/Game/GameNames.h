@@ -134,4 +134,7 @@ inline constexpr char kEffectReleaseMethod[] = "Release";
 inline constexpr char kEffectFinishMethod[] = "Finish";
 inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
 
+// A waiting coin shrinks away by this name, unless the vehicle takes it first.
+inline constexpr char kCoinShrinkMethod[] = "Shrink";
+
 }  // namespace Game::Names

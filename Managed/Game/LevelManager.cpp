@@ -7,6 +7,7 @@
 
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
@@ -79,6 +80,7 @@ void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<Or
 // this order around the game UI's, once their classes exist; the reward pays coins.
 void LevelManager::OnEnable() {
     const ScriptRef<LevelManager> self(this);
+    CoinPickup::add_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
     WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
@@ -88,6 +90,7 @@ void LevelManager::OnEnable() {
 
 void LevelManager::OnDisable() {
     const ScriptRef<LevelManager> self(this);
+    CoinPickup::remove_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
     WaveDirector::remove_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
