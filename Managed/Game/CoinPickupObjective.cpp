@@ -1,5 +1,6 @@
 #include "Managed/Game/CoinPickupObjective.h"
 
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/GameImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -13,6 +14,9 @@ void CoinPickupObjective::Activate() {
     Objective::Activate();
     count = 0;
 }
+
+void CoinPickupObjective::Subscribe() { Listen(&CoinPickup::add_CoinPickedUp, "OnGameEvent"); }
+void CoinPickupObjective::Unsubscribe() { Listen(&CoinPickup::remove_CoinPickedUp, "OnGameEvent"); }
 
 float CoinPickupObjective::Progress() { return CountProgress(count, target); }
 
@@ -30,6 +34,7 @@ void CoinPickupObjective::OnGameEvent(uint32_t amount, bool, bool) {
 ORVEX_REGISTER(Game::CoinPickupObjective, Game::kGameImage, "", "CoinPickupObjective") {
     c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Activate))
+     .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))
      .method(ORVEX_METHOD(Public, OnGameEvent), {"amount", "flag", "persist"});
 }

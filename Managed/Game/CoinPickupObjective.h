@@ -13,6 +13,8 @@ public:
     void ctor();
     void SetParameter(const Str& node) override;
     void Activate() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
     float Progress() override;
     Str ProgressText() override;
     void OnGameEvent(uint32_t amount, bool flag, bool persist);

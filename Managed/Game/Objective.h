@@ -80,6 +80,10 @@ protected:
     static Str CountText(int32_t count, int32_t target);
     // The state becomes complete and the objective finishes as it normally does.
     void CompleteAndFinish();
+    // Hands an event's add or remove operation this objective's handler of that name.
+    template <class D> void Listen(void (*operation)(const ScriptRef<D>&), const char* method) {
+        operation(BindDelegate<D>(ScriptRef<ScriptObject>(this), method));
+    }
 };
 
 }  // namespace Game

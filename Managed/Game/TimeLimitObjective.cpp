@@ -28,17 +28,15 @@ void TimeLimitObjective::Activate() {
 void TimeLimitObjective::ResetProgress() { remaining = limit; }
 
 void TimeLimitObjective::Subscribe() {
-    const ScriptRef<TimeLimitObjective> self(this);
-    GameFlowController::add_Ticked(BindDelegate<System::Action<float>>(self, "OnGameEvent"));
-    HUDController::add_OverlayOpened(BindDelegate<System::Action<>>(self, "OnOverlayOpened"));
-    HUDController::add_OverlayClosed(BindDelegate<System::Action<>>(self, "OnOverlayClosed"));
+    Listen(&GameFlowController::add_Ticked, "OnGameEvent");
+    Listen(&HUDController::add_OverlayOpened, "OnOverlayOpened");
+    Listen(&HUDController::add_OverlayClosed, "OnOverlayClosed");
 }
 
 void TimeLimitObjective::Unsubscribe() {
-    const ScriptRef<TimeLimitObjective> self(this);
-    GameFlowController::remove_Ticked(BindDelegate<System::Action<float>>(self, "OnGameEvent"));
-    HUDController::remove_OverlayOpened(BindDelegate<System::Action<>>(self, "OnOverlayOpened"));
-    HUDController::remove_OverlayClosed(BindDelegate<System::Action<>>(self, "OnOverlayClosed"));
+    Listen(&GameFlowController::remove_Ticked, "OnGameEvent");
+    Listen(&HUDController::remove_OverlayOpened, "OnOverlayOpened");
+    Listen(&HUDController::remove_OverlayClosed, "OnOverlayClosed");
 }
 
 void TimeLimitObjective::OnGameEvent(float delta) {

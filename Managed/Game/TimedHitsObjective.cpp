@@ -45,6 +45,9 @@ void TimedHitsObjective::SetParameter(const Str& node) {
     needed = ORVEX_FILE_ID::kDefaultNeeded;
 }
 
+void TimedHitsObjective::Subscribe() { Listen(&AddoProjectile::add_ShotHit, "OnGameEvent"); }
+void TimedHitsObjective::Unsubscribe() { Listen(&AddoProjectile::remove_ShotHit, "OnGameEvent"); }
+
 void TimedHitsObjective::OnGameEvent(int32_t, const ScriptRef<AddoProjectile>& projectile) {
     if (state == Complete) return;
     if (!hitTimes) hitTimes = New<System::List<float>>();
@@ -76,6 +79,7 @@ ORVEX_REGISTER(Game::TimedHitsObjective, Game::kGameImage, "", "TimedHitsObjecti
     c.field(ORVEX_FIELD(Public, hitTimes)).field(ORVEX_FIELD(Public, window)).field(ORVEX_FIELD(Public, needed))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, ParseParameter), {"node"}).method(ORVEX_METHOD(Public, SetParameter), {"node"})
+     .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))
      .method(ORVEX_METHOD(Public, OnGameEvent), {"hits", "projectile"});
 }

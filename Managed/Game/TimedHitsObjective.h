@@ -17,6 +17,8 @@ public:
     void ctor();
     int32_t ParseParameter(const Str& node) override;
     void SetParameter(const Str& node) override;
+    void Subscribe() override;
+    void Unsubscribe() override;
     float Progress() override;
     Str ProgressText() override;
     void OnGameEvent(int32_t hits, const ScriptRef<AddoProjectile>& projectile);

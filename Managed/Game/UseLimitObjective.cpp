@@ -2,6 +2,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
@@ -9,6 +10,9 @@ namespace Game {
 void UseLimitObjective::ctor() { Objective::ctor(); }
 
 void UseLimitObjective::SetParameter(const Str& node) { limit = ParseParameter(node); }
+
+void UseLimitObjective::Subscribe() { Listen(&WeaponBehaviour::add_ChargeUsed, "OnGameEvent"); }
+void UseLimitObjective::Unsubscribe() { Listen(&WeaponBehaviour::remove_ChargeUsed, "OnGameEvent"); }
 
 void UseLimitObjective::OnGameEvent(const Str&) {
     ++count;
@@ -34,7 +38,8 @@ Objective::Str UseLimitObjective::ProgressText() { return CountText(count, limit
 
 ORVEX_REGISTER(Game::UseLimitObjective, Game::kGameImage, "", "UseLimitObjective") {
     c.field(ORVEX_FIELD(Public, limit)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
-     .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Evaluate))
+     .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
+     .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Evaluate))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))
      .method(ORVEX_METHOD(Public, OnGameEvent), {"weaponName"});
 }

@@ -12,6 +12,8 @@ public:
 
     void ctor();
     void SetParameter(const Str& node) override;
+    void Subscribe() override;
+    void Unsubscribe() override;
     void Evaluate() override;
     float Progress() override;
     Str ProgressText() override;
