@@ -86,6 +86,19 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
+// Enemy projectiles: the blast's ride on what it hit and the beam's end, started by name.
+inline constexpr char kExplosionLifetimeRoutine[] = "LifetimeRoutine";
+inline constexpr char kBeamVanishMethod[] = "Vanish";
+
+// The objective manager's object.
+inline constexpr char kObjectiveManagerObject[] = "ObjectiveManager";
+
+// The player's shots: their pool, the scene object homing shots fly under, and the shot's end that
+// its launch schedules by name.
+inline constexpr char kProjectilePool[] = "Projectiles";
+inline constexpr char kHomingShotsObject[] = "HomingShots";
+inline constexpr char kProjectileExpiryMethod[] = "Despawn";
+
 // The player's vehicle: its model child, the animation states and mixing transforms it looks up,
 // its throttle ramp started by name, and the tags of what stuns, slows or hurts it on contact.
 inline constexpr char kVehicleModelChild[] = "Model";
@@ -104,6 +117,26 @@ inline constexpr char kObstacleTag[] = "Obstacle";
 // The clip a carried building block plays, and the object the block pool makes for itself.
 inline constexpr char kBlockCarriedClip[] = "carried";
 inline constexpr char kBlockPoolObject[] = "BlockPool";
+
+// The weapons: the base weapon's id and the five kinds' own, which are also the kind names of the
+// objectives that allow only that weapon; the fire loop started by name and the default fire
+// animation state.
+inline constexpr char kPlainWeaponId[] = "Weapon";
+inline constexpr char kBlasterWeaponId[] = "Blaster";
+inline constexpr char kSpreadWeaponId[] = "Spread";
+inline constexpr char kRemoteBombWeaponId[] = "RemoteBomb";
+inline constexpr char kCaptureWeaponId[] = "Capture";
+inline constexpr char kGatlingWeaponId[] = "Gatling";
+inline constexpr char kWeaponFireLoop[] = "FireLoop";
+inline constexpr char kWeaponFireState[] = "fire";
+
+// The capture effect: the messages that hold and free its enemy, its timed release and finish
+// invoked by name, and the two further names of its rewarded release.
+inline constexpr char kEffectHoldMessage[] = "OnEffectHold";
+inline constexpr char kEffectResumeMessage[] = "OnEffectResume";
+inline constexpr char kEffectReleaseMethod[] = "Release";
+inline constexpr char kEffectFinishMethod[] = "Finish";
+inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
 
 // A waiting coin shrinks away by this name, unless the vehicle takes it first.
 inline constexpr char kCoinShrinkMethod[] = "Shrink";

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/BlockPool.h"
 #include "Managed/Game/BuildingManager.h"
@@ -13,6 +14,7 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/Objective.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -77,7 +79,7 @@ ScriptRef<LevelManager> LevelManager::Instance() {
 void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>(get_gameObject())); }
 
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
-// this order around the game UI's, once their classes exist.
+// this order around the game UI's, once their classes exist; the reward pays coins.
 void LevelManager::OnEnable() {
     const ScriptRef<LevelManager> self(this);
     CoinPickup::add_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
@@ -85,6 +87,7 @@ void LevelManager::OnEnable() {
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::add_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
 }
 
 void LevelManager::OnDisable() {
@@ -94,6 +97,7 @@ void LevelManager::OnDisable() {
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::remove_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
     StopAllCoroutines();
 }
 
@@ -191,6 +195,8 @@ void LevelManager::SelectByKey(const Str& first, const Str& second) {
     }
     CurrentRecord = record;
     CurrentRecord->Reset();
+    // A level's shots are numbered afresh, so the registry does not grow over a session.
+    AddoProjectile::ResetShotRegistry();
     RaiseEvent(ScoreReset, 0u);
     RaiseEvent(CoinsOnSelect, get_Coins());
     ResetCombo();

@@ -8,29 +8,39 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BoomsicleExplosionProjectile.h"
 #include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/EffectProjectile.h"
+#include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
+#include "Managed/Game/ExplosionEffect.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
+#include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
+#include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -62,6 +72,12 @@ public:
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
                                    Game::CoinPickup::StaticClass(),
+                                   Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
+                                   Game::ExplosionEffect::StaticClass(),
+                                   Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
+                                   Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
+                                   Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
+                                   Game::EffectProjectile::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
