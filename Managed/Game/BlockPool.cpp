@@ -16,8 +16,13 @@
 namespace Game {
 
 ScriptRef<BlockPool> BlockPool::Instance() {
-    if (!IsLive(SingletonInstance)) SingletonInstance = FindOrCreate<BlockPool>(Name<Names::kBlockPoolObject>());
+    if (!Find()) SingletonInstance = CreateOnNewObject<BlockPool>(Name<Names::kBlockPoolObject>());
     return SingletonInstance;
+}
+
+ScriptRef<BlockPool> BlockPool::Find() {
+    if (!IsLive(SingletonInstance)) SingletonInstance = FindExact<BlockPool>();
+    return IsLive(SingletonInstance) ? SingletonInstance : nullptr;
 }
 
 void BlockPool::Awake() {
@@ -69,7 +74,7 @@ void BlockPool::ReturnToActive(const ScriptRef<BuildingBlock>& block) {
 ORVEX_REGISTER(Game::BlockPool, Game::kGameImage, "", "BlockPool") {
     c.field(ORVEX_FIELD(Public, Spawned)).field(ORVEX_FIELD(Public, Active)).field(ORVEX_FIELD(Public, Prefabs))
      .field(ORVEX_FIELD(Private, SingletonInstance))
-     .method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Public, Awake))
+     .method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_STATIC_METHOD(Public, Find)).method(ORVEX_METHOD(Public, Awake))
      .method(ORVEX_METHOD(Public, Spawn), {"parent"}).method(ORVEX_METHOD(Public, ResetActive))
      .method(ORVEX_METHOD(Public, AllPresent)).method(ORVEX_METHOD(Public, SpawnedCount)).method(ORVEX_METHOD(Public, ActiveCount))
      .method(ORVEX_METHOD(Public, TakeFromActive), {"block"}).method(ORVEX_METHOD(Public, ReturnToActive), {"block"});

@@ -22,6 +22,8 @@ public:
     static inline ScriptRef<BlockPool> SingletonInstance;
 
     static ScriptRef<BlockPool> Instance();
+    // The scene's pool, never a new one.
+    static ScriptRef<BlockPool> Find();
     void Awake();
     // A block from a random prefab at the parent's place.
     ScriptRef<BuildingBlock> Spawn(const ScriptRef<OrvexEngine::Transform>& parent);

@@ -37,6 +37,7 @@ protected:
         pool = ScriptRef<BlockPool>::FromObject(scene.Add(scene.Make("blocks"), BlockPool::StaticClass()).GetInstance());
         pool->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
         pool->Prefabs->Add(Handle(blockPrefab));
+        BlockPool::SingletonInstance = pool;
     }
     void TearDown() override {
         BuildingManager::SingletonInstance = nullptr;
