@@ -11,6 +11,7 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/Hazard.h"
+#include "Managed/Game/InputEventsHolder.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
@@ -273,6 +274,17 @@ TEST_F(PlayerVehicleTest, ADriveRampsTheThrottleAndTurnsTheRigRoundTheCentreBoth
     Wait(0.5f);
     EXPECT_EQ(vehicle->throttle, 0.0f);
     EXPECT_NEAR(vehicle->rig->get_position().x, stopped.x, 1e-4f);
+}
+
+TEST_F(PlayerVehicleTest, TheSceneInputStartsTheLiveVehicleAtFullDriveForward) {
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    scene.Add(scene.Make("input"), InputEventsHolder::StaticClass());
+    scene.RunFrame();
+    EXPECT_TRUE(vehicle->isDriving);
+    EXPECT_FLOAT_EQ(vehicle->driveTarget, 1.0f);
+    Wait(1.0f);
+    EXPECT_FLOAT_EQ(vehicle->throttle, 1.0f);
+    EXPECT_EQ(vehicle->gait, 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
