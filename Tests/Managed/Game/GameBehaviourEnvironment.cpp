@@ -31,6 +31,7 @@
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
 #include "Managed/Game/PlainProjectile.h"
@@ -43,6 +44,7 @@
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -71,7 +73,8 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
-                                   Game::CoinPickup::StaticClass(),
+                                   Game::CoinPickup::StaticClass(), UIToolkit::TweenScale::StaticClass(),
+                                   Game::ObjectiveManager::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
                                    Game::ExplosionEffect::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
