@@ -86,9 +86,14 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
-// Enemy projectiles: the blast's ride on what it hit and the beam's end, started by name.
-inline constexpr char kExplosionLifetimeRoutine[] = "LifetimeRoutine";
+// Enemy projectiles and effects: a blast's or pooled effect's lifetime and the beam's end, started
+// by name.
+inline constexpr char kLifetimeRoutine[] = "LifetimeRoutine";
 inline constexpr char kBeamVanishMethod[] = "Vanish";
+
+// Particle effects: the check for living particles, started by name, and the trail emitter's object.
+inline constexpr char kWaitForParticlesRoutine[] = "WaitForParticles";
+inline constexpr char kTrailEmitterObject[] = "TrailEmitter";
 
 // The objective manager's object.
 inline constexpr char kObjectiveManagerObject[] = "ObjectiveManager";

@@ -33,11 +33,13 @@
 #include "Managed/Game/PathMover.h"
 #include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/PooledEffect.h"
+#include "Managed/Game/PooledParticleEffect.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
@@ -70,7 +72,8 @@ public:
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
-                                   Game::ExplosionEffect::StaticClass(),
+                                   Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
+                                   Game::TrailEmitter::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
                                    Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
