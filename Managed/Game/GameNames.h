@@ -90,6 +90,7 @@ inline constexpr char kRemoteSettingKey[] = "value";
 // by name.
 inline constexpr char kLifetimeRoutine[] = "LifetimeRoutine";
 inline constexpr char kBeamVanishMethod[] = "Vanish";
+inline constexpr char kSinkRoutine[] = "SinkRoutine";
 
 // Particle effects: the check for living particles, started by name, and the trail emitter's object.
 inline constexpr char kWaitForParticlesRoutine[] = "WaitForParticles";

@@ -16,6 +16,7 @@
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
 #include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
@@ -37,6 +38,7 @@
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/SingleClipAnimator.h"
+#include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/TrailEmitter.h"
@@ -72,6 +74,7 @@ public:
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
+                                   Game::EnemyShotB::StaticClass(), Game::SinkingEnemyProjectile::StaticClass(),
                                    Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
                                    Game::TrailEmitter::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
