@@ -47,10 +47,14 @@ void WeaponBehaviour::ctor() {
 }
 
 ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileObject() {
+    return SpawnProjectileTurned(PlayerVehicle::get_AimRotation());
+}
+
+ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileTurned(OrvexEngine::Quaternion rotation) {
     const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
     if (!pool) return nullptr;
     const Vector3 at = (IsLive(Muzzle) ? Muzzle : get_transform())->get_position();
-    const ScriptRef<Transform> made = pool->Spawn(ProjectilePrefab->get_transform(), at, PlayerVehicle::get_AimRotation());
+    const ScriptRef<Transform> made = pool->Spawn(ProjectilePrefab->get_transform(), at, rotation);
     return IsLive(made) ? made->get_gameObject() : nullptr;
 }
 

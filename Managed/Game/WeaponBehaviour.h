@@ -3,6 +3,7 @@
 // while equipped. Alone it is a complete single-shot weapon; the kinds replace its operations.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/RaycastHit.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
@@ -105,6 +106,8 @@ public:
     void RaiseChargeUsed();
 
 protected:
+    // A projectile from the pool at the muzzle, turned as given.
+    ScriptRef<OrvexEngine::GameObject> SpawnProjectileTurned(OrvexEngine::Quaternion rotation);
     // A prefab pool of `preload` instances of the prefab in the projectile pool.
     static void AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit);
     // Connects (or disconnects) the handler of that name of this weapon to a head-up display event.

@@ -10,6 +10,7 @@
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BoomsicleExplosionProjectile.h"
 #include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
@@ -32,8 +33,10 @@
 #include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProjectileRoot.h"
+#include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
@@ -69,7 +72,8 @@ public:
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
                                    Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
-                                   Game::EffectProjectile::StaticClass(),
+                                   Game::EffectProjectile::StaticClass(), Game::SpreadWeapon::StaticClass(),
+                                   Game::RemoteBombWeapon::StaticClass(), Game::CaptureWeapon::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
