@@ -235,10 +235,12 @@ void WeaponBehaviour::Unequip() {
 
 void WeaponBehaviour::EquipOn(const ScriptRef<Transform>&) { Equip(); }
 
+// Active first: a weapon's first awakening clears its subscribed flag, which would leave the
+// handlers of a subscription made before it connected for good.
 void WeaponBehaviour::Equip() {
     if (Equipped) return;
-    Subscribe();
     get_gameObject()->SetActive(true);
+    Subscribe();
     Equipped = true;
 }
 

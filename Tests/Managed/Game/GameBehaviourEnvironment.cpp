@@ -20,6 +20,9 @@
 #include "Managed/Game/EnemySpawner_Loop.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GatlingWeapon.h"
+#include "Managed/Game/HomingProjectile.h"
+#include "Managed/Game/HomingWeapon.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LaunchedProjectile.h"
@@ -74,6 +77,8 @@ public:
                                    Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
                                    Game::EffectProjectile::StaticClass(), Game::SpreadWeapon::StaticClass(),
                                    Game::RemoteBombWeapon::StaticClass(), Game::CaptureWeapon::StaticClass(),
+                                   Game::GatlingWeapon::StaticClass(), Game::HomingWeapon::StaticClass(),
+                                   Game::HomingProjectile::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

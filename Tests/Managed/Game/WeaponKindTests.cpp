@@ -13,15 +13,20 @@
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GatlingWeapon.h"
 #include "Managed/Game/HUDController.h"
+#include "Managed/Game/HomingProjectile.h"
+#include "Managed/Game/HomingWeapon.h"
 #include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SpreadWeapon.h"
+#include "Managed/Game/WeaponSwitcher.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Tests/Managed/Game/ShotWorld.h"
+#include "Tests/Managed/Game/StepPaths.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -173,6 +178,82 @@ TEST_F(CaptureWeaponTest, AnEarlyReleaseScalesTheDamageByHowFarTheShotGrew) {
         capture->HeldShot->Despawn();
         world.Frames(7);
     }
+}
+
+TEST_F(WeaponKindTest, TheGatlingFiresAtOneAndAHalfIntervalsEarlyAndAtTheIntervalAfterTwoSecondsHeld) {
+    ScriptRef<GatlingWeapon> gatling = world.Weapon<GatlingWeapon>("Gatling", world.Prefab<PlainProjectile>("Round"), 400);
+    gatling->TapFire = false;
+    gatling->HoldFire = true;
+    world.Equip(gatling);
+    world.Frames(7);
+    EXPECT_EQ(ToUtf8(gatling->WeaponId), Names::kGatlingWeaponId);
+    const float pressed = world.Now();
+    RaiseEvent(HUDController::FireButtonDown);
+    std::vector<float> shots;
+    float last = gatling->LastFireTime;
+    for (int frame = 0; frame < 180; ++frame) {
+        world.Frames(1);
+        if (gatling->LastFireTime != last) shots.push_back(last = gatling->LastFireTime);
+    }
+    RaiseEvent(HUDController::FireButtonUp);
+    const float frame = 1.0f / 60.0f + 1e-4f;
+    int early = 0;
+    int late = 0;
+    for (size_t i = 1; i < shots.size(); ++i) {
+        const float gap = shots[i] - shots[i - 1];
+        const float held = shots[i - 1] - pressed;
+        if (held < 1.2f) {
+            EXPECT_GE(gap, 0.15f - 1e-4f) << "at " << held;
+            EXPECT_LE(gap, 0.15f + frame) << "at " << held;
+            ++early;
+        } else if (held > 2.0f) {
+            EXPECT_GE(gap, 0.1f - 1e-4f) << "at " << held;
+            EXPECT_LE(gap, 0.1f + frame) << "at " << held;
+            ++late;
+        }
+    }
+    EXPECT_GE(early, 3);
+    EXPECT_GE(late, 5);
+    world.Frames(40);   // spun down: no more shots
+    EXPECT_EQ(gatling->LastFireTime, last);
+    EXPECT_FALSE(gatling->Firing);
+    gatling->Unequip();
+}
+
+TEST_F(WeaponKindTest, AHomingReleaseSkipsTargetsThatAreGoneAndEmptiesItsList) {
+    ScriptRef<OrvexEngine::Transform> anchor = OrvexTest::StepPaths::Managed(scene.Make(Names::kHomingShotsObject))->get_transform();
+    ScriptRef<HomingWeapon> homing = world.Weapon<HomingWeapon>("Seeker", world.Prefab<HomingProjectile>("Dart"), 3);
+    world.Equip(homing);
+    ScriptRef<EnemyBehavior> kept = world.Enemy("kept", 1.0f, Vector3(5, 0, 0));
+    ScriptRef<EnemyBehavior> gone = world.Enemy("gone", 1.0f, Vector3(0, 5, 0));
+    homing->Targets->Add(kept->get_transform());
+    homing->Targets->Add(gone->get_transform());
+    OrvexEngine::Object::Destroy(gone->get_gameObject());
+    world.Frames(1);
+    homing->ReleaseTargets();
+    EXPECT_EQ(homing->Targets->get_Count(), 0);
+    // The one shot flies under the homing shots' object, aimed at the target that is left.
+    ASSERT_EQ(anchor->get_childCount(), 1);
+    ScriptRef<HomingProjectile> dart = anchor->GetChild(0)->GetComponent<HomingProjectile>();
+    ASSERT_TRUE(dart);
+    EXPECT_EQ(dart->Target, kept->get_transform());
+    homing->Unequip();
+}
+
+TEST_F(WeaponKindTest, TheSwitcherEquipsTheSelectedWeaponInPlaceOfTheCurrent) {
+    ScriptRef<WeaponBehaviour> first = world.Weapon<WeaponBehaviour>("First", world.Prefab<PlainProjectile>("Bolt"), 1);
+    ScriptRef<WeaponBehaviour> second = world.Weapon<WeaponBehaviour>("Second", world.Prefab<PlainProjectile>("Bolt2"), 1);
+    ScriptRef<WeaponSwitcher> switcher = world.Add<WeaponSwitcher>(scene.Make("Switcher"));
+    switcher->Selected = first;
+    world.Frames(1);
+    EXPECT_TRUE(first->Equipped);
+    switcher->Selected = second;
+    world.Frames(1);
+    EXPECT_FALSE(first->Equipped);
+    EXPECT_FALSE(first->get_gameObject()->get_activeSelf());
+    EXPECT_TRUE(second->Equipped);
+    EXPECT_EQ(switcher->Current, second);
+    second->Unequip();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
