@@ -30,7 +30,7 @@ using OrvexEngine::Vector3;
 
 void EnemySpawner::ctor() {
     liveEnemies = New<Enemies>();
-    spawnerName = ScriptString::FromUtf8("");
+    spawnerName = ""_s;
     minorWaveIndex = -1;
     spawnerIndex = -1;
     count = 1;
@@ -68,17 +68,18 @@ bool EnemySpawner::KindIsNew() {
 void EnemySpawner::RepeatSpawnOne(float first) { InvokeRepeating(Name<Names::kSpawnOneMethod>(), first, interval); }
 
 void EnemySpawner::BeginSpawning() {
-    if (count > 0) {
-        if (startDelay == 0.0f && interval == 0.0f) {
-            SpawnAll();
-        } else if (startDelay == 0.0f) {
-            SpawnOne();
-            if (count > 1) RepeatSpawnOne(interval);
-        } else if (interval == 0.0f) {
-            Invoke(Name<Names::kSpawnAllMethod>(), startDelay);
-        } else {
-            RepeatSpawnOne(startDelay);
-        }
+    if (count <= 0) {
+        // Nothing to spawn is spawning finished: else the spawner, and its list, would never end.
+        finishedSpawning = true;
+    } else if (startDelay == 0.0f && interval == 0.0f) {
+        SpawnAll();
+    } else if (startDelay == 0.0f) {
+        SpawnOne();
+        if (count > 1) RepeatSpawnOne(interval);
+    } else if (interval == 0.0f) {
+        Invoke(Name<Names::kSpawnAllMethod>(), startDelay);
+    } else {
+        RepeatSpawnOne(startDelay);
     }
     running = true;
 }

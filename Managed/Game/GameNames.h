@@ -86,6 +86,18 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
+// Enemy projectiles and effects: a blast's or pooled effect's lifetime and the beam's end, started
+// by name.
+inline constexpr char kLifetimeRoutine[] = "LifetimeRoutine";
+inline constexpr char kBeamVanishMethod[] = "Vanish";
+
+// Particle effects: the check for living particles, started by name, and the trail emitter's object.
+inline constexpr char kWaitForParticlesRoutine[] = "WaitForParticles";
+inline constexpr char kTrailEmitterObject[] = "TrailEmitter";
+
+// The objective manager's object.
+inline constexpr char kObjectiveManagerObject[] = "ObjectiveManager";
+
 // The player's shots: their pool, the scene object homing shots fly under, and the shot's end that
 // its launch schedules by name.
 inline constexpr char kProjectilePool[] = "Projectiles";
@@ -129,5 +141,8 @@ inline constexpr char kEffectResumeMessage[] = "OnEffectResume";
 inline constexpr char kEffectReleaseMethod[] = "Release";
 inline constexpr char kEffectFinishMethod[] = "Finish";
 inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
+
+// A waiting coin shrinks away by this name, unless the vehicle takes it first.
+inline constexpr char kCoinShrinkMethod[] = "Shrink";
 
 }  // namespace Game::Names

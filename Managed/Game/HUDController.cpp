@@ -25,7 +25,8 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .event(ORVEX_STATIC_EVENT_OF(Public, FireButtonUp)).event(ORVEX_STATIC_EVENT_OF(Public, FireReleased))
      .event(ORVEX_STATIC_EVENT_OF(Public, AimPointSelected)).event(ORVEX_STATIC_EVENT_OF(Public, WorldTouched))
      .event(ORVEX_STATIC_EVENT_OF(Public, OverlayOpened)).event(ORVEX_STATIC_EVENT_OF(Public, OverlayClosed))
-     .event(ORVEX_STATIC_EVENT_OF(Public, Respawned)).field(ORVEX_FIELD(Private, hudMode))
+     .event(ORVEX_STATIC_EVENT_OF(Public, Respawned))
+     .event(ORVEX_STATIC_EVENT_OF(Public, LevelCompleteShown)).field(ORVEX_FIELD(Private, hudMode))
      .method(ORVEX_STATIC_METHOD(Public, RaiseLevelFinished), {"completed"})
      .method(ORVEX_STATIC_METHOD(Public, SetHudMode), {"mode"});
 }

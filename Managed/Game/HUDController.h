@@ -34,6 +34,8 @@ public:
     ORVEX_STATIC_EVENT(OverlayOpened, System::Action<>);
     ORVEX_STATIC_EVENT(OverlayClosed, System::Action<>);
     ORVEX_STATIC_EVENT(Respawned, System::Action<>);
+    // The level-complete panel is showing.
+    ORVEX_STATIC_EVENT(LevelCompleteShown, System::Action<>);
 
     // The display's current mode: 4 is play with no overlay open.
     static constexpr int32_t kPlayMode = 4;

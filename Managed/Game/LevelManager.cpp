@@ -7,10 +7,12 @@
 
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/Objective.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -75,21 +77,25 @@ ScriptRef<LevelManager> LevelManager::Instance() {
 void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>(get_gameObject())); }
 
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
-// this order around the game UI's, once their classes exist.
+// this order around the game UI's, once their classes exist; the reward pays coins.
 void LevelManager::OnEnable() {
     const ScriptRef<LevelManager> self(this);
+    CoinPickup::add_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
     WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::add_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
 }
 
 void LevelManager::OnDisable() {
     const ScriptRef<LevelManager> self(this);
+    CoinPickup::remove_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
     WaveDirector::remove_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::remove_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
     StopAllCoroutines();
 }
 

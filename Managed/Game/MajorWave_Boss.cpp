@@ -8,15 +8,7 @@
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-const char* const kBossSpawnerName = "BossWave";
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Game {
-
-using namespace ORVEX_FILE_ID;
 
 void MajorWave_Boss::ctor() {
     MajorWaveBase::ctor();
@@ -32,7 +24,7 @@ void MajorWave_Boss::StartWave(int32_t index) {
         LogErrorLine("MajorWave_Boss " + ToUtf8(get_gameObject()->get_name()) + ": the boss prefab carries no enemy");
         return;
     }
-    boss->Spawn(0, nullptr, bossAngle, bossRadius, 0, 0, ScriptString::FromUtf8(kBossSpawnerName), true);
+    boss->Spawn(0, nullptr, bossAngle, bossRadius, 0, 0, "BossWave"_s, true);
 }
 
 bool MajorWave_Boss::TickWave() {

@@ -12,15 +12,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-const char* const kWaveTimeEvent = "WaveTime";
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Game {
-
-using namespace ORVEX_FILE_ID;
 
 void MajorWave_Lists::ctor() {
     MajorWaveBase::ctor();
@@ -73,9 +65,9 @@ void MajorWave_Lists::FinishWave() {
     elapsed = OrvexEngine::Time::get_time() - listStartTime;
     // No planet is current outside a level started from the map: nothing to report then.
     if (ScriptRef<PlanetDataVO> planet = PlanetTable::get_CurrentPlanet())
-        AnalyticsManager::LogEvent(ScriptString::FromUtf8(kWaveTimeEvent), planet->name, System::Single::ToString(elapsed));
+        AnalyticsManager::LogEvent("WaveTime"_s, planet->name, System::Single::ToString(elapsed));
     spareTime = parTime - elapsed;
-    if (ScriptRef<ObjectiveManager::ActiveList> active = ObjectiveManager::ActiveObjectives)
+    if (ScriptRef<ObjectiveManager::Objectives> active = ObjectiveManager::ActiveObjectives)
         for (int32_t i = 0; i < active->get_Count(); ++i) active->get_Item(i)->OnWaveEnd();
 }
 

@@ -421,8 +421,10 @@ void PlayerVehicle::StopDrive() {
     isDriving = false;
     driveRequested = false;
     StopCoroutine(Name<Names::kVehicleRampMethod>());
-    PlayState(throttle < 0.0f ? stopStateReverse : stopStateForward);
+    PlayRestPose();
 }
+
+void PlayerVehicle::PlayRestPose() { PlayState(throttle < 0.0f ? stopStateReverse : stopStateForward); }
 
 // The ramp takes longer the further the throttle has to go; the argument only keeps the name's
 // signature.
@@ -559,6 +561,7 @@ ORVEX_REGISTER(Game::PlayerVehicle, Game::kGameImage, "", "PlayerVehicle") {
      .method(ORVEX_METHOD(Public, NextWeapon)).method(ORVEX_METHOD(Public, PreviousWeapon))
      .method(ORVEX_METHOD(Public, SelectWeaponAt), {"index"}).method(ORVEX_METHOD(Public, SelectWeapon), {"slot"})
      .method(ORVEX_METHOD(Public, SetDrive), {"amount", "direction"}).method(ORVEX_METHOD(Public, StopDrive))
+     .method(ORVEX_METHOD(Public, PlayRestPose))
      .method(ORVEX_METHOD(Public, Stun)).method(ORVEX_METHOD(Public, Slow)).method(ORVEX_METHOD(Public, OnHazardHit), {"source"})
      .method(ORVEX_METHOD(Public, ClearInvulnerability)).method(ORVEX_METHOD(Public, UpdateDrive), {"t"})
      .method(ORVEX_METHOD(Public, SetGait), {"g"})

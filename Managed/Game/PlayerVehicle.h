@@ -146,6 +146,8 @@ public:
     void SelectWeapon(int32_t slot);
     void SetDrive(float amount, int32_t direction);
     void StopDrive();
+    // The stop state of the way the vehicle was going.
+    void PlayRestPose();
     void Stun();
     void Slow();
     void OnHazardHit(const ScriptRef<Hazard>& source);

@@ -15,8 +15,18 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
+                               const ScriptRef<D>& handler) {
+    (subscribe ? add : remove)(handler);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 namespace Game {
 
+using namespace ORVEX_FILE_ID;
 using OrvexEngine::Vector3;
 
 void WaveDirector::ctor() {
@@ -32,20 +42,18 @@ void WaveDirector::Start() {
     else LogWarningLine("WaveDirector: the pickups pool has no coin prefab; kills drop no coins");
 }
 
-void WaveDirector::OnEnable() {
-    ScriptRef<WaveDirector> self(this);
-    MajorWaveBase::add_WaveCompleted(BindDelegate<System::Action<>>(self, "OnWaveCompleted"));
-    EnemyBehavior::add_EnemyHurt(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyHurt"));
-    EnemyBehavior::add_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyRecycled"));
-    EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
-}
+void WaveDirector::OnEnable() { Wire(true); }
+void WaveDirector::OnDisable() { Wire(false); }
 
-void WaveDirector::OnDisable() {
+// Subscribing and unsubscribing walk the same list.
+void WaveDirector::Wire(bool subscribe) {
     ScriptRef<WaveDirector> self(this);
-    MajorWaveBase::remove_WaveCompleted(BindDelegate<System::Action<>>(self, "OnWaveCompleted"));
-    EnemyBehavior::remove_EnemyHurt(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyHurt"));
-    EnemyBehavior::remove_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyRecycled"));
-    EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
+    const auto enemyHandler = [&](const char* method) { return BindDelegate<EnemyBehavior::EnemyHandler>(self, method); };
+    Toggle(subscribe, &MajorWaveBase::add_WaveCompleted, &MajorWaveBase::remove_WaveCompleted,
+           BindDelegate<System::Action<>>(self, "OnWaveCompleted"));
+    Toggle(subscribe, &EnemyBehavior::add_EnemyHurt, &EnemyBehavior::remove_EnemyHurt, enemyHandler("OnEnemyHurt"));
+    Toggle(subscribe, &EnemyBehavior::add_Recycled, &EnemyBehavior::remove_Recycled, enemyHandler("OnEnemyRecycled"));
+    Toggle(subscribe, &EnemyBehavior::add_EnemyKilled, &EnemyBehavior::remove_EnemyKilled, enemyHandler("OnEnemyKilled"));
 }
 
 void WaveDirector::StartNextWave() {

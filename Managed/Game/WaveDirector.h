@@ -52,6 +52,7 @@ private:
                                                        OrvexEngine::Vector3 position, const ScriptRef<OrvexEngine::Transform>& at);
     void OnEnable();
     void OnDisable();
+    void Wire(bool subscribe);
 };
 
 }  // namespace Game

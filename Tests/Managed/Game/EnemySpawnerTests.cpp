@@ -45,6 +45,16 @@ protected:
         }
         return -1;
     }
+    // The times, from now, at which the spawner's count grew, for `seconds` of frames.
+    std::vector<float> SpawnTimes(const ScriptRef<EnemySpawner>& spawner, float seconds) {
+        const float start = world.Now();
+        std::vector<float> times;
+        for (int32_t seen = spawner->spawned; world.Now() - start < seconds;) {
+            world.Frames(1);
+            for (; seen < spawner->spawned; ++seen) times.push_back(world.Now() - start);
+        }
+        return times;
+    }
     ScriptRef<ScriptString> SpawnOneName() { return ScriptString::FromUtf8("SpawnOne"); }
 
     OrvexTest::BehaviourScene scene;
@@ -81,21 +91,17 @@ TEST_F(EnemySpawnerTest, WithoutAnIntervalEveryEnemySpawnsInsideActivateSpreadBy
 
 TEST_F(EnemySpawnerTest, AnIntervalSpawnsOnePerIntervalAndTheRepeatEndsWithTheLast) {
     ScriptRef<EnemySpawner> spawner = world.Spawner("Trickle", world.EnemyPrefab("Drone"), 3, 2.0f);
-    const float start = world.Now();
     spawner->Activate(0, 0);
-    std::vector<float> spawnTimes{0.0f};
-    while (world.Now() - start < 5.0f) {
-        world.Frames(1);
-        if (spawner->spawned > int32_t(spawnTimes.size())) spawnTimes.push_back(world.Now() - start);
-    }
-    ASSERT_EQ(spawnTimes.size(), 3u);
-    EXPECT_NEAR(spawnTimes[1], 2.0f, 0.02f);
-    EXPECT_NEAR(spawnTimes[2], 4.0f, 0.02f);
+    EXPECT_EQ(spawner->spawned, 1);
+    const std::vector<float> later = SpawnTimes(spawner, 5.0f);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_NEAR(later[0], 2.0f, 0.02f);
+    EXPECT_NEAR(later[1], 4.0f, 0.02f);
     EXPECT_TRUE(spawner->finishedSpawning);
     EXPECT_FALSE(spawner->IsInvoking(SpawnOneName()));
 }
 
-TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneOnlyRuns) {
+TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneSpawnsNothingAndIsDone) {
     ScriptRef<EnemyBehavior> prefab = world.EnemyPrefab("Drone");
     ScriptRef<EnemySpawner> single = world.Spawner("Single", prefab, 1, 2.0f);
     ScriptRef<EnemySpawner> none = world.Spawner("None", prefab, 0, 2.0f);
@@ -106,8 +112,10 @@ TEST_F(EnemySpawnerTest, OneTimedEnemySchedulesNoRepeatAndNoneOnlyRuns) {
     EXPECT_FALSE(single->IsInvoking(SpawnOneName()));
     EXPECT_EQ(none->spawned, 0);
     EXPECT_TRUE(none->running);
-    EXPECT_FALSE(none->finishedSpawning);
     EXPECT_FALSE(none->IsInvoking(SpawnOneName()));
+    // Nothing to spawn: it is done at once, so that its list can end.
+    EXPECT_TRUE(none->finishedSpawning);
+    EXPECT_FALSE(none->Update());
 }
 
 TEST_F(EnemySpawnerTest, ResumeAndTheCoroutineScheduleSpawnWhatIsLeftAndASpentResumeIsLogged) {
@@ -128,13 +136,8 @@ TEST_F(EnemySpawnerTest, ResumeAndTheCoroutineScheduleSpawnWhatIsLeftAndASpentRe
 
     ScriptRef<EnemySpawner> routine = world.Spawner("Routine", prefab, 2, 0.5f);
     routine->startDelay = 0.25f;
-    const float start = world.Now();
     routine->StartCoroutine(ScriptString::FromUtf8("SpawnRoutine"));
-    std::vector<float> spawnTimes;
-    while (world.Now() - start < 1.5f) {
-        world.Frames(1);
-        if (routine->spawned > int32_t(spawnTimes.size())) spawnTimes.push_back(world.Now() - start);
-    }
+    const std::vector<float> spawnTimes = SpawnTimes(routine, 1.5f);
     ASSERT_EQ(spawnTimes.size(), 2u);
     EXPECT_NEAR(spawnTimes[0], 0.25f, 0.02f);
     EXPECT_NEAR(spawnTimes[1], 0.75f, 0.02f);

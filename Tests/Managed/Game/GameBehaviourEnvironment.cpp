@@ -12,12 +12,15 @@
 #include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/EffectProjectile.h"
+#include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
+#include "Managed/Game/ExplosionEffect.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GatlingWeapon.h"
@@ -34,6 +37,7 @@
 #include "Managed/Game/PathMover.h"
 #include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/PooledEffect.h"
+#include "Managed/Game/PooledParticleEffect.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/RemoteBombWeapon.h"
@@ -41,6 +45,7 @@
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
@@ -72,6 +77,9 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(),
+                                   Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
+                                   Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
+                                   Game::TrailEmitter::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
                                    Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),

@@ -159,6 +159,18 @@ TEST_F(PlayerVehicleTest, TheLastLifeLeavesTheVehicleOpenAndAHazardEventReachesI
     EXPECT_FALSE(vehicle->isInvulnerable);
 }
 
+TEST_F(PlayerVehicleTest, AHitPaysASavedLifeAndTheLastOneKillsTheVehicle) {
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    progress->lives = 2;
+    vehicle->OnHazardHit(nullptr);
+    EXPECT_EQ(progress->get_Lives(), 1);
+    vehicle->ClearInvulnerability();
+    vehicle->OnHazardHit(nullptr);
+    EXPECT_EQ(progress->get_Lives(), 0);
+    EXPECT_FALSE(vehicle->isInvulnerable);
+}
+
 TEST_F(PlayerVehicleTest, AStunBlocksAimAndStopsTheDriveForThreeSecondsAndASecondSlowIsIgnored) {
     ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
     vehicle->SetDrive(1.0f, 0);

@@ -11,6 +11,9 @@
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/MinorWaveList_Steps.h"
+#include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/TutorialStep.h"
 #include "Managed/Game/TutorialStep_Intro.h"
 #include "Managed/Game/WaveDirector.h"
@@ -21,6 +24,7 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/CountingObjective.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/WaveListener.h"
 
@@ -195,6 +199,32 @@ TEST_F(WaveTest, AWaveOfListsLasting4And5And6SecondsTakes15AndIs5OverItsPar) {
     EXPECT_EQ(WaveListener::Count("ListFinished"), 1);
     EXPECT_EQ(WaveListener::Count("WaveEnded last"), 0);
     EXPECT_EQ(wave->listIndex, 0);
+}
+
+TEST_F(WaveTest, AFinishedWaveReportsItsTimeForTheCurrentPlanetAndTellsTheActiveObjectives) {
+    ScriptRef<OrvexTest::CountingObjective> objective = New<OrvexTest::CountingObjective>();
+    objective->waveScoped = true;
+    objective->waveCount = 4;
+    Game::ObjectiveManager::Instance();
+    Game::ObjectiveManager::ActiveObjectives->Add(ScriptRef<Game::Objective>(objective));
+    ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
+    planet->name = ScriptString::FromUtf8("Cinder");
+    Game::PlanetTable::set_CurrentPlanet(planet);
+    world.ListsWave("Wave", {world.List("Empty", {})});
+    world.director->StartNextWave();
+    EXPECT_EQ(objective->waveCount, 0);   // a wave begins: wave-scoped counts start again
+    OrvexTest::LogCapture log;
+    world.Frames(30);
+    world.director->ContinueWave();
+    const std::string reported = "Analytics: WaveTime Cinder ";
+    float seconds = -1.0f;
+    for (const OrvexTest::LoggedMessage& line : log.Get())
+        if (line.message.rfind(reported, 0) == 0) seconds = std::stof(line.message.substr(reported.size()));
+    EXPECT_NEAR(seconds, 0.5f, 1.0f / 60.0f);
+    EXPECT_EQ(objective->waveEnds, 1);
+    EXPECT_EQ(WaveListener::Count("WaveEnded last"), 1);
+    Game::PlanetTable::set_CurrentPlanet(nullptr);
+    Game::ObjectiveManager::ActiveObjectives->Clear();
 }
 
 TEST_F(WaveTest, ABossWaveTicksItsBossAndCompletesOnceTheBossHasLeftPlay) {

@@ -1,0 +1,16 @@
+#include "Managed/Game/PassFailObjective.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void PassFailObjective::ctor() { Objective::ctor(); }
+
+float PassFailObjective::Progress() { return state == Complete ? 1.0f : 0.0f; }
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::PassFailObjective, Game::kGameImage, "", "PassFailObjective") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Progress)).attributes(kTypePublic | kTypeAbstract);
+}
