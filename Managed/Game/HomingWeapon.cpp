@@ -6,6 +6,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HomingProjectile.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -52,7 +53,7 @@ void HomingWeapon::FireHomingAt(const ScriptRef<OrvexEngine::Transform>& t) {
     if (!IsLive(shot)) return;
     const ScriptRef<OrvexEngine::GameObject> anchor = OrvexEngine::GameObject::Find(Name<Names::kHomingShotsObject>());
     if (IsLive(anchor)) shot->get_transform()->set_parent(anchor->get_transform());
-    shot->Init(t, Trail);
+    shot->Init(t, ScriptRef<ScriptObject>(Trail));
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/PlayerVehicle.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
@@ -256,6 +257,7 @@ void WeaponBehaviour::Tick() {
 }
 
 void WeaponBehaviour::StartUp() {
+    Trail = TrailEmitter::get_Instance();
     if (IsLive(FireAnimation)) {
         if (!FireAnimationName || FireAnimationName->GetLength() == 0) FireAnimationName = Name<Names::kWeaponFireState>();
         FireAnimationState = FireAnimation->get_Item(FireAnimationName);

@@ -18,6 +18,7 @@ namespace Plugins::TargetKit { class TargetList; }
 namespace Game {
 
 class AddoProjectile;
+class TrailEmitter;
 
 class WeaponBehaviour : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(WeaponBehaviour);
@@ -31,8 +32,7 @@ public:
     Str FireAnimationName;
     ScriptRef<OrvexEngine::AnimationState> FireAnimationState;
     ScriptRef<OrvexEngine::Component> ProjectilePrefab;
-    // The trail emitter handed to launched shots.
-    ScriptRef<OrvexEngine::Component> Trail;
+    ScriptRef<TrailEmitter> Trail;
     ScriptRef<OrvexEngine::Transform> ProjectileParent;
     int32_t Level;
     bool Equipped;
