@@ -124,7 +124,7 @@ bool RemoteBombWeapon::ChainEnds(int32_t value) {
 }
 
 ScriptRef<BoomsicleExplosionProjectile> RemoteBombWeapon::Explode(Vector3 at, Quaternion rotation, int32_t shotId) {
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool || !IsLive(ExplosionPrefab)) return nullptr;
     const ScriptRef<OrvexEngine::Transform> made = pool->Spawn(ExplosionPrefab->get_transform(), at, rotation);
     const ScriptRef<BoomsicleExplosionProjectile> explosion =

@@ -52,7 +52,7 @@ ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileObject() {
 }
 
 ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileTurned(OrvexEngine::Quaternion rotation) {
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool) return nullptr;
     const Vector3 at = (IsLive(Muzzle) ? Muzzle : get_transform())->get_position();
     const ScriptRef<Transform> made = pool->Spawn(ProjectilePrefab->get_transform(), at, rotation);
@@ -279,7 +279,7 @@ void WeaponBehaviour::CreatePool() {
 }
 
 void WeaponBehaviour::AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit) {
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool) return;
     ScriptRef<Plugins::PrefabPool> prefabPool = New<Plugins::PrefabPool>(prefab->get_transform());
     prefabPool->preloadCount = preload;
