@@ -240,6 +240,26 @@ TEST_F(WeaponKindTest, AHomingReleaseSkipsTargetsThatAreGoneAndEmptiesItsList) {
     homing->Unequip();
 }
 
+TEST_F(WeaponKindTest, ATouchMarksOnlyEnemiesAsHomingTargetsAndSpendsACharge) {
+    ScriptRef<HomingWeapon> homing = world.Weapon<HomingWeapon>("Seeker", world.Prefab<HomingProjectile>("Dart"), 3);
+    world.Equip(homing);
+    world.Frames(7);
+    struct Case { const char* tag; bool marked; };
+    for (const Case& c : {Case{Names::kEnemyTag, true}, Case{"Untagged", false}, Case{Names::kScriptedEnemyTag, true}}) {
+        ScriptRef<OrvexEngine::GameObject> touched = OrvexTest::StepPaths::Managed(scene.Make("touched"));
+        touched->set_tag(ScriptString::FromUtf8(c.tag));
+        OrvexEngine::RaycastHit hit{};
+        hit.m_Collider = touched->AddComponent<OrvexEngine::SphereCollider>();
+        const int32_t before = homing->Charges;
+        EXPECT_EQ(homing->OnTouchHit(Vector3(), hit), c.marked) << c.tag;
+        EXPECT_EQ(homing->Charges, before - (c.marked ? 1 : 0)) << c.tag;
+        world.Frames(7);
+        homing->Charges = before - (c.marked ? 1 : 0);
+    }
+    EXPECT_EQ(homing->Targets->get_Count(), 2);
+    homing->Unequip();
+}
+
 TEST_F(WeaponKindTest, TheSwitcherEquipsTheSelectedWeaponInPlaceOfTheCurrent) {
     ScriptRef<WeaponBehaviour> first = world.Weapon<WeaponBehaviour>("First", world.Prefab<PlainProjectile>("Bolt"), 1);
     ScriptRef<WeaponBehaviour> second = world.Weapon<WeaponBehaviour>("Second", world.Prefab<PlainProjectile>("Bolt2"), 1);
