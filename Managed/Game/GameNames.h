@@ -119,6 +119,10 @@ inline constexpr char kSlowTag[] = "Slower";
 inline constexpr char kTouchHazardTag[] = "TouchHazard";
 inline constexpr char kObstacleTag[] = "Obstacle";
 
+// The clip a carried building block plays, and the object the block pool makes for itself.
+inline constexpr char kBlockCarriedClip[] = "carried";
+inline constexpr char kBlockPoolObject[] = "BlockPool";
+
 // The weapons: the base weapon's id and the five kinds' own, which are also the kind names of the
 // objectives that allow only that weapon; the fire loop started by name and the default fire
 // animation state.

@@ -7,6 +7,8 @@
 
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/BlockPool.h"
+#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
@@ -77,7 +79,7 @@ ScriptRef<LevelManager> LevelManager::Instance() {
 void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>(get_gameObject())); }
 
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
-// this order around the game UI's, once their classes exist; the reward pays coins.
+// this order around the game UI's; the reward pays coins.
 void LevelManager::OnEnable() {
     const ScriptRef<LevelManager> self(this);
     CoinPickup::add_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
@@ -319,11 +321,13 @@ ScriptRef<LevelResult> LevelManager::ComputeResult() {
     CurrentRecord->ComputeStars();
     result->BaseScore = CurrentRecord->score;
     LogLine("LevelManager: base score " + std::to_string(result->BaseScore));
-    // The building manager and the block pool answer the block counts once they exist.
-    result->BlocksStanding = 0;
+    // A level without buildings or a block pool has no blocks to pay for.
+    ScriptRef<BuildingManager> buildings = BuildingManager::Instance();
+    result->BlocksStanding = buildings ? buildings->StandingBlocks() : 0;
     result->PointsPerBlock = PointsPerBlock;
     result->BlockPoints = result->BlocksStanding * result->PointsPerBlock;
-    result->BlocksTotal = 0;
+    ScriptRef<BlockPool> pool = BlockPool::Find();
+    result->BlocksTotal = pool ? pool->SpawnedCount() : 0;
     result->AllBlocksStanding = !(static_cast<uint32_t>(result->BlocksStanding) < static_cast<uint32_t>(result->BlocksTotal));
     ScriptRef<ProgressManager> progress = ProgressManager::Instance();
     result->LivesLeft = progress->get_Lives();

@@ -9,8 +9,10 @@
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BoomsicleExplosionProjectile.h"
+#include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CaptureWeapon.h"
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
@@ -76,7 +78,8 @@ public:
                                    Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
-                                   Game::WaveDirector::StaticClass(),
+                                   Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
+                                   Game::CoinPickup::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
                                    Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
                                    Game::TrailEmitter::StaticClass(),

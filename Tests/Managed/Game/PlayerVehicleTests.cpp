@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "Classes/InputManager.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/Hazard.h"
+#include "Managed/Game/InputEventsHolder.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/Game/WeaponDataVO.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -46,15 +52,21 @@ class PlayerVehicleTest : public OrvexTest::GameWorldTest {
 protected:
     void SetUp() override {
         GameWorldTest::SetUp();
+        AddPrefabs();
         MakeConfig();
         AppManager::Instance();
         scene.RunFrame();
     }
     void TearDown() override {
         if (counter) PlayerVehicle::remove_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(counter, "OnLifeLost"));
+        // A mounted weapon belongs to the registry, which outlives the scene: the vehicle goes first.
+        for (const ScriptRef<OrvexEngine::GameObject>& made : vehicles)
+            if (Game::IsLive(made)) OrvexEngine::Object::DestroyImmediate(made);
         PlayerVehicle::Current = nullptr;
         GameWorldTest::TearDown();
     }
+    // The resources the configuration's load finds.
+    virtual void AddPrefabs() {}
     // A vehicle whose rig stands on the planet's surface at `height`, started.
     ScriptRef<PlayerVehicle> MakeVehicle(float height = 10.0f) {
         GameObject& object = scene.Make("vehicle");
@@ -64,6 +76,7 @@ protected:
         vehicle->rig = Handle(rigObject)->get_transform();
         vehicle->rig->set_position(Vector3{0.0f, height, 0.0f});
         vehicle->aimPivot = Handle(pivotObject)->get_transform();
+        vehicles.push_back(Handle(object));
         scene.RunFrame();
         return vehicle;
     }
@@ -82,7 +95,54 @@ protected:
     }
 
     ScriptRef<LifeCounter> counter;
+    std::vector<ScriptRef<OrvexEngine::GameObject>> vehicles;
 };
+
+// Both of the configuration's weapons, gun and laser, equipped in that order.
+class ArmedVehicleTest : public PlayerVehicleTest {
+protected:
+    void AddPrefabs() override {
+        AddWeaponPrefab("weapons/gun0", "gun prefab");
+        AddWeaponPrefab("weapons/laser0", "laser prefab");
+    }
+    static ScriptRef<WeaponBehaviour> Equip(const char* id) {
+        ScriptRef<WeaponDataVO> record = GameDataRegistry::Instance()->get_Items()->get_Item(ScriptString::FromUtf8(id));
+        ProgressManager::Instance()->AddEquipped(record);
+        return script_cast<WeaponBehaviour>(GameDataRegistry::Instance()->GetInstance(ScriptString::FromUtf8(id))->GetComponent<WeaponBehaviour>());
+    }
+};
+
+TEST_F(ArmedVehicleTest, TheFirstEquippedWeaponIsMountedAndTheOthersWaitTurnByTurn) {
+    ProgressManager::Instance()->SetSlotCount(3);
+    ScriptRef<WeaponBehaviour> gun = Equip("gun");
+    ScriptRef<WeaponBehaviour> laser = Equip("laser");
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    ASSERT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    EXPECT_EQ(gun->get_transform()->get_parent().Get(), vehicle->aimPivot.Get());
+    EXPECT_EQ(laser->get_transform()->get_parent().Get(), vehicle->aimPivot.Get());
+    EXPECT_TRUE(gun->Equipped);
+    EXPECT_FALSE(laser->get_gameObject()->get_activeSelf());
+    vehicle->NextWeapon();
+    EXPECT_EQ(vehicle->currentWeapon.Get(), laser.Get());
+    EXPECT_FALSE(gun->Equipped);
+    EXPECT_TRUE(laser->Equipped);
+    vehicle->NextWeapon();
+    EXPECT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    vehicle->PreviousWeapon();
+    EXPECT_EQ(vehicle->currentWeapon.Get(), laser.Get());
+    EXPECT_EQ(vehicle->weaponIndex, 1);
+}
+
+TEST_F(ArmedVehicleTest, WithOneWeaponSwitchingDoesNothing) {
+    ScriptRef<WeaponBehaviour> gun = Equip("gun");
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    ASSERT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    vehicle->NextWeapon();
+    vehicle->PreviousWeapon();
+    EXPECT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    EXPECT_EQ(vehicle->weaponIndex, 0);
+    EXPECT_TRUE(gun->Equipped);
+}
 
 TEST_F(PlayerVehicleTest, TheThrottleChoosesTheGaitAtEitherSign) {
     ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
@@ -214,6 +274,17 @@ TEST_F(PlayerVehicleTest, ADriveRampsTheThrottleAndTurnsTheRigRoundTheCentreBoth
     Wait(0.5f);
     EXPECT_EQ(vehicle->throttle, 0.0f);
     EXPECT_NEAR(vehicle->rig->get_position().x, stopped.x, 1e-4f);
+}
+
+TEST_F(PlayerVehicleTest, TheSceneInputStartsTheLiveVehicleAtFullDriveForward) {
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    scene.Add(scene.Make("input"), InputEventsHolder::StaticClass());
+    scene.RunFrame();
+    EXPECT_TRUE(vehicle->isDriving);
+    EXPECT_FLOAT_EQ(vehicle->driveTarget, 1.0f);
+    Wait(1.0f);
+    EXPECT_FLOAT_EQ(vehicle->throttle, 1.0f);
+    EXPECT_EQ(vehicle->gait, 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
