@@ -135,6 +135,9 @@ inline constexpr char kCaptureWeaponId[] = "Capture";
 inline constexpr char kGatlingWeaponId[] = "Gatling";
 inline constexpr char kWeaponFireLoop[] = "FireLoop";
 inline constexpr char kWeaponFireState[] = "fire";
+inline constexpr char kCaptureChargeRoutine[] = "ChargeShot";
+inline constexpr char kGatlingSpinDownRoutine[] = "SpinDown";
+inline constexpr char kGatlingBarrelState[] = "spin";
 
 // The capture effect: the messages that hold and free its enemy, its timed release and finish
 // invoked by name, and the two further names of its rewarded release.

@@ -11,6 +11,7 @@
 #include "Managed/Game/BoomsicleExplosionProjectile.h"
 #include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBeam.h"
@@ -25,6 +26,9 @@
 #include "Managed/Game/ExplosionEffect.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GatlingWeapon.h"
+#include "Managed/Game/HomingProjectile.h"
+#include "Managed/Game/HomingWeapon.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LaunchedProjectile.h"
@@ -39,9 +43,11 @@
 #include "Managed/Game/PooledParticleEffect.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProjectileRoot.h"
+#include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/StraightProjectile.h"
@@ -83,7 +89,10 @@ public:
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
                                    Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
-                                   Game::EffectProjectile::StaticClass(),
+                                   Game::EffectProjectile::StaticClass(), Game::SpreadWeapon::StaticClass(),
+                                   Game::RemoteBombWeapon::StaticClass(), Game::CaptureWeapon::StaticClass(),
+                                   Game::GatlingWeapon::StaticClass(), Game::HomingWeapon::StaticClass(),
+                                   Game::HomingProjectile::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
