@@ -59,7 +59,7 @@ void AddoProjectile::EndShot(const ScriptRef<OrvexEngine::Transform>& ownRoot) {
 }
 
 void AddoProjectile::ReturnToPool(const ScriptRef<OrvexEngine::Transform>& root) {
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool) return;
     root->set_parent(pool->get_group());
     pool->Despawn(root);

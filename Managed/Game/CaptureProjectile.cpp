@@ -56,7 +56,7 @@ void CaptureProjectile::OnHitTarget(const ScriptRef<EnemyBehavior>& target) {
         LogErrorLine("Capture shot " + ToUtf8(get_gameObject()->get_name()) + " has no effect prefab");
         return;
     }
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool) return;
     const ScriptRef<OrvexEngine::Transform> at = target->get_transform();
     const ScriptRef<OrvexEngine::Transform> made = pool->Spawn(EffectPrefab, at->get_position(), at->get_rotation());

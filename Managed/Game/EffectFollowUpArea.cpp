@@ -41,14 +41,14 @@ void EffectFollowUpArea::OnEnemyEnter(const ScriptRef<OrvexEngine::Component>& o
     const ScriptRef<EnemyBehavior> enemy = parent->get_gameObject()->GetComponent<EnemyBehavior>();
     if (!IsLive(enemy) || enemy->IsOutOfPlay()) return;
     if (!(Random::get_value() <= Chance) || !parent->get_gameObject()->get_activeSelf()) return;
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     const ScriptRef<OrvexEngine::Transform> made = pool && IsLive(EffectPrefab) ? pool->SpawnAtOrigin(EffectPrefab) : nullptr;
     const ScriptRef<EffectProjectile> effect = IsLive(made) ? made->GetComponent<EffectProjectile>() : nullptr;
     if (IsLive(effect)) effect->Attach(enemy, Duration, SecondaryPrefab, Random::get_value() <= ChainChance);
 }
 
 void EffectFollowUpArea::DespawnSelf() {
-    if (const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>())) pool->Despawn(get_transform());
+    if (const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool()) pool->Despawn(get_transform());
 }
 
 Enumerator EffectFollowUpArea::LiveOut() {

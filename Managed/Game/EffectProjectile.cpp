@@ -25,16 +25,14 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexEngine::Transform;
 
-ScriptRef<Plugins::SpawnPool> ProjectilePool() { return Game::FindPool(Game::Name<Game::Names::kProjectilePool>()); }
-
 // An instance of the prefab from the projectile pool, placed as `at`.
 ScriptRef<Transform> SpawnAt(const ScriptRef<Transform>& prefab, const ScriptRef<Transform>& at) {
-    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
+    const ScriptRef<Plugins::SpawnPool> pool = Game::ProjectilePool();
     return pool ? pool->Spawn(prefab, at->get_position(), at->get_rotation()) : nullptr;
 }
 
 void Despawn(const ScriptRef<Transform>& instance) {
-    if (const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool()) pool->Despawn(instance);
+    if (const ScriptRef<Plugins::SpawnPool> pool = Game::ProjectilePool()) pool->Despawn(instance);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

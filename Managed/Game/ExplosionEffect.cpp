@@ -15,7 +15,7 @@ namespace Game {
 void ExplosionEffect::ctor() { Lifetime = 1.0f; }
 
 void ExplosionEffect::AttachTo(const ScriptRef<OrvexEngine::Transform>& target) {
-    StartCoroutine(Name<Names::kExplosionLifetimeRoutine>());
+    StartCoroutine(Name<Names::kLifetimeRoutine>());
     const ScriptRef<OrvexEngine::Transform> own = get_transform();
     SavedParent = own->get_parent();
     AttachedTo = target;

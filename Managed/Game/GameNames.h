@@ -86,9 +86,15 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
-// Enemy projectiles: the blast's ride on what it hit and the beam's end, started by name.
-inline constexpr char kExplosionLifetimeRoutine[] = "LifetimeRoutine";
+// Enemy projectiles and effects: a blast's or pooled effect's lifetime and the beam's end, started
+// by name.
+inline constexpr char kLifetimeRoutine[] = "LifetimeRoutine";
 inline constexpr char kBeamVanishMethod[] = "Vanish";
+inline constexpr char kSinkRoutine[] = "SinkRoutine";
+
+// Particle effects: the check for living particles, started by name, and the trail emitter's object.
+inline constexpr char kWaitForParticlesRoutine[] = "WaitForParticles";
+inline constexpr char kTrailEmitterObject[] = "TrailEmitter";
 
 // The objective manager's object.
 inline constexpr char kObjectiveManagerObject[] = "ObjectiveManager";
@@ -129,6 +135,9 @@ inline constexpr char kCaptureWeaponId[] = "Capture";
 inline constexpr char kGatlingWeaponId[] = "Gatling";
 inline constexpr char kWeaponFireLoop[] = "FireLoop";
 inline constexpr char kWeaponFireState[] = "fire";
+inline constexpr char kCaptureChargeRoutine[] = "ChargeShot";
+inline constexpr char kGatlingSpinDownRoutine[] = "SpinDown";
+inline constexpr char kGatlingBarrelState[] = "spin";
 
 // The capture effect: the messages that hold and free its enemy, its timed release and finish
 // invoked by name, and the two further names of its rewarded release.

@@ -53,7 +53,7 @@ void HomingProjectile::UpdateMotion() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::HomingProjectile, Game::kGameImage, "", "HomingProjectile") {
-    c.field(ORVEX_FIELD(Public, Anchor)).field(ORVEX_FIELD(Public, Target))
+    c.field(ORVEX_FIELD(Public, Anchor)).field(ORVEX_FIELD(Public, Target)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, CacheComponents)).method(ORVEX_METHOD(Public, Init), {"target", "owner"})
      .method(ORVEX_METHOD(Public, UpdateMotion));
 }

@@ -29,7 +29,7 @@ void LaunchedProjectile::LaunchAt(Vector3 target, float) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::LaunchedProjectile, Game::kGameImage, "", "LaunchedProjectile") {
-    c.field(ORVEX_FIELD(Public, TargetPoint))
+    c.field(ORVEX_FIELD(Public, TargetPoint)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, UpdateMotion)).method(ORVEX_METHOD(Public, Despawn))
      .method(ORVEX_METHOD(Public, LaunchAt), {"target", "ignored"});
 }

@@ -13,4 +13,4 @@ void LoggedProjectile::Despawn() {
 
 }  // namespace Game
 
-ORVEX_REGISTER(Game::LoggedProjectile, Game::kGameImage, "", "LoggedProjectile") { c.method(ORVEX_METHOD(Public, Despawn)); }
+ORVEX_REGISTER(Game::LoggedProjectile, Game::kGameImage, "", "LoggedProjectile") { c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Despawn)); }

@@ -2,8 +2,18 @@
 
 #include "Managed/Game/CoinPickupObjective.h"
 #include "Managed/Game/ComboObjective.h"
+#include "Managed/Game/DistinctWeaponsObjective.h"
+#include "Managed/Game/EffectCountObjective.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GroundedKillsObjective.h"
+#include "Managed/Game/MultiHitComponentObjective.h"
+#include "Managed/Game/MultiHitDualComponentObjective.h"
+#include "Managed/Game/MultiHitNamedObjective.h"
+#include "Managed/Game/NoCollisionObjective.h"
+#include "Managed/Game/NoHurtObjective.h"
+#include "Managed/Game/NoSlowDownObjective.h"
+#include "Managed/Game/OnlyWeaponObjective.h"
 #include "Managed/Game/PersistentUseLimitObjective.h"
 #include "Managed/Game/ScoreObjective.h"
 #include "Managed/Game/TimeLimitObjective.h"
@@ -30,11 +40,22 @@ const char* ObjectiveKindName(int32_t index) { return ORVEX_FILE_ID::kKindNames[
 
 ScriptRef<Objective> NewObjectiveOfKind(int32_t index) {
     switch (index) {
+        case 0: return New<NoHurtObjective>();
+        case 2: case 10: case 11: case 12: case 13: return New<OnlyWeaponObjective>();
         case 3: return New<CoinPickupObjective>();
+        case 4: return New<GroundedKillsObjective>();
         case 7: return New<UseLimitObjective>();
         case 8: return New<PersistentUseLimitObjective>();
+        case 14: return New<DistinctWeaponsObjective>();
+        case 15: return New<MultiHitObjective>();
         case 16: return New<ComboObjective>();
         case 17: return New<TimeLimitObjective>();
+        case 18: return New<EffectCountObjective>();
+        case 19: return New<NoSlowDownObjective>();
+        case 20: return New<NoCollisionObjective>();
+        case 21: return New<MultiHitDualComponentObjective>();
+        case 22: return New<MultiHitComponentObjective>();
+        case 23: return New<MultiHitNamedObjective>();
         case 24: return New<TimedHitsObjective>();
         case 25: return New<ScoreObjective>();
         default:

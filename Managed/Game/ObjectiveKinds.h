@@ -9,6 +9,8 @@ namespace Game {
 class Objective;
 
 inline constexpr int32_t kObjectiveKindCount = 26;
+// The part of a shot's object name that the named hit kinds count.
+inline constexpr char kCountedShotName[] = "Shot";
 
 // The kind name of that index, 0 to 25.
 const char* ObjectiveKindName(int32_t index);

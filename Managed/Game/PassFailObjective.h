@@ -9,6 +9,12 @@ class PassFailObjective : public Objective {
 public:
     void ctor();
     float Progress() override;
+
+protected:
+    // The guard kinds pass at the level's end unless they failed on the way.
+    void EvaluateGuard();
+    // A guard's event: failed, and finished without reward.
+    void FailAndFinish();
 };
 
 }  // namespace Game

@@ -3,4 +3,4 @@
 #include "Managed/Game/GameImage.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
-ORVEX_REGISTER(Game::PlainProjectile, Game::kGameImage, "", "PlainProjectile") {}
+ORVEX_REGISTER(Game::PlainProjectile, Game::kGameImage, "", "PlainProjectile") { c.ctor(ORVEX_METHOD(Public, ctor)); }

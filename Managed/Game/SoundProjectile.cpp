@@ -18,4 +18,4 @@ void SoundProjectile::Launch() {
 
 }  // namespace Game
 
-ORVEX_REGISTER(Game::SoundProjectile, Game::kGameImage, "", "SoundProjectile") { c.method(ORVEX_METHOD(Public, Launch)); }
+ORVEX_REGISTER(Game::SoundProjectile, Game::kGameImage, "", "SoundProjectile") { c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Launch)); }

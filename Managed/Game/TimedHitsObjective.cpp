@@ -4,6 +4,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/ObjectiveKinds.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
@@ -12,8 +13,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// The part of a counted shot's object name, and the fallback window and hits.
-constexpr char kCountedShotName[] = "Shot";
+// The fallback window and hits.
 constexpr int32_t kDefaultWindow = 15;
 constexpr int32_t kDefaultNeeded = 7;
 
@@ -52,7 +52,7 @@ void TimedHitsObjective::OnGameEvent(int32_t, const ScriptRef<AddoProjectile>& p
     if (state == Complete) return;
     if (!hitTimes) hitTimes = New<System::List<float>>();
     const float now = OrvexEngine::Time::get_timeSinceLevelLoad();
-    if (IsLive(projectile) && ToUtf8(projectile->get_gameObject()->get_name()).find(ORVEX_FILE_ID::kCountedShotName) != std::string::npos)
+    if (IsLive(projectile) && ToUtf8(projectile->get_gameObject()->get_name()).find(kCountedShotName) != std::string::npos)
         hitTimes->Add(now);
     const ScriptRef<System::List<float>> kept = New<System::List<float>>();
     for (float time : *hitTimes)

@@ -10,6 +10,7 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/PlayerVehicle.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
@@ -47,10 +48,14 @@ void WeaponBehaviour::ctor() {
 }
 
 ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileObject() {
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    return SpawnProjectileTurned(PlayerVehicle::get_AimRotation());
+}
+
+ScriptRef<OrvexEngine::GameObject> WeaponBehaviour::SpawnProjectileTurned(OrvexEngine::Quaternion rotation) {
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool) return nullptr;
     const Vector3 at = (IsLive(Muzzle) ? Muzzle : get_transform())->get_position();
-    const ScriptRef<Transform> made = pool->Spawn(ProjectilePrefab->get_transform(), at, PlayerVehicle::get_AimRotation());
+    const ScriptRef<Transform> made = pool->Spawn(ProjectilePrefab->get_transform(), at, rotation);
     return IsLive(made) ? made->get_gameObject() : nullptr;
 }
 
@@ -231,10 +236,12 @@ void WeaponBehaviour::Unequip() {
 
 void WeaponBehaviour::EquipOn(const ScriptRef<Transform>&) { Equip(); }
 
+// Active first: a weapon's first awakening clears its subscribed flag, which would leave the
+// handlers of a subscription made before it connected for good.
 void WeaponBehaviour::Equip() {
     if (Equipped) return;
-    Subscribe();
     get_gameObject()->SetActive(true);
+    Subscribe();
     Equipped = true;
 }
 
@@ -250,6 +257,7 @@ void WeaponBehaviour::Tick() {
 }
 
 void WeaponBehaviour::StartUp() {
+    Trail = TrailEmitter::get_Instance();
     if (IsLive(FireAnimation)) {
         if (!FireAnimationName || FireAnimationName->GetLength() == 0) FireAnimationName = Name<Names::kWeaponFireState>();
         FireAnimationState = FireAnimation->get_Item(FireAnimationName);
@@ -271,7 +279,7 @@ void WeaponBehaviour::CreatePool() {
 }
 
 void WeaponBehaviour::AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit) {
-    const ScriptRef<Plugins::SpawnPool> pool = FindPool(Name<Names::kProjectilePool>());
+    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
     if (!pool) return;
     ScriptRef<Plugins::PrefabPool> prefabPool = New<Plugins::PrefabPool>(prefab->get_transform());
     prefabPool->preloadCount = preload;

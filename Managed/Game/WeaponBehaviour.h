@@ -3,6 +3,7 @@
 // while equipped. Alone it is a complete single-shot weapon; the kinds replace its operations.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/RaycastHit.h"
 #include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
@@ -17,6 +18,7 @@ namespace Plugins::TargetKit { class TargetList; }
 namespace Game {
 
 class AddoProjectile;
+class TrailEmitter;
 
 class WeaponBehaviour : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(WeaponBehaviour);
@@ -30,8 +32,7 @@ public:
     Str FireAnimationName;
     ScriptRef<OrvexEngine::AnimationState> FireAnimationState;
     ScriptRef<OrvexEngine::Component> ProjectilePrefab;
-    // The trail emitter handed to launched shots.
-    ScriptRef<OrvexEngine::Component> Trail;
+    ScriptRef<TrailEmitter> Trail;
     ScriptRef<OrvexEngine::Transform> ProjectileParent;
     int32_t Level;
     bool Equipped;
@@ -105,6 +106,8 @@ public:
     void RaiseChargeUsed();
 
 protected:
+    // A projectile from the pool at the muzzle, turned as given.
+    ScriptRef<OrvexEngine::GameObject> SpawnProjectileTurned(OrvexEngine::Quaternion rotation);
     // A prefab pool of `preload` instances of the prefab in the projectile pool.
     static void AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit);
     // Connects (or disconnects) the handler of that name of this weapon to a head-up display event.

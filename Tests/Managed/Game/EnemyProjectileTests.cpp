@@ -2,8 +2,11 @@
 
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/Hazard.h"
+#include "Managed/Game/SinkingEnemyProjectile.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -75,6 +78,10 @@ protected:
         shell->get_gameObject()->SendMessage(ScriptString::FromUtf8("OnTriggerEnter"), other,
                                              OrvexEngine::SendMessageOptions::DontRequireReceiver);
     }
+    void Wait(float seconds) {
+        const float end = OrvexEngine::Time::get_time() + seconds;
+        while (OrvexEngine::Time::get_time() < end) scene.RunFrame();
+    }
     static float HeightOf(const ScriptRef<EnemyProjectile>& shell) { return shell->get_transform()->get_position().get_magnitude(); }
 
     BehaviourScene scene;
@@ -133,6 +140,48 @@ TEST_F(EnemyProjectileTest, AShellSpawnedAgainMayBlowUpAgain) {
     ScriptRef<OrvexEngine::Transform> again = SpawnLast();
     EXPECT_EQ(again.Get(), shell->get_transform().Get());
     EXPECT_FALSE(shell->Exploded);
+}
+
+TEST_F(EnemyProjectileTest, ASinkingShellSinksIntoTheGroundBeforeItBlowsUp) {
+    ScriptRef<Game::SinkingEnemyProjectile> shell = Launched<Game::SinkingEnemyProjectile>("Sinker");
+    Touch(shell, Tagged(Game::Names::kGroundTag));
+    EXPECT_FALSE(shell->armed);
+    EXPECT_FALSE(shell->Exploded);
+    Wait(0.9f);
+    EXPECT_TRUE(world.gamePool->IsSpawned(shell->get_transform()));
+    Wait(1.3f);
+    EXPECT_TRUE(shell->Exploded);
+    EXPECT_FALSE(world.gamePool->IsSpawned(shell->get_transform()));
+}
+
+TEST_F(EnemyProjectileTest, ABombRisesForItsFirstFramesThenFallsAndBurnsWhereItLands) {
+    struct Case { bool mirrored; float speed; bool fire; };
+    for (Case c : {Case{true, 18.0f, true}, Case{false, -18.0f, false}}) {
+        SCOPED_TRACE(c.mirrored);
+        ScriptRef<Game::EnemyShotB> prefab = world.Add<Game::EnemyShotB>(scene.Make("Bomb"));
+        if (c.fire) prefab->ExplosionPrefab = StepPaths::Managed(scene.Make("Fire", false))->get_transform();
+        ScriptRef<Game::EnemyShotB> bomb = world.gamePool->Spawn(prefab->get_transform(), Vector3(0, 10, 0),
+                                                                 OrvexEngine::Quaternion::get_identity())->GetComponent<Game::EnemyShotB>();
+        world.Frames(1);
+        bomb->Launch(c.mirrored, 0.0f);
+        EXPECT_EQ(bomb->AngularSpeed, c.speed);
+        int rising = 0;
+        for (float last = bomb->Height; bomb->RadialSpeed > -0.5f; last = bomb->Height) {
+            world.Frames(1);
+            if (bomb->Height > last) ++rising;
+        }
+        EXPECT_EQ(rising, 23);
+        EXPECT_EQ(bomb->get_transform()->get_position().x > 0, c.speed > 0);
+        bomb->get_gameObject()->SendMessage(ScriptString::FromUtf8("OnTriggerEnter"), Tagged(Game::Names::kGroundTag),
+                                            OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        EXPECT_FALSE(bomb->Active);
+        Wait(2.9f);
+        EXPECT_TRUE(world.gamePool->IsSpawned(bomb->get_transform()));
+        EXPECT_EQ(world.SpawnedNamed("Fire"), c.fire ? 1 : 0);
+        Wait(0.3f);
+        EXPECT_FALSE(world.gamePool->IsSpawned(bomb->get_transform()));
+        EXPECT_EQ(world.SpawnedNamed("Fire"), 0);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -3,20 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/CoinPickupObjective.h"
+#include "Managed/Game/ComboObjective.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/MultiHitObjective.h"
 #include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/OnlyWeaponObjective.h"
 #include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/TimeLimitObjective.h"
 #include "Managed/Game/TimedHitsObjective.h"
 #include "Managed/Game/UseLimitObjective.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace OrvexTest {
@@ -247,6 +254,55 @@ TEST_F(ObjectiveTest, CountsOfAPlanetsObjectivesFollowTheirSavedFlagsAndAResetCl
     ObjectiveManager::Instance()->ResetPlanetObjectives(Text("s"), Text("p"));
     EXPECT_EQ(ObjectiveManager::Instance()->CountCompleted(planet), 0);
     EXPECT_EQ(ObjectiveManager::Instance()->CountIncomplete(planet), 3);
+}
+
+TEST_F(ObjectiveTest, AGuardFailsOnItsEventAndOtherwisePassesAtTheLevelsEnd) {
+    struct Case { const char* kind; void (*raise)(); };
+    const Case cases[] = {{"NoHurt", [] { RaiseEvent(Game::PlayerVehicle::Hurt); }},
+                          {"NoSlowDown", [] { RaiseEvent(Game::PlayerVehicle::Slowed); }},
+                          {"NoCollision", [] { RaiseEvent(Game::PlayerVehicle::ObjectTouched); }},
+                          {"Blaster", [] { RaiseEvent(Game::WeaponBehaviour::FirstShotFired, Text("Spread")); }}};
+    for (const Case& c : cases)
+        for (bool happens : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (happens ? " with its event" : " without"));
+            Clear();
+            Game::SaveStateManager::SetFlagLogged(Text(std::string("objective.") + c.kind), false);
+            listener->rewards = 0;
+            ScriptRef<Objective> guard = Started<Objective>({c.kind, "guard", "", 15, 5});
+            if (!happens) RaiseEvent(Game::WeaponBehaviour::FirstShotFired, Text("Blaster"));
+            if (happens) c.raise();
+            EXPECT_EQ(guard->state, happens ? Objective::Failed : Objective::InProgress);
+            ObjectiveManager::Instance()->EvaluateAll();
+            EXPECT_EQ(guard->state, happens ? Objective::Failed : Objective::Complete);
+            EXPECT_EQ(guard->Progress(), happens ? 0.0f : 1.0f);
+            EXPECT_EQ(listener->rewards, happens ? 0 : 1);
+        }
+}
+
+TEST_F(ObjectiveTest, ComboAndMultiHitObjectivesCompleteOnlyOnTheExactCount) {
+    ScriptRef<Game::ComboObjective> combo = Started<Game::ComboObjective>({"Combo", "combo", "3", 10, 5});
+    for (int32_t kills : {2, 4}) combo->OnGameEvent(1, kills);
+    EXPECT_EQ(combo->state, Objective::InProgress);
+    combo->OnGameEvent(1, 3);
+    EXPECT_TRUE(combo->IsComplete());
+    Clear();
+    ScriptRef<Game::MultiHitObjective> multi = Started<Game::MultiHitObjective>({"MultiHit", "multi", "2", 10, 5});
+    RaiseEvent(Game::AddoProjectile::ShotHit, 1, ScriptRef<Game::AddoProjectile>());
+    EXPECT_EQ(multi->state, Objective::InProgress);
+    RaiseEvent(Game::AddoProjectile::ShotHit, 2, ScriptRef<Game::AddoProjectile>());
+    EXPECT_TRUE(multi->IsComplete());
+    EXPECT_EQ(listener->rewards, 2);
+}
+
+TEST_F(ObjectiveTest, EveryKindNameBuildsItsObjectiveOrIsReportedAndUnknownNamesAreRefused) {
+    OrvexTest::LogCapture log;
+    FilePlanet({{"Nonsense", "x", "", 0, 0}, {"Spread", "y", "", 0, 0}, {"TimedHits", "z", "20_5", 0, 0}});
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 3);
+    EXPECT_EQ(Ids(ObjectiveManager::LevelObjectives), (std::vector<std::string>{"y", "z"}));
+    EXPECT_EQ(ToUtf8(script_cast<Game::OnlyWeaponObjective>(ObjectiveManager::LevelObjectives->get_Item(0))->allowed), "Spread");
+    int refused = 0;
+    for (const auto& message : log.Get()) refused += message.message.find("unknown kind 'Nonsense'") != std::string::npos;
+    EXPECT_EQ(refused, 1);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -106,6 +106,18 @@ TEST_F(WeaponTest, EquippingTwiceSubscribesOnceAndAnUnequippedWeaponHearsNothing
     EXPECT_EQ(ShotsOut(), 2);
 }
 
+TEST_F(WeaponTest, AWeaponEquippedBeforeItFirstWakesStopsHearingWhenUnequipped) {
+    weapon->Unequip();
+    ScriptRef<WeaponBehaviour> fresh = world.Weapon<WeaponBehaviour>("Fresh", world.Prefab<PlainProjectile>("Dart"), 2);
+    fresh->Equip();
+    EXPECT_TRUE(fresh->Subscribed);
+    world.Frames(7);
+    fresh->Unequip();
+    EXPECT_FALSE(fresh->Subscribed);
+    Tap();
+    EXPECT_EQ(ShotsOut(), 0);
+}
+
 TEST_F(WeaponTest, APointShotOfALaunchedProjectileIsLaunchedAtThePoint) {
     ScriptRef<WeaponBehaviour> launcher = world.Weapon<WeaponBehaviour>("Launcher", world.Prefab<LaunchedProjectile>("Shell"), 2);
     world.Equip(launcher);
