@@ -1,6 +1,7 @@
-// The battle controller in its least form: the scene's one instance, whose transform enemies aim
-// at, its context object, its model set-up, its won handler, its forward operation and the event
-// raised once its effects have played. The battle's issue gives it its turning and effects.
+// The battle controller in its least form over the player's vehicle: the scene's one instance,
+// whose transform enemies aim at; its context object, the vehicle's rig that the camera rig rolls
+// with; the turning that drives the vehicle; the won and finale effects and the event raised once
+// they have played; and the two turn-cancel events, raised when a stun or a death stops the drive.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
@@ -8,24 +9,45 @@
 
 #include <cstdint>
 
+namespace OrvexEngine { class ParticleSystem; }
+
 namespace Game {
+
+class PlayerVehicle;
 
 class BattleController final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(BattleController);
 public:
     static inline ScriptRef<BattleController> instance;
     ORVEX_STATIC_EVENT(EffectsPlayed, System::Action<>);
+    ORVEX_STATIC_EVENT(TurnCancelled, System::Action<>);
+    ORVEX_STATIC_EVENT(TurnInterrupted, System::Action<>);
 
     ScriptRef<ScriptObject> context;
     bool battleStopped;
+    // The scene's vehicle; the live one when not set.
+    ScriptRef<PlayerVehicle> vehicle;
+    ScriptRef<OrvexEngine::ParticleSystem> celebrationEffect;
+    ScriptRef<OrvexEngine::ParticleSystem> finaleEffect;
 
+    // Takes the vehicle's rig as the context object.
     void SetupModelAnimations();
-    // The level was won: the celebration plays and the battle stops.
+    // The level was won: the celebration plays, the vehicle stops and the battle ends.
     void OnLevelWon();
+    void OnLevelCompleteShown();
     void Forward(int32_t first, int32_t second);
+    // Direction 1 turns backwards.
+    void BeginTurn(float strength, int32_t direction);
+    void EndTurn();
+    void PlayRestPose();
 
 private:
     void Awake();
+    void OnEnable();
+    void OnDisable();
+    void OnVehicleStunned();
+    void OnVehicleDied();
+    ScriptRef<PlayerVehicle> Vehicle();
 };
 
 }  // namespace Game

@@ -178,10 +178,10 @@ void EnemyBehavior::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) {
     SoundManager::PlaySound(kHitSound, Str(""_s));
     SoundManager::PlayIndexedSound(kIndexedHitSound, static_cast<int32_t>(enemyType), ownName);
     ScriptRef<AddoProjectile> projectile = struck->GetComponent<AddoProjectile>();
-    if (!IsLive(projectile) || recentHits->ContainsKey(projectile->shotId)) return;
-    recentHits->Add(projectile->shotId, New<EnemyProjectileEntry>(OrvexEngine::Time::get_time(), projectile));
+    if (!IsLive(projectile) || recentHits->ContainsKey(projectile->ShotId)) return;
+    recentHits->Add(projectile->ShotId, New<EnemyProjectileEntry>(OrvexEngine::Time::get_time(), projectile));
     ScriptRef<EnemyBehavior> self(this);
-    health -= projectile->DamageTo(self);
+    health -= projectile->GetDamage(self);
     projectile->OnHitTarget(self);
     if (health > 0.0f || std::isnan(health)) RaiseEvent(EnemyHurt, self);
     else Die();

@@ -6,16 +6,16 @@
 
 namespace Game {
 
-void EnemyProjectileEntry::ctor(float time, const ScriptRef<AddoProjectile>& shot) {
-    projectile = shot;
-    expiry = time + shot->rehitInterval;
+void EnemyProjectileEntry::ctor(float time, const ScriptRef<AddoProjectile>& projectile) {
+    Projectile = projectile;
+    ExpiresAt = time + projectile->RehitDelay;
 }
 
-bool EnemyProjectileEntry::IsExpired(float now) { return now >= expiry; }
+bool EnemyProjectileEntry::IsExpired(float now) { return now >= ExpiresAt; }
 
 }  // namespace Game
 
 ORVEX_REGISTER(Game::EnemyProjectileEntry, Game::kGameImage, "", "EnemyProjectileEntry") {
-    c.field(ORVEX_FIELD(Public, projectile)).field(ORVEX_FIELD(Public, expiry))
-     .ctor(ORVEX_METHOD(Public, ctor), {"time", "shot"}).method(ORVEX_METHOD(Public, IsExpired), {"now"});
+    c.field(ORVEX_FIELD(Public, Projectile)).field(ORVEX_FIELD(Public, ExpiresAt))
+     .ctor(ORVEX_METHOD(Public, ctor), {"time", "projectile"}).method(ORVEX_METHOD(Public, IsExpired), {"now"});
 }

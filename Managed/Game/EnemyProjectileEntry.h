@@ -9,11 +9,12 @@ class AddoProjectile;
 class EnemyProjectileEntry final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(EnemyProjectileEntry);
 public:
-    ScriptRef<AddoProjectile> projectile;
-    float expiry;
+    ScriptRef<AddoProjectile> Projectile;
+    float ExpiresAt;
 
-    // Expires the projectile's re-hit interval after `time`.
-    void ctor(float time, const ScriptRef<AddoProjectile>& shot);
+    // Expires the projectile's re-hit delay after `time`.
+    void ctor(float time, const ScriptRef<AddoProjectile>& projectile);
+    // False while either time is not a number.
     bool IsExpired(float now);
 };
 

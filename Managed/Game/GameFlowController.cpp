@@ -209,6 +209,18 @@ void GameFlowController::OnLivesChanged(int32_t lives) {
 
 void GameFlowController::RaiseTick() { RaiseEvent(Ticked, OrvexEngine::Time::get_deltaTime()); }
 
+void GameFlowController::EffectStarted() {
+    ++activeEffects;
+    effectsActive = true;
+}
+
+void GameFlowController::EffectEnded() {
+    if (--activeEffects <= 0) {
+        activeEffects = 0;
+        effectsActive = false;
+    }
+}
+
 void GameFlowController::BeginUnlessGated(const ScriptRef<GameFlowController>& controller) {
     if (LevelStartPanel::gated) return;
     LogLine("Game flow: the level begins without its start screen");
@@ -222,6 +234,7 @@ ORVEX_REGISTER(Game::GameFlowController, Game::kGameImage, "", "GameFlowControll
      .field(ORVEX_FIELD(Public, buildingManager)).field(ORVEX_FIELD(Public, battle)).field(ORVEX_FIELD(Public, battleContext))
      .field(ORVEX_FIELD(Public, directorStarted)).field(ORVEX_FIELD(Public, outcomeDelay))
      .field(ORVEX_FIELD(Public, countdownPending)).field(ORVEX_FIELD(Public, won)).field(ORVEX_FIELD(Public, upDirection))
+     .field(ORVEX_FIELD(Public, activeEffects)).field(ORVEX_FIELD(Public, effectsActive))
      .event(ORVEX_STATIC_EVENT_OF(Public, CountdownTick)).event(ORVEX_STATIC_EVENT_OF(Public, LevelReady))
      .event(ORVEX_STATIC_EVENT_OF(Public, OutcomeShown)).event(ORVEX_STATIC_EVENT_OF(Public, LevelWon))
      .event(ORVEX_STATIC_EVENT_OF(Public, Relayed)).event(ORVEX_STATIC_EVENT_OF(Public, Ticked))
@@ -238,7 +251,8 @@ ORVEX_REGISTER(Game::GameFlowController, Game::kGameImage, "", "GameFlowControll
      .method(ORVEX_METHOD(Public, ForwardToBattle), {"first", "second"})
      .method(ORVEX_METHOD(Public, IsDirectorStarted)).method(ORVEX_METHOD(Public, ReleaseReferences))
      .method(ORVEX_METHOD(Public, OnLivesChanged), {"lives"})
-     .method(ORVEX_STATIC_METHOD(Public, RaiseTick))
+     .method(ORVEX_STATIC_METHOD(Public, RaiseTick)).method(ORVEX_STATIC_METHOD(Public, EffectStarted))
+     .method(ORVEX_STATIC_METHOD(Public, EffectEnded))
      .method(ORVEX_STATIC_METHOD(Public, BeginUnlessGated), {"controller"})
      .method(ORVEX_METHOD(Protected, OnEnable)).method(ORVEX_METHOD(Protected, OnDisable))
      .method(ORVEX_METHOD(Protected, Update))

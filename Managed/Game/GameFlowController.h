@@ -20,6 +20,9 @@ class GameFlowController : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(GameFlowController);
 public:
     static inline OrvexEngine::Vector3 upDirection{0.0f, 1.0f, 0.0f};
+    // The effects holding enemies now, and whether there is any.
+    static inline int32_t activeEffects = 0;
+    static inline bool effectsActive = false;
     ORVEX_STATIC_EVENT(CountdownTick, System::Action<int32_t>);
     ORVEX_STATIC_EVENT(LevelReady, System::Action<>);
     // After each wave, with whether the level was won (its last wave ended).
@@ -66,6 +69,9 @@ public:
     void ReleaseReferences();
     void OnLivesChanged(int32_t lives);
     static void RaiseTick();
+    static void EffectStarted();
+    // The flag clears with the last effect.
+    static void EffectEnded();
     static void BeginUnlessGated(const ScriptRef<GameFlowController>& controller);
 
 protected:

@@ -97,4 +97,68 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
+// Enemy projectiles and effects: a blast's or pooled effect's lifetime and the beam's end, started
+// by name.
+inline constexpr char kLifetimeRoutine[] = "LifetimeRoutine";
+inline constexpr char kBeamVanishMethod[] = "Vanish";
+inline constexpr char kSinkRoutine[] = "SinkRoutine";
+
+// Particle effects: the check for living particles, started by name, and the trail emitter's object.
+inline constexpr char kWaitForParticlesRoutine[] = "WaitForParticles";
+inline constexpr char kTrailEmitterObject[] = "TrailEmitter";
+
+// The objective manager's object.
+inline constexpr char kObjectiveManagerObject[] = "ObjectiveManager";
+
+// The player's shots: their pool, the scene object homing shots fly under, and the shot's end that
+// its launch schedules by name.
+inline constexpr char kProjectilePool[] = "Projectiles";
+inline constexpr char kHomingShotsObject[] = "HomingShots";
+inline constexpr char kProjectileExpiryMethod[] = "Despawn";
+
+// The player's vehicle: its model child, the animation states and mixing transforms it looks up,
+// its throttle ramp started by name, and the tags of what stuns, slows or hurts it on contact.
+inline constexpr char kVehicleModelChild[] = "Model";
+inline constexpr char kVehicleDriveState[] = "drive";
+inline constexpr char kVehicleIdleState[] = "idle";
+inline constexpr char kVehicleStopReverseState[] = "stopReverse";
+inline constexpr char kVehicleStopForwardState[] = "stopForward";
+inline constexpr char kVehicleHurtState[] = "hurt";
+inline constexpr char kVehicleMixChest[] = "Chest";
+inline constexpr char kVehicleRampMethod[] = "RampThrottle";
+inline constexpr char kStunTag[] = "Stunner";
+inline constexpr char kSlowTag[] = "Slower";
+inline constexpr char kTouchHazardTag[] = "TouchHazard";
+inline constexpr char kObstacleTag[] = "Obstacle";
+
+// The clip a carried building block plays, and the object the block pool makes for itself.
+inline constexpr char kBlockCarriedClip[] = "carried";
+inline constexpr char kBlockPoolObject[] = "BlockPool";
+
+// The weapons: the base weapon's id and the five kinds' own, which are also the kind names of the
+// objectives that allow only that weapon; the fire loop started by name and the default fire
+// animation state.
+inline constexpr char kPlainWeaponId[] = "Weapon";
+inline constexpr char kBlasterWeaponId[] = "Blaster";
+inline constexpr char kSpreadWeaponId[] = "Spread";
+inline constexpr char kRemoteBombWeaponId[] = "RemoteBomb";
+inline constexpr char kCaptureWeaponId[] = "Capture";
+inline constexpr char kGatlingWeaponId[] = "Gatling";
+inline constexpr char kWeaponFireLoop[] = "FireLoop";
+inline constexpr char kWeaponFireState[] = "fire";
+inline constexpr char kCaptureChargeRoutine[] = "ChargeShot";
+inline constexpr char kGatlingSpinDownRoutine[] = "SpinDown";
+inline constexpr char kGatlingBarrelState[] = "spin";
+
+// The capture effect: the messages that hold and free its enemy, its timed release and finish
+// invoked by name, and the two further names of its rewarded release.
+inline constexpr char kEffectHoldMessage[] = "OnEffectHold";
+inline constexpr char kEffectResumeMessage[] = "OnEffectResume";
+inline constexpr char kEffectReleaseMethod[] = "Release";
+inline constexpr char kEffectFinishMethod[] = "Finish";
+inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
+
+// A waiting coin shrinks away by this name, unless the vehicle takes it first.
+inline constexpr char kCoinShrinkMethod[] = "Shrink";
+
 }  // namespace Game::Names

@@ -18,4 +18,6 @@ ScriptRef<Plugins::SpawnPool> FindPool(ScriptString* name) {
 
 ScriptRef<Plugins::SpawnPool> GamePool() { return FindPool(Name<Names::kGamePool>()); }
 
+ScriptRef<Plugins::SpawnPool> ProjectilePool() { return FindPool(Name<Names::kProjectilePool>()); }
+
 }  // namespace Game

@@ -11,5 +11,7 @@ namespace Game {
 ScriptRef<Plugins::SpawnPool> FindPool(ScriptString* name);
 // The shared game pool that enemies, their effects and coins come from.
 ScriptRef<Plugins::SpawnPool> GamePool();
+// The pool the player's shots and their effects come from.
+ScriptRef<Plugins::SpawnPool> ProjectilePool();
 
 }  // namespace Game

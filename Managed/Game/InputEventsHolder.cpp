@@ -3,6 +3,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -15,9 +16,10 @@ void InputEventsHolder::Start() {
     DriveVehicle();
 }
 
-// The vehicle drives at full strength (1.0) in the forward direction (0); the player's vehicle takes
-// that drive here once the game has one.
-void InputEventsHolder::DriveVehicle() {}
+// The vehicle drives at full strength (1.0) in the forward direction (0).
+void InputEventsHolder::DriveVehicle() {
+    if (IsLive(PlayerVehicle::Current)) PlayerVehicle::Current->SetDrive(1.0f, 0);
+}
 
 }  // namespace Game
 

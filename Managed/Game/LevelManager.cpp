@@ -5,11 +5,16 @@
 #include <limits>
 #include <string>
 
+#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/BlockPool.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/Objective.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
@@ -74,21 +79,25 @@ ScriptRef<LevelManager> LevelManager::Instance() {
 void LevelManager::Awake() { OrvexEngine::Object::DontDestroyOnLoad(ScriptRef<OrvexEngine::Object>(get_gameObject())); }
 
 // The coin pickup, wave tracker, enemy and objective reward events take their handlers here, in
-// this order around the game UI's, once their classes exist.
+// this order around the game UI's; the reward pays coins.
 void LevelManager::OnEnable() {
     const ScriptRef<LevelManager> self(this);
+    CoinPickup::add_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
     WaveDirector::add_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::add_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::add_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
 }
 
 void LevelManager::OnDisable() {
     const ScriptRef<LevelManager> self(this);
+    CoinPickup::remove_CoinPickedUp(BindStaticDelegate<CoinPickup::PickedUpHandler, LevelManager>("AddCoinsEx"));
     WaveDirector::remove_WaveStarted(BindDelegate<System::Action<ScriptRef<MajorWaveBase>>>(self, "OnWaveStarted"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyKilled"));
     EnemyBehavior::remove_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyScored"));
     GameUIManager::remove_LevelCompleted(BindDelegate<System::Action<bool>>(self, "OnLevelCompleted"));
+    Objective::remove_Rewarded(BindStaticDelegate<Objective::RewardHandler, LevelManager>("AddCoins"));
     StopAllCoroutines();
 }
 
@@ -186,6 +195,8 @@ void LevelManager::SelectByKey(const Str& first, const Str& second) {
     }
     CurrentRecord = record;
     CurrentRecord->Reset();
+    // A level's shots are numbered afresh, so the registry does not grow over a session.
+    AddoProjectile::ResetShotRegistry();
     RaiseEvent(ScoreReset, 0u);
     RaiseEvent(CoinsOnSelect, get_Coins());
     ResetCombo();
@@ -310,11 +321,13 @@ ScriptRef<LevelResult> LevelManager::ComputeResult() {
     CurrentRecord->ComputeStars();
     result->BaseScore = CurrentRecord->score;
     LogLine("LevelManager: base score " + std::to_string(result->BaseScore));
-    // The building manager and the block pool answer the block counts once they exist.
-    result->BlocksStanding = 0;
+    // A level without buildings or a block pool has no blocks to pay for.
+    ScriptRef<BuildingManager> buildings = BuildingManager::Instance();
+    result->BlocksStanding = buildings ? buildings->StandingBlocks() : 0;
     result->PointsPerBlock = PointsPerBlock;
     result->BlockPoints = result->BlocksStanding * result->PointsPerBlock;
-    result->BlocksTotal = 0;
+    ScriptRef<BlockPool> pool = BlockPool::Find();
+    result->BlocksTotal = pool ? pool->SpawnedCount() : 0;
     result->AllBlocksStanding = !(static_cast<uint32_t>(result->BlocksStanding) < static_cast<uint32_t>(result->BlocksTotal));
     ScriptRef<ProgressManager> progress = ProgressManager::Instance();
     result->LivesLeft = progress->get_Lives();

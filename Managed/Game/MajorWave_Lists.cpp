@@ -67,7 +67,7 @@ void MajorWave_Lists::FinishWave() {
     if (ScriptRef<PlanetDataVO> planet = PlanetTable::get_CurrentPlanet())
         AnalyticsManager::LogEvent("WaveTime"_s, planet->name, System::Single::ToString(elapsed));
     spareTime = parTime - elapsed;
-    if (ScriptRef<ObjectiveManager::ActiveList> active = ObjectiveManager::ActiveObjectives)
+    if (ScriptRef<ObjectiveManager::Objectives> active = ObjectiveManager::ActiveObjectives)
         for (int32_t i = 0; i < active->get_Count(); ++i) active->get_Item(i)->OnWaveEnd();
 }
 

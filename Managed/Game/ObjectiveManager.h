@@ -1,9 +1,10 @@
-// The objective manager in its least form: a planet's objective definitions filed under its id
-// once, the level's definitions chosen at its start, and the active objectives that the waves
-// reset and tell when they end. The objectives' issue gives it its counters and evaluation.
+// Owns the objectives of the running level: keeps every planet's definitions, builds and picks a
+// level's objectives, activates and evaluates them, relays their completion and sells them.
 #pragma once
+#include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
@@ -11,26 +12,56 @@
 namespace Game {
 
 class Objective;
+class ObjectiveDef;
+class PlanetDataVO;
 
-class ObjectiveManager final : public ScriptObject {
+class ObjectiveManager final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(ObjectiveManager);
 public:
-    using Objectives = System::List<ScriptRef<ScriptObject>>;
-    using ObjectivesByLevel = System::Dictionary<ScriptRef<ScriptString>, ScriptRef<Objectives>>;
-    using ActiveList = System::List<ScriptRef<Objective>>;
-    static inline ScriptRef<ObjectiveManager> instance;
+    using Str = ScriptRef<ScriptString>;
+    using Objectives = System::List<ScriptRef<Objective>>;
+    using Definitions = System::List<ScriptRef<ObjectiveDef>>;
+    using DefinitionMap = System::Dictionary<Str, ScriptRef<Definitions>>;
+    using KindMap = System::Dictionary<Str, int32_t>;
+
+    static inline ScriptRef<ObjectiveManager> SingletonInstance;
+    static inline ScriptRef<Objectives> ActiveObjectives;
     static inline ScriptRef<Objectives> LevelObjectives;
-    static inline ScriptRef<ActiveList> ActiveObjectives;
-    ScriptRef<ObjectivesByLevel> objectivesByLevel;
+    static inline ScriptRef<Objectives> CreatedObjectives;
+    static inline ScriptRef<DefinitionMap> DefinitionsByPlanet;
+    static inline ScriptRef<KindMap> KindIndex;
+    ORVEX_STATIC_EVENT(ObjectiveCompleted, System::Action<ScriptRef<Objective>>);
+
+    bool SkipEnabled;
 
     void ctor();
+    // Makes the class's containers that are missing; every entry point runs it first, so a manager
+    // found in a scene and one made again share the same definitions.
+    static void InitializeClass();
     static ScriptRef<ObjectiveManager> Instance();
-    void RegisterDefinitions(const ScriptRef<ScriptString>& levelId, const ScriptRef<Objectives>& objectives);
-    ScriptRef<Objectives> GetObjectives(const ScriptRef<ScriptString>& levelId);
-    // The level's definitions become the level's objectives; `count` is how many are shown.
-    void InitObjectives(const ScriptRef<ScriptString>& levelId, int32_t count);
+    static void Register(const ScriptRef<Objective>& objective);
+    static void Unregister(const ScriptRef<Objective>& objective);
+    static void DeactivateAll();
+    void RegisterDefinitions(const ScriptRef<PlanetDataVO>& planet);
+    void InitObjectives(const Str& planetKey, int32_t count);
+    void PrepareLevel(const Str& planetKey, int32_t count);
+    void ResetLevel();
+    void CreateObjective(const ScriptRef<ObjectiveDef>& def);
+    void OnObjectiveCompleted(const ScriptRef<Objective>& objective);
+    ScriptRef<Objectives> SelectNew(int32_t count);
+    ScriptRef<Objectives> SelectMore(const ScriptRef<Objectives>& shown, int32_t count);
+    void EvaluateAll();
+    void StartTimers();
+    bool BuyObjective(const Str& id);
+    int32_t CountCompleted(const ScriptRef<PlanetDataVO>& planet);
+    int32_t CountIncomplete(const ScriptRef<PlanetDataVO>& planet);
+    void ResetPlanetObjectives(const Str& prefix, const Str& planetKey);
     // A wave begins: every wave-scoped active objective counts from 0 again.
     void ResetWaveCounters();
+
+private:
+    void Awake();
+    int32_t CountWithFlag(const ScriptRef<PlanetDataVO>& planet, bool complete);
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/ScoreThresholdVO.h"
@@ -25,7 +26,7 @@ namespace Game {
 
 void PlanetDataVO::ctor() {
     neighbourIds = New<System::List<Str>>();
-    objectives = New<System::List<ScriptRef<ScriptObject>>>();
+    objectives = New<System::List<ScriptRef<ObjectiveDef>>>();
     scoreThresholds = New<System::List<ScriptRef<ScoreThresholdVO>>>();
     neighbours = New<Planets>();
     score = New<PlanetScore>();

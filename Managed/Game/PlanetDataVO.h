@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class ObjectiveDef;
 class PlanetScore;
 class ScoreThresholdVO;
 
@@ -21,7 +22,7 @@ public:
     Str sectorName;
     Str name;
     ScriptRef<System::List<Str>> neighbourIds;
-    ScriptRef<System::List<ScriptRef<ScriptObject>>> objectives;
+    ScriptRef<System::List<ScriptRef<ObjectiveDef>>> objectives;
     ScriptRef<System::List<ScriptRef<ScoreThresholdVO>>> scoreThresholds;
     ScriptRef<Planets> neighbours;
     ScriptRef<PlanetScore> score;

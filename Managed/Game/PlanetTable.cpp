@@ -65,7 +65,7 @@ void PlanetTable::AddPlanet(const ScriptRef<SectorDataVO>& sector, const ScriptR
         planet->SetUnlocked(true);
     }
     sector->planets->Add(planet->id, planet);
-    ObjectiveManager::Instance()->RegisterDefinitions(planet->id, planet->objectives);
+    ObjectiveManager::Instance()->RegisterDefinitions(planet);
     LevelManager::RegisterRecord(sector->id, planet->id, planet->score);
 }
 

@@ -11,6 +11,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
@@ -34,6 +35,14 @@ ScriptRef<ProgressManager> ProgressManager::Instance() {
 }
 
 void ProgressManager::Awake() { Object::DontDestroyOnLoad(get_gameObject()); }
+
+// Every hit that costs the vehicle a life is paid from the saved lives.
+void ProgressManager::OnEnable() {
+    PlayerVehicle::add_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(ScriptRef<ProgressManager>(this), "LoseLife"));
+}
+void ProgressManager::OnDisable() {
+    PlayerVehicle::remove_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(ScriptRef<ProgressManager>(this), "LoseLife"));
+}
 
 int32_t ProgressManager::get_MaxLives() { return maxLives; }
 int32_t ProgressManager::get_SlotCount() { return slotCount; }
@@ -215,6 +224,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .event(ORVEX_STATIC_EVENT_OF(Public, LivesChanged)).event(ORVEX_STATIC_EVENT_OF(Public, WeaponBought))
      .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Private, Awake))
+     .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
      .method(ORVEX_METHOD(Public, SetSlotCount), {"n"}).method(ORVEX_METHOD(Private, GetSlotCount))
      .method(ORVEX_METHOD(Public, get_OwnedWeapons)).method(ORVEX_METHOD(Public, get_EquippedWeapons))

@@ -37,6 +37,8 @@ public:
     void ctor();
     static ScriptRef<ProgressManager> Instance();
     void Awake();
+    void OnEnable();
+    void OnDisable();
     int32_t get_MaxLives();
     int32_t get_SlotCount();
     void SetSlotCount(int32_t n);

@@ -87,8 +87,8 @@ void BattleWorld::Shoot(const ScriptRef<Game::EnemyBehavior>& enemy, float damag
     ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(object);
     shot->set_tag(ScriptString::FromUtf8(Game::Names::kProjectileTag));
     ScriptRef<Game::AddoProjectile> projectile = Add<Game::AddoProjectile>(object);
-    projectile->damage = damage;
-    projectile->shotId = ++m_Shots;
+    projectile->Damage = damage;
+    projectile->ShotId = ++m_Shots;
     enemy->OnHitBy(shot->AddComponent<OrvexEngine::SphereCollider>());
 }
 

@@ -86,8 +86,8 @@ protected:
         shot->set_tag(ScriptString::FromUtf8(tag));
         if (!bare) {
             ScriptRef<AddoProjectile> projectile = Add<AddoProjectile>(object);
-            projectile->damage = damage;
-            projectile->shotId = ++shots;
+            projectile->Damage = damage;
+            projectile->ShotId = ++shots;
         }
         return shot->AddComponent<OrvexEngine::SphereCollider>();
     }

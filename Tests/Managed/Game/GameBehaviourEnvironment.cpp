@@ -8,29 +8,53 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/BoomsicleExplosionProjectile.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/CaptureWeapon.h"
+#include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/EffectProjectile.h"
+#include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/EnemySpawner_Boss.h"
 #include "Managed/Game/EnemySpawner_Loop.h"
+#include "Managed/Game/ExplosionEffect.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GatlingWeapon.h"
+#include "Managed/Game/HomingProjectile.h"
+#include "Managed/Game/HomingWeapon.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
+#include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
+#include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/PooledEffect.h"
+#include "Managed/Game/PooledParticleEffect.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/ProjectileRoot.h"
+#include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SingleClipAnimator.h"
+#include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/TrailEmitter.h"
+#include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -58,7 +82,20 @@ public:
                                    Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
-                                   Game::WaveDirector::StaticClass(),
+                                   Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
+                                   Game::CoinPickup::StaticClass(), UIToolkit::TweenScale::StaticClass(),
+                                   Game::ObjectiveManager::StaticClass(),
+                                   Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
+                                   Game::EnemyShotB::StaticClass(), Game::SinkingEnemyProjectile::StaticClass(),
+                                   Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
+                                   Game::TrailEmitter::StaticClass(),
+                                   Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
+                                   Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
+                                   Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
+                                   Game::EffectProjectile::StaticClass(), Game::SpreadWeapon::StaticClass(),
+                                   Game::RemoteBombWeapon::StaticClass(), Game::CaptureWeapon::StaticClass(),
+                                   Game::GatlingWeapon::StaticClass(), Game::HomingWeapon::StaticClass(),
+                                   Game::HomingProjectile::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

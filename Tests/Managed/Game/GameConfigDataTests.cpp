@@ -7,6 +7,7 @@
 #include "Managed/Game/GameDataVO.h"
 #include "Managed/Game/GameItemDataVO.h"
 #include "Managed/Game/GameSettingsVO.h"
+#include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/ProgressSettingsVO.h"
@@ -99,6 +100,14 @@ TEST(GameConfigData, TheBuildersSectionsAreReadBackAndWriteTheSameBytesAgain) {
     EXPECT_EQ(ToUtf8(alpha->neighbourIds->get_Item(0)), "inner_beta");
     ASSERT_EQ(alpha->scoreThresholds->get_Count(), 3);
     EXPECT_EQ(alpha->scoreThresholds->get_Item(2)->threshold, 600);
+    ASSERT_EQ(alpha->objectives->get_Count(), 1);
+    const ScriptRef<Game::ObjectiveDef> objective = alpha->objectives->get_Item(0);
+    EXPECT_EQ(ToUtf8(objective->kind), "CoinPickup");
+    EXPECT_EQ(ToUtf8(objective->id), "coins");
+    EXPECT_EQ(ToUtf8(objective->description), "Objective coins");
+    EXPECT_EQ(ToUtf8(objective->parameter), "10");
+    EXPECT_EQ(objective->reward, 50);
+    EXPECT_EQ(objective->skipPrice, 30);
     EXPECT_FALSE(alpha->sectorId);
     ASSERT_TRUE(alpha->neighbours);
     EXPECT_EQ(alpha->neighbours->get_Count(), 0);

@@ -17,7 +17,10 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelStartPanel.h"
+#include "Managed/Game/Objective.h"
+#include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PauseButton.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ResumeButton.h"
@@ -207,19 +210,28 @@ TEST_F(GameFlowControllerTest, ALevelBeginsFromItsWorldSettingsAndWithoutADirect
     EXPECT_EQ(world->PlanetRadius, 30.0f);
     world->sectorKey = ScriptString::FromUtf8("sector1");
     world->planetKey = ScriptString::FromUtf8("planet2");
-    ScriptRef<System::List<ScriptRef<ScriptObject>>> objectives = New<System::List<ScriptRef<ScriptObject>>>();
-    ObjectiveManager::Instance()->RegisterDefinitions(world->planetKey, objectives);
+    ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
+    planet->id = world->planetKey;
+    ScriptRef<Game::ObjectiveDef> def = New<Game::ObjectiveDef>();
+    def->kind = ScriptString::FromUtf8("Combo");
+    def->id = ScriptString::FromUtf8("combo");
+    planet->objectives->Add(def);
+    ObjectiveManager::Instance()->RegisterDefinitions(planet);
     battle->context = New<ScriptObject>();
     ScriptRef<BuildingManager> buildings = Add<BuildingManager>("buildings");
     OrvexEngine::Object::DestroyImmediate(director->get_gameObject());
     GameFlowController::BeginUnlessGated(flow);
     EXPECT_TRUE(buildings->buildingsReady);
     EXPECT_EQ(flow->battleContext.Get(), battle->context.Get());
-    EXPECT_EQ(ObjectiveManager::LevelObjectives.Get(), objectives.Get());
+    ASSERT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 1);
+    EXPECT_EQ(ToUtf8(ObjectiveManager::LevelObjectives->get_Item(0)->id), "combo");
+    EXPECT_TRUE(ObjectiveManager::ActiveObjectives->Contains(ObjectiveManager::LevelObjectives->get_Item(0)));
     EXPECT_FALSE(flow->IsDirectorStarted());
     RunFramesOf(3.0f);
     EXPECT_EQ(GameFlowListener::Take(), (Lines{"Relayed", "LevelReady"}));
-    ObjectiveManager::instance = nullptr;
+    ObjectiveManager::Instance()->ResetLevel();
+    ObjectiveManager::DefinitionsByPlanet->Clear();
+    ObjectiveManager::SingletonInstance = nullptr;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

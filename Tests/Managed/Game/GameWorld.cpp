@@ -20,6 +20,7 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/ListRecordVO.h"
+#include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/ProgressManager.h"
@@ -95,11 +96,24 @@ ScriptRef<Game::PlanetDataVO> MakePlanet(const char* id, std::initializer_list<i
     return planet;
 }
 
+ScriptRef<Game::ObjectiveDef> MakeObjectiveDef(const char* kind, const char* id, const char* parameter, int32_t reward,
+                                               int32_t skipPrice) {
+    ScriptRef<Game::ObjectiveDef> def = New<Game::ObjectiveDef>();
+    def->kind = Text(kind);
+    def->id = Text(id);
+    def->description = Text((std::string("Objective ") + id).c_str());
+    def->parameter = Text(parameter);
+    def->reward = reward;
+    def->skipPrice = skipPrice;
+    return def;
+}
+
 ScriptRef<Game::SectorDataVO> MakeSector() {
     ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
     sector->id = Text("inner");
     sector->name = Text("Inner");
     sector->planetList->Add(MakePlanet("alpha", {100, 300, 600}, "inner_beta"));
+    sector->planetList->get_Item(0)->objectives->Add(MakeObjectiveDef("CoinPickup", "coins", "10", 50, 30));
     sector->planetList->Add(MakePlanet("beta", {}, nullptr));
     return sector;
 }

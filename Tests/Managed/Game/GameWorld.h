@@ -22,7 +22,8 @@ namespace OrvexTest {
 // "weapons/gun2", costing 0, 100 and 250) and "laser" (bought for 300, one level at
 // "weapons/laser0"), slot prices -1, -1, 200 and 400 for slots 0 to 3, one slot open and three at
 // most, the tuning value 2.5, the application name "Test Orbit", the sector "inner" ("Inner")
-// with the planets "alpha" ("Planet alpha", star thresholds 100, 300 and 600, leading to "beta")
+// with the planets "alpha" ("Planet alpha", star thresholds 100, 300 and 600, leading to "beta",
+// with the objective "coins" of kind "CoinPickup": 10 coins, reward 50, skip price 30)
 // and "beta" ("Planet beta"), the store item "shield" (kind 2, group 1, 50 coins) and two hints.
 void FillConfig(const ScriptRef<Game::GameConfig>& config);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/PreferencesStore.h"
+#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameSingleton.h"
@@ -133,6 +134,16 @@ TEST_F(LevelManagerTest, GrantOncePaysOnlyTheFirstTimeAcrossRuns) {
     LevelManager::GrantOnce(50);
     EXPECT_EQ(LevelManager::get_Coins(), 50);
     EXPECT_TRUE(LevelManagerListener::Take().empty());
+}
+
+TEST_F(LevelManagerTest, SelectingALevelNumbersItsShotsAfresh) {
+    LevelManager::RegisterRecord(Text("inner"), Text("alpha"), Record());
+    AddoProjectile::NextShotId();
+    AddoProjectile::NextShotId();
+    LevelManager::SelectByKey(Text("inner"), Text("alpha"));
+    EXPECT_EQ(AddoProjectile::Shots->get_Count(), 0);
+    EXPECT_EQ(AddoProjectile::ShotHitCounts->get_Count(), 0);
+    EXPECT_EQ(AddoProjectile::NextShotId(), 1);
 }
 
 TEST_F(LevelManagerTest, SelectingALevelResetsItsRecordAndAnUnknownOneChangesNothing) {

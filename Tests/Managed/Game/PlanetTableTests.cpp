@@ -5,6 +5,7 @@
 
 #include "Classes/PreferencesStore.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetScore.h"
@@ -55,7 +56,8 @@ protected:
         FreshInstallTest::SetUp();
         PlanetTable::sectors = nullptr;
         PlanetTable::currentPlanet = nullptr;
-        ObjectiveManager::instance = nullptr;
+        ObjectiveManager::SingletonInstance = nullptr;
+        ObjectiveManager::DefinitionsByPlanet = nullptr;
         LevelManager::Records = nullptr;
     }
     static void Build(const ScriptRef<SectorListVO>& map) { New<PlanetTable>()->Build(map); }
@@ -78,9 +80,15 @@ TEST_F(PlanetTableTest, AFreshBuildUnlocksAndSelectsOnlyTheFirstPlanet) {
 }
 
 TEST_F(PlanetTableTest, EachPlanetIsRegisteredWithTheObjectiveAndLevelManagers) {
-    Build(SmallMap());
+    ScriptRef<SectorListVO> map = SmallMap();
+    ScriptRef<Game::ObjectiveDef> def = New<Game::ObjectiveDef>();
+    def->kind = Text("Combo");
+    map->sectors->get_Item(0)->planetList->get_Item(1)->objectives->Add(def);
+    Build(map);
     ScriptRef<PlanetDataVO> beta = Planet("inner", "beta");
-    EXPECT_EQ(ObjectiveManager::Instance()->GetObjectives(Text("beta")).Get(), beta->objectives.Get());
+    const ScriptRef<ObjectiveManager::Definitions> filed = ObjectiveManager::DefinitionsByPlanet->get_Item(Text("beta"));
+    ASSERT_EQ(filed->get_Count(), 1);
+    EXPECT_EQ(filed->get_Item(0).Get(), def.Get());
     EXPECT_EQ(LevelManager::Records->get_Item(LevelManager::MakeKey(Text("inner"), Text("beta"))).Get(), beta->score.Get());
 }
 

@@ -1,0 +1,19 @@
+#include "Managed/Game/EnemyShotA.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void EnemyShotA::ctor() { EnemyProjectile::ctor(); }
+
+void EnemyShotA::Launch(bool mirrored, float angle) {
+    Launch(angle);
+    if (!mirrored) AngularSpeed = -AngularSpeed;
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::EnemyShotA, Game::kGameImage, "", "EnemyShotA") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_OVERLOAD(Public, Launch, void(bool, float)), {"mirrored", "angle"});
+}

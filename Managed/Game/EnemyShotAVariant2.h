@@ -1,0 +1,13 @@
+// A shell kind of its own, for its own prefab.
+#pragma once
+#include "Managed/Game/EnemyShotA.h"
+
+namespace Game {
+
+class EnemyShotAVariant2 final : public EnemyShotA {
+    ORVEX_SCRIPT_CLASS(EnemyShotAVariant2);
+public:
+    void ctor();
+};
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#include "Managed/Game/PassFailObjective.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void PassFailObjective::ctor() { Objective::ctor(); }
+
+float PassFailObjective::Progress() { return state == Complete ? 1.0f : 0.0f; }
+
+void PassFailObjective::EvaluateGuard() {
+    if (state == Closed || Evaluated) return;
+    if (state != Failed) state = Complete;
+    Objective::Evaluate();
+}
+
+void PassFailObjective::FailAndFinish() {
+    state = Failed;
+    FinishNormally();
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::PassFailObjective, Game::kGameImage, "", "PassFailObjective") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Progress))
+     .method(ORVEX_METHOD(Protected, EvaluateGuard)).method(ORVEX_METHOD(Protected, FailAndFinish)).attributes(kTypePublic | kTypeAbstract);
+}

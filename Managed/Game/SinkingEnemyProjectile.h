@@ -1,0 +1,26 @@
+// A shell that sinks into the ground it lands on before it blows up.
+#pragma once
+#include "Managed/Game/EnemyProjectile.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+
+namespace Game {
+
+class SinkingEnemyProjectile final : public EnemyProjectile {
+    ORVEX_SCRIPT_CLASS(SinkingEnemyProjectile);
+public:
+    float SinkDelay;
+    float SinkTime;
+    bool Flag;
+
+    void ctor();
+    bool get_Flag();
+    void set_Flag(bool value);
+
+protected:
+    void OnTriggerEnter(const ScriptRef<OrvexEngine::Collider>& other) override;
+
+private:
+    Enumerator SinkRoutine(ScriptRef<OrvexEngine::Collider> ground);
+};
+
+}  // namespace Game

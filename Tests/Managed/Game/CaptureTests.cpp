@@ -1,0 +1,114 @@
+// The capture shot and its effect: which hits capture, how the effect holds and frees its enemy,
+// and what a rewarded release pays.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Managed/Game/CaptureProjectile.h"
+#include "Managed/Game/EffectProjectile.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameFlowController.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/SphereCollider.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Tests/Managed/Game/ShotWorld.h"
+#include "Tests/Managed/Game/StepPaths.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Vector3;
+
+class CaptureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameFlowController::activeEffects = 0;
+        GameFlowController::effectsActive = false;
+        EffectProjectile::SharedSecondaryPrefab = nullptr;
+        GameObject& root = scene.Make("Bubble", false);
+        GameObject& shell = scene.MakeChild("Shell", root);
+        effectPrefab = world.Add<EffectProjectile>(root);
+        effectPrefab->Collider = effectPrefab->get_gameObject()->AddComponent<OrvexEngine::SphereCollider>();
+        effectPrefab->Renderer = OrvexTest::StepPaths::Managed(shell)->AddComponent<OrvexEngine::MeshRenderer>();
+        ScriptRef<CaptureProjectile> prefab = world.Prefab<CaptureProjectile>("Spinner");
+        prefab->EffectPrefab = effectPrefab->get_transform();
+        prefab->CaptureChance = 1.0f;
+        prefab->CaptureDuration = 0.5f;
+        shot = world.Spawn(prefab);
+        shot->Launch();
+    }
+    // The effects the pool has out, and the first of them.
+    int32_t EffectsOut() { return static_cast<int32_t>(Effects().size()); }
+    std::vector<ScriptRef<EffectProjectile>> Effects() {
+        std::vector<ScriptRef<EffectProjectile>> out;
+        for (int32_t i = 0; i < world.pool->get_Count(); ++i)
+            if (ScriptRef<EffectProjectile> effect = world.pool->get_Item(i)->GetComponent<EffectProjectile>()) out.push_back(effect);
+        return out;
+    }
+
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::ShotWorld world{scene};
+    ScriptRef<EffectProjectile> effectPrefab;
+    ScriptRef<CaptureProjectile> shot;
+};
+
+TEST_F(CaptureTest, OnlyAHitThatLeavesNoHealthCapturesAndTheShotFliesOn) {
+    ScriptRef<EnemyBehavior> standing = world.Enemy("standing", 2.0f, Vector3(0, 3, 0));
+    shot->OnHitTarget(standing);
+    EXPECT_EQ(EffectsOut(), 0);
+    ScriptRef<EnemyBehavior> beaten = world.Enemy("beaten", 0.0f, Vector3(0, 4, 0));
+    shot->OnHitTarget(beaten);
+    ASSERT_EQ(EffectsOut(), 1);
+    EXPECT_EQ(AddoProjectile::ShotHitCounts->get_Item(shot->ShotId), 2);
+    EXPECT_TRUE(shot->IsActive());
+    EXPECT_EQ(GameFlowController::activeEffects, 1);
+    EXPECT_TRUE(GameFlowController::effectsActive);
+    ScriptRef<EffectProjectile> effect = Effects().front();
+    EXPECT_EQ(effect->Enemy, beaten);
+    EXPECT_EQ(beaten->get_transform()->get_parent(), effect->Holder);
+
+    world.Frames(33);   // past the half-second hold: released, and finished two seconds on
+    EXPECT_FALSE(effect->Enemy);
+    EXPECT_NE(beaten->get_transform()->get_parent(), effect->Holder);
+    EXPECT_EQ(GameFlowController::activeEffects, 1);
+    world.Frames(121);
+    EXPECT_EQ(EffectsOut(), 0);
+    EXPECT_EQ(GameFlowController::activeEffects, 0);
+    EXPECT_FALSE(GameFlowController::effectsActive);
+}
+
+TEST_F(CaptureTest, AnEffectAttachedToNoEnemyGoesBackUncounted) {
+    ScriptRef<EffectProjectile> effect =
+        world.pool->Spawn(effectPrefab->get_transform(), Vector3(), OrvexEngine::Quaternion::get_identity())->GetComponent<EffectProjectile>();
+    effect->Attach(nullptr, 1.0f, nullptr, false);
+    EXPECT_EQ(EffectsOut(), 0);
+    EXPECT_EQ(GameFlowController::activeEffects, 0);
+    EXPECT_FALSE(GameFlowController::effectsActive);
+}
+
+TEST_F(CaptureTest, ARewardedReleaseMultipliesTheValueAndAZeroHoldReleasesAtOnce) {
+    ScriptRef<EnemyBehavior> beaten = world.Enemy("beaten", 0.0f);
+    beaten->reward = 7;
+    ScriptRef<EffectProjectile> effect =
+        world.pool->Spawn(effectPrefab->get_transform(), Vector3(), OrvexEngine::Quaternion::get_identity())->GetComponent<EffectProjectile>();
+    effect->ReleaseFactor = 2.5f;
+    effect->Attach(beaten, 5.0f, nullptr, false);
+    effect->ReleaseWithReward();
+    EXPECT_EQ(beaten->reward, 17);
+    EXPECT_FALSE(effect->Enemy);
+
+    ScriptRef<EnemyBehavior> other = world.Enemy("other", 0.0f);
+    ScriptRef<EffectProjectile> brief =
+        world.pool->Spawn(effectPrefab->get_transform(), Vector3(), OrvexEngine::Quaternion::get_identity())->GetComponent<EffectProjectile>();
+    brief->Attach(other, 0.0f, nullptr, false);
+    EXPECT_FALSE(brief->Enemy);
+    EXPECT_EQ(GameFlowController::activeEffects, 2);
+    world.Frames(125);
+    EXPECT_EQ(GameFlowController::activeEffects, 0);
+    EXPECT_EQ(EffectsOut(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

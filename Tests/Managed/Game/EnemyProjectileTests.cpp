@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "Managed/Game/EnemyBeam.h"
+#include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/Hazard.h"
+#include "Managed/Game/SinkingEnemyProjectile.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/SphereCollider.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/StepPaths.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Counts the hazards that announce themselves.
+class HazardCounter final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(HazardCounter);
+public:
+    int32_t heard;
+    void OnHazard(const ScriptRef<Game::Hazard>&) { ++heard; }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::HazardCounter, OrvexTest::kTestScriptsImage, "", "HazardCounter") {
+    c.field(ORVEX_FIELD(Public, heard)).method(ORVEX_METHOD(Public, OnHazard), {"hazard"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::EnemyProjectile;
+using OrvexEngine::Vector3;
+using OrvexTest::BattleWorld;
+using OrvexTest::BehaviourScene;
+using OrvexTest::StepPaths;
+
+// Shells and beams from the game pool over a planet, and a player and a ground to touch.
+class EnemyProjectileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The player's tag is one of the engine's own.
+        RegisterTag(kFirstUserTag + 3, Game::Names::kGroundTag);
+        counter = New<OrvexTest::HazardCounter>();
+        handler = BindDelegate<Game::Hazard::HazardRaisedHandler>(counter, "OnHazard");
+        Game::Hazard::add_HazardRaised(handler);
+    }
+    void TearDown() override { Game::Hazard::remove_HazardRaised(handler); }
+
+    // A launched projectile of class T from the game pool, standing at height 10 on the planet's up axis.
+    template <class T> ScriptRef<T> Launched(const char* name, float angularSpeed = 0.0f) {
+        // Active, as a prefab asset is; it never launches, so it stays put.
+        ScriptRef<T> prefab = world.Add<T>(scene.Make(name));
+        lastPrefab = prefab->get_transform();
+        ScriptRef<OrvexEngine::Transform> spawned = SpawnLast();
+        ScriptRef<T> shell = spawned->GetComponent<T>();
+        shell->AngularSpeed0 = angularSpeed;
+        shell->Launch(0.0f);
+        return shell;
+    }
+    ScriptRef<OrvexEngine::Transform> SpawnLast() {
+        return world.gamePool->Spawn(lastPrefab, Vector3(0, 10, 0), OrvexEngine::Quaternion::get_identity());
+    }
+    // A collider on a new object with that tag.
+    ScriptRef<OrvexEngine::Collider> Tagged(const char* tag) {
+        ScriptRef<OrvexEngine::GameObject> object = StepPaths::Managed(scene.Make(tag));
+        object->set_tag(ScriptString::FromUtf8(tag));
+        return object->AddComponent<OrvexEngine::SphereCollider>();
+    }
+    static void Touch(const ScriptRef<EnemyProjectile>& shell, const ScriptRef<OrvexEngine::Collider>& other) {
+        shell->get_gameObject()->SendMessage(ScriptString::FromUtf8("OnTriggerEnter"), other,
+                                             OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
+    void Wait(float seconds) {
+        const float end = OrvexEngine::Time::get_time() + seconds;
+        while (OrvexEngine::Time::get_time() < end) scene.RunFrame();
+    }
+    static float HeightOf(const ScriptRef<EnemyProjectile>& shell) { return shell->get_transform()->get_position().get_magnitude(); }
+
+    BehaviourScene scene;
+    BattleWorld world{scene};
+    ScriptRef<OrvexTest::HazardCounter> counter;
+    ScriptRef<Game::Hazard::HazardRaisedHandler> handler;
+    ScriptRef<OrvexEngine::Transform> lastPrefab;
+};
+
+TEST_F(EnemyProjectileTest, AShellDropsFasterEachFrameAndWithoutTurnFallsStraightToTheCentre) {
+    ScriptRef<EnemyProjectile> shell = Launched<Game::EnemyShotA>("Shell");
+    EXPECT_FLOAT_EQ(shell->Height, 10.0f);
+    float previous = 10.0f, expectedDrop = 0.361f;
+    for (int frame = 0; frame < 4; ++frame, expectedDrop += 0.011f) {
+        world.Frames(1);
+        EXPECT_NEAR(previous - HeightOf(shell), expectedDrop, 1e-4f) << "frame " << frame;
+        previous = HeightOf(shell);
+        EXPECT_NEAR(shell->get_transform()->get_position().x, 0.0f, 1e-5f);
+    }
+}
+
+TEST_F(EnemyProjectileTest, AnUnmirroredLaunchReversesTheTurnAndAMirroredOneKeepsIt) {
+    struct Case { bool mirrored; float speed; };
+    for (Case c : {Case{false, -30.0f}, Case{true, 30.0f}}) {
+        ScriptRef<Game::EnemyShotA> shell = Launched<Game::EnemyShotA>("Shell", 30.0f);
+        shell->Launch(c.mirrored, 0.0f);
+        EXPECT_EQ(shell->AngularSpeed, c.speed) << "mirrored " << c.mirrored;
+        world.Frames(2);
+        // Turning about (0, 0, -1) by a positive speed carries the shell toward +x.
+        EXPECT_EQ(shell->get_transform()->get_position().x > 0, c.speed > 0) << "mirrored " << c.mirrored;
+    }
+}
+
+TEST_F(EnemyProjectileTest, ContactsBlowUpShellsOnThePlayerAndTheGroundButBeamsOnlyOnThePlayer) {
+    struct Case { bool beam; const char* tag; bool explodes; int32_t announced; };
+    for (Case c : {Case{false, Game::Names::kPlayerTag, true, 1}, Case{false, Game::Names::kGroundTag, true, 0},
+                   Case{false, Game::Names::kEnemyTag, false, 0}, Case{true, Game::Names::kGroundTag, false, 0},
+                   Case{true, Game::Names::kPlayerTag, true, 1}}) {
+        const ScriptRef<EnemyProjectile> shell =
+            c.beam ? ScriptRef<EnemyProjectile>(Launched<Game::EnemyBeam>("Beam")) : ScriptRef<EnemyProjectile>(Launched<Game::EnemyShotA>("Shell"));
+        counter->heard = 0;
+        const ScriptRef<OrvexEngine::Collider> other = Tagged(c.tag);
+        Touch(shell, other);
+        Touch(shell, other);   // a second contact after blowing up does nothing
+        EXPECT_EQ(shell->Exploded, c.explodes) << c.tag << (c.beam ? " beam" : " shell");
+        EXPECT_EQ(shell->armed, !c.explodes) << c.tag;
+        EXPECT_EQ(world.gamePool->IsSpawned(shell->get_transform()), !c.explodes) << c.tag;
+        EXPECT_EQ(counter->heard, c.announced) << c.tag;
+    }
+}
+
+TEST_F(EnemyProjectileTest, AShellSpawnedAgainMayBlowUpAgain) {
+    ScriptRef<EnemyProjectile> shell = Launched<Game::EnemyShotA>("Shell");
+    Touch(shell, Tagged(Game::Names::kGroundTag));
+    ASSERT_TRUE(shell->Exploded);
+    ScriptRef<OrvexEngine::Transform> again = SpawnLast();
+    EXPECT_EQ(again.Get(), shell->get_transform().Get());
+    EXPECT_FALSE(shell->Exploded);
+}
+
+TEST_F(EnemyProjectileTest, ASinkingShellSinksIntoTheGroundBeforeItBlowsUp) {
+    ScriptRef<Game::SinkingEnemyProjectile> shell = Launched<Game::SinkingEnemyProjectile>("Sinker");
+    Touch(shell, Tagged(Game::Names::kGroundTag));
+    EXPECT_FALSE(shell->armed);
+    EXPECT_FALSE(shell->Exploded);
+    Wait(0.9f);
+    EXPECT_TRUE(world.gamePool->IsSpawned(shell->get_transform()));
+    Wait(1.3f);
+    EXPECT_TRUE(shell->Exploded);
+    EXPECT_FALSE(world.gamePool->IsSpawned(shell->get_transform()));
+}
+
+TEST_F(EnemyProjectileTest, ABombRisesForItsFirstFramesThenFallsAndBurnsWhereItLands) {
+    struct Case { bool mirrored; float speed; bool fire; };
+    for (Case c : {Case{true, 18.0f, true}, Case{false, -18.0f, false}}) {
+        SCOPED_TRACE(c.mirrored);
+        ScriptRef<Game::EnemyShotB> prefab = world.Add<Game::EnemyShotB>(scene.Make("Bomb"));
+        if (c.fire) prefab->ExplosionPrefab = StepPaths::Managed(scene.Make("Fire", false))->get_transform();
+        ScriptRef<Game::EnemyShotB> bomb = world.gamePool->Spawn(prefab->get_transform(), Vector3(0, 10, 0),
+                                                                 OrvexEngine::Quaternion::get_identity())->GetComponent<Game::EnemyShotB>();
+        world.Frames(1);
+        bomb->Launch(c.mirrored, 0.0f);
+        EXPECT_EQ(bomb->AngularSpeed, c.speed);
+        int rising = 0;
+        for (float last = bomb->Height; bomb->RadialSpeed > -0.5f; last = bomb->Height) {
+            world.Frames(1);
+            if (bomb->Height > last) ++rising;
+        }
+        EXPECT_EQ(rising, 23);
+        EXPECT_EQ(bomb->get_transform()->get_position().x > 0, c.speed > 0);
+        bomb->get_gameObject()->SendMessage(ScriptString::FromUtf8("OnTriggerEnter"), Tagged(Game::Names::kGroundTag),
+                                            OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        EXPECT_FALSE(bomb->Active);
+        Wait(2.9f);
+        EXPECT_TRUE(world.gamePool->IsSpawned(bomb->get_transform()));
+        EXPECT_EQ(world.SpawnedNamed("Fire"), c.fire ? 1 : 0);
+        Wait(0.3f);
+        EXPECT_FALSE(world.gamePool->IsSpawned(bomb->get_transform()));
+        EXPECT_EQ(world.SpawnedNamed("Fire"), 0);
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/CoinPickupObjective.h"
+#include "Managed/Game/ComboObjective.h"
+#include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/MultiHitObjective.h"
+#include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/OnlyWeaponObjective.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlayerVehicle.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/TimeLimitObjective.h"
+#include "Managed/Game/TimedHitsObjective.h"
+#include "Managed/Game/UseLimitObjective.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Hears the rewards paid and the objectives the manager relays as completed.
+class ObjectiveListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(ObjectiveListener);
+public:
+    int32_t rewards;
+    int32_t rewarded;
+    int32_t completed;
+    void OnRewarded(int32_t amount) { ++rewards; rewarded += amount; }
+    void OnCompleted(const ScriptRef<Game::Objective>&) { ++completed; }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::ObjectiveListener, OrvexTest::kTestScriptsImage, "", "ObjectiveListener") {
+    c.field(ORVEX_FIELD(Public, rewards)).field(ORVEX_FIELD(Public, rewarded)).field(ORVEX_FIELD(Public, completed))
+     .method(ORVEX_METHOD(Public, OnRewarded), {"amount"}).method(ORVEX_METHOD(Public, OnCompleted), {"objective"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::Objective;
+using Game::ObjectiveManager;
+
+ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
+
+struct Definition { const char* kind; const char* id; const char* parameter; int32_t reward; int32_t skipPrice; };
+
+// The manager with no planet filed and no level, and a listener on the reward and completion events.
+class ObjectiveTest : public OrvexTest::FreshInstallTest {
+protected:
+    void SetUp() override {
+        FreshInstallTest::SetUp();
+        Clear();
+        listener = New<OrvexTest::ObjectiveListener>();
+        Objective::add_Rewarded(BindDelegate<Objective::RewardHandler>(listener, "OnRewarded"));
+        ObjectiveManager::add_ObjectiveCompleted(BindDelegate<System::Action<ScriptRef<Objective>>>(listener, "OnCompleted"));
+    }
+    void TearDown() override {
+        Objective::remove_Rewarded(BindDelegate<Objective::RewardHandler>(listener, "OnRewarded"));
+        ObjectiveManager::remove_ObjectiveCompleted(BindDelegate<System::Action<ScriptRef<Objective>>>(listener, "OnCompleted"));
+        Clear();
+        FreshInstallTest::TearDown();
+    }
+    static void Clear() {
+        if (ObjectiveManager::ActiveObjectives) ObjectiveManager::DeactivateAll();
+        ObjectiveManager::SingletonInstance = nullptr;
+        ObjectiveManager::ActiveObjectives = nullptr;
+        ObjectiveManager::LevelObjectives = nullptr;
+        ObjectiveManager::CreatedObjectives = nullptr;
+        ObjectiveManager::DefinitionsByPlanet = nullptr;
+    }
+    // The planet "p" with these definitions, filed with the manager.
+    static ScriptRef<Game::PlanetDataVO> FilePlanet(std::initializer_list<Definition> definitions) {
+        ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
+        planet->id = Text("p");
+        for (const Definition& d : definitions) {
+            ScriptRef<Game::ObjectiveDef> def = New<Game::ObjectiveDef>();
+            def->kind = Text(d.kind);
+            def->id = Text(d.id);
+            def->parameter = Text(d.parameter);
+            def->reward = d.reward;
+            def->skipPrice = d.skipPrice;
+            planet->objectives->Add(def);
+        }
+        ObjectiveManager::Instance()->RegisterDefinitions(planet);
+        return planet;
+    }
+    // The one objective of a level of planet "p" with that definition, activated.
+    template <class T> static ScriptRef<T> Started(Definition definition) {
+        FilePlanet({definition});
+        ObjectiveManager::Instance()->InitObjectives(Text("p"), 1);
+        EXPECT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 1);
+        return script_cast<T>(ObjectiveManager::LevelObjectives->get_Item(0));
+    }
+    static std::vector<std::string> Ids(const ScriptRef<ObjectiveManager::Objectives>& objectives) {
+        std::vector<std::string> ids;
+        for (const ScriptRef<Objective>& objective : *objectives) ids.push_back(ToUtf8(objective->id));
+        return ids;
+    }
+    static bool Saved(const ScriptRef<Objective>& objective) { return Game::SaveStateManager::GetFlag(objective->SaveKey()); }
+
+    ScriptRef<OrvexTest::ObjectiveListener> listener;
+};
+
+TEST_F(ObjectiveTest, SavedCompleteObjectivesAreNeverBuiltAndTheFirstOthersAreSelectedOnce) {
+    // Outside a level's settings the save key is made of the kind, so each definition has its own kind.
+    FilePlanet({{"CoinPickup", "a", "10", 5, 5}, {"Combo", "b", "3", 5, 5}, {"Score", "c", "100", 5, 5},
+                {"UseLimit", "d", "2", 5, 5}, {"TimeLimit", "e", "60", 5, 5}});
+    for (const char* kind : {"Combo", "UseLimit"}) Game::SaveStateManager::SetFlagLogged(Text(std::string("objective.") + kind), true);
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 3);
+    EXPECT_EQ(Ids(ObjectiveManager::CreatedObjectives), (std::vector<std::string>{"a", "c", "e"}));
+    EXPECT_EQ(Ids(ObjectiveManager::LevelObjectives), (std::vector<std::string>{"a", "c", "e"}));
+    EXPECT_EQ(Ids(ObjectiveManager::ActiveObjectives), (std::vector<std::string>{"a", "c", "e"}));
+    for (const ScriptRef<Objective>& objective : *ObjectiveManager::LevelObjectives) EXPECT_FALSE(objective->Selectable);
+    const ScriptRef<ObjectiveManager::Objectives> none = New<ObjectiveManager::Objectives>();
+    EXPECT_EQ(ObjectiveManager::Instance()->SelectMore(none, 3)->get_Count(), 0);
+    ObjectiveManager::Instance()->InitObjectives(Text("elsewhere"), 3);
+    EXPECT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 0);
+    EXPECT_EQ(ObjectiveManager::ActiveObjectives->get_Count(), 0);
+}
+
+TEST_F(ObjectiveTest, ALevelOfNoObjectivesSelectsNoneAndLeavesThemSelectable) {
+    FilePlanet({{"CoinPickup", "a", "10", 5, 5}, {"Combo", "b", "3", 5, 5}});
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 0);
+    EXPECT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 0);
+    const ScriptRef<ObjectiveManager::Objectives> shown = New<ObjectiveManager::Objectives>();
+    shown->Add(ObjectiveManager::CreatedObjectives->get_Item(0));
+    EXPECT_EQ(Ids(ObjectiveManager::Instance()->SelectMore(shown, 2)), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(Ids(ObjectiveManager::Instance()->SelectMore(New<ObjectiveManager::Objectives>(), 2)), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(ObjectiveTest, EveryManagerSharesTheFiledDefinitionsWhetherFoundMadeOrMadeAgain) {
+    FilePlanet({{"CoinPickup", "a", "10", 5, 5}});
+    ScriptRef<ObjectiveManager> first = ObjectiveManager::Instance();
+    OrvexEngine::Object::DestroyImmediate(first->get_gameObject());
+    ScriptRef<ObjectiveManager> again = ObjectiveManager::Instance();
+    EXPECT_NE(again.Get(), first.Get());
+    EXPECT_TRUE(ObjectiveManager::DefinitionsByPlanet->ContainsKey(Text("p")));
+    OrvexEngine::Object::DestroyImmediate(again->get_gameObject());
+    // One placed in a scene before anything used the class.
+    Clear();
+    ScriptRef<OrvexEngine::GameObject> placed = New<OrvexEngine::GameObject>(Text("placed"));
+    ScriptRef<ObjectiveManager> found = placed->AddComponent<ObjectiveManager>();
+    EXPECT_EQ(ObjectiveManager::Instance().Get(), found.Get());
+    found->InitObjectives(Text("p"), 3);
+    EXPECT_EQ(ObjectiveManager::LevelObjectives->get_Count(), 0);
+    OrvexEngine::Object::DestroyImmediate(placed);
+}
+
+TEST_F(ObjectiveTest, ACoinObjectiveCompletesOnOnePickupPastItsTargetAndPaysOnce) {
+    ScriptRef<Game::CoinPickupObjective> coins = Started<Game::CoinPickupObjective>({"CoinPickup", "coins", "10", 50, 30});
+    EXPECT_EQ(ToUtf8(coins->ProgressText()), "0/10");
+    coins->OnGameEvent(25, true, true);
+    EXPECT_TRUE(coins->IsComplete());
+    EXPECT_EQ(ToUtf8(coins->ProgressText()), "10/10");
+    EXPECT_EQ(coins->Progress(), 1.0f);
+    EXPECT_TRUE(Saved(coins));
+    EXPECT_FALSE(ObjectiveManager::ActiveObjectives->Contains(ScriptRef<Objective>(coins)));
+    coins->OnGameEvent(5, true, true);
+    ObjectiveManager::Instance()->EvaluateAll();
+    EXPECT_EQ(listener->rewards, 1);
+    EXPECT_EQ(listener->rewarded, 50);
+    EXPECT_EQ(listener->completed, 1);
+}
+
+TEST_F(ObjectiveTest, AUseLimitPassesAtTheLevelsEndUnlessAUsePastItFailsItAtOnce) {
+    struct Case { int uses; int32_t stateBeforeEnd; int32_t stateAtEnd; int32_t rewards; };
+    for (Case c : {Case{2, Objective::InProgress, Objective::Complete, 1}, Case{3, Objective::Failed, Objective::Failed, 0}}) {
+        SCOPED_TRACE(c.uses);
+        Clear();
+        Game::SaveStateManager::SetFlagLogged(Text("objective.UseLimit"), false);
+        listener->rewards = 0;
+        ScriptRef<Game::UseLimitObjective> limit = Started<Game::UseLimitObjective>({"UseLimit", "uses", "2", 40, 10});
+        for (int i = 0; i < c.uses; ++i) limit->OnGameEvent(Text("Blaster"));
+        EXPECT_EQ(limit->state, c.stateBeforeEnd);
+        ObjectiveManager::Instance()->EvaluateAll();
+        EXPECT_EQ(limit->state, c.stateAtEnd);
+        EXPECT_EQ(listener->rewards, c.rewards);
+        EXPECT_EQ(Saved(limit), c.rewards == 1);
+    }
+}
+
+TEST_F(ObjectiveTest, ATimeLimitRunsOnlyOnceTheTimersStartAndNeverWhileAnOverlayIsOpen) {
+    ScriptRef<Game::TimeLimitObjective> timed = Started<Game::TimeLimitObjective>({"TimeLimit", "fast", "10", 20, 10});
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 10.0f);
+    ObjectiveManager::Instance()->StartTimers();
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 6.0f);
+    EXPECT_EQ(ToUtf8(timed->ProgressText()), "4/10");
+    RaiseEvent(Game::HUDController::OverlayOpened);
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 6.0f);
+    RaiseEvent(Game::HUDController::OverlayClosed);
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, 2.0f);
+    EXPECT_FLOAT_EQ(timed->Progress(), 0.8f);
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->state, Objective::Failed);
+    ObjectiveManager::Instance()->EvaluateAll();
+    EXPECT_EQ(listener->rewards, 0);
+    // Finished, it hears the clock no more.
+    RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
+    EXPECT_EQ(timed->remaining, -2.0f);
+}
+
+TEST_F(ObjectiveTest, BuyingAnObjectiveSpendsItsSkipPriceOnceAndSavesItWithoutReward) {
+    ScriptRef<Game::CoinPickupObjective> coins = Started<Game::CoinPickupObjective>({"CoinPickup", "coins", "10", 50, 30});
+    Game::LevelManager::set_Coins(20);
+    EXPECT_FALSE(ObjectiveManager::Instance()->BuyObjective(Text("coins")));
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 20);
+    EXPECT_FALSE(Saved(coins));
+    Game::LevelManager::set_Coins(100);
+    EXPECT_FALSE(ObjectiveManager::Instance()->BuyObjective(Text("other")));
+    EXPECT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("coins")));
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 70);
+    EXPECT_TRUE(coins->IsComplete());
+    EXPECT_TRUE(Saved(coins));
+    EXPECT_EQ(listener->rewards, 0);
+    EXPECT_EQ(listener->completed, 0);
+    EXPECT_FALSE(ObjectiveManager::Instance()->BuyObjective(Text("coins")));
+    EXPECT_EQ(Game::LevelManager::get_Coins(), 70);
+    ObjectiveManager::Instance()->SkipEnabled = false;
+    EXPECT_FALSE(ObjectiveManager::Instance()->BuyObjective(Text("coins")));
+}
+
+TEST_F(ObjectiveTest, ATimedHitsParameterNeedsAWindowAndAtLeastOneHitElseItFallsBack) {
+    struct Case { const char* parameter; int32_t window; int32_t needed; };
+    for (Case c : {Case{"20_5", 20, 5}, Case{"15_0", 15, 7}, Case{"9_-2", 15, 7}, Case{"abc", 15, 7}, Case{"12", 15, 7}}) {
+        ScriptRef<Game::TimedHitsObjective> hits = New<Game::TimedHitsObjective>();
+        hits->SetParameter(Text(c.parameter));
+        EXPECT_EQ(hits->window, c.window) << c.parameter;
+        EXPECT_EQ(hits->needed, c.needed) << c.parameter;
+        EXPECT_EQ(hits->Progress(), 0.0f) << c.parameter;
+    }
+}
+
+TEST_F(ObjectiveTest, CountsOfAPlanetsObjectivesFollowTheirSavedFlagsAndAResetClearsThem) {
+    ScriptRef<Game::PlanetDataVO> planet = FilePlanet({{"CoinPickup", "a", "10", 5, 5}, {"Combo", "b", "3", 5, 5}, {"Score", "c", "9", 5, 5}});
+    planet->sectorId = Text("s");
+    Game::SaveStateManager::SetFlagLogged(Text("spCombob"), true);
+    EXPECT_EQ(ObjectiveManager::Instance()->CountCompleted(planet), 1);
+    EXPECT_EQ(ObjectiveManager::Instance()->CountIncomplete(planet), 2);
+    ObjectiveManager::Instance()->ResetPlanetObjectives(Text("s"), Text("p"));
+    EXPECT_EQ(ObjectiveManager::Instance()->CountCompleted(planet), 0);
+    EXPECT_EQ(ObjectiveManager::Instance()->CountIncomplete(planet), 3);
+}
+
+TEST_F(ObjectiveTest, AGuardFailsOnItsEventAndOtherwisePassesAtTheLevelsEnd) {
+    struct Case { const char* kind; void (*raise)(); };
+    const Case cases[] = {{"NoHurt", [] { RaiseEvent(Game::PlayerVehicle::Hurt); }},
+                          {"NoSlowDown", [] { RaiseEvent(Game::PlayerVehicle::Slowed); }},
+                          {"NoCollision", [] { RaiseEvent(Game::PlayerVehicle::ObjectTouched); }},
+                          {"Blaster", [] { RaiseEvent(Game::WeaponBehaviour::FirstShotFired, Text("Spread")); }}};
+    for (const Case& c : cases)
+        for (bool happens : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (happens ? " with its event" : " without"));
+            Clear();
+            Game::SaveStateManager::SetFlagLogged(Text(std::string("objective.") + c.kind), false);
+            listener->rewards = 0;
+            ScriptRef<Objective> guard = Started<Objective>({c.kind, "guard", "", 15, 5});
+            if (!happens) RaiseEvent(Game::WeaponBehaviour::FirstShotFired, Text("Blaster"));
+            if (happens) c.raise();
+            EXPECT_EQ(guard->state, happens ? Objective::Failed : Objective::InProgress);
+            ObjectiveManager::Instance()->EvaluateAll();
+            EXPECT_EQ(guard->state, happens ? Objective::Failed : Objective::Complete);
+            EXPECT_EQ(guard->Progress(), happens ? 0.0f : 1.0f);
+            EXPECT_EQ(listener->rewards, happens ? 0 : 1);
+        }
+}
+
+TEST_F(ObjectiveTest, ComboAndMultiHitObjectivesCompleteOnlyOnTheExactCount) {
+    ScriptRef<Game::ComboObjective> combo = Started<Game::ComboObjective>({"Combo", "combo", "3", 10, 5});
+    for (int32_t kills : {2, 4}) combo->OnGameEvent(1, kills);
+    EXPECT_EQ(combo->state, Objective::InProgress);
+    combo->OnGameEvent(1, 3);
+    EXPECT_TRUE(combo->IsComplete());
+    Clear();
+    ScriptRef<Game::MultiHitObjective> multi = Started<Game::MultiHitObjective>({"MultiHit", "multi", "2", 10, 5});
+    RaiseEvent(Game::AddoProjectile::ShotHit, 1, ScriptRef<Game::AddoProjectile>());
+    EXPECT_EQ(multi->state, Objective::InProgress);
+    RaiseEvent(Game::AddoProjectile::ShotHit, 2, ScriptRef<Game::AddoProjectile>());
+    EXPECT_TRUE(multi->IsComplete());
+    EXPECT_EQ(listener->rewards, 2);
+}
+
+TEST_F(ObjectiveTest, EveryKindNameBuildsItsObjectiveOrIsReportedAndUnknownNamesAreRefused) {
+    OrvexTest::LogCapture log;
+    FilePlanet({{"Nonsense", "x", "", 0, 0}, {"Spread", "y", "", 0, 0}, {"TimedHits", "z", "20_5", 0, 0}});
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 3);
+    EXPECT_EQ(Ids(ObjectiveManager::LevelObjectives), (std::vector<std::string>{"y", "z"}));
+    EXPECT_EQ(ToUtf8(script_cast<Game::OnlyWeaponObjective>(ObjectiveManager::LevelObjectives->get_Item(0))->allowed), "Spread");
+    int refused = 0;
+    for (const auto& message : log.Get()) refused += message.message.find("unknown kind 'Nonsense'") != std::string::npos;
+    EXPECT_EQ(refused, 1);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
