@@ -86,4 +86,22 @@ inline constexpr char kFinishNowMethod[] = "FinishNow";
 // The key of the downloaded integer setting.
 inline constexpr char kRemoteSettingKey[] = "value";
 
+// Scene changes: the scenes the screens leave for, the carrier's object, the target that stands for
+// a load already under way, the loading screen's coroutine, and the word of a level's scene name.
+inline constexpr char kLoadingScene[] = "Loading";
+inline constexpr char kFirstPlayScene[] = "FirstPlay";
+inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
+inline constexpr char kPreloadedScene[] = "Preloaded";
+inline constexpr char kLoadTargetMethod[] = "LoadTarget";
+inline constexpr char kLevelSceneWord[] = "Level";
+// The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
+inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
+
+// The first play: its key and value, and the played-once counter.
+inline constexpr char kFirstPlayKey[] = "firstPlay";
+inline constexpr char kFirstPlayValue[] = "played";
+inline constexpr char kPlayedOnceKey[] = "playedOnce";
+// The ad placement the title caches at its start.
+inline constexpr char kTitleAdLocation[] = "Main Menu";
+
 }  // namespace Game::Names
