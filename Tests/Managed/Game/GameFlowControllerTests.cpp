@@ -23,6 +23,7 @@
 #include "Managed/Game/ResumeButton.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WorldSettings.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
