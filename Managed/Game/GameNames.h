@@ -104,4 +104,9 @@ inline constexpr char kPlayedOnceKey[] = "playedOnce";
 // The ad placement the title caches at its start.
 inline constexpr char kTitleAdLocation[] = "Main Menu";
 
+// The name generator's object, its XML word lists and the text between a name's two words.
+inline constexpr char kNameGeneratorObject[] = "NameGenerator";
+inline constexpr char kNameListsResource[] = "Text/NameLists";
+inline constexpr char kNameSeparator[] = " ";
+
 }  // namespace Game::Names
