@@ -109,4 +109,7 @@ inline constexpr char kNameGeneratorObject[] = "NameGenerator";
 inline constexpr char kNameListsResource[] = "Text/NameLists";
 inline constexpr char kNameSeparator[] = " ";
 
+// The keyboard ship's repeated shot, invoked by name.
+inline constexpr char kFireMethod[] = "Fire";
+
 }  // namespace Game::Names

@@ -16,6 +16,7 @@
 #include "Managed/Game/EnemySpawner_Loop.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/KeyboardSphereShipBullet.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LevelManager.h"
@@ -58,7 +59,7 @@ public:
                                    Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
-                                   Game::WaveDirector::StaticClass(),
+                                   Game::WaveDirector::StaticClass(), Game::KeyboardSphereShipBullet::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
