@@ -1,5 +1,6 @@
-// The game's analytics entry, in its least form: an event is written to the log with its
-// parameters. The analytics service binding replaces the body.
+// The game's one way to report analytics: an event goes to the game's own hit sender, the HTTP
+// reporting client, the analytics binding and the maker SDK binding, in that order. Also opens
+// the analytics session and counts the launches.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
@@ -8,11 +9,13 @@ namespace Game {
 class AnalyticsManager final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(AnalyticsManager);
 public:
-    static inline bool sessionStarted;
+    using Str = ScriptRef<ScriptString>;
 
     static void StartSession();
-    static void LogEvent(const ScriptRef<ScriptString>& eventName, const ScriptRef<ScriptString>& first,
-                         const ScriptRef<ScriptString>& second);
+    static void LogEvent(const Str& eventName, const Str& key, const Str& value);
+    static void ReportProgress();
+    static void ShowSdkNotice();
+    static void OpenSdkPage();
 };
 
 }  // namespace Game

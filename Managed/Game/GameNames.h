@@ -8,6 +8,14 @@ namespace Game::Names {
 // Resources.
 inline constexpr char kGameConfigResource[] = "GameConfig";
 inline constexpr char kSoundManagerPrefab[] = "Prefabs/SoundManager";
+// The layout folders: the device's suffix, the separator, then the prefab's name.
+inline constexpr char kLayoutDefault[] = "LayoutDefault";
+inline constexpr char kLayout16x9[] = "Layout16x9";
+inline constexpr char kLayoutWide1024x600[] = "Layout1024x600";
+inline constexpr char kLayout5x3[] = "Layout5x3";
+inline constexpr char kLayout16x10[] = "Layout16x10";
+inline constexpr char kLayout4x3[] = "Layout4x3";
+inline constexpr char kLayoutPathSeparator[] = "/";
 
 // The objects the singletons make for themselves.
 inline constexpr char kAppManagerObject[] = "AppManager";
@@ -15,6 +23,9 @@ inline constexpr char kProgressManagerObject[] = "ProgressManager";
 inline constexpr char kGameDataRegistryObject[] = "GameDataRegistry";
 inline constexpr char kLevelManagerObject[] = "LevelManager";
 inline constexpr char kSoundManagerObject[] = "SoundManager";
+// The sound manager's sources: the music's, and the effects' names before their pool index.
+inline constexpr char kMusicSourceName[] = "Music";
+inline constexpr char kEffectSourcePrefix[] = "Effect ";
 
 // Tags.
 inline constexpr char kPlayerTag[] = "Player";
@@ -45,6 +56,7 @@ inline constexpr char kImpactPool[] = "Impacts";
 // Preference keys.
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
+inline constexpr char kLaunchCountKey[] = "launchCount";
 
 // A level's saved result, "score,stars", under this prefix and the level's two ids; the level
 // manager sums the scores of this sector.

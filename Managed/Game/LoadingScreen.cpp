@@ -1,11 +1,13 @@
 #include "Managed/Game/LoadingScreen.h"
 
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SoundManager.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Application.h"
 #include "Managed/OrvexEngine/AsyncOperation.h"
@@ -26,6 +28,8 @@ namespace {
 namespace ORVEX_FILE_ID {
 constexpr int32_t kMenuTrack = 1;
 constexpr int32_t kBattleTrack = 2;
+// The pause between the steps of the music's cross-fade.
+constexpr float kMusicStep = 0.1f;
 // The pause before the loading screen goes, once its closing clip has begun.
 constexpr float kClosingPause = 0.15f;
 }  // namespace ORVEX_FILE_ID
@@ -39,8 +43,9 @@ void LoadingScreen::Start() {
 }
 
 void LoadingScreen::AddOverlay() {
-    ScriptRef<OrvexEngine::GameObject> overlay =
-        as_cast<OrvexEngine::GameObject>(OrvexEngine::Resources::Load(Name<Names::kMapOverlayPrefab>()));
+    const Str path = System::String::Concat(DeviceProfile::ResourceSuffix(), Name<Names::kLayoutPathSeparator>(),
+                                                   Name<Names::kMapOverlayPrefab>());
+    ScriptRef<OrvexEngine::GameObject> overlay = as_cast<OrvexEngine::GameObject>(OrvexEngine::Resources::Load(path));
     if (overlay) UIToolkit::UITools::AddChild(overlayRoot, overlay);
 }
 
@@ -81,6 +86,7 @@ Enumerator LoadingScreen::LoadTarget() {
         IsLoading = false;
         co_return;
     }
+    SoundManager::PlayMusic(MusicTrackFor(targetScene), ORVEX_FILE_ID::kMusicStep);
     while (!load->get_isDone()) {
         if (progressBar) progressBar->set_sliderValue(load->get_progress());
         ScriptRef<ScriptObject> nextFrame;

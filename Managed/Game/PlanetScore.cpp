@@ -50,6 +50,16 @@ void PlanetScore::ComputeStars() {
     starCount = std::min(stars, 3);
 }
 
+int32_t PlanetScore::NextStarThreshold() {
+    if (!thresholds) return 0;
+    for (int32_t i = 0; i < thresholds->get_Count(); ++i) {
+        const int32_t threshold = thresholds->get_Item(i)->threshold;
+        if (threshold >= 0 && score < static_cast<uint32_t>(threshold)) return threshold;
+        starCount = std::clamp(starCount + 1, 0, 3);
+    }
+    return thresholds->get_Count();
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::PlanetScore, Game::kGameImage, "", "PlanetScore") {
@@ -58,5 +68,5 @@ ORVEX_REGISTER(Game::PlanetScore, Game::kGameImage, "", "PlanetScore") {
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, SetThresholds), {"list"})
      .method(ORVEX_METHOD(Public, AddScore), {"amount"}).method(ORVEX_METHOD(Public, RaiseScoreTo), {"value"})
      .method(ORVEX_METHOD(Public, UpdateBest)).method(ORVEX_METHOD(Public, Reset))
-     .method(ORVEX_METHOD(Public, ComputeStars));
+     .method(ORVEX_METHOD(Public, ComputeStars)).method(ORVEX_METHOD(Public, NextStarThreshold));
 }

@@ -1,5 +1,5 @@
 // A planet's score record: the score of the level being played, the best score, the stars and
-// the star thresholds they are counted against. The screens' issue gives it its threshold walk.
+// the star thresholds they are counted against.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 
@@ -28,6 +28,9 @@ public:
     void Reset();
     // One star for each threshold the score reached, at most three.
     void ComputeStars();
+    // The first threshold the score has not reached (0 with no list, the list's count when all are
+    // reached), adding a star, up to three, for each threshold passed on the way.
+    int32_t NextStarThreshold();
 };
 
 }  // namespace Game

@@ -25,6 +25,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -56,15 +57,11 @@ ORVEX_REGISTER(UtilsTestScripts::Roster, OrvexTest::kTestScriptsImage, "Utils", 
 
 namespace { namespace ORVEX_FILE_ID {
 
+using OrvexTest::Logged;
+
 using Game::GameUtils;
 using OrvexEngine::Vector3;
 using UtilsTestScripts::Rank;
-
-bool Logged(const OrvexTest::LogCapture& log, const std::string& part) {
-    for (const auto& message : log.Get())
-        if (message.message.find(part) != std::string::npos) return true;
-    return false;
-}
 
 TEST(GameUtils, Md5HexGivesTheDigestOfTheUtf8BytesInLowerCasePaddedTo32Digits) {
     const struct { const char* text; const char* digest; } cases[] = {

@@ -9,6 +9,7 @@
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/IndexCursor.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/MajorWaveBase.h"
@@ -290,6 +291,46 @@ TEST_F(LevelManagerTest, TheScoreRecordTracksItsBestAndCountsStarsUpToThree) {
     EXPECT_EQ(record->score, 0u);
     EXPECT_EQ(record->starCount, 0);
     EXPECT_EQ(record->bestScore, 250);
+}
+
+TEST_F(LevelManagerTest, TheNextStarThresholdIsTheFirstUnreachedOneAndEveryPassedOneAddsAStarUpToThree) {
+    struct Case {
+        std::initializer_list<int32_t> thresholds;
+        uint32_t score;
+        int32_t startStars;
+        int32_t next;
+        int32_t stars;
+    };
+    const Case cases[] = {
+        {{100, 200, 300}, 250, 0, 300, 2},
+        {{100, 200, 300}, 50, 0, 100, 0},
+        {{100, 200, 300}, 300, 0, 3, 3},           // all reached: the list's count
+        {{-5, 100}, 0, 0, 100, 1},                  // a negative threshold is passed
+        {{10, 20, 30, 40, 50}, 60, 0, 5, 3},        // more than three still stops at three
+        {{100, 200}, 150, 2, 200, 3},               // it only adds to the stars it finds
+        {{}, 10, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        ScriptRef<PlanetScore> record = Record(c.thresholds);
+        record->score = c.score;
+        record->starCount = c.startStars;
+        EXPECT_EQ(record->NextStarThreshold(), c.next) << c.score;
+        EXPECT_EQ(record->starCount, c.stars) << c.score;
+    }
+    ScriptRef<PlanetScore> listless = Record();
+    listless->thresholds = nullptr;
+    EXPECT_EQ(listless->NextStarThreshold(), 0);
+}
+
+TEST(IndexCursor, AdvanceStopsAtTheLastElement) {
+    ScriptRef<Game::IndexCursor> cursor = New<Game::IndexCursor>();
+    cursor->Advance();
+    EXPECT_EQ(cursor->index, 0);   // no element to move to
+    for (int i = 0; i < 3; ++i) cursor->items->Add(New<ScoreThresholdVO>());
+    for (int32_t expected : {1, 2, 2, 2}) {
+        cursor->Advance();
+        EXPECT_EQ(cursor->index, expected);
+    }
 }
 
 TEST(LevelResult, StarsComeFromTheWaveTimeAllThreeLivesAndEveryBlockStanding) {

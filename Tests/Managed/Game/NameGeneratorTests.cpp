@@ -11,19 +11,16 @@
 #include "Managed/Game/NameWordLists.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
+using OrvexTest::Logged;
+
 using Game::NameGenerator;
 using Game::NameWordLists;
-
-bool Logged(const OrvexTest::LogCapture& log, const std::string& part) {
-    for (const auto& message : log.Get())
-        if (message.message.find(part) != std::string::npos) return true;
-    return false;
-}
 
 ScriptRef<NameWordLists::Words> WordsOf(std::initializer_list<const char*> words) {
     auto list = New<NameWordLists::Words>();

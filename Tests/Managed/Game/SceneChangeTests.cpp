@@ -18,21 +18,18 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/LoadedListener.h"
+#include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
+using OrvexTest::Logged;
+
 using namespace Game;
 using OrvexEngine::Color;
 using OrvexEngine::Vector3;
-
-bool Logged(const OrvexTest::LogCapture& log, const std::string& part) {
-    for (const auto& message : log.Get())
-        if (message.message.find(part) != std::string::npos) return true;
-    return false;
-}
 
 class SceneChangeTest : public testing::Test {
 protected:
