@@ -124,4 +124,16 @@ inline constexpr char kNameSeparator[] = " ";
 // The keyboard ship's repeated shot, invoked by name.
 inline constexpr char kFireMethod[] = "Fire";
 
+// Scene movers: the registered path of the path mover, the tween builder and keys they use, and
+// the texture scroller's and clip starter's methods run by name.
+inline constexpr char kDemoPathName[] = "DemoPath";
+inline constexpr char kPathTweenBuilder[] = "TweenFromTransformArgs";
+inline constexpr char kTweenWaypoints[] = "waypoints";
+inline constexpr char kTweenCurve[] = "curve";
+inline constexpr char kTweenRepeat[] = "repeat";
+inline constexpr char kTweenIncludeCurrentPosition[] = "includecurrentposition";
+inline constexpr char kScrollStepMethod[] = "ScrollStep";
+inline constexpr char kScrollTextureProperty[] = "_MainTex";
+inline constexpr char kDelayedStartCoroutine[] = "DelayedStart";
+
 }  // namespace Game::Names
