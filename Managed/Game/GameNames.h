@@ -136,4 +136,7 @@ inline constexpr char kScrollStepMethod[] = "ScrollStep";
 inline constexpr char kScrollTextureProperty[] = "_MainTex";
 inline constexpr char kDelayedStartCoroutine[] = "DelayedStart";
 
+// The keyboard yaw rig's child.
+inline constexpr char kTiltChildName[] = "Tilt";
+
 }  // namespace Game::Names

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Managed/Game/AngleDeltaSelfTest.h"
+#include "Managed/Game/ComponentValueSetter.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/IdleSway.h"
@@ -77,6 +78,16 @@ TEST_F(SmallBehaviourTest, TheSwayTurnsOnlyTheChosenAxisAndStartsAtZero) {
     EXPECT_NEAR(euler.x, 10.0f, 1e-3f);
     EXPECT_NEAR(euler.y, expected, 1e-3f);
     EXPECT_NEAR(euler.z, 20.0f, 1e-3f);
+}
+
+TEST_F(SmallBehaviourTest, TheValueSetterWritesItsValueIntoTheSwayBesideIt) {
+    GameObject& object = scene.Make("set sway");
+    ScriptRef<IdleSway> sway = Add<IdleSway>(object);
+    ScriptRef<ComponentValueSetter> setter = Add<ComponentValueSetter>(object);
+    EXPECT_EQ(setter->value, 0.5f);
+    setter->value = 0.25f;
+    scene.RunFrame();
+    EXPECT_EQ(sway->swaySpeed, 0.25f);
 }
 
 TEST_F(SmallBehaviourTest, TheNearestChildIsTheOneWhoseLocalXIsClosest) {
