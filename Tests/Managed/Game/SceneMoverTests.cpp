@@ -9,6 +9,8 @@
 #include "Managed/Game/BallisticArcMover.h"
 #include "Managed/Game/CircleOrbitMover.h"
 #include "Managed/Game/DelayedClipStarter.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/PathLoopMover.h"
 #include "Managed/Game/PathTweenMover.h"
 #include "Managed/Game/TextureOffsetScroller.h"
 #include "Managed/Game/WaypointArrivalTracker.h"
@@ -16,6 +18,7 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Tween/NamedObjectRegistry.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/LoggedText.h"
@@ -51,6 +54,27 @@ TEST_F(SceneMoverTest, ThePathMoverWithoutARegisteredPathStaysWhereItIs) {
     EXPECT_FALSE(mover->path);
     OrvexTest::ExpectNear(mover->get_transform()->get_position(), Vector3(3, 4, 5));
     EXPECT_FALSE(OrvexTest::Logged(log, "Tween library"));   // no tween was asked for
+}
+
+TEST_F(SceneMoverTest, ThePathMoversStartAtTheRegisteredPathAndTweenAlongItsOwnPoints) {
+    GameObject& pathObject = scene.Make("demo path", false);
+    ScriptRef<Tween::NamedObjectRegistry> registered = Add<Tween::NamedObjectRegistry>(pathObject);
+    registered->pathName = ScriptString::FromUtf8(Names::kDemoPathName);
+    registered->nodes->Clear();   // a new registry starts with placeholder nodes
+    for (const Vector3 node : {Vector3(1, 2, 3), Vector3(4, 5, 6)}) registered->nodes->Add(node);
+    ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&pathObject))->SetActive(true);
+    ScriptRef<PathTweenMover> mover = Add<PathTweenMover>(scene.Make("mover"));
+    ScriptRef<PathLoopMover> looper = Add<PathLoopMover>(scene.Make("looper"));
+    looper->points = ScriptArrayOf<Vector3>::Create(2);
+    (*looper->points)[1] = Vector3(0, 5, 0);
+    OrvexTest::LogCapture log;
+    scene.RunFrame();
+    ASSERT_TRUE(mover->path);
+    OrvexTest::ExpectNear(mover->get_transform()->get_position(), Vector3(1, 2, 3));
+    EXPECT_TRUE(mover->get_gameObject()->GetComponent("TweenKit"_s));
+    EXPECT_TRUE(looper->get_gameObject()->GetComponent("TweenKit"_s));
+    EXPECT_FALSE(OrvexTest::Logged(log, "Tween library"));
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&pathObject)));
 }
 
 TEST_F(SceneMoverTest, TheScrollerStepsByNameOnceASecondAndKeepsCountingWithoutARenderer) {
