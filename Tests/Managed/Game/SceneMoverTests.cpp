@@ -99,7 +99,7 @@ TEST_F(SceneMoverTest, TheCircleMoverPlacesItsObjectByTheAccumulatedAngleOnly) {
                           Vector3(1, 1, 0));
 }
 
-TEST_F(SceneMoverTest, TheBallisticMoverRisesForAbout41FramesAndTurnsAtMost5DegreesAFrame) {
+TEST_F(SceneMoverTest, TheBallisticMoverRisesWhileItsUpwardSpeedLastsAndTurnsAtMost5DegreesAFrame) {
     ScriptRef<BallisticArcMover> mover = Add<BallisticArcMover>(scene.Make("shell"));
     int rising = 0;
     float lastY = 0.0f;
@@ -113,7 +113,7 @@ TEST_F(SceneMoverTest, TheBallisticMoverRisesForAbout41FramesAndTurnsAtMost5Degr
         EXPECT_LE(OrvexEngine::Quaternion::Angle(last, now), 5.001f) << frame;
         last = now;
     }
-    EXPECT_EQ(rising, 40);
+    EXPECT_EQ(rising, 40);   // 4 up, less 0.098 a frame
 }
 
 TEST_F(SceneMoverTest, TheWaypointTrackerSnapsOnArrivalAndGoesAfterItsOnlyCheckpoint) {
