@@ -24,6 +24,13 @@ const char* const kEaseNames[kEasingKindCount] = {
     "Linear", "QuadIn", "QuadOut", "QuadInOut", "CubicIn", "CubicOut", "CubicInOut", "QuartIn", "QuartOut", "QuartInOut", "QuintIn",
     "QuintOut", "QuintInOut", "SineIn", "SineOut", "SineInOut", "ExpoIn", "ExpoOut", "ExpoInOut", "CircIn", "CircOut", "CircInOut"};
 
+// A spline node by index: wrapped round on a loop, else held at the ends.
+OrvexEngine::Vector3 NodeAt(ScriptArrayOf<OrvexEngine::Vector3>& nodes, int32_t index, bool loop) {
+    const int32_t count = nodes.GetLength();
+    if (loop) return nodes[((index % count) + count) % count];
+    return nodes[index < 0 ? 0 : index >= count ? count - 1 : index];
+}
+
 template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
 
 }  // namespace ORVEX_FILE_ID
@@ -123,16 +130,13 @@ Enumerator EasingCurves::BezierDriven(EaseRef ease, ScriptRef<Points> nodes, flo
 Enumerator EasingCurves::NewCatmullRom(ScriptRef<Points> nodes, int32_t slices, bool loop) {
     const int32_t count = nodes->GetLength();
     if (count < 2 || slices < 1) co_return;
-    auto at = [&nodes, count, loop](int32_t index) {
-        if (loop) return (*nodes)[((index % count) + count) % count];
-        return (*nodes)[index < 0 ? 0 : index >= count ? count - 1 : index];
-    };
     ScriptRef<ScriptObject> first = Boxed((*nodes)[0]);
     co_yield first;
     const int32_t segments = loop ? count : count - 1;
     for (int32_t segment = 0; segment < segments; ++segment) {
         for (int32_t i = 1; i <= slices; ++i) {
-            ScriptRef<ScriptObject> point = Boxed(CatmullRom(at(segment - 1), at(segment), at(segment + 1), at(segment + 2),
+            ScriptRef<ScriptObject> point = Boxed(CatmullRom(NodeAt(*nodes, segment - 1, loop), NodeAt(*nodes, segment, loop),
+                                                             NodeAt(*nodes, segment + 1, loop), NodeAt(*nodes, segment + 2, loop),
                                                              static_cast<float>(i), static_cast<float>(slices)));
             co_yield point;
         }

@@ -8,6 +8,7 @@
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
@@ -23,15 +24,19 @@
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
 #include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -60,6 +65,9 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(), Game::KeyboardSphereShipBullet::StaticClass(),
+                                   Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
+                                   Game::DeviceProfile::StaticClass(), UIToolkit::TweenScale::StaticClass(),
+                                   UIToolkit::TweenColor::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

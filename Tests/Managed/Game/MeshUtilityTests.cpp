@@ -9,6 +9,7 @@
 #include "Managed/OrvexEngine/Mesh.h"
 #include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -77,6 +78,7 @@ TEST_F(MeshUtilityTest, TheObjTextOfOneTriangleCountsItsVerticesFromOne) {
     EXPECT_NE(text.find("vn 0 0 -1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("usemtl paint\nusemap paint\n"), std::string::npos) << text;
     EXPECT_NE(text.find("f 1/1/1 3/3/3 2/2/2\n"), std::string::npos) << text;
+    OrvexEngine::Object::DestroyImmediate(material->get_shader());
     OrvexEngine::Object::DestroyImmediate(material);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameConstants.h"
@@ -21,6 +22,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -43,6 +45,14 @@ ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
 
 class TitleTouchMenuTest : public OrvexTest::FreshInstallTest {
 protected:
+    // The scripts of the classes that the menu adds to new objects, made once as the player has them.
+    static void SetUpTestSuite() {
+        for (ScriptClass* klass : {SceneLoadCarrier::StaticClass(), AppManager::StaticClass()}) scripts.push_back(CreateMonoScriptForClass(klass));
+    }
+    static void TearDownTestSuite() {
+        for (MonoScript* script : scripts) Object::DestroySingleObject(script);
+        scripts.clear();
+    }
     void SetUp() override {
         FreshInstallTest::SetUp();
         // The application manager that the menu's start brings up picks a quality level.
@@ -96,6 +106,7 @@ protected:
     ScriptRef<TouchMenuButton> optionsButton;
 
 private:
+    static inline std::vector<MonoScript*> scripts;
     QualitySettings* m_Quality = nullptr;
     Object* m_PreviousQuality = nullptr;
 };
