@@ -18,8 +18,11 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -47,9 +50,13 @@ class TitleTouchMenuTest : public OrvexTest::FreshInstallTest {
 protected:
     // The scripts of the classes that the menu adds to new objects, made once as the player has them.
     static void SetUpTestSuite() {
-        for (ScriptClass* klass : {SceneLoadCarrier::StaticClass(), AppManager::StaticClass()}) scripts.push_back(CreateMonoScriptForClass(klass));
+        for (ScriptClass* klass : {SceneLoadCarrier::StaticClass(), AppManager::StaticClass(), UIToolkit::TweenScale::StaticClass(),
+                                   UIToolkit::TweenColor::StaticClass()})
+            scripts.push_back(CreateMonoScriptForClass(klass));
     }
     static void TearDownTestSuite() {
+        dynamic_array<int> kept(kMemManager);   // the objects marked to survive level loads
+        kept.swap(GetPlayerState().dontDestroyOnLoad);
         for (MonoScript* script : scripts) Object::DestroySingleObject(script);
         scripts.clear();
     }
