@@ -161,4 +161,45 @@ inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
 // A waiting coin shrinks away by this name, unless the vehicle takes it first.
 inline constexpr char kCoinShrinkMethod[] = "Shrink";
 
+// Scene changes: the scenes the screens leave for, the carrier's object, the target that stands for
+// a load already under way, the loading screen's coroutine, and the word of a level's scene name.
+inline constexpr char kLoadingScene[] = "Loading";
+inline constexpr char kFirstPlayScene[] = "FirstPlay";
+inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
+inline constexpr char kPreloadedScene[] = "Preloaded";
+inline constexpr char kLoadTargetMethod[] = "LoadTarget";
+inline constexpr char kLevelSceneWord[] = "Level";
+// The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
+inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
+
+// The first play: its key and value, and the played-once counter.
+inline constexpr char kFirstPlayKey[] = "firstPlay";
+inline constexpr char kFirstPlayValue[] = "played";
+inline constexpr char kPlayedOnceKey[] = "playedOnce";
+// The ad placement the title caches at its start.
+inline constexpr char kTitleAdLocation[] = "Main Menu";
+
+// The name generator's object, its XML word lists and the text between a name's two words.
+inline constexpr char kNameGeneratorObject[] = "NameGenerator";
+inline constexpr char kNameListsResource[] = "Text/NameLists";
+inline constexpr char kNameSeparator[] = " ";
+
+// The keyboard ship's repeated shot, invoked by name.
+inline constexpr char kFireMethod[] = "Fire";
+
+// Scene movers: the registered path of the path mover, the tween builder and keys they use, and
+// the texture scroller's and clip starter's methods run by name.
+inline constexpr char kDemoPathName[] = "DemoPath";
+inline constexpr char kPathTweenBuilder[] = "TweenFromTransformArgs";
+inline constexpr char kTweenWaypoints[] = "waypoints";
+inline constexpr char kTweenCurve[] = "curve";
+inline constexpr char kTweenRepeat[] = "repeat";
+inline constexpr char kTweenIncludeCurrentPosition[] = "includecurrentposition";
+inline constexpr char kScrollStepMethod[] = "ScrollStep";
+inline constexpr char kScrollTextureProperty[] = "_MainTex";
+inline constexpr char kDelayedStartCoroutine[] = "DelayedStart";
+
+// The keyboard yaw rig's child.
+inline constexpr char kTiltChildName[] = "Tilt";
+
 }  // namespace Game::Names

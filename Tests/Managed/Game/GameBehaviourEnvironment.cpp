@@ -13,6 +13,7 @@
 #include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
@@ -29,6 +30,7 @@
 #include "Managed/Game/GatlingWeapon.h"
 #include "Managed/Game/HomingProjectile.h"
 #include "Managed/Game/HomingWeapon.h"
+#include "Managed/Game/KeyboardSphereShipBullet.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LaunchedProjectile.h"
@@ -36,6 +38,7 @@
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
@@ -45,15 +48,17 @@
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/RemoteBombWeapon.h"
+#include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
-#include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/StraightProjectile.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
@@ -96,6 +101,10 @@ public:
                                    Game::RemoteBombWeapon::StaticClass(), Game::CaptureWeapon::StaticClass(),
                                    Game::GatlingWeapon::StaticClass(), Game::HomingWeapon::StaticClass(),
                                    Game::HomingProjectile::StaticClass(),
+                                   Game::KeyboardSphereShipBullet::StaticClass(),
+                                   Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
+                                   Game::DeviceProfile::StaticClass(),
+                                   UIToolkit::TweenColor::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

@@ -1,0 +1,16 @@
+// A widget's button handler that raises one class-wide event; the game flow listens while enabled.
+#pragma once
+#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+
+namespace Game {
+
+class ButtonEventRelayA final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(ButtonEventRelayA);
+public:
+    ORVEX_STATIC_EVENT(Pressed, System::Action<>);
+    void OnClick();
+};
+
+}  // namespace Game

@@ -1,0 +1,77 @@
+// The game's static interpolation library: easing functions by kind, a per-coordinate vector
+// ease, Bezier and Catmull-Rom points, and generators of eased values driven by frame time or by
+// a step counter.
+#pragma once
+#include "Managed/Game/EasingKind.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/ClassLibrary/CollectionInterfaces.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+
+#include <cstdint>
+
+namespace OrvexEngine { class Transform; }
+
+namespace Game {
+
+class EasingCurves final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(EasingCurves);
+public:
+    using Vector3 = OrvexEngine::Vector3;
+    using Points = ScriptArrayOf<Vector3>;
+    // (start, distance, elapsed, duration) to a value.
+    class EaseFunction final : public System::TypedDelegate<float, float, float, float, float> { ORVEX_SCRIPT_CLASS(EaseFunction); };
+    using EaseRef = ScriptRef<EaseFunction>;
+
+    // None for a kind outside the list.
+    static EaseRef Ease(EasingKind kind);
+    static Vector3 EaseVector(const EaseRef& ease, Vector3 start, Vector3 distance, float elapsed, float duration);
+    // Overwrites `points` while reducing them to the curve's point.
+    static Vector3 Bezier(const EaseRef& ease, const ScriptRef<Points>& points, float elapsed, float duration);
+    static Vector3 CatmullRom(Vector3 previous, Vector3 start, Vector3 end, Vector3 next, float elapsed, float duration);
+    static Vector3 Identity(Vector3 node) { return node; }
+    static Vector3 TransformPosition(const ScriptRef<OrvexEngine::Transform>& node);
+
+    // Boxed floats: 0, then the time so far after each frame, ending with the first that reaches the duration.
+    static Enumerator NewTimer(float duration);
+    // Boxed floats start, start + step, ... while not above end; start always once.
+    static Enumerator NewCounter(int32_t start, int32_t end, int32_t step);
+    // Boxed vectors from start towards end, over a duration in seconds or over slices + 2 points.
+    static Enumerator NewEase(EaseRef ease, Vector3 start, Vector3 end, float duration);
+    static Enumerator NewEaseSlices(EaseRef ease, Vector3 start, Vector3 end, int32_t slices);
+    static Enumerator NewEaseDriven(EaseRef ease, Vector3 start, Vector3 end, float total, ScriptRef<System::Collections::IEnumerator> driver);
+    // Boxed vectors along the Bezier curve of the nodes' positions.
+    static Enumerator NewBezier(EaseRef ease, ScriptRef<Points> nodes, float duration);
+    static Enumerator NewBezierSlices(EaseRef ease, ScriptRef<Points> nodes, int32_t slices);
+    // Boxed vectors, `slices` per segment of the spline through the nodes, closed when `loop`.
+    static Enumerator NewCatmullRom(ScriptRef<Points> nodes, int32_t slices, bool loop);
+
+    static float Linear(float s, float d, float elapsed, float duration);
+    static float QuadIn(float s, float d, float elapsed, float duration);
+    static float QuadOut(float s, float d, float elapsed, float duration);
+    static float QuadInOut(float s, float d, float elapsed, float duration);
+    static float CubicIn(float s, float d, float elapsed, float duration);
+    static float CubicOut(float s, float d, float elapsed, float duration);
+    static float CubicInOut(float s, float d, float elapsed, float duration);
+    static float QuartIn(float s, float d, float elapsed, float duration);
+    static float QuartOut(float s, float d, float elapsed, float duration);
+    static float QuartInOut(float s, float d, float elapsed, float duration);
+    static float QuintIn(float s, float d, float elapsed, float duration);
+    static float QuintOut(float s, float d, float elapsed, float duration);
+    static float QuintInOut(float s, float d, float elapsed, float duration);
+    static float SineIn(float s, float d, float elapsed, float duration);
+    static float SineOut(float s, float d, float elapsed, float duration);
+    static float SineInOut(float s, float d, float elapsed, float duration);
+    static float ExpoIn(float s, float d, float elapsed, float duration);
+    static float ExpoOut(float s, float d, float elapsed, float duration);
+    static float ExpoInOut(float s, float d, float elapsed, float duration);
+    static float CircIn(float s, float d, float elapsed, float duration);
+    static float CircOut(float s, float d, float elapsed, float duration);
+    static float CircInOut(float s, float d, float elapsed, float duration);
+
+private:
+    static Enumerator BezierDriven(EaseRef ease, ScriptRef<Points> nodes, float total, ScriptRef<System::Collections::IEnumerator> driver);
+};
+
+}  // namespace Game

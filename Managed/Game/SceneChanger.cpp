@@ -1,0 +1,34 @@
+#include "Managed/Game/SceneChanger.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/OrvexEngine/Application.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void SceneChanger::ctor() {
+    targetScene = ""_s;
+    spareScene = ""_s;
+}
+
+void SceneChanger::LoadTargetScene() {
+    if (System::String::IsNullOrEmpty(targetScene)) {
+        LogErrorLine("SceneChanger: no target scene to load");
+        return;
+    }
+    ScriptRef<SceneLoadCarrier> carrier = CreateOnNewObject<SceneLoadCarrier>(Name<Names::kSceneCarrierObject>());
+    carrier->Begin(OrvexEngine::Application::get_loadedLevelName(), targetScene);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::SceneChanger, Game::kGameImage, "", "SceneChanger") {
+    c.field(ORVEX_FIELD(Public, targetScene)).field(ORVEX_FIELD(Public, spareScene))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, LoadTargetScene));
+}
