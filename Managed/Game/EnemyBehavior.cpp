@@ -14,6 +14,7 @@
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/TweenTable.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/Collider.h"
@@ -23,8 +24,8 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKit.h"
-#include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
@@ -44,14 +45,6 @@ constexpr int32_t kOverlayLayer = 1;
 constexpr int32_t kHitSound = 6;
 constexpr int32_t kIndexedHitSound = 11;
 constexpr int32_t kIndexedDeathSound = 12;
-
-template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
-
-ScriptRef<System::Hashtable> TweenTable(std::initializer_list<std::pair<const char*, ScriptRef<ScriptObject>>> pairs) {
-    ScriptRef<System::Hashtable> table = New<System::Hashtable>();
-    for (const auto& [key, value] : pairs) table->set_Item(ScriptString::FromUtf8(key), value);
-    return table;
-}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -203,9 +196,9 @@ Enumerator EnemyBehavior::DeathRoutine() {
     const Vector3 position = get_transform()->get_position();
     Tween::TweenKit::JitterPlace(
         get_gameObject(),
-        TweenTable({{Names::kTweenAxisX, Boxed(kShudderAmount)}, {Names::kTweenAxisY, Boxed(kShudderAmount)},
-                    {Names::kTweenAxisZ, Boxed(kShudderAmount)}, {Names::kTweenDuration, Boxed(kShudderTime)},
-                    {Names::kTweenLocal, Boxed(false)}}));
+        TweenTable({{Tween::Arg::axisX(), TweenValue(kShudderAmount)}, {Tween::Arg::axisY(), TweenValue(kShudderAmount)},
+                    {Tween::Arg::axisZ(), TweenValue(kShudderAmount)}, {Tween::Arg::duration(), TweenValue(kShudderTime)},
+                    {Tween::Arg::local(), TweenValue(false)}}));
     if (driver) driver->StopPath();
     get_transform()->set_position(position);
     auto wait = New<OrvexEngine::WaitForSeconds>(kDeathWait);

@@ -80,13 +80,6 @@ inline constexpr char kGlowProperty[] = "_GlowPower";
 inline constexpr char kLevelStartEvent[] = "LevelStart";
 inline constexpr char kLevelParameter[] = "level";
 
-// The keys of the death shudder's tween table.
-inline constexpr char kTweenAxisX[] = "axisx";
-inline constexpr char kTweenAxisY[] = "axisy";
-inline constexpr char kTweenAxisZ[] = "axisz";
-inline constexpr char kTweenDuration[] = "duration";
-inline constexpr char kTweenLocal[] = "local";
-
 // The enemy spawners' timed spawns, invoked by name.
 inline constexpr char kSpawnOneMethod[] = "SpawnOne";
 inline constexpr char kSpawnAllMethod[] = "SpawnAll";
@@ -187,14 +180,9 @@ inline constexpr char kNameSeparator[] = " ";
 // The keyboard ship's repeated shot, invoked by name.
 inline constexpr char kFireMethod[] = "Fire";
 
-// Scene movers: the registered path of the path mover, the tween builder and keys they use, and
-// the texture scroller's and clip starter's methods run by name.
+// Scene movers: the registered path of the path mover, and the texture scroller's and clip
+// starter's methods run by name.
 inline constexpr char kDemoPathName[] = "DemoPath";
-inline constexpr char kPathTweenBuilder[] = "TweenFromTransformArgs";
-inline constexpr char kTweenWaypoints[] = "waypoints";
-inline constexpr char kTweenCurve[] = "curve";
-inline constexpr char kTweenRepeat[] = "repeat";
-inline constexpr char kTweenIncludeCurrentPosition[] = "includecurrentposition";
 inline constexpr char kScrollStepMethod[] = "ScrollStep";
 inline constexpr char kScrollTextureProperty[] = "_MainTex";
 inline constexpr char kDelayedStartCoroutine[] = "DelayedStart";

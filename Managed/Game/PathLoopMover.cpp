@@ -2,27 +2,21 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameNames.h"
-#include "Managed/Game/TweenLibrary.h"
+#include "Managed/Game/TweenTable.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
 
-namespace {
-namespace ORVEX_FILE_ID {
-template <class T> ScriptRef<ScriptObject> Boxed(T value) { return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value); }
-}  // namespace ORVEX_FILE_ID
-}  // namespace
-
 void PathLoopMover::Start() {
-    using ORVEX_FILE_ID::Boxed;
-    StartTween(Names::kPathTweenBuilder, get_gameObject(),
-               {{Names::kTweenWaypoints, ScriptRef<ScriptObject>::FromObject(points.Object())},
-                {Names::kTweenDuration, Boxed(1.0f)},
-                {Names::kTweenCurve, Boxed(Tween::TweenKit::EaseType::Linear)},
-                {Names::kTweenRepeat, Boxed(Tween::TweenKit::LoopType::Restart)},
-                {Names::kTweenIncludeCurrentPosition, Boxed(false)}});
+    Tween::TweenKit::TweenFromTransformArgs(
+        get_gameObject(), TweenTable({{Tween::Arg::waypoints(), ScriptRef<ScriptObject>::FromObject(points.Object())},
+                                      {Tween::Arg::duration(), TweenValue(1.0f)},
+                                      {Tween::Arg::curve(), TweenValue(Tween::TweenKit::EaseType::Linear)},
+                                      {Tween::Arg::repeat(), TweenValue(Tween::TweenKit::LoopType::Restart)},
+                                      {Tween::Arg::includeCurrentPosition(), TweenValue(false)}}));
 }
 
 }  // namespace Game

@@ -3,7 +3,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
-#include "Managed/Game/TweenLibrary.h"
+#include "Managed/Game/TweenTable.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
@@ -22,10 +22,9 @@ void PathTweenMover::Start() {
     path = Tween::NamedObjectRegistry::Find(Name<Names::kDemoPathName>());
     if (!path || path->GetLength() == 0) return;
     get_transform()->set_position((*path)[0]);
-    float seconds = ORVEX_FILE_ID::kPathSeconds;
-    StartTween(Names::kPathTweenBuilder, get_gameObject(),
-               {{Names::kTweenWaypoints, ScriptRef<ScriptObject>::FromObject(path.Object())},
-                {Names::kTweenDuration, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &seconds)}});
+    Tween::TweenKit::TweenFromTransformArgs(
+        get_gameObject(), TweenTable({{Tween::Arg::waypoints(), ScriptRef<ScriptObject>::FromObject(path.Object())},
+                                      {Tween::Arg::duration(), TweenValue(ORVEX_FILE_ID::kPathSeconds)}}));
 }
 
 }  // namespace Game
