@@ -26,6 +26,7 @@
 #include "Runtime/Mono/ScriptingManager.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/LevelManagerListener.h"
+#include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -60,15 +61,9 @@ protected:
     // Slot prices and results reach the registry and the progress manager, which make their objects
     // (and, in this environment, their scripts) on first use: all of it goes again.
     static void ReleaseMadeManagers() {
-        for (ScriptRef<OrvexEngine::MonoBehaviour> made : {ScriptRef<OrvexEngine::MonoBehaviour>(GameDataRegistry::instance),
-                                                          ScriptRef<OrvexEngine::MonoBehaviour>(ProgressManager::instance)})
-            if (IsLive(made)) OrvexEngine::Object::DestroyImmediate(made->get_gameObject());
-        GameDataRegistry::instance = nullptr;
-        ProgressManager::instance = nullptr;
-        for (ScriptClass* klass : {GameDataRegistry::StaticClass(), ProgressManager::StaticClass()})
-            if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(klass)) Object::DestroySingleObject(script);
-        dynamic_array<int> kept(kMemManager);
-        kept.swap(GetPlayerState().dontDestroyOnLoad);
+        OrvexTest::ReleaseMadeManager(GameDataRegistry::instance);
+        OrvexTest::ReleaseMadeManager(ProgressManager::instance);
+        OrvexTest::ForgetKeptObjects();
     }
     static ScriptRef<PlanetScore> Record(std::initializer_list<int32_t> thresholds = {}) {
         ScriptRef<PlanetScore> record = New<PlanetScore>();

@@ -7,6 +7,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GravityBody.h"
 #include "Managed/Game/InputGravityBody.h"
+#include "Managed/Game/SoundManager.h"
 #include "Managed/Game/SurfaceBody.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
@@ -19,6 +20,7 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
+#include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -51,6 +53,11 @@ protected:
         planet.SetTag(kFirstUserTag);
         m_Scene.Get<SphereCollider>(planet, kClassSphereCollider).SetRadius(kPlanetRadius);
         m_Attractor = Script<FauxGravityAttractor>(m_Scene.AddScript(planet, ClassOf<FauxGravityAttractor>()));
+    }
+    // A body landing plays its sound, which makes the sound manager.
+    void TearDown() override {
+        OrvexTest::ReleaseMadeManager(Game::SoundManager::instance);
+        OrvexTest::ForgetKeptObjects();
     }
     ScriptRef<GravityBody> MakeBody(const Vector3f& position, float mass = 1.0f, ScriptClass* klass = ClassOf<GravityBody>()) {
         GameObject& object = m_Scene.Make("body", position, "SphereCollider", "Rigidbody", nullptr);

@@ -1,0 +1,26 @@
+// The game makes its managers on first use, and in a test program whose environment did not make
+// their scripts up front it makes those too: a test lets go of both, and of the objects kept over
+// level loads, so the next test starts without them. Not for the behaviour program, whose
+// environment owns the scripts it made.
+#pragma once
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/OrvexEngine/Object.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingManager.h"
+
+namespace OrvexTest {
+
+template <class T> void ReleaseMadeManager(ScriptRef<T>& instance) {
+    if (Game::IsLive(instance)) OrvexEngine::Object::DestroyImmediate(instance->get_gameObject());
+    instance = nullptr;
+    if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(T::StaticClass())) Object::DestroySingleObject(script);
+}
+
+inline void ForgetKeptObjects() {
+    dynamic_array<int> kept(kMemManager);
+    kept.swap(GetPlayerState().dontDestroyOnLoad);
+}
+
+}  // namespace OrvexTest
