@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/CoinPickupObjective.h"
 #include "Managed/Game/ComboObjective.h"
 #include "Managed/Game/GameFlowController.h"
@@ -261,6 +262,7 @@ TEST_F(ObjectiveTest, AGuardFailsOnItsEventAndOtherwisePassesAtTheLevelsEnd) {
     const Case cases[] = {{"NoHurt", [] { RaiseEvent(Game::PlayerVehicle::Hurt); }},
                           {"NoSlowDown", [] { RaiseEvent(Game::PlayerVehicle::Slowed); }},
                           {"NoCollision", [] { RaiseEvent(Game::PlayerVehicle::ObjectTouched); }},
+                          {"NoBlockLost", [] { RaiseEvent(Game::BuildingBlock::BlockRemoved, true); }},
                           {"Blaster", [] { RaiseEvent(Game::WeaponBehaviour::FirstShotFired, Text("Spread")); }}};
     for (const Case& c : cases)
         for (bool happens : {false, true}) {
