@@ -24,6 +24,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
@@ -72,14 +73,7 @@ protected:
         Clear();
         FreshInstallTest::TearDown();
     }
-    static void Clear() {
-        if (ObjectiveManager::ActiveObjectives) ObjectiveManager::DeactivateAll();
-        ObjectiveManager::SingletonInstance = nullptr;
-        ObjectiveManager::ActiveObjectives = nullptr;
-        ObjectiveManager::LevelObjectives = nullptr;
-        ObjectiveManager::CreatedObjectives = nullptr;
-        ObjectiveManager::DefinitionsByPlanet = nullptr;
-    }
+    static void Clear() { OrvexTest::ClearObjectiveManager(); }
     // The planet "p" with these definitions, filed with the manager.
     static ScriptRef<Game::PlanetDataVO> FilePlanet(std::initializer_list<Definition> definitions) {
         ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
