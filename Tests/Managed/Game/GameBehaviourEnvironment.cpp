@@ -36,6 +36,7 @@
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/OrbitMover.h"
 #include "Managed/Game/PathMover.h"
 #include "Managed/Game/PlainProjectile.h"
@@ -53,6 +54,7 @@
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -85,7 +87,8 @@ public:
                                    Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
                                    Game::EnemyShotB::StaticClass(), Game::SinkingEnemyProjectile::StaticClass(),
                                    Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
-                                   Game::TrailEmitter::StaticClass(),
+                                   Game::TrailEmitter::StaticClass(), Game::ObjectiveManager::StaticClass(),
+                                   UIToolkit::TweenScale::StaticClass(),
                                    Game::PlainProjectile::StaticClass(), Game::StraightProjectile::StaticClass(),
                                    Game::LaunchedProjectile::StaticClass(), Game::ProjectileRoot::StaticClass(),
                                    Game::BoomsicleExplosionProjectile::StaticClass(), Game::CaptureProjectile::StaticClass(),
