@@ -7,6 +7,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GravityBody.h"
 #include "Managed/Game/InputGravityBody.h"
+#include "Managed/Game/SurfaceBody.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -132,6 +133,41 @@ TEST_F(PlanetGravityTest, GroundContactsKeepTheDragAndLeavingTheGroundGivesTheAi
     FixedSteps({body}, 2);
     EXPECT_EQ(body->GetGroundContacts(), 0);
     EXPECT_EQ(body->get_rigidbody()->get_drag(), 0.25f);
+}
+
+// The vehicle's body runs the pull in its drive step, once per fixed step.
+TEST_F(PlanetGravityTest, ASurfaceBodyJumpsOnlyFromTheGroundAndNeverSlidesSideways) {
+    auto surface = script_cast<Game::SurfaceBody>(MakeBody(Vector3f(0, 6, 0), 1.0f, ClassOf<Game::SurfaceBody>()));
+    surface->JumpSpeed = 5.0f;
+    const auto driveSteps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            surface->FixedUpdate();
+            surface->DriveStep();
+            m_Scene.Step();
+        }
+    };
+    driveSteps(120);
+    ASSERT_EQ(surface->GetGroundContacts(), 1);
+    const Vector3 up = surface->get_transform()->get_up();
+    ScriptRef<OrvexEngine::Rigidbody> rigidbody = surface->get_rigidbody();
+    rigidbody->set_velocity(surface->get_transform()->TransformDirection(Vector3{2.0f, 0.0f, 0.0f}));
+    surface->DriveStep();
+    EXPECT_NEAR(Length(rigidbody->get_velocity()), 0.0f, 1e-3f);
+
+    surface->Jump(true);
+    surface->DriveStep();
+    const Vector3 jump = rigidbody->get_velocity();
+    EXPECT_NEAR(jump.x, up.x * 5.0f, 1e-3f);
+    EXPECT_NEAR(jump.y, up.y * 5.0f, 1e-3f);
+    EXPECT_FALSE(surface->JumpRequested);
+
+    surface->get_transform()->set_position(Vector3{0, 40, 0});
+    rigidbody->set_velocity(Vector3{0, 0, 0});
+    driveSteps(2);
+    ASSERT_EQ(surface->GetGroundContacts(), 0);
+    surface->Jump(false);
+    EXPECT_FALSE(surface->JumpRequested);
+    EXPECT_FLOAT_EQ(surface->JumpScale, surface->LowJumpScale);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
