@@ -95,6 +95,7 @@ inline constexpr char kRemoteSettingKey[] = "value";
 inline constexpr char kLifetimeRoutine[] = "LifetimeRoutine";
 inline constexpr char kBeamVanishMethod[] = "Vanish";
 inline constexpr char kSinkRoutine[] = "SinkRoutine";
+inline constexpr char kCollapseRoutine[] = "CollapseRoutine";
 
 // Particle effects: the check for living particles, started by name, and the trail emitter's object.
 inline constexpr char kWaitForParticlesRoutine[] = "WaitForParticles";

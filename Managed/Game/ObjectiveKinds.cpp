@@ -6,10 +6,12 @@
 #include "Managed/Game/EffectCountObjective.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GroundedCoinChangesObjective.h"
 #include "Managed/Game/GroundedKillsObjective.h"
 #include "Managed/Game/MultiHitComponentObjective.h"
 #include "Managed/Game/MultiHitDualComponentObjective.h"
 #include "Managed/Game/MultiHitNamedObjective.h"
+#include "Managed/Game/NoBlockLostObjective.h"
 #include "Managed/Game/NoCollisionObjective.h"
 #include "Managed/Game/NoHurtObjective.h"
 #include "Managed/Game/NoSlowDownObjective.h"
@@ -41,11 +43,13 @@ const char* ObjectiveKindName(int32_t index) { return ORVEX_FILE_ID::kKindNames[
 ScriptRef<Objective> NewObjectiveOfKind(int32_t index) {
     switch (index) {
         case 0: return New<NoHurtObjective>();
+        case 1: return New<NoBlockLostObjective>();
         case 2: case 10: case 11: case 12: case 13: return New<OnlyWeaponObjective>();
         case 3: return New<CoinPickupObjective>();
         case 4: return New<GroundedKillsObjective>();
         case 7: return New<UseLimitObjective>();
         case 8: return New<PersistentUseLimitObjective>();
+        case 9: return New<GroundedCoinChangesObjective>();
         case 14: return New<DistinctWeaponsObjective>();
         case 15: return New<MultiHitObjective>();
         case 16: return New<ComboObjective>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Managed/Game/EnemyBeam.h"
+#include "Managed/Game/EnemyGroundBeam.h"
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameNames.h"
@@ -140,6 +141,23 @@ TEST_F(EnemyProjectileTest, AShellSpawnedAgainMayBlowUpAgain) {
     ScriptRef<OrvexEngine::Transform> again = SpawnLast();
     EXPECT_EQ(again.Get(), shell->get_transform().Get());
     EXPECT_FALSE(shell->Exploded);
+}
+
+TEST_F(EnemyProjectileTest, AGroundBeamSurvivesTheGroundAndOnVanishingDisarmsHidesItsBeamAndCollapses) {
+    ScriptRef<Game::EnemyGroundBeam> beam = Launched<Game::EnemyGroundBeam>("GroundBeam");
+    ScriptRef<OrvexEngine::GameObject> ray = StepPaths::Managed(scene.Make("Ray"));
+    ray->get_transform()->set_localScale(Vector3(0.5f, 1, 1));
+    beam->Payload = ray->get_transform();
+    EXPECT_TRUE(beam->IsArmed());
+    Touch(beam, Tagged(Game::Names::kGroundTag));
+    EXPECT_FALSE(beam->Exploded);
+    beam->Vanish();
+    EXPECT_FALSE(beam->IsArmed());
+    EXPECT_FALSE(beam->armed);
+    EXPECT_FALSE(ray->get_activeSelf());
+    Wait(0.5f);
+    EXPECT_EQ(ray->get_transform()->get_localScale(), beam->CollapsedScale);
+    EXPECT_FALSE(beam->get_gameObject()->get_activeSelf());
 }
 
 TEST_F(EnemyProjectileTest, ASinkingShellSinksIntoTheGroundBeforeItBlowsUp) {

@@ -19,6 +19,7 @@
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyGroundBeam.h"
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner.h"
@@ -90,7 +91,7 @@ public:
                                    Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
                                    Game::CoinPickup::StaticClass(), UIToolkit::TweenScale::StaticClass(),
                                    Game::ObjectiveManager::StaticClass(),
-                                   Game::EnemyBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
+                                   Game::EnemyBeam::StaticClass(), Game::EnemyGroundBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
                                    Game::EnemyShotB::StaticClass(), Game::SinkingEnemyProjectile::StaticClass(),
                                    Game::ExplosionEffect::StaticClass(), Game::PooledParticleEffect::StaticClass(),
                                    Game::TrailEmitter::StaticClass(),

@@ -229,9 +229,7 @@ TEST_F(GameFlowControllerTest, ALevelBeginsFromItsWorldSettingsAndWithoutADirect
     EXPECT_FALSE(flow->IsDirectorStarted());
     RunFramesOf(3.0f);
     EXPECT_EQ(GameFlowListener::Take(), (Lines{"Relayed", "LevelReady"}));
-    ObjectiveManager::Instance()->ResetLevel();
-    ObjectiveManager::DefinitionsByPlanet->Clear();
-    ObjectiveManager::SingletonInstance = nullptr;
+    OrvexTest::ClearObjectiveManager();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -20,6 +20,7 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/ListRecordVO.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
@@ -252,9 +253,21 @@ void GameWorldTest::UnloadConfig() {
         if (Object* loaded = Object::IDToPointer(BuiltObjectID(kGameConfigFile, pathID))) DestroyObjects(&loaded, 1);
 }
 
+void ClearObjectiveManager() {
+    using Game::ObjectiveManager;
+    if (ObjectiveManager::ActiveObjectives) ObjectiveManager::DeactivateAll();
+    DestroyObjectOf(ObjectiveManager::SingletonInstance);
+    ObjectiveManager::SingletonInstance = nullptr;
+    ObjectiveManager::ActiveObjectives = nullptr;
+    ObjectiveManager::LevelObjectives = nullptr;
+    ObjectiveManager::CreatedObjectives = nullptr;
+    ObjectiveManager::DefinitionsByPlanet = nullptr;
+}
+
 void GameWorldTest::ClearManagers() {
     using namespace Game;
     UnloadConfig();
+    ClearObjectiveManager();
     if (IsLive(GameDataRegistry::instance))
         for (const auto& entry : *GameDataRegistry::instance->Instances)
             if (IsLive(entry.Value)) OrvexEngine::Object::DestroyImmediate(entry.Value);

@@ -34,6 +34,10 @@ const std::string& GameDataFolder();
 inline constexpr char kGameConfigFile[] = "sharedassets0.assets";
 extern const int kGameConfigScriptPathID;
 
+// The objective manager as a restarted player finds it: no active objectives, no object and no
+// class state.
+void ClearObjectiveManager();
+
 class GameWorldTest : public FreshInstallTest {
 protected:
     void SetUp() override;

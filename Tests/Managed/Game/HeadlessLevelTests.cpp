@@ -52,9 +52,6 @@ protected:
         shots.emplace(scene);
     }
     void TearDown() override {
-        ObjectiveManager::Instance()->ResetLevel();
-        ObjectiveManager::DefinitionsByPlanet->Clear();
-        ObjectiveManager::SingletonInstance = nullptr;
         PlayerVehicle::Current = nullptr;
         shots.reset();
         battle.reset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/CoinPickupObjective.h"
 #include "Managed/Game/ComboObjective.h"
 #include "Managed/Game/GameFlowController.h"
@@ -23,6 +24,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
@@ -71,14 +73,7 @@ protected:
         Clear();
         FreshInstallTest::TearDown();
     }
-    static void Clear() {
-        if (ObjectiveManager::ActiveObjectives) ObjectiveManager::DeactivateAll();
-        ObjectiveManager::SingletonInstance = nullptr;
-        ObjectiveManager::ActiveObjectives = nullptr;
-        ObjectiveManager::LevelObjectives = nullptr;
-        ObjectiveManager::CreatedObjectives = nullptr;
-        ObjectiveManager::DefinitionsByPlanet = nullptr;
-    }
+    static void Clear() { OrvexTest::ClearObjectiveManager(); }
     // The planet "p" with these definitions, filed with the manager.
     static ScriptRef<Game::PlanetDataVO> FilePlanet(std::initializer_list<Definition> definitions) {
         ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
@@ -261,6 +256,7 @@ TEST_F(ObjectiveTest, AGuardFailsOnItsEventAndOtherwisePassesAtTheLevelsEnd) {
     const Case cases[] = {{"NoHurt", [] { RaiseEvent(Game::PlayerVehicle::Hurt); }},
                           {"NoSlowDown", [] { RaiseEvent(Game::PlayerVehicle::Slowed); }},
                           {"NoCollision", [] { RaiseEvent(Game::PlayerVehicle::ObjectTouched); }},
+                          {"NoBlockLost", [] { RaiseEvent(Game::BuildingBlock::BlockRemoved, true); }},
                           {"Blaster", [] { RaiseEvent(Game::WeaponBehaviour::FirstShotFired, Text("Spread")); }}};
     for (const Case& c : cases)
         for (bool happens : {false, true}) {

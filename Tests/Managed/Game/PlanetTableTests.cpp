@@ -15,6 +15,7 @@
 #include "Managed/Game/SectorListVO.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -56,9 +57,12 @@ protected:
         FreshInstallTest::SetUp();
         PlanetTable::sectors = nullptr;
         PlanetTable::currentPlanet = nullptr;
-        ObjectiveManager::SingletonInstance = nullptr;
-        ObjectiveManager::DefinitionsByPlanet = nullptr;
+        OrvexTest::ClearObjectiveManager();
         LevelManager::Records = nullptr;
+    }
+    void TearDown() override {
+        OrvexTest::ClearObjectiveManager();
+        FreshInstallTest::TearDown();
     }
     static void Build(const ScriptRef<SectorListVO>& map) { New<PlanetTable>()->Build(map); }
     static ScriptRef<PlanetDataVO> Planet(const char* sector, const char* planet) {

@@ -25,6 +25,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/BattleWorld.h"
 #include "Tests/Managed/Game/CountingObjective.h"
+#include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/WaveListener.h"
 
@@ -52,6 +53,7 @@ protected:
     void TearDown() override {
         listener->Stop();
         Game::LevelManager::SpawnMultiplier = 1;
+        OrvexTest::ClearObjectiveManager();
     }
 
     // The one enemy a spawner has in play leaves by the end of its path.

@@ -1,0 +1,46 @@
+#include "Managed/Game/GroundedCoinChangesObjective.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/PlayerVehicle.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void GroundedCoinChangesObjective::ctor() { Objective::ctor(); }
+
+void GroundedCoinChangesObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
+
+void GroundedCoinChangesObjective::Subscribe() {
+    Orvex::Script::AddHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::CoinsChanged,
+                              BindDelegate<LevelManager::CountCallback>(ScriptRef<GroundedCoinChangesObjective>(this), "OnGameEvent"));
+}
+
+void GroundedCoinChangesObjective::Unsubscribe() {
+    Orvex::Script::RemoveHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::CoinsChanged,
+                                 BindDelegate<LevelManager::CountCallback>(ScriptRef<GroundedCoinChangesObjective>(this), "OnGameEvent"));
+}
+
+float GroundedCoinChangesObjective::Progress() { return CountProgress(count, target); }
+Objective::Str GroundedCoinChangesObjective::ProgressText() { return CountText(count, target); }
+
+void GroundedCoinChangesObjective::OnGameEvent(int32_t) {
+    const ScriptRef<PlayerVehicle> vehicle = PlayerVehicle::Current;
+    if (!IsLive(vehicle)) {
+        CompleteAndFinish();
+        return;
+    }
+    if (!vehicle->IsBodyGrounded()) return;
+    ++count;
+    if (count == target) CompleteAndFinish();
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::GroundedCoinChangesObjective, Game::kGameImage, "", "GroundedCoinChangesObjective") {
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
+     .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Progress))
+     .method(ORVEX_METHOD(Public, ProgressText)).method(ORVEX_METHOD(Public, OnGameEvent), {"coins"});
+}
