@@ -7,6 +7,8 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
+#include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenKit.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
