@@ -38,7 +38,7 @@ UI::RectTransform& AddRect(GameObject& object) {
 
 TEST(RectTransformMessages, DimensionChangesAndRemovalReachScriptsBelow) {
     GameObject& parent = MakeWithScript("parent", nullptr);
-    GameObject& child = MakeWithScript("child", &parent);
+    MakeWithScript("child", &parent);
     UI::RectTransform& rect = AddRect(parent);
     RectTransformEvents().clear();
     rect.SetSizeDelta(Vector2f(20, 30));
