@@ -54,6 +54,13 @@ bool IsColorCode(const ScriptRef<ScriptString>& text, int32_t index) {
     return System::String::CompareOrdinal(System::String::ToUpper(digits), encoded) == 0;
 }
 
+// Stores a new value; false when the field already held it, so nothing needs rebuilding.
+template <class T> bool Replace(T& field, T value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
 }}  // namespace ORVEX_FILE_ID
 
 namespace UIToolkit {
@@ -228,9 +235,7 @@ int32_t UIFont::get_spacingX() {
 
 void UIFont::set_spacingX(int32_t value) {
     if (ScriptRef<UIFont> replacement = Forward()) return replacement->set_spacingX(value);
-    if (mSpacingX == value) return;
-    mSpacingX = value;
-    MarkAsChanged();
+    if (ORVEX_FILE_ID::Replace(mSpacingX, value)) MarkAsChanged();
 }
 
 int32_t UIFont::get_spacingY() {
@@ -240,9 +245,7 @@ int32_t UIFont::get_spacingY() {
 
 void UIFont::set_spacingY(int32_t value) {
     if (ScriptRef<UIFont> replacement = Forward()) return replacement->set_spacingY(value);
-    if (mSpacingY == value) return;
-    mSpacingY = value;
-    MarkAsChanged();
+    if (ORVEX_FILE_ID::Replace(mSpacingY, value)) MarkAsChanged();
 }
 
 bool UIFont::get_isValid() { return Object::op_Implicit(mDynamicFont) || (mFont && mFont->get_isValid()); }
@@ -317,9 +320,7 @@ OrvexEngine::FontStyle UIFont::get_dynamicFontStyle() {
 
 void UIFont::set_dynamicFontStyle(OrvexEngine::FontStyle value) {
     if (ScriptRef<UIFont> replacement = Forward()) return replacement->set_dynamicFontStyle(value);
-    if (mDynamicFontStyle == value) return;
-    mDynamicFontStyle = value;
-    MarkAsChanged();
+    if (ORVEX_FILE_ID::Replace(mDynamicFontStyle, value)) MarkAsChanged();
 }
 
 ScriptRef<OrvexEngine::Texture> UIFont::get_dynamicTexture() {
