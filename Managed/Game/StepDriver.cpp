@@ -56,13 +56,26 @@ ScriptRef<AnimationStep> CloneStep(const ScriptRef<AnimationStep>& step, const S
     return step->CloneTo(kind == 1 || kind == 2 ? kind : 0, target);
 }
 
+// The steps on `holder` that `keep` accepts, in component order.
+template <class Keep>
+ScriptRef<Game::StepDriver::Steps> StepsOn(const ScriptRef<OrvexEngine::GameObject>& holder, Keep keep) {
+    ScriptRef<ScriptArrayOf<ScriptRef<AnimationStep>>> found = holder->GetComponents<AnimationStep>();
+    ScriptRef<Game::StepDriver::Steps> kept = New<Game::StepDriver::Steps>();
+    for (int32_t i = 0; i < found->GetLength(); ++i)
+        if (keep(found->Get(i))) kept->Add(found->Get(i));
+    return kept;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
 
 using namespace ORVEX_FILE_ID;
 
-void StepDriver::ctor() { steps = New<Steps>(); }
+void StepDriver::ctor() {
+    steps = New<Steps>();
+    settingsList = New<SettingsList>();
+}
 
 void StepDriver::StartChain(int32_t startIndex) {
     startStep = startIndex;
@@ -221,11 +234,42 @@ void StepDriver::DestroyAll() {
     Destroy(this);
 }
 
+ScriptRef<StepDriver::Steps> StepDriver::UnlistedSteps() {
+    return StepsOn(get_gameObject(), [this](const ScriptRef<AnimationStep>& step) {
+        return !settingsList || !settingsList->Contains(step->settings);
+    });
+}
+
+ScriptRef<AnimationStep> StepDriver::ReplaceStep(const ScriptRef<StepSettings>& stepSettings) {
+    ScriptRef<Steps> users = StepsOn(get_gameObject(), [&stepSettings](const ScriptRef<AnimationStep>& step) {
+        return step->settings.Get() == stepSettings.Get();
+    });
+    if (users->get_Count() == 0) return nullptr;
+    ScriptRef<AnimationStep> old = users->get_Item(0);
+    ScriptRef<AnimationStep> clone = CloneStep(old, get_gameObject());
+    if (!clone) {
+        LogErrorLine("Step '" + ToUtf8(stepSettings->primaryName) + "' on '" + ToUtf8(get_gameObject()->get_name()) +
+                     "' has no clone of its kind; it stays as it is");
+        return nullptr;
+    }
+    if (introStep.Get() == old.Get()) introStep = clone;
+    if (outroStep.Get() == old.Get()) outroStep = clone;
+    if (currentStep.Get() == old.Get()) currentStep = clone;
+    const int32_t at = steps->IndexOf(old);
+    if (at >= 0) steps->set_Item(at, clone);
+    Destroy(old);
+    return clone;
+}
+
+ScriptRef<StepDriver::Steps> StepDriver::StepsOfKind(int32_t kind) {
+    return StepsOn(get_gameObject(), [kind](const ScriptRef<AnimationStep>& step) { return step->settings->kind == kind; });
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::StepDriver, Game::kGameImage, "", "StepDriver") {
     c.field(ORVEX_FIELD(Public, introStep)).field(ORVEX_FIELD(Public, outroStep)).field(ORVEX_FIELD(Public, steps))
-     .field(ORVEX_FIELD(Public, currentStep)).field(ORVEX_FIELD(Public, currentClip))
+     .field(ORVEX_FIELD(Public, settingsList)).field(ORVEX_FIELD(Public, currentStep)).field(ORVEX_FIELD(Public, currentClip))
      .event(ORVEX_EVENT_OF(Public, Finished))
      .field(ORVEX_FIELD(Public, startStep)).field(ORVEX_FIELD(Public, stepCount)).field(ORVEX_FIELD(Public, loopCount))
      .field(ORVEX_FIELD(Public, loopLimit)).field(ORVEX_FIELD(Public, stepIndex)).field(ORVEX_FIELD(Public, stepStartTime))
@@ -235,5 +279,6 @@ ORVEX_REGISTER(Game::StepDriver, Game::kGameImage, "", "StepDriver") {
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, StartChain), {"startIndex"})
      .method(ORVEX_METHOD(Public, GetDelta)).method(ORVEX_METHOD(Public, StopPath))
      .method(ORVEX_METHOD(Public, CurrentStepName)).method(ORVEX_METHOD(Public, CopyTo), {"target"})
-     .method(ORVEX_METHOD(Public, DestroyAll));
+     .method(ORVEX_METHOD(Public, DestroyAll)).method(ORVEX_METHOD(Public, UnlistedSteps))
+     .method(ORVEX_METHOD(Public, ReplaceStep), {"stepSettings"}).method(ORVEX_METHOD(Public, StepsOfKind), {"kind"});
 }

@@ -17,15 +17,19 @@ namespace Game {
 
 class AnimationStep;
 class SingleClipAnimator;
+class StepSettings;
 
 class StepDriver final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(StepDriver);
 public:
     using Steps = System::List<ScriptRef<AnimationStep>>;
+    using SettingsList = System::List<ScriptRef<StepSettings>>;
 
     ScriptRef<AnimationStep> introStep;
     ScriptRef<AnimationStep> outroStep;
     ScriptRef<Steps> steps;
+    // The settings the path's author registered with the driver.
+    ScriptRef<SettingsList> settingsList;
     ScriptRef<AnimationStep> currentStep;
     ScriptRef<SingleClipAnimator> currentClip;
     ORVEX_EVENT(Finished, System::Action<>);
@@ -52,6 +56,12 @@ public:
     // A new driver on `target` with this one's loop limit and clones of its steps.
     ScriptRef<StepDriver> CopyTo(const ScriptRef<OrvexEngine::GameObject>& target);
     void DestroyAll();
+    // The steps on this object whose settings are not in `settingsList`.
+    ScriptRef<Steps> UnlistedSteps();
+    // Puts a clone made from `stepSettings` in the place of the step that uses them; answers the
+    // clone, or null when no step here uses them.
+    ScriptRef<AnimationStep> ReplaceStep(const ScriptRef<StepSettings>& stepSettings);
+    ScriptRef<Steps> StepsOfKind(int32_t kind);
 
 private:
     void CollectSteps();

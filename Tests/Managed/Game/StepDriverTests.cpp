@@ -236,4 +236,34 @@ TEST_F(StepDriverTest, AStepWithoutANumberOrAKnownClipIsLoggedAndThePathStillPla
     EXPECT_EQ(counter->heard, 1);
 }
 
+TEST_F(StepDriverTest, ListUtilitiesFindUnlistedStepsStepsOfAKindAndReplaceAStepByAClone) {
+    AddNumberedChain();
+    auto namesOf = [](const ScriptRef<StepDriver::Steps>& found) {
+        std::vector<std::string> names;
+        for (const ScriptRef<AnimationStep>& step : *found) names.push_back(ToUtf8(step->settings->primaryName));
+        return names;
+    };
+    ScriptRef<ScriptArrayOf<ScriptRef<AnimationStep>>> all = holder->GetComponents<AnimationStep>();
+    driver->settingsList->Add(all->Get(0)->settings);   // Step10
+    driver->settingsList->Add(all->Get(3)->settings);   // Opening
+    EXPECT_EQ(namesOf(driver->UnlistedSteps()), (std::vector<std::string>{"Step2", "Step1", "Closing"}));
+    EXPECT_EQ(namesOf(driver->StepsOfKind(StepSettings::kOutroKind)), (std::vector<std::string>{"Closing"}));
+    EXPECT_EQ(namesOf(driver->StepsOfKind(0)), (std::vector<std::string>{"Step10", "Step2", "Step1"}));
+
+    // The clone takes the replaced step's place in the chain and plays as it did.
+    driver->StartChain(0);
+    ScriptRef<AnimationStep> two = all->Get(1);
+    two->settings->repeatCount = 1;
+    ScriptRef<AnimationStep> clone = driver->ReplaceStep(two->settings);
+    ASSERT_TRUE(clone);
+    EXPECT_NE(clone.Get(), two.Get());
+    EXPECT_EQ(ToUtf8(clone->settings->primaryName), "Step2");
+    EXPECT_EQ(clone->settings->repeatCount, 1);
+    EXPECT_EQ(driver->steps->get_Item(1).Get(), clone.Get());
+    EXPECT_EQ(driver->ReplaceStep(New<StepSettings>()), nullptr);
+    scene.RunFrame();   // the replaced step goes at the frame's end
+    EXPECT_EQ(holder->GetComponents<AnimationStep>()->GetLength(), 5);
+    EXPECT_EQ(Play(200).names, (std::vector<std::string>{"Opening", "Step1", "Step2", "Step10", "Closing"}));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
