@@ -20,6 +20,7 @@
 #include "Platform/Device/HeadlessDevice.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Game/EnemyTags.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -31,6 +32,9 @@ using OrvexEngine::Vector3;
 
 class CameraRigTest : public testing::Test {
 protected:
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.RunFrame();
+    }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
@@ -47,6 +51,7 @@ protected:
         return shake;
     }
 
+    OrvexTest::EnemyTags tags;
     OrvexTest::BehaviourScene scene;
 };
 
@@ -115,11 +120,11 @@ TEST_F(CameraRigTest, TheRigEasesTheCameraToFiveAboveItsTargetsAltitudeAndRollsW
     ScriptRef<OrvexEngine::Transform> source = Placed("VehicleRig", Vector3(0, 0, 0));
     source->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 40));
     rig->rollSource = source;
-    scene.RunFrame(1);
+    Frames(1);
     const float first = rig->get_transform()->get_localPosition().y;
     EXPECT_GT(first, 0.0f);
     EXPECT_LT(first, 25.0f);
-    scene.RunFrame(300);
+    Frames(300);
     EXPECT_NEAR(rig->get_transform()->get_localPosition().y, 25.0f, 1e-2f);
     EXPECT_NEAR(rig->GetPivot()->get_rotation().get_eulerAngles().z, 40.0f, 1e-3f);
 }

@@ -35,6 +35,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Game/EncounterRecordRelease.h"
+#include "Tests/Managed/Game/EnemyTags.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -84,6 +85,9 @@ using Lines = std::vector<std::string>;
 
 class TutorialStepTest : public testing::Test {
 protected:
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.RunFrame();
+    }
     void SetUp() override {
         listener = New<TutorialListener>();
         listener->popup = Add<UI_TutorialPopup>(scene.Make("Popup"));
@@ -126,6 +130,7 @@ protected:
         return frames;
     }
 
+    OrvexTest::EnemyTags tags;
     OrvexTest::BehaviourScene scene;
     ScriptRef<TutorialListener> listener;
     ScriptRef<EncounteredEnemyRecord> record;
@@ -229,7 +234,7 @@ TEST_F(TutorialStepTest, TheArrivalStepCompletesAfterItsDelayOrAtOnceOnItsGoalWh
     RaiseEvent(CoinPickup::CoinPickedUp, uint32_t(5), true, true);
     EXPECT_EQ(TutorialListener::Take(), (Lines{"hidden tutorial.arrival", "completed"}));
     EXPECT_FALSE(reached->IsInvoking(ScriptString::FromUtf8("Complete")));
-    scene.RunFrame(400);
+    Frames(400);
     EXPECT_EQ(TutorialListener::Take(), Lines{});
 }
 
@@ -268,7 +273,7 @@ TEST_F(TutorialStepTest, TheIntroStepIgnoresOtherKindsAndAnnouncesItsOwnFiveSeco
     EXPECT_FALSE(listener->popup->get_gameObject()->get_activeSelf());
     EXPECT_EQ(TutorialListener::Take(), (Lines{"popup tutorial.intro.3"}));
     RaiseEvent(EnemySpawner::KindIntroduced, Kind::Drifter);
-    scene.RunFrame(400);
+    Frames(400);
     EXPECT_EQ(TutorialListener::Take(), Lines{});
     RaiseEvent(EnemySpawner::KindIntroduced, Kind::Gunship);
     EXPECT_NEAR(FramesUntil("encountered 3", 400), 300, 1);

@@ -16,6 +16,7 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Game/EnemyTags.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -45,9 +46,13 @@ using OrvexTest::AttackRecorder;
 
 class UtilityBehaviourTest : public testing::Test {
 protected:
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.RunFrame();
+    }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
+    OrvexTest::EnemyTags tags;
     OrvexTest::BehaviourScene scene;
 };
 
@@ -61,7 +66,7 @@ TEST_F(UtilityBehaviourTest, TheTriggerAttacksItsRepeatsTwoSecondsApartFromTwoSe
         AttackRecorder::Times().clear();
         scene.RunFrame();   // start-up
         const float began = OrvexEngine::Time::get_time() - OrvexEngine::Time::get_deltaTime();
-        scene.RunFrame(60 * 11);
+        Frames(60 * 11);
         const std::vector<float> times = AttackRecorder::Times();
         ASSERT_EQ(times.size(), c.attacks) << c.repeats;
         for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i] - began, 2.0f * float(i + 1), 0.05f) << c.repeats << " " << i;
@@ -78,7 +83,7 @@ TEST_F(UtilityBehaviourTest, ATriggerWithoutAShooterOrIntervalDoesNothing) {
     ScriptRef<AttackTrigger> still = Add<AttackTrigger>(shooter);
     still->interval = 0.0f;
     AttackRecorder::Times().clear();
-    scene.RunFrame(60 * 5);
+    Frames(60 * 5);
     EXPECT_FALSE(alone->shooter);
     EXPECT_FALSE(still->shooter);
     EXPECT_TRUE(AttackRecorder::Times().empty());
@@ -87,7 +92,7 @@ TEST_F(UtilityBehaviourTest, ATriggerWithoutAShooterOrIntervalDoesNothing) {
 TEST_F(UtilityBehaviourTest, AnAdditiveLoadThatCannotStartIsLoggedAndTheLoaderStays) {
     OrvexTest::LogCapture log;
     ScriptRef<AdditiveLevelLoader> loader = Add<AdditiveLevelLoader>(scene.Make("Loader"));
-    scene.RunFrame(3);
+    Frames(3);
     EXPECT_TRUE(OrvexTest::Logged(log, "could not be loaded"));
     EXPECT_TRUE(OrvexEngine::Object::op_Implicit(loader));
 }

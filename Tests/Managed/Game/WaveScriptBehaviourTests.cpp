@@ -20,6 +20,7 @@
 #include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -40,6 +41,9 @@ using OrvexTest::StepPaths;
 
 class WaveScriptBehaviourTest : public testing::Test {
 protected:
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) scene.RunFrame();
+    }
     void SetUp() override { CallCounter::calls = 0; }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
@@ -80,7 +84,8 @@ TEST_F(WaveScriptBehaviourTest, ADriftOfOneAtSixtyFramesASecondMovesAFiftiethAlo
     scroller->SetMode(2);
     EXPECT_EQ(scroller->mode, 2);
     scroller->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 90));
-    scene.RunFrame();
+    Frames(3);
+    ASSERT_NEAR(OrvexEngine::Time::get_deltaTime(), 1.0f / 60.0f, 1e-6f);
     scroller->Drift(1.0f);
     OrvexTest::ExpectNear(scroller->lastOffset, Vector3(-0.05f, 0, 0));
     OrvexTest::ExpectNear(scroller->get_transform()->get_position(), Vector3(0, -0.05f, 0));
@@ -118,7 +123,9 @@ TEST_F(WaveScriptBehaviourTest, ATargetWithoutTheSourcesClipVanishesButStillRepo
         EXPECT_EQ(CallCounter::calls, 1) << hasClip;
         scene.RunFrame();
         EXPECT_EQ(bool(OrvexEngine::Object::op_Implicit(target)), hasClip);
-        if (hasClip) EXPECT_TRUE(animation->IsPlaying("collect"_s));
+        if (hasClip) {
+            EXPECT_TRUE(animation->IsPlaying("collect"_s));
+        }
     }
 }
 
@@ -160,7 +167,7 @@ TEST_F(WaveScriptBehaviourTest, AWiredStepEffectStartsWithTheStepsFirstHandlerAn
     }
     // Following ends once the step is gone.
     OrvexEngine::Object::Destroy(step->get_gameObject());
-    scene.RunFrame(3);
+    Frames(3);
     EXPECT_FALSE(OrvexEngine::Object::op_Implicit(effect->stepTransform));
 }
 
@@ -173,7 +180,7 @@ TEST_F(WaveScriptBehaviourTest, WithTwoAnchorsEveryPieceGoesToTheFirstAndWithout
         for (int i = 0; i < anchorCount; ++i) scatter->anchors->Add(StepPaths::Managed(scene.Make("Anchor"))->get_transform());
         OrvexTest::LogCapture log;
         scatter->StartScatter();
-        scene.RunFrame(60 * 6);
+        Frames(60 * 6);
         for (int i = 0; i < 3; ++i) {
             ScriptRef<OrvexEngine::Transform> piece = scatter->pieces->get_Item(i)->get_transform();
             EXPECT_EQ(piece->get_gameObject()->get_activeSelf(), anchorCount > 0) << anchorCount;
@@ -185,7 +192,7 @@ TEST_F(WaveScriptBehaviourTest, WithTwoAnchorsEveryPieceGoesToTheFirstAndWithout
             EXPECT_EQ(scale.x, scale.y);
             EXPECT_EQ(scale.z, 1.0f);
         }
-        for (const auto& line : log.Get()) EXPECT_EQ(line.message.find("Exception"), std::string::npos) << line.message;
+        for (const auto& line : log.Get()) EXPECT_EQ(line.message, "") << line.message;
         scatter->StopScatter();
     }
 }
