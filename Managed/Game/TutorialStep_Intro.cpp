@@ -62,7 +62,10 @@ bool TutorialStep_Intro::ShowPopup() {
         return false;
     }
     record->Announce(kind);
-    EnemyDetailsScreen::add_Closed(BindDelegate<System::Action<>>(ScriptRef<TutorialStep_Intro>(this), "Complete"));
+    // A second cue announces again but still completes the step once.
+    const ScriptRef<System::Action<>> complete = BindDelegate<System::Action<>>(ScriptRef<TutorialStep_Intro>(this), "Complete");
+    EnemyDetailsScreen::remove_Closed(complete);
+    EnemyDetailsScreen::add_Closed(complete);
     return true;
 }
 
