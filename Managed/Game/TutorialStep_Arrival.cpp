@@ -34,7 +34,9 @@ void TutorialStep_Arrival::OnBegin() {
     CoinPickup::add_CoinPickedUp(BindDelegate<CoinPickup::PickedUpHandler>(ScriptRef<TutorialStep_Arrival>(this), "OnArrived"));
 }
 
+// A stopped step must not complete later on its timer.
 void TutorialStep_Arrival::OnStop() {
+    CancelInvoke(Name<Names::kCompleteMethod>());
     CoinPickup::remove_CoinPickedUp(BindDelegate<CoinPickup::PickedUpHandler>(ScriptRef<TutorialStep_Arrival>(this), "OnArrived"));
 }
 

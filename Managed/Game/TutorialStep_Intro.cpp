@@ -38,7 +38,9 @@ void TutorialStep_Intro::OnBegin() {
         BindDelegate<System::Action<EnemyBehavior::EnemyType>>(ScriptRef<TutorialStep_Intro>(this), "OnKindIntroduced"));
 }
 
+// A stopped step announces nothing more.
 void TutorialStep_Intro::OnStop() {
+    CancelInvoke(Name<Names::kShowPopupMethod>());
     const ScriptRef<TutorialStep_Intro> self(this);
     EnemySpawner::remove_KindIntroduced(BindDelegate<System::Action<EnemyBehavior::EnemyType>>(self, "OnKindIntroduced"));
     EnemyDetailsScreen::remove_Closed(BindDelegate<System::Action<>>(self, "Complete"));

@@ -236,6 +236,14 @@ TEST_F(TutorialStepTest, TheArrivalStepCompletesAfterItsDelayOrAtOnceOnItsGoalWh
     EXPECT_FALSE(reached->IsInvoking(ScriptString::FromUtf8("Complete")));
     Frames(400);
     EXPECT_EQ(TutorialListener::Take(), Lines{});
+
+    // Stopped before its delay ran out, it stays quiet.
+    ScriptRef<TutorialStep_Arrival> stopped = Step<TutorialStep_Arrival>("Stopped");
+    stopped->Begin();
+    stopped->Stop();
+    TutorialListener::Take();
+    Frames(400);
+    EXPECT_EQ(TutorialListener::Take(), Lines{});
 }
 
 TEST_F(TutorialStepTest, TheAbilityStepCountsTheChargesUsedDownOnTheDisplayToItsGoal) {
@@ -283,6 +291,14 @@ TEST_F(TutorialStepTest, TheIntroStepIgnoresOtherKindsAndAnnouncesItsOwnFiveSeco
     // Completed, it no longer listens to the screen.
     EnemyDetailsScreen::RaiseClosed();
     EXPECT_EQ(TutorialListener::Count("completed"), 1);
+
+    // Stopped while its details wait, it announces nothing.
+    step->Begin();
+    RaiseEvent(EnemySpawner::KindIntroduced, Kind::Gunship);
+    step->Stop();
+    TutorialListener::Take();
+    Frames(400);
+    EXPECT_EQ(TutorialListener::Count("encountered 3"), 0);
 }
 
 TEST_F(TutorialStepTest, TheTargetStepPlacesItsTargetRolledAndCompletesWhenItIsReached) {
