@@ -3,6 +3,7 @@
 // keeps the application-wide values.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -46,6 +47,11 @@ public:
     static inline ScriptRef<Hints> hints;
     static inline ScriptRef<AppManager> instance;
     ORVEX_STATIC_EVENT(Initialized, System::Action<>);
+    // The object the battle camera follows, and the two jolts it shakes for: a hit taken and a
+    // relayed heavy blow. The gameplay that owns them raises them.
+    ORVEX_STATIC_EVENT(TargetChanged, System::Action<ScriptRef<OrvexEngine::Transform>>);
+    ORVEX_STATIC_EVENT(DamageTaken, System::Action<>);
+    ORVEX_STATIC_EVENT(BlowRelayed, System::Action<>);
 
     void ctor();
     static ScriptRef<AppManager> Instance();

@@ -191,4 +191,39 @@ inline constexpr char kDelayedStartCoroutine[] = "DelayedStart";
 // The keyboard yaw rig's child.
 inline constexpr char kTiltChildName[] = "Tilt";
 
+// The camera rig's message to a tapped object, and the camera shake's coroutine.
+inline constexpr char kCameraShakeRoutine[] = "ShakeRoutine";
+inline constexpr char kTappedMessage[] = "OnTapped";
+
+// Small behaviours: the additive loader's scene and coroutine, the start overlay's scene and the
+// attack trigger's coroutine and the start-attack entry it reaches by name.
+inline constexpr char kAdditiveLevelScene[] = "AdditiveLevel";
+inline constexpr char kAdditiveLoadRoutine[] = "LoadAdditive";
+inline constexpr char kStartMenuScene[] = "StartMenu";
+inline constexpr char kTriggerAttacksRoutine[] = "TriggerAttacks";
+inline constexpr char kStartAttackMethod[] = "StartAttack";
+
+// Tutorial steps: the default popup text key, the kinds' own, the HUD objects the ability step
+// updates, and the methods invoked by name.
+inline constexpr char kTutorialDefaultKey[] = "tutorial.step";
+inline constexpr char kTutorialHurtKey[] = "tutorial.hurt";
+inline constexpr char kTutorialRecycleKey[] = "tutorial.recycle";
+inline constexpr char kTutorialListDoneKey[] = "tutorial.clear";
+inline constexpr char kTutorialIntroKeyPrefix[] = "tutorial.intro.";
+inline constexpr char kTutorialAbilityKey[] = "tutorial.ability";
+inline constexpr char kTutorialTargetKey[] = "tutorial.target";
+inline constexpr char kTutorialNamesKey[] = "tutorial.names";
+inline constexpr char kTutorialArrivalKey[] = "tutorial.arrival";
+inline constexpr char kAbilityHudPulseObject[] = "AbilityPulse";
+inline constexpr char kAbilityHudCountObject[] = "AbilityCount";
+inline constexpr char kRaiseCompletedMethod[] = "RaiseCompleted";
+inline constexpr char kShowPopupMethod[] = "ShowPopup";
+inline constexpr char kCompleteMethod[] = "Complete";
+
+// Wave-script behaviours: the step effect's clips and follow routine, and the scatter routine.
+inline constexpr char kStepEffectStartClip[] = "effectStart";
+inline constexpr char kStepEffectStopClip[] = "effectStop";
+inline constexpr char kFollowStepRoutine[] = "FollowStep";
+inline constexpr char kScatterRoutine[] = "ScatterRoutine";
+
 }  // namespace Game::Names

@@ -21,6 +21,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
     c.event(ORVEX_STATIC_EVENT_OF(Public, LevelFinished)).event(ORVEX_STATIC_EVENT_OF(Public, GameResumed))
      .event(ORVEX_STATIC_EVENT_OF(Public, ResultsClosed)).event(ORVEX_STATIC_EVENT_OF(Public, LevelRestarting))
      .event(ORVEX_STATIC_EVENT_OF(Public, GamePaused)).event(ORVEX_STATIC_EVENT_OF(Public, ScreenTouched))
+     .event(ORVEX_STATIC_EVENT_OF(Public, Tapped))
      .event(ORVEX_STATIC_EVENT_OF(Public, FireTapped)).event(ORVEX_STATIC_EVENT_OF(Public, FireButtonDown))
      .event(ORVEX_STATIC_EVENT_OF(Public, FireButtonUp)).event(ORVEX_STATIC_EVENT_OF(Public, FireReleased))
      .event(ORVEX_STATIC_EVENT_OF(Public, AimPointSelected)).event(ORVEX_STATIC_EVENT_OF(Public, WorldTouched))

@@ -23,6 +23,8 @@ public:
     ORVEX_STATIC_EVENT(GamePaused, System::Action<>);
     // A touch's screen position, while the tutorial forwards touches.
     ORVEX_STATIC_EVENT(ScreenTouched, System::Action<OrvexEngine::Vector2>);
+    // A tap's screen position (pixels, origin bottom-left).
+    ORVEX_STATIC_EVENT(Tapped, System::Action<float, float>);
 
     ORVEX_STATIC_EVENT(FireTapped, System::Action<>);
     ORVEX_STATIC_EVENT(FireButtonDown, System::Action<>);

@@ -1,29 +1,84 @@
 #include "Managed/Game/TutorialStep.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/UI_TutorialPopup.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
+
+void TutorialStep::ctor() { textKey = Name<Names::kTutorialDefaultKey>(); }
+
+void TutorialStep::Awake() { Init(); }
+
+// Its subscriptions are on class-level events, which outlive the step.
+void TutorialStep::OnDisable() { Stop(); }
 
 void TutorialStep::TickStep() {}
 
 void TutorialStep::RaiseCompleted() {
     RaiseEvent(Completed);
-    Completed = nullptr;
+    ClearCompleted();
 }
 
 void TutorialStep::Complete() {
     active = false;
-    RaiseCompleted();
+    HidePopup();
+    if (completeDelay == 0.0f) RaiseCompleted();
+    else Invoke(Name<Names::kRaiseCompletedMethod>(), completeDelay);
+    OnStop();
 }
 
-void TutorialStep::Stop() { active = false; }
-void TutorialStep::Begin() { active = true; }
+void TutorialStep::HidePopup() {
+    if (!popup) return;
+    popup->Hide();
+    RaiseEvent(PopupHidden, textKey);
+}
+
+bool TutorialStep::ShowPopup() { return popup ? popup->Show() : false; }
+
+void TutorialStep::OnStop() {}
+void TutorialStep::OnBegin() {}
+
+void TutorialStep::Stop() {
+    if (!active) return;
+    active = false;
+    OnStop();
+}
+
+void TutorialStep::Begin() {
+    LogLine("TutorialStep: begin " + ToUtf8(textKey));
+    // Begun again while running, it still listens once.
+    if (active) OnStop();
+    active = true;
+    OnBegin();
+    RequestPopup();
+    ShowPopup();
+}
+
+void TutorialStep::Init() {}
+
+void TutorialStep::RequestPopup() {
+    ScriptRef<PopupRequest> factory = PopupFactory;
+    if (target && factory) popup = factory->Invoke(textKey, target);
+    if (!popup) LogErrorLine("TutorialStep: no popup for " + ToUtf8(textKey) + ", the step runs without one");
+}
+
+void TutorialStep::ClearCompleted() { Completed = nullptr; }
 
 }  // namespace Game
 
 ORVEX_REGISTER(Game::TutorialStep, Game::kGameImage, "", "TutorialStep") {
-    c.event(ORVEX_EVENT_OF(Public, Completed)).field(ORVEX_FIELD(Public, active))
+    c.field(ORVEX_FIELD(Public, textKey)).field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, popup))
+     .event(ORVEX_EVENT_OF(Public, Completed)).field(ORVEX_FIELD(Public, completeDelay)).field(ORVEX_FIELD(Public, active))
+     .event(ORVEX_STATIC_EVENT_OF(Public, PopupFactory)).event(ORVEX_STATIC_EVENT_OF(Public, PopupHidden))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, TickStep)).method(ORVEX_METHOD(Public, RaiseCompleted))
-     .method(ORVEX_METHOD(Public, Complete)).method(ORVEX_METHOD(Public, Stop)).method(ORVEX_METHOD(Public, Begin));
+     .method(ORVEX_METHOD(Public, Complete)).method(ORVEX_METHOD(Public, HidePopup)).method(ORVEX_METHOD(Public, ShowPopup))
+     .method(ORVEX_METHOD(Public, OnStop)).method(ORVEX_METHOD(Public, OnBegin)).method(ORVEX_METHOD(Public, Stop))
+     .method(ORVEX_METHOD(Public, Begin)).method(ORVEX_METHOD(Public, Init))
+     .method(ORVEX_METHOD(Public, RequestPopup)).method(ORVEX_METHOD(Public, ClearCompleted));
 }

@@ -1,5 +1,7 @@
-// The kind-introduction tutorial step in its least form: beginning it asks the running list's
-// spawners to introduce its kind again. The tutorial's issue gives it its popup and completion.
+// The tutorial step that introduces one enemy kind: beginning it asks the running list's
+// spawners to introduce the kind again and keeps its popup hidden; once a spawner introduced the
+// kind, the kind's details are announced after the step's delay, and closing the details screen
+// completes the step.
 #pragma once
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/TutorialStep.h"
@@ -11,8 +13,16 @@ class TutorialStep_Intro final : public TutorialStep {
 public:
     ORVEX_STATIC_EVENT(IntroRepeatRequested, System::Action<EnemyBehavior::EnemyType>);
     EnemyBehavior::EnemyType kind;
+    float delay;
 
+    void ctor();
+    // Announces the kind; false when no encounter record is there to announce it.
+    bool ShowPopup() override;
+    void OnStop() override;
+    void OnBegin() override;
     void Begin() override;
+    void Init() override;
+    void OnKindIntroduced(EnemyBehavior::EnemyType introduced);
 };
 
 }  // namespace Game

@@ -57,6 +57,7 @@
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/TrailEmitter.h"
+#include "Managed/Game/TutorialTarget.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/TweenColor.h"
@@ -89,7 +90,7 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
-                                   Game::CoinPickup::StaticClass(), UIToolkit::TweenScale::StaticClass(),
+                                   Game::CoinPickup::StaticClass(), Game::TutorialTarget::StaticClass(), UIToolkit::TweenScale::StaticClass(),
                                    Game::ObjectiveManager::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyGroundBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
                                    Game::EnemyShotB::StaticClass(), Game::SinkingEnemyProjectile::StaticClass(),
