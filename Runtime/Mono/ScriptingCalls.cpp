@@ -26,16 +26,22 @@ ScriptRef<ScriptObject> ScriptingInvokeMethod(const ScriptingMethod* method, Scr
 void RunDefaultConstructor(ScriptObject* object, ScriptRef<ScriptObject>* exception) {
     if (exception) *exception = nullptr;
     if (!object) return;
-    ScriptClass* klass = object->GetClass();
-    for (const auto& m : klass->methods) {
-        if (!IsMethodSignatureReadable(*m)) {
-            ErrorString(FormatString("Error looking up signature for method %s.%s", klass->name.c_str(), m->name.c_str()));
-            continue;
+    // A class that declares no constructor has the compiler's one, which runs its parent's.
+    for (ScriptClass* klass = object->GetClass(); klass; klass = klass->parent) {
+        bool declaresConstructor = false;
+        for (const auto& m : klass->methods) {
+            if (!IsMethodSignatureReadable(*m)) {
+                ErrorString(FormatString("Error looking up signature for method %s.%s", klass->name.c_str(), m->name.c_str()));
+                continue;
+            }
+            if (m->name != ".ctor") continue;
+            declaresConstructor = true;
+            if (m->GetParamCount() != 0) continue;
+            if (!CheckThreadAttachedToScripting()) return;
+            Invoke(m.get(), object, nullptr, exception);
+            return;
         }
-        if (m->name != ".ctor" || m->GetParamCount() != 0) continue;
-        if (!CheckThreadAttachedToScripting()) return;
-        Invoke(m.get(), object, nullptr, exception);
-        return;
+        if (declaresConstructor) return;
     }
 }
 

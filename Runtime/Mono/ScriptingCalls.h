@@ -13,7 +13,7 @@ struct ScriptingMethod;
 // Refuses (and logs) a call from a thread that is not attached.
 ScriptRef<ScriptObject> ScriptingInvokeMethod(const ScriptingMethod* method, ScriptObject* object, void** arguments,
                                               ScriptRef<ScriptObject>* exception);
-// Runs the class's own parameterless ".ctor", when it has one.
+// Runs the parameterless ".ctor" of the class, or of its nearest parent when the class declares none.
 void RunDefaultConstructor(ScriptObject* object, ScriptRef<ScriptObject>* exception);
 void RunDefaultConstructorAndLog(ScriptObject* object);
 // The object in a field of a script object; a null field gets a new constructed object, stored

@@ -76,6 +76,10 @@ ORVEX_REGISTER(TestScripts::ShadowRandom, OrvexTest::kTestScriptsImage, "System"
 ORVEX_REGISTER(TestScripts::Constructed, OrvexTest::kTestScriptsImage, "", "Constructed") {
     c.field(ORVEX_FIELD(Public, native)).field(ORVEX_FIELD(Public, value)).ctor(ORVEX_METHOD(Public, ctor));
 }
+ORVEX_REGISTER(TestScripts::InheritsConstructor, OrvexTest::kTestScriptsImage, "", "InheritsConstructor") {}
+ORVEX_REGISTER(TestScripts::NeedsArgument, OrvexTest::kTestScriptsImage, "", "NeedsArgument") {
+    c.ctor(ORVEX_METHOD(Public, ctor), {"given"});
+}
 ORVEX_REGISTER(TestScripts::Owner, OrvexTest::kTestScriptsImage, "", "Owner") {
     c.field(ORVEX_FIELD(Public, child)).field(ORVEX_FIELD(Public, numbers)).field(ORVEX_FIELD(Public, list))
      .field(ORVEX_FIELD(Public, plain)).field(ORVEX_FIELD(Public, anything));

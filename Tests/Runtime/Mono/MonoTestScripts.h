@@ -100,12 +100,20 @@ public:
 class DataScript final : public OrvexEngine::ScriptableObject { ORVEX_SCRIPT_CLASS(DataScript); };
 class PlainClass final : public ScriptObject { ORVEX_SCRIPT_CLASS(PlainClass); };
 // Built by its default constructor; holds a native record's address in its first field.
-class Constructed final : public ScriptObject {
+class Constructed : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Constructed);
 public:
     void* native;
     int32_t value;
     void ctor() { value = 7; }
+};
+// Declares no constructor: the compiler's one runs its parent's.
+class InheritsConstructor final : public Constructed { ORVEX_SCRIPT_CLASS(InheritsConstructor); };
+// Declares only a constructor with a parameter, so it has no default one.
+class NeedsArgument final : public Constructed {
+    ORVEX_SCRIPT_CLASS(NeedsArgument);
+public:
+    void ctor(int32_t given) { value = given; }
 };
 class Owner final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Owner);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Calls/ThreadAttach.h"
@@ -184,6 +185,15 @@ TEST(ScriptingCalls, DefaultConstructorsRunAndFieldObjectsAreMadeOnDemand) {
     EXPECT_FALSE(exception);
     EXPECT_EQ(static_cast<TestScripts::Constructed*>(object.Object())->value, 7);
     EXPECT_FALSE(CreateScriptingObject(nullptr));
+    // A class without a constructor of its own runs its parent's; one with only a parameterised one runs none.
+    const std::pair<ScriptClass*, int32_t> derived[] = {{TestScripts::InheritsConstructor::StaticClass(), 7},
+                                                        {TestScripts::NeedsArgument::StaticClass(), 0}};
+    for (const auto& [klass, value] : derived) {
+        ScriptRef<ScriptObject> made = CreateScriptingObject(klass);
+        RunDefaultConstructor(made.Object(), &exception);
+        EXPECT_FALSE(exception);
+        EXPECT_EQ(static_cast<TestScripts::Constructed*>(made.Object())->value, value) << klass->name;
+    }
 
     ScriptRef<TestScripts::Owner> owner = New<TestScripts::Owner>();
     const ScriptField& field = *TestScripts::Owner::StaticClass()->FindField("child");
