@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/SceneChanger.h"
@@ -89,9 +88,17 @@ public:
             for (const std::string& file : {LevelFileName(level), LevelSharedAssetsFileName(level)})
                 GetPersistentManager().SetPathRedirect(file, folder + "/" + file);
     }
+    // Everything read from the build goes, what the references pulled in with it too: game objects
+    // first (with their components), then the rest.
     ~BuiltFolder() {
-        for (auto it = m_Loaded.rbegin(); it != m_Loaded.rend(); ++it)
-            if (Object* object = Object::IDToPointer(*it)) DestroyObjects(&object, 1);
+        for (bool gameObjects : {true, false})
+            for (int level = 0; level < int(kLevels.size()); ++level)
+                for (const std::string& file : {LevelFileName(level), LevelSharedAssetsFileName(level)})
+                    for (int pathID = 1; pathID < kLastPathID; ++pathID) {
+                        Object* object = Object::IDToPointer(IDOf(file, pathID));
+                        if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects)
+                            DestroyObjects(&object, 1);
+                    }
         DestroyPersistentManager();
         SetIsWorldPlaying(m_Playing);
     }
@@ -99,12 +106,8 @@ public:
     BuiltFolder& operator=(const BuiltFolder&) = delete;
 
     static int IDOf(const std::string& file, int pathID) { return GetPersistentManager().IDForPathAndPathID(file, pathID); }
-    Object* Load(const std::string& file, int pathID) {
-        Object* object = LoadPersistentObject(IDOf(file, pathID));
-        if (object != nullptr) m_Loaded.push_back(object->GetInstanceID());
-        return object;
-    }
-    template <class T> ScriptRef<T> Script(const std::string& file, int pathID) {
+    static Object* Load(const std::string& file, int pathID) { return LoadPersistentObject(IDOf(file, pathID)); }
+    template <class T> static ScriptRef<T> Script(const std::string& file, int pathID) {
         Object* object = Load(file, pathID);
         return object != nullptr && object->GetClassID() == kClassMonoBehaviour
                    ? ScriptRef<T>::FromObject(static_cast<MonoBehaviour*>(object)->GetInstance())
@@ -112,8 +115,9 @@ public:
     }
 
 private:
+    // Past every path ID the test's build uses.
+    static constexpr int kLastPathID = kExtraScenePathID + 100;
     bool m_Playing;
-    std::vector<int> m_Loaded;
 };
 
 template <class T> int NativeIDOf(const ScriptRef<T>& object) { return object ? object->GetInstanceID() : 0; }
