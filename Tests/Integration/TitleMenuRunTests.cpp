@@ -24,13 +24,23 @@ namespace Names = Game::Names;
 
 const std::string kListener = "SampleLoadedListener: ";
 
+// The title menu's folder that orvex-title-data writes for `options`.
+bool BuildTitleData(const std::string& folder, const std::string& options) {
+    const std::string command = std::string("'") + ORVEX_TITLE_DATA_PATH + "' --out '" + folder + "' " + options;
+    return std::system(command.c_str()) == 0;
+}
+
+std::string Contents(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(ReadStringFromFile(bytes, path)) << path;
+    return bytes;
+}
+
 class TitleMenuRun : public testing::Test {
 protected:
-    // The title menu's folder that orvex-title-data writes for `options`, and a tap on the play
-    // button once the title runs.
+    // The title menu's folder for `options`, and a tap on the play button once the title runs.
     void Build(const std::string& options = "") {
-        const std::string command = std::string("'") + ORVEX_TITLE_DATA_PATH + "' --out '" + Data() + "' " + options;
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_TRUE(BuildTitleData(Data(), options));
         const std::string tap = std::to_string(kPlayButtonX) + " " + std::to_string(kPlayButtonY) + "\n";
         const std::string events = "30 touch began 0 " + tap + "32 touch ended 0 " + tap;
         ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
@@ -96,6 +106,14 @@ TEST_F(TitleMenuRun, ALoadingSceneStartedWithoutACarrierIsLoggedAndLoadsNothing)
     const PlayerRun run = Play();
     EXPECT_EQ(CountOf(run.log, "LoadingScreen: no scene carrier, nothing to load"), 1u) << run.log;
     EXPECT_EQ(run.log.find(kListener), std::string::npos) << run.log;
+}
+
+TEST_F(TitleMenuRun, TwoBuildsOfTheFolderWriteTheSameBytes) {
+    ASSERT_TRUE(BuildTitleData(folder.Join("First"), ""));
+    ASSERT_TRUE(BuildTitleData(folder.Join("Second"), ""));
+    for (const char* file : {"mainData", "level0", "level1", "level2", "sharedassets0.assets", "sharedassets1.assets",
+                             "sharedassets2.assets", "sharedassets3.assets", "Managed/Game.dll", "Managed/SampleScripts.dll"})
+        EXPECT_EQ(Contents(folder.Join("First/") + file), Contents(folder.Join("Second/") + file)) << file;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
