@@ -27,6 +27,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/PathUtilities.h"
+#include "Runtime/Physics/PhysicsManager.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -154,6 +155,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     InitializeShellEnvironment();
     if (ShellInitRuntime(argc, argv) != 1) return -1;
     RegisterStaticModules();
+    RegisterPhysicsModule();
     RegisterAudioModule();
     DeviceSystemLog("-> registered mono modules %p\n", static_cast<const void*>(GetStaticModuleTable()));
     std::signal(SIGPIPE, SIG_IGN);

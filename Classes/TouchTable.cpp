@@ -208,11 +208,17 @@ void ForgetViewTouchProcessing(const DeviceView* view) {
     Remove(State().mainCoordinateViews, view);
 }
 
-void SetTouchCoordinateSpace(const DeviceView* mainView, int screenWidth, int screenHeight) {
+void SetTouchMainView(const DeviceView* mainView) { ORVEX_FILE_ID::State().mainView = mainView; }
+
+void SetTouchScreenSize(int screenWidth, int screenHeight) {
     ORVEX_FILE_ID::TouchTableState& s = ORVEX_FILE_ID::State();
-    s.mainView = mainView;
     s.screenWidth = screenWidth;
     s.screenHeight = screenHeight;
+}
+
+void SetTouchCoordinateSpace(const DeviceView* mainView, int screenWidth, int screenHeight) {
+    SetTouchMainView(mainView);
+    SetTouchScreenSize(screenWidth, screenHeight);
 }
 
 int GetTouchScreenHeight() { return ORVEX_FILE_ID::State().screenHeight; }

@@ -35,7 +35,11 @@ int GetTouch(unsigned index, Touch* touch);
 void SetViewTouchProcessing(const DeviceView* view, int mode);
 void ForgetViewTouchProcessing(const DeviceView* view);
 
-// The main view and the screen manager's size in pixels, for the coordinate conversion.
+// The main view and the screen manager's current size in pixels, for the coordinate conversion:
+// the main view tells its own, the screen state its size whenever it changes.
+void SetTouchMainView(const DeviceView* mainView);
+void SetTouchScreenSize(int screenWidth, int screenHeight);
+// Both at once.
 void SetTouchCoordinateSpace(const DeviceView* mainView, int screenWidth, int screenHeight);
 int GetTouchScreenHeight();
 float* TouchToScreenPoint(float x, float y, const DeviceView* view, float out[2]);

@@ -3,6 +3,7 @@
 #include "Classes/Orvex/ShellRenderSurfaces.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
+#include "Classes/TouchTable.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/Orientation.h"
@@ -99,6 +100,7 @@ void ResetViewHierarchy() {
     OrvexViewHierarchy& h = GetOrvexViewHierarchy();
     h.rootController.reset();
     h.orvexView.reset();
+    SetTouchMainView(nullptr);
     h.rootView = nullptr;
     h.window = nullptr;
     KeyboardDelegate::Destroy();

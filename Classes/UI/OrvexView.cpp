@@ -7,6 +7,7 @@
 #include "Classes/OrvexAppControllerRendering.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/ShellEngine.h"
+#include "Classes/TouchTable.h"
 #include "Classes/UI/Orientation.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
 #include "Platform/Device/NotificationCenter.h"
@@ -21,6 +22,8 @@ GLView::GLView(DeviceWindow* window, const DeviceRect& frame, float scale) : m_V
 OrvexView::OrvexView(DeviceWindow* window, const DeviceRect& frame, float scale) : GLView(window, frame, scale) {
     View()->multipleTouch = true;
     View()->exclusiveTouch = true;
+    // Touches on the views measured in the main view's coordinates map through this one.
+    SetTouchMainView(View());
     OnUpdateSurfaceSize(frame.width, frame.height);
 }
 

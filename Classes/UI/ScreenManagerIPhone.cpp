@@ -4,6 +4,7 @@
 
 #include "Classes/PlatformQueries.h"
 #include "Classes/SystemSettings.h"
+#include "Classes/TouchTable.h"
 #include "Classes/UI/ViewController.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -85,12 +86,14 @@ void ShellUpdateScreenSize(unsigned width, unsigned height, int orientation) {
     ORVEX_FILE_ID::FitRequestTo(s, o);
     s.currentWidth = s.requestedWidth > 0 ? s.requestedWidth : s.systemWidth;
     s.currentHeight = s.requestedHeight > 0 ? s.requestedHeight : s.systemHeight;
+    SetTouchScreenSize(s.currentWidth, s.currentHeight);
 }
 
 void ShellSetRenderingSize(unsigned width, unsigned height) {
     ShellScreenState& s = GetShellScreenState();
     s.currentWidth = static_cast<int>(width);
     s.currentHeight = static_cast<int>(height);
+    SetTouchScreenSize(s.currentWidth, s.currentHeight);
     GetRenderManager().SetWindowRect(RenderWindowRect(0.0f, 0.0f, float(width), float(height)));
 }
 

@@ -34,6 +34,9 @@ inline constexpr char kEnemyTag[] = "Enemy";
 inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
 inline constexpr char kProjectileTag[] = "Projectile";
 
+// Layers: the title menu's 3-D buttons.
+inline constexpr int kMenuButtonLayer = 18;
+
 // The five parts of a part view: three found by their path below it, two among its direct children.
 inline constexpr char kPartBodyPath[] = "Model/Body";
 inline constexpr char kPartFramePath[] = "Model/Frame";

@@ -24,7 +24,6 @@ namespace Game {
 
 namespace {
 namespace ORVEX_FILE_ID {
-constexpr int32_t kMenuButtonLayer = 18;
 constexpr int kRayReachShift = 18;
 }  // namespace ORVEX_FILE_ID
 }  // namespace
@@ -74,7 +73,7 @@ ScriptRef<TouchMenuButton> TitleTouchMenu::EnabledButtonOn(const ScriptRef<GameO
 
 void TitleTouchMenu::OnFingerDown(int32_t, Vector2 position) {
     ScriptRef<GameObject> picked = Pick(position);
-    if (!IsLive(picked) || picked->get_layer() != ORVEX_FILE_ID::kMenuButtonLayer) return;
+    if (!IsLive(picked) || picked->get_layer() != Names::kMenuButtonLayer) return;
     ScriptRef<TouchMenuButton> button = EnabledButtonOn(picked);
     if (button) Press(button);
 }
@@ -92,7 +91,7 @@ void TitleTouchMenu::OnFingerMove(int32_t, Vector2 position) {
 
 void TitleTouchMenu::OnFingerUp(int32_t, Vector2 position, float) {
     ScriptRef<GameObject> picked = Pick(position);
-    if (!IsLive(picked) || picked->get_layer() != ORVEX_FILE_ID::kMenuButtonLayer) return;
+    if (!IsLive(picked) || picked->get_layer() != Names::kMenuButtonLayer) return;
     if (IsLive(picked->GetComponent<TouchMenuButton>())) Activate(picked);
 }
 

@@ -29,6 +29,8 @@ PhysicsKit::Scene* GetParkingScene();
 // The module's start and end: the kit, its scenes, the module slots and the loop hooks.
 void InitializePhysics();
 void CleanupPhysics();
+// Puts the module's start into the engine's start-up list (once), so the player starts physics.
+void RegisterPhysicsModule();
 
 struct InterpolationEntry {
     Vector3f previousPosition;

@@ -8,6 +8,7 @@
 #include "Platform/PhysicsKit/Sdk.h"
 #include "Runtime/Core/Memory/CallbackArray.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/RuntimeInitializeCallbacks.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
@@ -130,6 +131,13 @@ PhysicsKit::Scene* GetMainScene() {
 }
 PhysicsKit::Scene* GetParkingScene() {
     return ORVEX_FILE_ID::s_Module != nullptr ? ORVEX_FILE_ID::s_Module->parkingScene : nullptr;
+}
+
+void RegisterPhysicsModule() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterRuntimeInitializeCallback({nullptr, &InitializePhysics});
 }
 
 void InitializePhysics() {

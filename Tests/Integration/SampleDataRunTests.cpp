@@ -3,8 +3,6 @@
 // shows a lit cube on a plain background.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,40 +12,19 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/FileUtilities.h"
 #include "Tests/Classes/ReadPNG.h"
+#include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/SampleScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-struct PlayerRun {
-    int status = -1;
-    std::string log;
-};
+using OrvexTest::CountOf;
+using OrvexTest::ExpectInOrder;
+using OrvexTest::PlayerRun;
 
-// The player's console (standard output and error together) and its exit status; `launcher`
-// runs the player (for example with address-space randomisation off).
 PlayerRun RunSamplePlayer(const OrvexTest::TemporaryFolder& folder, const std::string& extra,
                           const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR, const std::string& launcher = "") {
-    const std::string command = launcher + "'" + ORVEX_PLAYER_PATH + "' --data '" + dataFolder + "' --home '" +
-                                folder.Join("Home") + "' --ticks 600 " + extra + " 2>&1";
-    PlayerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) run.log.append(buffer, n);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-    return run;
-}
-
-// Each line is found after the one before it.
-void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-    size_t from = 0;
-    for (const std::string& line : lines) {
-        const size_t at = log.find(line, from);
-        ASSERT_NE(at, std::string::npos) << "'" << line << "' missing or out of order in:\n" << log;
-        from = at + line.size();
-    }
+    return OrvexTest::RunPlayer(folder, extra, dataFolder, launcher);
 }
 
 // A frame's pixel at a fraction of its width and height.
@@ -69,12 +46,6 @@ bool IsCubeOrange(const OrvexTest::Pixel& p) { return p.r > p.g && p.g > p.b; }
 bool BuildTestData(const std::string& folder, const std::string& options) {
     const std::string command = std::string("'") + ORVEX_TEST_DATA_PATH + "' --out '" + folder + "' " + options;
     return std::system(command.c_str()) == 0;
-}
-
-size_t CountOf(const std::string& log, const std::string& text) {
-    size_t count = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
-    return count;
 }
 
 // The lines the sample scripts logged, in order.

@@ -62,7 +62,6 @@ namespace { namespace ORVEX_FILE_ID {
 const char* const kGlobalManagersFile = "mainData";
 const char* const kLevelOneFile = "level0";
 const char* const kSharedAssetsZero = "sharedassets0.assets";
-const char* const kSharedAssetsOne = "sharedassets1.assets";
 const char* const kManagedFolder = "Managed";
 // The player reads the builtin resources from this file of the data folder.
 const char* const kDefaultResourcesFile = "orvex default resources";
@@ -72,7 +71,7 @@ const char* const kSecondAssembly = "OrvexSecond.dll";
 const char* const kDefaultFontResource = "Arial.ttf";
 const char* const kDefaultFontFace = "DejaVuSans.ttf";
 constexpr int kDefaultFontSize = 16;
-const char* const kLevelNames[] = {"Assets/SampleLevel0.scene", "Assets/SampleLevel1.scene"};
+const LevelScenes kSampleLevels = {"Assets/SampleLevel0.scene", "Assets/SampleLevel1.scene"};
 // Each level shows the cube turned its own way, so the frames show the level change.
 constexpr float kLevelCubeTurns[] = {30.0f, -30.0f};
 // Scene objects follow the manager slots; each scripted game object takes three path IDs.
@@ -167,15 +166,18 @@ bool AddPreloadData(BuildObjects& objects, BuildObjectTable& table, const std::s
 }
 
 // The assemblies the build's script manager names, in the player's order: the engine's, the second
-// language's (never read from the folder), the sample scripts' and the game's.
+// language's (never read from the folder), the sample scripts', the plugins' (whose serializable
+// values, such as the gesture switches, are written and read only for a named assembly) and the
+// game's.
 std::vector<std::string> ScriptAssemblyNames() {
-    return {std::string(kEngineImage) + ".dll", kSecondAssembly, kSampleAssembly, Game::kGameAssembly};
+    return {std::string(kEngineImage) + ".dll", kSecondAssembly, kSampleAssembly, Plugins::kPluginsAssembly,
+            Game::kGameAssembly};
 }
 
 // The global managers of the registered classes; the build settings and the script manager
 // carry the sample's levels and scripts.
-bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std::vector<MonoScript*>& scripts,
-                       const std::vector<Shader*>& shaders) {
+bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const LevelScenes& levels,
+                       const std::vector<MonoScript*>& scripts, const std::vector<Shader*>& shaders) {
     InitializeManagerTable();
     const ManagerTable& managers = GetManagerTable();
     for (int slot = 0; slot < kGlobalManagerCount; ++slot) {
@@ -186,7 +188,7 @@ bool AddGlobalManagers(BuildObjects& objects, BuildObjectTable& table, const std
         // The game renders through OpenGL ES 2.0 or 3.0, whichever the device offers.
         if (classID == kClassPlayerSettings) static_cast<PlayerSettings*>(manager)->targetGlesGraphics = -1;
         if (classID == kClassBuildSettings)
-            static_cast<BuildSettings*>(manager)->levels.assign(std::begin(kLevelNames), std::end(kLevelNames));
+            static_cast<BuildSettings*>(manager)->levels = levels;
         if (classID == kClassMonoManager) {
             MonoManager* mono = static_cast<MonoManager*>(manager);
             mono->GetAssemblyNames() = ScriptAssemblyNames();
@@ -210,6 +212,29 @@ bool AddSampleView(BuildObjects& objects, BuildObjectTable& table, Shader& diffu
         !table.Assign(*view.material, kSharedAssetsZero, kFirstViewAssetPathID + 1))
         return false;
     for (std::vector<Object*>* assets : {&levelZeroAssets, &levelOneAssets}) assets->insert(assets->end(), {view.cube, view.material});
+    return true;
+}
+
+// The sample's scripted objects: the traveller and an event logger in level 0, the quitter and an
+// event logger in level 1.
+bool AddSampleScriptedObjects(BuildObjects& objects, BuildObjectTable& table, MonoScript& traveller, MonoScript& quitter,
+                              MonoScript& logger) {
+    const std::string levelOne = LevelFileName(1);
+    return AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", traveller) &&
+           AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", logger) &&
+           AddScriptedGameObject(objects, table, levelOne, kFirstScenePathID, "SampleQuitter", quitter) &&
+           AddScriptedGameObject(objects, table, levelOne, kSecondScenePathID, "SampleLifeLogger", logger);
+}
+
+// Each level's shared assets hold its PreloadData: level 0's lists `levelZeroAssets`, level 1's
+// `levelOneAssets` in the sample's build, and a caller's levels beyond 0 start empty.
+bool AddLevelsPreloadData(BuildObjects& objects, BuildObjectTable& table, size_t levelCount,
+                          const std::vector<Object*>& levelZeroAssets, const std::vector<Object*>& levelOneAssets) {
+    for (size_t level = 0; level < levelCount; ++level) {
+        const std::vector<Object*> none;
+        const std::vector<Object*>& assets = level == 0 ? levelZeroAssets : level == 1 ? levelOneAssets : none;
+        if (!AddPreloadData(objects, table, LevelSharedAssetsFileName(int(level)), assets)) return false;
+    }
     return true;
 }
 
@@ -364,9 +389,15 @@ bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const
            table.Assign(*behaviour, file, pathID + 2);
 }
 
-bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend) {
-    using namespace ORVEX_FILE_ID;
+namespace { namespace ORVEX_FILE_ID {
+
+// `ownLevels`: the caller's levels stand in for the sample's, whose scripted objects and view stay out.
+bool BuildFolder(const std::string& folder, const LevelScenes& levels, bool ownLevels, const DataFolderExtension& extend) {
     const ScopedBuildProfile profile;
+    if (levels.empty()) {
+        ErrorString("A data folder needs at least one level");
+        return false;
+    }
     if (!CreateFolder(folder) || !CreateFolder(PathJoin(folder, kManagedFolder))) return false;
     // Declared before the build's objects, so that it acts once they (the build's script manager
     // among them) are gone.
@@ -394,26 +425,23 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
     levelZeroAssets.insert(levelZeroAssets.end(), uiLanguages.begin(), uiLanguages.end());
     std::vector<Shader*> mappedShaders = {errorShader, diffuse, depthShader, depthNormalsShader, blitCopyShader};
     mappedShaders.insert(mappedShaders.end(), uiShaders.begin(), uiShaders.end());
-    std::vector<Object*> levelOneAssets = {quitter, logger};
+    std::vector<Object*> levelOneAssets;
+    if (!ownLevels) levelOneAssets = {quitter, logger};
     // A caller's own scene takes the place of the sample's view, so that a level keeps one camera
     // and one set of render settings.
-    if (!extend && !AddSampleView(objects, table, *diffuse, levelZeroAssets, levelOneAssets)) return false;
+    if (!ownLevels && !extend && !AddSampleView(objects, table, *diffuse, levelZeroAssets, levelOneAssets)) return false;
     if (!AddSampleAudioClips(objects, table, folder, kSharedAssetsZero, kFirstSoundPathID, levelZeroAssets)) return false;
     const std::string& resources = BuiltinResourceRows().GetResourcePath();
     const bool placed =
-        AddGlobalManagers(objects, table, {traveller, quitter, logger}, mappedShaders) &&
-        AddScriptedGameObject(objects, table, kGlobalManagersFile, kFirstScenePathID, "SampleTraveller", *traveller) &&
-        AddScriptedGameObject(objects, table, kGlobalManagersFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
-        AddScriptedGameObject(objects, table, kLevelOneFile, kFirstScenePathID, "SampleQuitter", *quitter) &&
-        AddScriptedGameObject(objects, table, kLevelOneFile, kSecondScenePathID, "SampleLifeLogger", *logger) &&
-        AddPreloadData(objects, table, kSharedAssetsZero, levelZeroAssets) &&
+        AddGlobalManagers(objects, table, levels, {traveller, quitter, logger}, mappedShaders) &&
+        (ownLevels || AddSampleScriptedObjects(objects, table, *traveller, *quitter, *logger)) &&
+        AddLevelsPreloadData(objects, table, levels.size(), levelZeroAssets, levelOneAssets) &&
         table.Assign(*traveller, kSharedAssetsZero, kPreloadDataPathID + 1) &&
         table.Assign(*quitter, kSharedAssetsZero, kPreloadDataPathID + 2) &&
         table.Assign(*logger, kSharedAssetsZero, kPreloadDataPathID + 3) &&
         table.Assign(*diffuse, kSharedAssetsZero, kPreloadDataPathID + 4) &&
         PlaceUIShaders(table, uiShaders, kSharedAssetsZero, kFirstUIShaderPathID) &&
         table.AssignConsecutive(uiLanguages, kSharedAssetsZero, kFirstUILanguagePathID) &&
-        AddPreloadData(objects, table, kSharedAssetsOne, levelOneAssets) &&
         table.Assign(*errorShader, resources, BuiltinResourcePathID(kClassShader, kErrorShaderResourceName)) &&
         table.Assign(*depthShader, resources, BuiltinResourcePathID(kClassShader, kDepthTextureShaderResourceName)) &&
         table.Assign(*depthNormalsShader, resources,
@@ -425,13 +453,18 @@ bool BuildDataFolder(const std::string& folder, const DataFolderExtension& exten
         AddGUIShaders(objects, table, resources) && LoadBuildScripts(folder) &&
         AddGameSkin(objects, table, resources, *defaultFont);
     if (!placed || (extend && !extend(table))) return false;
-    if (!BuildLevelOcclusionData(table, kGlobalManagersFile) || !BuildLevelOcclusionData(table, kLevelOneFile)) return false;
-    for (const char* file : {kGlobalManagersFile, kLevelOneFile, kSharedAssetsZero, kSharedAssetsOne})
-        if (!WriteSerializedFileToFolder(table, file, folder)) return false;
+    for (size_t level = 0; level < levels.size(); ++level)
+        if (!BuildLevelOcclusionData(table, LevelFileName(int(level)))) return false;
+    for (size_t level = 0; level < levels.size(); ++level)
+        if (!WriteSerializedFileToFolder(table, LevelFileName(int(level)), folder) ||
+            !WriteSerializedFileToFolder(table, LevelSharedAssetsFileName(int(level)), folder))
+            return false;
     return WriteSerializedFileToPath(table, resources, PathJoin(folder, kDefaultResourcesFile));
 }
 
-bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension& extend) {
+// The object model and the script runtime come up for one build and go down again after it.
+bool RunBuild(const std::string& folder, const std::function<bool(const DataFolderExtension&)>& build,
+              const DataFolderRunExtension& extend) {
     ThreadInitializeMemory();
     Object::StaticInitialize();
     Object::InitializeAllClasses();
@@ -443,7 +476,7 @@ bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension&
         DataFolderExtension placed;
         if (extend) placed = [&](BuildObjectTable& table) { return extend(objects, table); };
         // The scripts and stubs come from the compiled-in script images.
-        built = InitializeMonoFromMain({folder}, folder) && BuildDataFolder(folder, placed);
+        built = InitializeMonoFromMain({folder}, folder) && build(placed);
     }
     Object::CleanupAllClasses();
     CleanupMono();
@@ -452,4 +485,29 @@ bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension&
     EventManager::StaticDestroy();
     ThreadCleanupMemory();
     return built;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::string LevelFileName(int level) {
+    return level == 0 ? std::string(ORVEX_FILE_ID::kGlobalManagersFile) : FormatString("level%d", level - 1);
+}
+
+std::string LevelSharedAssetsFileName(int level) { return FormatString("sharedassets%d.assets", level); }
+
+bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend) {
+    return ORVEX_FILE_ID::BuildFolder(folder, ORVEX_FILE_ID::kSampleLevels, false, extend);
+}
+
+bool BuildLevelsDataFolder(const std::string& folder, const LevelScenes& levels, const DataFolderExtension& extend) {
+    return ORVEX_FILE_ID::BuildFolder(folder, levels, true, extend);
+}
+
+bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension& extend) {
+    return ORVEX_FILE_ID::RunBuild(folder, [&](const DataFolderExtension& placed) { return BuildDataFolder(folder, placed); }, extend);
+}
+
+bool RunLevelsDataFolderBuild(const std::string& folder, const LevelScenes& levels, const DataFolderRunExtension& extend) {
+    return ORVEX_FILE_ID::RunBuild(
+        folder, [&](const DataFolderExtension& placed) { return BuildLevelsDataFolder(folder, levels, placed); }, extend);
 }

@@ -14,12 +14,13 @@
 //   the builtin resources' virtual path;
 // - "Managed/": the stubs of the script assemblies (the engine's, the sample scripts', the plugins',
 //   the games-service helper's and the game's); the script manager names the engine's, the
-//   sample scripts' and the game's, and the build loads them too, so that script assets are
+//   sample scripts', the plugins' and the game's, and the build loads them too, so that script assets are
 //   written with the fields the player reads.
 // The script domain must exist (the stubs and scripts are made from its images).
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 class BuildObjectTable;
 class BuildObjects;
@@ -38,6 +39,20 @@ constexpr int kExtraAssetPathID = 1000;
 // Creates `folder` (its parent must exist) when missing; false, logged, when it or a file
 // cannot be written.
 bool BuildDataFolder(const std::string& folder, const DataFolderExtension& extend = {});
+
+// The scene paths of a build's levels, in level order ("Assets/Title.scene": the level is named
+// "Title").
+using LevelScenes = std::vector<std::string>;
+// The file of a level's scene ("mainData" for level 0, "level<i-1>" for level i) and of its shared
+// assets ("sharedassets<i>.assets", whose path ID 1 is the level's PreloadData).
+std::string LevelFileName(int level);
+std::string LevelSharedAssetsFileName(int level);
+
+// A build of the caller's own levels in place of the sample's two: the build settings list `levels`,
+// each level gets its scene and shared-assets files (beyond level 0 with an empty PreloadData),
+// and the sample's scripted objects and view stay out; `extend` fills the scenes (see SceneBuild).
+// False, logged, without a level.
+bool BuildLevelsDataFolder(const std::string& folder, const LevelScenes& levels, const DataFolderExtension& extend);
 
 // The path ID of a row of the builtin resource table; 0 when it has none.
 int BuiltinResourcePathID(int classID, const char* resourceName);
@@ -58,3 +73,4 @@ bool AddScriptedGameObject(BuildObjects& objects, BuildObjectTable& table, const
 // the files are written.
 using DataFolderRunExtension = std::function<bool(BuildObjects& objects, BuildObjectTable& table)>;
 bool RunDataFolderBuild(const std::string& folder, const DataFolderRunExtension& extend = {});
+bool RunLevelsDataFolderBuild(const std::string& folder, const LevelScenes& levels, const DataFolderRunExtension& extend);

@@ -2,7 +2,9 @@
 
 #include "Classes/PlatformQueries.h"
 #include "Classes/SystemSettings.h"
+#include "Classes/TouchTable.h"
 #include "Classes/UI/ScreenManagerIPhone.h"
+#include "Platform/Device/DeviceModel.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Tests/Runtime/Core/Platform/ConsoleCapture.h"
 
@@ -40,6 +42,23 @@ TEST_F(ScreenManagerIPhoneTest, AResolutionRequestTurnsToFitTheRequestedOrientat
     ShellGetRenderingSize(&w, &h);
     EXPECT_EQ(w, 640u);
     EXPECT_EQ(h, 960u);
+}
+
+// A touch's screen point follows the screen's current size: the system's, or the one requested.
+TEST_F(ScreenManagerIPhoneTest, TouchesMapToTheScreensCurrentSize) {
+    DeviceView view;
+    view.frame = {0, 0, 320, 480};
+    float point[2] = {};
+    ShellUpdateScreenSize(640, 960, 1);
+    TouchToScreenPoint(160, 120, &view, point);
+    EXPECT_EQ(point[0], 320.0f);
+    EXPECT_EQ(point[1], 720.0f);
+    Manager().RequestResolution(320, 480, true, -1);
+    ShellUpdateScreenSize(640, 960, 1);
+    TouchToScreenPoint(160, 120, &view, point);
+    EXPECT_EQ(point[0], 160.0f);
+    EXPECT_EQ(point[1], 360.0f);
+    EXPECT_EQ(GetTouchScreenHeight(), 480);
 }
 
 TEST_F(ScreenManagerIPhoneTest, AutoRotationFitsTheRequestToTheCurrentOrientation) {

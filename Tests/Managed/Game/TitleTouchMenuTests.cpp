@@ -38,7 +38,7 @@ using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 using Plugins::TouchGestures;
 
-constexpr int kMenuLayer = 18;
+constexpr int kMenuLayer = Names::kMenuButtonLayer;
 
 template <class T> ScriptRef<T> Script(MonoBehaviour& behaviour) { return ScriptRef<T>::FromObject(behaviour.GetInstance()); }
 template <class T> ScriptClass* ClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
