@@ -55,20 +55,23 @@ void TouchRevealToggle::Start() {
     touchOnObject = false;
 }
 
+// A touch that began off the object stays ignored until it ends, so sliding onto the object
+// never presses it.
 void TouchRevealToggle::Update() {
-    if (togglesEnabled && !UIToolkit::UIButtonMessage::sendingBlocked && PointerHeld() && !touchIgnored) {
-        if (PointerOnObject()) {
-            touchOnObject = true;
-            Show(pressedLook, normalLook);
-            return;
-        }
-        Show(normalLook, pressedLook);
-        if (!touchOnObject) touchIgnored = true;
+    if (!togglesEnabled || UIToolkit::UIButtonMessage::sendingBlocked || !PointerHeld()) {
+        touchIgnored = false;
+        touchOnObject = false;
+        if (IsLive(normalLook) && !normalLook->get_activeSelf()) Show(normalLook, pressedLook);
         return;
     }
-    touchIgnored = false;
-    touchOnObject = false;
-    if (IsLive(normalLook) && !normalLook->get_activeSelf()) Show(normalLook, pressedLook);
+    if (touchIgnored) return;
+    if (PointerOnObject()) {
+        touchOnObject = true;
+        Show(pressedLook, normalLook);
+        return;
+    }
+    Show(normalLook, pressedLook);
+    if (!touchOnObject) touchIgnored = true;
 }
 
 bool TouchRevealToggle::PointerHeld() {

@@ -17,13 +17,13 @@
 #include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Screen.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/WrapMode.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/CallCounter.h"
@@ -42,6 +42,9 @@ template <class T> ScriptRef<T> AddTo(OrvexTest::BehaviourScene& scene, GameObje
 }
 ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
+}
+void RunFrames(OrvexTest::BehaviourScene& scene, int count) {
+    for (int i = 0; i < count; ++i) scene.RunFrame();
 }
 bool Alive(const ScriptRef<OrvexEngine::GameObject>& object) {
     return Object::op_Implicit(ScriptRef<Object>::FromObject(object.Object()));
@@ -75,9 +78,7 @@ protected:
         scene.RunFrame();
         return player;
     }
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < int(seconds * 60.0f); ++i) scene.RunFrame();
-    }
+    void RunSeconds(float seconds) { RunFrames(scene, int(seconds * 60.0f)); }
 
     OrvexTest::BehaviourScene scene;
     GameObject* native = nullptr;
@@ -125,30 +126,30 @@ TEST_F(SequenceTest, AnAnimationThatDoesNotPlayByItselfIsLeftAlone) {
     EXPECT_TRUE(OrvexTest::Logged(log, "does not play automatically"));
 }
 
-// The screen's width against the two limits: a width equal to a limit belongs to the larger size.
+// A width equal to a limit belongs to the larger size.
 TEST(ResolutionAssetSelector, AWidthAtALimitTakesTheLargerSizeAndAMissingResourceChangesNothing) {
     OrvexTest::BehaviourScene scene;
-    const int32_t width = OrvexEngine::Screen::get_width();
-    const struct { int32_t small, large; const char* chosen; } cases[] = {
-        {width, width + 1, "medium-screen"}, {width - 1, width, "large-screen"}, {width + 1, width + 2, "small-screen"},
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    const float width = float(GetScreenManager().GetWidth());
+    const float height = float(GetScreenManager().GetHeight());
+    const struct { int32_t width; const char* chosen; } cases[] = {
+        {959, "small-screen"}, {960, "medium-screen"}, {2047, "medium-screen"}, {2048, "large-screen"},
     };
     for (const auto& c : cases) {
+        GetScreenManager().SetScreenSize(float(c.width), 640.0f);
         GameObject& object = scene.Make("selector", false);
         ScriptRef<ResolutionAssetSelector> selector = AddTo<ResolutionAssetSelector>(scene, object);
-        EXPECT_EQ(selector->smallScreenLimit, 960);
-        EXPECT_EQ(selector->largeScreenLimit, 2048);
-        selector->smallScreenLimit = c.small;
-        selector->largeScreenLimit = c.large;
         selector->skipInEditor = false;
         selector->largeAtlasName = selector->mediumAtlasName = selector->smallAtlasName = "NoAtlas"_s;
         OrvexTest::LogCapture log;
         Handle(object)->SetActive(true);
         scene.RunFrame();
-        EXPECT_TRUE(OrvexTest::Logged(log, c.chosen)) << c.chosen;
-        EXPECT_TRUE(OrvexTest::Logged(log, "nothing to load at")) << c.chosen;
+        EXPECT_TRUE(OrvexTest::Logged(log, c.chosen)) << c.width;
+        EXPECT_TRUE(OrvexTest::Logged(log, "nothing to load at")) << c.width;
         EXPECT_FALSE(selector->loadedAtlas);
         Object::DestroyImmediate(Handle(object));
     }
+    GetScreenManager().SetScreenSize(width, height);
 }
 
 // The looks below the toggle, found by their names, with the pressed one showing.
@@ -188,11 +189,13 @@ TEST_F(RevealToggleTest, ATouchOffTheObjectIsIgnoredUntilItEnds) {
     scene.RunFrame();
     m_Input->SetKeyState(323, true);   // the primary button, held off any collider
     scene.RunFrame();
+    scene.RunFrame(3);   // still held: the touch stays ignored
     EXPECT_TRUE(toggle->touchIgnored);
     EXPECT_FALSE(toggle->touchOnObject);
     EXPECT_TRUE(normal->get_activeSelf());
     EXPECT_FALSE(pressed->get_activeSelf());
     m_Input->SetKeyState(323, false);
+    m_Input->ClearFrameInput();
     scene.RunFrame();
     EXPECT_FALSE(toggle->touchIgnored);
 }
@@ -205,14 +208,14 @@ TEST(OneShotOverlay, RunsOnlyWhenItsFlagIsClearAndClosesOnceTellingItsListener) 
     OrvexTest::CallCounter::calls = 0;
     ScriptRef<OneShotOverlay> idle = AddTo<OneShotOverlay>(scene, scene.Make("idle overlay"));
     idle->removeOnClose = cover;
-    scene.RunFrame(240);
+    RunFrames(scene, 240);
     EXPECT_TRUE(Alive(cover));   // the flag starts set
     OneShotOverlay::shown = false;
     ScriptRef<OneShotOverlay> overlay = AddTo<OneShotOverlay>(scene, scene.Make("overlay"));
     overlay->removeOnClose = cover;
     scene.RunFrame();
     EXPECT_TRUE(OneShotOverlay::shown);
-    scene.RunFrame(240);
+    RunFrames(scene, 240);
     EXPECT_FALSE(Alive(cover));
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
     EXPECT_FALSE(OneShotOverlay::Closed);
@@ -230,7 +233,7 @@ TEST(FadeFlash, OnlyTheFirstOfARunShowsAndItGoesAfterItsLifetime) {
     scene.RunFrame(2);
     EXPECT_FALSE(Alive(secondObject));
     EXPECT_TRUE(Alive(firstObject));
-    scene.RunFrame(6 * 60);
+    RunFrames(scene, 6 * 60);
     EXPECT_FALSE(Alive(firstObject));
 }
 

@@ -96,6 +96,7 @@ TEST(AnimationLayerKeyTest, WithoutItsRigItSaysSoAndIgnoresTheKey) {
     scene.RunFrame(2);
     EXPECT_TRUE(OrvexTest::Logged(log, "no animated rig below no rig"));
     EXPECT_EQ(rig->attackStates->get_Count(), 0);
+    EXPECT_FALSE(rig->rig);
 }
 
 TEST_F(LayerKeyTest, PressesWithinTheCooldownAreIgnoredAndTheThirdAttackEndsWithTheFinish) {
