@@ -1,6 +1,6 @@
 // The scene movers: the path mover without a path, the texture scroller's timed steps, the circle
-// and ballistic movers, the waypoint tracker, the delayed clip starter, the paired attacher and
-// the linked driver of a path mover.
+// and ballistic movers, the waypoint tracker, the delayed clip starter, the paired attacher, the
+// linked driver of a path mover, and the atlas builder without its shader.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/ArcMover.h"
 #include "Managed/Game/BallisticArcMover.h"
+#include "Managed/Game/ChildTextureAtlasBuilder.h"
 #include "Managed/Game/CircleOrbitMover.h"
 #include "Managed/Game/DelayedClipStarter.h"
 #include "Managed/Game/GameNames.h"
@@ -226,6 +227,18 @@ TEST_F(SceneMoverTest, TheAttacherRefusesUnpairedListsAndPlacesEachHolderOnItsTa
     Attacher({ScriptRef<OrvexEngine::Component>(stranger)})->SetActive(true);
     scene.RunFrame();
     EXPECT_TRUE(OrvexTest::Logged(log, "cannot capture"));   // a holder without the operation is named
+}
+
+TEST_F(SceneMoverTest, TheAtlasBuilderWithoutItsShaderSaysSoAndMakesNoAtlas) {
+    OrvexTest::LogCapture log;
+    GameObject& parent = scene.Make("atlas parent", false);
+    ScriptRef<ChildTextureAtlasBuilder> builder = Add<ChildTextureAtlasBuilder>(parent);
+    EXPECT_EQ(builder->atlasSize, 1024);
+    builder->shaderName = "No/Such Shader"_s;
+    ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&parent))->SetActive(true);
+    scene.RunFrame();
+    EXPECT_TRUE(OrvexTest::Logged(log, "no shader No/Such Shader"));
+    EXPECT_FALSE(builder->atlas);
 }
 
 class LinkedDriverTest : public SceneMoverTest {
