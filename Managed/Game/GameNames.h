@@ -65,6 +65,8 @@ inline constexpr char kLaunchCountKey[] = "launchCount";
 // manager sums the scores of this sector.
 inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
 inline constexpr char kScoredSector[] = "sector1";
+// A planet's best score is kept under this prefix and the planet's id.
+inline constexpr char kPlanetScorePrefix[] = "planetScore.";
 
 // Coroutines and methods started by name.
 inline constexpr char kComboTimerMethod[] = "ComboTimer";
@@ -158,10 +160,14 @@ inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
 // A waiting coin shrinks away by this name, unless the vehicle takes it first.
 inline constexpr char kCoinShrinkMethod[] = "Shrink";
 
-// Scene changes: the scenes the screens leave for, the carrier's object, the target that stands for
-// a load already under way, the loading screen's coroutine, and the word of a level's scene name.
-inline constexpr char kLoadingScene[] = "Loading";
+// Scene changes: the scenes the screens leave for (the level scene taken when a planet names none),
+// the carrier's object, the target that stands for a load already under way, the loading screen's
+// coroutine, and the word of a level's scene name.
+inline constexpr char kDefaultLevelScene[] = "Level1";
 inline constexpr char kFirstPlayScene[] = "FirstPlay";
+inline constexpr char kLoadingScene[] = "Loading";
+inline constexpr char kMainMenuScene[] = "Title";
+inline constexpr char kSectorMapScene[] = "SectorMap";
 inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
 inline constexpr char kPreloadedScene[] = "Preloaded";
 inline constexpr char kLoadTargetMethod[] = "LoadTarget";
@@ -228,5 +234,33 @@ inline constexpr char kStepEffectStartClip[] = "effectStart";
 inline constexpr char kStepEffectStopClip[] = "effectStop";
 inline constexpr char kFollowStepRoutine[] = "FollowStep";
 inline constexpr char kScatterRoutine[] = "ScatterRoutine";
+// The layered-animation rig: its child and the bone whose chain the upper layers animate, its
+// clips (the attacks numbered from 1 after the prefix) and its volley coroutine.
+inline constexpr char kAttackStatePrefix[] = "attack";
+inline constexpr char kAttackVolleyCoroutine[] = "AttackVolley";
+inline constexpr char kBaseStateName[] = "base";
+inline constexpr char kFinishStateName[] = "finish";
+inline constexpr char kMixingBoneName[] = "Spine";
+inline constexpr char kOverlayStateName[] = "overlay";
+inline constexpr char kRigChildName[] = "Rig";
+
+// The start-up self tests: the property-block colour and the timing coroutine.
+inline constexpr char kBlockColourProperty[] = "_Color";
+inline constexpr char kTimingCoroutine[] = "TimeAssignments";
+
+// Scene behaviours: the atlas builder's shader, the paired attacher's message, the once-a-run
+// fade's and overlay's coroutines, the layer of the interface camera, the screen-size resource
+// folders and the pressed-look toggle's children.
+inline constexpr char kAtlasShaderName[] = "Unlit/Texture";
+inline constexpr char kCaptureMessage[] = "OnCaptured";
+inline constexpr char kFadeCoroutineName[] = "Fade";
+inline constexpr char kInterfaceLayerName[] = "UI";
+inline constexpr char kLargeScreenResourcePrefix[] = "UHD/";
+inline constexpr char kMediumScreenResourcePrefix[] = "HD/";
+inline constexpr char kOverlayCoroutine[] = "ShowOverlay";
+inline constexpr char kSmallScreenResourcePrefix[] = "SD/";
+inline constexpr char kToggleNormalName[] = "Normal";
+inline constexpr char kToggleParentName[] = "Looks";
+inline constexpr char kTogglePressedName[] = "Pressed";
 
 }  // namespace Game::Names

@@ -14,15 +14,15 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
-#include "Managed/Game/Objective.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/GameUIManager.h"
 #include "Managed/Game/LevelResult.h"
+#include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/MajorWaveBase.h"
+#include "Managed/Game/Objective.h"
 #include "Managed/Game/PlanetDataVO.h"
-#include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
@@ -181,14 +181,14 @@ void LevelManager::BankPendingCoins() {
 
 LevelManager::Str LevelManager::MakeKey(const Str& first, const Str& second) { return SaveStateManager::JoinIds(first, second); }
 
-void LevelManager::RegisterRecord(const Str& first, const Str& second, const ScriptRef<PlanetScore>& record) {
+void LevelManager::RegisterRecord(const Str& first, const Str& second, const ScriptRef<LevelScoreRecord>& record) {
     if (!Records) Records = New<RecordMap>();
     Records->set_Item(MakeKey(first, second), record);
 }
 
 void LevelManager::SelectByKey(const Str& first, const Str& second) {
     const Str key = MakeKey(first, second);
-    ScriptRef<PlanetScore> record;
+    ScriptRef<LevelScoreRecord> record;
     if (!Records || !Records->TryGetValue(key, record)) {
         LogWarningLine("LevelManager: no score record for " + ToUtf8(key) + ", the level stays as it was");
         return;
@@ -205,14 +205,14 @@ void LevelManager::SelectByKey(const Str& first, const Str& second) {
 void LevelManager::SetRecordBest(const Str& first, const Str& second, int32_t value) {
     LogLine("LevelManager: best score of " + ToUtf8(first) + "_" + ToUtf8(second) + "_" + std::to_string(value) + " set");
     const Str key = MakeKey(first, second);
-    ScriptRef<PlanetScore> record;
+    ScriptRef<LevelScoreRecord> record;
     if (Records && Records->TryGetValue(key, record)) record->bestScore = value;
     else LogErrorLine("LevelManager: cannot set the best score of " + ToUtf8(key) + ": no such record");
 }
 
 void LevelManager::SetRecordBestIfKnown(const Str& first, const Str& second, int32_t value) {
     const Str key = MakeKey(first, second);
-    ScriptRef<PlanetScore> record;
+    ScriptRef<LevelScoreRecord> record;
     if (Records && Records->TryGetValue(key, record)) {
         LogLine("LevelManager: setting the best score of " + ToUtf8(key));
         record->bestScore = value;
@@ -387,7 +387,7 @@ ScriptRef<LevelResult> LevelManager::BuildSampleResult() {
 
 void LevelManager::InstallTestRecord(const ScriptRef<LevelResult>& result) {
     LastResult = result;
-    CurrentRecord = New<PlanetScore>();
+    CurrentRecord = New<LevelScoreRecord>();
     CurrentRecord->score = 12345;
     CurrentRecord->bestScore = 12345;
 }

@@ -16,13 +16,13 @@ namespace Game {
 class EnemyBehavior;
 class LevelResult;
 class MajorWaveBase;
-class PlanetScore;
+class LevelScoreRecord;
 
 class LevelManager final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(LevelManager);
 public:
     using Str = ScriptRef<ScriptString>;
-    using RecordMap = System::Dictionary<Str, ScriptRef<PlanetScore>>;
+    using RecordMap = System::Dictionary<Str, ScriptRef<LevelScoreRecord>>;
 
     class ScoreCallback final : public System::TypedDelegate<void, uint32_t> { ORVEX_SCRIPT_CLASS(ScoreCallback); };
     class CountCallback final : public System::TypedDelegate<void, int32_t> { ORVEX_SCRIPT_CLASS(CountCallback); };
@@ -45,7 +45,7 @@ public:
     static inline int32_t PointsPerLife = 100;
     static inline int32_t LevelExtraValue = 100;
     static inline ScriptRef<RecordMap> Records;
-    static inline ScriptRef<PlanetScore> CurrentRecord;
+    static inline ScriptRef<LevelScoreRecord> CurrentRecord;
     static inline ScriptRef<ScoreCallback> ScoreReset;
     static inline ScriptRef<ScoreCallback> ScoreChanged;
     static inline ScriptRef<CountCallback> CoinsOnSelect;
@@ -91,7 +91,7 @@ public:
 
     // Score records.
     static Str MakeKey(const Str& first, const Str& second);
-    static void RegisterRecord(const Str& first, const Str& second, const ScriptRef<PlanetScore>& record);
+    static void RegisterRecord(const Str& first, const Str& second, const ScriptRef<LevelScoreRecord>& record);
     static void SelectByKey(const Str& first, const Str& second);
     static void SetRecordBest(const Str& first, const Str& second, int32_t value);
     static void SetRecordBestIfKnown(const Str& first, const Str& second, int32_t value);

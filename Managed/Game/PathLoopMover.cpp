@@ -19,8 +19,13 @@ void PathLoopMover::Start() {
                                       {Tween::Arg::includeCurrentPosition(), TweenValue(false)}}));
 }
 
+// The library refuses a path too short to draw.
+void PathLoopMover::OnDrawGizmos() {
+    if (points) Tween::TweenKit::PreviewPath(points);
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::PathLoopMover, Game::kGameImage, "", "PathLoopMover") {
-    c.field(ORVEX_FIELD(Public, points)).method(ORVEX_METHOD(Private, Start));
+    c.field(ORVEX_FIELD(Public, points)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Private, OnDrawGizmos));
 }

@@ -1,4 +1,4 @@
-// Tweens its object along its own path points, round and round.
+// Tweens its object along its own path points, round and round, and previews them as a gizmo.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -13,6 +13,7 @@ public:
 
 private:
     void Start();
+    void OnDrawGizmos();
 };
 
 }  // namespace Game

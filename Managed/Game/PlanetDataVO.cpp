@@ -4,8 +4,9 @@
 
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/ObjectiveDef.h"
-#include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
@@ -16,7 +17,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-const char* const kScorePrefix = "planetScore.";
 constexpr int32_t kShortIdLength = 3;
 constexpr int32_t kSelfTestScoreLimit = 1000000;
 
@@ -29,7 +29,7 @@ void PlanetDataVO::ctor() {
     objectives = New<System::List<ScriptRef<ObjectiveDef>>>();
     scoreThresholds = New<System::List<ScriptRef<ScoreThresholdVO>>>();
     neighbours = New<Planets>();
-    score = New<PlanetScore>();
+    score = New<LevelScoreRecord>();
     seen = true;
 }
 
@@ -77,7 +77,7 @@ void PlanetDataVO::SelfTest() {
 }
 
 PlanetDataVO::Str PlanetDataVO::ScoreKey(const Str& planetId) {
-    if (!scorePrefix) scorePrefix = ScriptString::FromUtf8(ORVEX_FILE_ID::kScorePrefix);
+    if (!scorePrefix) scorePrefix = ScriptString::FromUtf8(Names::kPlanetScorePrefix);
     return ScriptString::FromUtf8(ToUtf8(scorePrefix) + ToUtf8(planetId));
 }
 

@@ -8,7 +8,7 @@
 namespace Game {
 
 class ObjectiveDef;
-class PlanetScore;
+class LevelScoreRecord;
 class ScoreThresholdVO;
 
 class PlanetDataVO final : public ScriptObject {
@@ -25,7 +25,7 @@ public:
     ScriptRef<System::List<ScriptRef<ObjectiveDef>>> objectives;
     ScriptRef<System::List<ScriptRef<ScoreThresholdVO>>> scoreThresholds;
     ScriptRef<Planets> neighbours;
-    ScriptRef<PlanetScore> score;
+    ScriptRef<LevelScoreRecord> score;
     bool unlocked;
     bool seen;
 

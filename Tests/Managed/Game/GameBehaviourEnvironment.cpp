@@ -60,6 +60,7 @@
 #include "Managed/Game/TutorialTarget.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
@@ -106,7 +107,7 @@ public:
                                    Game::KeyboardSphereShipBullet::StaticClass(),
                                    Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
                                    Game::DeviceProfile::StaticClass(),
-                                   UIToolkit::TweenColor::StaticClass(),
+                                   UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

@@ -7,7 +7,7 @@
 #include "Managed/Game/GameUIManager.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
-#include "Managed/Game/PlanetScore.h"
+#include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
@@ -88,7 +88,7 @@ TEST_F(LevelManagerComboTest, DisablingTheManagerStopsItsWindow) {
 }
 
 TEST_F(LevelManagerComboTest, TheLevelCompletedEventRaisesTheScoreToTheResultWhileEnabled) {
-    LevelManager::CurrentRecord = New<Game::PlanetScore>();
+    LevelManager::CurrentRecord = New<Game::LevelScoreRecord>();
     manager->LastResult = New<Game::LevelResult>();
     manager->LastResult->Total = 500;
     Game::GameUIManager::RaiseLevelCompleted(true);
@@ -102,7 +102,7 @@ TEST_F(LevelManagerComboTest, TheLevelCompletedEventRaisesTheScoreToTheResultWhi
 }
 
 TEST_F(LevelManagerComboTest, APaidEnemyDeathCountsTheKillAndScoresItsRewardWhileEnabled) {
-    LevelManager::CurrentRecord = New<Game::PlanetScore>();
+    LevelManager::CurrentRecord = New<Game::LevelScoreRecord>();
     ScriptRef<Game::EnemyBehavior> enemy = New<Game::EnemyBehavior>();
     enemy->reward = 150;
     enemy->awardOnRemove = true;

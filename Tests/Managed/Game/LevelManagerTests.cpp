@@ -13,9 +13,9 @@
 #include "Managed/Game/IndexCursor.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
+#include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/Game/PlanetDataVO.h"
-#include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/ScoreThresholdVO.h"
@@ -65,8 +65,8 @@ protected:
         OrvexTest::ReleaseMadeManager(ProgressManager::instance);
         OrvexTest::ForgetKeptObjects();
     }
-    static ScriptRef<PlanetScore> Record(std::initializer_list<int32_t> thresholds = {}) {
-        ScriptRef<PlanetScore> record = New<PlanetScore>();
+    static ScriptRef<LevelScoreRecord> Record(std::initializer_list<int32_t> thresholds = {}) {
+        ScriptRef<LevelScoreRecord> record = New<LevelScoreRecord>();
         for (int32_t value : thresholds) {
             ScriptRef<ScoreThresholdVO> threshold = New<ScoreThresholdVO>();
             threshold->threshold = value;
@@ -142,7 +142,7 @@ TEST_F(LevelManagerTest, SelectingALevelNumbersItsShotsAfresh) {
 }
 
 TEST_F(LevelManagerTest, SelectingALevelResetsItsRecordAndAnUnknownOneChangesNothing) {
-    ScriptRef<PlanetScore> alpha = Record();
+    ScriptRef<LevelScoreRecord> alpha = Record();
     alpha->score = 900;
     alpha->starCount = 2;
     alpha->bestScore = 1000;
@@ -284,7 +284,7 @@ TEST_F(LevelManagerTest, SavedScoresOfTheScoredSectorAddUpAndUnreadableOnesCount
 }
 
 TEST_F(LevelManagerTest, TheScoreRecordTracksItsBestAndCountsStarsUpToThree) {
-    ScriptRef<PlanetScore> record = Record({100, -1, 200, 300, 50});
+    ScriptRef<LevelScoreRecord> record = Record({100, -1, 200, 300, 50});
     EXPECT_FALSE(record->AddScore(0));
     EXPECT_TRUE(record->AddScore(250));
     EXPECT_TRUE(record->newBest);
@@ -317,13 +317,13 @@ TEST_F(LevelManagerTest, TheNextStarThresholdIsTheFirstUnreachedOneAndEveryPasse
         {{}, 10, 1, 0, 1},
     };
     for (const Case& c : cases) {
-        ScriptRef<PlanetScore> record = Record(c.thresholds);
+        ScriptRef<LevelScoreRecord> record = Record(c.thresholds);
         record->score = c.score;
         record->starCount = c.startStars;
         EXPECT_EQ(record->NextStarThreshold(), c.next) << c.score;
         EXPECT_EQ(record->starCount, c.stars) << c.score;
     }
-    ScriptRef<PlanetScore> listless = Record();
+    ScriptRef<LevelScoreRecord> listless = Record();
     listless->thresholds = nullptr;
     EXPECT_EQ(listless->NextStarThreshold(), 0);
 }

@@ -5,10 +5,10 @@
 
 #include "Classes/PreferencesStore.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
-#include "Managed/Game/PlanetScore.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SectorDataVO.h"

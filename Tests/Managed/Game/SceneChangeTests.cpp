@@ -1,7 +1,9 @@
 // Leaving a scene through the changer, the carrier it makes, and the loading screen that takes the
-// carrier's target; the touch menu button's two looks.
+// carrier's target; the touch menu button's two looks; the scene names the screens share.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "Managed/Game/GameConstants.h"
@@ -164,6 +166,19 @@ TEST_F(TouchMenuButtonTest, ReleasingBeforeAnyPressStillTweensToTheRestValuesAnd
     OrvexTest::ExpectNear(ScaleTween()->to, Vector3(2, 2, 2));
     ExpectColour(ColourTarget(button->mainWidget), Color(0, 0, 1, 1));
     ExpectColour(ColourTarget(button->secondWidget), Color(1, 0, 0, 1));
+}
+
+TEST(GameConstants, TheScenesAreDistinctAndEachCallerGetsItsOwnCopyOfTheTable) {
+    const std::string scenes[] = {ToUtf8(GameConstants::get_LoadingScene()), ToUtf8(GameConstants::get_SectorMapScene()),
+                                  ToUtf8(GameConstants::get_MainMenuScene()), ToUtf8(GameConstants::get_DefaultLevelScene()),
+                                  ToUtf8(GameConstants::get_FirstPlayScene())};
+    EXPECT_EQ(std::set<std::string>(std::begin(scenes), std::end(scenes)).size(), 5u);
+    ScriptRef<GameConstants::SceneTable> table = GameConstants::get_SceneNames();
+    ASSERT_EQ(table->GetLength(), 5);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(ToUtf8(table->Get(i)), scenes[i]);
+    table->Set(2, nullptr);   // a caller's change stays in its own copy
+    EXPECT_EQ(ToUtf8(GameConstants::get_SceneNames()->Get(2)), ToUtf8(GameConstants::get_MainMenuScene()));
+    EXPECT_FALSE(ToUtf8(GameConstants::get_PlanetScorePrefix()).empty());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

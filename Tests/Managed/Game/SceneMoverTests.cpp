@@ -1,17 +1,25 @@
 // The scene movers: the path mover without a path, the texture scroller's timed steps, the circle
-// and ballistic movers, the waypoint tracker and the delayed clip starter.
+// and ballistic movers, the waypoint tracker, the delayed clip starter, the paired attacher, the
+// linked driver of a path mover, and the atlas builder without its shader.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "Managed/Game/AnimationClipCache.h"
+#include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/ArcMover.h"
 #include "Managed/Game/BallisticArcMover.h"
+#include "Managed/Game/ChildTextureAtlasBuilder.h"
 #include "Managed/Game/CircleOrbitMover.h"
 #include "Managed/Game/DelayedClipStarter.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/LinkedComponentDriver.h"
+#include "Managed/Game/PairedObjectAttacher.h"
 #include "Managed/Game/PathLoopMover.h"
+#include "Managed/Game/PathMover.h"
 #include "Managed/Game/PathTweenMover.h"
+#include "Managed/Game/StepDriver.h"
 #include "Managed/Game/TextureOffsetScroller.h"
 #include "Managed/Game/WaypointArrivalTracker.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -19,12 +27,49 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Tween/NamedObjectRegistry.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/VectorExpect.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// A capturing holder: it keeps the last target handed to it and the delay it was given.
+class CapturingHolder final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CapturingHolder);
+public:
+    ScriptRef<OrvexEngine::Component> captured;
+    float releaseDelay;
+    void CaptureTarget(const ScriptRef<OrvexEngine::Component>& target, float delay, int32_t, int32_t) {
+        captured = target;
+        releaseDelay = delay;
+    }
+};
+
+// Counts the capture messages its object receives.
+class CaptureMessageCounter final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(CaptureMessageCounter);
+public:
+    int32_t heard;
+    void OnCaptured() { ++heard; }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::CapturingHolder, OrvexTest::kTestScriptsImage, "", "CapturingHolder") {
+    c.field(ORVEX_FIELD(Public, captured)).field(ORVEX_FIELD(Public, releaseDelay))
+     .method(ORVEX_METHOD(Public, CaptureTarget), {"target", "delay", "first", "second"});
+}
+
+ORVEX_REGISTER(OrvexTest::CaptureMessageCounter, OrvexTest::kTestScriptsImage, "", "CaptureMessageCounter") {
+    c.field(ORVEX_FIELD(Public, heard)).method(ORVEX_METHOD(Public, OnCaptured));
+}
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -143,6 +188,99 @@ TEST_F(SceneMoverTest, TheClipStarterMarksItselfStartedAfterItsDelayEvenForAnUnk
     RunFrames(30);
     EXPECT_TRUE(starter->started);
     EXPECT_GT(starter->startTime, 0.4f);
+}
+
+TEST_F(SceneMoverTest, TheAttacherRefusesUnpairedListsAndPlacesEachHolderOnItsTargetBeforeTheCapture) {
+    using OrvexTest::CaptureMessageCounter;
+    using OrvexTest::CapturingHolder;
+    ScriptRef<CaptureMessageCounter> target = Add<CaptureMessageCounter>(scene.Make("target"));
+    target->get_transform()->set_position(Vector3(7, 8, 9));
+    target->get_transform()->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 45));
+    ScriptRef<CapturingHolder> holder = Add<CapturingHolder>(scene.Make("holder"));
+    ScriptRef<CaptureMessageCounter> stranger = Add<CaptureMessageCounter>(scene.Make("cannot capture"));
+    const auto Attacher = [&](std::initializer_list<ScriptRef<OrvexEngine::Component>> holders) {
+        GameObject& object = scene.Make("attacher", false);
+        ScriptRef<PairedObjectAttacher> attacher = Add<PairedObjectAttacher>(object);
+        attacher->holders = New<PairedObjectAttacher::Components>();
+        attacher->targets = New<PairedObjectAttacher::Components>();
+        for (const auto& h : holders) attacher->holders->Add(h);
+        attacher->targets->Add(ScriptRef<OrvexEngine::Component>(target));
+        return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
+    };
+    {
+        OrvexTest::LogCapture log;
+        Attacher({ScriptRef<OrvexEngine::Component>(holder), ScriptRef<OrvexEngine::Component>(holder)})->SetActive(true);
+        scene.RunFrame();
+        EXPECT_TRUE(OrvexTest::Logged(log, "do not pair up"));
+        EXPECT_EQ(target->heard, 0);
+        EXPECT_FALSE(holder->captured);
+    }
+    Attacher({ScriptRef<OrvexEngine::Component>(holder)})->SetActive(true);
+    scene.RunFrame();
+    EXPECT_EQ(target->heard, 1);
+    EXPECT_EQ(holder->captured.Object(), target.Object());
+    EXPECT_EQ(holder->releaseDelay, 1000.0f);
+    OrvexTest::ExpectNear(holder->get_transform()->get_position(), Vector3(7, 8, 9));
+    EXPECT_NEAR(OrvexEngine::Quaternion::Angle(holder->get_transform()->get_rotation(), target->get_transform()->get_rotation()), 0.0f,
+                0.1f);
+    OrvexTest::LogCapture log;
+    Attacher({ScriptRef<OrvexEngine::Component>(stranger)})->SetActive(true);
+    scene.RunFrame();
+    EXPECT_TRUE(OrvexTest::Logged(log, "cannot capture"));   // a holder without the operation is named
+}
+
+TEST_F(SceneMoverTest, TheAtlasBuilderWithoutItsShaderSaysSoAndMakesNoAtlas) {
+    OrvexTest::LogCapture log;
+    GameObject& parent = scene.Make("atlas parent", false);
+    ScriptRef<ChildTextureAtlasBuilder> builder = Add<ChildTextureAtlasBuilder>(parent);
+    EXPECT_EQ(builder->atlasSize, 1024);
+    builder->shaderName = "No/Such Shader"_s;
+    ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&parent))->SetActive(true);
+    scene.RunFrame();
+    EXPECT_TRUE(OrvexTest::Logged(log, "no shader No/Such Shader"));
+    EXPECT_FALSE(builder->atlas);
+}
+
+class LinkedDriverTest : public SceneMoverTest {
+protected:
+    // A step driver whose scene-set list holds one step that moves its object 1 along x.
+    GameObject& Walker(bool withStep) {
+        GameObject& walker = scene.Make("walker");
+        ScriptRef<StepDriver> driver = OrvexTest::StepPaths::Managed(walker)->AddComponent<StepDriver>();
+        if (withStep) {
+            paths.Animator("walk", 0.5f, {1, 0, 0});
+            driver->steps->Add(OrvexTest::StepPaths::AddStep(OrvexTest::StepPaths::Managed(walker), "Step1", "walk"));
+        }
+        return walker;
+    }
+    ScriptRef<LinkedComponentDriver> Link(GameObject& walker, bool requireExisting) {
+        ScriptRef<LinkedComponentDriver> link = Add<LinkedComponentDriver>(walker);
+        link->requireExisting = requireExisting;
+        scene.RunFrame();
+        return link;
+    }
+    OrvexTest::StepPaths paths{scene};
+};
+
+TEST_F(LinkedDriverTest, ADriverWithStepsSetsUpAMoverThatItTicksEveryFrame) {
+    ScriptRef<LinkedComponentDriver> link = Link(Walker(true), false);
+    EXPECT_EQ(link->parameterB, 10.0f);
+    ASSERT_TRUE(link->active);
+    ASSERT_TRUE(link->driven);
+    EXPECT_EQ(link->driven->driver.Object(), link->source.Object());
+    RunFrames(60);
+    EXPECT_GT(link->get_transform()->get_position().x, 0.5f);
+}
+
+TEST_F(LinkedDriverTest, WithoutStepsOrWithoutTheRequiredMoverNothingIsDriven) {
+    ScriptRef<LinkedComponentDriver> idle = Link(Walker(false), false);
+    EXPECT_FALSE(idle->active);
+    EXPECT_FALSE(idle->get_gameObject()->GetComponent<PathMover>());
+    OrvexTest::LogCapture log;
+    ScriptRef<LinkedComponentDriver> strict = Link(Walker(true), true);
+    EXPECT_TRUE(OrvexTest::Logged(log, "no path mover"));
+    EXPECT_FALSE(strict->get_gameObject()->GetComponent<PathMover>());
+    RunFrames(3);   // ticks nothing, and does not fail
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,4 +1,4 @@
-// A planet's score record: the score of the level being played, the best score, the stars and
+// The score record of a level: the score of the level being played, the best score, the stars and
 // the star thresholds they are counted against.
 #pragma once
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -9,8 +9,8 @@ namespace Game {
 
 class ScoreThresholdVO;
 
-class PlanetScore final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(PlanetScore);
+class LevelScoreRecord final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(LevelScoreRecord);
 public:
     using Thresholds = System::List<ScriptRef<ScoreThresholdVO>>;
     int32_t bestScore;

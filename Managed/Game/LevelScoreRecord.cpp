@@ -1,4 +1,4 @@
-#include "Managed/Game/PlanetScore.h"
+#include "Managed/Game/LevelScoreRecord.h"
 
 #include <algorithm>
 
@@ -10,22 +10,22 @@
 
 namespace Game {
 
-void PlanetScore::ctor() { thresholds = New<Thresholds>(); }
-void PlanetScore::SetThresholds(const ScriptRef<Thresholds>& list) { thresholds = list; }
+void LevelScoreRecord::ctor() { thresholds = New<Thresholds>(); }
+void LevelScoreRecord::SetThresholds(const ScriptRef<Thresholds>& list) { thresholds = list; }
 
-bool PlanetScore::AddScore(uint32_t amount) {
+bool LevelScoreRecord::AddScore(uint32_t amount) {
     score += amount;
     UpdateBest();
     return amount != 0;
 }
 
-bool PlanetScore::RaiseScoreTo(uint32_t value) {
+bool LevelScoreRecord::RaiseScoreTo(uint32_t value) {
     if (score < value) score = value;
     UpdateBest();
     return value != 0;
 }
 
-uint32_t PlanetScore::UpdateBest() {
+uint32_t LevelScoreRecord::UpdateBest() {
     if (static_cast<uint32_t>(bestScore) < score) {
         newBest = true;
         bestScore = static_cast<int32_t>(score);
@@ -33,13 +33,13 @@ uint32_t PlanetScore::UpdateBest() {
     return score;
 }
 
-void PlanetScore::Reset() {
-    LogLine("PlanetScore: reset");
+void LevelScoreRecord::Reset() {
+    LogLine("LevelScoreRecord: reset");
     score = 0;
     starCount = 0;
 }
 
-void PlanetScore::ComputeStars() {
+void LevelScoreRecord::ComputeStars() {
     int32_t stars = 0;
     if (thresholds) {
         for (int32_t i = 0; i < thresholds->get_Count(); ++i) {
@@ -50,7 +50,7 @@ void PlanetScore::ComputeStars() {
     starCount = std::min(stars, 3);
 }
 
-int32_t PlanetScore::NextStarThreshold() {
+int32_t LevelScoreRecord::NextStarThreshold() {
     if (!thresholds) return 0;
     for (int32_t i = 0; i < thresholds->get_Count(); ++i) {
         const int32_t threshold = thresholds->get_Item(i)->threshold;
@@ -62,7 +62,7 @@ int32_t PlanetScore::NextStarThreshold() {
 
 }  // namespace Game
 
-ORVEX_REGISTER(Game::PlanetScore, Game::kGameImage, "", "PlanetScore") {
+ORVEX_REGISTER(Game::LevelScoreRecord, Game::kGameImage, "", "LevelScoreRecord") {
     c.field(ORVEX_FIELD(Public, bestScore)).field(ORVEX_FIELD(Public, thresholds))
      .field(ORVEX_FIELD(Public, score)).field(ORVEX_FIELD(Public, starCount)).field(ORVEX_FIELD(Public, newBest))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, SetThresholds), {"list"})
