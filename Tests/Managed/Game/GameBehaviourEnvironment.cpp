@@ -53,6 +53,7 @@
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/SpawnedPose.h"
 #include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/StraightProjectile.h"
@@ -104,7 +105,7 @@ public:
                                    Game::HomingProjectile::StaticClass(),
                                    Game::KeyboardSphereShipBullet::StaticClass(),
                                    Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
-                                   Game::DeviceProfile::StaticClass(),
+                                   Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(),
                                    UIToolkit::TweenColor::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
