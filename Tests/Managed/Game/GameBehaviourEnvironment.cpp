@@ -9,7 +9,9 @@
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BoomsicleExplosionProjectile.h"
+#include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/CoinPickup.h"
@@ -90,6 +92,7 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
+                                   Game::Building::StaticClass(), Game::BuildingManager::StaticClass(),
                                    Game::CoinPickup::StaticClass(), UIToolkit::TweenScale::StaticClass(),
                                    Game::ObjectiveManager::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyGroundBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
