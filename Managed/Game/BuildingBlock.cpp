@@ -4,12 +4,28 @@
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Kinds 0, 1 and 2 draw from the generator's first list, its second list or either; none for
+// other kinds, or when the draw fails.
+ScriptRef<ScriptString> NameOfKind(int32_t kind) {
+    if (kind < 0 || kind > 2) return nullptr;
+    const ScriptRef<Game::NameGenerator> names = Game::NameGenerator::Instance();
+    if (kind == 0) return names->NameFromListA();
+    if (kind == 1) return names->NameFromListB();
+    return names->NameFromEither();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
 
@@ -25,6 +41,7 @@ void BuildingBlock::ctor() {
 }
 
 void BuildingBlock::Awake() {
+    if (const ScriptRef<ScriptString> name = ORVEX_FILE_ID::NameOfKind(NameKind)) get_gameObject()->set_name(name);
     if (IsLive(Model)) ModelTransform = Model->get_transform();
     Companion = GetComponent<OrvexEngine::Component>();
 }

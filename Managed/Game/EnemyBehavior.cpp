@@ -314,6 +314,19 @@ void EnemyBehavior::Shatter() {
     Die();
 }
 
+void EnemyBehavior::OnEffectHold() { Freeze(); }
+
+// A death that came while it was held only waited (see Die), so it is finished now.
+void EnemyBehavior::OnEffectResume() {
+    if (!frozen) return;
+    if (!(health <= 0.0f)) {
+        frozen = false;
+        SetDriverTicking(true);
+        return;
+    }
+    Shatter();
+}
+
 void EnemyBehavior::ScaleReward(float factor) { reward = static_cast<int32_t>(std::trunc(static_cast<float>(reward) * factor)); }
 
 float EnemyBehavior::AngleDelta(float from, float to) {
@@ -382,6 +395,7 @@ ORVEX_REGISTER(Game::EnemyBehavior, Game::kGameImage, "", "EnemyBehavior") {
      .method(ORVEX_METHOD(Public, ResetForReuse)).method(ORVEX_METHOD(Public, SetDriverTicking), {"on"})
      .method(ORVEX_METHOD(Public, DriverTick)).method(ORVEX_METHOD(Public, Freeze))
      .method(ORVEX_METHOD(Public, FreezeThenDie), {"seconds"}).method(ORVEX_METHOD(Public, Shatter))
+     .method(ORVEX_METHOD(Public, OnEffectHold)).method(ORVEX_METHOD(Public, OnEffectResume))
      .method(ORVEX_METHOD(Public, ScaleReward), {"factor"}).method(ORVEX_STATIC_METHOD(Public, AngleDelta), {"from", "to"})
      .method(ORVEX_METHOD(Public, PayDeath)).method(ORVEX_METHOD(Public, SetAuxSignal), {"handler"})
      .method(ORVEX_METHOD(Public, OnRelayFirstSignal)).method(ORVEX_METHOD(Public, OnRelaySecondSignal))

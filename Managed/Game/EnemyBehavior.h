@@ -115,6 +115,10 @@ public:
     void Freeze();
     void FreezeThenDie(float seconds);
     void Shatter();
+    // The capture effect's messages. A held enemy stands frozen; let go, it walks on, or dies when
+    // the hit that caught it left it no health.
+    void OnEffectHold();
+    void OnEffectResume();
     void ScaleReward(float factor);
     static float AngleDelta(float from, float to);
     void PayDeath();

@@ -17,5 +17,5 @@ void EnemyBehavior_Boss::RaiseBossSignal() { RaiseEvent(BossSignal); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::EnemyBehavior_Boss, Game::kGameImage, "", "EnemyBehavior_Boss") {
-    c.event(ORVEX_STATIC_EVENT_OF(Public, BossSignal)).method(ORVEX_METHOD(Public, Reveal)).method(ORVEX_METHOD(Public, RaiseBossSignal));
+    c.event(ORVEX_STATIC_EVENT_OF(Public, BossSignal)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Reveal)).method(ORVEX_METHOD(Public, RaiseBossSignal));
 }

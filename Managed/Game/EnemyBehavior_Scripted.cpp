@@ -69,7 +69,7 @@ void EnemyBehavior_Scripted::StopLoopSound() { SoundManager::StopLoop(get_gameOb
 
 ORVEX_REGISTER(Game::EnemyBehavior_Scripted, Game::kGameImage, "", "EnemyBehavior_Scripted") {
     c.field(ORVEX_FIELD(Public, triggered)).field(ORVEX_FIELD(Public, released))
-     .event(ORVEX_STATIC_EVENT_OF(Public, ScriptedRemoved))
+     .event(ORVEX_STATIC_EVENT_OF(Public, ScriptedRemoved)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Remove), {"award", "escaped"})
      .method(ORVEX_METHOD(Public, Spawn),
              {"pathStart", "driver", "angle", "radius", "minorWaveIndex", "spawnerIndex", "spawnerName", "introPending"})

@@ -4,7 +4,6 @@
 #include "Managed/Game/ComboObjective.h"
 #include "Managed/Game/DistinctWeaponsObjective.h"
 #include "Managed/Game/EffectCountObjective.h"
-#include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GroundedCoinChangesObjective.h"
 #include "Managed/Game/GroundedKillsObjective.h"
@@ -20,9 +19,9 @@
 #include "Managed/Game/ScoreObjective.h"
 #include "Managed/Game/TimeLimitObjective.h"
 #include "Managed/Game/TimedHitsObjective.h"
+#include "Managed/Game/VariantFlagKillObjective.h"
+#include "Managed/Game/VariantKillWhileStandingObjective.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-
-#include <string>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -47,6 +46,8 @@ ScriptRef<Objective> NewObjectiveOfKind(int32_t index) {
         case 2: case 10: case 11: case 12: case 13: return New<OnlyWeaponObjective>();
         case 3: return New<CoinPickupObjective>();
         case 4: return New<GroundedKillsObjective>();
+        case 5: return New<VariantFlagKillObjective>();
+        case 6: return New<VariantKillWhileStandingObjective>();
         case 7: return New<UseLimitObjective>();
         case 8: return New<PersistentUseLimitObjective>();
         case 9: return New<GroundedCoinChangesObjective>();
@@ -62,9 +63,7 @@ ScriptRef<Objective> NewObjectiveOfKind(int32_t index) {
         case 23: return New<MultiHitNamedObjective>();
         case 24: return New<TimedHitsObjective>();
         case 25: return New<ScoreObjective>();
-        default:
-            LogErrorLine(std::string("Objectives: the kind ") + ORVEX_FILE_ID::kKindNames[index] + " is not built yet");
-            return nullptr;
+        default: return nullptr;
     }
 }
 

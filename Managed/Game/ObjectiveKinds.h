@@ -14,8 +14,8 @@ inline constexpr char kCountedShotName[] = "Shot";
 
 // The kind name of that index, 0 to 25.
 const char* ObjectiveKindName(int32_t index);
-// A new objective of the kind of that index, with its construction defaults; none for a kind the
-// game does not build yet (logged).
+// A new objective of the kind of that index, with its construction defaults; none for an index
+// outside 0 to 25.
 ScriptRef<Objective> NewObjectiveOfKind(int32_t index);
 
 }  // namespace Game

@@ -28,6 +28,7 @@
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Physics.h"
 #include "Managed/OrvexEngine/Ray.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -146,6 +147,7 @@ void PlayerVehicle::Start() {
     SetUpAnimations();
     UpdateDrive(0.0f);
     BuildWeapons();
+    WearWeaponMaterial();
     aimLayerMask = kAimLayers;
     SetGait(0);
     if (IsLive(extraComponent)) extraComponent->set_enabled(true);
@@ -212,6 +214,16 @@ void PlayerVehicle::BuildWeapons() {
             weapon->get_gameObject()->SetActive(false);
         }
     }
+}
+
+// The vehicle's renderer takes the current weapon's material while the weapon is active, else the
+// material the weapon's renderer was made with.
+void PlayerVehicle::WearWeaponMaterial() {
+    if (!IsLive(currentWeapon)) return;
+    const ScriptRef<OrvexEngine::Renderer> own = get_renderer();
+    const ScriptRef<OrvexEngine::Renderer> weapon = currentWeapon->get_renderer();
+    if (!IsLive(own) || !IsLive(weapon)) return;
+    own->set_material(currentWeapon->get_gameObject()->get_activeSelf() ? weapon->get_material() : weapon->get_sharedMaterial());
 }
 
 float PlayerVehicle::FixedUpdate() {
@@ -485,6 +497,7 @@ void PlayerVehicle::OnHazardHit(const ScriptRef<Hazard>& source) {
 
 void PlayerVehicle::ClearInvulnerability() { isInvulnerable = false; }
 
+// Only the effect answers a respawn here: no other part of the game reacts to it yet.
 void PlayerVehicle::OnRespawn() {
     LogLine("PlayerVehicle: respawned");
     if (!IsLive(spawnEffect)) return;

@@ -161,6 +161,7 @@ public:
 private:
     void SetUpAnimations();
     void BuildWeapons();
+    void WearWeaponMaterial();
     void TrackSurface();
     void OnBodyTouched(const ScriptRef<OrvexEngine::Collision>& collision);
     void OnRespawn();

@@ -13,6 +13,6 @@ ORVEX_REGISTER(Game::SelectableAttractor::SelectedHandler, Game::kGameImage, "",
     c.nestedIn<Game::SelectableAttractor>();
 }
 ORVEX_REGISTER(Game::SelectableAttractor, Game::kGameImage, "", "SelectableAttractor") {
-    c.event(ORVEX_STATIC_EVENT_OF(Public, Selected))
+    c.event(ORVEX_STATIC_EVENT_OF(Public, Selected)).ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, RaiseSelected)).method(ORVEX_METHOD(Public, OnMouseDown));
 }

@@ -1,9 +1,11 @@
 // Buildings and their blocks: enemies get the nearest unclaimed building ahead of them, a taken
-// block given back falls home and snaps there, a lost block is no longer standing, and the level
-// result pays for the standing blocks out of those the pool made.
+// block given back falls home and snaps there, a lost block is no longer standing, the level
+// result pays for the standing blocks out of those the pool made, and blocks are named by kind.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BlockPool.h"
@@ -12,6 +14,8 @@
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
+#include "Managed/Game/NameGenerator.h"
+#include "Managed/Game/NameWordLists.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -141,6 +145,35 @@ TEST_F(BuildingTest, ALostBlockIsNoLongerStandingAndTheResultPaysForTheRest) {
     EXPECT_EQ(result->BlocksTotal, 2);
     EXPECT_EQ(result->BlockPoints, result->PointsPerBlock);
     EXPECT_FALSE(result->AllBlocksStanding);
+}
+
+
+TEST_F(BuildingTest, ABlockIsNamedFromTheNameListOfItsKindAndAnyOtherKindKeepsItsName) {
+    const auto words = [](std::initializer_list<const char*> list) {
+        auto made = New<NameWordLists::Words>();
+        for (const char* word : list) made->Add(ScriptString::FromUtf8(word));
+        return made;
+    };
+    ScriptRef<NameGenerator> names = NameGenerator::Instance();
+    names->lists = New<NameWordLists>();
+    names->lists->firstWordsA = words({"Ann"});
+    names->lists->firstWordsB = words({"Bo"});
+    names->lists->secondWords = words({"Smith", "Jones"});
+    ScriptRef<BuildingBlock> prefab = pool->Prefabs->get_Item(0)->GetComponent<BuildingBlock>();
+    const auto spawnedName = [&](int32_t kind) {
+        prefab->NameKind = kind;
+        return ToUtf8(pool->Spawn(pool->get_transform())->get_gameObject()->get_name());
+    };
+    const std::string first = spawnedName(0);
+    EXPECT_TRUE(first == "Ann Smith" || first == "Ann Jones") << first;
+    const std::string second = spawnedName(1);
+    EXPECT_TRUE(second == "Bo Smith" || second == "Bo Jones") << second;
+    const std::string either = spawnedName(2);
+    const std::set<std::string> all = {"Ann Smith", "Ann Jones", "Bo Smith", "Bo Jones"};
+    EXPECT_TRUE(all.count(either) == 1 && either != first && either != second) << either;
+    EXPECT_EQ(NameGenerator::IssuedCount(), 3);
+    for (int32_t other : {-1, 3}) EXPECT_EQ(spawnedName(other).find("blockPrefab"), 0u) << other;
+    EXPECT_EQ(NameGenerator::IssuedCount(), 3);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -8,6 +8,7 @@
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/MeshRenderer.h"
 #include "Managed/OrvexEngine/Quaternion.h"
@@ -78,6 +79,22 @@ TEST_F(CaptureTest, OnlyAHitThatLeavesNoHealthCapturesAndTheShotFliesOn) {
     EXPECT_EQ(EffectsOut(), 0);
     EXPECT_EQ(GameFlowController::activeEffects, 0);
     EXPECT_FALSE(GameFlowController::effectsActive);
+}
+
+TEST_F(CaptureTest, AnEnemyCaughtByTheHitThatEmptiedItIsHeldAliveAndDiesWhenLetGo) {
+    ScriptRef<EnemyBehavior> caught = world.Enemy("caught", 1.0f, Vector3(0, 4, 0));
+    caught->get_gameObject()->SetActive(true);
+    shot->get_gameObject()->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));   // as its prefab carries it
+    shot->get_gameObject()->AddComponent<OrvexEngine::SphereCollider>();
+    caught->OnHitBy(shot->get_collider());
+    ASSERT_EQ(EffectsOut(), 1);
+    EXPECT_LE(caught->health, 0.0f);
+    EXPECT_TRUE(caught->get_Frozen());
+    EXPECT_FALSE(caught->get_Dead());
+    world.Frames(33);   // past the half-second hold
+    EXPECT_FALSE(Effects().front()->Enemy);
+    EXPECT_FALSE(caught->get_Frozen());
+    EXPECT_TRUE(caught->get_Dead());
 }
 
 TEST_F(CaptureTest, AnEffectAttachedToNoEnemyGoesBackUncounted) {

@@ -6,8 +6,10 @@
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehaviorVariant.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
 #include "Managed/Game/EnemyFSM_T1.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/Game/StepDriver.h"
@@ -18,6 +20,7 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -30,6 +33,7 @@
 
 namespace OrvexTest {
 
+// Hears a flag a class-level event reports.
 class ScriptedReportRecorder final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(ScriptedReportRecorder);
 public:
@@ -327,19 +331,25 @@ TEST_F(EnemyBehaviorTest, AModelWithoutADeathClipIsReportedAndTheEnemyStillDies)
     EXPECT_EQ(EnemyListener::Take(), (Lines{"killed clipless", "enemy removed clipless", "any removed", "recycled clipless"}));
 }
 
-// Keeps what scripted enemies report as they leave play.
-class ScriptedReports {
+// Keeps the flags a class-level event of the enemies reports while it lives (scripted enemies
+// leaving play, variants dying).
+class FlagReports {
 public:
-    ScriptedReports() { Game::EnemyBehavior_Scripted::add_ScriptedRemoved(m_Handler); }
-    ~ScriptedReports() { Game::EnemyBehavior_Scripted::remove_ScriptedRemoved(m_Handler); }
+    using Operation = void (*)(const ScriptRef<System::Action<bool>>&);
+    FlagReports(Operation add, Operation remove) : m_Remove(remove) {
+        Heard().clear();
+        add(m_Handler);
+    }
+    ~FlagReports() { m_Remove(m_Handler); }
     static std::vector<bool>& Heard() { static std::vector<bool> heard; return heard; }
 private:
+    Operation m_Remove;
     ScriptRef<System::Action<bool>> m_Handler = BindDelegate<System::Action<bool>>(New<OrvexTest::ScriptedReportRecorder>(), "OnReport");
 };
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void OrvexTest::ScriptedReportRecorder::OnReport(bool triggered) { ORVEX_FILE_ID::ScriptedReports::Heard().push_back(triggered); }
+void OrvexTest::ScriptedReportRecorder::OnReport(bool triggered) { ORVEX_FILE_ID::FlagReports::Heard().push_back(triggered); }
 ORVEX_REGISTER(OrvexTest::ScriptedReportRecorder, OrvexTest::kTestScriptsImage, "", "ScriptedReportRecorder") {
     c.method(ORVEX_METHOD(Public, OnReport), {"triggered"});
 }
@@ -352,20 +362,19 @@ TEST_F(EnemyBehaviorTest, AScriptedEnemyReportsWhetherAStepTriggeredItAsItLeaves
     enemy->Remove(false, true);   // nobody listens: only the base removal
     EXPECT_EQ(EnemyListener::Take(), (Lines{"removed scripted", "enemy removed scripted", "any removed"}));
     {
-        ScriptedReports reports;
-        ScriptedReports::Heard().clear();
+        FlagReports reports(&Game::EnemyBehavior_Scripted::add_ScriptedRemoved, &Game::EnemyBehavior_Scripted::remove_ScriptedRemoved);
         enemy->Remove(false, true);
         RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
         EXPECT_TRUE(enemy->triggered);
         enemy->Remove(true, false);
         enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);   // a new life: untriggered
         enemy->Remove(false, true);
-        EXPECT_EQ(ScriptedReports::Heard(), (std::vector<bool>{false, true, false}));
+        EXPECT_EQ(FlagReports::Heard(), (std::vector<bool>{false, true, false}));
         enemy->released = true;   // held back while released, until a step stops
         enemy->Remove(false, true);
         RaiseEvent(Game::ScriptedBuildingStep::StepStopped, ScriptRef<ScriptString>(ScriptString::FromUtf8("step")));
         enemy->Remove(false, true);
-        EXPECT_EQ(ScriptedReports::Heard(), (std::vector<bool>{false, true, false, false}));
+        EXPECT_EQ(FlagReports::Heard(), (std::vector<bool>{false, true, false, false}));
         enemy->get_gameObject()->SetActive(false);   // switched off: the steps no longer reach it
         RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
         EXPECT_FALSE(enemy->triggered);
@@ -378,6 +387,72 @@ TEST_F(EnemyBehaviorTest, RevealActivatesAHiddenBoss) {
     boss->Reveal();
     EXPECT_TRUE(boss->get_gameObject()->get_activeSelf());
     EXPECT_TRUE(boss->Tick());
+}
+
+
+// The capture effect's messages, sent as the effect sends them.
+void Send(const ScriptRef<EnemyBehavior>& enemy, const char* message) {
+    enemy->SendMessage(ScriptString::FromUtf8(message), nullptr, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+}
+
+TEST_F(EnemyBehaviorTest, AHeldEnemyStandsUntilLetGoThenWalksOnOrDiesOfTheHitThatCaughtIt) {
+    ScriptRef<EnemyBehavior> walker = MakeEnemy(3.0f, 100, "walker");
+    Send(walker, Game::Names::kEffectHoldMessage);
+    EXPECT_TRUE(walker->IsOutOfPlay());
+    EXPECT_FALSE(walker->tickHandler);
+    Send(walker, Game::Names::kEffectResumeMessage);
+    EXPECT_FALSE(walker->IsOutOfPlay());
+    EXPECT_TRUE(walker->tickHandler);
+    EXPECT_TRUE(walker->Tick());
+
+    // Held by the hit that emptied it, it dies and is paid only once let go.
+    ScriptRef<EnemyBehavior> caught = MakeEnemy(1.0f, 100, "caught");
+    Send(caught, Game::Names::kEffectHoldMessage);
+    caught->OnHitBy(MakeShot(1.0f));
+    EXPECT_FALSE(caught->get_Dead());
+    EXPECT_TRUE(caught->IsOutOfPlay());
+    EXPECT_TRUE(EnemyListener::Take().empty());
+    Send(caught, Game::Names::kEffectResumeMessage);
+    EXPECT_TRUE(caught->get_Dead());
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"killed caught"}));
+    Send(caught, Game::Names::kEffectResumeMessage);   // nothing is held any more
+    EXPECT_TRUE(EnemyListener::Take().empty());
+    Frames(caught, 30);
+    EXPECT_EQ(EnemyListener::Take(), (Lines{"removed caught", "enemy removed caught", "any removed", "recycled caught"}));
+}
+
+TEST_F(EnemyBehaviorTest, AVariantsDeathReportsItsFlagUnlessItKeepsQuietAndAFrozenDeathWaits) {
+    FlagReports reports(&Game::EnemyBehaviorVariant::add_VariantDied, &Game::EnemyBehaviorVariant::remove_VariantDied);
+    struct Case { bool flag; bool quiet; std::vector<bool> heard; };
+    for (const Case& c : {Case{true, false, {true}}, Case{false, false, {false}}, Case{true, true, {}}}) {
+        FlagReports::Heard().clear();
+        ScriptRef<Game::EnemyBehaviorVariant> variant = MakeEnemy<Game::EnemyBehaviorVariant>(1.0f, 100, "variant");
+        EXPECT_FLOAT_EQ(variant->maxHealth, 1.0f);
+        variant->variantFlag = c.flag;
+        variant->suppressVariantDied = c.quiet;
+        variant->OnHitBy(MakeShot(1.0f));
+        EXPECT_TRUE(variant->get_Dead());
+        EXPECT_EQ(FlagReports::Heard(), c.heard) << c.flag << " " << c.quiet;
+    }
+    FlagReports::Heard().clear();
+    ScriptRef<Game::EnemyBehaviorVariant> frozen = MakeEnemy<Game::EnemyBehaviorVariant>(1.0f, 100, "frozen");
+    frozen->variantFlag = true;
+    frozen->Freeze();
+    frozen->Die();
+    EXPECT_TRUE(FlagReports::Heard().empty());
+    frozen->Shatter();
+    EXPECT_EQ(FlagReports::Heard(), (std::vector<bool>{true}));
+}
+
+TEST_F(EnemyBehaviorTest, EnemyKindsTheEngineAddsStartFromTheEnemyDefaults) {
+    for (ScriptClass* kind : {Game::EnemyBehavior_Boss::StaticClass(), Game::EnemyBehavior_Scripted::StaticClass(),
+                              Game::EnemyBehaviorVariant::StaticClass()}) {
+        auto enemy = ScriptRef<EnemyBehavior>::FromObject(scene.Add(scene.Make("added", false), kind).GetInstance());
+        EXPECT_FLOAT_EQ(enemy->health, 1.0f) << kind->name;
+        EXPECT_EQ(enemy->baseReward, 100) << kind->name;
+        EXPECT_TRUE(enemy->recentHits) << kind->name;
+        EXPECT_TRUE(enemy->introPending) << kind->name;
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

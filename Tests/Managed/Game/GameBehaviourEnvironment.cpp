@@ -9,7 +9,9 @@
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BoomsicleExplosionProjectile.h"
+#include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/CoinPickup.h"
@@ -53,6 +55,7 @@
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/SpawnedPose.h"
 #include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/StraightProjectile.h"
@@ -91,6 +94,7 @@ public:
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),
                                    Game::WaveDirector::StaticClass(), Game::BuildingBlock::StaticClass(),
+                                   Game::Building::StaticClass(), Game::BuildingManager::StaticClass(),
                                    Game::CoinPickup::StaticClass(), Game::TutorialTarget::StaticClass(), UIToolkit::TweenScale::StaticClass(),
                                    Game::ObjectiveManager::StaticClass(),
                                    Game::EnemyBeam::StaticClass(), Game::EnemyGroundBeam::StaticClass(), Game::EnemyShotA::StaticClass(),
@@ -106,7 +110,7 @@ public:
                                    Game::HomingProjectile::StaticClass(),
                                    Game::KeyboardSphereShipBullet::StaticClass(),
                                    Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
-                                   Game::DeviceProfile::StaticClass(),
+                                   Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(),
                                    UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));

@@ -20,6 +20,7 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/ListRecordVO.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/PlanetDataVO.h"
@@ -277,6 +278,7 @@ void GameWorldTest::ClearManagers() {
     DestroyObjectOf(GameDataRegistry::instance);
     DestroyObjectOf(LevelManager::SingletonInstance);
     DestroyObjectOf(SoundManager::instance);
+    DestroyObjectOf(NameGenerator::instance);
     AppManager::instance = nullptr;
     AppManager::launchTime = -1.0f;
     AppManager::hints = nullptr;
@@ -291,6 +293,8 @@ void GameWorldTest::ClearManagers() {
     LevelManager::Records = nullptr;
     LevelManager::CurrentRecord = nullptr;
     SoundManager::instance = nullptr;
+    NameGenerator::instance = nullptr;
+    NameGenerator::Reset();
     Catalogue::instance = nullptr;
     LeaderboardReporter::instance = nullptr;
     PlanetTable::sectors = nullptr;

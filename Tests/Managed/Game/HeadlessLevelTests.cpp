@@ -141,7 +141,7 @@ TEST_F(HeadlessLevelTest, TheVehicleDrivesAndIsHitAShotKillsAnEnemyAndItsCoinIsB
 
     // A fire tap sends a pooled shot; its contact kills the enemy it reaches.
     ScriptRef<PlainProjectile> bolt = shots->Prefab<PlainProjectile>("Bolt");
-    bolt->Damage = 1.0f;   // as the prefab carries it
+    EXPECT_EQ(bolt->Damage, 1.0f);   // the shot's own initialiser ran when the engine added it
     ScriptRef<WeaponBehaviour> gun = shots->Weapon<WeaponBehaviour>("Gun", bolt, 3);
     shots->Equip(gun);
     shots->Frames(10);

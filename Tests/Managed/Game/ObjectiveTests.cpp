@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/CoinPickupObjective.h"
 #include "Managed/Game/ComboObjective.h"
+#include "Managed/Game/EnemyBehaviorVariant.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/MultiHitObjective.h"
 #include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/ObjectiveKinds.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/OnlyWeaponObjective.h"
 #include "Managed/Game/PlanetDataVO.h"
@@ -20,8 +24,11 @@
 #include "Managed/Game/TimeLimitObjective.h"
 #include "Managed/Game/TimedHitsObjective.h"
 #include "Managed/Game/UseLimitObjective.h"
+#include "Managed/Game/VariantFlagKillObjective.h"
+#include "Managed/Game/VariantKillWhileStandingObjective.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/GameWorld.h"
@@ -299,6 +306,47 @@ TEST_F(ObjectiveTest, EveryKindNameBuildsItsObjectiveOrIsReportedAndUnknownNames
     int refused = 0;
     for (const auto& message : log.Get()) refused += message.message.find("unknown kind 'Nonsense'") != std::string::npos;
     EXPECT_EQ(refused, 1);
+}
+
+
+TEST_F(ObjectiveTest, EveryKindNameOfTheGameDataBuildsItsObjective) {
+    for (int32_t i = 0; i < Game::kObjectiveKindCount; ++i) FilePlanet({{Game::ObjectiveKindName(i), Game::ObjectiveKindName(i), "1", 0, 0}});
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), Game::kObjectiveKindCount);
+    ASSERT_EQ(ObjectiveManager::LevelObjectives->get_Count(), Game::kObjectiveKindCount);
+    EXPECT_EQ(ObjectiveManager::LevelObjectives->get_Item(5)->GetClass(), Game::VariantFlagKillObjective::StaticClass());
+    EXPECT_EQ(ObjectiveManager::LevelObjectives->get_Item(6)->GetClass(), Game::VariantKillWhileStandingObjective::StaticClass());
+}
+
+TEST_F(ObjectiveTest, VariantKillsCountFlaggedDeathsOrUnflaggedOnesWhileABlockStands) {
+    using Game::EnemyBehaviorVariant;
+    ScriptRef<Game::VariantFlagKillObjective> flagged = Started<Game::VariantFlagKillObjective>({"VariantFlagKill", "flagged", "2", 10, 5});
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, false);
+    EXPECT_EQ(ToUtf8(flagged->ProgressText()), "0/2");
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, true);
+    EXPECT_EQ(ToUtf8(flagged->ProgressText()), "1/2");
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, true);
+    EXPECT_TRUE(flagged->IsComplete());
+    EXPECT_EQ(listener->rewards, 1);
+
+    Clear();
+    ScriptRef<Game::VariantKillWhileStandingObjective> standing =
+        Started<Game::VariantKillWhileStandingObjective>({"VariantKillWhileStanding", "standing", "1", 10, 5});
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, false);   // no buildings: nothing stands
+    EXPECT_EQ(standing->count, 0);
+    ScriptRef<OrvexEngine::GameObject> town = New<OrvexEngine::GameObject>(Text("town"));
+    ScriptRef<Game::BuildingManager> buildings = town->AddComponent<Game::BuildingManager>();
+    ScriptRef<Game::Building> building = town->AddComponent<Game::Building>();
+    buildings->Buildings->Add(building);
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, false);   // its building holds no block yet
+    EXPECT_EQ(standing->count, 0);
+    building->BlockCount = 1;
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, true);
+    EXPECT_EQ(standing->count, 0);
+    RaiseEvent(EnemyBehaviorVariant::VariantDied, false);
+    EXPECT_TRUE(standing->IsComplete());
+    EXPECT_EQ(listener->rewards, 2);
+    OrvexEngine::Object::DestroyImmediate(town);
+    Game::BuildingManager::SingletonInstance = nullptr;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

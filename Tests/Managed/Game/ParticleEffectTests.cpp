@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Managed/Game/PooledParticleEffect.h"
+#include "Managed/Game/PoseSpawner.h"
+#include "Managed/Game/SpawnedPose.h"
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
@@ -91,6 +93,35 @@ TEST(TrailEmitter, APointTurnsAboutItsPivot) {
                                                                       OrvexEngine::Quaternion::AngleAxis(90, Vector3(0, 0, 1)));
     EXPECT_NEAR(turned.x, 1.0f, 1e-5f);
     EXPECT_NEAR(turned.y, 2.0f, 1e-5f);
+}
+
+
+TEST_F(ParticleEffectTest, APoseSpawnerCopiesItsPrefabAtItsOwnPoseAndHandsTheCopyItsAngleAndRotation) {
+    ScriptRef<Game::SpawnedPose> prefab = world.Add<Game::SpawnedPose>(scene.Make("Posed", false));
+    EXPECT_EQ(prefab->Rotation, OrvexEngine::Quaternion::get_identity());
+    GameObject& parent = scene.Make("Parent");
+    GameObject& spot = scene.MakeChild("Spot", parent);
+    spot.Deactivate();
+    ScriptRef<Game::PoseSpawner> spawner = world.Add<Game::PoseSpawner>(spot);
+    EXPECT_EQ(spawner->SpawnRotation, OrvexEngine::Quaternion::get_identity());
+    const ScriptRef<OrvexEngine::Transform> at = spawner->get_transform();
+    at->set_position(Vector3(3, 4, 0));
+    at->set_rotation(OrvexEngine::Quaternion::Euler(0, 0, 30));
+    spawner->Prefab = prefab;
+    spawner->SpawnAngle = 45.0f;
+    spawner->SpawnRotation = OrvexEngine::Quaternion::Euler(0, 90, 0);
+    spawner->get_gameObject()->SetActive(true);
+    scene.RunFrame();
+    ScriptRef<Game::SpawnedPose> copy;
+    for (int32_t i = 0; i < at->get_parent()->get_childCount(); ++i)
+        if (ScriptRef<Game::SpawnedPose> child = at->get_parent()->GetChild(i)->GetComponent<Game::SpawnedPose>()) copy = child;
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, prefab);
+    EXPECT_EQ(copy->get_transform()->get_position(), at->get_position());
+    EXPECT_LT(OrvexEngine::Quaternion::Angle(copy->get_transform()->get_rotation(), at->get_rotation()), 0.01f);
+    EXPECT_EQ(copy->Angle, 45.0f);
+    EXPECT_EQ(copy->Rotation, spawner->SpawnRotation);
+    EXPECT_EQ(prefab->Angle, 0.0f);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -17,6 +17,9 @@
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -70,6 +73,7 @@ protected:
     // A vehicle whose rig stands on the planet's surface at `height`, started.
     ScriptRef<PlayerVehicle> MakeVehicle(float height = 10.0f) {
         GameObject& object = scene.Make("vehicle");
+        Handle(object)->AddComponent<OrvexEngine::MeshRenderer>();
         GameObject& rigObject = scene.MakeChild("rig", object);
         GameObject& pivotObject = scene.MakeChild("pivot", rigObject);
         auto vehicle = ScriptRef<PlayerVehicle>::FromObject(scene.Add(object, PlayerVehicle::StaticClass()).GetInstance());
@@ -142,6 +146,24 @@ TEST_F(ArmedVehicleTest, WithOneWeaponSwitchingDoesNothing) {
     EXPECT_EQ(vehicle->currentWeapon.Get(), gun.Get());
     EXPECT_EQ(vehicle->weaponIndex, 0);
     EXPECT_TRUE(gun->Equipped);
+}
+
+TEST_F(ArmedVehicleTest, TheVehicleWearsTheMaterialOfTheWeaponItMounts) {
+    ScriptRef<WeaponBehaviour> gun = Equip("gun");
+    ScriptRef<OrvexEngine::Renderer> gunLook = gun->get_gameObject()->AddComponent<OrvexEngine::MeshRenderer>();
+    const ScriptRef<OrvexEngine::Material> paint =
+        New<OrvexEngine::Material>(ScriptString::FromUtf8("Shader \"Test/Paint\" {\nSubShader { Pass { } }\n}\n"));
+    gunLook->set_sharedMaterial(paint);
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    ASSERT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    const ScriptRef<OrvexEngine::Material> worn = vehicle->get_renderer()->get_sharedMaterial();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn, gunLook->get_sharedMaterial());   // the active weapon's own copy
+    EXPECT_EQ(worn->get_shader(), paint->get_shader());
+    const ScriptRef<OrvexEngine::Shader> shader = paint->get_shader();
+    for (const ScriptRef<OrvexEngine::Object>& made : {ScriptRef<OrvexEngine::Object>(worn), ScriptRef<OrvexEngine::Object>(paint),
+                                                       ScriptRef<OrvexEngine::Object>(shader)})
+        if (IsLive(made)) OrvexEngine::Object::DestroyImmediate(made);
 }
 
 TEST_F(PlayerVehicleTest, TheThrottleChoosesTheGaitAtEitherSign) {
