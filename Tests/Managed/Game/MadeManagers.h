@@ -20,7 +20,8 @@ template <class T> void ReleaseMadeManager(ScriptRef<T>& instance) {
 }
 
 // Reporting an analytics event wakes the maker SDK on an object of its own, once a program; its
-// operation queue goes with it.
+// operation queue goes with it. No environment makes its script up front, so this serves every
+// program, the behaviour program too.
 inline void ReleaseMakerSdk() {
     ReleaseMadeManager(Plugins::BrindlecapSDK::s_Instance);
     Plugins::BrindlecapSDK::PendingOperations = nullptr;
