@@ -9,6 +9,7 @@
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/Plugins/BrindlecapSDK.h"
 #include "Managed/Plugins/EventAnalytics.h"
 #include "Managed/Plugins/ReportingClient.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -24,13 +25,6 @@ constexpr char kHitPage[] = "Game";
 constexpr char kApiKey[] = "orvex-game";
 constexpr char kLaunchEvent[] = "Launch";
 constexpr char kLaunchParameter[] = "launch";
-
-// The maker SDK binding is not built yet: its reports are made here, off the editor, once it is.
-void MakerSdkEvent(const Str&, const Str&, const Str&) {}
-void MakerSdkSession(double, double, int32_t, int32_t, int32_t) {}
-void MakerSdkProgress(double, double, int32_t, int32_t, int32_t) {}
-void MakerSdkNotice() {}
-void MakerSdkPage() {}
 
 bool InEditor() { return OrvexEngine::Application::get_isEditor(); }
 
@@ -58,7 +52,7 @@ void AnalyticsManager::StartSession() {
     PrefsStore::SetInt(launches, PrefsStore::GetInt(launches) + 1);
     if (!InEditor()) {
         const SdkFigures figures = Figures();
-        MakerSdkSession(figures.currency, 0.0, figures.first, figures.second, 0);
+        Plugins::BrindlecapSDK::StartSession(figures.currency, 0.0, figures.first, figures.second, 0);
     }
     LogEvent(ScriptString::FromUtf8(kLaunchEvent), ScriptString::FromUtf8(kLaunchParameter), System::String::get_Empty());
 }
@@ -70,21 +64,21 @@ void AnalyticsManager::LogEvent(const Str& eventName, const Str& key, const Str&
     parameters->Add(key, value);
     Plugins::ReportingClient::get_Instance()->ReportEvent(eventName, key, value, -1);
     Plugins::EventAnalytics::LogEventWithParameters(eventName, parameters, false);
-    if (!InEditor()) MakerSdkEvent(eventName, key, value);
+    if (!InEditor()) Plugins::BrindlecapSDK::LogEvent(eventName, key, value);
 }
 
 void AnalyticsManager::ReportProgress() {
     if (InEditor()) return;
     const SdkFigures figures = Figures();
-    MakerSdkProgress(figures.currency, 0.0, figures.first, figures.second, 0);
+    Plugins::BrindlecapSDK::ReportProgress(figures.currency, 0.0, figures.first, figures.second, 0);
 }
 
 void AnalyticsManager::ShowSdkNotice() {
-    if (!InEditor()) MakerSdkNotice();
+    if (!InEditor()) Plugins::BrindlecapSDK::ShowRewardNotice();
 }
 
 void AnalyticsManager::OpenSdkPage() {
-    if (!InEditor()) MakerSdkPage();
+    if (!InEditor()) Plugins::BrindlecapSDK::OpenPortal();
 }
 
 }  // namespace Game

@@ -17,9 +17,11 @@ constexpr float kSpawnDepth = -20.0f;
 
 void TapSpawner::Update() {
     if (!OrvexEngine::Input::GetMouseButtonDown(0)) return;
+    // A scene without a main camera has no world point to spawn at.
+    ScriptRef<OrvexEngine::Camera> camera = OrvexEngine::Camera::get_main();
+    if (!camera) return;
     const OrvexEngine::Vector3 pointer = OrvexEngine::Input::get_mousePosition();
-    const OrvexEngine::Vector3 world =
-        OrvexEngine::Camera::get_main()->ScreenToWorldPoint(OrvexEngine::Vector3(pointer.x, pointer.y, 0.0f));
+    const OrvexEngine::Vector3 world = camera->ScreenToWorldPoint(OrvexEngine::Vector3(pointer.x, pointer.y, 0.0f));
     Instantiate(prefab, OrvexEngine::Vector3(world.x, world.y, ORVEX_FILE_ID::kSpawnDepth), get_transform()->get_rotation());
 }
 

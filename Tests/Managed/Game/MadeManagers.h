@@ -5,6 +5,7 @@
 #pragma once
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Object.h"
+#include "Managed/Plugins/BrindlecapSDK.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Mono/MonoScript.h"
@@ -16,6 +17,14 @@ template <class T> void ReleaseMadeManager(ScriptRef<T>& instance) {
     if (Game::IsLive(instance)) OrvexEngine::Object::DestroyImmediate(instance->get_gameObject());
     instance = nullptr;
     if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(T::StaticClass())) Object::DestroySingleObject(script);
+}
+
+// Reporting an analytics event wakes the maker SDK on an object of its own, once a program; its
+// operation queue goes with it. No environment makes its script up front, so this serves every
+// program, the behaviour program too.
+inline void ReleaseMakerSdk() {
+    ReleaseMadeManager(Plugins::BrindlecapSDK::s_Instance);
+    Plugins::BrindlecapSDK::PendingOperations = nullptr;
 }
 
 inline void ForgetKeptObjects() {

@@ -11,9 +11,8 @@
 #include "Managed/Plugins/BrindlecapSDK.h"
 #include "Platform/ScriptRuntime/Calls/PluginEntries.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-#include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Mono/ScriptingManager.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -35,12 +34,7 @@ protected:
         if (!OrvexEngine::Object::op_Implicit(BrindlecapSDK::s_Instance)) BrindlecapSDK::CreateInstance();
     }
     void TearDown() override {
-        if (BrindlecapSDK::s_Instance) OrvexEngine::Object::DestroyImmediate(BrindlecapSDK::s_Instance->get_gameObject());
-        BrindlecapSDK::s_Instance = nullptr;
-        BrindlecapSDK::PendingOperations = nullptr;
-        // The SDK's script was made when its object was; it goes with it.
-        if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(BrindlecapSDK::StaticClass()))
-            Object::DestroySingleObject(script);
+        OrvexTest::ReleaseMakerSdk();
         GameWorldTest::TearDown();
     }
     void RunSeconds(float seconds) {
