@@ -1,0 +1,48 @@
+#include "Managed/Game/BuildingHoldModule.h"
+
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+ScriptString* HoldClip() { return "carry"_s; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+void BuildingHoldModule::ctor() { EnemyModule::ctor(); }
+
+void BuildingHoldModule::Hold(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<BuildingBlock>& record) {
+    Init(enemy);
+    moduleName = ScriptRef<ScriptString>("BuildingHoldModule"_s);
+    heldBuilding = record;
+    owner->PlayClip(ScriptRef<ScriptString>(ORVEX_FILE_ID::HoldClip()));
+}
+
+void BuildingHoldModule::Stop(bool release) {
+    if (IsLive(heldBuilding)) {
+        const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
+        if (release && IsLive(manager) && HasOwner()) manager->DropBlockAt(owner->get_transform()->get_position(), heldBuilding);
+        else heldBuilding->MarkRemoved();
+    }
+    EnemyModule::Stop(release);
+}
+
+void BuildingHoldModule::ReleaseAndEscape() {
+    if (IsLive(heldBuilding)) heldBuilding->MarkRemoved();
+    if (HasOwner()) owner->Remove(false, true);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::BuildingHoldModule, Game::kGameImage, "", "BuildingHoldModule") {
+    c.field(ORVEX_FIELD(Public, heldBuilding)).ctor(ORVEX_METHOD(Public, ctor))
+     .method(ORVEX_METHOD(Public, Hold), {"owner", "record"}).method(ORVEX_METHOD(Public, Stop), {"release"})
+     .method(ORVEX_METHOD(Public, ReleaseAndEscape));
+}

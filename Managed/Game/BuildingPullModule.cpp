@@ -1,0 +1,114 @@
+#include "Managed/Game/BuildingPullModule.h"
+
+#include "Managed/Game/Building.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+ScriptString* PullClip() { return "pull"_s; }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+using OrvexEngine::Vector3;
+
+void BuildingPullModule::ctor() {
+    pullTime = defaultPullTime;
+    EnemyModule::ctor();
+}
+
+void BuildingPullModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
+    EnemyModule::Init(enemy);
+    moduleName = ScriptRef<ScriptString>("BuildingPullModule"_s);
+}
+
+ScriptRef<ScriptString> BuildingPullModule::OwnerName() {
+    return HasOwner() ? owner->get_gameObject()->get_name() : ScriptRef<ScriptString>(""_s);
+}
+
+void BuildingPullModule::InitWithTarget(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<Building>& building) {
+    Init(enemy);
+    moduleName = ScriptRef<ScriptString>("BuildingPullModule"_s);
+    targetBuilding = building;
+    const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
+    if (!IsLive(manager) || !IsLive(building)) {
+        LogErrorLine("Building pull without a building manager or a building: " + ToUtf8(OwnerName()));
+        return;
+    }
+    buildingRecord = manager->Register(building);
+    if (!IsLive(buildingRecord)) {
+        LogWarningLine("Building pull found no block to take: " + ToUtf8(OwnerName()));
+        return;
+    }
+    buildingRecord->Take();
+    recordTransform = buildingRecord->get_transform();
+    owner->PlayClip(ScriptRef<ScriptString>(ORVEX_FILE_ID::PullClip()));
+    travelTime = Vector3::Distance(owner->get_transform()->get_position(), recordTransform->get_position()) / pullTime;
+    RaiseEvent(PullStarted, OwnerName());
+    RaiseEvent(pullStartedCallback);
+    LogLine("Building pull started: " + ToUtf8(OwnerName()));
+}
+
+void BuildingPullModule::Stop(bool release) {
+    LogLine("Building pull stops: " + ToUtf8(OwnerName()));
+    if (release) {
+        if (IsLive(buildingRecord)) {
+            buildingRecord = nullptr;
+            const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
+            if (IsLive(manager) && IsLive(targetBuilding)) manager->ReturnBlock(targetBuilding);
+        }
+        RaiseEvent(PullEnded, OwnerName());
+        RaiseEvent(pullEndedCallback);
+        targetBuilding = nullptr;
+    }
+    EnemyModule::Stop(release);
+}
+
+Enumerator BuildingPullModule::PullRoutine(float duration) {
+    if (!IsLive(recordTransform) || !HasOwner()) co_return;
+    const float rate = 1.0f / duration;
+    float t = 0.0f;
+    const Vector3 from = recordTransform->get_position();
+    const Vector3 to = owner->get_transform()->get_position();
+    Vector3 previous = from;
+    while (t < 1.0f) {
+        ScriptRef<ScriptObject> frame;
+        co_yield frame;
+        if (!IsLive(recordTransform)) co_return;
+        t += rate * OrvexEngine::Time::get_deltaTime();
+        const Vector3 current = Vector3::Lerp(from, to, t);
+        // The block spins while carried, so the step is taken in world axes.
+        recordTransform->Translate(current - previous, OrvexEngine::Space::World);
+        previous = current;
+    }
+    recordTransform->set_position(to);
+    RaiseEvent(BuildingTaken, OwnerName());
+    RaiseEvent(buildingTakenCallback);
+    if (IsLive(buildingRecord)) buildingRecord->StopAndHide();
+    LogErrorLine("Building taken by " + ToUtf8(OwnerName()));
+    NotifyOwner(3);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::BuildingPullModule, Game::kGameImage, "", "BuildingPullModule") {
+    c.field(ORVEX_FIELD(Public, pullStartedCallback)).field(ORVEX_FIELD(Public, pullEndedCallback))
+     .field(ORVEX_FIELD(Public, buildingTakenCallback)).field(ORVEX_FIELD(Public, targetBuilding))
+     .field(ORVEX_FIELD(Public, buildingRecord)).field(ORVEX_FIELD(Public, recordTransform)).field(ORVEX_FIELD(Public, pullTime))
+     .field(ORVEX_FIELD(Public, travelTime)).field(ORVEX_FIELD(Public, defaultPullTime))
+     .event(ORVEX_STATIC_EVENT_OF(Public, PullStarted)).event(ORVEX_STATIC_EVENT_OF(Public, PullEnded))
+     .event(ORVEX_STATIC_EVENT_OF(Public, BuildingTaken))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Stop), {"release"})
+     .method(ORVEX_METHOD(Public, InitWithTarget), {"owner", "building"}).method(ORVEX_METHOD(Public, PullRoutine), {"duration"});
+}

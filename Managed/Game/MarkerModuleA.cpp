@@ -1,0 +1,21 @@
+#include "Managed/Game/MarkerModuleA.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void MarkerModuleA::ctor() { EnemyModule::ctor(); }
+
+void MarkerModuleA::Init(const ScriptRef<EnemyBehavior>& enemy) {
+    LogLine("Marker module bound");
+    EnemyModule::Init(enemy);
+    moduleName = ScriptRef<ScriptString>("MarkerModuleA"_s);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::MarkerModuleA, Game::kGameImage, "", "MarkerModuleA") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+}

@@ -1,0 +1,19 @@
+#include "Managed/Game/MarkerModuleE.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void MarkerModuleE::ctor() { EnemyModule::ctor(); }
+
+void MarkerModuleE::Init(const ScriptRef<EnemyBehavior>& enemy) {
+    EnemyModule::Init(enemy);
+    moduleName = ScriptRef<ScriptString>("MarkerModuleE"_s);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::MarkerModuleE, Game::kGameImage, "", "MarkerModuleE") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+}

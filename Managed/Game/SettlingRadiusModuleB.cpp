@@ -1,0 +1,19 @@
+#include "Managed/Game/SettlingRadiusModuleB.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void SettlingRadiusModuleB::ctor() { SettlingRadiusModule::ctor(); }
+
+void SettlingRadiusModuleB::Init(const ScriptRef<EnemyBehavior>& enemy) {
+    SettlingRadiusModule::Init(enemy);
+    moduleName = ScriptRef<ScriptString>("SettlingRadiusModuleB"_s);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::SettlingRadiusModuleB, Game::kGameImage, "", "SettlingRadiusModuleB") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+}

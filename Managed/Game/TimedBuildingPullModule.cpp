@@ -1,0 +1,26 @@
+#include "Managed/Game/TimedBuildingPullModule.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void TimedBuildingPullModule::ctor() { BuildingPullModule::ctor(); }
+
+// The pull needs the block the target gives, so it starts once the target is set.
+void TimedBuildingPullModule::InitWithTarget(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<Building>& building) {
+    BuildingPullModule::InitWithTarget(enemy, building);
+    StartCoroutine("PullRoutine"_s, Orvex::Script::BoxValue(Orvex::Script::ClassOfType<float>(), &pullTime));
+}
+
+void TimedBuildingPullModule::Stop(bool release) {
+    StopCoroutine("PullRoutine"_s);
+    BuildingPullModule::Stop(release);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::TimedBuildingPullModule, Game::kGameImage, "", "TimedBuildingPullModule") {
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, InitWithTarget), {"owner", "building"})
+     .method(ORVEX_METHOD(Public, Stop), {"release"});
+}

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Managed/Game/BlockPool.h"
+#include "Managed/Game/Building.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingHoldModule.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/BuildingPullModule.h"
+#include "Managed/Game/ClimbAwayModule.h"
+#include "Managed/Game/RewardExitModule.h"
+#include "Managed/Game/TimedBuildingPullModule.h"
+#include "Managed/Game/TweenExitModule.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/EnemyListener.h"
+#include "Tests/Managed/Game/ModuleTest.h"
+#include "Tests/Managed/Game/StepPaths.h"
+#include "Tests/Managed/Game/VectorExpect.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Hears the building pull's class-level events as "started NAME", "ended NAME" and "taken NAME".
+class PullListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(PullListener);
+public:
+    static std::vector<std::string>& Heard() {
+        static std::vector<std::string> heard;
+        return heard;
+    }
+    void OnStarted(const ScriptRef<ScriptString>& name) { Heard().push_back("started " + ToUtf8(name)); }
+    void OnEnded(const ScriptRef<ScriptString>& name) { Heard().push_back("ended " + ToUtf8(name)); }
+    void OnTaken(const ScriptRef<ScriptString>& name) { Heard().push_back("taken " + ToUtf8(name)); }
+    void Toggle(bool add) {
+        using Game::BuildingPullModule;
+        using Named = BuildingPullModule::Named;
+        const ScriptRef<PullListener> self(this);
+        const ScriptRef<Named> started = BindDelegate<Named>(self, "OnStarted");
+        const ScriptRef<Named> ended = BindDelegate<Named>(self, "OnEnded");
+        const ScriptRef<Named> taken = BindDelegate<Named>(self, "OnTaken");
+        if (add) {
+            BuildingPullModule::add_PullStarted(started);
+            BuildingPullModule::add_PullEnded(ended);
+            BuildingPullModule::add_BuildingTaken(taken);
+        } else {
+            BuildingPullModule::remove_PullStarted(started);
+            BuildingPullModule::remove_PullEnded(ended);
+            BuildingPullModule::remove_BuildingTaken(taken);
+        }
+    }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::PullListener, OrvexTest::kTestScriptsImage, "", "PullListener") {
+    c.method(ORVEX_METHOD(Public, OnStarted), {"name"}).method(ORVEX_METHOD(Public, OnEnded), {"name"})
+     .method(ORVEX_METHOD(Public, OnTaken), {"name"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::Building;
+using Game::BuildingBlock;
+using Game::BuildingManager;
+using OrvexEngine::Vector3;
+using OrvexTest::ModuleEnemy;
+using OrvexTest::ModuleEnemyWith;
+using OrvexTest::PullListener;
+using Events = std::vector<int32_t>;
+using Lines = std::vector<std::string>;
+
+// One building of one block at angle 0 on the surface at radius 10, and an enemy above it.
+class BuildingModuleTest : public OrvexTest::ModuleTest {
+protected:
+    void SetUp() override {
+        ModuleTest::SetUp();
+        GameObject& blockPrefab = scene.Make("blockPrefab");
+        Add<BuildingBlock>(blockPrefab);
+        blocks = Add<Game::BlockPool>(scene.Make("blocks"));
+        blocks->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
+        blocks->Prefabs->Add(OrvexTest::StepPaths::Managed(blockPrefab));
+        Game::BlockPool::SingletonInstance = blocks;
+        GameObject& managerObject = scene.Make("buildings", false);
+        manager = Add<BuildingManager>(managerObject);
+        GameObject& object = scene.Make("building");
+        OrvexTest::StepPaths::Managed(object)->get_transform()->set_position({0.0f, 10.0f, 0.0f});
+        building = Add<Building>(object);
+        building->BuildingId = 1;
+        building->BlockValue = 1;
+        manager->Buildings->Add(building);
+        managerObject.Activate();
+        manager->InitBuildings();
+        listener = New<PullListener>();
+        listener->Toggle(true);
+        PullListener::Heard().clear();
+    }
+    void TearDown() override {
+        listener->Toggle(false);
+        PullListener::Heard().clear();
+        BuildingManager::SingletonInstance = nullptr;
+        Game::BlockPool::SingletonInstance = nullptr;
+        ModuleTest::TearDown();
+    }
+    static Lines Heard() { return std::exchange(PullListener::Heard(), {}); }
+    template <class M> ModuleEnemyWith<M> Puller(float pullTime) {
+        ModuleEnemyWith<M> made = Make<M>("Puller");
+        made.enemy->get_transform()->set_position({0.0f, 30.0f, 0.0f});
+        made.module->pullTime = pullTime;
+        made.module->InitWithTarget(ScriptRef<Game::EnemyBehavior>(made.enemy), building);
+        return made;
+    }
+
+    ScriptRef<Game::BlockPool> blocks;
+    ScriptRef<BuildingManager> manager;
+    ScriptRef<Building> building;
+    ScriptRef<PullListener> listener;
+};
+
+TEST_F(BuildingModuleTest, ATwoSecondPullCarriesTheBlockUpToTheEnemyAndReportsItOnce) {
+    ModuleEnemyWith<Game::TimedBuildingPullModule> made = Puller<Game::TimedBuildingPullModule>(2.0f);
+    const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+    ASSERT_TRUE(block);
+    EXPECT_EQ(building->get_HeldBlock().Get(), block.Get());
+    EXPECT_FALSE(block->Present);   // taken from the building
+    EXPECT_FLOAT_EQ(made.module->travelTime, 10.0f);
+    EXPECT_EQ(Heard(), (Lines{"started Puller"}));
+
+    Frames(60);
+    EXPECT_NEAR(block->get_transform()->get_position().y, 20.0f, 0.5f);   // half way after a second
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+    int frames = 60;
+    while (ModuleEnemy::Heard().empty() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 120, 1);
+    OrvexTest::ExpectNear(block->get_transform()->get_position(), {0.0f, 30.0f, 0.0f});
+    EXPECT_FALSE(block->get_gameObject()->get_activeSelf());   // carried off
+    EXPECT_EQ(Heard(), (Lines{"taken Puller"}));
+    Frames(60);
+    EXPECT_EQ(ModuleEnemy::Take(), (Events{3}));
+}
+
+TEST_F(BuildingModuleTest, AStopThatReleasesGivesTheBlockBackWhileAPlainStopOnlyStops) {
+    {
+        ModuleEnemyWith<Game::TimedBuildingPullModule> made = Puller<Game::TimedBuildingPullModule>(2.0f);
+        const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+        Frames(30);
+        made.module->Stop(true);
+        EXPECT_FALSE(made.module->targetBuilding);
+        EXPECT_FALSE(made.module->buildingRecord);
+        EXPECT_FALSE(building->get_HeldBlock());
+        EXPECT_TRUE(block->Present);   // falling home
+        EXPECT_EQ(Heard(), (Lines{"started Puller", "ended Puller"}));
+        Frames(150);
+        EXPECT_TRUE(ModuleEnemy::Take().empty());
+        building->ClearClaim();
+    }
+    ModuleEnemyWith<Game::TimedBuildingPullModule> made = Puller<Game::TimedBuildingPullModule>(2.0f);
+    Frames(30);
+    made.module->Stop(false);
+    EXPECT_TRUE(made.module->targetBuilding);
+    EXPECT_TRUE(building->get_HeldBlock());
+    EXPECT_EQ(Heard(), (Lines{"started Puller"}));
+    Frames(150);
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+}
+
+TEST_F(BuildingModuleTest, AClimbNearItsRadiusSnapsThereLosesTheBlockAndEscapesUnpaid) {
+    const ScriptRef<BuildingBlock> block = manager->Register(building);
+    block->Take();
+    ModuleEnemyWith<Game::ClimbAwayModule> made = Make<Game::ClimbAwayModule>("Climber");
+    made.module->Hold(ScriptRef<Game::EnemyBehavior>(made.enemy), block);
+    made.enemy->moduleRadius = 69.95f;
+    OrvexTest::EnemyListener::Take();
+    Frames(1);
+    EXPECT_FLOAT_EQ(made.enemy->moduleRadius, 70.0f);
+    EXPECT_TRUE(made.enemy->get_Dying());
+    EXPECT_TRUE(made.enemy->get_Escaped());
+    EXPECT_FALSE(made.enemy->awardOnRemove);
+    EXPECT_EQ(ModuleEnemy::Take(), (Events{4}));
+    Frames(5);
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+}
+
+TEST_F(BuildingModuleTest, AHoldStoppedWithReleaseDropsTheBlockWhereTheOwnerIs) {
+    const ScriptRef<BuildingBlock> block = manager->Register(building);
+    block->Take();
+    ModuleEnemyWith<Game::BuildingHoldModule> made = Make<Game::BuildingHoldModule>("Holder");
+    made.enemy->get_transform()->set_position({5.0f, 25.0f, 0.0f});
+    made.module->Hold(ScriptRef<Game::EnemyBehavior>(made.enemy), block);
+    made.module->Stop(true);
+    OrvexTest::ExpectNear(block->get_transform()->get_position(), {5.0f, 25.0f, 0.0f});
+    EXPECT_TRUE(block->Present);
+    EXPECT_FALSE(made.module->initialized);
+}
+
+TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitRemovesTheOwnerWithItsAward) {
+    ScriptRef<OrvexTest::EnemyListener> enemies = New<OrvexTest::EnemyListener>();
+    enemies->Listen(nullptr);
+    ModuleEnemyWith<Game::TweenExitModule> made = Make<Game::TweenExitModule>("Leaver", 40.0f, 20.0f);
+    OrvexTest::EnemyListener::Take();
+    made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    EXPECT_EQ(OrvexTest::EnemyListener::Take(), (Lines{"killed Leaver"}));
+    made.module->Run();   // an exit does not move
+    Frames(25);
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+    EXPECT_FALSE(made.enemy->get_Dying());
+    Frames(10);
+    EXPECT_EQ(ModuleEnemy::Take(), (Events{14}));
+    EXPECT_TRUE(made.enemy->get_Dying());
+    EXPECT_TRUE(made.enemy->awardOnRemove);
+    EXPECT_FALSE(made.enemy->get_Escaped());
+    EXPECT_GT(made.enemy->get_transform()->get_localScale().x, 1.5f);
+
+    made.module->Stop(false);   // the owner is left at the planet's centre, unturned
+    EXPECT_FLOAT_EQ(made.enemy->moduleRadius, 1.0f);
+    OrvexTest::ExpectNear(made.enemy->get_transform()->get_localPosition(), {0.0f, 1.0f, 0.0f});
+    enemies->Stop();
+    OrvexTest::EnemyListener::Take();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
