@@ -12,6 +12,7 @@
 #include "Managed/Game/LevelValueDistributor.h"
 #include "Managed/Game/LevelWaveAdvancer.h"
 #include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/NoiseVertexWobble.h"
 #include "Managed/Game/OriginOrbiter.h"
 #include "Managed/Game/PositionSpawner.h"
 #include "Managed/Game/SelfDestroyer.h"
@@ -20,11 +21,15 @@
 #include "Managed/Game/YawSpinner.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
+#include "Managed/OrvexEngine/Mesh.h"
+#include "Managed/OrvexEngine/MeshFilter.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -172,6 +177,45 @@ TEST_F(SceneBehaviourTest, SelfDestructionWithAndWithoutDelayAndSpawningAtTheSpa
     OrvexTest::ExpectNear(copy->get_transform()->get_position(), Vector3(4, 5, 6), 1e-5f);
     EXPECT_NEAR(copy->get_transform()->get_rotation().w, 1.0f, 1e-6f);
     OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
+}
+
+TEST_F(SceneBehaviourTest, TheWobbleWorksFromTheVerticesItFirstReadAndKeepsTheirCount) {
+    using OrvexEngine::Mesh;
+    GameObject& object = scene.Make("wobbly");
+    ScriptRef<OrvexEngine::MeshFilter> filter = Handle(object)->AddComponent<OrvexEngine::MeshFilter>();
+    ScriptRef<Mesh> shared = New<Mesh>();
+    auto corners = ScriptArrayOf<Vector3>::Create(3);
+    (*corners)[0] = Vector3(0, 0, 0);
+    (*corners)[1] = Vector3(1, 0, 0);
+    (*corners)[2] = Vector3(0, 1, 0);
+    shared->set_vertices(corners);
+    filter->set_sharedMesh(shared);
+    ScriptRef<NoiseVertexWobble> wobble = Add<NoiseVertexWobble>(object);
+    wobble->wobbleX = wobble->wobbleY = wobble->wobbleZ = false;
+    scene.RunFrame();
+    ScriptRef<Mesh> mesh = filter->get_mesh();
+    auto sameAsCorners = [&] {
+        auto now = mesh->get_vertices();
+        if (now->GetLength() != 3) return false;
+        for (int32_t i = 0; i < 3; ++i)
+            if ((*now)[i].x != (*corners)[i].x || (*now)[i].y != (*corners)[i].y || (*now)[i].z != (*corners)[i].z) return false;
+        return true;
+    };
+    EXPECT_TRUE(sameAsCorners());
+    mesh->set_vertices(ScriptArrayOf<Vector3>::Create(5));   // a changed count does not resize the wobble
+    scene.RunFrame();
+    EXPECT_TRUE(sameAsCorners());
+    wobble->wobbleY = true;
+    scene.RunFrame();
+    auto moved = mesh->get_vertices();
+    ASSERT_EQ(moved->GetLength(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*moved)[i].x, (*corners)[i].x);
+        EXPECT_EQ((*moved)[i].z, (*corners)[i].z);
+    }
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(Handle(object)));
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(mesh));
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(shared));
 }
 
 TEST_F(SceneBehaviourTest, TheLevelLabelFillsAOneCharacterNumberAndMarkedCodesGetTheirOwnPrefix) {
