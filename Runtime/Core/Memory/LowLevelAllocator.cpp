@@ -4,9 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr size_t kMaxSize = SIZE_MAX - LowLevelAllocator::kPrefixSize;
+// Blocks up to this size come from the heap rather than from a mapping of their own, and the
+// heap's top is handed back to the system only past the trim size.
+constexpr int kHeapBlockLimit = 32 << 20;
+constexpr int kTrimSize = 256 << 20;
 
 void* StorePrefix(void* system, size_t size) {
     if (system == nullptr) return nullptr;
@@ -42,4 +50,12 @@ void* LowLevelAllocator::Realloc(void* block, size_t size) {
 void LowLevelAllocator::Free(void* block) {
     using namespace ORVEX_FILE_ID;
     if (block != nullptr) std::free(SystemBlock(block));
+}
+
+void LowLevelAllocator::KeepFreedMemory() {
+#if defined(__GLIBC__)
+    using namespace ORVEX_FILE_ID;
+    mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
+    mallopt(M_TRIM_THRESHOLD, kTrimSize);
+#endif
 }

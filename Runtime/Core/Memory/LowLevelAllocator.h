@@ -13,4 +13,7 @@ public:
     // Null on failure; the old block then stays valid. A null block is a Malloc.
     static void* Realloc(void* block, size_t size);
     static void Free(void* block);
+    // Has the system heap keep freed memory for reuse: a level's objects go and the next level's
+    // come, and pages given back to the system fault in again, one by one, when they do.
+    static void KeepFreedMemory();
 };

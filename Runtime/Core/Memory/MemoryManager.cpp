@@ -85,6 +85,7 @@ void MemoryManager::InitializeFallback() {
 void MemoryManager::SetupMemoryAllocators() {
     using namespace ORVEX_FILE_ID;
     m_TempAllocator = s_StaticArea.temp.Create("ALLOC_TEMP_THREAD");
+    LowLevelAllocator::KeepFreedMemory();
 
     BaseAllocator* defaultHeap = s_StaticArea.defaultHeap.Create("ALLOC_DEFAULT");
     AddAllocator(defaultHeap);

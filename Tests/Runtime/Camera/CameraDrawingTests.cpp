@@ -562,4 +562,29 @@ TEST_F(CameraDrawingTest, ALODGroupDrawsTheLevelOfTheCamerasDistanceAndNothingPa
     }
 }
 
+// A renderer with a material per sub-mesh draws each sub-mesh with its own material, frame after
+// frame, while the first one's draw comes from the record culling keeps.
+TEST_F(CameraDrawingTest, EachSubMeshOfAMultiMaterialRendererDrawsWithItsOwnMaterialInEveryFrame) {
+    Material* green = MakeMaterial(TaggedUnlitShader("Test/SubsetGreen", "vec4(0.0, 1.0, 0.0, 1.0)", ""));
+    Material* red = MakeMaterial(TaggedUnlitShader("Test/SubsetRed", "vec4(1.0, 0.0, 0.0, 1.0)", ""));
+    Mesh& mesh = MakeQuads({{-1.0f, Vector3f(0, 0, 1)}, {0.0f, Vector3f(0, 0, 1)}});
+    // The left quad is the first sub-mesh, the right quad the second.
+    const uint16_t left[6] = {0, 2, 1, 0, 3, 2};
+    const uint16_t right[6] = {4, 6, 5, 4, 7, 6};
+    mesh.SetSubMeshCount(2);
+    mesh.SetIndices(left, 6, 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    mesh.SetIndices(right, 6, 1, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    MeshRenderer& renderer = MakeRenderer(mesh, green, Vector3f(0, 0, 0));
+    renderer.SetMaterialCount(2);
+    renderer.SetMaterial(red, 1);
+    MakeCamera(true);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        RenderFrame();
+        EXPECT_TRUE(PixelNear(ReadPixel(24, 32), 0, 255, 0, 255));
+        EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 255, 0, 0, 255));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
