@@ -11,6 +11,7 @@
 #include "Managed/Game/CoinPickupObjective.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ObjectiveDef.h"
