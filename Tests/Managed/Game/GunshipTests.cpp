@@ -194,9 +194,12 @@ TEST_F(GunshipTest, TheArrivalRestoresTheShieldAndSinksToTheWorkingHeightAndASec
     world.Frames(300);   // 4 s, then 34 steps of 0.3
     EXPECT_FLOAT_EQ(ship->radius, 60.0f);
 
-    ship->OnTriggered();
+    ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(scene.Make("shot"));
+    shot->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));
+    trigger->OnTriggerEnter(shot->AddComponent<OrvexEngine::SphereCollider>());   // its trigger starts the loop
     ship->OnTriggered();
     EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{5, 5}));
+    EXPECT_TRUE(ship->triggered);
     world.Frames(60);   // 0.8 s with the pod out, then the pair
     EXPECT_TRUE(ship->curvePod->get_activeSelf());
     EXPECT_EQ(CurvingShots(), 2);
@@ -237,6 +240,18 @@ TEST_F(GunshipTest, TwoSweepsCarryTheBeamSeventyFiveDegreesEachTheOppositeWays) 
     EXPECT_NEAR(sweeps[0], -sweeps[1], 0.1f);
     EXPECT_FALSE(ship->carrying);
     EXPECT_EQ(world.SpawnedNamed("sweepBeam"), 0);
+}
+
+TEST_F(GunshipTest, AGunshipKilledInTheMiddleOfItsLoopStopsFiringAndStillLeavesPlay) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    ship->OnTriggered();
+    world.Frames(30);   // the curving pod is out
+    EXPECT_TRUE(ship->curvePod->get_activeSelf());
+    world.Shoot(ship, 5.0f);
+    EXPECT_TRUE(ship->get_Dead());
+    world.Frames(60);   // the death routine takes it out of play; the volley never comes
+    EXPECT_TRUE(ship->get_Dying());
+    EXPECT_EQ(CurvingShots(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
