@@ -24,7 +24,7 @@ namespace Game {
 using namespace ORVEX_FILE_ID;
 
 void EnemyBehavior_Shooter::ctor() {
-    if (!projectilePoolName) projectilePoolName = EnemyShotPoolName();
+    if (!projectilePoolName) projectilePoolName = Name<Names::kGamePool>();
     EnemyBehavior::ctor();
 }
 

@@ -1,6 +1,7 @@
 #include "Managed/Game/EnemyShots.h"
 
 #include "Managed/Game/EnemyBeam.h"
+#include "Managed/Game/EnemyBehavior_Shooter.h"
 #include "Managed/Game/EnemyProjectile.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameLog.h"
@@ -14,7 +15,10 @@
 
 namespace Game {
 
-ScriptString* EnemyShotPoolName() { return Name<Names::kGamePool>(); }
+ScriptString* EnemyShotPoolName() {
+    const ScriptRef<ScriptString>& shared = EnemyBehavior_Shooter::projectilePoolName;
+    return shared ? shared.Get() : Name<Names::kGamePool>();
+}
 
 float EnemyRoll(const ScriptRef<OrvexEngine::Transform>& enemy) { return enemy->get_eulerAngles().z; }
 

@@ -12,7 +12,7 @@ namespace Game {
 
 class EnemyBeam;
 
-// The pool every enemy shot comes from and goes back to.
+// The pool every enemy shot comes from and goes back to: the shooters' shared pool name.
 ScriptString* EnemyShotPoolName();
 // The z Euler angle of the enemy's transform, degrees.
 float EnemyRoll(const ScriptRef<OrvexEngine::Transform>& enemy);
