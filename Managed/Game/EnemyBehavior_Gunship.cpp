@@ -104,6 +104,8 @@ void EnemyBehavior_Gunship::DropCarried() {
     ShowPod(sweepPod, false);
 }
 
+// Each routine takes these steps itself, one per fixed step, rather than waiting for a routine of
+// its own: a routine resumed after another it waited for never resumes from a timed wait.
 bool EnemyBehavior_Gunship::StepRadiusToward(float target, float speed) {
     Move(0.0f, radius < target ? speed : -speed);
     if (std::fabs(radius - target) < kSnapDistance) {
