@@ -103,9 +103,10 @@ protected:
     }
     // A collision of the shield piece with a new object of that tag, a player shot when `shot`.
     void Collide(const ScriptRef<CollisionRelay>& piece, const char* tag, bool shot) {
-        ScriptRef<OrvexEngine::GameObject> other = StepPaths::Managed(scene.Make("other"));
+        GameObject& object = scene.Make("other");
+        ScriptRef<OrvexEngine::GameObject> other = StepPaths::Managed(object);
         other->set_tag(ScriptString::FromUtf8(tag));
-        if (shot) other->AddComponent<AddoProjectile>();
+        if (shot) world.Add<AddoProjectile>(object);
         ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
         collision->m_Collider = other->AddComponent<OrvexEngine::SphereCollider>();
         piece->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);

@@ -107,9 +107,10 @@ protected:
         return hatch;
     }
     ScriptRef<OrvexEngine::Collider> Shot() {
-        ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(scene.Make("shot"));
+        GameObject& object = scene.Make("shot");
+        ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(object);
         shot->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));
-        shot->AddComponent<AddoProjectile>();
+        world.Add<AddoProjectile>(object);
         return shot->AddComponent<OrvexEngine::SphereCollider>();
     }
     static bool TriggerOn(const ScriptRef<EnemyBehavior_Hatch>& hatch) { return hatch->hitTrigger->get_collider()->get_enabled(); }
