@@ -11,6 +11,7 @@
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 
 namespace Game {
 

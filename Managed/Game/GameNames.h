@@ -48,6 +48,41 @@ inline constexpr char kPartGlowChild[] = "Glow";
 inline constexpr char kEnemyOverlayClip[] = "overlay";
 inline constexpr char kEnemyDeathClip[] = "death";
 
+// The shooting enemy kinds: the idle clip an attack returns to, the firing coroutine started by
+// name, the upper-body bone below the model that the attack layer animates, the further attack
+// clips of the kinds, and the marker in the names of the shots the cycling shooter ignores.
+inline constexpr char kEnemyIdleClip[] = "idle";
+inline constexpr char kShooterFireRoutine[] = "FireRoutine";
+inline constexpr char kShooterUpperBody[] = "Spine";
+inline constexpr char kShooterSecondClip[] = "attackAlt";
+inline constexpr char kShooterSharedClip[] = "attackShared";
+inline constexpr char kShooterWindUpClip[] = "windUp";
+inline constexpr char kVolleyAimClip[] = "aim";
+inline constexpr char kVolleyReloadClip[] = "reload";
+inline constexpr char kVolleyClip[] = "volley";
+inline constexpr char kCyclingIgnoredShot[] = "Ricochet";
+
+// The gunship: its shield's child, the arrival and the weapon routines it starts by name, and the
+// shield's clips.
+inline constexpr char kGunshipShieldChild[] = "Shield";
+inline constexpr char kGunshipArrivalRoutine[] = "ArrivalRoutine";
+inline constexpr char kGunshipCurveRoutine[] = "CurveVolleyRoutine";
+inline constexpr char kGunshipStraightRoutine[] = "StraightVolleyRoutine";
+inline constexpr char kGunshipSweepRoutine[] = "SweepRoutine";
+inline constexpr char kShieldRestoreClip[] = "shieldRestore";
+inline constexpr char kShieldRaiseClip[] = "shieldRaise";
+inline constexpr char kShieldBreakClip[] = "shieldBreak";
+
+// The hatch and its boss: the texture whose offset moves a key strip or a shield's cracks (the
+// surface arc scrolls it too), the strip lamps' float property, and the methods the tweens call back.
+inline constexpr char kKeyStripTexture[] = "_MainTex";
+inline constexpr char kKeyLampProperty[] = "_Symbol";
+inline constexpr char kHatchOpenedMethod[] = "EnableTrigger";
+inline constexpr char kHatchClosedMethod[] = "ResetKey";
+inline constexpr char kReelStepMethod[] = "SetKey";
+inline constexpr char kReelStoppedMethod[] = "EndRoll";
+inline constexpr char kBossRevealRoutine[] = "ShowRoutine";
+
 // Pools: the shared game pool of enemies, effects and coins, and the pickups pool whose coin
 // prefab the wave director takes.
 inline constexpr char kGamePool[] = "Game";

@@ -15,13 +15,26 @@
 #include "Managed/Game/CaptureProjectile.h"
 #include "Managed/Game/CaptureWeapon.h"
 #include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/CollisionRelay.h"
+#include "Managed/Game/ContactTrigger.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyBehavior_AlternatingShooter.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/Game/EnemyBehavior_CarrierShooter.h"
+#include "Managed/Game/EnemyBehavior_CyclingShooter.h"
+#include "Managed/Game/EnemyBehavior_Gunship.h"
+#include "Managed/Game/EnemyBehavior_Hatch.h"
+#include "Managed/Game/EnemyBehavior_HatchBoss.h"
+#include "Managed/Game/EnemyBehavior_PacedShooter.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
+#include "Managed/Game/EnemyBehavior_Shooter.h"
+#include "Managed/Game/EnemyBehavior_TwinShooter.h"
+#include "Managed/Game/EnemyBehavior_VolleyShooter.h"
 #include "Managed/Game/EnemyGroundBeam.h"
+#include "Managed/Game/EnemyShield.h"
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/EnemySpawner.h"
@@ -33,6 +46,7 @@
 #include "Managed/Game/GatlingWeapon.h"
 #include "Managed/Game/HomingProjectile.h"
 #include "Managed/Game/HomingWeapon.h"
+#include "Managed/Game/KeyDisplayMarker.h"
 #include "Managed/Game/KeyboardSphereShipBullet.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
@@ -49,7 +63,9 @@
 #include "Managed/Game/PooledEffect.h"
 #include "Managed/Game/PooledParticleEffect.h"
 #include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/ProjectileBlocker.h"
 #include "Managed/Game/ProjectileRoot.h"
+#include "Managed/Game/ProjectileStopper.h"
 #include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SingleClipAnimator.h"
@@ -59,6 +75,7 @@
 #include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/Game/StraightProjectile.h"
+#include "Managed/Game/SurfaceArc.h"
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/TutorialTarget.h"
 #include "Managed/Game/WaveDirector.h"
@@ -90,6 +107,15 @@ public:
                                    Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(),
                                    Game::EnemyBehavior::StaticClass(), Game::EnemyBehavior_Boss::StaticClass(),
                                    Game::EnemyBehavior_Scripted::StaticClass(),
+                                   Game::EnemyBehavior_AlternatingShooter::StaticClass(),
+                                   Game::EnemyBehavior_CarrierShooter::StaticClass(), Game::EnemyBehavior_CyclingShooter::StaticClass(),
+                                   Game::EnemyBehavior_Gunship::StaticClass(), Game::EnemyBehavior_Hatch::StaticClass(),
+                                   Game::EnemyBehavior_HatchBoss::StaticClass(), Game::EnemyBehavior_PacedShooter::StaticClass(),
+                                   Game::EnemyBehavior_Shooter::StaticClass(), Game::EnemyBehavior_TwinShooter::StaticClass(),
+                                   Game::EnemyBehavior_VolleyShooter::StaticClass(), Game::EnemyShield::StaticClass(),
+                                   Game::CollisionRelay::StaticClass(), Game::ContactTrigger::StaticClass(),
+                                   Game::KeyDisplayMarker::StaticClass(), Game::ProjectileBlocker::StaticClass(),
+                                   Game::ProjectileStopper::StaticClass(), Game::SurfaceArc::StaticClass(),
                                    Game::EnemySpawner::StaticClass(), Game::EnemySpawner_Boss::StaticClass(),
                                    Game::EnemySpawner_Loop::StaticClass(), Game::MinorWaveList::StaticClass(),
                                    Game::MajorWave_Boss::StaticClass(), Game::MajorWave_Lists::StaticClass(),

@@ -1,0 +1,253 @@
+#include "Managed/Game/EnemyBehavior_HatchBoss.h"
+
+#include <cmath>
+#include <string>
+
+#include "Managed/Game/BattleController.h"
+#include "Managed/Game/Building.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/EnemyBehavior_Hatch.h"
+#include "Managed/Game/EnemyFSM.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/HatchPatterns.h"
+#include "Managed/Game/KeyDisplayMarker.h"
+#include "Managed/Game/ProjectileBlocker.h"
+#include "Managed/Game/TweenTable.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Random.h"
+#include "Managed/OrvexEngine/Renderer.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Tween/TweenArgNames.h"
+#include "Managed/Tween/TweenKit.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr double kKeyPeriod = 0.75;
+constexpr auto kReelEase = static_cast<Tween::TweenKit::EaseType>(16);
+
+enum BossEvent : int32_t { kHullHidden = 4, kFacing = 5, kDestroyed = 9, kShown = 10, kHurt = 11, kReelStopped = 12 };
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+using namespace ORVEX_FILE_ID;
+
+void EnemyBehavior_HatchBoss::ctor() {
+    keyProperty = Name<Names::kKeyStripTexture>();
+    hullRenderers = New<RendererList>();
+    hatches = New<HatchList>();
+    keys = New<System::List<float>>();
+    for (float key : {0.0f, 0.25f, 0.5f, 0.75f}) keys->Add(key);
+    revealWait = 3.0f;
+    approachTime = 20.0f;
+    keySpin = 4.0f;
+    EnemyBehavior_Boss::ctor();
+}
+
+// None of the enemy set-up runs but the record of the prefab's health, which every spawn restores.
+void EnemyBehavior_HatchBoss::Setup() { maxHealth = health; }
+
+bool EnemyBehavior_HatchBoss::Tick() {
+    if (IsLive(buildingRecord)) {
+        const ScriptRef<OrvexEngine::Transform> carried = buildingRecord->get_transform();
+        carried->set_position(OrvexEngine::Vector3::MoveTowards(carried->get_position(), get_transform()->get_position(),
+                                                                OrvexEngine::Time::get_deltaTime() * approachSpeed));
+    }
+    return true;
+}
+
+void EnemyBehavior_HatchBoss::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) {
+    if (!IsLive(other) || !other->get_gameObject()->CompareTag(Name<Names::kProjectileTag>()) || matches != kMatchesToOpen) return;
+    matches = 0;
+    health -= 1.0f;
+    ReleaseBuilding();
+    SendFsmEvent(health <= 0.0f ? kDestroyed : kHurt);
+}
+
+void EnemyBehavior_HatchBoss::StartUp() {
+    if (IsLive(BattleController::instance)) aimReference = BattleController::instance->get_transform();
+    else LogWarningLine("The hatch boss has no battle controller to face");
+    SetKey(0.0f);
+}
+
+void EnemyBehavior_HatchBoss::TargetBuilding() {
+    const ScriptRef<BuildingManager> manager = BuildingManager::Instance();
+    if (!IsLive(manager) || !IsLive(targetBuilding)) {
+        LogWarningLine("The hatch boss has no building to drag");
+        return;
+    }
+    buildingRecord = manager->Register(targetBuilding);
+    if (!IsLive(buildingRecord)) return;
+    const float distance = OrvexEngine::Vector3::Distance(buildingRecord->get_transform()->get_position(), get_transform()->get_position());
+    approachSpeed = distance / approachTime;
+}
+
+void EnemyBehavior_HatchBoss::ReleaseBuilding() {
+    if (IsLive(buildingRecord)) {
+        if (const ScriptRef<BuildingManager> manager = BuildingManager::Instance(); IsLive(manager)) manager->ReturnBlock(targetBuilding);
+    }
+    buildingRecord = nullptr;
+    targetBuilding = nullptr;
+}
+
+void EnemyBehavior_HatchBoss::CheckFacing() {
+    if (!IsLive(aimReference)) return;
+    const float d = AngleDelta(orientation.get_eulerAngles().z, aimReference->get_rotation().get_eulerAngles().z);
+    if (std::fabs(d) < kFacingLimit) SendFsmEvent(kFacing);
+}
+
+void EnemyBehavior_HatchBoss::SetHullShown(bool shown) {
+    for (int32_t i = 0; i < hullRenderers->get_Count(); ++i)
+        if (const ScriptRef<OrvexEngine::Renderer> hull = hullRenderers->get_Item(i); IsLive(hull)) hull->set_enabled(shown);
+}
+
+void EnemyBehavior_HatchBoss::HideHull() {
+    SetHullShown(false);
+    SendFsmEvent(kHullHidden);
+}
+
+Enumerator EnemyBehavior_HatchBoss::ShowRoutine() {
+    SetHullShown(true);
+    auto wait = New<OrvexEngine::WaitForSeconds>(revealWait);
+    co_yield wait;
+    SendFsmEvent(kShown);
+}
+
+float EnemyBehavior_HatchBoss::KeyRemainder(float position) { return static_cast<float>(std::fmod(static_cast<double>(position), kKeyPeriod)); }
+
+float EnemyBehavior_HatchBoss::ReelStop(float remainder) {
+    if (remainder < 0.25f) return 0.0f;
+    if (remainder < 0.5f) return 0.25f;
+    if (remainder < 0.75f) return 0.5f;
+    return 0.75f;
+}
+
+void EnemyBehavior_HatchBoss::RollKey() {
+    const float q = KeyRemainder(keyOffset.x);
+    const float stop = ReelStop(q);
+    LogLine("Hatch boss reel at " + std::to_string(q) + " stops on " + std::to_string(stop));
+    const ScriptRef<ScriptObject> self = ScriptRef<ScriptObject>::FromObject(get_gameObject().Object());
+    Tween::TweenKit::NumericToward(
+        get_gameObject(), TweenTable({{Tween::Arg::fromValue(), TweenValue(-keySpin)}, {Tween::Arg::toValue(), TweenValue(stop)},
+                                      {Tween::Arg::duration(), TweenValue(kReelTime)}, {Tween::Arg::curve(), TweenValue(kReelEase)},
+                                      {Tween::Arg::onStep(), ScriptRef<ScriptObject>::FromObject(Name<Names::kReelStepMethod>())},
+                                      {Tween::Arg::onStepOwner(), self},
+                                      {Tween::Arg::onFinish(), ScriptRef<ScriptObject>::FromObject(Name<Names::kReelStoppedMethod>())},
+                                      {Tween::Arg::onFinishOwner(), self}}));
+}
+
+void EnemyBehavior_HatchBoss::SetKey(float x) {
+    LogLine("Hatch boss key " + std::to_string(x) + " after " + std::to_string(keyOffset.x));
+    keyOffset = OrvexEngine::Vector2(x, keyOffset.y);
+    ApplyKeyOffset();
+}
+
+void EnemyBehavior_HatchBoss::ApplyKeyOffset() {
+    if (IsLive(keyMaterial)) keyMaterial->SetTextureOffset(keyProperty, keyOffset);
+}
+
+void EnemyBehavior_HatchBoss::EndRoll() {
+    SwapBlockers();
+    SendFsmEvent(kReelStopped);
+}
+
+void EnemyBehavior_HatchBoss::SwapBlockers() {
+    if (IsLive(firstBlocker)) firstBlocker->DisableBlock();
+    if (IsLive(secondBlocker)) secondBlocker->EnableBlock();
+}
+
+ScriptRef<ScriptArrayOf<int32_t>> EnemyBehavior_HatchBoss::RandomPattern() {
+    const HatchPattern& chosen = HatchPatternAt(OrvexEngine::Random::Range(0, kHatchPatternCount));
+    ScriptRef<ScriptArrayOf<int32_t>> pattern = ScriptArrayOf<int32_t>::Create(kHatchPatternLength);
+    for (int32_t i = 0; i < kHatchPatternLength; ++i) (*pattern)[i] = chosen[i];
+    return pattern;
+}
+
+float EnemyBehavior_HatchBoss::HatchKey(int32_t entry, const ScriptRef<System::List<float>>& others) {
+    return entry == 1 ? puzzleKey : others->get_Item(entry - 2);
+}
+
+void EnemyBehavior_HatchBoss::NextPuzzle() {
+    puzzleKey = KeyRemainder(keyOffset.x);
+    LogErrorLine("Hatch boss puzzle at " + std::to_string(keyOffset.x) + " has key " + std::to_string(puzzleKey));
+    for (const ScriptRef<KeyDisplayMarker>& display : {keyDisplay1, keyDisplay2, keyDisplay3})
+        if (IsLive(display)) display->ShowValue(puzzleKey);
+    const ScriptRef<ScriptArrayOf<int32_t>> pattern = RandomPattern();
+    const ScriptRef<System::List<float>> others = New<System::List<float>>(keys);
+    others->Remove(puzzleKey);
+    const int32_t count = hatches->get_Count();
+    if (count > pattern->GetLength()) LogWarningLine("The hatch boss opens only its first six hatches of " + std::to_string(count));
+    for (int32_t j = 0; j < count && j < pattern->GetLength(); ++j)
+        if (const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(j); IsLive(hatch)) hatch->Open(HatchKey((*pattern)[j], others));
+}
+
+void EnemyBehavior_HatchBoss::RegisterHatch(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
+    hatches->Add(hatch);
+    if (hatches->get_Count() != kHatchCount) return;
+    LogLine("Hatch boss has all its hatches");
+    ArrangeHatches();
+}
+
+void EnemyBehavior_HatchBoss::ArrangeHatches() {
+    const float own = orientation.get_eulerAngles().z;
+    const float step = 360.0f / static_cast<float>(hatches->get_Count() + 1);
+    for (int32_t i = 0; i < hatches->get_Count(); ++i) {
+        const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(i);
+        if (!IsLive(hatch)) continue;
+        hatch->orientation = OrvexEngine::Quaternion::Euler(0.0f, 0.0f, static_cast<float>(i + 1) * step + own);
+        hatch->RefreshPlacement();
+    }
+}
+
+void EnemyBehavior_HatchBoss::OnHatchHit(const ScriptRef<EnemyBehavior_Hatch>& hatch) {
+    if (!IsLive(hatch)) return;
+    if (hatch->get_Key() != puzzleKey) {
+        hatch->MarkWrong();
+        return;
+    }
+    hatch->MarkCorrect();
+    matches += 1;
+    const ScriptRef<KeyDisplayMarker> display = matches == 1 ? keyDisplay1 : matches == 2 ? keyDisplay2 : matches == 3 ? keyDisplay3 : nullptr;
+    if (IsLive(display)) display->Darken();
+    if (matches == kMatchesToOpen) CloseHatches();
+}
+
+void EnemyBehavior_HatchBoss::CloseHatches() {
+    for (int32_t i = 0; i < hatches->get_Count(); ++i)
+        if (const ScriptRef<EnemyBehavior_Hatch> hatch = hatches->get_Item(i); IsLive(hatch)) hatch->Close();
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::EnemyBehavior_HatchBoss, Game::kGameImage, "", "EnemyBehavior_HatchBoss") {
+    c.field(ORVEX_FIELD(Public, firstBlocker)).field(ORVEX_FIELD(Public, secondBlocker)).field(ORVEX_FIELD(Public, keyMaterial))
+     .field(ORVEX_FIELD(Public, keyDisplay1)).field(ORVEX_FIELD(Public, keyDisplay2)).field(ORVEX_FIELD(Public, keyDisplay3))
+     .field(ORVEX_FIELD(Public, keyProperty)).field(ORVEX_FIELD(Public, hullRenderers)).field(ORVEX_FIELD(Public, aimReference))
+     .field(ORVEX_FIELD(Public, hatches)).field(ORVEX_FIELD(Public, targetBuilding)).field(ORVEX_FIELD(Public, buildingRecord))
+     .field(ORVEX_FIELD(Public, keys)).field(ORVEX_FIELD(Public, keyOffset)).field(ORVEX_FIELD(Public, revealWait))
+     .field(ORVEX_FIELD(Public, approachTime)).field(ORVEX_FIELD(Public, approachSpeed)).field(ORVEX_FIELD(Public, puzzleKey))
+     .field(ORVEX_FIELD(Public, matches)).field(ORVEX_FIELD(Public, keySpin))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Tick)).method(ORVEX_METHOD(Public, OnHitBy), {"other"})
+     .method(ORVEX_METHOD(Public, Setup)).method(ORVEX_METHOD(Public, StartUp)).method(ORVEX_METHOD(Public, TargetBuilding))
+     .method(ORVEX_METHOD(Public, ReleaseBuilding)).method(ORVEX_METHOD(Public, CheckFacing)).method(ORVEX_METHOD(Public, HideHull))
+     .method(ORVEX_METHOD(Public, ShowRoutine)).method(ORVEX_METHOD(Public, RollKey)).method(ORVEX_METHOD(Public, SetKey), {"x"})
+     .method(ORVEX_METHOD(Public, ApplyKeyOffset)).method(ORVEX_METHOD(Public, EndRoll)).method(ORVEX_METHOD(Public, SwapBlockers))
+     .method(ORVEX_METHOD(Public, NextPuzzle)).method(ORVEX_METHOD(Public, RandomPattern))
+     .method(ORVEX_METHOD(Public, RegisterHatch), {"hatch"}).method(ORVEX_METHOD(Public, ArrangeHatches))
+     .method(ORVEX_METHOD(Public, OnHatchHit), {"hatch"}).method(ORVEX_METHOD(Public, CloseHatches))
+     .method(ORVEX_STATIC_METHOD(Public, KeyRemainder), {"position"}).method(ORVEX_STATIC_METHOD(Public, ReelStop), {"remainder"})
+     .method(ORVEX_METHOD(Public, HatchKey), {"entry", "others"});
+}

@@ -1,0 +1,87 @@
+// A boss that drags one of the player's buildings toward itself and can only be hurt once its key
+// puzzle is solved: its key strip spins like a reel and stops on a key, six hatches open with that
+// key or decoys, and three hits on hatches showing the key close them all and leave the boss open
+// to the next shot. Its numbered events tell its state machine how the puzzle goes.
+#pragma once
+#include "Managed/Game/EnemyBehavior_Boss.h"
+#include "Managed/OrvexEngine/Vector2.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+
+namespace OrvexEngine { class Material; class Renderer; class Transform; }
+
+namespace Game {
+
+class Building;
+class BuildingBlock;
+class EnemyBehavior_Hatch;
+class KeyDisplayMarker;
+class ProjectileBlocker;
+
+class EnemyBehavior_HatchBoss final : public EnemyBehavior_Boss {
+    ORVEX_SCRIPT_CLASS(EnemyBehavior_HatchBoss);
+public:
+    using RendererList = System::List<ScriptRef<OrvexEngine::Renderer>>;
+    using HatchList = System::List<ScriptRef<EnemyBehavior_Hatch>>;
+
+    ScriptRef<ProjectileBlocker> firstBlocker;
+    ScriptRef<ProjectileBlocker> secondBlocker;
+    ScriptRef<OrvexEngine::Material> keyMaterial;
+    ScriptRef<KeyDisplayMarker> keyDisplay1;
+    ScriptRef<KeyDisplayMarker> keyDisplay2;
+    ScriptRef<KeyDisplayMarker> keyDisplay3;
+    ScriptRef<ScriptString> keyProperty;
+    ScriptRef<RendererList> hullRenderers;
+    ScriptRef<OrvexEngine::Transform> aimReference;
+    ScriptRef<HatchList> hatches;
+    ScriptRef<Building> targetBuilding;
+    ScriptRef<BuildingBlock> buildingRecord;
+    ScriptRef<System::List<float>> keys;
+    OrvexEngine::Vector2 keyOffset;
+    float revealWait;
+    float approachTime;
+    float approachSpeed;
+    float puzzleKey;
+    int32_t matches;
+    float keySpin;
+
+    static constexpr int32_t kMatchesToOpen = 3;
+    static constexpr int32_t kHatchCount = 6;
+    static constexpr float kFacingLimit = 30.0f;
+    static constexpr float kReelTime = 4.0f;
+
+    void ctor();
+    bool Tick() override;
+    void OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) override;
+    void Setup() override;
+
+    void StartUp();
+    void TargetBuilding();
+    void ReleaseBuilding();
+    void CheckFacing();
+    void HideHull();
+    Enumerator ShowRoutine();
+    void RollKey();
+    void SetKey(float x);
+    void ApplyKeyOffset();
+    void EndRoll();
+    void SwapBlockers();
+    void NextPuzzle();
+    ScriptRef<ScriptArrayOf<int32_t>> RandomPattern();
+    void RegisterHatch(const ScriptRef<EnemyBehavior_Hatch>& hatch);
+    void ArrangeHatches();
+    void OnHatchHit(const ScriptRef<EnemyBehavior_Hatch>& hatch);
+    void CloseHatches();
+
+    // A reel position reduced modulo 0.75 in double precision, keeping the sign of the position.
+    static float KeyRemainder(float position);
+    // The key a reduced position stops on: 0, 0.25, 0.5 or 0.75 below each next quarter.
+    static float ReelStop(float remainder);
+    // The key a hatch opens with for its pattern entry: the puzzle key for 1, else the other keys'
+    // entry 2, 3 or 4.
+    float HatchKey(int32_t entry, const ScriptRef<System::List<float>>& others);
+
+private:
+    void SetHullShown(bool shown);
+};
+
+}  // namespace Game

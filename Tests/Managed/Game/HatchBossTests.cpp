@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/Building.h"
+#include "Managed/Game/ContactTrigger.h"
+#include "Managed/Game/EnemyBehavior_Hatch.h"
+#include "Managed/Game/EnemyBehavior_HatchBoss.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/HatchPatterns.h"
+#include "Managed/Game/KeyDisplayMarker.h"
+#include "Managed/Game/ProjectileBlocker.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/SphereCollider.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/RecordingFSM.h"
+#include "Tests/Managed/Game/StepPaths.h"
+#include "Tests/Managed/Game/StripMaterials.h"
+#include "Tests/Managed/Game/VectorExpect.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/MonoTestScripts.h"
+
+namespace OrvexTest {
+
+// Keeps the colliders a blocker reports.
+class BlockHitRecorder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(BlockHitRecorder);
+public:
+    ScriptRef<OrvexEngine::Collider> last;
+    int32_t heard;
+    void OnBlockHit(const ScriptRef<OrvexEngine::Collider>& collider) {
+        last = collider;
+        ++heard;
+    }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::BlockHitRecorder, OrvexTest::kTestScriptsImage, "", "BlockHitRecorder") {
+    c.field(ORVEX_FIELD(Public, last)).field(ORVEX_FIELD(Public, heard)).method(ORVEX_METHOD(Public, OnBlockHit), {"collider"});
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Transform;
+using OrvexEngine::Vector3;
+using OrvexTest::RecordingFSM;
+using OrvexTest::StepPaths;
+
+// A hatch boss over the battle world's planet with its lamps, key strip, blockers and a recording
+// state machine, and hatches with their lids, triggers and lamps.
+class HatchBossTest : public testing::Test {
+protected:
+    void SetUp() override { RecordingFSM::Take(); }
+    void TearDown() override { RecordingFSM::Take(); }
+
+    ScriptRef<OrvexEngine::GameObject> Child(GameObject& owner, const char* name) { return StepPaths::Managed(scene.MakeChild(name, owner)); }
+    ScriptRef<KeyDisplayMarker> Lamp(GameObject& owner, const char* name) {
+        ScriptRef<KeyDisplayMarker> lamp = world.Add<KeyDisplayMarker>(scene.MakeChild(name, owner));
+        lamp->lampMaterial = materials.Make();
+        return lamp;
+    }
+    ScriptRef<ProjectileBlocker> Blocker(GameObject& owner, const char* name) {
+        GameObject& object = scene.MakeChild(name, owner);
+        StepPaths::Managed(object)->AddComponent<OrvexEngine::SphereCollider>();
+        return world.Add<ProjectileBlocker>(object);
+    }
+    ScriptRef<EnemyBehavior_HatchBoss> MakeBoss(float health = 1.0f) {
+        GameObject& object = scene.Make("boss", false);
+        ScriptRef<EnemyBehavior_HatchBoss> made = world.Add<EnemyBehavior_HatchBoss>(object);
+        made->fsm = world.Add<RecordingFSM>(object);
+        made->health = health;
+        made->keyMaterial = materials.Make();
+        made->keyDisplay1 = Lamp(object, "lamp1");
+        made->keyDisplay2 = Lamp(object, "lamp2");
+        made->keyDisplay3 = Lamp(object, "lamp3");
+        made->firstBlocker = Blocker(object, "blockerA");
+        made->secondBlocker = Blocker(object, "blockerB");
+        made->get_gameObject()->SetActive(true);
+        scene.RunFrame();
+        made->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+        return made;
+    }
+    ScriptRef<EnemyBehavior_Hatch> MakeHatch(const char* name) {
+        GameObject& object = scene.Make(name, false);
+        ScriptRef<EnemyBehavior_Hatch> hatch = world.Add<EnemyBehavior_Hatch>(object);
+        hatch->lid = Child(object, "lid");
+        hatch->lid->AddComponent<OrvexEngine::SphereCollider>();
+        GameObject& triggerObject = scene.MakeChild("trigger", object);
+        StepPaths::Managed(triggerObject)->AddComponent<OrvexEngine::SphereCollider>();
+        hatch->hitTrigger = world.Add<ContactTrigger>(triggerObject);
+        hatch->keyMarker = Lamp(object, "marker");
+        hatch->get_gameObject()->SetActive(true);
+        scene.RunFrame();
+        hatch->Spawn(0, nullptr, 0.0f, 30.0f, 1, 2, ScriptString::FromUtf8("spawner"), false);
+        return hatch;
+    }
+    ScriptRef<OrvexEngine::Collider> Shot() {
+        GameObject& object = scene.Make("shot");
+        ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(object);
+        shot->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));
+        world.Add<AddoProjectile>(object);
+        return shot->AddComponent<OrvexEngine::SphereCollider>();
+    }
+    static bool TriggerOn(const ScriptRef<EnemyBehavior_Hatch>& hatch) { return hatch->hitTrigger->get_collider()->get_enabled(); }
+    static bool Dark(const ScriptRef<KeyDisplayMarker>& lamp) { return lamp->lampMaterial->GetColor("_Color"_s).r == 0.0f; }
+
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
+    OrvexTest::StripMaterials materials;
+};
+
+TEST_F(HatchBossTest, TheReelReducesItsPositionModuloThreeQuartersAndStopsOnTheQuarterBelow) {
+    struct Case { float position; float remainder; float stop; };
+    for (const Case c : {Case{1.1f, 0.35f, 0.25f}, Case{-0.2f, -0.2f, 0.0f}, Case{0.5f, 0.5f, 0.5f}, Case{0.75f, 0.0f, 0.0f},
+                         Case{2.2f, 0.7f, 0.5f}, Case{0.1f, 0.1f, 0.0f}}) {
+        const float q = EnemyBehavior_HatchBoss::KeyRemainder(c.position);
+        EXPECT_NEAR(q, c.remainder, 1e-5f) << c.position;
+        EXPECT_FLOAT_EQ(EnemyBehavior_HatchBoss::ReelStop(q), c.stop) << c.position;
+    }
+}
+
+TEST_F(HatchBossTest, EveryPatternGivesThePuzzleKeyToThreeHatchesOrMoreAndThreeQuartersStaysADecoy) {
+    for (int32_t i = 0; i < kHatchPatternCount; ++i) {
+        const HatchPattern& pattern = HatchPatternAt(i);
+        EXPECT_GE(std::count(pattern.begin(), pattern.end(), 1), 3) << i;
+        for (int32_t entry : pattern) {
+            EXPECT_GE(entry, 1) << i;
+            EXPECT_LE(entry, 4) << i;
+        }
+    }
+    for (int step = -400; step <= 400; ++step)
+        EXPECT_LT(EnemyBehavior_HatchBoss::KeyRemainder(static_cast<float>(step) * 0.01f), 0.75f) << step;
+
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss();
+    boss->puzzleKey = 0.25f;
+    const ScriptRef<System::List<float>> others = New<System::List<float>>(boss->keys);
+    others->Remove(boss->puzzleKey);
+    EXPECT_FLOAT_EQ(boss->HatchKey(1, others), 0.25f);
+    EXPECT_FLOAT_EQ(boss->HatchKey(2, others), 0.0f);
+    EXPECT_FLOAT_EQ(boss->HatchKey(3, others), 0.5f);
+    EXPECT_FLOAT_EQ(boss->HatchKey(4, others), 0.75f);
+    for (int i = 0; i < 20; ++i) {
+        const ScriptRef<ScriptArrayOf<int32_t>> pattern = boss->RandomPattern();
+        ASSERT_EQ(pattern->GetLength(), kHatchPatternLength);
+    }
+}
+
+TEST_F(HatchBossTest, AHitOnTheBossCostsAPointOnlyAfterThreeMatchesAndItsLastPointSendsTheDestroyedEvent) {
+    struct Case { float health; int32_t matches; float left; std::vector<int32_t> events; };
+    for (const Case& c : {Case{1.0f, 3, 0.0f, {9}}, Case{2.0f, 3, 1.0f, {11}}, Case{0.5f, 3, -0.5f, {9}}, Case{1.0f, 2, 1.0f, {}},
+                          Case{1.0f, 0, 1.0f, {}}}) {
+        ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(c.health);
+        boss->matches = c.matches;
+        boss->OnHitBy(Shot());
+        EXPECT_FLOAT_EQ(boss->health, c.left) << c.health << " " << c.matches;
+        EXPECT_EQ(RecordingFSM::Take(), c.events) << c.health << " " << c.matches;
+        EXPECT_EQ(boss->matches, c.matches == 3 ? 0 : c.matches);
+    }
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss();
+    boss->matches = 3;
+    ScriptRef<OrvexEngine::GameObject> untagged = StepPaths::Managed(scene.Make("rock"));
+    boss->OnHitBy(untagged->AddComponent<OrvexEngine::SphereCollider>());
+    EXPECT_EQ(boss->matches, 3);
+    boss->targetBuilding = world.Add<Building>(scene.Make("house"));
+    boss->ReleaseBuilding();   // no record: both fields are only cleared
+    EXPECT_FALSE(boss->targetBuilding);
+    EXPECT_FALSE(boss->buildingRecord);
+}
+
+TEST_F(HatchBossTest, AKeyedHatchIgnoresAnotherOpeningAndItsTriggerTakesOneHitPerOpening) {
+    ScriptRef<EnemyBehavior_Hatch> hatch = MakeHatch("hatch");
+    EXPECT_FALSE(hatch->lid->get_collider()->get_enabled());
+    EXPECT_FLOAT_EQ(hatch->get_Key(), -1.0f);
+    hatch->Open(0.75f);
+    EXPECT_FLOAT_EQ(hatch->keyMarker->CurrentValue(), 0.0f);
+    hatch->Open(0.5f);   // already keyed: no tween, no lamp
+    EXPECT_FLOAT_EQ(hatch->get_Key(), 0.75f);
+    EXPECT_FLOAT_EQ(hatch->keyMarker->CurrentValue(), 0.0f);
+    world.Frames(100);   // the lid's 1.5 s arms the trigger
+    OrvexTest::ExpectNear(hatch->lid->get_transform()->get_localPosition(), Vector3(0, 46, 0), 1e-3f);
+    EXPECT_TRUE(TriggerOn(hatch));
+    hatch->hitTrigger->OnTriggerEnter(Shot());
+    EXPECT_FALSE(TriggerOn(hatch));
+    world.Frames(10);
+    EXPECT_FALSE(TriggerOn(hatch));
+    hatch->Close();
+    world.Frames(100);
+    EXPECT_FLOAT_EQ(hatch->get_Key(), -1.0f);
+    hatch->Open(0.5f);
+    EXPECT_NEAR(hatch->keyMarker->CurrentValue(), 0.33f, 1e-6f);
+}
+
+TEST_F(HatchBossTest, ABlockerStopsShotsAndTheFirstWhileBlockingBreaksItAndIsReported) {
+    ScriptRef<ProjectileBlocker> blocker = Blocker(scene.Make("holder"), "blocker");
+    auto recorder = New<OrvexTest::BlockHitRecorder>();
+    blocker->SetHitCallback(BindDelegate<ProjectileBlocker::HitHandler>(recorder, "OnBlockHit"));
+    EXPECT_FALSE(blocker->get_collider()->get_enabled());
+    blocker->OnContact(Shot());   // not blocking yet
+    EXPECT_EQ(recorder->heard, 0);
+    blocker->EnableBlock();
+    EXPECT_TRUE(blocker->get_collider()->get_enabled());
+    ScriptRef<OrvexEngine::GameObject> rock = StepPaths::Managed(scene.Make("rock"));
+    blocker->OnContact(rock->AddComponent<OrvexEngine::SphereCollider>());
+    EXPECT_EQ(recorder->heard, 0);
+    blocker->OnContact(Shot());
+    EXPECT_EQ(recorder->heard, 1);
+    EXPECT_EQ(recorder->last, blocker->get_collider());
+    EXPECT_FALSE(blocker->blocking);
+    EXPECT_FALSE(blocker->get_collider()->get_enabled());
+}
+
+TEST_F(HatchBossTest, OnePuzzleRunsFromTheReelToTheBossDestroyed) {
+    ScriptRef<EnemyBehavior_HatchBoss> boss = MakeBoss(1.0f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> hatches;
+    for (const char* name : {"h1", "h2", "h3", "h4", "h5", "h6"}) {
+        hatches.push_back(MakeHatch(name));
+        boss->RegisterHatch(hatches.back());
+    }
+    const float own = boss->orientation.get_eulerAngles().z;
+    for (size_t i = 0; i < hatches.size(); ++i) {
+        const float expected = std::fmod(static_cast<float>(i + 1) * 360.0f / 7.0f + own, 360.0f);
+        EXPECT_NEAR(hatches[i]->orientation.get_eulerAngles().z, expected, 1e-3f) << i;
+    }
+    const ScriptRef<EnemyBehavior_Hatch> seventh = MakeHatch("h7");
+    const float before = seventh->orientation.get_eulerAngles().z;
+    boss->RegisterHatch(seventh);   // no second arrangement
+    EXPECT_FLOAT_EQ(seventh->orientation.get_eulerAngles().z, before);
+    EXPECT_NEAR(hatches[0]->orientation.get_eulerAngles().z, std::fmod(360.0f / 7.0f + own, 360.0f), 1e-3f);
+    boss->hatches->Remove(seventh);
+
+    boss->StartUp();
+    boss->SetKey(1.1f);
+    boss->firstBlocker->EnableBlock();
+    boss->RollKey();
+    world.Frames(60);
+    EXPECT_LT(boss->keyOffset.x, 0.0f);   // the reel runs up from -4
+    world.Frames(200);                    // past its 4 s
+    EXPECT_FLOAT_EQ(boss->keyOffset.x, 0.25f);
+    EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, 0.25f);
+    EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{12}));
+    EXPECT_FALSE(boss->firstBlocker->blocking);
+    EXPECT_TRUE(boss->secondBlocker->blocking);
+
+    boss->NextPuzzle();
+    EXPECT_FLOAT_EQ(boss->puzzleKey, 0.25f);
+    EXPECT_FLOAT_EQ(boss->keyDisplay2->CurrentValue(), 0.25f);
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> keyed, decoys;
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) {
+        if (hatch->get_Key() == 0.25f) {
+            keyed.push_back(hatch);
+            EXPECT_NEAR(hatch->keyMarker->CurrentValue(), 0.166f, 1e-6f);
+        } else {
+            decoys.push_back(hatch);
+            EXPECT_TRUE(hatch->get_Key() == 0.0f || hatch->get_Key() == 0.5f || hatch->get_Key() == 0.75f) << hatch->get_Key();
+        }
+    }
+    ASSERT_GE(keyed.size(), 3u);
+    world.Frames(100);
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_TRUE(TriggerOn(hatch));
+
+    if (!decoys.empty()) {
+        boss->OnHatchHit(decoys.front());
+        EXPECT_EQ(boss->matches, 0);
+        EXPECT_NEAR(decoys.front()->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kWrongMark, 1e-6f);
+    }
+    boss->OnHitBy(Shot());   // not open yet
+    EXPECT_FLOAT_EQ(boss->health, 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        boss->OnHatchHit(keyed[i]);
+        EXPECT_NEAR(keyed[i]->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kCorrectMark, 1e-6f);
+    }
+    EXPECT_EQ(boss->matches, 3);
+    EXPECT_TRUE(Dark(boss->keyDisplay1));
+    EXPECT_TRUE(Dark(boss->keyDisplay2));
+    EXPECT_TRUE(Dark(boss->keyDisplay3));
+    world.Frames(100);   // every lid closes, and each hatch lets its key go
+    for (const ScriptRef<EnemyBehavior_Hatch>& hatch : hatches) EXPECT_FLOAT_EQ(hatch->get_Key(), -1.0f);
+    EXPECT_TRUE(RecordingFSM::Take().empty());
+
+    boss->OnHitBy(Shot());
+    EXPECT_FLOAT_EQ(boss->health, 0.0f);
+    EXPECT_EQ(boss->matches, 0);
+    EXPECT_EQ(RecordingFSM::Take(), (std::vector<int32_t>{9}));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
