@@ -22,11 +22,6 @@ ScriptRef<Transform> SpawnShot(const ScriptRef<OrvexEngine::GameObject>& prefab,
     return pool->Spawn(IsLive(prefab) ? prefab->get_transform() : nullptr, position, rotation);
 }
 
-Quaternion ParentRotation(const ScriptRef<Transform>& transform) {
-    ScriptRef<Transform> parent = transform->get_parent();
-    return IsLive(parent) ? parent->get_rotation() : transform->get_rotation();
-}
-
 void TurnAround(const ScriptRef<Transform>& shot) {
     if (IsLive(shot)) shot->Rotate(OrvexEngine::Vector3(0.0f, 180.0f, 0.0f), OrvexEngine::Space::Self);
 }

@@ -17,8 +17,6 @@ namespace Game {
 // lookup). A missing prefab goes to the pool as none, which refuses it.
 ScriptRef<OrvexEngine::Transform> SpawnShot(const ScriptRef<OrvexEngine::GameObject>& prefab, OrvexEngine::Vector3 position,
                                             OrvexEngine::Quaternion rotation);
-// The rotation of the transform's parent, or its own when it has none.
-OrvexEngine::Quaternion ParentRotation(const ScriptRef<OrvexEngine::Transform>& transform);
 // A half turn about the shot's own up axis.
 void TurnAround(const ScriptRef<OrvexEngine::Transform>& shot);
 // Launches the shot's curving projectile, when it has one.

@@ -1,6 +1,7 @@
 #include "Managed/Game/BarrelAlternatingModule.h"
 
 #include "Managed/Game/AttackModuleShots.h"
+#include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"

@@ -1,6 +1,7 @@
 #include "Managed/Game/BoneVolleyModule.h"
 
 #include "Managed/Game/AttackModuleShots.h"
+#include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Managed/Game/AttackModuleShots.h"
+#include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
