@@ -92,7 +92,8 @@ void SectorMeshBuilder::Build(const ScriptRef<OrvexEngine::Mesh>& mesh) {
             }
         }
     }
-    mesh->Clear();
+    // Clearing the layout too, so a build without coordinates keeps none from an earlier one.
+    mesh->Clear(false);
     mesh->set_subMeshCount(1);
     mesh->set_vertices(vertices);
     if (generateUV) mesh->set_uv(uvs);

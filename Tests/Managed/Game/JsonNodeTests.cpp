@@ -125,10 +125,12 @@ TEST(JsonNodePrinting, MembersIndentByDepthAndEmptyContainersPrintAsNull) {
 
 TEST(JsonNodePrinting, AQuoteInsideTextPrintsUnescapedAndDoesNotReadBack) {
     Node object = JsonNode::CreateObject();
-    object->AppendMember(S("q"), S("say \"hi\", now"));
-    EXPECT_EQ(ToUtf8(object->Render()), "{\n\t\t\"q\":\"say \"hi\", now\"}");
+    object->AppendMember(S("q"), S("a\"b"));
+    EXPECT_EQ(ToUtf8(object->Render()), "{\n\t\t\"q\":\"a\"b\"}");
+    // The odd quote leaves the closing brace inside a quote, so no value reads back.
     Node back = object->Duplicate();
-    EXPECT_NE(ToUtf8(back->FindMember(S("q")) ? back->FindMember(S("q"))->text : nullptr), "say \"hi\", now");
+    EXPECT_EQ(back->kind, JsonKind::Object);
+    EXPECT_FALSE(back->FindMember(S("q")));
 }
 
 TEST(JsonNodePrinting, PrintingStopsAtTheDepthLimit) {
@@ -150,8 +152,8 @@ TEST(JsonNodeBuilding, AppendingChangesTheKindWithAWarningAndKeepsEarlierItems) 
     EXPECT_EQ(node->get_ItemCount(), 3);
     EXPECT_EQ(node->memberNames->get_Count(), 1);
     EXPECT_EQ(Warnings(log), 1u);
-    // Items without names print and map under an empty name rather than failing.
-    EXPECT_EQ(ToUtf8(node->Render()), "{\n\t\t\"\":1,\n\t\t\"\":true,\n\t\t\"\":2.5}");
+    // Names pair with items by position; items past the last name print under an empty name.
+    EXPECT_EQ(ToUtf8(node->Render()), "{\n\t\t\"n\":1,\n\t\t\"\":true,\n\t\t\"\":2.5}");
 }
 
 TEST(JsonNodeBuilding, ReplacingAMemberMovesItToTheEnd) {
