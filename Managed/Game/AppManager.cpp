@@ -16,7 +16,7 @@
 #include "Managed/Game/GameSettingsVO.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
-#include "Managed/Game/JSONObject.h"
+#include "Managed/Game/JsonNode.h"
 #include "Managed/Game/KeyedValueVO.h"
 #include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LevelManager.h"
@@ -207,11 +207,11 @@ void AppManager::OnRemoteSettingText(const Str& text) {
     LogLine("AppManager: remote setting " + ToUtf8(text));
     int32_t value = kRemoteSettingDefault;
     try {
-        ScriptRef<JSONObject> json = New<JSONObject>(text);
+        ScriptRef<JsonNode> json = New<JsonNode>(text);
         LogLine("AppManager: remote JSON " + ToUtf8(json->ToString()));
-        ScriptRef<JSONObject::Fields> fields = json->fields;
-        LogLine("AppManager: remote fields " + std::to_string(fields->get_Count()));
-        if (fields->ContainsKey(Name<Names::kRemoteSettingKey>())) {
+        ScriptRef<JsonNode::StringMap> fields = json->ToStringMap();
+        LogLine("AppManager: remote fields " + std::to_string(fields ? fields->get_Count() : 0));
+        if (fields && fields->ContainsKey(Name<Names::kRemoteSettingKey>())) {
             LogLine("AppManager: remote setting found");
             value = System::Convert::ToInt32(fields->get_Item(Name<Names::kRemoteSettingKey>()));
             LogLine("AppManager: remote value " + std::to_string(value));

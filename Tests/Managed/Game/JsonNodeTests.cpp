@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Managed/Game/JsonNode.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using Game::JsonKind;
+using Game::JsonNode;
+using Node = ScriptRef<JsonNode>;
+
+Node Read(const std::string& text) { return New<JsonNode>(ScriptString::FromUtf8(text)); }
+ScriptRef<ScriptString> S(const char* text) { return ScriptString::FromUtf8(text); }
+std::string NameOf(const Node& node, int32_t i) { return ToUtf8(node->memberNames->get_Item(i)); }
+
+size_t Warnings(const OrvexTest::LogCapture& log) {
+    size_t count = 0;
+    for (const auto& m : log.Get()) count += m.message.find("JsonNode") != std::string::npos;
+    return count;
+}
+
+TEST(JsonNodeReading, ScalarsReadByTheirKeywordsNumbersAndQuotes) {
+    const struct { const char* text; JsonKind kind; double number; bool boolean; const char* str; } cases[] = {
+        {"", JsonKind::Null, 0, false, ""},
+        {"null", JsonKind::Null, 0, false, ""},
+        {"TRUE", JsonKind::Boolean, 0, true, ""},
+        {"False", JsonKind::Boolean, 0, false, ""},
+        {"-2.5", JsonKind::Number, -2.5, false, ""},
+        {"Infinity", JsonKind::Number, INFINITY, false, ""},
+        {"-Infinity", JsonKind::Number, -INFINITY, false, ""},
+        {"\"abc\"", JsonKind::Text, 0, false, "abc"},
+        {"\"a\\\"b\"", JsonKind::Text, 0, false, "a\\\"b"},
+        {"\"", JsonKind::Text, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        Node node = Read(c.text);
+        EXPECT_EQ(node->kind, c.kind) << c.text;
+        EXPECT_EQ(node->number, c.number) << c.text;
+        EXPECT_EQ(node->booleanValue, c.boolean) << c.text;
+        EXPECT_EQ(ToUtf8(node->text), c.str) << c.text;
+    }
+}
+
+TEST(JsonNodeReading, AnUnreadableTextIsNullWithAWarning) {
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(Read("nonsense")->kind, JsonKind::Null);
+    EXPECT_EQ(Warnings(log), 1u);
+}
+
+TEST(JsonNodeReading, ObjectsAndArraysReadTheirMembersAndNestedContainers) {
+    Node object = Read("{\"a\":1,\"b\":\"x\"}");
+    ASSERT_EQ(object->kind, JsonKind::Object);
+    ASSERT_EQ(object->get_ItemCount(), 2);
+    ASSERT_EQ(object->memberNames->get_Count(), 2);
+    EXPECT_EQ(NameOf(object, 0), "a");
+    EXPECT_EQ(NameOf(object, 1), "b");
+    EXPECT_EQ(object->get_Item(0)->number, 1);
+    EXPECT_EQ(ToUtf8(object->FindMember(S("b"))->text), "x");
+    EXPECT_FALSE(object->FindMember(S("c")));
+
+    Node array = Read("[1,[2,3]]");
+    ASSERT_EQ(array->kind, JsonKind::Array);
+    ASSERT_EQ(array->get_ItemCount(), 2);
+    EXPECT_EQ(array->get_Item(0)->kind, JsonKind::Number);
+    ASSERT_EQ(array->get_Item(1)->kind, JsonKind::Array);
+    EXPECT_EQ(array->get_Item(1)->get_ItemCount(), 2);
+    EXPECT_EQ(array->get_Item(1)->get_Item(1)->number, 3);
+    EXPECT_FALSE(array->get_Item(2));
+    EXPECT_FALSE(array->get_Item(-1));
+
+    Node empty = Read("[]");
+    ASSERT_EQ(empty->get_ItemCount(), 1);
+    EXPECT_EQ(empty->get_Item(0)->kind, JsonKind::Null);
+}
+
+TEST(JsonNodeReading, BracketsInsideQuotedTextLeaveTheRestOfTheContainerIntact) {
+    Node node = Read("{\"a\":\"[x{\",\"b\":2}");
+    ASSERT_EQ(node->get_ItemCount(), 2);
+    EXPECT_EQ(ToUtf8(node->FindMember(S("a"))->text), "[x{");
+    EXPECT_EQ(node->FindMember(S("b"))->number, 2);
+}
+
+TEST(JsonNodeReading, AMissingMemberNameKeepsNamesAndItemsInStep) {
+    OrvexTest::LogCapture log;
+    Node node = Read("{:1,\"b\":2}");
+    ASSERT_EQ(node->get_ItemCount(), 2);
+    ASSERT_EQ(node->memberNames->get_Count(), 2);
+    EXPECT_EQ(NameOf(node, 0), "");
+    EXPECT_EQ(node->FindMember(S("b"))->number, 2);
+    EXPECT_GE(Warnings(log), 1u);
+}
+
+TEST(JsonNodeReading, NestingBeyondTheLimitReadsAsNullWithAWarning) {
+    const int depth = JsonNode::kMaxDepth + 5;
+    Node node;
+    {
+        OrvexTest::LogCapture log;
+        node = Read(std::string(depth, '[') + "1" + std::string(depth, ']'));
+        EXPECT_EQ(Warnings(log), 1u);
+    }
+    int levels = 0;
+    while (node && node->kind == JsonKind::Array) {
+        node = node->get_Item(0);
+        ++levels;
+    }
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->kind, JsonKind::Null);
+    EXPECT_EQ(levels, JsonNode::kMaxDepth + 1);
+}
+
+TEST(JsonNodePrinting, MembersIndentByDepthAndEmptyContainersPrintAsNull) {
+    Node node = Read("{\"a\":1,\"b\":{\"c\":true}}");
+    EXPECT_EQ(ToUtf8(node->Render()), "{\n\t\t\"a\":1,\n\t\t\"b\":{\n\t\t\t\t\"c\":true}}");
+    EXPECT_EQ(ToUtf8(Read("[\"x\",false]")->ToString()), "[\n\t\t\"x\",\n\t\tfalse]");
+    EXPECT_EQ(ToUtf8(JsonNode::CreateObject()->Render()), "null");
+    EXPECT_EQ(JsonNode::CreateObject()->Duplicate()->kind, JsonKind::Null);
+    Node copy = node->Duplicate();
+    EXPECT_EQ(ToUtf8(copy->Render()), ToUtf8(node->Render()));
+    EXPECT_NE(copy.Get(), node.Get());
+}
+
+TEST(JsonNodePrinting, AQuoteInsideTextPrintsUnescapedAndDoesNotReadBack) {
+    Node object = JsonNode::CreateObject();
+    object->AppendMember(S("q"), S("a\"b"));
+    EXPECT_EQ(ToUtf8(object->Render()), "{\n\t\t\"q\":\"a\"b\"}");
+    // The odd quote leaves the closing brace inside a quote, so no value reads back.
+    Node back = object->Duplicate();
+    EXPECT_EQ(back->kind, JsonKind::Object);
+    EXPECT_FALSE(back->FindMember(S("q")));
+}
+
+TEST(JsonNodePrinting, PrintingStopsAtTheDepthLimit) {
+    OrvexTest::LogCapture log;
+    EXPECT_EQ(ToUtf8(New<JsonNode>(true)->Render(JsonNode::kMaxDepth + 1)), "");
+    EXPECT_EQ(Warnings(log), 1u);
+}
+
+TEST(JsonNodeBuilding, AppendingChangesTheKindWithAWarningAndKeepsEarlierItems) {
+    OrvexTest::LogCapture log;
+    Node node = JsonNode::CreateArray();
+    node->AppendItem(1);
+    node->AppendItem(true);
+    node->AppendItem(Node());
+    EXPECT_EQ(node->get_ItemCount(), 2);
+    EXPECT_EQ(Warnings(log), 0u);
+    node->AppendMember(S("n"), 2.5f);
+    EXPECT_EQ(node->kind, JsonKind::Object);
+    EXPECT_EQ(node->get_ItemCount(), 3);
+    EXPECT_EQ(node->memberNames->get_Count(), 1);
+    EXPECT_EQ(Warnings(log), 1u);
+    // Names pair with items by position; items past the last name print under an empty name.
+    EXPECT_EQ(ToUtf8(node->Render()), "{\n\t\t\"n\":1,\n\t\t\"\":true,\n\t\t\"\":2.5}");
+}
+
+TEST(JsonNodeBuilding, ReplacingAMemberMovesItToTheEnd) {
+    Node node = Read("{\"a\":1,\"b\":2}");
+    node->set_Item(S("a"), New<JsonNode>(7.0f));
+    ASSERT_EQ(node->get_ItemCount(), 2);
+    EXPECT_EQ(NameOf(node, 0), "b");
+    EXPECT_EQ(NameOf(node, 1), "a");
+    EXPECT_EQ(node->get_Item(S("a"))->number, 7);
+    EXPECT_TRUE(node->ContainsMember(S("b")));
+    EXPECT_FALSE(Read("[1]")->ContainsMember(S("b")));
+    node->Reset();
+    EXPECT_EQ(node->kind, JsonKind::Null);
+    EXPECT_EQ(node->get_ItemCount(), 0);
+}
+
+TEST(JsonNodeMerging, ObjectsMergeMemberByMemberAndArraysPositionByPosition) {
+    Node left = Read("{\"a\":1,\"o\":{\"x\":1},\"l\":[1,\"s\"]}");
+    left->MergeFrom(Read("{\"a\":2,\"o\":{\"y\":2},\"l\":[5,true],\"n\":\"new\"}"));
+    EXPECT_EQ(left->FindMember(S("a"))->number, 2);
+    EXPECT_EQ(left->FindMember(S("o"))->FindMember(S("x"))->number, 1);
+    EXPECT_EQ(left->FindMember(S("o"))->FindMember(S("y"))->number, 2);
+    Node list = left->FindMember(S("l"));
+    EXPECT_EQ(list->get_Item(0)->number, 5);
+    EXPECT_EQ(list->get_Item(1)->kind, JsonKind::Text);
+    EXPECT_EQ(ToUtf8(left->FindMember(S("n"))->text), "new");
+
+    Node empty = New<JsonNode>();
+    empty->MergeFrom(Read("[1,2]"));
+    EXPECT_EQ(empty->kind, JsonKind::Array);
+    EXPECT_EQ(empty->get_ItemCount(), 2);
+
+    OrvexTest::LogCapture log;
+    Node shorter = Read("[1]");
+    shorter->MergeFrom(Read("[2,3]"));
+    EXPECT_EQ(shorter->get_Item(0)->number, 1);
+    EXPECT_EQ(Warnings(log), 1u);
+}
+
+TEST(JsonNodeMaps, AnObjectBecomesATableOfTextsAndOtherKindsGiveNone) {
+    OrvexTest::LogCapture log;
+    ScriptRef<JsonNode::StringMap> map = Read("{\"t\":\"x\",\"n\":250,\"b\":true,\"o\":[1]}")->ToStringMap();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->get_Count(), 3);
+    EXPECT_EQ(ToUtf8(map->get_Item(S("t"))), "x");
+    EXPECT_EQ(ToUtf8(map->get_Item(S("n"))), "250");
+    EXPECT_EQ(ToUtf8(map->get_Item(S("b"))), "True");
+    EXPECT_EQ(Warnings(log), 1u);
+    EXPECT_FALSE(Read("[1]")->ToStringMap());
+
+    Node fromTable = New<JsonNode>(map);
+    EXPECT_EQ(fromTable->kind, JsonKind::Object);
+    EXPECT_EQ(ToUtf8(fromTable->FindMember(S("n"))->text), "250");
+}
+
+}}  // namespace ::ORVEX_FILE_ID
