@@ -109,8 +109,9 @@ TEST_F(WaveScriptBehaviourTest, ATargetWithoutTheSourcesClipVanishesButStillRepo
     for (bool hasClip : {false, true}) {
         GameObject& object = scene.Make("Target");
         ScriptRef<OrvexEngine::Animation> animation = StepPaths::Managed(object)->AddComponent<OrvexEngine::Animation>();
+        ScriptRef<OrvexEngine::AnimationClip> clip;
         if (hasClip) {
-            ScriptRef<OrvexEngine::AnimationClip> clip = New<OrvexEngine::AnimationClip>();
+            clip = New<OrvexEngine::AnimationClip>();
             clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.x"_s,
                            OrvexEngine::AnimationCurve::StraightLine(0, 0, 1, 4));
             animation->AddClip(clip, "collect"_s);
@@ -125,6 +126,9 @@ TEST_F(WaveScriptBehaviourTest, ATargetWithoutTheSourcesClipVanishesButStillRepo
         EXPECT_EQ(bool(OrvexEngine::Object::op_Implicit(target)), hasClip);
         if (hasClip) {
             EXPECT_TRUE(animation->IsPlaying("collect"_s));
+            // The clip and the copy the animation took of it are assets: nothing unloads them here.
+            OrvexEngine::Object::DestroyImmediate(animation->GetClip("collect"_s));
+            OrvexEngine::Object::DestroyImmediate(clip);
         }
     }
 }
