@@ -68,6 +68,7 @@
 #include "Managed/Game/ProjectileStopper.h"
 #include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SectorMeshBuilder.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
 #include "Managed/Game/SoundManager.h"
@@ -136,7 +137,7 @@ public:
                                    Game::HomingProjectile::StaticClass(),
                                    Game::KeyboardSphereShipBullet::StaticClass(),
                                    Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
-                                   Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(),
+                                   Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(), Game::SectorMeshBuilder::StaticClass(),
                                    UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
