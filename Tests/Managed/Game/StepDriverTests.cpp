@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Managed/Game/AnimationStep.h"
+#include "Managed/Game/AnimationStepRecord.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/StepDriver.h"
-#include "Managed/Game/StepSettings.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -82,8 +82,8 @@ protected:
         StepPaths::AddStep(holder, "Step10", "ten");
         StepPaths::AddStep(holder, "Step2", "two");
         StepPaths::AddStep(holder, "Step1", "one");
-        StepPaths::AddStep(holder, "Opening", "intro", 0, StepSettings::kIntroKind);
-        StepPaths::AddStep(holder, "Closing", "outro", 0, StepSettings::kOutroKind);
+        StepPaths::AddStep(holder, "Opening", "intro", 0, AnimationStepRecord::kIntroKind);
+        StepPaths::AddStep(holder, "Closing", "outro", 0, AnimationStepRecord::kOutroKind);
     }
 
     OrvexTest::BehaviourScene scene;
@@ -118,7 +118,7 @@ TEST_F(StepDriverTest, TheLoopLimitCountsExtraPassesOverTheChainAndMinusOneNever
     for (const char* clip : {"one", "two", "outro"}) paths.Animator(clip, kClipLength, {1, 0, 0});
     StepPaths::AddStep(holder, "Step2", "two");
     StepPaths::AddStep(holder, "Step1", "one");
-    StepPaths::AddStep(holder, "Closing", "outro", 0, StepSettings::kOutroKind);
+    StepPaths::AddStep(holder, "Closing", "outro", 0, AnimationStepRecord::kOutroKind);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loopLimit);
         counter->heard = 0;
@@ -247,7 +247,7 @@ TEST_F(StepDriverTest, ListUtilitiesFindUnlistedStepsStepsOfAKindAndReplaceAStep
     driver->settingsList->Add(all->Get(0)->settings);   // Step10
     driver->settingsList->Add(all->Get(3)->settings);   // Opening
     EXPECT_EQ(namesOf(driver->UnlistedSteps()), (std::vector<std::string>{"Step2", "Step1", "Closing"}));
-    EXPECT_EQ(namesOf(driver->StepsOfKind(StepSettings::kOutroKind)), (std::vector<std::string>{"Closing"}));
+    EXPECT_EQ(namesOf(driver->StepsOfKind(AnimationStepRecord::kOutroKind)), (std::vector<std::string>{"Closing"}));
     EXPECT_EQ(namesOf(driver->StepsOfKind(0)), (std::vector<std::string>{"Step10", "Step2", "Step1"}));
 
     // The clone takes the replaced step's place in the chain and plays as it did.
@@ -260,7 +260,7 @@ TEST_F(StepDriverTest, ListUtilitiesFindUnlistedStepsStepsOfAKindAndReplaceAStep
     EXPECT_EQ(ToUtf8(clone->settings->primaryName), "Step2");
     EXPECT_EQ(clone->settings->repeatCount, 1);
     EXPECT_EQ(driver->steps->get_Item(1).Get(), clone.Get());
-    EXPECT_EQ(driver->ReplaceStep(New<StepSettings>()), nullptr);
+    EXPECT_EQ(driver->ReplaceStep(New<AnimationStepRecord>()), nullptr);
     scene.RunFrame();   // the replaced step goes at the frame's end
     EXPECT_EQ(holder->GetComponents<AnimationStep>()->GetLength(), 5);
     EXPECT_EQ(Play(200).names, (std::vector<std::string>{"Opening", "Step1", "Step2", "Step10", "Closing"}));
