@@ -1,6 +1,7 @@
 // The step driver: the chain in the order of the step numbers between its intro and outro, the
 // chain's passes, the movement read from the clips with mirrors and scales, the frames that cross
-// a step's end, a copy onto another object, and bad step data logged without stopping the path.
+// a step's end, a copy onto another object that keeps the triggered and delivery steps' own
+// classes, and bad step data logged without stopping the path.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,12 @@
 
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AnimationStepRecord.h"
+#include "Managed/Game/AnimationStepRecordA.h"
+#include "Managed/Game/AnimationStepRecordB.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/TriggeredStep.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -215,6 +220,31 @@ TEST_F(StepDriverTest, ACopyCarriesTheLoopLimitAndClonesOfEveryStepOntoItsTarget
     driver->StopPath();
     EXPECT_EQ(ToUtf8(driver->CurrentStepName()), "");
     EXPECT_EQ(driver->GetDelta(), (Vector2{0, 0}));
+}
+
+TEST_F(StepDriverTest, ACopyClonesTriggeredAndDeliveryStepsAsTheirOwnKinds) {
+    for (const char* clip : {"one", "two"}) paths.Animator(clip, kClipLength, {1, 0, 0});
+    ScriptRef<TriggeredStep> triggered = holder->AddComponent<TriggeredStep>();
+    triggered->settings->primaryName = "Step1"_s;
+    triggered->settings->secondaryName = "one"_s;
+    triggered->triggerSettings->delayList = "a_0|b_0.1"_s;
+    ScriptRef<DeliveryStep> delivery = holder->AddComponent<DeliveryStep>();
+    delivery->settings->primaryName = "Step2"_s;
+    delivery->settings->secondaryName = "two"_s;
+    delivery->deliverySettings->buildingId = 5;
+    driver->StartChain(0);
+    ScriptRef<OrvexEngine::GameObject> target = StepPaths::Managed(scene.Make("clone"));
+    driver->CopyTo(target);
+    ScriptRef<TriggeredStep> triggeredCopy = target->GetComponent<TriggeredStep>();
+    ScriptRef<DeliveryStep> deliveryCopy = target->GetComponent<DeliveryStep>();
+    ASSERT_TRUE(triggeredCopy);
+    ASSERT_TRUE(deliveryCopy);
+    EXPECT_EQ(ToUtf8(triggeredCopy->triggerSettings->delayList), "a_0|b_0.1");
+    EXPECT_EQ(triggeredCopy->settings->kind, AnimationStepRecord::kTriggeredKind);
+    EXPECT_EQ(deliveryCopy->deliverySettings->buildingId, 5);
+    EXPECT_EQ(deliveryCopy->settings->kind, AnimationStepRecord::kDeliveryKind);
+    EXPECT_EQ(target->GetComponents<AnimationStep>()->GetLength(), 2);
+    driver->StopPath();
 }
 
 TEST_F(StepDriverTest, AStepWithoutANumberOrAKnownClipIsLoggedAndThePathStillPlays) {
