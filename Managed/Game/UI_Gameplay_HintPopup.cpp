@@ -1,6 +1,7 @@
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HintRecord.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -26,9 +27,13 @@ void UI_Gameplay_HintPopup::Fill(int32_t, const ScriptRef<HintRecord>& record) {
     iconSprite->MakePixelPerfect();
 }
 
-void UI_Gameplay_HintPopup::PlayOpen() { ActiveAnimation::Play(get_gameObject()->get_animation(), PlayDirection::Forward); }
+void UI_Gameplay_HintPopup::PlayOpen() { Play(PlayDirection::Forward); }
+void UI_Gameplay_HintPopup::PlayClose() { Play(PlayDirection::Reverse); }
 
-void UI_Gameplay_HintPopup::PlayClose() { ActiveAnimation::Play(get_gameObject()->get_animation(), PlayDirection::Reverse); }
+void UI_Gameplay_HintPopup::Play(PlayDirection direction) {
+    ScriptRef<OrvexEngine::Animation> animation = get_gameObject()->get_animation();
+    if (IsLive(animation)) ActiveAnimation::Play(animation, direction);
+}
 
 void UI_Gameplay_HintPopup::CloseHint() { RaiseEvent(HintClosed); }
 

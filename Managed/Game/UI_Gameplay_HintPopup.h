@@ -2,6 +2,7 @@
 // one clip played forward or back, and announces its close button.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/UIToolkit/AnimationOrTween.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 
@@ -27,6 +28,9 @@ public:
     void PlayOpen();
     void PlayClose();
     void CloseHint();
+
+private:
+    void Play(UIToolkit::PlayDirection direction);
 };
 
 }  // namespace Game

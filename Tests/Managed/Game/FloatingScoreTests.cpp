@@ -98,6 +98,10 @@ TEST_F(FloatingScoreTest, TwoRewardsInOneFrameGiveTwoScoresAndADisabledSpawnerGi
     RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("B", Vector3(0, 0, 5), 20));
     ASSERT_EQ(pool->get_Count(), 2);
     EXPECT_NE(Spawned(0).Get(), Spawned(1).Get());
+    // Up away from the planet's centre, turned about it to face back along the world's forward axis.
+    ScriptRef<OrvexEngine::Transform> placed = Spawned(0)->get_transform();
+    OrvexTest::ExpectNear(placed->get_up(), Vector3(1, 0, 0));
+    OrvexTest::ExpectNear(placed->get_forward(), Vector3(0, 0, -1));
     EXPECT_EQ(Spawned(0)->label->get_text()->ToUtf8(), "+10");
     EXPECT_EQ(Spawned(1)->label->get_text()->ToUtf8(), "+20");
     spawner->set_enabled(false);

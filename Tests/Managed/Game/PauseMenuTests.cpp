@@ -7,6 +7,8 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/HintRecord.h"
 #include "Managed/Game/LevelSettings.h"
+#include "Managed/Game/Objective.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
@@ -93,6 +95,22 @@ TEST_F(PauseMenuTest, RefreshTitlesTheLevelAndShowsEachSwitchInTheSoundManagersS
     EXPECT_EQ(menu->musicStates->get_Count(), 3);   // one entry per child name, however often shown
     SoundManager::set_MusicEnabled(music);
     SoundManager::set_SoundEnabled(sound);
+}
+
+TEST_F(PauseMenuTest, TheNoObjectivesNoticeShowsExactlyWhenNoObjectiveIsActive) {
+    ScriptRef<ObjectiveManager::Objectives> kept = ObjectiveManager::ActiveObjectives;
+    for (const bool none : {true, false}) {
+        ObjectiveManager::ActiveObjectives = New<ObjectiveManager::Objectives>();
+        if (!none) ObjectiveManager::ActiveObjectives->Add(New<Objective>());
+        GameObject& object = scene.Make("Menu");
+        GameObject& notice = scene.MakeChild("Notice", object);
+        ScriptRef<UI_Gameplay_PauseMenu> shown = Add<UI_Gameplay_PauseMenu>(object);
+        shown->noObjectivesNotice = OrvexTest::StepPaths::Managed(notice);
+        scene.RunFrame();
+        EXPECT_EQ(shown->noObjectivesNotice->get_activeSelf(), none);
+        EXPECT_FALSE(shown->summary);   // the menu's object has no objective summary
+    }
+    ObjectiveManager::ActiveObjectives = kept;
 }
 
 TEST_F(PauseMenuTest, TogglingMusicTwiceReturnsTheSwitchAndTheSoundManagerToTheStart) {
