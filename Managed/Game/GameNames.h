@@ -272,6 +272,36 @@ inline constexpr char kStepFinishMessage[] = "OnStepFinish";
 inline constexpr char kStepRunRoutine[] = "RunRoutine";
 inline constexpr char kStepTriggerMessage[] = "OnStepTrigger";
 
+// The head-up display's widgets: the methods and coroutines they run by name, the names of the
+// display's own methods and of the objective summary they reach by name, the pause panel's texts
+// and switch states, the reward score's pool and text, and the small screen behaviours' objects,
+// coroutines and messages.
+inline constexpr char kBackdropHideCoroutine[] = "HideAfterScroll";
+inline constexpr char kDebugSequenceCoroutine[] = "SendTestValues";
+inline constexpr char kDebugSequenceMessage[] = "OnTestValue";
+inline constexpr char kHudQuitToMap[] = "QuitToMap";
+inline constexpr char kHudResumeFromPause[] = "ResumeFromPause";
+inline constexpr char kHudRetryPressed[] = "OnRetryPressed";
+inline constexpr char kObjectiveSummaryClass[] = "UI_Gameplay_ObjectiveSummary";
+inline constexpr char kObjectiveSummaryFill[] = "Fill";
+inline constexpr char kOrbitRingObject[] = "OrbitRing";
+inline constexpr char kPauseConfirmText[] = "Are you sure?";
+inline constexpr char kPauseTitlePrefix[] = "Planet ";
+inline constexpr char kPipCycleMethod[] = "PlayCycle";
+inline constexpr char kPipRowRepeatMethod[] = "CycleAll";
+inline constexpr char kPipRowStartMethod[] = "BuildDefault";
+inline constexpr char kProgressFillCoroutine[] = "FillTo";
+inline constexpr char kReturnToPoolMethod[] = "ReturnToPool";
+inline constexpr char kRewardPopupPool[] = "RewardPopups";
+inline constexpr char kRewardScorePrefix[] = "+";
+inline constexpr char kRiseStepMethod[] = "RiseStep";
+inline constexpr char kStepBarIntroCoroutine[] = "PipIntroSequence";
+inline constexpr char kStepSlotCountdownCoroutine[] = "CountdownFill";
+inline constexpr char kStepSlotReturnCoroutine[] = "ReturnFill";
+inline constexpr char kSwitchOffState[] = "Off";
+inline constexpr char kSwitchOnState[] = "On";
+inline constexpr char kToastHideMethod[] = "PlayHide";
+
 // Wave-script behaviours: the step effect's clips and follow routine, and the scatter routine.
 inline constexpr char kStepEffectStartClip[] = "effectStart";
 inline constexpr char kStepEffectStopClip[] = "effectStop";

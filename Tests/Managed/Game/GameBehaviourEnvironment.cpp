@@ -81,11 +81,19 @@
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/TriggeredStep.h"
 #include "Managed/Game/TutorialTarget.h"
+#include "Managed/Game/UI_AnimationToggle.h"
+#include "Managed/Game/UI_Gameplay_CounterPip.h"
+#include "Managed/Game/UI_Gameplay_FloatingScore.h"
+#include "Managed/Game/UI_Gameplay_StepSlot.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenPosition.h"
+#include "Managed/UIToolkit/TweenRotation.h"
 #include "Managed/UIToolkit/TweenScale.h"
+#include "Managed/UIToolkit/UIFilledSprite.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -141,6 +149,10 @@ public:
                                    Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
                                    Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(), Game::SectorMeshBuilder::StaticClass(),
                                    UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
+                                   UIToolkit::TweenPosition::StaticClass(), UIToolkit::TweenRotation::StaticClass(),
+                                   UIToolkit::UILabel::StaticClass(), UIToolkit::UIFilledSprite::StaticClass(),
+                                   Game::UI_AnimationToggle::StaticClass(), Game::UI_Gameplay_CounterPip::StaticClass(),
+                                   Game::UI_Gameplay_FloatingScore::StaticClass(), Game::UI_Gameplay_StepSlot::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

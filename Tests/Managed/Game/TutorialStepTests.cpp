@@ -34,6 +34,7 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Game/ClipOwner.h"
 #include "Tests/Managed/Game/EncounterRecordRelease.h"
 #include "Tests/Managed/Game/EnemyTags.h"
 #include "Tests/Managed/Game/LoggedText.h"
@@ -90,7 +91,7 @@ protected:
     }
     void SetUp() override {
         listener = New<TutorialListener>();
-        listener->popup = Add<UI_TutorialPopup>(scene.Make("Popup"));
+        listener->popup = Popup();
         TutorialStep::add_PopupFactory(Factory());
         TutorialStep::add_PopupHidden(BindDelegate<System::Action<ScriptRef<ScriptString>>>(listener, "OnPopupHidden"));
         EncounteredEnemyRecord::add_EnemyEncountered(BindDelegate<EncounteredEnemyRecord::EncounterHandler>(listener, "OnEncountered"));
@@ -101,6 +102,16 @@ protected:
         TutorialStep::remove_PopupHidden(BindDelegate<System::Action<ScriptRef<ScriptString>>>(listener, "OnPopupHidden"));
         EncounteredEnemyRecord::remove_EnemyEncountered(BindDelegate<EncounteredEnemyRecord::EncounterHandler>(listener, "OnEncountered"));
         OrvexTest::ReleaseEncounterRecord(record);
+    }
+    // A pop-up that found its clip: it plays into view and back out.
+    ScriptRef<UI_TutorialPopup> Popup() {
+        GameObject& object = scene.Make("Popup", false);
+        ScriptRef<OrvexEngine::GameObject> handle = OrvexTest::StepPaths::Managed(object);
+        ScriptRef<UI_TutorialPopup> made = Add<UI_TutorialPopup>(object);
+        made->animation = clips.Animate(handle, {"popup"});
+        made->clipName = "popup"_s;
+        handle->SetActive(true);
+        return made;
     }
     ScriptRef<TutorialStep::PopupRequest> Factory() { return BindDelegate<TutorialStep::PopupRequest>(listener, "PopupFor"); }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
@@ -132,6 +143,7 @@ protected:
 
     OrvexTest::EnemyTags tags;
     OrvexTest::BehaviourScene scene;
+    OrvexTest::ClipOwner clips;
     ScriptRef<TutorialListener> listener;
     ScriptRef<EncounteredEnemyRecord> record;
 };
@@ -145,6 +157,7 @@ TEST_F(TutorialStepTest, ABegunStepShowsThePopupItsFactoryGivesAndCompletingHide
     EXPECT_TRUE(listener->popup->get_gameObject()->get_activeSelf());
     step->Complete();
     EXPECT_FALSE(step->active);
+    Frames(40);   // the clip plays back out of view
     EXPECT_FALSE(listener->popup->get_gameObject()->get_activeSelf());
     EXPECT_EQ(TutorialListener::Take(), (Lines{"popup tutorial.recycle", "hidden tutorial.recycle", "completed"}));
     // Its handlers went with the report: a second completion tells nobody.

@@ -1,0 +1,121 @@
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/LevelSettings.h"
+#include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/UI_Gameplay_PauseMenuAnswer.h"
+#include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A level code starts with three characters that the title leaves out.
+constexpr int32_t kDroppedCodeCharacters = 3;
+
+using SwitchStates = Game::UI_Gameplay_PauseMenu::SwitchStates;
+
+void CollectStates(const ScriptRef<OrvexEngine::Transform>& parent, const ScriptRef<SwitchStates>& states) {
+    if (!Game::IsLive(parent)) return;
+    for (int32_t i = 0; i < parent->get_childCount(); ++i) {
+        ScriptRef<OrvexEngine::GameObject> child = parent->GetChild(i)->get_gameObject();
+        states->set_Item(child->get_name(), child);
+    }
+}
+
+void ShowState(const ScriptRef<SwitchStates>& states, bool on) {
+    ScriptString* wanted = on ? Game::Name<Game::Names::kSwitchOnState>() : Game::Name<Game::Names::kSwitchOffState>();
+    for (const auto& entry : *states)
+        if (Game::IsLive(entry.Value)) entry.Value->SetActive(entry.Key->Equals(static_cast<const ScriptString*>(wanted)));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+using namespace ORVEX_FILE_ID;
+
+void UI_Gameplay_PauseMenu::ctor() {
+    musicStates = New<SwitchStates>();
+    soundStates = New<SwitchStates>();
+}
+
+void UI_Gameplay_PauseMenu::Start() {
+    summary = as_cast<OrvexEngine::MonoBehaviour>(GetComponent(Name<Names::kObjectiveSummaryClass>()));
+    ScriptRef<ObjectiveManager::Objectives> active = ObjectiveManager::ActiveObjectives;
+    if (IsLive(noObjectivesNotice)) noObjectivesNotice->SetActive(!active || active->get_Count() == 0);
+}
+
+ScriptRef<ScriptString> UI_Gameplay_PauseMenu::TitleFor(const ScriptRef<ScriptString>& levelCode) {
+    const int32_t length = levelCode ? levelCode->GetLength() : 0;
+    ScriptRef<ScriptString> rest = length > kDroppedCodeCharacters ? System::String::Substring(levelCode, kDroppedCodeCharacters)
+                                                                   : ""_s;
+    return System::String::Concat(ScriptRef<ScriptString>(Name<Names::kPauseTitlePrefix>()), rest);
+}
+
+void UI_Gameplay_PauseMenu::Refresh() {
+    ScriptRef<LevelSettings> planet = LevelSettings::Instance();
+    if (IsLive(planet)) titleLabel->set_text(TitleFor(planet->levelCode));
+    if (IsLive(summary)) summary->SendMessage(Name<Names::kObjectiveSummaryFill>());
+    CollectStates(musicSwitch, musicStates);
+    CollectStates(soundSwitch, soundStates);
+    musicOn = SoundManager::get_MusicEnabled();
+    soundOn = SoundManager::get_SoundEnabled();
+    ShowMusicSwitch();
+    ShowSoundSwitch();
+}
+
+void UI_Gameplay_PauseMenu::OnResumePressed() { hud->SendMessage(Name<Names::kHudResumeFromPause>()); }
+
+void UI_Gameplay_PauseMenu::OnQuitPressed() { OpenPrompt(true); }
+void UI_Gameplay_PauseMenu::OnRestartPressed() { OpenPrompt(false); }
+
+void UI_Gameplay_PauseMenu::OpenPrompt(bool quit) {
+    prompt->messageLabel->set_text(Name<Names::kPauseConfirmText>());
+    prompt->get_gameObject()->SetActive(true);
+    UI_Gameplay_PauseMenuAnswer::Subscribe(ScriptRef<UI_Gameplay_PauseMenu>(this), prompt, quit);
+}
+
+void UI_Gameplay_PauseMenu::AnswerPrompt(bool confirmed, bool quit) {
+    prompt->get_gameObject()->SetActive(false);
+    if (confirmed) hud->SendMessage(quit ? Name<Names::kHudQuitToMap>() : Name<Names::kHudRetryPressed>());
+}
+
+void UI_Gameplay_PauseMenu::ShowMusicSwitch() { ShowState(musicStates, musicOn); }
+void UI_Gameplay_PauseMenu::ShowSoundSwitch() { ShowState(soundStates, soundOn); }
+
+void UI_Gameplay_PauseMenu::ToggleMusic() {
+    ShowState(musicStates, !musicOn);
+    musicOn = !musicOn;
+    SoundManager::set_MusicEnabled(musicOn);
+}
+
+void UI_Gameplay_PauseMenu::ToggleSound() {
+    ShowState(soundStates, !soundOn);
+    soundOn = !soundOn;
+    SoundManager::set_SoundEnabled(soundOn);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::UI_Gameplay_PauseMenu, Game::kGameImage, "", "UI_Gameplay_PauseMenu") {
+    c.field(ORVEX_FIELD(Public, hud)).field(ORVEX_FIELD(Public, prompt)).field(ORVEX_FIELD(Public, titleLabel))
+     .field(ORVEX_FIELD(Public, summary)).field(ORVEX_FIELD(Public, musicSwitch)).field(ORVEX_FIELD(Public, soundSwitch))
+     .field(ORVEX_FIELD(Public, noObjectivesNotice)).field(ORVEX_FIELD(Public, musicStates)).field(ORVEX_FIELD(Public, soundStates))
+     .field(ORVEX_FIELD(Public, musicOn)).field(ORVEX_FIELD(Public, soundOn))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Public, Refresh))
+     .method(ORVEX_METHOD(Public, OnResumePressed)).method(ORVEX_METHOD(Public, OnQuitPressed))
+     .method(ORVEX_METHOD(Public, OnRestartPressed)).method(ORVEX_METHOD(Public, ShowMusicSwitch))
+     .method(ORVEX_METHOD(Public, ToggleMusic)).method(ORVEX_METHOD(Public, ShowSoundSwitch))
+     .method(ORVEX_METHOD(Public, ToggleSound)).method(ORVEX_METHOD(Public, AnswerPrompt), {"confirmed", "quit"})
+     .method(ORVEX_STATIC_METHOD(Public, TitleFor), {"levelCode"});
+}

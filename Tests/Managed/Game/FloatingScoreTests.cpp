@@ -1,0 +1,120 @@
+// The floating reward score: taken from its pool where a rewarded enemy fell, four staggered
+// copies rising and fading, and the return to the pool 2.001 s after it was shown.
+#include <gtest/gtest.h>
+
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyRewardPopupSpawner.h"
+#include "Managed/Game/UI_Gameplay_FloatingScore.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenPosition.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tests/Managed/Game/EnemyTags.h"
+#include "Tests/Managed/Game/VectorExpect.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Color;
+using OrvexEngine::Vector3;
+using UIToolkit::UILabel;
+
+class FloatingScoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        pool = Add<Plugins::SpawnPool>(scene.Make("RewardPopupsPool"));
+        GameObject& prefab = scene.Make("Score");
+        ScriptRef<UI_Gameplay_FloatingScore> score = Add<UI_Gameplay_FloatingScore>(prefab);
+        score->label = Add<UILabel>(scene.MakeChild("Label", prefab));
+        score->trailLabel1 = Add<UILabel>(scene.MakeChild("Trail1", prefab));
+        score->trailLabel2 = Add<UILabel>(scene.MakeChild("Trail2", prefab));
+        score->trailLabel3 = Add<UILabel>(scene.MakeChild("Trail3", prefab));
+        score->startColour = Color(1, 1, 1, 1);
+        score->endColour = Color(1, 1, 1, 0);
+        spawner = Add<EnemyRewardPopupSpawner>(scene.Make("Spawner"));
+        spawner->scorePrefab = score->get_gameObject();
+        prefabScore = score;
+    }
+    template <class T> ScriptRef<T> Add(GameObject& gameObject) {
+        return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
+    }
+    ScriptRef<EnemyBehavior> Enemy(const char* name, Vector3 at, int32_t reward) {
+        ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(scene.Make(name));
+        enemy->get_transform()->set_position(at);
+        enemy->reward = reward;
+        return enemy;
+    }
+    ScriptRef<UI_Gameplay_FloatingScore> Spawned(int32_t index) {
+        return pool->get_Item(index)->GetComponent<UI_Gameplay_FloatingScore>();
+    }
+    static bool Rising(const ScriptRef<UILabel>& copy) {
+        return static_cast<bool>(copy->get_gameObject()->GetComponent<UIToolkit::TweenPosition>());
+    }
+    // Runs frames until `seconds` of game time have passed since the first of them.
+    void Seconds(float seconds) {
+        for (int i = static_cast<int>(seconds * 60.0f + 0.5f); i > 0; --i) scene.RunFrame();
+    }
+
+    OrvexTest::EnemyTags tags;
+    OrvexTest::BehaviourScene scene;
+    ScriptRef<Plugins::SpawnPool> pool;
+    ScriptRef<EnemyRewardPopupSpawner> spawner;
+    ScriptRef<UI_Gameplay_FloatingScore> prefabScore;
+};
+
+TEST_F(FloatingScoreTest, ARewardedEnemyGetsAScoreFromThePoolThatRisesInFourStepsAndReturnsAfter2001Milliseconds) {
+    ScriptRef<EnemyBehavior> enemy = Enemy("Enemy", Vector3(0, 10, 0), 250);
+    RaiseEvent(EnemyBehavior::EnemyKilled, enemy);
+    ASSERT_EQ(pool->get_Count(), 1);
+    ScriptRef<UI_Gameplay_FloatingScore> score = Spawned(0);
+    OrvexTest::ExpectNear(score->get_transform()->get_position(), Vector3(0, 10, 0));
+    EXPECT_EQ(score->label->get_text()->ToUtf8(), "+250");
+    EXPECT_EQ(score->trailLabel3->get_text()->ToUtf8(), "+250");
+    EXPECT_EQ(ToUtf8(score->poolName), "RewardPopups");
+    OrvexTest::ExpectNear(score->riseTarget, Vector3(0, 7, 0));
+    Seconds(0.1f);   // the first copy has started
+    EXPECT_EQ(score->stepIndex, 1);
+    EXPECT_TRUE(Rising(score->label));
+    EXPECT_FALSE(Rising(score->trailLabel1));
+    Seconds(0.55f);  // 0.65 s: all four, and the repeat stopped with the fourth
+    EXPECT_EQ(score->stepIndex, 0);
+    EXPECT_TRUE(Rising(score->trailLabel3));
+    EXPECT_EQ(score->trailLabel3->get_gameObject()->GetComponent<UIToolkit::TweenColor>()->to.a, 0.0f);
+    Seconds(0.5f);   // no fifth step
+    EXPECT_EQ(score->stepIndex, 0);
+    Seconds(0.8f);   // 1.95 s
+    EXPECT_EQ(pool->get_Count(), 1);
+    Seconds(0.1f);   // 2.05 s
+    EXPECT_EQ(pool->get_Count(), 0);
+    EXPECT_FALSE(score->get_gameObject()->get_activeSelf());
+}
+
+TEST_F(FloatingScoreTest, TwoRewardsInOneFrameGiveTwoScoresAndADisabledSpawnerGivesNone) {
+    RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("A", Vector3(5, 0, 0), 10));
+    RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("B", Vector3(0, 0, 5), 20));
+    ASSERT_EQ(pool->get_Count(), 2);
+    EXPECT_NE(Spawned(0).Get(), Spawned(1).Get());
+    // Up away from the planet's centre, turned about it to face back along the world's forward axis.
+    ScriptRef<OrvexEngine::Transform> placed = Spawned(0)->get_transform();
+    OrvexTest::ExpectNear(placed->get_up(), Vector3(1, 0, 0));
+    OrvexTest::ExpectNear(placed->get_forward(), Vector3(0, 0, -1));
+    EXPECT_EQ(Spawned(0)->label->get_text()->ToUtf8(), "+10");
+    EXPECT_EQ(Spawned(1)->label->get_text()->ToUtf8(), "+20");
+    spawner->set_enabled(false);
+    RaiseEvent(EnemyBehavior::EnemyKilled, Enemy("C", Vector3(0, 5, 0), 30));
+    EXPECT_EQ(pool->get_Count(), 2);
+}
+
+TEST_F(FloatingScoreTest, AScoreWithoutAPoolNameRisesButStaysInTheScene) {
+    prefabScore->Show(7, ""_s);
+    EXPECT_EQ(prefabScore->label->get_text()->ToUtf8(), "+7");
+    Seconds(3.0f);
+    EXPECT_TRUE(Rising(prefabScore->trailLabel3));
+    EXPECT_TRUE(prefabScore->get_gameObject()->get_activeSelf());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
