@@ -17,8 +17,6 @@ ScriptString* ShotPrefabKey() { return "shotPrefab"_s; }
 
 namespace Game {
 
-void PooledShotModule::ctor() { TimedAttackModule::ctor(); }
-
 void PooledShotModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     InitNamed(enemy, "PooledShotModule"_s);
     targetTransform = BattleTransform();
@@ -60,7 +58,7 @@ void PooledShotModule::ReadParameters(const ScriptRef<System::Hashtable>& table)
 
 ORVEX_REGISTER(Game::PooledShotModule, Game::kGameImage, "", "PooledShotModule") {
     c.field(ORVEX_FIELD(Public, targetTransform)).field(ORVEX_FIELD(Public, shotPrefab))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
+     .method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
      .method(ORVEX_METHOD(Public, Fire)).method(ORVEX_METHOD(Public, Stop), {"release"})
      .method(ORVEX_METHOD(Public, WriteParameters)).method(ORVEX_METHOD(Public, ReadParameters), {"table"});
 }
