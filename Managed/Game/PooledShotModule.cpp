@@ -1,6 +1,7 @@
 #include "Managed/Game/PooledShotModule.h"
 
 #include "Managed/Game/AttackModuleShots.h"
+#include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/ModuleParameters.h"
@@ -34,7 +35,7 @@ void PooledShotModule::Fire() { FireShot(); }
 ScriptRef<OrvexEngine::Transform> PooledShotModule::FireShot() {
     if (shotsLeft == 0) return nullptr;
     ScriptRef<OrvexEngine::Transform> shot =
-        SpawnShot(shotPrefab, ownerTransform->get_position(), OrvexEngine::Quaternion::get_identity());
+        SpawnEnemyShot(shotPrefab, ownerTransform->get_position(), OrvexEngine::Quaternion::get_identity());
     TurnAround(shot);
     shotsLeft -= 1;
     lastShotTime = Now();
