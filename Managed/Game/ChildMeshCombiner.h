@@ -3,6 +3,9 @@
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
+namespace OrvexEngine { class Material; class Mesh; class Renderer; }
+namespace System { class Hashtable; template <class T> class List; }
+
 namespace Game {
 
 class ChildMeshCombiner final : public OrvexEngine::MonoBehaviour {
@@ -15,6 +18,8 @@ public:
 
 private:
     void Start();
+    void CollectPieces(System::Hashtable& groups, System::List<ScriptRef<OrvexEngine::Renderer>>& renderers);
+    void ShowOnSelf(const ScriptRef<OrvexEngine::Mesh>& mesh, const ScriptRef<OrvexEngine::Material>& material);
 };
 
 }  // namespace Game
