@@ -9,8 +9,6 @@
 
 namespace Game {
 
-void AimedPooledShotModule::ctor() { PooledShotModule::ctor(); }
-
 void AimedPooledShotModule::Run() {
     LogLine("Aimed pooled shot module runs");
     PooledShotModule::Run();
@@ -27,5 +25,5 @@ void AimedPooledShotModule::Fire() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::AimedPooledShotModule, Game::kGameImage, "", "AimedPooledShotModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Run)).method(ORVEX_METHOD(Public, Fire));
+    c.method(ORVEX_METHOD(Public, Run)).method(ORVEX_METHOD(Public, Fire));
 }

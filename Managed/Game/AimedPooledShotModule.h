@@ -7,7 +7,6 @@ namespace Game {
 class AimedPooledShotModule : public PooledShotModule {
     ORVEX_SCRIPT_CLASS(AimedPooledShotModule);
 public:
-    void ctor();
     void Run() override;
     void Fire() override;
 };

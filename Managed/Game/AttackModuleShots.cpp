@@ -2,25 +2,16 @@
 
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameLog.h"
-#include "Managed/Game/GamePools.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
-#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 namespace Game {
 
 using OrvexEngine::Quaternion;
 using OrvexEngine::Transform;
-
-ScriptRef<Transform> SpawnShot(const ScriptRef<OrvexEngine::GameObject>& prefab, OrvexEngine::Vector3 position, Quaternion rotation) {
-    const ScriptRef<Plugins::SpawnPool> pool = GamePool();
-    if (!pool) return nullptr;
-    return pool->Spawn(IsLive(prefab) ? prefab->get_transform() : nullptr, position, rotation);
-}
 
 void TurnAround(const ScriptRef<Transform>& shot) {
     if (IsLive(shot)) shot->Rotate(OrvexEngine::Vector3(0.0f, 180.0f, 0.0f), OrvexEngine::Space::Self);

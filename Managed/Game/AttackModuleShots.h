@@ -1,6 +1,6 @@
-// What the attack modules do with their shots and rigs: shots from the shared game pool that enemy
-// projectiles return to, curving shots turned and launched from a muzzle, and the upper-body
-// clip states of a rig's animation.
+// What the attack modules do with their shots and rigs: curving shots turned and launched from a
+// muzzle, and the upper-body clip states of a rig's animation. The shots themselves come from the
+// enemy shot helpers.
 #pragma once
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -9,14 +9,10 @@
 #include <cstdint>
 
 class ScriptString;
-namespace OrvexEngine { class Animation; class AnimationState; class GameObject; class Transform; }
+namespace OrvexEngine { class Animation; class AnimationState; class Transform; }
 
 namespace Game {
 
-// An instance of the prefab from the shared pool; none when the pool is missing (logged by the
-// lookup). A missing prefab goes to the pool as none, which refuses it.
-ScriptRef<OrvexEngine::Transform> SpawnShot(const ScriptRef<OrvexEngine::GameObject>& prefab, OrvexEngine::Vector3 position,
-                                            OrvexEngine::Quaternion rotation);
 // A half turn about the shot's own up axis.
 void TurnAround(const ScriptRef<OrvexEngine::Transform>& shot);
 // Launches the shot's curving projectile, when it has one.

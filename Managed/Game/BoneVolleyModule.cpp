@@ -76,7 +76,7 @@ void BoneVolleyModule::Run() {
 }
 
 void BoneVolleyModule::SpawnAt(const ScriptRef<Transform>& muzzle) {
-    if (IsLive(muzzle)) SpawnShot(burstPrefab, muzzle->get_position(), ParentRotation(muzzle));
+    if (IsLive(muzzle)) SpawnEnemyShot(burstPrefab, muzzle->get_position(), ParentRotation(muzzle));
 }
 
 Enumerator BoneVolleyModule::BurstRoutine() {

@@ -16,8 +16,6 @@ ScriptString* HoldClip() { return "carry"_s; }
 
 namespace Game {
 
-void BuildingHoldModule::ctor() { EnemyModule::ctor(); }
-
 void BuildingHoldModule::Hold(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<BuildingBlock>& record) {
     Init(enemy);
     moduleName = ScriptRef<ScriptString>("BuildingHoldModule"_s);
@@ -42,7 +40,7 @@ void BuildingHoldModule::ReleaseAndEscape() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::BuildingHoldModule, Game::kGameImage, "", "BuildingHoldModule") {
-    c.field(ORVEX_FIELD(Public, heldBuilding)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, heldBuilding))
      .method(ORVEX_METHOD(Public, Hold), {"owner", "record"}).method(ORVEX_METHOD(Public, Stop), {"release"})
      .method(ORVEX_METHOD(Public, ReleaseAndEscape));
 }

@@ -12,7 +12,6 @@ class BuildingHoldModule : public EnemyModule {
 public:
     ScriptRef<BuildingBlock> heldBuilding;
 
-    void ctor();
     void Hold(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<BuildingBlock>& record);
     void Stop(bool release) override;
     virtual void ReleaseAndEscape();

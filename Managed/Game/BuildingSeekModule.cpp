@@ -12,8 +12,6 @@
 
 namespace Game {
 
-void BuildingSeekModule::ctor() { OrbitingAimModule::ctor(); }
-
 void BuildingSeekModule::Init(const ScriptRef<EnemyBehavior>& enemy) { InitNamed(enemy, "BuildingSeekModule"_s); }
 
 void BuildingSeekModule::Run() {
@@ -70,6 +68,6 @@ void BuildingSeekModule::Stop(bool release) {
 ORVEX_REGISTER(Game::BuildingSeekModule, Game::kGameImage, "", "BuildingSeekModule") {
     c.field(ORVEX_FIELD(Public, seekTarget)).field(ORVEX_FIELD(Public, angleToGo)).field(ORVEX_FIELD(Public, seekAngle))
      .field(ORVEX_FIELD(Public, seekDone)).field(ORVEX_FIELD(Public, currentAngle))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
+     .method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
      .method(ORVEX_METHOD(Public, Step), {"speed"}).method(ORVEX_METHOD(Public, Stop), {"release"});
 }

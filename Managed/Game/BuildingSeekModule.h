@@ -16,7 +16,6 @@ public:
     bool seekDone;
     float currentAngle;
 
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Run() override;
     void Step(float speed) override;

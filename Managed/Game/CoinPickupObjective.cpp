@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void CoinPickupObjective::ctor() { Objective::ctor(); }
-
 void CoinPickupObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void CoinPickupObjective::Activate() {
@@ -32,7 +30,7 @@ void CoinPickupObjective::OnGameEvent(uint32_t amount, bool, bool) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::CoinPickupObjective, Game::kGameImage, "", "CoinPickupObjective") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Activate))
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))

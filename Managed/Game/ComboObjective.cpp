@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void ComboObjective::ctor() { PassFailObjective::ctor(); }
-
 void ComboObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void ComboObjective::Subscribe() {
@@ -27,7 +25,7 @@ void ComboObjective::OnGameEvent(int32_t, int32_t kills) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::ComboObjective, Game::kGameImage, "", "ComboObjective") {
-    c.field(ORVEX_FIELD(Public, target)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, OnGameEvent), {"level", "kills"});
 }

@@ -9,7 +9,6 @@ class ComboObjective final : public PassFailObjective {
 public:
     int32_t target;
 
-    void ctor();
     void SetParameter(const Str& node) override;
     void Subscribe() override;
     void Unsubscribe() override;

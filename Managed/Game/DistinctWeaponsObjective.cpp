@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void DistinctWeaponsObjective::ctor() { PassFailObjective::ctor(); }
-
 void DistinctWeaponsObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void DistinctWeaponsObjective::Activate() {
@@ -38,7 +36,7 @@ void DistinctWeaponsObjective::OnGameEvent(const Str& weaponId) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::DistinctWeaponsObjective, Game::kGameImage, "", "DistinctWeaponsObjective") {
-    c.field(ORVEX_FIELD(Public, seen)).field(ORVEX_FIELD(Public, target)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, seen)).field(ORVEX_FIELD(Public, target))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Activate))
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Finish), {"force"}).method(ORVEX_METHOD(Public, OnGameEvent), {"weaponId"});

@@ -11,7 +11,6 @@ public:
     ScriptRef<System::List<Str>> seen;
     int32_t target;
 
-    void ctor();
     void SetParameter(const Str& node) override;
     void Activate() override;
     void Subscribe() override;

@@ -7,8 +7,6 @@
 
 namespace Game {
 
-void EffectCountObjective::ctor() { Objective::ctor(); }
-
 void EffectCountObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void EffectCountObjective::Subscribe() {
@@ -33,7 +31,7 @@ void EffectCountObjective::OnGameEvent() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::EffectCountObjective, Game::kGameImage, "", "EffectCountObjective") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Progress))
      .method(ORVEX_METHOD(Public, ProgressText)).method(ORVEX_METHOD(Public, OnGameEvent));

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void EnemyBehaviorVariant::ctor() { EnemyBehavior::ctor(); }
-
 // A frozen enemy's death only waits, so the event follows the death that marks it dead.
 void EnemyBehaviorVariant::Die() {
     EnemyBehavior::Die();
@@ -17,5 +15,5 @@ void EnemyBehaviorVariant::Die() {
 
 ORVEX_REGISTER(Game::EnemyBehaviorVariant, Game::kGameImage, "", "EnemyBehaviorVariant") {
     c.field(ORVEX_FIELD(Public, variantFlag)).field(ORVEX_FIELD(Public, suppressVariantDied))
-     .event(ORVEX_STATIC_EVENT_OF(Public, VariantDied)).ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Die));
+     .event(ORVEX_STATIC_EVENT_OF(Public, VariantDied)).method(ORVEX_METHOD(Public, Die));
 }

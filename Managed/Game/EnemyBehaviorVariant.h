@@ -14,7 +14,6 @@ public:
 
     ORVEX_STATIC_EVENT(VariantDied, System::Action<bool>);
 
-    void ctor();
     void Die() override;
 };
 

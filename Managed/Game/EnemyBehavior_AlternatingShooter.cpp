@@ -21,8 +21,6 @@ namespace Game {
 
 using namespace ORVEX_FILE_ID;
 
-void EnemyBehavior_AlternatingShooter::ctor() { EnemyBehavior_Shooter::ctor(); }
-
 void EnemyBehavior_AlternatingShooter::SetUpAttackLayer() {
     EnemyBehavior_Shooter::SetUpAttackLayer();
     const ScriptRef<OrvexEngine::Transform> bone = UpperBodyBone();
@@ -55,6 +53,5 @@ ORVEX_REGISTER(Game::EnemyBehavior_AlternatingShooter, Game::kGameImage, "", "En
      .field(ORVEX_FIELD(Public, muzzle4)).field(ORVEX_FIELD(Public, pairFirst)).field(ORVEX_FIELD(Public, pairSecond))
      .field(ORVEX_FIELD(Public, secondState)).field(ORVEX_FIELD(Public, windUpState)).field(ORVEX_FIELD(Public, burstIndex))
      .field(ORVEX_FIELD(Public, spread))
-     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, FireRoutine)).method(ORVEX_METHOD(Public, SetUpAttackLayer));
 }

@@ -20,7 +20,6 @@ public:
 
     static inline float spread = 4.0f;
 
-    void ctor();
     Enumerator FireRoutine() override;
     void SetUpAttackLayer() override;
 };

@@ -20,8 +20,6 @@ namespace Game {
 
 using namespace ORVEX_FILE_ID;
 
-void EnemyBehavior_CarrierShooter::ctor() { EnemyBehavior_Shooter::ctor(); }
-
 void EnemyBehavior_CarrierShooter::Launch(const ScriptRef<StepDriver>& path, float angle, float distance) {
     EnemyBehavior_Shooter::Launch(path, angle, distance);
     ReturnCarried();
@@ -71,7 +69,6 @@ void EnemyBehavior_CarrierShooter::StopAttack() {
 ORVEX_REGISTER(Game::EnemyBehavior_CarrierShooter, Game::kGameImage, "", "EnemyBehavior_CarrierShooter") {
     c.field(ORVEX_FIELD(Public, carriedObject)).field(ORVEX_FIELD(Public, carrying)).field(ORVEX_FIELD(Public, charging))
      .event(ORVEX_STATIC_EVENT_OF(Public, CarrierDestroyed))
-     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Launch), {"path", "angle", "distance"}).method(ORVEX_METHOD(Public, Die))
      .method(ORVEX_METHOD(Public, Recycle)).method(ORVEX_METHOD(Public, FireRoutine)).method(ORVEX_METHOD(Public, StopAttack));
 }

@@ -16,7 +16,6 @@ public:
 
     ORVEX_STATIC_EVENT(CarrierDestroyed, System::Action<>);
 
-    void ctor();
     void Launch(const ScriptRef<StepDriver>& path, float angle, float distance) override;
     void Die() override;
     void Recycle() override;

@@ -15,8 +15,6 @@
 
 namespace Game {
 
-void EnemyBehavior_CyclingShooter::ctor() { EnemyBehavior_Shooter::ctor(); }
-
 void EnemyBehavior_CyclingShooter::OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) {
     if (IsLive(other) && other->get_gameObject()->get_name()->ToUtf8().find(Names::kCyclingIgnoredShot) != std::string::npos) return;
     EnemyBehavior_Shooter::OnHitBy(other);
@@ -40,6 +38,5 @@ Enumerator EnemyBehavior_CyclingShooter::FireRoutine() {
 
 ORVEX_REGISTER(Game::EnemyBehavior_CyclingShooter, Game::kGameImage, "", "EnemyBehavior_CyclingShooter") {
     c.field(ORVEX_FIELD(Public, projectileCycle)).field(ORVEX_FIELD(Public, cycleIndex))
-     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, OnHitBy), {"other"}).method(ORVEX_METHOD(Public, FireRoutine));
 }

@@ -13,7 +13,6 @@ public:
     ScriptRef<PrefabList> projectileCycle;
     int32_t cycleIndex;
 
-    void ctor();
     void OnHitBy(const ScriptRef<OrvexEngine::Collider>& other) override;
     Enumerator FireRoutine() override;
 };

@@ -36,8 +36,6 @@ namespace Game {
 
 using namespace ORVEX_FILE_ID;
 
-void EnemyBehavior_Gunship::ctor() { EnemyBehavior::ctor(); }
-
 void EnemyBehavior_Gunship::OnEnable() {
     const ScriptRef<EnemyBehavior_Gunship> self(this);
     triggerSource = GetComponent<ContactTrigger>();
@@ -221,7 +219,6 @@ ORVEX_REGISTER(Game::EnemyBehavior_Gunship, Game::kGameImage, "", "EnemyBehavior
      .field(ORVEX_FIELD(Public, sweepPod)).field(ORVEX_FIELD(Public, sweepPrefab)).field(ORVEX_FIELD(Public, sweepAnchor))
      .field(ORVEX_FIELD(Public, carried)).field(ORVEX_FIELD(Public, carrying)).field(ORVEX_FIELD(Public, sweepReversed))
      .field(ORVEX_FIELD(Public, triggered))
-     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, Tick)).method(ORVEX_METHOD(Public, Die)).method(ORVEX_METHOD(Public, Setup))
      .method(ORVEX_METHOD(Public, OnTriggered)).method(ORVEX_METHOD(Public, PassThrough), {"value"})
      .method(ORVEX_METHOD(Public, OnShieldDestroyed)).method(ORVEX_METHOD(Public, DropCarried))

@@ -37,7 +37,6 @@ public:
     static constexpr int32_t kSweepSteps = 300;
     static constexpr float kSweepStep = 0.25f;
 
-    void ctor();
     bool Tick() override;
     void Die() override;
     void Setup() override;

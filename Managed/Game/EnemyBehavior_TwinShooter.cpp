@@ -10,8 +10,6 @@
 
 namespace Game {
 
-void EnemyBehavior_TwinShooter::ctor() { EnemyBehavior_Shooter::ctor(); }
-
 void EnemyBehavior_TwinShooter::SetUpAttackLayer() {
     const ScriptRef<OrvexEngine::Transform> bone = UpperBodyBone();
     attackState = LayerState(attackClipName, kAttackLayer, bone);
@@ -32,6 +30,5 @@ Enumerator EnemyBehavior_TwinShooter::FireRoutine() {
 ORVEX_REGISTER(Game::EnemyBehavior_TwinShooter, Game::kGameImage, "", "EnemyBehavior_TwinShooter") {
     c.field(ORVEX_FIELD(Public, leftMuzzle)).field(ORVEX_FIELD(Public, rightMuzzle)).field(ORVEX_FIELD(Public, secondState))
      .field(ORVEX_FIELD(Public, sharedState)).field(ORVEX_FIELD(Public, volleyCounter)).field(ORVEX_FIELD(Public, spread))
-     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, FireRoutine)).method(ORVEX_METHOD(Public, SetUpAttackLayer));
 }

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void EnemyShotA::ctor() { EnemyProjectile::ctor(); }
-
 void EnemyShotA::Launch(bool mirrored, float angle) {
     Launch(angle);
     if (!mirrored) AngularSpeed = -AngularSpeed;
@@ -15,5 +13,5 @@ void EnemyShotA::Launch(bool mirrored, float angle) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::EnemyShotA, Game::kGameImage, "", "EnemyShotA") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_OVERLOAD(Public, Launch, void(bool, float)), {"mirrored", "angle"});
+    c.method(ORVEX_OVERLOAD(Public, Launch, void(bool, float)), {"mirrored", "angle"});
 }

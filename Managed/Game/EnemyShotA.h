@@ -7,7 +7,6 @@ namespace Game {
 class EnemyShotA : public EnemyProjectile {
     ORVEX_SCRIPT_CLASS(EnemyShotA);
 public:
-    void ctor();
     using EnemyProjectile::Launch;
     // An unmirrored launch turns the other way round the planet.
     void Launch(bool mirrored, float angle);

@@ -6,8 +6,6 @@ namespace Game {
 
 class EnemyShotAVariant1 final : public EnemyShotA {
     ORVEX_SCRIPT_CLASS(EnemyShotAVariant1);
-public:
-    void ctor();
 };
 
 }  // namespace Game

@@ -6,8 +6,6 @@ namespace Game {
 
 class EnemyShotAVariant2 final : public EnemyShotA {
     ORVEX_SCRIPT_CLASS(EnemyShotAVariant2);
-public:
-    void ctor();
 };
 
 }  // namespace Game

@@ -37,6 +37,11 @@ ScriptRef<OrvexEngine::Transform> SpawnEnemyShot(const ScriptRef<OrvexEngine::Tr
     return pool ? pool->Spawn(prefab, position, rotation) : nullptr;
 }
 
+ScriptRef<OrvexEngine::Transform> SpawnEnemyShot(const ScriptRef<OrvexEngine::GameObject>& prefab, OrvexEngine::Vector3 position,
+                                                 OrvexEngine::Quaternion rotation) {
+    return SpawnEnemyShot(IsLive(prefab) ? prefab->get_transform() : nullptr, position, rotation);
+}
+
 void FireStraightShot(const ScriptRef<OrvexEngine::Transform>& prefab, const ScriptRef<OrvexEngine::Transform>& at, float angle) {
     const ScriptRef<OrvexEngine::Transform> shot = SpawnEnemyShot(prefab, at->get_position(), at->get_rotation());
     if (!shot) return;

@@ -6,7 +6,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 
 class ScriptString;
-namespace OrvexEngine { class Transform; }
+namespace OrvexEngine { class GameObject; class Transform; }
 
 namespace Game {
 
@@ -18,8 +18,10 @@ ScriptString* EnemyShotPoolName();
 float EnemyRoll(const ScriptRef<OrvexEngine::Transform>& enemy);
 // The muzzle's parent's rotation, else the muzzle's own.
 OrvexEngine::Quaternion ParentRotation(const ScriptRef<OrvexEngine::Transform>& muzzle);
-// An instance of the prefab from the shot pool, else none (logged).
+// An instance of the prefab (an object or its transform) from the shot pool, else none (logged).
 ScriptRef<OrvexEngine::Transform> SpawnEnemyShot(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position,
+                                                 OrvexEngine::Quaternion rotation);
+ScriptRef<OrvexEngine::Transform> SpawnEnemyShot(const ScriptRef<OrvexEngine::GameObject>& prefab, OrvexEngine::Vector3 position,
                                                  OrvexEngine::Quaternion rotation);
 // Spawns the prefab and launches its straight shell at the angle; a spawned object without one
 // stays unlaunched.

@@ -11,8 +11,6 @@ constexpr float kFixedRate = 3.0f;
 
 namespace Game {
 
-void FixedRateRadiusModule::ctor() { RadiusModule::ctor(); }
-
 void FixedRateRadiusModule::Init(const ScriptRef<EnemyBehavior>& enemy) { InitNamed(enemy, "FixedRateRadiusModule"_s); }
 
 void FixedRateRadiusModule::Step(float speed) { ApproachTarget(speed, Approach{ORVEX_FILE_ID::kFixedRate, 0.1f, false, false}); }
@@ -22,5 +20,5 @@ void FixedRateRadiusModule::Run() { RunStill(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::FixedRateRadiusModule, Game::kGameImage, "", "FixedRateRadiusModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"}).method(ORVEX_METHOD(Public, Run));
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"}).method(ORVEX_METHOD(Public, Run));
 }

@@ -7,7 +7,6 @@ namespace Game {
 class FixedRateRadiusModule : public RadiusModule {
     ORVEX_SCRIPT_CLASS(FixedRateRadiusModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Step(float speed) override;
     void Run() override;

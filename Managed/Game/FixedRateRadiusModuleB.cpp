@@ -11,8 +11,6 @@ constexpr float kFixedRate = 3.0f;
 
 namespace Game {
 
-void FixedRateRadiusModuleB::ctor() { SettlingRadiusModuleB::ctor(); }
-
 void FixedRateRadiusModuleB::Init(const ScriptRef<EnemyBehavior>& enemy) {
     SettlingRadiusModuleB::Init(enemy);
     moduleName = ScriptRef<ScriptString>("FixedRateRadiusModuleB"_s);
@@ -23,5 +21,5 @@ void FixedRateRadiusModuleB::Step(float speed) { ApproachTarget(speed, Approach{
 }  // namespace Game
 
 ORVEX_REGISTER(Game::FixedRateRadiusModuleB, Game::kGameImage, "", "FixedRateRadiusModuleB") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
 }

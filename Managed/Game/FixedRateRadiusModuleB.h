@@ -7,7 +7,6 @@ namespace Game {
 class FixedRateRadiusModuleB : public SettlingRadiusModuleB {
     ORVEX_SCRIPT_CLASS(FixedRateRadiusModuleB);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Step(float speed) override;
 };

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void FlippedEnemyProjectile::ctor() { EnemyProjectile::ctor(); }
-
 void FlippedEnemyProjectile::Start() { get_transform()->Rotate(OrvexEngine::Vector3(0, 180, 0)); }
 
 void FlippedEnemyProjectile::Tick() { MoveStep(); }
@@ -15,5 +13,5 @@ void FlippedEnemyProjectile::Tick() { MoveStep(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::FlippedEnemyProjectile, Game::kGameImage, "", "FlippedEnemyProjectile") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Public, Tick));
+    c.method(ORVEX_METHOD(Private, Start)).method(ORVEX_METHOD(Public, Tick));
 }

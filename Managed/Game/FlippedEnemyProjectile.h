@@ -7,7 +7,6 @@ namespace Game {
 class FlippedEnemyProjectile final : public EnemyProjectile {
     ORVEX_SCRIPT_CLASS(FlippedEnemyProjectile);
 public:
-    void ctor();
     void Tick() override;
 
 private:

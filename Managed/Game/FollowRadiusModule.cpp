@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void FollowRadiusModule::ctor() { FollowPointModule::ctor(); }
-
 void FollowRadiusModule::Init(const ScriptRef<EnemyBehavior>& enemy) { InitNamed(enemy, "FollowRadiusModule"_s); }
 
 void FollowRadiusModule::Run() { Follow(false); }
@@ -14,5 +12,5 @@ void FollowRadiusModule::Run() { Follow(false); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::FollowRadiusModule, Game::kGameImage, "", "FollowRadiusModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run));
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run));
 }

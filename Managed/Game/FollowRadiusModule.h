@@ -7,7 +7,6 @@ namespace Game {
 class FollowRadiusModule : public FollowPointModule {
     ORVEX_SCRIPT_CLASS(FollowRadiusModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Run() override;
 };

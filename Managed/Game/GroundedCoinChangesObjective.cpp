@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void GroundedCoinChangesObjective::ctor() { Objective::ctor(); }
-
 void GroundedCoinChangesObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void GroundedCoinChangesObjective::Subscribe() {
@@ -39,7 +37,7 @@ void GroundedCoinChangesObjective::OnGameEvent(int32_t) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::GroundedCoinChangesObjective, Game::kGameImage, "", "GroundedCoinChangesObjective") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Progress))
      .method(ORVEX_METHOD(Public, ProgressText)).method(ORVEX_METHOD(Public, OnGameEvent), {"coins"});

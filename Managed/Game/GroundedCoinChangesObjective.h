@@ -10,7 +10,6 @@ public:
     int32_t target;
     int32_t count;
 
-    void ctor();
     void SetParameter(const Str& node) override;
     void Subscribe() override;
     void Unsubscribe() override;

@@ -9,8 +9,6 @@
 
 namespace Game {
 
-void GroundedKillsObjective::ctor() { Objective::ctor(); }
-
 void GroundedKillsObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 void GroundedKillsObjective::ResetProgress() { count = 0; }
 void GroundedKillsObjective::Subscribe() { Listen(&EnemyBehavior::add_EnemyKilled, "OnGameEvent"); }
@@ -31,7 +29,7 @@ void GroundedKillsObjective::OnGameEvent(const ScriptRef<EnemyBehavior>&) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::GroundedKillsObjective, Game::kGameImage, "", "GroundedKillsObjective") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, ResetProgress))
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))

@@ -12,7 +12,6 @@ public:
     int32_t target;
     int32_t count;
 
-    void ctor();
     void SetParameter(const Str& node) override;
     void ResetProgress() override;
     void Subscribe() override;

@@ -6,8 +6,6 @@ namespace Game {
 
 class LevelSettingsVariant final : public LevelSettings {
     ORVEX_SCRIPT_CLASS(LevelSettingsVariant);
-public:
-    void ctor();
 };
 
 }  // namespace Game

@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void LoggedOrbitingRadiusModule::ctor() { RadiusModule::ctor(); }
-
 void LoggedOrbitingRadiusModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     InitNamed(enemy, "LoggedOrbitingRadiusModule"_s);
     LogLine("Radius module settings: start " + std::to_string(startRadius) + ", target " + std::to_string(targetRadius) +
@@ -21,5 +19,5 @@ void LoggedOrbitingRadiusModule::Step(float speed) { ApproachTarget(speed, Appro
 }  // namespace Game
 
 ORVEX_REGISTER(Game::LoggedOrbitingRadiusModule, Game::kGameImage, "", "LoggedOrbitingRadiusModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class LoggedOrbitingRadiusModule : public RadiusModule {
     ORVEX_SCRIPT_CLASS(LoggedOrbitingRadiusModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Step(float speed) override;
 };

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void MarkerModuleA::ctor() { EnemyModule::ctor(); }
-
 void MarkerModuleA::Init(const ScriptRef<EnemyBehavior>& enemy) {
     LogLine("Marker module bound");
     EnemyModule::Init(enemy);
@@ -17,5 +15,5 @@ void MarkerModuleA::Init(const ScriptRef<EnemyBehavior>& enemy) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MarkerModuleA, Game::kGameImage, "", "MarkerModuleA") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"});
 }

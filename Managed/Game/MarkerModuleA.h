@@ -7,7 +7,6 @@ namespace Game {
 class MarkerModuleA : public EnemyModule {
     ORVEX_SCRIPT_CLASS(MarkerModuleA);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void MarkerModuleB::ctor() { EnemyModule::ctor(); }
-
 void MarkerModuleB::Init(const ScriptRef<EnemyBehavior>& enemy) {
     EnemyModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("MarkerModuleB"_s);
@@ -15,5 +13,5 @@ void MarkerModuleB::Init(const ScriptRef<EnemyBehavior>& enemy) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MarkerModuleB, Game::kGameImage, "", "MarkerModuleB") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class MarkerModuleB : public EnemyModule {
     ORVEX_SCRIPT_CLASS(MarkerModuleB);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
 };
 

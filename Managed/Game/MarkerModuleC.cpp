@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void MarkerModuleC::ctor() { MarkerModuleB::ctor(); }
-
 void MarkerModuleC::Init(const ScriptRef<EnemyBehavior>& enemy) {
     EnemyModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("MarkerModuleC"_s);
@@ -15,5 +13,5 @@ void MarkerModuleC::Init(const ScriptRef<EnemyBehavior>& enemy) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MarkerModuleC, Game::kGameImage, "", "MarkerModuleC") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class MarkerModuleC : public MarkerModuleB {
     ORVEX_SCRIPT_CLASS(MarkerModuleC);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void MarkerModuleD::ctor() { EnemyModule::ctor(); }
-
 void MarkerModuleD::Init(const ScriptRef<EnemyBehavior>& enemy) {
     EnemyModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("MarkerModuleD"_s);
@@ -15,5 +13,5 @@ void MarkerModuleD::Init(const ScriptRef<EnemyBehavior>& enemy) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MarkerModuleD, Game::kGameImage, "", "MarkerModuleD") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"});
 }

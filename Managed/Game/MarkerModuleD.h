@@ -7,7 +7,6 @@ namespace Game {
 class MarkerModuleD : public EnemyModule {
     ORVEX_SCRIPT_CLASS(MarkerModuleD);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
 };
 

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void MarkerModuleE::ctor() { EnemyModule::ctor(); }
-
 void MarkerModuleE::Init(const ScriptRef<EnemyBehavior>& enemy) {
     EnemyModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("MarkerModuleE"_s);
@@ -15,5 +13,5 @@ void MarkerModuleE::Init(const ScriptRef<EnemyBehavior>& enemy) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MarkerModuleE, Game::kGameImage, "", "MarkerModuleE") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class MarkerModuleE : public EnemyModule {
     ORVEX_SCRIPT_CLASS(MarkerModuleE);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
 };
 

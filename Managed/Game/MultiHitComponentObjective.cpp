@@ -9,8 +9,6 @@
 
 namespace Game {
 
-void MultiHitComponentObjective::ctor() { MultiHitObjective::ctor(); }
-
 void MultiHitComponentObjective::OnGameEvent(int32_t hits, const ScriptRef<AddoProjectile>& projectile) {
     if (!IsLive(projectile)) return;
     const ScriptRef<OrvexEngine::GameObject> shot = projectile->get_gameObject();
@@ -20,5 +18,5 @@ void MultiHitComponentObjective::OnGameEvent(int32_t hits, const ScriptRef<AddoP
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MultiHitComponentObjective, Game::kGameImage, "", "MultiHitComponentObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnGameEvent), {"hits", "projectile"});
+    c.method(ORVEX_METHOD(Public, OnGameEvent), {"hits", "projectile"});
 }

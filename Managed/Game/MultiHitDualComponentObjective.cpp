@@ -10,8 +10,6 @@
 
 namespace Game {
 
-void MultiHitDualComponentObjective::ctor() { MultiHitObjective::ctor(); }
-
 void MultiHitDualComponentObjective::OnGameEvent(int32_t hits, const ScriptRef<AddoProjectile>& projectile) {
     if (!IsLive(projectile)) return;
     const ScriptRef<OrvexEngine::GameObject> shot = projectile->get_gameObject();
@@ -21,5 +19,5 @@ void MultiHitDualComponentObjective::OnGameEvent(int32_t hits, const ScriptRef<A
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MultiHitDualComponentObjective, Game::kGameImage, "", "MultiHitDualComponentObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnGameEvent), {"hits", "projectile"});
+    c.method(ORVEX_METHOD(Public, OnGameEvent), {"hits", "projectile"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class MultiHitNamedObjective final : public MultiHitObjective {
     ORVEX_SCRIPT_CLASS(MultiHitNamedObjective);
 public:
-    void ctor();
     void OnGameEvent(int32_t hits, const ScriptRef<AddoProjectile>& projectile) override;
 };
 

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void MultiHitObjective::ctor() { PassFailObjective::ctor(); }
-
 void MultiHitObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 void MultiHitObjective::Subscribe() { Listen(&AddoProjectile::add_ShotHit, "OnGameEvent"); }
 void MultiHitObjective::Unsubscribe() { Listen(&AddoProjectile::remove_ShotHit, "OnGameEvent"); }
@@ -19,7 +17,7 @@ void MultiHitObjective::OnGameEvent(int32_t hits, const ScriptRef<AddoProjectile
 }  // namespace Game
 
 ORVEX_REGISTER(Game::MultiHitObjective, Game::kGameImage, "", "MultiHitObjective") {
-    c.field(ORVEX_FIELD(Public, target)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, OnGameEvent), {"hits", "projectile"});
 }

@@ -11,7 +11,6 @@ class MultiHitObjective : public PassFailObjective {
 public:
     int32_t target;
 
-    void ctor();
     void SetParameter(const Str& node) override;
     void Subscribe() override;
     void Unsubscribe() override;

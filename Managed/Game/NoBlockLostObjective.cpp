@@ -6,7 +6,6 @@
 
 namespace Game {
 
-void NoBlockLostObjective::ctor() { PassFailObjective::ctor(); }
 void NoBlockLostObjective::Subscribe() { Listen(&BuildingBlock::add_BlockRemoved, "OnGameEvent"); }
 void NoBlockLostObjective::Unsubscribe() { Listen(&BuildingBlock::remove_BlockRemoved, "OnGameEvent"); }
 void NoBlockLostObjective::Evaluate() { EvaluateGuard(); }
@@ -15,6 +14,6 @@ void NoBlockLostObjective::OnGameEvent(bool) { FailAndFinish(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::NoBlockLostObjective, Game::kGameImage, "", "NoBlockLostObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
+    c.method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Evaluate)).method(ORVEX_METHOD(Public, OnGameEvent), {"flag"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class NoBlockLostObjective final : public PassFailObjective {
     ORVEX_SCRIPT_CLASS(NoBlockLostObjective);
 public:
-    void ctor();
     void Subscribe() override;
     void Unsubscribe() override;
     void Evaluate() override;

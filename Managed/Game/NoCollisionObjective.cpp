@@ -6,7 +6,6 @@
 
 namespace Game {
 
-void NoCollisionObjective::ctor() { PassFailObjective::ctor(); }
 void NoCollisionObjective::Subscribe() { Listen(&PlayerVehicle::add_ObjectTouched, "OnGameEvent"); }
 void NoCollisionObjective::Unsubscribe() { Listen(&PlayerVehicle::remove_ObjectTouched, "OnGameEvent"); }
 void NoCollisionObjective::Evaluate() { EvaluateGuard(); }
@@ -15,6 +14,6 @@ void NoCollisionObjective::OnGameEvent() { FailAndFinish(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::NoCollisionObjective, Game::kGameImage, "", "NoCollisionObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
+    c.method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Evaluate)).method(ORVEX_METHOD(Public, OnGameEvent));
 }

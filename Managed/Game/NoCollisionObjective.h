@@ -7,7 +7,6 @@ namespace Game {
 class NoCollisionObjective final : public PassFailObjective {
     ORVEX_SCRIPT_CLASS(NoCollisionObjective);
 public:
-    void ctor();
     void Subscribe() override;
     void Unsubscribe() override;
     void Evaluate() override;

@@ -6,7 +6,6 @@
 
 namespace Game {
 
-void NoHurtObjective::ctor() { PassFailObjective::ctor(); }
 void NoHurtObjective::Subscribe() { Listen(&PlayerVehicle::add_Hurt, "OnGameEvent"); }
 void NoHurtObjective::Unsubscribe() { Listen(&PlayerVehicle::remove_Hurt, "OnGameEvent"); }
 void NoHurtObjective::Evaluate() { EvaluateGuard(); }
@@ -15,6 +14,6 @@ void NoHurtObjective::OnGameEvent() { FailAndFinish(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::NoHurtObjective, Game::kGameImage, "", "NoHurtObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
+    c.method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Evaluate)).method(ORVEX_METHOD(Public, OnGameEvent));
 }

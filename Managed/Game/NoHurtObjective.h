@@ -7,7 +7,6 @@ namespace Game {
 class NoHurtObjective final : public PassFailObjective {
     ORVEX_SCRIPT_CLASS(NoHurtObjective);
 public:
-    void ctor();
     void Subscribe() override;
     void Unsubscribe() override;
     void Evaluate() override;

@@ -6,7 +6,6 @@
 
 namespace Game {
 
-void NoSlowDownObjective::ctor() { PassFailObjective::ctor(); }
 void NoSlowDownObjective::Subscribe() { Listen(&PlayerVehicle::add_Slowed, "OnGameEvent"); }
 void NoSlowDownObjective::Unsubscribe() { Listen(&PlayerVehicle::remove_Slowed, "OnGameEvent"); }
 void NoSlowDownObjective::Evaluate() { EvaluateGuard(); }
@@ -15,6 +14,6 @@ void NoSlowDownObjective::OnGameEvent() { FailAndFinish(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::NoSlowDownObjective, Game::kGameImage, "", "NoSlowDownObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
+    c.method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Evaluate)).method(ORVEX_METHOD(Public, OnGameEvent));
 }

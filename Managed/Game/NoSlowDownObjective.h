@@ -7,7 +7,6 @@ namespace Game {
 class NoSlowDownObjective final : public PassFailObjective {
     ORVEX_SCRIPT_CLASS(NoSlowDownObjective);
 public:
-    void ctor();
     void Subscribe() override;
     void Unsubscribe() override;
     void Evaluate() override;

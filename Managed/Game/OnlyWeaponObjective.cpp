@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void OnlyWeaponObjective::ctor() { PassFailObjective::ctor(); }
-
 void OnlyWeaponObjective::Activate() {
     Objective::Activate();
     allowed = kind;
@@ -25,7 +23,7 @@ void OnlyWeaponObjective::OnGameEvent(const Str& weaponId) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::OnlyWeaponObjective, Game::kGameImage, "", "OnlyWeaponObjective") {
-    c.field(ORVEX_FIELD(Public, allowed)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, allowed))
      .method(ORVEX_METHOD(Public, Activate)).method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Evaluate)).method(ORVEX_METHOD(Public, OnGameEvent), {"weaponId"});
 }

@@ -9,7 +9,6 @@ class OnlyWeaponObjective final : public PassFailObjective {
 public:
     Str allowed;
 
-    void ctor();
     void Activate() override;
     void Subscribe() override;
     void Unsubscribe() override;

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void OrbitingAimModule::ctor() { AimModule::ctor(); }
-
 void OrbitingAimModule::Init(const ScriptRef<EnemyBehavior>& enemy) { InitNamed(enemy, "OrbitingAimModule"_s); }
 
 void OrbitingAimModule::Step(float speed) { TurnOwner(speed * OrvexEngine::Time::get_deltaTime()); }
@@ -15,5 +13,5 @@ void OrbitingAimModule::Step(float speed) { TurnOwner(speed * OrvexEngine::Time:
 }  // namespace Game
 
 ORVEX_REGISTER(Game::OrbitingAimModule, Game::kGameImage, "", "OrbitingAimModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
 }

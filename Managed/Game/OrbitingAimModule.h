@@ -7,7 +7,6 @@ namespace Game {
 class OrbitingAimModule : public AimModule {
     ORVEX_SCRIPT_CLASS(OrbitingAimModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Step(float speed) override;
 };

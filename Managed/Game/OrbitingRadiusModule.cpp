@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void OrbitingRadiusModule::ctor() { RadiusModule::ctor(); }
-
 void OrbitingRadiusModule::Init(const ScriptRef<EnemyBehavior>& enemy) { InitNamed(enemy, "OrbitingRadiusModule"_s); }
 
 void OrbitingRadiusModule::Step(float speed) { ApproachTarget(speed, Approach{approachRate, 0.1f, false, true}); }
@@ -14,5 +12,5 @@ void OrbitingRadiusModule::Step(float speed) { ApproachTarget(speed, Approach{ap
 }  // namespace Game
 
 ORVEX_REGISTER(Game::OrbitingRadiusModule, Game::kGameImage, "", "OrbitingRadiusModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"});
 }

@@ -8,7 +8,6 @@ namespace Game {
 class OrbitingRadiusModule : public RadiusModule {
     ORVEX_SCRIPT_CLASS(OrbitingRadiusModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Step(float speed) override;
 };

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void PassFailObjective::ctor() { Objective::ctor(); }
-
 float PassFailObjective::Progress() { return state == Complete ? 1.0f : 0.0f; }
 
 void PassFailObjective::EvaluateGuard() {
@@ -23,6 +21,6 @@ void PassFailObjective::FailAndFinish() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::PassFailObjective, Game::kGameImage, "", "PassFailObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Progress))
+    c.method(ORVEX_METHOD(Public, Progress))
      .method(ORVEX_METHOD(Protected, EvaluateGuard)).method(ORVEX_METHOD(Protected, FailAndFinish)).attributes(kTypePublic | kTypeAbstract);
 }

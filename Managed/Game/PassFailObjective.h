@@ -7,7 +7,6 @@ namespace Game {
 class PassFailObjective : public Objective {
     ORVEX_SCRIPT_CLASS(PassFailObjective);
 public:
-    void ctor();
     float Progress() override;
 
 protected:

@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void PersistentUseLimitObjective::ctor() { UseLimitObjective::ctor(); }
-
 void PersistentUseLimitObjective::Activate() {
     UseLimitObjective::Activate();
     LoadProgress();
@@ -23,6 +21,6 @@ void PersistentUseLimitObjective::OnGameEvent(const Str& weaponName) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::PersistentUseLimitObjective, Game::kGameImage, "", "PersistentUseLimitObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Activate)).method(ORVEX_METHOD(Public, LoadProgress))
+    c.method(ORVEX_METHOD(Public, Activate)).method(ORVEX_METHOD(Public, LoadProgress))
      .method(ORVEX_METHOD(Public, OnGameEvent), {"weaponName"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class PersistentUseLimitObjective final : public UseLimitObjective {
     ORVEX_SCRIPT_CLASS(PersistentUseLimitObjective);
 public:
-    void ctor();
     void Activate() override;
     void LoadProgress() override;
     void OnGameEvent(const Str& weaponName) override;

@@ -6,8 +6,6 @@ namespace Game {
 
 class PlainSpin final : public SpinBase {
     ORVEX_SCRIPT_CLASS(PlainSpin);
-public:
-    void ctor();
 };
 
 }  // namespace Game

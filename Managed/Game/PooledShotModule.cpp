@@ -1,6 +1,7 @@
 #include "Managed/Game/PooledShotModule.h"
 
 #include "Managed/Game/AttackModuleShots.h"
+#include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/ModuleParameters.h"
@@ -16,8 +17,6 @@ ScriptString* ShotPrefabKey() { return "shotPrefab"_s; }
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
-
-void PooledShotModule::ctor() { TimedAttackModule::ctor(); }
 
 void PooledShotModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     InitNamed(enemy, "PooledShotModule"_s);
@@ -36,7 +35,7 @@ void PooledShotModule::Fire() { FireShot(); }
 ScriptRef<OrvexEngine::Transform> PooledShotModule::FireShot() {
     if (shotsLeft == 0) return nullptr;
     ScriptRef<OrvexEngine::Transform> shot =
-        SpawnShot(shotPrefab, ownerTransform->get_position(), OrvexEngine::Quaternion::get_identity());
+        SpawnEnemyShot(shotPrefab, ownerTransform->get_position(), OrvexEngine::Quaternion::get_identity());
     TurnAround(shot);
     shotsLeft -= 1;
     lastShotTime = Now();
@@ -60,7 +59,7 @@ void PooledShotModule::ReadParameters(const ScriptRef<System::Hashtable>& table)
 
 ORVEX_REGISTER(Game::PooledShotModule, Game::kGameImage, "", "PooledShotModule") {
     c.field(ORVEX_FIELD(Public, targetTransform)).field(ORVEX_FIELD(Public, shotPrefab))
-     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
+     .method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
      .method(ORVEX_METHOD(Public, Fire)).method(ORVEX_METHOD(Public, Stop), {"release"})
      .method(ORVEX_METHOD(Public, WriteParameters)).method(ORVEX_METHOD(Public, ReadParameters), {"table"});
 }

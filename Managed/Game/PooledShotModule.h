@@ -13,7 +13,6 @@ public:
     ScriptRef<OrvexEngine::Transform> targetTransform;
     ScriptRef<OrvexEngine::GameObject> shotPrefab;
 
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Run() override;
     void Fire() override;

@@ -7,8 +7,6 @@
 
 namespace Game {
 
-void RewardExitModule::ctor() { EnemyModule::ctor(); }
-
 void RewardExitModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     EnemyModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("RewardExitModule"_s);
@@ -30,6 +28,6 @@ void RewardExitModule::Stop(bool release) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::RewardExitModule, Game::kGameImage, "", "RewardExitModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Run))
      .method(ORVEX_METHOD(Public, Stop), {"release"});
 }

@@ -8,7 +8,6 @@ namespace Game {
 class RewardExitModule : public EnemyModule {
     ORVEX_SCRIPT_CLASS(RewardExitModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Run() override;
     void Stop(bool release) override;

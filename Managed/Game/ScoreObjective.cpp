@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void ScoreObjective::ctor() { Objective::ctor(); }
-
 void ScoreObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void ScoreObjective::Subscribe() {
@@ -38,7 +36,7 @@ void ScoreObjective::OnGameEvent(uint32_t value) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::ScoreObjective, Game::kGameImage, "", "ScoreObjective") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, score)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, score))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Progress))
      .method(ORVEX_METHOD(Public, ProgressText)).method(ORVEX_METHOD(Public, OnGameEvent), {"value"});

@@ -11,7 +11,6 @@ public:
     // The last score heard, which the progress shows.
     uint32_t score;
 
-    void ctor();
     void SetParameter(const Str& node) override;
     void Subscribe() override;
     void Unsubscribe() override;

@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void SettlingRadiusModule::ctor() { RadiusModule::ctor(); }
-
 void SettlingRadiusModule::Init(const ScriptRef<EnemyBehavior>& enemy) { InitNamed(enemy, "SettlingRadiusModule"_s); }
 
 void SettlingRadiusModule::Step(float speed) { ApproachTarget(speed, Approach{approachRate, 0.2f, true, true}); }
@@ -16,5 +14,5 @@ void SettlingRadiusModule::Run() { RunStill(); }
 }  // namespace Game
 
 ORVEX_REGISTER(Game::SettlingRadiusModule, Game::kGameImage, "", "SettlingRadiusModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"}).method(ORVEX_METHOD(Public, Run));
+    c.method(ORVEX_METHOD(Public, Init), {"owner"}).method(ORVEX_METHOD(Public, Step), {"speed"}).method(ORVEX_METHOD(Public, Run));
 }

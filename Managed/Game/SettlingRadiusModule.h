@@ -8,7 +8,6 @@ namespace Game {
 class SettlingRadiusModule : public RadiusModule {
     ORVEX_SCRIPT_CLASS(SettlingRadiusModule);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
     void Step(float speed) override;
     void Run() override;

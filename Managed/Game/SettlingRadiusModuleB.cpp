@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void SettlingRadiusModuleB::ctor() { SettlingRadiusModule::ctor(); }
-
 void SettlingRadiusModuleB::Init(const ScriptRef<EnemyBehavior>& enemy) {
     SettlingRadiusModule::Init(enemy);
     moduleName = ScriptRef<ScriptString>("SettlingRadiusModuleB"_s);
@@ -15,5 +13,5 @@ void SettlingRadiusModuleB::Init(const ScriptRef<EnemyBehavior>& enemy) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::SettlingRadiusModuleB, Game::kGameImage, "", "SettlingRadiusModuleB") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Init), {"owner"});
+    c.method(ORVEX_METHOD(Public, Init), {"owner"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class SettlingRadiusModuleB : public SettlingRadiusModule {
     ORVEX_SCRIPT_CLASS(SettlingRadiusModuleB);
 public:
-    void ctor();
     void Init(const ScriptRef<EnemyBehavior>& enemy) override;
 };
 

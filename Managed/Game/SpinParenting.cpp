@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void SpinParenting::ctor() { SpinBase::ctor(); }
-
 void SpinParenting::Start() {
     const ScriptRef<ChildList> ring = FindRing();
     if (ring) get_transform()->set_parent(ring->get_transform());
@@ -20,5 +18,5 @@ void SpinParenting::Start() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::SpinParenting, Game::kGameImage, "", "SpinParenting") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Start));
+    c.method(ORVEX_METHOD(Public, Start));
 }

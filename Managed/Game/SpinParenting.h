@@ -8,7 +8,6 @@ namespace Game {
 class SpinParenting final : public SpinBase {
     ORVEX_SCRIPT_CLASS(SpinParenting);
 public:
-    void ctor();
     void Start() override;
 };
 

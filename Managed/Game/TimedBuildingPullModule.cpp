@@ -5,8 +5,6 @@
 
 namespace Game {
 
-void TimedBuildingPullModule::ctor() { BuildingPullModule::ctor(); }
-
 // The pull needs the block the target gives, so it starts once the target is set.
 void TimedBuildingPullModule::InitWithTarget(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<Building>& building) {
     BuildingPullModule::InitWithTarget(enemy, building);
@@ -21,6 +19,6 @@ void TimedBuildingPullModule::Stop(bool release) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::TimedBuildingPullModule, Game::kGameImage, "", "TimedBuildingPullModule") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, InitWithTarget), {"owner", "building"})
+    c.method(ORVEX_METHOD(Public, InitWithTarget), {"owner", "building"})
      .method(ORVEX_METHOD(Public, Stop), {"release"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class TimedBuildingPullModule : public BuildingPullModule {
     ORVEX_SCRIPT_CLASS(TimedBuildingPullModule);
 public:
-    void ctor();
     void InitWithTarget(const ScriptRef<EnemyBehavior>& enemy, const ScriptRef<Building>& building) override;
     void Stop(bool release) override;
 };

@@ -21,8 +21,6 @@ constexpr int32_t kDefaultNeeded = 7;
 
 namespace Game {
 
-void TimedHitsObjective::ctor() { Objective::ctor(); }
-
 // "window_needed"; fewer than one hit needed is as unparsable as text that is no number.
 int32_t TimedHitsObjective::ParseParameter(const Str& node) {
     const std::string text = ToUtf8(node);
@@ -77,7 +75,6 @@ Objective::Str TimedHitsObjective::ProgressText() {
 
 ORVEX_REGISTER(Game::TimedHitsObjective, Game::kGameImage, "", "TimedHitsObjective") {
     c.field(ORVEX_FIELD(Public, hitTimes)).field(ORVEX_FIELD(Public, window)).field(ORVEX_FIELD(Public, needed))
-     .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, ParseParameter), {"node"}).method(ORVEX_METHOD(Public, SetParameter), {"node"})
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))

@@ -7,8 +7,6 @@
 
 namespace Game {
 
-void UseLimitObjective::ctor() { Objective::ctor(); }
-
 void UseLimitObjective::SetParameter(const Str& node) { limit = ParseParameter(node); }
 
 void UseLimitObjective::Subscribe() { Listen(&WeaponBehaviour::add_ChargeUsed, "OnGameEvent"); }
@@ -37,7 +35,7 @@ Objective::Str UseLimitObjective::ProgressText() { return CountText(count, limit
 }  // namespace Game
 
 ORVEX_REGISTER(Game::UseLimitObjective, Game::kGameImage, "", "UseLimitObjective") {
-    c.field(ORVEX_FIELD(Public, limit)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, limit)).field(ORVEX_FIELD(Public, count))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Subscribe))
      .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Evaluate))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))

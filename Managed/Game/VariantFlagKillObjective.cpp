@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void VariantFlagKillObjective::ctor() { VariantKillObjective::ctor(); }
-
 void VariantFlagKillObjective::OnGameEvent(bool flag) {
     LogLine(std::string("Flagged variant kills: a variant died, flag ") + (flag ? "True" : "False"));
     if (flag) CountKill();
@@ -18,5 +16,5 @@ void VariantFlagKillObjective::OnGameEvent(bool flag) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::VariantFlagKillObjective, Game::kGameImage, "", "VariantFlagKillObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnGameEvent), {"flag"});
+    c.method(ORVEX_METHOD(Public, OnGameEvent), {"flag"});
 }

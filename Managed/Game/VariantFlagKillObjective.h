@@ -7,7 +7,6 @@ namespace Game {
 class VariantFlagKillObjective final : public VariantKillObjective {
     ORVEX_SCRIPT_CLASS(VariantFlagKillObjective);
 public:
-    void ctor();
     void OnGameEvent(bool flag) override;
 };
 

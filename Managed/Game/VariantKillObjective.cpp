@@ -6,8 +6,6 @@
 
 namespace Game {
 
-void VariantKillObjective::ctor() { Objective::ctor(); }
-
 void VariantKillObjective::SetParameter(const Str& node) { target = ParseParameter(node); }
 
 void VariantKillObjective::Activate() {
@@ -30,7 +28,7 @@ void VariantKillObjective::CountKill() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::VariantKillObjective, Game::kGameImage, "", "VariantKillObjective") {
-    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count)).ctor(ORVEX_METHOD(Public, ctor))
+    c.field(ORVEX_FIELD(Public, target)).field(ORVEX_FIELD(Public, count))
      .method(ORVEX_METHOD(Public, SetParameter), {"node"}).method(ORVEX_METHOD(Public, Activate))
      .method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, Unsubscribe))
      .method(ORVEX_METHOD(Public, Progress)).method(ORVEX_METHOD(Public, ProgressText))

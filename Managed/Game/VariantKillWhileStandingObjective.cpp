@@ -8,8 +8,6 @@
 
 namespace Game {
 
-void VariantKillWhileStandingObjective::ctor() { VariantKillObjective::ctor(); }
-
 // A scene without buildings has no block standing.
 void VariantKillWhileStandingObjective::OnGameEvent(bool flag) {
     LogLine("Variant kills while standing: a variant died");
@@ -21,5 +19,5 @@ void VariantKillWhileStandingObjective::OnGameEvent(bool flag) {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::VariantKillWhileStandingObjective, Game::kGameImage, "", "VariantKillWhileStandingObjective") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnGameEvent), {"flag"});
+    c.method(ORVEX_METHOD(Public, OnGameEvent), {"flag"});
 }

@@ -7,7 +7,6 @@ namespace Game {
 class VariantKillWhileStandingObjective final : public VariantKillObjective {
     ORVEX_SCRIPT_CLASS(VariantKillWhileStandingObjective);
 public:
-    void ctor();
     void OnGameEvent(bool flag) override;
 };
 

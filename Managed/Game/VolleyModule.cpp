@@ -94,9 +94,9 @@ Enumerator VolleyModule::FireRoutine(bool reload) {
     co_yield shotWait;
     const float roll = get_transform()->get_eulerAngles().z;
     if (IsLive(leftMuzzle))
-        LaunchCurving(SpawnShot(volleyPrefab, leftMuzzle->get_position(), ParentRotation(leftMuzzle)), false, roll + ORVEX_FILE_ID::kSpread);
+        LaunchCurving(SpawnEnemyShot(volleyPrefab, leftMuzzle->get_position(), ParentRotation(leftMuzzle)), false, roll + ORVEX_FILE_ID::kSpread);
     if (IsLive(rightMuzzle)) {
-        ScriptRef<Transform> right = SpawnShot(volleyPrefab, rightMuzzle->get_position(), ParentRotation(rightMuzzle));
+        ScriptRef<Transform> right = SpawnEnemyShot(volleyPrefab, rightMuzzle->get_position(), ParentRotation(rightMuzzle));
         TurnAround(right);
         LaunchCurving(right, true, roll - ORVEX_FILE_ID::kSpread);
     }

@@ -89,7 +89,7 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(MemoryLabel label)
 
 SkinnedMeshRenderer::~SkinnedMeshRenderer() {
     ReleaseOutputBuffer();
-    if (m_GPUSkinning != nullptr) GetGfxDevice().DeleteGPUSkinningInfo(m_GPUSkinning);
+    if (m_GPUSkinning != nullptr && IsGfxDevice()) GetGfxDevice().DeleteGPUSkinningInfo(m_GPUSkinning);
     m_SkinNode.RemoveFromList();
     m_MeshNode.Clear();
 }
@@ -102,7 +102,8 @@ void SkinnedMeshRenderer::Reset() {
 }
 
 void SkinnedMeshRenderer::FinishLoad(int awakeMode) {
-    if (m_GPUSkinning == nullptr) m_GPUSkinning = GetGfxDevice().CreateGPUSkinningInfo();
+    // Headless loads (the data builder, logic-only runs) have no device: skinning stays on the CPU.
+    if (m_GPUSkinning == nullptr && IsGfxDevice()) m_GPUSkinning = GetGfxDevice().CreateGPUSkinningInfo();
     Renderer::FinishLoad(awakeMode);
     UpdateCachedMesh();
     UpdateSkinListMembership();

@@ -14,14 +14,40 @@ ICoroutineScripting* s_Scripting = nullptr;
 
 constexpr int kResumeNextFrame = DelayedCallManager::kRunDynamicFrameRate | DelayedCallManager::kWaitForNextFrame;
 
+// A step asked for while another runs. A resumed waiter's step also carries the reference its
+// wait held, dropped only after the step: until then the step is not the waiter's last one.
+struct PendingStep {
+    Coroutine* coroutine;
+    bool releaseWaitAfter;
+};
+
 // The steps asked for while a step runs; the outermost RunCoroutine works through them in
 // order, so that resuming a waiter or continuing after a finished coroutine never nests.
-dynamic_array<Coroutine*>* s_PendingSteps = nullptr;
+dynamic_array<PendingStep>* s_PendingSteps = nullptr;
 
 struct PendingStepsScope {
-    explicit PendingStepsScope(dynamic_array<Coroutine*>& steps) { s_PendingSteps = &steps; }
+    explicit PendingStepsScope(dynamic_array<PendingStep>& steps) { s_PendingSteps = &steps; }
     ~PendingStepsScope() { s_PendingSteps = nullptr; }
 };
+
+void Step(Coroutine& coroutine);
+
+// Takes the step's reference; runs it now unless another step runs.
+void RunStep(Coroutine& coroutine, bool releaseWaitAfter) {
+    ++coroutine.refCount;
+    if (s_PendingSteps != nullptr) {
+        s_PendingSteps->push_back(PendingStep{&coroutine, releaseWaitAfter});
+        return;
+    }
+    dynamic_array<PendingStep> steps(kMemTempAlloc);
+    PendingStepsScope scope(steps);
+    steps.push_back(PendingStep{&coroutine, releaseWaitAfter});
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const PendingStep step = steps[i];
+        Step(*step.coroutine);
+        if (step.releaseWaitAfter) Coroutine::ReleaseCoroutine(step.coroutine);
+    }
+}
 
 // Takes a reference for the delayed call that resumes the coroutine.
 void Schedule(Coroutine& coroutine, float delay, int mode) {
@@ -119,8 +145,10 @@ void Step(Coroutine& coroutine) {
     if (Coroutine* waiter = coroutine.waiter) {
         waiter->waitingFor = nullptr;
         coroutine.waiter = nullptr;
-        if (waiter->behaviour != nullptr) Coroutine::RunCoroutine(*waiter);
-        Coroutine::ReleaseCoroutine(waiter);
+        if (waiter->behaviour != nullptr)
+            RunStep(*waiter, true);
+        else
+            Coroutine::ReleaseCoroutine(waiter);
     }
 }
 
@@ -167,22 +195,11 @@ Coroutine* Coroutine::Create(Object* behaviour, CoroutineList& list) {
     return coroutine;
 }
 
-void Coroutine::RunCoroutine(Coroutine& coroutine) {
-    using namespace ORVEX_FILE_ID;
-    ++coroutine.refCount;
-    if (s_PendingSteps != nullptr) {
-        s_PendingSteps->push_back(&coroutine);
-        return;
-    }
-    dynamic_array<Coroutine*> steps(kMemTempAlloc);
-    PendingStepsScope scope(steps);
-    steps.push_back(&coroutine);
-    for (size_t i = 0; i < steps.size(); ++i) Step(*steps[i]);
-}
+void Coroutine::RunCoroutine(Coroutine& coroutine) { ORVEX_FILE_ID::RunStep(coroutine, false); }
 
 void Coroutine::RunFirstStep(Coroutine& coroutine) {
     using namespace ORVEX_FILE_ID;
-    dynamic_array<Coroutine*>* outer = s_PendingSteps;
+    dynamic_array<PendingStep>* outer = s_PendingSteps;
     s_PendingSteps = nullptr;
     RunCoroutine(coroutine);
     s_PendingSteps = outer;

@@ -59,6 +59,7 @@ void DelayedCallManager::CallDelayed(Callback callback, Object* object, float de
     call.frame = (mode & kWaitForNextFrame) != 0 ? FrameCount() + 1 : -1;
     call.repeatRate = repeatRate;
     call.repeat = repeatRate != 0.0f;
+    call.dueAtOnce = delay == 0.0f;
     call.userData = userData;
     call.callback = callback;
     call.cleanup = cleanup;
@@ -136,7 +137,8 @@ void DelayedCallManager::Update(int modeMask) {
             Remove(it);
             RunCleanup(call);
         } else if (call.repeat) {
-            call.time = NextRepeatTime(call.time, call.repeatRate, now);
+            call.time = NextRepeatTime(call.dueAtOnce ? now : call.time, call.repeatRate, now);
+            call.dueAtOnce = false;
             if ((call.mode & kWaitForNextFrame) != 0) call.frame = FrameCount() + 1;
             // A repetition that is still due runs again in this Update.
             auto repeated = m_CallQueue.insert(call);

@@ -56,6 +56,9 @@ public:
         int frame;
         float repeatRate;
         bool repeat;
+        // Added with a zero delay: `time` lies a second early to make it due at once, so its first
+        // repetition counts from the run, not from `time`.
+        bool dueAtOnce;
         void* userData;
         Callback callback;
         CleanupCallback cleanup;

@@ -16,6 +16,7 @@
 
 #include "Runtime/Core/Objects/AnimationBinding.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Settings/PlayerSettings.h"
@@ -457,6 +458,22 @@ TEST_F(SkinnedMeshRendererTest, BlendShapePropertyPathsNameChannelsOfTheMesh) {
     EXPECT_EQ(binding.PropertyPathToAttribute(renderer, "m_Materials.Array.data[0]"), "");
     EXPECT_EQ(binding.PropertyPathToAttribute(three, "m_BlendShapeWeights.Array.data[0]"), "");
     EXPECT_EQ(binding.AttributeToPropertyPath(12), "m_BlendShapeWeights.Array.data[12]");
+}
+
+// Loading needs no device (the data builder and logic-only runs have none): skinning stays on the CPU.
+TEST_F(SkinnedMeshRendererTest, ARendererLoadsAndGoesWithoutAGraphicsDevice) {
+    Mesh& mesh = MakeSkinnedQuad();
+    GfxDevice* device = &GetGfxDevice();
+    SetGfxDevice(nullptr);
+    {
+        LogCapture log;
+        GameObject& object = *CreateGameObject("Headless", "Transform", "SkinnedMeshRenderer", nullptr);
+        auto& renderer = *static_cast<SkinnedMeshRenderer*>(object.QueryComponentExactClassID(kClassSkinnedMeshRenderer));
+        renderer.SetMesh(&mesh);
+        DestroyObjectHighLevel(&object);
+        EXPECT_TRUE(log.Get().empty());
+    }
+    SetGfxDevice(device);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -43,6 +43,7 @@ class Runner : public ScriptObject {
     ORVEX_SCRIPT_CLASS(Runner);
 public:
     ScriptRef<ScriptObject> yielded;
+    ScriptRef<ScriptObject> yieldedNext;
     int32_t steps;
     int32_t repeats;
 
@@ -54,6 +55,16 @@ public:
         ScriptRef<ScriptObject> value = yielded;
         co_yield value;
         Log("second");
+        ++steps;
+    }
+    // Yields `yielded`, then `yieldedNext`, then ends.
+    Enumerator YieldTwice() {
+        ++steps;
+        ScriptRef<ScriptObject> first = yielded;
+        co_yield first;
+        ++steps;
+        ScriptRef<ScriptObject> second = yieldedNext;
+        co_yield second;
         ++steps;
     }
     Enumerator YieldRepeatedly() {
@@ -84,7 +95,7 @@ ORVEX_REGISTER(CoreTestScripts::AsyncOperationHandle, kEngineImage, "OrvexEngine
     c.field(ORVEX_FIELD(Internal, native));
 }
 ORVEX_REGISTER(CoreTestScripts::Runner, "CoreTestScripts", "CoreTestScripts", "Runner") {
-    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, repeats));
+    c.field(ORVEX_FIELD(Public, yielded)).field(ORVEX_FIELD(Public, yieldedNext)).field(ORVEX_FIELD(Public, steps)).field(ORVEX_FIELD(Public, repeats));
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -314,6 +325,24 @@ TEST_F(CoroutineTest, AWaiterResumesInTheUpdateInWhichTheAwaitedOneFinishes) {
     EXPECT_EQ(waiterRunner->steps, 2);
     EXPECT_EQ(refusedRunner->steps, 1);
     EXPECT_TRUE(awaited->done);
+    EXPECT_TRUE(behaviour->coroutines.IsEmpty());
+    Coroutine::DestroyCoroutineHandle(*awaited);
+}
+
+TEST_F(CoroutineTest, AResumedWaiterKeepsRunningThroughItsNextWait) {
+    ScriptRef<Runner> awaitedRunner = NewRunner();
+    Coroutine* awaited = Start(awaitedRunner->YieldOnce(), true);
+    ScriptRef<WaitForSeconds> wait = New<WaitForSeconds>();
+    wait->seconds = 0.5f;
+    ScriptRef<Runner> waiterRunner = NewRunner(HandleOf(awaited));
+    waiterRunner->yieldedNext = wait;
+    Start(waiterRunner->YieldTwice());
+    RunFrame();
+    EXPECT_EQ(waiterRunner->steps, 2);
+    EXPECT_FALSE(behaviour->coroutines.IsEmpty());
+    // 0.05 s a frame.
+    for (int frame = 0; frame < 12; ++frame) RunFrame(3);
+    EXPECT_EQ(waiterRunner->steps, 3);
     EXPECT_TRUE(behaviour->coroutines.IsEmpty());
     Coroutine::DestroyCoroutineHandle(*awaited);
 }

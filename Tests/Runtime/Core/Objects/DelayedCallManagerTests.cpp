@@ -168,6 +168,19 @@ TEST_F(DelayedCallTest, RepeatingCallCatchesUpOneRunPerElapsedRate) {
     EXPECT_EQ(probe.cleanups, 1);
 }
 
+TEST_F(DelayedCallTest, ARepeatingCallWithoutDelayRunsOnceThenOncePerRate) {
+    for (const float rate : {0.5f, 1.0f}) {
+        Probe probe{"now"};
+        Call(probe, 0.0f, DelayedCallManager::kRunFixedFrameRate | DelayedCallManager::kRunDynamicFrameRate, rate);
+        RunFrame();
+        EXPECT_EQ(probe.runs, 1) << rate;
+        // Two and a half rates later it has run twice more.
+        RunFor(2.5 * rate);
+        EXPECT_EQ(probe.runs, 3) << rate;
+        managers.delayed.CancelCallDelayed(behaviour, &Record);
+    }
+}
+
 TEST_F(DelayedCallTest, RepeatBacklogIsBounded) {
     Probe probe{"fast"};
     Call(probe, 1e-5f, DelayedCallManager::kAfterLoadingCompleted, 1e-5f);
