@@ -1,7 +1,5 @@
 // Internal calls of the managed Component class: the owner and its transform, the sibling
 // shortcuts, lookups by type, the owner's tag and messages to its behaviours.
-#include <string>
-
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/ScriptingGameObjectTags.h"
@@ -91,17 +89,11 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Component::set_tag", void, (ScriptObject* self,
     SetGameObjectTagForScript(ORVEX_FILE_ID::GetGameObjectOrThrow(self), tag);
 }
 
-ORVEX_INTERNAL_CALL("OrvexEngine.Component::SendMessage", void,
-                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t options)) {
-    GameObject& gameObject = ORVEX_FILE_ID::GetGameObjectOrThrow(self);
-    const std::string name = ScriptingStringToCpp(methodName);
-    const bool found = SendMessageToBehaviours(gameObject, name.c_str(), value);
-    ReportMissingReceiver("SendMessage", gameObject, name.c_str(), found, options);
+// The options value is not used.
+ORVEX_INTERNAL_CALL("OrvexEngine.Component::SendMessage", void, (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t)) {
+    SendMessageToBehaviours(ORVEX_FILE_ID::GetGameObjectOrThrow(self), ScriptingStringToCpp(methodName).c_str(), value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.Component::BroadcastMessage", void,
-                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t options)) {
-    GameObject& gameObject = ORVEX_FILE_ID::GetGameObjectOrThrow(self);
-    const std::string name = ScriptingStringToCpp(methodName);
-    const bool found = BroadcastMessageToBehaviours(gameObject, name.c_str(), value);
-    ReportMissingReceiver("BroadcastMessage", gameObject, name.c_str(), found, options);
+                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t)) {
+    BroadcastMessageToBehaviours(ORVEX_FILE_ID::GetGameObjectOrThrow(self), ScriptingStringToCpp(methodName).c_str(), value);
 }

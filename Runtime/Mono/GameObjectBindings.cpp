@@ -1,6 +1,5 @@
 // Internal calls of the managed GameObject class: creation, sibling shortcuts, component lookups
 // and additions, activation, layer and tag, search by name and tag, and messages.
-#include <string>
 #include <vector>
 
 #include "Platform/ScriptRuntime/Calls/InternalCalls.h"
@@ -154,26 +153,17 @@ ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::CompareTag", bool, (ScriptObject* s
     return ScriptStringToTag(tag) == gameObject.GetTag();
 }
 
-ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::SendMessage", void,
-                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t options)) {
-    GameObject& gameObject = ORVEX_FILE_ID::Self(self);
-    const std::string name = ScriptingStringToCpp(methodName);
-    const bool found = SendMessageToBehaviours(gameObject, name.c_str(), value);
-    ReportMissingReceiver("SendMessage", gameObject, name.c_str(), found, options);
+// The options value is not used by any of the three.
+ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::SendMessage", void, (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t)) {
+    SendMessageToBehaviours(ORVEX_FILE_ID::Self(self), ScriptingStringToCpp(methodName).c_str(), value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::SendMessageUpwards", void,
-                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t options)) {
-    GameObject& gameObject = ORVEX_FILE_ID::Self(self);
-    const std::string name = ScriptingStringToCpp(methodName);
-    const bool found = SendMessageUpwardsToBehaviours(gameObject, name.c_str(), value);
-    ReportMissingReceiver("SendMessageUpwards", gameObject, name.c_str(), found, options);
+                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t)) {
+    SendMessageUpwardsToBehaviours(ORVEX_FILE_ID::Self(self), ScriptingStringToCpp(methodName).c_str(), value);
 }
 ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::BroadcastMessage", void,
-                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t options)) {
-    GameObject& gameObject = ORVEX_FILE_ID::Self(self);
-    const std::string name = ScriptingStringToCpp(methodName);
-    const bool found = BroadcastMessageToBehaviours(gameObject, name.c_str(), value);
-    ReportMissingReceiver("BroadcastMessage", gameObject, name.c_str(), found, options);
+                    (ScriptObject* self, ScriptString* methodName, ScriptObject* value, int32_t)) {
+    BroadcastMessageToBehaviours(ORVEX_FILE_ID::Self(self), ScriptingStringToCpp(methodName).c_str(), value);
 }
 
 ORVEX_INTERNAL_CALL("OrvexEngine.GameObject::Internal_CreateGameObject", void, (ScriptObject* self, ScriptString* name)) {

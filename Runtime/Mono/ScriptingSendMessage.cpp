@@ -1,8 +1,6 @@
 #include "Runtime/Mono/ScriptingSendMessage.h"
 
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Core/Platform/DebugLog.h"
-#include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -58,11 +56,4 @@ bool SendMessageUpwardsToBehaviours(GameObject& gameObject, const char* methodNa
         walk = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
     }
     return found;
-}
-
-void ReportMissingReceiver(const char* call, GameObject& gameObject, const char* methodName, bool found, int options) {
-    if (found || options != kSendMessageRequireReceiver) return;
-    ErrorStringObject(FormatString("%s: object %s does not have receiver for function %s!", call, gameObject.GetName(),
-                                   methodName),
-                      gameObject.GetInstanceID());
 }

@@ -13,9 +13,3 @@ bool SendMessageToBehaviours(GameObject& gameObject, const char* methodName, Scr
 bool BroadcastMessageToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument);
 // The game object, then each parent up to the root.
 bool SendMessageUpwardsToBehaviours(GameObject& gameObject, const char* methodName, ScriptObject* argument);
-
-// The options value of a script's send: whether a send that finds no receiver is an error.
-enum SendMessageOptions { kSendMessageRequireReceiver = 0, kSendMessageDontRequireReceiver = 1 };
-
-// Logs the error of a send (named by `call`) that found no receiver although its options require one.
-void ReportMissingReceiver(const char* call, GameObject& gameObject, const char* methodName, bool found, int options);

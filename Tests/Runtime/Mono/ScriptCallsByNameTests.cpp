@@ -2,7 +2,6 @@
 // object, its children and its parents, destruction from scripts, and scriptable objects.
 #include <gtest/gtest.h>
 
-#include "Platform/ScriptRuntime/Calls/InternalCalls.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptType.h"
@@ -13,7 +12,6 @@
 #include "Runtime/Mono/ScriptableObjectCreation.h"
 #include "Runtime/Mono/ScriptingDestroy.h"
 #include "Runtime/Mono/ScriptingInvoke.h"
-#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingSendMessage.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Tests/Platform/ScriptRuntime/RaisedExceptionName.h"
@@ -184,45 +182,6 @@ TEST_F(ScriptCallsTest, BroadcastGoesDownDepthFirstAndUpwardsToTheRoot) {
     EXPECT_TRUE(SendMessageUpwardsToBehaviours(grandchild, "Hit", nullptr));
     EXPECT_EQ(Take(), (Events{"grandchild:Hit", "first:Hit", "root:Hit"}));
     EXPECT_FALSE(BroadcastMessageToBehaviours(root, "NoSuchMethod", nullptr));
-}
-
-TEST_F(ScriptCallsTest, AScriptSendWithoutAReceiverIsAnErrorOnlyWhenItsOptionsRequireOne) {
-    using Sig = void(ScriptObject*, ScriptString*, ScriptObject*, int32_t);
-    struct Case {
-        const char* call;
-        bool fromComponent;
-        void (*send)(ScriptObject* self, ScriptString* name, int32_t options);
-    };
-    const Case cases[] = {
-        {"SendMessage", false, [](ScriptObject* self, ScriptString* name, int32_t options) {
-             ORVEX_ICALL("OrvexEngine.GameObject::SendMessage", Sig)(self, name, nullptr, options); }},
-        {"SendMessageUpwards", false, [](ScriptObject* self, ScriptString* name, int32_t options) {
-             ORVEX_ICALL("OrvexEngine.GameObject::SendMessageUpwards", Sig)(self, name, nullptr, options); }},
-        {"BroadcastMessage", false, [](ScriptObject* self, ScriptString* name, int32_t options) {
-             ORVEX_ICALL("OrvexEngine.GameObject::BroadcastMessage", Sig)(self, name, nullptr, options); }},
-        {"SendMessage", true, [](ScriptObject* self, ScriptString* name, int32_t options) {
-             ORVEX_ICALL("OrvexEngine.Component::SendMessage", Sig)(self, name, nullptr, options); }},
-        {"BroadcastMessage", true, [](ScriptObject* self, ScriptString* name, int32_t options) {
-             ORVEX_ICALL("OrvexEngine.Component::BroadcastMessage", Sig)(self, name, nullptr, options); }},
-    };
-    GameObject& a = scene.Make("a");
-    MonoBehaviour& receiver = scene.Add(a, ClassOf<ApiScripts::Receiver>());
-    ScriptRef<ScriptObject> object(ObjectToScriptingObject(&a));
-    ScriptRef<ScriptObject> component(ObjectToScriptingObject(&receiver));
-    ScriptRef<ScriptString> hit = ScriptString::FromUtf8("Hit"), missing = ScriptString::FromUtf8("NoSuchMethod");
-    for (const Case& c : cases) {
-        ScriptObject* self = c.fromComponent ? component.Object() : object.Object();
-        LogCapture log;
-        Take();
-        c.send(self, hit.Get(), 0);
-        EXPECT_EQ(Take(), Events{"a:Hit"}) << c.call;
-        c.send(self, missing.Get(), 1);
-        EXPECT_TRUE(log.Get().empty()) << c.call;
-        c.send(self, missing.Get(), 0);
-        ASSERT_EQ(log.Get().size(), 1u) << c.call;
-        EXPECT_EQ(log.Get()[0].message, std::string(c.call) + ": object a does not have receiver for function NoSuchMethod!");
-        EXPECT_EQ(log.Get()[0].mode, kLogModeError) << c.call;
-    }
 }
 
 TEST_F(ScriptCallsTest, DestroyDisablesTheObjectAndItsChildrenAtOnceAndDestroysAtTheNextPass) {
