@@ -79,11 +79,18 @@
 #include "Managed/Game/SurfaceArc.h"
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/TutorialTarget.h"
+#include "Managed/Game/UI_Gameplay_EnemyIndicatorAlert.h"
+#include "Managed/Game/UI_Gameplay_EnemyIndicatorBasic.h"
+#include "Managed/Game/UI_Gameplay_SpriteFrameSwitch.h"
+#include "Managed/Game/UI_Gameplay_UnitStatusIcon.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenPosition.h"
 #include "Managed/UIToolkit/TweenScale.h"
+#include "Managed/UIToolkit/UIFilledSprite.h"
+#include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -138,7 +145,10 @@ public:
                                    Game::KeyboardSphereShipBullet::StaticClass(),
                                    Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
                                    Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(), Game::SectorMeshBuilder::StaticClass(),
-                                   UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
+                                   Game::UI_Gameplay_EnemyIndicatorAlert::StaticClass(), Game::UI_Gameplay_EnemyIndicatorBasic::StaticClass(),
+                                   Game::UI_Gameplay_SpriteFrameSwitch::StaticClass(), Game::UI_Gameplay_UnitStatusIcon::StaticClass(),
+                                   UIToolkit::TweenColor::StaticClass(), UIToolkit::TweenPosition::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
+                                   UIToolkit::UIFilledSprite::StaticClass(), UIToolkit::UISprite::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
