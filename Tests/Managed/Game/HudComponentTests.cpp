@@ -2,17 +2,26 @@
 // writes a material float and a label, and the sprite frame switch's frame setter.
 #include <gtest/gtest.h>
 
+#include "Managed/Game/AnimationClipTrigger.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/MaterialFlashTarget.h"
 #include "Managed/Game/SliderMaterialLink.h"
 #include "Managed/Game/UI_ButtonScaleFeedback.h"
 #include "Managed/Game/UI_Gameplay_SpriteFrameSwitch.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/MeshRenderer.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/LoggedText.h"
@@ -23,6 +32,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace Game;
+using OrvexEngine::Color;
 using OrvexEngine::Vector3;
 using OrvexTest::Logged;
 
@@ -112,6 +122,57 @@ TEST_F(HudComponentTest, SettingAFrameWithoutApplyingChangesTheIndexOnly) {
     frames->SetFrame(2, true);   // no atlas, so no frame 2
     EXPECT_TRUE(Logged(log, "cannot show frame 2"));
     EXPECT_EQ(ToUtf8(sprite->get_spriteName()), "shown");
+}
+
+TEST_F(HudComponentTest, TheFlashTargetShowsAValueInItsOwnMaterialCopyWhiteAndResetsItBlack) {
+    const std::string shader = std::string("Shader \"Test/Flash\" {\nProperties {\n") + Names::kFlashValueProperty +
+                               " (\"Value\", Float) = 0\n" + Names::kFlashColourProperty + " (\"Flash\", Color) = (1,0,0,1)\n}\n" +
+                               "SubShader { Pass { } }\n}\n";
+    GameObject& object = scene.Make("model");
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
+    ScriptRef<OrvexEngine::Renderer> renderer = handle->AddComponent<OrvexEngine::MeshRenderer>();
+    ScriptRef<OrvexEngine::Material> shared = New<OrvexEngine::Material>(ScriptString::FromUtf8(shader));
+    renderer->set_sharedMaterial(shared);
+    ScriptRef<MaterialFlashTarget> target = Add<MaterialFlashTarget>(object);
+    EXPECT_EQ(target->cachedRenderer, renderer);
+    scene.RunFrame();
+    const ScriptRef<ScriptString> colour = ScriptString::FromUtf8(Names::kFlashColourProperty);
+    ScriptRef<OrvexEngine::Material> own = renderer->get_sharedMaterial();
+    ASSERT_NE(own, shared);   // the start-up black went into the renderer's own copy
+    EXPECT_EQ(own->GetColor(colour).r, 0.0f);
+    target->ShowValue(0.75f);
+    EXPECT_EQ(target->CurrentValue(), 0.75f);
+    EXPECT_EQ(own->GetColor(colour).r, 1.0f);
+    EXPECT_EQ(shared->GetFloat(ScriptString::FromUtf8(Names::kFlashValueProperty)), 0.0f);
+    target->ResetColour();
+    EXPECT_EQ(own->GetColor(colour).g, 0.0f);
+    EXPECT_EQ(own->GetColor(colour).r, 0.0f);
+    const ScriptRef<OrvexEngine::Shader> made = shared->get_shader();
+    for (const auto& material : {own, shared}) OrvexEngine::Object::DestroyImmediate(material);
+    OrvexEngine::Object::DestroyImmediate(made);
+}
+
+TEST_F(HudComponentTest, TheClipTriggerPlaysTheFirstClipOnlyWhenItsStateExists) {
+    GameObject& object = scene.Make("panel");
+    const auto handle = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&object));
+    ScriptRef<OrvexEngine::AnimationClip> clip = New<OrvexEngine::AnimationClip>();
+    clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.x"_s,
+                   OrvexEngine::AnimationCurve::StraightLine(0, 0, 1, 4));
+    clip->set_name("reveal"_s);
+    ScriptRef<OrvexEngine::Animation> animation = handle->AddComponent<OrvexEngine::Animation>();
+    ScriptRef<AnimationClipTrigger> trigger = Add<AnimationClipTrigger>(object);
+    trigger->firstClip = clip;
+    trigger->PlayFirst();   // no state of that name yet: nothing plays
+    EXPECT_FALSE(animation->get_isPlaying());
+    animation->AddClip(clip, "reveal"_s);
+    trigger->PlayFirst();
+    EXPECT_TRUE(animation->IsPlaying("reveal"_s));
+    OrvexTest::LogCapture log;
+    trigger->PlaySecond();
+    EXPECT_TRUE(Logged(log, "no animation or second clip"));
+    const ScriptRef<OrvexEngine::AnimationClip> copy = animation->GetClip("reveal"_s);
+    if (copy && copy != clip) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(clip));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
