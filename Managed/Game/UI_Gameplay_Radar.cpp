@@ -103,6 +103,7 @@ void UI_Gameplay_Radar::OnEnemySpawned(const ScriptRef<EnemyBehavior>& enemy) {
     }
     trackedEnemies->Add(name, enemy->get_transform());
     const Str key = KeyOf(name);
+    DestroyBlip(key);
     ScriptRef<OrvexEngine::GameObject> blip = AddBlip(blipPrefab, key);
     if (!blip) return;
     ScriptRef<UIToolkit::UIWidget> widget = blip->GetComponent<UIToolkit::UIWidget>();
@@ -119,6 +120,7 @@ void UI_Gameplay_Radar::OnTaggedEnemySpawned(const ScriptRef<EnemyBehavior>& ene
     }
     trackedEnemies->Add(name, enemy->get_transform());
     const Str key = KeyOf(name);
+    DestroyBlip(key);
     ScriptRef<OrvexEngine::GameObject> blip = AddBlip(taggedBlipPrefab, key);
     ScriptRef<UI_Gameplay_SpriteFrameSwitch> frames = blip ? blip->GetComponent<UI_Gameplay_SpriteFrameSwitch>() : nullptr;
     if (!frames) {
@@ -148,7 +150,8 @@ Enumerator UI_Gameplay_Radar::RemoveBlipLater(Str name) {
     if (trackedEnemies && trackedEnemies->ContainsKey(name)) trackedEnemies->Remove(name);
     auto wait = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kRemoveDelay);
     co_yield wait;
-    DestroyBlip(KeyOf(name));
+    // A pooled enemy spawned again under its name within the wait has a new blip, which stays.
+    if (!trackedEnemies || !trackedEnemies->ContainsKey(name)) DestroyBlip(KeyOf(name));
 }
 
 void UI_Gameplay_Radar::RemoveBlip(const Str& name) {

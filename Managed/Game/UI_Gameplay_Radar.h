@@ -57,6 +57,8 @@ private:
     void Wire(bool subscribe);
     // Adds the blip made from the prefab under the display, 3 up, named by the key; its object.
     ScriptRef<OrvexEngine::GameObject> AddBlip(const ScriptRef<OrvexEngine::Component>& prefab, const Str& key);
+    // Also the frozen blip of an enemy whose removal is still waiting, when the pool brings the
+    // enemy back under its name.
     void DestroyBlip(const Str& key);
     void SetTaggedRate(const Str& targetName, int32_t frameRate);
 };

@@ -128,6 +128,23 @@ TEST_F(RadarTest, ARemovedEnemysBlipFreezesForTwoSecondsWhileTheDisplayTurnsThen
     EXPECT_EQ(radar->display->get_childCount(), 0);
 }
 
+// The pool reuses an enemy under its name: spawned again while its old blip waits, it gets one
+// fresh blip, which the pending removal leaves alone.
+TEST_F(RadarTest, AnEnemySpawnedAgainDuringTheWaitKeepsOneFreshBlip) {
+    ScriptRef<EnemyBehavior> enemy = Enemy("drifter", Vector3(10, 0, 0));
+    radar->OnEnemySpawned(enemy);
+    radar->OnEnemyRemoved(enemy);
+    RunSeconds(1);
+    radar->OnEnemySpawned(enemy);
+    ScriptRef<UIToolkit::UIWidget> fresh = Blip("drifter");
+    RunSeconds(2);
+    scene.RunFrame();
+    EXPECT_EQ(Blip("drifter"), fresh);
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(radar->display->get_childCount(), 1);
+    EXPECT_TRUE(radar->trackedEnemies->ContainsKey("drifter"_s));
+}
+
 TEST_F(RadarTest, AnEnemyThatLeftTheBattleLosesItsBlipAtOnceAndAnUnknownRemovalLogs) {
     ScriptRef<EnemyBehavior> enemy = Enemy("runner", Vector3(10, 0, 0));
     radar->OnEnemySpawned(enemy);
