@@ -24,12 +24,9 @@ void AnimationClipCache::Awake() {
     useCounts = New<UseCounts>();
 }
 
+// Entries are keyed by clip name, so the clip name is what a second animator is refused on.
 void AnimationClipCache::Register(const ScriptRef<SingleClipAnimator>& animator) {
     const Str objectName = animator->get_gameObject()->get_name();
-    if (animators->ContainsKey(objectName)) {
-        LogErrorLine("Clip cache already holds an animator named '" + ToUtf8(objectName) + "'");
-        return;
-    }
     ScriptRef<OrvexEngine::Animation> animation = animator->get_animation();
     ScriptRef<OrvexEngine::AnimationClip> clip = animation ? animation->get_clip() : nullptr;
     if (!clip) {
@@ -38,7 +35,8 @@ void AnimationClipCache::Register(const ScriptRef<SingleClipAnimator>& animator)
     }
     const Str clipName = clip->get_name();
     if (animators->ContainsKey(clipName)) {
-        LogErrorLine("Clip cache already holds a clip named '" + ToUtf8(clipName) + "'");
+        LogErrorLine("Clip cache already holds the clip '" + ToUtf8(clipName) + "'; the animator on '" + ToUtf8(objectName) +
+                     "' stays unregistered");
         return;
     }
     animators->Add(clipName, animator);

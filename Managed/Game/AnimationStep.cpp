@@ -1,10 +1,12 @@
 #include "Managed/Game/AnimationStep.h"
 
+#include "Managed/Game/AnimationStepRecord.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/SingleClipAnimator.h"
-#include "Managed/Game/StepSettings.h"
+#include "Managed/Game/TriggeredStep.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -23,7 +25,7 @@ void AnimationStep::Play() { repeatsDone = 0; }
 void AnimationStep::Begin(int32_t index) { settings->Begin(index); }
 
 void AnimationStep::Awake() {
-    if (!settings) settings = New<StepSettings>();
+    if (!settings) settings = New<AnimationStepRecord>();
 }
 
 int32_t AnimationStep::get_RepeatsDone() { return repeatsDone; }
@@ -32,7 +34,7 @@ void AnimationStep::ResetRepeats() { repeatsDone = 0; }
 
 void AnimationStep::Restart() {
     repeatsDone = 0;
-    settings->Restore();
+    settings->RestoreFlags();
 }
 
 bool AnimationStep::CanRepeat() { return settings->repeatCount == -1 || repeatsDone <= settings->repeatCount; }
@@ -43,29 +45,21 @@ ScriptRef<AnimationStep> AnimationStep::CopyTo(const ScriptRef<OrvexEngine::Game
                                                const ScriptRef<AnimationStep>& existing) {
     ScriptRef<AnimationStep> step = existing;
     if (!step) {
-        if (settings->kind == StepSettings::kIntroKind) step = destination->AddComponent<KindThreeStep>();
-        else if (settings->kind == StepSettings::kOutroKind) step = destination->AddComponent<KindFourStep>();
+        if (settings->kind == AnimationStepRecord::kIntroKind) step = destination->AddComponent<KindThreeStep>();
+        else if (settings->kind == AnimationStepRecord::kOutroKind) step = destination->AddComponent<KindFourStep>();
         else step = destination->AddComponent<AnimationStep>();
     }
-    StepSettings& to = *step->settings;
-    to.primaryName = settings->primaryName;
-    to.kind = settings->kind;
-    to.activeKind = settings->kind;
-    to.secondaryName = settings->secondaryName;
-    to.target = settings->target;
-    to.repeatCount = settings->repeatCount;
-    to.flagA = settings->flagA;
-    to.flagB = settings->flagB;
-    to.toggleFlagA = settings->toggleFlagA;
-    to.toggleFlagB = settings->toggleFlagB;
-    to.valueA = settings->valueA;
-    to.valueB = settings->valueB;
+    settings->CopyTo(step->settings);
     return step;
 }
 
-// The triggered and delivery variants come with their own step classes.
 ScriptRef<AnimationStep> AnimationStep::CloneTo(int32_t variant, const ScriptRef<OrvexEngine::GameObject>& destination) {
-    return variant == 0 ? CopyTo(destination, nullptr) : nullptr;
+    switch (variant) {
+    case 0: return CopyTo(destination, nullptr);
+    case 1: return TriggeredStep::CloneAsTriggered(this, destination);
+    case 2: return DeliveryStep::CloneAsDelivery(this, destination);
+    default: return nullptr;
+    }
 }
 
 }  // namespace Game

@@ -8,12 +8,12 @@
 
 namespace Game {
 
-class StepSettings;
+class AnimationStepRecord;
 
 class AnimationStep : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(AnimationStep);
 public:
-    ScriptRef<StepSettings> settings;
+    ScriptRef<AnimationStepRecord> settings;
     int32_t repeatsDone;
 
     // Inverts each flag whose toggle is set.

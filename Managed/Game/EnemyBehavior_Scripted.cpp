@@ -1,11 +1,11 @@
 #include "Managed/Game/EnemyBehavior_Scripted.h"
 
 #include "Managed/Game/BattleController.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
-#include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -23,15 +23,15 @@ using namespace ORVEX_FILE_ID;
 
 void EnemyBehavior_Scripted::OnEnable() {
     const ScriptRef<EnemyBehavior_Scripted> self(this);
-    ScriptedBuildingStep::add_StepBegun(BindDelegate<System::Action<>>(self, "OnStepTriggered"));
-    ScriptedBuildingStep::add_StepStopped(BindDelegate<ScriptedBuildingStep::Named>(self, "OnStepReleased"));
+    DeliveryStep::add_DeliveryMoveBegun(BindDelegate<System::Action<>>(self, "OnStepTriggered"));
+    DeliveryStep::add_DeliveryCancelled(BindDelegate<DeliveryStep::Named>(self, "OnStepReleased"));
     BattleController::add_EffectsPlayed(BindDelegate<System::Action<>>(self, "StopLoopSound"));
 }
 
 void EnemyBehavior_Scripted::OnDisable() {
     const ScriptRef<EnemyBehavior_Scripted> self(this);
-    ScriptedBuildingStep::remove_StepBegun(BindDelegate<System::Action<>>(self, "OnStepTriggered"));
-    ScriptedBuildingStep::remove_StepStopped(BindDelegate<ScriptedBuildingStep::Named>(self, "OnStepReleased"));
+    DeliveryStep::remove_DeliveryMoveBegun(BindDelegate<System::Action<>>(self, "OnStepTriggered"));
+    DeliveryStep::remove_DeliveryCancelled(BindDelegate<DeliveryStep::Named>(self, "OnStepReleased"));
     BattleController::remove_EffectsPlayed(BindDelegate<System::Action<>>(self, "StopLoopSound"));
     StopLoopSound();
 }

@@ -1,5 +1,5 @@
-// An enemy of the scripted building steps: tagged apart so that the spawners report it apart, it
-// is triggered by the steps' first event, and when it leaves play its listeners (an objective)
+// An enemy of the delivery steps: tagged apart so that the spawners report it apart, it is
+// triggered when a delivery starts moving, and when it leaves play its listeners (an objective)
 // learn whether it had been triggered.
 #pragma once
 #include "Managed/Game/EnemyBehavior.h"

@@ -264,6 +264,14 @@ inline constexpr char kRaiseCompletedMethod[] = "RaiseCompleted";
 inline constexpr char kShowPopupMethod[] = "ShowPopup";
 inline constexpr char kCompleteMethod[] = "Complete";
 
+// Animation steps: the triggered step's messages to its own object and its coroutines, and the
+// delivery step's move.
+inline constexpr char kStepCooldownRoutine[] = "CooldownRoutine";
+inline constexpr char kStepDeliveryRoutine[] = "DeliveryRoutine";
+inline constexpr char kStepFinishMessage[] = "OnStepFinish";
+inline constexpr char kStepRunRoutine[] = "RunRoutine";
+inline constexpr char kStepTriggerMessage[] = "OnStepTrigger";
+
 // Wave-script behaviours: the step effect's clips and follow routine, and the scatter routine.
 inline constexpr char kStepEffectStartClip[] = "effectStart";
 inline constexpr char kStepEffectStopClip[] = "effectStop";

@@ -1,14 +1,14 @@
 #include "Managed/Game/KindFourStep.h"
 
+#include "Managed/Game/AnimationStepRecord.h"
 #include "Managed/Game/GameImage.h"
-#include "Managed/Game/StepSettings.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
 
 void KindFourStep::Awake() {
     AnimationStep::Awake();
-    settings->kind = StepSettings::kOutroKind;
+    settings->kind = AnimationStepRecord::kOutroKind;
 }
 
 }  // namespace Game

@@ -1,14 +1,14 @@
 #include "Managed/Game/KindThreeStep.h"
 
+#include "Managed/Game/AnimationStepRecord.h"
 #include "Managed/Game/GameImage.h"
-#include "Managed/Game/StepSettings.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
 
 void KindThreeStep::Awake() {
     AnimationStep::Awake();
-    settings->kind = StepSettings::kIntroKind;
+    settings->kind = AnimationStepRecord::kIntroKind;
 }
 
 }  // namespace Game

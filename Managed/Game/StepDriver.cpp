@@ -2,11 +2,11 @@
 
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
+#include "Managed/Game/AnimationStepRecord.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/SingleClipAnimator.h"
-#include "Managed/Game/StepSettings.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
@@ -47,13 +47,13 @@ int64_t StepOrder(const ScriptRef<AnimationStep>& step) {
     return int64_t(std::numeric_limits<int32_t>::max()) + 1;
 }
 
-bool IsIntro(const ScriptRef<AnimationStep>& step) { return step->settings->activeKind == Game::StepSettings::kIntroKind; }
-bool IsOutro(const ScriptRef<AnimationStep>& step) { return step->settings->activeKind == Game::StepSettings::kOutroKind; }
+bool IsIntro(const ScriptRef<AnimationStep>& step) { return step->settings->activeKind == Game::AnimationStepRecord::kIntroKind; }
+bool IsOutro(const ScriptRef<AnimationStep>& step) { return step->settings->activeKind == Game::AnimationStepRecord::kOutroKind; }
 
 // Triggered and delivery steps clone through their own variants; every other kind as a plain copy.
 ScriptRef<AnimationStep> CloneStep(const ScriptRef<AnimationStep>& step, const ScriptRef<OrvexEngine::GameObject>& target) {
     const int32_t kind = step->settings->kind;
-    return step->CloneTo(kind == 1 || kind == 2 ? kind : 0, target);
+    return step->CloneTo(kind == Game::AnimationStepRecord::kTriggeredKind || kind == Game::AnimationStepRecord::kDeliveryKind ? kind : 0, target);
 }
 
 // The steps on `holder` that `keep` accepts, in component order.
@@ -140,7 +140,7 @@ void StepDriver::Next() {
 void StepDriver::BeginStep() {
     currentStep->Play();
     stepStartTime = OrvexEngine::Time::get_time();
-    StepSettings& settings = *currentStep->settings;
+    AnimationStepRecord& settings = *currentStep->settings;
     if (!settings.target) settings.target = AnimationClipCache::Instance()->Acquire(settings.secondaryName);
     currentClip = settings.target;
     clipLength = currentClip ? currentClip->clipLength : 0.0f;
@@ -152,7 +152,7 @@ void StepDriver::BeginStep() {
 }
 
 void StepDriver::ComputeScales() {
-    const StepSettings& settings = *currentStep->settings;
+    const AnimationStepRecord& settings = *currentStep->settings;
     xScale = settings.flagA ? -settings.valueA : settings.valueA;
     yScale = settings.flagB ? -settings.valueB : settings.valueB;
 }
@@ -240,7 +240,7 @@ ScriptRef<StepDriver::Steps> StepDriver::UnlistedSteps() {
     });
 }
 
-ScriptRef<AnimationStep> StepDriver::ReplaceStep(const ScriptRef<StepSettings>& stepSettings) {
+ScriptRef<AnimationStep> StepDriver::ReplaceStep(const ScriptRef<AnimationStepRecord>& stepSettings) {
     ScriptRef<Steps> users = StepsOn(get_gameObject(), [&stepSettings](const ScriptRef<AnimationStep>& step) {
         return step->settings.Get() == stepSettings.Get();
     });

@@ -17,13 +17,13 @@ namespace Game {
 
 class AnimationStep;
 class SingleClipAnimator;
-class StepSettings;
+class AnimationStepRecord;
 
 class StepDriver final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(StepDriver);
 public:
     using Steps = System::List<ScriptRef<AnimationStep>>;
-    using SettingsList = System::List<ScriptRef<StepSettings>>;
+    using SettingsList = System::List<ScriptRef<AnimationStepRecord>>;
 
     ScriptRef<AnimationStep> introStep;
     ScriptRef<AnimationStep> outroStep;
@@ -60,7 +60,7 @@ public:
     ScriptRef<Steps> UnlistedSteps();
     // Puts a clone made from `stepSettings` in the place of the step that uses them; answers the
     // clone, or null when no step here uses them.
-    ScriptRef<AnimationStep> ReplaceStep(const ScriptRef<StepSettings>& stepSettings);
+    ScriptRef<AnimationStep> ReplaceStep(const ScriptRef<AnimationStepRecord>& stepSettings);
     ScriptRef<Steps> StepsOfKind(int32_t kind);
 
 private:

@@ -1,10 +1,10 @@
 #include "Managed/Game/StepEffect.h"
 
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
-#include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/ParticleSystem.h"
@@ -18,11 +18,11 @@ void StepEffect::HideLogged() {
     if (shownObject) shownObject->SetActive(false);
 }
 
-void StepEffect::Wire(const ScriptRef<ScriptedBuildingStep>& step) {
+void StepEffect::Wire(const ScriptRef<DeliveryStep>& step) {
     const ScriptRef<StepEffect> self(this);
-    step->firstHandler = BindDelegate<System::Action<>>(self, "StartEffects");
-    step->secondHandler = BindDelegate<System::Action<>>(self, "StopEffects");
-    step->thirdHandler = BindDelegate<System::Action<>>(self, "StopEffects");
+    step->entryCallback = BindDelegate<System::Action<>>(self, "StartEffects");
+    step->onStopped = BindDelegate<System::Action<>>(self, "StopEffects");
+    step->onArrived = BindDelegate<System::Action<>>(self, "StopEffects");
     stepTransform = step->get_transform();
 }
 

@@ -1,4 +1,4 @@
-// The show-hide kind wired to a scripted building step: the step's start plays the effect (the
+// The show-hide kind wired to a delivery step: the step's start plays the effect (the
 // shown object, two clips and two particle systems) and follows the step while it lasts; its
 // stop and its end play the closing clips and stop the particles.
 #pragma once
@@ -9,7 +9,7 @@ namespace OrvexEngine { class Animation; class ParticleSystem; class Transform; 
 
 namespace Game {
 
-class ScriptedBuildingStep;
+class DeliveryStep;
 
 class StepEffect final : public ShowHideBehaviour {
     ORVEX_SCRIPT_CLASS(StepEffect);
@@ -22,7 +22,7 @@ public:
 
     // Hides the shown object directly, without a line.
     void HideLogged() override;
-    void Wire(const ScriptRef<ScriptedBuildingStep>& step);
+    void Wire(const ScriptRef<DeliveryStep>& step);
     void StartEffects();
     void StopEffects();
     Enumerator FollowStep();

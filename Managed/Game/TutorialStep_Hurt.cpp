@@ -1,9 +1,9 @@
 #include "Managed/Game/TutorialStep_Hurt.h"
 
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
-#include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -20,16 +20,16 @@ void TutorialStep_Hurt::OnStop() { Listen(false); }
 void TutorialStep_Hurt::Listen(bool on) {
     const ScriptRef<TutorialStep_Hurt> self(this);
     auto hurt = BindDelegate<EnemyBehavior::EnemyHandler>(self, "OnEnemyHurt");
-    auto stopped = BindDelegate<ScriptedBuildingStep::Named>(self, "OnBuildingStepStopped");
-    auto done = BindDelegate<ScriptedBuildingStep::Named>(self, "OnBuildingStepDone");
+    auto stopped = BindDelegate<DeliveryStep::Named>(self, "OnBuildingStepStopped");
+    auto done = BindDelegate<DeliveryStep::Named>(self, "OnBuildingStepDone");
     if (on) {
         EnemyBehavior::add_EnemyHurt(hurt);
-        ScriptedBuildingStep::add_StepStopped(stopped);
-        ScriptedBuildingStep::add_StepDone(done);
+        DeliveryStep::add_DeliveryCancelled(stopped);
+        DeliveryStep::add_DeliveryArrived(done);
     } else {
         EnemyBehavior::remove_EnemyHurt(hurt);
-        ScriptedBuildingStep::remove_StepStopped(stopped);
-        ScriptedBuildingStep::remove_StepDone(done);
+        DeliveryStep::remove_DeliveryCancelled(stopped);
+        DeliveryStep::remove_DeliveryArrived(done);
     }
 }
 

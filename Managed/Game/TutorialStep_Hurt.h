@@ -1,5 +1,5 @@
 // The tutorial step that waits for the first enemy hurt. While it runs it also listens to the
-// scripted building steps' stop and done events, without acting on them.
+// delivery steps' cancelled and arrived events, without acting on them.
 #pragma once
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/TutorialStep.h"

@@ -1,7 +1,7 @@
 // The clip cache and its single-clip animators: uses counted per clip name with the animation
-// stopped when the last holder lets go, a release of a clip never acquired, a second animator
-// under a taken name refused, sampling at a time or once at the clip's end, and the keep-playing
-// switch.
+// stopped when the last holder lets go, a release of a clip never acquired, a second animator of
+// a taken clip refused whatever its object is named, sampling at a time or once at the clip's
+// end, and the keep-playing switch.
 #include <gtest/gtest.h>
 
 #include "Managed/Game/AnimationClipCache.h"
@@ -59,6 +59,15 @@ TEST_F(AnimationClipCacheTest, UnknownClipsAndTakenNamesAreLoggedAndRefused) {
     paths.Animator("hover", 2.0f, {1, 0, 0});
     EXPECT_EQ(AnimationClipCache::Instance()->Acquire("hover"_s).Get(), first.Get());
     EXPECT_TRUE(OrvexTest::Logged(log, "hover"));
+    // A second animator of the clip on an object of another name: refused the same way.
+    log.Clear();
+    paths.Animator("hover", 2.0f, {1, 0, 0}, false, "hoverCopy");
+    EXPECT_TRUE(OrvexTest::Logged(log, "hoverCopy"));
+    EXPECT_EQ(AnimationClipCache::Instance()->Acquire("hover"_s).Get(), first.Get());
+    EXPECT_FALSE(AnimationClipCache::Instance()->animators->ContainsKey("hoverCopy"_s));
+    // An object named like a registered clip still registers its own clip.
+    ScriptRef<SingleClipAnimator> named = paths.Animator("glide", 1.0f, {1, 0, 0}, false, "hover");
+    EXPECT_EQ(AnimationClipCache::Instance()->Acquire("glide"_s).Get(), named.Get());
 }
 
 TEST_F(AnimationClipCacheTest, SamplingPosesTheClipAtATimeOrOnceAtItsEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/ClimbAwayModule.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/RewardExitModule.h"
+#include "Managed/Game/StepEffect.h"
 #include "Managed/Game/TimedBuildingPullModule.h"
 #include "Managed/Game/TweenExitModule.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -21,6 +24,7 @@
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/EnemyListener.h"
 #include "Tests/Managed/Game/ModuleTest.h"
 #include "Tests/Managed/Game/StepPaths.h"
@@ -59,7 +63,51 @@ public:
     }
 };
 
+// Hears the delivery step's class-level events as "moving", "started NAME", "cancelled NAME"
+// and "arrived NAME T", T the time of the arrival.
+class DeliveryListener final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(DeliveryListener);
+public:
+    static std::vector<std::string>& Heard() {
+        static std::vector<std::string> heard;
+        return heard;
+    }
+    static inline float arrivalTime;
+    void OnMoving() { Heard().push_back("moving"); }
+    void OnStarted(const ScriptRef<ScriptString>& name) { Heard().push_back("started " + ToUtf8(name)); }
+    void OnCancelled(const ScriptRef<ScriptString>& name) { Heard().push_back("cancelled " + ToUtf8(name)); }
+    void OnArrived(const ScriptRef<ScriptString>& name) {
+        arrivalTime = OrvexEngine::Time::get_time();
+        Heard().push_back("arrived " + ToUtf8(name));
+    }
+    void Toggle(bool add) {
+        using Game::DeliveryStep;
+        using Named = DeliveryStep::Named;
+        const ScriptRef<DeliveryListener> self(this);
+        const ScriptRef<System::Action<>> moving = BindDelegate<System::Action<>>(self, "OnMoving");
+        const ScriptRef<Named> started = BindDelegate<Named>(self, "OnStarted");
+        const ScriptRef<Named> cancelled = BindDelegate<Named>(self, "OnCancelled");
+        const ScriptRef<Named> arrived = BindDelegate<Named>(self, "OnArrived");
+        if (add) {
+            DeliveryStep::add_DeliveryMoveBegun(moving);
+            DeliveryStep::add_DeliveryStarted(started);
+            DeliveryStep::add_DeliveryCancelled(cancelled);
+            DeliveryStep::add_DeliveryArrived(arrived);
+        } else {
+            DeliveryStep::remove_DeliveryMoveBegun(moving);
+            DeliveryStep::remove_DeliveryStarted(started);
+            DeliveryStep::remove_DeliveryCancelled(cancelled);
+            DeliveryStep::remove_DeliveryArrived(arrived);
+        }
+    }
+};
+
 }  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::DeliveryListener, OrvexTest::kTestScriptsImage, "", "DeliveryListener") {
+    c.method(ORVEX_METHOD(Public, OnMoving)).method(ORVEX_METHOD(Public, OnStarted), {"name"})
+     .method(ORVEX_METHOD(Public, OnCancelled), {"name"}).method(ORVEX_METHOD(Public, OnArrived), {"name"});
+}
 
 ORVEX_REGISTER(OrvexTest::PullListener, OrvexTest::kTestScriptsImage, "", "PullListener") {
     c.method(ORVEX_METHOD(Public, OnStarted), {"name"}).method(ORVEX_METHOD(Public, OnEnded), {"name"})
@@ -73,6 +121,7 @@ using Game::BuildingBlock;
 using Game::BuildingManager;
 using OrvexEngine::Vector3;
 using OrvexTest::ModuleEnemy;
+using OrvexTest::DeliveryListener;
 using OrvexTest::ModuleEnemyWith;
 using OrvexTest::PullListener;
 using Events = std::vector<int32_t>;
@@ -227,6 +276,135 @@ TEST_F(BuildingModuleTest, AnExitPaysOnBindingAndTheTweenExitRemovesTheOwnerWith
     OrvexTest::ExpectNear(made.enemy->get_transform()->get_localPosition(), {0.0f, 1.0f, 0.0f});
     enemies->Stop();
     OrvexTest::EnemyListener::Take();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A delivery step on an enemy above the building, bringing building 1 with that duration
+// factor; the enemy lists a step effect.
+class DeliveryStepTest : public BuildingModuleTest {
+protected:
+    void SetUp() override {
+        BuildingModuleTest::SetUp();
+        deliveries = New<DeliveryListener>();
+        deliveries->Toggle(true);
+        DeliveryListener::Heard().clear();
+        OrvexTest::CallCounter::calls = 0;
+    }
+    void TearDown() override {
+        deliveries->Toggle(false);
+        DeliveryListener::Heard().clear();
+        BuildingModuleTest::TearDown();
+    }
+    ModuleEnemyWith<Game::DeliveryStep> Carrier(float durationFactor) {
+        ModuleEnemyWith<Game::DeliveryStep> made = Make<Game::DeliveryStep>("Carrier");
+        made.enemy->get_transform()->set_position({0.0f, 30.0f, 0.0f});
+        made.module->deliverySettings->buildingId = 1;
+        made.module->deliverySettings->durationFactor = durationFactor;
+        effect = Add<Game::StepEffect>(scene.Make("Glow"));
+        made.enemy->extraList->Add(effect);
+        made.module->Begin(0);
+        return made;
+    }
+    static Lines Delivered() { return std::exchange(DeliveryListener::Heard(), {}); }
+    static ScriptRef<System::Action<>> Counted() {
+        return BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
+    }
+
+    ScriptRef<DeliveryListener> deliveries;
+    ScriptRef<Game::StepEffect> effect;
+};
+
+TEST_F(DeliveryStepTest, AHalfFactorDeliveryArrivesInFiveSecondsExactlyOnTheStepWhateverTheFrameTimes) {
+    ModuleEnemyWith<Game::DeliveryStep> made = Carrier(0.5f);
+    const Vector3 to = made.module->get_transform()->get_position();
+    // The first step of the move is taken in the frame of the play, with that frame's time.
+    const float start = Now() - Dt();
+    made.module->Play();
+    const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+    ASSERT_TRUE(block);
+    EXPECT_EQ(building->get_HeldBlock().Get(), block.Get());
+    EXPECT_EQ(made.module->settings->repeatCount, -1);
+    EXPECT_EQ(effect->stepTransform.Get(), made.module->get_transform().Get());
+    EXPECT_EQ(Delivered(), (Lines{"started Carrier", "moving"}));
+    const int refreshes[] = {1, 3, 2, 5, 1, 4};
+    float longest = 0.0f;
+    for (int i = 0; DeliveryListener::Heard().empty() && i < 2000; ++i) {
+        scene.RunFrame(refreshes[i % 6]);
+        longest = std::max(longest, Dt());
+    }
+    EXPECT_EQ(Delivered(), (Lines{"arrived Carrier"}));
+    EXPECT_GE(DeliveryListener::arrivalTime - start, 5.0f - 1e-3f);
+    EXPECT_LE(DeliveryListener::arrivalTime - start, 5.0f + longest + 1e-3f);
+    const Vector3 at = block->get_transform()->get_position();
+    EXPECT_EQ(at.x, to.x);
+    EXPECT_EQ(at.y, to.y);
+    EXPECT_EQ(at.z, to.z);
+    EXPECT_EQ(made.module->settings->repeatCount, 0);
+    EXPECT_FALSE(block->get_gameObject()->get_activeSelf());
+    // Stopped at its end, the building loses the block for good.
+    made.module->onStopped = Counted();
+    made.module->Stop(false);
+    EXPECT_FALSE(building->HasBlocks());
+    EXPECT_FALSE(made.module->building);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    EXPECT_TRUE(Delivered().empty());
+}
+
+TEST_F(DeliveryStepTest, ADeliveryOfNoDurationOrLessArrivesAtOnce) {
+    for (float factor : {0.0f, -0.5f}) {
+        ModuleEnemyWith<Game::DeliveryStep> made = Carrier(factor);
+        const Vector3 to = made.module->get_transform()->get_position();
+        made.module->Play();
+        EXPECT_EQ(Delivered(), (Lines{"started Carrier", "moving", "arrived Carrier"})) << factor;
+        const Vector3 at = made.module->recordTransform->get_position();
+        EXPECT_EQ(at.y, to.y);
+        made.module->Stop(true);   // the block goes home for the next round
+        Delivered();
+        Frames(120);
+    }
+}
+
+TEST_F(DeliveryStepTest, ACancelGivesTheBlockBackAndEndsTheEffects) {
+    ModuleEnemyWith<Game::DeliveryStep> made = Carrier(1.0f);
+    made.module->Play();
+    const ScriptRef<BuildingBlock> block = made.module->buildingRecord;
+    Frames(60);
+    EXPECT_GT(block->get_transform()->get_position().y, 11.0f);
+    Delivered();
+    made.module->Cancel();
+    EXPECT_EQ(Delivered(), (Lines{"cancelled Carrier"}));
+    EXPECT_TRUE(block->Present);
+    EXPECT_FALSE(building->get_HeldBlock());
+    EXPECT_TRUE(building->HasBlocks());
+    EXPECT_FALSE(made.module->buildingRecord);
+    Frames(600);   // the move is over
+    EXPECT_TRUE(Delivered().empty());
+}
+
+TEST_F(DeliveryStepTest, WithoutABuildingAPlayDoesNothingAndAStopOnlyCallsBack) {
+    // First a building id the manager does not know, then no manager at all.
+    for (bool withManager : {true, false}) {
+        ModuleEnemyWith<Game::DeliveryStep> made = Carrier(0.5f);
+        made.module->deliverySettings->buildingId = withManager ? 9 : 1;
+        if (!withManager) {
+            OrvexEngine::Object::DestroyImmediate(manager->get_gameObject());
+            BuildingManager::SingletonInstance = nullptr;
+        }
+        made.module->set_RepeatsDone(3);
+        made.module->Play();
+        EXPECT_EQ(made.module->get_RepeatsDone(), 0);
+        EXPECT_FALSE(made.module->buildingRecord);
+        EXPECT_FALSE(effect->stepTransform);
+        made.module->onStopped = Counted();
+        made.module->Stop(false);
+        Frames(10);
+        EXPECT_TRUE(Delivered().empty()) << withManager;
+        EXPECT_FALSE(building->get_HeldBlock());
+    }
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 2);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehaviorVariant.h"
@@ -11,7 +12,6 @@
 #include "Managed/Game/EnemyFSM_T1.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ModelEventRelay.h"
-#include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/Collider.h"
@@ -364,7 +364,7 @@ TEST_F(EnemyBehaviorTest, AScriptedEnemyReportsWhetherAStepTriggeredItAsItLeaves
     {
         FlagReports reports(&Game::EnemyBehavior_Scripted::add_ScriptedRemoved, &Game::EnemyBehavior_Scripted::remove_ScriptedRemoved);
         enemy->Remove(false, true);
-        RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
+        RaiseEvent(Game::DeliveryStep::DeliveryMoveBegun);
         EXPECT_TRUE(enemy->triggered);
         enemy->Remove(true, false);
         enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), false);   // a new life: untriggered
@@ -372,11 +372,11 @@ TEST_F(EnemyBehaviorTest, AScriptedEnemyReportsWhetherAStepTriggeredItAsItLeaves
         EXPECT_EQ(FlagReports::Heard(), (std::vector<bool>{false, true, false}));
         enemy->released = true;   // held back while released, until a step stops
         enemy->Remove(false, true);
-        RaiseEvent(Game::ScriptedBuildingStep::StepStopped, ScriptRef<ScriptString>(ScriptString::FromUtf8("step")));
+        RaiseEvent(Game::DeliveryStep::DeliveryCancelled, ScriptRef<ScriptString>(ScriptString::FromUtf8("step")));
         enemy->Remove(false, true);
         EXPECT_EQ(FlagReports::Heard(), (std::vector<bool>{false, true, false, false}));
         enemy->get_gameObject()->SetActive(false);   // switched off: the steps no longer reach it
-        RaiseEvent(Game::ScriptedBuildingStep::StepBegun);
+        RaiseEvent(Game::DeliveryStep::DeliveryMoveBegun);
         EXPECT_FALSE(enemy->triggered);
     }
 }

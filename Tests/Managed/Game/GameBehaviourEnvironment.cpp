@@ -17,6 +17,7 @@
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/CollisionRelay.h"
 #include "Managed/Game/ContactTrigger.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/EffectProjectile.h"
 #include "Managed/Game/EnemyBeam.h"
@@ -78,6 +79,7 @@
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/SurfaceArc.h"
 #include "Managed/Game/TrailEmitter.h"
+#include "Managed/Game/TriggeredStep.h"
 #include "Managed/Game/TutorialTarget.h"
 #include "Managed/Game/UI_Gameplay_EnemyIndicatorAlert.h"
 #include "Managed/Game/UI_Gameplay_EnemyIndicatorBasic.h"
@@ -109,10 +111,10 @@ public:
         for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
                                    Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
                                    Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass(),
-                                   Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(),
+                                   Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(), Game::DeliveryStep::StaticClass(),
                                    Game::KindFourStep::StaticClass(), Game::KindThreeStep::StaticClass(),
                                    Game::OrbitMover::StaticClass(), Game::PathMover::StaticClass(), Game::PooledEffect::StaticClass(),
-                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(),
+                                   Game::SingleClipAnimator::StaticClass(), Game::StepDriver::StaticClass(), Game::TriggeredStep::StaticClass(),
                                    Game::EnemyBehavior::StaticClass(), Game::EnemyBehavior_Boss::StaticClass(),
                                    Game::EnemyBehavior_Scripted::StaticClass(),
                                    Game::EnemyBehavior_AlternatingShooter::StaticClass(),

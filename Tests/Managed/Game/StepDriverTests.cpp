@@ -1,15 +1,20 @@
 // The step driver: the chain in the order of the step numbers between its intro and outro, the
 // chain's passes, the movement read from the clips with mirrors and scales, the frames that cross
-// a step's end, a copy onto another object, and bad step data logged without stopping the path.
+// a step's end, a copy onto another object that keeps the triggered and delivery steps' own
+// classes, and bad step data logged without stopping the path.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Managed/Game/AnimationStep.h"
+#include "Managed/Game/AnimationStepRecord.h"
+#include "Managed/Game/AnimationStepRecordA.h"
+#include "Managed/Game/AnimationStepRecordB.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/StepDriver.h"
-#include "Managed/Game/StepSettings.h"
+#include "Managed/Game/TriggeredStep.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -82,8 +87,8 @@ protected:
         StepPaths::AddStep(holder, "Step10", "ten");
         StepPaths::AddStep(holder, "Step2", "two");
         StepPaths::AddStep(holder, "Step1", "one");
-        StepPaths::AddStep(holder, "Opening", "intro", 0, StepSettings::kIntroKind);
-        StepPaths::AddStep(holder, "Closing", "outro", 0, StepSettings::kOutroKind);
+        StepPaths::AddStep(holder, "Opening", "intro", 0, AnimationStepRecord::kIntroKind);
+        StepPaths::AddStep(holder, "Closing", "outro", 0, AnimationStepRecord::kOutroKind);
     }
 
     OrvexTest::BehaviourScene scene;
@@ -118,7 +123,7 @@ TEST_F(StepDriverTest, TheLoopLimitCountsExtraPassesOverTheChainAndMinusOneNever
     for (const char* clip : {"one", "two", "outro"}) paths.Animator(clip, kClipLength, {1, 0, 0});
     StepPaths::AddStep(holder, "Step2", "two");
     StepPaths::AddStep(holder, "Step1", "one");
-    StepPaths::AddStep(holder, "Closing", "outro", 0, StepSettings::kOutroKind);
+    StepPaths::AddStep(holder, "Closing", "outro", 0, AnimationStepRecord::kOutroKind);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loopLimit);
         counter->heard = 0;
@@ -217,6 +222,31 @@ TEST_F(StepDriverTest, ACopyCarriesTheLoopLimitAndClonesOfEveryStepOntoItsTarget
     EXPECT_EQ(driver->GetDelta(), (Vector2{0, 0}));
 }
 
+TEST_F(StepDriverTest, ACopyClonesTriggeredAndDeliveryStepsAsTheirOwnKinds) {
+    for (const char* clip : {"one", "two"}) paths.Animator(clip, kClipLength, {1, 0, 0});
+    ScriptRef<TriggeredStep> triggered = holder->AddComponent<TriggeredStep>();
+    triggered->settings->primaryName = "Step1"_s;
+    triggered->settings->secondaryName = "one"_s;
+    triggered->triggerSettings->delayList = "a_0|b_0.1"_s;
+    ScriptRef<DeliveryStep> delivery = holder->AddComponent<DeliveryStep>();
+    delivery->settings->primaryName = "Step2"_s;
+    delivery->settings->secondaryName = "two"_s;
+    delivery->deliverySettings->buildingId = 5;
+    driver->StartChain(0);
+    ScriptRef<OrvexEngine::GameObject> target = StepPaths::Managed(scene.Make("clone"));
+    driver->CopyTo(target);
+    ScriptRef<TriggeredStep> triggeredCopy = target->GetComponent<TriggeredStep>();
+    ScriptRef<DeliveryStep> deliveryCopy = target->GetComponent<DeliveryStep>();
+    ASSERT_TRUE(triggeredCopy);
+    ASSERT_TRUE(deliveryCopy);
+    EXPECT_EQ(ToUtf8(triggeredCopy->triggerSettings->delayList), "a_0|b_0.1");
+    EXPECT_EQ(triggeredCopy->settings->kind, AnimationStepRecord::kTriggeredKind);
+    EXPECT_EQ(deliveryCopy->deliverySettings->buildingId, 5);
+    EXPECT_EQ(deliveryCopy->settings->kind, AnimationStepRecord::kDeliveryKind);
+    EXPECT_EQ(target->GetComponents<AnimationStep>()->GetLength(), 2);
+    driver->StopPath();
+}
+
 TEST_F(StepDriverTest, AStepWithoutANumberOrAKnownClipIsLoggedAndThePathStillPlays) {
     paths.Animator("one", kClipLength, {1, 0, 0});
     paths.Animator("two", kClipLength, {1, 0, 0});
@@ -247,7 +277,7 @@ TEST_F(StepDriverTest, ListUtilitiesFindUnlistedStepsStepsOfAKindAndReplaceAStep
     driver->settingsList->Add(all->Get(0)->settings);   // Step10
     driver->settingsList->Add(all->Get(3)->settings);   // Opening
     EXPECT_EQ(namesOf(driver->UnlistedSteps()), (std::vector<std::string>{"Step2", "Step1", "Closing"}));
-    EXPECT_EQ(namesOf(driver->StepsOfKind(StepSettings::kOutroKind)), (std::vector<std::string>{"Closing"}));
+    EXPECT_EQ(namesOf(driver->StepsOfKind(AnimationStepRecord::kOutroKind)), (std::vector<std::string>{"Closing"}));
     EXPECT_EQ(namesOf(driver->StepsOfKind(0)), (std::vector<std::string>{"Step10", "Step2", "Step1"}));
 
     // The clone takes the replaced step's place in the chain and plays as it did.
@@ -260,7 +290,7 @@ TEST_F(StepDriverTest, ListUtilitiesFindUnlistedStepsStepsOfAKindAndReplaceAStep
     EXPECT_EQ(ToUtf8(clone->settings->primaryName), "Step2");
     EXPECT_EQ(clone->settings->repeatCount, 1);
     EXPECT_EQ(driver->steps->get_Item(1).Get(), clone.Get());
-    EXPECT_EQ(driver->ReplaceStep(New<StepSettings>()), nullptr);
+    EXPECT_EQ(driver->ReplaceStep(New<AnimationStepRecord>()), nullptr);
     scene.RunFrame();   // the replaced step goes at the frame's end
     EXPECT_EQ(holder->GetComponents<AnimationStep>()->GetLength(), 5);
     EXPECT_EQ(Play(200).names, (std::vector<std::string>{"Opening", "Step1", "Step2", "Step10", "Closing"}));

@@ -2,10 +2,10 @@
 
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
+#include "Managed/Game/AnimationStepRecord.h"
 #include "Managed/Game/KindFourStep.h"
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/SingleClipAnimator.h"
-#include "Managed/Game/StepSettings.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/AnimationCurve.h"
@@ -32,8 +32,8 @@ ScriptRef<OrvexEngine::GameObject> StepPaths::Managed(GameObject& gameObject) {
 }
 
 ScriptRef<Game::SingleClipAnimator> StepPaths::Animator(const char* clipName, float length, OrvexEngine::Vector3 end,
-                                                        bool loop) {
-    GameObject& pathObject = m_Scene.Make(clipName);
+                                                        bool loop, const char* objectName) {
+    GameObject& pathObject = m_Scene.Make(objectName ? objectName : clipName);
     ScriptRef<OrvexEngine::AnimationClip> clip = New<OrvexEngine::AnimationClip>();
     const ScriptRef<System::Type> transformType = OrvexEngine::TypeOfClass<OrvexEngine::Transform>();
     clip->SetCurve(""_s, transformType, "localPosition.x"_s, OrvexEngine::AnimationCurve::StraightLine(0, 0, length, end.x));
@@ -53,8 +53,8 @@ ScriptRef<Game::SingleClipAnimator> StepPaths::Animator(const char* clipName, fl
 ScriptRef<Game::AnimationStep> StepPaths::AddStep(const ScriptRef<OrvexEngine::GameObject>& holder, const char* stepName,
                                                  const char* clipName, int32_t repeatCount, int32_t kind) {
     ScriptRef<Game::AnimationStep> step;
-    if (kind == Game::StepSettings::kIntroKind) step = holder->AddComponent<Game::KindThreeStep>();
-    else if (kind == Game::StepSettings::kOutroKind) step = holder->AddComponent<Game::KindFourStep>();
+    if (kind == Game::AnimationStepRecord::kIntroKind) step = holder->AddComponent<Game::KindThreeStep>();
+    else if (kind == Game::AnimationStepRecord::kOutroKind) step = holder->AddComponent<Game::KindFourStep>();
     else step = holder->AddComponent<Game::AnimationStep>();
     step->settings->primaryName = ScriptString::FromUtf8(stepName);
     step->settings->secondaryName = ScriptString::FromUtf8(clipName);

@@ -23,10 +23,10 @@ public:
     StepPaths(const StepPaths&) = delete;
     StepPaths& operator=(const StepPaths&) = delete;
 
-    // An animator on an object named after the clip, moving it from the origin to `end` over
-    // `length` seconds; a looping clip starts over past its end, any other stays there.
+    // An animator on an object named after the clip (or `objectName`), moving it from the origin
+    // to `end` over `length` seconds; a looping clip starts over past its end, any other stays there.
     ScriptRef<Game::SingleClipAnimator> Animator(const char* clipName, float length, OrvexEngine::Vector3 end,
-                                                 bool loop = false);
+                                                 bool loop = false, const char* objectName = nullptr);
     // A step of `kind` (0 chain, 3 intro, 4 outro) on `holder` playing `clipName`.
     static ScriptRef<Game::AnimationStep> AddStep(const ScriptRef<OrvexEngine::GameObject>& holder, const char* stepName,
                                                   const char* clipName, int32_t repeatCount = 0, int32_t kind = 0);

@@ -1,12 +1,12 @@
 // The small behaviours of the enemy and wave scripts: the signal relay, the scroller's drift, the
-// tutorial's target, the show-hide pair wired to a building step, and the scatter effect.
+// tutorial's target, the show-hide pair wired to a delivery step, and the scatter effect.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/ScatterEffect.h"
-#include "Managed/Game/ScriptedBuildingStep.h"
 #include "Managed/Game/Scroller.h"
 #include "Managed/Game/ShowHideBehaviour.h"
 #include "Managed/Game/SignalRelay.h"
@@ -156,18 +156,18 @@ TEST_F(WaveScriptBehaviourTest, TheShowHideOperationsSwitchTheShownObjectAndTheL
     empty->Hide();
 }
 
-TEST_F(WaveScriptBehaviourTest, AWiredStepEffectStartsWithTheStepsFirstHandlerAndStopsWithTheOthers) {
-    ScriptRef<ScriptedBuildingStep> step = Add<ScriptedBuildingStep>(scene.Make("Step"));
+TEST_F(WaveScriptBehaviourTest, AWiredStepEffectStartsWithTheStepsEntryCallbackAndStopsWithItsStopAndArrival) {
+    ScriptRef<DeliveryStep> step = Add<DeliveryStep>(scene.Make("Step"));
     ScriptRef<StepEffect> effect = Add<StepEffect>(scene.Make("Effect"));
     effect->shownObject = StepPaths::Managed(scene.Make("Glow", false));
     effect->Wire(step);
     EXPECT_EQ(effect->stepTransform.Get(), step->get_transform().Get());
-    step->firstHandler->Invoke();
+    step->entryCallback->Invoke();
     EXPECT_TRUE(effect->shownObject->get_activeSelf());
-    for (const ScriptRef<System::Action<>>* stop : {&step->secondHandler, &step->thirdHandler}) {
+    for (const ScriptRef<System::Action<>>* stop : {&step->onStopped, &step->onArrived}) {
         (*stop)->Invoke();
         scene.RunFrame();
-        step->firstHandler->Invoke();
+        step->entryCallback->Invoke();
     }
     // Following ends once the step is gone.
     OrvexEngine::Object::Destroy(step->get_gameObject());
