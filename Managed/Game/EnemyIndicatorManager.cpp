@@ -1,6 +1,7 @@
 #include "Managed/Game/EnemyIndicatorManager.h"
 
 #include "Managed/Game/BattleController.h"
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameFlowController.h"
@@ -73,25 +74,28 @@ void EnemyIndicatorManager::OnEnable() { Wire(true); }
 
 void EnemyIndicatorManager::OnDisable() { Wire(false); }
 
+// The timed steps whose start alerts an enemy are the delivery steps; the level's end is the game
+// flow's won event.
 void EnemyIndicatorManager::Wire(bool subscribe) {
     const ScriptRef<EnemyIndicatorManager> self(this);
     const ScriptRef<Handler> spawned = BindDelegate<Handler>(self, "OnEnemySpawned");
     const ScriptRef<Handler> tagged = BindDelegate<Handler>(self, "OnTaggedEnemySpawned");
     const ScriptRef<Handler> removed = BindDelegate<Handler>(self, "OnEnemyRemoved");
+    const ScriptRef<DeliveryStep::Named> alert = BindDelegate<DeliveryStep::Named>(self, "OnEnemyAlert");
     const ScriptRef<System::Action<>> ended = BindDelegate<System::Action<>>(self, "ResetPlacing");
     if (subscribe) {
         EnemySpawner::add_EnemySpawned(spawned);
         EnemySpawner::add_ScriptedEnemySpawned(tagged);
         EnemyBehavior::add_EnemyRemoved(removed);
+        DeliveryStep::add_DeliveryStarted(alert);
         GameFlowController::add_LevelWon(ended);
     } else {
         EnemySpawner::remove_EnemySpawned(spawned);
         EnemySpawner::remove_ScriptedEnemySpawned(tagged);
         EnemyBehavior::remove_EnemyRemoved(removed);
+        DeliveryStep::remove_DeliveryStarted(alert);
         GameFlowController::remove_LevelWon(ended);
     }
-    // Hook: `OnEnemyAlert` goes on the delivery steps' started event (the step object's name)
-    // once that step family is in the game.
 }
 
 void EnemyIndicatorManager::Update() { PlaceIndicators(); }

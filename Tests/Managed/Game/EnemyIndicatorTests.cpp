@@ -2,6 +2,7 @@
 // colours, and the manager that keeps two pooled indicators per enemy and places one each frame.
 #include <gtest/gtest.h>
 
+#include "Managed/Game/DeliveryStep.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyIndicatorManager.h"
 #include "Managed/Game/GameNames.h"
@@ -224,7 +225,7 @@ TEST_F(EnemyIndicatorManagerTest, ADuplicateSpawnIsIgnoredAndATaggedEnemyRemoved
     ASSERT_TRUE(left);
     EXPECT_TRUE(left->GetComponent<UI_Gameplay_EnemyIndicatorAlert>());
     EXPECT_EQ(left->kind, UI_Gameplay_EnemyIndicator::kAlertKind);
-    manager->OnEnemyAlert("tagged"_s);
+    RaiseEvent(DeliveryStep::DeliveryStarted, ScriptRef<ScriptString>("tagged"_s));
     EXPECT_TRUE(script_cast<UI_Gameplay_EnemyIndicatorAlert>(left)->alerted);
 
     OrvexTest::LogCapture log;
