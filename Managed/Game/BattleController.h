@@ -40,6 +40,8 @@ public:
     void BeginTurn(float strength, int32_t direction);
     void EndTurn();
     void PlayRestPose();
+    // The scene's vehicle: the set one, else the live one.
+    ScriptRef<PlayerVehicle> Vehicle();
 
 private:
     void Awake();
@@ -47,7 +49,6 @@ private:
     void OnDisable();
     void OnVehicleStunned();
     void OnVehicleDied();
-    ScriptRef<PlayerVehicle> Vehicle();
 };
 
 }  // namespace Game

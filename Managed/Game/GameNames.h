@@ -317,6 +317,17 @@ inline constexpr char kMixingBoneName[] = "Spine";
 inline constexpr char kOverlayStateName[] = "overlay";
 inline constexpr char kRigChildName[] = "Rig";
 
+// The head-up display's gameplay widgets: the key prefix of an enemy's edge indicators and radar
+// blip, the indicators' pool, the interface camera's object, and the material properties and
+// number format of the flash target and the slider link.
+inline constexpr char kEnemyMarkerPrefix[] = "EnemyMarker_";
+inline constexpr char kFlashColourProperty[] = "_FlashColor";
+inline constexpr char kFlashValueProperty[] = "_FlashAmount";
+inline constexpr char kHudIndicatorPool[] = "HUDIndicators";
+inline constexpr char kSliderMaterialProperty[] = "_SliderValue";
+inline constexpr char kSliderValueFormat[] = "{0:0.00}";
+inline constexpr char kUiCameraObjectName[] = "UICamera";
+
 // The start-up self tests: the property-block colour and the timing coroutine.
 inline constexpr char kBlockColourProperty[] = "_Color";
 inline constexpr char kTimingCoroutine[] = "TimeAssignments";

@@ -79,12 +79,12 @@ void UISpriteAnimation::ShowFrame() {
 
 ORVEX_REGISTER(UIToolkit::UISpriteAnimation, UIToolkit::kUIToolkitImage, "", "UISpriteAnimation") {
     using OrvexEngine::SerializeField;
-    c.field(ORVEX_FIELD(Private, mPrefix)).fieldAttribute<SerializeField>()
-     .field(ORVEX_FIELD(Private, mSprite)).field(ORVEX_FIELD(Private, mSpriteNames))
-     .field(ORVEX_FIELD(Private, mFPS)).fieldAttribute<SerializeField>()
-     .field(ORVEX_FIELD(Private, mLoop)).fieldAttribute<SerializeField>()
-     .field(ORVEX_FIELD(Private, mDelta)).field(ORVEX_FIELD(Private, mIndex)).field(ORVEX_FIELD(Private, mActive))
-     .ctor(ORVEX_METHOD(Private, ctor))
+    c.field(ORVEX_FIELD(Protected, mPrefix)).fieldAttribute<SerializeField>()
+     .field(ORVEX_FIELD(Protected, mSprite)).field(ORVEX_FIELD(Protected, mSpriteNames))
+     .field(ORVEX_FIELD(Protected, mFPS)).fieldAttribute<SerializeField>()
+     .field(ORVEX_FIELD(Protected, mLoop)).fieldAttribute<SerializeField>()
+     .field(ORVEX_FIELD(Protected, mDelta)).field(ORVEX_FIELD(Protected, mIndex)).field(ORVEX_FIELD(Protected, mActive))
+     .ctor(ORVEX_METHOD(Protected, ctor))
      .method(ORVEX_METHOD(Public, get_frames))
      .method(ORVEX_METHOD(Public, get_framesPerSecond)).method(ORVEX_METHOD(Public, set_framesPerSecond), {"value"})
      .method(ORVEX_METHOD(Public, get_namePrefix)).method(ORVEX_METHOD(Public, set_namePrefix), {"value"})

@@ -12,7 +12,7 @@ namespace UIToolkit {
 
 class UISprite;
 
-class UISpriteAnimation final : public OrvexEngine::MonoBehaviour {
+class UISpriteAnimation : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(UISpriteAnimation);
 public:
     int32_t get_frames();
@@ -29,7 +29,7 @@ public:
     // Shows the first frame at once and plays again.
     void Reset();
 
-private:
+protected:
     ScriptRef<ScriptString> mPrefix;
     ScriptRef<UISprite> mSprite;
     ScriptRef<System::List<ScriptRef<ScriptString>>> mSpriteNames;
@@ -40,6 +40,8 @@ private:
     bool mActive;
 
     void ctor();
+
+private:
     void Start();
     void Update();
     void ShowFrame();

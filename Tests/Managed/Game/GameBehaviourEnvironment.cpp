@@ -85,6 +85,10 @@
 #include "Managed/Game/UI_Gameplay_CounterPip.h"
 #include "Managed/Game/UI_Gameplay_FloatingScore.h"
 #include "Managed/Game/UI_Gameplay_StepSlot.h"
+#include "Managed/Game/UI_Gameplay_EnemyIndicatorAlert.h"
+#include "Managed/Game/UI_Gameplay_EnemyIndicatorBasic.h"
+#include "Managed/Game/UI_Gameplay_SpriteFrameSwitch.h"
+#include "Managed/Game/UI_Gameplay_UnitStatusIcon.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
@@ -94,6 +98,7 @@
 #include "Managed/UIToolkit/TweenScale.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -153,6 +158,9 @@ public:
                                    UIToolkit::UILabel::StaticClass(), UIToolkit::UIFilledSprite::StaticClass(),
                                    Game::UI_AnimationToggle::StaticClass(), Game::UI_Gameplay_CounterPip::StaticClass(),
                                    Game::UI_Gameplay_FloatingScore::StaticClass(), Game::UI_Gameplay_StepSlot::StaticClass(),
+                                   Game::UI_Gameplay_EnemyIndicatorAlert::StaticClass(), Game::UI_Gameplay_EnemyIndicatorBasic::StaticClass(),
+                                   Game::UI_Gameplay_SpriteFrameSwitch::StaticClass(), Game::UI_Gameplay_UnitStatusIcon::StaticClass(),
+                                   UIToolkit::UISprite::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
