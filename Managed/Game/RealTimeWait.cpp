@@ -1,0 +1,43 @@
+#include "Managed/Game/RealTimeWait.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/OrvexEngine/Coroutine.h"
+#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+bool RealTimeWait::Passed(float since, float seconds) { return OrvexEngine::Time::get_realtimeSinceStartup() - since >= seconds; }
+
+Enumerator RealTimeWait::For(float seconds) {
+    const float since = OrvexEngine::Time::get_realtimeSinceStartup();
+    while (!Passed(since, seconds)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
+}
+
+Enumerator RealTimeWait::CallAfter(float seconds, ScriptRef<System::Action<>> call) {
+    const float since = OrvexEngine::Time::get_realtimeSinceStartup();
+    while (!Passed(since, seconds)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
+    call->Invoke();
+}
+
+ScriptRef<OrvexEngine::Coroutine> RealTimeWait::Start(OrvexEngine::MonoBehaviour& owner, float seconds) {
+    return owner.StartCoroutine(ScriptRef<System::Collections::IEnumerator>(For(seconds).TakeObject()));
+}
+
+void RealTimeWait::CallLater(OrvexEngine::MonoBehaviour& owner, const char* method, float seconds) {
+    ScriptRef<System::Action<>> call = BindDelegate<System::Action<>>(ScriptRef<ScriptObject>(&owner), method);
+    owner.StartCoroutine(ScriptRef<System::Collections::IEnumerator>(CallAfter(seconds, call).TakeObject()));
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::RealTimeWait, Game::kGameImage, "", "RealTimeWait") {
+    c.method(ORVEX_STATIC_METHOD(Public, For), {"seconds"}).method(ORVEX_STATIC_METHOD(Public, CallAfter), {"seconds", "call"});
+}
