@@ -1,34 +1,23 @@
 #include "Managed/Game/RealTimeWait.h"
 
 #include "Managed/Game/GameImage.h"
-#include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
 
-bool RealTimeWait::Passed(float since, float seconds) { return OrvexEngine::Time::get_realtimeSinceStartup() - since >= seconds; }
+float RealTimeWait::Now() { return OrvexEngine::Time::get_realtimeSinceStartup(); }
 
-Enumerator RealTimeWait::For(float seconds) {
-    const float since = OrvexEngine::Time::get_realtimeSinceStartup();
-    while (!Passed(since, seconds)) {
-        ScriptRef<ScriptObject> nextFrame;
-        co_yield nextFrame;
-    }
-}
+bool RealTimeWait::Passed(float since, float seconds) { return Now() - since >= seconds; }
 
 Enumerator RealTimeWait::CallAfter(float seconds, ScriptRef<System::Action<>> call) {
-    const float since = OrvexEngine::Time::get_realtimeSinceStartup();
+    const float since = Now();
     while (!Passed(since, seconds)) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
     call->Invoke();
-}
-
-ScriptRef<OrvexEngine::Coroutine> RealTimeWait::Start(OrvexEngine::MonoBehaviour& owner, float seconds) {
-    return owner.StartCoroutine(ScriptRef<System::Collections::IEnumerator>(For(seconds).TakeObject()));
 }
 
 void RealTimeWait::CallLater(OrvexEngine::MonoBehaviour& owner, const char* method, float seconds) {
@@ -39,5 +28,5 @@ void RealTimeWait::CallLater(OrvexEngine::MonoBehaviour& owner, const char* meth
 }  // namespace Game
 
 ORVEX_REGISTER(Game::RealTimeWait, Game::kGameImage, "", "RealTimeWait") {
-    c.method(ORVEX_STATIC_METHOD(Public, For), {"seconds"}).method(ORVEX_STATIC_METHOD(Public, CallAfter), {"seconds", "call"});
+    c.method(ORVEX_STATIC_METHOD(Public, CallAfter), {"seconds", "call"});
 }

@@ -15,7 +15,6 @@
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
 #include "Managed/OrvexEngine/Animation.h"
-#include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/AdExternal.h"
@@ -81,8 +80,11 @@ void UI_Gameplay_LevelCompletePanel::OnDisable() {
 // The toolkit's own block waits in game time, which stands still while the panel shows.
 Enumerator UI_Gameplay_LevelCompletePanel::BlockPresses() {
     UIToolkit::UIButtonMessage::sendingBlocked = true;
-    ScriptRef<OrvexEngine::Coroutine> wait = RealTimeWait::Start(*this, kPressBlockSeconds);
-    co_yield wait;
+    const float since = RealTimeWait::Now();
+    while (!RealTimeWait::Passed(since, kPressBlockSeconds)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
     UIToolkit::UIButtonMessage::Unblock();
 }
 
@@ -130,45 +132,58 @@ void UI_Gameplay_LevelCompletePanel::OnQuit() { RaiseEvent(QuitRequested); }
 void UI_Gameplay_LevelCompletePanel::OnRetry() { RaiseEvent(RetryRequested); }
 
 void UI_Gameplay_LevelCompletePanel::OnContinue() {
-    switch (objectiveList->phase) {
-        case UI_Gameplay_ObjectiveList::kCompletionsPending: objectiveList->Next(); break;
-        case UI_Gameplay_ObjectiveList::kNothingLeft:
-            if (!objectiveList->settled) {
-                LogWarningLine("Level complete: the list " + ToUtf8(objectiveList->get_name()) + " is still playing a completion");
-                break;
-            }
-            if (finalObject) AnimationHelper::PlayReversed(finalObject->get_animation(), Name<Names::kSectionClipC>());
-            StartCoroutine(Name<Names::kCompleteCloseListCoroutine>());
-            break;
-        default: break;
+    const int32_t phase = objectiveList->phase;
+    if (phase == UI_Gameplay_ObjectiveList::kCompletionsPending) {
+        objectiveList->Next();
+        return;
     }
+    // A press while a completion plays only says so.
+    if (!objectiveList->settled) {
+        LogWarningLine("Level complete: the list " + ToUtf8(objectiveList->get_name()) + " is still playing a completion");
+        return;
+    }
+    if (phase != UI_Gameplay_ObjectiveList::kNothingLeft) return;
+    if (finalObject) AnimationHelper::PlayReversed(finalObject->get_animation(), Name<Names::kSectionClipC>());
+    StartCoroutine(Name<Names::kCompleteCloseListCoroutine>());
 }
 
 Enumerator UI_Gameplay_LevelCompletePanel::Reveal() {
     LogLine("Level complete: the reveal begins");
     if (revealTrigger) revealTrigger->SendMessage(Name<Names::kRevealTriggerPlayMethod>());
-    ScriptRef<OrvexEngine::Coroutine> first = RealTimeWait::Start(*this, kRevealFirstWait);
-    co_yield first;
+    const float revealed = RealTimeWait::Now();
+    while (!RealTimeWait::Passed(revealed, kRevealFirstWait)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
     if (revealObject)
         if (const ScriptRef<OrvexEngine::Animation> animation = revealObject->get_animation()) animation->Play();
     if (currencyBacking) backingBaseWidth = currencyBacking->get_transform()->get_localScale().x;
     OnCurrencyChanged(LevelManager::get_Coins());
-    ScriptRef<OrvexEngine::Coroutine> second = RealTimeWait::Start(*this, kRevealSecondWait);
-    co_yield second;
+    const float played = RealTimeWait::Now();
+    while (!RealTimeWait::Passed(played, kRevealSecondWait)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
     if (nothingCompleted) {
         objectiveList->phase = UI_Gameplay_ObjectiveList::kNothingLeft;
         FinishSummary();
         co_return;
     }
     objectiveList->Open();
-    ScriptRef<OrvexEngine::Coroutine> listWait = RealTimeWait::Start(*this, kRevealListWait);
-    co_yield listWait;
+    const float opened = RealTimeWait::Now();
+    while (!RealTimeWait::Passed(opened, kRevealListWait)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
     if (finalObject) finalObject->SetActive(true);
 }
 
 Enumerator UI_Gameplay_LevelCompletePanel::CloseList() {
-    ScriptRef<OrvexEngine::Coroutine> wait = RealTimeWait::Start(*this, kCloseListWait);
-    co_yield wait;
+    const float since = RealTimeWait::Now();
+    while (!RealTimeWait::Passed(since, kCloseListWait)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
     objectiveList->Close();
 }
 

@@ -19,7 +19,6 @@
 #include "Managed/Game/UI_Gameplay_TallyLabel.h"
 #include "Managed/Game/UI_Gameplay_ValueLabel.h"
 #include "Managed/OrvexEngine/Animation.h"
-#include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Int32Parse.h"
@@ -192,8 +191,11 @@ Enumerator UI_Gameplay_LevelTally::RunStars() {
     if (!IsSpecialPlanet()) {
         for (int32_t i = 0; i < record->CountStars(); ++i) {
             if (stars && i < stars->get_Count()) stars->get_Item(i)->Play();
-            ScriptRef<OrvexEngine::Coroutine> wait = RealTimeWait::Start(*this, ORVEX_FILE_ID::kStarInterval);
-            co_yield wait;
+            const float played = RealTimeWait::Now();
+            while (!RealTimeWait::Passed(played, ORVEX_FILE_ID::kStarInterval)) {
+                ScriptRef<ScriptObject> nextFrame;
+                co_yield nextFrame;
+            }
         }
     }
     if (newBest && newBestBadge) newBestBadge->SetActive(true);

@@ -11,7 +11,6 @@
 #include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/OrvexEngine/Animation.h"
-#include "Managed/OrvexEngine/Coroutine.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UITools.h"
@@ -120,12 +119,18 @@ void UI_Gameplay_ResultsScreen::RunStep(int32_t step) {
 }
 
 Enumerator UI_Gameplay_ResultsScreen::RunResultsTally() {
-    ScriptRef<OrvexEngine::Coroutine> delay = RealTimeWait::Start(*this, revealDelay);
-    co_yield delay;
+    const float opened = RealTimeWait::Now();
+    while (!RealTimeWait::Passed(opened, revealDelay)) {
+        ScriptRef<ScriptObject> nextFrame;
+        co_yield nextFrame;
+    }
     for (int32_t step = 0; step < kStepCount; ++step) {
         RunStep(step);
-        ScriptRef<OrvexEngine::Coroutine> pause = RealTimeWait::Start(*this, revealTime);
-        co_yield pause;
+        const float shown = RealTimeWait::Now();
+        while (!RealTimeWait::Passed(shown, revealTime)) {
+            ScriptRef<ScriptObject> nextFrame;
+            co_yield nextFrame;
+        }
     }
     Finish();
 }

@@ -67,6 +67,7 @@
 #include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/ProjectileStopper.h"
 #include "Managed/Game/RemoteBombWeapon.h"
+#include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SectorMeshBuilder.h"
 #include "Managed/Game/SingleClipAnimator.h"
@@ -79,11 +80,15 @@
 #include "Managed/Game/SurfaceArc.h"
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/TutorialTarget.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenPosition.h"
 #include "Managed/UIToolkit/TweenScale.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -136,9 +141,12 @@ public:
                                    Game::GatlingWeapon::StaticClass(), Game::HomingWeapon::StaticClass(),
                                    Game::HomingProjectile::StaticClass(),
                                    Game::KeyboardSphereShipBullet::StaticClass(),
-                                   Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
+                                   Game::SceneChanger::StaticClass(), Game::SceneLoadCarrier::StaticClass(),
+                                   Game::NameGenerator::StaticClass(), Game::UI_Gameplay_ObjectiveElement::StaticClass(),
                                    Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(), Game::SectorMeshBuilder::StaticClass(),
-                                   UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
+                                   UIToolkit::TweenColor::StaticClass(), UIToolkit::TweenPosition::StaticClass(),
+                                   UIToolkit::UILabel::StaticClass(), UIToolkit::UISlider::StaticClass(),
+                                   UIToolkit::ActiveAnimation::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
