@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Managed/Game/AnimationHelper.h"
+#include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -143,7 +143,9 @@ void UI_Gameplay_LevelCompletePanel::OnContinue() {
         return;
     }
     if (phase != UI_Gameplay_ObjectiveList::kNothingLeft) return;
-    if (finalObject) AnimationHelper::PlayReversed(finalObject->get_animation(), Name<Names::kSectionClipC>());
+    const ScriptRef<OrvexEngine::Animation> sections = finalObject ? finalObject->get_animation() : nullptr;
+    if (sections && sections->get_Item(Name<Names::kSectionClipC>()))
+        DeviceProfile::PlayClipBackward(sections, Name<Names::kSectionClipC>());
     StartCoroutine(Name<Names::kCompleteCloseListCoroutine>());
 }
 

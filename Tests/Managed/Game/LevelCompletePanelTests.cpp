@@ -11,6 +11,8 @@
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIButtonMessage.h"
@@ -100,7 +102,12 @@ TEST_F(LevelCompletePanelTest, CompletedObjectivesWalkTheListThenTheListClosesAn
     ASSERT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
     ASSERT_TRUE(list->settled);
 
+    ScriptRef<OrvexEngine::Animation> sections = finalObject->AddComponent<OrvexEngine::Animation>();
+    sections->AddClip(MakeClip("sectionC"), ScriptString::FromUtf8("sectionC"));
     panel->OnContinue();
+    const ScriptRef<OrvexEngine::AnimationState> closing = sections->get_Item(ScriptString::FromUtf8("sectionC"));
+    EXPECT_EQ(closing->get_speed(), -1.0f);   // played backwards from its end
+    EXPECT_TRUE(sections->IsPlaying(ScriptString::FromUtf8("sectionC")));
     Wait(0.4f);
     EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
     Wait(0.15f);
