@@ -347,4 +347,33 @@ inline constexpr char kToggleNormalName[] = "Normal";
 inline constexpr char kToggleParentName[] = "Looks";
 inline constexpr char kTogglePressedName[] = "Pressed";
 
+// The level's end screens: a planet's stored best (under the saved level score prefix and the
+// planet's two ids: "score,stars"; a special planet's "score" and a suffix that reads as 0 stars),
+// the marker in a special planet's id, the planet whose display name asks for no ad, the part that
+// ends the name of a tally pip's good child, the ad location, the methods of the menu request
+// button and of the reveal trigger that they are sent as messages, and the methods, coroutines
+// and clips run by name.
+inline constexpr char kBestScoreSuffix[] = ",0";
+inline constexpr char kBestValueSeparator[] = ",";
+inline constexpr char kCompleteCloseListCoroutine[] = "CloseList";
+inline constexpr char kCompleteRevealCoroutine[] = "Reveal";
+inline constexpr char kCompleteRevealMethod[] = "BeginReveal";
+inline constexpr char kCountUpCoroutine[] = "CountUp";
+inline constexpr char kLevelCompleteAdLocation[] = "Level Complete";
+inline constexpr char kMenuRequestMethod[] = "RequestMenu";
+inline constexpr char kObjectiveListClosedMethod[] = "RaiseClosed";
+inline constexpr char kObjectiveListShowNextMethod[] = "ShowNext";
+inline constexpr char kPipGoodSuffix[] = "good";
+inline constexpr char kPlanetKeySeparator[] = "_";
+inline constexpr char kPressBlockCoroutine[] = "BlockPresses";
+inline constexpr char kResultsCloseClip[] = "resultsClose";
+inline constexpr char kResultsOpenClip[] = "resultsOpen";
+inline constexpr char kResultsTallyCoroutine[] = "RunResultsTally";
+inline constexpr char kRevealTriggerPlayMethod[] = "PlayFirst";
+inline constexpr char kSectionClipC[] = "sectionC";
+inline constexpr char kSpecialPlanetMarker[] = "special";
+inline constexpr char kStarPadPlanetName[] = "Star Pad";
+inline constexpr char kStarsCoroutine[] = "RunStars";
+inline constexpr char kTallyCoroutine[] = "RunTally";
+
 }  // namespace Game::Names

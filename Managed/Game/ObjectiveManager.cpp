@@ -12,6 +12,7 @@
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/TimeLimitObjective.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -33,6 +34,7 @@ void ObjectiveManager::InitializeClass() {
     if (!ActiveObjectives) ActiveObjectives = New<Objectives>();
     if (!LevelObjectives) LevelObjectives = New<Objectives>();
     if (!CreatedObjectives) CreatedObjectives = New<Objectives>();
+    if (!CompletedObjectives) CompletedObjectives = New<Objectives>();
     if (!DefinitionsByPlanet) DefinitionsByPlanet = New<DefinitionMap>();
     if (!KindIndex) {
         KindIndex = New<KindMap>();
@@ -51,6 +53,16 @@ ScriptRef<ObjectiveManager> ObjectiveManager::Instance() {
 }
 
 void ObjectiveManager::Awake() { InitializeClass(); }
+
+void ObjectiveManager::OnEnable() {
+    UI_Gameplay_ObjectiveElement::add_CompletionRequested(
+        BindDelegate<System::Func<Str, bool>>(ScriptRef<ObjectiveManager>(this), "BuyObjective"));
+}
+
+void ObjectiveManager::OnDisable() {
+    UI_Gameplay_ObjectiveElement::remove_CompletionRequested(
+        BindDelegate<System::Func<Str, bool>>(ScriptRef<ObjectiveManager>(this), "BuyObjective"));
+}
 
 void ObjectiveManager::Register(const ScriptRef<Objective>& objective) {
     InitializeClass();
@@ -91,6 +103,7 @@ void ObjectiveManager::ResetLevel() {
     InitializeClass();
     LogLine("Objectives: level reset");
     CreatedObjectives->Clear();
+    CompletedObjectives->Clear();
     LevelObjectives->Clear();
     DeactivateAll();
 }
@@ -129,7 +142,11 @@ void ObjectiveManager::CreateObjective(const ScriptRef<ObjectiveDef>& def) {
     CreatedObjectives->Add(objective);
 }
 
-void ObjectiveManager::OnObjectiveCompleted(const ScriptRef<Objective>& objective) { RaiseEvent(ObjectiveCompleted, objective); }
+void ObjectiveManager::OnObjectiveCompleted(const ScriptRef<Objective>& objective) {
+    InitializeClass();
+    if (!CompletedObjectives->Contains(objective)) CompletedObjectives->Add(objective);
+    RaiseEvent(ObjectiveCompleted, objective);
+}
 
 ScriptRef<ObjectiveManager::Objectives> ObjectiveManager::SelectNew(int32_t count) {
     InitializeClass();
@@ -212,6 +229,7 @@ void ObjectiveManager::ResetWaveCounters() {
 ORVEX_REGISTER(Game::ObjectiveManager, Game::kGameImage, "", "ObjectiveManager") {
     c.field(ORVEX_FIELD(Public, SingletonInstance)).field(ORVEX_FIELD(Public, ActiveObjectives))
      .field(ORVEX_FIELD(Public, LevelObjectives)).field(ORVEX_FIELD(Public, CreatedObjectives))
+     .field(ORVEX_FIELD(Public, CompletedObjectives)).field(ORVEX_FIELD(Public, ListSettled))
      .field(ORVEX_FIELD(Public, DefinitionsByPlanet)).field(ORVEX_FIELD(Public, KindIndex))
      .event(ORVEX_STATIC_EVENT_OF(Public, ObjectiveCompleted)).field(ORVEX_FIELD(Public, SkipEnabled))
      .ctor(ORVEX_METHOD(Public, ctor))
@@ -227,5 +245,6 @@ ORVEX_REGISTER(Game::ObjectiveManager, Game::kGameImage, "", "ObjectiveManager")
      .method(ORVEX_METHOD(Public, BuyObjective), {"id"})
      .method(ORVEX_METHOD(Public, CountCompleted), {"planet"}).method(ORVEX_METHOD(Public, CountIncomplete), {"planet"})
      .method(ORVEX_METHOD(Public, ResetPlanetObjectives), {"prefix", "planetKey"})
-     .method(ORVEX_METHOD(Public, ResetWaveCounters)).method(ORVEX_METHOD(Private, Awake));
+     .method(ORVEX_METHOD(Public, ResetWaveCounters)).method(ORVEX_METHOD(Private, Awake))
+     .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable));
 }

@@ -28,9 +28,13 @@ public:
     static inline ScriptRef<Objectives> ActiveObjectives;
     static inline ScriptRef<Objectives> LevelObjectives;
     static inline ScriptRef<Objectives> CreatedObjectives;
+    // The level's objectives that were completed in play, in the order they completed.
+    static inline ScriptRef<Objectives> CompletedObjectives;
     static inline ScriptRef<DefinitionMap> DefinitionsByPlanet;
     static inline ScriptRef<KindMap> KindIndex;
     ORVEX_STATIC_EVENT(ObjectiveCompleted, System::Action<ScriptRef<Objective>>);
+    // Clear while the level-complete list plays a completion, set again once a row has left.
+    static inline bool ListSettled = true;
 
     bool SkipEnabled;
 
@@ -61,6 +65,9 @@ public:
 
 private:
     void Awake();
+    // The objective rows' completion requests are answered by BuyObjective.
+    void OnEnable();
+    void OnDisable();
     int32_t CountWithFlag(const ScriptRef<PlanetDataVO>& planet, bool complete);
 };
 

@@ -68,6 +68,7 @@
 #include "Managed/Game/ProjectileRoot.h"
 #include "Managed/Game/ProjectileStopper.h"
 #include "Managed/Game/RemoteBombWeapon.h"
+#include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SectorMeshBuilder.h"
 #include "Managed/Game/SingleClipAnimator.h"
@@ -89,6 +90,7 @@
 #include "Managed/Game/UI_Gameplay_EnemyIndicatorBasic.h"
 #include "Managed/Game/UI_Gameplay_SpriteFrameSwitch.h"
 #include "Managed/Game/UI_Gameplay_UnitStatusIcon.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
@@ -99,6 +101,7 @@
 #include "Managed/UIToolkit/UIFilledSprite.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Runtime/Core/Player/PlayerState.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -151,7 +154,8 @@ public:
                                    Game::GatlingWeapon::StaticClass(), Game::HomingWeapon::StaticClass(),
                                    Game::HomingProjectile::StaticClass(),
                                    Game::KeyboardSphereShipBullet::StaticClass(),
-                                   Game::SceneLoadCarrier::StaticClass(), Game::NameGenerator::StaticClass(),
+                                   Game::SceneChanger::StaticClass(), Game::SceneLoadCarrier::StaticClass(),
+                                   Game::NameGenerator::StaticClass(), Game::UI_Gameplay_ObjectiveElement::StaticClass(),
                                    Game::DeviceProfile::StaticClass(), Game::SpawnedPose::StaticClass(), Game::SectorMeshBuilder::StaticClass(),
                                    UIToolkit::TweenColor::StaticClass(), UIToolkit::ActiveAnimation::StaticClass(),
                                    UIToolkit::TweenPosition::StaticClass(), UIToolkit::TweenRotation::StaticClass(),
@@ -160,7 +164,7 @@ public:
                                    Game::UI_Gameplay_FloatingScore::StaticClass(), Game::UI_Gameplay_StepSlot::StaticClass(),
                                    Game::UI_Gameplay_EnemyIndicatorAlert::StaticClass(), Game::UI_Gameplay_EnemyIndicatorBasic::StaticClass(),
                                    Game::UI_Gameplay_SpriteFrameSwitch::StaticClass(), Game::UI_Gameplay_UnitStatusIcon::StaticClass(),
-                                   UIToolkit::UISprite::StaticClass(),
+                                   UIToolkit::UISprite::StaticClass(), UIToolkit::UISlider::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

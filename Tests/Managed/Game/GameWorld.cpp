@@ -262,7 +262,9 @@ void ClearObjectiveManager() {
     ObjectiveManager::ActiveObjectives = nullptr;
     ObjectiveManager::LevelObjectives = nullptr;
     ObjectiveManager::CreatedObjectives = nullptr;
+    ObjectiveManager::CompletedObjectives = nullptr;
     ObjectiveManager::DefinitionsByPlanet = nullptr;
+    ObjectiveManager::ListSettled = true;
 }
 
 void GameWorldTest::ClearManagers() {

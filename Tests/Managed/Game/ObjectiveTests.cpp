@@ -175,6 +175,20 @@ TEST_F(ObjectiveTest, ACoinObjectiveCompletesOnOnePickupPastItsTargetAndPaysOnce
     EXPECT_EQ(listener->completed, 1);
 }
 
+// The level-complete panel walks these: completed in play, not bought, until the level is reset.
+TEST_F(ObjectiveTest, ObjectivesCompletedInPlayAreListedOnceAndABoughtOneIsNot) {
+    FilePlanet({{"CoinPickup", "coins", "10", 50, 30}, {"CoinPickup", "more", "20", 50, 30}});
+    ObjectiveManager::Instance()->InitObjectives(Text("p"), 2);
+    const ScriptRef<Objective> coins = ObjectiveManager::LevelObjectives->get_Item(0);
+    script_cast<Game::CoinPickupObjective>(coins)->OnGameEvent(25, true, true);
+    ObjectiveManager::Instance()->EvaluateAll();
+    Game::LevelManager::set_Coins(100);
+    EXPECT_TRUE(ObjectiveManager::Instance()->BuyObjective(Text("more")));
+    EXPECT_EQ(Ids(ObjectiveManager::CompletedObjectives), (std::vector<std::string>{"coins"}));
+    ObjectiveManager::Instance()->ResetLevel();
+    EXPECT_EQ(ObjectiveManager::CompletedObjectives->get_Count(), 0);
+}
+
 TEST_F(ObjectiveTest, AUseLimitPassesAtTheLevelsEndUnlessAUsePastItFailsItAtOnce) {
     struct Case { int uses; int32_t stateBeforeEnd; int32_t stateAtEnd; int32_t rewards; };
     for (Case c : {Case{2, Objective::InProgress, Objective::Complete, 1}, Case{3, Objective::Failed, Objective::Failed, 0}}) {

@@ -1,0 +1,177 @@
+// The level-complete panel over its objective list and tally, and the level-failed panel's
+// button relay, with the game paused as the level-complete context leaves it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/UI_Gameplay_ButtonRelay.h"
+#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_LevelTally.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveList.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationState.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LevelEndScene.h"
+#include "Tests/Managed/Game/LoggedText.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Vector3;
+using Strings = std::vector<std::string>;
+
+class LevelCompletePanelTest : public OrvexTest::LevelEndTest {
+protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        BuildPanel();
+        panel->revealTrigger = Add<OrvexTest::ScreenMessageRecorder>(scene.Make("reveal trigger"));
+        SelectPlanet("p3", "Kepler");
+    }
+    // The HUD's level-complete context shows the panel so.
+    void ShowPanel() {
+        panel->ShowResult(MakeResult());
+        panel->StartSummary();
+    }
+    bool TallyShown() { return tally->get_gameObject()->get_activeSelf(); }
+    bool ListShown() { return list->get_gameObject()->get_activeSelf(); }
+    static int Count(const OrvexTest::LogCapture& log, const std::string& part) {
+        int found = 0;
+        for (const auto& line : log.Get()) found += line.message.find(part) != std::string::npos;
+        return found;
+    }
+};
+
+TEST_F(LevelCompletePanelTest, WithNothingCompletedTheTallyShowsAfterTheRevealsSecondStepAndTheListIsSkipped) {
+    ShowPanel();
+    EXPECT_EQ(ToUtf8(panel->titleLabel->get_text()), "Planet Kepler cleared");
+    EXPECT_TRUE(panel->nothingCompleted);
+    EXPECT_FALSE(ListShown());
+    Wait(0.2f);
+    EXPECT_TRUE(OrvexTest::ScreenMessageRecorder::calls.empty());
+    Wait(0.1f);
+    EXPECT_EQ(OrvexTest::ScreenMessageRecorder::calls, (Strings{"PlayFirst"}));
+    EXPECT_EQ(panel->summaryFinished, 0);
+    Wait(0.55f);
+    EXPECT_EQ(panel->summaryFinished, 1);
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    EXPECT_TRUE(TallyShown());
+    EXPECT_EQ(tally->currentLine, tally->lines->get_Item(0));   // the tally runs
+    Wait(1.0f);
+    EXPECT_FALSE(finalObject->get_activeSelf());
+}
+
+// The whole walk: three rows shown one by one, the completed middle one played and closed up
+// with a new row drawn, continue presses, the list closed and the tally shown.
+TEST_F(LevelCompletePanelTest, CompletedObjectivesWalkTheListThenTheListClosesAndTheTallyShows) {
+    MakeObjective("a", Objective::InProgress);
+    MakeObjective("b", Objective::Complete);
+    MakeObjective("c", Objective::InProgress);
+    MakeObjective("d", Objective::InProgress, true);
+    ShowPanel();
+    EXPECT_FALSE(panel->nothingCompleted);
+    EXPECT_TRUE(ListShown());
+    EXPECT_FALSE(TallyShown());
+    Wait(0.9f);   // the reveal's delay and two steps, then the list's first step
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "b", "c"}));
+    EXPECT_TRUE(Showing(SlotRow(0)));
+    Wait(0.45f);
+    EXPECT_TRUE(finalObject->get_activeSelf());
+    for (int32_t i = 0; i < 3; ++i) SlotRow(i)->MarkReady();
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
+
+    panel->OnContinue();
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kPlayingCompletion);
+    {
+        OrvexTest::LogCapture log;
+        panel->OnContinue();   // pressed while the completion plays
+        EXPECT_TRUE(OrvexTest::Logged(log, "still playing a completion"));
+        EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kPlayingCompletion);
+    }
+    SlotRow(1)->RaiseDone();
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "c", "d"}));
+    SlotRow(2)->MarkReady();
+    ASSERT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    ASSERT_TRUE(list->settled);
+
+    ScriptRef<OrvexEngine::Animation> sections = finalObject->AddComponent<OrvexEngine::Animation>();
+    sections->AddClip(MakeClip("sectionC"), ScriptString::FromUtf8("sectionC"));
+    panel->OnContinue();
+    const ScriptRef<OrvexEngine::AnimationState> closing = sections->get_Item(ScriptString::FromUtf8("sectionC"));
+    EXPECT_EQ(closing->get_speed(), -1.0f);   // played backwards from its end
+    EXPECT_TRUE(sections->IsPlaying(ScriptString::FromUtf8("sectionC")));
+    Wait(0.4f);
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    Wait(0.15f);
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kClosing);
+    EXPECT_EQ(panel->summaryFinished, 0);
+    Wait(0.55f);
+    EXPECT_EQ(panel->summaryFinished, 1);
+    EXPECT_TRUE(TallyShown());
+    EXPECT_FALSE(ListShown());
+}
+
+TEST_F(LevelCompletePanelTest, TheCurrencyBackingWidensByAThirdOfItsDigitsPastTheFirst) {
+    LevelManager::set_Coins(12345);
+    panel->currencyBacking->get_transform()->set_localScale(Vector3(1, 2, 3));
+    panel->OnCurrencyChanged(0);
+    EXPECT_EQ(panel->currencyBacking->get_transform()->get_localScale().x, 1.0f);   // no base width taken yet
+    panel->backingBaseWidth = 1.0f;
+    panel->OnCurrencyChanged(0);
+    EXPECT_EQ(ToUtf8(panel->currencyLabel->get_text()), "12345");
+    EXPECT_NEAR(panel->currencyBacking->get_transform()->get_localScale().x, 1.6f, 1e-5f);
+    EXPECT_EQ(panel->currencyBacking->get_transform()->get_localScale().y, 2.0f);
+}
+
+TEST_F(LevelCompletePanelTest, FinishingTheSummaryAsksForAnAdExceptOnTheStarPadAndOnlyOnce) {
+    const struct { const char* planet; int requests; } cases[] = {{"Kepler", 2}, {"Star Pad", 0}};
+    for (const auto& c : cases) {
+        SelectPlanet("p3", c.planet);
+        panel->summaryFinished = 0;
+        OrvexTest::LogCapture log;
+        panel->FinishSummary();
+        panel->FinishSummary();
+        // The ad binding was never started here, so each request logs that.
+        EXPECT_EQ(Count(log, "not initialised"), c.requests) << c.planet;
+        EXPECT_FALSE(ListShown());
+    }
+}
+
+TEST_F(LevelCompletePanelTest, EnablingThePanelBlocksPressMessagesForTwoRealSecondsAndDisablingLiftsIt) {
+    panel->get_gameObject()->SetActive(false);
+    panel->get_gameObject()->SetActive(true);
+    EXPECT_TRUE(UIToolkit::UIButtonMessage::sendingBlocked);
+    Wait(1.9f);
+    EXPECT_TRUE(UIToolkit::UIButtonMessage::sendingBlocked);
+    Wait(0.15f);
+    EXPECT_FALSE(UIToolkit::UIButtonMessage::sendingBlocked);
+    panel->get_gameObject()->SetActive(false);
+    panel->get_gameObject()->SetActive(true);
+    panel->get_gameObject()->SetActive(false);
+    EXPECT_FALSE(UIToolkit::UIButtonMessage::sendingBlocked);
+}
+
+TEST_F(LevelCompletePanelTest, TheButtonsArePublishedAsEvents) {
+    ScriptRef<UI_Gameplay_ButtonRelay> relay = Add<UI_Gameplay_ButtonRelay>(scene.Make("retry panel"));
+    ScriptRef<OrvexTest::CallCounter> counter = New<OrvexTest::CallCounter>();
+    OrvexTest::CallCounter::calls = 0;
+    relay->add_firstPressed(BindDelegate<System::Action<>>(counter, "Count"));
+    panel->add_QuitRequested(BindDelegate<System::Action<>>(counter, "Count"));
+    relay->OnSecondButton();
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
+    relay->OnFirstButton();
+    panel->OnRetry();
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    panel->OnQuit();
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 2);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,223 @@
+// The level-complete panel's objective rows, their list and the pause menu's summary, with the
+// game paused as the level's end leaves it: the list's delays follow real time.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveList.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/TweenPosition.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LevelEndScene.h"
+#include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/VectorExpect.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Vector3;
+using Strings = std::vector<std::string>;
+
+class ObjectiveListTest : public OrvexTest::LevelEndTest {
+protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        BuildList();
+    }
+    // Opens the list and lets its delayed first step run.
+    void OpenList() {
+        list->Open();
+        Wait(0.12f);
+    }
+    // The end of the row's show clip.
+    static void ShowEnds(const Row& row) { row->MarkReady(); }
+    static bool Completing(const Row& row) { return row->anim->IsPlaying(row->completeClip->get_name()); }
+};
+
+TEST_F(ObjectiveListTest, OpeningWithNothingToShowWaitsARealTenthThenShowsTheAllDoneNotice) {
+    list->Open();
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kOpening);
+    Wait(0.05f);
+    EXPECT_FALSE(allDone->get_activeSelf());
+    Wait(0.07f);
+    EXPECT_TRUE(allDone->get_activeSelf());
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    EXPECT_EQ(SlotIds(list), (Strings{"-", "-", "-"}));
+}
+
+TEST_F(ObjectiveListTest, RowsShowOneByOneAndWithNoCompletionTheListHasNothingLeft) {
+    for (const char* id : {"a", "b", "c"}) MakeObjective(id, Objective::InProgress);
+    OpenList();
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "b", "c"}));
+    for (int32_t i = 0; i < 3; ++i) {
+        OrvexTest::ExpectNear(SlotRow(i)->get_transform()->get_localPosition(), Vector3(0, -10.0f * i, 0));
+        // Shown at the level's end without being completed.
+        EXPECT_EQ(SlotRow(i)->objective->state, Objective::Failed);
+    }
+    EXPECT_TRUE(Showing(SlotRow(0)));
+    EXPECT_FALSE(Showing(SlotRow(1)));
+    ShowEnds(SlotRow(0));
+    EXPECT_TRUE(Showing(SlotRow(1)));
+    EXPECT_FALSE(Showing(SlotRow(2)));
+    ShowEnds(SlotRow(1));
+    EXPECT_TRUE(Showing(SlotRow(2)));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kOpening);
+    ShowEnds(SlotRow(2));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    EXPECT_EQ(list->Next(), UI_Gameplay_ObjectiveList::kNothingLeft);
+    EXPECT_EQ(list->createdElements->get_Count(), 3);
+}
+
+// Two completions in the middle slot: each closes the rows up with a real-time tween and draws a
+// new objective into the bottom slot; the fourth row is made, the fifth taken from the pool.
+TEST_F(ObjectiveListTest, ACompletedMiddleRowClosesUpAndANewRowIsMadeOnlyWhileFewerThanFourExist) {
+    MakeObjective("a", Objective::InProgress);
+    MakeObjective("b", Objective::Complete);
+    MakeObjective("c", Objective::Complete);
+    const ScriptRef<Objective> d = MakeObjective("d", Objective::InProgress, true);
+    MakeObjective("e", Objective::InProgress, true);
+    OpenList();
+    for (int32_t i = 0; i < 3; ++i) ShowEnds(SlotRow(i));
+    ASSERT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
+
+    EXPECT_EQ(list->Next(), UI_Gameplay_ObjectiveList::kPlayingCompletion);
+    const Row b = SlotRow(1);
+    const Row c = SlotRow(2);
+    EXPECT_TRUE(Completing(b));
+    EXPECT_FALSE(list->settled);
+    EXPECT_FALSE(ObjectiveManager::ListSettled);
+    b->RaiseDone();
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "c", "d"}));
+    EXPECT_TRUE(list->settled);
+    EXPECT_TRUE(ObjectiveManager::ListSettled);
+    const ScriptRef<UIToolkit::TweenPosition> closeUp = c->get_gameObject()->GetComponent<UIToolkit::TweenPosition>();
+    ASSERT_TRUE(closeUp);
+    EXPECT_FLOAT_EQ(closeUp->duration, 0.15f);
+    EXPECT_EQ(closeUp->easing, UIToolkit::UITweener::Easing::EaseIn);
+    OrvexTest::ExpectNear(closeUp->to, Vector3(0, -10, 0));
+    Wait(0.2f);
+    OrvexTest::ExpectNear(c->get_transform()->get_localPosition(), Vector3(0, -10, 0));
+    EXPECT_EQ(d->state, Objective::Closed);
+    EXPECT_FALSE(d->Selectable);
+    EXPECT_TRUE(ObjectiveManager::LevelObjectives->Contains(d));
+    EXPECT_EQ(list->createdElements->get_Count(), 4);
+    EXPECT_TRUE(Showing(SlotRow(2)));
+
+    ShowEnds(SlotRow(2));   // the next completion plays by itself
+    EXPECT_TRUE(Completing(c));
+    c->RaiseDone();
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "d", "e"}));
+    EXPECT_EQ(list->createdElements->get_Count(), 4);
+    EXPECT_EQ(SlotRow(2), b);   // the first row in no slot
+    ShowEnds(SlotRow(2));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    EXPECT_EQ(list->completedObjectives->get_Count(), 2);
+}
+
+TEST_F(ObjectiveListTest, ClosingHidesTheRowsAndRaisesClosedAfterHalfARealSecond) {
+    MakeObjective("a", Objective::InProgress);
+    OpenList();
+    OrvexTest::CallCounter::calls = 0;
+    auto counter = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
+    UI_Gameplay_ObjectiveList::add_Closed(counter);
+    list->Close();
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kClosing);
+    EXPECT_TRUE(SlotRow(0)->ready);
+    Wait(0.4f);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
+    Wait(0.12f);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    UI_Gameplay_ObjectiveList::remove_Closed(counter);
+}
+
+TEST_F(ObjectiveListTest, ARowShowsItsObjectiveAndHidesTheCostOnceComplete) {
+    const ScriptRef<Objective> o = MakeObjective("Win_Fast", Objective::InProgress);
+    rowPrefab->SetObjective(o);
+    EXPECT_EQ(ToUtf8(rowPrefab->keyLabel->get_text()), "win_fast");
+    EXPECT_EQ(ToUtf8(rowPrefab->titleLabel->get_text()), "DO WIN_FAST");
+    EXPECT_EQ(ToUtf8(rowPrefab->valueLabel->get_text()), "25");
+    EXPECT_EQ(ToUtf8(rowPrefab->costLabel->get_text()), "x40");
+    EXPECT_TRUE(rowPrefab->costBadge->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(rowPrefab->isComplete);
+    o->state = Objective::Complete;
+    rowPrefab->Refresh();
+    EXPECT_TRUE(rowPrefab->isComplete);
+    EXPECT_FALSE(rowPrefab->costLabel->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(rowPrefab->costBadge->get_gameObject()->get_activeSelf());
+}
+
+// The objective manager answers a row's tap: a purchase it can pay completes the row; one it
+// cannot posts the shortfall once, unless the balance would cover it.
+TEST_F(ObjectiveListTest, ATapBuysTheObjectiveOrPostsTheShortfallOnlyWhenTheBalanceIsShort) {
+    const ScriptRef<Objective> o = MakeObjective("a", Objective::InProgress);
+    rowPrefab->SetObjective(o);
+    OrvexTest::CallCounter::calls = 0;
+    auto ready = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
+    UI_Gameplay_ObjectiveElement::add_ElementReady(ready);
+    {
+        LevelManager::set_Coins(10);
+        OrvexTest::LogCapture log;
+        rowPrefab->OnTap();
+        int notices = 0;
+        for (const auto& line : log.Get()) notices += line.message.find("30 missing") != std::string::npos;
+        EXPECT_EQ(notices, 1);
+        EXPECT_EQ(o->state, Objective::InProgress);
+    }
+    {
+        ObjectiveManager::Instance()->SkipEnabled = false;   // refused although the balance covers it
+        LevelManager::set_Coins(50);
+        OrvexTest::LogCapture log;
+        rowPrefab->OnTap();
+        EXPECT_FALSE(OrvexTest::Logged(log, "missing"));
+        EXPECT_EQ(LevelManager::get_Coins(), 50);
+        EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
+        ObjectiveManager::Instance()->SkipEnabled = true;
+    }
+    rowPrefab->OnTap();
+    EXPECT_EQ(LevelManager::get_Coins(), 10);
+    EXPECT_EQ(o->state, Objective::Complete);
+    EXPECT_TRUE(rowPrefab->isComplete);
+    EXPECT_TRUE(rowPrefab->ready);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    UI_Gameplay_ObjectiveElement::remove_ElementReady(ready);
+}
+
+TEST_F(ObjectiveListTest, TheSummaryMirrorsTheLevelsObjectivesAndStaysEmptyWithoutAllThreeRows) {
+    GameObject& object = scene.Make("summary");
+    ScriptRef<UI_Gameplay_ObjectiveSummary> summary = Add<UI_Gameplay_ObjectiveSummary>(object);
+    std::vector<Row> rows;
+    for (int i = 0; i < 3; ++i) {
+        const auto clone = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(rowPrefab->get_gameObject()));
+        clone->get_transform()->set_parent(summary->get_transform());
+        rows.push_back(clone->GetComponent<UI_Gameplay_ObjectiveElement>());
+    }
+    summary->rowA = rows[0];
+    summary->rowB = rows[1];
+    summary->rowC = rows[2];
+    MakeObjective("a", Objective::InProgress);
+    MakeObjective("b", Objective::Complete);
+    scene.RunFrame();
+    summary->Fill();
+    EXPECT_EQ(ToUtf8(rows[0]->keyLabel->get_text()), "a");
+    EXPECT_EQ(ToUtf8(rows[1]->keyLabel->get_text()), "b");
+    EXPECT_TRUE(rows[1]->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(rows[2]->get_gameObject()->get_activeSelf());
+
+    ScriptRef<UI_Gameplay_ObjectiveSummary> broken = Add<UI_Gameplay_ObjectiveSummary>(scene.Make("broken summary"));
+    broken->rowA = rows[0];
+    OrvexTest::LogCapture log;
+    scene.RunFrame();
+    EXPECT_TRUE(OrvexTest::Logged(log, "a row is missing"));
+    EXPECT_EQ(broken->rows->get_Count(), 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -1,0 +1,94 @@
+// The level results screen with the game paused: its tally steps come on real time and its end
+// presses the menu request and tells the HUD.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/LevelResult.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LevelEndScene.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using Strings = std::vector<std::string>;
+
+class ResultsScreenTest : public OrvexTest::LevelEndTest {
+protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        GameObject& object = scene.Make("results");
+        screen = Add<UI_Gameplay_ResultsScreen>(object);
+        screen->screenName = ScriptString::FromUtf8("Results");
+        for (int32_t i = 0; i < UI_Gameplay_ResultsScreen::kLineCount; ++i) {
+            screen->valueLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("value", object)));
+            ScriptRef<UIToolkit::UILabel> caption = Add<UIToolkit::UILabel>(scene.MakeChild("caption", object));
+            caption->set_text(ScriptString::FromUtf8("caption " + std::to_string(i)));
+            screen->captionLabels->Set(i, caption);
+        }
+        screen->menuRequest = Add<OrvexTest::ScreenMessageRecorder>(scene.Make("menu request"));
+        scene.RunFrame();
+        OrvexTest::CallCounter::calls = 0;
+        finished = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
+        UI_Gameplay_ResultsScreen::add_ResultsFinished(finished);
+    }
+    void TearDown() override {
+        UI_Gameplay_ResultsScreen::remove_ResultsFinished(finished);
+        LevelEndTest::TearDown();
+    }
+    std::string Value(int32_t line) { return ToUtf8(screen->valueLabels->Get(line)->get_text()); }
+    std::string Caption(int32_t line) { return ToUtf8(screen->captionLabels->Get(line)->get_text()); }
+
+    ScriptRef<UI_Gameplay_ResultsScreen> screen;
+    ScriptRef<System::Action<>> finished;
+};
+
+TEST_F(ResultsScreenTest, AStepShowsMultiplierCountAndRoundedPointsAndTheBasePlusThePoints) {
+    screen->result = MakeResult();
+    const struct { double multiplier; uint32_t count; const char* line; uint32_t total; } cases[] = {
+        {2.0, 7, "2.0 x 7 = 14", 1014}, {0.5, 5, "0.5 x 5 = 2", 1002}, {0.5, 3, "0.5 x 3 = 2", 1002}, {0.0, 9, "0.0 x 9 = 0", 1000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(screen->TallyStep(c.multiplier, c.count), c.total) << c.line;
+        EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), c.line);
+        EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTotalLine), std::to_string(c.total));
+    }
+    EXPECT_TRUE(screen->get_gameObject()->GetComponent<SceneChanger>());   // added at start
+}
+
+TEST_F(ResultsScreenTest, TheTallyStepsComeOnRealTimeThenTheScreenPressesItsMenuRequestAndReportsFinished) {
+    screen->Show(MakeResult());   // no opening clip here: it opens at once
+    EXPECT_EQ(Caption(0), "caption 0");
+    EXPECT_EQ(Caption(3), "");
+    EXPECT_EQ(Caption(6), "caption 6");
+    EXPECT_EQ(Value(0), "1000");
+    EXPECT_EQ(Value(6), "1000");
+    Wait(0.65f);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "");
+    Wait(0.1f);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "100.0 x 3 = 300");
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTotalLine), "1300");
+    Wait(1.0f);
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "50.0 x 3 = 150");
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
+    Wait(2.05f);
+    EXPECT_EQ((*screen->tallies)[0], 300);
+    EXPECT_EQ((*screen->tallies)[1], 150);
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kStepsShown], 3);
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 450);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    EXPECT_EQ(OrvexTest::ScreenMessageRecorder::calls, (Strings{"RequestMenu"}));
+
+    screen->Show(MakeResult());   // a second show clears everything before it opens again
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "");
+    EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTotalLine), "");
+    EXPECT_EQ(Caption(2), "");
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 0);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
