@@ -92,6 +92,9 @@ inline constexpr char kCoinPrefab[] = "Coin";
 inline constexpr char kImpactPool[] = "Impacts";
 
 // Preference keys.
+// The ids of the achievements completed, joined by the separator.
+inline constexpr char kCompletedAchievementsKey[] = "CompletedAchievement";
+inline constexpr char kCompletedAchievementsSeparator[] = ",";
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
 inline constexpr char kLaunchCountKey[] = "launchCount";
@@ -297,5 +300,11 @@ inline constexpr char kSmallScreenResourcePrefix[] = "SD/";
 inline constexpr char kToggleNormalName[] = "Normal";
 inline constexpr char kToggleParentName[] = "Looks";
 inline constexpr char kTogglePressedName[] = "Pressed";
+
+// Visual behaviours: the deferred particle start's coroutine, the registered path the path tween
+// follows, and the material property the texture cycler sets.
+inline constexpr char kDeferredParticleCoroutine[] = "StartLate";
+inline constexpr char kPathTweenPathName[] = "IntroArc";
+inline constexpr char kCycledTextureProperty[] = "_Screen";
 
 }  // namespace Game::Names
