@@ -14,6 +14,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GuiTextureCycler.h"
 #include "Managed/Game/PathTweenStarter.h"
+#include "Managed/Game/PlanetCameraRig.h"
 #include "Managed/Game/RandomSpinner.h"
 #include "Managed/Game/ServiceStatusOverlay.h"
 #include "Managed/OrvexEngine/Color.h"
@@ -246,6 +247,13 @@ TEST_F(VisualBehaviourTest, ThePathTweenStarterLaunchesAFifteenSecondTweenAlongT
     EXPECT_EQ(tween->duration, 15.0f);
     EXPECT_EQ(tween->startDelay, 2.0f);
     EXPECT_EQ(tween->easeCurve, Tween::TweenKit::EaseType(14));
+}
+
+// The touch camera of the battle is the planet camera rig.
+TEST_F(VisualBehaviourTest, TheTouchCameraFollowsWithItsFixedSmoothingAndDistance) {
+    ScriptRef<PlanetCameraRig> rig = New<PlanetCameraRig>();
+    EXPECT_EQ(rig->smoothTime, 0.3f);
+    EXPECT_EQ(rig->heightOffset, 5.0f);
 }
 
 // The outside service is not carried: every query raises, so each GUI event ends at the first one.
