@@ -3,6 +3,7 @@
 #include "Managed/Game/AchievementDefinition.h"
 #include "Managed/Game/AchievementManager.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
@@ -29,10 +30,9 @@ void AchievementTracker::SetProgress(double percent) {
 }
 
 void AchievementTracker::Complete() {
-    const ScriptRef<ScriptString> key = ScriptString::FromUtf8(Names::kCompletedAchievementsKey);
+    const Str key(Name<Names::kCompletedAchievementsKey>());
     if (PrefsStore::HasKey(key))
-        PrefsStore::SetString(key, System::String::Concat(PrefsStore::GetString(key),
-                                                          ScriptString::FromUtf8(Names::kCompletedAchievementsSeparator),
+        PrefsStore::SetString(key, System::String::Concat(PrefsStore::GetString(key), Str(Name<Names::kCompletedAchievementsSeparator>()),
                                                           achievementId));
     else
         PrefsStore::SetString(key, achievementId);

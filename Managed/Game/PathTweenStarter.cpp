@@ -24,9 +24,9 @@ namespace Game {
 
 using namespace ORVEX_FILE_ID;
 using Tween::TweenKit;
-namespace Arg = Tween::Arg;
 
 void PathTweenStarter::Start() {
+    namespace Arg = Tween::Arg;
     const std::initializer_list<Value> items = {
         Value(Arg::waypoints()), Value::FromObject(Tween::NamedObjectRegistry::Find(Name<Names::kPathTweenPathName>()).Object()),
         Value(Arg::duration()), Boxed<int32_t>(15),
