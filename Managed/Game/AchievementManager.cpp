@@ -8,6 +8,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/OrvexEngine/SocialHub.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 
