@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managed/Game/AchievementManager.h"
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/Catalogue.h"
 #include "Managed/Game/ComboSettingsVO.h"
@@ -43,6 +44,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/Convert.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -103,6 +105,13 @@ void AppManager::OnDisable() {
     HUDController::remove_LevelFinished(BindDelegate<System::Action<bool>>(ScriptRef<AppManager>(this), "OnLevelFinished"));
 }
 
+// The configuration carries no achievement definitions yet, so the achievements start with none.
+void AppManager::StartAchievements() {
+    const ScriptRef<AchievementManager> achievements = AchievementManager::Instance();
+    achievements->definitions = New<AchievementManager::Definitions>();
+    achievements->Authenticate();
+}
+
 void AppManager::Initialize() {
     if (initialized) {
         RaiseEvent(Initialized);
@@ -134,6 +143,7 @@ void AppManager::Initialize() {
 
     gameData = GameDataRegistry::Instance();
     gameData->Load(config->data);
+    StartAchievements();
     // The record of enemy kinds met keeps itself as its class's instance.
     New<EncounteredEnemyRecord>();
 

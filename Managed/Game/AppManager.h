@@ -76,6 +76,8 @@ private:
     static void ApplyDeviceSettings();
     // The class's static initialiser: the empty hint list.
     static void EnsureHints();
+    // Hands the achievement definitions over and signs the player in to the social platform.
+    void StartAchievements();
 };
 
 }  // namespace Game

@@ -92,6 +92,9 @@ inline constexpr char kCoinPrefab[] = "Coin";
 inline constexpr char kImpactPool[] = "Impacts";
 
 // Preference keys.
+// The ids of the achievements completed, joined by the separator.
+inline constexpr char kCompletedAchievementsKey[] = "CompletedAchievement";
+inline constexpr char kCompletedAchievementsSeparator[] = ",";
 inline constexpr char kReturningPlayerKey[] = "returningPlayer";
 inline constexpr char kFirstLaunchKey[] = "firstLaunch";
 inline constexpr char kLaunchCountKey[] = "launchCount";
@@ -375,5 +378,11 @@ inline constexpr char kSpecialPlanetMarker[] = "special";
 inline constexpr char kStarPadPlanetName[] = "Star Pad";
 inline constexpr char kStarsCoroutine[] = "RunStars";
 inline constexpr char kTallyCoroutine[] = "RunTally";
+
+// Visual behaviours: the deferred particle start's coroutine, the registered path the path tween
+// follows, and the material property the texture cycler sets.
+inline constexpr char kDeferredParticleCoroutine[] = "StartLate";
+inline constexpr char kPathTweenPathName[] = "IntroArc";
+inline constexpr char kCycledTextureProperty[] = "_Screen";
 
 }  // namespace Game::Names

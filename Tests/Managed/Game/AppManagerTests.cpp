@@ -5,6 +5,7 @@
 
 #include "Classes/DeviceIdentity.h"
 #include "Classes/SystemSettings.h"
+#include "Managed/Game/AchievementManager.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/Catalogue.h"
 #include "Managed/Game/GameConfig.h"
@@ -21,6 +22,7 @@
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/OrvexEngine/Application.h"
+#include "Managed/OrvexEngine/GameCenterPlatform.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Time.h"
@@ -136,6 +138,22 @@ TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedA
     EXPECT_EQ(Game::Catalogue::Instance(), catalogue);
     EXPECT_EQ(Game::GameDataRegistry::Instance(), registry);
     EXPECT_EQ(registry->get_Items()->get_Count(), 2);
+}
+
+TEST_F(AppManagerTest, StartingUpHandsTheAchievementsTheirDefinitionsAndSignsThePlayerIn) {
+    using OrvexEngine::SocialPlatforms::GameCenter::GameCenterPlatform;
+    MakeConfig();
+    Game::AchievementManager::instance = nullptr;
+    GameCenterPlatform::s_AuthenticateCallback = nullptr;
+    AppManager::Instance();
+    const ScriptRef<Game::AchievementManager> achievements = Game::AchievementManager::instance;
+    ASSERT_TRUE(achievements);
+    ASSERT_TRUE(achievements->definitions);
+    EXPECT_EQ(achievements->definitions->get_Count(), 0);   // the configuration has none yet
+    ASSERT_TRUE(GameCenterPlatform::s_AuthenticateCallback);   // the sign-in is under way
+    EXPECT_EQ(GameCenterPlatform::s_AuthenticateCallback->get_Target().Object(), achievements.Object());
+    GameCenterPlatform::s_AuthenticateCallback = nullptr;
+    Game::AchievementManager::instance = nullptr;
 }
 
 TEST_F(AppManagerTest, AMissingConfigurationIsLoggedAndLeavesTheManagerUninitialised) {

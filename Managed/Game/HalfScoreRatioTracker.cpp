@@ -1,0 +1,22 @@
+#include "Managed/Game/HalfScoreRatioTracker.h"
+
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/UIManager.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void HalfScoreRatioTracker::ctor(const ScriptRef<AchievementDefinition>& definition) { AchievementTracker::ctor(definition); }
+void HalfScoreRatioTracker::Subscribe() { Listen<System::Action<int32_t, int32_t>>(&UIManager::add_StarTotalsChanged, "OnEvent"); }
+void HalfScoreRatioTracker::Unsubscribe() { Listen<System::Action<int32_t, int32_t>>(&UIManager::remove_StarTotalsChanged, "OnEvent"); }
+
+void HalfScoreRatioTracker::OnEvent(int32_t attainable, int32_t earned) {
+    SetRatio(static_cast<double>(earned), static_cast<double>(attainable) / 2.0);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::HalfScoreRatioTracker, Game::kGameImage, "", "HalfScoreRatioTracker") {
+    c.ctor(ORVEX_METHOD(Public, ctor), {"definition"})
+     .method(ORVEX_METHOD(Public, Unsubscribe)).method(ORVEX_METHOD(Public, Subscribe)).method(ORVEX_METHOD(Public, OnEvent), {"attainable", "earned"});
+}
