@@ -19,6 +19,10 @@ ScriptRef<LeaderboardReporter> LeaderboardReporter::Instance() {
 
 void LeaderboardReporter::ReportScore(int32_t score) {
     if (!OrvexEngine::SocialHub::get_localUser()->get_authenticated()) return;
+    if (!settings) {   // a configuration without a leaderboard
+        LogWarningLine("LeaderboardReporter: no leaderboard settings, the score is not reported");
+        return;
+    }
     OrvexEngine::SocialHub::ReportScore(int64_t{score}, settings->leaderboardId,
                                         BindDelegate<OrvexEngine::SocialPlatforms::BoolCallback>(ScriptRef<LeaderboardReporter>(this), "OnScoreReported"));
 }
