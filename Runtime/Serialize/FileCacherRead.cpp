@@ -29,9 +29,10 @@ size_t FileCacherRead::BlockLength(size_t block) const {
 void FileCacherRead::LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end) {
     auto found = m_Blocks.find(block);
     if (found == m_Blocks.end()) {
-        if (m_Blocks.size() >= m_MaximumBlocks) EvictOne();
+        // A block read in sequence takes the memory of the one it pushes out.
+        uint8_t* reused = m_Blocks.size() >= m_MaximumBlocks ? EvictOne() : nullptr;
         CacheBlock cached;
-        cached.data = static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_BlockSize, 16));
+        cached.data = reused != nullptr ? reused : static_cast<uint8_t*>(ORVEX_MALLOC_ALIGNED(kMemFile, m_BlockSize, 16));
         cached.index = block;
         const size_t length = BlockLength(block);
         if (length != 0 && m_File.Read(static_cast<int64_t>(block * m_BlockSize), cached.data, length) != length) {
@@ -50,19 +51,20 @@ void FileCacherRead::LockCacheBlock(size_t block, uint8_t** begin, uint8_t** end
 void FileCacherRead::UnlockCacheBlock(size_t block) {
     auto found = m_Blocks.find(block);
     if (found == m_Blocks.end()) return;
-    if (--found->second.lockCount == 0 && m_Blocks.size() > m_MaximumBlocks) EvictOne();
+    if (--found->second.lockCount == 0 && m_Blocks.size() > m_MaximumBlocks) ORVEX_FREE(kMemFile, EvictOne());
 }
 
-void FileCacherRead::EvictOne() {
+uint8_t* FileCacherRead::EvictOne() {
     auto oldest = m_Blocks.end();
     for (auto it = m_Blocks.begin(); it != m_Blocks.end(); ++it) {
         if (it->second.lockCount == 0 && (oldest == m_Blocks.end() || it->second.lastUse < oldest->second.lastUse)) {
             oldest = it;
         }
     }
-    if (oldest == m_Blocks.end()) return;
-    ORVEX_FREE(kMemFile, oldest->second.data);
+    if (oldest == m_Blocks.end()) return nullptr;
+    uint8_t* data = oldest->second.data;
     m_Blocks.erase(oldest);
+    return data;
 }
 
 void FileCacherRead::ReadUncached(void* destination, size_t position, size_t size) {

@@ -32,8 +32,9 @@ private:
         uint64_t lastUse = 0;
     };
 
-    // Drops the unlocked block locked longest ago; nothing when every block is locked.
-    void EvictOne();
+    // Drops the unlocked block locked longest ago and hands back its memory; null when every
+    // block is locked.
+    uint8_t* EvictOne();
     size_t BlockLength(size_t block) const;
 
     std::map<size_t, CacheBlock> m_Blocks;

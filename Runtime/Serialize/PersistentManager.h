@@ -137,12 +137,15 @@ private:
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.
-    void ReserveThreadLoaded(size_t count);
+    // Room for `count` more entries; `trackBeingLoaded` for the being-loaded set as well.
+    void ReserveThreadLoaded(size_t count, bool trackBeingLoaded);
     ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
-    ThreadLoadedEntry* AppendThreadLoadedNoLock(int instanceID);
+    // With `trackBeingLoaded` the ID is marked being loaded too.
+    ThreadLoadedEntry* AppendThreadLoadedNoLock(int instanceID, bool trackBeingLoaded);
     // Entries for a run of IDs under one hold of the lock; null for an ID of 0 and, with
-    // `skipBeingLoaded`, for an ID being loaded already (by this run too).
-    void AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool skipBeingLoaded, ThreadLoadedEntry** entries);
+    // `trackBeingLoaded`, for an ID being loaded already (by this run too), the others being
+    // marked. Untracked IDs are new ones: their list entries alone answer for them.
+    void AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded, ThreadLoadedEntry** entries);
     void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
     ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,

@@ -23,7 +23,7 @@ constexpr size_t kAppendRun = 64;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLock(int instanceID) {
+PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLock(int instanceID, bool trackBeingLoaded) {
     ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
     entry->previous = m_ThreadLoadedLast;
     if (m_ThreadLoadedLast != nullptr)
@@ -33,30 +33,30 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLoc
     m_ThreadLoadedLast = entry;
     m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
     m_ThreadLoadedByID[instanceID] = entry;
-    m_BeingLoaded.insert(instanceID);
+    if (trackBeingLoaded) m_BeingLoaded.insert(instanceID);
     return entry;
 }
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
-    return AppendThreadLoadedNoLock(instanceID);
+    return AppendThreadLoadedNoLock(instanceID, true);
 }
 
-void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool skipBeingLoaded,
+void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded,
                                               ThreadLoadedEntry** entries) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
-        const bool skip = id == 0 || (skipBeingLoaded && m_BeingLoaded.count(id) != 0);
-        entries[i] = skip ? nullptr : AppendThreadLoadedNoLock(id);
+        const bool skip = id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0);
+        entries[i] = skip ? nullptr : AppendThreadLoadedNoLock(id, trackBeingLoaded);
     }
 }
 
 // Room for this many more list entries, so that a load's inserts never rehash midway.
-void PersistentManager::ReserveThreadLoaded(size_t count) {
+void PersistentManager::ReserveThreadLoaded(size_t count, bool trackBeingLoaded) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     m_ThreadLoadedByID.resize(m_ThreadLoadedByID.size() + count);
-    m_BeingLoaded.resize(m_BeingLoaded.size() + count);
+    if (trackBeingLoaded) m_BeingLoaded.resize(m_BeingLoaded.size() + count);
 }
 
 // The caller holds the integration lock; the entry goes back to the pool.
@@ -153,7 +153,7 @@ void PersistentManager::LoadObjectListOnLoadingThread(const int* instanceIDs, in
     Mutex::AutoLock mainLock(m_MainMutex);
     std::vector<int> ids(instanceIDs, instanceIDs + (count > 0 ? count : 0));
     FilterLoadedIDs(ids.data(), int(ids.size()));
-    ReserveThreadLoaded(ids.size());
+    ReserveThreadLoaded(ids.size(), true);
     ObjectPool::RunScope poolRuns;
     SerializedObjectIdentifier identifiers[kAppendRun];
     SerializedFile* files[kAppendRun];
@@ -205,12 +205,13 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? m_Remapper.GetOrCreate(fileIndex, pathIDs[i]) : 0;
         FilterLoadedIDs(instanceIDs, count);
     }
-    ReserveThreadLoaded(size_t(count));
+    // Preallocated IDs are new: nothing else can be loading them, and until they are integrated
+    // their list entries answer for them.
+    ReserveThreadLoaded(size_t(count), !preallocate);
     ObjectPool::RunScope poolRuns;
     ThreadLoadedEntry* entries[kAppendRun];
     for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
         const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
-        // Preallocated IDs are new: nothing else can be loading them.
         AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
         for (size_t i = 0; i < runLength; ++i) {
             if (entries[i] != nullptr && !entries[i]->started)

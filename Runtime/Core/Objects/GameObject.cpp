@@ -321,9 +321,9 @@ void GameObject::CheckConsistency() {
     for (size_t i = 0; i < m_Component.size();) {
         // Resolved as a plain object first: the file may name an object that is no component.
         Object* object = ResolveInstanceID(m_Component[i].component.GetInstanceID());
-        const std::string& entryName = Object::ClassIDToString(m_Component[i].classID);
         if (object == nullptr || !object->IsDerivedFrom(kClassComponent)) {
-            ErrorStringObject("Failed to load component (" + entryName + ")! Removing it!", selfID);
+            ErrorStringObject("Failed to load component (" + Object::ClassIDToString(m_Component[i].classID) + ")! Removing it!",
+                              selfID);
             m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }

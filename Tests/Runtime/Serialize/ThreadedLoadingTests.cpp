@@ -92,9 +92,13 @@ TEST_F(ThreadedLoadingTest, PreallocatesConsecutiveSceneIDsForALevel) {
     // The range is gone with the load: its IDs name no file location any more.
     SerializedObjectIdentifier identifier;
     EXPECT_FALSE(manager.FindIdentifier(ids[0], identifier));
+    // Until integrated, the list entries still answer for the level's objects.
+    EXPECT_TRUE(manager.IsBeingLoadedOrThreadLoaded(ids[1]));
+    EXPECT_TRUE(manager.CanLoadObject(ids[1]));
 
     manager.IntegrateEverything();
     EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    EXPECT_FALSE(manager.IsBeingLoadedOrThreadLoaded(ids[1]));
     EXPECT_EQ(Object::IDToPointer(ids[0]), first);
     EXPECT_EQ(first->m_AwakeModes, std::vector<int>{kThreadedAwake});
 }
