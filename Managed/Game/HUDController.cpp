@@ -61,6 +61,8 @@ using OrvexEngine::Vector3;
 using Plugins::TouchGestures;
 
 constexpr float kFailureDelay = 1.5f;
+// A view ray whose depth component is below this runs along the ground and meets it nowhere.
+constexpr float kParallelLimit = 1e-6f;
 constexpr int32_t kFailureTrack = 4;
 constexpr float kFailureTrackStep = 0.1f;
 constexpr int32_t kObjectiveCount = 3;
@@ -515,10 +517,9 @@ bool HUDController::ScreenToGroundPlane(const ScriptRef<OrvexEngine::Camera>& ca
     const OrvexEngine::Ray ray = camera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
     const Vector3 origin = ray.get_origin();
     const Vector3 direction = ray.get_direction();
-    const float t = -origin.z / direction.z;
-    if (!std::isfinite(t)) return false;
-    point = ray.GetPoint(t);
-    return std::isfinite(point.x) && std::isfinite(point.y);
+    if (std::fabs(direction.z) < ORVEX_FILE_ID::kParallelLimit) return false;
+    point = ray.GetPoint(-origin.z / direction.z);
+    return true;
 }
 
 void HUDController::SetPanelsActive(bool active) {
@@ -778,5 +779,5 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .method(ORVEX_METHOD(Public, OnFingerDragEnd), {"finger", "position"})
      .method(ORVEX_METHOD(Public, OnFingerStationary), {"finger", "position", "elapsed"})
      .method(ORVEX_METHOD(Public, StopTurning)).method(ORVEX_METHOD(Public, PickObject), {"position"})
-     .method(ORVEX_METHOD(Private, FailureSequence));
+     .method(ORVEX_METHOD(Public, FailureSequence));
 }

@@ -146,6 +146,7 @@ public:
     void SetPanelsActive(bool active);
     void SetPanelPairActive(bool complete, bool pause);
     void Unsupported();
+    Enumerator FailureSequence();
 
     // Touch routing.
     void SubscribeGestures();
@@ -174,7 +175,6 @@ private:
     void ApplyMenuContext(MenuContext next, MenuContext previous);
     void PlayOwnClip(const ScriptRef<OrvexEngine::AnimationClip>& clip);
     void LoadScene(const Str& scene);
-    Enumerator FailureSequence();
     void StartTurning(int32_t side, float strength);
     void StopTurningIfHeld();
     bool ReleaseTurnFinger(int32_t finger);
