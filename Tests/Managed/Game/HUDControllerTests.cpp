@@ -14,16 +14,21 @@
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/LevelSceneDirectory.h"
+#include "Managed/Game/LevelTestStarter.h"
+#include "Managed/Game/Objective.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SoundManager.h"
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -432,6 +437,79 @@ TEST_F(HUDControllerTest, AMissingPanelPrefabIsLoggedAndLeftOut) {
     EXPECT_TRUE(Logged(log, "HUD: no panel prefab at"));
     EXPECT_FALSE(hud->pausePanel);
     EXPECT_FALSE(hud->retryPanel);
+}
+
+// ---- request buttons and the level test starter --------------------------------------------------
+
+TEST_F(HUDControllerTest, ARequestButtonPointsItsPressAtItselfAndAsksForItsContext) {
+    GameObject& buttonObject = scene.Make("pauseButton", Vector3f(0, 0, 40), nullptr);
+    ScriptRef<UIToolkit::UIButtonMessage> press =
+        Script<UIToolkit::UIButtonMessage>(scene.AddScript(buttonObject, ClassOf<UIToolkit::UIButtonMessage>()));
+    ScriptRef<VYRN_Gameplay_UIRequest> request =
+        Script<VYRN_Gameplay_UIRequest>(scene.AddScript(buttonObject, ClassOf<VYRN_Gameplay_UIRequest>()));
+    request->context = Context::Paused;
+    Handle(buttonObject)->SendMessage("Start"_s);   // the physics scene runs no frames of behaviours
+    EXPECT_EQ(press->target, Handle(buttonObject));
+    EXPECT_EQ(ToUtf8(press->functionName), "RequestMenu");
+
+    // The press reaches the display, which opens the pause menu; the same press again does nothing.
+    Handle(buttonObject)->SendMessage(press->functionName);
+    EXPECT_EQ(TakeLines(), (Lines{"GamePaused", "pause shown", "pause refreshed"}));
+    Handle(buttonObject)->SendMessage(press->functionName);
+    EXPECT_TRUE(TakeLines().empty());
+    EXPECT_EQ(hud->menuContext, Context::Paused);
+}
+
+TEST_F(HUDControllerTest, TheLevelTestStarterTakesTheAwakeDisplayWithoutTheNamedObjectAndCompletesOneObjectiveAPress) {
+    ScriptRef<LevelTestStarter> starter = Script<LevelTestStarter>(scene.AddScript(plain, ClassOf<LevelTestStarter>()));
+    starter->EnsureInitialized();
+    EXPECT_TRUE(starter->initialized);
+    EXPECT_EQ(starter->hud, hud);
+    EXPECT_EQ(hud->hudCamera->get_clearFlags(), OrvexEngine::CameraClearFlags::SolidColor);
+    const OrvexEngine::Color background = hud->hudCamera->get_backgroundColor();
+    EXPECT_EQ((std::vector<float>{background.r, background.g, background.b}), (std::vector<float>{0.25f, 0.25f, 0.25f}));
+
+    ObjectiveManager::Instance();
+    ObjectiveManager::ActiveObjectives->Clear();
+    ScriptRef<Objective> done = New<Objective>();
+    ScriptRef<Objective> open = New<Objective>();
+    ScriptRef<Objective> next = New<Objective>();
+    done->state = Objective::Complete;
+    for (const ScriptRef<Objective>& objective : {done, open, next}) ObjectiveManager::ActiveObjectives->Add(objective);
+    RaiseEvent(HUDController::ModeButtonChanged, false);   // the test hook the starter hears
+    EXPECT_FALSE(done->Finished);
+    EXPECT_TRUE(open->Finished);
+    EXPECT_FALSE(next->Finished);
+    ObjectiveManager::ActiveObjectives->Clear();
+    starter->set_enabled(false);
+}
+
+TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHintKeepsPlayFromTheFingers) {
+    hud->hintPopup = Probe("hint");
+    hud->hintPopup->get_gameObject()->SetActive(false);
+    TakeLines();
+    hud->OnHintRequested(1, New<Objective>());
+    ScriptRef<Objective> second = New<Objective>();
+    hud->OnHintRequested(2, second);
+    EXPECT_EQ(hud->pendingHintData, second);
+    EXPECT_EQ(hud->pendingHintIndex, 2);
+    hud->CancelInvoke();
+    hud->ShowPendingHint();
+    hud->ShowPendingHint();   // the hint went with the first showing
+    EXPECT_FALSE(hud->pendingHintData);
+    EXPECT_EQ(TakeLines(), (Lines{"hint shown", "GamePaused"}));
+
+    // Play requested while the hint is open leaves the fingers off until it closes.
+    hud->SetMenuContext(Context::Paused);
+    hud->SetMenuContext(Context::Playing);
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_TRUE(TakeLines().empty());
+    hud->OnHintClosed();
+    EXPECT_EQ(TakeLines(), (Lines{"hint hidden", "GameResumed"}));
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+    OrvexTest::ReleaseMadeManager(SoundManager::instance);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
