@@ -97,6 +97,17 @@ void ToggleStaticEvent(const char* className, const char* event, bool subscribe,
     CallMember(klass, nullptr, ((subscribe ? "add_" : "remove_") + std::string(event)).c_str(), {handler});
 }
 
+// A reference field of another screen's component, set by its name.
+void SetMember(const ScriptRef<OrvexEngine::MonoBehaviour>& panel, const char* field, const ScriptRef<ScriptObject>& value) {
+    if (!IsLive(panel)) return;
+    ScriptField* record = panel->GetClass()->FindField(field);
+    if (!record || record->isStatic) {
+        LogWarningLine(std::string("HUD: ") + panel->GetClass()->name + " has no field " + field);
+        return;
+    }
+    StoreBoxedValue(record->kind, record->GetFieldClass(), value.Object(), reinterpret_cast<char*>(panel.Object()) + record->offset);
+}
+
 void SetObjectActive(const ScriptRef<OrvexEngine::Component>& component, bool active) {
     if (IsLive(component)) component->get_gameObject()->SetActive(active);
 }
@@ -161,10 +172,8 @@ void HUDController::BuildPanels() {
     hintPopup = behaviourOf(built[5].object);
 
     const ScriptRef<HUDController> self(this);
-    if (IsLive(pausePanel)) {
-        ORVEX_FILE_ID::Call(pausePanel, "set_hud", {self});
-        ORVEX_FILE_ID::Call(pausePanel, "set_prompt", {pauseDetail});
-    }
+    ORVEX_FILE_ID::SetMember(pausePanel, "hud", self);
+    ORVEX_FILE_ID::SetMember(pausePanel, "prompt", pauseDetail);
     ORVEX_FILE_ID::Call(levelCompletePanel, "add_QuitRequested", {BindDelegate<System::Action<>>(self, "OnQuitPressed")});
     ORVEX_FILE_ID::Call(levelCompletePanel, "add_RetryRequested", {BindDelegate<System::Action<>>(self, "OnRetryPressed")});
     if (IsLive(retryPanel))

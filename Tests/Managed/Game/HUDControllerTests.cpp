@@ -197,6 +197,7 @@ protected:
         OrvexTest::ReleaseMadeManager(LevelSceneDirectory::instance);
         OrvexTest::ReleaseMadeManager(ObjectiveManager::SingletonInstance);
         OrvexTest::ReleaseMadeManager(ProgressManager::instance);
+        OrvexTest::ReleaseMadeManager(SoundManager::instance);
         LevelManager::CurrentRecord = nullptr;
         SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
         Object::DestroySingleObject(m_Quality);
@@ -509,7 +510,6 @@ TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHint
     EXPECT_EQ(TakeLines(), (Lines{"hint hidden", "GameResumed"}));
     RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
-    OrvexTest::ReleaseMadeManager(SoundManager::instance);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

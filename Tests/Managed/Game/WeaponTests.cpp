@@ -12,6 +12,7 @@
 #include "Managed/Game/PlainProjectile.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Tests/Managed/Game/ShotWorld.h"
 
