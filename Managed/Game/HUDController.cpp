@@ -55,10 +55,6 @@ namespace {
 namespace ORVEX_FILE_ID {
 
 using Args = std::vector<ScriptRef<ScriptObject>>;
-using OrvexEngine::GameObject;
-using OrvexEngine::Vector2;
-using OrvexEngine::Vector3;
-using Plugins::TouchGestures;
 
 constexpr float kFailureDelay = 1.5f;
 // A view ray whose depth component is below this runs along the ground and meets it nowhere.
