@@ -49,12 +49,12 @@ void CaptureWeapon::CreatePool() {
 }
 
 void CaptureWeapon::ConnectInput(bool add) {
-    if (TapFire) Connect<Signal>(add ? &HUDController::add_FireTapped : &HUDController::remove_FireTapped, "FireAtAim");
+    if (TapFire) Connect<Signal>(add ? &HUDController::add_FireAreaTapped : &HUDController::remove_FireAreaTapped, "FireAtAim");
     if (HoldFire) {
-        Connect<Signal>(add ? &HUDController::add_FireButtonDown : &HUDController::remove_FireButtonDown, "StartFiring");
-        Connect<Signal>(add ? &HUDController::add_FireButtonUp : &HUDController::remove_FireButtonUp, "StopFiring");
+        Connect<Signal>(add ? &HUDController::add_FireAreaDown : &HUDController::remove_FireAreaDown, "StartFiring");
+        Connect<Signal>(add ? &HUDController::add_FireAreaUp : &HUDController::remove_FireAreaUp, "StopFiring");
     }
-    if (PointFire) Connect<Signal>(add ? &HUDController::add_FireReleased : &HUDController::remove_FireReleased, "Repress");
+    if (PointFire) Connect<Signal>(add ? &HUDController::add_FireAreaLeft : &HUDController::remove_FireAreaLeft, "Repress");
     HearFinishedShots(add);
     Subscribed = add;
 }

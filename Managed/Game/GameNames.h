@@ -22,6 +22,7 @@ inline constexpr char kAppManagerObject[] = "AppManager";
 inline constexpr char kProgressManagerObject[] = "ProgressManager";
 inline constexpr char kGameDataRegistryObject[] = "GameDataRegistry";
 inline constexpr char kLevelManagerObject[] = "LevelManager";
+inline constexpr char kLevelSceneDirectoryObject[] = "LevelSceneDirectory";
 inline constexpr char kSoundManagerObject[] = "SoundManager";
 // The sound manager's sources: the music's, and the effects' names before their pool index.
 inline constexpr char kMusicSourceName[] = "Music";
@@ -212,6 +213,24 @@ inline constexpr char kLoadTargetMethod[] = "LoadTarget";
 inline constexpr char kLevelSceneWord[] = "Level";
 // The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
 inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
+
+// The head-up display: its panels' prefabs after the layout suffix, its failure coroutine and
+// pending hint started by name, and the menu request that a request button's press calls.
+inline constexpr char kHudFailureCoroutine[] = "FailureSequence";
+inline constexpr char kHudHintPopupResource[] = "HUD_HintPopup";
+inline constexpr char kHudLevelCompleteResource[] = "HUD_LevelComplete";
+inline constexpr char kHudNoticeResource[] = "HUD_Notice";
+inline constexpr char kHudPauseDetailResource[] = "HUD_PauseDetail";
+inline constexpr char kHudPausePanelResource[] = "HUD_PauseMenu";
+inline constexpr char kHudRetryPanelResource[] = "HUD_RetryPanel";
+inline constexpr char kHudShowHintMethod[] = "ShowPendingHint";
+inline constexpr char kUiRequestPressMethod[] = "RequestMenu";
+// The level test starter: the display's object it looks for, the level it selects and its test
+// enemy's object.
+inline constexpr char kLevelTestEnemyObject[] = "TestEnemy";
+inline constexpr char kLevelTestHudObject[] = "HUD";
+inline constexpr char kLevelTestLevel[] = "testPlanet";
+inline constexpr char kLevelTestSector[] = "testSector";
 
 // The first play: its key and value, and the played-once counter.
 inline constexpr char kFirstPlayKey[] = "firstPlay";

@@ -1,33 +1,788 @@
 #include "Managed/Game/HUDController.h"
 
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/BattleController.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/GameConstants.h"
+#include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelResult.h"
+#include "Managed/Game/LevelSceneDirectory.h"
+#include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/TutorialStep.h"
+#include "Managed/Game/UI_Gameplay_ItemSelector.h"
+#include "Managed/Game/UI_TutorialPopup.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationState.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/ParticleEmitter.h"
+#include "Managed/OrvexEngine/Physics.h"
+#include "Managed/OrvexEngine/Ray.h"
+#include "Managed/OrvexEngine/RaycastHit.h"
+#include "Managed/OrvexEngine/Resources.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UIWidget.h"
+#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
+#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace Game {
 
-void HUDController::RaiseLevelFinished(bool completed) { RaiseEvent(LevelFinished, completed); }
+namespace {
+namespace ORVEX_FILE_ID {
 
-void HUDController::SetHudMode(int32_t mode) {
-    if (mode != hudMode) {
-        if (mode == kPlayMode) RaiseEvent(OverlayClosed);
-        else if (mode != 6 && mode != 7) RaiseEvent(OverlayOpened);
+using Args = std::vector<ScriptRef<ScriptObject>>;
+
+constexpr float kFailureDelay = 1.5f;
+// A view ray whose depth component is below this runs along the ground and meets it nowhere.
+constexpr float kParallelLimit = 1e-6f;
+constexpr int32_t kFailureTrack = 4;
+constexpr float kFailureTrackStep = 0.1f;
+constexpr int32_t kObjectiveCount = 3;
+constexpr int32_t kTestEntryValue = 12345;
+constexpr char kTestEntryFirst[] = "hudTestSector";
+constexpr char kTestEntrySecond[] = "hudTestLevel";
+constexpr char kSpareSceneMissing[] = "HUD: the game constants name no third scene";
+
+template <class T> ScriptRef<ScriptObject> Boxed(T value) {
+    return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value);
+}
+
+// The panels of the other screens are reached by their members' names: a panel without the member
+// is told in the log and skipped.
+void CallMember(ScriptClass* klass, ScriptObject* self, const char* member, Args args = {}) {
+    if (!klass) return;
+    if (!BindMethod(klass, member, self != nullptr, args)) {
+        LogWarningLine(std::string("HUD: ") + klass->name + " has no " + member);
+        return;
     }
-    hudMode = mode;
+    InvokeMember(klass, member, self, args);
+}
+
+void Call(const ScriptRef<OrvexEngine::MonoBehaviour>& panel, const char* member, Args args = {}) {
+    if (IsLive(panel)) CallMember(panel->GetClass(), panel.Object(), member, std::move(args));
+}
+
+// A class-wide event of a screen that may not be in this program.
+void ToggleStaticEvent(const char* className, const char* event, bool subscribe, const ScriptRef<ScriptObject>& handler) {
+    ScriptClass* klass = Domain::Get()->FindClass("", className);
+    if (!klass) return;
+    CallMember(klass, nullptr, ((subscribe ? "add_" : "remove_") + std::string(event)).c_str(), {handler});
+}
+
+// A reference field of another screen's component, set by its name.
+void SetMember(const ScriptRef<OrvexEngine::MonoBehaviour>& panel, const char* field, const ScriptRef<ScriptObject>& value) {
+    if (!IsLive(panel)) return;
+    ScriptField* record = panel->GetClass()->FindField(field);
+    if (!record || record->isStatic) {
+        LogWarningLine(std::string("HUD: ") + panel->GetClass()->name + " has no field " + field);
+        return;
+    }
+    StoreBoxedValue(record->kind, record->GetFieldClass(), value.Object(), reinterpret_cast<char*>(panel.Object()) + record->offset);
+}
+
+void SetObjectActive(const ScriptRef<OrvexEngine::Component>& component, bool active) {
+    if (IsLive(component)) component->get_gameObject()->SetActive(active);
+}
+
+template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
+                               const ScriptRef<HUDController>& self, const char* method) {
+    (subscribe ? add : remove)(BindDelegate<D>(self, method));
+}
+
+}  // namespace ORVEX_FILE_ID
+}  // namespace
+
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using Plugins::TouchGestures;
+using GameObjectRef = HUDController::GameObjectRef;
+
+void HUDController::ctor() {
+    selectedIndex = -1;
+    menuContext = MenuContext::Playing;
+    hintDelay = 0.75f;
+    fireFinger = -1;
+    turnFinger = -1;
+    rayLength = 8448;
+    openPopups = New<System::Dictionary<Str, GameObjectRef>>();
+}
+
+void HUDController::Awake() {
+    battleController = BattleController::instance;
+    Instance = this;
+    // The tutorial's touch-forwarding flag and its counter are cleared here once the tutorial state
+    // exists; until then no touch is forwarded (RaiseScreenTouched).
+}
+
+// ---- building and wiring -------------------------------------------------------------------------
+
+void HUDController::BuildPanels() {
+    struct Built { const char* resource; GameObjectRef object; };
+    Built built[] = {{Names::kHudNoticeResource, {}}, {Names::kHudPausePanelResource, {}},
+                     {Names::kHudLevelCompleteResource, {}}, {Names::kHudRetryPanelResource, {}},
+                     {Names::kHudPauseDetailResource, {}}, {Names::kHudHintPopupResource, {}}};
+    for (Built& panel : built) {
+        const Str path = System::String::Concat(DeviceProfile::ResourceSuffix(), Name<Names::kLayoutPathSeparator>(),
+                                                ScriptString::FromUtf8(panel.resource));
+        ScriptRef<OrvexEngine::GameObject> prefab = as_cast<OrvexEngine::GameObject>(OrvexEngine::Resources::Load(path));
+        if (!IsLive(prefab)) {
+            // Handing none to add-child would make an empty panel: the panel is left out.
+            LogErrorLine("HUD: no panel prefab at " + ToUtf8(path));
+            continue;
+        }
+        panel.object = UIToolkit::UITools::AddChild(hudRoot, prefab);
+    }
+    // Each panel's script is the first behaviour on its object.
+    const auto behaviourOf = [](const GameObjectRef& object) {
+        return IsLive(object) ? object->GetComponent<OrvexEngine::MonoBehaviour>() : nullptr;
+    };
+    noticeWidget = behaviourOf(built[0].object);
+    pausePanel = behaviourOf(built[1].object);
+    levelCompletePanel = behaviourOf(built[2].object);
+    retryPanel = built[3].object;
+    pauseDetail = behaviourOf(built[4].object);
+    hintPopup = behaviourOf(built[5].object);
+
+    const ScriptRef<HUDController> self(this);
+    ORVEX_FILE_ID::SetMember(pausePanel, "hud", self);
+    ORVEX_FILE_ID::SetMember(pausePanel, "prompt", pauseDetail);
+    ORVEX_FILE_ID::Call(levelCompletePanel, "add_QuitRequested", {BindDelegate<System::Action<>>(self, "OnQuitPressed")});
+    ORVEX_FILE_ID::Call(levelCompletePanel, "add_RetryRequested", {BindDelegate<System::Action<>>(self, "OnRetryPressed")});
+    if (IsLive(retryPanel))
+        ORVEX_FILE_ID::Call(retryPanel->GetComponent<OrvexEngine::MonoBehaviour>(), "add_firstPressed",
+                            {BindDelegate<System::Action<>>(self, "RestartLevel")});
+}
+
+void HUDController::OnEnable() { SubscribeAll(); }
+
+void HUDController::OnDisable() { UnsubscribeAll(); }
+
+void HUDController::SubscribeAll() {
+    BuildPanels();
+    WireSources(true);
+}
+
+void HUDController::UnsubscribeAll() {
+    WireSources(false);
+    StopAllCoroutines();
+}
+
+void HUDController::WireSources(bool subscribe) {
+    const ScriptRef<HUDController> self(this);
+    using ORVEX_FILE_ID::Toggle;
+    // The progress manager's notice event joins here once the progress manager raises one.
+    if (subscribe) SubscribeGestures();
+    else UnsubscribeGestures();
+    Toggle(subscribe, &BattleController::add_TurnCancelled, &BattleController::remove_TurnCancelled, self, "StopTurning");
+    Toggle(subscribe, &BattleController::add_TurnInterrupted, &BattleController::remove_TurnInterrupted, self, "StopTurning");
+    Toggle(subscribe, &GameFlowController::add_LevelReady, &GameFlowController::remove_LevelReady, self, "OnLevelStarted");
+    Toggle(subscribe, &GameFlowController::add_OutcomeShown, &GameFlowController::remove_OutcomeShown, self, "OnLevelWon");
+    // The game flow raises no level-ended event yet; OnLevelEnded is registered for it.
+    Toggle(subscribe, &GameFlowController::add_LevelFailed, &GameFlowController::remove_LevelFailed, self, "StartFailureSequence");
+    Toggle(subscribe, &VYRN_Gameplay_UIRequest::add_MenuRequested, &VYRN_Gameplay_UIRequest::remove_MenuRequested, self,
+           "SetMenuContext");
+    if (!subscribe) battleController = nullptr;
+    Toggle(subscribe, &BuildingManager::add_BlocksRecounted, &BuildingManager::remove_BlocksRecounted, self, "OnBuildingCount");
+    ORVEX_FILE_ID::ToggleStaticEvent("UI_Gameplay_ResultsScreen", "ResultsFinished", subscribe,
+                                     BindDelegate<System::Action<>>(self, "OnResultsFinished"));
+    Toggle(subscribe, &TutorialStep::add_PopupFactory, &TutorialStep::remove_PopupFactory, self, "OpenTutorialPopup");
+    Toggle(subscribe, &TutorialStep::add_PopupHidden, &TutorialStep::remove_PopupHidden, self, "CloseTutorialPopup");
+    // The hint source's show-hint delegate joins here once the hint source exists (OnHintRequested).
+}
+
+void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }
+
+void HUDController::OnBuildingCount(int32_t count) { ORVEX_FILE_ID::Call(stepSlotBar, "Build", {ORVEX_FILE_ID::Boxed(count)}); }
+
+// ---- level flow ----------------------------------------------------------------------------------
+
+void HUDController::OnLevelStarted() {
+    LogLine("HUD: level started");
+    sceneChanger = get_gameObject()->GetComponent<SceneChanger>();
+    levelResultShown = false;
+    ORVEX_FILE_ID::SetObjectActive(pausePanel, false);
+    if (IsLive(itemSelector)) itemSelector->Setup();
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
+    if (IsLive(retryPanel)) retryPanel->SetActive(false);
+    PlayOwnClip(introClip);
+}
+
+void HUDController::PlayOwnClip(const ScriptRef<OrvexEngine::AnimationClip>& clip) {
+    ScriptRef<OrvexEngine::Animation> animation = get_animation();
+    if (!IsLive(animation) || !IsLive(clip)) return;
+    const Str name = clip->get_name();
+    if (IsLive(animation->get_Item(name))) animation->Play(name);
+}
+
+void HUDController::SetMenuContext(MenuContext next) {
+    if (next == menuContext) return;
+    const MenuContext previous = menuContext;
+    switch (next) {
+    case MenuContext::Playing: RaiseEvent(GameResumed); break;
+    case MenuContext::Restart: RaiseEvent(LevelRestarting); RestartLevel(); break;
+    case MenuContext::QuitToMap: QuitToMap(); break;
+    default: RaiseEvent(GamePaused); break;
+    }
+    ApplyMenuContext(next, previous);
+    menuContext = next;
+}
+
+void HUDController::ApplyMenuContext(MenuContext next, MenuContext previous) {
+    if (next == MenuContext::Playing && !hintOpen) SubscribeGestures();
+    else if (next != MenuContext::Playing) UnsubscribeGestures();
+    switch (next) {
+    case MenuContext::Paused: SetPausePanelVisible(true); break;
+    case MenuContext::LevelComplete: SetLevelCompletePanelVisible(true); break;
+    case MenuContext::LevelFailed: ShowRetryPanel(); break;
+    default: break;
+    }
+    switch (previous) {
+    case MenuContext::Paused: SetPausePanelVisible(false); break;
+    case MenuContext::LevelComplete: SetLevelCompletePanelVisible(false); break;
+    case MenuContext::LevelFailed: HideRetryPanel(); break;
+    default: break;
+    }
+    menuContext = next;
+}
+
+void HUDController::ResumeFromPause() { SetMenuContext(MenuContext::Playing); }
+
+void HUDController::OnRetryPressed() {
+    RaiseEvent(LevelFinished, levelCompleted);
+    SetMenuContext(MenuContext::Restart);
+}
+
+void HUDController::OnQuitPressed() {
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
+    levelCompleted = true;
+    RaiseEvent(LevelFinished, true);
+    LoadScene(GameConstants::get_SectorMapScene());
+}
+
+void HUDController::QuitToMap() { LoadScene(GameConstants::get_SectorMapScene()); }
+
+void HUDController::LoadScene(const Str& scene) {
+    if (!IsLive(sceneChanger)) {
+        LogErrorLine("HUD: no scene changer to leave for " + ToUtf8(scene));
+        return;
+    }
+    sceneChanger->targetScene = scene;
+    sceneChanger->LoadTargetScene();
+}
+
+void HUDController::RestartLevel() {
+    ScriptRef<ObjectiveManager> objectives = ObjectiveManager::Instance();
+    objectives->ResetLevel();
+    ScriptRef<PlanetDataVO> planet = PlanetTable::GetCurrentPlanet();
+    if (planet) objectives->InitObjectives(planet->id, ORVEX_FILE_ID::kObjectiveCount);
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, false);
+    if (!IsLive(sceneChanger)) return;
+    const Str scene = LevelSceneDirectory::Instance()->GetLevelSceneName();
+    sceneChanger->targetScene = scene;
+    LogLine("HUD: restarting " + ToUtf8(scene));
+    sceneChanger->LoadTargetScene();
+}
+
+void HUDController::GoToSecondaryScene() {
+    if (!IsLive(sceneChanger)) return;
+    ScriptRef<GameConstants::SceneTable> scenes = GameConstants::get_SceneNames();
+    if (!scenes || scenes->GetLength() < 3) {
+        LogErrorLine(ORVEX_FILE_ID::kSpareSceneMissing);
+        return;
+    }
+    LoadScene(scenes->Get(2));
+}
+
+Enumerator HUDController::FailureSequence() {
+    levelCompleted = false;
+    auto wait = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kFailureDelay);
+    co_yield wait;
+    SetMenuContext(MenuContext::LevelFailed);
+    SoundManager::PlayMusic(ORVEX_FILE_ID::kFailureTrack, ORVEX_FILE_ID::kFailureTrackStep);
+}
+
+// ---- panels --------------------------------------------------------------------------------------
+
+void HUDController::ShowRetryPanel() {
+    LogLine("HUD: level failed");
+    if (IsLive(retryPanel)) retryPanel->SetActive(true);
+    RaiseEvent(GamePaused);
+    ObjectiveManager::Instance()->ResetLevel();
+}
+
+void HUDController::HideRetryPanel() {
+    if (IsLive(retryPanel)) retryPanel->SetActive(false);
+    RaiseEvent(LevelFinished, levelCompleted);
+}
+
+void HUDController::SetPausePanelVisible(bool show) {
+    LogLine(show ? "HUD: pause menu shown" : "HUD: pause menu hidden");
+    if (!IsLive(pausePanel)) return;
+    ORVEX_FILE_ID::SetObjectActive(pausePanel, show);
+    if (show) ORVEX_FILE_ID::Call(pausePanel, "Refresh");
+}
+
+void HUDController::SetLevelCompletePanelVisible(bool show) {
+    if (!IsLive(levelCompletePanel)) return;
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, show);
+    if (!show) return;
+    // The level's won notice and its end notice both open the panel: the result is computed and
+    // reported once a level.
+    if (!levelResultShown) {
+        levelResultShown = true;
+        ORVEX_FILE_ID::Call(levelCompletePanel, "ShowResult", {LevelManager::Instance()->ComputeResult()});
+        ORVEX_FILE_ID::Call(levelCompletePanel, "StartSummary");
+        AppManager::Instance()->OnLevelFinished(true);
+    }
+    PlayOwnClip(outroClip);
+}
+
+void HUDController::ShowLevelCompleteForTest(bool show) {
+    HideInLevelWidget();
+    LevelManager::Instance();
+    LevelManager::SetRecordBest(Name<ORVEX_FILE_ID::kTestEntryFirst>(), Name<ORVEX_FILE_ID::kTestEntrySecond>(),
+                                ORVEX_FILE_ID::kTestEntryValue);
+    if (!IsLive(levelCompletePanel)) return;
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, show);
+    if (!show) return;
+    ORVEX_FILE_ID::Call(levelCompletePanel, "ShowResult", {LevelManager::Instance()->LastResult});
+    ORVEX_FILE_ID::Call(levelCompletePanel, "StartSummary");
+    PlayOwnClip(outroClip);
+}
+
+void HUDController::HideInLevelWidget() {
+    if (!IsLive(inLevelWidget)) return;
+    ORVEX_FILE_ID::Call(inLevelWidget, "StopAnimation");
+    ORVEX_FILE_ID::SetObjectActive(inLevelWidget, false);
+}
+
+void HUDController::OnLevelWon(bool value) {
+    advanceOnResults = value;
+    HideInLevelWidget();
+    SetLevelCompletePanelVisible(true);
+}
+
+void HUDController::OnLevelEnded() {
+    HideInLevelWidget();
+    SetLevelCompletePanelVisible(true);
+}
+
+void HUDController::OnResultsFinished() {
+    LogLine("HUD: results finished");
+    if (!advanceOnResults) {
+        if (ResultsClosed) {
+            LogLine("HUD: results closed");
+            RaiseEvent(ResultsClosed);
+        }
+        return;
+    }
+    LogLine("HUD: level complete after the results");
+    CompleteLevelAfterResults();
+}
+
+void HUDController::CompleteLevelAfterResults() {
+    levelCompleted = true;
+    AppManager::Instance()->OnLevelFinished(true);
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, true);
+    RaiseEvent(LevelCompleteShown);
+}
+
+// ---- pop-ups and hints ---------------------------------------------------------------------------
+
+ScriptRef<UI_TutorialPopup> HUDController::OpenTutorialPopup(const Str& key, const ScriptRef<OrvexEngine::Transform>& prefab) {
+    if (!key || openPopups->ContainsKey(key)) return nullptr;
+    if (!IsLive(prefab)) {
+        LogErrorLine("HUD: no pop-up prefab for " + ToUtf8(key));
+        return nullptr;
+    }
+    ScriptRef<OrvexEngine::GameObject> popup = UIToolkit::UITools::AddChild(hudRoot, prefab->get_gameObject());
+    openPopups->set_Item(key, popup);
+    return popup->GetComponent<UI_TutorialPopup>();
+}
+
+void HUDController::CloseTutorialPopup(const Str& key) {
+    LogLine("HUD: closing pop-up " + ToUtf8(key));
+    if (key && openPopups->Remove(key)) return;
+    LogWarningLine("HUD: no open pop-up " + ToUtf8(key));
+}
+
+void HUDController::OnHintRequested(int32_t index, const ScriptRef<ScriptObject>& data) {
+    LogLine("HUD: hint " + std::to_string(index) + " requested");
+    pendingHintIndex = index;
+    pendingHintData = data;
+    Invoke(Name<Names::kHudShowHintMethod>(), hintDelay);
+}
+
+void HUDController::ShowPendingHint() {
+    if (pendingHintData && IsLive(hintPopup)) {
+        ORVEX_FILE_ID::Call(hintPopup, "Fill", {ORVEX_FILE_ID::Boxed(pendingHintIndex), pendingHintData});
+        ORVEX_FILE_ID::SetObjectActive(hintPopup, true);
+        ORVEX_FILE_ID::Call(hintPopup, "PlayOpen");
+        const ScriptRef<HUDController> self(this);
+        ORVEX_FILE_ID::CallMember(hintPopup->GetClass(), nullptr, "add_HintClosed", {BindDelegate<System::Action<>>(self, "OnHintClosed")});
+        hintOpen = true;
+        RaiseEvent(GamePaused);
+        SoundManager::Instance()->ResumeAudio(false, true);
+        UnsubscribeGestures();
+    }
+    pendingHintData = nullptr;
+}
+
+void HUDController::OnHintClosed() {
+    const ScriptRef<HUDController> self(this);
+    if (IsLive(hintPopup)) {
+        ORVEX_FILE_ID::CallMember(hintPopup->GetClass(), nullptr, "remove_HintClosed", {BindDelegate<System::Action<>>(self, "OnHintClosed")});
+        ORVEX_FILE_ID::SetObjectActive(hintPopup, false);
+    }
+    hintOpen = false;
+    RaiseEvent(GameResumed);
+    // Only play takes the fingers back; a hint closed over a paused context leaves them off.
+    if (menuContext == MenuContext::Playing) SubscribeGestures();
+}
+
+// ---- accessors and scene-bound helpers -----------------------------------------------------------
+
+int32_t HUDController::GetSelectedIndex() { return selectedIndex; }
+
+void HUDController::SetSelectedIndex(int32_t value) {
+    LogLine("HUD: selected index " + std::to_string(value));
+    selectedIndex = value;
+}
+
+void HUDController::SetAdvanceOnResults(bool value) { advanceOnResults = value; }
+
+void HUDController::SetTurningFlag(int32_t side) {
+    if (side == 0) turningLeft = 1;
+    else if (side == 1) turningRight = 1;
+}
+
+void HUDController::TintGreen(const ScriptRef<UIToolkit::UIWidget>& widget) {
+    if (IsLive(widget)) widget->set_color(OrvexEngine::Color::get_green());
+}
+
+void HUDController::TintRed(const ScriptRef<UIToolkit::UIWidget>& widget) {
+    if (!IsLive(widget)) return;
+    LogLine("HUD: red tint on " + ToUtf8(widget->get_name()));
+    widget->set_color(OrvexEngine::Color::get_red());
+}
+
+bool HUDController::EmitOnTarget(Vector2 position, const GameObjectRef& target) {
+    GameObjectRef hit = PickObject(position);
+    if (!IsLive(hit) || hit != target) return false;
+    EmitParticles(hit);
+    return true;
+}
+
+void HUDController::EmitParticles(const GameObjectRef& target) {
+    if (!IsLive(target)) return;
+    ScriptRef<OrvexEngine::ParticleEmitter> emitter = target->GetComponent<OrvexEngine::ParticleEmitter>();
+    if (IsLive(emitter)) emitter->Emit();
+}
+
+bool HUDController::HitsAnything(Vector2 position) {
+    ScriptRef<OrvexEngine::Camera> camera = OrvexEngine::Camera::get_main();
+    if (!IsLive(camera)) return false;
+    OrvexEngine::RaycastHit hit{};
+    const OrvexEngine::Ray ray = camera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
+    return OrvexEngine::Physics::Raycast(ray, hit, static_cast<float>(rayLength), OrvexEngine::Physics::kDefaultRaycastLayers);
+}
+
+Vector3 HUDController::ScreenToGroundPlane(Vector2 position) {
+    Vector3 point{};
+    if (!ScreenToGroundPlane(hudCamera, position, point)) LogWarningLine("HUD: the view ray never meets the ground");
+    return point;
+}
+
+bool HUDController::ScreenToGroundPlane(const ScriptRef<OrvexEngine::Camera>& camera, Vector2 position, Vector3& point) {
+    if (!IsLive(camera)) return false;
+    const OrvexEngine::Ray ray = camera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
+    const Vector3 origin = ray.get_origin();
+    const Vector3 direction = ray.get_direction();
+    if (std::fabs(direction.z) < ORVEX_FILE_ID::kParallelLimit) return false;
+    point = ray.GetPoint(-origin.z / direction.z);
+    return true;
+}
+
+void HUDController::SetPanelsActive(bool active) {
+    ORVEX_FILE_ID::SetObjectActive(pausePanel, active);
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, active);
+    if (IsLive(retryPanel)) retryPanel->SetActive(active);
+}
+
+void HUDController::SetPanelPairActive(bool complete, bool pause) {
+    ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, complete);
+    ORVEX_FILE_ID::SetObjectActive(pausePanel, pause);
+}
+
+void HUDController::Unsupported() { RaiseSystemException("Exception", "The operation is not supported."); }
+
+// ---- touch routing -------------------------------------------------------------------------------
+
+void HUDController::SubscribeGestures() {
+    if (gesturesSubscribed) return;
+    gesturesSubscribed = true;
+    const ScriptRef<HUDController> self(this);
+    TouchGestures::add_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
+    TouchGestures::add_FingerDragBegin(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnFingerDragBegin"));
+    TouchGestures::add_FingerDragMove(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnFingerDragMove"));
+    TouchGestures::add_FingerDragEnd(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnFingerDragEnd"));
+    TouchGestures::add_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnFingerDown"));
+    TouchGestures::add_FingerUp(BindDelegate<TouchGestures::FingerPositionTimeHandler>(self, "OnFingerUp"));
+    TouchGestures::add_FingerStationary(BindDelegate<TouchGestures::FingerPositionTimeHandler>(self, "OnFingerStationary"));
+}
+
+void HUDController::UnsubscribeGestures() {
+    gesturesSubscribed = false;
+    const ScriptRef<HUDController> self(this);
+    TouchGestures::remove_FingerTap(BindDelegate<TouchGestures::FingerTapHandler>(self, "OnFingerTap"));
+    TouchGestures::remove_FingerDragBegin(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnFingerDragBegin"));
+    TouchGestures::remove_FingerDragMove(BindDelegate<TouchGestures::FingerTwoPositionsHandler>(self, "OnFingerDragMove"));
+    TouchGestures::remove_FingerDragEnd(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnFingerDragEnd"));
+    TouchGestures::remove_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(self, "OnFingerDown"));
+    TouchGestures::remove_FingerUp(BindDelegate<TouchGestures::FingerPositionTimeHandler>(self, "OnFingerUp"));
+    TouchGestures::remove_FingerStationary(BindDelegate<TouchGestures::FingerPositionTimeHandler>(self, "OnFingerStationary"));
+}
+
+GameObjectRef HUDController::PickObject(Vector2 position) {
+    if (!IsLive(hudCamera)) return nullptr;
+    OrvexEngine::RaycastHit hit{};
+    const OrvexEngine::Ray ray = hudCamera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
+    if (!OrvexEngine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), OrvexEngine::Physics::kDefaultRaycastLayers))
+        return nullptr;
+    ScriptRef<OrvexEngine::Collider> collider = hit.get_collider();
+    return IsLive(collider) ? collider->get_gameObject() : nullptr;
+}
+
+void HUDController::StartTurning(int32_t side, float strength) {
+    if (side == 0) {
+        turningLeft = 1;
+        RaiseEvent(TurnLeftPressed);
+    } else if (side == 1) {
+        turningRight = 1;
+        RaiseEvent(TurnRightPressed);
+    } else {
+        return;
+    }
+    if (IsLive(battleController)) battleController->BeginTurn(strength, side);
+}
+
+void HUDController::StopTurning() {
+    if (IsLive(battleController)) battleController->EndTurn();
+}
+
+void HUDController::StopTurningIfHeld() {
+    if (turningLeft >= 1) {
+        turningLeft = 0;
+        StopTurning();
+    } else if (turningRight >= 1) {
+        turningRight = 0;
+        StopTurning();
+    }
+}
+
+bool HUDController::ReleaseTurnFinger(int32_t finger) {
+    if (finger != turnFinger) return false;
+    StopTurningIfHeld();
+    turnFinger = -1;
+    return true;
+}
+
+void HUDController::ReleaseTurnButtonUnder(Vector2 position) {
+    GameObjectRef hit = PickObject(position);
+    if (!IsLive(hit)) return;
+    if (hit == turnLeftButton) {
+        turningLeft = 0;
+        if (turningRight == 0) StopTurning();
+    } else if (hit == turnRightButton) {
+        turningRight = 0;
+        if (turningLeft == 0) StopTurning();
+    }
+}
+
+void HUDController::RaiseScreenTouched(Vector2 position) {
+    // Forwarded only while the tutorial asks for touches; its flag lands with the tutorial state.
+    constexpr bool kTutorialForwardsTouches = false;
+    if (kTutorialForwardsTouches && ScreenTouched) RaiseEvent(ScreenTouched, position);
+}
+
+void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
+    GameObjectRef hit = PickObject(position);
+    if (IsLive(hit)) {
+        if (hit == fireArea && FireAreaDown) {
+            fireFinger = finger;
+            RaiseEvent(FireAreaDown);
+        }
+        if (hit == modeButton) RaiseEvent(ModeButtonChanged, true);
+        if (hit == turnLeftButton) {
+            StartTurning(0, 1.0f);
+            turnFinger = finger;
+        } else if (hit == turnRightButton) {
+            StartTurning(1, 1.0f);
+            turnFinger = finger;
+        }
+    }
+    RaiseScreenTouched(position);
+}
+
+void HUDController::OnFingerUp(int32_t finger, Vector2 position, float) {
+    if (IsLive(modeButton) && PickObject(position) == modeButton) LogLine("HUD: mode button released");
+    if (finger == fireFinger) {
+        fireFinger = -1;
+        RaiseEvent(FireAreaUp);
+    } else if (!ReleaseTurnFinger(finger)) {
+        ReleaseTurnButtonUnder(position);
+    }
+}
+
+void HUDController::OnFingerTap(int32_t, Vector2 position, int32_t tapCount) {
+    GameObjectRef hit = PickObject(position);
+    if (IsLive(hit) && tapCount == 1) {
+        if (hit == modeButton) RaiseEvent(ModeButtonChanged, false);
+        else if (FireAreaTapped && hit == fireArea) RaiseEvent(FireAreaTapped);
+        lastTapTarget = hit == turnLeftButton || hit == turnRightButton ? hit : nullptr;
+    }
+    RaiseScreenTouched(position);
+}
+
+void HUDController::OnFingerDragBegin(int32_t, Vector2, Vector2) {}
+
+void HUDController::OnFingerDragMove(int32_t finger, Vector2 position, Vector2) {
+    GameObjectRef hit = PickObject(position);
+    const bool hitLive = IsLive(hit);
+    if ((hitLive ? hit.Object() : nullptr) == (IsLive(dragTarget) ? dragTarget.Object() : nullptr)) return;
+    if (hitLive && hit == turnLeftButton) {
+        if (turningLeft == 0) {
+            if (turningRight > 0 && IsLive(battleController)) battleController->PlayRestPose();
+            turningRight = 0;
+            StartTurning(0, 1.0f);
+            turnFinger = finger;
+        }
+        return;
+    }
+    if (hitLive && hit == turnRightButton) {
+        if (turningRight == 0) {
+            if (turningLeft > 0 && IsLive(battleController)) battleController->PlayRestPose();
+            turningLeft = 0;
+            StartTurning(1, 1.0f);
+            turnFinger = finger;
+        }
+        return;
+    }
+    const bool fromTurnButton = IsLive(dragTarget) && (dragTarget == turnLeftButton || dragTarget == turnRightButton);
+    if (fromTurnButton) StopTurningIfHeld();
+    if (hitLive && hit == modeButton) {
+        RaiseEvent(ModeButtonChanged, true);
+    } else if (hitLive && hit == fireArea) {
+        fireFinger = finger;
+        if (FireAreaDown) RaiseEvent(FireAreaDown);
+    }
+    if (IsLive(dragTarget) && dragTarget == fireArea && FireAreaLeft) {
+        LogLine("HUD: drag left the fire area");
+        RaiseEvent(FireAreaLeft);
+    }
+    dragTarget = hitLive ? hit : nullptr;
+}
+
+void HUDController::OnFingerDragEnd(int32_t finger, Vector2 position) {
+    ReleaseTurnButtonUnder(position);
+    ReleaseTurnFinger(finger);
+    dragTarget = nullptr;
+}
+
+void HUDController::OnFingerStationary(int32_t finger, Vector2 position, float) {
+    if (finger != fireFinger || !FireAreaHeld) return;
+    Vector3 point{};
+    // A view ray parallel to the ground meets it nowhere: nothing is raised.
+    if (!ScreenToGroundPlane(OrvexEngine::Camera::get_main(), position, point)) return;
+    RaiseEvent(FireAreaHeld, point);
 }
 
 }  // namespace Game
 
 ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
-    c.event(ORVEX_STATIC_EVENT_OF(Public, LevelFinished)).event(ORVEX_STATIC_EVENT_OF(Public, GameResumed))
+    c.event(ORVEX_STATIC_EVENT_OF(Public, ElapsedTick)).event(ORVEX_STATIC_EVENT_OF(Public, LevelCompleteShown))
+     .event(ORVEX_STATIC_EVENT_OF(Public, LevelFinished)).event(ORVEX_STATIC_EVENT_OF(Public, ModeButtonChanged))
+     .event(ORVEX_STATIC_EVENT_OF(Public, TurnLeftPressed)).event(ORVEX_STATIC_EVENT_OF(Public, TurnRightPressed))
+     .event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalA)).event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalB))
+     .event(ORVEX_STATIC_EVENT_OF(Public, SpareWeaponSignal)).event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalC))
+     .event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalD)).event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalE))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FireAreaTapped)).event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalF))
+     .event(ORVEX_STATIC_EVENT_OF(Public, SpareSignalG)).event(ORVEX_STATIC_EVENT_OF(Public, FireAreaDown))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FireAreaUp)).event(ORVEX_STATIC_EVENT_OF(Public, FireAreaLeft))
+     .event(ORVEX_STATIC_EVENT_OF(Public, FireAreaHeld)).event(ORVEX_STATIC_EVENT_OF(Public, GameResumed))
      .event(ORVEX_STATIC_EVENT_OF(Public, ResultsClosed)).event(ORVEX_STATIC_EVENT_OF(Public, LevelRestarting))
      .event(ORVEX_STATIC_EVENT_OF(Public, GamePaused)).event(ORVEX_STATIC_EVENT_OF(Public, ScreenTouched))
-     .event(ORVEX_STATIC_EVENT_OF(Public, Tapped))
-     .event(ORVEX_STATIC_EVENT_OF(Public, FireTapped)).event(ORVEX_STATIC_EVENT_OF(Public, FireButtonDown))
-     .event(ORVEX_STATIC_EVENT_OF(Public, FireButtonUp)).event(ORVEX_STATIC_EVENT_OF(Public, FireReleased))
-     .event(ORVEX_STATIC_EVENT_OF(Public, AimPointSelected)).event(ORVEX_STATIC_EVENT_OF(Public, WorldTouched))
-     .event(ORVEX_STATIC_EVENT_OF(Public, OverlayOpened)).event(ORVEX_STATIC_EVENT_OF(Public, OverlayClosed))
-     .event(ORVEX_STATIC_EVENT_OF(Public, Respawned))
-     .event(ORVEX_STATIC_EVENT_OF(Public, LevelCompleteShown)).field(ORVEX_FIELD(Private, hudMode))
-     .method(ORVEX_STATIC_METHOD(Public, RaiseLevelFinished), {"completed"})
-     .method(ORVEX_STATIC_METHOD(Public, SetHudMode), {"mode"});
+     .field(ORVEX_FIELD(Public, Instance))
+     .field(ORVEX_FIELD(Public, noticeWidget)).field(ORVEX_FIELD(Public, hudRoot)).field(ORVEX_FIELD(Public, turnLeftButton))
+     .field(ORVEX_FIELD(Public, turnRightButton)).field(ORVEX_FIELD(Public, modeButton)).field(ORVEX_FIELD(Public, fireArea))
+     .field(ORVEX_FIELD(Public, stepSlotBar)).field(ORVEX_FIELD(Public, hudCamera)).field(ORVEX_FIELD(Private, battleController))
+     .field(ORVEX_FIELD(Public, pausePanel)).field(ORVEX_FIELD(Public, pauseDetail)).field(ORVEX_FIELD(Public, hintPopup))
+     .field(ORVEX_FIELD(Public, itemSelector)).field(ORVEX_FIELD(Public, inLevelWidget)).field(ORVEX_FIELD(Public, levelCompletePanel))
+     .field(ORVEX_FIELD(Public, introClip)).field(ORVEX_FIELD(Public, outroClip)).field(ORVEX_FIELD(Public, retryPanel))
+     .field(ORVEX_FIELD(Private, sceneChanger)).field(ORVEX_FIELD(Private, openPopups)).field(ORVEX_FIELD(Private, pendingHintData))
+     .field(ORVEX_FIELD(Private, lastTapTarget)).field(ORVEX_FIELD(Private, dragTarget)).field(ORVEX_FIELD(Private, advanceOnResults))
+     .field(ORVEX_FIELD(Private, levelCompleted)).field(ORVEX_FIELD(Private, selectedIndex)).field(ORVEX_FIELD(Private, menuContext))
+     .field(ORVEX_FIELD(Private, pendingHintIndex)).field(ORVEX_FIELD(Public, hintDelay)).field(ORVEX_FIELD(Private, fireFinger))
+     .field(ORVEX_FIELD(Private, turningLeft)).field(ORVEX_FIELD(Private, turningRight)).field(ORVEX_FIELD(Private, turnFinger))
+     .field(ORVEX_FIELD(Public, rayLength)).field(ORVEX_FIELD(Private, gesturesSubscribed)).field(ORVEX_FIELD(Private, hintOpen))
+     .field(ORVEX_FIELD(Private, levelResultShown))
+     .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Private, Awake))
+     .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
+     .method(ORVEX_METHOD(Private, SubscribeAll)).method(ORVEX_METHOD(Private, UnsubscribeAll))
+     .method(ORVEX_METHOD(Public, OnLevelStarted)).method(ORVEX_METHOD(Public, SetMenuContext), {"next"})
+     .method(ORVEX_METHOD(Public, ResumeFromPause)).method(ORVEX_METHOD(Public, OnRetryPressed))
+     .method(ORVEX_METHOD(Public, OnQuitPressed)).method(ORVEX_METHOD(Public, QuitToMap))
+     .method(ORVEX_METHOD(Public, RestartLevel)).method(ORVEX_METHOD(Public, GoToSecondaryScene))
+     .method(ORVEX_METHOD(Public, ShowRetryPanel)).method(ORVEX_METHOD(Public, HideRetryPanel))
+     .method(ORVEX_METHOD(Public, ShowLevelCompleteForTest), {"show"})
+     .method(ORVEX_METHOD(Public, SetPausePanelVisible), {"show"}).method(ORVEX_METHOD(Public, SetLevelCompletePanelVisible), {"show"})
+     .method(ORVEX_METHOD(Public, HideInLevelWidget)).method(ORVEX_METHOD(Public, OnLevelWon), {"value"})
+     .method(ORVEX_METHOD(Public, OnLevelEnded)).method(ORVEX_METHOD(Public, OnResultsFinished))
+     .method(ORVEX_METHOD(Public, CompleteLevelAfterResults))
+     .method(ORVEX_METHOD(Public, OpenTutorialPopup), {"key", "prefab"}).method(ORVEX_METHOD(Public, CloseTutorialPopup), {"key"})
+     .method(ORVEX_METHOD(Public, OnHintRequested), {"index", "data"}).method(ORVEX_METHOD(Public, ShowPendingHint))
+     .method(ORVEX_METHOD(Public, OnHintClosed)).method(ORVEX_METHOD(Public, OnBuildingCount), {"count"})
+     .method(ORVEX_METHOD(Public, StartFailureSequence))
+     .method(ORVEX_METHOD(Public, GetSelectedIndex)).method(ORVEX_METHOD(Public, SetSelectedIndex), {"value"})
+     .method(ORVEX_METHOD(Public, SetAdvanceOnResults), {"value"}).method(ORVEX_METHOD(Public, SetTurningFlag), {"side"})
+     .method(ORVEX_METHOD(Public, TintGreen), {"widget"}).method(ORVEX_METHOD(Public, TintRed), {"widget"})
+     .method(ORVEX_METHOD(Public, EmitOnTarget), {"position", "target"}).method(ORVEX_METHOD(Public, EmitParticles), {"target"})
+     .method(ORVEX_METHOD(Public, HitsAnything), {"position"})
+     .method(ORVEX_OVERLOAD(Public, ScreenToGroundPlane, OrvexEngine::Vector3(OrvexEngine::Vector2)), {"position"})
+     .method(ORVEX_METHOD(Public, SetPanelsActive), {"active"}).method(ORVEX_METHOD(Public, SetPanelPairActive), {"complete", "pause"})
+     .method(ORVEX_METHOD(Public, Unsupported))
+     .method(ORVEX_METHOD(Public, SubscribeGestures)).method(ORVEX_METHOD(Public, UnsubscribeGestures))
+     .method(ORVEX_METHOD(Public, OnFingerDown), {"finger", "position"})
+     .method(ORVEX_METHOD(Public, OnFingerUp), {"finger", "position", "held"})
+     .method(ORVEX_METHOD(Public, OnFingerTap), {"finger", "position", "tapCount"})
+     .method(ORVEX_METHOD(Public, OnFingerDragBegin), {"finger", "position", "delta"})
+     .method(ORVEX_METHOD(Public, OnFingerDragMove), {"finger", "position", "delta"})
+     .method(ORVEX_METHOD(Public, OnFingerDragEnd), {"finger", "position"})
+     .method(ORVEX_METHOD(Public, OnFingerStationary), {"finger", "position", "elapsed"})
+     .method(ORVEX_METHOD(Public, StopTurning)).method(ORVEX_METHOD(Public, PickObject), {"position"})
+     .method(ORVEX_METHOD(Public, FailureSequence));
 }

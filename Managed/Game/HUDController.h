@@ -1,21 +1,62 @@
-// The head-up display in its least form: its level-finished event, the screen-state requests
-// the game flow hears (results closed, paused, resumed, restarting), its screen-touch event, the
-// fire button's events, the overlay events of its mode and the vehicle's respawn.
-// The screens' issue builds the display.
+// The head-up display of a level scene: builds the level's panels, keeps the menu context, routes
+// the fingers to the battle controller and republishes them, with the screen's state, as its
+// class-wide events.
 #pragma once
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 
+#include <cstdint>
+
+namespace OrvexEngine { class AnimationClip; class Camera; class GameObject; class Transform; }
+namespace UIToolkit { class UIWidget; }
+
 namespace Game {
+
+class BattleController;
+class SceneChanger;
+class UI_Gameplay_ItemSelector;
+class UI_TutorialPopup;
 
 class HUDController final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(HUDController);
 public:
+    using MenuContext = VYRN_Gameplay_UIRequest::MenuContext;
+    using Str = ScriptRef<ScriptString>;
+    using GameObjectRef = ScriptRef<OrvexEngine::GameObject>;
+
+    static inline ScriptRef<HUDController> Instance;
+
+    // In declaration order. Events the display never raises are slots that other code may hear.
+    ORVEX_STATIC_EVENT(ElapsedTick, System::Action<float>);
+    ORVEX_STATIC_EVENT(LevelCompleteShown, System::Action<>);
     // Raised with whether the level was completed.
     ORVEX_STATIC_EVENT(LevelFinished, System::Action<bool>);
+    ORVEX_STATIC_EVENT(ModeButtonChanged, System::Action<bool>);
+    ORVEX_STATIC_EVENT(TurnLeftPressed, System::Action<>);
+    ORVEX_STATIC_EVENT(TurnRightPressed, System::Action<>);
+    // The player's vehicle hears it to respawn.
+    ORVEX_STATIC_EVENT(SpareSignalA, System::Action<>);
+    ORVEX_STATIC_EVENT(SpareSignalB, System::Action<>);
+    ORVEX_STATIC_EVENT(SpareWeaponSignal, System::Action<>);
+    // A touched world point, heard by touch-fire weapons.
+    ORVEX_STATIC_EVENT(SpareSignalC, System::Action<OrvexEngine::Vector3>);
+    // A tap's screen position (pixels, origin bottom-left), heard by the planet camera rig.
+    ORVEX_STATIC_EVENT(SpareSignalD, System::Action<float, float>);
+    ORVEX_STATIC_EVENT(SpareSignalE, System::Action<>);
+    ORVEX_STATIC_EVENT(FireAreaTapped, System::Action<>);
+    ORVEX_STATIC_EVENT(SpareSignalF, System::Action<>);
+    ORVEX_STATIC_EVENT(SpareSignalG, System::Action<>);
+    ORVEX_STATIC_EVENT(FireAreaDown, System::Action<>);
+    ORVEX_STATIC_EVENT(FireAreaUp, System::Action<>);
+    ORVEX_STATIC_EVENT(FireAreaLeft, System::Action<>);
+    // The ground point under the finger held on the fire area.
+    ORVEX_STATIC_EVENT(FireAreaHeld, System::Action<OrvexEngine::Vector3>);
     ORVEX_STATIC_EVENT(GameResumed, System::Action<>);
     // The results screen finished without the level won: the next wave is asked for.
     ORVEX_STATIC_EVENT(ResultsClosed, System::Action<>);
@@ -23,30 +64,122 @@ public:
     ORVEX_STATIC_EVENT(GamePaused, System::Action<>);
     // A touch's screen position, while the tutorial forwards touches.
     ORVEX_STATIC_EVENT(ScreenTouched, System::Action<OrvexEngine::Vector2>);
-    // A tap's screen position (pixels, origin bottom-left).
-    ORVEX_STATIC_EVENT(Tapped, System::Action<float, float>);
 
-    ORVEX_STATIC_EVENT(FireTapped, System::Action<>);
-    ORVEX_STATIC_EVENT(FireButtonDown, System::Action<>);
-    ORVEX_STATIC_EVENT(FireButtonUp, System::Action<>);
-    ORVEX_STATIC_EVENT(FireReleased, System::Action<>);
-    // Nothing raises it: aiming follows the vehicle's rig.
-    ORVEX_STATIC_EVENT(AimPointSelected, System::Action<OrvexEngine::Vector3>);
-    ORVEX_STATIC_EVENT(WorldTouched, System::Action<OrvexEngine::Vector3>);
-    ORVEX_STATIC_EVENT(OverlayOpened, System::Action<>);
-    ORVEX_STATIC_EVENT(OverlayClosed, System::Action<>);
-    ORVEX_STATIC_EVENT(Respawned, System::Action<>);
-    // The level-complete panel is showing.
-    ORVEX_STATIC_EVENT(LevelCompleteShown, System::Action<>);
+    // The panels of other screens are held as components and reached by their methods' names.
+    ScriptRef<OrvexEngine::MonoBehaviour> noticeWidget;
+    GameObjectRef hudRoot;
+    GameObjectRef turnLeftButton;
+    GameObjectRef turnRightButton;
+    GameObjectRef modeButton;
+    GameObjectRef fireArea;
+    ScriptRef<OrvexEngine::MonoBehaviour> stepSlotBar;
+    ScriptRef<OrvexEngine::Camera> hudCamera;
+    ScriptRef<BattleController> battleController;
+    ScriptRef<OrvexEngine::MonoBehaviour> pausePanel;
+    ScriptRef<OrvexEngine::MonoBehaviour> pauseDetail;
+    ScriptRef<OrvexEngine::MonoBehaviour> hintPopup;
+    ScriptRef<UI_Gameplay_ItemSelector> itemSelector;
+    ScriptRef<OrvexEngine::MonoBehaviour> inLevelWidget;
+    ScriptRef<OrvexEngine::MonoBehaviour> levelCompletePanel;
+    ScriptRef<OrvexEngine::AnimationClip> introClip;
+    ScriptRef<OrvexEngine::AnimationClip> outroClip;
+    GameObjectRef retryPanel;
+    ScriptRef<SceneChanger> sceneChanger;
+    ScriptRef<System::Dictionary<Str, GameObjectRef>> openPopups;
+    ScriptRef<ScriptObject> pendingHintData;
+    GameObjectRef lastTapTarget;
+    GameObjectRef dragTarget;
+    bool advanceOnResults;
+    bool levelCompleted;
+    int32_t selectedIndex;
+    MenuContext menuContext;
+    int32_t pendingHintIndex;
+    float hintDelay;
+    int32_t fireFinger;
+    int32_t turningLeft;
+    int32_t turningRight;
+    int32_t turnFinger;
+    int32_t rayLength;
+    // Whether the finger events reach the display now, so that they are never added twice.
+    bool gesturesSubscribed;
+    bool hintOpen;
+    // The level's result was computed and reported for this level.
+    bool levelResultShown;
 
-    // The display's current mode: 4 is play with no overlay open.
-    static constexpr int32_t kPlayMode = 4;
-    static inline int32_t hudMode;
+    void ctor();
 
-    static void RaiseLevelFinished(bool completed);
-    // A changed mode closes the overlay (play) or opens one (any mode but 6 and 7, whose screens
-    // handle themselves).
-    static void SetHudMode(int32_t mode);
+    void OnLevelStarted();
+    void SetMenuContext(MenuContext next);
+    void ResumeFromPause();
+    void OnRetryPressed();
+    void OnQuitPressed();
+    void QuitToMap();
+    void RestartLevel();
+    void GoToSecondaryScene();
+    void ShowRetryPanel();
+    void HideRetryPanel();
+    void ShowLevelCompleteForTest(bool show);
+    void SetPausePanelVisible(bool show);
+    void SetLevelCompletePanelVisible(bool show);
+    void HideInLevelWidget();
+    void OnLevelWon(bool value);
+    void OnLevelEnded();
+    void OnResultsFinished();
+    void CompleteLevelAfterResults();
+    ScriptRef<UI_TutorialPopup> OpenTutorialPopup(const Str& key, const ScriptRef<OrvexEngine::Transform>& prefab);
+    void CloseTutorialPopup(const Str& key);
+    void OnHintRequested(int32_t index, const ScriptRef<ScriptObject>& data);
+    void ShowPendingHint();
+    void OnHintClosed();
+    void OnBuildingCount(int32_t count);
+    void StartFailureSequence();
+    int32_t GetSelectedIndex();
+    void SetSelectedIndex(int32_t value);
+    void SetAdvanceOnResults(bool value);
+    void SetTurningFlag(int32_t side);
+    void TintGreen(const ScriptRef<UIToolkit::UIWidget>& widget);
+    void TintRed(const ScriptRef<UIToolkit::UIWidget>& widget);
+    bool EmitOnTarget(OrvexEngine::Vector2 position, const GameObjectRef& target);
+    void EmitParticles(const GameObjectRef& target);
+    bool HitsAnything(OrvexEngine::Vector2 position);
+    OrvexEngine::Vector3 ScreenToGroundPlane(OrvexEngine::Vector2 position);
+    void SetPanelsActive(bool active);
+    void SetPanelPairActive(bool complete, bool pause);
+    void Unsupported();
+    Enumerator FailureSequence();
+
+    // Touch routing.
+    void SubscribeGestures();
+    void UnsubscribeGestures();
+    void OnFingerDown(int32_t finger, OrvexEngine::Vector2 position);
+    void OnFingerUp(int32_t finger, OrvexEngine::Vector2 position, float held);
+    void OnFingerTap(int32_t finger, OrvexEngine::Vector2 position, int32_t tapCount);
+    void OnFingerDragBegin(int32_t finger, OrvexEngine::Vector2 position, OrvexEngine::Vector2 delta);
+    void OnFingerDragMove(int32_t finger, OrvexEngine::Vector2 position, OrvexEngine::Vector2 delta);
+    void OnFingerDragEnd(int32_t finger, OrvexEngine::Vector2 position);
+    void OnFingerStationary(int32_t finger, OrvexEngine::Vector2 position, float elapsed);
+    void StopTurning();
+    GameObjectRef PickObject(OrvexEngine::Vector2 position);
+    // False when the ray runs parallel to the plane z = 0 and never meets it.
+    static bool ScreenToGroundPlane(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::Vector2 position,
+                                    OrvexEngine::Vector3& point);
+
+private:
+    void Awake();
+    void OnEnable();
+    void OnDisable();
+    void SubscribeAll();
+    void UnsubscribeAll();
+    void BuildPanels();
+    void WireSources(bool subscribe);
+    void ApplyMenuContext(MenuContext next, MenuContext previous);
+    void PlayOwnClip(const ScriptRef<OrvexEngine::AnimationClip>& clip);
+    void LoadScene(const Str& scene);
+    void StartTurning(int32_t side, float strength);
+    void StopTurningIfHeld();
+    bool ReleaseTurnFinger(int32_t finger);
+    void ReleaseTurnButtonUnder(OrvexEngine::Vector2 position);
+    void RaiseScreenTouched(OrvexEngine::Vector2 position);
 };
 
 }  // namespace Game

@@ -62,13 +62,13 @@ void PlanetCameraRig::TakeRollSource() {
 void PlanetCameraRig::Subscribe() {
     const ScriptRef<PlanetCameraRig> self(this);
     AppManager::add_TargetChanged(BindDelegate<System::Action<ScriptRef<OrvexEngine::Transform>>>(self, "SetTarget"));
-    HUDController::add_Tapped(BindDelegate<System::Action<float, float>>(self, "TapAt"));
+    HUDController::add_SpareSignalD(BindDelegate<System::Action<float, float>>(self, "TapAt"));
 }
 
 void PlanetCameraRig::Unsubscribe() {
     const ScriptRef<PlanetCameraRig> self(this);
     AppManager::remove_TargetChanged(BindDelegate<System::Action<ScriptRef<OrvexEngine::Transform>>>(self, "SetTarget"));
-    HUDController::remove_Tapped(BindDelegate<System::Action<float, float>>(self, "TapAt"));
+    HUDController::remove_SpareSignalD(BindDelegate<System::Action<float, float>>(self, "TapAt"));
 }
 
 void PlanetCameraRig::SetTarget(const ScriptRef<OrvexEngine::Transform>& value) { target = value; }

@@ -119,7 +119,7 @@ void PlayerVehicle::OnEnable() {
     Stop(hitEffect);
     Stop(deathEffect);
     LogLine("PlayerVehicle: enabled");
-    HUDController::add_Respawned(BindDelegate<System::Action<>>(self, "OnRespawn"));
+    HUDController::add_SpareSignalA(BindDelegate<System::Action<>>(self, "OnRespawn"));
     Hazard::add_HazardRaised(BindDelegate<Hazard::HazardRaisedHandler>(self, "OnHazardHit"));
 }
 
@@ -131,7 +131,7 @@ void PlayerVehicle::OnDisable() {
         currentWeapon = nullptr;
     }
     if (body) body->remove_TouchBegan(BindDelegate<SurfaceBody::CollisionHandler>(self, "OnBodyTouched"));
-    HUDController::remove_Respawned(BindDelegate<System::Action<>>(self, "OnRespawn"));
+    HUDController::remove_SpareSignalA(BindDelegate<System::Action<>>(self, "OnRespawn"));
     Hazard::remove_HazardRaised(BindDelegate<Hazard::HazardRaisedHandler>(self, "OnHazardHit"));
     rig = nullptr;
     aimPivot = nullptr;

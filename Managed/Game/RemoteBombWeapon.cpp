@@ -57,14 +57,14 @@ void RemoteBombWeapon::AddCharges(int32_t) {}
 void RemoteBombWeapon::AddCharge() { LogLine("Remote bomb charges return only with a detonation"); }
 
 void RemoteBombWeapon::Subscribe() {
-    if (TapFire) Connect<Signal>(&HUDController::add_FireTapped, "FireAtAim");
-    if (HoldFire) Connect<Signal>(&HUDController::add_FireButtonDown, "FireAtAim");
+    if (TapFire) Connect<Signal>(&HUDController::add_FireAreaTapped, "FireAtAim");
+    if (HoldFire) Connect<Signal>(&HUDController::add_FireAreaDown, "FireAtAim");
     Connect<BoomsicleExplosionProjectile::DamageHandler>(&BoomsicleExplosionProjectile::add_EnemyDamaged, "OnEnemyDamaged");
 }
 
 void RemoteBombWeapon::Unsubscribe() {
-    if (TapFire) Connect<Signal>(&HUDController::remove_FireTapped, "FireAtAim");
-    if (HoldFire) Connect<Signal>(&HUDController::remove_FireButtonDown, "FireAtAim");
+    if (TapFire) Connect<Signal>(&HUDController::remove_FireAreaTapped, "FireAtAim");
+    if (HoldFire) Connect<Signal>(&HUDController::remove_FireAreaDown, "FireAtAim");
     Connect<BoomsicleExplosionProjectile::DamageHandler>(&BoomsicleExplosionProjectile::remove_EnemyDamaged, "OnEnemyDamaged");
 }
 

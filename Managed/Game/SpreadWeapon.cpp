@@ -26,9 +26,9 @@ void SpreadWeapon::ctor() {
     SpreadAngles3 = New<Angles>();
 }
 
-void SpreadWeapon::SubscribeHold() { Connect<System::Action<>>(&HUDController::add_FireButtonDown, "FireAtAim"); }
+void SpreadWeapon::SubscribeHold() { Connect<System::Action<>>(&HUDController::add_FireAreaDown, "FireAtAim"); }
 
-void SpreadWeapon::UnsubscribeHold() { Connect<System::Action<>>(&HUDController::remove_FireButtonDown, "FireAtAim"); }
+void SpreadWeapon::UnsubscribeHold() { Connect<System::Action<>>(&HUDController::remove_FireAreaDown, "FireAtAim"); }
 
 void SpreadWeapon::FireAtAim() {
     if (!IsIntervalElapsed()) return;

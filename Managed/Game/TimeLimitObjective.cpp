@@ -29,14 +29,14 @@ void TimeLimitObjective::ResetProgress() { remaining = limit; }
 
 void TimeLimitObjective::Subscribe() {
     Listen(&GameFlowController::add_Ticked, "OnGameEvent");
-    Listen(&HUDController::add_OverlayOpened, "OnOverlayOpened");
-    Listen(&HUDController::add_OverlayClosed, "OnOverlayClosed");
+    Listen(&HUDController::add_GamePaused, "OnOverlayOpened");
+    Listen(&HUDController::add_GameResumed, "OnOverlayClosed");
 }
 
 void TimeLimitObjective::Unsubscribe() {
     Listen(&GameFlowController::remove_Ticked, "OnGameEvent");
-    Listen(&HUDController::remove_OverlayOpened, "OnOverlayOpened");
-    Listen(&HUDController::remove_OverlayClosed, "OnOverlayClosed");
+    Listen(&HUDController::remove_GamePaused, "OnOverlayOpened");
+    Listen(&HUDController::remove_GameResumed, "OnOverlayClosed");
 }
 
 void TimeLimitObjective::OnGameEvent(float delta) {

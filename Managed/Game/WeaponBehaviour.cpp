@@ -187,37 +187,37 @@ void WeaponBehaviour::FindProjectileParent() {
 }
 
 void WeaponBehaviour::UnsubscribeHold() {
-    Connect<Signal>(&HUDController::remove_FireButtonDown, "StartFiring");
-    Connect<Signal>(&HUDController::remove_FireButtonUp, "StopFiring");
+    Connect<Signal>(&HUDController::remove_FireAreaDown, "StartFiring");
+    Connect<Signal>(&HUDController::remove_FireAreaUp, "StopFiring");
 }
 
 void WeaponBehaviour::SubscribeHold() {
-    Connect<Signal>(&HUDController::add_FireButtonDown, "StartFiring");
-    Connect<Signal>(&HUDController::add_FireButtonUp, "StopFiring");
+    Connect<Signal>(&HUDController::add_FireAreaDown, "StartFiring");
+    Connect<Signal>(&HUDController::add_FireAreaUp, "StopFiring");
 }
 
 void WeaponBehaviour::Unsubscribe() {
     if (!Subscribed) return;
-    if (TapFire) Connect<Signal>(&HUDController::remove_FireTapped, "FireAtAim");
+    if (TapFire) Connect<Signal>(&HUDController::remove_FireAreaTapped, "FireAtAim");
     if (HoldFire) UnsubscribeHold();
     if (PointFire) {
-        Connect<PointSignal>(&HUDController::remove_AimPointSelected, "FireAtPoint");
-        Connect<Signal>(&HUDController::remove_FireReleased, "StopFiringInput");
+        Connect<PointSignal>(&HUDController::remove_FireAreaHeld, "FireAtPoint");
+        Connect<Signal>(&HUDController::remove_FireAreaLeft, "StopFiringInput");
     }
-    if (TouchFire) Connect<PointSignal>(&HUDController::remove_WorldTouched, "FireAtPoint");
+    if (TouchFire) Connect<PointSignal>(&HUDController::remove_SpareSignalC, "FireAtPoint");
     HearFinishedShots(false);
     Subscribed = false;
 }
 
 void WeaponBehaviour::Subscribe() {
     if (Subscribed) return;
-    if (TapFire) Connect<Signal>(&HUDController::add_FireTapped, "FireAtAim");
+    if (TapFire) Connect<Signal>(&HUDController::add_FireAreaTapped, "FireAtAim");
     if (HoldFire) SubscribeHold();
     if (PointFire) {
-        Connect<PointSignal>(&HUDController::add_AimPointSelected, "FireAtPoint");
-        Connect<Signal>(&HUDController::add_FireReleased, "StopFiringInput");
+        Connect<PointSignal>(&HUDController::add_FireAreaHeld, "FireAtPoint");
+        Connect<Signal>(&HUDController::add_FireAreaLeft, "StopFiringInput");
     }
-    if (TouchFire) Connect<PointSignal>(&HUDController::add_WorldTouched, "FireAtPoint");
+    if (TouchFire) Connect<PointSignal>(&HUDController::add_SpareSignalC, "FireAtPoint");
     HearFinishedShots(true);
     Subscribed = true;
 }

@@ -207,10 +207,10 @@ TEST_F(AppManagerTest, ARemoteTextThatIsNoJsonOrLacksTheKeyHands1000On) {
 TEST_F(AppManagerTest, TheLevelFinishedEventReachesTheManagerWhileItIsEnabled) {
     MakeConfig();
     ScriptRef<AppManager> manager = AppManager::Instance();
-    Game::HUDController::RaiseLevelFinished(true);
+    RaiseEvent(Game::HUDController::LevelFinished, true);
     EXPECT_TRUE(manager->get_LastLevelCompleted());
     manager->set_enabled(false);
-    Game::HUDController::RaiseLevelFinished(false);
+    RaiseEvent(Game::HUDController::LevelFinished, false);
     EXPECT_TRUE(manager->get_LastLevelCompleted());
 }
 

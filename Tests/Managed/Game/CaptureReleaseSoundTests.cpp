@@ -50,10 +50,10 @@ protected:
     }
     // Charges for that many frames and lets go; answers the one-shots the release started.
     size_t ReleaseAfter(int frames) {
-        RaiseEvent(HUDController::FireButtonDown);
+        RaiseEvent(HUDController::FireAreaDown);
         world.Frames(frames);
         StopEffects();
-        RaiseEvent(HUDController::FireButtonUp);
+        RaiseEvent(HUDController::FireAreaUp);
         size_t count = 0;
         for (int32_t i = 0; sounds->effectSources && i < sounds->effectSources->get_Count(); ++i)
             count += ScriptingObjectToObject<::AudioSource>(sounds->effectSources->get_Item(i).Object())->GetOneShotCount();

@@ -53,6 +53,7 @@
 #include "Managed/Game/KindThreeStep.h"
 #include "Managed/Game/LaunchedProjectile.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/MajorWave_Boss.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
@@ -118,7 +119,8 @@ public:
         ASSERT_TRUE(OrvexTest::StartScriptManager(Game::kGameImage, "Game.dll", {"OrvexEngine.dll", "OrvexSecond.dll", "Game.dll"}));
         // The tween library builds on the game's folder: its class is found by name.
         for (ScriptClass* klass : {Game::AppManager::StaticClass(), Game::GameDataRegistry::StaticClass(),
-                                   Game::LevelManager::StaticClass(), Game::ProgressManager::StaticClass(),
+                                   Game::LevelManager::StaticClass(), Game::LevelSceneDirectory::StaticClass(),
+                                   Game::ProgressManager::StaticClass(),
                                    Game::SoundManager::StaticClass(), Game::WeaponBehaviour::StaticClass(),
                                    Game::AnimationClipCache::StaticClass(), Game::AnimationStep::StaticClass(), Game::DeliveryStep::StaticClass(),
                                    Game::KindFourStep::StaticClass(), Game::KindThreeStep::StaticClass(),

@@ -145,7 +145,7 @@ TEST_F(HeadlessLevelTest, TheVehicleDrivesAndIsHitAShotKillsAnEnemyAndItsCoinIsB
     ScriptRef<WeaponBehaviour> gun = shots->Weapon<WeaponBehaviour>("Gun", bolt, 3);
     shots->Equip(gun);
     shots->Frames(10);
-    RaiseEvent(HUDController::FireTapped);
+    RaiseEvent(HUDController::FireAreaTapped);
     ASSERT_EQ(shots->pool->get_Count(), 1);
     const ScriptRef<OrvexEngine::Transform> shot = shots->pool->get_Item(0);
     ScriptRef<EnemyBehavior> enemy = battle->EnemyPrefab("Drone");

@@ -28,7 +28,7 @@ TEST_F(LevelProgressTest, ACompletedLevelsBestScoreTheUnlockedNextLevelAndTheCoi
     ScriptRef<LevelResult> result = LevelManager::Instance()->ComputeResult();
     const uint32_t total = result->Total;
     EXPECT_GE(total, 400u);
-    HUDController::RaiseLevelFinished(true);
+    RaiseEvent(HUDController::LevelFinished, true);
     EXPECT_EQ(PlanetTable::GetPlanet(Text("inner"), Text("alpha"))->score->bestScore, int32_t(total));
 
     ClearManagers();

@@ -214,10 +214,10 @@ TEST_F(ObjectiveTest, ATimeLimitRunsOnlyOnceTheTimersStartAndNeverWhileAnOverlay
     RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
     EXPECT_EQ(timed->remaining, 6.0f);
     EXPECT_EQ(ToUtf8(timed->ProgressText()), "4/10");
-    RaiseEvent(Game::HUDController::OverlayOpened);
+    RaiseEvent(Game::HUDController::GamePaused);
     RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
     EXPECT_EQ(timed->remaining, 6.0f);
-    RaiseEvent(Game::HUDController::OverlayClosed);
+    RaiseEvent(Game::HUDController::GameResumed);
     RaiseEvent(Game::GameFlowController::Ticked, 4.0f);
     EXPECT_EQ(timed->remaining, 2.0f);
     EXPECT_FLOAT_EQ(timed->Progress(), 0.8f);

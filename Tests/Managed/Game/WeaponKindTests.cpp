@@ -44,7 +44,7 @@ protected:
             if (ScriptRef<T> shot = world.pool->get_Item(i)->GetComponentInChildren<T>()) out.push_back(shot);
         return out;
     }
-    static void Tap() { RaiseEvent(HUDController::FireTapped); }
+    static void Tap() { RaiseEvent(HUDController::FireAreaTapped); }
 
     OrvexTest::BehaviourScene scene;
     OrvexTest::ShotWorld world{scene};
@@ -158,23 +158,23 @@ protected:
 TEST_F(CaptureWeaponTest, AnEarlyReleaseScalesTheDamageByHowFarTheShotGrew) {
     struct Case { int frames; float share; };
     for (const Case& c : {Case{30, 0.65f}, Case{90, 1.0f}}) {
-        RaiseEvent(HUDController::FireButtonDown);
+        RaiseEvent(HUDController::FireAreaDown);
         ASSERT_TRUE(capture->HeldShot);
         const ScriptRef<CaptureProjectile> shot = script_cast<CaptureProjectile>(capture->HeldShot);
         EXPECT_FLOAT_EQ(shot->CaptureChance, 0.15f);
         EXPECT_FALSE(shot->IsActive());
         world.Frames(c.frames);
-        RaiseEvent(HUDController::FireButtonUp);
+        RaiseEvent(HUDController::FireAreaUp);
         EXPECT_NEAR(capture->ChargeScale, c.share, 0.02f);
         EXPECT_NEAR(shot->Damage, 10.0f * c.share, 0.2f);
         EXPECT_TRUE(shot->IsActive());
         // A press while the shot flies waits for its end, then charges the next.
-        RaiseEvent(HUDController::FireButtonDown);
+        RaiseEvent(HUDController::FireAreaDown);
         EXPECT_TRUE(capture->RepressPending);
         shot->Despawn();
         ASSERT_TRUE(capture->HeldShot);
         EXPECT_NE(capture->HeldShot, shot);
-        RaiseEvent(HUDController::FireButtonUp);
+        RaiseEvent(HUDController::FireAreaUp);
         capture->HeldShot->Despawn();
         world.Frames(7);
     }
@@ -188,14 +188,14 @@ TEST_F(WeaponKindTest, TheGatlingFiresAtOneAndAHalfIntervalsEarlyAndAtTheInterva
     world.Frames(7);
     EXPECT_EQ(ToUtf8(gatling->WeaponId), Names::kGatlingWeaponId);
     const float pressed = world.Now();
-    RaiseEvent(HUDController::FireButtonDown);
+    RaiseEvent(HUDController::FireAreaDown);
     std::vector<float> shots;
     float last = gatling->LastFireTime;
     for (int frame = 0; frame < 180; ++frame) {
         world.Frames(1);
         if (gatling->LastFireTime != last) shots.push_back(last = gatling->LastFireTime);
     }
-    RaiseEvent(HUDController::FireButtonUp);
+    RaiseEvent(HUDController::FireAreaUp);
     const float frame = 1.0f / 60.0f + 1e-4f;
     int early = 0;
     int late = 0;

@@ -32,7 +32,7 @@ protected:
         ShotListener::Take();
     }
     void TearDown() override { weapon->Unequip(); }
-    static void Tap() { RaiseEvent(HUDController::FireTapped); }
+    static void Tap() { RaiseEvent(HUDController::FireAreaTapped); }
     int32_t ShotsOut() { return world.pool->get_Count(); }
 
     OrvexTest::BehaviourScene scene;
@@ -139,9 +139,9 @@ TEST_F(WeaponTest, HoldingFireShootsEveryIntervalUntilReleased) {
     weapon->MaxCharges = 100;
     weapon->Charges = 100;
     weapon->Equip();
-    RaiseEvent(HUDController::FireButtonDown);
+    RaiseEvent(HUDController::FireAreaDown);
     world.Frames(30);   // half a second: a shot every seventh frame
-    RaiseEvent(HUDController::FireButtonUp);
+    RaiseEvent(HUDController::FireAreaUp);
     const int32_t held = ShotsOut();
     EXPECT_GE(held, 4);
     EXPECT_LE(held, 5);

@@ -1,0 +1,515 @@
+// The head-up display over boxes in the physics scene: fingers on its four touch targets become its
+// class-wide events, and its menu contexts show and hide panels, pause, resume and leave the scene.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameConstants.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelResult.h"
+#include "Managed/Game/LevelScoreRecord.h"
+#include "Managed/Game/LevelSceneDirectory.h"
+#include "Managed/Game/LevelTestStarter.h"
+#include "Managed/Game/Objective.h"
+#include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/YieldInstructions.h"
+#include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/MonoScript.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/MadeManagers.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Physics/PhysicsScene.h"
+#include "Tests/Runtime/Physics/PhysicsTestScripts.h"
+
+namespace OrvexTest {
+
+// What the display raised and what its panels were asked, in order.
+std::vector<std::string>& HudLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// Stands in for a panel of the display: records the calls the display makes by name and its showing.
+class HudPanelProbe final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(HudPanelProbe);
+public:
+    void Refresh() { HudLines().push_back(ToUtf8(get_name()) + " refreshed"); }
+    void ShowResult(const ScriptRef<Game::LevelResult>&) { HudLines().push_back(ToUtf8(get_name()) + " result"); }
+    void StartSummary() { HudLines().push_back(ToUtf8(get_name()) + " summary"); }
+    void OnEnable() { HudLines().push_back(ToUtf8(get_name()) + " shown"); }
+    void OnDisable() { HudLines().push_back(ToUtf8(get_name()) + " hidden"); }
+};
+
+// Hears every event the display raises.
+class HudEventRecorder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(HudEventRecorder);
+public:
+    using Hud = Game::HUDController;
+    void Listen(bool on) {
+        Toggle(on, &Hud::add_LevelCompleteShown, &Hud::remove_LevelCompleteShown, "OnShown");
+        Toggle(on, &Hud::add_LevelFinished, &Hud::remove_LevelFinished, "OnFinished");
+        Toggle(on, &Hud::add_ModeButtonChanged, &Hud::remove_ModeButtonChanged, "OnMode");
+        Toggle(on, &Hud::add_TurnLeftPressed, &Hud::remove_TurnLeftPressed, "OnTurnLeft");
+        Toggle(on, &Hud::add_TurnRightPressed, &Hud::remove_TurnRightPressed, "OnTurnRight");
+        Toggle(on, &Hud::add_FireAreaTapped, &Hud::remove_FireAreaTapped, "OnTapped");
+        Toggle(on, &Hud::add_FireAreaDown, &Hud::remove_FireAreaDown, "OnDown");
+        Toggle(on, &Hud::add_FireAreaUp, &Hud::remove_FireAreaUp, "OnUp");
+        Toggle(on, &Hud::add_FireAreaLeft, &Hud::remove_FireAreaLeft, "OnLeft");
+        Toggle(on, &Hud::add_FireAreaHeld, &Hud::remove_FireAreaHeld, "OnHeld");
+        Toggle(on, &Hud::add_GameResumed, &Hud::remove_GameResumed, "OnResumed");
+        Toggle(on, &Hud::add_ResultsClosed, &Hud::remove_ResultsClosed, "OnResultsClosed");
+        Toggle(on, &Hud::add_LevelRestarting, &Hud::remove_LevelRestarting, "OnRestarting");
+        Toggle(on, &Hud::add_GamePaused, &Hud::remove_GamePaused, "OnPaused");
+    }
+    template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&), const char* method) {
+        (on ? add : remove)(BindDelegate<D>(ScriptRef<HudEventRecorder>(this), method));
+    }
+
+    static void Hear(const std::string& line) { HudLines().push_back(line); }
+    void OnShown() { Hear("LevelCompleteShown"); }
+    void OnFinished(bool completed) { Hear(completed ? "LevelFinished true" : "LevelFinished false"); }
+    void OnMode(bool pressed) { Hear(pressed ? "ModeButtonChanged true" : "ModeButtonChanged false"); }
+    void OnTurnLeft() { Hear("TurnLeftPressed"); }
+    void OnTurnRight() { Hear("TurnRightPressed"); }
+    void OnTapped() { Hear("FireAreaTapped"); }
+    void OnDown() { Hear("FireAreaDown"); }
+    void OnUp() { Hear("FireAreaUp"); }
+    void OnLeft() { Hear("FireAreaLeft"); }
+    void OnHeld(OrvexEngine::Vector3) { Hear("FireAreaHeld"); }
+    void OnResumed() { Hear("GameResumed"); }
+    void OnResultsClosed() { Hear("ResultsClosed"); }
+    void OnRestarting() { Hear("LevelRestarting"); }
+    void OnPaused() { Hear("GamePaused"); }
+};
+
+}  // namespace OrvexTest
+
+ORVEX_REGISTER(OrvexTest::HudPanelProbe, OrvexTest::kPhysicsScriptsImage, "", "HudPanelProbe") {
+    c.method(ORVEX_METHOD(Public, Refresh)).method(ORVEX_METHOD(Public, ShowResult), {"result"})
+     .method(ORVEX_METHOD(Public, StartSummary)).method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable));
+}
+ORVEX_REGISTER(OrvexTest::HudEventRecorder, OrvexTest::kPhysicsScriptsImage, "", "HudEventRecorder") {
+    c.method(ORVEX_METHOD(Public, OnShown)).method(ORVEX_METHOD(Public, OnFinished), {"completed"})
+     .method(ORVEX_METHOD(Public, OnMode), {"pressed"}).method(ORVEX_METHOD(Public, OnTurnLeft))
+     .method(ORVEX_METHOD(Public, OnTurnRight)).method(ORVEX_METHOD(Public, OnTapped)).method(ORVEX_METHOD(Public, OnDown))
+     .method(ORVEX_METHOD(Public, OnUp)).method(ORVEX_METHOD(Public, OnLeft)).method(ORVEX_METHOD(Public, OnHeld), {"point"})
+     .method(ORVEX_METHOD(Public, OnResumed)).method(ORVEX_METHOD(Public, OnResultsClosed))
+     .method(ORVEX_METHOD(Public, OnRestarting)).method(ORVEX_METHOD(Public, OnPaused));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using OrvexTest::HudLines;
+using Plugins::TouchGestures;
+using Context = HUDController::MenuContext;
+using Lines = std::vector<std::string>;
+
+template <class T> ScriptRef<T> Script(MonoBehaviour& behaviour) { return ScriptRef<T>::FromObject(behaviour.GetInstance()); }
+template <class T> ScriptClass* ClassOf() { return Orvex::Script::ScriptClassOf<T>::Get(); }
+ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
+    return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
+}
+bool Logged(const OrvexTest::LogCapture& log, const std::string& start) {
+    for (const OrvexTest::LoggedMessage& message : log.Get())
+        if (message.message.rfind(start, 0) == 0) return true;
+    return false;
+}
+Lines TakeLines() {
+    Lines taken;
+    taken.swap(HudLines());
+    return taken;
+}
+
+class HUDControllerTest : public OrvexTest::FreshInstallTest {
+protected:
+    // The scripts of the managers the display makes on new objects, made once as the player has them.
+    static void SetUpTestSuite() {
+        scripts.push_back(CreateMonoScriptForClass(SceneLoadCarrier::StaticClass()));
+    }
+    static void TearDownTestSuite() {
+        OrvexTest::ForgetKeptObjects();
+        for (MonoScript* script : scripts) Object::DestroySingleObject(script);
+        scripts.clear();
+    }
+    void SetUp() override {
+        FreshInstallTest::SetUp();
+        m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
+        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+        m_Quality->Reset();
+        m_Quality->GetLevels().push_back(m_Quality->GetLevels().back());
+        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+        hudObject = &scene.Make("hud", Vector3f(0, 0, -10), "Camera", nullptr);
+        changer = Script<SceneChanger>(scene.AddScript(*hudObject, ClassOf<SceneChanger>()));
+        {
+            OrvexTest::LogCapture quiet;   // no panel prefabs in this scene: each is logged and left out
+            hud = Script<HUDController>(scene.AddScript(*hudObject, ClassOf<HUDController>()));
+        }
+        hud->hudCamera = Handle(*hudObject)->GetComponent<OrvexEngine::Camera>();
+        // The level being played, whose result the display asks for.
+        LevelManager::CurrentRecord = New<LevelScoreRecord>();
+        hud->fireArea = Handle(fire);
+        hud->turnLeftButton = Handle(left);
+        hud->turnRightButton = Handle(right);
+        hud->modeButton = Handle(mode);
+        hud->pausePanel = Probe("pause");
+        hud->levelCompletePanel = Probe("complete");
+        hud->retryPanel = Probe("retry")->get_gameObject();
+        for (const auto& panel : {hud->pausePanel, hud->levelCompletePanel}) panel->get_gameObject()->SetActive(false);
+        hud->retryPanel->SetActive(false);
+        hud->OnLevelStarted();
+        scene.physics.SimulateZeroTimeScale();   // the boxes join the physics world
+        recorder = New<OrvexTest::HudEventRecorder>();
+        recorder->Listen(true);
+        TakeLines();
+    }
+    void TearDown() override {
+        recorder->Listen(false);
+        hud->set_enabled(false);
+        HUDController::Instance = nullptr;
+        ScriptRef<SceneLoadCarrier> carrier = OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>();
+        if (carrier) OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
+        OrvexTest::ReleaseMadeManager(AppManager::instance);
+        OrvexTest::ReleaseMadeManager(LevelManager::SingletonInstance);
+        OrvexTest::ReleaseMadeManager(LevelSceneDirectory::instance);
+        OrvexTest::ReleaseMadeManager(ObjectiveManager::SingletonInstance);
+        OrvexTest::ReleaseMadeManager(ProgressManager::instance);
+        OrvexTest::ReleaseMadeManager(SoundManager::instance);
+        LevelManager::CurrentRecord = nullptr;
+        SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
+        Object::DestroySingleObject(m_Quality);
+        TakeLines();
+        FreshInstallTest::TearDown();
+    }
+    ScriptRef<OrvexEngine::MonoBehaviour> Probe(const char* name) {
+        return Script<OrvexEngine::MonoBehaviour>(scene.AddScript(scene.Make(name, Vector3f(0, 0, 50), nullptr), ClassOf<OrvexTest::HudPanelProbe>()));
+    }
+    Vector2 Over(GameObject& box) {
+        const Vector3 screen = hud->hudCamera->WorldToScreenPoint(Handle(box)->get_transform()->get_position());
+        return Vector2(screen.x, screen.y);
+    }
+    static Vector2 Nowhere() { return Vector2(-500, -500); }
+    static ScriptRef<SceneLoadCarrier> Carrier() { return OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>(); }
+
+    OrvexTest::PhysicsScene scene;
+    GameObject* hudObject = nullptr;
+    GameObject& fire = scene.Make("fire", Vector3f(0, 0, 0), "BoxCollider", nullptr);
+    GameObject& left = scene.Make("left", Vector3f(-3, 0, 0), "BoxCollider", nullptr);
+    GameObject& right = scene.Make("right", Vector3f(3, 0, 0), "BoxCollider", nullptr);
+    GameObject& mode = scene.Make("mode", Vector3f(0, 3, 0), "BoxCollider", nullptr);
+    GameObject& plain = scene.Make("plain", Vector3f(0, -3, 0), "BoxCollider", nullptr);
+    ScriptRef<SceneChanger> changer;
+    ScriptRef<HUDController> hud;
+    ScriptRef<OrvexTest::HudEventRecorder> recorder;
+
+private:
+    static inline std::vector<MonoScript*> scripts;
+    QualitySettings* m_Quality = nullptr;
+    Object* m_PreviousQuality = nullptr;
+};
+
+// ---- touch routing -------------------------------------------------------------------------------
+
+TEST_F(HUDControllerTest, FingersOnTheFourTargetsBecomeTheDisplaysEvents) {
+    struct Case {
+        const char* name;
+        std::function<void()> fingers;
+        Lines raised;
+        int32_t fireFinger, turningLeft, turningRight;
+    };
+    const auto at = [this](GameObject* box) { return box ? Over(*box) : Nowhere(); };
+    const auto down = [at](GameObject* box, int finger) { RaiseEvent(TouchGestures::FingerDown, finger, at(box)); };
+    const auto up = [at](GameObject* box, int finger) { RaiseEvent(TouchGestures::FingerUp, finger, at(box), 0.2f); };
+    const auto tap = [at](GameObject* box, int count) { RaiseEvent(TouchGestures::FingerTap, 0, at(box), count); };
+    const auto drag = [at](GameObject* box) { RaiseEvent(TouchGestures::FingerDragMove, 0, at(box), Vector2(1, 0)); };
+    const Case cases[] = {
+        {"a finger down on the fire area", [&] { down(&fire, 2); }, {"FireAreaDown"}, 2, 0, 0},
+        {"the fire finger lifted", [&] { down(&fire, 2); up(&fire, 2); }, {"FireAreaDown", "FireAreaUp"}, -1, 0, 0},
+        {"a tap on the fire area", [&] { tap(&fire, 1); }, {"FireAreaTapped"}, -1, 0, 0},
+        {"a tap on the mode button", [&] { tap(&mode, 1); }, {"ModeButtonChanged false"}, -1, 0, 0},
+        {"a double tap on the mode button", [&] { tap(&mode, 2); }, {}, -1, 0, 0},
+        {"a finger down on the mode button", [&] { down(&mode, 0); }, {"ModeButtonChanged true"}, -1, 0, 0},
+        {"a finger down on the left button", [&] { down(&left, 0); }, {"TurnLeftPressed"}, -1, 1, 0},
+        {"the turning finger lifted", [&] { down(&left, 0); up(&left, 0); }, {"TurnLeftPressed"}, -1, 0, 0},
+        {"a drag from the left button onto the right one",
+         [&] { down(&left, 0); drag(&left); drag(&right); }, {"TurnLeftPressed", "TurnRightPressed"}, -1, 0, 1},
+        {"a drag onto the fire area and off it",
+         [&] { drag(&fire); drag(nullptr); }, {"FireAreaDown", "FireAreaLeft"}, 0, 0, 0},
+        {"another finger lifted over the held button releases it",
+         [&] { down(&left, 0); up(&left, 1); }, {"TurnLeftPressed"}, -1, 0, 0},
+        {"touches on a plain box and on nothing", [&] { down(&plain, 0); tap(&plain, 1); tap(nullptr, 1); up(nullptr, 0); },
+         {}, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        hud->fireFinger = -1;
+        hud->turnFinger = -1;
+        hud->turningLeft = hud->turningRight = 0;
+        hud->dragTarget = nullptr;
+        c.fingers();
+        EXPECT_EQ(TakeLines(), c.raised) << c.name;
+        EXPECT_EQ(hud->fireFinger, c.fireFinger) << c.name;
+        EXPECT_EQ(hud->turningLeft, c.turningLeft) << c.name;
+        EXPECT_EQ(hud->turningRight, c.turningRight) << c.name;
+    }
+}
+
+TEST_F(HUDControllerTest, AFireAreaFingerWithNobodyListeningIsNotTheFireFinger) {
+    HUDController::remove_FireAreaDown(BindDelegate<System::Action<>>(recorder, "OnDown"));
+    RaiseEvent(TouchGestures::FingerDown, 0, Over(fire));
+    EXPECT_EQ(hud->fireFinger, -1);
+    RaiseEvent(TouchGestures::FingerUp, 0, Over(fire), 0.1f);
+    EXPECT_TRUE(TakeLines().empty());
+}
+
+TEST_F(HUDControllerTest, ATapOnlyAsTheFirstTapOfTheTurnButtonsIsKept) {
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(right), 1);
+    EXPECT_EQ(hud->lastTapTarget, Handle(right));
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_FALSE(hud->lastTapTarget);
+}
+
+TEST_F(HUDControllerTest, AViewRayParallelToTheGroundMeetsItNowhereAndAHeldFingerThenRaisesNothing) {
+    Vector3 point{};
+    ASSERT_TRUE(HUDController::ScreenToGroundPlane(hud->hudCamera, Over(fire), point));
+    EXPECT_NEAR(point.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(point.y, 0.0f, 1e-4f);
+    EXPECT_EQ(point.z, 0.0f);
+
+    // Turned to look along x, the centre ray runs parallel to the plane z = 0; the held finger's
+    // point is taken through the main camera.
+    const Vector2 centre = Over(fire);
+    hudObject->SetTag(kMainCameraTag);
+    ASSERT_EQ(OrvexEngine::Camera::get_main(), hud->hudCamera);
+    hud->fireFinger = 0;
+    RaiseEvent(TouchGestures::FingerStationary, 0, centre, 0.5f);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaHeld"}));
+    hud->hudCamera->get_transform()->set_eulerAngles(Vector3(0, 90, 0));
+    EXPECT_FALSE(HUDController::ScreenToGroundPlane(hud->hudCamera, centre, point));
+    RaiseEvent(TouchGestures::FingerStationary, 0, centre, 0.5f);
+    EXPECT_TRUE(TakeLines().empty());
+}
+
+// ---- menu contexts -------------------------------------------------------------------------------
+
+TEST_F(HUDControllerTest, ContextsShowTheirPanelEnteringBeforeLeavingAndAnEqualRequestDoesNothing) {
+    struct Step { Context next; Lines heard; };
+    const Step steps[] = {
+        {Context::Playing, {}},
+        {Context::Paused, {"GamePaused", "pause shown", "pause refreshed"}},
+        {Context::Paused, {}},
+        {Context::LevelFailed, {"GamePaused", "retry shown", "GamePaused", "pause hidden"}},
+        {Context::Paused, {"GamePaused", "pause shown", "pause refreshed", "retry hidden", "LevelFinished false"}},
+        {Context::PausedNoPanelA, {"GamePaused", "pause hidden"}},
+        {Context::PausedNoPanelB, {"GamePaused"}},
+        {Context::LevelFailed, {"GamePaused", "retry shown", "GamePaused"}},
+        {Context::Playing, {"GameResumed", "retry hidden", "LevelFinished false"}},
+    };
+    for (const Step& step : steps) {
+        RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, step.next);
+        EXPECT_EQ(TakeLines(), step.heard) << static_cast<int>(step.next);
+        EXPECT_EQ(hud->menuContext, step.next);
+    }
+}
+
+TEST_F(HUDControllerTest, OnlyPlayTakesTheFingers) {
+    hud->SetMenuContext(Context::Paused);
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_TRUE(TakeLines().empty());
+    hud->SetMenuContext(Context::Playing);
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+}
+
+TEST_F(HUDControllerTest, AHintClosedOverPlayTakesTheFingersBackOnceAndOverAPauseNotAtAll) {
+    hud->OnHintClosed();
+    hud->SetMenuContext(Context::Paused);
+    hud->SetMenuContext(Context::Playing);   // play again while the fingers are already heard
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+
+    hud->SetMenuContext(Context::Paused);
+    hud->OnHintClosed();
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_TRUE(TakeLines().empty());
+}
+
+TEST_F(HUDControllerTest, RestartAndQuitLeaveThroughTheSceneChangerWithoutAPanel) {
+    hud->SetMenuContext(Context::QuitToMap);
+    ScriptRef<SceneLoadCarrier> quit = Carrier();
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(ToUtf8(quit->targetScene), ToUtf8(GameConstants::get_SectorMapScene()));
+    OrvexEngine::Object::DestroyImmediate(quit->get_gameObject());
+    EXPECT_TRUE(TakeLines().empty());
+
+    hud->SetMenuContext(Context::Restart);
+    ScriptRef<SceneLoadCarrier> restart = Carrier();
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(ToUtf8(restart->targetScene), ToUtf8(LevelSceneDirectory::Instance()->GetLevelSceneName()));
+    EXPECT_EQ(TakeLines(), (Lines{"LevelRestarting"}));
+}
+
+TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLater) {
+    hud->levelCompleted = true;
+    Enumerator failure = hud->FailureSequence();
+    ASSERT_TRUE(failure->MoveNext());
+    EXPECT_FALSE(hud->levelCompleted);
+    ScriptRef<OrvexEngine::WaitForSeconds> wait = as_cast<OrvexEngine::WaitForSeconds>(failure->get_Current());
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->m_Seconds, 1.5f);
+    EXPECT_TRUE(TakeLines().empty());
+    EXPECT_FALSE(failure->MoveNext());
+    EXPECT_EQ(hud->menuContext, Context::LevelFailed);
+    EXPECT_TRUE(hud->retryPanel->get_activeSelf());
+}
+
+// ---- level end -----------------------------------------------------------------------------------
+
+TEST_F(HUDControllerTest, TheWonAndTheEndedNoticesShowThePanelButReportTheResultOnceALevel) {
+    hud->OnLevelWon(false);
+    hud->OnLevelEnded();
+    EXPECT_EQ(TakeLines(), (Lines{"complete shown", "complete result", "complete summary"}));
+    EXPECT_TRUE(AppManager::instance->get_LastLevelCompleted());
+    hud->OnLevelStarted();
+    hud->OnLevelEnded();
+    EXPECT_EQ(TakeLines(), (Lines{"complete hidden", "complete shown", "complete result", "complete summary"}));
+}
+
+TEST_F(HUDControllerTest, FinishedResultsCloseWithoutTheWonFlagAndCompleteTheLevelWithIt) {
+    hud->OnLevelWon(false);
+    TakeLines();
+    hud->OnResultsFinished();
+    EXPECT_EQ(TakeLines(), (Lines{"ResultsClosed"}));
+    hud->OnLevelWon(true);
+    hud->OnResultsFinished();
+    EXPECT_EQ(TakeLines(), (Lines{"LevelCompleteShown"}));
+    EXPECT_TRUE(hud->levelCompleted);
+}
+
+TEST_F(HUDControllerTest, ATutorialPopupKeyOpensOnceUntilItIsClosed) {
+    ScriptRef<OrvexEngine::GameObject> prefab = New<OrvexEngine::GameObject>("popup"_s);
+    hud->hudRoot = Handle(plain);
+    EXPECT_FALSE(hud->OpenTutorialPopup("hint"_s, nullptr));
+    OrvexTest::LogCapture log;
+    (void)hud->OpenTutorialPopup("tip"_s, prefab->get_transform());
+    EXPECT_TRUE(hud->openPopups->ContainsKey("tip"_s));
+    const int32_t children = hud->hudRoot->get_transform()->get_childCount();
+    EXPECT_FALSE(hud->OpenTutorialPopup("tip"_s, prefab->get_transform()));
+    EXPECT_EQ(hud->hudRoot->get_transform()->get_childCount(), children);
+    hud->CloseTutorialPopup("tip"_s);
+    EXPECT_FALSE(hud->openPopups->ContainsKey("tip"_s));
+    hud->CloseTutorialPopup("tip"_s);
+    EXPECT_TRUE(Logged(log, "HUD: no open pop-up tip"));
+    (void)hud->OpenTutorialPopup("tip"_s, prefab->get_transform());
+    EXPECT_TRUE(hud->openPopups->ContainsKey("tip"_s));
+    OrvexEngine::Object::DestroyImmediate(prefab);
+}
+
+TEST_F(HUDControllerTest, AMissingPanelPrefabIsLoggedAndLeftOut) {
+    OrvexTest::LogCapture log;
+    hud->set_enabled(false);
+    hud->set_enabled(true);
+    EXPECT_TRUE(Logged(log, "HUD: no panel prefab at"));
+    EXPECT_FALSE(hud->pausePanel);
+    EXPECT_FALSE(hud->retryPanel);
+}
+
+// ---- request buttons and the level test starter --------------------------------------------------
+
+TEST_F(HUDControllerTest, ARequestButtonPointsItsPressAtItselfAndAsksForItsContext) {
+    GameObject& buttonObject = scene.Make("pauseButton", Vector3f(0, 0, 40), nullptr);
+    ScriptRef<UIToolkit::UIButtonMessage> press =
+        Script<UIToolkit::UIButtonMessage>(scene.AddScript(buttonObject, ClassOf<UIToolkit::UIButtonMessage>()));
+    ScriptRef<VYRN_Gameplay_UIRequest> request =
+        Script<VYRN_Gameplay_UIRequest>(scene.AddScript(buttonObject, ClassOf<VYRN_Gameplay_UIRequest>()));
+    request->context = Context::Paused;
+    Handle(buttonObject)->SendMessage("Start"_s);   // the physics scene runs no frames of behaviours
+    EXPECT_EQ(press->target, Handle(buttonObject));
+    EXPECT_EQ(ToUtf8(press->functionName), "RequestMenu");
+
+    // The press reaches the display, which opens the pause menu; the same press again does nothing.
+    Handle(buttonObject)->SendMessage(press->functionName);
+    EXPECT_EQ(TakeLines(), (Lines{"GamePaused", "pause shown", "pause refreshed"}));
+    Handle(buttonObject)->SendMessage(press->functionName);
+    EXPECT_TRUE(TakeLines().empty());
+    EXPECT_EQ(hud->menuContext, Context::Paused);
+}
+
+TEST_F(HUDControllerTest, TheLevelTestStarterTakesTheAwakeDisplayWithoutTheNamedObjectAndCompletesOneObjectiveAPress) {
+    ScriptRef<LevelTestStarter> starter = Script<LevelTestStarter>(scene.AddScript(plain, ClassOf<LevelTestStarter>()));
+    starter->EnsureInitialized();
+    EXPECT_TRUE(starter->initialized);
+    EXPECT_EQ(starter->hud, hud);
+    EXPECT_EQ(hud->hudCamera->get_clearFlags(), OrvexEngine::CameraClearFlags::SolidColor);
+    const OrvexEngine::Color background = hud->hudCamera->get_backgroundColor();
+    EXPECT_EQ((std::vector<float>{background.r, background.g, background.b}), (std::vector<float>{0.25f, 0.25f, 0.25f}));
+
+    ObjectiveManager::Instance();
+    ObjectiveManager::ActiveObjectives->Clear();
+    ScriptRef<Objective> done = New<Objective>();
+    ScriptRef<Objective> open = New<Objective>();
+    ScriptRef<Objective> next = New<Objective>();
+    done->state = Objective::Complete;
+    for (const ScriptRef<Objective>& objective : {done, open, next}) ObjectiveManager::ActiveObjectives->Add(objective);
+    RaiseEvent(HUDController::ModeButtonChanged, false);   // the test hook the starter hears
+    EXPECT_FALSE(done->Finished);
+    EXPECT_TRUE(open->Finished);
+    EXPECT_FALSE(next->Finished);
+    ObjectiveManager::ActiveObjectives->Clear();
+    starter->set_enabled(false);
+}
+
+TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHintKeepsPlayFromTheFingers) {
+    hud->hintPopup = Probe("hint");
+    hud->hintPopup->get_gameObject()->SetActive(false);
+    TakeLines();
+    hud->OnHintRequested(1, New<Objective>());
+    ScriptRef<Objective> second = New<Objective>();
+    hud->OnHintRequested(2, second);
+    EXPECT_EQ(hud->pendingHintData, second);
+    EXPECT_EQ(hud->pendingHintIndex, 2);
+    hud->CancelInvoke();
+    hud->ShowPendingHint();
+    hud->ShowPendingHint();   // the hint went with the first showing
+    EXPECT_FALSE(hud->pendingHintData);
+    EXPECT_EQ(TakeLines(), (Lines{"hint shown", "GamePaused"}));
+
+    // Play requested while the hint is open leaves the fingers off until it closes.
+    hud->SetMenuContext(Context::Paused);
+    hud->SetMenuContext(Context::Playing);
+    TakeLines();
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_TRUE(TakeLines().empty());
+    hud->OnHintClosed();
+    EXPECT_EQ(TakeLines(), (Lines{"hint hidden", "GameResumed"}));
+    RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
+    EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
