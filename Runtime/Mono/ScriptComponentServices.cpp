@@ -94,6 +94,11 @@ public:
         else
             monoBehaviour->SetClass(ClassOf(klass));
     }
+    void CopyBehaviourScript(Object& clone, Object& source) override {
+        MonoBehaviour* cloneBehaviour = BehaviourOf(&clone);
+        MonoBehaviour* sourceBehaviour = BehaviourOf(&source);
+        if (cloneBehaviour != nullptr && sourceBehaviour != nullptr) cloneBehaviour->CopyScriptFrom(*sourceBehaviour);
+    }
 };
 
 ScriptComponentServices g_Services;

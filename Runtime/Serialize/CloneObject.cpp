@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Serialize/BlockMemoryCacheWriter.h"
@@ -27,8 +28,13 @@ Transform* FindTransform(GameObject& gameObject) {
     return nullptr;
 }
 
+// A script component's clone gets its instance now: a reference remapped to it while an
+// earlier object is copied would otherwise find no instance and be stored as null.
 Object* ProduceClone(Object& source) {
-    return Object::Produce(source.GetClassID(), 0, kMemBaseObject, kCreateDefault);
+    Object* clone = Object::Produce(source.GetClassID(), 0, kMemBaseObject, kCreateDefault);
+    if (clone == nullptr || !clone->IsDerivedFrom(kClassMonoBehaviour)) return clone;
+    if (IScriptComponents* scripts = GetIScriptComponents()) scripts->CopyBehaviourScript(*clone, source);
+    return clone;
 }
 
 Transform* CloneGameObjectHierarchy(GameObject& source, Transform* transform, TempRemapTable& table) {

@@ -63,6 +63,9 @@ public:
     virtual ScriptingClassPtr GetBehaviourClass(Object* behaviour) = 0;
     // Gives a script component its script (or, without one, its class); may run script code.
     virtual void SetBehaviourScript(Object* behaviour, Object* script, ScriptingClassPtr klass) = 0;
+    // Gives a fresh clone of a script component the source's script (or class), so that its
+    // instance exists before any reference to it is remapped.
+    virtual void CopyBehaviourScript(Object& clone, Object& source) = 0;
 };
 
 IPersistentObjects* GetIPersistentObjects();

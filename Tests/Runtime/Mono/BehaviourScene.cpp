@@ -64,6 +64,8 @@ GameObject& BehaviourScene::MakeChild(const char* name, GameObject& parent) {
     return child;
 }
 
+void BehaviourScene::Track(GameObject& gameObject) { m_Objects.push_back(gameObject.GetInstanceID()); }
+
 MonoBehaviour& BehaviourScene::Attach(GameObject& gameObject, ScriptClass* klass, bool enabled) {
     auto* behaviour = static_cast<MonoBehaviour*>(Object::Produce(kClassMonoBehaviour, 0, kMemBaseObject, kCreateDefault));
     behaviour->Reset();

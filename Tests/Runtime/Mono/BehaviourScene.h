@@ -24,6 +24,8 @@ public:
     GameObject& Make(const char* name, bool active = true);
     // A game object whose transform is the parent's last child.
     GameObject& MakeChild(const char* name, GameObject& parent);
+    // Destroyed with the scene like the objects it made (a clone, say).
+    void Track(GameObject& gameObject);
     // A script component of the class, attached and finished as adding a component does.
     MonoBehaviour& Add(GameObject& gameObject, ScriptClass* klass);
     // A script component loaded as disabled: its enabled flag is clear when it finishes loading.

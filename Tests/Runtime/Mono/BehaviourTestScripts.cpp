@@ -1,6 +1,8 @@
 #include "Tests/Runtime/Mono/BehaviourTestScripts.h"
 
 #include "Managed/OrvexEngine/Attributes.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -204,6 +206,12 @@ ORVEX_REGISTER(TestScripts::ArgumentScript, kTestScriptsImage, "Scene", "Argumen
      .method(ORVEX_METHOD(Private, OnAnimatorIK), {"layer"}).method(ORVEX_METHOD(Private, OnCollisionEnter))
      .method(ORVEX_METHOD(Private, OnControllerColliderHit), {"hit"})
      .method(ORVEX_METHOD(Private, OnBecameVisible));
+}
+ORVEX_REGISTER(TestScripts::LinkScript, kTestScriptsImage, "Scene", "LinkScript") {
+    c.field(ORVEX_FIELD(Public, childObject)).field(ORVEX_FIELD(Public, childTransform))
+     .field(ORVEX_FIELD(Public, childScript)).field(ORVEX_FIELD(Public, outsideTransform))
+     .field(ORVEX_FIELD(Public, outsideScript)).field(ORVEX_FIELD(Public, self))
+     .field(ORVEX_FIELD(Public, components)).field(ORVEX_FIELD(Public, behaviours));
 }
 ORVEX_REGISTER(TestScripts::CollisionStayScript, kTestScriptsImage, "Scene", "CollisionStayScript") {
     c.method(ORVEX_METHOD(Private, OnCollisionStay));

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "Managed/OrvexEngine/EngineObjectClasses.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 template <class E> class ScriptArrayOf;
 
 class MonoBehaviour;
+namespace OrvexEngine { class GameObject; class Transform; }
 
 namespace OrvexTest {
 
@@ -139,6 +141,20 @@ public:
     void OnCollisionEnter();
     void OnControllerColliderHit(const ScriptRef<OrvexEngine::Component>& hit);
     Enumerator OnBecameVisible();
+};
+
+// References to objects in and around its own hierarchy, for cloning.
+class LinkScript final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(LinkScript);
+public:
+    ScriptRef<OrvexEngine::GameObject> childObject;
+    ScriptRef<OrvexEngine::Transform> childTransform;
+    ScriptRef<NoEventScript> childScript;
+    ScriptRef<OrvexEngine::Transform> outsideTransform;
+    ScriptRef<NoEventScript> outsideScript;
+    ScriptRef<LinkScript> self;
+    ScriptRef<ScriptArrayOf<ScriptRef<OrvexEngine::Component>>> components;
+    ScriptRef<System::List<ScriptRef<OrvexEngine::MonoBehaviour>>> behaviours;
 };
 
 class CollisionStayScript final : public OrvexEngine::MonoBehaviour {

@@ -30,6 +30,7 @@ public:
     ScriptingClassPtr GetCommonClass(int classID) override { return classID == kClassMonoBehaviour ? &scriptBase : nullptr; }
     ScriptingClassPtr GetBehaviourClass(Object*) override { return nullptr; }
     void SetBehaviourScript(Object*, Object*, ScriptingClassPtr) override {}
+    void CopyBehaviourScript(Object&, Object&) override {}
 
     std::string scriptBase = "MonoBehaviour";
     std::string recorder = "Recorder";

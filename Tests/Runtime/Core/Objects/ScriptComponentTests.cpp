@@ -80,6 +80,7 @@ public:
         instances[behaviour->GetInstanceID()] = c;
         if (destroyOnScript) DestroyObjectHighLevel(behaviour, true);
     }
+    void CopyBehaviourScript(Object&, Object&) override {}
 
     FakeClass rigidbody, enemy, helper, broken;
     FakeScript enemyScript{"Enemy"}, helperScript{"Helper"}, brokenScript{"BrokenFile"};
