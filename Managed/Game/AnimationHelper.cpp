@@ -1,11 +1,16 @@
 #include "Managed/Game/AnimationHelper.h"
 
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
+
+using UIToolkit::ActiveAnimation;
 
 bool AnimationHelper::PlayIfPresent(const ScriptRef<OrvexEngine::Animation>& animation,
                                     const ScriptRef<OrvexEngine::AnimationClip>& clip) {
@@ -16,8 +21,28 @@ bool AnimationHelper::PlayIfPresent(const ScriptRef<OrvexEngine::Animation>& ani
     return true;
 }
 
+// The driver samples its clips itself, so clip events never fire: its finished call is the clip's end.
+bool AnimationHelper::PlayOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation,
+                                     const ScriptRef<OrvexEngine::AnimationClip>& clip, const ScriptRef<ClipEnded>& ended) {
+    if (!animation || !clip) return false;
+    const ScriptRef<ScriptString> name = clip->get_name();
+    if (!animation->get_Item(name)) return false;
+    const ScriptRef<ActiveAnimation> driver = ActiveAnimation::Play(animation, name, UIToolkit::PlayDirection::Forward);
+    if (!driver) return false;
+    driver->finishedCallback = ended;
+    return true;
+}
+
+bool AnimationHelper::IsPlayingOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation) {
+    if (!animation) return false;
+    const ScriptRef<ActiveAnimation> driver = animation->get_gameObject()->GetComponent<ActiveAnimation>();
+    return IsLive(driver) && driver->get_enabled() && driver->get_isPlaying();
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::AnimationHelper, Game::kGameImage, "", "AnimationHelper") {
-    c.method(ORVEX_STATIC_METHOD(Public, PlayIfPresent), {"animation", "clip"});
+    c.method(ORVEX_STATIC_METHOD(Public, PlayIfPresent), {"animation", "clip"})
+     .method(ORVEX_STATIC_METHOD(Public, PlayOnRealTime), {"animation", "clip", "ended"})
+     .method(ORVEX_STATIC_METHOD(Public, IsPlayingOnRealTime), {"animation"});
 }

@@ -13,6 +13,7 @@
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UIWidget.h"
@@ -62,7 +63,7 @@ void UI_Gameplay_ObjectiveElement::ShowCost(bool shown) {
 }
 
 void UI_Gameplay_ObjectiveElement::OnTap() {
-    if ((anim && anim->get_isPlaying()) || !CompletionRequested) return;
+    if (AnimationHelper::IsPlayingOnRealTime(anim) || !CompletionRequested) return;
     LogLine("Objective row: completion asked for " + ToUtf8(objective->id));
     const bool completed = CompletionRequested->Invoke(objective->id);
     LogLine(std::string("Objective row: completed ") + (completed ? "True" : "False"));
@@ -93,17 +94,25 @@ void UI_Gameplay_ObjectiveElement::PressUp() {
 }
 
 void UI_Gameplay_ObjectiveElement::PlayClip(const ScriptRef<OrvexEngine::AnimationClip>& clip) {
-    AnimationHelper::PlayIfPresent(anim, clip);
+    AnimationHelper::PlayOnRealTime(anim, clip, nullptr);
+}
+
+void UI_Gameplay_ObjectiveElement::PlayClipThen(const ScriptRef<OrvexEngine::AnimationClip>& clip, const char* ended) {
+    AnimationHelper::PlayOnRealTime(anim, clip,
+                                    BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ObjectiveElement>(this), ended));
 }
 
 void UI_Gameplay_ObjectiveElement::PlayShow() {
     if (anim && showClip) {
         if (const ScriptRef<OrvexEngine::AnimationState> state = anim->get_Item(showClip->get_name())) state->set_time(0.0f);
     }
-    PlayClip(showClip);
+    PlayClipThen(showClip, "OnShowEnded");
 }
 
-void UI_Gameplay_ObjectiveElement::PlayComplete() { PlayClip(completeClip); }
+void UI_Gameplay_ObjectiveElement::PlayComplete() { PlayClipThen(completeClip, "OnCompleteEnded"); }
+
+void UI_Gameplay_ObjectiveElement::OnShowEnded(const ScriptRef<UIToolkit::ActiveAnimation>&) { MarkReady(); }
+void UI_Gameplay_ObjectiveElement::OnCompleteEnded(const ScriptRef<UIToolkit::ActiveAnimation>&) { RaiseDone(); }
 
 void UI_Gameplay_ObjectiveElement::PlayHide() {
     PlayClip(hideClip);
@@ -137,5 +146,6 @@ ORVEX_REGISTER(Game::UI_Gameplay_ObjectiveElement, Game::kGameImage, "", "UI_Gam
      .method(ORVEX_METHOD(Public, PlayClip), {"clip"}).method(ORVEX_METHOD(Public, PlayShow))
      .method(ORVEX_METHOD(Public, PlayComplete)).method(ORVEX_METHOD(Public, PlayHide))
      .method(ORVEX_METHOD(Public, MarkReady)).method(ORVEX_METHOD(Public, RaiseSignal)).method(ORVEX_METHOD(Public, RaiseDone))
+     .method(ORVEX_METHOD(Private, OnShowEnded), {"driver"}).method(ORVEX_METHOD(Private, OnCompleteEnded), {"driver"})
      .method(ORVEX_METHOD(Public, ClearObjective)).method(ORVEX_METHOD(Public, IsReady)).method(ORVEX_METHOD(Public, IsComplete));
 }

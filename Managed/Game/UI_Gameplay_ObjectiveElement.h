@@ -8,7 +8,7 @@
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 namespace OrvexEngine { class Animation; class AnimationClip; class Transform; }
-namespace UIToolkit { class UILabel; class UISlider; class UIWidget; }
+namespace UIToolkit { class ActiveAnimation; class UILabel; class UISlider; class UIWidget; }
 
 namespace Game {
 
@@ -54,7 +54,7 @@ public:
     void PlayShow();
     void PlayComplete();
     void PlayHide();
-    // The show clip's end calls these by name, the complete clip's end RaiseDone.
+    // The show clip's end marks the row ready, the complete clip's end raises ElementDone.
     void MarkReady();
     void RaiseSignal();
     void RaiseDone();
@@ -63,6 +63,10 @@ public:
     bool IsComplete();
 
 private:
+    // The clips play on real time: the list runs while the game is paused.
+    void PlayClipThen(const ScriptRef<OrvexEngine::AnimationClip>& clip, const char* ended);
+    void OnShowEnded(const ScriptRef<UIToolkit::ActiveAnimation>& driver);
+    void OnCompleteEnded(const ScriptRef<UIToolkit::ActiveAnimation>& driver);
     void ShowCost(bool shown);
     // Moves the widget's object along its own vertical axis by the distance in parent units.
     static void Nudge(const ScriptRef<UIToolkit::UIWidget>& widget, float distance);

@@ -12,7 +12,8 @@ void UI_Gameplay_RatingStar::SetValue(int32_t n) {
     if (valueLabel) valueLabel->set_text(System::Int32::ToString(n));
 }
 
-void UI_Gameplay_RatingStar::Play() { AnimationHelper::PlayIfPresent(get_animation(), starClip); }
+// The stars come while the game is paused.
+void UI_Gameplay_RatingStar::Play() { AnimationHelper::PlayOnRealTime(get_animation(), starClip, nullptr); }
 
 }  // namespace Game
 

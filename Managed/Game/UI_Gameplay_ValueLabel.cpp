@@ -3,6 +3,7 @@
 #include "Managed/Game/AnimationHelper.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/ClassLibrary/NumberText.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -17,8 +18,11 @@ void UI_Gameplay_ValueLabel::HideHighlight() {
 
 void UI_Gameplay_ValueLabel::PlayIntro() {
     finished = false;
-    AnimationHelper::PlayIfPresent(get_animation(), introClip);
+    AnimationHelper::PlayOnRealTime(get_animation(), introClip,
+                                    BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ValueLabel>(this), "OnIntroEnded"));
 }
+
+void UI_Gameplay_ValueLabel::OnIntroEnded(const ScriptRef<UIToolkit::ActiveAnimation>&) { Run(); }
 
 void UI_Gameplay_ValueLabel::Run() { Finish(); }
 
@@ -56,5 +60,5 @@ ORVEX_REGISTER(Game::UI_Gameplay_ValueLabel, Game::kGameImage, "", "UI_Gameplay_
      .method(ORVEX_METHOD(Public, SetInt), {"value", "highlighted"}).method(ORVEX_METHOD(Public, ResetLine))
      .method(ORVEX_METHOD(Public, Start)).method(ORVEX_METHOD(Public, HideHighlight)).method(ORVEX_METHOD(Public, PlayIntro))
      .method(ORVEX_METHOD(Public, Finish)).method(ORVEX_METHOD(Public, SetText), {"text", "highlighted"})
-     .method(ORVEX_METHOD(Public, ShowHighlight));
+     .method(ORVEX_METHOD(Public, ShowHighlight)).method(ORVEX_METHOD(Private, OnIntroEnded), {"driver"});
 }

@@ -1,5 +1,6 @@
-// One value line of the level tally: its intro clip ends by calling Run, which finishes the line;
-// the tally shows the line's reward after it and its highlight when the line asks for one.
+// One value line of the level tally: its intro clip plays on real time (the tally runs while the
+// game is paused) and its end calls Run, which finishes the line; the tally shows the line's
+// reward after it and its highlight when the line asks for one.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
@@ -8,7 +9,7 @@
 #include <cstdint>
 
 namespace OrvexEngine { class AnimationClip; class GameObject; }
-namespace UIToolkit { class UILabel; }
+namespace UIToolkit { class ActiveAnimation; class UILabel; }
 
 namespace Game {
 
@@ -35,6 +36,9 @@ public:
     void Finish();
     void SetText(const ScriptRef<ScriptString>& text, bool highlighted);
     void ShowHighlight();
+
+private:
+    void OnIntroEnded(const ScriptRef<UIToolkit::ActiveAnimation>& driver);
 };
 
 }  // namespace Game

@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/UI_Gameplay_ButtonRelay.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
+#include "Managed/Game/UI_Gameplay_RatingStar.h"
+#include "Managed/Game/UI_Gameplay_TallyLabel.h"
+#include "Managed/Game/UI_Gameplay_ValueLabel.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
@@ -85,8 +91,9 @@ TEST_F(LevelCompletePanelTest, CompletedObjectivesWalkTheListThenTheListClosesAn
     EXPECT_TRUE(Showing(SlotRow(0)));
     Wait(0.45f);
     EXPECT_TRUE(finalObject->get_activeSelf());
-    for (int32_t i = 0; i < 3; ++i) SlotRow(i)->MarkReady();
-    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
+    EXPECT_TRUE(Showing(SlotRow(0)));   // each show clip takes a real second
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kCompletionsPending; }));
+    for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(SlotRow(i)->ready) << i;
 
     panel->OnContinue();
     EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kPlayingCompletion);
@@ -96,10 +103,12 @@ TEST_F(LevelCompletePanelTest, CompletedObjectivesWalkTheListThenTheListClosesAn
         EXPECT_TRUE(OrvexTest::Logged(log, "still playing a completion"));
         EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kPlayingCompletion);
     }
-    SlotRow(1)->RaiseDone();
+    const Row completed = SlotRow(1);
+    EXPECT_TRUE(Completing(completed));
+    ASSERT_TRUE(WaitFor([&] { return SlotRow(1) != completed; }));
     EXPECT_EQ(SlotIds(list), (Strings{"a", "c", "d"}));
-    SlotRow(2)->MarkReady();
-    ASSERT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
+    EXPECT_TRUE(Showing(SlotRow(2)));
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kNothingLeft; }));
     ASSERT_TRUE(list->settled);
 
     ScriptRef<OrvexEngine::Animation> sections = finalObject->AddComponent<OrvexEngine::Animation>();
@@ -117,6 +126,52 @@ TEST_F(LevelCompletePanelTest, CompletedObjectivesWalkTheListThenTheListClosesAn
     EXPECT_EQ(panel->summaryFinished, 1);
     EXPECT_TRUE(TallyShown());
     EXPECT_FALSE(ListShown());
+}
+
+// The whole reveal with the game paused, every clip's end coming from the clip itself: the rows
+// show, a continue press draws a row into the free slot, the next plays the completed one out,
+// the last closes the list; the tally's lines run and two of the stars come, and the planet's
+// best stands stored.
+TEST_F(LevelCompletePanelTest, AWholeRevealRunsFromOpeningToTheStoredBestWhileTheGameStaysPaused) {
+    MakeObjective("a", Objective::InProgress);
+    MakeObjective("b", Objective::Complete);
+    MakeObjective("d", Objective::InProgress, true);
+    ShowPanel();
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kCompletionsPending; }));
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "b", "-"}));
+
+    panel->OnContinue();   // first a drawn objective fills the free slot
+    ASSERT_TRUE(WaitFor([&] { return SlotRow(2) && SlotRow(2)->ready; }));
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "b", "d"}));
+    EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
+
+    panel->OnContinue();
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kNothingLeft && list->settled; }));
+    EXPECT_EQ(SlotIds(list), (Strings{"a", "d", "-"}));
+    EXPECT_TRUE(SlotRow(1)->ready);
+    EXPECT_EQ(list->completedObjectives->get_Count(), 1);
+
+    panel->OnContinue();
+    ASSERT_TRUE(WaitFor([&] { return panel->summaryFinished == 1; }));
+    EXPECT_FALSE(ListShown());
+    EXPECT_TRUE(TallyShown());
+    const ScriptRef<UI_Gameplay_RatingStar> second = tally->stars->get_Item(1);
+    const auto starPlayedOut = [&](const ScriptRef<UI_Gameplay_RatingStar>& star) {
+        const ScriptRef<OrvexEngine::AnimationState> state = star->get_animation()->get_Item(star->starClip->get_name());
+        return state->get_time() == state->get_length() && !PlayingOnRealTime(star->get_animation(), star->starClip);
+    };
+    ASSERT_TRUE(WaitFor([&] { return starPlayedOut(second); }, 15.0f));
+
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 0.0f);
+    EXPECT_EQ(tally->lineIndex, tally->lines->get_Count());
+    for (int32_t i = 0; i < tally->lines->get_Count(); ++i) EXPECT_TRUE(tally->lines->get_Item(i)->finished) << i;
+    EXPECT_EQ(ToUtf8(livesLine->label->get_text()), "+300");
+    EXPECT_EQ(ToUtf8(tally->rewardLabel->get_text()), "1600");
+    EXPECT_TRUE(starPlayedOut(tally->stars->get_Item(0)));
+    EXPECT_FALSE(tally->stars->get_Item(2)->get_gameObject()->GetComponent<UIToolkit::ActiveAnimation>());   // two stars earned
+    EXPECT_TRUE(tally->newBestBadge->get_activeSelf());
+    EXPECT_EQ(ToUtf8(tally->bestLabel->get_text()), "1600");
+    EXPECT_EQ(ToUtf8(PrefsStore::GetString(ScriptString::FromUtf8("levelScore.sector1_p3"))), "1600,2");
 }
 
 TEST_F(LevelCompletePanelTest, TheCurrencyBackingWidensByAThirdOfItsDigitsPastTheFirst) {

@@ -1,6 +1,9 @@
 #include "Tests/Managed/Game/LevelEndScene.h"
 
+#include "Managed/Game/AnimationHelper.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/LeaderboardReporter.h"
+#include "Managed/Game/LeaderboardSettingsVO.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/ObjectiveManager.h"
@@ -48,6 +51,8 @@ void LevelEndTest::SetUp() {
     ClearObjectiveManager();
     ObjectiveManager::Instance();
     LevelManager::set_Coins(0);
+    // As the app's start-up leaves it: a new best may be reported to a signed-in player.
+    LeaderboardReporter::Instance()->settings = New<LeaderboardSettingsVO>();
     OrvexEngine::Time::set_timeScale(0.0f);
     ScreenMessageRecorder::calls.clear();
     StepRecorder::steps.clear();
@@ -57,6 +62,7 @@ void LevelEndTest::TearDown() {
     OrvexEngine::Time::set_timeScale(1.0f);
     ClearObjectiveManager();
     PlanetTable::currentPlanet = nullptr;
+    LeaderboardReporter::instance = nullptr;
     UIToolkit::UIButtonMessage::sendingBlocked = false;
     for (const ScriptRef<OrvexEngine::AnimationClip>& clip : clips) OrvexEngine::Object::DestroyImmediate(clip);
     FreshInstallTest::TearDown();
@@ -149,29 +155,32 @@ void LevelEndTest::BuildTally() {
     tally->rewardLabel = Add<UILabel>(scene.MakeChild("reward", tallyObject));
     tally->bestLabel = Add<UILabel>(scene.MakeChild("best", tallyObject));
     tally->newBestBadge = Managed(scene.MakeChild("new best", tallyObject));
+    const ScriptRef<OrvexEngine::AnimationClip> intro = MakeClip("intro");
+    const auto addLine = [&](const ScriptRef<UI_Gameplay_ValueLabel>& line, GameObject& object) {
+        line->label = Add<UILabel>(scene.MakeChild("text", object));
+        line->introClip = intro;
+        line->get_gameObject()->AddComponent<OrvexEngine::Animation>()->AddClip(intro, intro->get_name());
+        tally->lines->Add(line);
+    };
     for (const char* name : {"elapsed", "target"}) {
         GameObject& object = scene.MakeChild(name, tallyObject);
-        ScriptRef<UI_Gameplay_ValueLabel> line = Add<UI_Gameplay_ValueLabel>(object);
-        line->label = Add<UILabel>(scene.MakeChild("text", object));
-        tally->lines->Add(line);
+        addLine(Add<UI_Gameplay_ValueLabel>(object), object);
     }
     GameObject& margin = scene.MakeChild("margin", tallyObject);
     marginLine = Add<UI_Gameplay_CountUpLabel>(margin);
-    marginLine->label = Add<UILabel>(scene.MakeChild("text", margin));
-    tally->lines->Add(ScriptRef<UI_Gameplay_ValueLabel>(marginLine));
+    addLine(ScriptRef<UI_Gameplay_ValueLabel>(marginLine), margin);
     const struct { const char* name; int pips; ScriptRef<UI_Gameplay_TallyLabel>* line; } tallies[] = {
         {"lives", 3, &livesLine}, {"blocks", 4, &blocksLine}};
     for (const auto& t : tallies) {
         GameObject& object = scene.MakeChild(t.name, tallyObject);
         *t.line = Add<UI_Gameplay_TallyLabel>(object);
-        (*t.line)->label = Add<UILabel>(scene.MakeChild("text", object));
+        addLine(ScriptRef<UI_Gameplay_ValueLabel>(*t.line), object);
         for (int i = 0; i < t.pips; ++i) {
             GameObject& pip = scene.MakeChild("pip", object);
             scene.MakeChild("pip_good", pip);
             scene.MakeChild("pip_frame", pip);
             (*t.line)->pips->Add(Managed(pip));
         }
-        tally->lines->Add(ScriptRef<UI_Gameplay_ValueLabel>(*t.line));
     }
     tally->stars = New<System::List<ScriptRef<UI_Gameplay_RatingStar>>>();
     for (int i = 0; i < 3; ++i) {
@@ -199,7 +208,13 @@ void LevelEndTest::BuildPanel() {
 
 LevelEndTest::Row LevelEndTest::SlotRow(int32_t slot) { return list->slots->Get(slot); }
 
-bool LevelEndTest::Showing(const Row& row) { return row && row->anim->IsPlaying(row->showClip->get_name()); }
+bool LevelEndTest::PlayingOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation,
+                                     const ScriptRef<OrvexEngine::AnimationClip>& clip) {
+    return AnimationHelper::IsPlayingOnRealTime(animation) && animation->IsPlaying(clip->get_name());
+}
+
+bool LevelEndTest::Showing(const Row& row) { return row && PlayingOnRealTime(row->anim, row->showClip); }
+bool LevelEndTest::Completing(const Row& row) { return row && PlayingOnRealTime(row->anim, row->completeClip); }
 
 std::vector<std::string> LevelEndTest::SlotIds(const ScriptRef<UI_Gameplay_ObjectiveList>& list) {
     std::vector<std::string> ids;
@@ -211,19 +226,14 @@ std::vector<std::string> LevelEndTest::SlotIds(const ScriptRef<UI_Gameplay_Objec
 }
 
 void LevelEndTest::RunTallyLines() {
-    int32_t ran = -1;
-    for (int frame = 0; frame < 1000 && tally->lineIndex < tally->lines->get_Count(); ++frame) {
-        if (tally->currentLine && tally->lineIndex != ran && !tally->currentLine->finished) {
-            ran = tally->lineIndex;
-            tally->currentLine->SendMessage(ScriptString::FromUtf8("Run"));
-        }
-        scene.RunFrame();
-    }
+    EXPECT_TRUE(WaitFor([&] { return tally->lineIndex >= tally->lines->get_Count(); }, 15.0f));
 }
 
+float LevelEndTest::Now() { return OrvexEngine::Time::get_realtimeSinceStartup(); }
+
 void LevelEndTest::Wait(float seconds) {
-    const float until = OrvexEngine::Time::get_realtimeSinceStartup() + seconds;
-    while (OrvexEngine::Time::get_realtimeSinceStartup() < until) scene.RunFrame();
+    const float until = Now() + seconds;
+    while (Now() < until) scene.RunFrame();
 }
 
 }  // namespace OrvexTest

@@ -15,7 +15,7 @@
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
-namespace OrvexEngine { class GameObject; }
+namespace OrvexEngine { class Animation; class GameObject; }
 namespace Game {
 class LevelResult;
 class PlanetDataVO;
@@ -60,7 +60,7 @@ protected:
     static ScriptRef<OrvexEngine::GameObject> Managed(GameObject& gameObject) {
         return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
     }
-    // A clip of that name (also its state's name) that changes nothing visible.
+    // A clip of that name (also its state's name), a second long, that changes nothing visible.
     ScriptRef<OrvexEngine::AnimationClip> MakeClip(const char* name);
 
     // An objective of the level (drawn: only in the pool the list draws from).
@@ -74,13 +74,24 @@ protected:
     void BuildPanel();
 
     Row SlotRow(int32_t slot);
-    // Whether the row is playing its show clip (it waits there until the clip's end event).
+    // Whether the clip is moving on real time (the driver of the animation's object plays it).
+    static bool PlayingOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation,
+                                  const ScriptRef<OrvexEngine::AnimationClip>& clip);
+    // Whether the row is playing its show clip (it waits there until the clip's end).
     static bool Showing(const Row& row);
+    static bool Completing(const Row& row);
     static std::vector<std::string> SlotIds(const ScriptRef<Game::UI_Gameplay_ObjectiveList>& list);
-    // Runs the tally's lines to their end, sending each its intro clip's end message once.
+    // Runs frames until the tally's lines have all played their intro clips and finished.
     void RunTallyLines();
     // Real time passes a frame at a time: a tenth of a second is six frames.
     void Wait(float seconds);
+    // Runs frames until the condition holds, for at most that much real time; answers whether it held.
+    template <class Condition> bool WaitFor(Condition done, float seconds = 5.0f) {
+        const float until = Now() + seconds;
+        while (!done() && Now() < until) scene.RunFrame();
+        return done();
+    }
+    static float Now();
 
     BehaviourScene scene;
     std::vector<ScriptRef<OrvexEngine::AnimationClip>> clips;

@@ -11,7 +11,6 @@
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_RatingStar.h"
 #include "Managed/Game/UI_Gameplay_TallyLabel.h"
-#include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -36,7 +35,7 @@ protected:
     static std::string Text(const ScriptRef<UIToolkit::UILabel>& label) { return ToUtf8(label->get_text()); }
     static std::string Stored() { return ToUtf8(PrefsStore::GetString(ScriptString::FromUtf8("levelScore.sector1_p3"))); }
     static bool StarPlaying(const ScriptRef<UI_Gameplay_RatingStar>& star) {
-        return star->get_animation()->IsPlaying(star->starClip->get_name());
+        return PlayingOnRealTime(star->get_animation(), star->starClip);
     }
 };
 

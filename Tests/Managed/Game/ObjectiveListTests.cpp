@@ -10,7 +10,6 @@
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
-#include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenPosition.h"
@@ -38,9 +37,8 @@ protected:
         list->Open();
         Wait(0.12f);
     }
-    // The end of the row's show clip.
-    static void ShowEnds(const Row& row) { row->MarkReady(); }
-    static bool Completing(const Row& row) { return row->anim->IsPlaying(row->completeClip->get_name()); }
+    // Lets the row's show clip play out on real time.
+    bool ShowEnds(const Row& row) { return WaitFor([&] { return row->ready; }); }
 };
 
 TEST_F(ObjectiveListTest, OpeningWithNothingToShowWaitsARealTenthThenShowsTheAllDoneNotice) {
@@ -65,13 +63,17 @@ TEST_F(ObjectiveListTest, RowsShowOneByOneAndWithNoCompletionTheListHasNothingLe
     }
     EXPECT_TRUE(Showing(SlotRow(0)));
     EXPECT_FALSE(Showing(SlotRow(1)));
-    ShowEnds(SlotRow(0));
+    Wait(0.9f);   // the show clip runs its second on real time
+    EXPECT_TRUE(Showing(SlotRow(0)));
+    EXPECT_FALSE(SlotRow(0)->ready);
+    ASSERT_TRUE(ShowEnds(SlotRow(0)));
+    EXPECT_FALSE(Showing(SlotRow(0)));
     EXPECT_TRUE(Showing(SlotRow(1)));
     EXPECT_FALSE(Showing(SlotRow(2)));
-    ShowEnds(SlotRow(1));
+    ASSERT_TRUE(ShowEnds(SlotRow(1)));
     EXPECT_TRUE(Showing(SlotRow(2)));
     EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kOpening);
-    ShowEnds(SlotRow(2));
+    ASSERT_TRUE(ShowEnds(SlotRow(2)));
     EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
     EXPECT_EQ(list->Next(), UI_Gameplay_ObjectiveList::kNothingLeft);
     EXPECT_EQ(list->createdElements->get_Count(), 3);
@@ -86,7 +88,7 @@ TEST_F(ObjectiveListTest, ACompletedMiddleRowClosesUpAndANewRowIsMadeOnlyWhileFe
     const ScriptRef<Objective> d = MakeObjective("d", Objective::InProgress, true);
     MakeObjective("e", Objective::InProgress, true);
     OpenList();
-    for (int32_t i = 0; i < 3; ++i) ShowEnds(SlotRow(i));
+    for (int32_t i = 0; i < 3; ++i) ASSERT_TRUE(ShowEnds(SlotRow(i))) << i;
     ASSERT_EQ(list->phase, UI_Gameplay_ObjectiveList::kCompletionsPending);
 
     EXPECT_EQ(list->Next(), UI_Gameplay_ObjectiveList::kPlayingCompletion);
@@ -95,7 +97,8 @@ TEST_F(ObjectiveListTest, ACompletedMiddleRowClosesUpAndANewRowIsMadeOnlyWhileFe
     EXPECT_TRUE(Completing(b));
     EXPECT_FALSE(list->settled);
     EXPECT_FALSE(ObjectiveManager::ListSettled);
-    b->RaiseDone();
+    // The complete clip's end takes the row out.
+    ASSERT_TRUE(WaitFor([&] { return SlotRow(1) != b; }));
     EXPECT_EQ(SlotIds(list), (Strings{"a", "c", "d"}));
     EXPECT_TRUE(list->settled);
     EXPECT_TRUE(ObjectiveManager::ListSettled);
@@ -112,13 +115,14 @@ TEST_F(ObjectiveListTest, ACompletedMiddleRowClosesUpAndANewRowIsMadeOnlyWhileFe
     EXPECT_EQ(list->createdElements->get_Count(), 4);
     EXPECT_TRUE(Showing(SlotRow(2)));
 
-    ShowEnds(SlotRow(2));   // the next completion plays by itself
+    ASSERT_TRUE(ShowEnds(SlotRow(2)));   // the next completion plays by itself
     EXPECT_TRUE(Completing(c));
-    c->RaiseDone();
+    ASSERT_TRUE(WaitFor([&] { return SlotRow(1) != c; }));
     EXPECT_EQ(SlotIds(list), (Strings{"a", "d", "e"}));
     EXPECT_EQ(list->createdElements->get_Count(), 4);
     EXPECT_EQ(SlotRow(2), b);   // the first row in no slot
-    ShowEnds(SlotRow(2));
+    EXPECT_TRUE(Showing(b));   // shown again from its start
+    ASSERT_TRUE(ShowEnds(SlotRow(2)));
     EXPECT_EQ(list->phase, UI_Gameplay_ObjectiveList::kNothingLeft);
     EXPECT_EQ(list->completedObjectives->get_Count(), 2);
 }
@@ -189,6 +193,22 @@ TEST_F(ObjectiveListTest, ATapBuysTheObjectiveOrPostsTheShortfallOnlyWhenTheBala
     EXPECT_TRUE(rowPrefab->ready);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
     UI_Gameplay_ObjectiveElement::remove_ElementReady(ready);
+}
+
+TEST_F(ObjectiveListTest, ATapIsIgnoredWhileTheRowsClipPlaysOnRealTime) {
+    const ScriptRef<Objective> o = MakeObjective("a", Objective::InProgress);
+    LevelManager::set_Coins(50);
+    rowPrefab->SetObjective(o);
+    rowPrefab->PlayShow();
+    {
+        OrvexTest::LogCapture log;
+        rowPrefab->OnTap();
+        EXPECT_FALSE(OrvexTest::Logged(log, "completion asked"));
+        EXPECT_EQ(o->state, Objective::InProgress);
+    }
+    ASSERT_TRUE(ShowEnds(rowPrefab));
+    rowPrefab->OnTap();
+    EXPECT_EQ(o->state, Objective::Complete);
 }
 
 TEST_F(ObjectiveListTest, TheSummaryMirrorsTheLevelsObjectivesAndStaysEmptyWithoutAllThreeRows) {

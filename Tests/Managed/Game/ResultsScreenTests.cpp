@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/LevelEndScene.h"
+#include "Tests/Managed/Game/LoggedText.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -89,6 +92,27 @@ TEST_F(ResultsScreenTest, TheTallyStepsComeOnRealTimeThenTheScreenPressesItsMenu
     EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTotalLine), "");
     EXPECT_EQ(Caption(2), "");
     EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 0);
+}
+
+// With its clips the screen waits for each to play out on real time: the tally starts after the
+// opening clip, and the end comes after the closing one.
+TEST_F(ResultsScreenTest, TheOpeningAndClosingClipsPlayOutOnRealTimeWhileTheGameIsPaused) {
+    ScriptRef<OrvexEngine::GameObject> host = Managed(scene.Make("clip host"));
+    ScriptRef<OrvexEngine::Animation> animation = host->AddComponent<OrvexEngine::Animation>();
+    for (const char* name : {Names::kResultsOpenClip, Names::kResultsCloseClip}) animation->AddClip(MakeClip(name), ScriptString::FromUtf8(name));
+    screen->clipHost = host;
+    OrvexTest::LogCapture log;
+    screen->Show(MakeResult());
+    EXPECT_EQ(Value(0), "");
+    Wait(0.9f);
+    EXPECT_EQ(Value(0), "");   // still opening
+    ASSERT_TRUE(WaitFor([&] { return Value(0) == "1000"; }));
+    ASSERT_TRUE(WaitFor([&] { return OrvexTest::Logged(log, "the tally is done"); }));
+    EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kStepsShown], 3);
+    Wait(0.9f);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 0);   // the closing clip still plays
+    ASSERT_TRUE(WaitFor([&] { return OrvexTest::CallCounter::calls == 1; }));
+    EXPECT_EQ(OrvexTest::ScreenMessageRecorder::calls, (Strings{"RequestMenu"}));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
