@@ -27,8 +27,8 @@
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
-ORVEX_REGISTER(OrvexTest::ScreenMessageRecorder, OrvexTest::kTestScriptsImage, "", "ScreenMessageRecorder") {
-    c.method(ORVEX_METHOD(Public, PlayFirst)).method(ORVEX_METHOD(Public, RequestMenu));
+ORVEX_REGISTER(OrvexTest::MenuRequestRecorder, OrvexTest::kTestScriptsImage, "", "MenuRequestRecorder") {
+    c.method(ORVEX_METHOD(Public, Hear), {"context"});
 }
 ORVEX_REGISTER(OrvexTest::StepRecorder, OrvexTest::kTestScriptsImage, "", "StepRecorder") {
     c.method(ORVEX_METHOD(Public, Record), {"t"});
@@ -38,8 +38,7 @@ namespace OrvexTest {
 
 using namespace Game;
 
-void ScreenMessageRecorder::PlayFirst() { calls.push_back("PlayFirst"); }
-void ScreenMessageRecorder::RequestMenu() { calls.push_back("RequestMenu"); }
+void MenuRequestRecorder::Hear(VYRN_Gameplay_UIRequest::MenuContext context) { contexts.push_back(context); }
 void StepRecorder::Record(float t) { steps.push_back(t); }
 using UIToolkit::UILabel;
 
@@ -49,7 +48,7 @@ void LevelEndTest::SetUp() {
     ObjectiveManager::Instance();
     LevelManager::set_Coins(0);
     OrvexEngine::Time::set_timeScale(0.0f);
-    ScreenMessageRecorder::calls.clear();
+    MenuRequestRecorder::contexts.clear();
     StepRecorder::steps.clear();
 }
 
