@@ -14,6 +14,7 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelScoreRecord.h"
+#include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/LevelTestStarter.h"
 #include "Managed/Game/Objective.h"
@@ -23,6 +24,8 @@
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
 #include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/AudioClip.h"
@@ -476,6 +479,52 @@ TEST_F(HUDControllerTest, ARequestButtonPointsItsPressAtItselfAndAsksForItsConte
     Handle(buttonObject)->SendMessage(press->functionName);
     EXPECT_TRUE(TakeLines().empty());
     EXPECT_EQ(hud->menuContext, Context::Paused);
+}
+
+TEST_F(HUDControllerTest, AClickOnThePauseButtonShowsThePauseMenuTitledFromTheLevelCodeWithItsObjectivesAndSwitches) {
+    GameObject& buttonObject = scene.Make("pauseButton", Vector3f(0, 0, 40), nullptr);
+    ScriptRef<UIToolkit::UIButtonMessage> press =
+        Script<UIToolkit::UIButtonMessage>(scene.AddScript(buttonObject, ClassOf<UIToolkit::UIButtonMessage>()));
+    Script<VYRN_Gameplay_UIRequest>(scene.AddScript(buttonObject, ClassOf<VYRN_Gameplay_UIRequest>()))->context = Context::Paused;
+    Handle(buttonObject)->SendMessage("Start"_s);
+    press->minInterval = 0.0f;   // the clock stands still here: every click counts
+    hud->pausePanel->hud = hud;   // as the display's building tells its pause menu
+    hud->pausePanel->titleLabel =
+        Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("title", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
+    ScriptRef<LevelSettings> level = Script<LevelSettings>(scene.AddScript(plain, ClassOf<LevelSettings>()));
+    // The objective summary's rows: the level has no objectives, so a filled summary hides them.
+    ScriptRef<UI_Gameplay_ObjectiveSummary> summary =
+        Script<UI_Gameplay_ObjectiveSummary>(scene.AddScript(scene.Make("summary", Vector3f(0, 0, 50), nullptr), ClassOf<UI_Gameplay_ObjectiveSummary>()));
+    for (int i = 0; i < 3; ++i)
+        summary->rows->Add(Script<UI_Gameplay_ObjectiveElement>(
+            scene.AddScript(scene.Make("row", Vector3f(0, 0, 50), nullptr), ClassOf<UI_Gameplay_ObjectiveElement>())));
+    hud->pausePanel->summary = summary;
+    ObjectiveManager::InitializeClass();
+    ObjectiveManager::LevelObjectives->Clear();
+    const bool music = SoundManager::get_MusicEnabled();
+    SoundManager::set_MusicEnabled(true);
+    const ScriptRef<OrvexEngine::GameObject> musicOn = hud->pausePanel->musicSwitch->GetChild(0)->get_gameObject();
+    musicOn->SetActive(false);
+
+    const struct { const char* code; const char* title; } cases[] = {{"L07Kepler", "Planet Kepler"}, {"L0", "Planet "}};
+    for (const auto& c : cases) {
+        level->levelCode = ScriptString::FromUtf8(c.code);
+        press->OnClick();   // the toolkit's click on the button
+        EXPECT_EQ(hud->menuContext, Context::Paused) << c.code;
+        EXPECT_TRUE(hud->pausePanel->get_gameObject()->get_activeSelf());
+        EXPECT_EQ(ToUtf8(hud->pausePanel->titleLabel->get_text()), c.title);
+        EXPECT_TRUE(musicOn->get_activeSelf());   // the music switch shows its on state
+        for (int32_t i = 0; i < summary->rows->get_Count(); ++i) {
+            EXPECT_FALSE(summary->rows->get_Item(i)->get_gameObject()->get_activeSelf());
+            summary->rows->get_Item(i)->get_gameObject()->SetActive(true);
+        }
+        hud->pausePanel->OnResumePressed();
+        EXPECT_EQ(hud->menuContext, Context::Playing);
+        EXPECT_FALSE(hud->pausePanel->get_gameObject()->get_activeSelf());
+        musicOn->SetActive(false);
+    }
+    SoundManager::set_MusicEnabled(music);
+    LevelSettings::current = nullptr;
 }
 
 TEST_F(HUDControllerTest, TheLevelTestStarterTakesTheAwakeDisplayWithoutTheNamedObjectAndCompletesOneObjectiveAPress) {
