@@ -11,6 +11,7 @@
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/LevelScoreRecord.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
@@ -59,6 +60,7 @@ protected:
         // The managers the display made; their scripts are the environment's.
         DropManager(AppManager::instance);
         DropManager(LevelManager::SingletonInstance);
+        DropManager(ProgressManager::instance);
         LevelManager::CurrentRecord = nullptr;
         SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
         Object::DestroySingleObject(m_Quality);
