@@ -20,7 +20,16 @@
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/TutorialStep.h"
+#include "Managed/Game/HintRecord.h"
+#include "Managed/Game/UI_Gameplay_ButtonRelay.h"
+#include "Managed/Game/UI_Gameplay_HintPopup.h"
 #include "Managed/Game/UI_Gameplay_ItemSelector.h"
+#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveToast.h"
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
+#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/UI_Gameplay_StepSlotBar.h"
+#include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
 #include "Managed/Game/UI_TutorialPopup.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
@@ -39,22 +48,17 @@
 #include "Managed/Plugins/TouchGestures.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
-#include "Platform/ScriptRuntime/Calls/ReflectionInvoke.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
-#include "Platform/ScriptRuntime/Metadata/Domain.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace Game {
 
 namespace {
 namespace ORVEX_FILE_ID {
-
-using Args = std::vector<ScriptRef<ScriptObject>>;
 
 constexpr float kFailureDelay = 1.5f;
 // A view ray whose depth component is below this runs along the ground and meets it nowhere.
@@ -67,41 +71,9 @@ constexpr char kTestEntryFirst[] = "hudTestSector";
 constexpr char kTestEntrySecond[] = "hudTestLevel";
 constexpr char kSpareSceneMissing[] = "HUD: the game constants name no third scene";
 
-template <class T> ScriptRef<ScriptObject> Boxed(T value) {
-    return Orvex::Script::BoxValue(Orvex::Script::ClassOfType<T>(), &value);
-}
-
-// The panels of the other screens are reached by their members' names: a panel without the member
-// is told in the log and skipped.
-void CallMember(ScriptClass* klass, ScriptObject* self, const char* member, Args args = {}) {
-    if (!klass) return;
-    if (!BindMethod(klass, member, self != nullptr, args)) {
-        LogWarningLine(std::string("HUD: ") + klass->name + " has no " + member);
-        return;
-    }
-    InvokeMember(klass, member, self, args);
-}
-
-void Call(const ScriptRef<OrvexEngine::MonoBehaviour>& panel, const char* member, Args args = {}) {
-    if (IsLive(panel)) CallMember(panel->GetClass(), panel.Object(), member, std::move(args));
-}
-
-// A class-wide event of a screen that may not be in this program.
-void ToggleStaticEvent(const char* className, const char* event, bool subscribe, const ScriptRef<ScriptObject>& handler) {
-    ScriptClass* klass = Domain::Get()->FindClass("", className);
-    if (!klass) return;
-    CallMember(klass, nullptr, ((subscribe ? "add_" : "remove_") + std::string(event)).c_str(), {handler});
-}
-
-// A reference field of another screen's component, set by its name.
-void SetMember(const ScriptRef<OrvexEngine::MonoBehaviour>& panel, const char* field, const ScriptRef<ScriptObject>& value) {
-    if (!IsLive(panel)) return;
-    ScriptField* record = panel->GetClass()->FindField(field);
-    if (!record || record->isStatic) {
-        LogWarningLine(std::string("HUD: ") + panel->GetClass()->name + " has no field " + field);
-        return;
-    }
-    StoreBoxedValue(record->kind, record->GetFieldClass(), value.Object(), reinterpret_cast<char*>(panel.Object()) + record->offset);
+// A built panel's script; none when the panel was left out or its prefab carries another script.
+template <class T> ScriptRef<T> ScriptOf(const HUDController::GameObjectRef& object) {
+    return IsLive(object) ? object->GetComponent<T>() : nullptr;
 }
 
 void SetObjectActive(const ScriptRef<OrvexEngine::Component>& component, bool active) {
@@ -156,25 +128,25 @@ void HUDController::BuildPanels() {
         }
         panel.object = UIToolkit::UITools::AddChild(hudRoot, prefab);
     }
-    // Each panel's script is the first behaviour on its object.
-    const auto behaviourOf = [](const GameObjectRef& object) {
-        return IsLive(object) ? object->GetComponent<OrvexEngine::MonoBehaviour>() : nullptr;
-    };
-    noticeWidget = behaviourOf(built[0].object);
-    pausePanel = behaviourOf(built[1].object);
-    levelCompletePanel = behaviourOf(built[2].object);
+    using ORVEX_FILE_ID::ScriptOf;
+    noticeWidget = ScriptOf<OrvexEngine::MonoBehaviour>(built[0].object);
+    pausePanel = ScriptOf<UI_Gameplay_PauseMenu>(built[1].object);
+    levelCompletePanel = ScriptOf<UI_Gameplay_LevelCompletePanel>(built[2].object);
     retryPanel = built[3].object;
-    pauseDetail = behaviourOf(built[4].object);
-    hintPopup = behaviourOf(built[5].object);
+    pauseDetail = ScriptOf<UI_Gameplay_TwoChoicePrompt>(built[4].object);
+    hintPopup = ScriptOf<UI_Gameplay_HintPopup>(built[5].object);
 
     const ScriptRef<HUDController> self(this);
-    ORVEX_FILE_ID::SetMember(pausePanel, "hud", self);
-    ORVEX_FILE_ID::SetMember(pausePanel, "prompt", pauseDetail);
-    ORVEX_FILE_ID::Call(levelCompletePanel, "add_QuitRequested", {BindDelegate<System::Action<>>(self, "OnQuitPressed")});
-    ORVEX_FILE_ID::Call(levelCompletePanel, "add_RetryRequested", {BindDelegate<System::Action<>>(self, "OnRetryPressed")});
-    if (IsLive(retryPanel))
-        ORVEX_FILE_ID::Call(retryPanel->GetComponent<OrvexEngine::MonoBehaviour>(), "add_firstPressed",
-                            {BindDelegate<System::Action<>>(self, "RestartLevel")});
+    if (IsLive(pausePanel)) {
+        pausePanel->hud = self;
+        pausePanel->prompt = pauseDetail;
+    }
+    if (IsLive(levelCompletePanel)) {
+        levelCompletePanel->add_QuitRequested(BindDelegate<System::Action<>>(self, "OnQuitPressed"));
+        levelCompletePanel->add_RetryRequested(BindDelegate<System::Action<>>(self, "OnRetryPressed"));
+    }
+    const ScriptRef<UI_Gameplay_ButtonRelay> relay = ORVEX_FILE_ID::ScriptOf<UI_Gameplay_ButtonRelay>(retryPanel);
+    if (IsLive(relay)) relay->add_firstPressed(BindDelegate<System::Action<>>(self, "RestartLevel"));
 }
 
 void HUDController::OnEnable() { SubscribeAll(); }
@@ -207,8 +179,8 @@ void HUDController::WireSources(bool subscribe) {
            "SetMenuContext");
     if (!subscribe) battleController = nullptr;
     Toggle(subscribe, &BuildingManager::add_BlocksRecounted, &BuildingManager::remove_BlocksRecounted, self, "OnBuildingCount");
-    ORVEX_FILE_ID::ToggleStaticEvent("UI_Gameplay_ResultsScreen", "ResultsFinished", subscribe,
-                                     BindDelegate<System::Action<>>(self, "OnResultsFinished"));
+    Toggle(subscribe, &UI_Gameplay_ResultsScreen::add_ResultsFinished, &UI_Gameplay_ResultsScreen::remove_ResultsFinished, self,
+           "OnResultsFinished");
     Toggle(subscribe, &TutorialStep::add_PopupFactory, &TutorialStep::remove_PopupFactory, self, "OpenTutorialPopup");
     Toggle(subscribe, &TutorialStep::add_PopupHidden, &TutorialStep::remove_PopupHidden, self, "CloseTutorialPopup");
     // The hint source's show-hint delegate joins here once the hint source exists (OnHintRequested).
@@ -216,7 +188,9 @@ void HUDController::WireSources(bool subscribe) {
 
 void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }
 
-void HUDController::OnBuildingCount(int32_t count) { ORVEX_FILE_ID::Call(stepSlotBar, "Build", {ORVEX_FILE_ID::Boxed(count)}); }
+void HUDController::OnBuildingCount(int32_t count) {
+    if (IsLive(stepSlotBar)) stepSlotBar->Build(count);
+}
 
 // ---- level flow ----------------------------------------------------------------------------------
 
@@ -343,7 +317,7 @@ void HUDController::SetPausePanelVisible(bool show) {
     LogLine(show ? "HUD: pause menu shown" : "HUD: pause menu hidden");
     if (!IsLive(pausePanel)) return;
     ORVEX_FILE_ID::SetObjectActive(pausePanel, show);
-    if (show) ORVEX_FILE_ID::Call(pausePanel, "Refresh");
+    if (show) pausePanel->Refresh();
 }
 
 void HUDController::SetLevelCompletePanelVisible(bool show) {
@@ -354,8 +328,8 @@ void HUDController::SetLevelCompletePanelVisible(bool show) {
     // reported once a level.
     if (!levelResultShown) {
         levelResultShown = true;
-        ORVEX_FILE_ID::Call(levelCompletePanel, "ShowResult", {LevelManager::Instance()->ComputeResult()});
-        ORVEX_FILE_ID::Call(levelCompletePanel, "StartSummary");
+        levelCompletePanel->ShowResult(LevelManager::Instance()->ComputeResult());
+        levelCompletePanel->StartSummary();
         AppManager::Instance()->OnLevelFinished(true);
     }
     PlayOwnClip(outroClip);
@@ -369,14 +343,14 @@ void HUDController::ShowLevelCompleteForTest(bool show) {
     if (!IsLive(levelCompletePanel)) return;
     ORVEX_FILE_ID::SetObjectActive(levelCompletePanel, show);
     if (!show) return;
-    ORVEX_FILE_ID::Call(levelCompletePanel, "ShowResult", {LevelManager::Instance()->LastResult});
-    ORVEX_FILE_ID::Call(levelCompletePanel, "StartSummary");
+    levelCompletePanel->ShowResult(LevelManager::Instance()->LastResult);
+    levelCompletePanel->StartSummary();
     PlayOwnClip(outroClip);
 }
 
 void HUDController::HideInLevelWidget() {
     if (!IsLive(inLevelWidget)) return;
-    ORVEX_FILE_ID::Call(inLevelWidget, "StopAnimation");
+    inLevelWidget->StopAnimation();
     ORVEX_FILE_ID::SetObjectActive(inLevelWidget, false);
 }
 
@@ -430,7 +404,7 @@ void HUDController::CloseTutorialPopup(const Str& key) {
     LogWarningLine("HUD: no open pop-up " + ToUtf8(key));
 }
 
-void HUDController::OnHintRequested(int32_t index, const ScriptRef<ScriptObject>& data) {
+void HUDController::OnHintRequested(int32_t index, const ScriptRef<HintRecord>& data) {
     LogLine("HUD: hint " + std::to_string(index) + " requested");
     pendingHintIndex = index;
     pendingHintData = data;
@@ -439,11 +413,10 @@ void HUDController::OnHintRequested(int32_t index, const ScriptRef<ScriptObject>
 
 void HUDController::ShowPendingHint() {
     if (pendingHintData && IsLive(hintPopup)) {
-        ORVEX_FILE_ID::Call(hintPopup, "Fill", {ORVEX_FILE_ID::Boxed(pendingHintIndex), pendingHintData});
+        hintPopup->Fill(pendingHintIndex, pendingHintData);
         ORVEX_FILE_ID::SetObjectActive(hintPopup, true);
-        ORVEX_FILE_ID::Call(hintPopup, "PlayOpen");
-        const ScriptRef<HUDController> self(this);
-        ORVEX_FILE_ID::CallMember(hintPopup->GetClass(), nullptr, "add_HintClosed", {BindDelegate<System::Action<>>(self, "OnHintClosed")});
+        hintPopup->PlayOpen();
+        UI_Gameplay_HintPopup::add_HintClosed(BindDelegate<System::Action<>>(ScriptRef<HUDController>(this), "OnHintClosed"));
         hintOpen = true;
         RaiseEvent(GamePaused);
         SoundManager::Instance()->ResumeAudio(false, true);
@@ -453,11 +426,8 @@ void HUDController::ShowPendingHint() {
 }
 
 void HUDController::OnHintClosed() {
-    const ScriptRef<HUDController> self(this);
-    if (IsLive(hintPopup)) {
-        ORVEX_FILE_ID::CallMember(hintPopup->GetClass(), nullptr, "remove_HintClosed", {BindDelegate<System::Action<>>(self, "OnHintClosed")});
-        ORVEX_FILE_ID::SetObjectActive(hintPopup, false);
-    }
+    UI_Gameplay_HintPopup::remove_HintClosed(BindDelegate<System::Action<>>(ScriptRef<HUDController>(this), "OnHintClosed"));
+    ORVEX_FILE_ID::SetObjectActive(hintPopup, false);
     hintOpen = false;
     RaiseEvent(GameResumed);
     // Only play takes the fingers back; a hint closed over a paused context leaves them off.

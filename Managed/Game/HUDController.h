@@ -19,8 +19,15 @@ namespace UIToolkit { class UIWidget; }
 namespace Game {
 
 class BattleController;
+class HintRecord;
 class SceneChanger;
+class UI_Gameplay_HintPopup;
 class UI_Gameplay_ItemSelector;
+class UI_Gameplay_LevelCompletePanel;
+class UI_Gameplay_ObjectiveToast;
+class UI_Gameplay_PauseMenu;
+class UI_Gameplay_StepSlotBar;
+class UI_Gameplay_TwoChoicePrompt;
 class UI_TutorialPopup;
 
 class HUDController final : public OrvexEngine::MonoBehaviour {
@@ -65,28 +72,28 @@ public:
     // A touch's screen position, while the tutorial forwards touches.
     ORVEX_STATIC_EVENT(ScreenTouched, System::Action<OrvexEngine::Vector2>);
 
-    // The panels of other screens are held as components and reached by their methods' names.
+    // The progress notice's widget: its class joins with the progress manager's notice.
     ScriptRef<OrvexEngine::MonoBehaviour> noticeWidget;
     GameObjectRef hudRoot;
     GameObjectRef turnLeftButton;
     GameObjectRef turnRightButton;
     GameObjectRef modeButton;
     GameObjectRef fireArea;
-    ScriptRef<OrvexEngine::MonoBehaviour> stepSlotBar;
+    ScriptRef<UI_Gameplay_StepSlotBar> stepSlotBar;
     ScriptRef<OrvexEngine::Camera> hudCamera;
     ScriptRef<BattleController> battleController;
-    ScriptRef<OrvexEngine::MonoBehaviour> pausePanel;
-    ScriptRef<OrvexEngine::MonoBehaviour> pauseDetail;
-    ScriptRef<OrvexEngine::MonoBehaviour> hintPopup;
+    ScriptRef<UI_Gameplay_PauseMenu> pausePanel;
+    ScriptRef<UI_Gameplay_TwoChoicePrompt> pauseDetail;
+    ScriptRef<UI_Gameplay_HintPopup> hintPopup;
     ScriptRef<UI_Gameplay_ItemSelector> itemSelector;
-    ScriptRef<OrvexEngine::MonoBehaviour> inLevelWidget;
-    ScriptRef<OrvexEngine::MonoBehaviour> levelCompletePanel;
+    ScriptRef<UI_Gameplay_ObjectiveToast> inLevelWidget;
+    ScriptRef<UI_Gameplay_LevelCompletePanel> levelCompletePanel;
     ScriptRef<OrvexEngine::AnimationClip> introClip;
     ScriptRef<OrvexEngine::AnimationClip> outroClip;
     GameObjectRef retryPanel;
     ScriptRef<SceneChanger> sceneChanger;
     ScriptRef<System::Dictionary<Str, GameObjectRef>> openPopups;
-    ScriptRef<ScriptObject> pendingHintData;
+    ScriptRef<HintRecord> pendingHintData;
     GameObjectRef lastTapTarget;
     GameObjectRef dragTarget;
     bool advanceOnResults;
@@ -128,7 +135,7 @@ public:
     void CompleteLevelAfterResults();
     ScriptRef<UI_TutorialPopup> OpenTutorialPopup(const Str& key, const ScriptRef<OrvexEngine::Transform>& prefab);
     void CloseTutorialPopup(const Str& key);
-    void OnHintRequested(int32_t index, const ScriptRef<ScriptObject>& data);
+    void OnHintRequested(int32_t index, const ScriptRef<HintRecord>& data);
     void ShowPendingHint();
     void OnHintClosed();
     void OnBuildingCount(int32_t count);

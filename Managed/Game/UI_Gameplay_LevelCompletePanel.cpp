@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managed/Game/AnimationClipTrigger.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -151,7 +152,7 @@ void UI_Gameplay_LevelCompletePanel::OnContinue() {
 
 Enumerator UI_Gameplay_LevelCompletePanel::Reveal() {
     LogLine("Level complete: the reveal begins");
-    if (revealTrigger) revealTrigger->SendMessage(Name<Names::kRevealTriggerPlayMethod>());
+    if (revealTrigger) revealTrigger->PlayFirst();
     const float revealed = RealTimeWait::Now();
     while (!RealTimeWait::Passed(revealed, kRevealFirstWait)) {
         ScriptRef<ScriptObject> nextFrame;

@@ -15,6 +15,7 @@ namespace UIToolkit { class UILabel; }
 
 namespace Game {
 
+class AnimationClipTrigger;
 class LevelResult;
 class UI_Gameplay_LevelTally;
 class UI_Gameplay_ObjectiveList;
@@ -24,8 +25,7 @@ class UI_Gameplay_LevelCompletePanel final : public OrvexEngine::MonoBehaviour {
 public:
     ScriptRef<UI_Gameplay_ObjectiveList> objectiveList;
     ScriptRef<UI_Gameplay_LevelTally> tally;
-    // A clip trigger: the reveal sends it the message that plays its first clip.
-    ScriptRef<OrvexEngine::Component> revealTrigger;
+    ScriptRef<AnimationClipTrigger> revealTrigger;
     ScriptRef<UIToolkit::UILabel> titleLabel;
     ScriptRef<UIToolkit::UILabel> currencyLabel;
     ScriptRef<OrvexEngine::GameObject> revealObject;

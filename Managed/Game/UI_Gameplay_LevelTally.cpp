@@ -16,6 +16,7 @@
 #include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/UI_Gameplay_CountUpLabel.h"
 #include "Managed/Game/UI_Gameplay_RatingStar.h"
+#include "Managed/Game/UI_Gameplay_StepSlot.h"
 #include "Managed/Game/UI_Gameplay_TallyLabel.h"
 #include "Managed/Game/UI_Gameplay_ValueLabel.h"
 #include "Managed/OrvexEngine/Animation.h"
@@ -40,7 +41,7 @@ constexpr float kStarInterval = 1.0f;
 namespace Game {
 
 void UI_Gameplay_LevelTally::ctor() {
-    stepSlots = New<Components>();
+    stepSlots = New<System::List<ScriptRef<UI_Gameplay_StepSlot>>>();
     extraObjects = New<Components>();
     lines = New<System::List<ScriptRef<UI_Gameplay_ValueLabel>>>();
     specialStarObjects = New<Objects>();
@@ -151,7 +152,7 @@ void UI_Gameplay_LevelTally::StoreBest(const Str& key) {
 void UI_Gameplay_LevelTally::ResetTally() {
     rewardLabel->set_text(ScriptString::FromUtf8(""));
     if (newBestBadge) newBestBadge->SetActive(false);
-    for (const ScriptRef<OrvexEngine::Component>& slot : *stepSlots)
+    for (const ScriptRef<UI_Gameplay_StepSlot>& slot : *stepSlots)
         if (slot) slot->get_gameObject()->SetActive(false);
     for (const ScriptRef<OrvexEngine::Component>& extra : *extraObjects)
         if (extra) extra->get_gameObject()->SetActive(false);

@@ -18,6 +18,7 @@ namespace Game {
 
 class LevelResult;
 class UI_Gameplay_RatingStar;
+class UI_Gameplay_StepSlot;
 class UI_Gameplay_ValueLabel;
 
 class UI_Gameplay_LevelTally final : public OrvexEngine::MonoBehaviour {
@@ -28,7 +29,7 @@ public:
     using Objects = System::List<ScriptRef<OrvexEngine::GameObject>>;
 
     // The step slots of the HUD's bar: only their objects are used here.
-    ScriptRef<Components> stepSlots;
+    ScriptRef<System::List<ScriptRef<UI_Gameplay_StepSlot>>> stepSlots;
     ScriptRef<UIToolkit::UILabel> rewardLabel;
     ScriptRef<UIToolkit::UILabel> bestLabel;
     ScriptRef<Components> extraObjects;

@@ -8,6 +8,7 @@
 #include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
 #include "Managed/Game/UI_Gameplay_PauseMenuAnswer.h"
 #include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -50,7 +51,7 @@ void UI_Gameplay_PauseMenu::ctor() {
 }
 
 void UI_Gameplay_PauseMenu::Start() {
-    summary = as_cast<OrvexEngine::MonoBehaviour>(GetComponent(Name<Names::kObjectiveSummaryClass>()));
+    summary = GetComponent<UI_Gameplay_ObjectiveSummary>();
     ScriptRef<ObjectiveManager::Objectives> active = ObjectiveManager::ActiveObjectives;
     if (IsLive(noObjectivesNotice)) noObjectivesNotice->SetActive(!active || active->get_Count() == 0);
 }
@@ -65,7 +66,7 @@ ScriptRef<ScriptString> UI_Gameplay_PauseMenu::TitleFor(const ScriptRef<ScriptSt
 void UI_Gameplay_PauseMenu::Refresh() {
     ScriptRef<LevelSettings> planet = LevelSettings::Instance();
     if (IsLive(planet)) titleLabel->set_text(TitleFor(planet->levelCode));
-    if (IsLive(summary)) summary->SendMessage(Name<Names::kObjectiveSummaryFill>());
+    if (IsLive(summary)) summary->Fill();
     CollectStates(musicSwitch, musicStates);
     CollectStates(soundSwitch, soundStates);
     musicOn = SoundManager::get_MusicEnabled();
@@ -74,7 +75,7 @@ void UI_Gameplay_PauseMenu::Refresh() {
     ShowSoundSwitch();
 }
 
-void UI_Gameplay_PauseMenu::OnResumePressed() { hud->SendMessage(Name<Names::kHudResumeFromPause>()); }
+void UI_Gameplay_PauseMenu::OnResumePressed() { hud->ResumeFromPause(); }
 
 void UI_Gameplay_PauseMenu::OnQuitPressed() { OpenPrompt(true); }
 void UI_Gameplay_PauseMenu::OnRestartPressed() { OpenPrompt(false); }
@@ -87,7 +88,9 @@ void UI_Gameplay_PauseMenu::OpenPrompt(bool quit) {
 
 void UI_Gameplay_PauseMenu::AnswerPrompt(bool confirmed, bool quit) {
     prompt->get_gameObject()->SetActive(false);
-    if (confirmed) hud->SendMessage(quit ? Name<Names::kHudQuitToMap>() : Name<Names::kHudRetryPressed>());
+    if (!confirmed) return;
+    if (quit) hud->QuitToMap();
+    else hud->OnRetryPressed();
 }
 
 void UI_Gameplay_PauseMenu::ShowMusicSwitch() { ShowState(musicStates, musicOn); }

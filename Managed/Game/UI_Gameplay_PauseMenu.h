@@ -11,6 +11,7 @@ namespace UIToolkit { class UILabel; }
 namespace Game {
 
 class HUDController;
+class UI_Gameplay_ObjectiveSummary;
 class UI_Gameplay_TwoChoicePrompt;
 
 class UI_Gameplay_PauseMenu final : public OrvexEngine::MonoBehaviour {
@@ -21,8 +22,8 @@ public:
     ScriptRef<HUDController> hud;
     ScriptRef<UI_Gameplay_TwoChoicePrompt> prompt;
     ScriptRef<UIToolkit::UILabel> titleLabel;
-    // The objective summary of the menu's own object; reached by its class name and its `Fill`.
-    ScriptRef<OrvexEngine::MonoBehaviour> summary;
+    // The objective summary of the menu's own object.
+    ScriptRef<UI_Gameplay_ObjectiveSummary> summary;
     ScriptRef<OrvexEngine::Transform> musicSwitch;
     ScriptRef<OrvexEngine::Transform> soundSwitch;
     ScriptRef<OrvexEngine::GameObject> noObjectivesNotice;

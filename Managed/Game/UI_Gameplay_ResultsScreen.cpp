@@ -10,6 +10,7 @@
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/RealTimeWait.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/UILabel.h"
@@ -142,7 +143,7 @@ void UI_Gameplay_ResultsScreen::Finish() {
 
 void UI_Gameplay_ResultsScreen::OnClosed() {
     LogLine(ToUtf8(screenName) + ": closed");
-    if (menuRequest) menuRequest->SendMessage(Name<Names::kMenuRequestMethod>());
+    if (menuRequest) menuRequest->RequestMenu();
     RaiseEvent(ResultsFinished);
 }
 

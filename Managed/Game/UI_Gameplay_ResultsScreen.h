@@ -19,6 +19,7 @@ namespace Game {
 
 class LevelResult;
 class SceneChanger;
+class VYRN_Gameplay_UIRequest;
 
 class UI_Gameplay_ResultsScreen : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(UI_Gameplay_ResultsScreen);
@@ -45,8 +46,8 @@ public:
     ScriptRef<Labels> captionLabels;
     ScriptRef<ScriptArrayOf<Str>> savedCaptions;
     ScriptRef<OrvexEngine::GameObject> clipHost;
-    // The menu request button: it is sent the message that publishes its request.
-    ScriptRef<OrvexEngine::Component> menuRequest;
+    // Pressed when the results are finished.
+    ScriptRef<VYRN_Gameplay_UIRequest> menuRequest;
     ScriptRef<LevelResult> result;
     ScriptRef<SceneChanger> sceneChanger;
     float revealDelay;

@@ -9,10 +9,12 @@
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameConstants.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/HintRecord.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
-#include "Managed/Game/LevelResult.h"
 #include "Managed/Game/LevelScoreRecord.h"
+#include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/LevelTestStarter.h"
 #include "Managed/Game/Objective.h"
@@ -21,7 +23,13 @@
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/UI_Gameplay_HintPopup.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/AudioSource.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -29,6 +37,8 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/TouchGestures.h"
 #include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -50,13 +60,10 @@ std::vector<std::string>& HudLines() {
     return lines;
 }
 
-// Stands in for a panel of the display: records the calls the display makes by name and its showing.
+// Sits on a panel of the display: records the panel's showing.
 class HudPanelProbe final : public OrvexEngine::MonoBehaviour {
     ORVEX_SCRIPT_CLASS(HudPanelProbe);
 public:
-    void Refresh() { HudLines().push_back(ToUtf8(get_name()) + " refreshed"); }
-    void ShowResult(const ScriptRef<Game::LevelResult>&) { HudLines().push_back(ToUtf8(get_name()) + " result"); }
-    void StartSummary() { HudLines().push_back(ToUtf8(get_name()) + " summary"); }
     void OnEnable() { HudLines().push_back(ToUtf8(get_name()) + " shown"); }
     void OnDisable() { HudLines().push_back(ToUtf8(get_name()) + " hidden"); }
 };
@@ -106,8 +113,7 @@ public:
 }  // namespace OrvexTest
 
 ORVEX_REGISTER(OrvexTest::HudPanelProbe, OrvexTest::kPhysicsScriptsImage, "", "HudPanelProbe") {
-    c.method(ORVEX_METHOD(Public, Refresh)).method(ORVEX_METHOD(Public, ShowResult), {"result"})
-     .method(ORVEX_METHOD(Public, StartSummary)).method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable));
+    c.method(ORVEX_METHOD(Public, OnEnable)).method(ORVEX_METHOD(Public, OnDisable));
 }
 ORVEX_REGISTER(OrvexTest::HudEventRecorder, OrvexTest::kPhysicsScriptsImage, "", "HudEventRecorder") {
     c.method(ORVEX_METHOD(Public, OnShown)).method(ORVEX_METHOD(Public, OnFinished), {"completed"})
@@ -175,10 +181,13 @@ protected:
         hud->turnLeftButton = Handle(left);
         hud->turnRightButton = Handle(right);
         hud->modeButton = Handle(mode);
-        hud->pausePanel = Probe("pause");
-        hud->levelCompletePanel = Probe("complete");
+        hud->pausePanel = Panel<UI_Gameplay_PauseMenu>("pause");
+        // The pause menu's music switch: a refresh enters its state objects.
+        GameObject& musicSwitch = scene.Make("music", Vector3f(0, 0, 50), nullptr);
+        Handle(scene.Make(Names::kSwitchOnState, Vector3f(0, 0, 50), nullptr))->get_transform()->set_parent(Handle(musicSwitch)->get_transform());
+        hud->pausePanel->musicSwitch = Handle(musicSwitch)->get_transform();
+        hud->pausePanel->get_gameObject()->SetActive(false);
         hud->retryPanel = Probe("retry")->get_gameObject();
-        for (const auto& panel : {hud->pausePanel, hud->levelCompletePanel}) panel->get_gameObject()->SetActive(false);
         hud->retryPanel->SetActive(false);
         hud->OnLevelStarted();
         scene.physics.SimulateZeroTimeScale();   // the boxes join the physics world
@@ -207,6 +216,18 @@ protected:
     ScriptRef<OrvexEngine::MonoBehaviour> Probe(const char* name) {
         return Script<OrvexEngine::MonoBehaviour>(scene.AddScript(scene.Make(name, Vector3f(0, 0, 50), nullptr), ClassOf<OrvexTest::HudPanelProbe>()));
     }
+    // A panel of that class with a probe on its object.
+    template <class T> ScriptRef<T> Panel(const char* name) {
+        GameObject& object = scene.Make(name, Vector3f(0, 0, 50), nullptr);
+        scene.AddScript(object, ClassOf<OrvexTest::HudPanelProbe>());
+        return Script<T>(scene.AddScript(object, ClassOf<T>()));
+    }
+    static ScriptRef<HintRecord> Hint(const char* heading) {
+        ScriptRef<HintRecord> hint = New<HintRecord>();
+        hint->heading = ScriptString::FromUtf8(heading);
+        return hint;
+    }
+    int32_t PauseRefreshes() { return hud->pausePanel->musicStates->get_Count(); }
     Vector2 Over(GameObject& box) {
         const Vector3 screen = hud->hudCamera->WorldToScreenPoint(Handle(box)->get_transform()->get_position());
         return Vector2(screen.x, screen.y);
@@ -318,10 +339,10 @@ TEST_F(HUDControllerTest, ContextsShowTheirPanelEnteringBeforeLeavingAndAnEqualR
     struct Step { Context next; Lines heard; };
     const Step steps[] = {
         {Context::Playing, {}},
-        {Context::Paused, {"GamePaused", "pause shown", "pause refreshed"}},
+        {Context::Paused, {"GamePaused", "pause shown"}},
         {Context::Paused, {}},
         {Context::LevelFailed, {"GamePaused", "retry shown", "GamePaused", "pause hidden"}},
-        {Context::Paused, {"GamePaused", "pause shown", "pause refreshed", "retry hidden", "LevelFinished false"}},
+        {Context::Paused, {"GamePaused", "pause shown", "retry hidden", "LevelFinished false"}},
         {Context::PausedNoPanelA, {"GamePaused", "pause hidden"}},
         {Context::PausedNoPanelB, {"GamePaused"}},
         {Context::LevelFailed, {"GamePaused", "retry shown", "GamePaused"}},
@@ -375,7 +396,9 @@ TEST_F(HUDControllerTest, RestartAndQuitLeaveThroughTheSceneChangerWithoutAPanel
     EXPECT_EQ(TakeLines(), (Lines{"LevelRestarting"}));
 }
 
-TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLater) {
+TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLaterWithTheFailureTrack) {
+    ScriptRef<SoundManager> sound = SoundManager::Instance();
+    sound->musicTrack4 = OrvexEngine::AudioClip::CreateUserClip("failed"_s, 4410, 1, 44100, false, false);
     hud->levelCompleted = true;
     Enumerator failure = hud->FailureSequence();
     ASSERT_TRUE(failure->MoveNext());
@@ -387,19 +410,14 @@ TEST_F(HUDControllerTest, AFailedLevelShowsTheRetryPanelOneAndAHalfSecondsLater)
     EXPECT_FALSE(failure->MoveNext());
     EXPECT_EQ(hud->menuContext, Context::LevelFailed);
     EXPECT_TRUE(hud->retryPanel->get_activeSelf());
+    // Track 4 is switched to at once, not faded in.
+    ASSERT_TRUE(IsLive(sound->musicSource));
+    EXPECT_EQ(sound->musicSource->get_clip(), sound->musicTrack4);
+    EXPECT_EQ(sound->musicSource->get_volume(), 1.0f);
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(sound->musicTrack4));
 }
 
 // ---- level end -----------------------------------------------------------------------------------
-
-TEST_F(HUDControllerTest, TheWonAndTheEndedNoticesShowThePanelButReportTheResultOnceALevel) {
-    hud->OnLevelWon(false);
-    hud->OnLevelEnded();
-    EXPECT_EQ(TakeLines(), (Lines{"complete shown", "complete result", "complete summary"}));
-    EXPECT_TRUE(AppManager::instance->get_LastLevelCompleted());
-    hud->OnLevelStarted();
-    hud->OnLevelEnded();
-    EXPECT_EQ(TakeLines(), (Lines{"complete hidden", "complete shown", "complete result", "complete summary"}));
-}
 
 TEST_F(HUDControllerTest, FinishedResultsCloseWithoutTheWonFlagAndCompleteTheLevelWithIt) {
     hud->OnLevelWon(false);
@@ -454,11 +472,59 @@ TEST_F(HUDControllerTest, ARequestButtonPointsItsPressAtItselfAndAsksForItsConte
     EXPECT_EQ(ToUtf8(press->functionName), "RequestMenu");
 
     // The press reaches the display, which opens the pause menu; the same press again does nothing.
+    EXPECT_EQ(PauseRefreshes(), 0);
     Handle(buttonObject)->SendMessage(press->functionName);
-    EXPECT_EQ(TakeLines(), (Lines{"GamePaused", "pause shown", "pause refreshed"}));
+    EXPECT_EQ(TakeLines(), (Lines{"GamePaused", "pause shown"}));
+    EXPECT_EQ(PauseRefreshes(), 1);
     Handle(buttonObject)->SendMessage(press->functionName);
     EXPECT_TRUE(TakeLines().empty());
     EXPECT_EQ(hud->menuContext, Context::Paused);
+}
+
+TEST_F(HUDControllerTest, AClickOnThePauseButtonShowsThePauseMenuTitledFromTheLevelCodeWithItsObjectivesAndSwitches) {
+    GameObject& buttonObject = scene.Make("pauseButton", Vector3f(0, 0, 40), nullptr);
+    ScriptRef<UIToolkit::UIButtonMessage> press =
+        Script<UIToolkit::UIButtonMessage>(scene.AddScript(buttonObject, ClassOf<UIToolkit::UIButtonMessage>()));
+    Script<VYRN_Gameplay_UIRequest>(scene.AddScript(buttonObject, ClassOf<VYRN_Gameplay_UIRequest>()))->context = Context::Paused;
+    Handle(buttonObject)->SendMessage("Start"_s);
+    press->minInterval = 0.0f;   // the clock stands still here: every click counts
+    hud->pausePanel->hud = hud;   // as the display's building tells its pause menu
+    hud->pausePanel->titleLabel =
+        Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("title", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
+    ScriptRef<LevelSettings> level = Script<LevelSettings>(scene.AddScript(plain, ClassOf<LevelSettings>()));
+    // The objective summary's rows: the level has no objectives, so a filled summary hides them.
+    ScriptRef<UI_Gameplay_ObjectiveSummary> summary =
+        Script<UI_Gameplay_ObjectiveSummary>(scene.AddScript(scene.Make("summary", Vector3f(0, 0, 50), nullptr), ClassOf<UI_Gameplay_ObjectiveSummary>()));
+    for (int i = 0; i < 3; ++i)
+        summary->rows->Add(Script<UI_Gameplay_ObjectiveElement>(
+            scene.AddScript(scene.Make("row", Vector3f(0, 0, 50), nullptr), ClassOf<UI_Gameplay_ObjectiveElement>())));
+    hud->pausePanel->summary = summary;
+    ObjectiveManager::InitializeClass();
+    ObjectiveManager::LevelObjectives->Clear();
+    const bool music = SoundManager::get_MusicEnabled();
+    SoundManager::set_MusicEnabled(true);
+    const ScriptRef<OrvexEngine::GameObject> musicOn = hud->pausePanel->musicSwitch->GetChild(0)->get_gameObject();
+    musicOn->SetActive(false);
+
+    const struct { const char* code; const char* title; } cases[] = {{"L07Kepler", "Planet Kepler"}, {"L0", "Planet "}};
+    for (const auto& c : cases) {
+        level->levelCode = ScriptString::FromUtf8(c.code);
+        press->OnClick();   // the toolkit's click on the button
+        EXPECT_EQ(hud->menuContext, Context::Paused) << c.code;
+        EXPECT_TRUE(hud->pausePanel->get_gameObject()->get_activeSelf());
+        EXPECT_EQ(ToUtf8(hud->pausePanel->titleLabel->get_text()), c.title);
+        EXPECT_TRUE(musicOn->get_activeSelf());   // the music switch shows its on state
+        for (int32_t i = 0; i < summary->rows->get_Count(); ++i) {
+            EXPECT_FALSE(summary->rows->get_Item(i)->get_gameObject()->get_activeSelf());
+            summary->rows->get_Item(i)->get_gameObject()->SetActive(true);
+        }
+        hud->pausePanel->OnResumePressed();
+        EXPECT_EQ(hud->menuContext, Context::Playing);
+        EXPECT_FALSE(hud->pausePanel->get_gameObject()->get_activeSelf());
+        musicOn->SetActive(false);
+    }
+    SoundManager::set_MusicEnabled(music);
+    LevelSettings::current = nullptr;
 }
 
 TEST_F(HUDControllerTest, TheLevelTestStarterTakesTheAwakeDisplayWithoutTheNamedObjectAndCompletesOneObjectiveAPress) {
@@ -486,11 +552,16 @@ TEST_F(HUDControllerTest, TheLevelTestStarterTakesTheAwakeDisplayWithoutTheNamed
 }
 
 TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHintKeepsPlayFromTheFingers) {
-    hud->hintPopup = Probe("hint");
+    hud->hintPopup = Panel<UI_Gameplay_HintPopup>("hint");
+    for (ScriptRef<UIToolkit::UILabel>* label : {&hud->hintPopup->headingLabel, &hud->hintPopup->bodyLabel, &hud->hintPopup->footerLabel,
+                                                 &hud->hintPopup->numberALabel, &hud->hintPopup->numberBLabel})
+        *label = Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("label", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
+    hud->hintPopup->iconSprite =
+        Script<UIToolkit::UISprite>(scene.AddScript(scene.Make("icon", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UISprite>()));
     hud->hintPopup->get_gameObject()->SetActive(false);
     TakeLines();
-    hud->OnHintRequested(1, New<Objective>());
-    ScriptRef<Objective> second = New<Objective>();
+    hud->OnHintRequested(1, Hint("First"));
+    ScriptRef<HintRecord> second = Hint("Second");
     hud->OnHintRequested(2, second);
     EXPECT_EQ(hud->pendingHintData, second);
     EXPECT_EQ(hud->pendingHintIndex, 2);
@@ -499,6 +570,7 @@ TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHint
     hud->ShowPendingHint();   // the hint went with the first showing
     EXPECT_FALSE(hud->pendingHintData);
     EXPECT_EQ(TakeLines(), (Lines{"hint shown", "GamePaused"}));
+    EXPECT_EQ(ToUtf8(hud->hintPopup->headingLabel->get_text()), "second");
 
     // Play requested while the hint is open leaves the fingers off until it closes.
     hud->SetMenuContext(Context::Paused);
@@ -506,8 +578,10 @@ TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHint
     TakeLines();
     RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
     EXPECT_TRUE(TakeLines().empty());
-    hud->OnHintClosed();
+    hud->hintPopup->CloseHint();   // its close button
     EXPECT_EQ(TakeLines(), (Lines{"hint hidden", "GameResumed"}));
+    hud->hintPopup->CloseHint();   // the display heard the first close only
+    EXPECT_TRUE(TakeLines().empty());
     RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
 }

@@ -1,49 +1,41 @@
 // The head-up display builds its panels from the layout's prefab resources: each under the
 // display's root, the pause menu told of the display and its detail, the level-failed panel's first
-// button wired to the restart, and a missing prefab logged and left out.
+// button wired to the restart, the level-complete panel's buttons to the display's quit and retry,
+// and a missing prefab logged and left out.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/UI_Gameplay_ButtonRelay.h"
+#include "Managed/Game/UI_Gameplay_HintPopup.h"
+#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
+#include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
-
-namespace GameTests {
-
-// A panel prefab's script: the fields the display fills by name and the relay's first button.
-class PanelStandIn final : public OrvexEngine::MonoBehaviour {
-    ORVEX_SCRIPT_CLASS(PanelStandIn);
-public:
-    ScriptRef<Game::HUDController> hud;
-    ScriptRef<OrvexEngine::MonoBehaviour> prompt;
-    ORVEX_EVENT(firstPressed, System::Action<>);
-};
-
-}  // namespace GameTests
-
-ORVEX_REGISTER(GameTests::PanelStandIn, Game::kGameImage, "GameTests", "PanelStandIn") {
-    c.field(ORVEX_FIELD(Public, hud)).field(ORVEX_FIELD(Public, prompt)).event(ORVEX_EVENT_OF(Public, firstPressed));
-}
 
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace Game;
-using GameTests::PanelStandIn;
 
 ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
     return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
@@ -51,14 +43,25 @@ ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
 
 class HUDPanelsTest : public OrvexTest::GameWorldTest {
 protected:
-    // The clones of the panel prefabs take their script from the one the player has.
-    static void SetUpTestSuite() { script = CreateMonoScriptForClass(PanelStandIn::StaticClass()); }
-    static void TearDownTestSuite() { Object::DestroySingleObject(script); }
-    static inline MonoScript* script = nullptr;
+    // The clones of the panel prefabs take their scripts from the ones the player has.
+    static ScriptClass* const* PanelClasses() {
+        static ScriptClass* const classes[] = {UI_Gameplay_PauseMenu::StaticClass(), UI_Gameplay_LevelCompletePanel::StaticClass(),
+                                               UI_Gameplay_ButtonRelay::StaticClass(), UI_Gameplay_TwoChoicePrompt::StaticClass(),
+                                               UI_Gameplay_HintPopup::StaticClass()};
+        return classes;
+    }
+    static constexpr int kPanelCount = 5;
+    static void SetUpTestSuite() {
+        for (int i = 0; i < kPanelCount; ++i) scripts[i] = CreateMonoScriptForClass(PanelClasses()[i]);
+    }
+    static void TearDownTestSuite() {
+        for (MonoScript*& script : scripts) Object::DestroySingleObject(script);
+    }
+    static inline MonoScript* scripts[kPanelCount] = {};
 
-    void Prefab(const char* name) {
+    void Prefab(const char* name, ScriptClass* klass) {
         GameObject& prefab = scene.Make(name);
-        scene.Add(prefab, PanelStandIn::StaticClass());
+        scene.Add(prefab, klass);
         resourceEntries.emplace_back(ToUtf8(DeviceProfile::ResourceSuffix()) + Names::kLayoutPathSeparator + name, PPtr<Object>(&prefab));
     }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
@@ -66,10 +69,10 @@ protected:
     }
 };
 
-TEST_F(HUDPanelsTest, PanelsAreBuiltUnderTheRootWiredByNameAndAMissingOneIsLeftOut) {
-    for (const char* name : {Names::kHudPausePanelResource, Names::kHudLevelCompleteResource, Names::kHudRetryPanelResource,
-                             Names::kHudPauseDetailResource, Names::kHudHintPopupResource})
-        Prefab(name);
+TEST_F(HUDPanelsTest, PanelsAreBuiltUnderTheRootAndWiredAndAMissingOneIsLeftOut) {
+    const char* names[] = {Names::kHudPausePanelResource, Names::kHudLevelCompleteResource, Names::kHudRetryPanelResource,
+                           Names::kHudPauseDetailResource, Names::kHudHintPopupResource};
+    for (int i = 0; i < kPanelCount; ++i) Prefab(names[i], PanelClasses()[i]);
     StoreResources();
     GameObject& root = scene.Make("root");
     GameObject& hudObject = scene.Make("hud", false);
@@ -85,23 +88,44 @@ TEST_F(HUDPanelsTest, PanelsAreBuiltUnderTheRootWiredByNameAndAMissingOneIsLeftO
                          message.message.find(Names::kHudNoticeResource) != std::string::npos;
     EXPECT_TRUE(missingLogged);
     EXPECT_FALSE(hud->noticeWidget);
-    for (const auto& panel : {hud->pausePanel, hud->levelCompletePanel, hud->pauseDetail, hud->hintPopup}) {
+    for (const ScriptRef<OrvexEngine::MonoBehaviour>& panel : {ScriptRef<OrvexEngine::MonoBehaviour>(hud->pausePanel),
+                                                               ScriptRef<OrvexEngine::MonoBehaviour>(hud->levelCompletePanel),
+                                                               ScriptRef<OrvexEngine::MonoBehaviour>(hud->pauseDetail),
+                                                               ScriptRef<OrvexEngine::MonoBehaviour>(hud->hintPopup)}) {
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->get_transform()->get_parent(), Handle(root)->get_transform());
     }
     ASSERT_TRUE(hud->retryPanel);
-    ScriptRef<PanelStandIn> pause = script_cast<PanelStandIn>(hud->pausePanel);
-    EXPECT_EQ(pause->hud, hud);
-    EXPECT_EQ(pause->prompt, hud->pauseDetail);
+    EXPECT_EQ(hud->pausePanel->hud, hud);
+    EXPECT_EQ(hud->pausePanel->prompt, hud->pauseDetail);
 
     // The level-failed panel's first button restarts the level through the scene changer.
     hud->OnLevelStarted();
-    ScriptRef<PanelStandIn> relay = hud->retryPanel->GetComponent<PanelStandIn>();
+    ScriptRef<UI_Gameplay_ButtonRelay> relay = hud->retryPanel->GetComponent<UI_Gameplay_ButtonRelay>();
     ASSERT_TRUE(relay);
-    RaiseEvent(relay->firstPressed);
+    relay->OnFirstButton();
     ScriptRef<SceneLoadCarrier> carrier = OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>();
     ASSERT_TRUE(carrier);
     EXPECT_EQ(ToUtf8(carrier->targetScene), ToUtf8(LevelSceneDirectory::Instance()->GetLevelSceneName()));
+    OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
+
+    // The level-complete panel's quit leaves for the map; its retry restarts the level.
+    hud->levelCompletePanel->OnQuit();
+    carrier = OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>();
+    ASSERT_TRUE(carrier);
+    EXPECT_EQ(ToUtf8(carrier->targetScene), ToUtf8(GameConstants::get_SectorMapScene()));
+    EXPECT_FALSE(hud->levelCompletePanel->get_gameObject()->get_activeSelf());
+    OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
+    OrvexTest::CallCounter::calls = 0;
+    const ScriptRef<System::Action<>> restarting = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
+    HUDController::add_LevelRestarting(restarting);
+    hud->levelCompletePanel->OnRetry();
+    HUDController::remove_LevelRestarting(restarting);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    carrier = OrvexEngine::Object::FindObjectOfType<SceneLoadCarrier>();
+    ASSERT_TRUE(carrier);
+    EXPECT_EQ(ToUtf8(carrier->targetScene), ToUtf8(LevelSceneDirectory::Instance()->GetLevelSceneName()));
+    OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
     hudObject.Deactivate(kNormalDeactivate);
     HUDController::Instance = nullptr;
     LevelSceneDirectory::instance = nullptr;

@@ -1,19 +1,20 @@
-// Stands in for the head-up display on its object: records the requests its panels send by name.
+// Hears what the head-up display does on its panels' requests.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Platform/ScriptRuntime/Objects/ScriptObject.h"
 
 namespace OrvexTest {
 
-class HudRequestRecorder final : public OrvexEngine::MonoBehaviour {
+class HudRequestRecorder final : public ScriptObject {
     ORVEX_SCRIPT_CLASS(HudRequestRecorder);
 public:
-    static inline std::vector<std::string> requests;
-    void ResumeFromPause();
-    void QuitToMap();
-    void OnRetryPressed();
+    static inline std::vector<std::string> heard;
+    void Listen(bool on);
+    void OnFinished(bool completed);
+    void OnRestarting();
+    void OnResumed();
 };
 
 }  // namespace OrvexTest

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/AnimationClipTrigger.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/UI_Gameplay_ButtonRelay.h"
@@ -39,14 +40,25 @@ protected:
     void SetUp() override {
         LevelEndTest::SetUp();
         BuildPanel();
-        panel->revealTrigger = Add<OrvexTest::ScreenMessageRecorder>(scene.Make("reveal trigger"));
+        GameObject& triggerObject = scene.Make("reveal trigger");
+        panel->revealTrigger = Add<AnimationClipTrigger>(triggerObject);
+        panel->revealTrigger->firstClip = MakeClip("reveal");
+        revealAnimation = Managed(triggerObject)->AddComponent<OrvexEngine::Animation>();
+        revealAnimation->AddClip(panel->revealTrigger->firstClip, panel->revealTrigger->firstClip->get_name());
         SelectPlanet("p3", "Kepler");
+    }
+    void TearDown() override {
+        const ScriptRef<OrvexEngine::AnimationClip> copy = revealAnimation->GetClip("reveal"_s);
+        if (copy && copy != panel->revealTrigger->firstClip) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
+        LevelEndTest::TearDown();
     }
     // The HUD's level-complete context shows the panel so.
     void ShowPanel() {
         panel->ShowResult(MakeResult());
         panel->StartSummary();
     }
+    // The game is paused: a clip the trigger played stays playing.
+    bool Revealed() { return revealAnimation->IsPlaying("reveal"_s); }
     bool TallyShown() { return tally->get_gameObject()->get_activeSelf(); }
     bool ListShown() { return list->get_gameObject()->get_activeSelf(); }
     static int Count(const OrvexTest::LogCapture& log, const std::string& part) {
@@ -54,6 +66,8 @@ protected:
         for (const auto& line : log.Get()) found += line.message.find(part) != std::string::npos;
         return found;
     }
+
+    ScriptRef<OrvexEngine::Animation> revealAnimation;
 };
 
 TEST_F(LevelCompletePanelTest, WithNothingCompletedTheTallyShowsAfterTheRevealsSecondStepAndTheListIsSkipped) {
@@ -62,9 +76,9 @@ TEST_F(LevelCompletePanelTest, WithNothingCompletedTheTallyShowsAfterTheRevealsS
     EXPECT_TRUE(panel->nothingCompleted);
     EXPECT_FALSE(ListShown());
     Wait(0.2f);
-    EXPECT_TRUE(OrvexTest::ScreenMessageRecorder::calls.empty());
+    EXPECT_FALSE(Revealed());
     Wait(0.1f);
-    EXPECT_EQ(OrvexTest::ScreenMessageRecorder::calls, (Strings{"PlayFirst"}));
+    EXPECT_TRUE(Revealed());
     EXPECT_EQ(panel->summaryFinished, 0);
     Wait(0.55f);
     EXPECT_EQ(panel->summaryFinished, 1);

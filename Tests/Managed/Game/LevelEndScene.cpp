@@ -30,8 +30,8 @@
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
-ORVEX_REGISTER(OrvexTest::ScreenMessageRecorder, OrvexTest::kTestScriptsImage, "", "ScreenMessageRecorder") {
-    c.method(ORVEX_METHOD(Public, PlayFirst)).method(ORVEX_METHOD(Public, RequestMenu));
+ORVEX_REGISTER(OrvexTest::MenuRequestRecorder, OrvexTest::kTestScriptsImage, "", "MenuRequestRecorder") {
+    c.method(ORVEX_METHOD(Public, Hear), {"context"});
 }
 ORVEX_REGISTER(OrvexTest::StepRecorder, OrvexTest::kTestScriptsImage, "", "StepRecorder") {
     c.method(ORVEX_METHOD(Public, Record), {"t"});
@@ -41,8 +41,7 @@ namespace OrvexTest {
 
 using namespace Game;
 
-void ScreenMessageRecorder::PlayFirst() { calls.push_back("PlayFirst"); }
-void ScreenMessageRecorder::RequestMenu() { calls.push_back("RequestMenu"); }
+void MenuRequestRecorder::Hear(VYRN_Gameplay_UIRequest::MenuContext context) { contexts.push_back(context); }
 void StepRecorder::Record(float t) { steps.push_back(t); }
 using UIToolkit::UILabel;
 
@@ -54,7 +53,7 @@ void LevelEndTest::SetUp() {
     // As the app's start-up leaves it: a new best may be reported to a signed-in player.
     LeaderboardReporter::Instance()->settings = New<LeaderboardSettingsVO>();
     OrvexEngine::Time::set_timeScale(0.0f);
-    ScreenMessageRecorder::calls.clear();
+    MenuRequestRecorder::contexts.clear();
     StepRecorder::steps.clear();
 }
 

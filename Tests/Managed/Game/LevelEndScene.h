@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Managed/Game/Objective.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -29,14 +30,12 @@ class UI_Gameplay_TallyLabel;
 
 namespace OrvexTest {
 
-// Stands in for the reveal's clip trigger and the results' menu request button: records the
-// messages they are sent.
-class ScreenMessageRecorder final : public OrvexEngine::MonoBehaviour {
-    ORVEX_SCRIPT_CLASS(ScreenMessageRecorder);
+// Hears the menu contexts that request buttons ask for.
+class MenuRequestRecorder final : public ScriptObject {
+    ORVEX_SCRIPT_CLASS(MenuRequestRecorder);
 public:
-    static inline std::vector<std::string> calls;
-    void PlayFirst();
-    void RequestMenu();
+    static inline std::vector<Game::VYRN_Gameplay_UIRequest::MenuContext> contexts;
+    void Hear(Game::VYRN_Gameplay_UIRequest::MenuContext context);
 };
 
 // Records the fractions a count-up line renders.

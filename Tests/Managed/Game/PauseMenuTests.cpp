@@ -21,7 +21,9 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Game/HudRequestRecorder.h"
+#include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Managed/Game/StepPaths.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -33,9 +35,8 @@ using Requests = std::vector<std::string>;
 class PauseMenuTest : public testing::Test {
 protected:
     void SetUp() override {
-        HudRequestRecorder::requests.clear();
+        HudRequestRecorder::heard.clear();
         GameObject& hudObject = scene.Make("HUD");
-        Add<HudRequestRecorder>(hudObject);
         GameObject& menuObject = scene.Make("PauseMenu");
         menu = Add<UI_Gameplay_PauseMenu>(menuObject);
         menu->hud = Add<HUDController>(hudObject);
@@ -47,7 +48,11 @@ protected:
         menu->musicSwitch = Switch("Music");
         menu->soundSwitch = Switch("Sound");
     }
-    void TearDown() override { HudRequestRecorder::requests.clear(); }
+    void TearDown() override {
+        HudRequestRecorder::heard.clear();
+        HUDController::Instance = nullptr;
+        OrvexTest::ReleaseMadeManager(ObjectiveManager::SingletonInstance);   // made by the restart
+    }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
     }
@@ -140,15 +145,26 @@ TEST_F(PauseMenuTest, EachPromptOpeningLeavesNoHandlerBehindAndOnlyAConfirmation
         EXPECT_FALSE(PromptShown());
         EXPECT_FALSE(PromptHasHandlers()) << opening;
     }
-    EXPECT_EQ(HudRequestRecorder::requests, Requests{});
-    menu->OnQuitPressed();
-    menu->prompt->OnConfirmPressed();
+    ScriptRef<HudRequestRecorder> recorder = New<HudRequestRecorder>();
+    recorder->Listen(true);
+    {
+        OrvexTest::LogCapture log;
+        menu->OnQuitPressed();
+        menu->prompt->OnConfirmPressed();
+        // The display leaves for the map; this one has no scene changer to leave with.
+        bool leaving = false;
+        for (const OrvexTest::LoggedMessage& message : log.Get())
+            leaving |= message.message.rfind("HUD: no scene changer to leave for", 0) == 0;
+        EXPECT_TRUE(leaving);
+    }
     EXPECT_FALSE(PromptShown());
     EXPECT_FALSE(PromptHasHandlers());
+    EXPECT_EQ(HudRequestRecorder::heard, Requests{});
     menu->OnRestartPressed();
     menu->prompt->OnConfirmPressed();
     menu->OnResumePressed();
-    EXPECT_EQ(HudRequestRecorder::requests, (Requests{"QuitToMap", "OnRetryPressed", "ResumeFromPause"}));
+    recorder->Listen(false);
+    EXPECT_EQ(HudRequestRecorder::heard, (Requests{"LevelFinished false", "LevelRestarting", "GameResumed"}));
 }
 
 TEST(HintPopup, FillPlacesTheRecordsTextsNumbersAndIcon) {

@@ -9,8 +9,10 @@
 #include "Managed/Game/LevelResult.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/CallCounter.h"
@@ -20,7 +22,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 using namespace Game;
-using Strings = std::vector<std::string>;
 
 class ResultsScreenTest : public OrvexTest::LevelEndTest {
 protected:
@@ -35,7 +36,12 @@ protected:
             caption->set_text(ScriptString::FromUtf8("caption " + std::to_string(i)));
             screen->captionLabels->Set(i, caption);
         }
-        screen->menuRequest = Add<OrvexTest::ScreenMessageRecorder>(scene.Make("menu request"));
+        GameObject& requestObject = scene.Make("menu request");
+        Add<UIToolkit::UIButtonMessage>(requestObject);   // the button the request points at itself
+        screen->menuRequest = Add<VYRN_Gameplay_UIRequest>(requestObject);
+        screen->menuRequest->context = VYRN_Gameplay_UIRequest::MenuContext::LevelComplete;
+        heardRequest = BindDelegate<VYRN_Gameplay_UIRequest::MenuHandler>(New<OrvexTest::MenuRequestRecorder>(), "Hear");
+        VYRN_Gameplay_UIRequest::add_MenuRequested(heardRequest);
         scene.RunFrame();
         OrvexTest::CallCounter::calls = 0;
         finished = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
@@ -43,6 +49,7 @@ protected:
     }
     void TearDown() override {
         UI_Gameplay_ResultsScreen::remove_ResultsFinished(finished);
+        VYRN_Gameplay_UIRequest::remove_MenuRequested(heardRequest);
         LevelEndTest::TearDown();
     }
     std::string Value(int32_t line) { return ToUtf8(screen->valueLabels->Get(line)->get_text()); }
@@ -50,6 +57,7 @@ protected:
 
     ScriptRef<UI_Gameplay_ResultsScreen> screen;
     ScriptRef<System::Action<>> finished;
+    ScriptRef<VYRN_Gameplay_UIRequest::MenuHandler> heardRequest;
 };
 
 TEST_F(ResultsScreenTest, AStepShowsMultiplierCountAndRoundedPointsAndTheBasePlusThePoints) {
@@ -85,7 +93,7 @@ TEST_F(ResultsScreenTest, TheTallyStepsComeOnRealTimeThenTheScreenPressesItsMenu
     EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kStepsShown], 3);
     EXPECT_EQ((*screen->tallies)[UI_Gameplay_ResultsScreen::kPointsSummed], 450);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
-    EXPECT_EQ(OrvexTest::ScreenMessageRecorder::calls, (Strings{"RequestMenu"}));
+    EXPECT_EQ(OrvexTest::MenuRequestRecorder::contexts, (std::vector{VYRN_Gameplay_UIRequest::MenuContext::LevelComplete}));
 
     screen->Show(MakeResult());   // a second show clears everything before it opens again
     EXPECT_EQ(Value(UI_Gameplay_ResultsScreen::kTallyLine), "");

@@ -1,0 +1,140 @@
+// The head-up display over a won level's real end screens: the game flow's won notice opens the
+// level-complete panel, which reveals and tallies on real time and reports once a level, and the
+// results screen's end reaches the display through its menu request button and its finished event.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelResult.h"
+#include "Managed/Game/LevelScoreRecord.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_LevelTally.h"
+#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Settings/QualitySettings.h"
+#include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/LevelEndScene.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using Context = HUDController::MenuContext;
+
+class HUDLevelEndTest : public OrvexTest::LevelEndTest {
+protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        // The application manager the display reports to applies a quality level.
+        m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
+        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
+        m_Quality->Reset();
+        m_Quality->GetLevels().push_back(m_Quality->GetLevels().back());
+        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+        BuildPanel();
+        // No current planet: the application manager's report would look its sector up.
+        LevelManager::CurrentRecord = New<LevelScoreRecord>();   // the level being played
+        {
+            OrvexTest::LogCapture quiet;   // no panel prefabs here: each is logged and left out
+            hud = Add<HUDController>(scene.Make("hud"));
+        }
+        hud->levelCompletePanel = panel;
+        hud->OnLevelStarted();
+        OrvexTest::CallCounter::calls = 0;
+        counted = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
+    }
+    void TearDown() override {
+        hud->set_enabled(false);
+        HUDController::Instance = nullptr;
+        // The managers the display made; their scripts are the environment's.
+        DropManager(AppManager::instance);
+        DropManager(LevelManager::SingletonInstance);
+        DropManager(ProgressManager::instance);
+        LevelManager::CurrentRecord = nullptr;
+        SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
+        Object::DestroySingleObject(m_Quality);
+        LevelEndTest::TearDown();
+    }
+    template <class T> static void DropManager(ScriptRef<T>& instance) {
+        if (IsLive(instance)) OrvexEngine::Object::DestroyImmediate(instance->get_gameObject());
+        instance = nullptr;
+    }
+    bool PanelShown() { return panel->get_gameObject()->get_activeSelf(); }
+
+    ScriptRef<HUDController> hud;
+    ScriptRef<System::Action<>> counted;
+
+private:
+    QualitySettings* m_Quality = nullptr;
+    Object* m_PreviousQuality = nullptr;
+};
+
+TEST_F(HUDLevelEndTest, AWonLevelOpensThePanelWhichRevealsAndTalliesWhilePausedAndIsReportedOnceALevel) {
+    EXPECT_FALSE(PanelShown());
+    UI_Gameplay_LevelCompletePanel::add_SummaryStarted(counted);
+    RaiseEvent(GameFlowController::OutcomeShown, true);   // the game flow's won notice
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(hud->advanceOnResults);
+    EXPECT_EQ(ToUtf8(panel->titleLabel->get_text()).rfind("Planet ", 0), 0u);   // the panel was handed the result
+    EXPECT_TRUE(AppManager::instance->get_LastLevelCompleted());
+    // The end notice and the level-complete context show the same panel without a second result.
+    hud->OnLevelEnded();
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::LevelComplete);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+
+    // Nothing was completed: the tally shows once the reveal's second step is over, though the
+    // game stands still.
+    Wait(0.8f);
+    EXPECT_EQ(panel->summaryFinished, 1);
+    EXPECT_TRUE(tally->get_gameObject()->get_activeSelf());
+    EXPECT_EQ(tally->currentLine, tally->lines->get_Item(0));
+
+    // A new level hides the panel, and its won notice reports again.
+    RaiseEvent(VYRN_Gameplay_UIRequest::MenuRequested, Context::Playing);
+    hud->OnLevelStarted();
+    EXPECT_FALSE(PanelShown());
+    hud->OnLevelEnded();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 2);
+    UI_Gameplay_LevelCompletePanel::remove_SummaryStarted(counted);
+}
+
+TEST_F(HUDLevelEndTest, FinishedResultsPressTheirRequestButtonForTheDisplayAndCompleteTheWonLevel) {
+    GameObject& object = scene.Make("results");
+    ScriptRef<UI_Gameplay_ResultsScreen> screen = Add<UI_Gameplay_ResultsScreen>(object);
+    screen->screenName = ScriptString::FromUtf8("Results");
+    for (int32_t i = 0; i < UI_Gameplay_ResultsScreen::kLineCount; ++i) {
+        screen->valueLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("value", object)));
+        screen->captionLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("caption", object)));
+    }
+    GameObject& requestObject = scene.Make("menu request");
+    Add<UIToolkit::UIButtonMessage>(requestObject);
+    screen->menuRequest = Add<VYRN_Gameplay_UIRequest>(requestObject);
+    screen->menuRequest->context = Context::PausedNoPanelA;
+    scene.RunFrame();
+
+    RaiseEvent(GameFlowController::OutcomeShown, true);
+    HUDController::add_LevelCompleteShown(counted);
+    screen->Show(MakeResult());
+    Wait(3.0f);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+    Wait(1.0f);
+    EXPECT_EQ(hud->menuContext, Context::PausedNoPanelA);
+    EXPECT_TRUE(hud->levelCompleted);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    HUDController::remove_LevelCompleteShown(counted);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
