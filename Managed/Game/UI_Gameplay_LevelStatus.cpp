@@ -1,5 +1,6 @@
 #include "Managed/Game/UI_Gameplay_LevelStatus.h"
 
+#include "Managed/Game/EventToggle.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
@@ -81,34 +82,15 @@ void UI_Gameplay_LevelStatus::OnDisable() { Wire(false); }
 // The level manager's callbacks: level selected is its score reset, the currency its coins, the
 // combo end its expiry and the wave change its wave start.
 void UI_Gameplay_LevelStatus::Wire(bool subscribe) {
-    using Orvex::Script::AddHandler;
-    using Orvex::Script::RemoveHandler;
     const ScriptRef<UI_Gameplay_LevelStatus> self(this);
     std::recursive_mutex& monitor = Orvex::Script::ClassMonitor(LevelManager::StaticClass());
-    const auto selected = BindDelegate<LevelManager::ScoreCallback>(self, "OnLevelSelected");
-    const auto score = BindDelegate<LevelManager::ScoreCallback>(self, "SetScoreTarget");
-    const auto currency = BindDelegate<LevelManager::CountCallback>(self, "OnCurrencyChanged");
-    const auto combo = BindDelegate<LevelManager::ComboCallback>(self, "OnComboChanged");
-    const auto timer = BindDelegate<LevelManager::TickCallback>(self, "OnComboTimer");
-    const auto ended = BindDelegate<LevelManager::NoticeCallback>(self, "OnComboEnded");
-    const auto wave = BindDelegate<LevelManager::CountCallback>(self, "OnWaveChanged");
-    if (subscribe) {
-        AddHandler(monitor, LevelManager::ScoreReset, selected);
-        AddHandler(monitor, LevelManager::ScoreChanged, score);
-        AddHandler(monitor, LevelManager::CoinsChanged, currency);
-        AddHandler(monitor, LevelManager::ComboChanged, combo);
-        AddHandler(monitor, LevelManager::ComboTick, timer);
-        AddHandler(monitor, LevelManager::ComboExpired, ended);
-        AddHandler(monitor, LevelManager::WaveStarted, wave);
-    } else {
-        RemoveHandler(monitor, LevelManager::ScoreReset, selected);
-        RemoveHandler(monitor, LevelManager::ScoreChanged, score);
-        RemoveHandler(monitor, LevelManager::CoinsChanged, currency);
-        RemoveHandler(monitor, LevelManager::ComboChanged, combo);
-        RemoveHandler(monitor, LevelManager::ComboTick, timer);
-        RemoveHandler(monitor, LevelManager::ComboExpired, ended);
-        RemoveHandler(monitor, LevelManager::WaveStarted, wave);
-    }
+    Toggle(subscribe, monitor, LevelManager::ScoreReset, BindDelegate<LevelManager::ScoreCallback>(self, "OnLevelSelected"));
+    Toggle(subscribe, monitor, LevelManager::ScoreChanged, BindDelegate<LevelManager::ScoreCallback>(self, "SetScoreTarget"));
+    Toggle(subscribe, monitor, LevelManager::CoinsChanged, BindDelegate<LevelManager::CountCallback>(self, "OnCurrencyChanged"));
+    Toggle(subscribe, monitor, LevelManager::ComboChanged, BindDelegate<LevelManager::ComboCallback>(self, "OnComboChanged"));
+    Toggle(subscribe, monitor, LevelManager::ComboTick, BindDelegate<LevelManager::TickCallback>(self, "OnComboTimer"));
+    Toggle(subscribe, monitor, LevelManager::ComboExpired, BindDelegate<LevelManager::NoticeCallback>(self, "OnComboEnded"));
+    Toggle(subscribe, monitor, LevelManager::WaveStarted, BindDelegate<LevelManager::CountCallback>(self, "OnWaveChanged"));
 }
 
 void UI_Gameplay_LevelStatus::SetScoreTarget(uint32_t value) {

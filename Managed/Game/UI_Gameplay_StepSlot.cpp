@@ -5,81 +5,51 @@
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ScreenClips.h"
+#include "Managed/Game/TimedSlot.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/UIFilledSprite.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
 
-using OrvexEngine::Time;
 using OrvexEngine::Vector3;
 
 float UI_Gameplay_StepSlot::SlotWidth() { return overlayWidget->get_transform()->get_localScale().x; }
 
 void UI_Gameplay_StepSlot::Start() { ShowIdle(); }
 
-void UI_Gameplay_StepSlot::ShowIdle() {
-    iconWidget->set_enabled(true);
-    iconWidget->set_color(idleColour);
-    fillSprite->set_enabled(false);
-    overlayWidget->set_enabled(false);
-}
+void UI_Gameplay_StepSlot::ShowIdle() { TimedSlot::ShowIdle(*this); }
 
 void UI_Gameplay_StepSlot::PlayIntro() {
-    UIToolkit::TweenColor::Begin(iconWidget->get_gameObject(), tweenDuration, introColour);
+    TimedSlot::TweenIntroColour(*this);
     PlayClipState(this, introClip);
 }
 
 void UI_Gameplay_StepSlot::ZeroScale() { get_transform()->set_localScale(Vector3(0, 0, 0)); }
 
 void UI_Gameplay_StepSlot::Begin(float seconds) {
-    StopCoroutine(Name<Names::kStepSlotReturnCoroutine>());
-    iconWidget->set_enabled(false);
-    fillSprite->set_enabled(true);
-    overlayWidget->set_enabled(true);
-    duration = seconds;
-    beginTime = Time::get_time();
-    busy = true;
-    StartCoroutine(Name<Names::kStepSlotCountdownCoroutine>());
+    TimedSlot::Begin(*this, seconds, Name<Names::kStepSlotCountdownCoroutine>(), Name<Names::kStepSlotReturnCoroutine>());
 }
 
 void UI_Gameplay_StepSlot::End() {
-    StopCoroutine(Name<Names::kStepSlotCountdownCoroutine>());
-    fillSprite->set_enabled(true);
-    StartCoroutine(Name<Names::kStepSlotReturnCoroutine>());
+    TimedSlot::End(*this, Name<Names::kStepSlotCountdownCoroutine>(), Name<Names::kStepSlotReturnCoroutine>());
 }
 
 Enumerator UI_Gameplay_StepSlot::CountdownFill() {
-    for (;;) {
-        const float f = (Time::get_time() - beginTime) / duration;
-        if (f >= 1.0f) break;
-        fillSprite->set_fillAmount(1.0f - f);
+    while (TimedSlot::CountDownFrame(*this)) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    fillSprite->set_fillAmount(0.0f);
-    fillSprite->set_enabled(false);
 }
 
-// The refill is measured from the step's start, so a step that ended late refills at once.
 Enumerator UI_Gameplay_StepSlot::ReturnFill() {
-    const float carried = fillSprite->get_fillAmount() * tweenDuration;
-    for (;;) {
-        const float f = (Time::get_time() - beginTime) / (tweenDuration + carried * tweenDuration);
-        if (f >= 1.0f) break;
-        fillSprite->set_fillAmount(f);
+    const float span = TimedSlot::RefillSpan(*this);
+    while (TimedSlot::RefillFrame(*this, span)) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    fillSprite->set_fillAmount(1.0f);
-    iconWidget->set_enabled(true);
-    fillSprite->set_enabled(false);
-    overlayWidget->set_enabled(false);
-    busy = false;
     LogLine(std::string("Step slot returned, busy: ") + (busy ? "True" : "False"));
 }
 

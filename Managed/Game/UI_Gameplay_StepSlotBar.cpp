@@ -6,11 +6,11 @@
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/TimedSlotRow.h"
 #include "Managed/Game/UI_Gameplay_StepSlot.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
-#include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
@@ -85,23 +85,14 @@ Enumerator UI_Gameplay_StepSlotBar::PipIntroSequence(int32_t start) {
 void UI_Gameplay_StepSlotBar::OnStepStarted(const ScriptRef<ScriptString>& name) {
     // A name that still holds a slot lets it go first, or that slot would stay busy for good.
     OnStepEnded(name);
-    for (int32_t i = slots->get_Count() - 1; i >= 0; --i) {
-        ScriptRef<UI_Gameplay_StepSlot> slot = slots->get_Item(i);
-        if (!IsLive(slot) || slot->IsBusy() || busySlots->Contains(slot)) continue;
-        busySlots->Add(slot);
-        slot->Begin(kUnitRecoveryDelay);
-        slotsByName->set_Item(name, slot);
-        UIToolkit::TweenColor::Begin(slot->iconWidget->get_gameObject(), takenTweenTime, takenColour);
-        return;
-    }
+    const auto notListedBusy = [this](const ScriptRef<UI_Gameplay_StepSlot>& slot) { return !busySlots->Contains(slot); };
+    const int32_t taken = TimedSlotRow::Take(*slots, *slotsByName, name, kUnitRecoveryDelay, takenTweenTime, takenColour, notListedBusy);
+    if (taken >= 0) busySlots->Add(slots->get_Item(taken));
 }
 
 void UI_Gameplay_StepSlotBar::OnStepEnded(const ScriptRef<ScriptString>& name) {
     ScriptRef<UI_Gameplay_StepSlot> slot;
-    if (!slotsByName->TryGetValue(name, slot)) return;
-    if (IsLive(slot)) slot->End();
-    busySlots->Remove(slot);
-    slotsByName->Remove(name);
+    if (TimedSlotRow::Release(*slotsByName, name, slot)) busySlots->Remove(slot);
 }
 
 }  // namespace Game

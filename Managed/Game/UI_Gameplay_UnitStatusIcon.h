@@ -36,7 +36,6 @@ public:
 
 private:
     void Start();
-    void SetFill(float amount);
 };
 
 }  // namespace Game

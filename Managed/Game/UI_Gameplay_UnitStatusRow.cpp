@@ -4,6 +4,7 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/TimedSlotRow.h"
 #include "Managed/Game/TweenTable.h"
 #include "Managed/Game/UI_Gameplay_UnitStatusIcon.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -12,7 +13,6 @@
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Tween/TweenArgNames.h"
 #include "Managed/Tween/TweenKit.h"
-#include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -126,22 +126,14 @@ void UI_Gameplay_UnitStatusRow::SetRowWidth(float value) {
 void UI_Gameplay_UnitStatusRow::OnUnitBusy(const Str& name) {
     // A name that holds an icon already gives it back first, else that icon stays busy for good.
     OnUnitFree(name);
-    for (int32_t i = icons->get_Count() - 1; i >= 0; --i) {
-        ScriptRef<UI_Gameplay_UnitStatusIcon> icon = icons->get_Item(i);
-        if (icon->IsBusy()) continue;
-        LogLine("Unit status row takes icon " + std::to_string(i));
-        icon->Begin(BuildingPullModule::defaultPullTime);
-        iconsByName->set_Item(name, icon);
-        if (IsLive(icon->iconWidget)) UIToolkit::TweenColor::Begin(icon->iconWidget->get_gameObject(), takenTweenTime, takenColour);
-        return;
-    }
+    const auto anyFree = [](const ScriptRef<UI_Gameplay_UnitStatusIcon>&) { return true; };
+    const int32_t taken = TimedSlotRow::Take(*icons, *iconsByName, name, BuildingPullModule::defaultPullTime, takenTweenTime, takenColour, anyFree);
+    if (taken >= 0) LogLine("Unit status row takes icon " + std::to_string(taken));
 }
 
 void UI_Gameplay_UnitStatusRow::OnUnitFree(const Str& name) {
     ScriptRef<UI_Gameplay_UnitStatusIcon> icon;
-    if (!iconsByName->TryGetValue(name, icon)) return;
-    icon->End();
-    iconsByName->Remove(name);
+    TimedSlotRow::Release(*iconsByName, name, icon);
 }
 
 }  // namespace Game

@@ -35,7 +35,6 @@
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
-#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
@@ -193,18 +192,13 @@ void GameWorldTest::SetUp() {
     ClearManagers();
     m_Resources = static_cast<ResourceManager*>(Object::Produce(kClassResourceManager, 0, kMemManager, kCreateDefault));
     SetManagerPtrInContext(kResourceManagerIndex, m_Resources);
-    m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
-    m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
-    m_Quality->Reset();
-    m_Quality->GetLevels().push_back(m_Quality->GetLevels().back());   // a seventh level, index 6
-    SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+    m_Quality.Install();
 }
 
 void GameWorldTest::TearDown() {
     ClearManagers();
     if (m_ReadsGameData) DestroyPersistentManager();
-    SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
-    Object::DestroySingleObject(m_Quality);
+    m_Quality.Restore();
     SetManagerPtrInContext(kResourceManagerIndex, nullptr);
     Object::DestroySingleObject(m_Resources);
     FreshInstallTest::TearDown();

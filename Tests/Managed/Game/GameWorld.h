@@ -8,9 +8,9 @@
 
 #include "Runtime/Core/Objects/PPtr.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/StandInQuality.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 
-class QualitySettings;
 class ResourceManager;
 
 namespace Game { class GameConfig; }
@@ -61,8 +61,7 @@ private:
 
     bool m_ReadsGameData = false;
     ResourceManager* m_Resources = nullptr;
-    QualitySettings* m_Quality = nullptr;
-    Object* m_PreviousQuality = nullptr;
+    OrvexTest::StandInQuality m_Quality;
 };
 
 }  // namespace OrvexTest

@@ -42,11 +42,11 @@
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
-#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/StandInQuality.h"
 #include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
@@ -163,11 +163,7 @@ protected:
     }
     void SetUp() override {
         FreshInstallTest::SetUp();
-        m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
-        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
-        m_Quality->Reset();
-        m_Quality->GetLevels().push_back(m_Quality->GetLevels().back());
-        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+        m_Quality.Install();
         hudObject = &scene.Make("hud", Vector3f(0, 0, -10), "Camera", nullptr);
         changer = Script<SceneChanger>(scene.AddScript(*hudObject, ClassOf<SceneChanger>()));
         {
@@ -208,8 +204,7 @@ protected:
         OrvexTest::ReleaseMadeManager(ProgressManager::instance);
         OrvexTest::ReleaseMadeManager(SoundManager::instance);
         LevelManager::CurrentRecord = nullptr;
-        SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
-        Object::DestroySingleObject(m_Quality);
+        m_Quality.Restore();
         TakeLines();
         FreshInstallTest::TearDown();
     }
@@ -248,8 +243,7 @@ protected:
 
 private:
     static inline std::vector<MonoScript*> scripts;
-    QualitySettings* m_Quality = nullptr;
-    Object* m_PreviousQuality = nullptr;
+    OrvexTest::StandInQuality m_Quality;
 };
 
 // ---- touch routing -------------------------------------------------------------------------------

@@ -184,4 +184,23 @@ TEST_F(StepSlotBarTest, ASecondStartForANameEndsItsFirstSlot) {
     EXPECT_EQ(bar->slotsByName->get_Item("B"_s).Get(), first.Get());
 }
 
+// A slot whose fill was left unset still runs a step through: it counts down, refills and comes
+// back free, where reaching for the missing fill would have brought the game down.
+TEST_F(StepSlotBarTest, ASlotWithoutItsFillStillRunsAStepThrough) {
+    GameObject& bare = scene.Make("Bare");
+    ScriptRef<UI_Gameplay_StepSlot> slot = Add<UI_Gameplay_StepSlot>(bare);
+    slot->iconWidget = Add<UIToolkit::UILabel>(scene.MakeChild("Icon", bare));
+    slot->overlayWidget = Add<UIToolkit::UILabel>(scene.MakeChild("Overlay", bare));
+    scene.RunFrame();
+    slot->Begin(0.5f);
+    EXPECT_TRUE(slot->IsBusy());
+    EXPECT_TRUE(slot->overlayWidget->get_enabled());
+    Seconds(1.0f);
+    slot->End();
+    Seconds(1.5f);
+    EXPECT_FALSE(slot->IsBusy());
+    EXPECT_TRUE(slot->iconWidget->get_enabled());
+    EXPECT_FALSE(slot->overlayWidget->get_enabled());
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -23,11 +23,11 @@
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Player/PlayerState.h"
-#include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/FreshInstall.h"
+#include "Tests/Managed/Game/StandInQuality.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
@@ -63,11 +63,7 @@ protected:
     void SetUp() override {
         FreshInstallTest::SetUp();
         // The application manager that the menu's start brings up picks a quality level.
-        m_PreviousQuality = GetManagerPtrFromContext(kQualitySettingsIndex);
-        m_Quality = static_cast<QualitySettings*>(Object::Produce(kClassQualitySettings, 0, kMemManager, kCreateDefault));
-        m_Quality->Reset();
-        m_Quality->GetLevels().push_back(m_Quality->GetLevels().back());
-        SetManagerPtrInContext(kQualitySettingsIndex, m_Quality);
+        m_Quality.Install();
         GameObject& menuObject = scene.Make("menu", Vector3f(0, 0, -10), "Camera", nullptr);
         changer = Script<SceneChanger>(scene.AddScript(menuObject, ClassOf<SceneChanger>()));
         changer->targetScene = "SectorMap"_s;
@@ -85,8 +81,7 @@ protected:
         if (carrier) OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
         if (AppManager::instance) OrvexEngine::Object::DestroyImmediate(AppManager::instance->get_gameObject());
         AppManager::instance = nullptr;
-        SetManagerPtrInContext(kQualitySettingsIndex, m_PreviousQuality);
-        Object::DestroySingleObject(m_Quality);
+        m_Quality.Restore();
         FreshInstallTest::TearDown();
     }
     ScriptRef<TouchMenuButton> AddButton(GameObject& box) {
@@ -114,8 +109,7 @@ protected:
 
 private:
     static inline std::vector<MonoScript*> scripts;
-    QualitySettings* m_Quality = nullptr;
-    Object* m_PreviousQuality = nullptr;
+    OrvexTest::StandInQuality m_Quality;
 };
 
 TEST_F(TitleTouchMenuTest, StartTakesTheChangerBesideItAndStretchesTheRayReach) {
