@@ -37,6 +37,7 @@
 #include "Platform/Services/GameCenterService.h"
 #include "Tests/Managed/Game/FreshInstall.h"
 #include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/OrvexEngine/NewTextures.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -69,6 +70,7 @@ class AchievementTest : public OrvexTest::FreshInstallTest {
 protected:
     void SetUp() override {
         FreshInstallTest::SetUp();
+        texturesBefore = OrvexTest::TextureIDs();
         ResetPlatform();
         AchievementManager::instance = nullptr;
     }
@@ -81,6 +83,7 @@ protected:
             for (const auto& entry : *AchievementManager::instance->trackers) entry.Value->Unsubscribe();
         AchievementManager::instance = nullptr;
         ResetPlatform();
+        OrvexTest::DestroyTexturesNotIn(texturesBefore);   // the local user's pictures
         FreshInstallTest::TearDown();
     }
     // A new process as far as the platform can tell.
@@ -132,6 +135,7 @@ protected:
         return manager;
     }
     std::vector<ScriptRef<AchievementTracker>> made;
+    std::vector<int> texturesBefore;
 };
 
 TEST_F(AchievementTest, SigningInMakesOneTrackerPerOpenDefinedAchievementAndWarnsOnceForAnUndefinedOne) {

@@ -120,7 +120,7 @@ TEST_F(ResultsScreenTest, TheOpeningAndClosingClipsPlayOutOnRealTimeWhileTheGame
     Wait(0.9f);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 0);   // the closing clip still plays
     ASSERT_TRUE(WaitFor([&] { return OrvexTest::CallCounter::calls == 1; }));
-    EXPECT_EQ(OrvexTest::ScreenMessageRecorder::calls, (Strings{"RequestMenu"}));
+    EXPECT_EQ(OrvexTest::MenuRequestRecorder::contexts, (std::vector{VYRN_Gameplay_UIRequest::MenuContext::LevelComplete}));
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -24,6 +24,7 @@
 #include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Rect.h"
+#include "Managed/OrvexEngine/Shader.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -124,6 +125,7 @@ TEST_F(VisualBehaviourTest, TheTextureCyclerWrapsBothWaysAndShowsTheTextureOnIts
     ScriptRef<GuiTextureCycler> cycler = Add<GuiTextureCycler>(button);
     cycler->material = Keep(New<OrvexEngine::Material>(
         "Shader \"Test/Screen\" { Properties { _Screen (\"Screen\", 2D) = \"white\" {} } SubShader { Pass { } } }"_s));
+    Keep(cycler->material->get_shader());   // a material made from shader text owns a shader of its own
     std::vector<ScriptRef<OrvexEngine::Texture>> textures;
     for (int i = 0; i < 3; ++i) textures.push_back(Keep(New<OrvexEngine::Texture2D>(4, 4)));
     cycler->textures = ScriptArrayOf<ScriptRef<OrvexEngine::Texture>>::Create(3);
@@ -171,7 +173,9 @@ protected:
     }
     void TearDown() override {
         for (int i = 0; i < 3; ++i) OrvexEngine::Object::DestroyImmediate(cycler->textures->Get(i));
+        const ScriptRef<OrvexEngine::Shader> shader = cycler->material->get_shader();
         OrvexEngine::Object::DestroyImmediate(cycler->material);
+        OrvexEngine::Object::DestroyImmediate(shader);
         InputManagerFixture::TearDown();
     }
     // One frame with the mouse there and the buttons that go down in it.

@@ -26,6 +26,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Tests/Managed/OrvexEngine/NewTextures.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 #include "Tests/Support/TemporaryFolder.h"
 
@@ -76,17 +77,8 @@ ScriptRef<ScriptString> Str(const char* text) { return ScriptString::FromUtf8(te
 // Destroys the engine textures a test made (profile pictures, blank images).
 class NewTexturesGo : public testing::Test {
 protected:
-    void SetUp() override { texturesBefore = Textures(); }
-    void TearDown() override {
-        for (int id : Textures())
-            if (std::find(texturesBefore.begin(), texturesBefore.end(), id) == texturesBefore.end())
-                Object::DestroySingleObject(Object::IDToPointer(id));
-    }
-    static std::vector<int> Textures() {
-        dynamic_array<int> ids;
-        Object::FindAllDerivedObjects(kClassTexture2D, &ids, true);
-        return std::vector<int>(ids.data(), ids.data() + ids.size());
-    }
+    void SetUp() override { texturesBefore = OrvexTest::TextureIDs(); }
+    void TearDown() override { OrvexTest::DestroyTexturesNotIn(texturesBefore); }
     std::vector<int> texturesBefore;
 };
 
