@@ -18,6 +18,7 @@
 #include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LeaderboardSettingsVO.h"
 #include "Managed/Game/LevelManager.h"
+#include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/ListRecordVO.h"
 #include "Managed/Game/NameGenerator.h"
@@ -275,6 +276,8 @@ void GameWorldTest::ClearManagers() {
     DestroyObjectOf(LevelManager::SingletonInstance);
     DestroyObjectOf(SoundManager::instance);
     DestroyObjectOf(NameGenerator::instance);
+    DestroyObjectOf(LevelSceneDirectory::instance);
+    LevelSceneDirectory::instance = nullptr;
     AppManager::instance = nullptr;
     AppManager::launchTime = -1.0f;
     AppManager::hints = nullptr;
