@@ -13,9 +13,14 @@
 
 namespace OrvexTest {
 
-template <class T> void ReleaseMadeManager(ScriptRef<T>& instance) {
+// The manager's object only, where the environment owns the script.
+template <class T> void ReleaseMadeObject(ScriptRef<T>& instance) {
     if (Game::IsLive(instance)) OrvexEngine::Object::DestroyImmediate(instance->get_gameObject());
     instance = nullptr;
+}
+
+template <class T> void ReleaseMadeManager(ScriptRef<T>& instance) {
+    ReleaseMadeObject(instance);
     if (MonoScript* script = GetScriptingManagerPtr()->FindScriptByClass(T::StaticClass())) Object::DestroySingleObject(script);
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/HintRecord.h"
 #include "Managed/Game/LevelSettings.h"
@@ -16,13 +15,13 @@
 #include "Managed/Game/UI_Gameplay_PopupCloser.h"
 #include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Tests/Managed/Game/HudRequestRecorder.h"
+#include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -52,10 +51,7 @@ protected:
     void TearDown() override {
         HudRequestRecorder::heard.clear();
         HUDController::Instance = nullptr;
-        // The restart made the objective manager; its script is the environment's and stays.
-        if (IsLive(ObjectiveManager::SingletonInstance))
-            OrvexEngine::Object::DestroyImmediate(ObjectiveManager::SingletonInstance->get_gameObject());
-        ObjectiveManager::SingletonInstance = nullptr;
+        OrvexTest::ReleaseMadeObject(ObjectiveManager::SingletonInstance);   // made by the restart
     }
     template <class T> ScriptRef<T> Add(GameObject& gameObject) {
         return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
