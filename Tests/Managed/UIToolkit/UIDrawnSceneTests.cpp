@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 #include "Managed/OrvexEngine/Camera.h"
-#include "Managed/OrvexEngine/RenderTexture.h"
 #include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIAnchor.h"
@@ -16,20 +14,15 @@
 #include "Managed/UIToolkit/UIFont.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UIPanel.h"
-#include "Managed/UIToolkit/UIRoot.h"
 #include "Managed/UIToolkit/UISlicedSprite.h"
 #include "Managed/UIToolkit/UITexture.h"
 #include "Managed/UIToolkit/UITiledSprite.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Tests/Managed/UIToolkit/UIAtlasTestSupport.h"
+#include "Tests/Managed/UIToolkit/UIDrawnTestSupport.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tools/DataBuilder/UITestAtlas.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-using OrvexEngine::Camera;
 using OrvexEngine::GameObject;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
@@ -41,31 +34,18 @@ using Pixel = std::array<int, 4>;
 bool Near(const Pixel& pixel, ColorRGBA32 c) { return OrvexTest::PixelNear(pixel, c.r, c.g, c.b, c.a); }
 bool IsBlack(const Pixel& pixel) { return OrvexTest::PixelNear(pixel, 0, 0, 0, 255); }
 
-class UIDrawnSceneTest : public UIToolkitTests::UIAtlasTest {
+class UIDrawnSceneTest : public UIToolkitTests::UIDrawnTest {
 protected:
     void SetUp() override {
-        UIAtlasTest::SetUp();
+        UIDrawnTest::SetUp();
         atlas = MakeTestAtlas();
-        ScriptRef<GameObject> rootObject = MakeObject("UI Root");
-        ScriptRef<UIToolkit::UIRoot> root = rootObject->AddComponent<UIToolkit::UIRoot>();
-        root->scalingStyle = UIToolkit::UIRoot::Scaling::ScreenHeight;
-        root->minimumHeight = 16;
-        root->maximumHeight = 4096;
-        // Size 1 spans the root's two units: one unit below the root is one pixel.
-        camera = MakeObject("UI Camera")->AddComponent<Camera>();
-        camera->set_orthographic(true);
-        camera->set_orthographicSize(1);
-        camera->set_clearFlags(OrvexEngine::CameraClearFlags::SolidColor);
-        camera->set_backgroundColor(OrvexEngine::Color(0, 0, 0, 1));
-        camera->get_transform()->set_position(Vector3(0, 0, -10));
         panelObject = MakeObject("Panel", rootObject);
         panel = panelObject->AddComponent<UIPanel>();
     }
     void TearDown() override {
-        for (const ScriptRef<OrvexEngine::Object>& made :
-             {ScriptRef<OrvexEngine::Object>(picture), ScriptRef<OrvexEngine::Object>(m_Target), ScriptRef<OrvexEngine::Object>(sheet)})
+        for (const ScriptRef<OrvexEngine::Object>& made : {ScriptRef<OrvexEngine::Object>(picture), ScriptRef<OrvexEngine::Object>(sheet)})
             if (made) OrvexEngine::Object::DestroyImmediate(made);
-        UIAtlasTest::TearDown();
+        UIDrawnTest::TearDown();
     }
 
     template <class T = UISprite>
@@ -77,32 +57,6 @@ protected:
         sprite->set_atlas(atlas);
         sprite->set_spriteName(ScriptString::FromUtf8(spriteName));
         return sprite;
-    }
-
-    // The screen and a target of its size; a frame runs the scripts and the camera draws.
-    void Draw(int width, int height) {
-        SetScreenSize(width, height);
-        if (m_Target) OrvexEngine::Object::DestroyImmediate(m_Target);
-        m_Target = New<OrvexEngine::RenderTexture>(width, height, 24);
-        camera->set_targetTexture(m_Target);
-        // The camera takes the new target's aspect when it first draws into it, so the scripts see
-        // the new screen in the second frame.
-        for (int frame = 0; frame < 2; ++frame) {
-            RunFrame();
-            camera->Render();
-        }
-        m_Width = width;
-        m_Height = height;
-    }
-    // The pixel under a point of the UI, in pixels from the screen's centre, y up.
-    Pixel Probe(float x, float y) {
-        GfxDevice& device = GetGfxDevice();
-        device.BeginFrame();
-        RenderTexture::SetActive(ScriptingObjectToObject<RenderTexture>(m_Target.Get()));
-        const Pixel pixel = OrvexTest::ReadPixel(static_cast<int>(std::floor(m_Width / 2 + x)),
-                                                 static_cast<int>(std::floor(m_Height / 2 + y)));
-        EndTargetFrame();
-        return pixel;
     }
 
     // The whole set: a simple, a sliced, a tiled and a filled sprite, and a cyan texture widget.
@@ -141,16 +95,10 @@ protected:
     }
 
     ScriptRef<UIToolkit::UIAtlas> atlas;
-    ScriptRef<Camera> camera;
     ScriptRef<GameObject> panelObject;
     ScriptRef<UIPanel> panel;
     ScriptRef<OrvexEngine::Texture2D> picture;
     ScriptRef<OrvexEngine::Texture2D> sheet;
-
-private:
-    ScriptRef<OrvexEngine::RenderTexture> m_Target;
-    float m_Width = 0;
-    float m_Height = 0;
 };
 
 TEST_F(UIDrawnSceneTest, EveryKindOfSpriteAndATextureWidgetDrawWhereTheirWidgetsSit) {
