@@ -4,6 +4,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationState.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -11,15 +12,6 @@
 namespace Game {
 
 using UIToolkit::ActiveAnimation;
-
-bool AnimationHelper::PlayIfPresent(const ScriptRef<OrvexEngine::Animation>& animation,
-                                    const ScriptRef<OrvexEngine::AnimationClip>& clip) {
-    if (!animation || !clip) return false;
-    const ScriptRef<ScriptString> name = clip->get_name();
-    if (!animation->get_Item(name)) return false;
-    animation->Play(name);
-    return true;
-}
 
 // The driver samples its clips itself, so clip events never fire: its finished call is the clip's end.
 bool AnimationHelper::PlayOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation,
@@ -33,6 +25,18 @@ bool AnimationHelper::PlayOnRealTime(const ScriptRef<OrvexEngine::Animation>& an
     return true;
 }
 
+void AnimationHelper::PlayDefaultOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation) {
+    if (animation) ActiveAnimation::Play(animation, UIToolkit::PlayDirection::Forward);
+}
+
+void AnimationHelper::PlayBackwardOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation, const ScriptRef<ScriptString>& clipName) {
+    if (!animation) return;
+    const ScriptRef<OrvexEngine::AnimationState> state = animation->get_Item(clipName);
+    if (!state) return;
+    state->set_time(state->get_length());
+    ActiveAnimation::Play(animation, clipName, UIToolkit::PlayDirection::Reverse);
+}
+
 bool AnimationHelper::IsPlayingOnRealTime(const ScriptRef<OrvexEngine::Animation>& animation) {
     if (!animation) return false;
     const ScriptRef<ActiveAnimation> driver = animation->get_gameObject()->GetComponent<ActiveAnimation>();
@@ -42,7 +46,8 @@ bool AnimationHelper::IsPlayingOnRealTime(const ScriptRef<OrvexEngine::Animation
 }  // namespace Game
 
 ORVEX_REGISTER(Game::AnimationHelper, Game::kGameImage, "", "AnimationHelper") {
-    c.method(ORVEX_STATIC_METHOD(Public, PlayIfPresent), {"animation", "clip"})
-     .method(ORVEX_STATIC_METHOD(Public, PlayOnRealTime), {"animation", "clip", "ended"})
+    c.method(ORVEX_STATIC_METHOD(Public, PlayOnRealTime), {"animation", "clip", "ended"})
+     .method(ORVEX_STATIC_METHOD(Public, PlayDefaultOnRealTime), {"animation"})
+     .method(ORVEX_STATIC_METHOD(Public, PlayBackwardOnRealTime), {"animation", "clipName"})
      .method(ORVEX_STATIC_METHOD(Public, IsPlayingOnRealTime), {"animation"});
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Managed/Game/AnimationClipTrigger.h"
-#include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/AnimationHelper.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -144,22 +144,19 @@ void UI_Gameplay_LevelCompletePanel::OnContinue() {
         return;
     }
     if (phase != UI_Gameplay_ObjectiveList::kNothingLeft) return;
-    const ScriptRef<OrvexEngine::Animation> sections = finalObject ? finalObject->get_animation() : nullptr;
-    if (sections && sections->get_Item(Name<Names::kSectionClipC>()))
-        DeviceProfile::PlayClipBackward(sections, Name<Names::kSectionClipC>());
+    if (finalObject) AnimationHelper::PlayBackwardOnRealTime(finalObject->get_animation(), Name<Names::kSectionClipC>());
     StartCoroutine(Name<Names::kCompleteCloseListCoroutine>());
 }
 
 Enumerator UI_Gameplay_LevelCompletePanel::Reveal() {
     LogLine("Level complete: the reveal begins");
-    if (revealTrigger) revealTrigger->PlayFirst();
+    if (revealTrigger) AnimationHelper::PlayOnRealTime(revealTrigger->get_animation(), revealTrigger->firstClip, nullptr);
     const float revealed = RealTimeWait::Now();
     while (!RealTimeWait::Passed(revealed, kRevealFirstWait)) {
         ScriptRef<ScriptObject> nextFrame;
         co_yield nextFrame;
     }
-    if (revealObject)
-        if (const ScriptRef<OrvexEngine::Animation> animation = revealObject->get_animation()) animation->Play();
+    if (revealObject) AnimationHelper::PlayDefaultOnRealTime(revealObject->get_animation());
     if (currencyBacking) backingBaseWidth = currencyBacking->get_transform()->get_localScale().x;
     OnCurrencyChanged(LevelManager::get_Coins());
     const float played = RealTimeWait::Now();

@@ -1,7 +1,7 @@
 // The panel of a won level: it titles the planet, shows the player's currency, plays a short
 // reveal, walks the objective list through the objectives completed in the level and then shows
 // the level tally. Its quit and retry buttons are published as two events. The game is paused
-// (time scale 0) while it shows, so its waits and its press block follow real time.
+// (time scale 0) while it shows, so its waits, its clips and its press block follow real time.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/Coroutines/Enumerator.h"

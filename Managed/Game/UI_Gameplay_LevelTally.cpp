@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managed/Game/AnimationHelper.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -169,7 +170,7 @@ void UI_Gameplay_LevelTally::LineDone() {
     if (currentLine->highlight) currentLine->ShowHighlight();
     rewardLabel->set_text(System::UInt32::ToString(currentLine->reward));
     if (rewardPop)
-        if (const ScriptRef<OrvexEngine::Animation> pop = rewardPop->get_animation()) pop->Play();
+        AnimationHelper::PlayDefaultOnRealTime(rewardPop->get_animation());
 }
 
 Enumerator UI_Gameplay_LevelTally::RunTally() {

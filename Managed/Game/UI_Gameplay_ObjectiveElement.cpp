@@ -97,9 +97,14 @@ void UI_Gameplay_ObjectiveElement::PlayClip(const ScriptRef<OrvexEngine::Animati
     AnimationHelper::PlayOnRealTime(anim, clip, nullptr);
 }
 
+// The list waits for the clip's end, so a clip that cannot play ends at once.
 void UI_Gameplay_ObjectiveElement::PlayClipThen(const ScriptRef<OrvexEngine::AnimationClip>& clip, const char* ended) {
-    AnimationHelper::PlayOnRealTime(anim, clip,
-                                    BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ObjectiveElement>(this), ended));
+    const ScriptRef<AnimationHelper::ClipEnded> step =
+        BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ObjectiveElement>(this), ended);
+    if (AnimationHelper::PlayOnRealTime(anim, clip, step)) return;
+    LogWarningLine("Objective row " + ToUtf8(get_name()) + ": no clip " + (clip ? ToUtf8(clip->get_name()) : std::string("(none)")) +
+                   " to play; it ends at once");
+    step->Invoke(nullptr);
 }
 
 void UI_Gameplay_ObjectiveElement::PlayShow() {

@@ -53,7 +53,7 @@ void UI_Gameplay_ObjectiveList::OnDisable() {
 }
 
 void UI_Gameplay_ObjectiveList::PlayPanelClip(const ScriptRef<OrvexEngine::AnimationClip>& clip) {
-    if (panel) AnimationHelper::PlayIfPresent(panel->get_animation(), clip);
+    if (panel) AnimationHelper::PlayOnRealTime(panel->get_animation(), clip, nullptr);
 }
 
 Vector3 UI_Gameplay_ObjectiveList::SlotPosition(int32_t slot) { return Vector3(0.0f, -static_cast<float>(slot) * rowSpacing, 0.0f); }

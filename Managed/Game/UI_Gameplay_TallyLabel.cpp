@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Managed/Game/AnimationHelper.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameNames.h"
@@ -82,7 +83,7 @@ void UI_Gameplay_TallyLabel::LightPip(const ScriptRef<OrvexEngine::GameObject>& 
     const ScriptRef<OrvexEngine::AnimationState> state = animation->get_Item(pipClip->get_name());
     if (!state) return;
     state->set_speed(ORVEX_FILE_ID::kPipClipSpeed);
-    animation->Play(pipClip->get_name());
+    AnimationHelper::PlayOnRealTime(animation, pipClip, nullptr);
 }
 
 void UI_Gameplay_TallyLabel::CountPip() { ++litCount; }

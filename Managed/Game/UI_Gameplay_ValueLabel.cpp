@@ -1,7 +1,10 @@
 #include "Managed/Game/UI_Gameplay_ValueLabel.h"
 
+#include <string>
+
 #include "Managed/Game/AnimationHelper.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
 #include "Managed/UIToolkit/UILabel.h"
@@ -16,10 +19,14 @@ void UI_Gameplay_ValueLabel::HideHighlight() {
     if (highlightObject) highlightObject->SetActive(false);
 }
 
+// The tally waits for the line to finish, so a line whose intro cannot play runs at once.
 void UI_Gameplay_ValueLabel::PlayIntro() {
     finished = false;
-    AnimationHelper::PlayOnRealTime(get_animation(), introClip,
-                                    BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ValueLabel>(this), "OnIntroEnded"));
+    if (AnimationHelper::PlayOnRealTime(get_animation(), introClip,
+                                        BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ValueLabel>(this), "OnIntroEnded")))
+        return;
+    LogWarningLine("Value line " + ToUtf8(get_name()) + ": no intro clip to play; it runs at once");
+    Run();
 }
 
 void UI_Gameplay_ValueLabel::OnIntroEnded(const ScriptRef<UIToolkit::ActiveAnimation>&) { Run(); }
@@ -42,7 +49,7 @@ void UI_Gameplay_ValueLabel::SetText(const ScriptRef<ScriptString>& text, bool h
 void UI_Gameplay_ValueLabel::ShowHighlight() {
     if (!highlightObject) return;
     highlightObject->SetActive(true);
-    AnimationHelper::PlayIfPresent(highlightObject->get_animation(), highlightClip);
+    AnimationHelper::PlayOnRealTime(highlightObject->get_animation(), highlightClip, nullptr);
 }
 
 void UI_Gameplay_ValueLabel::ResetLine() {

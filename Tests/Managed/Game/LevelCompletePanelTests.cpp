@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Managed/Game/AnimationClipTrigger.h"
@@ -50,7 +51,23 @@ protected:
     void TearDown() override {
         const ScriptRef<OrvexEngine::AnimationClip> copy = revealAnimation->GetClip("reveal"_s);
         if (copy && copy != panel->revealTrigger->firstClip) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
+        for (const auto& [animation, clip] : animated) {
+            const ScriptRef<OrvexEngine::AnimationClip> own = animation->GetClip(clip->get_name());
+            if (own && own != clip) OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(own));
+        }
         LevelEndTest::TearDown();
+    }
+    // An animation on the object whose default clip is a new one of that name.
+    ScriptRef<OrvexEngine::Animation> Animate(const ScriptRef<OrvexEngine::GameObject>& object, const char* clipName) {
+        const ScriptRef<OrvexEngine::AnimationClip> clip = MakeClip(clipName);
+        const ScriptRef<OrvexEngine::Animation> animation = object->AddComponent<OrvexEngine::Animation>();
+        animation->AddClip(clip, clip->get_name());
+        animation->set_clip(clip);
+        animated.emplace_back(animation, clip);
+        return animation;
+    }
+    static float ClipTime(const ScriptRef<OrvexEngine::Animation>& animation, const char* clipName) {
+        return animation->get_Item(ScriptString::FromUtf8(clipName))->get_time();
     }
     // The HUD's level-complete context shows the panel so.
     void ShowPanel() {
@@ -68,6 +85,7 @@ protected:
     }
 
     ScriptRef<OrvexEngine::Animation> revealAnimation;
+    std::vector<std::pair<ScriptRef<OrvexEngine::Animation>, ScriptRef<OrvexEngine::AnimationClip>>> animated;
 };
 
 TEST_F(LevelCompletePanelTest, WithNothingCompletedTheTallyShowsAfterTheRevealsSecondStepAndTheListIsSkipped) {
@@ -186,6 +204,43 @@ TEST_F(LevelCompletePanelTest, AWholeRevealRunsFromOpeningToTheStoredBestWhileTh
     EXPECT_TRUE(tally->newBestBadge->get_activeSelf());
     EXPECT_EQ(ToUtf8(tally->bestLabel->get_text()), "1600");
     EXPECT_EQ(ToUtf8(PrefsStore::GetString(ScriptString::FromUtf8("levelScore.sector1_p3"))), "1600,2");
+}
+
+// Game time stands still while the panel shows, so the clips the reveal plays and waits on move
+// on real time rather than standing at their first frame.
+TEST_F(LevelCompletePanelTest, TheRevealsClipsAndTheListsOpeningClipMoveWhileTheGameIsPaused) {
+    MakeObjective("b", Objective::Complete);
+    panel->revealObject = Managed(scene.Make("reveal object"));
+    const ScriptRef<OrvexEngine::Animation> revealed = Animate(panel->revealObject, "pop");
+    list->panel = Managed(scene.Make("list panel"));
+    const ScriptRef<OrvexEngine::Animation> opening = Animate(list->panel, "open");
+    list->openClip = opening->get_clip();
+    ShowPanel();
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kCompletionsPending; }));
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 0.0f);
+    EXPECT_GT(ClipTime(revealAnimation, "reveal"), 0.0f);
+    EXPECT_GT(ClipTime(revealed, "pop"), 0.0f);
+    EXPECT_GT(ClipTime(opening, "open"), 0.0f);
+}
+
+// A row without its show clip and a tally line without its intro clip would be waited for for
+// good: each goes on at once and says so once.
+TEST_F(LevelCompletePanelTest, ARowAndATallyLineWithoutTheirClipsGoOnAtOnceAndSaySoOnce) {
+    MakeObjective("b", Objective::Complete);
+    rowPrefab->showClip = nullptr;
+    tally->lines->get_Item(0)->introClip = nullptr;
+    OrvexTest::LogCapture log;
+    ShowPanel();
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kCompletionsPending; }));
+    EXPECT_TRUE(SlotRow(0)->ready);
+    panel->OnContinue();
+    ASSERT_TRUE(WaitFor([&] { return list->phase == UI_Gameplay_ObjectiveList::kNothingLeft && list->settled; }));
+    panel->OnContinue();
+    ASSERT_TRUE(WaitFor([&] { return panel->summaryFinished == 1; }));
+    RunTallyLines();
+    for (int32_t i = 0; i < tally->lines->get_Count(); ++i) EXPECT_TRUE(tally->lines->get_Item(i)->finished) << i;
+    EXPECT_EQ(Count(log, "to play; it ends at once"), 1);
+    EXPECT_EQ(Count(log, "no intro clip to play; it runs at once"), 1);
 }
 
 TEST_F(LevelCompletePanelTest, TheCurrencyBackingWidensByAThirdOfItsDigitsPastTheFirst) {
