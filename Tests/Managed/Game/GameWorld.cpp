@@ -276,10 +276,7 @@ void GameWorldTest::ClearManagers() {
     DestroyObjectOf(LevelManager::SingletonInstance);
     DestroyObjectOf(SoundManager::instance);
     DestroyObjectOf(NameGenerator::instance);
-    // The display's scene directory is let go of by what the scene holds: its cached instance
-    // can be gone by the end of a test that changed scenes while the object stays.
     DestroyObjectOf(LevelSceneDirectory::instance);
-    DestroyObjectOf(FindExact<LevelSceneDirectory>());
     LevelSceneDirectory::instance = nullptr;
     AppManager::instance = nullptr;
     AppManager::launchTime = -1.0f;

@@ -128,7 +128,18 @@ TEST_F(HUDPanelsTest, PanelsAreBuiltUnderTheRootAndWiredAndAMissingOneIsLeftOut)
     OrvexEngine::Object::DestroyImmediate(carrier->get_gameObject());
     hudObject.Deactivate(kNormalDeactivate);
     HUDController::Instance = nullptr;
+}
+
+// The scene directory's instance only caches the scene's object: cleared, the same object is found
+// again; a new directory is made only once that object is gone.
+TEST_F(HUDPanelsTest, TheSceneDirectoryIsFoundAgainOnceItsCacheIsClearedAndRemadeOnlyWhenItsObjectGoes) {
+    const ScriptRef<LevelSceneDirectory> made = LevelSceneDirectory::Instance();
     LevelSceneDirectory::instance = nullptr;
+    EXPECT_EQ(LevelSceneDirectory::Instance(), made);
+    OrvexEngine::Object::DestroyImmediate(made->get_gameObject());
+    const ScriptRef<LevelSceneDirectory> remade = LevelSceneDirectory::Instance();
+    EXPECT_TRUE(IsLive(remade));
+    EXPECT_NE(remade, made);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
