@@ -169,8 +169,7 @@ void UI_Gameplay_LevelTally::Show() {
 void UI_Gameplay_LevelTally::LineDone() {
     if (currentLine->highlight) currentLine->ShowHighlight();
     rewardLabel->set_text(System::UInt32::ToString(currentLine->reward));
-    if (rewardPop)
-        AnimationHelper::PlayDefaultOnRealTime(rewardPop->get_animation());
+    if (rewardPop) AnimationHelper::PlayDefaultOnRealTime(rewardPop->get_animation());
 }
 
 Enumerator UI_Gameplay_LevelTally::RunTally() {

@@ -1,8 +1,8 @@
 // The tally of a won level: five value lines filled one after another from the level's result
 // (the two wave times, the time margin counted up, the lives and the blocks as pips), each line's
 // reward after it, then the earned stars one a second. The planet's best score and stars are kept
-// in the preferences; a new best reports the summed best scores to the leaderboard. Its waits
-// follow real time, since the game is paused while the tally shows.
+// in the preferences; a new best reports the summed best scores to the leaderboard. Its waits and
+// clips follow real time, since the game is paused while the tally shows.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"

@@ -1,8 +1,8 @@
 // The level-complete panel's list of up to three objective rows: it fills free rows with
 // objectives drawn from the objective manager and shows them one after another, plays the
 // completion of completed objectives one at a time, closes the rows up after one leaves, and
-// opens and closes with its panel's clips. Its delays follow real time, since the game is paused
-// while the panel shows.
+// opens and closes with its panel's clips. Its delays and clips follow real time, since the game
+// is paused while the panel shows.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Vector3.h"
