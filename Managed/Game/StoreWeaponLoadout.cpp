@@ -64,22 +64,20 @@ void StoreWeaponLoadout::OnDisable() {
     DestroySlots();
 }
 
-// A second opening after a disable builds the row again: the old slots go with their handlers.
+// A second opening after a disable builds the row again: the old slots go with their handlers,
+// and the models with them (those in slots go with their slot, so the set is made again).
 void StoreWeaponLoadout::DestroySlots() {
     for (ScriptRef<StoreWeaponSlot> slot : *slots) {
         if (!IsLive(slot)) continue;
-        if (ScriptRef<StoreWeaponSlot_Weapon> weaponSlot = as_cast<StoreWeaponSlot_Weapon>(slot)) {
+        if (ScriptRef<StoreWeaponSlot_Weapon> weaponSlot = as_cast<StoreWeaponSlot_Weapon>(slot))
             weaponSlot->remove_Clicked(Handler<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
-            // The model belongs to the loadout's dictionary: it outlives the slot.
-            if (IsLive(weaponSlot->model)) {
-                weaponSlot->model->get_transform()->set_parent(get_transform());
-                weaponSlot->model->SetActive(false);
-            }
-        }
         if (ScriptRef<StoreWeaponSlot_Unlock> unlock = as_cast<StoreWeaponSlot_Unlock>(slot)) unlock->ClearClicked();
         OrvexEngine::Object::Destroy(slot->get_gameObject());
     }
     slots->Clear();
+    for (const auto& entry : *models)
+        if (IsLive(entry.Value)) OrvexEngine::Object::Destroy(entry.Value);
+    models->Clear();
 }
 
 void StoreWeaponLoadout::ToggleOpenedSubscriptions(bool subscribe) {
