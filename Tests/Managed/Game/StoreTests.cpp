@@ -15,11 +15,14 @@
 #include "Managed/Game/StoreItemList_Upgrades.h"
 #include "Managed/Game/StoreListItem_Upgrade.h"
 #include "Managed/Game/StoreMenu.h"
+#include "Managed/Game/StoreTabBar.h"
+#include "Managed/Game/StoreTabButton.h"
 #include "Managed/Game/StoreView_Loadout.h"
 #include "Managed/Game/StoreView_Plain.h"
 #include "Managed/Game/StoreWeaponLoadout.h"
 #include "Managed/Game/StoreWeaponSlot_Unlock.h"
 #include "Managed/Game/StoreWeaponSlot_Weapon.h"
+#include "Managed/Game/UI_ListCenterer.h"
 #include "Managed/Game/UI_TierBadge.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
@@ -27,8 +30,11 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/SpringPanel.h"
+#include "Managed/UIToolkit/UIDraggablePanel.h"
 #include "Managed/UIToolkit/UIGridLayout.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -445,6 +451,110 @@ TEST_F(StoreLoadoutTest, BuyingASlotSwapsTheUnlockSlotForAWeaponSlotAndAnUnaffor
     EXPECT_EQ(Count(StoreWeaponSlot_Weapon::StaticClass()), 3);
     EXPECT_EQ(Count(StoreWeaponSlot_Unlock::StaticClass()), 0);
     EXPECT_EQ(RowChildren(), 3);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// The tab bar on the screen's object: its tabs switch the screen's views.
+TEST_F(StoreTest, TheTabBarStartsOnTheFirstTabAndAClickedTabSwitchesTheTabsAndTheStoresView) {
+    ScriptRef<StoreMenu> store = BuildStore();
+    GameObject& barObject = scene.Make("tab bar", false);
+    ScriptRef<StoreTabBar> bar = Add<StoreTabBar>(barObject);
+    bar->tabs = ScriptArrayOf<ScriptRef<StoreTabButton>>::Create(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        GameObject& tabObject = scene.MakeChild(("tab " + std::to_string(i)).c_str(), barObject);
+        ScriptRef<StoreTabButton> tab = Add<StoreTabButton>(tabObject);
+        tab->onObject = Handle(scene.MakeChild("on", tabObject));
+        tab->offObject = Handle(scene.MakeChild("off", tabObject));
+        tab->view = ViewType(i);
+        bar->tabs->Set(i, tab);
+    }
+    auto on = [&](int32_t i) { return bar->tabs->Get(i)->onObject->get_activeSelf() && !bar->tabs->Get(i)->offObject->get_activeSelf(); };
+    {
+        OrvexTest::LogCapture quiet;   // the tab sound's manager has no prefab
+        barObject.Activate();
+    }
+    EXPECT_EQ(bar->currentView, ViewType::View0);
+    EXPECT_TRUE(on(0));
+    EXPECT_FALSE(on(1));
+    EXPECT_FALSE(on(2));
+    {
+        OrvexTest::LogCapture quiet;
+        bar->tabs->Get(2)->OnClick();
+    }
+    EXPECT_EQ(bar->currentView, ViewType::View2);
+    EXPECT_TRUE(on(2));
+    EXPECT_FALSE(on(0));
+    EXPECT_EQ(store->view, ViewType::View2);
+    EXPECT_FALSE(store->display->get_gameObject()->get_activeSelf());
+}
+
+class ListCentererTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        GameObject& panelObject = scene.Make("list panel", false);
+        // Off, so it draws nothing: the panel is only the scroll view's clip region here.
+        scene.AddDisabled(panelObject, UIToolkit::UIPanel::StaticClass());
+        Add<UIToolkit::UIDraggablePanel>(panelObject)->scale = Vector3(1, 0, 0);
+        centerer = Add<UI_ListCenterer>(panelObject);
+        list = New<StoreItemList::Entries>();
+        for (int32_t i = 0; i < 3; ++i) {
+            GameObject& entryObject = scene.MakeChild(("entry " + std::to_string(i)).c_str(), panelObject);
+            ScriptRef<StoreListItem> entry = Add<StoreListItem>(entryObject);
+            entry->get_transform()->set_localPosition(Vector3(100.0f * i, 0, 0));
+            list->Add(entry);
+        }
+        panelObject.Activate();
+        scene.RunFrame();
+    }
+    ScriptRef<StoreListItem> Entry(int32_t i) { return list->get_Item(i); }
+    ScriptRef<UIToolkit::SpringPanel> Spring() { return centerer->get_gameObject()->GetComponent<UIToolkit::SpringPanel>(); }
+
+    ScriptRef<UI_ListCenterer> centerer;
+    ScriptRef<StoreItemList::Entries> list;
+};
+
+TEST_F(ListCentererTest, ARebuiltListSelectsAndCentresItsFirstEntryAndTheButtonsStepThroughIt) {
+    RaiseEvent(StoreItemList::ListRebuilt, list);
+    EXPECT_TRUE(Entry(0)->selected);
+    EXPECT_EQ(centerer->centeredEntry, Entry(0));
+    centerer->Next();
+    centerer->Next();
+    EXPECT_FALSE(Entry(0)->selected);
+    EXPECT_TRUE(Entry(2)->selected);
+    EXPECT_EQ(centerer->centeredEntry, Entry(2));
+    EXPECT_FLOAT_EQ(Spring()->target.x, -200.0f);
+    centerer->Next();   // at the end
+    EXPECT_EQ(centerer->currentIndex, 2);
+    centerer->Previous();
+    EXPECT_TRUE(Entry(1)->selected);
+}
+
+TEST_F(ListCentererTest, AListOfOneDoesNotStepAndTheCentredEntryIsNotSprungAgain) {
+    ScriptRef<StoreItemList::Entries> one = New<StoreItemList::Entries>();
+    one->Add(Entry(1));
+    RaiseEvent(StoreItemList::ListRebuilt, one);
+    centerer->Next();
+    EXPECT_EQ(centerer->currentIndex, 0);
+    Spring()->target = Vector3(5, 5, 5);
+    centerer->CenterOn(0);
+    EXPECT_EQ(Spring()->target, Vector3(5, 5, 5));
+}
+
+TEST_F(ListCentererTest, ADragThatEndsBetweenTwoEntriesCentresTheNearerOne) {
+    RaiseEvent(StoreItemList::ListRebuilt, list);
+    // The drag left the clip centre between entry 0, 100 to its left, and entry 1, 40 to its right.
+    Entry(0)->get_transform()->set_localPosition(Vector3(-100.0f, 0, 0));
+    Entry(1)->get_transform()->set_localPosition(Vector3(40.0f, 0, 0));
+    centerer->centeredEntry = nullptr;
+    centerer->CenterOnNearest();
+    EXPECT_EQ(centerer->currentIndex, 1);
+    EXPECT_TRUE(Entry(1)->selected);
+    EXPECT_FALSE(Entry(0)->selected);
+    EXPECT_EQ(centerer->centeredEntry, Entry(1));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
