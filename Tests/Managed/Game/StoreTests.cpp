@@ -27,7 +27,9 @@
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
 #include "Managed/Game/WeaponStatVO.h"
+#include "Managed/OrvexEngine/Behaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/SpringPanel.h"
@@ -65,8 +67,18 @@ public:
     static void OnRebuilt(const ScriptRef<Game::StoreItemList::Entries>& entries) { rebuiltCount = entries->get_Count(); }
 };
 
+// A host as the sector map hands the store: its first field is the behaviour shown with the store.
+class StoreHostStandIn final : public OrvexEngine::MonoBehaviour {
+    ORVEX_SCRIPT_CLASS(StoreHostStandIn);
+public:
+    ScriptRef<OrvexEngine::Behaviour> shownWithStore;
+};
+
 }  // namespace GameTests
 
+ORVEX_REGISTER(GameTests::StoreHostStandIn, Game::kGameImage, "GameTests", "StoreHostStandIn") {
+    c.field(ORVEX_FIELD(Public, shownWithStore));
+}
 ORVEX_REGISTER(GameTests::StoreProbe, Game::kGameImage, "GameTests", "StoreProbe") {
     c.method(ORVEX_STATIC_METHOD(Public, OnClosed)).method(ORVEX_STATIC_METHOD(Public, OnOpened))
      .method(ORVEX_STATIC_METHOD(Public, OnFailed)).method(ORVEX_STATIC_METHOD(Public, OnUpgraded), {"weapon"})
@@ -145,6 +157,18 @@ TEST_F(StoreTest, ClosingWithNobodyListeningShowsTheStoreAgainAndAListenerHearsI
     EXPECT_TRUE(store->root->get_activeSelf());
     Wait(0.2f);
     EXPECT_FALSE(store->root->get_activeSelf());
+}
+
+TEST_F(StoreTest, TheHostsBehaviourIsOnOnlyWhileTheStoreShows) {
+    ScriptRef<StoreMenu> store = BuildStore();
+    GameObject& hostObject = scene.Make("host");
+    ScriptRef<GameTests::StoreHostStandIn> host = Add<GameTests::StoreHostStandIn>(hostObject);
+    host->shownWithStore = Add<StoreView_Plain>(scene.MakeChild("shown with the store", hostObject));
+    store->Attach(host);
+    EXPECT_FALSE(host->shownWithStore->get_enabled());
+    store->Show();
+    EXPECT_TRUE(host->shownWithStore->get_enabled());
+    EXPECT_TRUE(store->root->get_activeSelf());
 }
 
 TEST_F(StoreTest, TheStoreStartsOnTheFirstViewAndShowsTheCurrency) {
