@@ -234,6 +234,19 @@ TEST_F(StoreTest, TheDebugFieldAddsOnlyDigitsThatFitTheCurrency) {
     }
 }
 
+// The scene wires buttons, and the store its delayed call, by name.
+TEST(StoreNames, EveryHandlerReachedByNameIsARegisteredMethod) {
+    struct Case { ScriptClass* klass; std::vector<const char*> methods; };
+    for (const Case& c : {Case{StoreMenu::StaticClass(), {"Close", "ReturnToMainScene", "ReturnToLevelScene", "AddDebugCurrency", "DeactivateRoot"}},
+                          Case{StoreListItem_Upgrade::StaticClass(), {"Buy"}},
+                          Case{StoreListItem::StaticClass(), {"ForceDeselect", "PressSelect", "PressToggle"}},
+                          Case{StoreTabButton::StaticClass(), {"OnClick"}},
+                          Case{StoreWeaponSlot_Unlock::StaticClass(), {"OnClick"}},
+                          Case{StoreWeaponSlot_Weapon::StaticClass(), {"OnClick"}},
+                          Case{UI_ListCenterer::StaticClass(), {"Previous", "Next", "CenterOnNearest"}}})
+        for (const char* method : c.methods) EXPECT_TRUE(c.klass->FindMethodInHierarchy(method, 0)) << c.klass->name << "." << method;
+}
+
 class StoreUpgradeTest : public StoreTest {
 protected:
     void SetUp() override {
