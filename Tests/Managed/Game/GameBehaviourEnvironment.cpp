@@ -95,6 +95,7 @@
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/UIToolkit/ActiveAnimation.h"
+#include "Managed/UIToolkit/SpringPanel.h"
 #include "Managed/UIToolkit/TweenColor.h"
 #include "Managed/UIToolkit/TweenPosition.h"
 #include "Managed/UIToolkit/TweenRotation.h"
@@ -166,7 +167,7 @@ public:
                                    Game::UI_Gameplay_FloatingScore::StaticClass(), Game::UI_Gameplay_StepSlot::StaticClass(),
                                    Game::UI_Gameplay_EnemyIndicatorAlert::StaticClass(), Game::UI_Gameplay_EnemyIndicatorBasic::StaticClass(),
                                    Game::UI_Gameplay_SpriteFrameSwitch::StaticClass(), Game::UI_Gameplay_UnitStatusIcon::StaticClass(),
-                                   UIToolkit::UISprite::StaticClass(), UIToolkit::UISlider::StaticClass(),
+                                   UIToolkit::UISprite::StaticClass(), UIToolkit::UISlider::StaticClass(), UIToolkit::SpringPanel::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());
