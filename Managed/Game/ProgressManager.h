@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
 
@@ -32,6 +33,9 @@ public:
     ORVEX_STATIC_EVENT(LivesChanged, System::Action<int32_t>);
     ORVEX_STATIC_EVENT(WeaponBought, System::Action<>);
     ORVEX_STATIC_EVENT(ProgressChanged, System::Action<>);
+    // A notice for the player; its text is in noticeText.
+    ORVEX_STATIC_EVENT(NoticeRaised, System::Action<>);
+    static inline ScriptRef<ScriptString> noticeText;
     static inline ScriptRef<System::Comparison<ScriptRef<WeaponDataVO>>> equippedOrder;
 
     void ctor();
@@ -66,6 +70,8 @@ public:
     bool BuySlot();
     bool BuyWeapon(const ScriptRef<WeaponDataVO>& w);
     void RaiseProgressChanged();
+    void PrepareShortfallNotice(int32_t amount);
+    void RaiseNotice();
     bool IsAtFullLives();
 
 private:
