@@ -17,10 +17,13 @@
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/TutorialState.h"
 #include "Managed/Game/TutorialStep.h"
 #include "Managed/Game/HintRecord.h"
+#include "Managed/Game/HintSource.h"
 #include "Managed/Game/UI_Gameplay_ButtonRelay.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
 #include "Managed/Game/UI_Gameplay_ItemSelector.h"
@@ -46,6 +49,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/YieldInstructions.h"
 #include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -106,8 +110,8 @@ void HUDController::ctor() {
 void HUDController::Awake() {
     battleController = BattleController::instance;
     Instance = this;
-    // The tutorial's touch-forwarding flag and its counter are cleared here once the tutorial state
-    // exists; until then no touch is forwarded (RaiseScreenTouched).
+    TutorialState::forwardTouches = false;
+    TutorialState::forwardCount = 0;
 }
 
 // ---- building and wiring -------------------------------------------------------------------------
@@ -166,14 +170,14 @@ void HUDController::UnsubscribeAll() {
 void HUDController::WireSources(bool subscribe) {
     const ScriptRef<HUDController> self(this);
     using ORVEX_FILE_ID::Toggle;
-    // The progress manager's notice event joins here once the progress manager raises one.
+    Toggle(subscribe, &ProgressManager::add_NoticeRaised, &ProgressManager::remove_NoticeRaised, self, "OnProgressNotice");
     if (subscribe) SubscribeGestures();
     else UnsubscribeGestures();
     Toggle(subscribe, &BattleController::add_TurnCancelled, &BattleController::remove_TurnCancelled, self, "StopTurning");
     Toggle(subscribe, &BattleController::add_TurnInterrupted, &BattleController::remove_TurnInterrupted, self, "StopTurning");
     Toggle(subscribe, &GameFlowController::add_LevelReady, &GameFlowController::remove_LevelReady, self, "OnLevelStarted");
     Toggle(subscribe, &GameFlowController::add_OutcomeShown, &GameFlowController::remove_OutcomeShown, self, "OnLevelWon");
-    // The game flow raises no level-ended event yet; OnLevelEnded is registered for it.
+    Toggle(subscribe, &GameFlowController::add_LevelWon, &GameFlowController::remove_LevelWon, self, "OnLevelEnded");
     Toggle(subscribe, &GameFlowController::add_LevelFailed, &GameFlowController::remove_LevelFailed, self, "StartFailureSequence");
     Toggle(subscribe, &VYRN_Gameplay_UIRequest::add_MenuRequested, &VYRN_Gameplay_UIRequest::remove_MenuRequested, self,
            "SetMenuContext");
@@ -183,7 +187,15 @@ void HUDController::WireSources(bool subscribe) {
            "OnResultsFinished");
     Toggle(subscribe, &TutorialStep::add_PopupFactory, &TutorialStep::remove_PopupFactory, self, "OpenTutorialPopup");
     Toggle(subscribe, &TutorialStep::add_PopupHidden, &TutorialStep::remove_PopupHidden, self, "CloseTutorialPopup");
-    // The hint source's show-hint delegate joins here once the hint source exists (OnHintRequested).
+    Toggle(subscribe, &HintSource::add_ShowHint, &HintSource::remove_ShowHint, self, "OnHintRequested");
+}
+
+void HUDController::OnProgressNotice() {
+    if (!IsLive(noticeWidget)) return;
+    const auto labels = noticeWidget->GetComponentsInChildren<UIToolkit::UILabel>(true);
+    if (labels && labels->GetLength() > 0) labels->Get(0)->set_text(ProgressManager::noticeText);
+    else LogWarningLine("HUD: the notice widget has no label");
+    noticeWidget->get_gameObject()->SetActive(true);
 }
 
 void HUDController::StartFailureSequence() { StartCoroutine(Name<Names::kHudFailureCoroutine>()); }
@@ -594,9 +606,7 @@ void HUDController::ReleaseTurnButtonUnder(Vector2 position) {
 }
 
 void HUDController::RaiseScreenTouched(Vector2 position) {
-    // Forwarded only while the tutorial asks for touches; its flag lands with the tutorial state.
-    constexpr bool kTutorialForwardsTouches = false;
-    if (kTutorialForwardsTouches && ScreenTouched) RaiseEvent(ScreenTouched, position);
+    if (TutorialState::forwardTouches && ScreenTouched) RaiseEvent(ScreenTouched, position);
 }
 
 void HUDController::OnFingerDown(int32_t finger, Vector2 position) {
@@ -736,7 +746,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .method(ORVEX_METHOD(Public, OpenTutorialPopup), {"key", "prefab"}).method(ORVEX_METHOD(Public, CloseTutorialPopup), {"key"})
      .method(ORVEX_METHOD(Public, OnHintRequested), {"index", "data"}).method(ORVEX_METHOD(Public, ShowPendingHint))
      .method(ORVEX_METHOD(Public, OnHintClosed)).method(ORVEX_METHOD(Public, OnBuildingCount), {"count"})
-     .method(ORVEX_METHOD(Public, StartFailureSequence))
+     .method(ORVEX_METHOD(Public, StartFailureSequence)).method(ORVEX_METHOD(Public, OnProgressNotice))
      .method(ORVEX_METHOD(Public, GetSelectedIndex)).method(ORVEX_METHOD(Public, SetSelectedIndex), {"value"})
      .method(ORVEX_METHOD(Public, SetAdvanceOnResults), {"value"}).method(ORVEX_METHOD(Public, SetTurningFlag), {"side"})
      .method(ORVEX_METHOD(Public, TintGreen), {"widget"}).method(ORVEX_METHOD(Public, TintRed), {"widget"})

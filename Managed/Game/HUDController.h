@@ -72,7 +72,7 @@ public:
     // A touch's screen position, while the tutorial forwards touches.
     ORVEX_STATIC_EVENT(ScreenTouched, System::Action<OrvexEngine::Vector2>);
 
-    // The progress notice's widget: its class joins with the progress manager's notice.
+    // Shows the progress manager's notice text in its label.
     ScriptRef<OrvexEngine::MonoBehaviour> noticeWidget;
     GameObjectRef hudRoot;
     GameObjectRef turnLeftButton;
@@ -139,6 +139,7 @@ public:
     void ShowPendingHint();
     void OnHintClosed();
     void OnBuildingCount(int32_t count);
+    void OnProgressNotice();
     void StartFailureSequence();
     int32_t GetSelectedIndex();
     void SetSelectedIndex(int32_t value);

@@ -209,6 +209,14 @@ bool ProgressManager::BuyWeapon(const ScriptRef<WeaponDataVO>& w) {
 void ProgressManager::RaiseProgressChanged() { RaiseEvent(ProgressChanged); }
 void ProgressManager::RaisePurchaseFailed() { RaiseEvent(PurchaseFailed); }
 
+void ProgressManager::PrepareShortfallNotice(int32_t amount) {
+    noticeText = ScriptString::FromUtf8(std::to_string(amount) + " coins missing");
+}
+
+void ProgressManager::RaiseNotice() {
+    if (NoticeRaised) RaiseEvent(NoticeRaised);
+}
+
 bool ProgressManager::IsAtFullLives() {
     LogLine("ProgressManager: lives " + std::to_string(lives) + " of 3");
     return lives == 3;
@@ -224,6 +232,8 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, equippedOrder))
      .event(ORVEX_STATIC_EVENT_OF(Public, LivesChanged)).event(ORVEX_STATIC_EVENT_OF(Public, WeaponBought))
      .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged)).event(ORVEX_STATIC_EVENT_OF(Public, PurchaseFailed))
+     .event(ORVEX_STATIC_EVENT_OF(Public, NoticeRaised))
+     .field(ORVEX_FIELD(Public, noticeText))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
@@ -240,6 +250,8 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Public, LoseLife)).method(ORVEX_METHOD(Public, GainLife)).method(ORVEX_METHOD(Public, get_Lives))
      .method(ORVEX_METHOD(Public, NextSlotPrice)).method(ORVEX_METHOD(Public, CanBuySlot))
      .method(ORVEX_METHOD(Public, BuySlot)).method(ORVEX_METHOD(Public, BuyWeapon), {"w"})
-     .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_STATIC_METHOD(Public, RaisePurchaseFailed)).method(ORVEX_METHOD(Public, IsAtFullLives))
+     .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_STATIC_METHOD(Public, RaisePurchaseFailed))
+     .method(ORVEX_METHOD(Public, IsAtFullLives))
+     .method(ORVEX_METHOD(Public, PrepareShortfallNotice), {"amount"}).method(ORVEX_METHOD(Public, RaiseNotice))
      .method(ORVEX_STATIC_METHOD(Private, CompareSavedLevels), {"a", "b"});
 }

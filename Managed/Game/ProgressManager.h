@@ -5,6 +5,7 @@
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
 
@@ -34,6 +35,9 @@ public:
     ORVEX_STATIC_EVENT(ProgressChanged, System::Action<>);
     // A purchase in the store failed; the store raises it.
     ORVEX_STATIC_EVENT(PurchaseFailed, System::Action<>);
+    // A notice for the player; its text is in noticeText.
+    ORVEX_STATIC_EVENT(NoticeRaised, System::Action<>);
+    static inline ScriptRef<ScriptString> noticeText;
     static inline ScriptRef<System::Comparison<ScriptRef<WeaponDataVO>>> equippedOrder;
 
     void ctor();
@@ -69,6 +73,8 @@ public:
     bool BuyWeapon(const ScriptRef<WeaponDataVO>& w);
     void RaiseProgressChanged();
     static void RaisePurchaseFailed();
+    void PrepareShortfallNotice(int32_t amount);
+    void RaiseNotice();
     bool IsAtFullLives();
 
 private:

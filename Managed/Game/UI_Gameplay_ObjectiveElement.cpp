@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Managed/Game/AnimationHelper.h"
-#include "Managed/Game/CurrencyNotice.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/Objective.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/AnimationState.h"
@@ -74,7 +74,9 @@ void UI_Gameplay_ObjectiveElement::OnTap() {
     }
     const int32_t cost = objective->skipPrice;
     if (LevelManager::CanAfford(cost)) return;
-    CurrencyNotice::Show(cost - LevelManager::get_Coins());
+    const ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    progress->PrepareShortfallNotice(cost - LevelManager::get_Coins());
+    progress->RaiseNotice();
 }
 
 void UI_Gameplay_ObjectiveElement::Nudge(const ScriptRef<UIToolkit::UIWidget>& widget, float distance) {

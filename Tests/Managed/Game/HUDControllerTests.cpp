@@ -11,6 +11,7 @@
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/HintRecord.h"
+#include "Managed/Game/HintSource.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LevelScoreRecord.h"
@@ -23,6 +24,7 @@
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/TutorialState.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
@@ -88,6 +90,7 @@ public:
         Toggle(on, &Hud::add_ResultsClosed, &Hud::remove_ResultsClosed, "OnResultsClosed");
         Toggle(on, &Hud::add_LevelRestarting, &Hud::remove_LevelRestarting, "OnRestarting");
         Toggle(on, &Hud::add_GamePaused, &Hud::remove_GamePaused, "OnPaused");
+        Toggle(on, &Hud::add_ScreenTouched, &Hud::remove_ScreenTouched, "OnTouched");
     }
     template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&), const char* method) {
         (on ? add : remove)(BindDelegate<D>(ScriptRef<HudEventRecorder>(this), method));
@@ -108,6 +111,7 @@ public:
     void OnResultsClosed() { Hear("ResultsClosed"); }
     void OnRestarting() { Hear("LevelRestarting"); }
     void OnPaused() { Hear("GamePaused"); }
+    void OnTouched(OrvexEngine::Vector2) { Hear("ScreenTouched"); }
 };
 
 }  // namespace OrvexTest
@@ -121,7 +125,8 @@ ORVEX_REGISTER(OrvexTest::HudEventRecorder, OrvexTest::kPhysicsScriptsImage, "",
      .method(ORVEX_METHOD(Public, OnTurnRight)).method(ORVEX_METHOD(Public, OnTapped)).method(ORVEX_METHOD(Public, OnDown))
      .method(ORVEX_METHOD(Public, OnUp)).method(ORVEX_METHOD(Public, OnLeft)).method(ORVEX_METHOD(Public, OnHeld), {"point"})
      .method(ORVEX_METHOD(Public, OnResumed)).method(ORVEX_METHOD(Public, OnResultsClosed))
-     .method(ORVEX_METHOD(Public, OnRestarting)).method(ORVEX_METHOD(Public, OnPaused));
+     .method(ORVEX_METHOD(Public, OnRestarting)).method(ORVEX_METHOD(Public, OnPaused))
+     .method(ORVEX_METHOD(Public, OnTouched), {"position"});
 }
 
 namespace { namespace ORVEX_FILE_ID {
@@ -221,6 +226,16 @@ protected:
         ScriptRef<HintRecord> hint = New<HintRecord>();
         hint->heading = ScriptString::FromUtf8(heading);
         return hint;
+    }
+    // A hidden hint pop-up with all its labels and its icon.
+    void MakeHintPopup() {
+        hud->hintPopup = Panel<UI_Gameplay_HintPopup>("hint");
+        for (ScriptRef<UIToolkit::UILabel>* label : {&hud->hintPopup->headingLabel, &hud->hintPopup->bodyLabel, &hud->hintPopup->footerLabel,
+                                                     &hud->hintPopup->numberALabel, &hud->hintPopup->numberBLabel})
+            *label = Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("label", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
+        hud->hintPopup->iconSprite =
+            Script<UIToolkit::UISprite>(scene.AddScript(scene.Make("icon", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UISprite>()));
+        hud->hintPopup->get_gameObject()->SetActive(false);
     }
     int32_t PauseRefreshes() { return hud->pausePanel->musicStates->get_Count(); }
     Vector2 Over(GameObject& box) {
@@ -324,6 +339,44 @@ TEST_F(HUDControllerTest, AViewRayParallelToTheGroundMeetsItNowhereAndAHeldFinge
     hud->hudCamera->get_transform()->set_eulerAngles(Vector3(0, 90, 0));
     EXPECT_FALSE(HUDController::ScreenToGroundPlane(hud->hudCamera, centre, point));
     RaiseEvent(TouchGestures::FingerStationary, 0, centre, 0.5f);
+    EXPECT_TRUE(TakeLines().empty());
+}
+
+TEST_F(HUDControllerTest, TouchesReachTheTutorialOnlyWhileItsFlagIsOnOncePerFingerDownOrTap) {
+    struct Case {
+        const char* name;
+        bool forwarding;
+        std::function<void()> fingers;
+        Lines raised;
+    };
+    const auto down = [this](Vector2 at) { RaiseEvent(TouchGestures::FingerDown, 0, at); };
+    const auto tap = [this](Vector2 at) { RaiseEvent(TouchGestures::FingerTap, 0, at, 1); };
+    const auto rest = [this](Vector2 at) {
+        RaiseEvent(TouchGestures::FingerUp, 0, at, 0.2f);
+        RaiseEvent(TouchGestures::FingerDragMove, 0, at, Vector2(1, 0));
+        RaiseEvent(TouchGestures::FingerDragEnd, 0, at);
+        RaiseEvent(TouchGestures::FingerStationary, 0, at, 0.5f);
+    };
+    const Case cases[] = {
+        {"flag off: a finger down and a tap", false, [&] { down(Over(plain)); tap(Nowhere()); }, {}},
+        {"flag on: a finger down on a box", true, [&] { down(Over(plain)); }, {"ScreenTouched"}},
+        {"flag on: a tap on nothing", true, [&] { tap(Nowhere()); }, {"ScreenTouched"}},
+        {"flag on: a tap on the fire area", true, [&] { tap(Over(fire)); }, {"FireAreaTapped", "ScreenTouched"}},
+        {"flag on: lifting, dragging and holding", true, [&] { rest(Over(plain)); }, {}},
+    };
+    for (const Case& c : cases) {
+        TutorialState::forwardTouches = c.forwarding;
+        c.fingers();
+        EXPECT_EQ(TakeLines(), c.raised) << c.name;
+    }
+
+    // Waking clears the flag and its counter.
+    TutorialState::forwardTouches = true;
+    TutorialState::forwardCount = 4;
+    hud->get_gameObject()->SendMessage("Awake"_s);
+    EXPECT_FALSE(TutorialState::forwardTouches);
+    EXPECT_EQ(TutorialState::forwardCount, 0);
+    down(Over(plain));
     EXPECT_TRUE(TakeLines().empty());
 }
 
@@ -546,13 +599,7 @@ TEST_F(HUDControllerTest, TheLevelTestStarterTakesTheAwakeDisplayWithoutTheNamed
 }
 
 TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHintKeepsPlayFromTheFingers) {
-    hud->hintPopup = Panel<UI_Gameplay_HintPopup>("hint");
-    for (ScriptRef<UIToolkit::UILabel>* label : {&hud->hintPopup->headingLabel, &hud->hintPopup->bodyLabel, &hud->hintPopup->footerLabel,
-                                                 &hud->hintPopup->numberALabel, &hud->hintPopup->numberBLabel})
-        *label = Script<UIToolkit::UILabel>(scene.AddScript(scene.Make("label", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UILabel>()));
-    hud->hintPopup->iconSprite =
-        Script<UIToolkit::UISprite>(scene.AddScript(scene.Make("icon", Vector3f(0, 0, 50), nullptr), ClassOf<UIToolkit::UISprite>()));
-    hud->hintPopup->get_gameObject()->SetActive(false);
+    MakeHintPopup();
     TakeLines();
     hud->OnHintRequested(1, Hint("First"));
     ScriptRef<HintRecord> second = Hint("Second");
@@ -578,6 +625,50 @@ TEST_F(HUDControllerTest, AHintRequestedWhileAnotherWaitsReplacesItAndAnOpenHint
     EXPECT_TRUE(TakeLines().empty());
     RaiseEvent(TouchGestures::FingerTap, 0, Over(fire), 1);
     EXPECT_EQ(TakeLines(), (Lines{"FireAreaTapped"}));
+}
+
+TEST_F(HUDControllerTest, AHintFromTheHintSourceOpensThePopupOnceAndNoneAfterTheDisplayIsDisabled) {
+    MakeHintPopup();
+    TakeLines();
+    ScriptRef<HintRecord> hint = Hint("Shields");
+    {
+        OrvexTest::LogCapture log;
+        RaiseEvent(HintSource::ShowHint, 3, hint);
+        int requests = 0;
+        for (const OrvexTest::LoggedMessage& message : log.Get()) requests += message.message == "HUD: hint 3 requested";
+        EXPECT_EQ(requests, 1);
+    }
+    EXPECT_EQ(hud->pendingHintData, hint);
+    EXPECT_EQ(hud->pendingHintIndex, 3);
+    hud->CancelInvoke();
+    hud->ShowPendingHint();
+    EXPECT_EQ(TakeLines(), (Lines{"hint shown", "GamePaused"}));
+    hud->hintPopup->CloseHint();
+    TakeLines();
+
+    // Disabled, the display no longer hears the source.
+    hud->set_enabled(false);
+    EXPECT_FALSE(HintSource::ShowHint);
+    if (HintSource::ShowHint) RaiseEvent(HintSource::ShowHint, 4, Hint("Later"));
+    EXPECT_EQ(hud->pendingHintIndex, 3);
+    EXPECT_FALSE(hud->pendingHintData);
+}
+
+TEST_F(HUDControllerTest, AShortfallNoticeOfTheProgressManagerSetsTheNoticeLabelAndShowsTheWidget) {
+    hud->noticeWidget = Probe("notice");
+    GameObject& labelObject = scene.Make("noticeLabel", Vector3f(0, 0, 50), nullptr);
+    Handle(labelObject)->get_transform()->set_parent(hud->noticeWidget->get_transform());
+    ScriptRef<UIToolkit::UILabel> label = Script<UIToolkit::UILabel>(scene.AddScript(labelObject, ClassOf<UIToolkit::UILabel>()));
+    hud->noticeWidget->get_gameObject()->SetActive(false);
+    TakeLines();
+
+    ScriptRef<ProgressManager> progress = ProgressManager::Instance();
+    progress->PrepareShortfallNotice(30);
+    progress->RaiseNotice();
+    EXPECT_EQ(ToUtf8(label->get_text()), "30 coins missing");
+    EXPECT_TRUE(hud->noticeWidget->get_gameObject()->get_activeSelf());
+    EXPECT_EQ(TakeLines(), (Lines{"notice shown"}));
+    ProgressManager::noticeText = nullptr;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -110,6 +110,24 @@ TEST_F(HUDLevelEndTest, AWonLevelOpensThePanelWhichRevealsAndTalliesWhilePausedA
     UI_Gameplay_LevelCompletePanel::remove_SummaryStarted(counted);
 }
 
+TEST_F(HUDLevelEndTest, TheGameFlowsLevelEndedEventOpensThePanelWithOneResultALevel) {
+    UI_Gameplay_LevelCompletePanel::add_SummaryStarted(counted);
+    RaiseEvent(GameFlowController::LevelWon);
+    EXPECT_TRUE(PanelShown());
+    RaiseEvent(GameFlowController::LevelWon);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    hud->OnLevelStarted();
+    EXPECT_FALSE(PanelShown());
+    RaiseEvent(GameFlowController::LevelWon);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 2);
+    UI_Gameplay_LevelCompletePanel::remove_SummaryStarted(counted);
+
+    hud->set_enabled(false);
+    EXPECT_FALSE(GameFlowController::LevelWon);   // the display's subscription went with it
+}
+
 TEST_F(HUDLevelEndTest, FinishedResultsPressTheirRequestButtonForTheDisplayAndCompleteTheWonLevel) {
     GameObject& object = scene.Make("results");
     ScriptRef<UI_Gameplay_ResultsScreen> screen = Add<UI_Gameplay_ResultsScreen>(object);

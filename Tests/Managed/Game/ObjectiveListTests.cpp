@@ -7,6 +7,7 @@
 
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ObjectiveManager.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveList.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
@@ -18,6 +19,7 @@
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/LevelEndScene.h"
 #include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/MadeManagers.h"
 #include "Tests/Managed/Game/VectorExpect.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -167,21 +169,20 @@ TEST_F(ObjectiveListTest, ATapBuysTheObjectiveOrPostsTheShortfallOnlyWhenTheBala
     OrvexTest::CallCounter::calls = 0;
     auto ready = BindDelegate<System::Action<>>(New<OrvexTest::CallCounter>(), "Count");
     UI_Gameplay_ObjectiveElement::add_ElementReady(ready);
+    // The progress manager's notice counts with the row's ready event: a refused tap raises no ready.
+    ProgressManager::add_NoticeRaised(ready);
     {
         LevelManager::set_Coins(10);
-        OrvexTest::LogCapture log;
         rowPrefab->OnTap();
-        int notices = 0;
-        for (const auto& line : log.Get()) notices += line.message.find("30 missing") != std::string::npos;
-        EXPECT_EQ(notices, 1);
+        EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+        EXPECT_EQ(ToUtf8(ProgressManager::noticeText), "30 coins missing");
         EXPECT_EQ(o->state, Objective::InProgress);
+        OrvexTest::CallCounter::calls = 0;
     }
     {
         ObjectiveManager::Instance()->SkipEnabled = false;   // refused although the balance covers it
         LevelManager::set_Coins(50);
-        OrvexTest::LogCapture log;
         rowPrefab->OnTap();
-        EXPECT_FALSE(OrvexTest::Logged(log, "missing"));
         EXPECT_EQ(LevelManager::get_Coins(), 50);
         EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
         ObjectiveManager::Instance()->SkipEnabled = true;
@@ -193,6 +194,9 @@ TEST_F(ObjectiveListTest, ATapBuysTheObjectiveOrPostsTheShortfallOnlyWhenTheBala
     EXPECT_TRUE(rowPrefab->ready);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
     UI_Gameplay_ObjectiveElement::remove_ElementReady(ready);
+    ProgressManager::remove_NoticeRaised(ready);
+    ProgressManager::noticeText = nullptr;
+    OrvexTest::ReleaseMadeObject(ProgressManager::instance);   // the environment owns its script
 }
 
 TEST_F(ObjectiveListTest, ATapIsIgnoredWhileTheRowsClipPlaysOnRealTime) {
