@@ -35,6 +35,10 @@ public:
     ScriptRef<OrvexEngine::GameObject> layoutB;
     ScriptRef<OrvexEngine::GameObject> layoutC;
     ScriptRef<OrvexEngine::GameObject> hint;
+    // The maker's pages the link buttons open; none is opened while its address is empty.
+    static inline Str linkAddressA;
+    static inline Str linkAddressB;
+    static inline Str linkAddressC;
 
     ScriptRef<Looks> musicLooks;
     ScriptRef<Looks> soundLooks;
@@ -72,8 +76,6 @@ public:
 
 private:
     void RefreshCounter();
-    static void FillLooks(const ScriptRef<Looks>& looks, const ScriptRef<OrvexEngine::GameObject>& parent);
-    static void ShowLook(const ScriptRef<Looks>& looks, const Str& state);
     void SetSettingsChildren(bool active);
 };
 
