@@ -33,6 +33,7 @@ inline constexpr char kPlayerTag[] = "Player";
 inline constexpr char kGroundTag[] = "Ground";
 inline constexpr char kEnemyTag[] = "Enemy";
 inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
+inline constexpr char kStoreItemTag[] = "StoreItem";
 inline constexpr char kProjectileTag[] = "Projectile";
 
 // Layers: the title menu's 3-D buttons.

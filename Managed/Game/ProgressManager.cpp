@@ -211,6 +211,7 @@ bool ProgressManager::BuyWeapon(const ScriptRef<WeaponDataVO>& w) {
 }
 
 void ProgressManager::RaiseProgressChanged() { RaiseEvent(ProgressChanged); }
+void ProgressManager::RaisePurchaseFailed() { RaiseEvent(PurchaseFailed); }
 
 bool ProgressManager::IsAtFullLives() {
     LogLine("ProgressManager: lives " + std::to_string(lives) + " of 3");
@@ -226,7 +227,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .field(ORVEX_FIELD(Public, defaultSlotCount)).field(ORVEX_FIELD(Public, maxSlotCount))
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, equippedOrder))
      .event(ORVEX_STATIC_EVENT_OF(Public, LivesChanged)).event(ORVEX_STATIC_EVENT_OF(Public, WeaponBought))
-     .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged))
+     .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged)).event(ORVEX_STATIC_EVENT_OF(Public, PurchaseFailed))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
@@ -244,6 +245,6 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Public, LoseLife)).method(ORVEX_METHOD(Public, GainLife)).method(ORVEX_METHOD(Public, get_Lives))
      .method(ORVEX_METHOD(Public, NextSlotPrice)).method(ORVEX_METHOD(Public, CanBuySlot))
      .method(ORVEX_METHOD(Public, BuySlot)).method(ORVEX_METHOD(Public, BuyWeapon), {"w"})
-     .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_METHOD(Public, IsAtFullLives))
+     .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_STATIC_METHOD(Public, RaisePurchaseFailed)).method(ORVEX_METHOD(Public, IsAtFullLives))
      .method(ORVEX_STATIC_METHOD(Private, CompareSavedLevels), {"a", "b"});
 }

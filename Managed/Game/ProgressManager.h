@@ -32,6 +32,8 @@ public:
     ORVEX_STATIC_EVENT(LivesChanged, System::Action<int32_t>);
     ORVEX_STATIC_EVENT(WeaponBought, System::Action<>);
     ORVEX_STATIC_EVENT(ProgressChanged, System::Action<>);
+    // A purchase in the store failed; the store raises it.
+    ORVEX_STATIC_EVENT(PurchaseFailed, System::Action<>);
     static inline ScriptRef<System::Comparison<ScriptRef<WeaponDataVO>>> equippedOrder;
 
     void ctor();
@@ -67,6 +69,7 @@ public:
     bool BuySlot();
     bool BuyWeapon(const ScriptRef<WeaponDataVO>& w);
     void RaiseProgressChanged();
+    static void RaisePurchaseFailed();
     bool IsAtFullLives();
 
 private:

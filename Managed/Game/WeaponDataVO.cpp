@@ -64,6 +64,7 @@ ORVEX_REGISTER(Game::WeaponDataVO, Game::kGameImage, "", "WeaponDataVO") {
     c.field(ORVEX_FIELD(Public, id)).field(ORVEX_FIELD(Public, levelId)).field(ORVEX_FIELD(Public, levels))
      .field(ORVEX_FIELD(Public, isDefault)).field(ORVEX_FIELD(Public, owned)).field(ORVEX_FIELD(Public, purchasable))
      .field(ORVEX_FIELD(Public, upgradable)).field(ORVEX_FIELD(Public, level)).field(ORVEX_FIELD(Public, newlyAcquired))
+     .field(ORVEX_FIELD(Public, displayName)).field(ORVEX_FIELD(Public, sortOrder)).field(ORVEX_FIELD(Public, listedInStore))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, LoadProgress)).method(ORVEX_METHOD(Public, SetOwnedAndSave), {"value"})
      .method(ORVEX_METHOD(Public, SetEquippedAndSave), {"value"})

@@ -24,6 +24,10 @@ public:
     bool upgradable;
     int32_t level;
     bool newlyAcquired;
+    // How the store lists it: the name shown, its place in the list and whether it is listed.
+    ScriptRef<ScriptString> displayName;
+    int32_t sortOrder;
+    bool listedInStore;
 
     void ctor();
     void LoadProgress();
