@@ -164,6 +164,23 @@ TEST_F(MenuBarTest, TheStoreButtonAsksForTheStoreOrWithNoListenerShowsTheMenuAga
     EXPECT_EQ(CallCounter::calls, 2);
 }
 
+TEST_F(MenuBarTest, TheSettingsAndTheMenuPanelHandOverToEachOtherOnceTheirClipHasPlayed) {
+    ScriptRef<SectorMap_MenuBar> bar = Build();
+    GameObject& buttons = scene.Make("SettingsButtons");
+    GameObject& sound = scene.MakeChild("sound", buttons);
+    bar->HideMenuPanel();
+    EXPECT_FALSE(bar->settingsOpen);
+    Frames(35);   // the half-second clip has played: the settings open
+    EXPECT_TRUE(bar->settingsOpen);
+    EXPECT_TRUE(sound.IsSelfActive());
+    EXPECT_TRUE(bar->settingsPanel->get_animation()->IsPlaying("settings"_s));
+
+    bar->CloseSettings();
+    EXPECT_FALSE(sound.IsSelfActive());
+    Frames(35);   // then the menu panel comes back
+    EXPECT_TRUE(bar->menuAnimation->IsPlaying("settings"_s));
+}
+
 TEST_F(MenuBarTest, ALinkWithoutAnAddressOpensNothing) {
     ScriptRef<SectorMap_MenuBar> bar = Build();
     OrvexTest::LogCapture log;
