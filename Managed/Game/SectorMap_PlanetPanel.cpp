@@ -17,7 +17,6 @@
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/ProgressManager.h"
-#include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/UI_RewardSlot.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/OrvexEngine/Animation.h"
@@ -41,6 +40,7 @@ using Str = ScriptRef<ScriptString>;
 constexpr int32_t kSlotCount = 3;
 constexpr int32_t kObjectiveRows = 3;
 // The first sections play the first clip; the last two the third.
+constexpr int32_t kSectionCount = 5;
 constexpr int32_t kSectionsWithClipA = 3;
 constexpr int32_t kSectionsOpenedFirst = 2;
 constexpr float kUnusableAlpha = 0.25f;
@@ -223,13 +223,13 @@ void SectorMap_PlanetPanel::Open() {
     for (int32_t i = 0; i < kSectionsOpenedFirst; ++i) PanelPlayForward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
     Refresh();
     if (IsLive(objectiveHeader) && objectiveHeader->get_activeSelf()) PanelPlayForward(objectiveHeader, Name<Names::kSectionClipB>());
-    for (int32_t i = kSectionsOpenedFirst; i < kSectionsWithClipA + 2; ++i) PanelPlayForward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
+    for (int32_t i = kSectionsOpenedFirst; i < kSectionCount; ++i) PanelPlayForward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
 }
 
 void SectorMap_PlanetPanel::Close() {
     if (loadoutState != kLoadoutClosed) CloseLoadout();
     selectedSlot = -1;
-    for (int32_t i = 0; i < kSectionsWithClipA + 2; ++i) PanelPlayBackward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
+    for (int32_t i = 0; i < kSectionCount; ++i) PanelPlayBackward(PanelItemAt(sectionAnimators, i), PanelSectionClip(i));
     if (IsLive(objectiveHeader) && objectiveHeader->get_activeSelf()) PanelPlayBackward(objectiveHeader, Name<Names::kSectionClipB>());
 }
 
@@ -295,9 +295,7 @@ void SectorMap_PlanetPanel::BuySlot(int32_t index) {
         return;
     }
     if (ScriptRef<UI_RewardSlot> slot = SlotAt(index)) slot->Clear();
-    if (ScriptRef<UI_RewardSlot> next = SlotAt(index + 1)) {
-        if (index + 1 < ProgressManager::maxSlotCount) next->ShowAmount(progress->NextSlotPrice());
-    }
+    if (ScriptRef<UI_RewardSlot> next = SlotAt(index + 1)) next->ShowAmount(progress->NextSlotPrice());
     Refresh();
 }
 
