@@ -69,6 +69,10 @@ void StoreWeaponShowroom::BuildModels() {
 }
 
 ScriptRef<GameObject> StoreWeaponShowroom::MakeModel(const ScriptRef<WeaponDataVO>& record) {
+    if (!IsLive(modelAnchor)) {
+        LogErrorLine("Showroom: no anchor for the model of " + ToUtf8(record->id));
+        return nullptr;
+    }
     const Str path = GameDataRegistry::Instance()->GetResourcePath(record->id);
     ScriptRef<GameObject> prefab = as_cast<GameObject>(OrvexEngine::Resources::Load(path));
     if (!IsLive(prefab)) {

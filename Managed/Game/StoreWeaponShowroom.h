@@ -36,7 +36,7 @@ public:
 
 private:
     void BuildModels();
-    // None (logged) when the weapon's resource is not a game object.
+    // None (logged) without an anchor or when the weapon's resource is not a game object.
     ScriptRef<OrvexEngine::GameObject> MakeModel(const ScriptRef<WeaponDataVO>& record);
     void ApplyMaterials();
     void ShowWeapon(const Str& key);

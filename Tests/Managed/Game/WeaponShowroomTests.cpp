@@ -31,7 +31,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/GameWorld.h"
-#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Managed/Game/LoggedText.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -118,6 +118,15 @@ TEST_F(ShowroomTest, EveryWeaponHasAHiddenModelAtTheAnchorInTheMaterialOfItsTier
     EXPECT_EQ(Shown(Model("gun")), owned);
     EXPECT_EQ(Shown(Model("laser")), locked);
     EXPECT_FALSE(showroom->currentModel);
+}
+
+TEST_F(ShowroomTest, AShowroomWithoutItsAnchorBuildsNoModelAndSaysSo) {
+    GameObject& bare = scene.Make("bare showroom");
+    OrvexTest::LogCapture log;
+    ScriptRef<StoreWeaponShowroom> unanchored = Add<StoreWeaponShowroom>(bare);
+    EXPECT_EQ(unanchored->models->get_Count(), 0);
+    EXPECT_TRUE(OrvexTest::Logged(log, "no anchor"));
+    unanchored->set_enabled(false);
 }
 
 TEST_F(ShowroomTest, TheSelectedEntrysModelShowsOnceAndOtherEntriesAreIgnored) {
