@@ -110,6 +110,10 @@ constexpr int32_t kPanelWeaponButtons = static_cast<int32_t>(std::size(kPanelWea
 // The key of the planet whose title is fixed; the application manager keeps none yet.
 Str PanelFixedTitlePlanetKey() { return System::String::get_Empty(); }
 
+// Where the planet record brings its objectives up to date before they are listed; the record has
+// no such update yet, so its objectives are listed as the table loaded them.
+void PanelUpdateObjectives(const ScriptRef<Game::PlanetDataVO>&) {}
+
 bool PanelSameText(const ScriptRef<ScriptObject>& held, const Str& key) {
     ScriptRef<ScriptString> text = as_cast<ScriptString>(held);
     return text && key && text->Equals(static_cast<const ScriptString*>(key.Get()));
@@ -171,6 +175,7 @@ void SectorMap_PlanetPanel::Refresh() {
         return;
     }
     ShowTitle();
+    PanelUpdateObjectives(planetRecord);
     ShowObjectives();
 }
 
