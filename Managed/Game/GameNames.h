@@ -386,11 +386,42 @@ inline constexpr char kPressBlockCoroutine[] = "BlockPresses";
 inline constexpr char kResultsCloseClip[] = "resultsClose";
 inline constexpr char kResultsOpenClip[] = "resultsOpen";
 inline constexpr char kResultsTallyCoroutine[] = "RunResultsTally";
+inline constexpr char kSectionClipA[] = "sectionA";
+inline constexpr char kSectionClipB[] = "sectionB";
 inline constexpr char kSectionClipC[] = "sectionC";
 inline constexpr char kSpecialPlanetMarker[] = "special";
 inline constexpr char kStarPadPlanetName[] = "Star Pad";
 inline constexpr char kStarsCoroutine[] = "RunStars";
 inline constexpr char kTallyCoroutine[] = "RunTally";
+
+// The planet briefing panel: the loadout's clips, the methods it calls later by name, the suffix
+// of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order.
+inline constexpr char kDeniedClip[] = "denied";
+inline constexpr char kLoadoutClip[] = "loadout";
+inline constexpr char kPanelLoadoutDoneMethod[] = "OnLoadoutAnimationDone";
+inline constexpr char kPanelRaisePlayMethod[] = "RaisePlay";
+inline constexpr char kSlotKeySuffix[] = ".slot";
+inline constexpr char kWeaponKeyA[] = "gun";
+inline constexpr char kWeaponKeyB[] = "laser";
+inline constexpr char kWeaponKeyC[] = "spread";
+inline constexpr char kWeaponKeyD[] = "homing";
+inline constexpr char kWeaponKeyE[] = "bomb";
+
+// The sector map's menu bar: the clips of its parts, the hint's two preference keys (the hint shows
+// once the second is set and until the first is), the settings children's object, the looks of
+// the sound switches after a refresh, and the methods it calls later by name.
+inline constexpr char kMenuBadgeClip[] = "badge";
+inline constexpr char kMenuButtonsClip[] = "buttons";
+inline constexpr char kMenuExtraClip[] = "extra";
+inline constexpr char kMenuHintCall[] = "OpenStore";
+inline constexpr char kMenuHintDoneKey[] = "storeHintDone";
+inline constexpr char kMenuHintReadyKey[] = "storeHintReady";
+inline constexpr char kMenuPanelHiddenCall[] = "OpenSettings";
+inline constexpr char kMenuSettingsChildren[] = "SettingsButtons";
+inline constexpr char kMenuSettingsClip[] = "settings";
+inline constexpr char kMenuSettingsClosedCall[] = "ShowMenuPanel";
+inline constexpr char kSwitchRefreshedOffState[] = "OffIdle";
+inline constexpr char kSwitchRefreshedOnState[] = "OnIdle";
 
 // Visual behaviours: the deferred particle start's coroutine, the registered path the path tween
 // follows, and the material property the texture cycler sets.

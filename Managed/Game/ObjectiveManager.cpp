@@ -200,11 +200,13 @@ bool ObjectiveManager::BuyObjective(const Str& id) {
 int32_t ObjectiveManager::CountWithFlag(const ScriptRef<PlanetDataVO>& planet, bool complete) {
     int32_t found = 0;
     if (!planet->objectives) return 0;
-    for (const ScriptRef<ObjectiveDef>& def : *planet->objectives) {
-        const Str key = ORVEX_FILE_ID::Joined(ToUtf8(planet->sectorId), planet->id, def->kind, def->id);
-        if (SaveStateManager::GetFlag(key) == complete) ++found;
-    }
+    for (const ScriptRef<ObjectiveDef>& def : *planet->objectives)
+        if (IsCompleted(planet, def) == complete) ++found;
     return found;
+}
+
+bool ObjectiveManager::IsCompleted(const ScriptRef<PlanetDataVO>& planet, const ScriptRef<ObjectiveDef>& def) {
+    return SaveStateManager::GetFlag(ORVEX_FILE_ID::Joined(ToUtf8(planet->sectorId), planet->id, def->kind, def->id));
 }
 
 int32_t ObjectiveManager::CountCompleted(const ScriptRef<PlanetDataVO>& planet) { return CountWithFlag(planet, true); }
@@ -244,6 +246,7 @@ ORVEX_REGISTER(Game::ObjectiveManager, Game::kGameImage, "", "ObjectiveManager")
      .method(ORVEX_METHOD(Public, EvaluateAll)).method(ORVEX_METHOD(Public, StartTimers))
      .method(ORVEX_METHOD(Public, BuyObjective), {"id"})
      .method(ORVEX_METHOD(Public, CountCompleted), {"planet"}).method(ORVEX_METHOD(Public, CountIncomplete), {"planet"})
+     .method(ORVEX_STATIC_METHOD(Public, IsCompleted), {"planet", "def"})
      .method(ORVEX_METHOD(Public, ResetPlanetObjectives), {"prefix", "planetKey"})
      .method(ORVEX_METHOD(Public, ResetWaveCounters)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable));

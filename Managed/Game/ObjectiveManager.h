@@ -58,6 +58,7 @@ public:
     void StartTimers();
     bool BuyObjective(const Str& id);
     int32_t CountCompleted(const ScriptRef<PlanetDataVO>& planet);
+    static bool IsCompleted(const ScriptRef<PlanetDataVO>& planet, const ScriptRef<ObjectiveDef>& def);
     int32_t CountIncomplete(const ScriptRef<PlanetDataVO>& planet);
     void ResetPlanetObjectives(const Str& prefix, const Str& planetKey);
     // A wave begins: every wave-scoped active objective counts from 0 again.

@@ -144,6 +144,10 @@ void ProgressManager::AddEquipped(const ScriptRef<WeaponDataVO>& w) {
     if (!equippedWeapons->Contains(w)) equippedWeapons->Add(w);
 }
 
+void ProgressManager::RemoveEquipped(const ScriptRef<WeaponDataVO>& w) {
+    if (equippedWeapons) equippedWeapons->Remove(w);
+}
+
 void ProgressManager::SaveEquipped(const ScriptRef<WeaponDataVO>& w) {
     AddEquipped(w);
     PlayerPrefs::Save();
@@ -246,6 +250,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Public, CreateNewProgress)).method(ORVEX_METHOD(Public, EnsureEquipped))
      .method(ORVEX_METHOD(Public, EquipDefault))
      .method(ORVEX_METHOD(Public, SaveEquipped), {"w"}).method(ORVEX_METHOD(Public, AddEquipped), {"w"})
+     .method(ORVEX_METHOD(Public, RemoveEquipped), {"w"})
      .method(ORVEX_METHOD(Public, AddOwned), {"w"}).method(ORVEX_METHOD(Public, LoadLives))
      .method(ORVEX_METHOD(Public, LoseLife)).method(ORVEX_METHOD(Public, GainLife)).method(ORVEX_METHOD(Public, get_Lives))
      .method(ORVEX_METHOD(Public, NextSlotPrice)).method(ORVEX_METHOD(Public, CanBuySlot))

@@ -62,6 +62,7 @@ public:
     void EquipDefault();
     void SaveEquipped(const ScriptRef<WeaponDataVO>& w);
     void AddEquipped(const ScriptRef<WeaponDataVO>& w);
+    void RemoveEquipped(const ScriptRef<WeaponDataVO>& w);
     void AddOwned(const ScriptRef<WeaponDataVO>& w);
     void LoadLives();
     int32_t LoseLife();

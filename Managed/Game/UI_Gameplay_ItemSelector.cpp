@@ -7,7 +7,6 @@
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/UI_Gameplay_ItemSlot.h"
 #include "Managed/Game/WeaponDataVO.h"
-#include "Managed/Game/WeaponLevelVO.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/TweenColor.h"
@@ -23,15 +22,6 @@ namespace {
 namespace ORVEX_FILE_ID {
 constexpr int32_t kChooseSound = 29;
 constexpr int32_t kSlotCount = 3;
-
-// The preview resource of the weapon's level; a weapon not yet owned shows its first.
-ScriptRef<ScriptString> PreviewOf(const ScriptRef<WeaponDataVO>& weapon) {
-    if (!weapon->levels || weapon->levels->get_Count() == 0) return ""_s;
-    const int32_t level = weapon->level < 0 ? 0 : weapon->level;
-    if (level >= weapon->levels->get_Count()) return ""_s;
-    ScriptRef<WeaponLevelVO> entry = weapon->levels->get_Item(level);
-    return entry ? entry->resourcePath : ""_s;
-}
 }  // namespace ORVEX_FILE_ID
 }  // namespace
 
@@ -76,7 +66,7 @@ void UI_Gameplay_ItemSelector::Setup() {
         if (i < count) {
             LogLine("ItemSelector: filling slot " + std::to_string(i));
             ScriptRef<WeaponDataVO> weapon = equipped->get_Item(i);
-            slot->Setup(weapon->id, ORVEX_FILE_ID::PreviewOf(weapon));
+            slot->Setup(weapon->id, weapon->PreviewPath());
             if (i == 0) {
                 slot->Select();
                 ShowName(slot);

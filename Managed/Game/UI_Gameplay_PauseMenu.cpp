@@ -8,6 +8,7 @@
 #include "Managed/Game/LevelSettings.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/SoundManager.h"
+#include "Managed/Game/SwitchLooks.h"
 #include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
 #include "Managed/Game/UI_Gameplay_PauseMenuAnswer.h"
 #include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
@@ -23,20 +24,8 @@ namespace { namespace ORVEX_FILE_ID {
 // A level code starts with three characters that the title leaves out.
 constexpr int32_t kDroppedCodeCharacters = 3;
 
-using SwitchStates = Game::UI_Gameplay_PauseMenu::SwitchStates;
-
-void CollectStates(const ScriptRef<OrvexEngine::Transform>& parent, const ScriptRef<SwitchStates>& states) {
-    if (!Game::IsLive(parent)) return;
-    for (int32_t i = 0; i < parent->get_childCount(); ++i) {
-        ScriptRef<OrvexEngine::GameObject> child = parent->GetChild(i)->get_gameObject();
-        states->set_Item(child->get_name(), child);
-    }
-}
-
-void ShowState(const ScriptRef<SwitchStates>& states, bool on) {
-    ScriptString* wanted = on ? Game::Name<Game::Names::kSwitchOnState>() : Game::Name<Game::Names::kSwitchOffState>();
-    for (const auto& entry : *states)
-        if (Game::IsLive(entry.Value)) entry.Value->SetActive(entry.Key->Equals(static_cast<const ScriptString*>(wanted)));
+void ShowState(const ScriptRef<Game::SwitchLooks::Looks>& states, bool on) {
+    Game::SwitchLooks::Show(states, on ? Game::Name<Game::Names::kSwitchOnState>() : Game::Name<Game::Names::kSwitchOffState>());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -67,8 +56,8 @@ void UI_Gameplay_PauseMenu::Refresh() {
     ScriptRef<LevelSettings> planet = LevelSettings::Instance();
     if (IsLive(planet)) titleLabel->set_text(TitleFor(planet->levelCode));
     if (IsLive(summary)) summary->Fill();
-    CollectStates(musicSwitch, musicStates);
-    CollectStates(soundSwitch, soundStates);
+    SwitchLooks::Collect(musicSwitch, musicStates);
+    SwitchLooks::Collect(soundSwitch, soundStates);
     musicOn = SoundManager::get_MusicEnabled();
     soundOn = SoundManager::get_SoundEnabled();
     ShowMusicSwitch();

@@ -25,6 +25,11 @@ void WeaponDataVO::SetOwnedAndSave(bool value) {
     OrvexEngine::PlayerPrefs::Save();
 }
 
+void WeaponDataVO::SetEquippedAndSave(bool value) {
+    SaveStateManager::SetSelected(id, value);
+    SetOwnedAndSave(value);
+}
+
 bool WeaponDataVO::GetOwned() { return owned; }
 int32_t WeaponDataVO::GetLevel() { return level; }
 
@@ -45,6 +50,14 @@ void WeaponDataVO::Upgrade() {
     SetLevel(level + 1);
 }
 
+ScriptRef<ScriptString> WeaponDataVO::PreviewPath() {
+    if (!levels || levels->get_Count() == 0) return ""_s;
+    const int32_t shown = level < 0 ? 0 : level;
+    if (shown >= levels->get_Count()) return ""_s;
+    ScriptRef<WeaponLevelVO> entry = levels->get_Item(shown);
+    return entry && entry->resourcePath ? entry->resourcePath : ""_s;
+}
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::WeaponDataVO, Game::kGameImage, "", "WeaponDataVO") {
@@ -54,8 +67,10 @@ ORVEX_REGISTER(Game::WeaponDataVO, Game::kGameImage, "", "WeaponDataVO") {
      .field(ORVEX_FIELD(Public, displayName)).field(ORVEX_FIELD(Public, sortOrder)).field(ORVEX_FIELD(Public, listedInStore))
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, LoadProgress)).method(ORVEX_METHOD(Public, SetOwnedAndSave), {"value"})
+     .method(ORVEX_METHOD(Public, SetEquippedAndSave), {"value"})
      .method(ORVEX_METHOD(Public, GetOwned)).method(ORVEX_METHOD(Public, GetLevel))
      .method(ORVEX_METHOD(Public, SetLevel), {"n"}).method(ORVEX_METHOD(Public, NextLevelCost))
      .method(ORVEX_METHOD(Public, IsMaxLevel)).method(ORVEX_METHOD(Public, Upgrade))
+     .method(ORVEX_METHOD(Public, PreviewPath))
      .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

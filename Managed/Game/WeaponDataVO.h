@@ -32,12 +32,17 @@ public:
     void ctor();
     void LoadProgress();
     void SetOwnedAndSave(bool value);
+    // Equipped is the saved owned and selected pair that the progress manager's list is made of.
+    void SetEquippedAndSave(bool value);
     bool GetOwned();
     int32_t GetLevel();
     void SetLevel(int32_t n);
     int32_t NextLevelCost();
     bool IsMaxLevel();
     void Upgrade();
+    // The preview resource of the weapon's level; a weapon not yet owned shows its first; "" when
+    // there is none.
+    ScriptRef<ScriptString> PreviewPath();
 };
 
 }  // namespace Game

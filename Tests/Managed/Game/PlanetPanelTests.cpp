@@ -1,0 +1,324 @@
+// The planet briefing panel on the test configuration: its title and open objectives, the
+// loadout's three slots filled from the weapon buttons, the next slot for sale, and the close and
+// play buttons' announcements.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
+#include "Managed/Game/UI_RewardSlot.h"
+#include "Managed/Game/WeaponDataVO.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIWidget.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/CallCounter.h"
+#include "Tests/Managed/Game/ClipOwner.h"
+#include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/LoggedText.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexTest::CallCounter;
+using Str = ScriptRef<ScriptString>;
+
+constexpr int kPriceState = 0;
+constexpr int kEmptyState = 1;
+constexpr int kWeaponState = 2;
+constexpr int kLockedState = 3;
+
+Str Text(const std::string& text) { return ScriptString::FromUtf8(text); }
+
+ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
+    return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
+}
+
+class PlanetPanelTest : public OrvexTest::GameWorldTest {
+protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        for (const char* path : {"weapons/gun0", "weapons/laser0"}) {
+            GameObject& prefab = scene.Make(path);
+            resourceEntries.emplace_back(path, PPtr<Object>(&prefab));
+        }
+        MakeConfig();
+        AppManager::Instance();
+        LevelManager::set_Coins(0);
+        CallCounter::calls = 0;
+    }
+    void TearDown() override {
+        if (panel)
+            for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+        SectorMap_PlanetPanel::Instance = nullptr;
+        clips.reset();
+        GameWorldTest::TearDown();
+    }
+    template <class T> ScriptRef<T> Add(GameObject& gameObject) {
+        return ScriptRef<T>::FromObject(scene.Add(gameObject, Orvex::Script::ScriptClassOf<T>::Get()).GetInstance());
+    }
+    ScriptRef<OrvexEngine::GameObject> Child(const char* name) { return Handle(scene.MakeChild(name, *panelObject)); }
+
+    // The panel as the map loads it, on the planet and with that many slots open, started.
+    void Build(int32_t openSlots, const ScriptRef<PlanetDataVO>& planet = nullptr) {
+        ProgressManager::Instance()->SetSlotCount(openSlots);
+        panelObject = &scene.Make("planet panel", false);
+        panel = Add<SectorMap_PlanetPanel>(*panelObject);
+        panel->nameLabel = Add<UIToolkit::UILabel>(scene.MakeChild("name", *panelObject));
+        panel->scoreLabel = Add<UIToolkit::UILabel>(scene.MakeChild("score", *panelObject));
+        panel->objectiveLabels = New<SectorMap_PlanetPanel::Labels>();
+        for (int i = 0; i < 6; ++i) panel->objectiveLabels->Add(Add<UIToolkit::UILabel>(scene.MakeChild("objective", *panelObject)));
+        panel->loadoutAnimator = Child("loadout");
+        clips->Animate(panel->loadoutAnimator, {"loadout", "denied"});
+        panel->sectionAnimators = New<SectorMap_PlanetPanel::Objects>();
+        for (const char* clip : {"sectionA", "sectionA", "sectionA", "sectionC", "sectionC"}) {
+            ScriptRef<OrvexEngine::GameObject> section = Child("section");
+            clips->Animate(section, {clip});
+            panel->sectionAnimators->Add(section);
+        }
+        panel->objectiveHeader = Child("header");
+        clips->Animate(panel->objectiveHeader, {"sectionB"});
+        panel->slotWidgets = New<SectorMap_PlanetPanel::Slots>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject& slotObject = scene.MakeChild("slot", *panelObject);
+            ScriptRef<UI_RewardSlot> slot = Add<UI_RewardSlot>(slotObject);
+            slot->emptyObject = Handle(scene.MakeChild("held", slotObject));
+            slot->amountObject = Handle(scene.MakeChild("price", slotObject));
+            slot->lockedObject = Handle(scene.MakeChild("locked", slotObject));
+            slot->amountLabel = Add<UIToolkit::UILabel>(scene.MakeChild("amount", slotObject));
+            slot->get_transform()->set_position(OrvexEngine::Vector3(static_cast<float>(i), 0, 0));
+            panel->slotWidgets->Add(slot);
+        }
+        panel->selectionMarker = Child("marker");
+        panel->objectiveMarks = New<SectorMap_PlanetPanel::Objects>();
+        for (int i = 0; i < 3; ++i) panel->objectiveMarks->Add(Child("mark"));
+        panel->weaponButtonWidgets = New<SectorMap_PlanetPanel::Widgets>();
+        panel->weaponButtonObjects = New<SectorMap_PlanetPanel::Objects>();
+        for (int i = 0; i < 5; ++i) {
+            GameObject& button = scene.MakeChild("weapon button", *panelObject);
+            panel->weaponButtonWidgets->Add(Add<UIToolkit::UIWidget>(button));
+            panel->weaponButtonObjects->Add(Handle(button));
+        }
+        if (planet) panel->planetRecord = planet;
+        OrvexTest::LogCapture quiet;   // the other weapons' previews are not among the resources
+        panelObject->Activate();
+        scene.RunFrame();
+    }
+    ScriptRef<UI_RewardSlot> Slot(int i) { return panel->slots->get_Item(i); }
+    std::string Held(int i) {
+        ScriptRef<ScriptString> key = as_cast<ScriptString>(Slot(i)->reward);
+        return Slot(i)->state == kWeaponState && key ? ToUtf8(key) : std::string();
+    }
+    static ScriptRef<WeaponDataVO> Weapon(const char* id) { return GameDataRegistry::Instance()->get_Items()->get_Item(Text(id)); }
+    // The laser bought, so it can be used.
+    static ScriptRef<WeaponDataVO> OwnedLaser() {
+        ScriptRef<WeaponDataVO> laser = Weapon("laser");
+        laser->Upgrade();
+        return laser;
+    }
+    bool Denied() { return panel->loadoutAnimator->get_animation()->IsPlaying("denied"_s); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame();
+    }
+    // The loadout opened on the slot, its clip played out.
+    void SelectSlot(int i) {
+        panel->OnSlotTapped(i);
+        Frames(40);
+        ASSERT_TRUE(panel->IsLoadoutOpen());
+    }
+
+    std::unique_ptr<OrvexTest::ClipOwner> clips = std::make_unique<OrvexTest::ClipOwner>();
+    GameObject* panelObject = nullptr;
+    ScriptRef<SectorMap_PlanetPanel> panel;
+};
+
+TEST_F(PlanetPanelTest, TheSlotsShowTheEquippedWeaponThenEmptyOwnedSlotsThenOnePriceAndLocks) {
+    Build(1);
+    EXPECT_EQ(SectorMap_PlanetPanel::Instance, panel);
+    EXPECT_EQ(Held(0), "gun");   // nothing was equipped: the default equip ran
+    EXPECT_EQ(Slot(1)->state, kPriceState);
+    EXPECT_EQ(ToUtf8(Slot(1)->amountLabel->get_text()), "200");
+    EXPECT_EQ(Slot(2)->state, kLockedState);
+}
+
+TEST_F(PlanetPanelTest, EquippingAWeaponHeldInTheFirstSlotIntoTheThirdEmptiesTheFirst) {
+    Build(3);
+    ASSERT_EQ(Held(0), "gun");
+    SelectSlot(2);
+    panel->Equip(2, Weapon("gun"));
+    EXPECT_EQ(Slot(0)->state, kEmptyState);
+    EXPECT_EQ(Held(2), "gun");
+    EXPECT_EQ(OrvexEngine::PlayerPrefs::GetInt(Text("gun.slot")), 2);
+    EXPECT_TRUE(SaveStateManager::IsOwned(Text("gun")));
+    Frames(40);
+    EXPECT_TRUE(panel->IsLoadoutClosed());
+}
+
+TEST_F(PlanetPanelTest, EquippingOverAnotherWeaponReplacesItInOneStep) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    Build(3);
+    SelectSlot(0);
+    panel->Equip(0, laser);
+    EXPECT_EQ(Held(0), "laser");
+    EXPECT_FALSE(SaveStateManager::IsOwned(Text("gun")));
+    EXPECT_TRUE(SaveStateManager::IsOwned(Text("laser")));
+    ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
+    EXPECT_TRUE(equipped->Contains(laser));
+    EXPECT_FALSE(equipped->Contains(Weapon("gun")));
+}
+
+TEST_F(PlanetPanelTest, TheLastWeaponCannotBeRemovedButOneOfTwoCan) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    Build(3);
+    SelectSlot(0);
+    {
+        OrvexTest::LogCapture log;
+        panel->OnRemoveButton();
+        EXPECT_TRUE(Denied());
+    }
+    EXPECT_EQ(Held(0), "gun");
+
+    panel->Equip(0, Weapon("gun"));   // the loadout is still open: the same weapon back in its slot
+    Frames(40);
+    SelectSlot(1);
+    panel->Equip(1, laser);
+    Frames(40);
+    SelectSlot(1);
+    panel->OnRemoveButton();
+    EXPECT_EQ(Slot(1)->state, kEmptyState);
+    EXPECT_FALSE(SaveStateManager::IsOwned(Text("laser")));
+    EXPECT_EQ(Held(0), "gun");
+}
+
+TEST_F(PlanetPanelTest, UnboughtSlotsAndUnusableWeaponsAreRefusedAndAButtonWithNoSlotSelectedEquipsNothing) {
+    Build(1);
+    panel->Equip(1, Weapon("gun"));   // the slot still shows its price
+    EXPECT_TRUE(Denied());
+    EXPECT_EQ(Slot(1)->state, kPriceState);
+
+    panel->loadoutAnimator->get_animation()->Stop();
+    panel->Equip(0, Weapon("laser"));   // not bought: it cannot be used
+    EXPECT_TRUE(Denied());
+    EXPECT_EQ(Held(0), "gun");
+
+    panel->loadoutAnimator->get_animation()->Stop();
+    panel->ToggleLoadout();
+    Frames(40);
+    ASSERT_TRUE(panel->IsLoadoutOpen());
+    ASSERT_EQ(panel->selectedSlot, -1);
+    panel->OnWeaponButton(panel->weaponButtonObjects->get_Item(0));
+    EXPECT_TRUE(Denied());
+    EXPECT_EQ(Held(0), "gun");
+}
+
+TEST_F(PlanetPanelTest, ABoughtSlotEmptiesAndNoFurtherPriceShows) {
+    Build(2);
+    ASSERT_EQ(Slot(2)->state, kPriceState);
+    EXPECT_EQ(ToUtf8(Slot(2)->amountLabel->get_text()), "400");
+    LevelManager::set_Coins(500);
+    panel->OnSlotTapped(2);
+    EXPECT_EQ(Slot(2)->state, kEmptyState);
+    EXPECT_EQ(LevelManager::get_Coins(), 100);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Slot(i)->state, kPriceState) << i;
+    EXPECT_EQ(ProgressManager::Instance()->get_SlotCount(), 3);
+}
+
+TEST_F(PlanetPanelTest, AFailedSlotPurchaseReportsWhatIsMissing) {
+    Build(2);
+    LevelManager::set_Coins(100);
+    OrvexTest::LogCapture log;
+    panel->OnSlotTapped(2);
+    EXPECT_TRUE(OrvexTest::Logged(log, "300 missing"));
+    EXPECT_FALSE(OrvexTest::Logged(log, "-300"));
+    EXPECT_EQ(Slot(2)->state, kPriceState);
+    EXPECT_EQ(LevelManager::get_Coins(), 100);
+}
+
+TEST_F(PlanetPanelTest, ASlotBeyondTheLoadoutIsRefusedWithAnError) {
+    Build(3);
+    for (int index : {3, -1}) {
+        OrvexTest::LogCapture log;
+        panel->OnSlotTapped(index);
+        EXPECT_TRUE(OrvexTest::Logged(log, "no such loadout slot")) << index;
+        EXPECT_EQ(panel->selectedSlot, -1) << index;
+    }
+}
+
+TEST_F(PlanetPanelTest, PlayWaitsASecondAfterTheClosingClipsThenAnnouncesOrOpensAgainWithNoListener) {
+    Build(1);
+    panel->add_PlayRequested(BindDelegate<System::Action<>>(New<CallCounter>(), "Count"));
+    panel->OnPlayButton();
+    Frames(55);
+    EXPECT_EQ(CallCounter::calls, 0);
+    Frames(10);
+    EXPECT_EQ(CallCounter::calls, 1);
+
+    panel->PlayRequested = nullptr;
+    panel->OnPlayButton();
+    Frames(65);
+    EXPECT_EQ(CallCounter::calls, 1);
+    EXPECT_TRUE(panel->sectionAnimators->get_Item(0)->get_animation()->IsPlaying("sectionA"_s));   // opened again
+}
+
+TEST_F(PlanetPanelTest, CloseAnnouncesAtOnceOrOpensAgainWithNoListener) {
+    Build(1);
+    panel->OnCloseButton();
+    EXPECT_TRUE(panel->IsLoadoutClosed());
+    panel->add_Closed(BindDelegate<System::Action<>>(New<CallCounter>(), "Count"));
+    panel->OnCloseButton();
+    EXPECT_EQ(CallCounter::calls, 1);
+}
+
+// A planet whose objectives have the given completion flags.
+ScriptRef<PlanetDataVO> PlanetWith(const char* id, std::initializer_list<bool> done) {
+    ScriptRef<PlanetDataVO> planet = New<PlanetDataVO>();
+    planet->id = Text(id);
+    planet->sectorId = Text("inner");
+    planet->objectives = New<System::List<ScriptRef<ObjectiveDef>>>();
+    int n = 0;
+    for (bool complete : done) {
+        ScriptRef<ObjectiveDef> def = New<ObjectiveDef>();
+        def->kind = Text("CoinPickup");
+        def->id = Text("o" + std::to_string(n++));
+        def->description = Text("Collect COINS " + std::to_string(n));
+        def->reward = 10 * n;
+        planet->objectives->Add(def);
+        if (complete) PrefsStore::SetBool(Text("inner" + ToUtf8(planet->id) + "CoinPickup" + ToUtf8(def->id)), true);
+    }
+    return planet;
+}
+
+TEST_F(PlanetPanelTest, OnlyOpenObjectivesAreListedWithTheirMarksAndHeader) {
+    Build(1, PlanetWith("alpha", {true, false, false}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Planet alpha");
+    EXPECT_EQ(ToUtf8(panel->objectiveLabels->get_Item(0)->get_text()), "collect coins 2");
+    EXPECT_EQ(ToUtf8(panel->objectiveLabels->get_Item(1)->get_text()), "20");
+    EXPECT_EQ(ToUtf8(panel->objectiveLabels->get_Item(2)->get_text()), "collect coins 3");
+    const bool expectedMarks[] = {true, true, false};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->objectiveMarks->get_Item(i)->get_activeSelf(), expectedMarks[i]) << i;
+    EXPECT_TRUE(panel->objectiveHeader->get_activeSelf());
+
+    panel->SetPlanet(PlanetWith("special7b", {true, true}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Bonus planet c");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(panel->objectiveMarks->get_Item(i)->get_activeSelf()) << i;
+    EXPECT_FALSE(panel->objectiveHeader->get_activeSelf());
+}
+
+}}  // namespace ::ORVEX_FILE_ID
