@@ -53,7 +53,8 @@ public:
     static void ParseStoredScore(const Str& text, int32_t& score, int32_t& stars);
     // The scene of a record's level: the level word and the planet's key.
     static Str SceneNameOf(const ScriptRef<PlanetDataVO>& planetRecord);
-    Enumerator IdlePulse();
+    // Lights the earned pips one by one after a pause.
+    Enumerator LightPips();
 
 private:
     void Awake();
