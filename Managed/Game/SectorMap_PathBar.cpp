@@ -35,7 +35,7 @@ void SectorMap_PathBar::SetProgress(float value) {
 }
 
 Enumerator SectorMap_PathBar::FillOver(float seconds) {
-    // Summed in double: frame times of float steps would miss the end by a frame.
+    // Summed in double: float sums of the frame times fall short of the fill time by a frame.
     double elapsed = 0.0;
     while (elapsed < seconds) {
         elapsed += OrvexEngine::Time::get_deltaTime();

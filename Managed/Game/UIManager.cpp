@@ -87,6 +87,18 @@ template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&),
     (subscribe ? add : remove)(BindDelegate<D>(self, method));
 }
 
+// The behaviour of that class name on the object: the panels' classes are reached by name only.
+ScriptRef<OrvexEngine::MonoBehaviour> BehaviourNamed(const ScriptRef<OrvexEngine::GameObject>& object, const char* className) {
+    if (!IsLive(object)) return nullptr;
+    const auto behaviours = object->GetComponents<OrvexEngine::MonoBehaviour>();
+    for (int32_t i = 0; i < behaviours->GetLength(); ++i) {
+        const ScriptRef<OrvexEngine::MonoBehaviour> behaviour = behaviours->Get(i);
+        if (IsLive(behaviour) && behaviour->GetClass()->name == className) return behaviour;
+    }
+    LogErrorLine(std::string("Map: no ") + className + " on " + ToUtf8(object->get_name()));
+    return nullptr;
+}
+
 void SetLabel(const ScriptRef<ScriptObject>& label, const std::string& text) {
     const ScriptRef<UIToolkit::UILabel> widget = as_cast<UIToolkit::UILabel>(label);
     if (IsLive(widget)) widget->set_text(ScriptString::FromUtf8(text));
@@ -187,9 +199,8 @@ void UIManager::BuildInterface() {
     const ScriptRef<OrvexEngine::GameObject> panelObject = LoadPanel(Names::kMapPlanetPanelPrefab, interfaceRoot);
     const ScriptRef<OrvexEngine::GameObject> menuObject = LoadPanel(Names::kMapMenuBarPrefab, interfaceRoot);
     const ScriptRef<OrvexEngine::GameObject> bannerObject = LoadPanel(Names::kMapAwardBannerPrefab, interfaceRoot);
-    if (IsLive(panelObject))
-        planetPanel = as_cast<OrvexEngine::MonoBehaviour>(panelObject->GetComponent(Name<Names::kMapPlanetPanelClass>()));
-    if (IsLive(menuObject)) menuBar = as_cast<OrvexEngine::MonoBehaviour>(menuObject->GetComponent(Name<Names::kMapMenuBarClass>()));
+    planetPanel = Local::BehaviourNamed(panelObject, Names::kMapPlanetPanelClass);
+    menuBar = Local::BehaviourNamed(menuObject, Names::kMapMenuBarClass);
     if (IsLive(bannerObject)) {
         awardBanner = bannerObject->GetComponent<OrvexEngine::MonoBehaviour>();
         const ScriptRef<OrvexEngine::Transform> banner = bannerObject->get_transform();
