@@ -75,6 +75,21 @@ TEST_F(SectorMapTest, APlanetRestoresItsStoredResultAndPlaysItsRevealOnce) {
     EXPECT_EQ(CountLogged(log, "Planet alpha revealed"), 2);
 }
 
+TEST_F(SectorMapTest, AReachedPlanetIsShownAndRevealedOnlyWhenItsRevealWasNotShown) {
+    BuildScene();
+    ReportLoaded();
+    ASSERT_FALSE(Handle(*special)->get_activeSelf());
+    OrvexTest::LogCapture log;
+    RaiseEvent(SectorMap_PathBar::PlanetReached, specialPlanet);
+    EXPECT_TRUE(Handle(*special)->get_activeSelf());
+    EXPECT_EQ(CountLogged(log, "Planet specialgamma revealed"), 0);
+    specialPlanet->record->seen = false;
+    RaiseEvent(SectorMap_PathBar::PlanetReached, specialPlanet);
+    RaiseEvent(SectorMap_PathBar::PlanetReached, specialPlanet);
+    EXPECT_EQ(CountLogged(log, "Planet specialgamma revealed"), 1);
+    EXPECT_TRUE(specialPlanet->record->seen);
+}
+
 TEST_F(SectorMapTest, APathBarTowardAPlanetWhoseRevealWasShownFillsAtOnce) {
     BuildScene();
     barToBeta->slider = Script<UIToolkit::UISlider>(scene.Add(scene.MakeChild("slider", *alpha), UIToolkit::UISlider::StaticClass()));

@@ -16,6 +16,7 @@
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/TouchRevealToggle.h"
@@ -63,6 +64,19 @@ void StoreResult(const char* planet, const char* result) {
 }
 
 using SectorMapTest = OrvexTest::SectorMapTest;
+
+TEST(SectorMapNames, EveryCallAndCoroutineStartedByNameIsARegisteredMethod) {
+    struct Case { ScriptClass* klass; const char* method; };
+    const Case cases[] = {{UIManager::StaticClass(), Names::kMapCurrencyFadeMethod},
+                          {UIManager::StaticClass(), Names::kMapPlanetPanelShowMethod},
+                          {UIManager::StaticClass(), Names::kMapStoreReturnMethod},
+                          {UIManager::StaticClass(), Names::kMapStoreReturnedMethod},
+                          {UIManager::StaticClass(), Names::kMapStoreShownMethod},
+                          {UIManager::StaticClass(), Names::kMapUnlockMethod},
+                          {SectorMap_PathBar::StaticClass(), Names::kMapPathBarFillCoroutine},
+                          {SectorMap_Planet::StaticClass(), Names::kMapPlanetIdleCoroutine}};
+    for (const Case& c : cases) EXPECT_NE(c.klass->FindMethod(c.method), nullptr) << c.method;
+}
 
 // ---- initialisation ------------------------------------------------------------------------------
 
