@@ -111,7 +111,6 @@ using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 using Plugins::TouchGestures;
 using Str = UIManager::Str;
-namespace Local = ORVEX_FILE_ID;
 
 void UIManager::ctor() {
     startZoom = 10.0f;
@@ -157,8 +156,8 @@ void UIManager::WireSources(bool subscribe) {
     const ScriptRef<UIManager> self(this);
     if (subscribe) SubscribeGestures();
     else UnsubscribeGestures();
-    Local::Toggle(subscribe, &LoadingScreen::add_Loaded, &LoadingScreen::remove_Loaded, self, "OnLevelLoaded");
-    Local::Toggle(subscribe, &SectorMap_PathBar::add_PlanetReached, &SectorMap_PathBar::remove_PlanetReached, self, "OnPlanetRevealed");
+    ORVEX_FILE_ID::Toggle(subscribe, &LoadingScreen::add_Loaded, &LoadingScreen::remove_Loaded, self, "OnLevelLoaded");
+    ORVEX_FILE_ID::Toggle(subscribe, &SectorMap_PathBar::add_PlanetReached, &SectorMap_PathBar::remove_PlanetReached, self, "OnPlanetRevealed");
     const auto current = ScriptRef<System::Delegate>::FromObject(LevelManager::CoinsChanged.Object());
     const auto mine = ScriptRef<System::Delegate>::FromObject(
         BindDelegate<LevelManager::CountCallback>(self, "OnCurrencyChanged").Object());
@@ -168,7 +167,7 @@ void UIManager::WireSources(bool subscribe) {
 }
 
 void UIManager::Start() {
-    allPlanetsUnlocked = Local::kAllPlanetsSetting;
+    allPlanetsUnlocked = ORVEX_FILE_ID::kAllPlanetsSetting;
     if (IsLive(currencyGroup)) UIToolkit::UITools::SetActive(currencyGroup, true);
     if (IsLive(mapCamera)) {
         savedCameraPosition = mapCamera->get_transform()->get_position();
@@ -199,12 +198,12 @@ void UIManager::BuildInterface() {
     const ScriptRef<OrvexEngine::GameObject> panelObject = LoadPanel(Names::kMapPlanetPanelPrefab, interfaceRoot);
     const ScriptRef<OrvexEngine::GameObject> menuObject = LoadPanel(Names::kMapMenuBarPrefab, interfaceRoot);
     const ScriptRef<OrvexEngine::GameObject> bannerObject = LoadPanel(Names::kMapAwardBannerPrefab, interfaceRoot);
-    planetPanel = Local::BehaviourNamed(panelObject, Names::kMapPlanetPanelClass);
-    menuBar = Local::BehaviourNamed(menuObject, Names::kMapMenuBarClass);
+    planetPanel = ORVEX_FILE_ID::BehaviourNamed(panelObject, Names::kMapPlanetPanelClass);
+    menuBar = ORVEX_FILE_ID::BehaviourNamed(menuObject, Names::kMapMenuBarClass);
     if (IsLive(bannerObject)) {
         awardBanner = bannerObject->GetComponent<OrvexEngine::MonoBehaviour>();
         const ScriptRef<OrvexEngine::Transform> banner = bannerObject->get_transform();
-        banner->set_localPosition(banner->get_localPosition() + Vector3(0.0f, 0.0f, Local::kAwardBannerDepth));
+        banner->set_localPosition(banner->get_localPosition() + Vector3(0.0f, 0.0f, ORVEX_FILE_ID::kAwardBannerDepth));
     }
     const Str overlayPath = System::String::Concat(DeviceProfile::ResourceSuffix(), Name<Names::kLayoutPathSeparator>(),
                                                    Name<Names::kMapOverlayPrefab>());
@@ -283,7 +282,7 @@ void UIManager::OnLevelLoaded() {
     inputEnabled = false;
     zoomEnabled = false;
     FocusLastPlanet();
-    if (Local::kGroupFocusFlag) LogLine("Map: the camera focuses planet groups");
+    if (ORVEX_FILE_ID::kGroupFocusFlag) LogLine("Map: the camera focuses planet groups");
     UpdateStarTotals();
     initialized = true;
 }
@@ -402,7 +401,7 @@ void UIManager::FocusLastPlanet() {
         LogWarningLine("Map: no planet was played last");
         return;
     }
-    if (Local::kGroupFocusFlag) FocusPlanetGroup(key);
+    if (ORVEX_FILE_ID::kGroupFocusFlag) FocusPlanetGroup(key);
     else FocusPlanet(key);
 }
 
@@ -446,7 +445,7 @@ void UIManager::SelectPlanetByKey() {
 void UIManager::UpdateCamera() {
     if (!cameraEnabled || cameraPosition == cameraTarget) return;
     cameraPosition = Vector3::Lerp(cameraPosition, cameraTarget, OrvexEngine::Time::get_deltaTime() * followSpeed);
-    if (Vector3::Distance(cameraPosition, cameraTarget) < Local::kFollowArrival) {
+    if (Vector3::Distance(cameraPosition, cameraTarget) < ORVEX_FILE_ID::kFollowArrival) {
         cameraPosition = cameraTarget;
         inputEnabled = true;
         recordCameraPosition = true;
@@ -471,7 +470,7 @@ void UIManager::ZoomToPlanet(const ScriptRef<SectorMap_Planet>& planet) {
     inputEnabled = false;
     locked = true;
     const Vector3 at = planet->get_transform()->get_position();
-    TweenCamera(Vector3(at.x, at.y + planetViewOffsetY, at.z + planetViewOffsetZ), Local::kPlanetTweenTime,
+    TweenCamera(Vector3(at.x, at.y + planetViewOffsetY, at.z + planetViewOffsetZ), ORVEX_FILE_ID::kPlanetTweenTime,
                 static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseOut));
 }
 
@@ -481,7 +480,7 @@ void UIManager::ReturnCamera() {
         UnlockMap();
         return;
     }
-    TweenCamera(panelReturnPosition, Local::kPlanetTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::Linear));
+    TweenCamera(panelReturnPosition, ORVEX_FILE_ID::kPlanetTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::Linear));
     const ScriptRef<UIToolkit::TweenPosition> tween = mapCamera->get_gameObject()->GetComponent<UIToolkit::TweenPosition>();
     tween->finishReceiver = get_gameObject();
     tween->finishMessage = Name<Names::kMapUnlockMethod>();
@@ -490,7 +489,7 @@ void UIManager::ReturnCamera() {
 void UIManager::UnlockMap() {
     locked = false;
     inputEnabled = true;
-    Local::SetObjectActive(planetPanel, false);
+    ORVEX_FILE_ID::SetObjectActive(planetPanel, false);
 }
 
 float UIManager::SetZoom(float value) {
@@ -543,7 +542,7 @@ void UIManager::OnDragMoveFree(int32_t, Vector2, Vector2 delta) { DragBy(delta, 
 void UIManager::DragBy(Vector2 delta, bool keepVertical) {
     if (OrvexEngine::Time::get_timeScale() == 0.0f || !inputEnabled || locked) return;
     const ScriptRef<OrvexEngine::Transform> frame = IsLive(dragFrame) ? dragFrame : get_transform();
-    Vector3 motion = Local::kDragScale * dragSpeed * (frame->get_right() * delta.x + frame->get_up() * delta.y);
+    Vector3 motion = ORVEX_FILE_ID::kDragScale * dragSpeed * (frame->get_right() * delta.x + frame->get_up() * delta.y);
     float resistance = 0.0f;
     if (cameraTarget.x < minBound.x) resistance = std::clamp(minBound.x - cameraTarget.x, 0.0f, 1.0f);
     else if (cameraTarget.x > maxBound.x) resistance = std::clamp(cameraTarget.x - maxBound.x, 0.0f, 1.0f);
@@ -600,7 +599,7 @@ Vector3 UIManager::ScreenToGroundPoint(Vector2 position) {
     if (!IsLive(mapCamera)) return Vector3(0.0f, 0.0f, 0.0f);
     const OrvexEngine::Ray ray = mapCamera->ScreenPointToRay(Vector3(position.x, position.y, 0.0f));
     const Vector3 direction = ray.get_direction();
-    if (std::fabs(direction.z) < Local::kParallelLimit) {
+    if (std::fabs(direction.z) < ORVEX_FILE_ID::kParallelLimit) {
         LogWarningLine("Map: the view ray never meets the map's plane");
         return Vector3(0.0f, 0.0f, 0.0f);
     }
@@ -632,9 +631,9 @@ void UIManager::OpenPlanetPanel(const ScriptRef<SectorMap_Planet>& planet) {
     ZoomToPlanet(planet);
     if (IsLive(menuBar)) NamedMembers::Call(menuBar.Object(), Names::kMapMenuHideMethod);
     if (IsLive(planetPanel))
-        Local::SetLabel(NamedMembers::ReferenceField(planetPanel.Object(), Names::kMapPanelScoreLabelField),
+        ORVEX_FILE_ID::SetLabel(NamedMembers::ReferenceField(planetPanel.Object(), Names::kMapPanelScoreLabelField),
                         std::string(Names::kMapScorePrefix) + std::to_string(planet->bestScore));
-    Invoke(Name<Names::kMapPlanetPanelShowMethod>(), Local::kPanelShowDelay);
+    Invoke(Name<Names::kMapPlanetPanelShowMethod>(), ORVEX_FILE_ID::kPanelShowDelay);
 }
 
 void UIManager::SetPanelPlanet(const ScriptRef<SectorMap_Planet>& planet) {
@@ -651,7 +650,7 @@ void UIManager::ShowPlanetPanel() {
 void UIManager::OnPlanetPanelClosed() {
     state = MapState::Map;
     ReturnCamera();
-    if (IsLive(menuBar)) menuBar->Invoke(Name<Names::kMapMenuShowMethod>(), Local::kMenuReturnDelay);
+    if (IsLive(menuBar)) menuBar->Invoke(Name<Names::kMapMenuShowMethod>(), ORVEX_FILE_ID::kMenuReturnDelay);
 }
 
 void UIManager::OnPlayPressed() {
@@ -702,7 +701,7 @@ void UIManager::OnStoreRequested() {
 }
 
 void UIManager::ShowStore() {
-    SoundManager::PlayMusic(Local::kStoreTrack, Local::kMusicStep);
+    SoundManager::PlayMusic(ORVEX_FILE_ID::kStoreTrack, ORVEX_FILE_ID::kMusicStep);
     if (!IsLive(storeMenu)) return;
     storeMenu->get_gameObject()->SetActive(true);
     NamedMembers::Call(storeMenu.Object(), Names::kMapStoreShowMethod);
@@ -713,7 +712,7 @@ void UIManager::OnStoreClosed() {
     SubscribeGestures();
     if (IsLive(storeMenu)) NamedMembers::Call(storeMenu.Object(), Names::kMapStoreHideMethod);
     Invoke(Name<Names::kMapStoreReturnMethod>(), storeTweenTime);
-    SoundManager::PlayMusic(Local::kMapTrack, Local::kMusicStep);
+    SoundManager::PlayMusic(ORVEX_FILE_ID::kMapTrack, ORVEX_FILE_ID::kMusicStep);
 }
 
 void UIManager::ReturnFromStore() {
@@ -722,7 +721,7 @@ void UIManager::ReturnFromStore() {
         UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, savedCameraRotation);
     }
     if (IsLive(menuBar)) NamedMembers::Call(menuBar.Object(), Names::kMapMenuShowMethod);
-    Invoke(Name<Names::kMapStoreReturnedMethod>(), Local::kStoreReturnDelay);
+    Invoke(Name<Names::kMapStoreReturnedMethod>(), ORVEX_FILE_ID::kStoreReturnDelay);
 }
 
 void UIManager::Pause() {
@@ -756,7 +755,7 @@ void UIManager::OnCurrencyChanged(int32_t amount) {
         const Vector3 scale(digitWidth * static_cast<float>(shownDigits) + 2.0f * static_cast<float>(currencyPadding),
                             currencyBackgroundScale.y, currencyBackgroundScale.z);
         const ScriptRef<UIToolkit::TweenScale> tween =
-            UIToolkit::TweenScale::Begin(currencyBackground->get_gameObject(), Local::kCurrencyScaleTime, scale);
+            UIToolkit::TweenScale::Begin(currencyBackground->get_gameObject(), ORVEX_FILE_ID::kCurrencyScaleTime, scale);
         tween->easing = UIToolkit::UITweener::Easing::ElasticOut;
     }
     currencyLabel->set_color(currencyFlashColor);
@@ -780,16 +779,16 @@ void UIManager::UpdateStarTotals() {
         const ScriptRef<SectorMap_Planet> planet = entry.Value;
         if (!IsLive(planet) || !planet->record) continue;
         if (planet->record->id && System::String::Contains(planet->record->id, Name<Names::kSpecialPlanetMarker>())) continue;
-        starsPossible += Local::kStarsPerPlanet;
+        starsPossible += ORVEX_FILE_ID::kStarsPerPlanet;
         starsEarned += std::max(0, planet->starsEarned);
         objectivesDone += objectives->CountCompleted(planet->record);
     }
     SaveStateManager::SetSummaryFirst(starsEarned);
     SaveStateManager::SetSummarySecond(objectivesDone);
-    const std::string earned = (starsEarned < Local::kSingleDigitLimit ? std::string(Names::kMapStarPadPrefix) : std::string()) +
+    const std::string earned = (starsEarned < ORVEX_FILE_ID::kSingleDigitLimit ? std::string(Names::kMapStarPadPrefix) : std::string()) +
                                std::to_string(starsEarned);
-    Local::SetLabel(NamedMembers::ReferenceField(menuBar.Object(), Names::kMapEarnedStarsField), earned);
-    Local::SetLabel(NamedMembers::ReferenceField(menuBar.Object(), Names::kMapPossibleStarsField), std::to_string(starsPossible));
+    ORVEX_FILE_ID::SetLabel(NamedMembers::ReferenceField(menuBar.Object(), Names::kMapEarnedStarsField), earned);
+    ORVEX_FILE_ID::SetLabel(NamedMembers::ReferenceField(menuBar.Object(), Names::kMapPossibleStarsField), std::to_string(starsPossible));
     if (StarTotalsChanged) RaiseEvent(StarTotalsChanged, starsPossible, starsEarned);
 }
 
@@ -797,7 +796,7 @@ void UIManager::OnAwardGranted() {
     // The catalogue names no current award and the progress manager keeps no award message yet:
     // the event is reported without a name and the banner shows its own text.
     AnalyticsManager::LogEvent(Name<Names::kMapAwardEventName>(), Name<Names::kMapAwardEventDetail>(), ""_s);
-    Local::SetObjectActive(awardBanner, true);
+    ORVEX_FILE_ID::SetObjectActive(awardBanner, true);
 }
 
 void UIManager::ShowMakerNoticeOnce() {

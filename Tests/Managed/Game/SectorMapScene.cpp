@@ -60,10 +60,22 @@ void AddComponent(GameObject& gameObject, const char* name) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-using namespace Game;
+namespace Names = Game::Names;
+using Game::DeviceProfile;
+using Game::IsLive;
+using Game::LoadingScreen;
+using Game::PlanetTable;
+using Game::SceneChanger;
+using Game::SceneLoadCarrier;
+using Game::SectorDataVO;
+using Game::SectorListVO;
+using Game::SectorMap_PathBar;
+using Game::SectorMap_Planet;
+using Game::StoreMenu;
+using Game::TouchRevealToggle;
+using Game::UIManager;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
-namespace Local = ORVEX_FILE_ID;
 
 void SectorMapTest::SetUpTestSuite() {
     InitializePhysics();
@@ -103,15 +115,15 @@ void SectorMapTest::BuildPlanetTable() {
     ScriptRef<SectorListVO> list = New<SectorListVO>();
     list->sectors = New<System::List<ScriptRef<SectorDataVO>>>();
     ScriptRef<SectorDataVO> sector = New<SectorDataVO>();
-    sector->id = Local::Text("inner");
-    sector->name = Local::Text("Inner");
-    sector->planetList->Add(Local::MakeRecord("alpha", {"inner_beta"}));
-    sector->planetList->Add(Local::MakeRecord("beta", {"inner_alpha"}));
-    sector->planetList->Add(Local::MakeRecord("specialgamma", {}));
+    sector->id = ORVEX_FILE_ID::Text("inner");
+    sector->name = ORVEX_FILE_ID::Text("Inner");
+    sector->planetList->Add(ORVEX_FILE_ID::MakeRecord("alpha", {"inner_beta"}));
+    sector->planetList->Add(ORVEX_FILE_ID::MakeRecord("beta", {"inner_alpha"}));
+    sector->planetList->Add(ORVEX_FILE_ID::MakeRecord("specialgamma", {}));
     list->sectors->Add(sector);
     New<PlanetTable>()->Build(list);
     // Alpha was won: beta opens, its reveal still to be shown.
-    PlanetTable::UnlockNeighbours(Local::Text("inner"), Local::Text("alpha"));
+    PlanetTable::UnlockNeighbours(ORVEX_FILE_ID::Text("inner"), ORVEX_FILE_ID::Text("alpha"));
 }
 
 GameObject& SectorMapTest::Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left) {
@@ -125,7 +137,7 @@ GameObject& SectorMapTest::Prefab(const char* name, ScriptClass* klass, const st
 GameObject& SectorMapTest::MakePlanet(const char* key, float x, GameObject& root) {
     GameObject& planet = scene.MakeChild(key, root);
     planet.GetTransformPtr()->SetLocalPosition(Vector3f(x, 0, 0));
-    Local::AddComponent(planet, "BoxCollider");
+    ORVEX_FILE_ID::AddComponent(planet, "BoxCollider");
     return planet;
 }
 
@@ -139,10 +151,10 @@ void SectorMapTest::BuildScene(const std::vector<std::string>& left) {
     StoreResources();
 
     mapCameraObject = &scene.Make("mapCamera");
-    Local::AddComponent(*mapCameraObject, "Camera");
+    ORVEX_FILE_ID::AddComponent(*mapCameraObject, "Camera");
     mapCameraObject->GetTransformPtr()->SetPosition(Vector3f(0, 0, -10));
     interfaceCameraObject = &scene.Make("interfaceCamera");
-    Local::AddComponent(*interfaceCameraObject, "Camera");
+    ORVEX_FILE_ID::AddComponent(*interfaceCameraObject, "Camera");
     interfaceCameraObject->GetTransformPtr()->SetPosition(Vector3f(100, 0, -10));
     // Seen through the interface camera, the button covers beta's place on the screen and the
     // tap-through object alpha's.
@@ -151,7 +163,7 @@ void SectorMapTest::BuildScene(const std::vector<std::string>& left) {
     tapThrough = &scene.Make(Names::kMapPickIgnoreName);
     tapThrough->GetTransformPtr()->SetPosition(Vector3f(100, 0, 0));
     for (GameObject* object : {button, tapThrough}) {
-        Local::AddComponent(*object, "BoxCollider");
+        ORVEX_FILE_ID::AddComponent(*object, "BoxCollider");
         Handle(*object)->set_layer(kInterfaceLayer);
     }
 
@@ -163,9 +175,9 @@ void SectorMapTest::BuildScene(const std::vector<std::string>& left) {
     barToBeta = Script<SectorMap_PathBar>(scene.Add(bar, SectorMap_PathBar::StaticClass()));
     const auto planet = [&](GameObject& object, const char* key, const char* title) {
         ScriptRef<SectorMap_Planet> made = Script<SectorMap_Planet>(scene.Add(object, SectorMap_Planet::StaticClass()));
-        made->tableKey = Local::Text("inner");
-        made->planetKey = Local::Text(key);
-        made->sourceScene = Local::Text(title);
+        made->tableKey = ORVEX_FILE_ID::Text("inner");
+        made->planetKey = ORVEX_FILE_ID::Text(key);
+        made->sourceScene = ORVEX_FILE_ID::Text(title);
         return made;
     };
     betaPlanet = planet(*beta, "beta", "Planet beta");
@@ -228,7 +240,7 @@ ScriptRef<SectorMap_PlanetPanel> SectorMapTest::Panel() { return as_cast<SectorM
 ScriptRef<SectorMap_MenuBar> SectorMapTest::Menu() { return as_cast<SectorMap_MenuBar>(map->menuBar); }
 
 ScriptRef<SceneLoadCarrier> SectorMapTest::Carrier() {
-    const ScriptRef<OrvexEngine::GameObject> object = OrvexEngine::GameObject::Find(Local::Text(Names::kSceneCarrierObject));
+    const ScriptRef<OrvexEngine::GameObject> object = OrvexEngine::GameObject::Find(ORVEX_FILE_ID::Text(Names::kSceneCarrierObject));
     return IsLive(object) ? object->GetComponent<SceneLoadCarrier>() : nullptr;
 }
 
