@@ -71,6 +71,10 @@
 #include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SectorMap_PathBar.h"
+#include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetLabel.h"
+#include "Managed/Game/SectorMap_PlanetPip.h"
 #include "Managed/Game/SectorMeshBuilder.h"
 #include "Managed/Game/SingleClipAnimator.h"
 #include "Managed/Game/SinkingEnemyProjectile.h"
@@ -78,11 +82,13 @@
 #include "Managed/Game/SpawnedPose.h"
 #include "Managed/Game/SpreadWeapon.h"
 #include "Managed/Game/StepDriver.h"
+#include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/SurfaceArc.h"
 #include "Managed/Game/TrailEmitter.h"
 #include "Managed/Game/TriggeredStep.h"
 #include "Managed/Game/TutorialTarget.h"
+#include "Managed/Game/UIManager.h"
 #include "Managed/Game/UI_AnimationToggle.h"
 #include "Managed/Game/UI_Gameplay_CounterPip.h"
 #include "Managed/Game/UI_Gameplay_FloatingScore.h"
@@ -168,6 +174,9 @@ public:
                                    Game::UI_Gameplay_EnemyIndicatorAlert::StaticClass(), Game::UI_Gameplay_EnemyIndicatorBasic::StaticClass(),
                                    Game::UI_Gameplay_SpriteFrameSwitch::StaticClass(), Game::UI_Gameplay_UnitStatusIcon::StaticClass(),
                                    UIToolkit::UISprite::StaticClass(), UIToolkit::UISlider::StaticClass(), UIToolkit::SpringPanel::StaticClass(),
+                                   Game::SectorMap_PathBar::StaticClass(), Game::SectorMap_Planet::StaticClass(),
+                                   Game::SectorMap_PlanetLabel::StaticClass(), Game::SectorMap_PlanetPip::StaticClass(),
+                                   Game::StoreMenu::StaticClass(), Game::UIManager::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));
             ASSERT_TRUE(m_Scripts.back());

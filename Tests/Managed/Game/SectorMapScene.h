@@ -1,0 +1,81 @@
+// A sector map scene: the map manager with its scene changer, a map camera looking down +z at three
+// planets in a row (alpha at x 0 leading to beta at x 4, and the locked special planet at x 8),
+// an interface camera beside it with a button and a tap-through object on the interface layer, the
+// planet panel, menu bar, award banner, store and store backdrop filed as the layout's resources,
+// and the planet table of the three. The manager has started; the loading scene has not reported.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/Vector2.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Tests/Managed/Game/GameWorld.h"
+
+class PhysicsManager;
+namespace Game { class SceneChanger; class SceneLoadCarrier; class SectorMap_PathBar; class SectorMap_Planet; class UIManager; }
+namespace OrvexEngine { class Camera; class GameObject; }
+namespace UIToolkit { class UILabel; }
+
+namespace OrvexTest {
+
+class SectorMap_MenuBar;
+class SectorMap_PlanetPanel;
+
+inline bool SameColor(OrvexEngine::Color a, OrvexEngine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+class SectorMapTest : public GameWorldTest {
+protected:
+    static constexpr int kInterfaceLayer = 8;
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds and starts the scene; a resource named in `left` is not filed.
+    void BuildScene(const std::vector<std::string>& left = {});
+    // The loading scene reports that it is ready.
+    static void ReportLoaded();
+    // Frames of 1/30 s until the camera follow has arrived.
+    void Settle();
+    void RunSeconds(float seconds);
+    OrvexEngine::Vector2 OnScreen(const ScriptRef<OrvexEngine::Camera>& camera, OrvexEngine::Vector3 world);
+    OrvexEngine::Vector2 OnMap(GameObject& object);
+    static ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject);
+    template <class T> static ScriptRef<T> Script(MonoBehaviour& behaviour) { return ScriptRef<T>::FromObject(behaviour.GetInstance()); }
+    ScriptRef<UIToolkit::UILabel> Label(const char* name);
+    ScriptRef<SectorMap_PlanetPanel> Panel();
+    ScriptRef<SectorMap_MenuBar> Menu();
+    // The carrier of the scene change under way, if any.
+    static ScriptRef<Game::SceneLoadCarrier> Carrier();
+    static std::vector<std::string> TakeCalls();
+
+    GameObject* mapObject = nullptr;
+    GameObject* mapCameraObject = nullptr;
+    GameObject* interfaceCameraObject = nullptr;
+    GameObject* button = nullptr;
+    GameObject* tapThrough = nullptr;
+    GameObject* alpha = nullptr;
+    GameObject* beta = nullptr;
+    GameObject* special = nullptr;
+    GameObject* pausePanel = nullptr;
+    ScriptRef<Game::UIManager> map;
+    ScriptRef<Game::SceneChanger> changer;
+    ScriptRef<Game::SectorMap_Planet> alphaPlanet;
+    ScriptRef<Game::SectorMap_Planet> betaPlanet;
+    ScriptRef<Game::SectorMap_Planet> specialPlanet;
+    ScriptRef<Game::SectorMap_PathBar> barToBeta;
+    ScriptRef<UIToolkit::UILabel> currencyLabel;
+    ScriptRef<UIToolkit::UILabel> currencyBackground;
+
+private:
+    GameObject& Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left);
+    GameObject& MakePlanet(const char* key, float x, GameObject& root);
+    static void BuildPlanetTable();
+
+    PhysicsManager* m_Physics = nullptr;
+    static inline std::vector<MonoScript*> scripts;
+};
+
+}  // namespace OrvexTest

@@ -1,0 +1,427 @@
+// The sector map manager in its scene: it waits for the loading scene, shows the open planets, moves
+// its camera with one finger between the outermost planets, opens a tapped planet's panel during the
+// zoom, plays the planet's level, switches to the store and to the pause panel, and keeps the
+// currency display and the campaign's star totals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/GameConstants.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetTable.h"
+#include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/SaveStateManager.h"
+#include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SectorMap_PathBar.h"
+#include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/StoreMenu.h"
+#include "Managed/Game/TouchRevealToggle.h"
+#include "Managed/Game/UIManager.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/TouchGestures.h"
+#include "Managed/UIToolkit/TweenColor.h"
+#include "Managed/UIToolkit/TweenScale.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/ClassLibrary/Dictionary.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Tests/Managed/Game/SectorMapScene.h"
+#include "Tests/Managed/Game/SectorMapStandIns.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Vector2;
+using OrvexEngine::Vector3;
+using Plugins::TouchGestures;
+using Calls = std::vector<std::string>;
+using State = UIManager::MapState;
+
+ScriptRef<ScriptString> Text(const std::string& text) { return ScriptString::FromUtf8(text); }
+
+bool Logged(const OrvexTest::LogCapture& log, const std::string& part) {
+    for (const OrvexTest::LoggedMessage& message : log.Get())
+        if (message.message.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void Drag(Vector2 delta) { RaiseEvent(TouchGestures::FingerDragMove, 0, Vector2(100, 100), delta); }
+void EndDrag() { RaiseEvent(TouchGestures::FingerDragEnd, 0, Vector2(100, 100)); }
+void Tap(Vector2 at, int32_t count) { RaiseEvent(TouchGestures::FingerTap, 0, at, count); }
+
+// The stored result of a planet, as the level tally writes it.
+void StoreResult(const char* planet, const char* result) {
+    PrefsStore::SetString(System::String::Concat(Text(Names::kSavedLevelScorePrefix), LevelManager::MakeKey(Text("inner"), Text(planet))),
+                          Text(result));
+}
+
+using SectorMapTest = OrvexTest::SectorMapTest;
+
+TEST(SectorMapNames, EveryCallAndCoroutineStartedByNameIsARegisteredMethod) {
+    struct Case { ScriptClass* klass; const char* method; };
+    const Case cases[] = {{UIManager::StaticClass(), Names::kMapCurrencyFadeMethod},
+                          {UIManager::StaticClass(), Names::kMapPlanetPanelShowMethod},
+                          {UIManager::StaticClass(), Names::kMapStoreReturnMethod},
+                          {UIManager::StaticClass(), Names::kMapStoreReturnedMethod},
+                          {UIManager::StaticClass(), Names::kMapStoreShownMethod},
+                          {UIManager::StaticClass(), Names::kMapUnlockMethod},
+                          {SectorMap_PathBar::StaticClass(), Names::kMapPathBarFillCoroutine},
+                          {SectorMap_Planet::StaticClass(), Names::kMapPlanetIdleCoroutine}};
+    for (const Case& c : cases) EXPECT_NE(c.klass->FindMethod(c.method), nullptr) << c.method;
+}
+
+// ---- initialisation ------------------------------------------------------------------------------
+
+TEST_F(SectorMapTest, NothingIsSetUpBeforeTheLoadingSceneReportsThenOnlyOpenPlanetsShowAndBoundTheMap) {
+    BuildScene();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(map->initialized);
+    EXPECT_EQ(map->planets->get_Count(), 0);
+    EXPECT_FALSE(alphaPlanet->record);
+
+    ReportLoaded();
+    EXPECT_TRUE(map->initialized);
+    EXPECT_EQ(map->planets->get_Count(), 3);
+    EXPECT_TRUE(Handle(*alpha)->get_activeSelf());
+    EXPECT_TRUE(Handle(*beta)->get_activeSelf());
+    EXPECT_FALSE(Handle(*special)->get_activeSelf());
+    // The bounds are the outermost planets by local x, the hidden one included.
+    EXPECT_EQ(map->minBound.x, 0.0f);
+    EXPECT_EQ(map->maxBound.x, 8.0f);
+    // The planet played last (the table's selection, alpha) is focused and the fingers move the map.
+    EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    EXPECT_TRUE(map->inputEnabled);
+    EXPECT_EQ(ToUtf8(alphaPlanet->targetScene), "Levelalpha");
+}
+
+TEST_F(SectorMapTest, AMapEnabledAgainRegistersItsPlanetsIntoANewDictionary) {
+    BuildScene();
+    map->set_enabled(false);
+    EXPECT_FALSE(map->planets);
+    map->set_enabled(true);
+    ASSERT_TRUE(map->planets);
+    ReportLoaded();
+    EXPECT_EQ(map->planets->get_Count(), 3);
+    // Disabled, it hears the loading scene no more.
+    map->set_enabled(false);
+    map->initialized = false;
+    ReportLoaded();
+    EXPECT_FALSE(map->initialized);
+}
+
+TEST_F(SectorMapTest, AStalePlanetPlayedLastIsLoggedAndTheCameraStays) {
+    BuildScene();
+    PlanetTable::set_CurrentPlanet(nullptr);
+    SaveStateManager::SetMapSelection(Text("gone"));
+    OrvexTest::LogCapture log;
+    ReportLoaded();
+    EXPECT_TRUE(Logged(log, "no planet gone to focus"));
+    EXPECT_TRUE(map->initialized);
+    EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    EXPECT_FALSE(map->get_FocusTransform());
+}
+
+TEST_F(SectorMapTest, AMissingPanelResourceIsLoggedAndTheMapWorksWithoutIt) {
+    OrvexTest::LogCapture log;
+    BuildScene({Names::kMapMenuBarPrefab});
+    EXPECT_TRUE(Logged(log, "no panel prefab at " + ToUtf8(DeviceProfile::ResourceSuffix()) + "/" + Names::kMapMenuBarPrefab));
+    EXPECT_FALSE(map->menuBar);
+    ASSERT_TRUE(map->planetPanel);
+    ReportLoaded();
+    EXPECT_TRUE(map->initialized);
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(0.6f);
+    EXPECT_EQ(TakeCalls(), (Calls{"panel SetPlanet alpha", "panel Open"}));
+}
+
+// ---- camera and fingers --------------------------------------------------------------------------
+
+TEST_F(SectorMapTest, ADragMovesTheMapCameraAndThePlanetsOnTheScreen) {
+    BuildScene();
+    ReportLoaded();
+    const float before = OnMap(*alpha).x;
+    Drag(Vector2(-100, 40));   // the finger moves left: the map follows it, the camera goes right
+    EXPECT_FLOAT_EQ(map->get_CameraTarget().x, 2.0f);
+    EXPECT_EQ(map->get_CameraTarget().y, 0.0f);
+    Settle();
+    EXPECT_EQ(map->get_CameraPosition().x, 2.0f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(2, 0, -10));
+    EXPECT_LT(OnMap(*alpha).x, before - 10.0f);
+}
+
+TEST_F(SectorMapTest, BeyondTheOutermostPlanetsADragIsResistedAndItsEndSnapsBack) {
+    BuildScene();
+    ReportLoaded();
+    struct Case { float from; float delta; float moved; };
+    // An unresisted drag of 10 pixels moves 0.2; t beyond a bound scales it by (1 - t)^2.
+    const Case cases[] = {{4.0f, -10.0f, 0.2f}, {8.5f, -10.0f, 0.05f}, {9.0f, -10.0f, 0.0f}, {9.5f, -10.0f, 0.0f},
+                          {-0.5f, 10.0f, -0.05f}, {-1.0f, 10.0f, 0.0f}};
+    for (const Case& c : cases) {
+        map->set_CameraTarget(Vector3(c.from, 0, 0));
+        Drag(Vector2(c.delta, 0));
+        EXPECT_NEAR(map->get_CameraTarget().x - c.from, c.moved, 1e-5f) << c.from;
+    }
+    struct Snap { float from; float to; };
+    for (const Snap& s : {Snap{-1.0f, 0.0f}, Snap{3.0f, 3.0f}, Snap{9.0f, 8.0f}}) {
+        map->set_CameraTarget(Vector3(s.from, 0, 0));
+        EndDrag();
+        EXPECT_EQ(map->get_CameraTarget().x, s.to) << s.from;
+    }
+}
+
+TEST_F(SectorMapTest, TheFollowStopsOnTheTargetAndGivesTheFingersBack) {
+    BuildScene();
+    ReportLoaded();
+    map->SetFocusTransform(Handle(*beta)->get_transform());
+    EXPECT_FALSE(map->inputEnabled);
+    EXPECT_EQ(map->get_CameraTarget(), Vector3(4, 0, 0));
+    scene.RunFrame(2);
+    EXPECT_GT(map->get_CameraPosition().x, 0.0f);
+    EXPECT_LT(map->get_CameraPosition().x, 4.0f);
+    Drag(Vector2(-100, 0));   // travelling: no drag
+    EXPECT_EQ(map->get_CameraTarget().x, 4.0f);
+    Settle();
+    EXPECT_EQ(map->get_CameraPosition(), Vector3(4, 0, 0));
+    EXPECT_TRUE(map->inputEnabled);
+    EXPECT_FALSE(map->get_FocusTransform());
+    EXPECT_EQ(map->lastCameraPosition, Vector3(4, 0, -10));
+}
+
+TEST_F(SectorMapTest, AtTimeScaleZeroDragsAndPinchesDoNothingButTapsStillWork) {
+    BuildScene();
+    ReportLoaded();
+    map->zoomEnabled = true;
+    OrvexEngine::Time::set_timeScale(0.0f);
+    Drag(Vector2(-100, 0));
+    map->OnPinch(0, 3.0f);
+    EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    EXPECT_EQ(map->get_Zoom(), 10.0f);
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    OrvexEngine::Time::set_timeScale(1.0f);
+    map->OnPinch(0, 3.0f);
+    EXPECT_EQ(map->get_Zoom(), 16.0f);
+    map->OnPinch(0, 10.0f);
+    EXPECT_EQ(map->get_Zoom(), 20.0f);
+}
+
+// ---- taps ----------------------------------------------------------------------------------------
+
+TEST_F(SectorMapTest, TapsPickInterfaceObjectsFirstAndPlanetsThroughTheMapCamera) {
+    BuildScene();
+    ReportLoaded();
+    OrvexTest::LogCapture log;
+    // The button covers beta on the screen: it takes the tap.
+    ASSERT_NEAR(OnScreen(map->interfaceCamera, Vector3(104, 0, 0)).x, OnMap(*beta).x, 1e-3f);
+    Tap(OnMap(*beta), 1);
+    EXPECT_TRUE(Logged(log, "Map: tapped button"));
+    EXPECT_EQ(map->state, State::Map);
+    EXPECT_TRUE(TakeCalls().empty());
+    // The tap-through object over alpha lets the tap reach the planet.
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    EXPECT_EQ(PlanetTable::GetCurrentPlanet(), alphaPlanet->record);
+}
+
+TEST_F(SectorMapTest, ASingleTapOpensThePanelHalfWayIntoTheZoomAndIgnoresFurtherRequests) {
+    BuildScene();
+    Panel()->scoreLabel = Label("score");
+    StoreResult("alpha", "1200,2");
+    ReportLoaded();
+    TakeCalls();
+    const ScriptRef<OrvexEngine::GameObject> panel = map->planetPanel->get_gameObject();
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    EXPECT_TRUE(map->locked);
+    EXPECT_EQ(ToUtf8(map->selectedPlanetName), "PLANET ALPHA");
+    EXPECT_EQ(ToUtf8(Panel()->scoreLabel->get_text()), std::string(Names::kMapScorePrefix) + "1200");
+    EXPECT_EQ(TakeCalls(), (Calls{"panel SetPlanet alpha", "menu HideMenu"}));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(panel->get_activeSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(panel->get_activeSelf());
+    EXPECT_EQ(TakeCalls(), (Calls{"panel Open"}));
+    const Vector3 midway = map->mapCamera->get_transform()->get_position();
+    EXPECT_GT(midway.z, -10.0f);
+    EXPECT_LT(midway.z, 0.7f);
+
+    // A second tap and a store request while the panel is open do nothing.
+    Tap(OnMap(*alpha), 1);
+    Menu()->PressStore();
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    RunSeconds(0.5f);
+    const Vector3 arrived = map->mapCamera->get_transform()->get_position();
+    EXPECT_NEAR(arrived.y, 0.4f, 1e-4f);
+    EXPECT_NEAR(arrived.z, 0.7f, 1e-4f);
+    EXPECT_TRUE(TakeCalls().empty());
+
+    // Closed: the camera goes back and, at the end of the return, the map is free again.
+    Panel()->PressClose();
+    EXPECT_EQ(map->state, State::Map);
+    EXPECT_TRUE(map->locked);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(map->locked);
+    EXPECT_TRUE(map->inputEnabled);
+    EXPECT_FALSE(panel->get_activeSelf());
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+TEST_F(SectorMapTest, TheFirstDoubleTapIsSwallowedAndTheSecondFocusesThePlanet) {
+    BuildScene();
+    ReportLoaded();
+    map->set_CameraTarget(Vector3(2, 0, 0));
+    Tap(OnMap(*alpha), 2);
+    EXPECT_EQ(map->get_CameraTarget().x, 2.0f);
+    EXPECT_EQ(map->state, State::Map);
+    // The focus of the start was alpha already; a new focus needs another planet first.
+    map->SetFocusTransform(Handle(*beta)->get_transform());
+    map->set_CameraTarget(Vector3(2, 0, 0));
+    Tap(OnMap(*alpha), 2);
+    EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    EXPECT_EQ(map->get_FocusTransform(), Handle(*alpha)->get_transform());
+    Tap(OnMap(*alpha), 3);
+    EXPECT_EQ(map->state, State::Map);
+}
+
+// ---- leaving for a level -------------------------------------------------------------------------
+
+TEST_F(SectorMapTest, PlayStoresThePlanetAndLoadsItsSceneOrTheDefaultOneWithAWarning) {
+    BuildScene();
+    ReportLoaded();
+    Tap(OnMap(*alpha), 1);
+    RunSeconds(0.6f);
+    Panel()->PressPlay();
+    EXPECT_EQ(map->state, State::Map);
+    ASSERT_TRUE(Carrier());
+    EXPECT_EQ(ToUtf8(Carrier()->targetScene), "Levelalpha");
+    EXPECT_EQ(ToUtf8(SaveStateManager::GetMapSelection()), "alpha");
+    OrvexEngine::Object::DestroyImmediate(Carrier()->get_gameObject());
+
+    PlanetTable::set_CurrentPlanet(nullptr);
+    OrvexTest::LogCapture log;
+    map->OnPlayPressed();
+    EXPECT_TRUE(Logged(log, "the default level is loaded"));
+    ASSERT_TRUE(Carrier());
+    EXPECT_EQ(ToUtf8(Carrier()->targetScene), ToUtf8(GameConstants::get_DefaultLevelScene()));
+}
+
+// ---- store and pause -----------------------------------------------------------------------------
+
+TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraReturns) {
+    BuildScene();
+    ReportLoaded();
+    ASSERT_TRUE(map->storeMenu);
+    const ScriptRef<OrvexEngine::GameObject> store = map->storeMenu->get_gameObject();
+    EXPECT_EQ(store->get_transform()->get_parent(), Handle(*mapObject)->get_transform());
+    TakeCalls();
+    Menu()->PressStore();
+    EXPECT_EQ(map->state, State::Store);
+    EXPECT_FALSE(map->gesturesSubscribed);
+    Drag(Vector2(-100, 0));
+    EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
+    store->SetActive(false);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(store->get_activeSelf());
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
+    Menu()->PressPause();   // not from the store
+    EXPECT_EQ(map->state, State::Store);
+
+    map->OnStoreClosed();
+    EXPECT_EQ(map->state, State::Map);
+    EXPECT_TRUE(map->gesturesSubscribed);
+    RunSeconds(0.8f);
+    EXPECT_EQ(TakeCalls(), (Calls{"menu ShowMenu"}));
+    RunSeconds(0.8f);
+    EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
+}
+
+TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
+    BuildScene();
+    ReportLoaded();
+    Menu()->PressPause();
+    EXPECT_EQ(map->state, State::Paused);
+    EXPECT_TRUE(Handle(*pausePanel)->get_activeSelf());
+    EXPECT_FALSE(TouchRevealToggle::togglesEnabled);
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 0.0f);
+    Tap(OnMap(*alpha), 1);   // no panel over the pause
+    EXPECT_EQ(map->state, State::Paused);
+    map->Resume();
+    EXPECT_EQ(map->state, State::Map);
+    EXPECT_FALSE(Handle(*pausePanel)->get_activeSelf());
+    EXPECT_TRUE(TouchRevealToggle::togglesEnabled);
+    EXPECT_EQ(OrvexEngine::Time::get_timeScale(), 1.0f);
+}
+
+// ---- currency and stars --------------------------------------------------------------------------
+
+TEST_F(SectorMapTest, TheCurrencyBackingWidensWithTheDigitCountOnly) {
+    BuildScene();
+    map->currencyPadding = 5;
+    map->currencyFlashColor = OrvexEngine::Color(1, 0, 0, 1);
+    RaiseEvent(LevelManager::CoinsChanged, 9);
+    EXPECT_EQ(ToUtf8(currencyLabel->get_text()), "9");
+    ScriptRef<UIToolkit::TweenScale> tween = currencyBackground->get_gameObject()->GetComponent<UIToolkit::TweenScale>();
+    ASSERT_TRUE(tween);
+    EXPECT_EQ(tween->to, Vector3(68, 30, 1));
+    RaiseEvent(LevelManager::CoinsChanged, 10);
+    EXPECT_EQ(tween->to, Vector3(126, 30, 1));
+    tween->to = Vector3(-1, -1, -1);
+    RaiseEvent(LevelManager::CoinsChanged, 11);
+    EXPECT_EQ(tween->to, Vector3(-1, -1, -1));
+    EXPECT_TRUE(OrvexTest::SameColor(currencyLabel->get_color(), OrvexEngine::Color(1, 0, 0, 1)));
+    // The label fades back once the changes stop for a second.
+    RunSeconds(0.5f);
+    RaiseEvent(LevelManager::CoinsChanged, 12);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
+    EXPECT_EQ(map->currencyColorTween, currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
+}
+
+class SectorMapStarsTest : public SectorMapTest {
+protected:
+    // The campaign's totals once the map is set up with these stored results of alpha and beta
+    // (the special planet has one too).
+    void ExpectTotals(const char* alphaResult, const char* betaResult, const char* earnedText, int32_t earned) {
+        BuildScene();
+        StoreResult("alpha", alphaResult);
+        StoreResult("beta", betaResult);
+        StoreResult("specialgamma", "900,3");
+        Menu()->earnedStarsLabel = Label("earned");
+        Menu()->possibleStarsLabel = Label("possible");
+        const ScriptRef<OrvexTest::MapEventRecorder> recorder = New<OrvexTest::MapEventRecorder>();
+        recorder->Listen(true);
+        TakeCalls();
+        ReportLoaded();
+        recorder->Listen(false);
+        EXPECT_EQ(ToUtf8(Menu()->earnedStarsLabel->get_text()), earnedText);
+        EXPECT_EQ(ToUtf8(Menu()->possibleStarsLabel->get_text()), "6");
+        EXPECT_EQ(TakeCalls(), (Calls{"stars 6 of which " + std::to_string(earned)}));
+        EXPECT_EQ(SaveStateManager::GetSummaryFirst(), earned);
+    }
+};
+
+TEST_F(SectorMapStarsTest, SevenEarnedStarsArePaddedAndTheSpecialPlanetCountsForNothing) { ExpectTotals("100,3", "50,4", "07", 7); }
+
+TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) { ExpectTotals("100,6", "50,6", "12", 12); }
+
+TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
+    BuildScene();
+    TakeCalls();
+    map->ShowMakerNoticeOnce();
+    map->ShowMakerNoticeOnce();
+    EXPECT_EQ(TakeCalls(), (Calls{"menu OpenMakerPageLogged false"}));
+    EXPECT_EQ(PrefsStore::GetInt(Text(Names::kMapNoticeShownKey)), 1);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
