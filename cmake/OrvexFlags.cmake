@@ -10,7 +10,8 @@ endif()
 add_link_options(-fuse-ld=lld)
 
 if(ORVEX_BUILD STREQUAL "release")
-    add_compile_options(-O2 -g1)
+    # Calls inside a shared library bind to its own definitions: nothing interposes engine symbols.
+    add_compile_options(-O2 -g1 -fno-semantic-interposition)
     add_compile_definitions(NDEBUG)
 else()
     add_compile_options(-O1 -g1)

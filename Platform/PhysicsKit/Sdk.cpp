@@ -20,7 +20,10 @@ int s_LiveKits = 0;
 template <typename T>
 bool ReleaseResource(std::vector<std::unique_ptr<T>>& list, T& item, const char* what) {
     if (item.referenceCount > 0) {
-        PHYSICS_KIT_ERROR(std::string("Physics kit: cannot release a ") + what + " that shapes still use");
+        std::string message("Physics kit: cannot release a ");
+        message += what;
+        message += " that shapes still use";
+        PHYSICS_KIT_ERROR(message);
         return false;
     }
     auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& p) { return p.get() == &item; });

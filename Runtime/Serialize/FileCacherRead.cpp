@@ -14,10 +14,19 @@ FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t
     m_FileLength = length > 0 ? static_cast<size_t>(length) : 0;
     if (!m_File.Open(m_Path, kFileRead, kFileFlagSilent)) {
         ErrorString(FormatString("Could not open file %s for read", m_Path.c_str()));
+        return;
+    }
+    m_ReadAhead = static_cast<char*>(ORVEX_MALLOC(kMemFile, kReadAheadSize));
+    if (m_ReadAhead != nullptr && !m_File.SetStreamBuffer(m_ReadAhead, kReadAheadSize)) {
+        ORVEX_FREE(kMemFile, m_ReadAhead);
+        m_ReadAhead = nullptr;
     }
 }
 
 FileCacherRead::~FileCacherRead() {
+    // The stream reads into the buffer until it is closed.
+    m_File.Close();
+    if (m_ReadAhead != nullptr) ORVEX_FREE(kMemFile, m_ReadAhead);
     for (auto& entry : m_Blocks) ORVEX_FREE(kMemFile, entry.second.data);
 }
 

@@ -12,6 +12,8 @@ public:
     // Serialized files are read in 7168-byte blocks, at most 2 of them cached.
     static constexpr size_t kSerializedFileBlockSize = 7168;
     static constexpr size_t kSerializedFileCacheCount = 2;
+    // Blocks read in sequence come from one system read of this many bytes.
+    static constexpr size_t kReadAheadSize = 256 * 1024;
 
     FileCacherRead(const std::string& path, size_t blockSize, size_t maximumBlocks);
     ~FileCacherRead() override;
@@ -44,4 +46,5 @@ private:
     uint64_t m_UseCounter = 0;
     std::string m_Path;
     File m_File;
+    char* m_ReadAhead = nullptr;
 };

@@ -8,7 +8,12 @@
 
 template <class T>
 const char* PPtrTypeString() {
-    static const std::string name = std::string("PPtr<") + T::GetClassStringStatic() + ">";
+    static const std::string name = [] {
+        std::string text("PPtr<");
+        text += T::GetClassStringStatic();
+        text += '>';
+        return text;
+    }();
     return name.c_str();
 }
 

@@ -122,6 +122,8 @@ private:
     struct ThreadLoadedEntry {
         explicit ThreadLoadedEntry(int id) : instanceID(id) {}
         int instanceID;
+        // The object's class, noted while it is read, so the hand-over need not read it again.
+        int classID = 0;
         std::atomic<Object*> object{nullptr};
         bool didTypeTreeConversion = false;
         std::atomic<bool> done{false};

@@ -17,7 +17,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kAwakeFromThreadedLoad = kAwakeFromRead | kAwakeFromReadThreaded;
 constexpr double kIntegrationPollSeconds = 0.1;
-constexpr int kMoveLookahead = 8;
 // Loads append this many list entries under one hold of the integration lock, then read them.
 constexpr size_t kAppendRun = 64;
 
@@ -115,6 +114,7 @@ Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int fileInd
     bool didTypeTreeConversion = false;
     file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
     entry->didTypeTreeConversion = didTypeTreeConversion;
+    if (object != nullptr) entry->classID = object->GetClassIDFromFlags();
     entry->object.store(object, std::memory_order_release);
     if (object != nullptr) object->FinishLoadOnLoadingThread();
     m_ActiveFiles.pop_back();
@@ -235,16 +235,11 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
     // The whole list goes: the lookup table is emptied once rather than entry by entry. The
-    // objects are cold: each is asked for a few entries before the queue reads it.
-    ThreadLoadedEntry* ahead = m_ThreadLoadedFirst;
-    for (int i = 0; i < ORVEX_FILE_ID::kMoveLookahead && ahead != nullptr; ++i) ahead = ahead->next;
+    // entries know each object's IDs, so the cold objects are not read here.
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
-        if (ahead != nullptr) {
-            __builtin_prefetch(ahead->object.load(std::memory_order_relaxed));
-            ahead = ahead->next;
-        }
-        if (Object* object = entry->object.load(std::memory_order_acquire)) buckets.Add(*object);
+        if (Object* object = entry->object.load(std::memory_order_acquire))
+            buckets.Add(*object, entry->instanceID, entry->classID);
         ThreadLoadedEntry* next = entry->next;
         entry->~ThreadLoadedEntry();
         m_EntryPool->Deallocate(entry);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -43,6 +44,20 @@ struct BenchFile {
     int objectCount = 0;
 };
 
+// The written files go when the process ends, so runs do not pile them up in the temporary folder.
+struct FilesRemovedAtExit {
+    std::vector<std::string> paths;
+    ~FilesRemovedAtExit() {
+        std::error_code ignored;
+        for (const std::string& path : paths) std::filesystem::remove(path, ignored);
+    }
+};
+
+void RemoveAtExit(const std::string& path) {
+    static FilesRemovedAtExit files;
+    files.paths.push_back(path);
+}
+
 void StartEngineObjects() {
     static const bool started = [] {
         ThreadInitializeMemory();
@@ -69,7 +84,8 @@ BenchFile WriteBenchFile(const char* fileName, const std::function<void(std::vec
     BuildObjectTable table;
     for (size_t i = 0; i < objects.size(); ++i) table.Assign(*objects[i], fileName, int(i + 1));
     dynamic_array<uint8_t> bytes(kMemSerialization);
-    if (WriteSerializedFile(table, fileName, bytes)) WriteBytesToFile(bytes.data(), bytes.size(), made.path);
+    if (WriteSerializedFile(table, fileName, bytes) && WriteBytesToFile(bytes.data(), bytes.size(), made.path))
+        RemoveAtExit(made.path);
     made.size = bytes.size();
     made.objectCount = int(objects.size());
     destroy(objects);

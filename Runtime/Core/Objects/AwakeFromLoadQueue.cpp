@@ -54,17 +54,18 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
     return 1;
 }
 
-void AwakeFromLoadQueue::Add(Object& object) {
+void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
+
+void AwakeFromLoadQueue::Add(Object& object, int instanceID, int classID) {
     if (!m_HasItems) {
         m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
         m_HasItems = true;
     }
-    const int classID = object.GetClassIDFromFlags();
     if (classID != m_LastClassID) {
         m_LastClassID = classID;
         m_LastBucket = BucketForClass(classID);
     }
-    m_Buckets[m_LastBucket].push_back(Item{&object, object.GetInstanceID(), classID});
+    m_Buckets[m_LastBucket].push_back(Item{&object, instanceID, classID});
     m_KnownObjectsCurrent = false;
 }
 

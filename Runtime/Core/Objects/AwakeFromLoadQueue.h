@@ -26,6 +26,9 @@ public:
 
     // Files the object under the class ID of its flags word.
     void Add(Object& object);
+    // The same, from its instance ID and class ID as the caller knows them, without reading the
+    // object (which may be cold).
+    void Add(Object& object, int instanceID, int classID);
     // Room for `count` entries in buckets 1 to 7.
     void Reserve(size_t count);
     // Enters every object in the instance-ID map under the object mutex, then runs the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "Runtime/Core/Platform/FileUtilities.h"
@@ -75,6 +76,40 @@ TEST(FileCacherRead, CursorReadsAcrossBlocksAndDirectly) {
     }
     EXPECT_FALSE(cursor.IsCorrupt());
     EXPECT_EQ(cursor.End(), 19004u);
+}
+
+// Blocks asked for out of order, far apart and between uncached reads each hold their own bytes,
+// also in a file larger than one read-ahead.
+TEST(FileCacherRead, BlocksInAnyOrderHoldTheirOwnBytes) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    // Each 4-byte word holds its own index, so any misplaced read shows.
+    const size_t wordCount = 3 * FileCacherRead::kReadAheadSize / 4 + 100;
+    std::vector<uint32_t> words(wordCount);
+    for (size_t i = 0; i < wordCount; ++i) words[i] = uint32_t(i);
+    const std::string path = folder.Join("words.bin");
+    ASSERT_TRUE(WriteBytesToFile(words.data(), words.size() * 4, path));
+    const size_t blockSize = FileCacherRead::kSerializedFileBlockSize;
+    FileCacherRead cacher(path, blockSize, FileCacherRead::kSerializedFileCacheCount);
+    const size_t lastBlock = (wordCount * 4 - 1) / blockSize;
+    const size_t order[] = {0, 1, lastBlock, 3, 4, 2, lastBlock - 40, 0};
+    for (size_t block : order) {
+        uint8_t* begin;
+        uint8_t* end;
+        cacher.LockCacheBlock(block, &begin, &end);
+        ASSERT_EQ(size_t(end - begin) % 4, 0u);
+        const size_t firstWord = block * blockSize / 4;
+        uint32_t first, last;
+        std::memcpy(&first, begin, 4);
+        std::memcpy(&last, end - 4, 4);
+        EXPECT_EQ(first, firstWord) << block;
+        EXPECT_EQ(last, firstWord + size_t(end - begin) / 4 - 1) << block;
+        cacher.UnlockCacheBlock(block);
+        uint32_t uncached = 0;
+        const size_t wordAt = (block * 7919 + 13) % wordCount;
+        cacher.ReadUncached(&uncached, wordAt * 4, 4);
+        EXPECT_EQ(uncached, wordAt) << block;
+    }
 }
 
 TEST(FileCacherRead, MissingFileLogsAndReadsAsCorrupt) {
