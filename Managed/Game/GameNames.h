@@ -35,7 +35,10 @@ inline constexpr char kEnemyTag[] = "Enemy";
 inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
 inline constexpr char kProjectileTag[] = "Projectile";
 
-// Layers: the title menu's 3-D buttons.
+// Layers: the title menu's 3-D buttons, the ground bodies stand on, and the HUD's (the builtin UI
+// layer) that its camera alone draws and picks.
+inline constexpr int kGroundLayer = 10;
+inline constexpr int kHudLayer = 5;
 inline constexpr int kMenuButtonLayer = 18;
 
 // The five parts of a part view: three found by their path below it, two among its direct children.
@@ -198,6 +201,10 @@ inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
 
 // A waiting coin shrinks away by this name, unless the vehicle takes it first.
 inline constexpr char kCoinShrinkMethod[] = "Shrink";
+
+// The battle scene's level: its sector and planet keys.
+inline constexpr char kBattlePlanet[] = "S_P01";
+inline constexpr char kBattleSector[] = "S_01";
 
 // Scene changes: the scenes the screens leave for (the level scene taken when a planet names none),
 // the carrier's object, the target that stands for a load already under way, the loading screen's

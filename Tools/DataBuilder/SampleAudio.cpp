@@ -174,6 +174,10 @@ struct SoundToWrite {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+std::vector<uint8_t> MakeWaveTone(float frequency, float seconds) {
+    return ORVEX_FILE_ID::Wave16(ORVEX_FILE_ID::Tone(frequency, seconds));
+}
+
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
                          const std::string& file, int firstPathID, std::vector<Object*>& assets) {
     using namespace ORVEX_FILE_ID;

@@ -2,6 +2,7 @@
 // MP3 kept compressed in memory, a tracker module, and a clip streamed from the assets file's
 // streamed-resource file).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,3 +14,6 @@ class Object;
 // `folder`/`file`.resS; false (logged) on failure.
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
                          const std::string& file, int firstPathID, std::vector<Object*>& assets);
+
+// A 16-bit mono WAV file of a tone that fades out over `seconds`.
+std::vector<uint8_t> MakeWaveTone(float frequency, float seconds);

@@ -1,0 +1,72 @@
+#include "Tools/DataBuilder/BattleDataFolder.h"
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/GameNames.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Serialize/PreloadData.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/BattleScene.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/BuildScripts.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameConfigAsset.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Past the scripts in the shared assets: the configuration, the meshes, materials and sounds, then
+// the prefabs' objects.
+constexpr int kConfigPathID = 1900;
+constexpr int kFirstAssetPathID = 2000;
+constexpr int kFirstPrefabPathID = 3000;
+
+// The build's "Diffuse", which the builder already placed in level 0's shared assets.
+Shader* FindDiffuse(const BuildObjectTable& table) {
+    for (Object* object : table.ObjectsOf(LevelSharedAssetsFileName(0)))
+        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
+    ErrorString("The build has no Diffuse shader for the battle's materials");
+    return nullptr;
+}
+
+bool AddToPreload(const BuildObjectTable& table, const std::vector<Object*>& objects) {
+    const std::vector<Object*> shared = table.ObjectsOf(LevelSharedAssetsFileName(0));
+    if (shared.empty() || shared.front()->GetClassID() != kClassPreloadData) return false;
+    PreloadData& preload = *static_cast<PreloadData*>(shared.front());
+    for (Object* object : objects) preload.m_Assets.push_back(PPtr<Object>(object));
+    return true;
+}
+
+bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
+    const std::string shared = LevelSharedAssetsFileName(0);
+    Shader* diffuse = FindDiffuse(table);
+    if (diffuse == nullptr || AddGameConfig(objects, table, shared, kConfigPathID) == nullptr) return false;
+    const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
+    const std::vector<Object*> assetList = assets.All();
+    if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
+        return false;
+    BuildScripts scripts(objects, table, shared, kExtraAssetPathID);
+    SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
+    BattlePrefabs prefabs;
+    if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
+    std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
+                                  prefabs.block, prefabs.impact, prefabs.soundManager, prefabs.fingerMotion,
+                                  prefabs.fingerDrag, prefabs.fingerTap};
+    roots.insert(roots.end(), std::begin(prefabs.blasterTiers), std::end(prefabs.blasterTiers));
+    if (!AddToPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;
+    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
+    return AddBattleScene(scene, assets, prefabs) && scene.Finish();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool RunBattleDataFolderBuild(const std::string& folder) {
+    std::string scene = "Assets/";
+    scene.append(Game::Names::kDefaultLevelScene).append(".scene");
+    return RunLevelsDataFolderBuild(folder, LevelScenes{scene}, ORVEX_FILE_ID::BuildBattle);
+}
