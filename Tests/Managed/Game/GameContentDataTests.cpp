@@ -3,11 +3,13 @@
 // project holds every tag and layer the scripts use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Classes/InputManager.h"
 #include "Managed/Game/EnemyDetails.h"
 #include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameConstants.h"
@@ -56,6 +58,7 @@ namespace Names = Game::Names;
 // What the build placed in "mainData", looked at before the files are written.
 struct BuiltSettings {
     std::vector<std::string> levels;
+    std::vector<std::string> axes;
     std::vector<std::string> qualityNames;
     std::vector<uint32_t> collisionMasks;
     // Resource path and the name of the first script class on that game object ("" for none).
@@ -79,6 +82,8 @@ template <class T> T* Manager(const BuildObjectTable& table, int classID) {
 BuiltSettings Look(const BuildObjectTable& table) {
     BuiltSettings built;
     if (auto* build = Manager<BuildSettings>(table, kClassBuildSettings)) built.levels = build->levels;
+    if (auto* input = Manager<InputManager>(table, kClassInputManager))
+        for (const InputAxis& axis : input->m_Axes) built.axes.push_back(axis.m_Name);
     if (auto* quality = Manager<QualitySettings>(table, kClassQualitySettings))
         for (const QualitySetting& level : quality->GetLevels()) built.qualityNames.push_back(level.name);
     if (auto* physics = Manager<PhysicsManager>(table, kClassPhysicsManager))
@@ -133,12 +138,15 @@ protected:
     void TearDown() override { ResetTagsAndLayers(); }
 };
 
-TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstSevenQualityLevelsAndAMatrixWhereTheWorldMeets) {
+TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstTheAxesReadSevenQualityLevelsAndAMatrixWhereTheWorldMeets) {
     const GameContentBuild& build = Built();
     ASSERT_TRUE(build.built);
     for (const std::string& message : build.buildLog) ADD_FAILURE() << message;
     ASSERT_FALSE(build.settings.levels.empty());
     EXPECT_EQ(build.settings.levels[0], "Assets/" + ToUtf8(Game::GameConstants::get_DefaultLevelScene()) + ".scene");
+    // The vehicle's and the test bodies' input.
+    for (const char* axis : {"Horizontal", "Vertical", "Jump"})
+        EXPECT_NE(std::find(build.settings.axes.begin(), build.settings.axes.end(), axis), build.settings.axes.end()) << axis;
     ASSERT_EQ(build.settings.qualityNames.size(), 7u);
     EXPECT_EQ(build.settings.qualityNames[3], "Good");
     EXPECT_EQ(build.settings.qualityNames[6], "Phone");
