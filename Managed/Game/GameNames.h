@@ -35,11 +35,25 @@ inline constexpr char kEnemyTag[] = "Enemy";
 inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
 inline constexpr char kProjectileTag[] = "Projectile";
 
-// Layers: the title menu's 3-D buttons, the ground bodies stand on, and the HUD's (the builtin UI
-// layer) that its camera alone draws and picks.
-inline constexpr int kGroundLayer = 10;
-inline constexpr int kHudLayer = 5;
+// Layers: the title menu's 3-D buttons.
 inline constexpr int kMenuButtonLayer = 18;
+// The layers the scripts test or mask by number, with their names in the project: tap and aim
+// targets (mask 256), the ground (mask 1024), the tutorial's trigger, and the two layers whose
+// contacts the collision logger reports.
+inline constexpr int kTapTargetLayer = 8;
+inline constexpr int kGroundLayer = 10;
+inline constexpr int kTutorialTriggerLayer = 21;
+inline constexpr int kLoggedContactLayer = 23;
+inline constexpr int kLoggedContactLayerAlt = 25;
+inline constexpr char kGroundLayerName[] = "Ground";
+inline constexpr char kIgnoreRaycastLayerName[] = "Ignore Raycast";
+inline constexpr char kLoggedContactLayerAltName[] = "LoggedContactAlt";
+inline constexpr char kLoggedContactLayerName[] = "LoggedContact";
+inline constexpr char kMenuButtonLayerName[] = "MenuButton";
+inline constexpr char kTapTargetLayerName[] = "TapTarget";
+inline constexpr char kTutorialTriggerLayerName[] = "TutorialTrigger";
+inline constexpr int kIgnoreRaycastLayer = 2;
+inline constexpr int kInterfaceLayer = 5;
 
 // The five parts of a part view: three found by their path below it, two among its direct children.
 inline constexpr char kPartBodyPath[] = "Model/Body";
@@ -106,7 +120,7 @@ inline constexpr char kLaunchCountKey[] = "launchCount";
 // A level's saved result, "score,stars", under this prefix and the level's two ids; the level
 // manager sums the scores of this sector.
 inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
-inline constexpr char kScoredSector[] = "sector1";
+inline constexpr char kScoredSector[] = "S";
 // A planet's best score is kept under this prefix and the planet's id.
 inline constexpr char kPlanetScorePrefix[] = "planetScore.";
 
@@ -186,6 +200,8 @@ inline constexpr char kRemoteBombWeaponId[] = "RemoteBomb";
 inline constexpr char kCaptureWeaponId[] = "Capture";
 inline constexpr char kGatlingWeaponId[] = "Gatling";
 inline constexpr char kWeaponFireLoop[] = "FireLoop";
+// The blaster's prefab at each of its three tiers.
+inline constexpr const char* kBlasterTierPrefabs[] = {"Weapons/Blaster1", "Weapons/Blaster2", "Weapons/Blaster3"};
 inline constexpr char kWeaponFireState[] = "fire";
 inline constexpr char kCaptureChargeRoutine[] = "ChargeShot";
 inline constexpr char kGatlingSpinDownRoutine[] = "SpinDown";
@@ -202,14 +218,10 @@ inline constexpr char kFollowUpLifetimeRoutine[] = "LiveOut";
 // A waiting coin shrinks away by this name, unless the vehicle takes it first.
 inline constexpr char kCoinShrinkMethod[] = "Shrink";
 
-// The battle scene's level: its sector and planet keys.
-inline constexpr char kBattlePlanet[] = "S_P01";
-inline constexpr char kBattleSector[] = "S_01";
-
 // Scene changes: the scenes the screens leave for (the level scene taken when a planet names none),
 // the carrier's object, the target that stands for a load already under way, the loading screen's
 // coroutine, and the word of a level's scene name.
-inline constexpr char kDefaultLevelScene[] = "Level1";
+inline constexpr char kDefaultLevelScene[] = "LevelP01";
 inline constexpr char kFirstPlayScene[] = "FirstPlay";
 inline constexpr char kLoadingScene[] = "Loading";
 inline constexpr char kMainMenuScene[] = "Title";
@@ -218,6 +230,8 @@ inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
 inline constexpr char kPreloadedScene[] = "Preloaded";
 inline constexpr char kLoadTargetMethod[] = "LoadTarget";
 inline constexpr char kLevelSceneWord[] = "Level";
+// The first planet of the scored sector, whose level scene is the default one.
+inline constexpr char kFirstPlanetId[] = "P01";
 // The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
 inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
 
@@ -403,5 +417,20 @@ inline constexpr char kTallyCoroutine[] = "RunTally";
 inline constexpr char kDeferredParticleCoroutine[] = "StartLate";
 inline constexpr char kPathTweenPathName[] = "IntroArc";
 inline constexpr char kCycledTextureProperty[] = "_Screen";
+
+// What the project's settings must hold for the scripts: every tag they compare or set, and every
+// layer they test or mask by number, under its name. The data build fails, naming the first one
+// the project lacks.
+inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,     kProjectileTag,
+                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag};
+struct ScriptLayer {
+    int index;
+    const char* name;
+};
+inline constexpr ScriptLayer kScriptLayers[] = {
+    {kIgnoreRaycastLayer, kIgnoreRaycastLayerName},     {kInterfaceLayer, kInterfaceLayerName},
+    {kTapTargetLayer, kTapTargetLayerName},             {kGroundLayer, kGroundLayerName},
+    {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
+    {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
 
 }  // namespace Game::Names

@@ -15,16 +15,17 @@
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
-#include "Tools/DataBuilder/GameConfigAsset.h"
+#include "Tools/DataBuilder/GameContent.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Past the scripts in the shared assets: the configuration, the meshes, materials and sounds, then
+// In the shared assets past the game's content: the scripts, the meshes, materials and sounds, then
 // the prefabs' objects.
-constexpr int kConfigPathID = 1900;
-constexpr int kFirstAssetPathID = 2000;
-constexpr int kFirstPrefabPathID = 3000;
+constexpr int kFirstScriptPathID = kGameContentEndPathID;
+constexpr int kFirstAssetPathID = kGameContentEndPathID + 1000;
+constexpr int kFirstPrefabPathID = kGameContentEndPathID + 1100;
 
 // The build's "Diffuse", which the builder already placed in level 0's shared assets.
 Shader* FindDiffuse(const BuildObjectTable& table) {
@@ -44,14 +45,14 @@ bool AddToPreload(const BuildObjectTable& table, const std::vector<Object*>& obj
 
 bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
+    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     Shader* diffuse = FindDiffuse(table);
-    if (diffuse == nullptr || AddGameConfig(objects, table, shared, kConfigPathID) == nullptr) return false;
+    if (diffuse == nullptr || !AddGameContent(objects, table, scripts)) return false;
     const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
     const std::vector<Object*> assetList = assets.All();
     if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
         return false;
-    BuildScripts scripts(objects, table, shared, kExtraAssetPathID);
-    SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
+    SceneBuild prefabScene(objects, table, scripts, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
@@ -59,6 +60,8 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
                                   prefabs.fingerDrag, prefabs.fingerTap};
     roots.insert(roots.end(), std::begin(prefabs.blasterTiers), std::end(prefabs.blasterTiers));
     if (!AddToPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;
+    for (int tier = 0; tier < 3; ++tier)
+        if (!AddResource(table, Game::Names::kBlasterTierPrefabs[tier], *prefabs.blasterTiers[tier])) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return AddBattleScene(scene, assets, prefabs) && scene.Finish();
 }
@@ -66,7 +69,5 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool RunBattleDataFolderBuild(const std::string& folder) {
-    std::string scene = "Assets/";
-    scene.append(Game::Names::kDefaultLevelScene).append(".scene");
-    return RunLevelsDataFolderBuild(folder, LevelScenes{scene}, ORVEX_FILE_ID::BuildBattle);
+    return RunLevelsDataFolderBuild(folder, GameLevelScenes(), ORVEX_FILE_ID::BuildBattle);
 }

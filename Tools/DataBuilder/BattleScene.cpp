@@ -104,8 +104,8 @@ bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
     ScriptRef<Game::WorldSettings> settings = settingsObject != nullptr ? scene.AddScript<Game::WorldSettings>(*settingsObject) : nullptr;
     if (!settings) return false;
     settings->PlanetRadius = kPlanetRadius;
-    settings->sectorKey = ScriptString::FromUtf8(Names::kBattleSector);
-    settings->planetKey = ScriptString::FromUtf8(Names::kBattlePlanet);
+    settings->sectorKey = ScriptString::FromUtf8(Names::kScoredSector);
+    settings->planetKey = ScriptString::FromUtf8(Names::kFirstPlanetId);
     return true;
 }
 
@@ -210,7 +210,7 @@ bool AddCameraRig(SceneBuild& scene, GameObject& vehicle) {
     camera->SetClearFlags(kClearSolidColor);
     camera->SetBackgroundColor(kSpaceColour);
     camera->SetFar(500.0f);
-    camera->SetCullingMask(~(1u << Names::kHudLayer));
+    camera->SetCullingMask(~(1u << Names::kInterfaceLayer));
     follow->target = TransformHandle(vehicle);
     return true;
 }
@@ -255,7 +255,7 @@ bool AddBuildings(SceneBuild& scene, const BattleAssets& assets) {
 
 // A touch target of the HUD: a box on the HUD's layer that the HUD camera's picks find.
 GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector3f& position, const Vector3f& size) {
-    GameObject* object = scene.AddGameObject(name, position, Names::kHudLayer, &hud);
+    GameObject* object = scene.AddGameObject(name, position, Names::kInterfaceLayer, &hud);
     BoxCollider* box = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
     if (box == nullptr) return nullptr;
     box->SetSize(size);
@@ -263,8 +263,8 @@ GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name,
 }
 
 bool AddHud(SceneBuild& scene) {
-    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, Vector3f(0, 0, 0), Names::kHudLayer);
-    GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kHudLayer, hud) : nullptr;
+    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, Vector3f(0, 0, 0), Names::kInterfaceLayer);
+    GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kInterfaceLayer, hud) : nullptr;
     Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
     // The screen is 320x480 points: the camera shows 480 units top to bottom, so units are points.
@@ -277,7 +277,7 @@ bool AddHud(SceneBuild& scene) {
     camera->SetOrthographicSize(240.0f);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
-    camera->SetCullingMask(1u << Names::kHudLayer);
+    camera->SetCullingMask(1u << Names::kInterfaceLayer);
     controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     controller->hudRoot = ObjectHandle(*hud);
     controller->fireArea = ObjectHandle(*fire);
