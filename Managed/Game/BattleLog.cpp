@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameFlowController.h"
@@ -10,6 +9,7 @@
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/Game/WaveDirector.h"
+#include "Managed/Game/WeaponBehaviour.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -33,7 +33,7 @@ void BattleLog::Wire(bool on) {
     Toggle(on, &GameFlowController::add_CountdownTick, &GameFlowController::remove_CountdownTick, this, "OnCountdownTick");
     Toggle(on, &WaveDirector::add_WaveStarted, &WaveDirector::remove_WaveStarted, this, "OnWaveStarted");
     Toggle(on, &WaveDirector::add_WaveEnded, &WaveDirector::remove_WaveEnded, this, "OnWaveEnded");
-    Toggle(on, &AddoProjectile::add_Launched, &AddoProjectile::remove_Launched, this, "OnShotLaunched");
+    Toggle(on, &WeaponBehaviour::add_ChargeUsed, &WeaponBehaviour::remove_ChargeUsed, this, "OnShotFired");
     Toggle(on, &EnemyBehavior::add_EnemyKilled, &EnemyBehavior::remove_EnemyKilled, this, "OnEnemyKilled");
     Toggle(on, &CoinPickup::add_CoinPickedUp, &CoinPickup::remove_CoinPickedUp, this, "OnCoinPickedUp");
     Toggle(on, &GameFlowController::add_OutcomeShown, &GameFlowController::remove_OutcomeShown, this, "OnOutcomeShown");
@@ -48,7 +48,8 @@ void BattleLog::OnWaveStarted(const ScriptRef<MajorWaveBase>& wave) {
 
 void BattleLog::OnWaveEnded(bool last) { LogLine(last ? "Battle: the last wave ended" : "Battle: a wave ended"); }
 
-void BattleLog::OnShotLaunched(const ScriptRef<AddoProjectile>&) { LogLine("Battle: shot " + std::to_string(++shots)); }
+// Every shot of the player's weapons uses one charge.
+void BattleLog::OnShotFired(const ScriptRef<ScriptString>&) { LogLine("Battle: shot " + std::to_string(++shots)); }
 
 void BattleLog::OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy) {
     const std::string name = enemy ? ToUtf8(enemy->get_gameObject()->get_name()) : "an enemy";
@@ -60,7 +61,8 @@ void BattleLog::OnCoinPickedUp(uint32_t amount, bool, bool) {
     LogLine("Battle: coins " + std::to_string(coins));
 }
 
-void BattleLog::OnOutcomeShown(bool won) { LogLine(won ? "Battle: won" : "Battle: lost"); }
+// Each wave but the last ends in its results too; only the last one's are the won level's.
+void BattleLog::OnOutcomeShown(bool won) { LogLine(won ? "Battle: won" : "Battle: wave results shown"); }
 
 void BattleLog::OnLevelFailed() { LogLine("Battle: failed, no lives left"); }
 
@@ -69,7 +71,7 @@ void BattleLog::OnLevelFailed() { LogLine("Battle: failed, no lives left"); }
 ORVEX_REGISTER(Game::BattleLog, Game::kGameImage, "", "BattleLog") {
     c.field(ORVEX_FIELD(Public, shots)).field(ORVEX_FIELD(Public, kills)).field(ORVEX_FIELD(Public, coins))
      .method(ORVEX_METHOD(Public, OnCountdownTick), {"seconds"}).method(ORVEX_METHOD(Public, OnWaveStarted), {"wave"})
-     .method(ORVEX_METHOD(Public, OnWaveEnded), {"last"}).method(ORVEX_METHOD(Public, OnShotLaunched), {"shot"})
+     .method(ORVEX_METHOD(Public, OnWaveEnded), {"last"}).method(ORVEX_METHOD(Public, OnShotFired), {"weapon"})
      .method(ORVEX_METHOD(Public, OnEnemyKilled), {"enemy"})
      .method(ORVEX_METHOD(Public, OnCoinPickedUp), {"amount", "counted", "shown"})
      .method(ORVEX_METHOD(Public, OnOutcomeShown), {"won"}).method(ORVEX_METHOD(Public, OnLevelFailed))

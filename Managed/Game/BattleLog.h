@@ -4,9 +4,10 @@
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
+class ScriptString;
+
 namespace Game {
 
-class AddoProjectile;
 class EnemyBehavior;
 class MajorWaveBase;
 
@@ -20,7 +21,7 @@ public:
     void OnCountdownTick(int32_t seconds);
     void OnWaveStarted(const ScriptRef<MajorWaveBase>& wave);
     void OnWaveEnded(bool last);
-    void OnShotLaunched(const ScriptRef<AddoProjectile>& shot);
+    void OnShotFired(const ScriptRef<ScriptString>& weapon);
     void OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy);
     void OnCoinPickedUp(uint32_t amount, bool counted, bool shown);
     void OnOutcomeShown(bool won);

@@ -5,20 +5,19 @@
 
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/MathConstants.h"
+#include "Runtime/Core/Math/Vector2.h"
+#include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
-#include "Runtime/Graphics/MeshFilter.h"
-#include "Runtime/Graphics/MeshRenderer.h"
-#include "Runtime/Core/Math/MathConstants.h"
-#include "Runtime/Core/Math/Vector2.h"
-#include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshFilter.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Platform/AudioKit/AudioKitTypes.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -97,14 +96,6 @@ Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name,
     return material;
 }
 
-AudioClip* MakeTone(BuildObjects& objects, const char* name, float frequency, float seconds) {
-    AudioClip* clip = objects.Make<AudioClip>(kClassAudioClip);
-    if (clip == nullptr) return nullptr;
-    clip->SetName(name);
-    clip->SetAudioData(AudioKit::kTypeWave, 0, AudioClip::kDecompressOnLoad, false, MakeWaveTone(frequency, seconds));
-    return clip;
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 std::vector<Object*> BattleAssets::All() const {
@@ -126,10 +117,10 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.shot = MakeMaterial(objects, diffuse, "Shot", ColorRGBAf(0.3f, 0.8f, 1.0f, 1.0f));
     assets.coin = MakeMaterial(objects, diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
     assets.building = MakeMaterial(objects, diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
-    assets.shotTone = MakeTone(objects, "ShotTone", 880.0f, 0.08f);
-    assets.hitTone = MakeTone(objects, "HitTone", 330.0f, 0.12f);
-    assets.coinTone = MakeTone(objects, "CoinTone", 1320.0f, 0.1f);
-    assets.outcomeTone = MakeTone(objects, "OutcomeTone", 523.0f, 0.4f);
+    assets.shotTone = MakeToneClip(objects, "ShotTone", 880.0f, 0.08f);
+    assets.hitTone = MakeToneClip(objects, "HitTone", 330.0f, 0.12f);
+    assets.coinTone = MakeToneClip(objects, "CoinTone", 1320.0f, 0.1f);
+    assets.outcomeTone = MakeToneClip(objects, "OutcomeTone", 523.0f, 0.4f);
     return assets;
 }
 

@@ -30,6 +30,9 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexEngine::Vector3;
 namespace Names = Game::Names;
 
+// The default weapon never runs dry within a battle.
+constexpr int32_t kBlasterCharges = 100000;
+
 // A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
 // solver pushing them about.
 bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
@@ -115,6 +118,10 @@ bool AddBlasterTiers(SceneBuild& scene, const BattleAssets& assets, BattlePrefab
         if (!blaster || !AddPrimitive(scene, *weapon, *assets.cube, *assets.vehicle)) return false;
         blaster->Muzzle = SceneBuild::Handle<OrvexEngine::Transform>(*muzzle->GetTransformPtr());
         blaster->ProjectilePrefab = SceneBuild::Handle<OrvexEngine::Component>(*made.blasterShot->GetTransformPtr());
+        // A tap fires once; a finger held on the fire area fires at the interval.
+        blaster->TapFire = true;
+        blaster->HoldFire = true;
+        blaster->MaxCharges = kBlasterCharges;
         blaster->Level = tier + 1;
         blaster->FireInterval = 0.3f - 0.05f * float(tier);
         made.blasterTiers[tier] = weapon;

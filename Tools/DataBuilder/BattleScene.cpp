@@ -57,6 +57,7 @@ constexpr float kPlanetRadius = 30.0f;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
+const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
 
@@ -148,7 +149,7 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
     spawner->interval = 1.0f;
     spawner->baseRadius = kSpawnRadius;
     spawner->baseAngle = firstAngle;
-    spawner->angleStep = 30.0f;
+    spawner->angleStep = 0.0f;
     list->spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
     return list;
 }
@@ -159,7 +160,7 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
     struct WaveContent { const char* name; GameObject* enemy; int count; float angle; };
-    const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, 20.0f}, {"Wave2", prefabs.twinShooter, 2, 200.0f}};
+    const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, 0.0f}, {"Wave2", prefabs.twinShooter, 2, 0.0f}};
     for (const WaveContent& content : waves) {
         GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
         ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
@@ -263,7 +264,8 @@ GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name,
 }
 
 bool AddHud(SceneBuild& scene) {
-    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, Vector3f(0, 0, 0), Names::kInterfaceLayer);
+    // Far from the planet, so that its camera's picks meet nothing of the battle.
+    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kInterfaceLayer);
     GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kInterfaceLayer, hud) : nullptr;
     Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;

@@ -174,8 +174,13 @@ struct SoundToWrite {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-std::vector<uint8_t> MakeWaveTone(float frequency, float seconds) {
-    return ORVEX_FILE_ID::Wave16(ORVEX_FILE_ID::Tone(frequency, seconds));
+AudioClip* MakeToneClip(BuildObjects& objects, const char* name, float frequency, float seconds) {
+    using namespace ORVEX_FILE_ID;
+    AudioClip* clip = objects.Make<AudioClip>(kClassAudioClip);
+    if (clip == nullptr) return nullptr;
+    clip->SetName(name);
+    clip->SetAudioData(AudioKit::kTypeWave, 0, AudioClip::kDecompressOnLoad, false, Wave16(Tone(frequency, seconds)));
+    return clip;
 }
 
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,

@@ -2,7 +2,6 @@
 // MP3 kept compressed in memory, a tracker module, and a clip streamed from the assets file's
 // streamed-resource file).
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +14,7 @@ class Object;
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
                          const std::string& file, int firstPathID, std::vector<Object*>& assets);
 
-// A 16-bit mono WAV file of a tone that fades out over `seconds`.
-std::vector<uint8_t> MakeWaveTone(float frequency, float seconds);
+class AudioClip;
+// A clip of a 16-bit mono WAV tone that fades out over `seconds`, decoded at load; null when it
+// cannot be made.
+AudioClip* MakeToneClip(BuildObjects& objects, const char* name, float frequency, float seconds);
