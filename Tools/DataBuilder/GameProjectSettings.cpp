@@ -54,9 +54,9 @@ Object* FindManager(const BuildObjectTable& table, int classID) {
 // Everything meets everything, but the interface's touch targets meet only each other: the head-up
 // display's colliders never take part in the world's contacts.
 void SetCollisionMatrix(PhysicsManager& physics) {
-    const uint32_t interfaceBit = 1u << Names::kInterfaceLayer;
+    const uint32_t interfaceBit = 1u << Names::kHudLayer;
     for (int layer = 0; layer < PhysicsManager::kLayerCount; ++layer)
-        physics.SetLayerCollisionMask(layer, layer == Names::kInterfaceLayer ? interfaceBit : ~interfaceBit);
+        physics.SetLayerCollisionMask(layer, layer == Names::kHudLayer ? interfaceBit : ~interfaceBit);
 }
 
 void SetQualityLevels(QualitySettings& quality) {

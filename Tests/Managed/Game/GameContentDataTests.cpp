@@ -128,7 +128,7 @@ struct GameContentBuild {
         OrvexTest::LogCapture log;
         BuildObjects objects;
         built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [&](BuildObjectTable& table) {
-            BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kGameContentEndPathID);
+            BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kExtraAssetPathID);
             const bool added = AddGameContent(objects, table, scripts);
             settings = Look(table);
             return added;
@@ -168,8 +168,8 @@ TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstTheAxesRead
                          Names::kLoggedContactLayer, Names::kLoggedContactLayerAlt};
     for (int a : world)
         for (int b : world) EXPECT_TRUE((build.settings.collisionMasks[size_t(a)] >> b) & 1u) << a << " and " << b;
-    EXPECT_EQ(build.settings.collisionMasks[size_t(Names::kInterfaceLayer)], 1u << Names::kInterfaceLayer);
-    EXPECT_FALSE((build.settings.collisionMasks[0] >> Names::kInterfaceLayer) & 1u);
+    EXPECT_EQ(build.settings.collisionMasks[size_t(Names::kHudLayer)], 1u << Names::kHudLayer);
+    EXPECT_FALSE((build.settings.collisionMasks[0] >> Names::kHudLayer) & 1u);
 }
 
 TEST_F(GameContentDataTest, TheSixPanelsAreResourcesUnderThe16x9LayoutEachWithTheScriptTheDisplayTakes) {
@@ -301,7 +301,11 @@ protected:
         StoreResources();
     }
     void TearDown() override {
-        GameWorldTest::TearDown();   // unloads the configuration from the redirected file
+        GameWorldTest::TearDown();
+        for (int pathID : {kGameConfigPathID + 1, kGameConfigPathID}) {
+            const int id = GetPersistentManager().IDForPathAndPathID(LevelSharedAssetsFileName(0), pathID);
+            if (Object* loaded = Object::IDToPointer(id)) DestroyObjects(&loaded, 1);
+        }
         DestroyPersistentManager();
     }
 };
