@@ -35,13 +35,15 @@ inline constexpr char kEnemyTag[] = "Enemy";
 inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
 inline constexpr char kProjectileTag[] = "Projectile";
 
-// Layers: the title menu's 3-D buttons.
-inline constexpr int kMenuButtonLayer = 18;
-// The layers the scripts test or mask by number, with their names in the project: tap and aim
-// targets (mask 256), the ground (mask 1024), the tutorial's trigger, and the two layers whose
-// contacts the collision logger reports.
-inline constexpr int kTapTargetLayer = 8;
+// Layers: the title menu's 3-D buttons, the ground bodies stand on, and the HUD's (the builtin UI
+// layer) that its camera alone draws and picks.
 inline constexpr int kGroundLayer = 10;
+inline constexpr int kHudLayer = 5;
+inline constexpr int kMenuButtonLayer = 18;
+// The further layers the scripts test or mask by number, and every layer's name in the project:
+// tap and aim targets (mask 256; the ground's is 1024), the tutorial's trigger, and the two layers
+// whose contacts the collision logger reports.
+inline constexpr int kTapTargetLayer = 8;
 inline constexpr int kTutorialTriggerLayer = 21;
 inline constexpr int kLoggedContactLayer = 23;
 inline constexpr int kLoggedContactLayerAlt = 25;
@@ -53,7 +55,6 @@ inline constexpr char kMenuButtonLayerName[] = "MenuButton";
 inline constexpr char kTapTargetLayerName[] = "TapTarget";
 inline constexpr char kTutorialTriggerLayerName[] = "TutorialTrigger";
 inline constexpr int kIgnoreRaycastLayer = 2;
-inline constexpr int kInterfaceLayer = 5;
 
 // The five parts of a part view: three found by their path below it, two among its direct children.
 inline constexpr char kPartBodyPath[] = "Model/Body";
@@ -428,7 +429,7 @@ struct ScriptLayer {
     const char* name;
 };
 inline constexpr ScriptLayer kScriptLayers[] = {
-    {kIgnoreRaycastLayer, kIgnoreRaycastLayerName},     {kInterfaceLayer, kInterfaceLayerName},
+    {kIgnoreRaycastLayer, kIgnoreRaycastLayerName},     {kHudLayer, kInterfaceLayerName},
     {kTapTargetLayer, kTapTargetLayerName},             {kGroundLayer, kGroundLayerName},
     {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
     {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};

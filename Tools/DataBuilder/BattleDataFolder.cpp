@@ -21,11 +21,11 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// In the shared assets past the game's content: the scripts, the meshes, materials and sounds, then
-// the prefabs' objects.
-constexpr int kFirstScriptPathID = kGameContentEndPathID;
-constexpr int kFirstAssetPathID = kGameContentEndPathID + 1000;
-constexpr int kFirstPrefabPathID = kGameContentEndPathID + 1100;
+// In the shared assets, around the game's content: the scripts before the configuration, the
+// meshes, materials and sounds after it, then the prefabs' objects, all before the panels.
+constexpr int kFirstScriptPathID = kExtraAssetPathID;
+constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
+constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
 
 // The build's "Diffuse", which the builder already placed in level 0's shared assets.
 Shader* FindDiffuse(const BuildObjectTable& table) {
@@ -52,7 +52,7 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const std::vector<Object*> assetList = assets.All();
     if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
         return false;
-    SceneBuild prefabScene(objects, table, scripts, shared, kFirstPrefabPathID);
+    SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,

@@ -211,7 +211,7 @@ bool AddCameraRig(SceneBuild& scene, GameObject& vehicle) {
     camera->SetClearFlags(kClearSolidColor);
     camera->SetBackgroundColor(kSpaceColour);
     camera->SetFar(500.0f);
-    camera->SetCullingMask(~(1u << Names::kInterfaceLayer));
+    camera->SetCullingMask(~(1u << Names::kHudLayer));
     follow->target = TransformHandle(vehicle);
     return true;
 }
@@ -256,7 +256,7 @@ bool AddBuildings(SceneBuild& scene, const BattleAssets& assets) {
 
 // A touch target of the HUD: a box on the HUD's layer that the HUD camera's picks find.
 GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector3f& position, const Vector3f& size) {
-    GameObject* object = scene.AddGameObject(name, position, Names::kInterfaceLayer, &hud);
+    GameObject* object = scene.AddGameObject(name, position, Names::kHudLayer, &hud);
     BoxCollider* box = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
     if (box == nullptr) return nullptr;
     box->SetSize(size);
@@ -265,8 +265,8 @@ GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name,
 
 bool AddHud(SceneBuild& scene) {
     // Far from the planet, so that its camera's picks meet nothing of the battle.
-    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kInterfaceLayer);
-    GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kInterfaceLayer, hud) : nullptr;
+    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
+    GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kHudLayer, hud) : nullptr;
     Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
     // The screen is 320x480 points: the camera shows 480 units top to bottom, so units are points.
@@ -279,7 +279,7 @@ bool AddHud(SceneBuild& scene) {
     camera->SetOrthographicSize(240.0f);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
-    camera->SetCullingMask(1u << Names::kInterfaceLayer);
+    camera->SetCullingMask(1u << Names::kHudLayer);
     controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     controller->hudRoot = ObjectHandle(*hud);
     controller->fireArea = ObjectHandle(*fire);

@@ -1,7 +1,6 @@
 #include "Tools/DataBuilder/GameContent.h"
 
 #include "Managed/Game/GameConfig.h"
-#include "Runtime/Core/Platform/DebugLog.h"
 #include "Tools/DataBuilder/GameConfigAsset.h"
 #include "Tools/DataBuilder/GameConfigContent.h"
 #include "Tools/DataBuilder/GameHudPanels.h"
@@ -12,11 +11,5 @@ bool AddGameContent(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     Game::GameConfig* config = AddGameConfig(objects, table, LevelSharedAssetsFileName(0), kGameConfigPathID);
     if (config == nullptr) return false;
     FillGameConfig(ScriptRef<Game::GameConfig>(config));
-    const int end = AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID);
-    if (end == 0) return false;
-    if (end > kGameContentEndPathID) {
-        ErrorString("The game's content takes more path IDs than it keeps for itself");
-        return false;
-    }
-    return true;
+    return AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID);
 }

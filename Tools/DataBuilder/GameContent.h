@@ -8,11 +8,11 @@ class BuildObjectTable;
 class BuildObjects;
 class BuildScripts;
 
-// In "sharedassets0.assets": the configuration's script and asset, then the panels; the path IDs
-// from kGameContentEndPathID on are left to the scenes' own prefabs.
-constexpr int kGameConfigPathID = kExtraAssetPathID;
-constexpr int kGameHudPanelsPathID = kExtraAssetPathID + 10;
-constexpr int kGameContentEndPathID = kExtraAssetPathID + 500;
+// In level 0's shared assets: the configuration's script and asset at kGameConfigPathID and the
+// next, the panels' objects from kGameHudPanelsPathID on. The scenes keep the rest: their scripts
+// from kExtraAssetPathID up to the configuration, their assets and prefabs after it.
+constexpr int kGameConfigPathID = 1900;
+constexpr int kGameHudPanelsPathID = 9000;
 
 // Runs inside a build's extension, before any scene object is made: the scene objects take the
 // game's tags and layers. False, logged, when a part cannot be placed or the project lacks a tag

@@ -19,8 +19,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-const char* const kPanelsFile = "sharedassets0.assets";
-
 std::string PanelPath(const char* resource) {
     return std::string(Names::kLayout16x9) + Names::kLayoutPathSeparator + resource;
 }
@@ -28,7 +26,7 @@ std::string PanelPath(const char* resource) {
 // A panel's root on the interface layer, hidden until the display shows it (the notice shows
 // from the start).
 GameObject* AddPanelRoot(SceneBuild& prefabs, const char* resource, bool shown) {
-    GameObject* root = prefabs.AddGameObject(resource, Vector3f(0, 0, 0), Names::kInterfaceLayer);
+    GameObject* root = prefabs.AddGameObject(resource, Vector3f(0, 0, 0), Names::kHudLayer);
     if (root != nullptr && !shown) root->SetActive(false);
     return root;
 }
@@ -44,10 +42,10 @@ bool AddLevelCompletePanel(SceneBuild& prefabs, const BuildObjectTable& table) {
     GameObject* root = AddPanelRoot(prefabs, Names::kHudLevelCompleteResource, false);
     if (root == nullptr) return false;
     ScriptRef<Game::UI_Gameplay_LevelCompletePanel> panel = prefabs.AddScript<Game::UI_Gameplay_LevelCompletePanel>(*root);
-    GameObject* title = prefabs.AddGameObject("Title", Vector3f(0, 120, 0), Names::kInterfaceLayer, root);
-    GameObject* coins = prefabs.AddGameObject("Coins", Vector3f(0, 80, 0), Names::kInterfaceLayer, root);
-    GameObject* tally = prefabs.AddGameObject("Tally", Vector3f(0, 0, 0), Names::kInterfaceLayer, root);
-    GameObject* list = prefabs.AddGameObject("Objectives", Vector3f(0, -80, 0), Names::kInterfaceLayer, root);
+    GameObject* title = prefabs.AddGameObject("Title", Vector3f(0, 120, 0), Names::kHudLayer, root);
+    GameObject* coins = prefabs.AddGameObject("Coins", Vector3f(0, 80, 0), Names::kHudLayer, root);
+    GameObject* tally = prefabs.AddGameObject("Tally", Vector3f(0, 0, 0), Names::kHudLayer, root);
+    GameObject* list = prefabs.AddGameObject("Objectives", Vector3f(0, -80, 0), Names::kHudLayer, root);
     if (!panel || title == nullptr || coins == nullptr || tally == nullptr || list == nullptr) return false;
     panel->titleLabel = prefabs.AddScript<UIToolkit::UILabel>(*title);
     panel->currencyLabel = prefabs.AddScript<UIToolkit::UILabel>(*coins);
@@ -59,14 +57,14 @@ bool AddLevelCompletePanel(SceneBuild& prefabs, const BuildObjectTable& table) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-int AddGameHudPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID) {
+bool AddGameHudPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID) {
     using namespace ORVEX_FILE_ID;
-    SceneBuild prefabs(objects, table, scripts, kPanelsFile, firstPathID);
+    SceneBuild prefabs(objects, table, scripts, 0, LevelSharedAssetsFileName(0), firstPathID);
     const bool built = AddPlainPanel<UIToolkit::UILabel>(prefabs, table, Names::kHudNoticeResource, true) &&
                        AddPlainPanel<Game::UI_Gameplay_PauseMenu>(prefabs, table, Names::kHudPausePanelResource, false) &&
                        AddLevelCompletePanel(prefabs, table) &&
                        AddPlainPanel<Game::UI_Gameplay_ButtonRelay>(prefabs, table, Names::kHudRetryPanelResource, false) &&
                        AddPlainPanel<Game::UI_Gameplay_TwoChoicePrompt>(prefabs, table, Names::kHudPauseDetailResource, false) &&
                        AddPlainPanel<Game::UI_Gameplay_HintPopup>(prefabs, table, Names::kHudHintPopupResource, false);
-    return built && prefabs.Finish() ? prefabs.NextPathID() : 0;
+    return built && prefabs.Finish();
 }

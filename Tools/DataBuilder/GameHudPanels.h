@@ -7,6 +7,6 @@ class BuildObjectTable;
 class BuildScripts;
 class BuildObjects;
 
-// The prefabs' objects take consecutive path IDs of "sharedassets0.assets" from `firstPathID`;
-// the returned path ID is the first one after them, 0 when a prefab could not be made (logged).
-int AddGameHudPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID);
+// The prefabs' objects take consecutive path IDs of level 0's shared assets from `firstPathID`,
+// and their scripts join level 0's preloaded assets; false, logged, when a prefab cannot be made.
+bool AddGameHudPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID);

@@ -2,8 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Managed/Game/GameNames.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -51,9 +54,9 @@ Object* FindManager(const BuildObjectTable& table, int classID) {
 // Everything meets everything, but the interface's touch targets meet only each other: the head-up
 // display's colliders never take part in the world's contacts.
 void SetCollisionMatrix(PhysicsManager& physics) {
-    const uint32_t interfaceBit = 1u << Names::kInterfaceLayer;
+    const uint32_t interfaceBit = 1u << Names::kHudLayer;
     for (int layer = 0; layer < PhysicsManager::kLayerCount; ++layer)
-        physics.SetLayerCollisionMask(layer, layer == Names::kInterfaceLayer ? interfaceBit : ~interfaceBit);
+        physics.SetLayerCollisionMask(layer, layer == Names::kHudLayer ? interfaceBit : ~interfaceBit);
 }
 
 void SetQualityLevels(QualitySettings& quality) {

@@ -1,6 +1,7 @@
 #include "Tools/DataBuilder/SceneBuild.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -20,9 +21,10 @@ SceneBuild::SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScri
     : m_Objects(objects), m_Table(table), m_Scripts(scripts), m_Level(level), m_File(LevelFileName(level)),
       m_NextPathID(firstPathID) {}
 
-SceneBuild::SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const std::string& file,
+SceneBuild::SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, std::string file,
                        int firstPathID)
-    : m_Objects(objects), m_Table(table), m_Scripts(scripts), m_Level(kNoLevel), m_File(file), m_NextPathID(firstPathID) {}
+    : m_Objects(objects), m_Table(table), m_Scripts(scripts), m_Level(level), m_File(std::move(file)),
+      m_NextPathID(firstPathID) {}
 
 bool SceneBuild::Place(Object& object) {
     if (m_Table.Assign(object, m_File, m_NextPathID)) {
@@ -94,7 +96,6 @@ ScriptObject* SceneBuild::AddBehaviour(GameObject& gameObject, ScriptClass* klas
 ScriptObject* SceneBuild::ScriptSide(Object& object) { return ObjectToScriptingObject(&object); }
 
 bool SceneBuild::Finish() {
-    if (m_Level == kNoLevel) return !m_Failed;
     const std::vector<Object*> shared = m_Table.ObjectsOf(LevelSharedAssetsFileName(m_Level));
     if (shared.empty() || shared.front()->GetClassID() != kClassPreloadData) {
         ErrorString(FormatString("Level %d has no preload data for its scripts", m_Level));

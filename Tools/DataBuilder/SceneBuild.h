@@ -23,9 +23,10 @@ class ScriptObject;
 class SceneBuild {
 public:
     SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, int firstPathID);
-    // Prefabs: the objects go to the assets file `file` (their scripts join no level's preloaded
-    // assets; loading the prefab loads them).
-    SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const std::string& file, int firstPathID);
+    // Prefabs: the objects go to `file` (the level's shared assets), where they load inactive and
+    // are only ever cloned; their scripts join the level's preloaded assets all the same.
+    SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, std::string file,
+               int firstPathID);
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
 
@@ -49,10 +50,7 @@ public:
     // writes the reference as the object's file and path ID).
     template <class T> static ScriptRef<T> Handle(Object& object) { return ScriptRef<T>::FromObject(ScriptSide(object)); }
 
-    // The path ID the next object takes.
-    int NextPathID() const { return m_NextPathID; }
-    // Adds the scene's scripts to the level's PreloadData (not for prefabs); false when that or an
-    // earlier step failed.
+    // Adds the scene's scripts to the level's PreloadData; false when that or an earlier step failed.
     bool Finish();
 
 private:
@@ -65,7 +63,6 @@ private:
     BuildObjects& m_Objects;
     BuildObjectTable& m_Table;
     BuildScripts& m_Scripts;
-    static constexpr int kNoLevel = -1;
     int m_Level;
     std::string m_File;
     int m_NextPathID;

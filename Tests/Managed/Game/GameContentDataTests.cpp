@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "Classes/InputManager.h"
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/EncounteredEnemyRecord.h"
 #include "Managed/Game/EnemyDetails.h"
 #include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameConstants.h"
+#include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameDataVO.h"
 #include "Managed/Game/GameSettingsVO.h"
 #include "Managed/Game/KeyedIndexVO.h"
@@ -21,10 +24,13 @@
 #include "Managed/Game/ListRecordVO.h"
 #include "Managed/Game/ComboSettingsVO.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/LevelSceneDirectory.h"
 #include "Managed/Game/LevelSettingsVO.h"
 #include "Managed/Game/ObjectiveDef.h"
 #include "Managed/Game/ObjectiveKinds.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
+#include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/ProgressSettingsVO.h"
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/Game/SectorDataVO.h"
@@ -34,6 +40,8 @@
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
@@ -42,6 +50,7 @@
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -54,6 +63,8 @@
 namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
+
+ScriptRef<ScriptString> Text(const char* text) { return ScriptString::FromUtf8(text); }
 
 // What the build placed in "mainData", looked at before the files are written.
 struct BuiltSettings {
@@ -117,7 +128,7 @@ struct GameContentBuild {
         OrvexTest::LogCapture log;
         BuildObjects objects;
         built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [&](BuildObjectTable& table) {
-            BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kGameContentEndPathID);
+            BuildScripts scripts(objects, table, LevelSharedAssetsFileName(0), kExtraAssetPathID);
             const bool added = AddGameContent(objects, table, scripts);
             settings = Look(table);
             return added;
@@ -157,8 +168,8 @@ TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstTheAxesRead
                          Names::kLoggedContactLayer, Names::kLoggedContactLayerAlt};
     for (int a : world)
         for (int b : world) EXPECT_TRUE((build.settings.collisionMasks[size_t(a)] >> b) & 1u) << a << " and " << b;
-    EXPECT_EQ(build.settings.collisionMasks[size_t(Names::kInterfaceLayer)], 1u << Names::kInterfaceLayer);
-    EXPECT_FALSE((build.settings.collisionMasks[0] >> Names::kInterfaceLayer) & 1u);
+    EXPECT_EQ(build.settings.collisionMasks[size_t(Names::kHudLayer)], 1u << Names::kHudLayer);
+    EXPECT_FALSE((build.settings.collisionMasks[0] >> Names::kHudLayer) & 1u);
 }
 
 TEST_F(GameContentDataTest, TheSixPanelsAreResourcesUnderThe16x9LayoutEachWithTheScriptTheDisplayTakes) {
@@ -272,6 +283,54 @@ TEST_F(GameContentDataTest, TheProjectsTablesHoldEveryTagAndLayerOfTheScriptsAnd
     EXPECT_FALSE(RegisterGameTagsAndLayers());
     EXPECT_NE(log.Get().back().message.find(std::string("layer 10 '") + Names::kGroundLayerName + "'"), std::string::npos)
         << log.Get().back().message;
+}
+
+// The game's managers starting up from the game's own built resources.
+class GameContentStartUpTest : public OrvexTest::GameWorldTest {
+protected:
+    void SetUp() override {
+        GameWorldTest::SetUp();
+        CreatePersistentManager();
+        const std::string data = Built().folder.Join("Data/");
+        for (const std::string& file : {std::string("mainData"), LevelSharedAssetsFileName(0)})
+            GetPersistentManager().SetPathRedirect(file, data + file);
+        Object* built = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID("mainData", kResourceManagerIndex + 1));
+        ASSERT_TRUE(built != nullptr && built->GetClassID() == kClassResourceManager);
+        for (const auto& entry : static_cast<ResourceManager*>(built)->GetContainer()) resourceEntries.emplace_back(entry);
+        DestroyObjects(&built, 1);
+        StoreResources();
+    }
+    void TearDown() override {
+        GameWorldTest::TearDown();
+        for (int pathID : {kGameConfigPathID + 1, kGameConfigPathID}) {
+            const int id = GetPersistentManager().IDForPathAndPathID(LevelSharedAssetsFileName(0), pathID);
+            if (Object* loaded = Object::IDToPointer(id)) DestroyObjects(&loaded, 1);
+        }
+        DestroyPersistentManager();
+    }
+};
+
+TEST_F(GameContentStartUpTest, TheFirstPlanetIsCurrentAndUnlockedWithItsObjectivesTheBlastersFirstTierAndEveryEnemyKindsDetails) {
+    using Game::PlanetTable;
+    ASSERT_TRUE(Built().built);
+    Game::AppManager::Instance();
+    const ScriptRef<Game::PlanetDataVO> planet = PlanetTable::GetCurrentPlanet();
+    ASSERT_TRUE(planet);
+    EXPECT_EQ(ToUtf8(planet->id), Names::kFirstPlanetId);
+    EXPECT_TRUE(planet->IsUnlocked());
+    ASSERT_EQ(planet->neighbours->get_Count(), 1);
+    ASSERT_TRUE(planet->neighbours->get_Item(0));   // the neighbour's path resolves
+    EXPECT_FALSE(planet->neighbours->get_Item(0)->IsUnlocked());
+    EXPECT_EQ(planet->neighbours->get_Item(0)->neighbours->get_Item(0), planet);
+    ASSERT_TRUE(Game::ObjectiveManager::DefinitionsByPlanet);
+    EXPECT_EQ(Game::ObjectiveManager::DefinitionsByPlanet->get_Item(planet->id)->get_Count(), 3);
+    // Restarting the level reloads the battle scene, the build's level 0.
+    EXPECT_EQ(ToUtf8(Game::LevelSceneDirectory::Instance()->GetLevelSceneName()), Names::kDefaultLevelScene);
+    EXPECT_EQ(ToUtf8(Game::GameDataRegistry::Instance()->GetResourcePath(Text(Names::kBlasterWeaponId))),
+              Names::kBlasterTierPrefabs[0]);
+    ASSERT_TRUE(Game::EncounteredEnemyRecord::Instance);
+    EXPECT_EQ(Game::EncounteredEnemyRecord::Instance->detailsByType->get_Count(), 9);
+    EXPECT_NE(ToUtf8(Game::AppManager::GetRandomHint()), "");
 }
 
 }}  // namespace ::ORVEX_FILE_ID
