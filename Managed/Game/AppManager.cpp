@@ -145,7 +145,8 @@ void AppManager::Initialize() {
     gameData->Load(config->data);
     StartAchievements();
     // The record of enemy kinds met keeps itself as its class's instance.
-    New<EncounteredEnemyRecord>();
+    const ScriptRef<EncounteredEnemyRecord> encountered = New<EncounteredEnemyRecord>();
+    if (config->enemies) encountered->RegisterDetails(config->enemies);
 
     catalogue = New<Catalogue>();
     Catalogue::instance = catalogue;

@@ -1,5 +1,6 @@
 #include "Managed/Game/GameConfig.h"
 
+#include "Managed/Game/EnemyDetails.h"
 #include "Managed/Game/GameDataVO.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameItemDataVO.h"
@@ -16,5 +17,5 @@ ORVEX_REGISTER(Game::GameConfig, Game::kGameImage, "", "GameConfig") {
     c.field(ORVEX_FIELD(Public, general)).field(ORVEX_FIELD(Public, level)).field(ORVEX_FIELD(Public, planets))
      .field(ORVEX_FIELD(Public, data)).field(ORVEX_FIELD(Public, spawnIndex)).field(ORVEX_FIELD(Public, catalogue))
      .field(ORVEX_FIELD(Public, units)).field(ORVEX_FIELD(Public, records)).field(ORVEX_FIELD(Public, leaderboard))
-     .field(ORVEX_FIELD(Public, hints));
+     .field(ORVEX_FIELD(Public, hints)).field(ORVEX_FIELD(Public, enemies));
 }

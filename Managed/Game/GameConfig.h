@@ -1,5 +1,5 @@
 // The game configuration, a script asset loaded from the resources at start-up: its sections in
-// the order the application manager hands them on.
+// the order the application manager hands them on, then the details of the enemy kinds.
 #pragma once
 #include "Managed/OrvexEngine/ScriptableObject.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class EnemyDetails;
 class GameDataVO;
 class GameItemDataVO;
 class GameSettingsVO;
@@ -30,6 +31,7 @@ public:
     ScriptRef<KeyedValueVO> records;
     ScriptRef<LeaderboardSettingsVO> leaderboard;
     ScriptRef<System::List<ScriptRef<ScriptString>>> hints;
+    ScriptRef<System::List<ScriptRef<EnemyDetails>>> enemies;
 };
 
 }  // namespace Game

@@ -36,8 +36,26 @@ inline constexpr char kScriptedEnemyTag[] = "ScriptedEnemy";
 inline constexpr char kStoreItemTag[] = "StoreItem";
 inline constexpr char kProjectileTag[] = "Projectile";
 
-// Layers: the title menu's 3-D buttons.
+// Layers: the title menu's 3-D buttons, the ground bodies stand on, and the HUD's (the builtin UI
+// layer) that its camera alone draws and picks.
+inline constexpr int kGroundLayer = 10;
+inline constexpr int kHudLayer = 5;
 inline constexpr int kMenuButtonLayer = 18;
+// The further layers the scripts test or mask by number, and every layer's name in the project:
+// tap and aim targets (mask 256; the ground's is 1024), the tutorial's trigger, and the two layers
+// whose contacts the collision logger reports.
+inline constexpr int kTapTargetLayer = 8;
+inline constexpr int kTutorialTriggerLayer = 21;
+inline constexpr int kLoggedContactLayer = 23;
+inline constexpr int kLoggedContactLayerAlt = 25;
+inline constexpr char kGroundLayerName[] = "Ground";
+inline constexpr char kIgnoreRaycastLayerName[] = "Ignore Raycast";
+inline constexpr char kLoggedContactLayerAltName[] = "LoggedContactAlt";
+inline constexpr char kLoggedContactLayerName[] = "LoggedContact";
+inline constexpr char kMenuButtonLayerName[] = "MenuButton";
+inline constexpr char kTapTargetLayerName[] = "TapTarget";
+inline constexpr char kTutorialTriggerLayerName[] = "TutorialTrigger";
+inline constexpr int kIgnoreRaycastLayer = 2;
 
 // The five parts of a part view: three found by their path below it, two among its direct children.
 inline constexpr char kPartBodyPath[] = "Model/Body";
@@ -104,7 +122,7 @@ inline constexpr char kLaunchCountKey[] = "launchCount";
 // A level's saved result, "score,stars", under this prefix and the level's two ids; the level
 // manager sums the scores of this sector.
 inline constexpr char kSavedLevelScorePrefix[] = "levelScore.";
-inline constexpr char kScoredSector[] = "sector1";
+inline constexpr char kScoredSector[] = "S";
 // A planet's best score is kept under this prefix and the planet's id.
 inline constexpr char kPlanetScorePrefix[] = "planetScore.";
 
@@ -184,6 +202,8 @@ inline constexpr char kRemoteBombWeaponId[] = "RemoteBomb";
 inline constexpr char kCaptureWeaponId[] = "Capture";
 inline constexpr char kGatlingWeaponId[] = "Gatling";
 inline constexpr char kWeaponFireLoop[] = "FireLoop";
+// The blaster's prefab at each of its three tiers.
+inline constexpr const char* kBlasterTierPrefabs[] = {"Weapons/Blaster1", "Weapons/Blaster2", "Weapons/Blaster3"};
 inline constexpr char kWeaponFireState[] = "fire";
 inline constexpr char kCaptureChargeRoutine[] = "ChargeShot";
 inline constexpr char kGatlingSpinDownRoutine[] = "SpinDown";
@@ -203,7 +223,7 @@ inline constexpr char kCoinShrinkMethod[] = "Shrink";
 // Scene changes: the scenes the screens leave for (the level scene taken when a planet names none),
 // the carrier's object, the target that stands for a load already under way, the loading screen's
 // coroutine, and the word of a level's scene name.
-inline constexpr char kDefaultLevelScene[] = "Level1";
+inline constexpr char kDefaultLevelScene[] = "LevelP01";
 inline constexpr char kFirstPlayScene[] = "FirstPlay";
 inline constexpr char kLoadingScene[] = "Loading";
 inline constexpr char kMainMenuScene[] = "Title";
@@ -212,6 +232,8 @@ inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
 inline constexpr char kPreloadedScene[] = "Preloaded";
 inline constexpr char kLoadTargetMethod[] = "LoadTarget";
 inline constexpr char kLevelSceneWord[] = "Level";
+// The first planet of the scored sector, whose level scene is the default one.
+inline constexpr char kFirstPlanetId[] = "P01";
 // The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
 inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
 
@@ -473,5 +495,20 @@ inline constexpr char kSwitchRefreshedOnState[] = "OnIdle";
 inline constexpr char kDeferredParticleCoroutine[] = "StartLate";
 inline constexpr char kPathTweenPathName[] = "IntroArc";
 inline constexpr char kCycledTextureProperty[] = "_Screen";
+
+// What the project's settings must hold for the scripts: every tag they compare or set, and every
+// layer they test or mask by number, under its name. The data build fails, naming the first one
+// the project lacks.
+inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,     kProjectileTag,
+                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag};
+struct ScriptLayer {
+    int index;
+    const char* name;
+};
+inline constexpr ScriptLayer kScriptLayers[] = {
+    {kIgnoreRaycastLayer, kIgnoreRaycastLayerName},     {kHudLayer, kInterfaceLayerName},
+    {kTapTargetLayer, kTapTargetLayerName},             {kGroundLayer, kGroundLayerName},
+    {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
+    {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
 
 }  // namespace Game::Names

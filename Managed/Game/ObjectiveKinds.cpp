@@ -1,5 +1,7 @@
 #include "Managed/Game/ObjectiveKinds.h"
 
+#include <string_view>
+
 #include "Managed/Game/CoinPickupObjective.h"
 #include "Managed/Game/ComboObjective.h"
 #include "Managed/Game/DistinctWeaponsObjective.h"
@@ -32,6 +34,10 @@ constexpr const char* kKindNames[Game::kObjectiveKindCount] = {
     Game::Names::kGatlingWeaponId, Game::Names::kRemoteBombWeaponId, Game::Names::kSpreadWeaponId,
     Game::Names::kCaptureWeaponId, "DistinctWeapons", "MultiHit", "Combo", "TimeLimit", "EffectCount", "NoSlowDown",
     "NoCollision", "MultiHitDualComponent", "MultiHitComponent", "MultiHitNamed", "TimedHits", "Score"};
+
+static_assert(std::string_view(kKindNames[Game::kCoinPickupKind]) == "CoinPickup");
+static_assert(std::string_view(kKindNames[Game::kGroundedKillsKind]) == "GroundedKills");
+static_assert(std::string_view(kKindNames[Game::kComboKind]) == "Combo");
 
 }}  // namespace ::ORVEX_FILE_ID
 

@@ -9,6 +9,10 @@ namespace Game {
 class Objective;
 
 inline constexpr int32_t kObjectiveKindCount = 26;
+// The indices of the kinds the game's own data gives its planets.
+inline constexpr int32_t kCoinPickupKind = 3;
+inline constexpr int32_t kGroundedKillsKind = 4;
+inline constexpr int32_t kComboKind = 16;
 // The part of a shot's object name that the named hit kinds count.
 inline constexpr char kCountedShotName[] = "Shot";
 

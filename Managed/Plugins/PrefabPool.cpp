@@ -263,8 +263,10 @@ void PrefabPool::Inform(const std::string& text) {
 
 }  // namespace Plugins
 
+// Serializable, so that a pool's prefab pools can be set on its scene object.
 ORVEX_REGISTER(Plugins::PrefabPool, Plugins::kPluginsImage, "", "PrefabPool") {
-    c.field(ORVEX_FIELD(Public, prefab)).field(ORVEX_FIELD(Public, prefabObject)).field(ORVEX_FIELD(Public, owner))
+    c.attributes(kTypePublic | kTypeSealed | kTypeSerializable)
+     .field(ORVEX_FIELD(Public, prefab)).field(ORVEX_FIELD(Public, prefabObject)).field(ORVEX_FIELD(Public, owner))
      .field(ORVEX_FIELD(Public, spawned)).field(ORVEX_FIELD(Public, despawned))
      .field(ORVEX_FIELD(Public, preloadCount)).field(ORVEX_FIELD(Public, preloadSpread))
      .field(ORVEX_FIELD(Public, preloadFrameCount)).field(ORVEX_FIELD(Public, preloadDelaySeconds))

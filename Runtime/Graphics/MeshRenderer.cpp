@@ -185,7 +185,7 @@ void MeshRenderer::UpdateCachedMesh() {
 void MeshRenderer::FreeScaledMesh() {
     InvalidateDrawRecords();
     if (m_ScaledMesh != nullptr) {
-        Object::DestroySingleObject(m_ScaledMesh->mesh);
+        if (Object* copy = Object::IDToPointer(m_ScaledMesh->meshID)) Object::DestroySingleObject(copy);
         delete m_ScaledMesh;
         m_ScaledMesh = nullptr;
     }
@@ -212,7 +212,7 @@ Mesh* MeshRenderer::GetMeshToDraw() {
         copy->Reset();
         copy->FinishLoad(kAwakeFromInstantiate);
         copy->SetHideFlags(kHideAndDontSave);
-        m_ScaledMesh = new ScaledMeshRecord{scale, copy};
+        m_ScaledMesh = new ScaledMeshRecord{scale, copy, copy->GetInstanceID()};
     }
     m_MeshChanged = false;
     m_ScaledMesh->scale = scale;

@@ -60,6 +60,8 @@ private:
     struct ScaledMeshRecord {
         Matrix4x4f scale;
         Mesh* mesh;
+        // A sweep over every object (the player's shutdown) may destroy the copy first.
+        int meshID;
     };
 
     UserListNode m_MeshNode;

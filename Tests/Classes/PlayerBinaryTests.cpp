@@ -76,9 +76,9 @@ PlayerRun RunPlayer(const OrvexTest::TemporaryFolder& folder, const std::vector<
 class PlayerBinaryTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!IsDirectoryCreated(ORVEX_SAMPLE_DATA_DIR)) GTEST_SKIP() << "the sample data folder is not built";
+        if (!IsDirectoryCreated(ORVEX_ENGINE_SAMPLE_DATA_DIR)) GTEST_SKIP() << "the engine's sample data folder is not built";
     }
-    std::vector<std::string> Base() const { return {"--data", ORVEX_SAMPLE_DATA_DIR, "--home", m_Folder.Join("Home")}; }
+    std::vector<std::string> Base() const { return {"--data", ORVEX_ENGINE_SAMPLE_DATA_DIR, "--home", m_Folder.Join("Home")}; }
     OrvexTest::TemporaryFolder m_Folder;
 };
 
@@ -163,7 +163,7 @@ TEST_F(PlayerBinaryTest, RefusedStartsExitWithStatusOneAndSayWhy) {
     const Case cases[] = {
         {{"--data", m_Folder.Join("Missing"), "--ticks", "1"}, "does not exist"},
         {{"--bogus", "1"}, "unknown option"},
-        {{"--data", ORVEX_SAMPLE_DATA_DIR, "--device", m_Folder.Join("none.txt")}, "none.txt"},
+        {{"--data", ORVEX_ENGINE_SAMPLE_DATA_DIR, "--device", m_Folder.Join("none.txt")}, "none.txt"},
     };
     for (const Case& c : cases) {
         const PlayerRun run = RunPlayer(m_Folder, c.args);

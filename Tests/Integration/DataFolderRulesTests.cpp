@@ -21,7 +21,7 @@ const char* const kStubs[] = {"Managed/OrvexEngine.dll", "Managed/SampleScripts.
 constexpr uint32_t kObjectAlignment = 16;
 
 bool BuildFolder(const std::string& folder) {
-    const std::string command = std::string("'") + ORVEX_DATABUILDER_PATH + "' --out '" + folder + "' >/dev/null 2>&1";
+    const std::string command = std::string("'") + ORVEX_DATABUILDER_PATH + "' --engine-sample --out '" + folder + "' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 

@@ -23,7 +23,7 @@ using OrvexTest::ExpectInOrder;
 using OrvexTest::PlayerRun;
 
 PlayerRun RunSamplePlayer(const OrvexTest::TemporaryFolder& folder, const std::string& extra,
-                          const std::string& dataFolder = ORVEX_SAMPLE_DATA_DIR, const std::string& launcher = "") {
+                          const std::string& dataFolder = ORVEX_ENGINE_SAMPLE_DATA_DIR, const std::string& launcher = "") {
     return OrvexTest::RunPlayer(folder, extra, dataFolder, launcher);
 }
 
@@ -176,7 +176,7 @@ TEST(SampleDataRun, StartUpFindsTheBuiltinErrorShader) {
     EXPECT_EQ(run.log.find(missing), std::string::npos) << run.log;
     // The same folder without its builtin resources reports the shader missing.
     const std::string copy = folder.Join("Data");
-    ASSERT_EQ(std::system(("cp -R '" + std::string(ORVEX_SAMPLE_DATA_DIR) + "' '" + copy + "'").c_str()), 0);
+    ASSERT_EQ(std::system(("cp -R '" + std::string(ORVEX_ENGINE_SAMPLE_DATA_DIR) + "' '" + copy + "'").c_str()), 0);
     ASSERT_TRUE(DeleteFileAtPath(copy + "/orvex default resources"));
     const PlayerRun bare = RunSamplePlayer(folder, "", copy);
     EXPECT_NE(bare.log.find(missing), std::string::npos) << bare.log;

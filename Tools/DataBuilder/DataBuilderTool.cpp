@@ -1,9 +1,11 @@
-// orvex-databuilder --out DIR: writes a player's data folder.
+// orvex-databuilder --out DIR [--engine-sample]: writes the game's data folder, or with
+// --engine-sample the engine's own sample (the lit cube and its scripted objects).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "Managed/ManagedLibrary.h"
+#include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
@@ -12,7 +14,7 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: orvex-databuilder --out DIR\n");
+    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample]\n");
     return kUsageError;
 }
 
@@ -21,15 +23,18 @@ int Usage() {
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder;
+    bool engineSample = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             folder = argv[++i];
+        else if (std::strcmp(argv[i], "--engine-sample") == 0)
+            engineSample = true;
         else
             return Usage();
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    const bool built = RunDataFolderBuild(folder);
+    const bool built = engineSample ? RunDataFolderBuild(folder) : RunBattleDataFolderBuild(folder);
     if (built) std::printf("data folder written to %s\n", folder.c_str());
     return built ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/MessageIdentifier.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -470,6 +471,9 @@ bool RunBuild(const std::string& folder, const std::function<bool(const DataFold
     Object::InitializeAllClasses();
     InitializeMessageIdentifiers();
     Object::CallInitializeClass();
+    // The project's tags and layers are registered by name as the game's content is made.
+    InitializeTagsAndLayers();
+    ResetTagsAndLayers();
     bool built = false;
     {
         BuildObjects objects;
@@ -479,6 +483,7 @@ bool RunBuild(const std::string& folder, const std::function<bool(const DataFold
         built = InitializeMonoFromMain({folder}, folder) && build(placed);
     }
     Object::CleanupAllClasses();
+    CleanupTagsAndLayers();
     CleanupMono();
     Object::StaticDestroy();
     ReleaseMessageIdentifiers();

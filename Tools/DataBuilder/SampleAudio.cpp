@@ -174,6 +174,15 @@ struct SoundToWrite {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+AudioClip* MakeToneClip(BuildObjects& objects, const char* name, float frequency, float seconds) {
+    using namespace ORVEX_FILE_ID;
+    AudioClip* clip = objects.Make<AudioClip>(kClassAudioClip);
+    if (clip == nullptr) return nullptr;
+    clip->SetName(name);
+    clip->SetAudioData(AudioKit::kTypeWave, 0, AudioClip::kDecompressOnLoad, false, Wave16(Tone(frequency, seconds)));
+    return clip;
+}
+
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
                          const std::string& file, int firstPathID, std::vector<Object*>& assets) {
     using namespace ORVEX_FILE_ID;

@@ -13,3 +13,8 @@ class Object;
 // `folder`/`file`.resS; false (logged) on failure.
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,
                          const std::string& file, int firstPathID, std::vector<Object*>& assets);
+
+class AudioClip;
+// A clip of a 16-bit mono WAV tone that fades out over `seconds`, decoded at load; null when it
+// cannot be made.
+AudioClip* MakeToneClip(BuildObjects& objects, const char* name, float frequency, float seconds);

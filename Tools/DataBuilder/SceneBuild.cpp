@@ -1,6 +1,7 @@
 #include "Tools/DataBuilder/SceneBuild.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -18,6 +19,11 @@
 
 SceneBuild::SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, int firstPathID)
     : m_Objects(objects), m_Table(table), m_Scripts(scripts), m_Level(level), m_File(LevelFileName(level)),
+      m_NextPathID(firstPathID) {}
+
+SceneBuild::SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, std::string file,
+                       int firstPathID)
+    : m_Objects(objects), m_Table(table), m_Scripts(scripts), m_Level(level), m_File(std::move(file)),
       m_NextPathID(firstPathID) {}
 
 bool SceneBuild::Place(Object& object) {
@@ -55,6 +61,16 @@ Component* SceneBuild::AddEngineComponent(GameObject& gameObject, int classID) {
     }
     gameObject.AddComponentNoNotify(component);
     return component;
+}
+
+Object* SceneBuild::AddUnattachedObject(int classID) {
+    Object* object = m_Objects.Make<Object>(classID);
+    if (object == nullptr || !Place(*object)) {
+        ErrorString(FormatString("Could not place a '%s' in '%s'", Object::ClassIDToString(classID).c_str(), m_File.c_str()));
+        m_Failed = true;
+        return nullptr;
+    }
+    return object;
 }
 
 ScriptObject* SceneBuild::AddBehaviour(GameObject& gameObject, ScriptClass* klass) {

@@ -23,6 +23,10 @@ class ScriptObject;
 class SceneBuild {
 public:
     SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, int firstPathID);
+    // Prefabs: the objects go to `file` (the level's shared assets), where they load inactive and
+    // are only ever cloned; their scripts join the level's preloaded assets all the same.
+    SceneBuild(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int level, std::string file,
+               int firstPathID);
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
 
@@ -34,6 +38,9 @@ public:
     template <class T> T* AddComponent(GameObject& gameObject, int classID) {
         return static_cast<T*>(AddEngineComponent(gameObject, classID));
     }
+    // An object of the level that belongs to no game object (the render settings); null, logged,
+    // when it cannot be made or placed.
+    template <class T> T* AddLevelObject(int classID) { return static_cast<T*>(AddUnattachedObject(classID)); }
     // A behaviour of the script class T, as its script instance; null, logged, when the class is not
     // loaded in the build or the behaviour cannot be placed.
     template <class T> ScriptRef<T> AddScript(GameObject& gameObject) {
@@ -48,6 +55,7 @@ public:
 
 private:
     Component* AddEngineComponent(GameObject& gameObject, int classID);
+    Object* AddUnattachedObject(int classID);
     ScriptObject* AddBehaviour(GameObject& gameObject, ScriptClass* klass);
     static ScriptObject* ScriptSide(Object& object);
     bool Place(Object& object);

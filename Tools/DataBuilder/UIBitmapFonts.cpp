@@ -21,6 +21,7 @@
 #include "Runtime/Core/Platform/PathUtilities.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Shaders/Material.h"

@@ -8,6 +8,8 @@
 #include "Managed/Game/AchievementManager.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/Catalogue.h"
+#include "Managed/Game/EncounteredEnemyRecord.h"
+#include "Managed/Game/EnemyDetails.h"
 #include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
@@ -28,7 +30,9 @@
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/HeadlessDevice.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/GameWorld.h"
@@ -154,6 +158,24 @@ TEST_F(AppManagerTest, StartingUpHandsTheAchievementsTheirDefinitionsAndSignsThe
     EXPECT_EQ(GameCenterPlatform::s_AuthenticateCallback->get_Target().Object(), achievements.Object());
     GameCenterPlatform::s_AuthenticateCallback = nullptr;
     Game::AchievementManager::instance = nullptr;
+}
+
+TEST_F(AppManagerTest, TheConfigurationsEnemyDetailsAreFiledByKindInTheRecordOfKindsMet) {
+    using Game::EnemyDetails;
+    using Type = Game::EncounteredEnemyRecord::EnemyType;
+    ScriptRef<Game::GameConfig> config = MakeConfig();
+    config->enemies = New<System::List<ScriptRef<EnemyDetails>>>();
+    for (Type type : {Type::Shooter, Type::Drifter}) {
+        ScriptRef<EnemyDetails> details = New<EnemyDetails>();
+        details->type = type;
+        config->enemies->Add(details);
+    }
+    AppManager::Instance();
+    const ScriptRef<Game::EncounteredEnemyRecord> record = Game::EncounteredEnemyRecord::Instance;
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->detailsByType->get_Count(), 2);
+    EXPECT_EQ(record->detailsByType->get_Item(Type::Drifter), config->enemies->get_Item(1));
+    EXPECT_EQ(record->detailsByType->get_Item(Type::Shooter), config->enemies->get_Item(0));
 }
 
 TEST_F(AppManagerTest, AMissingConfigurationIsLoggedAndLeavesTheManagerUninitialised) {

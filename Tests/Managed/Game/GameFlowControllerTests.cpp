@@ -11,6 +11,7 @@
 
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/BattleController.h"
+#include "Managed/Game/BattleStarter.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/CountedGameFlowController.h"
 #include "Managed/Game/GameFlowController.h"
@@ -230,6 +231,31 @@ TEST_F(GameFlowControllerTest, ALevelBeginsFromItsWorldSettingsAndWithoutADirect
     RunFramesOf(3.0f);
     EXPECT_EQ(GameFlowListener::Take(), (Lines{"Relayed", "LevelReady"}));
     OrvexTest::ClearObjectiveManager();
+}
+
+// The battle scene's starter begins the level on its first frame unless the start screen's gate
+// holds it; without a flow it says so.
+TEST_F(GameFlowControllerTest, TheBattleStarterBeginsTheLevelOnceOnItsFirstFrameUnlessTheStartScreenGatesIt) {
+    struct Case { bool gated; bool withFlow; bool begins; };
+    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.gated) + " " + std::to_string(c.withFlow));
+        LevelStartPanel::gated = c.gated;
+        OrvexTest::LogCapture log;
+        ScriptRef<BattleStarter> starter = Add<BattleStarter>("starter");
+        if (c.withFlow) starter->flow = flow;
+        scene.RunFrame();
+        scene.RunFrame();
+        EXPECT_EQ(flow->IsDirectorStarted(), c.begins);
+        const Lines heard = GameFlowListener::Take();
+        EXPECT_EQ(heard.empty() ? "" : heard.front(), c.begins ? "LevelReady" : "");
+        bool complained = false;
+        for (const OrvexTest::LoggedMessage& message : log.Get())
+            complained = complained || message.message.find("no game flow") != std::string::npos;
+        EXPECT_EQ(complained, !c.withFlow);
+        OrvexEngine::Object::DestroyImmediate(starter->get_gameObject());
+        flow->directorStarted = false;
+    }
+    LevelStartPanel::gated = false;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

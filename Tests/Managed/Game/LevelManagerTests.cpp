@@ -9,6 +9,7 @@
 #include "Managed/Game/AddoProjectile.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameDataRegistry.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/IndexCursor.h"
 #include "Managed/Game/LevelManager.h"
@@ -264,7 +265,7 @@ TEST_F(LevelManagerTest, TheSampleResultIsFixedAndTouchesNoRecord) {
 
 TEST_F(LevelManagerTest, SavedScoresOfTheScoredSectorAddUpAndUnreadableOnesCountNothing) {
     ScriptRef<SectorDataVO> sector = New<SectorDataVO>();
-    sector->id = Text("sector1");
+    sector->id = Text(Game::Names::kScoredSector);
     for (const char* id : {"a", "b", "c", "d", "e"}) {
         ScriptRef<PlanetDataVO> planet = New<PlanetDataVO>();
         planet->id = Text(id);
@@ -273,10 +274,11 @@ TEST_F(LevelManagerTest, SavedScoresOfTheScoredSectorAddUpAndUnreadableOnesCount
     PlanetTable::sectors = New<PlanetTable::Sectors>();
     PlanetTable::sectors->set_Item(sector->id, sector);
     EXPECT_EQ(LevelManager::SumSavedScores(), 0);
-    PrefsSetString("levelScore.sector1_a", "120,2");
-    PrefsSetString("levelScore.sector1_b", "");
-    PrefsSetString("levelScore.sector1_c", "many|3");
-    PrefsSetString("levelScore.sector1_d", "35");
+    const std::string key = std::string("levelScore.") + Game::Names::kScoredSector + "_";
+    PrefsSetString(key + "a", "120,2");
+    PrefsSetString(key + "b", "");
+    PrefsSetString(key + "c", "many|3");
+    PrefsSetString(key + "d", "35");
     OrvexTest::LogCapture log;
     EXPECT_EQ(LevelManager::SumSavedScores(), 155);
     EXPECT_EQ(log.Get().size(), 2u);

@@ -448,3 +448,27 @@ TEST_F(Pools, ALegacyEffectNeverDestroysItselfAndIsDespawnedWithoutParticles) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// A pool's prefab pools set on its object are written with it, so a copy of the object, as a loaded
+// scene's, makes them when it wakes.
+TEST_F(Pools, PrefabPoolsSetOnThePoolsObjectAreKeptByACopyOfIt) {
+    ScriptRef<PrefabPool> configured = New<PrefabPool>(prefab);
+    configured->preloadCount = 2;
+    pool->configuredPrefabPools->Add(configured);
+    OrvexTest::LogCapture log;
+    ScriptRef<OrvexEngine::GameObject> copy =
+        as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(ScriptRef<OrvexEngine::Object>(pool->get_gameObject())));
+    ASSERT_TRUE(copy);
+    ScriptRef<SpawnPool> copied = copy->GetComponent<SpawnPool>();
+    ASSERT_TRUE(copied);
+    ASSERT_EQ(copied->configuredPrefabPools->get_Count(), 1);
+    EXPECT_TRUE(copied->configuredPrefabPools->get_Item(0)->prefab == prefab);
+    EXPECT_EQ(copied->configuredPrefabPools->get_Item(0)->preloadCount, 2);
+    ASSERT_EQ(copied->prefabPools->get_Count(), 1);
+    EXPECT_EQ(copied->prefabPools->get_Item(0)->get_TotalCount(), 2);
+    OrvexEngine::Object::DestroyImmediate(ScriptRef<OrvexEngine::Object>(copy));
+}
+
+}}  // namespace ::ORVEX_FILE_ID

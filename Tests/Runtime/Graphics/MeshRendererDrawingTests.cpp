@@ -159,6 +159,18 @@ TEST_F(MeshRendererDrawingTest, ANonUniformScaleDrawsAPrivateCopyUntilTheScaleIs
     EXPECT_FALSE(renderer.HasScaledMesh());
 }
 
+// The player's shutdown destroys every object in turn, the renderer's private copy among them.
+TEST_F(MeshRendererDrawingTest, ARendererWhosePrivateCopyWentFirstLetsGoOfItOnce) {
+    Mesh& mesh = MakeQuadMesh({{0.0f, 0.0f, 0.25f, 0.25f}});
+    MeshRenderer& renderer = MakeRenderer(mesh, Vector3f(0, 0, 0));
+    renderer.GetGameObject().GetTransformPtr()->SetLocalScale(Vector3f(2, 1, 1));
+    Mesh* copy = renderer.GetMeshToDraw();
+    ASSERT_NE(copy, &mesh);
+    Object::DestroySingleObject(copy);
+    renderer.FreeScaledMesh();
+    EXPECT_FALSE(renderer.HasScaledMesh());
+}
+
 TEST(DynamicBatchLimits, SubmeshesTooLargeForTheirPassStayOut) {
     struct Case {
         uint32_t vertices;

@@ -1,0 +1,79 @@
+#include "Managed/Game/BattleLog.h"
+
+#include <string>
+
+#include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/MajorWaveBase.h"
+#include "Managed/Game/WaveDirector.h"
+#include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
+                               Game::BattleLog* self, const char* method) {
+    (on ? add : remove)(BindDelegate<D>(ScriptRef<Game::BattleLog>(self), method));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+namespace Game {
+
+void BattleLog::OnEnable() { Wire(true); }
+void BattleLog::OnDisable() { Wire(false); }
+
+void BattleLog::Wire(bool on) {
+    using ORVEX_FILE_ID::Toggle;
+    Toggle(on, &GameFlowController::add_CountdownTick, &GameFlowController::remove_CountdownTick, this, "OnCountdownTick");
+    Toggle(on, &WaveDirector::add_WaveStarted, &WaveDirector::remove_WaveStarted, this, "OnWaveStarted");
+    Toggle(on, &WaveDirector::add_WaveEnded, &WaveDirector::remove_WaveEnded, this, "OnWaveEnded");
+    Toggle(on, &WeaponBehaviour::add_ChargeUsed, &WeaponBehaviour::remove_ChargeUsed, this, "OnShotFired");
+    Toggle(on, &EnemyBehavior::add_EnemyKilled, &EnemyBehavior::remove_EnemyKilled, this, "OnEnemyKilled");
+    Toggle(on, &CoinPickup::add_CoinPickedUp, &CoinPickup::remove_CoinPickedUp, this, "OnCoinPickedUp");
+    Toggle(on, &GameFlowController::add_OutcomeShown, &GameFlowController::remove_OutcomeShown, this, "OnOutcomeShown");
+    Toggle(on, &GameFlowController::add_LevelFailed, &GameFlowController::remove_LevelFailed, this, "OnLevelFailed");
+}
+
+void BattleLog::OnCountdownTick(int32_t seconds) { LogLine("Battle: countdown " + std::to_string(seconds)); }
+
+void BattleLog::OnWaveStarted(const ScriptRef<MajorWaveBase>& wave) {
+    LogLine("Battle: wave " + std::to_string(wave ? wave->WaveNumber() : 0) + " started");
+}
+
+void BattleLog::OnWaveEnded(bool last) { LogLine(last ? "Battle: the last wave ended" : "Battle: a wave ended"); }
+
+// Every shot of the player's weapons uses one charge.
+void BattleLog::OnShotFired(const ScriptRef<ScriptString>&) { LogLine("Battle: shot " + std::to_string(++shots)); }
+
+void BattleLog::OnEnemyKilled(const ScriptRef<EnemyBehavior>& enemy) {
+    const std::string name = enemy ? ToUtf8(enemy->get_gameObject()->get_name()) : "an enemy";
+    LogLine("Battle: kill " + std::to_string(++kills) + " (" + name + ")");
+}
+
+void BattleLog::OnCoinPickedUp(uint32_t amount, bool, bool) {
+    coins += int32_t(amount);
+    LogLine("Battle: coins " + std::to_string(coins));
+}
+
+// Each wave but the last ends in its results too; only the last one's are the won level's.
+void BattleLog::OnOutcomeShown(bool won) { LogLine(won ? "Battle: won" : "Battle: wave results shown"); }
+
+void BattleLog::OnLevelFailed() { LogLine("Battle: failed, no lives left"); }
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::BattleLog, Game::kGameImage, "", "BattleLog") {
+    c.field(ORVEX_FIELD(Public, shots)).field(ORVEX_FIELD(Public, kills)).field(ORVEX_FIELD(Public, coins))
+     .method(ORVEX_METHOD(Public, OnCountdownTick), {"seconds"}).method(ORVEX_METHOD(Public, OnWaveStarted), {"wave"})
+     .method(ORVEX_METHOD(Public, OnWaveEnded), {"last"}).method(ORVEX_METHOD(Public, OnShotFired), {"weapon"})
+     .method(ORVEX_METHOD(Public, OnEnemyKilled), {"enemy"})
+     .method(ORVEX_METHOD(Public, OnCoinPickedUp), {"amount", "counted", "shown"})
+     .method(ORVEX_METHOD(Public, OnOutcomeShown), {"won"}).method(ORVEX_METHOD(Public, OnLevelFailed))
+     .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable));
+}

@@ -1,0 +1,23 @@
+#include "Managed/Game/BattleStarter.h"
+
+#include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
+#include "Platform/ScriptRuntime/Metadata/Registration.h"
+
+namespace Game {
+
+void BattleStarter::Start() {
+    if (!IsLive(flow)) {
+        LogErrorLine("BattleStarter: no game flow to begin the level with");
+        return;
+    }
+    GameFlowController::BeginUnlessGated(flow);
+}
+
+}  // namespace Game
+
+ORVEX_REGISTER(Game::BattleStarter, Game::kGameImage, "", "BattleStarter") {
+    c.field(ORVEX_FIELD(Public, flow)).method(ORVEX_METHOD(Private, Start));
+}

@@ -1,0 +1,145 @@
+#include "Tools/DataBuilder/BattleAssets.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Math/MathConstants.h"
+#include "Runtime/Core/Math/Vector2.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/MeshFilter.h"
+#include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/SampleAudio.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr int kSphereRings = 12;
+constexpr int kSphereSegments = 16;
+
+// A unit-radius sphere of latitude rings; the collider, not the mesh, gives each object its size.
+Mesh* MakeSphere(BuildObjects& objects) {
+    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+    if (mesh == nullptr) return nullptr;
+    std::vector<Vector3f> positions;
+    std::vector<Vector2f> uvs;
+    std::vector<uint16_t> indices;
+    for (int ring = 0; ring <= kSphereRings; ++ring) {
+        const float polar = kPI * float(ring) / kSphereRings;
+        for (int segment = 0; segment <= kSphereSegments; ++segment) {
+            const float azimuth = 2.0f * kPI * float(segment) / kSphereSegments;
+            positions.emplace_back(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            uvs.emplace_back(float(segment) / kSphereSegments, 1.0f - float(ring) / kSphereRings);
+        }
+    }
+    const int row = kSphereSegments + 1;
+    for (int ring = 0; ring < kSphereRings; ++ring)
+        for (int segment = 0; segment < kSphereSegments; ++segment) {
+            const uint16_t a = uint16_t(ring * row + segment), b = uint16_t(a + row);
+            for (uint16_t corner : {a, uint16_t(a + 1), b, uint16_t(a + 1), uint16_t(b + 1), b}) indices.push_back(corner);
+        }
+    mesh->SetName("Sphere");
+    mesh->SetVertices(positions.data(), positions.size());
+    // A unit sphere's normals are its positions.
+    mesh->SetNormals(positions.data(), positions.size());
+    mesh->SetUv(0, uvs.data(), uvs.size());
+    mesh->SetSubMeshCount(1);
+    mesh->SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    return mesh;
+}
+
+// A cube from -0.5 to 0.5, one normal per face.
+Mesh* MakeCube(BuildObjects& objects) {
+    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
+    if (mesh == nullptr) return nullptr;
+    const Vector3f normals[] = {Vector3f(1, 0, 0),  Vector3f(-1, 0, 0), Vector3f(0, 1, 0),
+                                Vector3f(0, -1, 0), Vector3f(0, 0, 1),  Vector3f(0, 0, -1)};
+    std::vector<Vector3f> positions, faceNormals;
+    std::vector<Vector2f> uvs;
+    std::vector<uint16_t> indices;
+    for (const Vector3f& n : normals) {
+        const Vector3f up = n.y != 0.0f ? Vector3f(0, 0, 1) : Vector3f(0, 1, 0);
+        const Vector3f right = Cross(up, -n);
+        const uint16_t first = uint16_t(positions.size());
+        for (const Vector2f& corner : {Vector2f(-1, -1), Vector2f(-1, 1), Vector2f(1, 1), Vector2f(1, -1)}) {
+            positions.push_back((n + right * corner.x + up * corner.y) * 0.5f);
+            faceNormals.push_back(n);
+            uvs.push_back(Vector2f((corner.x + 1.0f) * 0.5f, (corner.y + 1.0f) * 0.5f));
+        }
+        for (uint16_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(first + corner));
+    }
+    mesh->SetName("Cube");
+    mesh->SetVertices(positions.data(), positions.size());
+    mesh->SetNormals(faceNormals.data(), faceNormals.size());
+    mesh->SetUv(0, uvs.data(), uvs.size());
+    mesh->SetSubMeshCount(1);
+    mesh->SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
+    return mesh;
+}
+
+Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name, const ColorRGBAf& colour) {
+    Material* material = objects.Make<Material>(kClassMaterial);
+    if (material == nullptr) return nullptr;
+    material->SetName(name);
+    material->SetShader(&diffuse);
+    material->GetSavedProperties().m_Colors[Quillet::FastPropertyName("_Color").index] = colour;
+    return material;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+std::vector<Object*> BattleAssets::All() const {
+    const std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building,
+                                      shotTone, hitTone, coinTone, outcomeTone};
+    for (Object* asset : all)
+        if (asset == nullptr) return {};
+    return all;
+}
+
+BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
+    using namespace ORVEX_FILE_ID;
+    BattleAssets assets;
+    assets.sphere = MakeSphere(objects);
+    assets.cube = MakeCube(objects);
+    assets.planet = MakeMaterial(objects, diffuse, "Planet", ColorRGBAf(0.35f, 0.6f, 0.3f, 1.0f));
+    assets.vehicle = MakeMaterial(objects, diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
+    assets.enemy = MakeMaterial(objects, diffuse, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
+    assets.shot = MakeMaterial(objects, diffuse, "Shot", ColorRGBAf(0.3f, 0.8f, 1.0f, 1.0f));
+    assets.coin = MakeMaterial(objects, diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
+    assets.building = MakeMaterial(objects, diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
+    assets.shotTone = MakeToneClip(objects, "ShotTone", 880.0f, 0.08f);
+    assets.hitTone = MakeToneClip(objects, "HitTone", 330.0f, 0.12f);
+    assets.coinTone = MakeToneClip(objects, "CoinTone", 1320.0f, 0.1f);
+    assets.outcomeTone = MakeToneClip(objects, "OutcomeTone", 523.0f, 0.4f);
+    return assets;
+}
+
+bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& material) {
+    MeshFilter* filter = scene.AddComponent<MeshFilter>(object, kClassMeshFilter);
+    MeshRenderer* renderer = scene.AddComponent<MeshRenderer>(object, kClassMeshRenderer);
+    if (filter == nullptr || renderer == nullptr) return false;
+    filter->SetSharedMesh(PPtr<Mesh>(&mesh));
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(&material), 0);
+    return true;
+}
+
+bool SetTagByName(GameObject& object, const char* tag) {
+    const int value = StringToTag(tag);
+    if (value < 0) {
+        ErrorString(FormatString("The build has no tag '%s' for '%s'", tag, object.GetName()));
+        return false;
+    }
+    object.SetTag(value);
+    return true;
+}

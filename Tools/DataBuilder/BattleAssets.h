@@ -1,0 +1,40 @@
+// The battle's shared assets, made in code: primitive meshes, flat-coloured materials drawn with
+// "Diffuse", and short WAV tones for the sound manager.
+#pragma once
+#include <vector>
+
+class AudioClip;
+class BuildObjects;
+class Material;
+class Mesh;
+class Object;
+class Shader;
+
+struct BattleAssets {
+    Mesh* sphere = nullptr;
+    Mesh* cube = nullptr;
+    Material* planet = nullptr;
+    Material* vehicle = nullptr;
+    Material* enemy = nullptr;
+    Material* shot = nullptr;
+    Material* coin = nullptr;
+    Material* building = nullptr;
+    AudioClip* shotTone = nullptr;
+    AudioClip* hitTone = nullptr;
+    AudioClip* coinTone = nullptr;
+    AudioClip* outcomeTone = nullptr;
+
+    // Every asset, in a fixed order, for their file and the level's preloaded assets; empty when
+    // one could not be made.
+    std::vector<Object*> All() const;
+};
+
+BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse);
+
+class GameObject;
+class SceneBuild;
+
+// A mesh filter and a renderer of `material` on `object`; false, logged, when they cannot be placed.
+bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& material);
+// The object's tag by its registered name; false, logged naming it, when the build lacks the tag.
+bool SetTagByName(GameObject& object, const char* tag);

@@ -1,0 +1,73 @@
+#include "Tools/DataBuilder/BattleDataFolder.h"
+
+#include <string>
+#include <vector>
+
+#include "Managed/Game/GameNames.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Serialize/PreloadData.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/BattleScene.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/BuildScripts.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameContent.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// In the shared assets, around the game's content: the scripts before the configuration, the
+// meshes, materials and sounds after it, then the prefabs' objects, all before the panels.
+constexpr int kFirstScriptPathID = kExtraAssetPathID;
+constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
+constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
+
+// The build's "Diffuse", which the builder already placed in level 0's shared assets.
+Shader* FindDiffuse(const BuildObjectTable& table) {
+    for (Object* object : table.ObjectsOf(LevelSharedAssetsFileName(0)))
+        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
+    ErrorString("The build has no Diffuse shader for the battle's materials");
+    return nullptr;
+}
+
+bool AddToPreload(const BuildObjectTable& table, const std::vector<Object*>& objects) {
+    const std::vector<Object*> shared = table.ObjectsOf(LevelSharedAssetsFileName(0));
+    if (shared.empty() || shared.front()->GetClassID() != kClassPreloadData) return false;
+    PreloadData& preload = *static_cast<PreloadData*>(shared.front());
+    for (Object* object : objects) preload.m_Assets.push_back(PPtr<Object>(object));
+    return true;
+}
+
+bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
+    const std::string shared = LevelSharedAssetsFileName(0);
+    BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
+    Shader* diffuse = FindDiffuse(table);
+    if (diffuse == nullptr || !AddGameContent(objects, table, scripts)) return false;
+    const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
+    const std::vector<Object*> assetList = assets.All();
+    if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
+        return false;
+    SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
+    BattlePrefabs prefabs;
+    if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
+    std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
+                                  prefabs.block, prefabs.impact, prefabs.soundManager, prefabs.fingerMotion,
+                                  prefabs.fingerDrag, prefabs.fingerTap};
+    roots.insert(roots.end(), std::begin(prefabs.blasterTiers), std::end(prefabs.blasterTiers));
+    if (!AddToPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;
+    for (int tier = 0; tier < 3; ++tier)
+        if (!AddResource(table, Game::Names::kBlasterTierPrefabs[tier], *prefabs.blasterTiers[tier])) return false;
+    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
+    return AddBattleScene(scene, assets, prefabs) && scene.Finish();
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool RunBattleDataFolderBuild(const std::string& folder) {
+    return RunLevelsDataFolderBuild(folder, GameLevelScenes(), ORVEX_FILE_ID::BuildBattle);
+}

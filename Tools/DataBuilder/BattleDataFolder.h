@@ -1,0 +1,7 @@
+// The game's data folder, the one the player boots by default: the battle scene as level 0, its
+// shared assets and prefabs, and the game's configuration among the resources.
+#pragma once
+#include <string>
+
+// A whole builder run (see RunDataFolderBuild); false, logged, when a step fails.
+bool RunBattleDataFolderBuild(const std::string& folder);

@@ -1,0 +1,184 @@
+#include "Tools/DataBuilder/BattlePrefabs.h"
+
+#include "Managed/Game/AttackTrigger.h"
+#include "Managed/Game/BlasterWeapon.h"
+#include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/CoinPickup.h"
+#include "Managed/Game/EnemyBehavior.h"
+#include "Managed/Game/EnemyBehavior_TwinShooter.h"
+#include "Managed/Game/EnemyProjectile.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/ImpactEffect.h"
+#include "Managed/Game/SoundManager.h"
+#include "Managed/Game/StraightProjectile.h"
+#include "Managed/OrvexEngine/AudioClip.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/FingerMotionDetector.h"
+#include "Managed/Plugins/TapGestureRecognizer.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using OrvexEngine::Vector3;
+namespace Names = Game::Names;
+
+// The default weapon never runs dry within a battle.
+constexpr int32_t kBlasterCharges = 100000;
+
+// A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
+// solver pushing them about.
+bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
+    SphereCollider* collider = scene.AddComponent<SphereCollider>(object, kClassSphereCollider);
+    Rigidbody* body = scene.AddComponent<Rigidbody>(object, kClassRigidbody);
+    if (collider == nullptr || body == nullptr) return false;
+    collider->SetRadius(radius);
+    collider->SetIsTrigger(true);
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    return true;
+}
+
+// The root the spawner places on the planet, a trigger body, and the visible model child the
+// enemy's animations play on.
+GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size) {
+    GameObject* root = scene.AddGameObject(name);
+    GameObject* model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
+    if (model == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
+        !AddPrimitive(scene, *model, *assets.sphere, *assets.enemy))
+        return nullptr;
+    model->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
+    return root;
+}
+
+bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.walker = AddEnemyRoot(scene, assets, "Walker", 1.5f);
+    ScriptRef<Game::EnemyBehavior> walker = made.walker != nullptr ? scene.AddScript<Game::EnemyBehavior>(*made.walker) : nullptr;
+    if (!walker) return false;
+    walker->enemyType = Game::EnemyBehavior::EnemyType::Drifter;
+    walker->maxHealth = 2.0f;
+    walker->baseReward = 100;
+    walker->coinDrops = 2;
+    return true;
+}
+
+bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.twinShooter = AddEnemyRoot(scene, assets, "TwinShooter", 2.0f);
+    if (made.twinShooter == nullptr) return false;
+    GameObject* left = scene.AddGameObject("LeftMuzzle", Vector3f(-1.0f, 1.0f, 1.5f), 0, made.twinShooter);
+    GameObject* right = scene.AddGameObject("RightMuzzle", Vector3f(1.0f, 1.0f, 1.5f), 0, made.twinShooter);
+    ScriptRef<Game::EnemyBehavior_TwinShooter> shooter = scene.AddScript<Game::EnemyBehavior_TwinShooter>(*made.twinShooter);
+    ScriptRef<Game::AttackTrigger> trigger = shooter ? scene.AddScript<Game::AttackTrigger>(*made.twinShooter) : nullptr;
+    if (left == nullptr || right == nullptr || !trigger) return false;
+    shooter->enemyType = Game::EnemyBehavior::EnemyType::Shooter;
+    shooter->maxHealth = 3.0f;
+    shooter->baseReward = 200;
+    shooter->coinDrops = 3;
+    shooter->leftMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*left->GetTransformPtr());
+    shooter->rightMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*right->GetTransformPtr());
+    trigger->shooter = shooter;
+    return true;
+}
+
+GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name) {
+    GameObject* shot = scene.AddGameObject(name);
+    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, *assets.shot))
+        return nullptr;
+    shot->GetTransformPtr()->SetLocalScale(Vector3f(0.5f, 0.5f, 0.5f));
+    return shot;
+}
+
+bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.enemyShot = AddShot(scene, assets, "EnemyShot");
+    made.blasterShot = AddShot(scene, assets, "BlasterShot");
+    if (made.enemyShot == nullptr || made.blasterShot == nullptr) return false;
+    ScriptRef<Game::EnemyProjectile> enemyShot = scene.AddScript<Game::EnemyProjectile>(*made.enemyShot);
+    ScriptRef<Game::StraightProjectile> blasterShot = scene.AddScript<Game::StraightProjectile>(*made.blasterShot);
+    if (!enemyShot || !blasterShot) return false;
+    blasterShot->Damage = 1.0f;
+    blasterShot->Speed = 40.0f;
+    blasterShot->Lifetime = 1.5f;
+    return true;
+}
+
+// Each tier is the blaster's weapon object, its muzzle ahead of the vehicle's turret.
+bool AddBlasterTiers(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    const char* const names[] = {"Blaster1", "Blaster2", "Blaster3"};
+    for (int tier = 0; tier < 3; ++tier) {
+        GameObject* weapon = scene.AddGameObject(names[tier]);
+        GameObject* muzzle = weapon != nullptr ? scene.AddGameObject("Muzzle", Vector3f(0, 0.5f, 1.0f), 0, weapon) : nullptr;
+        ScriptRef<Game::BlasterWeapon> blaster = muzzle != nullptr ? scene.AddScript<Game::BlasterWeapon>(*weapon) : nullptr;
+        if (!blaster || !AddPrimitive(scene, *weapon, *assets.cube, *assets.vehicle)) return false;
+        blaster->Muzzle = SceneBuild::Handle<OrvexEngine::Transform>(*muzzle->GetTransformPtr());
+        blaster->ProjectilePrefab = SceneBuild::Handle<OrvexEngine::Component>(*made.blasterShot->GetTransformPtr());
+        // A tap fires once; a finger held on the fire area fires at the interval.
+        blaster->TapFire = true;
+        blaster->HoldFire = true;
+        blaster->MaxCharges = kBlasterCharges;
+        blaster->Level = tier + 1;
+        blaster->FireInterval = 0.3f - 0.05f * float(tier);
+        made.blasterTiers[tier] = weapon;
+    }
+    return true;
+}
+
+bool AddCoinAndBlock(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.coin = scene.AddGameObject(Names::kCoinPrefab);
+    made.block = scene.AddGameObject("Block");
+    if (made.coin == nullptr || made.block == nullptr ||
+        !AddTriggerBody(scene, *made.coin, 0.6f) || !AddPrimitive(scene, *made.coin, *assets.sphere, *assets.coin) ||
+        !AddPrimitive(scene, *made.block, *assets.cube, *assets.building))
+        return false;
+    ScriptRef<Game::CoinPickup> coin = scene.AddScript<Game::CoinPickup>(*made.coin);
+    ScriptRef<Game::BuildingBlock> block = coin ? scene.AddScript<Game::BuildingBlock>(*made.block) : nullptr;
+    if (!block) return false;
+    coin->Amount = 1;
+    return true;
+}
+
+bool AddImpact(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.impact = scene.AddGameObject("Impact");
+    return made.impact != nullptr && AddPrimitive(scene, *made.impact, *assets.sphere, *assets.shot) &&
+           scene.AddScript<Game::ImpactEffect>(*made.impact);
+}
+
+// The sound manager's tones: a shot, a hit, a coin and the outcome.
+bool AddSoundManager(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.soundManager = scene.AddGameObject(Names::kSoundManagerObject);
+    ScriptRef<Game::SoundManager> sounds = made.soundManager != nullptr ? scene.AddScript<Game::SoundManager>(*made.soundManager) : nullptr;
+    if (!sounds) return false;
+    using Clip = ScriptRef<OrvexEngine::AudioClip>;
+    sounds->kind0Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.shotTone);
+    sounds->kind1Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.hitTone);
+    sounds->kind2Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.coinTone);
+    sounds->kind3Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.outcomeTone);
+    return Clip(sounds->kind0Clip) && sounds->kind3Clip;
+}
+
+template <class T> GameObject* AddRecognizer(SceneBuild& scene, const char* name) {
+    GameObject* object = scene.AddGameObject(name);
+    return object != nullptr && scene.AddScript<T>(*object) ? object : nullptr;
+}
+
+bool AddRecognizers(SceneBuild& scene, BattlePrefabs& made) {
+    made.fingerMotion = AddRecognizer<Plugins::FingerMotionDetector>(scene, "FingerMotion");
+    made.fingerDrag = AddRecognizer<Plugins::DragGestureRecognizer>(scene, "FingerDrag");
+    made.fingerTap = AddRecognizer<Plugins::TapGestureRecognizer>(scene, "FingerTap");
+    return made.fingerMotion != nullptr && made.fingerDrag != nullptr && made.fingerTap != nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePrefabs& made) {
+    using namespace ORVEX_FILE_ID;
+    return AddWalker(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) && AddShots(prefabs, assets, made) &&
+           AddBlasterTiers(prefabs, assets, made) && AddCoinAndBlock(prefabs, assets, made) && AddImpact(prefabs, assets, made) &&
+           AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
+}

@@ -1,0 +1,28 @@
+// The battle's prefabs, game objects of the level's shared assets that the scene's pools, spawners
+// and weapons clone: the walker and the twin shooter with their shots, the blaster's three tiers
+// and its shot, the coin, the building block, the sound manager and the finger gestures'
+// recognizers.
+#pragma once
+
+class GameObject;
+class SceneBuild;
+struct BattleAssets;
+
+struct BattlePrefabs {
+    GameObject* walker = nullptr;
+    GameObject* twinShooter = nullptr;
+    GameObject* enemyShot = nullptr;
+    GameObject* blasterShot = nullptr;
+    GameObject* blasterTiers[3] = {};
+    GameObject* coin = nullptr;
+    GameObject* block = nullptr;
+    GameObject* impact = nullptr;
+    GameObject* soundManager = nullptr;
+    // The per-finger recognizers the HUD hears: motion (down, up, stationary), drag and tap.
+    GameObject* fingerMotion = nullptr;
+    GameObject* fingerDrag = nullptr;
+    GameObject* fingerTap = nullptr;
+};
+
+// `prefabs` places its objects in the shared assets; false, logged, when one cannot be made.
+bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePrefabs& made);

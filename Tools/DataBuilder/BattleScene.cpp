@@ -1,0 +1,321 @@
+#include "Tools/DataBuilder/BattleScene.h"
+
+#include <string>
+
+#include "Managed/Game/AnimationClipCache.h"
+#include "Managed/Game/BattleController.h"
+#include "Managed/Game/BattleLog.h"
+#include "Managed/Game/BattleStarter.h"
+#include "Managed/Game/Building.h"
+#include "Managed/Game/BuildingManager.h"
+#include "Managed/Game/EnemySpawner_Plain.h"
+#include "Managed/Game/FauxGravityAttractor.h"
+#include "Managed/Game/GameFlowController.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/MajorWave_Lists.h"
+#include "Managed/Game/MinorWaveList.h"
+#include "Managed/Game/PlanetCameraRig.h"
+#include "Managed/Game/PlayerVehicle.h"
+#include "Managed/Game/SurfaceBody.h"
+#include "Managed/Game/WaveDirector.h"
+#include "Managed/Game/WorldSettings.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/DragGestureRecognizer.h"
+#include "Managed/Plugins/FingerMotionDetector.h"
+#include "Managed/Plugins/GestureFlags.h"
+#include "Managed/Plugins/GlobalGestureFlags.h"
+#include "Managed/Plugins/PerFingerGestureFlags.h"
+#include "Managed/Plugins/PrefabPool.h"
+#include "Managed/Plugins/RecognizerPrefabs.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Managed/Plugins/TapGestureRecognizer.h"
+#include "Managed/Plugins/TouchInputBackend.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Lighting/Light.h"
+#include "Runtime/Camera/Lighting/RenderSettings.h"
+#include "Runtime/Core/Math/MathConstants.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+
+constexpr float kPlanetRadius = 30.0f;
+constexpr float kGravity = -10.0f;
+constexpr float kSpawnRadius = 60.0f;
+constexpr float kCameraDistance = 70.0f;
+const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
+const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
+const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
+
+Transform& TransformOf(GameObject& object) { return *object.GetTransformPtr(); }
+ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
+    return SceneBuild::Handle<OrvexEngine::Transform>(TransformOf(object));
+}
+ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
+// The script instance of a prefab's one behaviour.
+ScriptObject* ScriptOf(GameObject& prefab) {
+    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(prefab.QueryComponentExactClassID(kClassMonoBehaviour));
+    return behaviour != nullptr ? behaviour->GetInstance() : nullptr;
+}
+
+Quaternionf LookAlong(const Vector3f& direction, const Vector3f& up) {
+    Quaternionf rotation;
+    LookRotation(direction, up, rotation);
+    return rotation;
+}
+
+bool AddLighting(SceneBuild& scene) {
+    RenderSettings* settings = scene.AddLevelObject<RenderSettings>(kClassRenderSettings);
+    GameObject* sunObject = scene.AddGameObject("Sun");
+    Light* sun = sunObject != nullptr ? scene.AddComponent<Light>(*sunObject, kClassLight) : nullptr;
+    if (settings == nullptr || sun == nullptr) return false;
+    settings->SetAmbientLight(kAmbientColour);
+    sun->SetType(kLightDirectional);
+    TransformOf(*sunObject).SetLocalRotation(LookAlong(Vector3f(0.3f, -1.0f, 0.6f), Vector3f(0, 0, 1)));
+    return true;
+}
+
+// The ground every body falls towards: a sphere collider on the ground layer, its visible surface
+// a child so that the collider keeps the planet's true radius.
+bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
+    GameObject* planet = scene.AddGameObject("Planet", Vector3f(0, 0, 0), Names::kGroundLayer);
+    GameObject* surface = planet != nullptr ? scene.AddGameObject("Surface", Vector3f(0, 0, 0), Names::kGroundLayer, planet) : nullptr;
+    SphereCollider* collider = surface != nullptr ? scene.AddComponent<SphereCollider>(*planet, kClassSphereCollider) : nullptr;
+    ScriptRef<Game::FauxGravityAttractor> attractor = collider != nullptr ? scene.AddScript<Game::FauxGravityAttractor>(*planet) : nullptr;
+    if (!attractor || !SetTagByName(*planet, Names::kGroundTag) || !AddPrimitive(scene, *surface, *assets.sphere, *assets.planet))
+        return false;
+    collider->SetRadius(kPlanetRadius);
+    TransformOf(*surface).SetLocalScale(Vector3f(kPlanetRadius, kPlanetRadius, kPlanetRadius));
+    attractor->gravity = kGravity;
+    GameObject* settingsObject = scene.AddGameObject("WorldSettings");
+    ScriptRef<Game::WorldSettings> settings = settingsObject != nullptr ? scene.AddScript<Game::WorldSettings>(*settingsObject) : nullptr;
+    if (!settings) return false;
+    settings->PlanetRadius = kPlanetRadius;
+    settings->sectorKey = ScriptString::FromUtf8(Names::kScoredSector);
+    settings->planetKey = ScriptString::FromUtf8(Names::kFirstPlanetId);
+    return true;
+}
+
+ScriptRef<Plugins::PrefabPool> PoolOf(GameObject& prefab, int preload) {
+    ScriptRef<Plugins::PrefabPool> pool = New<Plugins::PrefabPool>();
+    pool->prefab = TransformHandle(prefab);
+    pool->preloadCount = preload;
+    return pool;
+}
+
+// A pool under its name with the prefabs it makes up front.
+bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObject*> prefabs, int preload) {
+    GameObject* object = scene.AddGameObject((std::string(name) + "Pool").c_str());
+    ScriptRef<Plugins::SpawnPool> pool = object != nullptr ? scene.AddScript<Plugins::SpawnPool>(*object) : nullptr;
+    if (!pool) return false;
+    pool->poolName = ScriptString::FromUtf8(name);
+    for (GameObject* prefab : prefabs) pool->configuredPrefabPools->Add(PoolOf(*prefab, preload));
+    return true;
+}
+
+bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    // The enemies' shots share the game pool.
+    return AddPool(scene, Names::kGamePool, {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot}, 2) &&
+           AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
+           AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
+           AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
+}
+
+// One spawner of `count` enemies at the spawn radius, in a minor list of its own.
+ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave, const char* name, GameObject& enemy, int count,
+                                             float firstAngle) {
+    GameObject* listObject = scene.AddGameObject(name, Vector3f(0, 0, 0), 0, &wave);
+    GameObject* spawnerObject = listObject != nullptr ? scene.AddGameObject("Spawner", Vector3f(0, 0, 0), 0, listObject) : nullptr;
+    ScriptRef<Game::MinorWaveList> list = spawnerObject != nullptr ? scene.AddScript<Game::MinorWaveList>(*listObject) : nullptr;
+    ScriptRef<Game::EnemySpawner_Plain> spawner = list ? scene.AddScript<Game::EnemySpawner_Plain>(*spawnerObject) : nullptr;
+    if (!spawner) return nullptr;
+    spawner->enemyPrefab = TransformHandle(enemy);
+    spawner->spawnerName = ScriptString::FromUtf8(name);
+    spawner->count = count;
+    spawner->interval = 1.0f;
+    spawner->baseRadius = kSpawnRadius;
+    spawner->baseAngle = firstAngle;
+    spawner->angleStep = 0.0f;
+    list->spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
+    return list;
+}
+
+// Two major waves: walkers first, then the twin shooters.
+bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    GameObject* object = scene.AddGameObject("WaveDirector");
+    ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
+    if (!director) return false;
+    struct WaveContent { const char* name; GameObject* enemy; int count; float angle; };
+    const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, 0.0f}, {"Wave2", prefabs.twinShooter, 2, 0.0f}};
+    for (const WaveContent& content : waves) {
+        GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
+        ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
+        ScriptRef<Game::MinorWaveList> list =
+            wave ? AddMinorList(scene, *waveObject, (std::string(content.name) + "List").c_str(), *content.enemy, content.count, content.angle)
+                 : nullptr;
+        if (!list) return false;
+        wave->minorLists->Add(list);
+        director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
+    }
+    return true;
+}
+
+// The vehicle: its rig on the planet's surface, the feet its ground rays start from, and the model
+// child its clips play on.
+ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets& assets, GameObject*& vehicle) {
+    vehicle = scene.AddGameObject("Vehicle", Vector3f(0, kPlanetRadius + 1.0f, 0));
+    GameObject* model = vehicle != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, vehicle) : nullptr;
+    GameObject* front = model != nullptr ? scene.AddGameObject("FrontFoot", Vector3f(0, 0, 1.0f), 0, vehicle) : nullptr;
+    GameObject* rear = front != nullptr ? scene.AddGameObject("RearFoot", Vector3f(0, 0, -1.0f), 0, vehicle) : nullptr;
+    SphereCollider* collider = rear != nullptr ? scene.AddComponent<SphereCollider>(*vehicle, kClassSphereCollider) : nullptr;
+    Rigidbody* body = collider != nullptr ? scene.AddComponent<Rigidbody>(*vehicle, kClassRigidbody) : nullptr;
+    if (body == nullptr || !SetTagByName(*vehicle, Names::kPlayerTag) || !AddPrimitive(scene, *model, *assets.cube, *assets.vehicle))
+        return nullptr;
+    collider->SetRadius(1.0f);
+    body->SetUseGravity(false);
+    body->SetFreezeRotation(true);
+    TransformOf(*model).SetLocalScale(Vector3f(1.5f, 1.0f, 2.0f));
+    ScriptRef<Game::SurfaceBody> surface = scene.AddScript<Game::SurfaceBody>(*vehicle);
+    ScriptRef<Game::PlayerVehicle> player = surface ? scene.AddScript<Game::PlayerVehicle>(*vehicle) : nullptr;
+    if (!player) return nullptr;
+    player->rig = TransformHandle(*vehicle);
+    player->frontFoot = TransformHandle(*front);
+    player->rearFoot = TransformHandle(*rear);
+    return player;
+}
+
+// The play happens in the plane z = 0 around the planet. The camera, on a pivot at the planet's
+// centre that rolls with the vehicle, looks along +z from just above the vehicle's altitude.
+bool AddCameraRig(SceneBuild& scene, GameObject& vehicle) {
+    GameObject* pivot = scene.AddGameObject("CameraPivot");
+    GameObject* cameraObject =
+        pivot != nullptr ? scene.AddGameObject("Main Camera", Vector3f(0, kPlanetRadius + 5.0f, -kCameraDistance), 0, pivot) : nullptr;
+    Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
+    ScriptRef<Game::PlanetCameraRig> follow = camera != nullptr ? scene.AddScript<Game::PlanetCameraRig>(*cameraObject) : nullptr;
+    if (!follow) return false;
+    cameraObject->SetTag(kMainCameraTag);
+    camera->SetClearFlags(kClearSolidColor);
+    camera->SetBackgroundColor(kSpaceColour);
+    camera->SetFar(500.0f);
+    camera->SetCullingMask(~(1u << Names::kHudLayer));
+    follow->target = TransformHandle(vehicle);
+    return true;
+}
+
+bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs) {
+    GameObject* flowObject = scene.AddGameObject("GameFlow");
+    ScriptRef<Game::GameFlowController> flow = flowObject != nullptr ? scene.AddScript<Game::GameFlowController>(*flowObject) : nullptr;
+    ScriptRef<Game::BattleStarter> starter = flow ? scene.AddScript<Game::BattleStarter>(*flowObject) : nullptr;
+    if (!starter || !scene.AddScript<Game::BattleLog>(*flowObject)) return false;
+    GameObject* battleObject = starter ? scene.AddGameObject("Battle") : nullptr;
+    ScriptRef<Game::BattleController> battle = battleObject != nullptr ? scene.AddScript<Game::BattleController>(*battleObject) : nullptr;
+    GameObject* vehicleObject = nullptr;
+    ScriptRef<Game::PlayerVehicle> vehicle = battle ? AddVehicle(scene, assets, vehicleObject) : nullptr;
+    if (!vehicle) return false;
+    flow->soundManagerPrefab = ObjectHandle(*prefabs.soundManager);
+    battle->vehicle = vehicle;
+    // The camera rolls with the vehicle's rig.
+    battle->context = vehicle->rig;
+    starter->flow = flow;
+    return AddCameraRig(scene, *vehicleObject);
+}
+
+bool AddBuildings(SceneBuild& scene, const BattleAssets& assets) {
+    GameObject* managerObject = scene.AddGameObject("Buildings");
+    ScriptRef<Game::BuildingManager> manager = managerObject != nullptr ? scene.AddScript<Game::BuildingManager>(*managerObject) : nullptr;
+    if (!manager) return false;
+    const float angles[] = {60.0f, 240.0f};
+    for (int i = 0; i < 2; ++i) {
+        const float radians = angles[i] * kPI / 180.0f;
+        const Vector3f up(std::sin(radians), std::cos(radians), 0.0f);
+        GameObject* object = scene.AddGameObject(i == 0 ? "Building1" : "Building2", up * (kPlanetRadius + 1.5f), 0, managerObject);
+        ScriptRef<Game::Building> building = object != nullptr ? scene.AddScript<Game::Building>(*object) : nullptr;
+        if (!building || !AddPrimitive(scene, *object, *assets.cube, *assets.building)) return false;
+        TransformOf(*object).SetLocalRotation(LookAlong(Vector3f(0, 0, 1), up));
+        TransformOf(*object).SetLocalScale(Vector3f(3.0f, 3.0f, 3.0f));
+        building->BuildingId = i + 1;
+        building->Angle = angles[i];
+        manager->Buildings->Add(building);
+    }
+    return true;
+}
+
+// A touch target of the HUD: a box on the HUD's layer that the HUD camera's picks find.
+GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector3f& position, const Vector3f& size) {
+    GameObject* object = scene.AddGameObject(name, position, Names::kHudLayer, &hud);
+    BoxCollider* box = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
+    if (box == nullptr) return nullptr;
+    box->SetSize(size);
+    return object;
+}
+
+bool AddHud(SceneBuild& scene) {
+    // Far from the planet, so that its camera's picks meet nothing of the battle.
+    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
+    GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kHudLayer, hud) : nullptr;
+    Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
+    ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
+    // The screen is 320x480 points: the camera shows 480 units top to bottom, so units are points.
+    GameObject* fire = controller ? AddTouchTarget(scene, *hud, "FireArea", Vector3f(0, 40, 0), Vector3f(320, 400, 1)) : nullptr;
+    GameObject* left = fire != nullptr ? AddTouchTarget(scene, *hud, "TurnLeft", Vector3f(-120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
+    GameObject* right = left != nullptr ? AddTouchTarget(scene, *hud, "TurnRight", Vector3f(120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
+    GameObject* mode = right != nullptr ? AddTouchTarget(scene, *hud, "Mode", Vector3f(0, -200, 0), Vector3f(80, 80, 1)) : nullptr;
+    if (mode == nullptr) return false;
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(240.0f);
+    camera->SetClearFlags(kClearDepthOnly);
+    camera->SetDepth(1.0f);
+    camera->SetCullingMask(1u << Names::kHudLayer);
+    controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
+    controller->hudRoot = ObjectHandle(*hud);
+    controller->fireArea = ObjectHandle(*fire);
+    controller->turnLeftButton = ObjectHandle(*left);
+    controller->turnRightButton = ObjectHandle(*right);
+    controller->modeButton = ObjectHandle(*mode);
+    return true;
+}
+
+// The finger gestures the HUD hears, from the device's touches: each finger's motion, drag and
+// tap; no swipes, long presses or whole-screen gestures.
+bool AddGestures(SceneBuild& scene, const BattlePrefabs& made) {
+    GameObject* object = scene.AddGameObject("Gestures");
+    ScriptRef<Plugins::TouchInputBackend> gestures = object != nullptr ? scene.AddScript<Plugins::TouchInputBackend>(*object) : nullptr;
+    ScriptRef<Plugins::RecognizerPrefabs> prefabs = gestures ? scene.AddScript<Plugins::RecognizerPrefabs>(*object) : nullptr;
+    if (!prefabs) return false;
+    gestures->prefabs = prefabs;
+    prefabs->fingerMotion = ScriptRef<Plugins::FingerMotionDetector>::FromObject(ScriptOf(*made.fingerMotion));
+    prefabs->fingerDrag = ScriptRef<Plugins::DragGestureRecognizer>::FromObject(ScriptOf(*made.fingerDrag));
+    prefabs->fingerTap = ScriptRef<Plugins::TapGestureRecognizer>::FromObject(ScriptOf(*made.fingerTap));
+    Plugins::PerFingerGestureFlags& perFinger = *gestures->flags->perFinger;
+    perFinger.longPress = perFinger.swipe = false;
+    gestures->flags->global->enabled = false;
+    return prefabs->fingerMotion && prefabs->fingerDrag && prefabs->fingerTap;
+}
+
+bool AddClipCache(SceneBuild& scene) {
+    GameObject* object = scene.AddGameObject("ClipCache");
+    return object != nullptr && scene.AddScript<Game::AnimationClipCache>(*object);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs) {
+    using namespace ORVEX_FILE_ID;
+    return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
+           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets) &&
+           AddHud(scene) && AddGestures(scene, prefabs);
+}

@@ -1,0 +1,23 @@
+// The game's project settings: its tags and layer names, the layer collision matrix, the quality
+// levels, the level list of the build, and the check that they hold every tag and layer the
+// scripts look up.
+#pragma once
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+
+class BuildObjectTable;
+
+// The game's levels in build order: the battle scene is level 0.
+LevelScenes GameLevelScenes();
+
+// Registers the game's own tags and layer names in the process's tables, so that the scene objects
+// made afterwards take them and the tag manager writes them; then checks that the tables hold what
+// the scripts look up. False, logged with the name of the first tag or layer missing.
+bool RegisterGameTagsAndLayers();
+
+// The tables hold every tag and layer of the scripts' list; false, logged with the first one they
+// lack.
+bool CheckScriptTagsAndLayers();
+
+// Sets the build's global managers in "mainData" to the game's settings: the collision matrix of
+// the physics manager and the quality levels 0 to 6. False, logged, when a manager is missing.
+bool ApplyGameProjectSettings(const BuildObjectTable& table);
