@@ -13,8 +13,10 @@
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SectorDataVO.h"
 #include "Managed/Game/SectorListVO.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/TouchRevealToggle.h"
 #include "Managed/Game/UIManager.h"
@@ -35,7 +37,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/PhysicsManager.h"
-#include "Tests/Managed/Game/SectorMapStandIns.h"
+#include "Tests/Managed/Game/SectorMapEventRecorder.h"
 
 namespace OrvexTest {
 
@@ -69,26 +71,19 @@ using Game::SceneChanger;
 using Game::SceneLoadCarrier;
 using Game::SectorDataVO;
 using Game::SectorListVO;
+using Game::SectorMap_MenuBar;
 using Game::SectorMap_PathBar;
 using Game::SectorMap_Planet;
+using Game::SectorMap_PlanetPanel;
 using Game::StoreMenu;
 using Game::TouchRevealToggle;
 using Game::UIManager;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 
-void SectorMapTest::SetUpTestSuite() {
-    InitializePhysics();
-    // The prefabs' stand-ins, whose scripts the behaviour environment does not make.
-    for (ScriptClass* klass : {SectorMap_PlanetPanel::StaticClass(), SectorMap_MenuBar::StaticClass()})
-        scripts.push_back(CreateMonoScriptForClass(klass));
-}
+void SectorMapTest::SetUpTestSuite() { InitializePhysics(); }
 
-void SectorMapTest::TearDownTestSuite() {
-    for (MonoScript* script : scripts) Object::DestroySingleObject(script);
-    scripts.clear();
-    CleanupPhysics();
-}
+void SectorMapTest::TearDownTestSuite() { CleanupPhysics(); }
 
 void SectorMapTest::SetUp() {
     GameWorldTest::SetUp();
@@ -143,10 +138,11 @@ GameObject& SectorMapTest::MakePlanet(const char* key, float x, GameObject& root
 
 void SectorMapTest::BuildScene(const std::vector<std::string>& left) {
     BuildPlanetTable();
-    Prefab(Names::kMapPlanetPanelPrefab, SectorMap_PlanetPanel::StaticClass(), left);
-    Prefab(Names::kMapMenuBarPrefab, SectorMap_MenuBar::StaticClass(), left);
+    GameObject& panel = Prefab(Names::kMapPlanetPanelPrefab, SectorMap_PlanetPanel::StaticClass(), left);
+    GameObject& menu = Prefab(Names::kMapMenuBarPrefab, SectorMap_MenuBar::StaticClass(), left);
     Prefab(Names::kMapAwardBannerPrefab, UIToolkit::UILabel::StaticClass(), left);
-    Prefab(Names::kMapStorePrefab, StoreMenu::StaticClass(), left);
+    GameObject& store = Prefab(Names::kMapStorePrefab, StoreMenu::StaticClass(), left);
+    FitScreens(panel, menu, store);
     Handle(Prefab(Names::kMapStoreBackdropPrefab, nullptr, left))->set_layer(kInterfaceLayer);
     StoreResources();
 
@@ -236,8 +232,25 @@ ScriptRef<UIToolkit::UILabel> SectorMapTest::Label(const char* name) {
     return Script<UIToolkit::UILabel>(scene.Add(scene.Make(name), UIToolkit::UILabel::StaticClass()));
 }
 
-ScriptRef<SectorMap_PlanetPanel> SectorMapTest::Panel() { return as_cast<SectorMap_PlanetPanel>(map->planetPanel); }
-ScriptRef<SectorMap_MenuBar> SectorMapTest::Menu() { return as_cast<SectorMap_MenuBar>(map->menuBar); }
+void SectorMapTest::FitScreens(GameObject& panel, GameObject& menu, GameObject& store) {
+    const ScriptRef<SectorMap_PlanetPanel> panelScreen = Handle(panel)->GetComponent<SectorMap_PlanetPanel>();
+    panelScreen->nameLabel = Script<UIToolkit::UILabel>(scene.Add(scene.MakeChild("name", panel), UIToolkit::UILabel::StaticClass()));
+    panelScreen->loadoutAnimator = Handle(scene.MakeChild("loadout", panel));
+    const ScriptRef<SectorMap_MenuBar> menuScreen = Handle(menu)->GetComponent<SectorMap_MenuBar>();
+    menuScreen->hint = Handle(scene.MakeChild("hint", menu));
+    menuScreen->settingsPanel = Handle(scene.MakeChild("settings", menu));
+    Handle(store)->GetComponent<StoreMenu>()->root = Handle(scene.MakeChild("storeRoot", store));
+}
+
+ScriptRef<SectorMap_PlanetPanel> SectorMapTest::Panel() { return map->planetPanel; }
+ScriptRef<SectorMap_MenuBar> SectorMapTest::Menu() { return map->menuBar; }
+
+bool SectorMapTest::PanelOpened() {
+    return Panel()->get_gameObject()->get_activeSelf() && !Panel()->loadoutAnimator->get_activeSelf();
+}
+bool SectorMapTest::MenuHintShown() { return Menu()->hint->get_activeSelf(); }
+bool SectorMapTest::MenuShownAgain() { return !Menu()->settingsOpen && !Menu()->settingsPanel->get_activeSelf(); }
+bool SectorMapTest::StoreRootShown() { return map->storeMenu->root->get_activeSelf(); }
 
 ScriptRef<SceneLoadCarrier> SectorMapTest::Carrier() {
     const ScriptRef<OrvexEngine::GameObject> object = OrvexEngine::GameObject::Find(ORVEX_FILE_ID::Text(Names::kSceneCarrierObject));
