@@ -121,10 +121,12 @@ void SectorMapTest::BuildPlanetTable() {
     PlanetTable::UnlockNeighbours(ORVEX_FILE_ID::Text("inner"), ORVEX_FILE_ID::Text("alpha"));
 }
 
-GameObject& SectorMapTest::Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left) {
+GameObject& SectorMapTest::Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left,
+                                  const std::vector<std::string>& bare) {
+    const auto listed = [name](const std::vector<std::string>& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
     GameObject& prefab = scene.Make(name, false);
-    if (klass != nullptr) scene.Add(prefab, klass);
-    if (std::find(left.begin(), left.end(), name) == left.end())
+    if (klass != nullptr && !listed(bare)) scene.Add(prefab, klass);
+    if (!listed(left))
         resourceEntries.emplace_back(ToUtf8(DeviceProfile::ResourceSuffix()) + Names::kLayoutPathSeparator + name, PPtr<Object>(&prefab));
     return prefab;
 }
@@ -136,14 +138,14 @@ GameObject& SectorMapTest::MakePlanet(const char* key, float x, GameObject& root
     return planet;
 }
 
-void SectorMapTest::BuildScene(const std::vector<std::string>& left) {
+void SectorMapTest::BuildScene(const std::vector<std::string>& left, const std::vector<std::string>& bare) {
     BuildPlanetTable();
-    GameObject& panel = Prefab(Names::kMapPlanetPanelPrefab, SectorMap_PlanetPanel::StaticClass(), left);
-    GameObject& menu = Prefab(Names::kMapMenuBarPrefab, SectorMap_MenuBar::StaticClass(), left);
-    Prefab(Names::kMapAwardBannerPrefab, UIToolkit::UILabel::StaticClass(), left);
-    GameObject& store = Prefab(Names::kMapStorePrefab, StoreMenu::StaticClass(), left);
+    GameObject& panel = Prefab(Names::kMapPlanetPanelPrefab, SectorMap_PlanetPanel::StaticClass(), left, bare);
+    GameObject& menu = Prefab(Names::kMapMenuBarPrefab, SectorMap_MenuBar::StaticClass(), left, bare);
+    Prefab(Names::kMapAwardBannerPrefab, UIToolkit::UILabel::StaticClass(), left, bare);
+    GameObject& store = Prefab(Names::kMapStorePrefab, StoreMenu::StaticClass(), left, bare);
     FitScreens(panel, menu, store);
-    Handle(Prefab(Names::kMapStoreBackdropPrefab, nullptr, left))->set_layer(kInterfaceLayer);
+    Handle(Prefab(Names::kMapStoreBackdropPrefab, nullptr, left, bare))->set_layer(kInterfaceLayer);
     StoreResources();
 
     mapCameraObject = &scene.Make("mapCamera");
@@ -233,13 +235,16 @@ ScriptRef<UIToolkit::UILabel> SectorMapTest::Label(const char* name) {
 }
 
 void SectorMapTest::FitScreens(GameObject& panel, GameObject& menu, GameObject& store) {
-    const ScriptRef<SectorMap_PlanetPanel> panelScreen = Handle(panel)->GetComponent<SectorMap_PlanetPanel>();
-    panelScreen->nameLabel = Script<UIToolkit::UILabel>(scene.Add(scene.MakeChild("name", panel), UIToolkit::UILabel::StaticClass()));
-    panelScreen->loadoutAnimator = Handle(scene.MakeChild("loadout", panel));
-    const ScriptRef<SectorMap_MenuBar> menuScreen = Handle(menu)->GetComponent<SectorMap_MenuBar>();
-    menuScreen->hint = Handle(scene.MakeChild("hint", menu));
-    menuScreen->settingsPanel = Handle(scene.MakeChild("settings", menu));
-    Handle(store)->GetComponent<StoreMenu>()->root = Handle(scene.MakeChild("storeRoot", store));
+    if (const ScriptRef<SectorMap_PlanetPanel> screen = Handle(panel)->GetComponent<SectorMap_PlanetPanel>(); IsLive(screen)) {
+        screen->nameLabel = Script<UIToolkit::UILabel>(scene.Add(scene.MakeChild("name", panel), UIToolkit::UILabel::StaticClass()));
+        screen->loadoutAnimator = Handle(scene.MakeChild("loadout", panel));
+    }
+    if (const ScriptRef<SectorMap_MenuBar> screen = Handle(menu)->GetComponent<SectorMap_MenuBar>(); IsLive(screen)) {
+        screen->hint = Handle(scene.MakeChild("hint", menu));
+        screen->settingsPanel = Handle(scene.MakeChild("settings", menu));
+    }
+    if (const ScriptRef<StoreMenu> screen = Handle(store)->GetComponent<StoreMenu>(); IsLive(screen))
+        screen->root = Handle(scene.MakeChild("storeRoot", store));
 }
 
 ScriptRef<SectorMap_PlanetPanel> SectorMapTest::Panel() { return map->planetPanel; }

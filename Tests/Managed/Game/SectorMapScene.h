@@ -34,8 +34,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds and starts the scene; a resource named in `left` is not filed.
-    void BuildScene(const std::vector<std::string>& left = {});
+    // Builds and starts the scene; a resource named in `left` is not filed, one named in `bare` is
+    // filed without its screen.
+    void BuildScene(const std::vector<std::string>& left = {}, const std::vector<std::string>& bare = {});
     // The loading scene reports that it is ready.
     static void ReportLoaded();
     // Frames of 1/30 s until the camera follow has arrived.
@@ -79,7 +80,8 @@ protected:
     ScriptRef<UIToolkit::UILabel> currencyBackground;
 
 private:
-    GameObject& Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left);
+    GameObject& Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left,
+                       const std::vector<std::string>& bare);
     GameObject& MakePlanet(const char* key, float x, GameObject& root);
     static void BuildPlanetTable();
     void FitScreens(GameObject& panel, GameObject& menu, GameObject& store);

@@ -146,6 +146,29 @@ TEST_F(SectorMapTest, AMissingPanelResourceIsLoggedAndTheMapWorksWithoutIt) {
     EXPECT_TRUE(PanelOpened());
 }
 
+TEST_F(SectorMapTest, APanelPrefabWithoutItsScreenIsLoggedAndTheMapWorksWithoutIt) {
+    OrvexTest::LogCapture log;
+    BuildScene({}, {Names::kMapPlanetPanelPrefab, Names::kMapStorePrefab});
+    EXPECT_TRUE(Logged(log, "carries no planet panel"));
+    EXPECT_TRUE(Logged(log, "carries no store"));
+    EXPECT_FALSE(map->planetPanel);
+    EXPECT_FALSE(map->storeMenu);
+    ASSERT_TRUE(map->menuBar);
+    ReportLoaded();
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    EXPECT_FALSE(MenuHintShown());
+    RunSeconds(0.6f);
+    map->OnPlanetPanelClosed();
+    EXPECT_EQ(map->state, State::Map);
+    RunSeconds(1.1f);
+    Menu()->OpenStore();
+    EXPECT_EQ(map->state, State::Store);
+    RunSeconds(0.8f);
+    map->OnStoreClosed();
+    EXPECT_EQ(map->state, State::Map);
+}
+
 // ---- camera and fingers --------------------------------------------------------------------------
 
 TEST_F(SectorMapTest, ADragMovesTheMapCameraAndThePlanetsOnTheScreen) {
