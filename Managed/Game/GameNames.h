@@ -250,47 +250,29 @@ inline constexpr char kHudShowHintMethod[] = "ShowPendingHint";
 inline constexpr char kUiRequestPressMethod[] = "RequestMenu";
 // The sector map: its panels' prefabs after the layout suffix, the layer its interface camera picks
 // on, the object a tap passes through, the texts before a best score and a one-digit star count,
-// the maker notice's preference keys, the award's analytics texts, the members of the map, the
-// planets, path bars and the other screens' classes it reaches by name, and the calls and
-// coroutines started by name.
+// the maker notice's preference keys, the award's analytics texts, and the calls and coroutines
+// of the map, its planets, path bars and menu bar started by name.
 inline constexpr char kMapAwardBannerPrefab[] = "Map_AwardBanner";
 inline constexpr char kMapAwardEventDetail[] = "granted";
 inline constexpr char kMapAwardEventName[] = "Award";
 inline constexpr char kMapCurrencyFadeMethod[] = "FadeCurrencyLabel";
-inline constexpr char kMapEarnedStarsField[] = "earnedStarsLabel";
 inline constexpr char kMapInterfaceLayer[] = "Interface";
-inline constexpr char kMapMakerPageMethod[] = "OpenMakerPageLogged";
-inline constexpr char kMapMenuBarClass[] = "SectorMap_MenuBar";
 inline constexpr char kMapMenuBarPrefab[] = "Map_MenuBar";
-inline constexpr char kMapMenuHideMethod[] = "HideMenu";
 inline constexpr char kMapMenuShowMethod[] = "ShowMenu";
 inline constexpr char kMapNoticeDoneKey[] = "makerNoticeDone";
 inline constexpr char kMapNoticeShownKey[] = "makerNoticeShown";
-inline constexpr char kMapPanelCloseEvent[] = "Closed";
-inline constexpr char kMapPanelOpenMethod[] = "Open";
-inline constexpr char kMapPanelPlayEvent[] = "PlayRequested";
-inline constexpr char kMapPanelScoreLabelField[] = "scoreLabel";
-inline constexpr char kMapPanelSetPlanetMethod[] = "SetPlanet";
 inline constexpr char kMapPathBarFillCoroutine[] = "FillOver";
-inline constexpr char kMapPauseRequestEvent[] = "PauseRequested";
 inline constexpr char kMapPickIgnoreName[] = "TapThrough";
 inline constexpr char kMapPlanetIdleCoroutine[] = "LightPips";
-inline constexpr char kMapPlanetPanelClass[] = "SectorMap_PlanetPanel";
 inline constexpr char kMapPlanetPanelPrefab[] = "Map_PlanetPanel";
 inline constexpr char kMapPlanetPanelShowMethod[] = "ShowPlanetPanel";
-inline constexpr char kMapPossibleStarsField[] = "possibleStarsLabel";
 inline constexpr char kMapScorePrefix[] = "BEST ";
 inline constexpr char kMapStarPadPrefix[] = "0";
 inline constexpr char kMapStartPlanetKey[] = "alpha";
-inline constexpr char kMapStoreAttachMethod[] = "Attach";
 inline constexpr char kMapStoreBackdropPrefab[] = "Map_StoreBackdrop";
-inline constexpr char kMapStoreCloseEvent[] = "Closed";
-inline constexpr char kMapStoreHideMethod[] = "Hide";
 inline constexpr char kMapStorePrefab[] = "Map_Store";
-inline constexpr char kMapStoreRequestEvent[] = "StoreRequested";
 inline constexpr char kMapStoreReturnMethod[] = "ReturnFromStore";
 inline constexpr char kMapStoreReturnedMethod[] = "EnableMapInput";
-inline constexpr char kMapStoreShowMethod[] = "Show";
 inline constexpr char kMapStoreShownMethod[] = "ShowStore";
 inline constexpr char kMapUnlockMethod[] = "UnlockMap";
 // The level test starter: the display's object it looks for, the level it selects and its test

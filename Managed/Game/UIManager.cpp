@@ -10,7 +10,6 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/LoadingScreen.h"
-#include "Managed/Game/NamedMembers.h"
 #include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
@@ -18,7 +17,9 @@
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SectorMap_PathBar.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/TouchRevealToggle.h"
@@ -87,21 +88,16 @@ template <class D> void Toggle(bool subscribe, void (*add)(const ScriptRef<D>&),
     (subscribe ? add : remove)(BindDelegate<D>(self, method));
 }
 
-// The behaviour of that class name on the object: the panels' classes are reached by name only.
-ScriptRef<OrvexEngine::MonoBehaviour> BehaviourNamed(const ScriptRef<OrvexEngine::GameObject>& object, const char* className) {
+// The loaded panel's screen; a prefab without it is logged and the map goes on without that screen.
+template <class T> ScriptRef<T> ComponentOf(const ScriptRef<OrvexEngine::GameObject>& object, const char* what) {
     if (!IsLive(object)) return nullptr;
-    const auto behaviours = object->GetComponents<OrvexEngine::MonoBehaviour>();
-    for (int32_t i = 0; i < behaviours->GetLength(); ++i) {
-        const ScriptRef<OrvexEngine::MonoBehaviour> behaviour = behaviours->Get(i);
-        if (IsLive(behaviour) && behaviour->GetClass()->name == className) return behaviour;
-    }
-    LogErrorLine(std::string("Map: no ") + className + " on " + ToUtf8(object->get_name()));
-    return nullptr;
+    const ScriptRef<T> found = object->GetComponent<T>();
+    if (!IsLive(found)) LogErrorLine(std::string("Map: the ") + what + " prefab " + ToUtf8(object->get_name()) + " carries no " + what);
+    return found;
 }
 
-void SetLabel(const ScriptRef<ScriptObject>& label, const std::string& text) {
-    const ScriptRef<UIToolkit::UILabel> widget = as_cast<UIToolkit::UILabel>(label);
-    if (IsLive(widget)) widget->set_text(ScriptString::FromUtf8(text));
+void SetLabel(const ScriptRef<UIToolkit::UILabel>& label, const std::string& text) {
+    if (IsLive(label)) label->set_text(ScriptString::FromUtf8(text));
 }
 
 }  // namespace ORVEX_FILE_ID
@@ -198,8 +194,8 @@ void UIManager::BuildInterface() {
     const ScriptRef<OrvexEngine::GameObject> panelObject = LoadPanel(Names::kMapPlanetPanelPrefab, interfaceRoot);
     const ScriptRef<OrvexEngine::GameObject> menuObject = LoadPanel(Names::kMapMenuBarPrefab, interfaceRoot);
     const ScriptRef<OrvexEngine::GameObject> bannerObject = LoadPanel(Names::kMapAwardBannerPrefab, interfaceRoot);
-    planetPanel = ORVEX_FILE_ID::BehaviourNamed(panelObject, Names::kMapPlanetPanelClass);
-    menuBar = ORVEX_FILE_ID::BehaviourNamed(menuObject, Names::kMapMenuBarClass);
+    planetPanel = ORVEX_FILE_ID::ComponentOf<SectorMap_PlanetPanel>(panelObject, "planet panel");
+    menuBar = ORVEX_FILE_ID::ComponentOf<SectorMap_MenuBar>(menuObject, "menu bar");
     if (IsLive(bannerObject)) {
         awardBanner = bannerObject->GetComponent<OrvexEngine::MonoBehaviour>();
         const ScriptRef<OrvexEngine::Transform> banner = bannerObject->get_transform();
@@ -211,15 +207,15 @@ void UIManager::BuildInterface() {
     if (IsLive(overlay)) UIToolkit::UITools::AddChild(interfaceRoot, overlay);
 
     const ScriptRef<UIManager> self(this);
-    const auto handler = [&self](const char* method) { return ScriptRef<ScriptObject>(BindDelegate<System::Action<>>(self, method)); };
+    const auto handler = [&self](const char* method) { return BindDelegate<System::Action<>>(self, method); };
     if (IsLive(menuBar)) {
-        NamedMembers::AddHandler(menuBar.Object(), Names::kMapStoreRequestEvent, handler("OnStoreRequested"));
-        NamedMembers::AddHandler(menuBar.Object(), Names::kMapPauseRequestEvent, handler("Pause"));
+        menuBar->add_StoreRequested(handler("OnStoreRequested"));
+        menuBar->add_PauseRequested(handler("Pause"));
         menuBar->get_gameObject()->SetActive(false);
     }
     if (IsLive(planetPanel)) {
-        NamedMembers::AddHandler(planetPanel.Object(), Names::kMapPanelCloseEvent, handler("OnPlanetPanelClosed"));
-        NamedMembers::AddHandler(planetPanel.Object(), Names::kMapPanelPlayEvent, handler("OnPlayPressed"));
+        planetPanel->add_Closed(handler("OnPlanetPanelClosed"));
+        planetPanel->add_PlayRequested(handler("OnPlayPressed"));
     }
     BuildStore();
     UpdateStarTotals();
@@ -237,15 +233,10 @@ void UIManager::BuildStore() {
     } else {
         LogErrorLine("Map: no store backdrop prefab at " + ToUtf8(backdropPath));
     }
-    if (!IsLive(storeObject)) return;
-    storeMenu = storeObject->GetComponent<StoreMenu>();
-    if (!IsLive(storeMenu)) {
-        LogErrorLine("Map: the store prefab carries no store");
-        return;
-    }
-    NamedMembers::AddHandler(storeMenu.Object(), Names::kMapStoreCloseEvent,
-                             BindDelegate<System::Action<>>(ScriptRef<UIManager>(this), "OnStoreClosed"));
-    if (IsLive(backdrop)) NamedMembers::Call(storeMenu.Object(), Names::kMapStoreAttachMethod, {backdrop->get_transform()});
+    storeMenu = ORVEX_FILE_ID::ComponentOf<StoreMenu>(storeObject, "store");
+    if (!IsLive(storeMenu)) return;
+    storeMenu->add_Closed(BindDelegate<System::Action<>>(ScriptRef<UIManager>(this), "OnStoreClosed"));
+    if (IsLive(backdrop)) storeMenu->Attach(backdrop->get_transform());
 }
 
 // ---- initialisation and planets ------------------------------------------------------------------
@@ -629,22 +620,21 @@ void UIManager::OpenPlanetPanel(const ScriptRef<SectorMap_Planet>& planet) {
     if (PlanetTable::GetCurrentPlanet() != planet->record) SelectPlanet(planet);
     SetPanelPlanet(planet);
     ZoomToPlanet(planet);
-    if (IsLive(menuBar)) NamedMembers::Call(menuBar.Object(), Names::kMapMenuHideMethod);
+    if (IsLive(menuBar)) menuBar->HideMenu();
     if (IsLive(planetPanel))
-        ORVEX_FILE_ID::SetLabel(NamedMembers::ReferenceField(planetPanel.Object(), Names::kMapPanelScoreLabelField),
-                        std::string(Names::kMapScorePrefix) + std::to_string(planet->bestScore));
+        ORVEX_FILE_ID::SetLabel(planetPanel->scoreLabel, std::string(Names::kMapScorePrefix) + std::to_string(planet->bestScore));
     Invoke(Name<Names::kMapPlanetPanelShowMethod>(), ORVEX_FILE_ID::kPanelShowDelay);
 }
 
 void UIManager::SetPanelPlanet(const ScriptRef<SectorMap_Planet>& planet) {
     selectedPlanetName = planet->sourceScene ? System::String::ToUpper(planet->sourceScene) : ""_s;
-    if (IsLive(planetPanel)) NamedMembers::Call(planetPanel.Object(), Names::kMapPanelSetPlanetMethod, {planet->record});
+    if (IsLive(planetPanel)) planetPanel->SetPlanet(planet->record);
 }
 
 void UIManager::ShowPlanetPanel() {
     if (!IsLive(planetPanel)) return;
     planetPanel->get_gameObject()->SetActive(true);
-    NamedMembers::Call(planetPanel.Object(), Names::kMapPanelOpenMethod);
+    planetPanel->Open();
 }
 
 void UIManager::OnPlanetPanelClosed() {
@@ -704,13 +694,13 @@ void UIManager::ShowStore() {
     SoundManager::PlayMusic(ORVEX_FILE_ID::kStoreTrack, ORVEX_FILE_ID::kMusicStep);
     if (!IsLive(storeMenu)) return;
     storeMenu->get_gameObject()->SetActive(true);
-    NamedMembers::Call(storeMenu.Object(), Names::kMapStoreShowMethod);
+    storeMenu->Show();
 }
 
 void UIManager::OnStoreClosed() {
     state = MapState::Map;
     SubscribeGestures();
-    if (IsLive(storeMenu)) NamedMembers::Call(storeMenu.Object(), Names::kMapStoreHideMethod);
+    if (IsLive(storeMenu)) storeMenu->Hide();
     Invoke(Name<Names::kMapStoreReturnMethod>(), storeTweenTime);
     SoundManager::PlayMusic(ORVEX_FILE_ID::kMapTrack, ORVEX_FILE_ID::kMusicStep);
 }
@@ -720,7 +710,7 @@ void UIManager::ReturnFromStore() {
         TweenCamera(savedCameraPosition, storeTweenTime, static_cast<int32_t>(UIToolkit::UITweener::Easing::EaseInOut));
         UIToolkit::TweenRotation::Begin(mapCamera->get_gameObject(), storeTweenTime, savedCameraRotation);
     }
-    if (IsLive(menuBar)) NamedMembers::Call(menuBar.Object(), Names::kMapMenuShowMethod);
+    if (IsLive(menuBar)) menuBar->ShowMenu();
     Invoke(Name<Names::kMapStoreReturnedMethod>(), ORVEX_FILE_ID::kStoreReturnDelay);
 }
 
@@ -787,8 +777,8 @@ void UIManager::UpdateStarTotals() {
     SaveStateManager::SetSummarySecond(objectivesDone);
     const std::string earned = (starsEarned < ORVEX_FILE_ID::kSingleDigitLimit ? std::string(Names::kMapStarPadPrefix) : std::string()) +
                                std::to_string(starsEarned);
-    ORVEX_FILE_ID::SetLabel(NamedMembers::ReferenceField(menuBar.Object(), Names::kMapEarnedStarsField), earned);
-    ORVEX_FILE_ID::SetLabel(NamedMembers::ReferenceField(menuBar.Object(), Names::kMapPossibleStarsField), std::to_string(starsPossible));
+    ORVEX_FILE_ID::SetLabel(menuBar->earnedStarsLabel, earned);
+    ORVEX_FILE_ID::SetLabel(menuBar->possibleStarsLabel, std::to_string(starsPossible));
     if (StarTotalsChanged) RaiseEvent(StarTotalsChanged, starsPossible, starsEarned);
 }
 
@@ -806,7 +796,7 @@ void UIManager::ShowMakerNoticeOnce() {
         return;
     }
     LogLine("Map: showing the maker notice");
-    if (IsLive(menuBar)) NamedMembers::Call(menuBar.Object(), Names::kMapMakerPageMethod, {System::Collections::Generic::BoxItem(false)});
+    if (IsLive(menuBar)) menuBar->OpenMakerPageLogged(false);
     PrefsStore::SetInt(Name<Names::kMapNoticeShownKey>(), 1);
 }
 

@@ -22,7 +22,9 @@ namespace Game {
 
 class PlanetDataVO;
 class SceneChanger;
+class SectorMap_MenuBar;
 class SectorMap_Planet;
+class SectorMap_PlanetPanel;
 class StoreMenu;
 
 class UIManager final : public OrvexEngine::MonoBehaviour {
@@ -101,9 +103,8 @@ public:
     Str selectedPlanetName;
     ScriptRef<SceneChanger> sceneChanger;
     ScriptRef<Planets> planets;
-    // The panel, menu bar and store are reached through their registered members by name.
-    ScriptRef<OrvexEngine::MonoBehaviour> planetPanel;
-    ScriptRef<OrvexEngine::MonoBehaviour> menuBar;
+    ScriptRef<SectorMap_PlanetPanel> planetPanel;
+    ScriptRef<SectorMap_MenuBar> menuBar;
     ScriptRef<StoreMenu> storeMenu;
     ScriptRef<OrvexEngine::Component> awardBanner;
     // Whether the four finger handlers are on the gesture events, so that they are never added twice.

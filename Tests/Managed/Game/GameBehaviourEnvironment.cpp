@@ -71,9 +71,11 @@
 #include "Managed/Game/RemoteBombWeapon.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
 #include "Managed/Game/SectorMap_PlanetLabel.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/SectorMap_PlanetPip.h"
 #include "Managed/Game/SectorMeshBuilder.h"
 #include "Managed/Game/SingleClipAnimator.h"
@@ -174,8 +176,9 @@ public:
                                    Game::UI_Gameplay_EnemyIndicatorAlert::StaticClass(), Game::UI_Gameplay_EnemyIndicatorBasic::StaticClass(),
                                    Game::UI_Gameplay_SpriteFrameSwitch::StaticClass(), Game::UI_Gameplay_UnitStatusIcon::StaticClass(),
                                    UIToolkit::UISprite::StaticClass(), UIToolkit::UISlider::StaticClass(), UIToolkit::SpringPanel::StaticClass(),
-                                   Game::SectorMap_PathBar::StaticClass(), Game::SectorMap_Planet::StaticClass(),
-                                   Game::SectorMap_PlanetLabel::StaticClass(), Game::SectorMap_PlanetPip::StaticClass(),
+                                   Game::SectorMap_MenuBar::StaticClass(), Game::SectorMap_PathBar::StaticClass(),
+                                   Game::SectorMap_Planet::StaticClass(), Game::SectorMap_PlanetLabel::StaticClass(),
+                                   Game::SectorMap_PlanetPanel::StaticClass(), Game::SectorMap_PlanetPip::StaticClass(),
                                    Game::StoreMenu::StaticClass(), Game::UIManager::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
             m_Scripts.push_back(CreateMonoScriptForClass(klass));

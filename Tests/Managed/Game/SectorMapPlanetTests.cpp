@@ -22,7 +22,7 @@
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/SectorMapScene.h"
-#include "Tests/Managed/Game/SectorMapStandIns.h"
+#include "Tests/Managed/Game/SectorMapEventRecorder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {

@@ -13,8 +13,10 @@
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SectorDataVO.h"
 #include "Managed/Game/SectorListVO.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/TouchRevealToggle.h"
 #include "Managed/Game/UIManager.h"
@@ -35,7 +37,7 @@
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/PhysicsManager.h"
-#include "Tests/Managed/Game/SectorMapStandIns.h"
+#include "Tests/Managed/Game/SectorMapEventRecorder.h"
 
 namespace OrvexTest {
 
@@ -69,26 +71,19 @@ using Game::SceneChanger;
 using Game::SceneLoadCarrier;
 using Game::SectorDataVO;
 using Game::SectorListVO;
+using Game::SectorMap_MenuBar;
 using Game::SectorMap_PathBar;
 using Game::SectorMap_Planet;
+using Game::SectorMap_PlanetPanel;
 using Game::StoreMenu;
 using Game::TouchRevealToggle;
 using Game::UIManager;
 using OrvexEngine::Vector2;
 using OrvexEngine::Vector3;
 
-void SectorMapTest::SetUpTestSuite() {
-    InitializePhysics();
-    // The prefabs' stand-ins, whose scripts the behaviour environment does not make.
-    for (ScriptClass* klass : {SectorMap_PlanetPanel::StaticClass(), SectorMap_MenuBar::StaticClass()})
-        scripts.push_back(CreateMonoScriptForClass(klass));
-}
+void SectorMapTest::SetUpTestSuite() { InitializePhysics(); }
 
-void SectorMapTest::TearDownTestSuite() {
-    for (MonoScript* script : scripts) Object::DestroySingleObject(script);
-    scripts.clear();
-    CleanupPhysics();
-}
+void SectorMapTest::TearDownTestSuite() { CleanupPhysics(); }
 
 void SectorMapTest::SetUp() {
     GameWorldTest::SetUp();
@@ -126,10 +121,12 @@ void SectorMapTest::BuildPlanetTable() {
     PlanetTable::UnlockNeighbours(ORVEX_FILE_ID::Text("inner"), ORVEX_FILE_ID::Text("alpha"));
 }
 
-GameObject& SectorMapTest::Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left) {
+GameObject& SectorMapTest::Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left,
+                                  const std::vector<std::string>& bare) {
+    const auto listed = [name](const std::vector<std::string>& names) { return std::find(names.begin(), names.end(), name) != names.end(); };
     GameObject& prefab = scene.Make(name, false);
-    if (klass != nullptr) scene.Add(prefab, klass);
-    if (std::find(left.begin(), left.end(), name) == left.end())
+    if (klass != nullptr && !listed(bare)) scene.Add(prefab, klass);
+    if (!listed(left))
         resourceEntries.emplace_back(ToUtf8(DeviceProfile::ResourceSuffix()) + Names::kLayoutPathSeparator + name, PPtr<Object>(&prefab));
     return prefab;
 }
@@ -141,13 +138,14 @@ GameObject& SectorMapTest::MakePlanet(const char* key, float x, GameObject& root
     return planet;
 }
 
-void SectorMapTest::BuildScene(const std::vector<std::string>& left) {
+void SectorMapTest::BuildScene(const std::vector<std::string>& left, const std::vector<std::string>& bare) {
     BuildPlanetTable();
-    Prefab(Names::kMapPlanetPanelPrefab, SectorMap_PlanetPanel::StaticClass(), left);
-    Prefab(Names::kMapMenuBarPrefab, SectorMap_MenuBar::StaticClass(), left);
-    Prefab(Names::kMapAwardBannerPrefab, UIToolkit::UILabel::StaticClass(), left);
-    Prefab(Names::kMapStorePrefab, StoreMenu::StaticClass(), left);
-    Handle(Prefab(Names::kMapStoreBackdropPrefab, nullptr, left))->set_layer(kInterfaceLayer);
+    GameObject& panel = Prefab(Names::kMapPlanetPanelPrefab, SectorMap_PlanetPanel::StaticClass(), left, bare);
+    GameObject& menu = Prefab(Names::kMapMenuBarPrefab, SectorMap_MenuBar::StaticClass(), left, bare);
+    Prefab(Names::kMapAwardBannerPrefab, UIToolkit::UILabel::StaticClass(), left, bare);
+    GameObject& store = Prefab(Names::kMapStorePrefab, StoreMenu::StaticClass(), left, bare);
+    FitScreens(panel, menu, store);
+    Handle(Prefab(Names::kMapStoreBackdropPrefab, nullptr, left, bare))->set_layer(kInterfaceLayer);
     StoreResources();
 
     mapCameraObject = &scene.Make("mapCamera");
@@ -236,8 +234,28 @@ ScriptRef<UIToolkit::UILabel> SectorMapTest::Label(const char* name) {
     return Script<UIToolkit::UILabel>(scene.Add(scene.Make(name), UIToolkit::UILabel::StaticClass()));
 }
 
-ScriptRef<SectorMap_PlanetPanel> SectorMapTest::Panel() { return as_cast<SectorMap_PlanetPanel>(map->planetPanel); }
-ScriptRef<SectorMap_MenuBar> SectorMapTest::Menu() { return as_cast<SectorMap_MenuBar>(map->menuBar); }
+void SectorMapTest::FitScreens(GameObject& panel, GameObject& menu, GameObject& store) {
+    if (const ScriptRef<SectorMap_PlanetPanel> screen = Handle(panel)->GetComponent<SectorMap_PlanetPanel>(); IsLive(screen)) {
+        screen->nameLabel = Script<UIToolkit::UILabel>(scene.Add(scene.MakeChild("name", panel), UIToolkit::UILabel::StaticClass()));
+        screen->loadoutAnimator = Handle(scene.MakeChild("loadout", panel));
+    }
+    if (const ScriptRef<SectorMap_MenuBar> screen = Handle(menu)->GetComponent<SectorMap_MenuBar>(); IsLive(screen)) {
+        screen->hint = Handle(scene.MakeChild("hint", menu));
+        screen->settingsPanel = Handle(scene.MakeChild("settings", menu));
+    }
+    if (const ScriptRef<StoreMenu> screen = Handle(store)->GetComponent<StoreMenu>(); IsLive(screen))
+        screen->root = Handle(scene.MakeChild("storeRoot", store));
+}
+
+ScriptRef<SectorMap_PlanetPanel> SectorMapTest::Panel() { return map->planetPanel; }
+ScriptRef<SectorMap_MenuBar> SectorMapTest::Menu() { return map->menuBar; }
+
+bool SectorMapTest::PanelOpened() {
+    return Panel()->get_gameObject()->get_activeSelf() && !Panel()->loadoutAnimator->get_activeSelf();
+}
+bool SectorMapTest::MenuHintShown() { return Menu()->hint->get_activeSelf(); }
+bool SectorMapTest::MenuShownAgain() { return !Menu()->settingsOpen && !Menu()->settingsPanel->get_activeSelf(); }
+bool SectorMapTest::StoreRootShown() { return map->storeMenu->root->get_activeSelf(); }
 
 ScriptRef<SceneLoadCarrier> SectorMapTest::Carrier() {
     const ScriptRef<OrvexEngine::GameObject> object = OrvexEngine::GameObject::Find(ORVEX_FILE_ID::Text(Names::kSceneCarrierObject));

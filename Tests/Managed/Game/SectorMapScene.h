@@ -2,7 +2,8 @@
 // planets in a row (alpha at x 0 leading to beta at x 4, and the locked special planet at x 8),
 // an interface camera beside it with a button and a tap-through object on the interface layer, the
 // planet panel, menu bar, award banner, store and store backdrop filed as the layout's resources,
-// and the planet table of the three. The manager has started; the loading scene has not reported.
+// and the planet table of the three. The panel, menu bar and store carry the objects whose state
+// shows what was asked of them. The manager has started; the loading scene has not reported.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,14 +15,14 @@
 #include "Tests/Managed/Game/GameWorld.h"
 
 class PhysicsManager;
-namespace Game { class SceneChanger; class SceneLoadCarrier; class SectorMap_PathBar; class SectorMap_Planet; class UIManager; }
+namespace Game {
+class SceneChanger; class SceneLoadCarrier; class SectorMap_MenuBar; class SectorMap_PathBar; class SectorMap_Planet;
+class SectorMap_PlanetPanel; class UIManager;
+}
 namespace OrvexEngine { class Camera; class GameObject; }
 namespace UIToolkit { class UILabel; }
 
 namespace OrvexTest {
-
-class SectorMap_MenuBar;
-class SectorMap_PlanetPanel;
 
 inline bool SameColor(OrvexEngine::Color a, OrvexEngine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -33,8 +34,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds and starts the scene; a resource named in `left` is not filed.
-    void BuildScene(const std::vector<std::string>& left = {});
+    // Builds and starts the scene; a resource named in `left` is not filed, one named in `bare` is
+    // filed without its screen.
+    void BuildScene(const std::vector<std::string>& left = {}, const std::vector<std::string>& bare = {});
     // The loading scene reports that it is ready.
     static void ReportLoaded();
     // Frames of 1/30 s until the camera follow has arrived.
@@ -45,8 +47,16 @@ protected:
     static ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject);
     template <class T> static ScriptRef<T> Script(MonoBehaviour& behaviour) { return ScriptRef<T>::FromObject(behaviour.GetInstance()); }
     ScriptRef<UIToolkit::UILabel> Label(const char* name);
-    ScriptRef<SectorMap_PlanetPanel> Panel();
-    ScriptRef<SectorMap_MenuBar> Menu();
+    ScriptRef<Game::SectorMap_PlanetPanel> Panel();
+    ScriptRef<Game::SectorMap_MenuBar> Menu();
+    // Opened: active, with its loadout put away (the loadout is out until the panel opens).
+    bool PanelOpened();
+    // The menu's hint, shown until the menu is hidden.
+    bool MenuHintShown();
+    // Shown again: the settings panel closed (it is open until the menu is shown).
+    bool MenuShownAgain();
+    // The store's own root: shown while the store is.
+    bool StoreRootShown();
     // The carrier of the scene change under way, if any.
     static ScriptRef<Game::SceneLoadCarrier> Carrier();
     static std::vector<std::string> TakeCalls();
@@ -70,12 +80,13 @@ protected:
     ScriptRef<UIToolkit::UILabel> currencyBackground;
 
 private:
-    GameObject& Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left);
+    GameObject& Prefab(const char* name, ScriptClass* klass, const std::vector<std::string>& left,
+                       const std::vector<std::string>& bare);
     GameObject& MakePlanet(const char* key, float x, GameObject& root);
     static void BuildPlanetTable();
+    void FitScreens(GameObject& panel, GameObject& menu, GameObject& store);
 
     PhysicsManager* m_Physics = nullptr;
-    static inline std::vector<MonoScript*> scripts;
 };
 
 }  // namespace OrvexTest

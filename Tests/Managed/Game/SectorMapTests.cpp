@@ -16,8 +16,10 @@
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneLoadCarrier.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
 #include "Managed/Game/SectorMap_PathBar.h"
 #include "Managed/Game/SectorMap_Planet.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/Game/TouchRevealToggle.h"
 #include "Managed/Game/UIManager.h"
@@ -33,7 +35,7 @@
 #include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/SectorMapScene.h"
-#include "Tests/Managed/Game/SectorMapStandIns.h"
+#include "Tests/Managed/Game/SectorMapEventRecorder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -140,7 +142,31 @@ TEST_F(SectorMapTest, AMissingPanelResourceIsLoggedAndTheMapWorksWithoutIt) {
     Tap(OnMap(*alpha), 1);
     EXPECT_EQ(map->state, State::PlanetPanel);
     RunSeconds(0.6f);
-    EXPECT_EQ(TakeCalls(), (Calls{"panel SetPlanet alpha", "panel Open"}));
+    EXPECT_EQ(Panel()->planetRecord, alphaPlanet->record);
+    EXPECT_TRUE(PanelOpened());
+}
+
+TEST_F(SectorMapTest, APanelPrefabWithoutItsScreenIsLoggedAndTheMapWorksWithoutIt) {
+    OrvexTest::LogCapture log;
+    BuildScene({}, {Names::kMapPlanetPanelPrefab, Names::kMapStorePrefab});
+    EXPECT_TRUE(Logged(log, "carries no planet panel"));
+    EXPECT_TRUE(Logged(log, "carries no store"));
+    EXPECT_FALSE(map->planetPanel);
+    EXPECT_FALSE(map->storeMenu);
+    ASSERT_TRUE(map->menuBar);
+    ReportLoaded();
+    Tap(OnMap(*alpha), 1);
+    EXPECT_EQ(map->state, State::PlanetPanel);
+    EXPECT_FALSE(MenuHintShown());
+    RunSeconds(0.6f);
+    map->OnPlanetPanelClosed();
+    EXPECT_EQ(map->state, State::Map);
+    RunSeconds(1.1f);
+    Menu()->OpenStore();
+    EXPECT_EQ(map->state, State::Store);
+    RunSeconds(0.8f);
+    map->OnStoreClosed();
+    EXPECT_EQ(map->state, State::Map);
 }
 
 // ---- camera and fingers --------------------------------------------------------------------------
@@ -225,7 +251,8 @@ TEST_F(SectorMapTest, TapsPickInterfaceObjectsFirstAndPlanetsThroughTheMapCamera
     Tap(OnMap(*beta), 1);
     EXPECT_TRUE(Logged(log, "Map: tapped button"));
     EXPECT_EQ(map->state, State::Map);
-    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_FALSE(Panel()->planetRecord);
+    EXPECT_TRUE(MenuHintShown());
     // The tap-through object over alpha lets the tap reach the planet.
     Tap(OnMap(*alpha), 1);
     EXPECT_EQ(map->state, State::PlanetPanel);
@@ -237,35 +264,41 @@ TEST_F(SectorMapTest, ASingleTapOpensThePanelHalfWayIntoTheZoomAndIgnoresFurther
     Panel()->scoreLabel = Label("score");
     StoreResult("alpha", "1200,2");
     ReportLoaded();
-    TakeCalls();
     const ScriptRef<OrvexEngine::GameObject> panel = map->planetPanel->get_gameObject();
     Tap(OnMap(*alpha), 1);
     EXPECT_EQ(map->state, State::PlanetPanel);
     EXPECT_TRUE(map->locked);
     EXPECT_EQ(ToUtf8(map->selectedPlanetName), "PLANET ALPHA");
     EXPECT_EQ(ToUtf8(Panel()->scoreLabel->get_text()), std::string(Names::kMapScorePrefix) + "1200");
-    EXPECT_EQ(TakeCalls(), (Calls{"panel SetPlanet alpha", "menu HideMenu"}));
+    EXPECT_EQ(Panel()->planetRecord, alphaPlanet->record);
+    EXPECT_FALSE(MenuHintShown());
     RunSeconds(0.4f);
     EXPECT_FALSE(panel->get_activeSelf());
+    EXPECT_TRUE(Panel()->loadoutAnimator->get_activeSelf());
     RunSeconds(0.2f);
-    EXPECT_TRUE(panel->get_activeSelf());
-    EXPECT_EQ(TakeCalls(), (Calls{"panel Open"}));
+    EXPECT_TRUE(PanelOpened());
     const Vector3 midway = map->mapCamera->get_transform()->get_position();
     EXPECT_GT(midway.z, -10.0f);
     EXPECT_LT(midway.z, 0.7f);
 
-    // A second tap and a store request while the panel is open do nothing.
+    // A second tap and a store request while the panel is open do nothing: the panel is given no
+    // planet and not opened again, the menu not hidden again.
+    Panel()->planetRecord = betaPlanet->record;
+    Panel()->loadoutAnimator->SetActive(true);
+    Menu()->hint->SetActive(true);
     Tap(OnMap(*alpha), 1);
-    Menu()->PressStore();
+    Menu()->OpenStore();
     EXPECT_EQ(map->state, State::PlanetPanel);
     RunSeconds(0.5f);
     const Vector3 arrived = map->mapCamera->get_transform()->get_position();
     EXPECT_NEAR(arrived.y, 0.4f, 1e-4f);
     EXPECT_NEAR(arrived.z, 0.7f, 1e-4f);
-    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_EQ(Panel()->planetRecord, betaPlanet->record);
+    EXPECT_TRUE(Panel()->loadoutAnimator->get_activeSelf());
+    EXPECT_TRUE(MenuHintShown());
 
     // Closed: the camera goes back and, at the end of the return, the map is free again.
-    Panel()->PressClose();
+    Panel()->OnCloseButton();
     EXPECT_EQ(map->state, State::Map);
     EXPECT_TRUE(map->locked);
     RunSeconds(1.1f);
@@ -299,7 +332,8 @@ TEST_F(SectorMapTest, PlayStoresThePlanetAndLoadsItsSceneOrTheDefaultOneWithAWar
     ReportLoaded();
     Tap(OnMap(*alpha), 1);
     RunSeconds(0.6f);
-    Panel()->PressPlay();
+    // The panel's play button announces itself once its closing wait is over.
+    Panel()->RaisePlay();
     EXPECT_EQ(map->state, State::Map);
     ASSERT_TRUE(Carrier());
     EXPECT_EQ(ToUtf8(Carrier()->targetScene), "Levelalpha");
@@ -322,8 +356,12 @@ TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraRe
     ASSERT_TRUE(map->storeMenu);
     const ScriptRef<OrvexEngine::GameObject> store = map->storeMenu->get_gameObject();
     EXPECT_EQ(store->get_transform()->get_parent(), Handle(*mapObject)->get_transform());
-    TakeCalls();
-    Menu()->PressStore();
+    // The store is attached to its backdrop and waits hidden.
+    ASSERT_TRUE(IsLive(map->storeMenu->host));
+    EXPECT_EQ(map->storeMenu->host->get_transform()->get_parent(), Handle(*mapObject)->get_transform());
+    EXPECT_EQ(map->storeMenu->host->get_gameObject()->get_layer(), kInterfaceLayer);
+    EXPECT_FALSE(StoreRootShown());
+    Menu()->OpenStore();
     EXPECT_EQ(map->state, State::Store);
     EXPECT_FALSE(map->gesturesSubscribed);
     Drag(Vector2(-100, 0));
@@ -331,15 +369,18 @@ TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraRe
     store->SetActive(false);
     RunSeconds(0.8f);
     EXPECT_TRUE(store->get_activeSelf());
+    EXPECT_TRUE(StoreRootShown());
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 5, -5));
-    Menu()->PressPause();   // not from the store
+    Menu()->RequestPause();   // not from the store
     EXPECT_EQ(map->state, State::Store);
 
     map->OnStoreClosed();
     EXPECT_EQ(map->state, State::Map);
     EXPECT_TRUE(map->gesturesSubscribed);
+    EXPECT_FALSE(MenuShownAgain());
     RunSeconds(0.8f);
-    EXPECT_EQ(TakeCalls(), (Calls{"menu ShowMenu"}));
+    EXPECT_TRUE(MenuShownAgain());
+    EXPECT_FALSE(StoreRootShown());
     RunSeconds(0.8f);
     EXPECT_EQ(map->mapCamera->get_transform()->get_position(), Vector3(0, 0, -10));
 }
@@ -347,7 +388,7 @@ TEST_F(SectorMapTest, TheStoreViewTakesTheFingersAwayUntilItClosesAndTheCameraRe
 TEST_F(SectorMapTest, PauseStopsTimeAndTheTouchLooksAndResumeStartsThemAgain) {
     BuildScene();
     ReportLoaded();
-    Menu()->PressPause();
+    Menu()->RequestPause();
     EXPECT_EQ(map->state, State::Paused);
     EXPECT_TRUE(Handle(*pausePanel)->get_activeSelf());
     EXPECT_FALSE(TouchRevealToggle::togglesEnabled);
@@ -417,10 +458,13 @@ TEST_F(SectorMapStarsTest, TwelveEarnedStarsAreShownAsTheyAre) { ExpectTotals("1
 
 TEST_F(SectorMapTest, TheMakerNoticeOpensThePageOnceWithoutAnEvent) {
     BuildScene();
-    TakeCalls();
+    OrvexTest::LogCapture log;
     map->ShowMakerNoticeOnce();
     map->ShowMakerNoticeOnce();
-    EXPECT_EQ(TakeCalls(), (Calls{"menu OpenMakerPageLogged false"}));
+    int opened = 0;
+    for (const OrvexTest::LoggedMessage& message : log.Get()) opened += message.message.find("opening the portal") != std::string::npos;
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(Logged(log, "Analytics"));
     EXPECT_EQ(PrefsStore::GetInt(Text(Names::kMapNoticeShownKey)), 1);
 }
 
