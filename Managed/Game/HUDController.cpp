@@ -370,19 +370,21 @@ void HUDController::HideInLevelWidget() {
 void HUDController::OnLevelWon(bool value) {
     advanceOnResults = value;
     HideInLevelWidget();
-    SetLevelCompletePanelVisible(true);
+    // A wave's outcome, with waves still to come, is no won level: the level-complete panel and
+    // its report to the application manager, which saves the planet's result, wait for the last.
+    if (value) SetLevelCompletePanelVisible(true);
     ShowResultsScreen();
 }
 
-// Each outcome notice runs the level's results screen on the level's last result; its end tells
+// Each outcome notice runs the level's results screen on the level's result so far; its end tells
 // the display, which then goes on by `advanceOnResults`.
 void HUDController::ShowResultsScreen() {
     const ScriptRef<UI_Gameplay_ResultsScreen> screen = OrvexEngine::Object::FindObjectOfType<UI_Gameplay_ResultsScreen>();
-    const ScriptRef<LevelResult> result = LevelManager::Instance()->LastResult;
-    if (!IsLive(screen) || !result) {
-        LogWarningLine("HUD: no results screen or no level result to show");
+    if (!IsLive(screen)) {
+        LogWarningLine("HUD: no results screen to show");
         return;
     }
+    const ScriptRef<LevelResult> result = levelResultShown ? LevelManager::Instance()->LastResult : LevelManager::Instance()->ComputeResult();
     screen->SetShown(true);
     screen->Show(result);
 }

@@ -54,6 +54,8 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
                             "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
+    // The first wave's end is no won level: nothing is saved before the last wave is won.
+    EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
 
     const std::map<std::string, std::string> won = ReadUserDefaults(folder);
     EXPECT_GT(IntOf(won, "planet.S_P01.best"), 0);

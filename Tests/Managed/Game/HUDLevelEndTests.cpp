@@ -166,6 +166,9 @@ TEST_F(HUDLevelEndTest, AWavesOutcomeRunsTheResultsScreenWhoseEndClosesTheResult
 
     HUDController::add_ResultsClosed(counted);
     RaiseEvent(GameFlowController::OutcomeShown, false);   // a wave ended, more follow
+    // No won level yet: no panel, and nothing reported to the application manager to save.
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(IsLive(AppManager::instance) && AppManager::instance->get_LastLevelCompleted());
     Wait(4.0f);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
     EXPECT_FALSE(hud->levelCompleted);
@@ -184,7 +187,6 @@ TEST_F(HUDLevelEndTest, AnOutcomeWithoutAResultsScreenOnlyWarns) {
     }
     Wait(4.0f);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
-    EXPECT_TRUE(PanelShown());
     HUDController::remove_ResultsClosed(counted);
 }
 
