@@ -41,6 +41,7 @@
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Object.h"
 #include "Managed/OrvexEngine/ParticleEmitter.h"
 #include "Managed/OrvexEngine/Physics.h"
 #include "Managed/OrvexEngine/Ray.h"
@@ -369,7 +370,23 @@ void HUDController::HideInLevelWidget() {
 void HUDController::OnLevelWon(bool value) {
     advanceOnResults = value;
     HideInLevelWidget();
-    SetLevelCompletePanelVisible(true);
+    // A wave's outcome, with waves still to come, is no won level: the level-complete panel and
+    // its report to the application manager, which saves the planet's result, wait for the last.
+    if (value) SetLevelCompletePanelVisible(true);
+    ShowResultsScreen();
+}
+
+// Each outcome notice runs the level's results screen on the level's result so far; its end tells
+// the display, which then goes on by `advanceOnResults`.
+void HUDController::ShowResultsScreen() {
+    const ScriptRef<UI_Gameplay_ResultsScreen> screen = OrvexEngine::Object::FindObjectOfType<UI_Gameplay_ResultsScreen>();
+    if (!IsLive(screen)) {
+        LogWarningLine("HUD: no results screen to show");
+        return;
+    }
+    const ScriptRef<LevelResult> result = levelResultShown ? LevelManager::Instance()->LastResult : LevelManager::Instance()->ComputeResult();
+    screen->SetShown(true);
+    screen->Show(result);
 }
 
 void HUDController::OnLevelEnded() {
@@ -741,6 +758,7 @@ ORVEX_REGISTER(Game::HUDController, Game::kGameImage, "", "HUDController") {
      .method(ORVEX_METHOD(Public, ShowLevelCompleteForTest), {"show"})
      .method(ORVEX_METHOD(Public, SetPausePanelVisible), {"show"}).method(ORVEX_METHOD(Public, SetLevelCompletePanelVisible), {"show"})
      .method(ORVEX_METHOD(Public, HideInLevelWidget)).method(ORVEX_METHOD(Public, OnLevelWon), {"value"})
+     .method(ORVEX_METHOD(Public, ShowResultsScreen))
      .method(ORVEX_METHOD(Public, OnLevelEnded)).method(ORVEX_METHOD(Public, OnResultsFinished))
      .method(ORVEX_METHOD(Public, CompleteLevelAfterResults))
      .method(ORVEX_METHOD(Public, OpenTutorialPopup), {"key", "prefab"}).method(ORVEX_METHOD(Public, CloseTutorialPopup), {"key"})

@@ -130,6 +130,7 @@ public:
     void SetLevelCompletePanelVisible(bool show);
     void HideInLevelWidget();
     void OnLevelWon(bool value);
+    void ShowResultsScreen();
     void OnLevelEnded();
     void OnResultsFinished();
     void CompleteLevelAfterResults();

@@ -83,6 +83,7 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     shooter->coinDrops = 3;
     shooter->leftMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*left->GetTransformPtr());
     shooter->rightMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*right->GetTransformPtr());
+    shooter->projectilePrefab = SceneBuild::Handle<OrvexEngine::Transform>(*made.enemyShot->GetTransformPtr());
     trigger->shooter = shooter;
     return true;
 }
@@ -178,7 +179,8 @@ bool AddRecognizers(SceneBuild& scene, BattlePrefabs& made) {
 
 bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePrefabs& made) {
     using namespace ORVEX_FILE_ID;
-    return AddWalker(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) && AddShots(prefabs, assets, made) &&
+    // The shots first: the shooter fires its own.
+    return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
            AddBlasterTiers(prefabs, assets, made) && AddCoinAndBlock(prefabs, assets, made) && AddImpact(prefabs, assets, made) &&
            AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
 }

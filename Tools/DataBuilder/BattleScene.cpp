@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/BattleScene.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Managed/Game/AnimationClipCache.h"
@@ -18,6 +19,8 @@
 #include "Managed/Game/PlanetCameraRig.h"
 #include "Managed/Game/PlayerVehicle.h"
 #include "Managed/Game/SurfaceBody.h"
+#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/Camera.h"
@@ -33,6 +36,9 @@
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
 #include "Managed/Plugins/TouchInputBackend.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
@@ -263,6 +269,33 @@ GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name,
     return object;
 }
 
+// The plain results screen each outcome runs: its value and caption lines, and the request
+// button it presses at its end, which puts the display back to play. Without clips it goes
+// straight from showing to its tally and from the tally to its end.
+bool AddResultsScreen(SceneBuild& scene, GameObject& hud) {
+    using Screen = Game::UI_Gameplay_ResultsScreen;
+    GameObject* root = scene.AddGameObject("ResultsScreen", Vector3f(0, 0, 0), Names::kHudLayer, &hud);
+    ScriptRef<Screen> screen = root != nullptr ? scene.AddScript<Screen>(*root) : nullptr;
+    GameObject* request = screen ? scene.AddGameObject("ResultsDone", Vector3f(0, -160, 0), Names::kHudLayer, root) : nullptr;
+    if (request == nullptr || !scene.AddScript<UIToolkit::UIButtonMessage>(*request)) return false;
+    screen->menuRequest = scene.AddScript<Game::VYRN_Gameplay_UIRequest>(*request);
+    if (!screen->menuRequest) return false;
+    screen->menuRequest->context = Game::VYRN_Gameplay_UIRequest::MenuContext::Playing;
+    screen->screenName = ScriptString::FromUtf8("Results");
+    screen->valueLabels = Screen::Labels::Create(Screen::kLineCount);
+    screen->captionLabels = Screen::Labels::Create(Screen::kLineCount);
+    for (int32_t i = 0; i < Screen::kLineCount; ++i) {
+        const float y = 100.0f - 30.0f * float(i);
+        GameObject* value = scene.AddGameObject("Value", Vector3f(60, y, 0), Names::kHudLayer, root);
+        GameObject* caption = value != nullptr ? scene.AddGameObject("Caption", Vector3f(-60, y, 0), Names::kHudLayer, root) : nullptr;
+        if (caption == nullptr) return false;
+        screen->valueLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*value));
+        screen->captionLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*caption));
+        if (!screen->valueLabels->Get(i) || !screen->captionLabels->Get(i)) return false;
+    }
+    return true;
+}
+
 bool AddHud(SceneBuild& scene) {
     // Far from the planet, so that its camera's picks meet nothing of the battle.
     GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
@@ -286,7 +319,7 @@ bool AddHud(SceneBuild& scene) {
     controller->turnLeftButton = ObjectHandle(*left);
     controller->turnRightButton = ObjectHandle(*right);
     controller->modeButton = ObjectHandle(*mode);
-    return true;
+    return AddResultsScreen(scene, *hud);
 }
 
 // The finger gestures the HUD hears, from the device's touches: each finger's motion, drag and

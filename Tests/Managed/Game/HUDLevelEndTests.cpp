@@ -71,6 +71,21 @@ protected:
         instance = nullptr;
     }
     bool PanelShown() { return panel->get_gameObject()->get_activeSelf(); }
+    // A plain results screen in the scene, whose request button asks for `context` when it ends.
+    ScriptRef<UI_Gameplay_ResultsScreen> AddResultsScreen(Context context) {
+        GameObject& object = scene.Make("results");
+        ScriptRef<UI_Gameplay_ResultsScreen> screen = Add<UI_Gameplay_ResultsScreen>(object);
+        screen->screenName = ScriptString::FromUtf8("Results");
+        for (int32_t i = 0; i < UI_Gameplay_ResultsScreen::kLineCount; ++i) {
+            screen->valueLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("value", object)));
+            screen->captionLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("caption", object)));
+        }
+        GameObject& requestObject = scene.Make("menu request");
+        Add<UIToolkit::UIButtonMessage>(requestObject);
+        screen->menuRequest = Add<VYRN_Gameplay_UIRequest>(requestObject);
+        screen->menuRequest->context = context;
+        return screen;
+    }
 
     ScriptRef<HUDController> hud;
     ScriptRef<System::Action<>> counted;
@@ -129,22 +144,12 @@ TEST_F(HUDLevelEndTest, TheGameFlowsLevelEndedEventOpensThePanelWithOneResultALe
 }
 
 TEST_F(HUDLevelEndTest, FinishedResultsPressTheirRequestButtonForTheDisplayAndCompleteTheWonLevel) {
-    GameObject& object = scene.Make("results");
-    ScriptRef<UI_Gameplay_ResultsScreen> screen = Add<UI_Gameplay_ResultsScreen>(object);
-    screen->screenName = ScriptString::FromUtf8("Results");
-    for (int32_t i = 0; i < UI_Gameplay_ResultsScreen::kLineCount; ++i) {
-        screen->valueLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("value", object)));
-        screen->captionLabels->Set(i, Add<UIToolkit::UILabel>(scene.MakeChild("caption", object)));
-    }
-    GameObject& requestObject = scene.Make("menu request");
-    Add<UIToolkit::UIButtonMessage>(requestObject);
-    screen->menuRequest = Add<VYRN_Gameplay_UIRequest>(requestObject);
-    screen->menuRequest->context = Context::PausedNoPanelA;
+    AddResultsScreen(Context::PausedNoPanelA);
     scene.RunFrame();
 
-    RaiseEvent(GameFlowController::OutcomeShown, true);
+    // The won notice runs the results screen on the level's result.
     HUDController::add_LevelCompleteShown(counted);
-    screen->Show(MakeResult());
+    RaiseEvent(GameFlowController::OutcomeShown, true);
     Wait(3.0f);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
     EXPECT_EQ(hud->menuContext, Context::Playing);
@@ -153,6 +158,36 @@ TEST_F(HUDLevelEndTest, FinishedResultsPressTheirRequestButtonForTheDisplayAndCo
     EXPECT_TRUE(hud->levelCompleted);
     EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
     HUDController::remove_LevelCompleteShown(counted);
+}
+
+TEST_F(HUDLevelEndTest, AWavesOutcomeRunsTheResultsScreenWhoseEndClosesTheResultsForTheNextWave) {
+    AddResultsScreen(Context::Playing);
+    scene.RunFrame();
+
+    HUDController::add_ResultsClosed(counted);
+    RaiseEvent(GameFlowController::OutcomeShown, false);   // a wave ended, more follow
+    // No won level yet: no panel, and nothing reported to the application manager to save.
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(IsLive(AppManager::instance) && AppManager::instance->get_LastLevelCompleted());
+    Wait(4.0f);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    EXPECT_FALSE(hud->levelCompleted);
+    EXPECT_EQ(hud->menuContext, Context::Playing);
+    HUDController::remove_ResultsClosed(counted);
+}
+
+TEST_F(HUDLevelEndTest, AnOutcomeWithoutAResultsScreenOnlyWarns) {
+    HUDController::add_ResultsClosed(counted);
+    {
+        OrvexTest::LogCapture log;
+        RaiseEvent(GameFlowController::OutcomeShown, false);
+        bool warned = false;
+        for (const OrvexTest::LoggedMessage& line : log.Get()) warned = warned || line.message.find("no results screen") != std::string::npos;
+        EXPECT_TRUE(warned);
+    }
+    Wait(4.0f);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 0);
+    HUDController::remove_ResultsClosed(counted);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
