@@ -19,6 +19,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/CubeMesh.h"
 #include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -58,35 +59,6 @@ Mesh* MakeSphere(BuildObjects& objects) {
     return mesh;
 }
 
-// A cube from -0.5 to 0.5, one normal per face.
-Mesh* MakeCube(BuildObjects& objects) {
-    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
-    if (mesh == nullptr) return nullptr;
-    const Vector3f normals[] = {Vector3f(1, 0, 0),  Vector3f(-1, 0, 0), Vector3f(0, 1, 0),
-                                Vector3f(0, -1, 0), Vector3f(0, 0, 1),  Vector3f(0, 0, -1)};
-    std::vector<Vector3f> positions, faceNormals;
-    std::vector<Vector2f> uvs;
-    std::vector<uint16_t> indices;
-    for (const Vector3f& n : normals) {
-        const Vector3f up = n.y != 0.0f ? Vector3f(0, 0, 1) : Vector3f(0, 1, 0);
-        const Vector3f right = Cross(up, -n);
-        const uint16_t first = uint16_t(positions.size());
-        for (const Vector2f& corner : {Vector2f(-1, -1), Vector2f(-1, 1), Vector2f(1, 1), Vector2f(1, -1)}) {
-            positions.push_back((n + right * corner.x + up * corner.y) * 0.5f);
-            faceNormals.push_back(n);
-            uvs.push_back(Vector2f((corner.x + 1.0f) * 0.5f, (corner.y + 1.0f) * 0.5f));
-        }
-        for (uint16_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(first + corner));
-    }
-    mesh->SetName("Cube");
-    mesh->SetVertices(positions.data(), positions.size());
-    mesh->SetNormals(faceNormals.data(), faceNormals.size());
-    mesh->SetUv(0, uvs.data(), uvs.size());
-    mesh->SetSubMeshCount(1);
-    mesh->SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
-    return mesh;
-}
-
 Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name, const ColorRGBAf& colour) {
     Material* material = objects.Make<Material>(kClassMaterial);
     if (material == nullptr) return nullptr;
@@ -110,7 +82,7 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     using namespace ORVEX_FILE_ID;
     BattleAssets assets;
     assets.sphere = MakeSphere(objects);
-    assets.cube = MakeCube(objects);
+    assets.cube = MakeCubeMesh(objects, "Cube", 0.5f);
     assets.planet = MakeMaterial(objects, diffuse, "Planet", ColorRGBAf(0.35f, 0.6f, 0.3f, 1.0f));
     assets.vehicle = MakeMaterial(objects, diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
     assets.enemy = MakeMaterial(objects, diffuse, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));

@@ -17,6 +17,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/CubeMesh.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -26,36 +27,6 @@ const Vector3f kCameraPosition(0.0f, 2.5f, -5.0f);
 const Vector3f kSunDirection(0.2f, -1.0f, 0.5f);
 const ColorRGBAf kAmbientColor(0.15f, 0.15f, 0.18f, 1.0f);
 const ColorRGBAf kCubeColor(1.0f, 0.55f, 0.2f, 1.0f);
-
-// A cube from -1 to 1 with one normal per face; each face is wound clockwise seen from outside.
-Mesh* MakeCube(BuildObjects& objects) {
-    Mesh* mesh = objects.Make<Mesh>(kClassMesh);
-    if (mesh == nullptr) return nullptr;
-    const Vector3f normals[] = {Vector3f(1, 0, 0),  Vector3f(-1, 0, 0), Vector3f(0, 1, 0),
-                                Vector3f(0, -1, 0), Vector3f(0, 0, 1),  Vector3f(0, 0, -1)};
-    std::vector<Vector3f> positions, faceNormals;
-    std::vector<Vector2f> uvs;
-    std::vector<uint16_t> indices;
-    for (const Vector3f& n : normals) {
-        // Seen from outside, `up` points up the face and `right` to its right.
-        const Vector3f up = n.y != 0.0f ? Vector3f(0, 0, 1) : Vector3f(0, 1, 0);
-        const Vector3f right = Cross(up, -n);
-        const uint16_t first = uint16_t(positions.size());
-        for (const Vector2f& corner : {Vector2f(-1, -1), Vector2f(-1, 1), Vector2f(1, 1), Vector2f(1, -1)}) {
-            positions.push_back(n + right * corner.x + up * corner.y);
-            faceNormals.push_back(n);
-            uvs.push_back(Vector2f((corner.x + 1.0f) * 0.5f, (corner.y + 1.0f) * 0.5f));
-        }
-        for (uint16_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(first + corner));
-    }
-    mesh->SetName("SampleCube");
-    mesh->SetVertices(positions.data(), positions.size());
-    mesh->SetNormals(faceNormals.data(), faceNormals.size());
-    mesh->SetUv(0, uvs.data(), uvs.size());
-    mesh->SetSubMeshCount(1);
-    mesh->SetIndices(indices.data(), indices.size(), 0, kMeshTopologyTriangles, Mesh::kIndices16Bit);
-    return mesh;
-}
 
 Quaternionf LookAlong(const Vector3f& direction) {
     Quaternionf rotation;
@@ -88,7 +59,7 @@ T* AddGameObject(BuildObjects& objects, BuildObjectTable& table, const std::stri
 SampleSceneAssets MakeSampleSceneAssets(BuildObjects& objects, Shader& diffuse) {
     using namespace ORVEX_FILE_ID;
     SampleSceneAssets assets;
-    assets.cube = MakeCube(objects);
+    assets.cube = MakeCubeMesh(objects, "SampleCube", 1.0f);
     assets.material = objects.Make<Material>(kClassMaterial);
     if (assets.material == nullptr) return assets;
     assets.material->SetName("SampleCube");
