@@ -98,11 +98,11 @@ void AppManager::Awake() {
 }
 
 void AppManager::OnEnable() {
-    HUDController::add_LevelFinished(BindDelegate<System::Action<bool>>(ScriptRef<AppManager>(this), "OnLevelFinished"));
+    HUDController::add_LevelFinished(BindDelegate<System::Action<bool>>(this, "OnLevelFinished"));
 }
 
 void AppManager::OnDisable() {
-    HUDController::remove_LevelFinished(BindDelegate<System::Action<bool>>(ScriptRef<AppManager>(this), "OnLevelFinished"));
+    HUDController::remove_LevelFinished(BindDelegate<System::Action<bool>>(this, "OnLevelFinished"));
 }
 
 // The configuration carries no achievement definitions yet, so the achievements start with none.

@@ -60,9 +60,6 @@ ScriptString* PanelClip(int32_t i) {
     return names[i];
 }
 
-template <class D> ScriptRef<D> Handler(StoreMenu* self, const char* method) {
-    return BindDelegate<D>(ScriptRef<ScriptObject>(self), method);
-}
 }  // namespace ORVEX_FILE_ID
 }  // namespace
 
@@ -119,10 +116,10 @@ void StoreMenu::OnDisable() {
 
 void StoreMenu::Subscribe(bool subscribe) {
     using namespace ORVEX_FILE_ID;
-    auto begin = Handler<Gestures::TwoPositionsHandler>(this, "OnDragBegin");
-    auto move = Handler<Gestures::TwoPositionsHandler>(this, "OnDragMove");
-    auto end = Handler<Gestures::PositionHandler>(this, "OnDragEnd");
-    auto viewChanged = Handler<System::Action<StoreViewType>>(this, "SetView");
+    auto begin = BindDelegate<Gestures::TwoPositionsHandler>(this, "OnDragBegin");
+    auto move = BindDelegate<Gestures::TwoPositionsHandler>(this, "OnDragMove");
+    auto end = BindDelegate<Gestures::PositionHandler>(this, "OnDragEnd");
+    auto viewChanged = BindDelegate<System::Action<StoreViewType>>(this, "SetView");
     if (subscribe) {
         Gestures::add_DragBegin(begin);
         Gestures::add_DragMove(move);

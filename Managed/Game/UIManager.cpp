@@ -235,7 +235,7 @@ void UIManager::BuildStore() {
     }
     storeMenu = ORVEX_FILE_ID::ComponentOf<StoreMenu>(storeObject, "store");
     if (!IsLive(storeMenu)) return;
-    storeMenu->add_Closed(BindDelegate<System::Action<>>(ScriptRef<UIManager>(this), "OnStoreClosed"));
+    storeMenu->add_Closed(BindDelegate<System::Action<>>(this, "OnStoreClosed"));
     if (IsLive(backdrop)) storeMenu->Attach(backdrop->get_transform());
 }
 
