@@ -38,10 +38,10 @@ void ProgressManager::Awake() { Object::DontDestroyOnLoad(get_gameObject()); }
 
 // Every hit that costs the vehicle a life is paid from the saved lives.
 void ProgressManager::OnEnable() {
-    PlayerVehicle::add_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(ScriptRef<ProgressManager>(this), "LoseLife"));
+    PlayerVehicle::add_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(this, "LoseLife"));
 }
 void ProgressManager::OnDisable() {
-    PlayerVehicle::remove_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(ScriptRef<ProgressManager>(this), "LoseLife"));
+    PlayerVehicle::remove_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(this, "LoseLife"));
 }
 
 int32_t ProgressManager::get_MaxLives() { return maxLives; }
@@ -109,9 +109,13 @@ void ProgressManager::CreateNewProgress() {
     SaveStateManager::MarkProgressCreated();
 }
 
-int32_t ProgressManager::CompareSavedLevels(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b) {
-    const int32_t first = SaveStateManager::GetLevelOrZero(a->levelId);
-    const int32_t second = SaveStateManager::GetLevelOrZero(b->levelId);
+ScriptRef<ScriptString> ProgressManager::SlotKey(const ScriptRef<ScriptString>& weaponId) {
+    return ScriptString::FromUtf8(ToUtf8(weaponId) + Names::kSlotKeySuffix);
+}
+
+int32_t ProgressManager::CompareSavedSlots(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b) {
+    const int32_t first = PlayerPrefs::GetInt(SlotKey(a->id), 0);
+    const int32_t second = PlayerPrefs::GetInt(SlotKey(b->id), 0);
     return first < second ? -1 : (first > second ? 1 : 0);
 }
 
@@ -123,7 +127,7 @@ void ProgressManager::EnsureEquipped() {
         w->SetOwnedAndSave(true);
         equippedWeapons->Add(w);
     }
-    if (!equippedOrder) equippedOrder = BindStaticDelegate<System::Comparison<ScriptRef<WeaponDataVO>>, ProgressManager>("CompareSavedLevels");
+    if (!equippedOrder) equippedOrder = BindStaticDelegate<System::Comparison<ScriptRef<WeaponDataVO>>, ProgressManager>("CompareSavedSlots");
     equippedWeapons->Sort(equippedOrder);
 }
 
@@ -258,5 +262,5 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_STATIC_METHOD(Public, RaisePurchaseFailed))
      .method(ORVEX_METHOD(Public, IsAtFullLives))
      .method(ORVEX_METHOD(Public, PrepareShortfallNotice), {"amount"}).method(ORVEX_METHOD(Public, RaiseNotice))
-     .method(ORVEX_STATIC_METHOD(Private, CompareSavedLevels), {"a", "b"});
+     .method(ORVEX_STATIC_METHOD(Private, CompareSavedSlots), {"a", "b"});
 }

@@ -59,6 +59,8 @@ public:
     void LoadProgress();
     void CreateNewProgress();
     void EnsureEquipped();
+    // The preference that keeps the loadout slot a weapon was placed in.
+    static ScriptRef<ScriptString> SlotKey(const ScriptRef<ScriptString>& weaponId);
     void EquipDefault();
     void SaveEquipped(const ScriptRef<WeaponDataVO>& w);
     void AddEquipped(const ScriptRef<WeaponDataVO>& w);
@@ -80,8 +82,8 @@ public:
 
 private:
     int32_t GetSlotCount();
-    // Smaller saved upgrade level first.
-    static int32_t CompareSavedLevels(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b);
+    // Smaller saved slot index first, so the loadout comes back in the slots it was saved in.
+    static int32_t CompareSavedSlots(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b);
 };
 
 }  // namespace Game

@@ -341,7 +341,7 @@ void SectorMap_PlanetPanel::Equip(int32_t slotIndex, const ScriptRef<WeaponDataV
     weapon->SetEquippedAndSave(true);
     ShowWeaponIn(chosen, weapon);
     progress->AddEquipped(weapon);
-    OrvexEngine::PlayerPrefs::SetInt(PanelText(ToUtf8(weapon->id) + Names::kSlotKeySuffix), slotIndex);
+    OrvexEngine::PlayerPrefs::SetInt(ProgressManager::SlotKey(weapon->id), slotIndex);
     OrvexEngine::PlayerPrefs::Save();
     CloseLoadout();
 }

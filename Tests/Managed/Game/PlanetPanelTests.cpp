@@ -207,6 +207,34 @@ TEST_F(PlanetPanelTest, TheLastWeaponCannotBeRemovedButOneOfTwoCan) {
     EXPECT_EQ(Held(0), "gun");
 }
 
+// The saved slots, not the weapons' upgrade levels, decide where each weapon comes back.
+TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    laser->Upgrade();   // above the gun's level
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, Weapon("gun"));
+    Frames(40);
+    SelectSlot(0);
+    panel->Equip(0, laser);
+    ASSERT_EQ(Held(0), "laser");
+    ASSERT_EQ(Held(1), "gun");
+
+    for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+    panel = nullptr;
+    ClearManagers();
+    ASSERT_TRUE(Restart());
+    MakeConfig();
+    AppManager::Instance();
+    ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
+    ASSERT_EQ(equipped->get_Count(), 2);
+    EXPECT_EQ(ToUtf8(equipped->get_Item(0)->id), "laser");
+    EXPECT_EQ(ToUtf8(equipped->get_Item(1)->id), "gun");
+    Build(3);
+    EXPECT_EQ(Held(0), "laser");
+    EXPECT_EQ(Held(1), "gun");
+}
+
 TEST_F(PlanetPanelTest, UnboughtSlotsAndUnusableWeaponsAreRefusedAndAButtonWithNoSlotSelectedEquipsNothing) {
     Build(1);
     panel->Equip(1, Weapon("gun"));   // the slot still shows its price
