@@ -26,6 +26,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Physics.h"
+#include "Managed/OrvexEngine/Physics2DClasses.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Ray.h"
 #include "Managed/OrvexEngine/RaycastHit.h"
@@ -271,6 +272,8 @@ void StoreMenu::SetCollidersEnabled(const ScriptRef<OrvexEngine::Transform>& tra
     if (!IsLive(transform)) return;
     ScriptRef<OrvexEngine::Collider> collider = transform->GetComponent<OrvexEngine::Collider>();
     if (IsLive(collider)) collider->set_enabled(enabled);
+    ScriptRef<OrvexEngine::Collider2D> flatCollider = transform->GetComponent<OrvexEngine::Collider2D>();
+    if (IsLive(flatCollider)) flatCollider->set_enabled(enabled);
     for (int32_t i = 0; i < transform->get_childCount(); ++i) SetCollidersEnabled(transform->GetChild(i), enabled);
 }
 
