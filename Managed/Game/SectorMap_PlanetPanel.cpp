@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/CurrencyNotice.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameDataRegistry.h"
@@ -107,9 +108,6 @@ const char* const kPanelWeaponKeys[] = {Game::Names::kWeaponKeyA, Game::Names::k
                                    Game::Names::kWeaponKeyD, Game::Names::kWeaponKeyE};
 constexpr int32_t kPanelWeaponButtons = static_cast<int32_t>(std::size(kPanelWeaponKeys));
 
-// The key of the planet whose title is fixed; the application manager keeps none yet.
-Str PanelFixedTitlePlanetKey() { return System::String::get_Empty(); }
-
 // Where the planet record brings its objectives up to date before they are listed; the record has
 // no such update yet, so its objectives are listed as the table loaded them.
 void PanelUpdateObjectives(const ScriptRef<Game::PlanetDataVO>&) {}
@@ -192,7 +190,7 @@ void SectorMap_PlanetPanel::ShowNoPlanet() {
 
 void SectorMap_PlanetPanel::ShowTitle() {
     const Str key = planetRecord->id ? planetRecord->id : Str(System::String::get_Empty());
-    const Str fixedKey = PanelFixedTitlePlanetKey();
+    const Str fixedKey = AppManager::Instance()->get_PlanetKey();
     std::string title;
     if (!System::String::IsNullOrEmpty(fixedKey) && key->Equals(static_cast<const ScriptString*>(fixedKey.Get()))) {
         title = kFixedPlanetTitle;

@@ -1,6 +1,7 @@
 #include "Managed/Game/UIManager.h"
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
@@ -73,11 +74,6 @@ constexpr int32_t kSingleDigitLimit = 10;
 constexpr float kAwardBannerDepth = -10.0f;
 // A view ray whose depth component is below this runs along the map's plane and meets it nowhere.
 constexpr float kParallelLimit = 1e-6f;
-
-// The configuration carries no all-planets setting and no group-focus flag yet: planets show by
-// their own state and the camera focuses one planet.
-constexpr bool kAllPlanetsSetting = false;
-constexpr bool kGroupFocusFlag = false;
 
 void SetObjectActive(const ScriptRef<OrvexEngine::Component>& component, bool active) {
     if (IsLive(component)) component->get_gameObject()->SetActive(active);
@@ -163,7 +159,7 @@ void UIManager::WireSources(bool subscribe) {
 }
 
 void UIManager::Start() {
-    allPlanetsUnlocked = ORVEX_FILE_ID::kAllPlanetsSetting;
+    allPlanetsUnlocked = AppManager::Instance()->get_AllPlanetsUnlocked();
     if (IsLive(currencyGroup)) UIToolkit::UITools::SetActive(currencyGroup, true);
     if (IsLive(mapCamera)) {
         savedCameraPosition = mapCamera->get_transform()->get_position();
@@ -273,7 +269,7 @@ void UIManager::OnLevelLoaded() {
     inputEnabled = false;
     zoomEnabled = false;
     FocusLastPlanet();
-    if (ORVEX_FILE_ID::kGroupFocusFlag) LogLine("Map: the camera focuses planet groups");
+    if (AppManager::Instance()->get_GroupFocus()) LogLine("Map: the camera focuses planet groups");
     UpdateStarTotals();
     initialized = true;
 }
@@ -392,7 +388,7 @@ void UIManager::FocusLastPlanet() {
         LogWarningLine("Map: no planet was played last");
         return;
     }
-    if (ORVEX_FILE_ID::kGroupFocusFlag) FocusPlanetGroup(key);
+    if (AppManager::Instance()->get_GroupFocus()) FocusPlanetGroup(key);
     else FocusPlanet(key);
 }
 

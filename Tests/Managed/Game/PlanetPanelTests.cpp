@@ -349,4 +349,15 @@ TEST_F(PlanetPanelTest, OnlyOpenObjectivesAreListedWithTheirMarksAndHeader) {
     EXPECT_FALSE(panel->objectiveHeader->get_activeSelf());
 }
 
+TEST_F(PlanetPanelTest, OnlyThePlanetTheApplicationKeepsHasTheFixedTitle) {
+    AppManager::Instance()->planetKey = Text("home");
+    Build(1, PlanetWith("home", {}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Home planet");
+    panel->SetPlanet(PlanetWith("homestead", {}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Planet homestead");
+    AppManager::Instance()->planetKey = nullptr;
+    panel->SetPlanet(PlanetWith("home", {}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Planet home");
+}
+
 }}  // namespace ::ORVEX_FILE_ID

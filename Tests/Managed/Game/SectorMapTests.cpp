@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameNames.h"
@@ -102,6 +103,29 @@ TEST_F(SectorMapTest, NothingIsSetUpBeforeTheLoadingSceneReportsThenOnlyOpenPlan
     EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
     EXPECT_TRUE(map->inputEnabled);
     EXPECT_EQ(ToUtf8(alphaPlanet->targetScene), "Levelalpha");
+}
+
+TEST_F(SectorMapTest, TheApplicationsAllPlanetsSettingShowsTheLockedPlanetsToo) {
+    AppManager::Instance()->allPlanetsUnlocked = true;
+    BuildScene();
+    ReportLoaded();
+    EXPECT_TRUE(map->allPlanetsUnlocked);
+    for (GameObject* planet : {alpha, beta, special}) EXPECT_TRUE(Handle(*planet)->get_activeSelf()) << planet->GetName();
+}
+
+TEST_F(SectorMapTest, TheApplicationsGroupFocusFlagFocusesThePlayedPlanetsGroup) {
+    AppManager::Instance()->groupFocus = true;
+    BuildScene();
+    {
+        OrvexTest::LogCapture log;
+        ReportLoaded();
+        EXPECT_TRUE(Logged(log, "the camera focuses planet groups"));
+        EXPECT_TRUE(Logged(log, "focusing the group of alpha"));
+    }
+    AppManager::Instance()->groupFocus = false;
+    OrvexTest::LogCapture log;
+    map->FocusLastPlanet();
+    EXPECT_FALSE(Logged(log, "focusing the group"));
 }
 
 TEST_F(SectorMapTest, AMapEnabledAgainRegistersItsPlanetsIntoANewDictionary) {
