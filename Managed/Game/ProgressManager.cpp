@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/Catalogue.h"
 #include "Managed/Game/CurrencyNotice.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
@@ -225,6 +226,12 @@ void ProgressManager::RaiseNotice() {
     if (NoticeRaised) RaiseEvent(NoticeRaised);
 }
 
+void ProgressManager::GrantAward(const ScriptRef<ScriptString>& name, const ScriptRef<ScriptString>& message) {
+    Catalogue::Instance()->currentAwardName = name;
+    awardMessage = message;
+    if (AwardGranted) RaiseEvent(AwardGranted);
+}
+
 bool ProgressManager::IsAtFullLives() {
     LogLine("ProgressManager: lives " + std::to_string(lives) + " of 3");
     return lives == 3;
@@ -242,6 +249,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged)).event(ORVEX_STATIC_EVENT_OF(Public, PurchaseFailed))
      .event(ORVEX_STATIC_EVENT_OF(Public, NoticeRaised))
      .field(ORVEX_FIELD(Public, noticeText))
+     .event(ORVEX_STATIC_EVENT_OF(Public, AwardGranted)).field(ORVEX_FIELD(Public, awardMessage))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
@@ -262,5 +270,6 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_STATIC_METHOD(Public, RaisePurchaseFailed))
      .method(ORVEX_METHOD(Public, IsAtFullLives))
      .method(ORVEX_METHOD(Public, PrepareShortfallNotice), {"amount"}).method(ORVEX_METHOD(Public, RaiseNotice))
+     .method(ORVEX_STATIC_METHOD(Public, GrantAward), {"name", "message"})
      .method(ORVEX_STATIC_METHOD(Private, CompareSavedSlots), {"a", "b"});
 }

@@ -38,6 +38,9 @@ public:
     // A notice for the player; its text is in noticeText.
     ORVEX_STATIC_EVENT(NoticeRaised, System::Action<>);
     static inline ScriptRef<ScriptString> noticeText;
+    // An award was granted; its message is in awardMessage, its name with the catalogue.
+    ORVEX_STATIC_EVENT(AwardGranted, System::Action<>);
+    static inline ScriptRef<ScriptString> awardMessage;
     static inline ScriptRef<System::Comparison<ScriptRef<WeaponDataVO>>> equippedOrder;
 
     void ctor();
@@ -78,6 +81,7 @@ public:
     static void RaisePurchaseFailed();
     void PrepareShortfallNotice(int32_t amount);
     void RaiseNotice();
+    static void GrantAward(const ScriptRef<ScriptString>& name, const ScriptRef<ScriptString>& message);
     bool IsAtFullLives();
 
 private:

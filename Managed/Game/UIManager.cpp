@@ -2,6 +2,7 @@
 
 #include "Managed/Game/AnalyticsManager.h"
 #include "Managed/Game/AppManager.h"
+#include "Managed/Game/Catalogue.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
@@ -15,6 +16,7 @@
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SectorMap_PathBar.h"
@@ -155,7 +157,7 @@ void UIManager::WireSources(bool subscribe) {
         BindDelegate<LevelManager::CountCallback>(self, "OnCurrencyChanged").Object());
     LevelManager::CoinsChanged = script_cast<LevelManager::CountCallback>(
         subscribe ? System::Delegate::Combine(current, mine) : System::Delegate::Remove(current, mine));
-    // The progress manager raises no award event yet; OnAwardGranted is registered for it.
+    ORVEX_FILE_ID::Toggle(subscribe, &ProgressManager::add_AwardGranted, &ProgressManager::remove_AwardGranted, self, "OnAwardGranted");
 }
 
 void UIManager::Start() {
@@ -779,9 +781,11 @@ void UIManager::UpdateStarTotals() {
 }
 
 void UIManager::OnAwardGranted() {
-    // The catalogue names no current award and the progress manager keeps no award message yet:
-    // the event is reported without a name and the banner shows its own text.
-    AnalyticsManager::LogEvent(Name<Names::kMapAwardEventName>(), Name<Names::kMapAwardEventDetail>(), ""_s);
+    const Str awardName = Catalogue::Instance()->get_CurrentAwardName();
+    AnalyticsManager::LogEvent(Name<Names::kMapAwardEventName>(), Name<Names::kMapAwardEventDetail>(), awardName ? awardName : ""_s);
+    if (!IsLive(awardBanner)) return;
+    const auto labels = awardBanner->GetComponentsInChildren<UIToolkit::UILabel>(true);
+    if (labels && labels->GetLength() > 0) labels->Get(0)->set_text(ProgressManager::awardMessage);
     ORVEX_FILE_ID::SetObjectActive(awardBanner, true);
 }
 

@@ -15,6 +15,7 @@
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SectorMap_MenuBar.h"
@@ -451,6 +452,27 @@ TEST_F(SectorMapTest, TheCurrencyBackingWidensWithTheDigitCountOnly) {
     RunSeconds(0.4f);
     EXPECT_TRUE(currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
     EXPECT_EQ(map->currencyColorTween, currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
+}
+
+TEST_F(SectorMapTest, AGrantedAwardIsReportedByNameAndItsMessageShowsOnTheBanner) {
+    BuildScene();
+    ReportLoaded();
+    const ScriptRef<UIToolkit::UILabel> banner = script_cast<UIToolkit::UILabel>(map->awardBanner);
+    ASSERT_TRUE(banner);
+    banner->get_gameObject()->SetActive(false);
+    {
+        OrvexTest::LogCapture log;
+        ProgressManager::GrantAward(Text("sharpshooter"), Text("Ten hits in a row"));
+        EXPECT_TRUE(Logged(log, "Analytics: Award granted sharpshooter"));
+    }
+    EXPECT_EQ(ToUtf8(banner->get_text()), "Ten hits in a row");
+    EXPECT_TRUE(banner->get_gameObject()->get_activeSelf());
+    // A disabled map hears no more awards.
+    map->set_enabled(false);
+    OrvexTest::LogCapture log;
+    ProgressManager::GrantAward(Text("collector"), Text("All coins"));
+    EXPECT_FALSE(Logged(log, "Analytics: Award"));
+    EXPECT_EQ(ToUtf8(banner->get_text()), "Ten hits in a row");
 }
 
 class SectorMapStarsTest : public SectorMapTest {
