@@ -108,10 +108,6 @@ const char* const kPanelWeaponKeys[] = {Game::Names::kWeaponKeyA, Game::Names::k
                                    Game::Names::kWeaponKeyD, Game::Names::kWeaponKeyE};
 constexpr int32_t kPanelWeaponButtons = static_cast<int32_t>(std::size(kPanelWeaponKeys));
 
-// Where the planet record brings its objectives up to date before they are listed; the record has
-// no such update yet, so its objectives are listed as the table loaded them.
-void PanelUpdateObjectives(const ScriptRef<Game::PlanetDataVO>&) {}
-
 bool PanelSameText(const ScriptRef<ScriptObject>& held, const Str& key) {
     ScriptRef<ScriptString> text = as_cast<ScriptString>(held);
     return text && key && text->Equals(static_cast<const ScriptString*>(key.Get()));
@@ -173,7 +169,7 @@ void SectorMap_PlanetPanel::Refresh() {
         return;
     }
     ShowTitle();
-    PanelUpdateObjectives(planetRecord);
+    planetRecord->UpdateObjectives();
     ShowObjectives();
 }
 

@@ -9,6 +9,7 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
@@ -347,6 +348,18 @@ TEST_F(PlanetPanelTest, OnlyOpenObjectivesAreListedWithTheirMarksAndHeader) {
     EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Bonus planet c");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(panel->objectiveMarks->get_Item(i)->get_activeSelf()) << i;
     EXPECT_FALSE(panel->objectiveHeader->get_activeSelf());
+}
+
+// The objective manager's lists were cleared: briefing the planet files its objectives again, once.
+TEST_F(PlanetPanelTest, TheBriefingBringsThePlanetsObjectivesBackToTheObjectiveManager) {
+    OrvexTest::ClearObjectiveManager();
+    ScriptRef<PlanetDataVO> planet = PlanetWith("outpost", {false, true});
+    Build(1, planet);
+    ScriptRef<ObjectiveManager::Definitions> filed;
+    ASSERT_TRUE(ObjectiveManager::DefinitionsByPlanet->TryGetValue(Text("outpost"), filed));
+    EXPECT_EQ(filed->get_Count(), 2);
+    panel->SetPlanet(planet);
+    EXPECT_EQ(filed->get_Count(), 2);
 }
 
 TEST_F(PlanetPanelTest, OnlyThePlanetTheApplicationKeepsHasTheFixedTitle) {
