@@ -54,7 +54,7 @@ void PlanetDataVO::LoadScore() { score->bestScore = OrvexEngine::PlayerPrefs::Ge
 void PlanetDataVO::UpdateObjectives() {
     ObjectiveManager::InitializeClass();
     if (!id || ObjectiveManager::DefinitionsByPlanet->ContainsKey(id)) return;
-    ObjectiveManager::Instance()->RegisterDefinitions(ScriptRef<PlanetDataVO>(this));
+    ObjectiveManager::Instance()->RegisterDefinitions(this);
 }
 
 PlanetDataVO::Str PlanetDataVO::ShortId() { return System::String::Substring(id, 0, ORVEX_FILE_ID::kShortIdLength); }
