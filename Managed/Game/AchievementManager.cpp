@@ -22,7 +22,7 @@ ScriptRef<AchievementManager> AchievementManager::Instance() {
 }
 
 void AchievementManager::Authenticate() {
-    SocialHub::get_localUser()->Authenticate(BindDelegate<System::Action<bool>>(ScriptRef<AchievementManager>(this), "OnAuthenticated"));
+    SocialHub::get_localUser()->Authenticate(BindDelegate<System::Action<bool>>(this, "OnAuthenticated"));
 }
 
 void AchievementManager::OnAuthenticated(bool success) {
@@ -31,7 +31,7 @@ void AchievementManager::OnAuthenticated(bool success) {
         return;
     }
     SocialHub::LoadAchievementDescriptions(
-        BindDelegate<System::Action<ScriptRef<Descriptions>>>(ScriptRef<AchievementManager>(this), "OnDescriptionsLoaded"));
+        BindDelegate<System::Action<ScriptRef<Descriptions>>>(this, "OnDescriptionsLoaded"));
 }
 
 // Without descriptions there is nothing pending to follow, so the player's achievements are not asked for.
@@ -45,7 +45,7 @@ void AchievementManager::OnDescriptionsLoaded(const ScriptRef<Descriptions>& des
             pendingAchievements->Add(id, achievement);
         }
         SocialHub::LoadAchievements(
-            BindDelegate<System::Action<ScriptRef<Achievements>>>(ScriptRef<AchievementManager>(this), "OnAchievementsLoaded"));
+            BindDelegate<System::Action<ScriptRef<Achievements>>>(this, "OnAchievementsLoaded"));
     }
     LogLine("Achievements: the descriptions are loaded");
 }

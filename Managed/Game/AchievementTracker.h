@@ -33,7 +33,7 @@ public:
 protected:
     // Hands an event's add or remove operation this tracker's handler of that name.
     template <class D> void Listen(void (*operation)(const ScriptRef<D>&), const char* method) {
-        operation(BindDelegate<D>(ScriptRef<ScriptObject>(this), method));
+        operation(BindDelegate<D>(this, method));
     }
     // The counter saved under the kind, one more, written back.
     int32_t NextSavedCount();

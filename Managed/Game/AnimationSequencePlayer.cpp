@@ -71,7 +71,7 @@ void AnimationSequencePlayer::PlayClip(int32_t index) {
 
 void AnimationSequencePlayer::Listen(bool listen) {
     if (!IsLive(driver)) return;
-    const auto handler = BindDelegate<ActiveAnimation::OnFinished>(ScriptRef<AnimationSequencePlayer>(this), "OnClipFinished");
+    const auto handler = BindDelegate<ActiveAnimation::OnFinished>(this, "OnClipFinished");
     const auto current = ScriptRef<System::Delegate>::FromObject(driver->finishedCallback.Object());
     const auto mine = ScriptRef<System::Delegate>::FromObject(handler.Object());
     driver->finishedCallback = ScriptRef<ActiveAnimation::OnFinished>::FromObject(

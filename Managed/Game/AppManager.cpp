@@ -98,11 +98,11 @@ void AppManager::Awake() {
 }
 
 void AppManager::OnEnable() {
-    HUDController::add_LevelFinished(BindDelegate<System::Action<bool>>(ScriptRef<AppManager>(this), "OnLevelFinished"));
+    HUDController::add_LevelFinished(BindDelegate<System::Action<bool>>(this, "OnLevelFinished"));
 }
 
 void AppManager::OnDisable() {
-    HUDController::remove_LevelFinished(BindDelegate<System::Action<bool>>(ScriptRef<AppManager>(this), "OnLevelFinished"));
+    HUDController::remove_LevelFinished(BindDelegate<System::Action<bool>>(this, "OnLevelFinished"));
 }
 
 // The configuration carries no achievement definitions yet, so the achievements start with none.
@@ -124,6 +124,9 @@ void AppManager::Initialize() {
     }
     tuningValue = config->general->tuningValue;
     introSeen = config->general->introSeen || PlayerPrefs::HasKey(Name<Names::kReturningPlayerKey>());
+    allPlanetsUnlocked = config->general->allPlanetsUnlocked;
+    groupFocus = config->general->groupFocus;
+    planetKey = config->general->planetKey;
 
     planetTable = New<PlanetTable>();
     appName = config->planets->appName;
@@ -184,6 +187,9 @@ bool AppManager::get_LastLevelCompleted() { return lastLevelCompleted; }
 void AppManager::set_LastLevelCompleted(bool value) { lastLevelCompleted = value; }
 float AppManager::get_TuningValue() { return tuningValue; }
 bool AppManager::get_IntroSeen() { return introSeen; }
+bool AppManager::get_AllPlanetsUnlocked() { return allPlanetsUnlocked; }
+bool AppManager::get_GroupFocus() { return groupFocus; }
+AppManager::Str AppManager::get_PlanetKey() { return planetKey; }
 AppVariant AppManager::get_Variant() { return Instance()->variant; }
 
 void AppManager::OnLevelFinished(bool completed) {
@@ -246,6 +252,7 @@ ORVEX_REGISTER(Game::AppManager, Game::kGameImage, "", "AppManager") {
      .field(ORVEX_FIELD(Private, attachedComponent)).field(ORVEX_FIELD(Private, initialized))
      .field(ORVEX_FIELD(Public, optionFlag)).field(ORVEX_FIELD(Private, lastLevelCompleted))
      .field(ORVEX_FIELD(Private, tuningValue)).field(ORVEX_FIELD(Private, introSeen)).field(ORVEX_FIELD(Public, variant))
+     .field(ORVEX_FIELD(Private, allPlanetsUnlocked)).field(ORVEX_FIELD(Private, groupFocus)).field(ORVEX_FIELD(Private, planetKey))
      .field(ORVEX_FIELD(Public, launchTime)).field(ORVEX_FIELD(Private, hints)).field(ORVEX_FIELD(Private, instance))
      .event(ORVEX_STATIC_EVENT_OF(Public, Initialized)).event(ORVEX_STATIC_EVENT_OF(Public, TargetChanged))
      .event(ORVEX_STATIC_EVENT_OF(Public, DamageTaken)).event(ORVEX_STATIC_EVENT_OF(Public, BlowRelayed))
@@ -256,6 +263,9 @@ ORVEX_REGISTER(Game::AppManager, Game::kGameImage, "", "AppManager") {
      .property("LastLevelCompleted", ORVEX_METHOD(Public, get_LastLevelCompleted), ORVEX_METHOD(Public, set_LastLevelCompleted))
      .property("TuningValue", ORVEX_METHOD(Public, get_TuningValue), kNoAccessor)
      .property("IntroSeen", ORVEX_METHOD(Public, get_IntroSeen), kNoAccessor)
+     .property("AllPlanetsUnlocked", ORVEX_METHOD(Public, get_AllPlanetsUnlocked), kNoAccessor)
+     .property("GroupFocus", ORVEX_METHOD(Public, get_GroupFocus), kNoAccessor)
+     .property("PlanetKey", ORVEX_METHOD(Public, get_PlanetKey), kNoAccessor)
      .property("Variant", ORVEX_STATIC_METHOD(Public, get_Variant), kNoAccessor)
      .method(ORVEX_METHOD(Public, OnLevelFinished), {"completed"}).method(ORVEX_STATIC_METHOD(Public, GetRandomHint))
      .method(ORVEX_METHOD(Public, OnRemoteSettingText), {"text"})

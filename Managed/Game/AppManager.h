@@ -42,6 +42,10 @@ public:
     float tuningValue;
     bool introSeen;
     AppVariant variant;
+    // The sector map's settings from the configuration's general section.
+    bool allPlanetsUnlocked;
+    bool groupFocus;
+    Str planetKey;
 
     static inline float launchTime = -1.0f;
     static inline ScriptRef<Hints> hints;
@@ -63,6 +67,9 @@ public:
     void set_LastLevelCompleted(bool value);
     float get_TuningValue();
     bool get_IntroSeen();
+    bool get_AllPlanetsUnlocked();
+    bool get_GroupFocus();
+    Str get_PlanetKey();
     static AppVariant get_Variant();
     void OnLevelFinished(bool completed);
     static Str GetRandomHint();

@@ -51,7 +51,7 @@ void BuildingBlock::Update() {
     if (step) step->Invoke();
 }
 
-void BuildingBlock::SetStep(const char* method) { StepAction = BindDelegate<System::Action<>>(ScriptRef<BuildingBlock>(this), method); }
+void BuildingBlock::SetStep(const char* method) { StepAction = BindDelegate<System::Action<>>(this, method); }
 
 void BuildingBlock::Setup(int32_t kind) {
     Kind = kind;

@@ -23,6 +23,8 @@ void Catalogue::ctor() {
     groupThreeItems = New<StoreItems>();
 }
 
+Catalogue::Str Catalogue::get_CurrentAwardName() { return currentAwardName; }
+
 ScriptRef<Catalogue> Catalogue::Instance() {
     if (!instance) instance = New<Catalogue>();
     return instance;
@@ -65,10 +67,12 @@ ORVEX_REGISTER(Game::Catalogue, Game::kGameImage, "", "Catalogue") {
     c.field(ORVEX_FIELD(Private, kindTwoItems)).field(ORVEX_FIELD(Private, kindThreeItems))
      .field(ORVEX_FIELD(Private, itemsById)).field(ORVEX_FIELD(Private, groupOneItems))
      .field(ORVEX_FIELD(Private, groupTwoItems)).field(ORVEX_FIELD(Private, groupThreeItems))
+     .field(ORVEX_FIELD(Private, currentAwardName))
      .field(ORVEX_FIELD(Private, instance)).field(ORVEX_FIELD(Private, specialItemKey))
      .event(ORVEX_STATIC_EVENT_OF(Public, ItemsChanged)).event(ORVEX_STATIC_EVENT_OF(Public, PurchaseStarted))
      .event(ORVEX_STATIC_EVENT_OF(Public, PurchaseFinished))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance))
      .method(ORVEX_METHOD(Public, Load), {"records"}).method(ORVEX_STATIC_METHOD(Public, CountAffordable))
+     .property("CurrentAwardName", ORVEX_METHOD(Public, get_CurrentAwardName), kNoAccessor)
      .method(ORVEX_METHOD(Private, PlaceInGroup), {"record"});
 }

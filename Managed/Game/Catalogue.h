@@ -27,6 +27,8 @@ public:
     ScriptRef<StoreItems> groupOneItems;
     ScriptRef<StoreItems> groupTwoItems;
     ScriptRef<StoreItems> groupThreeItems;
+    // The award granted last; reported with the award.
+    Str currentAwardName;
 
     static inline ScriptRef<Catalogue> instance;
     static inline Str specialItemKey;
@@ -38,6 +40,7 @@ public:
     static ScriptRef<Catalogue> Instance();
     void Load(const ScriptRef<System::List<ScriptRef<GameItemDataVO>>>& records);
     static int32_t CountAffordable();
+    Str get_CurrentAwardName();
 
 private:
     void PlaceInGroup(const ScriptRef<StoreItemVO>& record);

@@ -10,12 +10,12 @@ void ComboObjective::SetParameter(const Str& node) { target = ParseParameter(nod
 
 void ComboObjective::Subscribe() {
     Orvex::Script::AddHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::ComboChanged,
-                              BindDelegate<LevelManager::ComboCallback>(ScriptRef<ComboObjective>(this), "OnGameEvent"));
+                              BindDelegate<LevelManager::ComboCallback>(this, "OnGameEvent"));
 }
 
 void ComboObjective::Unsubscribe() {
     Orvex::Script::RemoveHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::ComboChanged,
-                                 BindDelegate<LevelManager::ComboCallback>(ScriptRef<ComboObjective>(this), "OnGameEvent"));
+                                 BindDelegate<LevelManager::ComboCallback>(this, "OnGameEvent"));
 }
 
 void ComboObjective::OnGameEvent(int32_t, int32_t kills) {

@@ -8,29 +8,21 @@
 
 namespace Game {
 
-namespace {
-namespace ORVEX_FILE_ID {
-ScriptRef<System::Action<>> Hook(DataReadyBehaviour* self, const char* method) {
-    return BindDelegate<System::Action<>>(ScriptRef<ScriptObject>(self), method);
-}
-}  // namespace ORVEX_FILE_ID
-}  // namespace
-
 void DataReadyBehaviour::OnGameDataReady() {}
 
 void DataReadyBehaviour::OnLoadingFinished() {
-    LoadingScreen::remove_Loaded(ORVEX_FILE_ID::Hook(this, "OnLoadingFinished"));
+    LoadingScreen::remove_Loaded(BindDelegate<System::Action<>>(this, "OnLoadingFinished"));
     loadingFinished = true;
 }
 
 void DataReadyBehaviour::OnEnable() {
-    LoadingScreen::add_Loaded(ORVEX_FILE_ID::Hook(this, "OnLoadingFinished"));
-    AppManager::add_Initialized(ORVEX_FILE_ID::Hook(this, "OnGameDataReady"));
+    LoadingScreen::add_Loaded(BindDelegate<System::Action<>>(this, "OnLoadingFinished"));
+    AppManager::add_Initialized(BindDelegate<System::Action<>>(this, "OnGameDataReady"));
 }
 
 void DataReadyBehaviour::OnDisable() {
-    LoadingScreen::remove_Loaded(ORVEX_FILE_ID::Hook(this, "OnLoadingFinished"));
-    AppManager::remove_Initialized(ORVEX_FILE_ID::Hook(this, "OnGameDataReady"));
+    LoadingScreen::remove_Loaded(BindDelegate<System::Action<>>(this, "OnLoadingFinished"));
+    AppManager::remove_Initialized(BindDelegate<System::Action<>>(this, "OnGameDataReady"));
 }
 
 void DataReadyBehaviour::Start() {}

@@ -88,12 +88,12 @@ void EncounteredEnemyRecord::RaiseEncountered(EnemyType type) {
 }
 
 void EncounteredEnemyRecord::OnLevelStarted() {
-    EnemySpawner::add_KindIntroduced(BindDelegate<System::Action<EnemyType>>(ScriptRef<EncounteredEnemyRecord>(this), "MarkEncountered"));
+    EnemySpawner::add_KindIntroduced(BindDelegate<System::Action<EnemyType>>(this, "MarkEncountered"));
 }
 
 void EncounteredEnemyRecord::OnLevelEnded(bool) {
     EnemySpawner::remove_KindIntroduced(
-        BindDelegate<System::Action<EnemyType>>(ScriptRef<EncounteredEnemyRecord>(this), "MarkEncountered"));
+        BindDelegate<System::Action<EnemyType>>(this, "MarkEncountered"));
 }
 
 }  // namespace Game

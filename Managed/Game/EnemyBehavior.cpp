@@ -141,7 +141,7 @@ bool EnemyBehavior::Tick() {
 void EnemyBehavior::ApplyPlacement() { OrbitMover::ApplyPlacement(); }
 
 void EnemyBehavior::SetDriverTicking(bool on) {
-    tickHandler = on ? BindDelegate<System::Func<bool>>(ScriptRef<EnemyBehavior>(this), "DriverTick") : nullptr;
+    tickHandler = on ? BindDelegate<System::Func<bool>>(this, "DriverTick") : nullptr;
 }
 
 // An enemy spawned without a path (a boss held by its wave) has no step to take.

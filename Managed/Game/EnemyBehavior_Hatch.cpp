@@ -40,7 +40,7 @@ void EnemyBehavior_Hatch::Setup() {
 
 void EnemyBehavior_Hatch::Start() {
     if (IsLive(hitTrigger))
-        hitTrigger->SetCallback(BindDelegate<ContactTrigger::HitCallback>(ScriptRef<EnemyBehavior_Hatch>(this), "OnHitBy"));
+        hitTrigger->SetCallback(BindDelegate<ContactTrigger::HitCallback>(this, "OnHitBy"));
 }
 
 float EnemyBehavior_Hatch::get_Key() { return key; }

@@ -156,13 +156,13 @@ void EnemyIndicatorManager::OnTaggedEnemySpawned(const ScriptRef<EnemyBehavior>&
     rightAlert->Setup(UI_Gameplay_EnemyIndicator::kAlertKind, false);
     for (const auto& indicator : {leftAlert, rightAlert}) indicator->get_transform()->set_localScale(Vector3::get_one());
     Store(KeyOf(name), left, right);
-    enemy->add_Removed(BindDelegate<Handler>(ScriptRef<EnemyIndicatorManager>(this), "OnTaggedEnemyGone"));
+    enemy->add_Removed(BindDelegate<Handler>(this, "OnTaggedEnemyGone"));
 }
 
 void EnemyIndicatorManager::OnEnemyRemoved(const ScriptRef<EnemyBehavior>& enemy) { RemoveIndicators(enemy->get_gameObject()->get_name()); }
 
 void EnemyIndicatorManager::OnTaggedEnemyGone(const ScriptRef<EnemyBehavior>& enemy) {
-    enemy->remove_Removed(BindDelegate<Handler>(ScriptRef<EnemyIndicatorManager>(this), "OnTaggedEnemyGone"));
+    enemy->remove_Removed(BindDelegate<Handler>(this, "OnTaggedEnemyGone"));
     RemoveIndicators(enemy->get_gameObject()->get_name());
 }
 

@@ -26,12 +26,12 @@ using OrvexEngine::Quaternion;
 using OrvexEngine::Vector3;
 
 void EnemyRewardPopupSpawner::OnEnable() {
-    EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(ScriptRef<EnemyRewardPopupSpawner>(this), "OnEnemyReward"));
+    EnemyBehavior::add_EnemyKilled(BindDelegate<EnemyBehavior::EnemyHandler>(this, "OnEnemyReward"));
 }
 
 void EnemyRewardPopupSpawner::OnDisable() {
     EnemyBehavior::remove_EnemyKilled(
-        BindDelegate<EnemyBehavior::EnemyHandler>(ScriptRef<EnemyRewardPopupSpawner>(this), "OnEnemyReward"));
+        BindDelegate<EnemyBehavior::EnemyHandler>(this, "OnEnemyReward"));
 }
 
 void EnemyRewardPopupSpawner::OnEnemyReward(const ScriptRef<EnemyBehavior>& enemy) {

@@ -39,7 +39,7 @@ void EnemyShield::OnEnable() {
 }
 
 void EnemyShield::ListenToParts() {
-    const auto handler = BindDelegate<CollisionRelay::HitHandler>(ScriptRef<EnemyShield>(this), "OnPartHit");
+    const auto handler = BindDelegate<CollisionRelay::HitHandler>(this, "OnPartHit");
     for (int32_t i = 0; i < parts->GetLength(); ++i) {
         const ScriptRef<CollisionRelay> part = parts->Get(i);
         if (!IsLive(part)) continue;

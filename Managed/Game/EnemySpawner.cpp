@@ -140,7 +140,7 @@ bool EnemySpawner::Update() {
 
 void EnemySpawner::OnEnemyRemoved(const ScriptRef<EnemyBehavior>& enemy) {
     if (enemy->driver) enemy->driver->DestroyAll();
-    enemy->remove_Removed(BindDelegate<EnemyBehavior::EnemyHandler>(ScriptRef<EnemySpawner>(this), "OnEnemyRemoved"));
+    enemy->remove_Removed(BindDelegate<EnemyBehavior::EnemyHandler>(this, "OnEnemyRemoved"));
     Release(enemy);
     if (liveEnemies->Remove(enemy) && liveEnemies->get_Count() == 0) cleared = true;
 }

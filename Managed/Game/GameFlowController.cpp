@@ -35,10 +35,6 @@ constexpr int32_t kCountdownSeconds = 2;
 constexpr int32_t kShownObjectives = 3;
 constexpr int32_t kWonSound = 3;
 
-template <class D> ScriptRef<D> Handler(GameFlowController* self, const char* method) {
-    return BindDelegate<D>(ScriptRef<GameFlowController>(self), method);
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
@@ -84,7 +80,7 @@ void GameFlowController::CleanupHook() {}
 
 void GameFlowController::BeginLevel() {
     if (!SoundManager::Exists()) SoundManager::CreateFromPrefab(soundManagerPrefab);
-    LevelStartPanel::remove_Ready(Handler<System::Action<>>(this, "BeginLevel"));
+    LevelStartPanel::remove_Ready(BindDelegate<System::Action<>>(this, "BeginLevel"));
     director = OrvexEngine::Object::FindObjectOfType<WaveDirector>();
     buildingManager = BuildingManager::Instance();
     if (buildingManager) {
@@ -119,33 +115,33 @@ void GameFlowController::Subscribe() { Wire(true); }
 // Subscribing and unsubscribing walk the same list in the same order.
 void GameFlowController::Wire(bool subscribe) {
     Toggle(subscribe, &PauseButton::add_Pressed, &PauseButton::remove_Pressed,
-           Handler<System::Action<>>(this, "Pause"));
+           BindDelegate<System::Action<>>(this, "Pause"));
     Toggle(subscribe, &ResumeButton::add_Pressed, &ResumeButton::remove_Pressed,
-           Handler<System::Action<>>(this, "Resume"));
+           BindDelegate<System::Action<>>(this, "Resume"));
     Toggle(subscribe, &GameFlowController::add_LevelReady, &GameFlowController::remove_LevelReady,
            BindStaticDelegate<System::Action<>, LevelManager>("ClearPendingCoins"));
     Toggle(subscribe, &GameFlowController::add_LevelWon, &GameFlowController::remove_LevelWon,
            BindStaticDelegate<System::Action<>, LevelManager>("BankPendingCoins"));
     Toggle(subscribe, &WaveDirector::add_WaveEnded, &WaveDirector::remove_WaveEnded,
-           Handler<System::Action<bool>>(this, "ShowOutcome"));
+           BindDelegate<System::Action<bool>>(this, "ShowOutcome"));
     Toggle(subscribe, &AppManager::add_Initialized, &AppManager::remove_Initialized,
-           Handler<System::Action<>>(this, "Relay"));
+           BindDelegate<System::Action<>>(this, "Relay"));
     Toggle(subscribe, &BuildingManager::add_BuildingsChanged, &BuildingManager::remove_BuildingsChanged,
-           Handler<System::Action<>>(this, "Relay"));
+           BindDelegate<System::Action<>>(this, "Relay"));
     Toggle(subscribe, &HUDController::add_ResultsClosed, &HUDController::remove_ResultsClosed,
-           Handler<System::Action<>>(this, "BeginWave"));
+           BindDelegate<System::Action<>>(this, "BeginWave"));
     Toggle(subscribe, &HUDController::add_GamePaused, &HUDController::remove_GamePaused,
-           Handler<System::Action<>>(this, "Pause"));
+           BindDelegate<System::Action<>>(this, "Pause"));
     Toggle(subscribe, &HUDController::add_GameResumed, &HUDController::remove_GameResumed,
-           Handler<System::Action<>>(this, "Resume"));
+           BindDelegate<System::Action<>>(this, "Resume"));
     Toggle(subscribe, &HUDController::add_LevelRestarting, &HUDController::remove_LevelRestarting,
-           Handler<System::Action<>>(this, "LogNotice"));
+           BindDelegate<System::Action<>>(this, "LogNotice"));
     Toggle(subscribe, &LevelStartPanel::add_Ready, &LevelStartPanel::remove_Ready,
-           Handler<System::Action<>>(this, "BeginLevel"));
+           BindDelegate<System::Action<>>(this, "BeginLevel"));
     Toggle(subscribe, &LevelStartPanel::add_Forward, &LevelStartPanel::remove_Forward,
-           Handler<System::Action<int32_t, int32_t>>(this, "ForwardToBattle"));
+           BindDelegate<System::Action<int32_t, int32_t>>(this, "ForwardToBattle"));
     Toggle(subscribe, &ProgressManager::add_LivesChanged, &ProgressManager::remove_LivesChanged,
-           Handler<System::Action<int32_t>>(this, "OnLivesChanged"));
+           BindDelegate<System::Action<int32_t>>(this, "OnLivesChanged"));
 }
 
 void GameFlowController::ShowOutcome(bool levelWon) {

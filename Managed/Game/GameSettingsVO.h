@@ -1,6 +1,9 @@
-// The general section of the game configuration: a tuning value and the intro-seen flag.
+// The general section of the game configuration: a tuning value, the intro-seen flag, and the
+// sector map's settings: every planet shown and open, the camera focusing planet groups, and the
+// planet whose briefing carries the fixed title.
 #pragma once
 #include "Platform/ScriptRuntime/Objects/ScriptObject.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 
 #include <cstdint>
 
@@ -11,6 +14,9 @@ class GameSettingsVO final : public ScriptObject {
 public:
     float tuningValue;
     bool introSeen;
+    bool allPlanetsUnlocked;
+    bool groupFocus;
+    ScriptRef<ScriptString> planetKey;
 };
 
 }  // namespace Game

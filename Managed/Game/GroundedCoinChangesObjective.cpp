@@ -12,12 +12,12 @@ void GroundedCoinChangesObjective::SetParameter(const Str& node) { target = Pars
 
 void GroundedCoinChangesObjective::Subscribe() {
     Orvex::Script::AddHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::CoinsChanged,
-                              BindDelegate<LevelManager::CountCallback>(ScriptRef<GroundedCoinChangesObjective>(this), "OnGameEvent"));
+                              BindDelegate<LevelManager::CountCallback>(this, "OnGameEvent"));
 }
 
 void GroundedCoinChangesObjective::Unsubscribe() {
     Orvex::Script::RemoveHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::CoinsChanged,
-                                 BindDelegate<LevelManager::CountCallback>(ScriptRef<GroundedCoinChangesObjective>(this), "OnGameEvent"));
+                                 BindDelegate<LevelManager::CountCallback>(this, "OnGameEvent"));
 }
 
 float GroundedCoinChangesObjective::Progress() { return CountProgress(count, target); }

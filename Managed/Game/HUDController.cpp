@@ -445,7 +445,7 @@ void HUDController::ShowPendingHint() {
         hintPopup->Fill(pendingHintIndex, pendingHintData);
         ORVEX_FILE_ID::SetObjectActive(hintPopup, true);
         hintPopup->PlayOpen();
-        UI_Gameplay_HintPopup::add_HintClosed(BindDelegate<System::Action<>>(ScriptRef<HUDController>(this), "OnHintClosed"));
+        UI_Gameplay_HintPopup::add_HintClosed(BindDelegate<System::Action<>>(this, "OnHintClosed"));
         hintOpen = true;
         RaiseEvent(GamePaused);
         SoundManager::Instance()->ResumeAudio(false, true);
@@ -455,7 +455,7 @@ void HUDController::ShowPendingHint() {
 }
 
 void HUDController::OnHintClosed() {
-    UI_Gameplay_HintPopup::remove_HintClosed(BindDelegate<System::Action<>>(ScriptRef<HUDController>(this), "OnHintClosed"));
+    UI_Gameplay_HintPopup::remove_HintClosed(BindDelegate<System::Action<>>(this, "OnHintClosed"));
     ORVEX_FILE_ID::SetObjectActive(hintPopup, false);
     hintOpen = false;
     RaiseEvent(GameResumed);

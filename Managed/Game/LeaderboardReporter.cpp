@@ -24,7 +24,7 @@ void LeaderboardReporter::ReportScore(int32_t score) {
         return;
     }
     OrvexEngine::SocialHub::ReportScore(int64_t{score}, settings->leaderboardId,
-                                        BindDelegate<OrvexEngine::SocialPlatforms::BoolCallback>(ScriptRef<LeaderboardReporter>(this), "OnScoreReported"));
+                                        BindDelegate<OrvexEngine::SocialPlatforms::BoolCallback>(this, "OnScoreReported"));
 }
 
 void LeaderboardReporter::OnScoreReported(bool success) {

@@ -36,7 +36,7 @@ void MajorWave_Lists::ResetTimer() {
 
 void MajorWave_Lists::StartCurrentList() {
     currentList = minorLists->get_Item(listIndex);
-    currentList->add_Finished(BindDelegate<System::Action<>>(ScriptRef<MajorWave_Lists>(this), "OnListFinished"));
+    currentList->add_Finished(BindDelegate<System::Action<>>(this, "OnListFinished"));
     currentList->Begin(listIndex);
 }
 
@@ -50,7 +50,7 @@ bool MajorWave_Lists::TickWave() {
 
 void MajorWave_Lists::OnListFinished() {
     // Unsubscribed here, so that a list begun again later ends only the wave that began it.
-    currentList->remove_Finished(BindDelegate<System::Action<>>(ScriptRef<MajorWave_Lists>(this), "OnListFinished"));
+    currentList->remove_Finished(BindDelegate<System::Action<>>(this, "OnListFinished"));
     currentList->Stop();
     ++listIndex;
     if (listIndex < minorLists->get_Count()) {

@@ -18,14 +18,14 @@ void MinorWaveList_Steps::ctor() {
 
 void MinorWaveList_Steps::OnEnable() {
     TutorialStep_Intro::add_IntroRepeatRequested(
-        BindDelegate<System::Action<EnemyBehavior::EnemyType>>(ScriptRef<MinorWaveList_Steps>(this), "RearmIntroAll"));
+        BindDelegate<System::Action<EnemyBehavior::EnemyType>>(this, "RearmIntroAll"));
 }
 
 void MinorWaveList_Steps::OnDisable() {
     CancelInvoke();
     if (currentStep && currentStep->active) currentStep->Stop();
     TutorialStep_Intro::remove_IntroRepeatRequested(
-        BindDelegate<System::Action<EnemyBehavior::EnemyType>>(ScriptRef<MinorWaveList_Steps>(this), "RearmIntroAll"));
+        BindDelegate<System::Action<EnemyBehavior::EnemyType>>(this, "RearmIntroAll"));
     stepTick = nullptr;
 }
 
@@ -40,7 +40,7 @@ void MinorWaveList_Steps::Begin(int32_t index) {
 void MinorWaveList_Steps::StartCurrentStep() {
     if (!currentStep) return;
     currentStep->Begin();
-    currentStep->add_Completed(BindDelegate<System::Action<>>(ScriptRef<MinorWaveList_Steps>(this), "OnStepCompleted"));
+    currentStep->add_Completed(BindDelegate<System::Action<>>(this, "OnStepCompleted"));
     stepTick = BindDelegate<System::Action<>>(currentStep, "TickStep");
 }
 

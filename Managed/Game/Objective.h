@@ -82,7 +82,7 @@ protected:
     void CompleteAndFinish();
     // Hands an event's add or remove operation this objective's handler of that name.
     template <class D> void Listen(void (*operation)(const ScriptRef<D>&), const char* method) {
-        operation(BindDelegate<D>(ScriptRef<ScriptObject>(this), method));
+        operation(BindDelegate<D>(this, method));
     }
 };
 

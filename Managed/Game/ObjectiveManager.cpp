@@ -56,12 +56,12 @@ void ObjectiveManager::Awake() { InitializeClass(); }
 
 void ObjectiveManager::OnEnable() {
     UI_Gameplay_ObjectiveElement::add_CompletionRequested(
-        BindDelegate<System::Func<Str, bool>>(ScriptRef<ObjectiveManager>(this), "BuyObjective"));
+        BindDelegate<System::Func<Str, bool>>(this, "BuyObjective"));
 }
 
 void ObjectiveManager::OnDisable() {
     UI_Gameplay_ObjectiveElement::remove_CompletionRequested(
-        BindDelegate<System::Func<Str, bool>>(ScriptRef<ObjectiveManager>(this), "BuyObjective"));
+        BindDelegate<System::Func<Str, bool>>(this, "BuyObjective"));
 }
 
 void ObjectiveManager::Register(const ScriptRef<Objective>& objective) {
@@ -138,7 +138,7 @@ void ObjectiveManager::CreateObjective(const ScriptRef<ObjectiveDef>& def) {
     if (!objective) return;
     objective->Init(def);
     if (objective->state == Objective::Complete) return;
-    objective->add_Completed(BindDelegate<Objective::CompletedHandler>(ScriptRef<ObjectiveManager>(this), "OnObjectiveCompleted"));
+    objective->add_Completed(BindDelegate<Objective::CompletedHandler>(this, "OnObjectiveCompleted"));
     CreatedObjectives->Add(objective);
 }
 

@@ -36,13 +36,13 @@ void OrbitCameraController::ctor() {
 }
 
 void OrbitCameraController::OnEnable() {
-    TouchGestures::add_DragMove(BindDelegate<TouchGestures::TwoPositionsHandler>(ScriptRef<OrbitCameraController>(this), "OnDrag"));
-    TouchGestures::add_PinchMove(BindDelegate<TouchGestures::TwoPositionsValueHandler>(ScriptRef<OrbitCameraController>(this), "OnPinch"));
+    TouchGestures::add_DragMove(BindDelegate<TouchGestures::TwoPositionsHandler>(this, "OnDrag"));
+    TouchGestures::add_PinchMove(BindDelegate<TouchGestures::TwoPositionsValueHandler>(this, "OnPinch"));
 }
 
 void OrbitCameraController::OnDisable() {
-    TouchGestures::remove_DragMove(BindDelegate<TouchGestures::TwoPositionsHandler>(ScriptRef<OrbitCameraController>(this), "OnDrag"));
-    TouchGestures::remove_PinchMove(BindDelegate<TouchGestures::TwoPositionsValueHandler>(ScriptRef<OrbitCameraController>(this), "OnPinch"));
+    TouchGestures::remove_DragMove(BindDelegate<TouchGestures::TwoPositionsHandler>(this, "OnDrag"));
+    TouchGestures::remove_PinchMove(BindDelegate<TouchGestures::TwoPositionsValueHandler>(this, "OnPinch"));
 }
 
 void OrbitCameraController::SetDistance(float x) { WantedDistance = Mathf::Clamp(x, MinDistance, MaxDistance); }

@@ -7,6 +7,7 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/LevelScoreRecord.h"
 #include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/ScoreThresholdVO.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
@@ -49,6 +50,12 @@ void PlanetDataVO::Load() {
 void PlanetDataVO::SaveScore() { OrvexEngine::PlayerPrefs::SetInt(ScoreKey(id), score->bestScore); }
 
 void PlanetDataVO::LoadScore() { score->bestScore = OrvexEngine::PlayerPrefs::GetInt(ScoreKey(id)); }
+
+void PlanetDataVO::UpdateObjectives() {
+    ObjectiveManager::InitializeClass();
+    if (!id || ObjectiveManager::DefinitionsByPlanet->ContainsKey(id)) return;
+    ObjectiveManager::Instance()->RegisterDefinitions(this);
+}
 
 PlanetDataVO::Str PlanetDataVO::ShortId() { return System::String::Substring(id, 0, ORVEX_FILE_ID::kShortIdLength); }
 
@@ -94,7 +101,7 @@ ORVEX_REGISTER(Game::PlanetDataVO, Game::kGameImage, "", "PlanetDataVO") {
      .ctor(ORVEX_METHOD(Public, ctor))
      .method(ORVEX_METHOD(Public, SetUnlocked), {"value"}).method(ORVEX_METHOD(Public, IsUnlocked))
      .method(ORVEX_METHOD(Public, Load)).method(ORVEX_METHOD(Public, SaveScore)).method(ORVEX_METHOD(Public, LoadScore))
-     .method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString))
+     .method(ORVEX_METHOD(Public, UpdateObjectives)).method(ORVEX_METHOD(Public, ShortId)).method(ORVEX_METHOD(Public, ToString))
      .method(ORVEX_METHOD(Public, SelfTest))
      .attributes(kTypePublic | kTypeSealed | kTypeSerializable);
 }

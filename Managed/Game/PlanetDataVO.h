@@ -35,6 +35,9 @@ public:
     void Load();
     void SaveScore();
     void LoadScore();
+    // Files the objectives with the objective manager again when it has lost them (its lists were
+    // cleared), so the briefing lists what the level will draw from.
+    void UpdateObjectives();
     Str ShortId();
     Str ToString() override;
     // A diagnostic round trip of the saved best score.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/Catalogue.h"
 #include "Managed/Game/CurrencyNotice.h"
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
@@ -38,10 +39,10 @@ void ProgressManager::Awake() { Object::DontDestroyOnLoad(get_gameObject()); }
 
 // Every hit that costs the vehicle a life is paid from the saved lives.
 void ProgressManager::OnEnable() {
-    PlayerVehicle::add_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(ScriptRef<ProgressManager>(this), "LoseLife"));
+    PlayerVehicle::add_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(this, "LoseLife"));
 }
 void ProgressManager::OnDisable() {
-    PlayerVehicle::remove_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(ScriptRef<ProgressManager>(this), "LoseLife"));
+    PlayerVehicle::remove_LifeLost(BindDelegate<PlayerVehicle::LifeLostHandler>(this, "LoseLife"));
 }
 
 int32_t ProgressManager::get_MaxLives() { return maxLives; }
@@ -109,9 +110,13 @@ void ProgressManager::CreateNewProgress() {
     SaveStateManager::MarkProgressCreated();
 }
 
-int32_t ProgressManager::CompareSavedLevels(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b) {
-    const int32_t first = SaveStateManager::GetLevelOrZero(a->levelId);
-    const int32_t second = SaveStateManager::GetLevelOrZero(b->levelId);
+ScriptRef<ScriptString> ProgressManager::SlotKey(const ScriptRef<ScriptString>& weaponId) {
+    return ScriptString::FromUtf8(ToUtf8(weaponId) + Names::kSlotKeySuffix);
+}
+
+int32_t ProgressManager::CompareSavedSlots(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b) {
+    const int32_t first = PlayerPrefs::GetInt(SlotKey(a->id), 0);
+    const int32_t second = PlayerPrefs::GetInt(SlotKey(b->id), 0);
     return first < second ? -1 : (first > second ? 1 : 0);
 }
 
@@ -123,7 +128,7 @@ void ProgressManager::EnsureEquipped() {
         w->SetOwnedAndSave(true);
         equippedWeapons->Add(w);
     }
-    if (!equippedOrder) equippedOrder = BindStaticDelegate<System::Comparison<ScriptRef<WeaponDataVO>>, ProgressManager>("CompareSavedLevels");
+    if (!equippedOrder) equippedOrder = BindStaticDelegate<System::Comparison<ScriptRef<WeaponDataVO>>, ProgressManager>("CompareSavedSlots");
     equippedWeapons->Sort(equippedOrder);
 }
 
@@ -221,6 +226,12 @@ void ProgressManager::RaiseNotice() {
     if (NoticeRaised) RaiseEvent(NoticeRaised);
 }
 
+void ProgressManager::GrantAward(const ScriptRef<ScriptString>& name, const ScriptRef<ScriptString>& message) {
+    Catalogue::Instance()->currentAwardName = name;
+    awardMessage = message;
+    if (AwardGranted) RaiseEvent(AwardGranted);
+}
+
 bool ProgressManager::IsAtFullLives() {
     LogLine("ProgressManager: lives " + std::to_string(lives) + " of 3");
     return lives == 3;
@@ -238,6 +249,7 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .event(ORVEX_STATIC_EVENT_OF(Public, ProgressChanged)).event(ORVEX_STATIC_EVENT_OF(Public, PurchaseFailed))
      .event(ORVEX_STATIC_EVENT_OF(Public, NoticeRaised))
      .field(ORVEX_FIELD(Public, noticeText))
+     .event(ORVEX_STATIC_EVENT_OF(Public, AwardGranted)).field(ORVEX_FIELD(Public, awardMessage))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_STATIC_METHOD(Public, Instance)).method(ORVEX_METHOD(Private, Awake))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable))
      .method(ORVEX_METHOD(Public, get_MaxLives)).method(ORVEX_METHOD(Public, get_SlotCount))
@@ -258,5 +270,6 @@ ORVEX_REGISTER(Game::ProgressManager, Game::kGameImage, "", "ProgressManager") {
      .method(ORVEX_METHOD(Public, RaiseProgressChanged)).method(ORVEX_STATIC_METHOD(Public, RaisePurchaseFailed))
      .method(ORVEX_METHOD(Public, IsAtFullLives))
      .method(ORVEX_METHOD(Public, PrepareShortfallNotice), {"amount"}).method(ORVEX_METHOD(Public, RaiseNotice))
-     .method(ORVEX_STATIC_METHOD(Private, CompareSavedLevels), {"a", "b"});
+     .method(ORVEX_STATIC_METHOD(Public, GrantAward), {"name", "message"})
+     .method(ORVEX_STATIC_METHOD(Private, CompareSavedSlots), {"a", "b"});
 }

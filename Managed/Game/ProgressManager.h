@@ -38,6 +38,9 @@ public:
     // A notice for the player; its text is in noticeText.
     ORVEX_STATIC_EVENT(NoticeRaised, System::Action<>);
     static inline ScriptRef<ScriptString> noticeText;
+    // An award was granted; its message is in awardMessage, its name with the catalogue.
+    ORVEX_STATIC_EVENT(AwardGranted, System::Action<>);
+    static inline ScriptRef<ScriptString> awardMessage;
     static inline ScriptRef<System::Comparison<ScriptRef<WeaponDataVO>>> equippedOrder;
 
     void ctor();
@@ -59,6 +62,8 @@ public:
     void LoadProgress();
     void CreateNewProgress();
     void EnsureEquipped();
+    // The preference that keeps the loadout slot a weapon was placed in.
+    static ScriptRef<ScriptString> SlotKey(const ScriptRef<ScriptString>& weaponId);
     void EquipDefault();
     void SaveEquipped(const ScriptRef<WeaponDataVO>& w);
     void AddEquipped(const ScriptRef<WeaponDataVO>& w);
@@ -76,12 +81,13 @@ public:
     static void RaisePurchaseFailed();
     void PrepareShortfallNotice(int32_t amount);
     void RaiseNotice();
+    static void GrantAward(const ScriptRef<ScriptString>& name, const ScriptRef<ScriptString>& message);
     bool IsAtFullLives();
 
 private:
     int32_t GetSlotCount();
-    // Smaller saved upgrade level first.
-    static int32_t CompareSavedLevels(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b);
+    // Smaller saved slot index first, so the loadout comes back in the slots it was saved in.
+    static int32_t CompareSavedSlots(const ScriptRef<WeaponDataVO>& a, const ScriptRef<WeaponDataVO>& b);
 };
 
 }  // namespace Game

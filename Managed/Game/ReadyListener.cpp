@@ -14,7 +14,7 @@ void ReadyListener::OnDisable() { Unsubscribe(); }
 void ReadyListener::OnAppEvent() {}
 
 void ReadyListener::OnReady() {
-    LevelStartPanel::remove_Ready(BindDelegate<System::Action<>>(ScriptRef<ReadyListener>(this), "OnReady"));
+    LevelStartPanel::remove_Ready(BindDelegate<System::Action<>>(this, "OnReady"));
     isReady = true;
 }
 

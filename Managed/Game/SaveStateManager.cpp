@@ -155,8 +155,6 @@ void SaveStateManager::SetUpgradeLevel(const Str& levelId, int32_t level) {
     PrefsStore::SetInt(Text(Utf8(levelId) + kLevelSuffix), level);
 }
 
-int32_t SaveStateManager::GetLevelOrZero(const Str& levelId) { return GetIntOrZero(Text(Utf8(levelId) + kLevelSuffix)); }
-
 bool SaveStateManager::IsSelected(const Str& weaponId) { return GetFlag(Text(Utf8(weaponId) + kSelectedSuffix)); }
 void SaveStateManager::SetSelected(const Str& weaponId, bool selected) {
     PrefsStore::SetBool(Text(Utf8(weaponId) + kSelectedSuffix), selected);
@@ -233,7 +231,6 @@ ORVEX_REGISTER(Game::SaveStateManager, Game::kGameImage, "", "SaveStateManager")
      .method(ORVEX_STATIC_METHOD(Public, IsOwnedPrefixed), {"itemId"})
      .method(ORVEX_STATIC_METHOD(Public, GetUpgradeLevel), {"levelId", "create"})
      .method(ORVEX_STATIC_METHOD(Public, SetUpgradeLevel), {"levelId", "level"})
-     .method(ORVEX_STATIC_METHOD(Public, GetLevelOrZero), {"levelId"})
      .method(ORVEX_STATIC_METHOD(Public, IsSelected), {"weaponId"})
      .method(ORVEX_STATIC_METHOD(Public, SetSelected), {"weaponId", "selected"})
      .method(ORVEX_STATIC_METHOD(Public, GetCoins)).method(ORVEX_STATIC_METHOD(Public, SetCoins), {"coins"})

@@ -61,8 +61,6 @@ public:
     static bool IsOwnedPrefixed(const Str& itemId);
     static int32_t GetUpgradeLevel(const Str& levelId, bool create);
     static void SetUpgradeLevel(const Str& levelId, int32_t level);
-    // The upgrade level stored under the level id, 0 when absent.
-    static int32_t GetLevelOrZero(const Str& levelId);
     static bool IsSelected(const Str& weaponId);
     static void SetSelected(const Str& weaponId, bool selected);
     static int32_t GetCoins();

@@ -12,12 +12,12 @@ void ScoreObjective::SetParameter(const Str& node) { target = ParseParameter(nod
 
 void ScoreObjective::Subscribe() {
     Orvex::Script::AddHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::ScoreChanged,
-                              BindDelegate<LevelManager::ScoreCallback>(ScriptRef<ScoreObjective>(this), "OnGameEvent"));
+                              BindDelegate<LevelManager::ScoreCallback>(this, "OnGameEvent"));
 }
 
 void ScoreObjective::Unsubscribe() {
     Orvex::Script::RemoveHandler(Orvex::Script::ClassMonitor(LevelManager::StaticClass()), LevelManager::ScoreChanged,
-                                 BindDelegate<LevelManager::ScoreCallback>(ScriptRef<ScoreObjective>(this), "OnGameEvent"));
+                                 BindDelegate<LevelManager::ScoreCallback>(this, "OnGameEvent"));
 }
 
 // Before completion the progress is the last score heard over the target, at most 1.

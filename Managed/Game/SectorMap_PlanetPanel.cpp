@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/CurrencyNotice.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameDataRegistry.h"
@@ -107,13 +108,6 @@ const char* const kPanelWeaponKeys[] = {Game::Names::kWeaponKeyA, Game::Names::k
                                    Game::Names::kWeaponKeyD, Game::Names::kWeaponKeyE};
 constexpr int32_t kPanelWeaponButtons = static_cast<int32_t>(std::size(kPanelWeaponKeys));
 
-// The key of the planet whose title is fixed; the application manager keeps none yet.
-Str PanelFixedTitlePlanetKey() { return System::String::get_Empty(); }
-
-// Where the planet record brings its objectives up to date before they are listed; the record has
-// no such update yet, so its objectives are listed as the table loaded them.
-void PanelUpdateObjectives(const ScriptRef<Game::PlanetDataVO>&) {}
-
 bool PanelSameText(const ScriptRef<ScriptObject>& held, const Str& key) {
     ScriptRef<ScriptString> text = as_cast<ScriptString>(held);
     return text && key && text->Equals(static_cast<const ScriptString*>(key.Get()));
@@ -175,7 +169,7 @@ void SectorMap_PlanetPanel::Refresh() {
         return;
     }
     ShowTitle();
-    PanelUpdateObjectives(planetRecord);
+    planetRecord->UpdateObjectives();
     ShowObjectives();
 }
 
@@ -192,7 +186,7 @@ void SectorMap_PlanetPanel::ShowNoPlanet() {
 
 void SectorMap_PlanetPanel::ShowTitle() {
     const Str key = planetRecord->id ? planetRecord->id : Str(System::String::get_Empty());
-    const Str fixedKey = PanelFixedTitlePlanetKey();
+    const Str fixedKey = AppManager::Instance()->get_PlanetKey();
     std::string title;
     if (!System::String::IsNullOrEmpty(fixedKey) && key->Equals(static_cast<const ScriptString*>(fixedKey.Get()))) {
         title = kFixedPlanetTitle;
@@ -341,7 +335,7 @@ void SectorMap_PlanetPanel::Equip(int32_t slotIndex, const ScriptRef<WeaponDataV
     weapon->SetEquippedAndSave(true);
     ShowWeaponIn(chosen, weapon);
     progress->AddEquipped(weapon);
-    OrvexEngine::PlayerPrefs::SetInt(PanelText(ToUtf8(weapon->id) + Names::kSlotKeySuffix), slotIndex);
+    OrvexEngine::PlayerPrefs::SetInt(ProgressManager::SlotKey(weapon->id), slotIndex);
     OrvexEngine::PlayerPrefs::Save();
     CloseLoadout();
 }

@@ -29,13 +29,13 @@ void SliderMaterialLink::OnEnable() {
     TakeOwnSlider();
     if (!sourceSlider) return;
     Orvex::Script::AddHandler(sourceSlider->GetMonitor(), sourceSlider->onValueChange,
-                              BindDelegate<UISlider::OnValueChange>(ScriptRef<SliderMaterialLink>(this), "OnSliderValue"));
+                              BindDelegate<UISlider::OnValueChange>(this, "OnSliderValue"));
 }
 
 void SliderMaterialLink::OnDisable() {
     if (!sourceSlider) return;
     Orvex::Script::RemoveHandler(sourceSlider->GetMonitor(), sourceSlider->onValueChange,
-                                 BindDelegate<UISlider::OnValueChange>(ScriptRef<SliderMaterialLink>(this), "OnSliderValue"));
+                                 BindDelegate<UISlider::OnValueChange>(this, "OnSliderValue"));
 }
 
 void SliderMaterialLink::OnSliderValue(float x) {

@@ -21,11 +21,11 @@ void StoreItemList::Refresh() {
 }
 
 void StoreItemList::OnEnable() {
-    StoreListItem::add_Selected(BindDelegate<StoreListItem::SelectedHandler>(ScriptRef<ScriptObject>(this), "OnItemSelected"));
+    StoreListItem::add_Selected(BindDelegate<StoreListItem::SelectedHandler>(this, "OnItemSelected"));
 }
 
 void StoreItemList::OnDisable() {
-    StoreListItem::remove_Selected(BindDelegate<StoreListItem::SelectedHandler>(ScriptRef<ScriptObject>(this), "OnItemSelected"));
+    StoreListItem::remove_Selected(BindDelegate<StoreListItem::SelectedHandler>(this, "OnItemSelected"));
 }
 
 void StoreItemList::OnItemSelected(int32_t, const ScriptRef<StoreListItem>& item) { RaiseEvent(ItemSelected, item); }

@@ -26,6 +26,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mathf.h"
 #include "Managed/OrvexEngine/Physics.h"
+#include "Managed/OrvexEngine/Physics2DClasses.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Ray.h"
 #include "Managed/OrvexEngine/RaycastHit.h"
@@ -60,9 +61,6 @@ ScriptString* PanelClip(int32_t i) {
     return names[i];
 }
 
-template <class D> ScriptRef<D> Handler(StoreMenu* self, const char* method) {
-    return BindDelegate<D>(ScriptRef<ScriptObject>(self), method);
-}
 }  // namespace ORVEX_FILE_ID
 }  // namespace
 
@@ -119,10 +117,10 @@ void StoreMenu::OnDisable() {
 
 void StoreMenu::Subscribe(bool subscribe) {
     using namespace ORVEX_FILE_ID;
-    auto begin = Handler<Gestures::TwoPositionsHandler>(this, "OnDragBegin");
-    auto move = Handler<Gestures::TwoPositionsHandler>(this, "OnDragMove");
-    auto end = Handler<Gestures::PositionHandler>(this, "OnDragEnd");
-    auto viewChanged = Handler<System::Action<StoreViewType>>(this, "SetView");
+    auto begin = BindDelegate<Gestures::TwoPositionsHandler>(this, "OnDragBegin");
+    auto move = BindDelegate<Gestures::TwoPositionsHandler>(this, "OnDragMove");
+    auto end = BindDelegate<Gestures::PositionHandler>(this, "OnDragEnd");
+    auto viewChanged = BindDelegate<System::Action<StoreViewType>>(this, "SetView");
     if (subscribe) {
         Gestures::add_DragBegin(begin);
         Gestures::add_DragMove(move);
@@ -274,6 +272,8 @@ void StoreMenu::SetCollidersEnabled(const ScriptRef<OrvexEngine::Transform>& tra
     if (!IsLive(transform)) return;
     ScriptRef<OrvexEngine::Collider> collider = transform->GetComponent<OrvexEngine::Collider>();
     if (IsLive(collider)) collider->set_enabled(enabled);
+    ScriptRef<OrvexEngine::Collider2D> flatCollider = transform->GetComponent<OrvexEngine::Collider2D>();
+    if (IsLive(flatCollider)) flatCollider->set_enabled(enabled);
     for (int32_t i = 0; i < transform->get_childCount(); ++i) SetCollidersEnabled(transform->GetChild(i), enabled);
 }
 

@@ -26,7 +26,7 @@ void StoreTabBar::OnEnable() {
 void StoreTabBar::OnDisable() { Subscribe(false); }
 
 void StoreTabBar::Subscribe(bool subscribe) {
-    auto handler = BindDelegate<StoreTabButton::ViewHandler>(ScriptRef<ScriptObject>(this), "SelectTab");
+    auto handler = BindDelegate<StoreTabButton::ViewHandler>(this, "SelectTab");
     for (int32_t i = 0; tabs && i < tabs->GetLength(); ++i) {
         ScriptRef<StoreTabButton> tab = tabs->Get(i);
         if (!IsLive(tab)) continue;

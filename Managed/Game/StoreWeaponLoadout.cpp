@@ -28,10 +28,6 @@ namespace {
 namespace ORVEX_FILE_ID {
 constexpr float kWidthTweenTime = 0.25f;
 
-template <class D> ScriptRef<D> Handler(StoreWeaponLoadout* self, const char* method) {
-    return BindDelegate<D>(ScriptRef<ScriptObject>(self), method);
-}
-
 // The slot component of a clone of the prefab, at the origin.
 template <class T> ScriptRef<T> Clone(const ScriptRef<OrvexEngine::Component>& prefab) {
     if (!IsLive(prefab)) return nullptr;
@@ -56,10 +52,10 @@ void StoreWeaponLoadout::ctor() {
     spacing = 10.0f;
 }
 
-void StoreWeaponLoadout::OnEnable() { StoreView_Loadout::add_Opened(Handler<System::Action<>>(this, "OnLoadoutOpened")); }
+void StoreWeaponLoadout::OnEnable() { StoreView_Loadout::add_Opened(BindDelegate<System::Action<>>(this, "OnLoadoutOpened")); }
 
 void StoreWeaponLoadout::OnDisable() {
-    StoreView_Loadout::remove_Opened(Handler<System::Action<>>(this, "OnLoadoutOpened"));
+    StoreView_Loadout::remove_Opened(BindDelegate<System::Action<>>(this, "OnLoadoutOpened"));
     ToggleOpenedSubscriptions(false);
     DestroySlots();
 }
@@ -70,7 +66,7 @@ void StoreWeaponLoadout::DestroySlots() {
     for (ScriptRef<StoreWeaponSlot> slot : *slots) {
         if (!IsLive(slot)) continue;
         if (ScriptRef<StoreWeaponSlot_Weapon> weaponSlot = as_cast<StoreWeaponSlot_Weapon>(slot))
-            weaponSlot->remove_Clicked(Handler<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
+            weaponSlot->remove_Clicked(BindDelegate<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
         if (ScriptRef<StoreWeaponSlot_Unlock> unlock = as_cast<StoreWeaponSlot_Unlock>(slot)) unlock->ClearClicked();
         OrvexEngine::Object::Destroy(slot->get_gameObject());
     }
@@ -81,9 +77,9 @@ void StoreWeaponLoadout::DestroySlots() {
 }
 
 void StoreWeaponLoadout::ToggleOpenedSubscriptions(bool subscribe) {
-    auto hide = Handler<System::Action<>>(this, "HidePanel");
-    auto toggled = Handler<StoreListItem_Upgrade::WeaponHandler>(this, "OnEquipToggled");
-    auto freeSlot = Handler<System::Func<bool>>(this, "HasFreeSlot");
+    auto hide = BindDelegate<System::Action<>>(this, "HidePanel");
+    auto toggled = BindDelegate<StoreListItem_Upgrade::WeaponHandler>(this, "OnEquipToggled");
+    auto freeSlot = BindDelegate<System::Func<bool>>(this, "HasFreeSlot");
     if (subscribe) {
         StoreView_Loadout::add_Closed(hide);
         StoreListItem_Upgrade::add_EquipToggled(toggled);
@@ -161,7 +157,7 @@ ScriptRef<StoreWeaponSlot_Weapon> StoreWeaponLoadout::AddWeaponSlot() {
         LogErrorLine("StoreWeaponLoadout: no weapon slot prefab");
         return nullptr;
     }
-    slot->add_Clicked(Handler<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
+    slot->add_Clicked(BindDelegate<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
     PlaceInRow(ScriptRef<StoreWeaponSlot>(slot));
     return slot;
 }
@@ -173,7 +169,7 @@ ScriptRef<StoreWeaponSlot_Unlock> StoreWeaponLoadout::AddUnlockSlot() {
         return nullptr;
     }
     slot->SetPrice(ProgressManager::Instance()->NextSlotPrice());
-    slot->add_Clicked(Handler<StoreWeaponSlot_Unlock::ClickHandler>(this, "OnUnlockClicked"));
+    slot->add_Clicked(BindDelegate<StoreWeaponSlot_Unlock::ClickHandler>(this, "OnUnlockClicked"));
     PlaceInRow(ScriptRef<StoreWeaponSlot>(slot));
     return slot;
 }
@@ -227,7 +223,7 @@ void StoreWeaponLoadout::OnUnlockClicked(const ScriptRef<StoreWeaponSlot_Unlock>
         LogLine("StoreWeaponLoadout: the slot was not bought");
         return;
     }
-    slot->remove_Clicked(Handler<StoreWeaponSlot_Unlock::ClickHandler>(this, "OnUnlockClicked"));
+    slot->remove_Clicked(BindDelegate<StoreWeaponSlot_Unlock::ClickHandler>(this, "OnUnlockClicked"));
     slots->Remove(ScriptRef<StoreWeaponSlot>(slot));
     OrvexEngine::Object::Destroy(slot->get_gameObject());
     const bool canBuyMore = progress->get_SlotCount() < ProgressManager::maxSlotCount;
@@ -237,7 +233,7 @@ void StoreWeaponLoadout::OnUnlockClicked(const ScriptRef<StoreWeaponSlot_Unlock>
 }
 
 void StoreWeaponLoadout::OnWeaponSlotClicked(const ScriptRef<StoreWeaponSlot_Weapon>& slot) {
-    slot->remove_Clicked(Handler<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
+    slot->remove_Clicked(BindDelegate<StoreWeaponSlot_Weapon::ClickHandler>(this, "OnWeaponSlotClicked"));
     RaiseEvent(WeaponSlotCleared, slot->weapon);
 }
 

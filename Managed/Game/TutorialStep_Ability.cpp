@@ -28,11 +28,11 @@ void TutorialStep_Ability::Begin() {
 }
 
 void TutorialStep_Ability::OnBegin() {
-    WeaponBehaviour::add_ChargeUsed(BindDelegate<System::Action<Str>>(ScriptRef<TutorialStep_Ability>(this), "OnAbilityUsed"));
+    WeaponBehaviour::add_ChargeUsed(BindDelegate<System::Action<Str>>(this, "OnAbilityUsed"));
 }
 
 void TutorialStep_Ability::OnStop() {
-    WeaponBehaviour::remove_ChargeUsed(BindDelegate<System::Action<Str>>(ScriptRef<TutorialStep_Ability>(this), "OnAbilityUsed"));
+    WeaponBehaviour::remove_ChargeUsed(BindDelegate<System::Action<Str>>(this, "OnAbilityUsed"));
 }
 
 void TutorialStep_Ability::OnAbilityUsed(const Str&) {

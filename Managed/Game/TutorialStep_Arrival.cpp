@@ -31,13 +31,13 @@ void TutorialStep_Arrival::Complete() {
 }
 
 void TutorialStep_Arrival::OnBegin() {
-    CoinPickup::add_CoinPickedUp(BindDelegate<CoinPickup::PickedUpHandler>(ScriptRef<TutorialStep_Arrival>(this), "OnArrived"));
+    CoinPickup::add_CoinPickedUp(BindDelegate<CoinPickup::PickedUpHandler>(this, "OnArrived"));
 }
 
 // A stopped step must not complete later on its timer.
 void TutorialStep_Arrival::OnStop() {
     CancelInvoke(Name<Names::kCompleteMethod>());
-    CoinPickup::remove_CoinPickedUp(BindDelegate<CoinPickup::PickedUpHandler>(ScriptRef<TutorialStep_Arrival>(this), "OnArrived"));
+    CoinPickup::remove_CoinPickedUp(BindDelegate<CoinPickup::PickedUpHandler>(this, "OnArrived"));
 }
 
 void TutorialStep_Arrival::OnArrived(uint32_t, bool, bool) {

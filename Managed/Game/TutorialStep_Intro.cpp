@@ -35,7 +35,7 @@ void TutorialStep_Intro::Begin() {
 
 void TutorialStep_Intro::OnBegin() {
     EnemySpawner::add_KindIntroduced(
-        BindDelegate<System::Action<EnemyBehavior::EnemyType>>(ScriptRef<TutorialStep_Intro>(this), "OnKindIntroduced"));
+        BindDelegate<System::Action<EnemyBehavior::EnemyType>>(this, "OnKindIntroduced"));
 }
 
 // A stopped step announces nothing more.
@@ -65,7 +65,7 @@ bool TutorialStep_Intro::ShowPopup() {
     }
     record->Announce(kind);
     // A second cue announces again but still completes the step once.
-    const ScriptRef<System::Action<>> complete = BindDelegate<System::Action<>>(ScriptRef<TutorialStep_Intro>(this), "Complete");
+    const ScriptRef<System::Action<>> complete = BindDelegate<System::Action<>>(this, "Complete");
     EnemyDetailsScreen::remove_Closed(complete);
     EnemyDetailsScreen::add_Closed(complete);
     return true;

@@ -12,11 +12,11 @@ void TutorialStep_ListDone::Init() { textKey = Name<Names::kTutorialListDoneKey>
 void TutorialStep_ListDone::TickStep() { Complete(); }
 
 void TutorialStep_ListDone::OnBegin() {
-    MinorWaveList::add_ListFinished(BindDelegate<System::Action<>>(ScriptRef<TutorialStep_ListDone>(this), "OnListFinished"));
+    MinorWaveList::add_ListFinished(BindDelegate<System::Action<>>(this, "OnListFinished"));
 }
 
 void TutorialStep_ListDone::OnStop() {
-    MinorWaveList::remove_ListFinished(BindDelegate<System::Action<>>(ScriptRef<TutorialStep_ListDone>(this), "OnListFinished"));
+    MinorWaveList::remove_ListFinished(BindDelegate<System::Action<>>(this, "OnListFinished"));
 }
 
 void TutorialStep_ListDone::OnListFinished() { Complete(); }

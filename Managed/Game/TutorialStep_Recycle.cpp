@@ -20,11 +20,11 @@ void TutorialStep_Recycle::Begin() {
 }
 
 void TutorialStep_Recycle::OnBegin() {
-    EnemyBehavior::add_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(ScriptRef<TutorialStep_Recycle>(this), "OnRecycled"));
+    EnemyBehavior::add_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(this, "OnRecycled"));
 }
 
 void TutorialStep_Recycle::OnStop() {
-    EnemyBehavior::remove_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(ScriptRef<TutorialStep_Recycle>(this), "OnRecycled"));
+    EnemyBehavior::remove_Recycled(BindDelegate<EnemyBehavior::EnemyHandler>(this, "OnRecycled"));
 }
 
 void TutorialStep_Recycle::OnRecycled(const ScriptRef<EnemyBehavior>&) {

@@ -22,11 +22,11 @@ void TutorialStep_Target::Begin() {
     }
     spawnedTarget = script_cast<TutorialTarget>(
         Instantiate(targetPrefab, OrvexEngine::Vector3::get_zero(), OrvexEngine::Quaternion::Euler(0.0f, 0.0f, rollAngle)));
-    spawnedTarget->add_Reached(BindDelegate<System::Action<>>(ScriptRef<TutorialStep_Target>(this), "OnTargetReached"));
+    spawnedTarget->add_Reached(BindDelegate<System::Action<>>(this, "OnTargetReached"));
 }
 
 void TutorialStep_Target::OnStop() {
-    if (spawnedTarget) spawnedTarget->remove_Reached(BindDelegate<System::Action<>>(ScriptRef<TutorialStep_Target>(this), "OnTargetReached"));
+    if (spawnedTarget) spawnedTarget->remove_Reached(BindDelegate<System::Action<>>(this, "OnTargetReached"));
 }
 
 void TutorialStep_Target::OnTargetReached() {

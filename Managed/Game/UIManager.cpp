@@ -1,6 +1,8 @@
 #include "Managed/Game/UIManager.h"
 
 #include "Managed/Game/AnalyticsManager.h"
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/Catalogue.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameImage.h"
@@ -14,6 +16,7 @@
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/SectorMap_PathBar.h"
@@ -73,11 +76,6 @@ constexpr int32_t kSingleDigitLimit = 10;
 constexpr float kAwardBannerDepth = -10.0f;
 // A view ray whose depth component is below this runs along the map's plane and meets it nowhere.
 constexpr float kParallelLimit = 1e-6f;
-
-// The configuration carries no all-planets setting and no group-focus flag yet: planets show by
-// their own state and the camera focuses one planet.
-constexpr bool kAllPlanetsSetting = false;
-constexpr bool kGroupFocusFlag = false;
 
 void SetObjectActive(const ScriptRef<OrvexEngine::Component>& component, bool active) {
     if (IsLive(component)) component->get_gameObject()->SetActive(active);
@@ -159,11 +157,11 @@ void UIManager::WireSources(bool subscribe) {
         BindDelegate<LevelManager::CountCallback>(self, "OnCurrencyChanged").Object());
     LevelManager::CoinsChanged = script_cast<LevelManager::CountCallback>(
         subscribe ? System::Delegate::Combine(current, mine) : System::Delegate::Remove(current, mine));
-    // The progress manager raises no award event yet; OnAwardGranted is registered for it.
+    ORVEX_FILE_ID::Toggle(subscribe, &ProgressManager::add_AwardGranted, &ProgressManager::remove_AwardGranted, self, "OnAwardGranted");
 }
 
 void UIManager::Start() {
-    allPlanetsUnlocked = ORVEX_FILE_ID::kAllPlanetsSetting;
+    allPlanetsUnlocked = AppManager::Instance()->get_AllPlanetsUnlocked();
     if (IsLive(currencyGroup)) UIToolkit::UITools::SetActive(currencyGroup, true);
     if (IsLive(mapCamera)) {
         savedCameraPosition = mapCamera->get_transform()->get_position();
@@ -235,7 +233,7 @@ void UIManager::BuildStore() {
     }
     storeMenu = ORVEX_FILE_ID::ComponentOf<StoreMenu>(storeObject, "store");
     if (!IsLive(storeMenu)) return;
-    storeMenu->add_Closed(BindDelegate<System::Action<>>(ScriptRef<UIManager>(this), "OnStoreClosed"));
+    storeMenu->add_Closed(BindDelegate<System::Action<>>(this, "OnStoreClosed"));
     if (IsLive(backdrop)) storeMenu->Attach(backdrop->get_transform());
 }
 
@@ -273,7 +271,7 @@ void UIManager::OnLevelLoaded() {
     inputEnabled = false;
     zoomEnabled = false;
     FocusLastPlanet();
-    if (ORVEX_FILE_ID::kGroupFocusFlag) LogLine("Map: the camera focuses planet groups");
+    if (AppManager::Instance()->get_GroupFocus()) LogLine("Map: the camera focuses planet groups");
     UpdateStarTotals();
     initialized = true;
 }
@@ -392,7 +390,7 @@ void UIManager::FocusLastPlanet() {
         LogWarningLine("Map: no planet was played last");
         return;
     }
-    if (ORVEX_FILE_ID::kGroupFocusFlag) FocusPlanetGroup(key);
+    if (AppManager::Instance()->get_GroupFocus()) FocusPlanetGroup(key);
     else FocusPlanet(key);
 }
 
@@ -783,9 +781,11 @@ void UIManager::UpdateStarTotals() {
 }
 
 void UIManager::OnAwardGranted() {
-    // The catalogue names no current award and the progress manager keeps no award message yet:
-    // the event is reported without a name and the banner shows its own text.
-    AnalyticsManager::LogEvent(Name<Names::kMapAwardEventName>(), Name<Names::kMapAwardEventDetail>(), ""_s);
+    const Str awardName = Catalogue::Instance()->get_CurrentAwardName();
+    AnalyticsManager::LogEvent(Name<Names::kMapAwardEventName>(), Name<Names::kMapAwardEventDetail>(), awardName ? awardName : ""_s);
+    if (!IsLive(awardBanner)) return;
+    const auto labels = awardBanner->GetComponentsInChildren<UIToolkit::UILabel>(true);
+    if (labels && labels->GetLength() > 0) labels->Get(0)->set_text(ProgressManager::awardMessage);
     ORVEX_FILE_ID::SetObjectActive(awardBanner, true);
 }
 

@@ -16,7 +16,7 @@ void UI_Gameplay_CountUpLabel::ctor() { countDuration = 0.75f; }
 void UI_Gameplay_CountUpLabel::Run() { StartCoroutine(Name<Names::kCountUpCoroutine>()); }
 
 void UI_Gameplay_CountUpLabel::RenderWith(const char* method) {
-    stepRenderer = BindDelegate<System::Action<float>>(ScriptRef<UI_Gameplay_CountUpLabel>(this), method);
+    stepRenderer = BindDelegate<System::Action<float>>(this, method);
 }
 
 void UI_Gameplay_CountUpLabel::SetFloat(float value, bool highlighted) {

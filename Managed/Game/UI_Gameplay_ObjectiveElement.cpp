@@ -102,7 +102,7 @@ void UI_Gameplay_ObjectiveElement::PlayClip(const ScriptRef<OrvexEngine::Animati
 // The list waits for the clip's end, so a clip that cannot play ends at once.
 void UI_Gameplay_ObjectiveElement::PlayClipThen(const ScriptRef<OrvexEngine::AnimationClip>& clip, const char* ended) {
     const ScriptRef<AnimationHelper::ClipEnded> step =
-        BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ObjectiveElement>(this), ended);
+        BindDelegate<AnimationHelper::ClipEnded>(this, ended);
     if (AnimationHelper::PlayOnRealTime(anim, clip, step)) return;
     LogWarningLine("Objective row " + ToUtf8(get_name()) + ": no clip " + (clip ? ToUtf8(clip->get_name()) : std::string("(none)")) +
                    " to play; it ends at once");

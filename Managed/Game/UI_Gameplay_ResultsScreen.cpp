@@ -59,7 +59,7 @@ void UI_Gameplay_ResultsScreen::SetValue(int32_t line, const Str& text) { valueL
 void UI_Gameplay_ResultsScreen::PlayClipThen(const char* clip, const char* method) {
     const ScriptRef<OrvexEngine::Animation> animation = clipHost ? clipHost->get_animation() : nullptr;
     const Str clipName = ScriptString::FromUtf8(clip);
-    ScriptRef<System::Action<>> then = BindDelegate<System::Action<>>(ScriptRef<UI_Gameplay_ResultsScreen>(this), method);
+    ScriptRef<System::Action<>> then = BindDelegate<System::Action<>>(this, method);
     if (!animation || !animation->get_Item(clipName)) {
         LogWarningLine(ToUtf8(screenName) + ": no clip '" + clip + "' to play, going on at once");
         then->Invoke();

@@ -46,11 +46,11 @@ void UI_Gameplay_StepSlotBar::OnDisable() { SubscribeSteps(false); }
 // A cancelled delivery ends its slot as an arrived one does, or the slot would stay busy.
 void UI_Gameplay_StepSlotBar::SubscribeSteps(bool subscribe) {
     Toggle(subscribe, &DeliveryStep::add_DeliveryStarted, &DeliveryStep::remove_DeliveryStarted,
-           BindDelegate<DeliveryStep::Named>(ScriptRef<UI_Gameplay_StepSlotBar>(this), "OnStepStarted"));
+           BindDelegate<DeliveryStep::Named>(this, "OnStepStarted"));
     Toggle(subscribe, &DeliveryStep::add_DeliveryArrived, &DeliveryStep::remove_DeliveryArrived,
-           BindDelegate<DeliveryStep::Named>(ScriptRef<UI_Gameplay_StepSlotBar>(this), "OnStepEnded"));
+           BindDelegate<DeliveryStep::Named>(this, "OnStepEnded"));
     Toggle(subscribe, &DeliveryStep::add_DeliveryCancelled, &DeliveryStep::remove_DeliveryCancelled,
-           BindDelegate<DeliveryStep::Named>(ScriptRef<UI_Gameplay_StepSlotBar>(this), "OnStepEnded"));
+           BindDelegate<DeliveryStep::Named>(this, "OnStepEnded"));
 }
 
 void UI_Gameplay_StepSlotBar::Build(int32_t count) {

@@ -23,7 +23,7 @@ void UI_Gameplay_ValueLabel::HideHighlight() {
 void UI_Gameplay_ValueLabel::PlayIntro() {
     finished = false;
     if (AnimationHelper::PlayOnRealTime(get_animation(), introClip,
-                                        BindDelegate<AnimationHelper::ClipEnded>(ScriptRef<UI_Gameplay_ValueLabel>(this), "OnIntroEnded")))
+                                        BindDelegate<AnimationHelper::ClipEnded>(this, "OnIntroEnded")))
         return;
     LogWarningLine("Value line " + ToUtf8(get_name()) + ": no intro clip to play; it runs at once");
     Run();

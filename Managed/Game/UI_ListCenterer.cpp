@@ -21,9 +21,6 @@ namespace {
 namespace ORVEX_FILE_ID {
 constexpr float kMomentumShare = 0.1f;
 
-template <class D> ScriptRef<D> Handler(UI_ListCenterer* self, const char* method) {
-    return BindDelegate<D>(ScriptRef<ScriptObject>(self), method);
-}
 }  // namespace ORVEX_FILE_ID
 }  // namespace
 
@@ -37,7 +34,7 @@ void UI_ListCenterer::OnEnable() {
     Subscribe(true);
     dragPanel = GetComponent<UIToolkit::UIDraggablePanel>();
     dragNotifier = dragPanel;
-    if (IsLive(dragNotifier)) dragNotifier->onDragFinished = Handler<System::Action<>>(this, "CenterOnNearest");
+    if (IsLive(dragNotifier)) dragNotifier->onDragFinished = BindDelegate<System::Action<>>(this, "CenterOnNearest");
 }
 
 void UI_ListCenterer::OnDisable() {
@@ -46,8 +43,8 @@ void UI_ListCenterer::OnDisable() {
 }
 
 void UI_ListCenterer::Subscribe(bool subscribe) {
-    auto rebuilt = Handler<System::Action<ScriptRef<Entries>>>(this, "OnListRebuilt");
-    auto selectedEntry = Handler<StoreListItem::SelectedHandler>(this, "OnEntrySelected");
+    auto rebuilt = BindDelegate<System::Action<ScriptRef<Entries>>>(this, "OnListRebuilt");
+    auto selectedEntry = BindDelegate<StoreListItem::SelectedHandler>(this, "OnEntrySelected");
     if (subscribe) {
         StoreItemList::add_ListRebuilt(rebuilt);
         StoreListItem::add_Selected(selectedEntry);
@@ -142,7 +139,7 @@ void UI_ListCenterer::CenterOn(int32_t index) {
     centeredEntry = entry;
     ScriptRef<UIToolkit::SpringPanel> spring =
         UIToolkit::SpringPanel::Begin(panelTransform->get_gameObject(), panelTransform->get_localPosition() - offset, springStrength);
-    spring->onFinished = Handler<UIToolkit::SpringPanel::OnFinished>(this, "OnSpringFinished");
+    spring->onFinished = BindDelegate<UIToolkit::SpringPanel::OnFinished>(this, "OnSpringFinished");
 }
 
 void UI_ListCenterer::OnSpringFinished() { centeredEntry = nullptr; }

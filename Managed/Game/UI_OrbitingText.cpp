@@ -84,7 +84,7 @@ void UI_OrbitingText::Build(const ScriptRef<ScriptString>& text, const ScriptRef
     spinTween = UIToolkit::TweenRotation::Begin(ring, seconds, Quaternion::Euler(0, 0, kFirstSwingAngle));
     spinTween->easing = kSwingEasing;
     spinTween->finishedCallback =
-        BindDelegate<UIToolkit::UITweener::OnFinished>(ScriptRef<UI_OrbitingText>(this), "OnSpinFinished");
+        BindDelegate<UIToolkit::UITweener::OnFinished>(this, "OnSpinFinished");
 }
 
 void UI_OrbitingText::OnSpinFinished(const ScriptRef<UIToolkit::UITweener>&) { Reverse(); }

@@ -111,7 +111,7 @@ protected:
     // A prefab pool of `preload` instances of the prefab in the projectile pool.
     static void AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit);
     // Connects (or disconnects) the handler of that name of this weapon to a head-up display event.
-    template <class D> void Connect(void (*add)(const ScriptRef<D>&), const char* method) { add(BindDelegate<D>(ScriptRef<WeaponBehaviour>(this), method)); }
+    template <class D> void Connect(void (*add)(const ScriptRef<D>&), const char* method) { add(BindDelegate<D>(this, method)); }
     // Starts or stops hearing the shots' end.
     void HearFinishedShots(bool hear);
 

@@ -6,6 +6,10 @@
 
 namespace OrvexEngine {
 
+bool Collider2D::get_enabled() { return InternalCallForms::FlagResult<"OrvexEngine.Collider2D::get_enabled">(this); }
+void Collider2D::set_enabled(bool value) {
+    ORVEX_ICALL("OrvexEngine.Collider2D::set_enabled", void(ScriptObject*, bool))(this, value);
+}
 ScriptRef<Rigidbody2D> Collider2D::get_attachedRigidbody() {
     return InternalCallForms::ObjectResult<Rigidbody2D, "OrvexEngine.Collider2D::get_attachedRigidbody">(this);
 }
@@ -17,7 +21,8 @@ ScriptRef<Rigidbody2D> RaycastHit2D::get_rigidbody() const {
 
 ORVEX_REGISTER(OrvexEngine::Rigidbody2D, kEngineImage, "OrvexEngine", "Rigidbody2D") {}
 ORVEX_REGISTER(OrvexEngine::Collider2D, kEngineImage, "OrvexEngine", "Collider2D") {
-    c.property("attachedRigidbody", ORVEX_METHOD(Public, get_attachedRigidbody), kNoAccessor);
+    c.property("enabled", ORVEX_METHOD(Public, get_enabled), ORVEX_METHOD(Public, set_enabled))
+     .property("attachedRigidbody", ORVEX_METHOD(Public, get_attachedRigidbody), kNoAccessor);
 }
 ORVEX_REGISTER(OrvexEngine::RaycastHit2D, kEngineImage, "OrvexEngine", "RaycastHit2D") {
     c.field(ORVEX_FIELD(Private, m_Centroid)).field(ORVEX_FIELD(Private, m_Point)).field(ORVEX_FIELD(Private, m_Normal))

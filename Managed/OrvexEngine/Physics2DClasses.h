@@ -1,5 +1,5 @@
-// The 2-D physics handles scripts see: the 2-D body, the 2-D collider and its body, and the
-// record a 2-D ray query fills.
+// The 2-D physics handles scripts see: the 2-D body, the 2-D collider with its enabled flag and
+// its body, and the record a 2-D ray query fills.
 #pragma once
 #include "Managed/OrvexEngine/Component.h"
 #include "Managed/OrvexEngine/Vector2.h"
@@ -11,6 +11,9 @@ class Rigidbody2D final : public Component { ORVEX_SCRIPT_CLASS(Rigidbody2D); };
 class Collider2D : public Component {
     ORVEX_SCRIPT_CLASS(Collider2D);
 public:
+    // A disabled collider has no shape: queries and contacts pass it by.
+    bool get_enabled();
+    void set_enabled(bool value);
     ScriptRef<Rigidbody2D> get_attachedRigidbody();
 };
 

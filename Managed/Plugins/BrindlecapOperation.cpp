@@ -30,7 +30,7 @@ BrindlecapOperation::Routine BrindlecapOperation::RetryPortal() {
 }
 
 ScriptRef<BrindlecapSDK::Operation> BrindlecapOperation::Bound(const char* method) {
-    return BindDelegate<BrindlecapSDK::Operation>(ScriptRef<BrindlecapOperation>(this), method);
+    return BindDelegate<BrindlecapSDK::Operation>(this, method);
 }
 
 }  // namespace Plugins

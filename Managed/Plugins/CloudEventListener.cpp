@@ -4,36 +4,24 @@
 #include "Managed/Plugins/PluginsImage.h"
 #include "Managed/Plugins/iCloudManager.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-using Plugins::CloudEventListener;
-using Plugins::iCloudManager;
-
-template <class D> ScriptRef<D> Handler(CloudEventListener* self, const char* name) {
-    return BindDelegate<D>(ScriptRef<CloudEventListener>(self), name);
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace Plugins {
 
 using OrvexEngine::Debug;
-using ORVEX_FILE_ID::Handler;
 using KeysHandler = System::Action<ScriptRef<iCloudManager::Values>>;
 using DocumentsHandler = System::Action<ScriptRef<iCloudDocument::Documents>>;
 
 void CloudEventListener::OnEnable() {
-    iCloudManager::add_KeyValueStoreDidChangeEvent(Handler<KeysHandler>(this, "KeyValueStoreDidChange"));
-    iCloudManager::add_UbiquityIdentityDidChangeEvent(Handler<System::Action<>>(this, "UbiquityIdentityDidChange"));
-    iCloudManager::add_EntitlementsMissingEvent(Handler<System::Action<>>(this, "EntitlementsMissing"));
-    iCloudManager::add_DocumentStoreUpdatedEvent(Handler<DocumentsHandler>(this, "DocumentStoreUpdated"));
+    iCloudManager::add_KeyValueStoreDidChangeEvent(BindDelegate<KeysHandler>(this, "KeyValueStoreDidChange"));
+    iCloudManager::add_UbiquityIdentityDidChangeEvent(BindDelegate<System::Action<>>(this, "UbiquityIdentityDidChange"));
+    iCloudManager::add_EntitlementsMissingEvent(BindDelegate<System::Action<>>(this, "EntitlementsMissing"));
+    iCloudManager::add_DocumentStoreUpdatedEvent(BindDelegate<DocumentsHandler>(this, "DocumentStoreUpdated"));
 }
 
 void CloudEventListener::OnDisable() {
-    iCloudManager::remove_KeyValueStoreDidChangeEvent(Handler<KeysHandler>(this, "KeyValueStoreDidChange"));
-    iCloudManager::remove_UbiquityIdentityDidChangeEvent(Handler<System::Action<>>(this, "UbiquityIdentityDidChange"));
-    iCloudManager::remove_EntitlementsMissingEvent(Handler<System::Action<>>(this, "EntitlementsMissing"));
-    iCloudManager::remove_DocumentStoreUpdatedEvent(Handler<DocumentsHandler>(this, "DocumentStoreUpdated"));
+    iCloudManager::remove_KeyValueStoreDidChangeEvent(BindDelegate<KeysHandler>(this, "KeyValueStoreDidChange"));
+    iCloudManager::remove_UbiquityIdentityDidChangeEvent(BindDelegate<System::Action<>>(this, "UbiquityIdentityDidChange"));
+    iCloudManager::remove_EntitlementsMissingEvent(BindDelegate<System::Action<>>(this, "EntitlementsMissing"));
+    iCloudManager::remove_DocumentStoreUpdatedEvent(BindDelegate<DocumentsHandler>(this, "DocumentStoreUpdated"));
 }
 
 void CloudEventListener::KeyValueStoreDidChange(const ScriptRef<Values>& keys) {

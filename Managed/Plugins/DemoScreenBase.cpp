@@ -60,7 +60,7 @@ void DemoScreenBase::EndColumn(bool hasSecondColumn) {
     GUIAutoLayout::EndArea();
     const float width = float(Screen::get_width()), height = float(Screen::get_height());
     if (consoleVisible) {
-        auto window = BindDelegate<GUI::WindowFunction>(ScriptRef<DemoScreenBase>(this), "ConsoleWindow");
+        auto window = BindDelegate<GUI::WindowFunction>(this, "ConsoleWindow");
         GUIAutoLayout::Window(1, Rect(0, 0, width, height), window, "Console"_s, nullptr);
     }
     if (!hasSecondColumn) return;
@@ -111,7 +111,7 @@ bool DemoScreenBase::CheckConsoleToggle() {
     if (!logHookInstalled) {
         logHookInstalled = true;
         OrvexEngine::Application::SetLogCallback(
-            BindDelegate<OrvexEngine::Application::LogMessageHandler>(ScriptRef<DemoScreenBase>(this), "HandleLog"));
+            BindDelegate<OrvexEngine::Application::LogMessageHandler>(this, "HandleLog"));
         if (System::String::Contains(OrvexEngine::SystemInfo::get_deviceModel(), "Pad"_s)) largeScreenOverride = true;
     }
     if (!OrvexEngine::Input::GetMouseButtonDown(0)) return false;

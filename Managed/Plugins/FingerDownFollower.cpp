@@ -12,11 +12,11 @@ namespace Plugins {
 using OrvexEngine::Vector3;
 
 void FingerDownFollower::OnEnable() {
-    TouchGestures::add_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(ScriptRef<FingerDownFollower>(this), "OnFingerDown"));
+    TouchGestures::add_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(this, "OnFingerDown"));
 }
 
 void FingerDownFollower::OnDisable() {
-    TouchGestures::remove_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(ScriptRef<FingerDownFollower>(this), "OnFingerDown"));
+    TouchGestures::remove_FingerDown(BindDelegate<TouchGestures::FingerPositionHandler>(this, "OnFingerDown"));
 }
 
 void FingerDownFollower::OnFingerDown(int32_t, OrvexEngine::Vector2 position) { get_transform()->set_position(ScreenToWorld(position)); }

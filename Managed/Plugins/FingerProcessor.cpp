@@ -13,11 +13,11 @@ constexpr const char* kHandlerName = "OnFingersUpdated";
 namespace Plugins {
 
 void FingerProcessor::OnDisable() {
-    TouchGestures::remove_FingersUpdated(BindDelegate<System::Action<>>(ScriptRef<FingerProcessor>(this), ORVEX_FILE_ID::kHandlerName));
+    TouchGestures::remove_FingersUpdated(BindDelegate<System::Action<>>(this, ORVEX_FILE_ID::kHandlerName));
 }
 
 void FingerProcessor::OnEnable() {
-    TouchGestures::add_FingersUpdated(BindDelegate<System::Action<>>(ScriptRef<FingerProcessor>(this), ORVEX_FILE_ID::kHandlerName));
+    TouchGestures::add_FingersUpdated(BindDelegate<System::Action<>>(this, ORVEX_FILE_ID::kHandlerName));
 }
 
 void FingerProcessor::OnFingersUpdated() { ProcessFingers(TouchGestures::get_Touches()); }

@@ -22,12 +22,12 @@ void GestureStateLogger::Awake() {
 
 void GestureStateLogger::OnEnable() {
     if (OrvexEngine::Object::op_Implicit(recognizer))
-        recognizer->add_StateChanged(BindDelegate<GestureRecognizer::StateHandler>(ScriptRef<GestureStateLogger>(this), "OnStateChanged"));
+        recognizer->add_StateChanged(BindDelegate<GestureRecognizer::StateHandler>(this, "OnStateChanged"));
 }
 
 void GestureStateLogger::OnDisable() {
     if (OrvexEngine::Object::op_Implicit(recognizer))
-        recognizer->remove_StateChanged(BindDelegate<GestureRecognizer::StateHandler>(ScriptRef<GestureStateLogger>(this), "OnStateChanged"));
+        recognizer->remove_StateChanged(BindDelegate<GestureRecognizer::StateHandler>(this, "OnStateChanged"));
 }
 
 void GestureStateLogger::OnStateChanged(const ScriptRef<GestureRecognizer>& changed) {

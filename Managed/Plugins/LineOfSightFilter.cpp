@@ -24,9 +24,9 @@ void LineOfSightFilter::Awake() {
     tracker = GetComponent<TargetTracker>();
     fireController = GetComponent<FireController>();
     if (Object::op_Implicit(tracker))
-        tracker->add_onPostSort(BindDelegate<TargetTracker::TargetsHandler>(ScriptRef<LineOfSightFilter>(this), "FilterTrackerTargets"));
+        tracker->add_onPostSort(BindDelegate<TargetTracker::TargetsHandler>(this, "FilterTrackerTargets"));
     if (Object::op_Implicit(fireController))
-        fireController->add_onPreFire(BindDelegate<TargetTracker::TargetsHandler>(ScriptRef<LineOfSightFilter>(this), "FilterFireTargets"));
+        fireController->add_onPreFire(BindDelegate<TargetTracker::TargetsHandler>(this, "FilterFireTargets"));
 }
 
 void LineOfSightFilter::FilterTrackerTargets(const ScriptRef<TargetList>& targets) {

@@ -39,7 +39,7 @@ using Value = ScriptRef<ScriptObject>;
 ScriptRef<ScriptArrayOf<ScriptRef<ScriptString>>> ReflectionJsonStrategy::Iso8601Format;
 
 void ReflectionJsonStrategy::ctor() {
-    cacheResolver = New<CacheResolver>(BindDelegate<MemberMapBuilder>(ScriptRef<ReflectionJsonStrategy>(this), "BuildMemberMap"));
+    cacheResolver = New<CacheResolver>(BindDelegate<MemberMapBuilder>(this, "BuildMemberMap"));
     if (!Iso8601Format) {
         Iso8601Format = ScriptArrayOf<ScriptRef<ScriptString>>::Create(3);
         for (int32_t i = 0; i < 3; ++i) Iso8601Format->Set(i, ScriptString::FromUtf8(kIso8601Patterns[i]));

@@ -21,11 +21,11 @@ void SampleLoadedListener::OnEnable() {
     using namespace ORVEX_FILE_ID;
     print(ScriptString::FromUtf8("SampleLoadedListener: " + ToUtf8(get_name()) + " enabled, loading: " +
                                  YesNo(LoadingScreen::IsLoading)));
-    LoadingScreen::add_Loaded(BindDelegate<System::Action<>>(ScriptRef<SampleLoadedListener>(this), "OnLoaded"));
+    LoadingScreen::add_Loaded(BindDelegate<System::Action<>>(this, "OnLoaded"));
 }
 
 void SampleLoadedListener::OnDisable() {
-    LoadingScreen::remove_Loaded(BindDelegate<System::Action<>>(ScriptRef<SampleLoadedListener>(this), "OnLoaded"));
+    LoadingScreen::remove_Loaded(BindDelegate<System::Action<>>(this, "OnLoaded"));
 }
 
 void SampleLoadedListener::OnLoaded() {

@@ -15,7 +15,7 @@ void CameraFacingYaw::Start() {
     if (!IsAlive(eventCamera)) eventCamera = UITools::FindCameraForLayer(get_gameObject()->get_layer());
     mTrans = get_transform();
     UpdateManager::AddCoroutine(ScriptRef<OrvexEngine::MonoBehaviour>(this), updateOrder,
-                                BindDelegate<UpdateManager::OnUpdate>(ScriptRef<CameraFacingYaw>(this), "CoroutineUpdate"));
+                                BindDelegate<UpdateManager::OnUpdate>(this, "CoroutineUpdate"));
 }
 
 void CameraFacingYaw::OnDisable() { get_transform()->set_localRotation(OrvexEngine::Quaternion::get_identity()); }

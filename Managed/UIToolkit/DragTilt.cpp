@@ -17,7 +17,7 @@ void DragTilt::ctor() {
 
 void DragTilt::Start() {
     UpdateManager::AddCoroutine(ScriptRef<OrvexEngine::MonoBehaviour>(this), updateOrder,
-                                BindDelegate<UpdateManager::OnUpdate>(ScriptRef<DragTilt>(this), "CoroutineUpdate"));
+                                BindDelegate<UpdateManager::OnUpdate>(this, "CoroutineUpdate"));
 }
 
 void DragTilt::CoroutineUpdate(float delta) {

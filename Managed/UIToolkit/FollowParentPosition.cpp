@@ -14,7 +14,7 @@ using OrvexEngine::Mathf;
 void FollowParentPosition::Start() {
     mTrans = get_transform();
     mRelative = mTrans->get_localPosition();
-    auto update = BindDelegate<UpdateManager::OnUpdate>(ScriptRef<FollowParentPosition>(this), "UpdatePosition");
+    auto update = BindDelegate<UpdateManager::OnUpdate>(this, "UpdatePosition");
     if (ignoreTimeScale) UpdateManager::AddCoroutine(ScriptRef<OrvexEngine::MonoBehaviour>(this), updateOrder, update);
     else UpdateManager::AddToLateUpdate(ScriptRef<OrvexEngine::MonoBehaviour>(this), updateOrder, update);
 }

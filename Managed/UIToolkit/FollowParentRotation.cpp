@@ -14,7 +14,7 @@ void FollowParentRotation::Start() {
     mTrans = get_transform();
     mRelative = mTrans->get_localRotation();
     mAbsolute = mTrans->get_rotation();
-    auto update = BindDelegate<UpdateManager::OnUpdate>(ScriptRef<FollowParentRotation>(this), "UpdateRotation");
+    auto update = BindDelegate<UpdateManager::OnUpdate>(this, "UpdateRotation");
     if (ignoreTimeScale) UpdateManager::AddCoroutine(ScriptRef<OrvexEngine::MonoBehaviour>(this), updateOrder, update);
     else UpdateManager::AddToLateUpdate(ScriptRef<OrvexEngine::MonoBehaviour>(this), updateOrder, update);
 }

@@ -37,7 +37,7 @@ void UICenterOnChild::Recenter() {
         }
     }
     // Assignments: this handler replaces whatever listened before.
-    ScriptRef<System::Action<>> handler = BindDelegate<System::Action<>>(ScriptRef<UICenterOnChild>(this), "OnDragFinished");
+    ScriptRef<System::Action<>> handler = BindDelegate<System::Action<>>(this, "OnDragFinished");
     mDrag->onDragFinished = handler;
     if (IsAlive(mDrag->horizontalScrollBar)) mDrag->horizontalScrollBar->onDragFinished = handler;
     if (IsAlive(mDrag->verticalScrollBar)) mDrag->verticalScrollBar->onDragFinished = handler;

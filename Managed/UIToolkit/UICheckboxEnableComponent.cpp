@@ -11,7 +11,7 @@ void UICheckboxEnableComponent::Start() {
     ScriptRef<UICheckbox> cb = GetComponent<UICheckbox>();
     if (!IsAlive(cb)) return;
     usingCallback = true;
-    ScriptRef<UICheckbox::OnStateChange> apply = BindDelegate<UICheckbox::OnStateChange>(ScriptRef<UICheckboxEnableComponent>(this), "OnActivateDelegate");
+    ScriptRef<UICheckbox::OnStateChange> apply = BindDelegate<UICheckbox::OnStateChange>(this, "OnActivateDelegate");
     cb->onStateChange = ScriptRef<UICheckbox::OnStateChange>::FromObject(
         System::Delegate::Combine(ScriptRef<System::Delegate>::FromObject(cb->onStateChange.Object()),
                                   ScriptRef<System::Delegate>::FromObject(apply.Object()))

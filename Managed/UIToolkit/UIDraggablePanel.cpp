@@ -53,13 +53,13 @@ void UIDraggablePanel::Awake() {
         return;
     }
     mPanel->onChange = script_cast<System::Action<>>(
-        System::Delegate::Combine(mPanel->onChange, BindDelegate<System::Action<>>(ScriptRef<UIDraggablePanel>(this), "OnPanelChanged")));
+        System::Delegate::Combine(mPanel->onChange, BindDelegate<System::Action<>>(this, "OnPanelChanged")));
 }
 
 void UIDraggablePanel::OnDestroy() {
     if (!IsAlive(mPanel)) return;
     mPanel->onChange = script_cast<System::Action<>>(
-        System::Delegate::Remove(mPanel->onChange, BindDelegate<System::Action<>>(ScriptRef<UIDraggablePanel>(this), "OnPanelChanged")));
+        System::Delegate::Remove(mPanel->onChange, BindDelegate<System::Action<>>(this, "OnPanelChanged")));
 }
 
 void UIDraggablePanel::OnPanelChanged() { UpdateScrollbars(true); }
@@ -69,7 +69,7 @@ void UIDraggablePanel::Start() {
     const auto listen = [this](const ScriptRef<UIScrollBar>& bar, bool needed) {
         using Handler = UIScrollBar::OnScrollBarChange;
         bar->onChange = script_cast<Handler>(
-            System::Delegate::Combine(bar->onChange, BindDelegate<Handler>(ScriptRef<UIDraggablePanel>(this), "OnScrollBarChange")));
+            System::Delegate::Combine(bar->onChange, BindDelegate<Handler>(this, "OnScrollBarChange")));
         bar->set_alpha(showScrollBars == ShowCondition::Always || needed ? 1.0f : 0.0f);
     };
     if (IsAlive(horizontalScrollBar)) listen(horizontalScrollBar, get_shouldMoveHorizontally());

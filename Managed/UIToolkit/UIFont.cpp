@@ -374,7 +374,7 @@ bool UIFont::IsRelated(const ScriptRef<UIFont>& a, const ScriptRef<UIFont>& b) {
 void UIFont::RequestCharacters(const Str& text) {
     if (!Object::op_Implicit(mDynamicFont)) return;
     mDynamicFont->set_textureRebuildCallback(
-        BindDelegate<OrvexEngine::FontTextureRebuildCallback>(ScriptRef<UIFont>(this), "OnFontTextureRebuilt"));
+        BindDelegate<OrvexEngine::FontTextureRebuildCallback>(this, "OnFontTextureRebuilt"));
     mDynamicFont->RequestCharactersInTexture(text, mDynamicFontSize, mDynamicFontStyle);
     mDynamicFont->set_textureRebuildCallback(nullptr);
 }

@@ -33,7 +33,7 @@ namespace UIToolkit {
 
 void UIInputValidator::Start() {
     ScriptRef<UITextInput> input = GetComponent<UITextInput>();
-    if (IsAlive(input)) input->validator = BindDelegate<UITextInput::Validator>(ScriptRef<UIInputValidator>(this), "Validate");
+    if (IsAlive(input)) input->validator = BindDelegate<UITextInput::Validator>(this, "Validate");
 }
 
 char16_t UIInputValidator::Validate(const ScriptRef<ScriptString>& text, char16_t ch) {

@@ -261,9 +261,9 @@ void UIPopupList::OnClick() {
     float y = -padding.y;
     const bool localized = isLocalized && Localization::get_isActive();
     ScriptRef<UIEventCallbacks::BoolCallback> hover =
-        BindDelegate<UIEventCallbacks::BoolCallback>(ScriptRef<UIPopupList>(this), "OnItemHover");
+        BindDelegate<UIEventCallbacks::BoolCallback>(this, "OnItemHover");
     ScriptRef<UIEventCallbacks::BoolCallback> press =
-        BindDelegate<UIEventCallbacks::BoolCallback>(ScriptRef<UIPopupList>(this), "OnItemPress");
+        BindDelegate<UIEventCallbacks::BoolCallback>(this, "OnItemPress");
     for (int32_t i = 0; i < items->get_Count(); ++i) {
         const Str s = items->get_Item(i);
         ScriptRef<UILabel> lbl = UITools::AddWidget<UILabel>(mChild);

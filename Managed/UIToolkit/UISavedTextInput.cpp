@@ -23,7 +23,7 @@ void UISavedTextInput::SaveText(const Str& value) {
 }
 
 void UISavedTextInput::Start() {
-    onSubmit = BindDelegate<SubmitHandler>(ScriptRef<UISavedTextInput>(this), "SaveText");
+    onSubmit = BindDelegate<SubmitHandler>(this, "SaveText");
     if (!System::String::IsNullOrEmpty(preferenceKey) && PlayerPrefs::HasKey(preferenceKey))
         set_text(PlayerPrefs::GetString(preferenceKey));
 }

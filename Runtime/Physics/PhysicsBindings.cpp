@@ -303,6 +303,12 @@ ORVEX_INTERNAL_CALL("OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonA
     }
     return count;
 }
+ORVEX_INTERNAL_CALL("OrvexEngine.Collider2D::get_enabled", bool, (ScriptObject * self)) {
+    return ScriptingObjectToObjectOrThrow<Collider2D>(self)->GetEnabled();
+}
+ORVEX_INTERNAL_CALL("OrvexEngine.Collider2D::set_enabled", void, (ScriptObject * self, bool value)) {
+    ScriptingObjectToObjectOrThrow<Collider2D>(self)->SetEnabled(value);
+}
 ORVEX_INTERNAL_CALL("OrvexEngine.Collider2D::get_attachedRigidbody", ScriptObject*, (ScriptObject * self)) {
     return ObjectToScriptingObject(ScriptingObjectToObjectOrThrow<Collider2D>(self)->GetAttachedRigidbody());
 }

@@ -40,8 +40,14 @@ Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
     return static_cast<Rigidbody2D*>(m_Shape->GetBody()->GetUserData());
 }
 
+void Collider2D::AddToManager() {
+    if (m_Shape == nullptr) CreateShapes(nullptr);
+}
+
 void Collider2D::CreateShape(const p2Shape& shape) {
     ReleaseShape();
+    GameObject* gameObject = GetGameObjectPtr();
+    if (!GetEnabled() || gameObject == nullptr || !gameObject->IsActive()) return;
     p2Body* body = nullptr;
     if (Rigidbody2D* rigidbody = ORVEX_FILE_ID::FindRigidbodyUpwards(GetGameObject())) {
         body = &rigidbody->GetBody();
@@ -66,8 +72,8 @@ void Collider2D::ReleaseShape() {
 }
 
 void Collider2D::RegisterClass() {
-    if (Object::ClassIDToRTTI(kClassComponent) == nullptr) Component::RegisterClass();
-    Object::RegisterClass(kClassCollider2D, kClassComponent, "Collider2D", sizeof(Collider2D), &ORVEX_FILE_ID::ProduceNothing,
+    if (Object::ClassIDToRTTI(kClassBehaviour) == nullptr) Behaviour::RegisterClass();
+    Object::RegisterClass(kClassCollider2D, kClassBehaviour, "Collider2D", sizeof(Collider2D), &ORVEX_FILE_ID::ProduceNothing,
                           true);
 }
 

@@ -140,6 +140,10 @@ template <class D, class C> ScriptRef<D> BindDelegate(const ScriptRef<C>& target
     const ScriptMethod* method = Orvex::Script::FindDelegateTarget(owner, methodName, k ? k->delegateParameterCount : -1);
     return ScriptRef<D>::FromObject(System::Delegate::Create(k, ScriptRef<ScriptObject>::FromObject(target.Object()), method).Object());
 }
+// The same for a managed method's own `this`, which stays valid while the method runs.
+template <class D, class C> ScriptRef<D> BindDelegate(C* target, const char* methodName) {
+    return BindDelegate<D>(ScriptRef<C>(target), methodName);
+}
 template <class D, class C> ScriptRef<D> BindStaticDelegate(const char* methodName) {
     ScriptClass* k = Orvex::Script::ScriptClassOf<D>::Get();
     const ScriptMethod* method = Orvex::Script::FindDelegateTarget(Orvex::Script::ScriptClassOf<C>::Get(), methodName, k ? k->delegateParameterCount : -1);

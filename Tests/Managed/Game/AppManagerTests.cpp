@@ -14,6 +14,7 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameSettingsVO.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LeaderboardReporter.h"
 #include "Managed/Game/LevelManager.h"
@@ -29,6 +30,7 @@
 #include "Managed/OrvexEngine/QualitySettings.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/Device/DeviceClock.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -142,6 +144,21 @@ TEST_F(AppManagerTest, InitializeTwiceBuildsTheManagersOnceAndRaisesInitializedA
     EXPECT_EQ(Game::Catalogue::Instance(), catalogue);
     EXPECT_EQ(Game::GameDataRegistry::Instance(), registry);
     EXPECT_EQ(registry->get_Items()->get_Count(), 2);
+}
+
+TEST_F(AppManagerTest, TheSectorMapSettingsComeFromTheGeneralSection) {
+    ScriptRef<Game::GameConfig> config = MakeConfig();
+    EXPECT_FALSE(AppManager::Instance()->get_AllPlanetsUnlocked());
+    EXPECT_FALSE(AppManager::Instance()->get_GroupFocus());
+    EXPECT_TRUE(System::String::IsNullOrEmpty(AppManager::Instance()->get_PlanetKey()));
+    ClearManagers();
+    config = MakeConfig();
+    config->general->allPlanetsUnlocked = true;
+    config->general->groupFocus = true;
+    config->general->planetKey = ScriptString::FromUtf8("home");
+    EXPECT_TRUE(AppManager::Instance()->get_AllPlanetsUnlocked());
+    EXPECT_TRUE(AppManager::Instance()->get_GroupFocus());
+    EXPECT_EQ(ToUtf8(AppManager::Instance()->get_PlanetKey()), "home");
 }
 
 TEST_F(AppManagerTest, StartingUpHandsTheAchievementsTheirDefinitionsAndSignsThePlayerIn) {

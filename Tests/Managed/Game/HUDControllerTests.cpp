@@ -93,7 +93,7 @@ public:
         Toggle(on, &Hud::add_ScreenTouched, &Hud::remove_ScreenTouched, "OnTouched");
     }
     template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&), const char* method) {
-        (on ? add : remove)(BindDelegate<D>(ScriptRef<HudEventRecorder>(this), method));
+        (on ? add : remove)(BindDelegate<D>(this, method));
     }
 
     static void Hear(const std::string& line) { HudLines().push_back(line); }

@@ -8,11 +8,11 @@
 namespace OrvexTest {
 
 void LoadedListener::OnEnable() {
-    Game::LoadingScreen::add_Loaded(BindDelegate<System::Action<>>(ScriptRef<LoadedListener>(this), "OnLoaded"));
+    Game::LoadingScreen::add_Loaded(BindDelegate<System::Action<>>(this, "OnLoaded"));
 }
 
 void LoadedListener::OnDisable() {
-    Game::LoadingScreen::remove_Loaded(BindDelegate<System::Action<>>(ScriptRef<LoadedListener>(this), "OnLoaded"));
+    Game::LoadingScreen::remove_Loaded(BindDelegate<System::Action<>>(this, "OnLoaded"));
 }
 
 void LoadedListener::OnLoaded() { ++calls; }

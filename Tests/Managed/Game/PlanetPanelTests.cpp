@@ -9,6 +9,7 @@
 #include "Managed/Game/GameDataRegistry.h"
 #include "Managed/Game/LevelManager.h"
 #include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/ObjectiveManager.h"
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PrefsStore.h"
 #include "Managed/Game/ProgressManager.h"
@@ -207,6 +208,34 @@ TEST_F(PlanetPanelTest, TheLastWeaponCannotBeRemovedButOneOfTwoCan) {
     EXPECT_EQ(Held(0), "gun");
 }
 
+// The saved slots, not the weapons' upgrade levels, decide where each weapon comes back.
+TEST_F(PlanetPanelTest, TheLoadoutComesBackInTheSlotsItWasSavedInAfterARestart) {
+    ScriptRef<WeaponDataVO> laser = OwnedLaser();
+    laser->Upgrade();   // above the gun's level
+    Build(3);
+    SelectSlot(1);
+    panel->Equip(1, Weapon("gun"));
+    Frames(40);
+    SelectSlot(0);
+    panel->Equip(0, laser);
+    ASSERT_EQ(Held(0), "laser");
+    ASSERT_EQ(Held(1), "gun");
+
+    for (const auto& entry : *panel->weaponPreviews) OrvexEngine::Object::DestroyImmediate(entry.Value);
+    panel = nullptr;
+    ClearManagers();
+    ASSERT_TRUE(Restart());
+    MakeConfig();
+    AppManager::Instance();
+    ScriptRef<ProgressManager::Records> equipped = ProgressManager::Instance()->get_EquippedWeapons();
+    ASSERT_EQ(equipped->get_Count(), 2);
+    EXPECT_EQ(ToUtf8(equipped->get_Item(0)->id), "laser");
+    EXPECT_EQ(ToUtf8(equipped->get_Item(1)->id), "gun");
+    Build(3);
+    EXPECT_EQ(Held(0), "laser");
+    EXPECT_EQ(Held(1), "gun");
+}
+
 TEST_F(PlanetPanelTest, UnboughtSlotsAndUnusableWeaponsAreRefusedAndAButtonWithNoSlotSelectedEquipsNothing) {
     Build(1);
     panel->Equip(1, Weapon("gun"));   // the slot still shows its price
@@ -319,6 +348,29 @@ TEST_F(PlanetPanelTest, OnlyOpenObjectivesAreListedWithTheirMarksAndHeader) {
     EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Bonus planet c");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(panel->objectiveMarks->get_Item(i)->get_activeSelf()) << i;
     EXPECT_FALSE(panel->objectiveHeader->get_activeSelf());
+}
+
+// The objective manager's lists were cleared: briefing the planet files its objectives again, once.
+TEST_F(PlanetPanelTest, TheBriefingBringsThePlanetsObjectivesBackToTheObjectiveManager) {
+    OrvexTest::ClearObjectiveManager();
+    ScriptRef<PlanetDataVO> planet = PlanetWith("outpost", {false, true});
+    Build(1, planet);
+    ScriptRef<ObjectiveManager::Definitions> filed;
+    ASSERT_TRUE(ObjectiveManager::DefinitionsByPlanet->TryGetValue(Text("outpost"), filed));
+    EXPECT_EQ(filed->get_Count(), 2);
+    panel->SetPlanet(planet);
+    EXPECT_EQ(filed->get_Count(), 2);
+}
+
+TEST_F(PlanetPanelTest, OnlyThePlanetTheApplicationKeepsHasTheFixedTitle) {
+    AppManager::Instance()->planetKey = Text("home");
+    Build(1, PlanetWith("home", {}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Home planet");
+    panel->SetPlanet(PlanetWith("homestead", {}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Planet homestead");
+    AppManager::Instance()->planetKey = nullptr;
+    panel->SetPlanet(PlanetWith("home", {}));
+    EXPECT_EQ(ToUtf8(panel->nameLabel->get_text()), "Planet home");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

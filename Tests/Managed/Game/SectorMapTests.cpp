@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameConstants.h"
 #include "Managed/Game/GameNames.h"
@@ -14,6 +15,7 @@
 #include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/PlanetTable.h"
 #include "Managed/Game/PrefsStore.h"
+#include "Managed/Game/ProgressManager.h"
 #include "Managed/Game/SaveStateManager.h"
 #include "Managed/Game/SceneLoadCarrier.h"
 #include "Managed/Game/SectorMap_MenuBar.h"
@@ -102,6 +104,29 @@ TEST_F(SectorMapTest, NothingIsSetUpBeforeTheLoadingSceneReportsThenOnlyOpenPlan
     EXPECT_EQ(map->get_CameraTarget().x, 0.0f);
     EXPECT_TRUE(map->inputEnabled);
     EXPECT_EQ(ToUtf8(alphaPlanet->targetScene), "Levelalpha");
+}
+
+TEST_F(SectorMapTest, TheApplicationsAllPlanetsSettingShowsTheLockedPlanetsToo) {
+    AppManager::Instance()->allPlanetsUnlocked = true;
+    BuildScene();
+    ReportLoaded();
+    EXPECT_TRUE(map->allPlanetsUnlocked);
+    for (GameObject* planet : {alpha, beta, special}) EXPECT_TRUE(Handle(*planet)->get_activeSelf()) << planet->GetName();
+}
+
+TEST_F(SectorMapTest, TheApplicationsGroupFocusFlagFocusesThePlayedPlanetsGroup) {
+    AppManager::Instance()->groupFocus = true;
+    BuildScene();
+    {
+        OrvexTest::LogCapture log;
+        ReportLoaded();
+        EXPECT_TRUE(Logged(log, "the camera focuses planet groups"));
+        EXPECT_TRUE(Logged(log, "focusing the group of alpha"));
+    }
+    AppManager::Instance()->groupFocus = false;
+    OrvexTest::LogCapture log;
+    map->FocusLastPlanet();
+    EXPECT_FALSE(Logged(log, "focusing the group"));
 }
 
 TEST_F(SectorMapTest, AMapEnabledAgainRegistersItsPlanetsIntoANewDictionary) {
@@ -427,6 +452,27 @@ TEST_F(SectorMapTest, TheCurrencyBackingWidensWithTheDigitCountOnly) {
     RunSeconds(0.4f);
     EXPECT_TRUE(currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
     EXPECT_EQ(map->currencyColorTween, currencyLabel->get_gameObject()->GetComponent<UIToolkit::TweenColor>());
+}
+
+TEST_F(SectorMapTest, AGrantedAwardIsReportedByNameAndItsMessageShowsOnTheBanner) {
+    BuildScene();
+    ReportLoaded();
+    const ScriptRef<UIToolkit::UILabel> banner = script_cast<UIToolkit::UILabel>(map->awardBanner);
+    ASSERT_TRUE(banner);
+    banner->get_gameObject()->SetActive(false);
+    {
+        OrvexTest::LogCapture log;
+        ProgressManager::GrantAward(Text("sharpshooter"), Text("Ten hits in a row"));
+        EXPECT_TRUE(Logged(log, "Analytics: Award granted sharpshooter"));
+    }
+    EXPECT_EQ(ToUtf8(banner->get_text()), "Ten hits in a row");
+    EXPECT_TRUE(banner->get_gameObject()->get_activeSelf());
+    // A disabled map hears no more awards.
+    map->set_enabled(false);
+    OrvexTest::LogCapture log;
+    ProgressManager::GrantAward(Text("collector"), Text("All coins"));
+    EXPECT_FALSE(Logged(log, "Analytics: Award"));
+    EXPECT_EQ(ToUtf8(banner->get_text()), "Ten hits in a row");
 }
 
 class SectorMapStarsTest : public SectorMapTest {

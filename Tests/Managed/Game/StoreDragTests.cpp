@@ -1,16 +1,22 @@
 // The store's display turns only for a drag that began on its drag object, found by a ray from the
 // store's camera through the finger. (Other objects are told apart by their tag, which this scene
-// has no tag table for.)
+// has no tag table for.) Showing and hiding the store switches the colliders under it.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Managed/Game/StoreMenu.h"
 #include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/Physics2D.h"
+#include "Managed/OrvexEngine/Physics2DClasses.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Runtime/Physics/Collider2DStandIn.h"
 #include "Tests/Runtime/Physics/PhysicsScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -55,6 +61,33 @@ TEST_F(StoreDragTest, ADragThatBeganOnTheDisplaysObjectTurnsItAndOneOverNothingD
     EXPECT_FLOAT_EQ(DragFrom(Over(store->displayCollider)), -16.0f);
     EXPECT_FALSE(store->dragTarget);   // the drag's end lets go
     EXPECT_EQ(DragFrom(Vector2(-500, -500)), 0.0f);
+}
+
+// The 2-D colliders a ray along the plane at that height meets.
+int FlatHitsAt(float y) {
+    OrvexEngine::Ray ray;
+    ray.m_Origin = Vector3(-10, y, 0);
+    ray.m_Direction = Vector3(1, 0, 0);
+    return OrvexEngine::Physics2D::GetRayIntersectionNonAlloc(ray, ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(2), INFINITY, -1);
+}
+
+TEST_F(StoreDragTest, SwitchingTheCollidersReachesTheSolidAndTheFlatOnesOfEveryDescendant) {
+    GameObject& disc = scene.Make("disc", Vector3f(0, 5, 0), "TestCircleCollider2D", nullptr);
+    scene.Get<OrvexTest::TestCircleCollider2D>(disc, OrvexTest::kClassTestCircleCollider2D).MakeCircle(1.0f);
+    const ScriptRef<OrvexEngine::Transform> display = store->displayCollider->get_transform();
+    display->set_parent(store->get_transform());
+    Handle(disc)->get_transform()->set_parent(display);
+    const ScriptRef<OrvexEngine::Collider> solid = store->displayCollider->GetComponent<OrvexEngine::Collider>();
+    const ScriptRef<OrvexEngine::Collider2D> flat = Handle(disc)->GetComponent<OrvexEngine::Collider2D>();
+    ASSERT_TRUE(solid);
+    ASSERT_TRUE(flat);
+    ASSERT_EQ(FlatHitsAt(5), 1);
+    for (bool enabled : {false, true}) {
+        StoreMenu::SetCollidersEnabled(store->get_transform(), enabled);
+        EXPECT_EQ(solid->get_enabled(), enabled);
+        EXPECT_EQ(flat->get_enabled(), enabled);
+        EXPECT_EQ(FlatHitsAt(5), enabled ? 1 : 0);   // a disabled disc has no shape to hit
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID

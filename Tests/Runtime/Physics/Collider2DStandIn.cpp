@@ -3,8 +3,14 @@
 #include "Runtime/Physics2D/Library/p2CircleShape.h"
 
 void OrvexTest::TestCircleCollider2D::MakeCircle(float radius) {
+    m_Radius = radius;
+    CreateShapes(nullptr);
+}
+
+void OrvexTest::TestCircleCollider2D::CreateShapes(Rigidbody2D*) {
+    if (m_Radius <= 0.0f) return;   // no circle asked for yet
     p2CircleShape circle;
-    circle.m_radius = radius;
+    circle.m_radius = m_Radius;
     CreateShape(circle);
 }
 

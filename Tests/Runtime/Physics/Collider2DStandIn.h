@@ -11,8 +11,13 @@ class TestCircleCollider2D final : public Collider2D {
 public:
     explicit TestCircleCollider2D(MemoryLabel label) : Collider2D(label) {}
     int GetClassID() const override { return kClassTestCircleCollider2D; }
-    // A circle of that radius around the object's origin.
+    // A circle of that radius around the object's origin, kept while the collider is enabled.
     void MakeCircle(float radius);
+
+private:
+    void CreateShapes(Rigidbody2D* ignore) override;
+
+    float m_Radius = 0.0f;
 };
 
 void RegisterCollider2DStandIn();

@@ -44,6 +44,21 @@ protected:
     GameObject* m_Ball = nullptr;
 };
 
+// A disc has its shape only while it is enabled on an active object.
+TEST_F(TwoDiscs, ADisabledOrInactiveDiscIsPassedByAndIsHitAgainOnceItIsBack) {
+    HitArray results = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(4);
+    TestCircleCollider2D& disc = m_Scene.Get<TestCircleCollider2D>(*m_Disc, OrvexTest::kClassTestCircleCollider2D);
+    disc.SetEnabled(false);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 1);
+    disc.SetEnabled(true);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
+    m_Disc->SetActive(false);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 1);
+    m_Disc->SetActive(true);
+    EXPECT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
+    EXPECT_EQ((*results.Get())[0].m_Collider.Object(), ManagedCollider(*m_Disc));
+}
+
 TEST_F(TwoDiscs, ARayAlongThePlaneFillsTheArrayNearestFirstUpToItsLength) {
     HitArray results = ScriptArrayOf<OrvexEngine::RaycastHit2D>::Create(4);
     ASSERT_EQ(RayIntersections(Vector3f(-5, 0, 0), Vector3f(1, 0, 0), results), 2);
