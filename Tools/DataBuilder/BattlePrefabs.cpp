@@ -1,5 +1,8 @@
 #include "Tools/DataBuilder/BattlePrefabs.h"
 
+#include <string>
+#include <vector>
+
 #include "Managed/Game/AttackTrigger.h"
 #include "Managed/Game/BlasterWeapon.h"
 #include "Managed/Game/BuildingBlock.h"
@@ -9,6 +12,7 @@
 #include "Managed/Game/EnemyProjectile.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ImpactEffect.h"
+#include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/OrvexEngine/AudioClip.h"
@@ -17,12 +21,14 @@
 #include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerMotionDetector.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -46,22 +52,35 @@ bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
     return true;
 }
 
-// The root the spawner places on the planet, a trigger body, and the visible model child the
-// enemy's animations play on.
-GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size) {
+// The root the spawner places on the planet, a trigger body, and the model child the enemy's clips
+// play on, with the relay their events call, carrying the visible body. A shooter's model also
+// carries the upper-body bone its attack layer animates, with a head on it.
+GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
+                         GameObject*& model) {
     GameObject* root = scene.AddGameObject(name);
-    GameObject* model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
-    if (model == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
-        !AddPrimitive(scene, *model, *assets.sphere, *assets.enemy))
+    model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
+    GameObject* body = model != nullptr ? scene.AddGameObject("Body", Vector3f(0, 0, 0), 0, model) : nullptr;
+    if (body == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
+        !AddPrimitive(scene, *body, *assets.sphere, *assets.enemy) || !scene.AddScript<Game::ModelEventRelay>(*model))
         return nullptr;
-    model->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
-    return root;
+    body->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
+    std::vector<AnimationClip*> clips = assets.clips.enemy;
+    if (shooter) {
+        GameObject* bone = scene.AddGameObject(Names::kShooterUpperBody, Vector3f(0, kShooterUpperBodyHeight, 0), 0, model);
+        GameObject* head = bone != nullptr ? scene.AddGameObject("Head", Vector3f(0, 1.5f, 0.4f), 0, bone) : nullptr;
+        if (head == nullptr || !AddPrimitive(scene, *head, *assets.cube, *assets.enemy)) return nullptr;
+        head->GetTransformPtr()->SetLocalScale(Vector3f(1.2f, 1.0f, 1.2f));
+        clips.insert(clips.end(), assets.clips.shooter.begin(), assets.clips.shooter.end());
+    }
+    return AddClipAnimation(scene, *model, clips, true) ? root : nullptr;
 }
 
 bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    made.walker = AddEnemyRoot(scene, assets, "Walker", 1.5f);
+    GameObject* model = nullptr;
+    made.walker = AddEnemyRoot(scene, assets, "Walker", 1.5f, false, model);
     ScriptRef<Game::EnemyBehavior> walker = made.walker != nullptr ? scene.AddScript<Game::EnemyBehavior>(*made.walker) : nullptr;
     if (!walker) return false;
+    walker->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     walker->enemyType = Game::EnemyBehavior::EnemyType::Drifter;
     walker->maxHealth = 2.0f;
     walker->baseReward = 100;
@@ -70,7 +89,8 @@ bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& mad
 }
 
 bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    made.twinShooter = AddEnemyRoot(scene, assets, "TwinShooter", 2.0f);
+    GameObject* model = nullptr;
+    made.twinShooter = AddEnemyRoot(scene, assets, "TwinShooter", 2.0f, true, model);
     if (made.twinShooter == nullptr) return false;
     GameObject* left = scene.AddGameObject("LeftMuzzle", Vector3f(-1.0f, 1.0f, 1.5f), 0, made.twinShooter);
     GameObject* right = scene.AddGameObject("RightMuzzle", Vector3f(1.0f, 1.0f, 1.5f), 0, made.twinShooter);
@@ -84,6 +104,9 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     shooter->leftMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*left->GetTransformPtr());
     shooter->rightMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*right->GetTransformPtr());
     shooter->projectilePrefab = SceneBuild::Handle<OrvexEngine::Transform>(*made.enemyShot->GetTransformPtr());
+    shooter->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
+    shooter->attackClipName = ScriptString::FromUtf8(Names::kShooterAttackClip);
+    shooter->mixingBonePath = ScriptString::FromUtf8(std::string(Names::kVehicleModelChild) + "/" + Names::kShooterUpperBody);
     trigger->shooter = shooter;
     return true;
 }
