@@ -30,13 +30,13 @@ struct AngleKey {
 };
 // Moves or scales the object at `path` below the animated model ("" is the model itself).
 struct Move {
-    const char* path;
+    std::string path;
     const char* property;  // "m_LocalPosition" or "m_LocalScale"
     std::vector<VectorKey> keys;
 };
 // Turns the object at `path` about one axis from its rest orientation, the identity.
 struct Turn {
-    const char* path;
+    std::string path;
     Vector3f axis;
     std::vector<AngleKey> keys;
 };
@@ -50,8 +50,10 @@ struct ClipSpec {
 constexpr char kModel[] = "";
 constexpr char kPosition[] = "m_LocalPosition";
 constexpr char kScale[] = "m_LocalScale";
-// The shooters' upper-body bone below their model.
+// The shooters' upper-body bone below their model, and the vehicle's chest and turret below its.
 constexpr const char* kUpperBody = Names::kShooterUpperBody;
+constexpr const char* kChest = Names::kVehicleMixChest;
+const std::string kTurret = std::string(Names::kVehicleMixChest) + "/" + kVehicleTurretChild;
 const Vector3f kPitch(1, 0, 0);
 const Vector3f kYaw(0, 1, 0);
 const Vector3f kRoll(0, 0, 1);
@@ -138,6 +140,26 @@ std::vector<ClipSpec> ShooterClips() {
     return clips;
 }
 
+// The drive rocks the chest, the idle lets it breathe, the stops pitch it forward or back, and a
+// hurt shakes the turret.
+std::vector<ClipSpec> VehicleClips() {
+    return {{Names::kVehicleDriveState, kWrapLoop,
+             {{kChest, kPosition, {{0, Up(0)}, {0.25f, Up(0.08f)}, {0.5f, Up(0)}}}},
+             {{kChest, kPitch, {{0, 0}, {0.25f, 2}, {0.5f, 0}}}}},
+            {Names::kVehicleIdleState, kWrapPingPong,
+             {{kChest, kPosition, {{0, Up(0)}, {1.0f, Up(0.05f)}}}}, {}},
+            {Names::kVehicleStopReverseState, kWrapOnce, {}, {{kChest, kPitch, {{0, 0}, {0.12f, -8}, {0.4f, 0}}}}},
+            {Names::kVehicleStopForwardState, kWrapOnce, {}, {{kChest, kPitch, {{0, 0}, {0.12f, 8}, {0.4f, 0}}}}},
+            {Names::kVehicleHurtState, kWrapOnce, {},
+             {{kTurret, kRoll, {{0, 0}, {0.1f, 15}, {0.2f, -15}, {0.3f, 10}, {0.4f, -5}, {0.5f, 0}}}}}};
+}
+
+// A carried block bobs and rocks on its model while its own object spins.
+ClipSpec BlockCarriedClip() {
+    return {Names::kBlockCarriedClip, kWrapLoop, {{kModel, kPosition, {{0, Up(0)}, {0.3f, Up(0.3f)}, {0.6f, Up(0)}}}},
+            {{kModel, kRoll, {{0, 0}, {0.3f, 10}, {0.6f, 0}}}}};
+}
+
 bool MakeClips(BuildObjects& objects, const std::vector<ClipSpec>& specs, std::vector<AnimationClip*>& made) {
     for (const ClipSpec& spec : specs) {
         AnimationClip* clip = MakeClip(objects, spec);
@@ -151,18 +173,23 @@ bool MakeClips(BuildObjects& objects, const std::vector<ClipSpec>& specs, std::v
 
 std::vector<Object*> BattleClips::All() const {
     std::vector<Object*> all;
-    for (const std::vector<AnimationClip*>* set : {&enemy, &shooter}) all.insert(all.end(), set->begin(), set->end());
+    for (const std::vector<AnimationClip*>* set : {&enemy, &shooter, &vehicle}) all.insert(all.end(), set->begin(), set->end());
+    if (blockCarried == nullptr) return {};
+    all.push_back(blockCarried);
     return all;
 }
 
 BattleClips MakeBattleClips(BuildObjects& objects) {
     using namespace ORVEX_FILE_ID;
     BattleClips clips;
-    if (!MakeClips(objects, EnemyClips(), clips.enemy) || !MakeClips(objects, ShooterClips(), clips.shooter)) return {};
+    if (!MakeClips(objects, EnemyClips(), clips.enemy) || !MakeClips(objects, ShooterClips(), clips.shooter) ||
+        !MakeClips(objects, VehicleClips(), clips.vehicle))
+        return {};
     AnimationEvent landed;
     landed.time = kIntroSignalTime;
     landed.functionName = Names::kModelRelayFirstMethod;
     clips.enemy.front()->AddEvent(landed);
+    clips.blockCarried = MakeClip(objects, BlockCarriedClip());
     return clips;
 }
 

@@ -17,6 +17,7 @@
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerMotionDetector.h"
@@ -25,6 +26,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
@@ -153,17 +155,33 @@ bool AddBlasterTiers(SceneBuild& scene, const BattleAssets& assets, BattlePrefab
     return true;
 }
 
-bool AddCoinAndBlock(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+bool AddCoin(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
     made.coin = scene.AddGameObject(Names::kCoinPrefab);
-    made.block = scene.AddGameObject("Block");
-    if (made.coin == nullptr || made.block == nullptr ||
-        !AddTriggerBody(scene, *made.coin, 0.6f) || !AddPrimitive(scene, *made.coin, *assets.sphere, *assets.coin) ||
-        !AddPrimitive(scene, *made.block, *assets.cube, *assets.building))
+    if (made.coin == nullptr || !AddTriggerBody(scene, *made.coin, 0.6f) || !AddPrimitive(scene, *made.coin, *assets.sphere, *assets.coin))
         return false;
     ScriptRef<Game::CoinPickup> coin = scene.AddScript<Game::CoinPickup>(*made.coin);
-    ScriptRef<Game::BuildingBlock> block = coin ? scene.AddScript<Game::BuildingBlock>(*made.block) : nullptr;
-    if (!block) return false;
+    if (!coin) return false;
     coin->Amount = 1;
+    return true;
+}
+
+MeshRenderer* RendererOf(GameObject& object) {
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+        if (object.GetComponentClassIDAtIndex(i) == kClassMeshRenderer) return static_cast<MeshRenderer*>(object.GetComponentPtrAtIndex(i));
+    return nullptr;
+}
+
+// A building's block: its model child shows the block and plays the clip of a carried block.
+bool AddBlock(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.block = scene.AddGameObject("Block");
+    GameObject* model = made.block != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, made.block) : nullptr;
+    if (model == nullptr || !AddPrimitive(scene, *model, *assets.cube, *assets.building) ||
+        !AddClipAnimation(scene, *model, {assets.clips.blockCarried}, false))
+        return false;
+    ScriptRef<Game::BuildingBlock> block = scene.AddScript<Game::BuildingBlock>(*made.block);
+    if (!block) return false;
+    block->Model = SceneBuild::Handle<OrvexEngine::GameObject>(*model);
+    block->BlockRenderer = SceneBuild::Handle<OrvexEngine::Renderer>(*RendererOf(*model));
     return true;
 }
 
@@ -204,6 +222,6 @@ bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePre
     using namespace ORVEX_FILE_ID;
     // The shots first: the shooter fires its own.
     return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
-           AddBlasterTiers(prefabs, assets, made) && AddCoinAndBlock(prefabs, assets, made) && AddImpact(prefabs, assets, made) &&
-           AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
+           AddBlasterTiers(prefabs, assets, made) && AddCoin(prefabs, assets, made) && AddBlock(prefabs, assets, made) &&
+           AddImpact(prefabs, assets, made) && AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
 }
