@@ -1,5 +1,6 @@
 #include "Managed/Game/BattleStarter.h"
 
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -13,6 +14,9 @@ void BattleStarter::Start() {
         LogErrorLine("BattleStarter: no game flow to begin the level with");
         return;
     }
+    // The level reads the game's data and saved progress, which the application manager loads
+    // when it is made: whichever behaviour of the scene starts first, the data comes first.
+    AppManager::Instance();
     GameFlowController::BeginUnlessGated(flow);
 }
 

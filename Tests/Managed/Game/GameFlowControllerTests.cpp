@@ -4,6 +4,7 @@
 // commits its pending coins; the lives reaching 0 fail the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -256,6 +258,27 @@ TEST_F(GameFlowControllerTest, TheBattleStarterBeginsTheLevelOnceOnItsFirstFrame
         flow->directorStarted = false;
     }
     LevelStartPanel::gated = false;
+}
+
+// On a fresh install nothing is saved until the application manager makes the new progress: a
+// starter that begins the level before any other behaviour of the scene has started must not let
+// the level read no lives and fail at once.
+TEST_F(GameFlowControllerTest, OnAFreshInstallTheBattleStarterHasTheNewProgressMadeBeforeTheLevelReadsItsLives) {
+    ClearManagers();
+    OrvexEngine::PlayerPrefs::DeleteAll();
+    MakeConfig();
+    // The lives' listener went with the managers' class state.
+    flow->set_enabled(false);
+    flow->set_enabled(true);
+    GameFlowListener::Take();
+    ScriptRef<BattleStarter> starter = Add<BattleStarter>("starter");
+    starter->flow = flow;
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_TRUE(flow->IsDirectorStarted());
+    const Lines heard = GameFlowListener::Take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "LevelFailed"), 0);
+    EXPECT_GT(ProgressManager::Instance()->get_Lives(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
