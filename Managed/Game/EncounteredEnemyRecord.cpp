@@ -87,11 +87,18 @@ void EncounteredEnemyRecord::RaiseEncountered(EnemyType type) {
     RaiseEvent(EnemyEncountered, type, details);
 }
 
+// A level lost shows no outcome, so the next level's start finds the record still listening:
+// it listens once.
 void EncounteredEnemyRecord::OnLevelStarted() {
-    EnemySpawner::add_KindIntroduced(BindDelegate<System::Action<EnemyType>>(this, "MarkEncountered"));
+    const auto handler = BindDelegate<System::Action<EnemyType>>(this, "MarkEncountered");
+    EnemySpawner::remove_KindIntroduced(handler);
+    EnemySpawner::add_KindIntroduced(handler);
 }
 
-void EncounteredEnemyRecord::OnLevelEnded(bool) {
+// A wave's outcome with waves still to come leaves the level running: the kinds of the waves
+// that follow are met too.
+void EncounteredEnemyRecord::OnLevelEnded(bool lastWave) {
+    if (!lastWave) return;
     EnemySpawner::remove_KindIntroduced(
         BindDelegate<System::Action<EnemyType>>(this, "MarkEncountered"));
 }
@@ -109,5 +116,5 @@ ORVEX_REGISTER(Game::EncounteredEnemyRecord, Game::kGameImage, "", "EncounteredE
      .method(ORVEX_METHOD(Public, Load), {"text"}).method(ORVEX_METHOD(Public, RegisterDetails), {"details"})
      .method(ORVEX_METHOD(Public, IsNew), {"type"}).method(ORVEX_METHOD(Public, MarkEncountered), {"type"})
      .method(ORVEX_METHOD(Public, Announce), {"type"})
-     .method(ORVEX_METHOD(Public, OnLevelStarted)).method(ORVEX_METHOD(Public, OnLevelEnded), {"won"});
+     .method(ORVEX_METHOD(Public, OnLevelStarted)).method(ORVEX_METHOD(Public, OnLevelEnded), {"lastWave"});
 }

@@ -39,9 +39,10 @@ public:
     bool IsNew(EnemyType type);
     void MarkEncountered(EnemyType type);
     void Announce(EnemyType type);
-    // While a level runs, kinds introduced by the spawners are marked met.
+    // While a level runs, kinds introduced by the spawners are marked met. The game flow shows an
+    // outcome after every wave; only the last wave's (`lastWave`) ends the level.
     void OnLevelStarted();
-    void OnLevelEnded(bool won);
+    void OnLevelEnded(bool lastWave);
 
 private:
     void RaiseEncountered(EnemyType type);

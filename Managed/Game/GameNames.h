@@ -64,14 +64,18 @@ inline constexpr char kPartTrimPath[] = "Model/Frame/Trim";
 inline constexpr char kPartShadowChild[] = "Shadow";
 inline constexpr char kPartGlowChild[] = "Glow";
 
-// An enemy model's clips: the overlay layer's and the death clip.
-inline constexpr char kEnemyOverlayClip[] = "overlay";
+// An enemy model's clips: the overlay layer's, the death clip, and the intro its model plays on
+// appearing, whose event calls the model relay's first signal by this method name.
 inline constexpr char kEnemyDeathClip[] = "death";
+inline constexpr char kEnemyIntroClip[] = "intro";
+inline constexpr char kEnemyOverlayClip[] = "overlay";
+inline constexpr char kModelRelayFirstMethod[] = "RaiseFirst";
 
 // The shooting enemy kinds: the idle clip an attack returns to, the firing coroutine started by
-// name, the upper-body bone below the model that the attack layer animates, the further attack
-// clips of the kinds, and the marker in the names of the shots the cycling shooter ignores.
+// name, the upper-body bone below the model that the attack layer animates, the attack clips of
+// the kinds, and the marker in the names of the shots the cycling shooter ignores.
 inline constexpr char kEnemyIdleClip[] = "idle";
+inline constexpr char kShooterAttackClip[] = "attack";
 inline constexpr char kShooterFireRoutine[] = "FireRoutine";
 inline constexpr char kShooterUpperBody[] = "Spine";
 inline constexpr char kShooterSecondClip[] = "attackAlt";

@@ -2,8 +2,8 @@
 // level 0, the level begins without its start screen, counts down 1 then 0 and starts its first
 // wave; the finger held on the fire area fires the blaster, whose shots kill the first wave's
 // walkers and end the wave; its results screen starts the second wave, whose shooters are killed
-// too, and the won level's result is saved in the user defaults and kept by a rerun; frames are
-// saved, and the scripted end of the run exits cleanly.
+// too, and the won level's result and the enemy kinds met are saved in the user defaults and kept
+// by a rerun; frames are saved, and the scripted end of the run exits cleanly.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -35,6 +35,11 @@ std::map<std::string, std::string> ReadUserDefaults(const OrvexTest::TemporaryFo
     return values;
 }
 
+std::string TextOf(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? "" : found->second;
+}
+
 int IntOf(const std::map<std::string, std::string>& values, const std::string& key) {
     const auto found = values.find(key);
     return found == values.end() ? -1 : std::stoi(found->second);
@@ -54,6 +59,9 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
                             "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
+    // Every enemy's model holds its death clip, and every building gets its block.
+    for (const char* missing : {"has no death clip", "BlockPool: no block prefabs"})
+        EXPECT_EQ(run.log.find(missing), std::string::npos) << missing;
     // The first wave's end is no won level: nothing is saved before the last wave is won.
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
 
@@ -65,6 +73,8 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     EXPECT_GT(IntOf(won, "coins"), 0);
     EXPECT_EQ(IntOf(won, "SP01Combocombo"), 1);   // the objectives met
     EXPECT_EQ(IntOf(won, "SP01GroundedKillsgrounded"), 1);
+    // Each enemy's intro introduced its kind: the first wave's walkers, the second's shooters.
+    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter");
 
     // A second win on the same home keeps the best and the unlocks and banks more coins.
     const PlayerRun rerun = PlayBattle(folder, "Win.txt");
@@ -76,4 +86,5 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(IntOf(again, "planet.S_P02.unlocked"), 1);
     EXPECT_GT(IntOf(again, "coins"), IntOf(won, "coins"));
     EXPECT_EQ(IntOf(again, "SP01Combocombo"), 1);
+    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter");   // met once
 }

@@ -71,10 +71,13 @@ Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name,
 }}  // namespace ::ORVEX_FILE_ID
 
 std::vector<Object*> BattleAssets::All() const {
-    const std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building,
-                                      shotTone, hitTone, coinTone, outcomeTone};
+    std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building,
+                                shotTone, hitTone, coinTone, outcomeTone};
     for (Object* asset : all)
         if (asset == nullptr) return {};
+    const std::vector<Object*> clipList = clips.All();
+    if (clipList.empty()) return {};
+    all.insert(all.end(), clipList.begin(), clipList.end());
     return all;
 }
 
@@ -93,6 +96,7 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.hitTone = MakeToneClip(objects, "HitTone", 330.0f, 0.12f);
     assets.coinTone = MakeToneClip(objects, "CoinTone", 1320.0f, 0.1f);
     assets.outcomeTone = MakeToneClip(objects, "OutcomeTone", 523.0f, 0.4f);
+    assets.clips = MakeBattleClips(objects);
     return assets;
 }
 

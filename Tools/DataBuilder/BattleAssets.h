@@ -1,7 +1,9 @@
 // The battle's shared assets, made in code: primitive meshes, flat-coloured materials drawn with
-// "Diffuse", and short WAV tones for the sound manager.
+// "Diffuse", short WAV tones for the sound manager, and the legacy animation clips.
 #pragma once
 #include <vector>
+
+#include "Tools/DataBuilder/BattleClips.h"
 
 class AudioClip;
 class BuildObjects;
@@ -23,6 +25,7 @@ struct BattleAssets {
     AudioClip* hitTone = nullptr;
     AudioClip* coinTone = nullptr;
     AudioClip* outcomeTone = nullptr;
+    BattleClips clips;
 
     // Every asset, in a fixed order, for their file and the level's preloaded assets; empty when
     // one could not be made.

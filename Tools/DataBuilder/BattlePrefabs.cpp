@@ -1,5 +1,8 @@
 #include "Tools/DataBuilder/BattlePrefabs.h"
 
+#include <string>
+#include <vector>
+
 #include "Managed/Game/AttackTrigger.h"
 #include "Managed/Game/BlasterWeapon.h"
 #include "Managed/Game/BuildingBlock.h"
@@ -9,20 +12,25 @@
 #include "Managed/Game/EnemyProjectile.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ImpactEffect.h"
+#include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/OrvexEngine/AudioClip.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerMotionDetector.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -46,22 +54,35 @@ bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
     return true;
 }
 
-// The root the spawner places on the planet, a trigger body, and the visible model child the
-// enemy's animations play on.
-GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size) {
+// The root the spawner places on the planet, a trigger body, and the model child the enemy's clips
+// play on, with the relay their events call, carrying the visible body. A shooter's model also
+// carries the upper-body bone its attack layer animates, with a head on it.
+GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
+                         GameObject*& model) {
     GameObject* root = scene.AddGameObject(name);
-    GameObject* model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
-    if (model == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
-        !AddPrimitive(scene, *model, *assets.sphere, *assets.enemy))
+    model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
+    GameObject* body = model != nullptr ? scene.AddGameObject("Body", Vector3f(0, 0, 0), 0, model) : nullptr;
+    if (body == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
+        !AddPrimitive(scene, *body, *assets.sphere, *assets.enemy) || !scene.AddScript<Game::ModelEventRelay>(*model))
         return nullptr;
-    model->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
-    return root;
+    body->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
+    std::vector<AnimationClip*> clips = assets.clips.enemy;
+    if (shooter) {
+        GameObject* bone = scene.AddGameObject(Names::kShooterUpperBody, Vector3f(0, kShooterUpperBodyHeight, 0), 0, model);
+        GameObject* head = bone != nullptr ? scene.AddGameObject("Head", Vector3f(0, 1.5f, 0.4f), 0, bone) : nullptr;
+        if (head == nullptr || !AddPrimitive(scene, *head, *assets.cube, *assets.enemy)) return nullptr;
+        head->GetTransformPtr()->SetLocalScale(Vector3f(1.2f, 1.0f, 1.2f));
+        clips.insert(clips.end(), assets.clips.shooter.begin(), assets.clips.shooter.end());
+    }
+    return AddClipAnimation(scene, *model, clips, true) ? root : nullptr;
 }
 
 bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    made.walker = AddEnemyRoot(scene, assets, "Walker", 1.5f);
+    GameObject* model = nullptr;
+    made.walker = AddEnemyRoot(scene, assets, "Walker", 1.5f, false, model);
     ScriptRef<Game::EnemyBehavior> walker = made.walker != nullptr ? scene.AddScript<Game::EnemyBehavior>(*made.walker) : nullptr;
     if (!walker) return false;
+    walker->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     walker->enemyType = Game::EnemyBehavior::EnemyType::Drifter;
     walker->maxHealth = 2.0f;
     walker->baseReward = 100;
@@ -70,7 +91,8 @@ bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& mad
 }
 
 bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    made.twinShooter = AddEnemyRoot(scene, assets, "TwinShooter", 2.0f);
+    GameObject* model = nullptr;
+    made.twinShooter = AddEnemyRoot(scene, assets, "TwinShooter", 2.0f, true, model);
     if (made.twinShooter == nullptr) return false;
     GameObject* left = scene.AddGameObject("LeftMuzzle", Vector3f(-1.0f, 1.0f, 1.5f), 0, made.twinShooter);
     GameObject* right = scene.AddGameObject("RightMuzzle", Vector3f(1.0f, 1.0f, 1.5f), 0, made.twinShooter);
@@ -84,6 +106,9 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     shooter->leftMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*left->GetTransformPtr());
     shooter->rightMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*right->GetTransformPtr());
     shooter->projectilePrefab = SceneBuild::Handle<OrvexEngine::Transform>(*made.enemyShot->GetTransformPtr());
+    shooter->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
+    shooter->attackClipName = ScriptString::FromUtf8(Names::kShooterAttackClip);
+    shooter->mixingBonePath = ScriptString::FromUtf8(std::string(Names::kVehicleModelChild) + "/" + Names::kShooterUpperBody);
     trigger->shooter = shooter;
     return true;
 }
@@ -130,17 +155,33 @@ bool AddBlasterTiers(SceneBuild& scene, const BattleAssets& assets, BattlePrefab
     return true;
 }
 
-bool AddCoinAndBlock(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+bool AddCoin(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
     made.coin = scene.AddGameObject(Names::kCoinPrefab);
-    made.block = scene.AddGameObject("Block");
-    if (made.coin == nullptr || made.block == nullptr ||
-        !AddTriggerBody(scene, *made.coin, 0.6f) || !AddPrimitive(scene, *made.coin, *assets.sphere, *assets.coin) ||
-        !AddPrimitive(scene, *made.block, *assets.cube, *assets.building))
+    if (made.coin == nullptr || !AddTriggerBody(scene, *made.coin, 0.6f) || !AddPrimitive(scene, *made.coin, *assets.sphere, *assets.coin))
         return false;
     ScriptRef<Game::CoinPickup> coin = scene.AddScript<Game::CoinPickup>(*made.coin);
-    ScriptRef<Game::BuildingBlock> block = coin ? scene.AddScript<Game::BuildingBlock>(*made.block) : nullptr;
-    if (!block) return false;
+    if (!coin) return false;
     coin->Amount = 1;
+    return true;
+}
+
+MeshRenderer* RendererOf(GameObject& object) {
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+        if (object.GetComponentClassIDAtIndex(i) == kClassMeshRenderer) return static_cast<MeshRenderer*>(object.GetComponentPtrAtIndex(i));
+    return nullptr;
+}
+
+// A building's block: its model child shows the block and plays the clip of a carried block.
+bool AddBlock(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+    made.block = scene.AddGameObject("Block");
+    GameObject* model = made.block != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, made.block) : nullptr;
+    if (model == nullptr || !AddPrimitive(scene, *model, *assets.cube, *assets.building) ||
+        !AddClipAnimation(scene, *model, {assets.clips.blockCarried}, false))
+        return false;
+    ScriptRef<Game::BuildingBlock> block = scene.AddScript<Game::BuildingBlock>(*made.block);
+    if (!block) return false;
+    block->Model = SceneBuild::Handle<OrvexEngine::GameObject>(*model);
+    block->BlockRenderer = SceneBuild::Handle<OrvexEngine::Renderer>(*RendererOf(*model));
     return true;
 }
 
@@ -181,6 +222,6 @@ bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePre
     using namespace ORVEX_FILE_ID;
     // The shots first: the shooter fires its own.
     return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
-           AddBlasterTiers(prefabs, assets, made) && AddCoinAndBlock(prefabs, assets, made) && AddImpact(prefabs, assets, made) &&
-           AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
+           AddBlasterTiers(prefabs, assets, made) && AddCoin(prefabs, assets, made) && AddBlock(prefabs, assets, made) &&
+           AddImpact(prefabs, assets, made) && AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
 }

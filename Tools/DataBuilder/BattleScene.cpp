@@ -7,6 +7,7 @@
 #include "Managed/Game/BattleController.h"
 #include "Managed/Game/BattleLog.h"
 #include "Managed/Game/BattleStarter.h"
+#include "Managed/Game/BlockPool.h"
 #include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/EnemySpawner_Plain.h"
@@ -52,6 +53,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -185,25 +187,39 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
     return true;
 }
 
-// The vehicle: its rig on the planet's surface, the feet its ground rays start from, and the model
-// child its clips play on.
+// The vehicle's model child, whose clips the vehicle plays from its start, and its chest, which
+// the driving clips and the hurt clip mix on (the vehicle's upper body): it carries the hull and
+// the turret the hurt clip shakes.
+GameObject* AddVehicleModel(SceneBuild& scene, const BattleAssets& assets, GameObject& vehicle) {
+    GameObject* model = scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, &vehicle);
+    GameObject* chest = model != nullptr ? scene.AddGameObject(Names::kVehicleMixChest, Vector3f(0, 0, 0), 0, model) : nullptr;
+    GameObject* hull = chest != nullptr ? scene.AddGameObject("Hull", Vector3f(0, 0, 0), 0, chest) : nullptr;
+    GameObject* turret = hull != nullptr ? scene.AddGameObject(kVehicleTurretChild, Vector3f(0, 0.7f, 0), 0, chest) : nullptr;
+    if (turret == nullptr || !AddPrimitive(scene, *hull, *assets.cube, *assets.vehicle) ||
+        !AddPrimitive(scene, *turret, *assets.cube, *assets.vehicle) || !AddClipAnimation(scene, *model, assets.clips.vehicle, false))
+        return nullptr;
+    TransformOf(*hull).SetLocalScale(Vector3f(1.5f, 1.0f, 2.0f));
+    TransformOf(*turret).SetLocalScale(Vector3f(0.7f, 0.5f, 0.9f));
+    return chest;
+}
+
+// The vehicle: its rig on the planet's surface, the feet its ground rays start from, and the model.
 ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets& assets, GameObject*& vehicle) {
     vehicle = scene.AddGameObject("Vehicle", Vector3f(0, kPlanetRadius + 1.0f, 0));
-    GameObject* model = vehicle != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, vehicle) : nullptr;
-    GameObject* front = model != nullptr ? scene.AddGameObject("FrontFoot", Vector3f(0, 0, 1.0f), 0, vehicle) : nullptr;
+    GameObject* upperBody = vehicle != nullptr ? AddVehicleModel(scene, assets, *vehicle) : nullptr;
+    GameObject* front = upperBody != nullptr ? scene.AddGameObject("FrontFoot", Vector3f(0, 0, 1.0f), 0, vehicle) : nullptr;
     GameObject* rear = front != nullptr ? scene.AddGameObject("RearFoot", Vector3f(0, 0, -1.0f), 0, vehicle) : nullptr;
     SphereCollider* collider = rear != nullptr ? scene.AddComponent<SphereCollider>(*vehicle, kClassSphereCollider) : nullptr;
     Rigidbody* body = collider != nullptr ? scene.AddComponent<Rigidbody>(*vehicle, kClassRigidbody) : nullptr;
-    if (body == nullptr || !SetTagByName(*vehicle, Names::kPlayerTag) || !AddPrimitive(scene, *model, *assets.cube, *assets.vehicle))
-        return nullptr;
+    if (body == nullptr || !SetTagByName(*vehicle, Names::kPlayerTag)) return nullptr;
     collider->SetRadius(1.0f);
     body->SetUseGravity(false);
     body->SetFreezeRotation(true);
-    TransformOf(*model).SetLocalScale(Vector3f(1.5f, 1.0f, 2.0f));
     ScriptRef<Game::SurfaceBody> surface = scene.AddScript<Game::SurfaceBody>(*vehicle);
     ScriptRef<Game::PlayerVehicle> player = surface ? scene.AddScript<Game::PlayerVehicle>(*vehicle) : nullptr;
     if (!player) return nullptr;
     player->rig = TransformHandle(*vehicle);
+    player->upperBody = TransformHandle(*upperBody);
     player->frontFoot = TransformHandle(*front);
     player->rearFoot = TransformHandle(*rear);
     return player;
@@ -344,6 +360,16 @@ bool AddGestures(SceneBuild& scene, const BattlePrefabs& made) {
     return prefabs->fingerMotion && prefabs->fingerDrag && prefabs->fingerTap;
 }
 
+// The pool the buildings take their blocks from.
+bool AddBlockPool(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    GameObject* object = scene.AddGameObject(Names::kBlockPoolObject);
+    ScriptRef<Game::BlockPool> pool = object != nullptr ? scene.AddScript<Game::BlockPool>(*object) : nullptr;
+    if (!pool) return false;
+    pool->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
+    pool->Prefabs->Add(ObjectHandle(*prefabs.block));
+    return true;
+}
+
 bool AddClipCache(SceneBuild& scene) {
     GameObject* object = scene.AddGameObject("ClipCache");
     return object != nullptr && scene.AddScript<Game::AnimationClipCache>(*object);
@@ -355,5 +381,5 @@ bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattleP
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets) &&
-           AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
+           AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
 }

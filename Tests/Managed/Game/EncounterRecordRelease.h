@@ -10,7 +10,7 @@ inline void ReleaseEncounterRecord(const ScriptRef<Game::EncounteredEnemyRecord>
     if (!record) return;
     Game::GameFlowController::remove_LevelReady(BindDelegate<System::Action<>>(record, "OnLevelStarted"));
     Game::GameFlowController::remove_OutcomeShown(BindDelegate<System::Action<bool>>(record, "OnLevelEnded"));
-    record->OnLevelEnded(false);
+    record->OnLevelEnded(true);
     if (Game::EncounteredEnemyRecord::Instance.Get() == record.Get()) Game::EncounteredEnemyRecord::Instance = nullptr;
 }
 

@@ -118,18 +118,24 @@ TEST_F(EncounteredEnemyRecordTest, AnUnknownSavedPieceIsLoggedAndSkipped) {
     EXPECT_EQ(ToUtf8(Game::SaveStateManager::GetEncounteredList()), "Seeker|Ghost||Drifter|Lancer");
 }
 
-TEST_F(EncounteredEnemyRecordTest, TheNineNamesAreFiledInTheirOrderAndKindsIntroducedCountOnlyDuringALevel) {
+TEST_F(EncounteredEnemyRecordTest, TheNineNamesAreFiledInTheirOrderAndKindsIntroducedCountOnlyWhileALevelRunsThroughAllItsWaves) {
     ScriptRef<EncounteredEnemyRecord> record = MakeRecord();
     std::vector<std::string> names;
     for (const auto& entry : *record->typeByName) names.push_back(ToUtf8(entry.Key) + "=" + std::to_string(static_cast<int32_t>(entry.Value)));
     EXPECT_EQ(names, (Lines{"Drifter=0", "Shooter=1", "Bomber=5", "Seeker=6", "Lancer=7", "Warden=8", "Carrier=2", "Gunship=3", "Hatch=4"}));
 
+    OrvexTest::LogCapture log;
     RaiseEvent(Game::EnemySpawner::KindIntroduced, Kind::Carrier);   // no level running
     RaiseEvent(GameFlowController::LevelReady);
     RaiseEvent(Game::EnemySpawner::KindIntroduced, Kind::Gunship);
-    RaiseEvent(GameFlowController::OutcomeShown, true);
+    RaiseEvent(GameFlowController::OutcomeShown, false);   // a wave's outcome, another wave follows
+    RaiseEvent(Game::EnemySpawner::KindIntroduced, Kind::Seeker);
+    RaiseEvent(GameFlowController::LevelReady);   // a level begun again without an outcome (a loss)
+    RaiseEvent(Game::EnemySpawner::KindIntroduced, Kind::Lancer);
+    RaiseEvent(GameFlowController::OutcomeShown, true);   // the last wave's
     RaiseEvent(Game::EnemySpawner::KindIntroduced, Kind::Bomber);
-    EXPECT_EQ(Met(record), (std::vector<int32_t>{3}));
+    EXPECT_EQ(Met(record), (std::vector<int32_t>{3, 6, 7}));
+    EXPECT_EQ(OrvexTest::CountLogged(log, "Enemy kind met: Lancer"), 1);   // heard once, not per level start
 }
 
 }}  // namespace ::ORVEX_FILE_ID

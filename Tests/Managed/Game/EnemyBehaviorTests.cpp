@@ -14,6 +14,8 @@
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/AnimationCurve.h"
 #include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Object.h"
@@ -21,12 +23,17 @@
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
+#include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Mono/ScriptingWrapper.h"
 #include "Tests/Managed/Game/EnemyListener.h"
 #include "Tests/Managed/Game/LoggedText.h"
+#include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
@@ -260,6 +267,41 @@ TEST_F(EnemyBehaviorTest, TheRelaysFirstSignalCuesTheIntroOncePerSpawnThatAsksFo
         EXPECT_FALSE(enemy->ConsumeRelaySignal());
         EXPECT_FALSE(enemy->relayReset);
     }
+}
+
+// The model's intro calls the relay by the method name the data gives its event.
+TEST_F(EnemyBehaviorTest, AnEventOfTheModelsIntroClipCallsTheRelaysFirstSignalAndCuesTheIntro) {
+    GameObject& object = scene.Make("introduced");
+    GameObject& modelObject = scene.MakeChild("model", object);
+    Add<Game::ModelEventRelay>(modelObject);
+    ScriptRef<OrvexEngine::Animation> animation = OrvexTest::StepPaths::Managed(modelObject)->AddComponent<OrvexEngine::Animation>();
+    ScriptRef<OrvexEngine::AnimationClip> clip = New<OrvexEngine::AnimationClip>();
+    clip->SetCurve(""_s, OrvexEngine::TypeOfClass<OrvexEngine::Transform>(), "localPosition.y"_s,
+                   OrvexEngine::AnimationCurve::StraightLine(0, 1.0f, 0.5f, 0));
+    AnimationEvent cue;
+    cue.time = 0.1f;
+    cue.functionName = Game::Names::kModelRelayFirstMethod;
+    ScriptingObjectToObject<AnimationClip>(clip.Object())->AddEvent(cue);
+    clip->set_name(ScriptString::FromUtf8(Game::Names::kEnemyIntroClip));
+    animation->AddClip(clip, ScriptString::FromUtf8(Game::Names::kEnemyIntroClip));
+    ScriptRef<EnemyBehavior> enemy = Add<EnemyBehavior>(object);
+    enemy->model = animation;
+    scene.RunFrame();
+    listener->Stop();
+    listener->Listen(enemy);
+    enemy->Spawn(0, nullptr, 0.0f, 10.0f, 0, 0, ScriptString::FromUtf8("spawner"), true);
+
+    ::Animation& played = *ScriptingObjectToObject<::Animation>(animation.Object());
+    ASSERT_TRUE(played.Play(Game::Names::kEnemyIntroClip, kPlayModeSameLayer));
+    const double start = GetTimeManager().GetCurTime();
+    played.UpdateAnimation(start);
+    played.UpdateAnimation(start + 0.05);
+    EXPECT_TRUE(EnemyListener::Take().empty());   // before the event
+    played.UpdateAnimation(start + 0.2);
+    EXPECT_EQ(EnemyListener::Take(), Lines{"intro cue"});
+    EXPECT_TRUE(enemy->ConsumeRelaySignal());
+    OrvexEngine::Object::DestroyImmediate(animation->GetClip(ScriptString::FromUtf8(Game::Names::kEnemyIntroClip)));
+    OrvexEngine::Object::DestroyImmediate(clip);
 }
 
 TEST_F(EnemyBehaviorTest, SpawnPlacesTheEnemyAtItsAngleAndRadiusTaggedAsAnEnemy) {

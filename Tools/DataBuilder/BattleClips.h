@@ -1,0 +1,35 @@
+// The battle's legacy animation clips, made in code: the enemies' model clips (the intro whose
+// event calls the model relay's first signal, idle, overlay, death) and the shooters' attack layer
+// clips on their upper-body bone, the vehicle's five driving clips on its chest and turret, and
+// the building block's clip while it is carried.
+#pragma once
+#include <vector>
+
+class AnimationClip;
+class BuildObjects;
+class GameObject;
+class Object;
+class SceneBuild;
+
+// How high a shooter's upper-body bone sits on its model, where the attack layer's clips rest it,
+// and the vehicle's turret below its chest, which the hurt clip shakes.
+inline constexpr float kShooterUpperBodyHeight = 0.7f;
+inline constexpr char kVehicleTurretChild[] = "Turret";
+
+struct BattleClips {
+    // The intro first: it is the enemy model's default clip.
+    std::vector<AnimationClip*> enemy;
+    std::vector<AnimationClip*> shooter;
+    std::vector<AnimationClip*> vehicle;
+    AnimationClip* blockCarried = nullptr;
+
+    // Every clip, in a fixed order, for their file and the level's preloaded assets; empty when
+    // one could not be made.
+    std::vector<Object*> All() const;
+};
+
+BattleClips MakeBattleClips(BuildObjects& objects);
+
+// An Animation on `model` holding the clips, the first as its default clip, played when the
+// object becomes active when `playFirst`; false, logged, when it cannot be placed.
+bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst);
