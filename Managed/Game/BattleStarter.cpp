@@ -1,5 +1,6 @@
 #include "Managed/Game/BattleStarter.h"
 
+#include "Managed/Game/AppManager.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
@@ -13,6 +14,9 @@ void BattleStarter::Start() {
         LogErrorLine("BattleStarter: no game flow to begin the level with");
         return;
     }
+    // The level reads the lives and records the application's start-up makes; on a fresh install
+    // nothing may have started it before the battle scene's first frame.
+    AppManager::Instance();
     GameFlowController::BeginUnlessGated(flow);
 }
 

@@ -1,5 +1,5 @@
 // Begins the battle scene's level on its first frame, standing where the level-start screen will
-// report ready: a set gate leaves the start to that screen.
+// report ready: a set gate leaves the start to that screen. The application is started first.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 

@@ -40,6 +40,13 @@ int IntOf(const std::map<std::string, std::string>& values, const std::string& k
     return found == values.end() ? -1 : std::stoi(found->second);
 }
 
+// The load's consistency checks log these when they repair an object: a clean boot logs none.
+void ExpectCleanLoad(const std::string& log) {
+    for (const char* repair : {"does not reference component", "multiple transform components", "could not be loaded",
+                               "Failed to load component", "broken GameObject reference"})
+        EXPECT_EQ(log.find(repair), std::string::npos) << repair;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKeepsIt) {
@@ -47,6 +54,7 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     OrvexTest::TemporaryFolder folder;
     const PlayerRun run = PlayBattle(folder, "Win.txt", "--capture 120,900 --out '" + folder.Join("Frames") + "'");
     EXPECT_EQ(run.status, 0) << run.log;
+    ExpectCleanLoad(run.log);
     ExpectInOrder(run.log, {"Game flow: the level begins without its start screen", "Battle: countdown 1",
                             "Battle: countdown 0", "Battle: wave 1 started", "Battle: shot 1", "Battle: kill 1",
                             "Battle: kill 3", "Battle: a wave ended", "Battle: wave results shown",

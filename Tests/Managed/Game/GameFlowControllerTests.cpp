@@ -1,9 +1,11 @@
 // The game flow: a level begins once from the start screen's ready event, counts down 1 then 0 a
 // second apart and starts the first wave, ticks the waves each frame; pause and resume set the
 // clock absolutely; a wave's outcome comes its delay of scaled time later and a won level
-// commits its pending coins; the lives reaching 0 fail the level.
+// commits its pending coins; the lives reaching 0 fail the level. The battle scene's starter
+// starts the application before the level begins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -256,6 +258,37 @@ TEST_F(GameFlowControllerTest, TheBattleStarterBeginsTheLevelOnceOnItsFirstFrame
         flow->directorStarted = false;
     }
     LevelStartPanel::gated = false;
+}
+
+// A fresh install whose battle scene has its first frame before anything started the application.
+class FreshBattleStartTest : public OrvexTest::GameWorldTest {
+protected:
+    void TearDown() override {
+        listener->Stop();
+        WorldSettings::instance = nullptr;
+        GameWorldTest::TearDown();
+    }
+    ScriptRef<GameFlowListener> listener;
+};
+
+// Else the progress manager answers the fresh install's missing lives, 0, and the level fails
+// before it began.
+TEST_F(FreshBattleStartTest, TheBattleStarterStartsTheApplicationSoTheLevelBeginsWithTheNewPlayersLives) {
+    MakeConfig();
+    ASSERT_FALSE(IsLive(AppManager::instance));
+    GameObject& object = scene.Make("flow");
+    auto flow = ScriptRef<GameFlowController>::FromObject(scene.Add(object, GameFlowController::StaticClass()).GetInstance());
+    auto starter = ScriptRef<BattleStarter>::FromObject(scene.Add(object, BattleStarter::StaticClass()).GetInstance());
+    starter->flow = flow;
+    listener = New<GameFlowListener>();
+    listener->Listen();
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_TRUE(IsLive(AppManager::instance));
+    EXPECT_EQ(ProgressManager::Instance()->lives, 3);
+    const Lines heard = GameFlowListener::Take();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "LevelReady"), heard.end());
+    EXPECT_EQ(std::find(heard.begin(), heard.end(), "LevelFailed"), heard.end());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
