@@ -56,5 +56,6 @@ ORVEX_REGISTER(Game::AnimationStepRecord, Game::kGameImage, "", "AnimationStepRe
      .field(ORVEX_FIELD(Public, toggleFlagB)).field(ORVEX_FIELD(Public, valueA)).field(ORVEX_FIELD(Public, valueB))
      .ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, Begin), {"index"})
      .method(ORVEX_METHOD(Public, CopyTo), {"other"}).method(ORVEX_METHOD(Public, RestoreFlags))
-     .property("ActiveKind", ORVEX_METHOD(Public, get_ActiveKind), ORVEX_METHOD(Public, set_ActiveKind));
+     .property("ActiveKind", ORVEX_METHOD(Public, get_ActiveKind), ORVEX_METHOD(Public, set_ActiveKind))
+     .attributes(kTypePublic | kTypeSerializable);
 }

@@ -14,8 +14,8 @@ void BattleStarter::Start() {
         LogErrorLine("BattleStarter: no game flow to begin the level with");
         return;
     }
-    // The level reads the lives and records the application's start-up makes; on a fresh install
-    // nothing may have started it before the battle scene's first frame.
+    // The level reads the game's data and saved progress, which the application manager loads
+    // when it is made: whichever behaviour of the scene starts first, the data comes first.
     AppManager::Instance();
     GameFlowController::BeginUnlessGated(flow);
 }

@@ -1,5 +1,5 @@
 // Begins the battle scene's level on its first frame, standing where the level-start screen will
-// report ready: a set gate leaves the start to that screen. The application is started first.
+// report ready: a set gate leaves the start to that screen. The game's data is loaded first.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 

@@ -9,6 +9,7 @@
 #include "Runtime/Serialize/PreloadData.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleScene.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -22,9 +23,11 @@
 namespace { namespace ORVEX_FILE_ID {
 
 // In the shared assets, around the game's content: the scripts before the configuration, the
-// meshes, materials and sounds after it, then the prefabs' objects, all before the panels.
+// meshes, materials and sounds after it, the enemies' path clips, then the prefabs' objects, all
+// before the panels.
 constexpr int kFirstScriptPathID = kExtraAssetPathID;
 constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
+constexpr int kFirstPathClipPathID = kFirstAssetPathID + 80;
 constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
 
 // The build's "Diffuse", which the builder already placed in level 0's shared assets.
@@ -52,6 +55,10 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const std::vector<Object*> assetList = assets.All();
     if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
         return false;
+    const BattlePaths paths = MakeBattlePaths(objects);
+    const std::vector<Object*> pathClips = paths.All();
+    if (pathClips.empty() || !table.AssignConsecutive(pathClips, shared, kFirstPathClipPathID) || !AddToPreload(table, pathClips))
+        return false;
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
@@ -63,7 +70,7 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     for (int tier = 0; tier < 3; ++tier)
         if (!AddResource(table, Game::Names::kBlasterTierPrefabs[tier], *prefabs.blasterTiers[tier])) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return AddBattleScene(scene, assets, prefabs) && scene.Finish();
+    return AddBattleScene(scene, assets, prefabs, paths) && scene.Finish();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -52,6 +52,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -141,21 +142,23 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
 
-// One spawner of `count` enemies at the spawn radius, in a minor list of its own.
+// One spawner of `count` enemies on `path` from the spawn radius up, in a minor list of its own.
 ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave, const char* name, GameObject& enemy, int count,
-                                             float firstAngle) {
+                                             BattlePath path, float radiusStep) {
     GameObject* listObject = scene.AddGameObject(name, Vector3f(0, 0, 0), 0, &wave);
     GameObject* spawnerObject = listObject != nullptr ? scene.AddGameObject("Spawner", Vector3f(0, 0, 0), 0, listObject) : nullptr;
     ScriptRef<Game::MinorWaveList> list = spawnerObject != nullptr ? scene.AddScript<Game::MinorWaveList>(*listObject) : nullptr;
     ScriptRef<Game::EnemySpawner_Plain> spawner = list ? scene.AddScript<Game::EnemySpawner_Plain>(*spawnerObject) : nullptr;
-    if (!spawner) return nullptr;
+    if (!spawner || !AddPathChain(scene, *spawnerObject, path)) return nullptr;
     spawner->enemyPrefab = TransformHandle(enemy);
     spawner->spawnerName = ScriptString::FromUtf8(name);
     spawner->count = count;
     spawner->interval = 1.0f;
     spawner->baseRadius = kSpawnRadius;
-    spawner->baseAngle = firstAngle;
+    spawner->baseAngle = PathSpawnAngle(path);
     spawner->angleStep = 0.0f;
+    // Stacked, so that enemies on one path keep apart.
+    spawner->radiusStep = radiusStep;
     list->spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
     return list;
 }
@@ -165,13 +168,15 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
-    struct WaveContent { const char* name; GameObject* enemy; int count; float angle; };
-    const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, 0.0f}, {"Wave2", prefabs.twinShooter, 2, 0.0f}};
+    struct WaveContent { const char* name; GameObject* enemy; int count; BattlePath path; float radiusStep; };
+    const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, BattlePath::Walker, 5.0f},
+                                 {"Wave2", prefabs.twinShooter, 2, BattlePath::Shooter, 6.0f}};
     for (const WaveContent& content : waves) {
         GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
         ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
         ScriptRef<Game::MinorWaveList> list =
-            wave ? AddMinorList(scene, *waveObject, (std::string(content.name) + "List").c_str(), *content.enemy, content.count, content.angle)
+            wave ? AddMinorList(scene, *waveObject, (std::string(content.name) + "List").c_str(), *content.enemy, content.count, content.path,
+                                  content.radiusStep)
                  : nullptr;
         if (!list) return false;
         wave->minorLists->Add(list);
@@ -346,9 +351,9 @@ bool AddClipCache(SceneBuild& scene) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs) {
+bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets) &&
-           AddHud(scene) && AddGestures(scene, prefabs);
+           AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
 }

@@ -1,11 +1,13 @@
 // The battle scene, the game's first level: the planet at the origin, the level's settings and
-// pools, the wave director with its two major waves, the game flow and battle controllers, the
-// player's vehicle, two buildings, the camera rig, and the HUD with its camera and touch targets.
+// pools, the clip cache and the enemies' path animators, the wave director with its two major
+// waves, the game flow and battle controllers, the player's vehicle, two buildings, the camera
+// rig, and the HUD with its camera and touch targets.
 #pragma once
 
 class SceneBuild;
 struct BattleAssets;
+struct BattlePaths;
 struct BattlePrefabs;
 
 // False, logged, when an object cannot be placed.
-bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs);
+bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths);
