@@ -3,7 +3,8 @@
 // wave; the finger held on the fire area fires the blaster, whose shots kill the first wave's
 // walkers and end the wave; its results screen starts the second wave, whose shooters are killed
 // too, and the won level's result is saved in the user defaults and kept by a rerun; frames are
-// saved, and the scripted end of the run exits cleanly.
+// saved, and the scripted end of the run exits cleanly. The shipped loss leaves the vehicle under
+// the second wave's shooters until it has no lives left: the level fails and saves no result.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,9 +21,11 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexTest::ExpectInOrder;
 using OrvexTest::PlayerRun;
 
-PlayerRun PlayBattle(const OrvexTest::TemporaryFolder& folder, const char* events, const std::string& extra = "") {
+PlayerRun PlayBattle(const OrvexTest::TemporaryFolder& folder, const char* events, const std::string& extra = "",
+                     int ticks = 1600) {
     const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
-    return OrvexTest::RunPlayer(folder, "--ticks 1600 --events '" + path + "' " + extra, ORVEX_SAMPLE_DATA_DIR);
+    return OrvexTest::RunPlayer(folder, "--ticks " + std::to_string(ticks) + " --events '" + path + "' " + extra,
+                                ORVEX_SAMPLE_DATA_DIR);
 }
 
 // The saved user defaults, by key: each line past the header is "<kind> <key> <value>".
@@ -84,4 +87,24 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(IntOf(again, "planet.S_P02.unlocked"), 1);
     EXPECT_GT(IntOf(again, "coins"), IntOf(won, "coins"));
     EXPECT_EQ(IntOf(again, "SP01Combocombo"), 1);
+}
+
+// The shipped loss: the first wave is shot down as in the win, then the finger leaves the screen
+// and the vehicle stays under the twin shooters until their shells have taken its lives. The
+// level ends failed on its retry panel, and nothing of the planet's result is saved.
+TEST(BattleRun, TheShippedLossRunLosesTheVehicleUnderTheShootersAndSavesNoPlanetResult) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    const PlayerRun run = PlayBattle(folder, "Loss.txt", "", 2400);
+    EXPECT_EQ(run.status, 0) << run.log;
+    ExpectCleanLoad(run.log);
+    ExpectInOrder(run.log, {"Battle: wave 1 started", "Battle: kill 3", "Battle: wave 2 started", "Battle: failed, no lives left",
+                            "HUD: level failed", "-> applicationWillTerminate()"});
+    for (const char* never : {"Battle: kill 4", "Battle: won", "AppManager: results saved", "AppManager: level completed"})
+        EXPECT_EQ(run.log.find(never), std::string::npos) << never;
+
+    const std::map<std::string, std::string> lost = ReadUserDefaults(folder);
+    EXPECT_EQ(IntOf(lost, "planet.S_P01.best"), -1);
+    EXPECT_EQ(IntOf(lost, "planet.S_P01.stars"), -1);
+    EXPECT_NE(IntOf(lost, "planet.S_P02.unlocked"), 1);
 }

@@ -6,7 +6,7 @@
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_TwinShooter.h"
-#include "Managed/Game/EnemyProjectile.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ImpactEffect.h"
 #include "Managed/Game/SoundManager.h"
@@ -32,6 +32,9 @@ namespace Names = Game::Names;
 
 // The default weapon never runs dry within a battle.
 constexpr int32_t kBlasterCharges = 100000;
+// Degrees per second an enemy shell turns about the planet while it falls: a twin shooter's pair
+// cross under it, so that they meet what stands below.
+constexpr float kEnemyShotTurn = 12.0f;
 
 // A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
 // solver pushing them about.
@@ -88,21 +91,23 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     return true;
 }
 
-GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name) {
+GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size) {
     GameObject* shot = scene.AddGameObject(name);
     if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, *assets.shot))
         return nullptr;
-    shot->GetTransformPtr()->SetLocalScale(Vector3f(0.5f, 0.5f, 0.5f));
+    shot->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
     return shot;
 }
 
 bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    made.enemyShot = AddShot(scene, assets, "EnemyShot");
-    made.blasterShot = AddShot(scene, assets, "BlasterShot");
+    // The enemies' shells are the larger, so that they read as the threat they are.
+    made.enemyShot = AddShot(scene, assets, "EnemyShot", 1.0f);
+    made.blasterShot = AddShot(scene, assets, "BlasterShot", 0.5f);
     if (made.enemyShot == nullptr || made.blasterShot == nullptr) return false;
-    ScriptRef<Game::EnemyProjectile> enemyShot = scene.AddScript<Game::EnemyProjectile>(*made.enemyShot);
+    ScriptRef<Game::EnemyShotA> enemyShot = scene.AddScript<Game::EnemyShotA>(*made.enemyShot);
     ScriptRef<Game::StraightProjectile> blasterShot = scene.AddScript<Game::StraightProjectile>(*made.blasterShot);
     if (!enemyShot || !blasterShot) return false;
+    enemyShot->AngularSpeed0 = kEnemyShotTurn;
     blasterShot->Damage = 1.0f;
     blasterShot->Speed = 40.0f;
     blasterShot->Lifetime = 1.5f;
