@@ -66,7 +66,7 @@ bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& mad
     ScriptRef<Game::EnemyBehavior> walker = made.walker != nullptr ? scene.AddScript<Game::EnemyBehavior>(*made.walker) : nullptr;
     if (!walker) return false;
     walker->enemyType = Game::EnemyBehavior::EnemyType::Drifter;
-    walker->maxHealth = 2.0f;
+    walker->health = 2.0f;   // set up as its full strength when it wakes
     walker->baseReward = 100;
     walker->coinDrops = 2;
     return true;
@@ -81,7 +81,7 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     ScriptRef<Game::AttackTrigger> trigger = shooter ? scene.AddScript<Game::AttackTrigger>(*made.twinShooter) : nullptr;
     if (left == nullptr || right == nullptr || !trigger) return false;
     shooter->enemyType = Game::EnemyBehavior::EnemyType::Shooter;
-    shooter->maxHealth = 3.0f;
+    shooter->health = 3.0f;
     shooter->baseReward = 200;
     shooter->coinDrops = 3;
     shooter->leftMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*left->GetTransformPtr());
@@ -91,18 +91,18 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     return true;
 }
 
-GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size) {
+GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour) {
     GameObject* shot = scene.AddGameObject(name);
-    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, *assets.shot))
+    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, colour))
         return nullptr;
     shot->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
     return shot;
 }
 
 bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    // The enemies' shells are the larger, so that they read as the threat they are.
-    made.enemyShot = AddShot(scene, assets, "EnemyShot", 1.0f);
-    made.blasterShot = AddShot(scene, assets, "BlasterShot", 0.5f);
+    // The enemies' shells are the larger and in their colour, so that they read as the threat they are.
+    made.enemyShot = AddShot(scene, assets, "EnemyShot", 1.0f, *assets.enemy);
+    made.blasterShot = AddShot(scene, assets, "BlasterShot", 0.5f, *assets.shot);
     if (made.enemyShot == nullptr || made.blasterShot == nullptr) return false;
     ScriptRef<Game::EnemyShotA> enemyShot = scene.AddScript<Game::EnemyShotA>(*made.enemyShot);
     ScriptRef<Game::StraightProjectile> blasterShot = scene.AddScript<Game::StraightProjectile>(*made.blasterShot);
@@ -187,5 +187,5 @@ bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePre
     // The shots first: the shooter fires its own.
     return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
            AddBlasterTiers(prefabs, assets, made) && AddCoinAndBlock(prefabs, assets, made) && AddImpact(prefabs, assets, made) &&
-           AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
+           AddBattleEffects(prefabs, assets, made.effects) && AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
 }
