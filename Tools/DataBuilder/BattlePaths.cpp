@@ -1,6 +1,6 @@
 #include "Tools/DataBuilder/BattlePaths.h"
 
-#include <cmath>
+#include <string>
 
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AnimationStepRecord.h"
@@ -134,7 +134,8 @@ BattlePaths MakeBattlePaths(BuildObjects& objects) {
     return paths;
 }
 
-// A placement's positive angle turns the other way round from a path's positive step.
+// A placement's positive angle turns the other way round from a path's positive step, so an
+// approach from its own angle ends straight up.
 float PathSpawnAngle(BattlePath path) { return ORVEX_FILE_ID::ShapeOf(path).approachAngle; }
 
 bool AddPathAnimators(SceneBuild& scene, const BattlePaths& paths) {

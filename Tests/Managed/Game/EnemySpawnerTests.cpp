@@ -2,9 +2,12 @@
 // pool they come from and go back to, and the kind introduction.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "Managed/Game/AnimationStep.h"
+#include "Managed/Game/AnimationStepRecord.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_Boss.h"
 #include "Managed/Game/EnemyBehavior_Scripted.h"
@@ -87,6 +90,57 @@ TEST_F(EnemySpawnerTest, WithoutAnIntervalEveryEnemySpawnsInsideActivateSpreadBy
         EXPECT_EQ(enemy->driver->get_gameObject().Get(), enemy->get_gameObject().Get());
         EXPECT_TRUE(world.gamePool->IsSpawned(enemy->get_transform()));
     }
+}
+
+// A scene's spawner comes from its data, as a copy does: its steps keep their settings, and its
+// enemies go round the planet as the clips say, x the angle in degrees and y the radius, from the
+// spawner's angle and radius on: an approach played once, then a step that plays for ever.
+TEST_F(EnemySpawnerTest, EnemiesFollowTheAngleAndRadiusOfTheirPathClipsAlsoFromACopiedSpawner) {
+    world.paths.Animator("InTurn", 1.0f, OrvexEngine::Vector3{30.0f, -10.0f, 0.0f});
+    world.paths.Animator("Onward", 1.0f, OrvexEngine::Vector3{20.0f, 0.0f, 0.0f}, true);
+    ScriptRef<EnemySpawner> source = world.Spawner("Path", world.EnemyPrefab("Drone"), 1, 0.0f, "InTurn");
+    source->GetComponent<Game::StepDriver>()->steps->Add(
+        OrvexTest::StepPaths::AddStep(source->get_gameObject(), "Step2", "Onward", -1));
+    source->baseAngle = 30.0f;
+    source->baseRadius = 60.0f;
+    const auto copy = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(source->get_gameObject()));
+    ASSERT_TRUE(copy);
+    ScriptRef<ScriptArrayOf<ScriptRef<Game::AnimationStep>>> steps = copy->GetComponents<Game::AnimationStep>();
+    ASSERT_EQ(steps->GetLength(), 2);
+    for (int32_t i = 0; i < 2; ++i)
+        EXPECT_EQ(steps->Get(i)->settings->secondaryName->ToUtf8(), i == 0 ? "InTurn" : "Onward") << i;
+    ScriptRef<EnemySpawner> spawner = copy->GetComponent<EnemySpawner>();
+    spawner->Activate(0, 0);
+    ASSERT_EQ(spawner->liveEnemies->get_Count(), 1);
+    ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
+    // Where the enemy stands at `angle` degrees from straight up (towards -x) and `radius`.
+    auto expectAt = [&](float angle, float radius, const char* when) {
+        const float radians = angle * 3.14159265f / 180.0f;
+        const OrvexEngine::Vector3 place = enemy->get_transform()->get_localPosition();
+        EXPECT_NEAR(place.x, -radius * std::sin(radians), 0.02f) << when;
+        EXPECT_NEAR(place.y, radius * std::cos(radians), 0.02f) << when;
+    };
+    float elapsed = 0.0f;
+    // Frames while `more` holds, a few seconds' worth at most.
+    auto updateWhile = [&](auto more) {
+        for (int frame = 0; frame < 300 && more(); ++frame) {
+            world.Frames(1);
+            spawner->Update();
+            elapsed = world.Now() - enemy->spawnTime;
+        }
+    };
+    updateWhile([&] { return elapsed < 0.5f; });
+    expectAt(30.0f - 30.0f * elapsed, 60.0f - 10.0f * elapsed, "approaching");
+    updateWhile([&] { return enemy->driver->CurrentStepName()->ToUtf8() == "Step1"; });
+    EXPECT_EQ(enemy->driver->CurrentStepName()->ToUtf8(), "Step2");
+    // The frame that ends the approach gives only its rest: the enemy is straight up.
+    expectAt(0.0f, 50.0f, "approach over");
+    const float onwardSince = elapsed;
+    updateWhile([&] { return elapsed - onwardSince < 2.5f; });
+    // Past the looping clip's end the step plays it again from its start, on round the planet.
+    expectAt(-20.0f * (elapsed - onwardSince), 50.0f, "onward");
+    EXPECT_TRUE(spawner->liveEnemies->Contains(enemy));
+    OrvexEngine::Object::DestroyImmediate(copy);
 }
 
 TEST_F(EnemySpawnerTest, AnIntervalSpawnsOnePerIntervalAndTheRepeatEndsWithTheLast) {

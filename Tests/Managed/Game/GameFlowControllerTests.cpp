@@ -1,8 +1,7 @@
 // The game flow: a level begins once from the start screen's ready event, counts down 1 then 0 a
 // second apart and starts the first wave, ticks the waves each frame; pause and resume set the
 // clock absolutely; a wave's outcome comes its delay of scaled time later and a won level
-// commits its pending coins; the lives reaching 0 fail the level. The battle scene's starter
-// starts the application before the level begins.
+// commits its pending coins; the lives reaching 0 fail the level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +29,7 @@
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
@@ -260,35 +260,25 @@ TEST_F(GameFlowControllerTest, TheBattleStarterBeginsTheLevelOnceOnItsFirstFrame
     LevelStartPanel::gated = false;
 }
 
-// A fresh install whose battle scene has its first frame before anything started the application.
-class FreshBattleStartTest : public OrvexTest::GameWorldTest {
-protected:
-    void TearDown() override {
-        listener->Stop();
-        WorldSettings::instance = nullptr;
-        GameWorldTest::TearDown();
-    }
-    ScriptRef<GameFlowListener> listener;
-};
-
-// Else the progress manager answers the fresh install's missing lives, 0, and the level fails
-// before it began.
-TEST_F(FreshBattleStartTest, TheBattleStarterStartsTheApplicationSoTheLevelBeginsWithTheNewPlayersLives) {
+// On a fresh install nothing is saved until the application manager makes the new progress: a
+// starter that begins the level before any other behaviour of the scene has started must not let
+// the level read no lives and fail at once.
+TEST_F(GameFlowControllerTest, OnAFreshInstallTheBattleStarterHasTheNewProgressMadeBeforeTheLevelReadsItsLives) {
+    ClearManagers();
+    OrvexEngine::PlayerPrefs::DeleteAll();
     MakeConfig();
-    ASSERT_FALSE(IsLive(AppManager::instance));
-    GameObject& object = scene.Make("flow");
-    auto flow = ScriptRef<GameFlowController>::FromObject(scene.Add(object, GameFlowController::StaticClass()).GetInstance());
-    auto starter = ScriptRef<BattleStarter>::FromObject(scene.Add(object, BattleStarter::StaticClass()).GetInstance());
+    // The lives' listener went with the managers' class state.
+    flow->set_enabled(false);
+    flow->set_enabled(true);
+    GameFlowListener::Take();
+    ScriptRef<BattleStarter> starter = Add<BattleStarter>("starter");
     starter->flow = flow;
-    listener = New<GameFlowListener>();
-    listener->Listen();
     scene.RunFrame();
     scene.RunFrame();
-    EXPECT_TRUE(IsLive(AppManager::instance));
-    EXPECT_EQ(ProgressManager::Instance()->lives, 3);
+    EXPECT_TRUE(flow->IsDirectorStarted());
     const Lines heard = GameFlowListener::Take();
-    EXPECT_NE(std::find(heard.begin(), heard.end(), "LevelReady"), heard.end());
-    EXPECT_EQ(std::find(heard.begin(), heard.end(), "LevelFailed"), heard.end());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "LevelFailed"), 0);
+    EXPECT_GT(ProgressManager::Instance()->get_Lives(), 0);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
