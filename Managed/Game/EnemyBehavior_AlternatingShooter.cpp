@@ -41,8 +41,8 @@ Enumerator EnemyBehavior_AlternatingShooter::FireRoutine() {
     auto play = New<OrvexEngine::WaitForSeconds>(kClipWait);
     co_yield play;
     const float roll = Roll();
-    FireCurvingShot(projectilePrefab, pairFirst->get_position(), ParentRotation(pairFirst), false, roll + spread);
-    FireCurvingShot(projectilePrefab, pairSecond->get_position(), ParentRotation(pairSecond), true, roll - spread);
+    FireMirroredShot(projectilePrefab, pairFirst->get_position(), ParentRotation(pairFirst), false, roll + spread);
+    FireMirroredShot(projectilePrefab, pairSecond->get_position(), ParentRotation(pairSecond), true, roll - spread);
     PlayShotSound();
 }
 

@@ -1,4 +1,4 @@
-// A shooter with four muzzles that fires a curving pair from alternating muzzle pairs: 3 and 1 on
+// A shooter with four muzzles that fires a mirrored pair of shells from alternating muzzle pairs: 3 and 1 on
 // even bursts, 2 and 4 on odd ones, each after a wind-up clip.
 #pragma once
 #include "Managed/Game/EnemyBehavior_Shooter.h"

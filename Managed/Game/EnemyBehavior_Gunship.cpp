@@ -156,8 +156,8 @@ Enumerator EnemyBehavior_Gunship::StraightVolleyRoutine() {
     auto warmUp = New<OrvexEngine::WaitForSeconds>(1.0f);
     co_yield warmUp;
     const float roll = EnemyRoll(get_transform());
-    FireCurvingShot(straightPrefab, straightMuzzleA->get_position(), straightMuzzleA->get_rotation(), false, roll + kStraightSpread);
-    FireCurvingShot(straightPrefab, straightMuzzleB->get_position(), straightMuzzleB->get_rotation(), true, roll - kStraightSpread);
+    FireMirroredShot(straightPrefab, straightMuzzleA->get_position(), straightMuzzleA->get_rotation(), false, roll + kStraightSpread);
+    FireMirroredShot(straightPrefab, straightMuzzleB->get_position(), straightMuzzleB->get_rotation(), true, roll - kStraightSpread);
     auto rest = New<OrvexEngine::WaitForSeconds>(2.0f);
     co_yield rest;
     ShowPod(straightPod, false);

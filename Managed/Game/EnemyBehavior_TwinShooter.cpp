@@ -20,8 +20,8 @@ void EnemyBehavior_TwinShooter::SetUpAttackLayer() {
 
 Enumerator EnemyBehavior_TwinShooter::FireRoutine() {
     const float roll = Roll();
-    FireCurvingShot(projectilePrefab, leftMuzzle->get_position(), ParentRotation(leftMuzzle), false, roll - spread);
-    FireCurvingShot(projectilePrefab, rightMuzzle->get_position(), ParentRotation(rightMuzzle), true, roll + spread);
+    FireMirroredShot(projectilePrefab, leftMuzzle->get_position(), ParentRotation(leftMuzzle), false, roll - spread);
+    FireMirroredShot(projectilePrefab, rightMuzzle->get_position(), ParentRotation(rightMuzzle), true, roll + spread);
     co_return;
 }
 

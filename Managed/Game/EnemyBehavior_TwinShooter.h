@@ -1,5 +1,5 @@
-// A shooter with two muzzles that fires a mirrored pair of curving shots, spread either side of
-// its roll, in one volley.
+// A shooter with two muzzles that fires a mirrored pair of shells, spread either side of its
+// roll, in one volley.
 #pragma once
 #include "Managed/Game/EnemyBehavior_Shooter.h"
 

@@ -3,6 +3,7 @@
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior_Shooter.h"
 #include "Managed/Game/EnemyProjectile.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameName.h"
@@ -46,6 +47,13 @@ void FireStraightShot(const ScriptRef<OrvexEngine::Transform>& prefab, const Scr
     const ScriptRef<OrvexEngine::Transform> shot = SpawnEnemyShot(prefab, at->get_position(), at->get_rotation());
     if (!shot) return;
     if (const ScriptRef<EnemyProjectile> shell = shot->GetComponent<EnemyProjectile>(); IsLive(shell)) shell->Launch(angle);
+}
+
+void FireMirroredShot(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation,
+                      bool mirrored, float angle) {
+    const ScriptRef<OrvexEngine::Transform> shot = SpawnEnemyShot(prefab, position, rotation);
+    if (!shot) return;
+    if (const ScriptRef<EnemyShotA> shell = shot->GetComponent<EnemyShotA>(); IsLive(shell)) shell->Launch(mirrored, angle);
 }
 
 void FireCurvingShot(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation,

@@ -1,5 +1,5 @@
 // What the shooting enemy kinds share when they fire: the pool their shots come from, the roll
-// they aim by, and the spawning and launching of the three shot kinds they throw.
+// they aim by, and the spawning and launching of the four shot kinds they throw.
 #pragma once
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -26,6 +26,10 @@ ScriptRef<OrvexEngine::Transform> SpawnEnemyShot(const ScriptRef<OrvexEngine::Ga
 // Spawns the prefab and launches its straight shell at the angle; a spawned object without one
 // stays unlaunched.
 void FireStraightShot(const ScriptRef<OrvexEngine::Transform>& prefab, const ScriptRef<OrvexEngine::Transform>& at, float angle);
+// Spawns the prefab at the position and launches its shell facing the way the mirror flag says
+// (the fixed pair shot); a spawned object without one stays unlaunched.
+void FireMirroredShot(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation,
+                      bool mirrored, float angle);
 // Spawns the prefab at the position and launches its curving shot with the side flag; `turned`
 // turns it about its up axis first, as the right-hand shot of a pair is.
 void FireCurvingShot(const ScriptRef<OrvexEngine::Transform>& prefab, OrvexEngine::Vector3 position, OrvexEngine::Quaternion rotation,

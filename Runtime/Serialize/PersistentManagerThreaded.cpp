@@ -46,7 +46,9 @@ void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t cou
     Mutex::AutoLock lock(m_IntegrationMutex);
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
-        const bool skip = id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0);
+        // An ID read on demand before its run came (a reference from an earlier run) has its
+        // entry already: a second one would read the object twice under one ID.
+        const bool skip = id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0) || FindThreadLoadedNoLock(id) != nullptr;
         entries[i] = skip ? nullptr : AppendThreadLoadedNoLock(id, trackBeingLoaded);
     }
 }

@@ -71,7 +71,7 @@ Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name,
 }}  // namespace ::ORVEX_FILE_ID
 
 std::vector<Object*> BattleAssets::All() const {
-    std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building,
+    std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building, spark,
                                 shotTone, hitTone, coinTone, outcomeTone};
     for (Object* asset : all)
         if (asset == nullptr) return {};
@@ -92,6 +92,7 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.shot = MakeMaterial(objects, diffuse, "Shot", ColorRGBAf(0.3f, 0.8f, 1.0f, 1.0f));
     assets.coin = MakeMaterial(objects, diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
     assets.building = MakeMaterial(objects, diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
+    assets.spark = MakeMaterial(objects, diffuse, "Spark", ColorRGBAf(1.0f, 0.55f, 0.1f, 1.0f));
     assets.shotTone = MakeToneClip(objects, "ShotTone", 880.0f, 0.08f);
     assets.hitTone = MakeToneClip(objects, "HitTone", 330.0f, 0.12f);
     assets.coinTone = MakeToneClip(objects, "CoinTone", 1320.0f, 0.1f);

@@ -21,6 +21,7 @@ struct BattleAssets {
     Material* shot = nullptr;
     Material* coin = nullptr;
     Material* building = nullptr;
+    Material* spark = nullptr;
     AudioClip* shotTone = nullptr;
     AudioClip* hitTone = nullptr;
     AudioClip* coinTone = nullptr;

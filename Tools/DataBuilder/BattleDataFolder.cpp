@@ -63,7 +63,7 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
-                                  prefabs.block, prefabs.impact, prefabs.soundManager, prefabs.fingerMotion,
+                                  prefabs.block, prefabs.impact, prefabs.effects.hit, prefabs.effects.death, prefabs.soundManager, prefabs.fingerMotion,
                                   prefabs.fingerDrag, prefabs.fingerTap};
     roots.insert(roots.end(), std::begin(prefabs.blasterTiers), std::end(prefabs.blasterTiers));
     if (!AddToPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;

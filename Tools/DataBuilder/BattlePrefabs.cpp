@@ -9,7 +9,7 @@
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/EnemyBehavior_TwinShooter.h"
-#include "Managed/Game/EnemyProjectile.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ImpactEffect.h"
 #include "Managed/Game/ModelEventRelay.h"
@@ -40,6 +40,9 @@ namespace Names = Game::Names;
 
 // The default weapon never runs dry within a battle.
 constexpr int32_t kBlasterCharges = 100000;
+// Degrees per second an enemy shell turns about the planet while it falls: a twin shooter's pair
+// cross under it, so that they meet what stands below.
+constexpr float kEnemyShotTurn = 12.0f;
 
 // A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
 // solver pushing them about.
@@ -84,7 +87,7 @@ bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& mad
     if (!walker) return false;
     walker->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     walker->enemyType = Game::EnemyBehavior::EnemyType::Drifter;
-    walker->maxHealth = 2.0f;
+    walker->health = 2.0f;   // set up as its full strength when it wakes
     walker->baseReward = 100;
     walker->coinDrops = 2;
     return true;
@@ -100,7 +103,7 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     ScriptRef<Game::AttackTrigger> trigger = shooter ? scene.AddScript<Game::AttackTrigger>(*made.twinShooter) : nullptr;
     if (left == nullptr || right == nullptr || !trigger) return false;
     shooter->enemyType = Game::EnemyBehavior::EnemyType::Shooter;
-    shooter->maxHealth = 3.0f;
+    shooter->health = 3.0f;
     shooter->baseReward = 200;
     shooter->coinDrops = 3;
     shooter->leftMuzzle = SceneBuild::Handle<OrvexEngine::Transform>(*left->GetTransformPtr());
@@ -113,21 +116,23 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     return true;
 }
 
-GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name) {
+GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour) {
     GameObject* shot = scene.AddGameObject(name);
-    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, *assets.shot))
+    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, colour))
         return nullptr;
-    shot->GetTransformPtr()->SetLocalScale(Vector3f(0.5f, 0.5f, 0.5f));
+    shot->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
     return shot;
 }
 
 bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    made.enemyShot = AddShot(scene, assets, "EnemyShot");
-    made.blasterShot = AddShot(scene, assets, "BlasterShot");
+    // The enemies' shells are the larger and in their colour, so that they read as the threat they are.
+    made.enemyShot = AddShot(scene, assets, "EnemyShot", 1.0f, *assets.enemy);
+    made.blasterShot = AddShot(scene, assets, "BlasterShot", 0.5f, *assets.shot);
     if (made.enemyShot == nullptr || made.blasterShot == nullptr) return false;
-    ScriptRef<Game::EnemyProjectile> enemyShot = scene.AddScript<Game::EnemyProjectile>(*made.enemyShot);
+    ScriptRef<Game::EnemyShotA> enemyShot = scene.AddScript<Game::EnemyShotA>(*made.enemyShot);
     ScriptRef<Game::StraightProjectile> blasterShot = scene.AddScript<Game::StraightProjectile>(*made.blasterShot);
     if (!enemyShot || !blasterShot) return false;
+    enemyShot->AngularSpeed0 = kEnemyShotTurn;
     blasterShot->Damage = 1.0f;
     blasterShot->Speed = 40.0f;
     blasterShot->Lifetime = 1.5f;
@@ -223,5 +228,6 @@ bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePre
     // The shots first: the shooter fires its own.
     return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
            AddBlasterTiers(prefabs, assets, made) && AddCoin(prefabs, assets, made) && AddBlock(prefabs, assets, made) &&
-           AddImpact(prefabs, assets, made) && AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
+           AddImpact(prefabs, assets, made) && AddBattleEffects(prefabs, assets, made.effects) &&
+           AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
 }

@@ -1,8 +1,9 @@
 // The battle's prefabs, game objects of the level's shared assets that the scene's pools, spawners
 // and weapons clone: the walker and the twin shooter with their shots, the blaster's three tiers
-// and its shot, the coin, the building block, the sound manager and the finger gestures'
-// recognizers.
+// and its shot, the coin, the building block, the hit and death effects, the sound manager and the
+// finger gestures' recognizers.
 #pragma once
+#include "Tools/DataBuilder/BattleEffects.h"
 
 class GameObject;
 class SceneBuild;
@@ -17,6 +18,7 @@ struct BattlePrefabs {
     GameObject* coin = nullptr;
     GameObject* block = nullptr;
     GameObject* impact = nullptr;
+    BattleEffects effects;
     GameObject* soundManager = nullptr;
     // The per-finger recognizers the HUD hears: motion (down, up, stationary), drag and tap.
     GameObject* fingerMotion = nullptr;

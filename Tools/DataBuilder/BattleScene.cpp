@@ -137,8 +137,9 @@ bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObje
 }
 
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
-    // The enemies' shots share the game pool.
-    return AddPool(scene, Names::kGamePool, {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot}, 2) &&
+    // The enemies' shots and the director's effects share the game pool.
+    return AddPool(scene, Names::kGamePool,
+                   {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death}, 2) &&
            AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
            AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
@@ -170,6 +171,7 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
+    GiveDirectorEffects(*director, prefabs.effects);
     struct WaveContent { const char* name; GameObject* enemy; int count; BattlePath path; float radiusStep; };
     const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, BattlePath::Walker, 5.0f},
                                  {"Wave2", prefabs.twinShooter, 2, BattlePath::Shooter, 6.0f}};

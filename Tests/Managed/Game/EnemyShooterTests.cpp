@@ -124,7 +124,8 @@ protected:
 };
 
 TEST_F(EnemyShooterTest, ARolledTwinShooterFiresItsLeftShotMirroredBelowItsRollAndItsRightAbove) {
-    const ScriptRef<Transform> prefab = ShotPrefab<EnemyShotB>("bomb");
+    const ScriptRef<Transform> prefab = ShotPrefab<EnemyShotA>("shell");
+    prefab->GetComponent<EnemyShotA>()->AngularSpeed0 = 10.0f;
     ScriptRef<EnemyBehavior_TwinShooter> twin =
         MakeShooter<EnemyBehavior_TwinShooter>("twin", 30.0f, [&](const ScriptRef<EnemyBehavior_TwinShooter>& shooter, GameObject& object) {
             shooter->projectilePrefab = prefab;
@@ -133,7 +134,9 @@ TEST_F(EnemyShooterTest, ARolledTwinShooterFiresItsLeftShotMirroredBelowItsRollA
         });
     OrvexTest::LogCapture log;
     twin->StartAttack();
-    const std::vector<ScriptRef<EnemyShotB>> shots = Shots<EnemyShotB>();
+    // Its pair are hazards: shells that hit the vehicle, not bombs that only burn on the ground.
+    EXPECT_TRUE(Shots<EnemyShotB>().empty());
+    const std::vector<ScriptRef<EnemyShotA>> shots = Shots<EnemyShotA>();
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_NEAR(shots[0]->Angle, 26.0f, 1e-3f);
     EXPECT_NEAR(shots[1]->Angle, 34.0f, 1e-3f);
@@ -184,7 +187,7 @@ TEST_F(EnemyShooterTest, ARolledVolleyShooterAimsFiresAPairAndReloadsOnEveryFour
 }
 
 TEST_F(EnemyShooterTest, AnAlternatingShooterFiresFromMuzzlesThreeAndOneThenTwoAndFour) {
-    const ScriptRef<Transform> prefab = ShotPrefab<EnemyShotB>("bomb");
+    const ScriptRef<Transform> prefab = ShotPrefab<EnemyShotA>("shell");
     ScriptRef<EnemyBehavior_AlternatingShooter> alternating = MakeShooter<EnemyBehavior_AlternatingShooter>(
         "alternating", 10.0f, [&](const ScriptRef<EnemyBehavior_AlternatingShooter>& shooter, GameObject& object) {
             shooter->projectilePrefab = prefab;
@@ -194,12 +197,12 @@ TEST_F(EnemyShooterTest, AnAlternatingShooterFiresFromMuzzlesThreeAndOneThenTwoA
             shooter->muzzle4 = Muzzle(object, "m4", Vector3(4, 0, 0));
         });
     for (const auto& pair : {std::pair{alternating->muzzle3, alternating->muzzle1}, std::pair{alternating->muzzle2, alternating->muzzle4}}) {
-        const size_t before = Shots<EnemyShotB>().size();
+        const size_t before = Shots<EnemyShotA>().size();
         alternating->StartAttack();
         Frames(60);   // the 1.0 s wind-up
-        EXPECT_EQ(Shots<EnemyShotB>().size(), before);
+        EXPECT_EQ(Shots<EnemyShotA>().size(), before);
         Frames(30);   // the 0.45 s clip
-        const std::vector<ScriptRef<EnemyShotB>> shots = Shots<EnemyShotB>();
+        const std::vector<ScriptRef<EnemyShotA>> shots = Shots<EnemyShotA>();
         ASSERT_EQ(shots.size(), before + 2);
         EXPECT_EQ(alternating->pairFirst, pair.first);
         EXPECT_EQ(alternating->pairSecond, pair.second);

@@ -9,6 +9,7 @@
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior_Gunship.h"
 #include "Managed/Game/EnemyShield.h"
+#include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
@@ -90,7 +91,7 @@ protected:
         ship->straightPod = Pod(object, "straightPod");
         ship->sweepPod = Pod(object, "sweepPod");
         ship->curvePrefab = world.Add<EnemyShotB>(scene.Make("curving"))->get_transform();
-        ship->straightPrefab = world.Add<EnemyShotB>(scene.Make("straight"))->get_transform();
+        ship->straightPrefab = world.Add<EnemyShotA>(scene.Make("straight"))->get_transform();
         ship->sweepPrefab = world.Add<EnemyBeam>(scene.Make("sweepBeam"))->get_transform();
         ship->curveMuzzleA = Child(object, "curveA");
         ship->curveMuzzleB = Child(object, "curveB");
@@ -207,6 +208,23 @@ TEST_F(GunshipTest, TheArrivalRestoresTheShieldAndSinksToTheWorkingHeightAndASec
     world.Frames(70);
     EXPECT_FALSE(ship->curvePod->get_activeSelf());
     EXPECT_EQ(CurvingShots(), 2);
+}
+
+// The straight pod throws the fixed shells, the second mirrored against the first, not bombs.
+TEST_F(GunshipTest, TheStraightVolleyLaunchesAMirroredPairOfShellsSpreadAboutItsRoll) {
+    ScriptRef<EnemyBehavior_Gunship> ship = MakeGunship(60.0f);
+    ship->straightPrefab->GetComponent<EnemyShotA>()->AngularSpeed0 = 10.0f;
+    ship->triggered = true;
+    ship->StartCoroutine(Name<Names::kGunshipStraightRoutine>());
+    world.Frames(70);   // the pod out for 1.0 s, then the pair
+    std::vector<ScriptRef<EnemyShotA>> shells;
+    for (int32_t i = 0; i < world.gamePool->get_Count(); ++i)
+        if (ScriptRef<EnemyShotA> shell = world.gamePool->get_Item(i)->GetComponent<EnemyShotA>()) shells.push_back(shell);
+    ASSERT_EQ(shells.size(), 2u);
+    EXPECT_NEAR(shells[0]->Angle - shells[1]->Angle, 8.0f, 1e-3f);
+    EXPECT_LT(shells[0]->AngularSpeed, 0.0f);
+    EXPECT_GT(shells[1]->AngularSpeed, 0.0f);
+    EXPECT_EQ(CurvingShots(), 0);
 }
 
 TEST_F(GunshipTest, TwoSweepsCarryTheBeamSeventyFiveDegreesEachTheOppositeWays) {

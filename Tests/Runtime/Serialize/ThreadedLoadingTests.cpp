@@ -40,8 +40,9 @@ protected:
         DestroyPersistentManager();
     }
 
-    // Assets at the given path IDs, each referring to the next (the last to the first).
-    void WriteLevel(const std::vector<int>& pathIDs) {
+    // Assets at the given path IDs, each referring to the next (the last to the first); the first
+    // refers to the asset at `firstTarget` instead when one is given.
+    void WriteLevel(const std::vector<int>& pathIDs, size_t firstTarget = 1) {
         std::vector<TestAsset*> assets;
         BuildObjectTable table;
         for (int pathID : pathIDs) {
@@ -51,6 +52,7 @@ protected:
             assets.push_back(asset);
         }
         for (size_t i = 0; i < assets.size(); ++i) assets[i]->m_Strong = PPtr<Object>(assets[(i + 1) % assets.size()]);
+        assets[0]->m_Strong = PPtr<Object>(assets[firstTarget % assets.size()]);
         ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
         for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
     }
@@ -130,6 +132,46 @@ TEST_F(ThreadedLoadingTest, AnObjectAskedForAheadOfItsTurnIsReadOnce) {
     EXPECT_EQ(Object::IDToPointer(ids[1]), s_AskedFor);
     EXPECT_EQ(Object::FindAllDerivedObjects(kClassTestAsset, nullptr, false), before + 3);
     EXPECT_EQ(static_cast<TestAsset*>(s_AskedFor)->m_AwakeModes, std::vector<int>{kThreadedAwake});
+}
+
+// A load appends its entries a run at a time; an object asked for from an earlier run is read
+// there, and its own run passes it by too, whichever way the load was asked for.
+int s_Reads = 0;
+TEST_F(ThreadedLoadingTest, AnObjectAskedForBeyondTheCurrentRunIsReadOnce) {
+    constexpr int kCount = 150;
+    std::vector<int> pathIDs;
+    for (int pathID = 1; pathID <= kCount; ++pathID) pathIDs.push_back(pathID);
+    WriteLevel(pathIDs, kCount - 1);
+    TestAsset::s_LoadingThreadHook = [](TestAsset& asset) {
+        ++s_Reads;
+        if (std::string(asset.GetName()) == "asset1")
+            s_AskedFor = GetPersistentManager().LoadObjectOnLoadingThread(asset.m_Strong.GetInstanceID());
+    };
+    PersistentManager& manager = GetPersistentManager();
+    for (const bool wholeLevel : {true, false}) {
+        SCOPED_TRACE(wholeLevel ? "a preallocated level load" : "a list load");
+        const int before = Object::FindAllDerivedObjects(kClassTestAsset, nullptr, false);
+        s_AskedFor = nullptr;
+        s_Reads = 0;
+        std::vector<int> ids(pathIDs.size(), 0);
+        LoadProgress progress;
+        progress.total = kCount;
+        if (wholeLevel) {
+            ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs.data(), ids.data(), kCount, true, progress));
+        } else {
+            for (size_t i = 0; i < pathIDs.size(); ++i) ids[i] = manager.IDForPathAndPathID(kLevel, pathIDs[i]);
+            manager.LoadObjectListOnLoadingThread(ids.data(), kCount, progress);
+        }
+        m_Registered.insert(m_Registered.end(), ids.begin(), ids.end());
+        ASSERT_NE(s_AskedFor, nullptr);
+        EXPECT_STREQ(s_AskedFor->GetName(), ("asset" + std::to_string(kCount)).c_str());
+        EXPECT_EQ(progress.done, kCount);
+        EXPECT_EQ(s_Reads, kCount);
+        manager.IntegrateEverything();
+        EXPECT_EQ(Object::IDToPointer(ids.back()), s_AskedFor);
+        EXPECT_EQ(Object::FindAllDerivedObjects(kClassTestAsset, nullptr, false), before + kCount);
+        EXPECT_EQ(static_cast<TestAsset*>(s_AskedFor)->m_AwakeModes, std::vector<int>{kThreadedAwake});
+    }
 }
 
 TEST_F(ThreadedLoadingTest, AThreadLoadedObjectIsReadOnceAndIntegratedOnDemand) {

@@ -1,0 +1,86 @@
+#include "Tools/DataBuilder/BattleEffects.h"
+
+#include "Managed/Game/PooledParticleEffect.h"
+#include "Managed/Game/WaveDirector.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// What tells a hit from a death: the burst's size and spread, how long it shows, and where its
+// flash sits along z from the spawn point.
+struct BurstShape {
+    const char* name;
+    int sparks;
+    float seconds;
+    float speed;
+    float sparkSize;
+    float flashSize;
+    float flashDepth;
+};
+
+// The director places a hit 4 units beyond the enemy as the camera sees it: its flash comes back
+// to just in front of the enemy, where it shows. A death's flash covers the enemy where it was.
+constexpr BurstShape kHitBurst{"HitEffect", 12, 0.35f, 6.0f, 1.0f, 1.2f, -6.0f};
+constexpr BurstShape kDeathBurst{"DeathEffect", 30, 0.6f, 10.0f, 1.5f, 3.0f, 0.0f};
+
+// One burst at the start of a short cycle that does not loop, its sparks flying out of a sphere.
+void SetBurst(ParticleSystem& system, const BurstShape& shape) {
+    ParticleSystemMainSettings& settings = system.GetSettings();
+    settings.lengthInSec = shape.seconds;
+    settings.looping = false;
+    settings.playOnAwake = true;
+    settings.moveWithTransform = false;
+    InitialModule& initial = system.GetInitialModule();
+    initial.startLifetime.scalar = shape.seconds;
+    initial.startSpeed.scalar = shape.speed;
+    initial.startSize.scalar = shape.sparkSize;
+    EmissionModule& emission = system.GetEmissionModule();
+    emission.rate.scalar = 0.0f;
+    emission.m_BurstCount = 1;
+    emission.burstTimes[0] = 0.0f;
+    emission.burstCounts[0] = uint16_t(shape.sparks);
+    ShapeModule& area = system.GetShapeModule();
+    area.type = kShapeSphere;
+    area.radius = 0.5f;
+}
+
+GameObject* AddBurst(SceneBuild& scene, const BattleAssets& assets, const BurstShape& shape, Material& colour) {
+    GameObject* effect = scene.AddGameObject(shape.name);
+    GameObject* flash = effect != nullptr ? scene.AddGameObject("Flash", Vector3f(0, 0, shape.flashDepth), 0, effect) : nullptr;
+    ParticleSystem* system = flash != nullptr ? scene.AddComponent<ParticleSystem>(*effect, kClassParticleSystem) : nullptr;
+    ParticleSystemRenderer* renderer =
+        system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(*effect, kClassParticleSystemRenderer) : nullptr;
+    // The burst hands itself back to the pool it came from once its sparks are gone.
+    if (renderer == nullptr || !AddPrimitive(scene, *flash, *assets.sphere, colour) || !scene.AddScript<Game::PooledParticleEffect>(*effect))
+        return nullptr;
+    SetBurst(*system, shape);
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(&colour), 0);
+    flash->GetTransformPtr()->SetLocalScale(Vector3f(shape.flashSize, shape.flashSize, shape.flashSize));
+    return effect;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool AddBattleEffects(SceneBuild& prefabs, const BattleAssets& assets, BattleEffects& made) {
+    using namespace ORVEX_FILE_ID;
+    // A hit bursts in the colour of the shot that made it; a death in the fire's.
+    made.hit = AddBurst(prefabs, assets, kHitBurst, *assets.shot);
+    made.death = made.hit != nullptr ? AddBurst(prefabs, assets, kDeathBurst, *assets.spark) : nullptr;
+    return made.death != nullptr;
+}
+
+void GiveDirectorEffects(Game::WaveDirector& director, const BattleEffects& effects) {
+    auto systemOf = [](GameObject& effect) {
+        return SceneBuild::Handle<OrvexEngine::ParticleSystem>(*effect.QueryComponentExactClassID(kClassParticleSystem));
+    };
+    director.hitEffectPrefab = systemOf(*effects.hit);
+    director.deathEffectPrefab = systemOf(*effects.death);
+}
