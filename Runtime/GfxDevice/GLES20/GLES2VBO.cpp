@@ -60,8 +60,6 @@ void GLES2VBO::SubmitVertices(const VertexSubmission& data) {
     CopyAllStreamsToSystemMemory(data);
     for (int s = 0; s < kMaxVertexStreams; ++s) m_Streams[s] = data.streams[s];
     for (int c = 0; c < kVertexChannelCount; ++c) m_SubmittedChannels[c] = data.channels[c];
-    // Offsets into the GL buffer change only with a submission, so draws from it reuse this layout.
-    m_BufferLayoutUntyped = GatherChannelArrays(true, m_BufferLayout);
     UploadVertexBuffers(m_DataSize > oldSize);
 }
 
@@ -207,31 +205,6 @@ void GLES2VBO::DrawWithIndices(const ChannelBindingSet& channels, const uint16_t
     Draw(vertexBuffer, 0, channels, indices, indexCount, topology, drawVertexCount);
 }
 
-int GLES2VBO::GatherChannelArrays(bool fromBuffer, VertexChannelArrays& arrays) const {
-    arrays = VertexChannelArrays();
-    if (fromBuffer) {
-        size_t offsets[kVertexChannelCount];
-        GetCopyChannelOffsets(offsets, arrays.strides);
-        for (int c = 0; c < kVertexChannelCount; ++c) arrays.addresses[c] = reinterpret_cast<const void*>(offsets[c]);
-    } else {
-        void* pointers[kVertexChannelCount];
-        GetCopyChannelPointers(pointers, arrays.strides);
-        for (int c = 0; c < kVertexChannelCount; ++c) arrays.addresses[c] = pointers[c];
-    }
-    int untyped = 0;
-    for (int c = 0; c < kVertexChannelCount; ++c) {
-        const ChannelInfo& info = m_SubmittedChannels[c];
-        if (info.dimension == 0) continue;
-        if (info.format > kChannelFormatByte) {
-            ++untyped;
-            continue;
-        }
-        arrays.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
-        arrays.types[c] = GetVertexChannelGLType(info.format);
-    }
-    return untyped;
-}
-
 void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBindingSet& channels, const void* indices,
                     uint32_t indexCount, int topology, uint32_t statsVertexCount) {
     using namespace ORVEX_FILE_ID;
@@ -247,19 +220,29 @@ void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBi
         return;
     }
 
-    // A draw from the GL buffer takes the layout kept at submission, which saves building it
-    // afresh each draw; client memory moves with the system copy, so its pointers are gathered now.
-    if (vertexBuffer != 0 && m_BufferLayoutUntyped == 0) {
-        m_BufferLayout.buffer = vertexBuffer;
-        SetupVertexInputs(device, channels, m_BufferLayout, missing);
+    VertexChannelArrays arrays;
+    arrays.buffer = vertexBuffer;
+    if (vertexBuffer != 0) {
+        size_t offsets[kVertexChannelCount];
+        GetCopyChannelOffsets(offsets, arrays.strides);
+        for (int c = 0; c < kVertexChannelCount; ++c) arrays.addresses[c] = reinterpret_cast<const void*>(offsets[c]);
     } else {
-        VertexChannelArrays gathered;
-        const int untyped = GatherChannelArrays(vertexBuffer != 0, gathered);
-        for (int c = 0; c < untyped; ++c) ErrorString("Vertex channel has invalid type for GLES");
-        gathered.buffer = vertexBuffer;
-        SetupVertexInputs(device, channels, gathered, missing);
+        void* pointers[kVertexChannelCount];
+        GetCopyChannelPointers(pointers, arrays.strides);
+        for (int c = 0; c < kVertexChannelCount; ++c) arrays.addresses[c] = pointers[c];
+    }
+    for (int c = 0; c < kVertexChannelCount; ++c) {
+        const ChannelInfo& info = m_SubmittedChannels[c];
+        if (info.dimension == 0) continue;
+        if (info.format > kChannelFormatByte) {
+            ErrorString("Vertex channel has invalid type for GLES");
+            continue;
+        }
+        arrays.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
+        arrays.types[c] = GetVertexChannelGLType(info.format);
     }
     const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && !(missing & (1u << kShaderChannelColor));
+    SetupVertexInputs(device, channels, arrays, missing);
     PrepareDrawGLES20(device, topology, colorPresent);
 
     BeginTimedDrawGLES20();

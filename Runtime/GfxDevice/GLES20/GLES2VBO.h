@@ -3,7 +3,6 @@
 // memory instead.
 #pragma once
 #include "Runtime/GfxDevice/BufferedVBO.h"
-#include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 
 class GLES2VBO : public BufferedVBO {
 public:
@@ -39,19 +38,12 @@ protected:
 private:
     void UploadVertexBuffers(bool full);
     void UploadIndexBuffer(const uint16_t* indices);
-    // Where and how GL reads each channel: offsets into the GL buffer, or pointers into the system
-    // copy. Answers the number of channels without a GL type (left unbound).
-    int GatherChannelArrays(bool fromBuffer, VertexChannelArrays& arrays) const;
     void Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBindingSet& channels, const void* indices,
               uint32_t indexCount, int topology, uint32_t statsVertexCount);
     void KeepQuadSource(const IndexSubmission& data);
     void FreeQuadSource();
 
     ChannelInfo m_SubmittedChannels[kVertexChannelCount];
-    // The layout of the last submission in the GL buffer (the draw sets the buffer's name), used
-    // while every channel has a GL type.
-    VertexChannelArrays m_BufferLayout;
-    int m_BufferLayoutUntyped = -1;
     const uint16_t* m_OwnerIndices = nullptr;
     uint32_t m_IndexCount = 0;
     uint32_t m_MaxIndex = 0;

@@ -158,21 +158,10 @@ void GLES3VBO::GatherSources(ChannelSourcesGLES30& sources) const {
     }
 }
 
-void GLES3VBO::RecordDrawnStorage(DataBufferGLES30& indices) {
-    // The frame is read once: recording is then only a store into each buffer.
-    const uint32_t frame = GetBufferManagerGLES30().GetFrame();
-    for (DataBufferGLES30* storage : m_CurrentStorage)
-        if (storage) storage->RecordRenderAt(frame);
-    indices.RecordRenderAt(frame);
-}
-
 void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
                     size_t byteOffset, uint32_t statsVertexCount) {
     using namespace ORVEX_FILE_ID;
     GfxDeviceGLES20& device = GetGLES20Device();
-    // Marked before the draw, not after: the stores into the buffers' records then complete while
-    // the draw is set up instead of waiting behind the driver's call.
-    RecordDrawnStorage(indices);
     const VertexArrayEntry* vertexArray = FindVertexArray(channels);
     const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
     PrepareDrawGLES20(device, topology, colorPresent);
@@ -193,6 +182,12 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     // The array stays bound for the next draw of the same buffer; only its own index buffer
     // goes back into it.
     if (bindIndices) gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, vertexArray && m_IndexStorage ? m_IndexStorage->GetName() : 0);
+
+    // The frame is read once: recording is then only a store into each buffer.
+    const uint32_t frame = GetBufferManagerGLES30().GetFrame();
+    for (DataBufferGLES30* storage : m_CurrentStorage)
+        if (storage) storage->RecordRenderAt(frame);
+    indices.RecordRenderAt(frame);
 }
 
 void GLES3VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,

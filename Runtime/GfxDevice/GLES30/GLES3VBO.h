@@ -53,8 +53,6 @@ private:
     int StreamKind(int stream) const;
     int IndexKind() const;
     void ReleaseStreams();
-    // Marks the buffers the draw reads as drawn this frame, so a lock or release finds them in use.
-    void RecordDrawnStorage(DataBufferGLES30& indices);
     void Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
               size_t byteOffset, uint32_t statsVertexCount);
     void MakeStreamOutputStorage(Stream& stream);

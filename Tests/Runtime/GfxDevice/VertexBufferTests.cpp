@@ -278,7 +278,7 @@ TEST_F(VertexBufferTest, IndexedTrianglesDrawTheirColours) {
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
 }
 
-// Draws reuse the layout of the last submission: submitting another layout moves them onto it.
+// A buffer submitted again in another layout draws from the new offsets, not the first ones.
 TEST_F(VertexBufferTest, ASubmissionInAnotherLayoutDrawsFromItsOwnOffsets) {
     struct ColourFirstVertex {
         uint8_t r, g, b, a;
