@@ -278,6 +278,36 @@ TEST_F(VertexBufferTest, IndexedTrianglesDrawTheirColours) {
     EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
 }
 
+// A buffer submitted again in another layout draws from the new offsets, not the first ones.
+TEST_F(VertexBufferTest, ASubmissionInAnotherLayoutDrawsFromItsOwnOffsets) {
+    struct ColourFirstVertex {
+        uint8_t r, g, b, a;
+        float x, y, z;
+    };
+    static_assert(sizeof(ColourFirstVertex) == 16, "test vertex layout");
+    std::vector<ColoredVertex> vertices;
+    AddSquare(vertices, -1, -1, 0, 0, 255, 0, 0);
+    const std::vector<uint16_t> indices = {0, 1, 2, 0, 2, 3};
+    DeviceVBO vbo;
+    vbo->SubmitVertices(ColoredSubmission(vertices));
+    vbo->SubmitIndices({indices.data(), 6, 1u << kPrimitiveTriangles});
+    vbo->DrawIndexed(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 255, 0, 0, 255));
+
+    std::vector<ColourFirstVertex> swapped;
+    for (const ColoredVertex& v : vertices) swapped.push_back({0, 255, 0, 255, v.x + 1, v.y + 1, v.z});
+    VertexSubmission data = ColoredSubmission(vertices);
+    data.channels[kShaderChannelVertex] = {0, 4, kChannelFormatFloat, 3};
+    data.channels[kShaderChannelColor] = {0, 0, kChannelFormatColor, 4};
+    data.buffer = reinterpret_cast<const uint8_t*>(swapped.data());
+    vbo->SubmitVertices(data);
+    const float black[4] = {0, 0, 0, 1};
+    TestDevice().Clear(kGfxClearAll, black, 1.0f, 0);
+    vbo->DrawIndexed(PositionAndColor(), 0, 6, kPrimitiveTriangles, 0, 4);
+    EXPECT_TRUE(PixelNear(Probe(0.5f, 0.5f), 0, 255, 0, 255));
+    EXPECT_TRUE(PixelNear(Probe(-0.5f, -0.5f), 0, 0, 0, 255));
+}
+
 TEST_F(VertexBufferTest, QuadsConvertFromAnIndexCopyAfterTheOwnerFreedItsIndices) {
     std::vector<ColoredVertex> vertices;
     AddSquare(vertices, -1, -1, 0, 0, 0, 0, 255);
