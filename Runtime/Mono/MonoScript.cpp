@@ -21,6 +21,9 @@ MonoScript::~MonoScript() {
 void MonoScript::FinishLoad(int awakeMode) {
     TextAsset::FinishLoad(awakeMode);
     if (!(awakeMode & ORVEX_FILE_ID::kSkipRebuildMode)) Rebuild();
+    // A script read from data joins the set as one made at run time does, so that lookups by
+    // class name find it.
+    if (ScriptingManager* manager = GetScriptingManagerPtr()) manager->AddScript(*this);
 }
 
 void MonoScript::Init(const std::string& text, const std::string& className, const std::string& nameSpace,

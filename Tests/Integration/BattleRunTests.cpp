@@ -89,8 +89,9 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
                             "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
-    // Every enemy's model holds its death clip, and every building gets its block.
-    for (const char* missing : {"has no death clip", "BlockPool: no block prefabs"})
+    // Every enemy's model holds its death clip, every building gets its block, and the scripts the
+    // game adds by class name (the dying enemy's tween) are found.
+    for (const char* missing : {"has no death clip", "BlockPool: no block prefabs", "Can't add component"})
         EXPECT_EQ(run.log.find(missing), std::string::npos) << missing;
     // The first wave's end is no won level: nothing is saved before the last wave is won.
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));

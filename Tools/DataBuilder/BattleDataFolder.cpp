@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Managed/Game/GameNames.h"
+#include "Managed/Tween/TweenKit.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
+#include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Serialize/PreloadData.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BattleAssets.h"
@@ -51,6 +53,10 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     Shader* diffuse = FindDiffuse(table);
     if (diffuse == nullptr || !AddGameContent(objects, table, scripts)) return false;
+    // A script the game adds by class name, which no scene places: loaded with the level, so that
+    // the lookup by name finds it.
+    MonoScript* tween = scripts.ScriptFor(Tween::TweenKit::StaticClass());
+    if (tween == nullptr || !AddToPreload(table, {tween})) return false;
     const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
     const std::vector<Object*> assetList = assets.All();
     if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))

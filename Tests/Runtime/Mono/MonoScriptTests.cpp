@@ -83,6 +83,21 @@ TEST(MonoScript, SearchesSkipDestroyedScriptsAndFindTheLowestID) {
     Object::DestroySingleObject(newer);
 }
 
+TEST(MonoScript, AScriptReadFromDataIsFoundByItsClassNameOnceLoaded) {
+    MonoScript* written = NewAsset<MonoScript>();
+    written->Init("", "PlainStart", "", "TestScripts.dll", false);
+    const dynamic_array<uint8_t> bytes = SerializeTest::WriteToBytes(*written);
+    Object::DestroySingleObject(written);
+    MonoScript* read = NewAsset<MonoScript>();
+    ASSERT_FALSE(SerializeTest::ReadFromBytes(*read, bytes).corrupt);
+    ScriptingManager& manager = GetMonoManager();
+    EXPECT_EQ(manager.FindScriptByClassName("PlainStart"), nullptr);
+    read->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(manager.FindScriptByClassName("PlainStart"), read);
+    EXPECT_EQ(manager.FindScriptByClass(TestScripts::PlainStart::StaticClass()), read);
+    Object::DestroySingleObject(read);
+}
+
 TEST(MonoScript, ARunTimeScriptIsMadeForAClass) {
     MonoScript* script = CreateMonoScriptForClass(TestScripts::PlainStart::StaticClass());
     EXPECT_EQ(script->GetAssemblyName(), "TestScripts.dll");
