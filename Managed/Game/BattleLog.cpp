@@ -7,6 +7,7 @@
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/HUDController.h"
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
@@ -18,7 +19,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (*remove)(const ScriptRef<D>&),
                                Game::BattleLog* self, const char* method) {
-    (on ? add : remove)(BindDelegate<D>(ScriptRef<Game::BattleLog>(self), method));
+    (on ? add : remove)(BindDelegate<D>(self, method));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -38,6 +39,8 @@ void BattleLog::Wire(bool on) {
     Toggle(on, &CoinPickup::add_CoinPickedUp, &CoinPickup::remove_CoinPickedUp, this, "OnCoinPickedUp");
     Toggle(on, &GameFlowController::add_OutcomeShown, &GameFlowController::remove_OutcomeShown, this, "OnOutcomeShown");
     Toggle(on, &GameFlowController::add_LevelFailed, &GameFlowController::remove_LevelFailed, this, "OnLevelFailed");
+    Toggle(on, &HUDController::add_TurnLeftPressed, &HUDController::remove_TurnLeftPressed, this, "OnTurnLeft");
+    Toggle(on, &HUDController::add_TurnRightPressed, &HUDController::remove_TurnRightPressed, this, "OnTurnRight");
 }
 
 void BattleLog::OnCountdownTick(int32_t seconds) { LogLine("Battle: countdown " + std::to_string(seconds)); }
@@ -66,6 +69,9 @@ void BattleLog::OnOutcomeShown(bool won) { LogLine(won ? "Battle: won" : "Battle
 
 void BattleLog::OnLevelFailed() { LogLine("Battle: failed, no lives left"); }
 
+void BattleLog::OnTurnLeft() { LogLine("Battle: driving left"); }
+void BattleLog::OnTurnRight() { LogLine("Battle: driving right"); }
+
 }  // namespace Game
 
 ORVEX_REGISTER(Game::BattleLog, Game::kGameImage, "", "BattleLog") {
@@ -75,5 +81,6 @@ ORVEX_REGISTER(Game::BattleLog, Game::kGameImage, "", "BattleLog") {
      .method(ORVEX_METHOD(Public, OnEnemyKilled), {"enemy"})
      .method(ORVEX_METHOD(Public, OnCoinPickedUp), {"amount", "counted", "shown"})
      .method(ORVEX_METHOD(Public, OnOutcomeShown), {"won"}).method(ORVEX_METHOD(Public, OnLevelFailed))
+     .method(ORVEX_METHOD(Public, OnTurnLeft)).method(ORVEX_METHOD(Public, OnTurnRight))
      .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable));
 }

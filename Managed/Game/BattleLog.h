@@ -1,5 +1,5 @@
 // Writes the battle's course to the log as it happens: the countdown, each wave's start and end,
-// the player's shots, kills, coins picked up and the outcome, so that a headless run shows how
+// the player's turns, shots, kills, coins picked up and the outcome, so that a headless run shows how
 // the battle went. It listens while it is enabled.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
@@ -26,6 +26,8 @@ public:
     void OnCoinPickedUp(uint32_t amount, bool counted, bool shown);
     void OnOutcomeShown(bool won);
     void OnLevelFailed();
+    void OnTurnLeft();
+    void OnTurnRight();
 
 private:
     void OnEnable();

@@ -1,6 +1,6 @@
 // The game's sample folder played headless from its shipped event file: the battle scene boots as
 // level 0, the level begins without its start screen, counts down 1 then 0 and starts its first
-// wave; the finger held on the fire area fires the blaster, whose shots kill the first wave's
+// wave; the vehicle drives left and back on the turn targets, the finger on the fire area fires the blaster, whose shots kill the first wave's
 // walkers and end the wave; its results screen starts the second wave, whose shooters are killed
 // too, and the won level's result and the enemy kinds met are saved in the user defaults and kept
 // by a rerun; frames are saved, and the scripted end of the run exits cleanly. The shipped loss
@@ -83,7 +83,8 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(run.status, 0) << run.log;
     ExpectCleanLoad(run.log);
     ExpectInOrder(run.log, {"Game flow: the level begins without its start screen", "Battle: countdown 1",
-                            "Battle: countdown 0", "Battle: wave 1 started", "Battle: shot 1", "Battle: kill 1",
+                            "Battle: countdown 0", "Battle: wave 1 started", "Battle: driving left",
+                            "Battle: driving right", "Battle: shot 1", "Battle: kill 1",
                             "Battle: kill 3", "Battle: a wave ended", "Battle: wave results shown",
                             "Results: closed", "HUD: results closed", "Battle: wave 2 started", "Battle: kill 5",
                             "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",

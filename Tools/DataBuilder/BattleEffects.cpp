@@ -13,8 +13,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// What tells a hit from a death: the burst's size and spread, how long it shows, and where its
-// flash sits along z from the spawn point.
+// What tells a hit from a death: the burst's size and spread and how long it shows.
 struct BurstShape {
     const char* name;
     int sparks;
@@ -22,13 +21,12 @@ struct BurstShape {
     float speed;
     float sparkSize;
     float flashSize;
-    float flashDepth;
 };
 
-// The director places a hit 4 units beyond the enemy as the camera sees it: its flash comes back
-// to just in front of the enemy, where it shows. A death's flash covers the enemy where it was.
-constexpr BurstShape kHitBurst{"HitEffect", 12, 0.35f, 6.0f, 1.0f, 1.2f, -6.0f};
-constexpr BurstShape kDeathBurst{"DeathEffect", 30, 0.6f, 10.0f, 1.5f, 3.0f, 0.0f};
+// The director places a hit 4 units in front of the enemy as the camera sees it; a death's flash
+// covers the enemy where it was.
+constexpr BurstShape kHitBurst{"HitEffect", 12, 0.35f, 6.0f, 1.0f, 1.2f};
+constexpr BurstShape kDeathBurst{"DeathEffect", 30, 0.6f, 10.0f, 1.5f, 3.0f};
 
 // One burst at the start of a short cycle that does not loop, its sparks flying out of a sphere.
 void SetBurst(ParticleSystem& system, const BurstShape& shape) {
@@ -53,7 +51,7 @@ void SetBurst(ParticleSystem& system, const BurstShape& shape) {
 
 GameObject* AddBurst(SceneBuild& scene, const BattleAssets& assets, const BurstShape& shape, Material& colour) {
     GameObject* effect = scene.AddGameObject(shape.name);
-    GameObject* flash = effect != nullptr ? scene.AddGameObject("Flash", Vector3f(0, 0, shape.flashDepth), 0, effect) : nullptr;
+    GameObject* flash = effect != nullptr ? scene.AddGameObject("Flash", Vector3f(0, 0, 0), 0, effect) : nullptr;
     ParticleSystem* system = flash != nullptr ? scene.AddComponent<ParticleSystem>(*effect, kClassParticleSystem) : nullptr;
     ParticleSystemRenderer* renderer =
         system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(*effect, kClassParticleSystemRenderer) : nullptr;

@@ -66,6 +66,7 @@ constexpr float kPlanetRadius = 30.0f;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
+constexpr float kVehicleSpeed = 400.0f;
 const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
@@ -94,7 +95,7 @@ bool AddLighting(SceneBuild& scene) {
     if (settings == nullptr || sun == nullptr) return false;
     settings->SetAmbientLight(kAmbientColour);
     sun->SetType(kLightDirectional);
-    TransformOf(*sunObject).SetLocalRotation(LookAlong(Vector3f(0.3f, -1.0f, 0.6f), Vector3f(0, 0, 1)));
+    TransformOf(*sunObject).SetLocalRotation(LookAlong(Vector3f(0.3f, -1.0f, -0.6f), Vector3f(0, 0, -1)));
     return true;
 }
 
@@ -221,6 +222,9 @@ ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets&
     ScriptRef<Game::PlayerVehicle> player = surface ? scene.AddScript<Game::PlayerVehicle>(*vehicle) : nullptr;
     if (!player) return nullptr;
     player->rig = TransformHandle(*vehicle);
+    // The drive turns the rig about the planet's centre by speed / radius degrees a second at full
+    // throttle: about 13 degrees a second on the surface.
+    player->speedFactor = kVehicleSpeed;
     player->upperBody = TransformHandle(*upperBody);
     player->frontFoot = TransformHandle(*front);
     player->rearFoot = TransformHandle(*rear);
@@ -228,14 +232,17 @@ ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets&
 }
 
 // The play happens in the plane z = 0 around the planet. The camera, on a pivot at the planet's
-// centre that rolls with the vehicle, looks along +z from just above the vehicle's altitude.
+// centre that rolls with the vehicle, looks along -z from just above the vehicle's altitude: the
+// side from which the left turn target drives the vehicle to the left and the wave director's hit
+// effects, 4 units along z, come out in front of their enemy.
 bool AddCameraRig(SceneBuild& scene, GameObject& vehicle) {
     GameObject* pivot = scene.AddGameObject("CameraPivot");
     GameObject* cameraObject =
-        pivot != nullptr ? scene.AddGameObject("Main Camera", Vector3f(0, kPlanetRadius + 5.0f, -kCameraDistance), 0, pivot) : nullptr;
+        pivot != nullptr ? scene.AddGameObject("Main Camera", Vector3f(0, kPlanetRadius + 5.0f, kCameraDistance), 0, pivot) : nullptr;
     Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
     ScriptRef<Game::PlanetCameraRig> follow = camera != nullptr ? scene.AddScript<Game::PlanetCameraRig>(*cameraObject) : nullptr;
     if (!follow) return false;
+    TransformOf(*cameraObject).SetLocalRotation(LookAlong(Vector3f(0, 0, -1), Vector3f(0, 1, 0)));
     cameraObject->SetTag(kMainCameraTag);
     camera->SetClearFlags(kClearSolidColor);
     camera->SetBackgroundColor(kSpaceColour);
