@@ -249,6 +249,7 @@ bool AddCameraRig(SceneBuild& scene, GameObject& vehicle) {
     camera->SetFar(500.0f);
     camera->SetCullingMask(~(1u << Names::kHudLayer));
     follow->target = TransformHandle(vehicle);
+    follow->rollSource = ScriptRef<OrvexEngine::Component>(TransformHandle(vehicle));
     return true;
 }
 
