@@ -65,7 +65,7 @@ void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
     (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
     m_ThreadLoadedByID.erase(entry->instanceID);
-    m_ThreadLoadedCount.fetch_sub(1, std::memory_order_relaxed);
+    m_ThreadLoadedCount.fetch_sub(1, std::memory_order_release);
     entry->~ThreadLoadedEntry();
     m_EntryPool->Deallocate(entry);
 }
@@ -248,7 +248,7 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         entry = next;
     }
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
-    m_ThreadLoadedCount.store(0, std::memory_order_relaxed);
+    m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();
 }
 
@@ -288,10 +288,10 @@ void PersistentManager::AwakeBuckets(AwakeFromLoadQueue& buckets) {
     buckets.AwakeInInstanceOrder(ORVEX_FILE_ID::kAwakeFromThreadedLoad);
 }
 
-bool PersistentManager::HasThreadLoadedObjects() {
-    Mutex::AutoLock lock(m_IntegrationMutex);
-    return m_ThreadLoadedFirst != nullptr;
-}
+// Read without the integration lock: the loading thread polls this while it waits for the main
+// thread to integrate, and a poll holding the lock would make the main thread's try-lock fail and
+// skip that frame's integration.
+bool PersistentManager::HasThreadLoadedObjects() { return m_ThreadLoadedCount.load(std::memory_order_acquire) != 0; }
 
 Object* PersistentManager::FindThreadLoadedObject(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
