@@ -1,6 +1,7 @@
 // The game's sample folder played in a window on a virtual X server (xvfb-run) with SDL's dummy
-// audio: the mouse is the finger. Clicks on the battle's fire area, made with xdotool, fire the
-// blaster, whose shots kill an enemy of the first wave; the stop signal, which SDL turns into a
+// audio: the mouse is the finger. A press held on a turn target, made with xdotool, drives the
+// vehicle that way until it is let go; clicks on the battle's fire area fire the blaster, whose
+// shots kill an enemy of the first wave; the stop signal, which SDL turns into a
 // quit as it does a closed window, terminates the application cleanly. Skipped where xvfb-run or
 // xdotool is not installed.
 #include <gtest/gtest.h>
@@ -28,9 +29,10 @@ using Clock = std::chrono::steady_clock;
 // Generous: a loaded machine under the sanitizers boots the player and draws its frames slowly.
 constexpr std::chrono::seconds kOverallLimit{300};
 
-// The battle's fire area, in window pixels (the default device is 320x480
+// The battle's fire area and turn targets, in window pixels (the default device is 320x480
 // points at one pixel per point).
 constexpr int kFireX = 160, kFireY = 200;
+constexpr int kTurnLeftX = 40, kTurnRightX = 280, kTurnY = 440;
 
 bool HasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
 
@@ -109,6 +111,14 @@ public:
             " mousedown 1 sleep 0.1 mouseup 1");
     }
 
+    // The left button pressed at a window position, held until `line` is logged, then let go.
+    bool HoldUntil(Clock::time_point start, const std::string& window, int x, int y, const std::string& line) {
+        Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+        const bool logged = WaitUntil(start, [&] { return Logged(line); });
+        Run("xdotool mouseup 1");
+        return logged;
+    }
+
     // The stop signal, which SDL delivers as a quit.
     void Stop() {
         const int pid = std::atoi(ReadText(m_Folder.Join("pid")).c_str());
@@ -162,7 +172,7 @@ private:
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(WindowRun, MouseClicksOnTheFireAreaShootAndKillAnEnemyAndTheQuitEndsTheRunCleanly) {
+TEST(WindowRun, TheMouseDrivesOnTheTurnTargetsAndItsClicksOnTheFireAreaKillAnEnemyAndTheQuitEndsTheRunCleanly) {
     using namespace ORVEX_FILE_ID;
     for (const char* program : {"xvfb-run", "xdotool"})
         if (!HasProgram(program)) GTEST_SKIP() << program << " is not installed: the window run is skipped";
@@ -174,8 +184,11 @@ TEST(WindowRun, MouseClicksOnTheFireAreaShootAndKillAnEnemyAndTheQuitEndsTheRunC
     const std::string window = player.FindWindow(start);
     ASSERT_FALSE(window.empty()) << "no player window:\n" << player.Log();
     ASSERT_TRUE(WaitUntil(start, [&] { return player.Logged("Battle: wave 1 started"); })) << player.Log();
-    // Nothing but the mouse touches the screen: every shot is a click's.
+    // Nothing but the mouse touches the screen: every turn and shot is the mouse's.
+    EXPECT_FALSE(player.Logged("Battle: driving"));
     EXPECT_FALSE(player.Logged("Battle: shot"));
+    EXPECT_TRUE(player.HoldUntil(start, window, kTurnLeftX, kTurnY, "Battle: driving left")) << player.Log();
+    EXPECT_TRUE(player.HoldUntil(start, window, kTurnRightX, kTurnY, "Battle: driving right")) << player.Log();
     const bool killed = WaitUntil(start, [&] {
         player.Tap(window, kFireX, kFireY);
         return player.Logged("Battle: kill 1");
@@ -185,6 +198,7 @@ TEST(WindowRun, MouseClicksOnTheFireAreaShootAndKillAnEnemyAndTheQuitEndsTheRunC
     const std::string log = player.Log();
     EXPECT_TRUE(killed) << log;
     EXPECT_EQ(player.Status(), 0) << log;
-    OrvexTest::ExpectInOrder(log, {"Battle: countdown 0", "Battle: wave 1 started", "Battle: shot 1", "Battle: kill 1",
+    OrvexTest::ExpectInOrder(log, {"Battle: countdown 0", "Battle: wave 1 started", "Battle: driving left",
+                                   "Battle: driving right", "Battle: shot 1", "Battle: kill 1",
                                    "-> applicationWillTerminate()"});
 }
