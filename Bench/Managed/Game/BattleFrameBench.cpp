@@ -2,12 +2,15 @@
 // runs it: the battle's spawners are raised so that 30 or more enemies are live, a finger taps the
 // fire area so the blaster's shots are in flight and kills drop coins. Against it, the same scene
 // with the game's script behaviours disabled: the engine alone animating, simulating and drawing it.
-// The ratio is what the game's scripts cost a frame (goal: 2 or less).
+// The ratio of the median frames is what the game's scripts cost a frame (goal: 2 or less).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -44,17 +47,31 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Enough walkers, close enough together, that the wave stays above 30 live while the blaster kills.
-constexpr int32_t kWalkers = 90;
-constexpr float kWalkerInterval = 0.1f;
-constexpr float kWalkerRadiusStep = 0.0f;
+// Enough walkers, spawned quickly and spread round the planet so that a shot meets one at a time,
+// that the wave stays above 30 live while the blaster kills through the measured frames. The frames start once the wave has spawned them all, so
+// the scripted frames see no more objects than the engine's frames after them.
+constexpr int32_t kWalkers = 48;
+constexpr float kWalkerInterval = 0.05f;
+constexpr float kWalkerAngleStep = 360.0f / kWalkers;  // degrees
 constexpr int kLiveEnemies = 30;
-// Taps on the fire area, every `kTapEvery` ticks from the countdown's end for the whole run.
-constexpr int64_t kFirstTap = 200, kTapEvery = 10, kLastTap = 20000;
+// Taps on the fire area, every `kTapEvery` ticks from the countdown's end for the whole run, while a
+// second finger holds the right turn target: the vehicle drives round under the walkers, so kills
+// (and their coins) keep coming.
+constexpr int64_t kFirstTap = 200, kTapEvery = 20, kLastTap = 20000;
 constexpr float kFireX = 160, kFireY = 200;
+constexpr float kTurnX = 280, kTurnY = 440;
 // Ticks the battle may take to reach mid-wave before the bench gives up.
 constexpr int64_t kMidWaveTickLimit = 3000;
 constexpr int kFrames = 300;
+// Ticks between stopping the scripts and the engine's measured frames, so that the one-off work of
+// the stop (the behaviours' disable calls) stays out of them.
+constexpr int kSettleTicks = 10;
+
+// As the tests choose their device: ORVEX_GLES=2 runs the ES 2.0 device, else the highest.
+int GLESLevel() {
+    const char* setting = std::getenv("ORVEX_GLES");
+    return setting != nullptr && std::strcmp(setting, "2") == 0 ? 2 : 3;
+}
 
 struct BattleCounts {
     int enemies = 0, shots = 0, coins = 0;
@@ -85,49 +102,68 @@ std::vector<MonoBehaviour*> Behaviours() {
     return behaviours;
 }
 
-// True once the battle's plain spawners were found and raised (before the first wave starts).
-bool RaiseSpawners() {
-    bool raised = false;
-    for (MonoBehaviour* behaviour : Behaviours()) {
-        if (!behaviour->HasScriptInstance() || behaviour->GetScriptClassName() != "EnemySpawner_Plain") continue;
-        auto& spawner = *static_cast<Game::EnemySpawner*>(behaviour->GetInstance());
-        spawner.count = kWalkers;
-        spawner.interval = kWalkerInterval;
-        spawner.radiusStep = kWalkerRadiusStep;
-        raised = true;
-    }
-    return raised;
+std::vector<Game::EnemySpawner*> PlainSpawners() {
+    std::vector<Game::EnemySpawner*> spawners;
+    for (MonoBehaviour* behaviour : Behaviours())
+        if (behaviour->HasScriptInstance() && behaviour->GetScriptClassName() == "EnemySpawner_Plain")
+            spawners.push_back(static_cast<Game::EnemySpawner*>(behaviour->GetInstance()));
+    return spawners;
 }
 
-std::string FireTaps() {
-    std::string text;
+// True once the battle's plain spawners were found and raised (before the first wave starts).
+bool RaiseSpawners() {
+    const std::vector<Game::EnemySpawner*> spawners = PlainSpawners();
+    for (Game::EnemySpawner* spawner : spawners) {
+        spawner->count = kWalkers;
+        spawner->interval = kWalkerInterval;
+        spawner->angleStep = kWalkerAngleStep;
+        spawner->radiusStep = 0.0f;
+    }
+    return !spawners.empty();
+}
+
+bool WaveSpawned() {
+    for (Game::EnemySpawner* spawner : PlainSpawners())
+        if (spawner->finishedSpawning) return true;
+    return false;
+}
+
+std::string BattleInput() {
+    std::string text = FormatString("%lld touch began 1 %g %g\n", (long long)kFirstTap, kTurnX, kTurnY);
     for (int64_t tick = kFirstTap; tick <= kLastTap; tick += kTapEvery)
         text += FormatString("%lld touch began 0 %g %g\n%lld touch ended 0 %g %g\n", (long long)tick, kFireX, kFireY,
                              (long long)(tick + 2), kFireX, kFireY);
     return text;
 }
 
+// Wall time of the frames (total and median, which a pre-empted frame does not move), and the main
+// thread's processor time, which a busy machine disturbs less.
+struct FrameTimes {
+    double wall = 0, wallMedian = 0, thread = 0;
+};
+
 struct Battle {
     OrvexTest::TemporaryFolder home;
     OrvexAppController controller;
     bool ready = false;
-    double scriptedSeconds = 0;
-    BattleCounts fewest{INT_MAX, INT_MAX, INT_MAX};
+    FrameTimes scripted;
 };
 
 // The player's start-up without its command line: headless on the virtual clock, no audio output,
 // the built sample data; then ticks until the wave is in full swing.
 bool StartBattle(Battle& battle) {
+    // The rasteriser draws on the calling thread, as in the tests, so frame times are the frame's own work.
+    setenv("LP_NUM_THREADS", "1", 0);
     // Keeps both libraries linked, with every class and call they register.
     if (OrvexEngineAnchor() == 0 || OrvexManagedAnchor() == 0) return false;
     AudioOutputSettings audio;
-    std::vector<DeviceEvent> taps;
-    if (!ParseAudioOutputSettings("none", audio) || !ParseEventScript(FireTaps(), taps)) return false;
+    std::vector<DeviceEvent> input;
+    if (!ParseAudioOutputSettings("none", audio) || !ParseEventScript(BattleInput(), input)) return false;
     SetAudioOutputSettings(audio);
     HeadlessDevice& device = GetDevice();
     device.Start(DeviceProfile(), true, 0, 0);
     InstallDeviceGUIDGenerator();
-    SetShellMaxGLESLevel(3);
+    SetShellMaxGLESLevel(GLESLevel());
     const std::string home = battle.home.Path();
     if (!CreateDeviceFolder(home) || !CreateDeviceFolder(PathJoin(home, "Documents"))) return false;
     SetDeviceHomeFolder(home);
@@ -142,7 +178,7 @@ bool StartBattle(Battle& battle) {
     RegisterPhysicsModule();
     RegisterAudioModule();
     device.SetDelegate(&battle.controller);
-    device.SetEvents(EventScript(std::move(taps)));
+    device.SetEvents(EventScript(std::move(input)));
     device.SetInputHandler(&HandleDeviceInputEvent);
     device.Launch();
     bool raised = false;
@@ -151,7 +187,7 @@ bool StartBattle(Battle& battle) {
         device.Tick();
         raised = raised || RaiseSpawners();
         const BattleCounts counts = CountBattle();
-        if (raised && counts.enemies >= kLiveEnemies && counts.shots > 0 && counts.coins > 0) return true;
+        if (raised && counts.enemies >= kLiveEnemies && counts.shots > 0 && counts.coins > 0 && WaveSpawned()) return true;
     }
     return false;
 }
@@ -166,26 +202,42 @@ Battle& GetBattle() {
 }
 
 // One benchmark iteration is one device tick (one player frame); the counts are taken outside the timing.
-double RunFrames(benchmark::State& state, BattleCounts& fewest) {
-    double seconds = 0;
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
+// One benchmark iteration is one device tick (one player frame); the counts are taken outside the timing.
+FrameTimes RunFrames(benchmark::State& state) {
+    FrameTimes times;
+    std::vector<double> walls;
+    BattleCounts fewest{INT_MAX, INT_MAX, INT_MAX};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double threadStart = ThreadSeconds();
         GetDevice().Tick();
+        times.thread += ThreadSeconds() - threadStart;
         const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(frame);
-        seconds += frame;
+        times.wall += frame;
+        walls.push_back(frame);
         const BattleCounts counts = CountBattle();
         fewest.enemies = std::min(fewest.enemies, counts.enemies);
         fewest.shots = std::min(fewest.shots, counts.shots);
         fewest.coins = std::min(fewest.coins, counts.coins);
     }
-    const BattleCounts last = CountBattle();
-    state.counters["frame_ms"] = 1e3 * seconds / double(state.iterations());
+    const double frames = double(state.iterations());
+    std::nth_element(walls.begin(), walls.begin() + walls.size() / 2, walls.end());
+    times.wallMedian = walls.empty() ? 0 : walls[walls.size() / 2];
+    state.counters["frame_median_ms"] = 1e3 * times.wallMedian;
+    state.counters["frame_ms"] = 1e3 * times.wall / frames;
+    state.counters["frame_thread_ms"] = 1e3 * times.thread / frames;
     state.counters["fewest_enemies"] = fewest.enemies;
     state.counters["fewest_shots"] = fewest.shots;
     state.counters["fewest_coins"] = fewest.coins;
-    state.counters["last_enemies"] = last.enemies;
-    return seconds;
+    state.counters["gles"] = GLESLevel();
+    return times;
 }
 
 void BM_BattleFrameWithScripts(benchmark::State& state) {
@@ -194,7 +246,7 @@ void BM_BattleFrameWithScripts(benchmark::State& state) {
         state.SkipWithError("the battle did not reach mid-wave (is the sample data built?)");
         return;
     }
-    battle.scriptedSeconds = RunFrames(state, battle.fewest);
+    battle.scripted = RunFrames(state);
 }
 
 // Invokes and coroutines run whatever a behaviour's enabled flag says, so they go too: no game code
@@ -211,15 +263,18 @@ void StopScripts() {
 // frame is the engine's own work on the same objects.
 void BM_BattleFrameEngineAlone(benchmark::State& state) {
     Battle& battle = GetBattle();
-    if (!battle.ready || battle.scriptedSeconds <= 0) {
+    if (!battle.ready || battle.scripted.wall <= 0) {
         state.SkipWithError("the scripted frames did not run");
         return;
     }
     StopScripts();
-    BattleCounts fewest{INT_MAX, INT_MAX, INT_MAX};
-    const double engineSeconds = RunFrames(state, fewest);
-    state.counters["scripted_frame_ms"] = 1e3 * battle.scriptedSeconds / kFrames;
-    state.counters["scripted_to_engine"] = battle.scriptedSeconds / engineSeconds;
+    for (int i = 0; i < kSettleTicks; ++i) GetDevice().Tick();
+    const FrameTimes engine = RunFrames(state);
+    // The goal's ratio is that of the median frames; the means' ratios show how far the machine's load moved it.
+    state.counters["scripted_median_ms"] = 1e3 * battle.scripted.wallMedian;
+    state.counters["scripted_to_engine"] = battle.scripted.wallMedian / engine.wallMedian;
+    state.counters["scripted_to_engine_mean"] = battle.scripted.wall / engine.wall;
+    state.counters["scripted_to_engine_thread"] = battle.scripted.thread / engine.thread;
 }
 
 BENCHMARK(BM_BattleFrameWithScripts)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
