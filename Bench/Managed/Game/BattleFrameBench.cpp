@@ -1,6 +1,6 @@
 // A frame of the sample battle mid-wave, played headless from the built data folder as the player
-// runs it: the battle's spawners are raised so that 30 or more enemies are live, a finger taps the
-// fire area so the blaster's shots are in flight and kills drop coins. Against it, the same scene
+// runs it: the battle's spawners are raised so that 30 or more enemies are live, the vehicle drives
+// and a finger taps the fire area, so the blaster's shots are in flight and kills drop coins. Against it, the same scene
 // with the game's script behaviours disabled: the engine alone animating, simulating and drawing it.
 // The ratio of the median frames is what the game's scripts cost a frame (goal: 2 or less).
 #include <benchmark/benchmark.h>
@@ -27,6 +27,7 @@
 #include "Managed/ManagedLibrary.h"
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceFolders.h"
+#include "Platform/Device/DeviceProfile.h"
 #include "Platform/Device/EventScript.h"
 #include "Platform/Device/HeadlessDevice.h"
 #include "Platform/Device/UserDefaults.h"
@@ -48,8 +49,9 @@
 namespace { namespace ORVEX_FILE_ID {
 
 // Enough walkers, spawned quickly and spread round the planet so that a shot meets one at a time,
-// that the wave stays above 30 live while the blaster kills through the measured frames. The frames start once the wave has spawned them all, so
-// the scripted frames see no more objects than the engine's frames after them.
+// that the wave stays above 30 live while the blaster kills through the measured frames. The frames
+// start once the wave has spawned them all, so the scripted frames see no more enemies than the
+// engine's frames after them.
 constexpr int32_t kWalkers = 48;
 constexpr float kWalkerInterval = 0.05f;
 constexpr float kWalkerAngleStep = 360.0f / kWalkers;  // degrees
@@ -67,10 +69,17 @@ constexpr int kFrames = 300;
 // the stop (the behaviours' disable calls) stays out of them.
 constexpr int kSettleTicks = 10;
 
-// As the tests choose their device: ORVEX_GLES=2 runs the ES 2.0 device, else the highest.
+// As the tests choose their device: ORVEX_GLES=2 runs the ES 2.0 device, else the ES 3.0 one.
 int GLESLevel() {
     const char* setting = std::getenv("ORVEX_GLES");
     return setting != nullptr && std::strcmp(setting, "2") == 0 ? 2 : 3;
+}
+
+// The default device's system offers ES 2.0 only; one system version up also offers ES 3.0.
+DeviceProfile BenchDevice() {
+    DeviceProfile profile;
+    if (GLESLevel() == 3) profile.osVersion = "7.0";
+    return profile;
 }
 
 struct BattleCounts {
@@ -137,7 +146,7 @@ std::string BattleInput() {
 }
 
 // Wall time of the frames (total and median, which a pre-empted frame does not move), and the main
-// thread's processor time, which a busy machine disturbs less.
+// thread's processor time: the frame without the rasteriser's thread, where the scripts' share shows most.
 struct FrameTimes {
     double wall = 0, wallMedian = 0, thread = 0;
 };
@@ -149,10 +158,16 @@ struct Battle {
     FrameTimes scripted;
 };
 
+// One player frame, as the player's main loop runs it.
+void PlayerTick() {
+    if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
+    GetDevice().Tick();
+}
+
 // The player's start-up without its command line: headless on the virtual clock, no audio output,
 // the built sample data; then ticks until the wave is in full swing.
 bool StartBattle(Battle& battle) {
-    // The rasteriser draws on the calling thread, as in the tests, so frame times are the frame's own work.
+    // One rasteriser thread, as in the tests, so that a frame does not spread over the shared machine.
     setenv("LP_NUM_THREADS", "1", 0);
     // Keeps both libraries linked, with every class and call they register.
     if (OrvexEngineAnchor() == 0 || OrvexManagedAnchor() == 0) return false;
@@ -161,7 +176,7 @@ bool StartBattle(Battle& battle) {
     if (!ParseAudioOutputSettings("none", audio) || !ParseEventScript(BattleInput(), input)) return false;
     SetAudioOutputSettings(audio);
     HeadlessDevice& device = GetDevice();
-    device.Start(DeviceProfile(), true, 0, 0);
+    device.Start(BenchDevice(), true, 0, 0);
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(GLESLevel());
     const std::string home = battle.home.Path();
@@ -183,8 +198,7 @@ bool StartBattle(Battle& battle) {
     device.Launch();
     bool raised = false;
     while (device.TickCount() < kMidWaveTickLimit) {
-        if (DeviceView* view = OrvexGetMainView()) SetDeviceInputView(view);
-        device.Tick();
+        PlayerTick();
         raised = raised || RaiseSpawners();
         const BattleCounts counts = CountBattle();
         if (raised && counts.enemies >= kLiveEnemies && counts.shots > 0 && counts.coins > 0 && WaveSpawned()) return true;
@@ -201,7 +215,6 @@ Battle& GetBattle() {
     return *battle;
 }
 
-// One benchmark iteration is one device tick (one player frame); the counts are taken outside the timing.
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -216,7 +229,7 @@ FrameTimes RunFrames(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double threadStart = ThreadSeconds();
-        GetDevice().Tick();
+        PlayerTick();
         times.thread += ThreadSeconds() - threadStart;
         const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(frame);
@@ -268,7 +281,7 @@ void BM_BattleFrameEngineAlone(benchmark::State& state) {
         return;
     }
     StopScripts();
-    for (int i = 0; i < kSettleTicks; ++i) GetDevice().Tick();
+    for (int i = 0; i < kSettleTicks; ++i) PlayerTick();
     const FrameTimes engine = RunFrames(state);
     // The goal's ratio is that of the median frames; the means' ratios show how far the machine's load moved it.
     state.counters["scripted_median_ms"] = 1e3 * battle.scripted.wallMedian;
