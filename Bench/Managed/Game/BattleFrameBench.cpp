@@ -151,8 +151,13 @@ struct FrameTimes {
     double wall = 0, wallMedian = 0, thread = 0;
 };
 
+// The device's home; unlike the battle, which the engine holds to the end, it goes at exit.
+const std::string& BenchHome() {
+    static const OrvexTest::TemporaryFolder home;
+    return home.Path();
+}
+
 struct Battle {
-    OrvexTest::TemporaryFolder home;
     OrvexAppController controller;
     bool ready = false;
     FrameTimes scripted;
@@ -179,7 +184,7 @@ bool StartBattle(Battle& battle) {
     device.Start(BenchDevice(), true, 0, 0);
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(GLESLevel());
-    const std::string home = battle.home.Path();
+    const std::string& home = BenchHome();
     if (!CreateDeviceFolder(home) || !CreateDeviceFolder(PathJoin(home, "Documents"))) return false;
     SetDeviceHomeFolder(home);
     SetDeviceBundleFolder(DeleteLastPathNameComponent(ORVEX_SAMPLE_DATA_DIR), ORVEX_SAMPLE_DATA_DIR);
