@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/MathConstants.h"
 #include "Runtime/Core/Math/Vector2.h"
@@ -20,7 +19,6 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/CubeMesh.h"
-#include "Tools/DataBuilder/SampleAudio.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -71,8 +69,7 @@ Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name,
 }}  // namespace ::ORVEX_FILE_ID
 
 std::vector<Object*> BattleAssets::All() const {
-    std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building, spark,
-                                shotTone, hitTone, coinTone, outcomeTone};
+    std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building, spark};
     for (Object* asset : all)
         if (asset == nullptr) return {};
     const std::vector<Object*> clipList = clips.All();
@@ -93,10 +90,7 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.coin = MakeMaterial(objects, diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
     assets.building = MakeMaterial(objects, diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
     assets.spark = MakeMaterial(objects, diffuse, "Spark", ColorRGBAf(1.0f, 0.55f, 0.1f, 1.0f));
-    assets.shotTone = MakeToneClip(objects, "ShotTone", 880.0f, 0.08f);
-    assets.hitTone = MakeToneClip(objects, "HitTone", 330.0f, 0.12f);
-    assets.coinTone = MakeToneClip(objects, "CoinTone", 1320.0f, 0.1f);
-    assets.outcomeTone = MakeToneClip(objects, "OutcomeTone", 523.0f, 0.4f);
+    assets.sounds = MakeBattleSounds(objects);
     assets.clips = MakeBattleClips(objects);
     return assets;
 }

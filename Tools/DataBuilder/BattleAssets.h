@@ -1,11 +1,11 @@
 // The battle's shared assets, made in code: primitive meshes, flat-coloured materials drawn with
-// "Diffuse", short WAV tones for the sound manager, and the legacy animation clips.
+// "Diffuse", the sound manager's sounds, and the legacy animation clips.
 #pragma once
 #include <vector>
 
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleSounds.h"
 
-class AudioClip;
 class BuildObjects;
 class Material;
 class Mesh;
@@ -22,14 +22,11 @@ struct BattleAssets {
     Material* coin = nullptr;
     Material* building = nullptr;
     Material* spark = nullptr;
-    AudioClip* shotTone = nullptr;
-    AudioClip* hitTone = nullptr;
-    AudioClip* coinTone = nullptr;
-    AudioClip* outcomeTone = nullptr;
+    BattleSounds sounds;
     BattleClips clips;
 
-    // Every asset, in a fixed order, for their file and the level's preloaded assets; empty when
-    // one could not be made.
+    // Every asset but the sounds, which have path IDs of their own, in a fixed order, for their
+    // file and the level's preloaded assets; empty when one could not be made.
     std::vector<Object*> All() const;
 };
 

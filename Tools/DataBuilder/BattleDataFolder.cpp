@@ -25,9 +25,10 @@
 namespace { namespace ORVEX_FILE_ID {
 
 // In the shared assets, around the game's content: the scripts before the configuration, the
-// meshes, materials and sounds after it, the enemies' path clips, then the prefabs' objects, all
+// sounds just after it, then the meshes and materials, the enemies' path clips, then the prefabs' objects, all
 // before the panels.
 constexpr int kFirstScriptPathID = kExtraAssetPathID;
+constexpr int kFirstSoundPathID = kGameConfigPathID + 20;
 constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
 constexpr int kFirstPathClipPathID = kFirstAssetPathID + 80;
 constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
@@ -60,6 +61,9 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
     const std::vector<Object*> assetList = assets.All();
     if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
+        return false;
+    const std::vector<Object*> soundList = assets.sounds.All();
+    if (soundList.empty() || !table.AssignConsecutive(soundList, shared, kFirstSoundPathID) || !AddToPreload(table, soundList))
         return false;
     const BattlePaths paths = MakeBattlePaths(objects);
     const std::vector<Object*> pathClips = paths.All();

@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/BattlePrefabs.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -196,17 +197,46 @@ bool AddImpact(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& mad
            scene.AddScript<Game::ImpactEffect>(*made.impact);
 }
 
-// The sound manager's tones: a shot, a hit, a coin and the outcome.
-bool AddSoundManager(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
+// The sound manager's clips, field by field in its order.
+bool AddSoundManager(SceneBuild& scene, const BattleSounds& clips, BattlePrefabs& made) {
+    using Game::SoundManager;
+    using Field = SoundManager::Clip SoundManager::*;
     made.soundManager = scene.AddGameObject(Names::kSoundManagerObject);
-    ScriptRef<Game::SoundManager> sounds = made.soundManager != nullptr ? scene.AddScript<Game::SoundManager>(*made.soundManager) : nullptr;
+    ScriptRef<SoundManager> sounds = made.soundManager != nullptr ? scene.AddScript<SoundManager>(*made.soundManager) : nullptr;
     if (!sounds) return false;
-    using Clip = ScriptRef<OrvexEngine::AudioClip>;
-    sounds->kind0Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.shotTone);
-    sounds->kind1Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.hitTone);
-    sounds->kind2Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.coinTone);
-    sounds->kind3Clip = SceneBuild::Handle<OrvexEngine::AudioClip>(*assets.outcomeTone);
-    return Clip(sounds->kind0Clip) && sounds->kind3Clip;
+    auto clip = [](AudioClip* made) { return SceneBuild::Handle<OrvexEngine::AudioClip>(*made); };
+    auto fill = [&](std::initializer_list<Field> fields, AudioClip* const* from) {
+        for (Field field : fields) (*sounds).*field = clip(*from++);
+    };
+    auto list = [&](const std::vector<AudioClip*>& from) {
+        ScriptRef<SoundManager::ClipList> choices = New<SoundManager::ClipList>();
+        for (AudioClip* made : from) choices->Add(clip(made));
+        return choices;
+    };
+    fill({&SoundManager::kind0Clip, &SoundManager::kind1Clip, &SoundManager::kind2Clip, &SoundManager::kind3Clip,
+          &SoundManager::kind4Clip, &SoundManager::kind5Clip, &SoundManager::kind7Clip, &SoundManager::kind9Clip},
+         clips.globalKinds);
+    sounds->kind6Clips = list(clips.kind6Choices);
+    sounds->kind8Clips = list(clips.kind8Choices);
+    fill({&SoundManager::kind23Clip, &SoundManager::kind24Clip, &SoundManager::kind25Clip, &SoundManager::kind26Clip,
+          &SoundManager::kind27Clip},
+         clips.laterKinds);
+    fill({&SoundManager::set8Clip0,  &SoundManager::set8Clip1,  &SoundManager::set8Clip2,  &SoundManager::set8Clip3,
+          &SoundManager::set8Clip4,  &SoundManager::set8Clip5,  &SoundManager::set8Clip6,  &SoundManager::set01Clip0,
+          &SoundManager::set01Clip1, &SoundManager::set01Clip2, &SoundManager::set56Clip0, &SoundManager::set56Clip1,
+          &SoundManager::set56Clip2, &SoundManager::set56Clip3, &SoundManager::set5Clip,   &SoundManager::set6Clip,
+          &SoundManager::set7Clip0,  &SoundManager::set7Clip1,  &SoundManager::set7Clip2,  &SoundManager::set7Clip3,
+          &SoundManager::set7Clip4,  &SoundManager::set7Clip5,  &SoundManager::set7Clip6,  &SoundManager::set2Clip0,
+          &SoundManager::set2Clip1,  &SoundManager::set2Clip2,  &SoundManager::set2Clip3,  &SoundManager::set2Clip4,
+          &SoundManager::set2Clip5,  &SoundManager::set2Clip6,  &SoundManager::set2Clip7,  &SoundManager::set34Clip0,
+          &SoundManager::set34Clip1, &SoundManager::set34Clip2, &SoundManager::set34Clip3, &SoundManager::set34Clip4,
+          &SoundManager::set34Clip5, &SoundManager::set34Clip6},
+         clips.enemySlots);
+    fill({&SoundManager::kind28Clip, &SoundManager::kind29Clip}, clips.menuKinds);
+    fill({&SoundManager::musicTrack0, &SoundManager::musicTrack1, &SoundManager::musicTrack2, &SoundManager::musicTrack3,
+          &SoundManager::musicTrack4, &SoundManager::musicTrack5},
+         clips.musicTracks);
+    return true;
 }
 
 template <class T> GameObject* AddRecognizer(SceneBuild& scene, const char* name) {
@@ -229,5 +259,5 @@ bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePre
     return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
            AddBlasterTiers(prefabs, assets, made) && AddCoin(prefabs, assets, made) && AddBlock(prefabs, assets, made) &&
            AddImpact(prefabs, assets, made) && AddBattleEffects(prefabs, assets, made.effects) &&
-           AddSoundManager(prefabs, assets, made) && AddRecognizers(prefabs, made);
+           AddSoundManager(prefabs, assets.sounds, made) && AddRecognizers(prefabs, made);
 }

@@ -18,7 +18,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kRate = 44100;
+constexpr int kRate = kSampleAudioRate;
 
 void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
@@ -175,12 +175,32 @@ struct SoundToWrite {
 }}  // namespace ::ORVEX_FILE_ID
 
 AudioClip* MakeToneClip(BuildObjects& objects, const char* name, float frequency, float seconds) {
-    using namespace ORVEX_FILE_ID;
-    AudioClip* clip = objects.Make<AudioClip>(kClassAudioClip);
-    if (clip == nullptr) return nullptr;
+    return MakeWaveClip(objects, name, ORVEX_FILE_ID::Tone(frequency, seconds));
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
+AudioClip* MakeClip(BuildObjects& objects, const char* name, int type, int loadMode, std::vector<uint8_t> bytes) {
+    AudioClip* clip = bytes.empty() ? nullptr : objects.Make<AudioClip>(kClassAudioClip);
+    if (clip == nullptr) {
+        ErrorString(FormatString("Could not make the sound '%s'", name));
+        return nullptr;
+    }
     clip->SetName(name);
-    clip->SetAudioData(AudioKit::kTypeWave, 0, AudioClip::kDecompressOnLoad, false, Wave16(Tone(frequency, seconds)));
+    clip->SetAudioData(type, 0, loadMode, false, std::move(bytes));
     return clip;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+AudioClip* MakeWaveClip(BuildObjects& objects, const char* name, const std::vector<float>& mono) {
+    using namespace ORVEX_FILE_ID;
+    return MakeClip(objects, name, AudioKit::kTypeWave, AudioClip::kDecompressOnLoad, Wave16(mono));
+}
+
+AudioClip* MakeOggClip(BuildObjects& objects, const char* name, const std::vector<float>& mono) {
+    using namespace ORVEX_FILE_ID;
+    return MakeClip(objects, name, AudioKit::kTypeOggVorbis, AudioClip::kCompressedInMemory, Ogg(mono));
 }
 
 bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const std::string& folder,

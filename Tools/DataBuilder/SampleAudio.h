@@ -15,6 +15,12 @@ bool AddSampleAudioClips(BuildObjects& objects, BuildObjectTable& table, const s
                          const std::string& file, int firstPathID, std::vector<Object*>& assets);
 
 class AudioClip;
+// The rate of every generated sound.
+constexpr int kSampleAudioRate = 44100;
 // A clip of a 16-bit mono WAV tone that fades out over `seconds`, decoded at load; null when it
 // cannot be made.
 AudioClip* MakeToneClip(BuildObjects& objects, const char* name, float frequency, float seconds);
+// A clip of mono samples at kSampleAudioRate: a 16-bit WAV decoded at load, or Ogg Vorbis kept
+// compressed in memory; null, logged, when it cannot be made.
+AudioClip* MakeWaveClip(BuildObjects& objects, const char* name, const std::vector<float>& mono);
+AudioClip* MakeOggClip(BuildObjects& objects, const char* name, const std::vector<float>& mono);

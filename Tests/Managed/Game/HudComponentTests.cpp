@@ -21,6 +21,7 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/Delegates/Event.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
