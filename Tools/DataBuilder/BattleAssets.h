@@ -1,9 +1,13 @@
-// The battle's shared assets, made in code: primitive meshes, flat-coloured materials drawn with
-// "Diffuse", short WAV tones for the sound manager, and the legacy animation clips.
+// The battle's shared assets, made in code: primitive meshes, the battle's own shaders and
+// textures, its materials (the planet's ground, the enemies' rim light, additive glows for shots and
+// bursts, flat "Diffuse" for the rest), short WAV tones for the sound manager, and the legacy
+// animation clips.
 #pragma once
 #include <vector>
 
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleShaders.h"
+#include "Tools/DataBuilder/BattleTextures.h"
 
 class AudioClip;
 class BuildObjects;
@@ -22,11 +26,16 @@ struct BattleAssets {
     Material* coin = nullptr;
     Material* building = nullptr;
     Material* spark = nullptr;
+    // The bursts' particles, in the colours of the hit's and the death's flashes.
+    Material* hitSparks = nullptr;
+    Material* deathSparks = nullptr;
     AudioClip* shotTone = nullptr;
     AudioClip* hitTone = nullptr;
     AudioClip* coinTone = nullptr;
     AudioClip* outcomeTone = nullptr;
     BattleClips clips;
+    BattleShaders shaders;
+    BattleTextures textures;
 
     // Every asset, in a fixed order, for their file and the level's preloaded assets; empty when
     // one could not be made.
