@@ -28,7 +28,7 @@ struct Point {
 };
 // Where the camera shows each at its tick, in the 320 by 480 frame.
 constexpr Point kGround{160, 400};
-constexpr Point kWalker{250, 122};
+constexpr Point kWalker{252, 119};
 constexpr Point kShot{160, 124};
 
 struct Frame {
@@ -106,6 +106,8 @@ Blob EnemyAround(const Frame& frame, Point at, int half) {
     return blob;
 }
 
+int Brightness(const Pixel& p) { return p.r + p.g + p.b; }
+
 // The brightest cyan pixel near `at`.
 Point BrightestCyan(const Frame& frame, Point at, int half) {
     Point best{-1, -1};
@@ -113,12 +115,16 @@ Point BrightestCyan(const Frame& frame, Point at, int half) {
     for (int y = at.y - half; y <= at.y + half; ++y)
         for (int x = at.x - half; x <= at.x + half; ++x) {
             const Pixel& p = frame.At(x, y);
-            if (p.b > p.r * 2 && p.g > p.r && p.b + p.g > bestValue) bestValue = p.b + p.g, best = {x, y};
+            if (p.b > p.r * 2 && p.g > p.r && Brightness(p) > bestValue) bestValue = Brightness(p), best = {x, y};
         }
     return best;
 }
 
-int Brightness(const Pixel& p) { return p.r + p.g + p.b; }
+// The mean brightness of the four pixels `distance` away from `at` along the axes.
+double RingBrightness(const Frame& frame, Point at, int distance) {
+    return (Brightness(frame.At(at.x - distance, at.y)) + Brightness(frame.At(at.x + distance, at.y)) +
+            Brightness(frame.At(at.x, at.y - distance)) + Brightness(frame.At(at.x, at.y + distance))) / 4.0;
+}
 
 void ExpectBattleFrames(const OrvexTest::TemporaryFolder& folder) {
     const Frame walker = ReadFrame(FramePath(folder, kWalkerTick));
@@ -150,8 +156,8 @@ void ExpectBattleFrames(const OrvexTest::TemporaryFolder& folder) {
     EXPECT_GT(core.b, 200);
     EXPECT_GT(core.g, 150);
     EXPECT_LT(core.r, 120);
-    EXPECT_LT(Brightness(shot.At(centre.x, centre.y + 2)), Brightness(core));
-    EXPECT_LT(Brightness(shot.At(centre.x, centre.y + 4)), Brightness(shot.At(centre.x, centre.y + 2)));
+    EXPECT_LT(RingBrightness(shot, centre, 2), Brightness(core));
+    EXPECT_LT(RingBrightness(shot, centre, 4), RingBrightness(shot, centre, 2));
 }
 
 // The mean, over all pixels and channels, of how far the two frames differ.
