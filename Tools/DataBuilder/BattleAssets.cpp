@@ -13,6 +13,7 @@
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Graphics/Mesh.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/MeshFilter.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
@@ -57,19 +58,46 @@ Mesh* MakeSphere(BuildObjects& objects) {
     return mesh;
 }
 
-Material* MakeMaterial(BuildObjects& objects, Shader& diffuse, const char* name, const ColorRGBAf& colour) {
-    Material* material = objects.Make<Material>(kClassMaterial);
+// The rim's light is the planet's sky, bluish, so that an enemy stands out against the ground.
+const ColorRGBAf kRimColour(0.35f, 0.5f, 0.8f, 1.0f);
+constexpr float kRimPower = 3.0f;
+// Times the ground repeats around the planet and from pole to pole: half the circle, square tiles.
+const Vector2f kGroundTiling(8.0f, 4.0f);
+
+// A material of `shader` with `colour` in `colourProperty`; null when the shader is.
+Material* MakeMaterial(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour,
+                       const char* colourProperty = "_Color") {
+    Material* material = shader != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;
     if (material == nullptr) return nullptr;
     material->SetName(name);
-    material->SetShader(&diffuse);
-    material->GetSavedProperties().m_Colors[Quillet::FastPropertyName("_Color").index] = colour;
+    material->SetShader(shader);
+    material->GetSavedProperties().m_Colors[Quillet::FastPropertyName(colourProperty).index] = colour;
+    return material;
+}
+
+// Null when the material or the texture is.
+Material* WithTexture(Material* material, Texture2D* texture, const Vector2f& tiling = Vector2f(1.0f, 1.0f)) {
+    if (material == nullptr || texture == nullptr) return nullptr;
+    OrvexTexEnv& placement = material->GetSavedProperties().m_TexEnvs[Quillet::FastPropertyName("_MainTex").index];
+    placement.m_Texture = PPtr<Texture>(texture);
+    placement.m_Scale = tiling;
+    return material;
+}
+
+Material* MakeRimLit(BuildObjects& objects, Shader* shader, const char* name, const ColorRGBAf& colour) {
+    Material* material = MakeMaterial(objects, shader, name, colour);
+    if (material == nullptr) return nullptr;
+    material->GetSavedProperties().m_Colors[Quillet::FastPropertyName("_RimColor").index] = kRimColour;
+    material->GetSavedProperties().m_Floats[Quillet::FastPropertyName("_RimPower").index] = kRimPower;
     return material;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 std::vector<Object*> BattleAssets::All() const {
-    std::vector<Object*> all = {sphere, cube, planet, vehicle, enemy, shot, coin, building, spark};
+    std::vector<Object*> all = {sphere, cube, shaders.ground, shaders.rimLit, shaders.glow, shaders.particleGlow,
+                                textures.ground, textures.glow, planet, vehicle, enemy, shot, coin, building, spark,
+                                hitSparks, deathSparks};
     for (Object* asset : all)
         if (asset == nullptr) return {};
     const std::vector<Object*> clipList = clips.All();
@@ -83,13 +111,19 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     BattleAssets assets;
     assets.sphere = MakeSphere(objects);
     assets.cube = MakeCubeMesh(objects, "Cube", 0.5f);
-    assets.planet = MakeMaterial(objects, diffuse, "Planet", ColorRGBAf(0.35f, 0.6f, 0.3f, 1.0f));
-    assets.vehicle = MakeMaterial(objects, diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
-    assets.enemy = MakeMaterial(objects, diffuse, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
-    assets.shot = MakeMaterial(objects, diffuse, "Shot", ColorRGBAf(0.3f, 0.8f, 1.0f, 1.0f));
-    assets.coin = MakeMaterial(objects, diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
-    assets.building = MakeMaterial(objects, diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
-    assets.spark = MakeMaterial(objects, diffuse, "Spark", ColorRGBAf(1.0f, 0.55f, 0.1f, 1.0f));
+    assets.shaders = MakeBattleShaders(objects);
+    assets.textures = MakeBattleTextures(objects);
+    const BattleShaders& own = assets.shaders;
+    const ColorRGBAf shotColour(0.3f, 0.8f, 1.0f, 1.0f), fireColour(1.0f, 0.55f, 0.1f, 1.0f);
+    assets.planet = WithTexture(MakeMaterial(objects, own.ground, "Planet", ColorRGBAf(1, 1, 1, 1)), assets.textures.ground, kGroundTiling);
+    assets.vehicle = MakeMaterial(objects, &diffuse, "Vehicle", ColorRGBAf(0.9f, 0.85f, 0.2f, 1.0f));
+    assets.enemy = MakeRimLit(objects, own.rimLit, "Enemy", ColorRGBAf(0.8f, 0.2f, 0.25f, 1.0f));
+    assets.shot = MakeMaterial(objects, own.glow, "Shot", shotColour, "_TintColor");
+    assets.coin = MakeMaterial(objects, &diffuse, "Coin", ColorRGBAf(1.0f, 0.8f, 0.1f, 1.0f));
+    assets.building = MakeMaterial(objects, &diffuse, "Building", ColorRGBAf(0.6f, 0.6f, 0.65f, 1.0f));
+    assets.spark = MakeMaterial(objects, own.glow, "Spark", fireColour, "_TintColor");
+    assets.hitSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "HitSparks", shotColour, "_TintColor"), assets.textures.glow);
+    assets.deathSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "DeathSparks", fireColour, "_TintColor"), assets.textures.glow);
     assets.sounds = MakeBattleSounds(objects);
     assets.clips = MakeBattleClips(objects);
     return assets;

@@ -1,10 +1,13 @@
-// The battle's shared assets, made in code: primitive meshes, flat-coloured materials drawn with
-// "Diffuse", the sound manager's sounds, and the legacy animation clips.
+// The battle's shared assets, made in code: primitive meshes, the battle's own shaders and
+// textures, its materials (the planet's ground, the enemies' rim light, additive glows for shots and
+// bursts, flat "Diffuse" for the rest), the sound manager's sounds, and the legacy animation clips.
 #pragma once
 #include <vector>
 
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleShaders.h"
 #include "Tools/DataBuilder/BattleSounds.h"
+#include "Tools/DataBuilder/BattleTextures.h"
 
 class BuildObjects;
 class Material;
@@ -22,8 +25,13 @@ struct BattleAssets {
     Material* coin = nullptr;
     Material* building = nullptr;
     Material* spark = nullptr;
+    // The bursts' particles, in the colours of the hit's and the death's flashes.
+    Material* hitSparks = nullptr;
+    Material* deathSparks = nullptr;
     BattleSounds sounds;
     BattleClips clips;
+    BattleShaders shaders;
+    BattleTextures textures;
 
     // Every asset but the sounds, which have path IDs of their own, in a fixed order, for their
     // file and the level's preloaded assets; empty when one could not be made.

@@ -49,18 +49,18 @@ void SetBurst(ParticleSystem& system, const BurstShape& shape) {
     area.radius = 0.5f;
 }
 
-GameObject* AddBurst(SceneBuild& scene, const BattleAssets& assets, const BurstShape& shape, Material& colour) {
+GameObject* AddBurst(SceneBuild& scene, const BattleAssets& assets, const BurstShape& shape, Material& flashGlow, Material& sparks) {
     GameObject* effect = scene.AddGameObject(shape.name);
     GameObject* flash = effect != nullptr ? scene.AddGameObject("Flash", Vector3f(0, 0, 0), 0, effect) : nullptr;
     ParticleSystem* system = flash != nullptr ? scene.AddComponent<ParticleSystem>(*effect, kClassParticleSystem) : nullptr;
     ParticleSystemRenderer* renderer =
         system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(*effect, kClassParticleSystemRenderer) : nullptr;
     // The burst hands itself back to the pool it came from once its sparks are gone.
-    if (renderer == nullptr || !AddPrimitive(scene, *flash, *assets.sphere, colour) || !scene.AddScript<Game::PooledParticleEffect>(*effect))
+    if (renderer == nullptr || !AddPrimitive(scene, *flash, *assets.sphere, flashGlow) || !scene.AddScript<Game::PooledParticleEffect>(*effect))
         return nullptr;
     SetBurst(*system, shape);
     renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(&colour), 0);
+    renderer->SetMaterial(PPtr<Material>(&sparks), 0);
     flash->GetTransformPtr()->SetLocalScale(Vector3f(shape.flashSize, shape.flashSize, shape.flashSize));
     return effect;
 }
@@ -70,8 +70,8 @@ GameObject* AddBurst(SceneBuild& scene, const BattleAssets& assets, const BurstS
 bool AddBattleEffects(SceneBuild& prefabs, const BattleAssets& assets, BattleEffects& made) {
     using namespace ORVEX_FILE_ID;
     // A hit bursts in the colour of the shot that made it; a death in the fire's.
-    made.hit = AddBurst(prefabs, assets, kHitBurst, *assets.shot);
-    made.death = made.hit != nullptr ? AddBurst(prefabs, assets, kDeathBurst, *assets.spark) : nullptr;
+    made.hit = AddBurst(prefabs, assets, kHitBurst, *assets.shot, *assets.hitSparks);
+    made.death = made.hit != nullptr ? AddBurst(prefabs, assets, kDeathBurst, *assets.spark, *assets.deathSparks) : nullptr;
     return made.death != nullptr;
 }
 
