@@ -40,7 +40,7 @@ struct Turn {
     Vector3f axis;
     std::vector<AngleKey> keys;
 };
-struct ClipSpec {
+struct ClipRecipe {
     std::string name;
     int wrapMode;
     std::vector<Move> moves;
@@ -99,19 +99,19 @@ void AddTurn(AnimationClip& clip, const Turn& turn) {
     }
 }
 
-AnimationClip* MakeClip(BuildObjects& objects, const ClipSpec& spec) {
+AnimationClip* MakeClip(BuildObjects& objects, const ClipRecipe& recipe) {
     AnimationClip* clip = objects.Make<AnimationClip>(kClassAnimationClip);
     if (clip == nullptr) return nullptr;
-    clip->SetName(spec.name.c_str());
-    clip->SetWrapMode(spec.wrapMode);
-    for (const Move& move : spec.moves) AddMove(*clip, move);
-    for (const Turn& turn : spec.turns) AddTurn(*clip, turn);
+    clip->SetName(recipe.name.c_str());
+    clip->SetWrapMode(recipe.wrapMode);
+    for (const Move& move : recipe.moves) AddMove(*clip, move);
+    for (const Turn& turn : recipe.turns) AddTurn(*clip, turn);
     return clip;
 }
 
 // The enemy drops onto the surface growing to its size; the idle bobs, the overlay sways and the
 // death swells and shrinks away.
-std::vector<ClipSpec> EnemyClips() {
+std::vector<ClipRecipe> EnemyClips() {
     return {{Names::kEnemyIntroClip, kWrapOnce,
              {{kModel, kPosition, {{0, Up(3)}, {0.6f, Up(0)}}},
               {kModel, kScale, {{0, Uniform(0.2f)}, {0.6f, Uniform(1)}}}}, {}},
@@ -124,8 +124,8 @@ std::vector<ClipSpec> EnemyClips() {
 
 // The attack layer's clips all move the upper-body bone: recoils, a sideways twist, a duck, the
 // aim's lift it holds, the reload's dip, and volleys of growing recoil.
-std::vector<ClipSpec> ShooterClips() {
-    std::vector<ClipSpec> clips = {
+std::vector<ClipRecipe> ShooterClips() {
+    std::vector<ClipRecipe> clips = {
         {Names::kShooterAttackClip, kWrapOnce, {}, {{kUpperBody, kPitch, {{0, 0}, {0.08f, -20}, {0.3f, 0}}}}},
         {Names::kShooterSecondClip, kWrapOnce, {}, {{kUpperBody, kYaw, {{0, 0}, {0.1f, 15}, {0.3f, 0}}}}},
         {Names::kShooterSharedClip, kWrapOnce,
@@ -142,7 +142,7 @@ std::vector<ClipSpec> ShooterClips() {
 
 // The drive rocks the chest, the idle lets it breathe, the stops pitch it forward or back, and a
 // hurt shakes the turret.
-std::vector<ClipSpec> VehicleClips() {
+std::vector<ClipRecipe> VehicleClips() {
     return {{Names::kVehicleDriveState, kWrapLoop,
              {{kChest, kPosition, {{0, Up(0)}, {0.25f, Up(0.08f)}, {0.5f, Up(0)}}}},
              {{kChest, kPitch, {{0, 0}, {0.25f, 2}, {0.5f, 0}}}}},
@@ -155,14 +155,14 @@ std::vector<ClipSpec> VehicleClips() {
 }
 
 // A carried block bobs and rocks on its model while its own object spins.
-ClipSpec BlockCarriedClip() {
+ClipRecipe BlockCarriedClip() {
     return {Names::kBlockCarriedClip, kWrapLoop, {{kModel, kPosition, {{0, Up(0)}, {0.3f, Up(0.3f)}, {0.6f, Up(0)}}}},
             {{kModel, kRoll, {{0, 0}, {0.3f, 10}, {0.6f, 0}}}}};
 }
 
-bool MakeClips(BuildObjects& objects, const std::vector<ClipSpec>& specs, std::vector<AnimationClip*>& made) {
-    for (const ClipSpec& spec : specs) {
-        AnimationClip* clip = MakeClip(objects, spec);
+bool MakeClips(BuildObjects& objects, const std::vector<ClipRecipe>& specs, std::vector<AnimationClip*>& made) {
+    for (const ClipRecipe& recipe : specs) {
+        AnimationClip* clip = MakeClip(objects, recipe);
         if (clip == nullptr) return false;
         made.push_back(clip);
     }

@@ -1,4 +1,4 @@
-// Whether a captured log line holds a piece of text, and how many do.
+// Whether a captured log line holds a given text, and how many do.
 #pragma once
 #include <string>
 #include <string_view>
