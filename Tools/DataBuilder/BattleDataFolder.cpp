@@ -8,10 +8,10 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Mono/MonoScript.h"
-#include "Runtime/Serialize/PreloadData.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattlePaths.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleScene.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -41,14 +41,6 @@ Shader* FindDiffuse(const BuildObjectTable& table) {
     return nullptr;
 }
 
-bool AddToPreload(const BuildObjectTable& table, const std::vector<Object*>& objects) {
-    const std::vector<Object*> shared = table.ObjectsOf(LevelSharedAssetsFileName(0));
-    if (shared.empty() || shared.front()->GetClassID() != kClassPreloadData) return false;
-    PreloadData& preload = *static_cast<PreloadData*>(shared.front());
-    for (Object* object : objects) preload.m_Assets.push_back(PPtr<Object>(object));
-    return true;
-}
-
 bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
@@ -57,17 +49,17 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     // A script the game adds by class name, which no scene places: loaded with the level, so that
     // the lookup by name finds it.
     MonoScript* tween = scripts.ScriptFor(Tween::TweenKit::StaticClass());
-    if (tween == nullptr || !AddToPreload(table, {tween})) return false;
+    if (tween == nullptr || !AddToLevelPreload(table, {tween})) return false;
     const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
     const std::vector<Object*> assetList = assets.All();
-    if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToPreload(table, assetList))
+    if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToLevelPreload(table, assetList))
         return false;
     const std::vector<Object*> soundList = assets.sounds.All();
-    if (soundList.empty() || !table.AssignConsecutive(soundList, shared, kFirstSoundPathID) || !AddToPreload(table, soundList))
+    if (soundList.empty() || !table.AssignConsecutive(soundList, shared, kFirstSoundPathID) || !AddToLevelPreload(table, soundList))
         return false;
     const BattlePaths paths = MakeBattlePaths(objects);
     const std::vector<Object*> pathClips = paths.All();
-    if (pathClips.empty() || !table.AssignConsecutive(pathClips, shared, kFirstPathClipPathID) || !AddToPreload(table, pathClips))
+    if (pathClips.empty() || !table.AssignConsecutive(pathClips, shared, kFirstPathClipPathID) || !AddToLevelPreload(table, pathClips))
         return false;
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
@@ -76,7 +68,7 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
                                   prefabs.block, prefabs.impact, prefabs.effects.hit, prefabs.effects.death, prefabs.soundManager, prefabs.fingerMotion,
                                   prefabs.fingerDrag, prefabs.fingerTap};
     roots.insert(roots.end(), std::begin(prefabs.blasterTiers), std::end(prefabs.blasterTiers));
-    if (!AddToPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;
+    if (!AddToLevelPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;
     for (int tier = 0; tier < 3; ++tier)
         if (!AddResource(table, Game::Names::kBlasterTierPrefabs[tier], *prefabs.blasterTiers[tier])) return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);

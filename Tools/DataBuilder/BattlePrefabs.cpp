@@ -13,7 +13,6 @@
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ImpactEffect.h"
-#include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/StraightProjectile.h"
 #include "Managed/OrvexEngine/AudioClip.h"
@@ -28,10 +27,9 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/MeshRenderer.h"
-#include "Runtime/Physics/Rigidbody.h"
-#include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -44,42 +42,6 @@ constexpr int32_t kBlasterCharges = 100000;
 // Degrees per second an enemy shell turns about the planet while it falls: a twin shooter's pair
 // cross under it, so that they meet what stands below.
 constexpr float kEnemyShotTurn = 12.0f;
-
-// A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
-// solver pushing them about.
-bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
-    SphereCollider* collider = scene.AddComponent<SphereCollider>(object, kClassSphereCollider);
-    Rigidbody* body = scene.AddComponent<Rigidbody>(object, kClassRigidbody);
-    if (collider == nullptr || body == nullptr) return false;
-    collider->SetRadius(radius);
-    collider->SetIsTrigger(true);
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    return true;
-}
-
-// The root the spawner places on the planet, a trigger body, and the model child the enemy's clips
-// play on, with the relay their events call, carrying the visible body. A shooter's model also
-// carries the upper-body bone its attack layer animates, with a head on it.
-GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
-                         GameObject*& model) {
-    GameObject* root = scene.AddGameObject(name);
-    model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
-    GameObject* body = model != nullptr ? scene.AddGameObject("Body", Vector3f(0, 0, 0), 0, model) : nullptr;
-    if (body == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
-        !AddPrimitive(scene, *body, *assets.sphere, *assets.enemy) || !scene.AddScript<Game::ModelEventRelay>(*model))
-        return nullptr;
-    body->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
-    std::vector<AnimationClip*> clips = assets.clips.enemy;
-    if (shooter) {
-        GameObject* bone = scene.AddGameObject(Names::kShooterUpperBody, Vector3f(0, kShooterUpperBodyHeight, 0), 0, model);
-        GameObject* head = bone != nullptr ? scene.AddGameObject("Head", Vector3f(0, 1.5f, 0.4f), 0, bone) : nullptr;
-        if (head == nullptr || !AddPrimitive(scene, *head, *assets.cube, *assets.enemy)) return nullptr;
-        head->GetTransformPtr()->SetLocalScale(Vector3f(1.2f, 1.0f, 1.2f));
-        clips.insert(clips.end(), assets.clips.shooter.begin(), assets.clips.shooter.end());
-    }
-    return AddClipAnimation(scene, *model, clips, true) ? root : nullptr;
-}
 
 bool AddWalker(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
     GameObject* model = nullptr;
@@ -115,14 +77,6 @@ bool AddTwinShooter(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs
     shooter->mixingBonePath = ScriptString::FromUtf8(std::string(Names::kVehicleModelChild) + "/" + Names::kShooterUpperBody);
     trigger->shooter = shooter;
     return true;
-}
-
-GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour) {
-    GameObject* shot = scene.AddGameObject(name);
-    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, colour))
-        return nullptr;
-    shot->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
-    return shot;
 }
 
 bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
@@ -169,12 +123,6 @@ bool AddCoin(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made)
     if (!coin) return false;
     coin->Amount = 1;
     return true;
-}
-
-MeshRenderer* RendererOf(GameObject& object) {
-    for (int i = 0; i < object.GetComponentCount(); ++i)
-        if (object.GetComponentClassIDAtIndex(i) == kClassMeshRenderer) return static_cast<MeshRenderer*>(object.GetComponentPtrAtIndex(i));
-    return nullptr;
 }
 
 // A building's block: its model child shows the block and plays the clip of a carried block.

@@ -1,0 +1,72 @@
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+
+#include <vector>
+
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/ModelEventRelay.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Physics/Rigidbody.h"
+#include "Runtime/Physics/SphereCollider.h"
+#include "Runtime/Serialize/PreloadData.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace Names = Game::Names;
+
+bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
+    SphereCollider* collider = scene.AddComponent<SphereCollider>(object, kClassSphereCollider);
+    Rigidbody* body = scene.AddComponent<Rigidbody>(object, kClassRigidbody);
+    if (collider == nullptr || body == nullptr) return false;
+    collider->SetRadius(radius);
+    collider->SetIsTrigger(true);
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    return true;
+}
+
+GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
+                         GameObject*& model) {
+    GameObject* root = scene.AddGameObject(name);
+    model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
+    GameObject* body = model != nullptr ? scene.AddGameObject("Body", Vector3f(0, 0, 0), 0, model) : nullptr;
+    if (body == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
+        !AddPrimitive(scene, *body, *assets.sphere, *assets.enemy) || !scene.AddScript<Game::ModelEventRelay>(*model))
+        return nullptr;
+    body->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
+    std::vector<AnimationClip*> clips = assets.clips.enemy;
+    if (shooter) {
+        GameObject* bone = scene.AddGameObject(Names::kShooterUpperBody, Vector3f(0, kShooterUpperBodyHeight, 0), 0, model);
+        GameObject* head = bone != nullptr ? scene.AddGameObject("Head", Vector3f(0, 1.5f, 0.4f), 0, bone) : nullptr;
+        if (head == nullptr || !AddPrimitive(scene, *head, *assets.cube, *assets.enemy)) return nullptr;
+        head->GetTransformPtr()->SetLocalScale(Vector3f(1.2f, 1.0f, 1.2f));
+        clips.insert(clips.end(), assets.clips.shooter.begin(), assets.clips.shooter.end());
+    }
+    return AddClipAnimation(scene, *model, clips, true) ? root : nullptr;
+}
+
+GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour) {
+    GameObject* shot = scene.AddGameObject(name);
+    if (shot == nullptr || !AddTriggerBody(scene, *shot, 0.5f) || !AddPrimitive(scene, *shot, *assets.sphere, colour))
+        return nullptr;
+    shot->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
+    return shot;
+}
+
+MeshRenderer* RendererOf(GameObject& object) {
+    for (int i = 0; i < object.GetComponentCount(); ++i)
+        if (object.GetComponentClassIDAtIndex(i) == kClassMeshRenderer) return static_cast<MeshRenderer*>(object.GetComponentPtrAtIndex(i));
+    return nullptr;
+}
+
+bool AddToLevelPreload(const BuildObjectTable& table, const std::vector<Object*>& objects) {
+    const std::vector<Object*> shared = table.ObjectsOf(LevelSharedAssetsFileName(0));
+    if (shared.empty() || shared.front()->GetClassID() != kClassPreloadData) return false;
+    PreloadData& preload = *static_cast<PreloadData*>(shared.front());
+    for (Object* object : objects) preload.m_Assets.push_back(PPtr<Object>(object));
+    return true;
+}

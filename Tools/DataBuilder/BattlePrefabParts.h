@@ -1,0 +1,40 @@
+// The pieces the battle's prefabs are made of, shared by every group of them: trigger bodies,
+// enemy roots with their model child, shots, and where each group's objects sit in level 0's
+// shared assets.
+#pragma once
+#include <vector>
+
+class BuildObjectTable;
+class GameObject;
+class Material;
+class MeshRenderer;
+class Object;
+class SceneBuild;
+struct BattleAssets;
+
+// Each group of the battle's content past its first prefabs keeps its assets from its base path ID
+// on and its prefabs' objects from base + kBattleGroupPrefabOffset, in level 0's shared assets.
+inline constexpr int kBattleGroupPrefabOffset = 1000;
+inline constexpr int kShooterGroupPathID = 20000;
+inline constexpr int kGunshipGroupPathID = 30000;
+inline constexpr int kModuleGroupPathID = 40000;
+inline constexpr int kWeaponGroupPathID = 50000;
+inline constexpr int kModelGroupPathID = 60000;
+inline constexpr int kEffectGroupPathID = 70000;
+
+// A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
+// solver pushing them about; false, logged, when it cannot be placed.
+bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius);
+// The enemy's root that the spawner places on the planet, a trigger body, and its model child
+// (returned in `model`) that the enemy's clips play on, with the relay their events call. A
+// shooter's model also carries the upper-body bone its attack layer animates. Null, logged, when
+// it cannot be made.
+GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
+                         GameObject*& model);
+// A shot: a trigger body showing a sphere of `colour`; null, logged, when it cannot be made.
+GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour);
+// The object's own mesh renderer, or null.
+MeshRenderer* RendererOf(GameObject& object);
+// Adds the objects to level 0's preloaded assets; false when the level's shared assets have no
+// PreloadData first.
+bool AddToLevelPreload(const BuildObjectTable& table, const std::vector<Object*>& objects);
