@@ -482,6 +482,10 @@ inline constexpr char kDeferredParticleCoroutine[] = "StartLate";
 inline constexpr char kPathTweenPathName[] = "IntroArc";
 inline constexpr char kCycledTextureProperty[] = "_Screen";
 
+// The beams' opening and closing clips, which the beam prefabs name.
+inline constexpr char kBeamOpenClip[] = "beamOpen";
+inline constexpr char kBeamCloseClip[] = "beamClose";
+
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one
 // the project lacks.

@@ -24,10 +24,7 @@ struct VectorKey {
     float time;
     Vector3f value;
 };
-struct AngleKey {
-    float time;
-    float degrees;
-};
+using AngleKey = ClipAngleKey;
 // Moves or scales the object at `path` below the animated model ("" is the model itself).
 struct Move {
     std::string path;
@@ -191,6 +188,11 @@ BattleClips MakeBattleClips(BuildObjects& objects) {
     clips.enemy.front()->AddEvent(landed);
     clips.blockCarried = MakeClip(objects, BlockCarriedClip());
     return clips;
+}
+
+AnimationClip* MakeTurnClip(BuildObjects& objects, const std::string& name, int wrapMode, const std::string& path,
+                            const Vector3f& axis, const std::vector<ClipAngleKey>& keys) {
+    return ORVEX_FILE_ID::MakeClip(objects, {name, wrapMode, {}, {{path, axis, keys}}});
 }
 
 bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/BattleController.h"
@@ -128,7 +129,7 @@ ScriptRef<Plugins::PrefabPool> PoolOf(GameObject& prefab, int preload) {
 }
 
 // A pool under its name with the prefabs it makes up front.
-bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObject*> prefabs, int preload) {
+bool AddPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>& prefabs, int preload) {
     GameObject* object = scene.AddGameObject((std::string(name) + "Pool").c_str());
     ScriptRef<Plugins::SpawnPool> pool = object != nullptr ? scene.AddScript<Plugins::SpawnPool>(*object) : nullptr;
     if (!pool) return false;
@@ -139,8 +140,10 @@ bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObje
 
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     // The enemies' shots and the director's effects share the game pool.
-    return AddPool(scene, Names::kGamePool,
-                   {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death}, 2) &&
+    std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death};
+    const std::vector<GameObject*> shooters = prefabs.shooters.All();
+    game.insert(game.end(), shooters.begin(), shooters.end());
+    return AddPool(scene, Names::kGamePool, game, 2) &&
            AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
            AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
