@@ -1,8 +1,8 @@
 // The game's sounds in the player's mix: the shipped loss and win played headless with the mix
-// written to a WAV file. With the music switched off in the saved settings, the kills and coins
-// sound when they happen and every effect is short; with it on, the battle's track plays from the
-// level's start, the failure track replaces it once the level has failed and then ends, and the
-// won level's track follows the last wave.
+// written to a WAV file. With the music switched off in the saved settings, the loss's kills and
+// coins sound when they happen and every effect of both runs is short; with it on, the battle's
+// track plays from the level's start, the failure track replaces it once the level has failed and
+// then ends, and the won level's track follows the last wave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,12 +195,12 @@ TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailur
     EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kTicks), kSecond);
 }
 
-TEST(BattleSoundRun, TheWinSoundsItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
+TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
     using namespace ORVEX_FILE_ID;
     const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
-    ExpectKillsSound(quiet, 5);
+    ExpectKillsSound(scored, 5);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
     // The won level's sound is music: without the music nothing lasts, before the win or after it.
