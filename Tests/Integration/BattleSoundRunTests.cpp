@@ -24,7 +24,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kTicks = 2400;
+// Each run's length: the shipped files end the run by then.
+constexpr int kLossTicks = 2400;
+constexpr int kWinTicks = 3000;
 // The log has no clock, so a harmless event every few ticks marks the time in it.
 constexpr int kMarkerStep = 5;
 constexpr const char* kMarker = "applicationDidReceiveMemoryWarning";
@@ -82,12 +84,12 @@ std::vector<int> TicksOf(const std::string& log, const std::string& prefix) {
 }
 
 // The shipped event file with a marker every few ticks, in tick order.
-std::string WithMarkers(const std::string& path) {
+std::string WithMarkers(const std::string& path, int ticks) {
     std::vector<std::pair<int, std::string>> events;
     std::ifstream shipped(path);
     for (std::string line; std::getline(shipped, line);)
         if (!line.empty()) events.emplace_back(std::stoi(line), line);
-    for (int tick = kMarkerStep; tick < kTicks; tick += kMarkerStep)
+    for (int tick = kMarkerStep; tick < ticks; tick += kMarkerStep)
         events.emplace_back(tick, std::to_string(tick) + " life memorywarning");
     std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text;
@@ -115,36 +117,38 @@ int LongestSound(const std::vector<float>& loudness, int from, int to) {
 bool SoundsThroughout(const std::vector<float>& loudness, int from, int to) { return LongestSound(loudness, from, to) == to - from; }
 
 struct MixRun {
+    int ticks = 0;
     OrvexTest::PlayerRun run;
     std::vector<float> loudness;
 };
 
 // The shipped event file played on a fresh home whose saved settings have the music on or off.
-MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& events, bool music) {
+MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& events, int ticks, bool music) {
     const std::string preferences = folder.Join("Home/Library/Preferences");
     std::filesystem::create_directories(preferences);
     std::ofstream(preferences + "/UserDefaults") << "orvex-user-defaults 1\ni musicEnabled " << (music ? 1 : 0) << "\n";
-    std::ofstream(folder.Join(events)) << WithMarkers(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events);
+    std::ofstream(folder.Join(events)) << WithMarkers(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events, ticks);
     const std::string mix = folder.Join("Mix.wav");
     MixRun played;
+    played.ticks = ticks;
     played.run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
+        folder, "--ticks " + std::to_string(ticks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
         ORVEX_SAMPLE_DATA_DIR);
-    played.loudness = TickLoudness(mix, kTicks);
+    played.loudness = TickLoudness(mix, ticks);
     return played;
 }
 
 // The same events with the music off and on, played side by side.
-std::pair<MixRun, MixRun> PlayWithoutAndWithMusic(const std::string& events) {
+std::pair<MixRun, MixRun> PlayWithoutAndWithMusic(const std::string& events, int ticks) {
     OrvexTest::TemporaryFolder quiet, scored;
-    std::future<MixRun> withMusic = std::async(std::launch::async, [&] { return PlayMix(scored, events, true); });
-    MixRun withoutMusic = PlayMix(quiet, events, false);
+    std::future<MixRun> withMusic = std::async(std::launch::async, [&] { return PlayMix(scored, events, ticks, true); });
+    MixRun withoutMusic = PlayMix(quiet, events, ticks, false);
     return {std::move(withoutMusic), withMusic.get()};
 }
 
 void ExpectPlayed(const MixRun& played) {
     ASSERT_EQ(played.run.status, 0) << played.run.log;
-    ASSERT_GE(int(played.loudness.size()), kTicks);
+    ASSERT_GE(int(played.loudness.size()), played.ticks);
 }
 
 // A kill's line follows the killing hit, which sounds, by the dying enemy's pause of 0.35 s.
@@ -167,7 +171,7 @@ constexpr int kMusicStarted = 10;
 
 TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailureTrackThatEnds) {
     using namespace ORVEX_FILE_ID;
-    const auto [quiet, scored] = PlayWithoutAndWithMusic("Loss.txt");
+    const auto [quiet, scored] = PlayWithoutAndWithMusic("Loss.txt", kLossTicks);
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
     ExpectKillsSound(quiet, 3);
@@ -185,27 +189,27 @@ TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailur
         }
     EXPECT_GT(lateCoins, 0);
     // Without the music every sound is a short effect.
-    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kLossTicks), kSecond);
 
     // With it the battle's track plays on until the level fails; the failure track, which follows
     // the failed level's panel, lasts two seconds and more, plays once and leaves silence.
     ASSERT_EQ(TicksOf(scored.run.log, "HUD: level failed"), failed);
     EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, failed.front()));
-    EXPECT_GE(LongestSound(scored.loudness, failed.front(), kTicks), 2 * kSecond);
-    EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kTicks), kSecond);
+    EXPECT_GE(LongestSound(scored.loudness, failed.front(), kLossTicks), 2 * kSecond);
+    EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kLossTicks), kSecond);
 }
 
 TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
     using namespace ORVEX_FILE_ID;
-    const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
+    const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt", kWinTicks);
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
-    ExpectKillsSound(scored, 5);
+    ExpectKillsSound(scored, 10);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
     // The won level's sound is music: without the music nothing lasts, before the win or after it.
-    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kWinTicks), kSecond);
     // With it the battle's track and then the won level's play without a break to the run's end.
     ASSERT_EQ(TicksOf(scored.run.log, "Battle: the last wave ended"), won);
-    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, kTicks));
+    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, kWinTicks));
 }
