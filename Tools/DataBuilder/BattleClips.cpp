@@ -160,6 +160,17 @@ ClipRecipe BlockCarriedClip() {
             {{kModel, kRoll, {{0, 0}, {0.3f, 10}, {0.6f, 0}}}}};
 }
 
+// A shot kicks the weapon's model back along its aim; the barrels turn a full round per cycle.
+ClipRecipe WeaponFireClip() {
+    return {Names::kWeaponFireState, kWrapOnce,
+            {{Names::kVehicleModelChild, kPosition, {{0, Vector3f(0, 0, 0)}, {0.05f, Vector3f(0, 0, -0.3f)}, {0.25f, Vector3f(0, 0, 0)}}}},
+            {}};
+}
+
+ClipRecipe BarrelSpinClip() {
+    return {Names::kGatlingBarrelState, kWrapLoop, {}, {{Names::kGatlingBarrelsChild, kRoll, {{0, 0}, {0.25f, 180}, {0.5f, 360}}}}};
+}
+
 bool MakeClips(BuildObjects& objects, const std::vector<ClipRecipe>& specs, std::vector<AnimationClip*>& made) {
     for (const ClipRecipe& recipe : specs) {
         AnimationClip* clip = MakeClip(objects, recipe);
@@ -191,6 +202,11 @@ BattleClips MakeBattleClips(BuildObjects& objects) {
     clips.enemy.front()->AddEvent(landed);
     clips.blockCarried = MakeClip(objects, BlockCarriedClip());
     return clips;
+}
+
+WeaponClips MakeWeaponClips(BuildObjects& objects) {
+    using namespace ORVEX_FILE_ID;
+    return {MakeClip(objects, WeaponFireClip()), MakeClip(objects, BarrelSpinClip())};
 }
 
 bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst) {

@@ -30,6 +30,14 @@ struct BattleClips {
 
 BattleClips MakeBattleClips(BuildObjects& objects);
 
+// The weapons' clips: the recoil of a weapon's model child and the gatling's barrels turning in
+// their barrel; null where one cannot be made.
+struct WeaponClips {
+    AnimationClip* fire = nullptr;
+    AnimationClip* barrelSpin = nullptr;
+};
+WeaponClips MakeWeaponClips(BuildObjects& objects);
+
 // An Animation on `model` holding the clips, the first as its default clip, played when the
 // object becomes active when `playFirst`; false, logged, when it cannot be placed.
 bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst);

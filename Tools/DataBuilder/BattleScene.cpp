@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/BattleController.h"
@@ -128,7 +129,7 @@ ScriptRef<Plugins::PrefabPool> PoolOf(GameObject& prefab, int preload) {
 }
 
 // A pool under its name with the prefabs it makes up front.
-bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObject*> prefabs, int preload) {
+bool AddPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>& prefabs, int preload) {
     GameObject* object = scene.AddGameObject((std::string(name) + "Pool").c_str());
     ScriptRef<Plugins::SpawnPool> pool = object != nullptr ? scene.AddScript<Plugins::SpawnPool>(*object) : nullptr;
     if (!pool) return false;
@@ -138,11 +139,13 @@ bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObje
 }
 
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    std::vector<GameObject*> playerShots = {prefabs.blasterShot};
+    playerShots.insert(playerShots.end(), prefabs.weapons.pooled.begin(), prefabs.weapons.pooled.end());
     // The enemies' shots and the director's effects share the game pool.
     return AddPool(scene, Names::kGamePool,
                    {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death}, 2) &&
            AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
-           AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
+           AddPool(scene, Names::kProjectilePool, playerShots, 4) &&
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
 
