@@ -1,6 +1,7 @@
 // Every weapon kind in the battle: a home whose saved state owns and equips the kind at its first
-// tier in place of the blaster plays the shipped win (or a finger of its own), and the log shows
-// the kind firing and enemies falling to it. The runs are separate players, started together.
+// tier (two kinds at their last too) in place of the blaster plays the shipped win (or a finger of
+// its own), and the log shows the kind firing and enemies falling to it. The runs are separate
+// players, started together.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,43 +21,49 @@ using OrvexTest::PlayerRun;
 
 struct KindRun {
     const char* recordId;
+    // The saved tier, counted from 0.
+    int tier;
     const char* events;
     // A line only this kind writes when it fires; empty for the kinds whose only sign is a sound.
     const char* firingLine;
     bool kills;
 };
 
-// The saved state of a player who owns the kind and equips it at tier 1 in the one slot, with a
+// The saved state of a player who owns the kind and equips it at the tier in the one slot, with a
 // full set of lives; the blaster is owned but not equipped.
-void WriteHome(const OrvexTest::TemporaryFolder& folder, const std::string& id) {
+void WriteHome(const OrvexTest::TemporaryFolder& folder, const std::string& id, int tier) {
     const std::string preferences = folder.Join("Home/Library/Preferences");
     std::filesystem::create_directories(preferences);
     std::ofstream file(preferences + "/UserDefaults");
     file << "orvex-user-defaults 1\n"
          << "i progressCreated 1\ni lives 3\ni slotCount 1\n"
          << "i " << id << ".owned 1\ni " << id << ".selected 1\ni " << id << ".slot 1\n"
-         << "i " << id << "Level.level 0\n";
+         << "i " << id << "Level.level " << tier << "\n";
 }
 
 PlayerRun PlayKind(const OrvexTest::TemporaryFolder& folder, const KindRun& kind) {
-    WriteHome(folder, kind.recordId);
+    WriteHome(folder, kind.recordId, kind.tier);
     const std::string events = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + kind.events;
     return OrvexTest::RunPlayer(folder, "--ticks 1000 --events '" + events + "'", ORVEX_SAMPLE_DATA_DIR);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(WeaponRun, EachKindEquippedFromTheSavedStateFiresAndKills) {
+TEST(WeaponRun, EachKindEquippedFromTheSavedStateFiresAndAllButTheUnaimedHomingKill) {
     using namespace ORVEX_FILE_ID;
     // Nothing in the game marks the homing weapon's targets yet: the shot a tap makes has no
     // target to fly to and is gone at once, so the kind fires but kills nothing.
-    const KindRun kinds[] = {{"Weapon", "Win.txt", "", true},
-                             {"Blaster", "Win.txt", "", true},
-                             {"Spread", "Win.txt", "Spread pattern shot", true},
-                             {"RemoteBomb", "Bomb.txt", "Remote bomb explosion damaged an enemy", true},
-                             {"Capture", "Win.txt", "Capture shot hit", true},
-                             {"Homing", "Win.txt", "", false},
-                             {"Gatling", "Hold.txt", "Gatling spins up", true}};
+    // The last tier of the two kinds whose level changes what a shot does: the widest fan, the
+    // longest explosion chain.
+    const KindRun kinds[] = {{"Weapon", 0, "Win.txt", "", true},
+                             {"Blaster", 0, "Win.txt", "", true},
+                             {"Spread", 0, "Win.txt", "Spread pattern shot", true},
+                             {"RemoteBomb", 0, "Bomb.txt", "Remote bomb explosion damaged an enemy", true},
+                             {"Capture", 0, "Win.txt", "Capture shot hit", true},
+                             {"Homing", 0, "Win.txt", "", false},
+                             {"Gatling", 0, "Hold.txt", "Gatling spins up", true},
+                             {"Spread", 2, "Win.txt", "Spread pattern shot", true},
+                             {"RemoteBomb", 2, "Bomb.txt", "Remote bomb explosion damaged an enemy", true}};
     std::vector<std::unique_ptr<OrvexTest::TemporaryFolder>> homes;
     std::vector<std::future<PlayerRun>> runs;
     for (const KindRun& kind : kinds) {
@@ -66,7 +73,7 @@ TEST(WeaponRun, EachKindEquippedFromTheSavedStateFiresAndKills) {
     for (size_t i = 0; i < runs.size(); ++i) {
         const KindRun& kind = kinds[i];
         const PlayerRun run = runs[i].get();
-        SCOPED_TRACE(kind.recordId);
+        SCOPED_TRACE(std::string(kind.recordId) + " at tier " + std::to_string(kind.tier + 1));
         EXPECT_EQ(run.status, 0) << run.log;
         EXPECT_EQ(run.log.find("GameDataRegistry"), std::string::npos) << run.log;
         if (*kind.firingLine != '\0') {
