@@ -139,13 +139,15 @@ bool AddPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>
 }
 
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    std::vector<GameObject*> playerShots = {prefabs.blasterShot};
+    playerShots.insert(playerShots.end(), prefabs.weapons.pooled.begin(), prefabs.weapons.pooled.end());
     // The enemies' shots and the director's effects share the game pool.
     std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
     return AddPool(scene, Names::kGamePool, game, 2) &&
            AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
-           AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
+           AddPool(scene, Names::kProjectilePool, playerShots, 4) &&
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
 
