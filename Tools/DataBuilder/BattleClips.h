@@ -30,6 +30,14 @@ struct BattleClips {
 
 BattleClips MakeBattleClips(BuildObjects& objects);
 
+// A clip of `wrapMode` that scales the animated object evenly through the keys (time, scale);
+// null when it cannot be made.
+struct ScaleKey {
+    float time;
+    float scale;
+};
+AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys);
+
 // An Animation on `model` holding the clips, the first as its default clip, played when the
 // object becomes active when `playFirst`; false, logged, when it cannot be placed.
 bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst);

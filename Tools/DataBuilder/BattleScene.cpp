@@ -140,7 +140,8 @@ bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObje
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     // The enemies' shots and the director's effects share the game pool.
     return AddPool(scene, Names::kGamePool,
-                   {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death}, 2) &&
+                   {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
+                    prefabs.gunship.gunship, prefabs.gunship.curveShot, prefabs.gunship.beam, prefabs.gunship.hatches.hatch}, 2) &&
            AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
            AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
