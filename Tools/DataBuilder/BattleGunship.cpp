@@ -77,8 +77,8 @@ Pod AddPod(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, cons
     return made.muzzleA != nullptr && made.muzzleB != nullptr ? made : Pod{};
 }
 
-// The shield: three solid pieces in an arc before the hull, each passing its collisions on, and
-// the clips of its restoring, raising and breaking.
+// The shield: three solid pieces in an arc before the hull, on the camera's side, each passing its
+// collisions on, and the clips of its restoring, raising and breaking.
 bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, Material& cracks, const std::vector<AnimationClip*>& clips,
                const BattleEffects& effects) {
     GameObject* object = scene.AddGameObject(Names::kGunshipShieldChild, Vector3f(0, 0, 0), 0, &ship);
@@ -87,7 +87,7 @@ bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, 
     if (!shield) return false;
     shield->crackMaterial = SceneBuild::Handle<OrvexEngine::Material>(cracks);
     shield->hitEffectPrefab = TransformHandle(*effects.hit);
-    const Vector3f places[] = {Vector3f(-2.6f, -1.2f, -1.8f), Vector3f(0, -1.8f, -2.4f), Vector3f(2.6f, -1.2f, -1.8f)};
+    const Vector3f places[] = {Vector3f(-2.6f, -1.2f, 3.2f), Vector3f(0, -1.8f, 3.6f), Vector3f(2.6f, -1.2f, 3.2f)};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "ShieldPiece" + std::to_string(i + 1);
         GameObject* piece = AddPart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.4f, 1.6f, 0.3f), cracks);

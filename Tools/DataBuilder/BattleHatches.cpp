@@ -164,18 +164,18 @@ bool WireToBoss(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerO
     return true;
 }
 
-// A hatch: its body, a lid in a scaled frame above it, the trigger that opens with the lid, and the
-// lamp of its key in front. Under a boss it stands on the boss's ring at `angle` and is wired to it.
+// A hatch: its body, a lid in a scaled frame on top, the trigger that opens with the lid, and the
+// lamp of its key on the side the camera sees. Under a boss it stands on the boss's ring at `angle` and is wired to it.
 GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchLooks& looks, const char* name, GameObject* boss,
                      float angle) {
     GameObject* model = nullptr;
     GameObject* root = AddEnemyRoot(scene, assets, name, 1.5f, false, model);
     if (root == nullptr) return nullptr;
     if (boss != nullptr) root->GetTransformPtr()->SetParent(boss->GetTransformPtr());
-    GameObject* frame = scene.AddGameObject("LidFrame", Vector3f(0, 1.2f, 0), 0, root);
+    GameObject* frame = scene.AddGameObject("LidFrame", Vector3f(0, 1.6f, 0), 0, root);
     GameObject* lid = frame != nullptr ? AddBox(scene, assets, *frame, "Lid", Vector3f(0, 0, 0), Vector3f(40, 10, 40), *looks.lid) : nullptr;
-    GameObject* trigger = scene.AddGameObject("HitTrigger", Vector3f(0, 1.2f, 0), 0, root);
-    GameObject* lamp = AddBox(scene, assets, *root, "Lamp", Vector3f(0, 0, -1.6f), Vector3f(1, 1, 0.1f), *looks.marker);
+    GameObject* trigger = scene.AddGameObject("HitTrigger", Vector3f(0, 1.8f, 0), 0, root);
+    GameObject* lamp = AddBox(scene, assets, *root, "Lamp", Vector3f(0, 0, 1.6f), Vector3f(1, 1, 0.1f), *looks.marker);
     if (lid == nullptr || trigger == nullptr || lamp == nullptr || !AddSphere(scene, *lid, 0.5f, false, true) ||
         !AddSphere(scene, *trigger, 1.0f, true, false))
         return nullptr;
@@ -225,7 +225,7 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     GameObject& root = *made.boss;
     GameObject* hullLeft = AddBox(scene, assets, root, "HullLeft", Vector3f(-3.5f, 0, 0), Vector3f(2, 3, 2), *looks.hull);
     GameObject* hullRight = AddBox(scene, assets, root, "HullRight", Vector3f(3.5f, 0, 0), Vector3f(2, 3, 2), *looks.hull);
-    GameObject* strip = AddBox(scene, assets, root, "KeyStrip", Vector3f(0, 2.5f, -4.2f), Vector3f(3, 1, 0.1f), *looks.keyStrip);
+    GameObject* strip = AddBox(scene, assets, root, "KeyStrip", Vector3f(0, 2.5f, 4.2f), Vector3f(3, 1, 0.1f), *looks.keyStrip);
     ScriptRef<Game::EnemyBehavior_HatchBoss> boss = scene.AddScript<Game::EnemyBehavior_HatchBoss>(root);
     ScriptRef<Game::EnemyFSM_T6> fsm = boss ? scene.AddScript<Game::EnemyFSM_T6>(root) : nullptr;
     if (hullLeft == nullptr || hullRight == nullptr || strip == nullptr || !fsm) return false;
@@ -239,7 +239,7 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     ScriptRef<Game::KeyDisplayMarker>* displays[] = {&boss->keyDisplay1, &boss->keyDisplay2, &boss->keyDisplay3};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "KeyLamp" + std::to_string(i + 1);
-        GameObject* lamp = AddBox(scene, assets, root, name.c_str(), Vector3f(1.5f * float(i - 1), -2.6f, -4.2f), Vector3f(0.8f, 0.8f, 0.1f),
+        GameObject* lamp = AddBox(scene, assets, root, name.c_str(), Vector3f(1.5f * float(i - 1), -2.6f, 4.2f), Vector3f(0.8f, 0.8f, 0.1f),
                                   *looks.lamps[i]);
         *displays[i] = lamp != nullptr ? scene.AddScript<Game::KeyDisplayMarker>(*lamp) : nullptr;
         if (!*displays[i]) return false;
