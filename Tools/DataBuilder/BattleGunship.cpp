@@ -18,7 +18,6 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleEffects.h"
@@ -49,18 +48,6 @@ void PaintCracks(int band, float x, float y, unsigned char* rgb) {
     rgb[2] = cracked ? 255 : 215;
 }
 
-ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
-    return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
-}
-
-GameObject* AddPart(SceneBuild& scene, const BattleAssets& assets, GameObject& parent, const char* name, const Vector3f& at,
-                    const Vector3f& size, Material& look) {
-    GameObject* part = scene.AddGameObject(name, at, 0, &parent);
-    if (part == nullptr || !AddPrimitive(scene, *part, *assets.cube, look)) return nullptr;
-    part->GetTransformPtr()->SetLocalScale(size);
-    return part;
-}
-
 // A pod, hidden while its routine does not run, with its muzzles ahead of it.
 struct Pod {
     GameObject* pod = nullptr;
@@ -70,7 +57,7 @@ struct Pod {
 
 Pod AddPod(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, const char* name, const Vector3f& at, bool twin) {
     Pod made;
-    made.pod = AddPart(scene, assets, ship, name, at, Vector3f(1.2f, 0.8f, 1.2f), *assets.vehicle);
+    made.pod = AddCubePart(scene, assets, ship, name, at, Vector3f(1.2f, 0.8f, 1.2f), *assets.vehicle);
     if (made.pod == nullptr) return {};
     made.muzzleA = scene.AddGameObject(twin ? "MuzzleA" : "Anchor", Vector3f(twin ? -0.6f : 0.0f, -0.6f, 0), 0, made.pod);
     made.muzzleB = twin ? scene.AddGameObject("MuzzleB", Vector3f(0.6f, -0.6f, 0), 0, made.pod) : made.muzzleA;
@@ -90,10 +77,9 @@ bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, 
     const Vector3f places[] = {Vector3f(-2.6f, -1.2f, 3.2f), Vector3f(0, -1.8f, 3.6f), Vector3f(2.6f, -1.2f, 3.2f)};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "ShieldPiece" + std::to_string(i + 1);
-        GameObject* piece = AddPart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.4f, 1.6f, 0.3f), cracks);
-        SphereCollider* collider = piece != nullptr ? scene.AddComponent<SphereCollider>(*piece, kClassSphereCollider) : nullptr;
-        if (collider == nullptr || !scene.AddScript<Game::CollisionRelay>(*piece)) return false;
-        collider->SetRadius(0.6f);
+        GameObject* piece = AddCubePart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.4f, 1.6f, 0.3f), cracks);
+        if (piece == nullptr || !AddSphereCollider(scene, *piece, 0.6f, false, true) || !scene.AddScript<Game::CollisionRelay>(*piece))
+            return false;
     }
     return true;
 }
@@ -111,7 +97,7 @@ GameObject* AddCurveShot(SceneBuild& scene, const BattleAssets& assets, const Ba
 // The sweep's beam: a long bar of light below the gunship while it is carried round the planet.
 GameObject* AddBeam(SceneBuild& scene, const BattleAssets& assets) {
     GameObject* beam = scene.AddGameObject("GunshipBeam");
-    GameObject* bar = beam != nullptr ? AddPart(scene, assets, *beam, "Bar", Vector3f(0, -6, 0), Vector3f(0.8f, 12, 0.8f), *assets.shot)
+    GameObject* bar = beam != nullptr ? AddCubePart(scene, assets, *beam, "Bar", Vector3f(0, -6, 0), Vector3f(0.8f, 12, 0.8f), *assets.shot)
                                       : nullptr;
     if (bar == nullptr || !AddTriggerBody(scene, *beam, 1.0f)) return nullptr;
     ScriptRef<Game::EnemyBeam> shot = scene.AddScript<Game::EnemyBeam>(*beam);

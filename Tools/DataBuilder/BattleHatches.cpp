@@ -36,7 +36,6 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
@@ -103,27 +102,6 @@ struct HatchLooks {
     Material* lid;
 };
 
-ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
-    return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
-}
-
-GameObject* AddBox(SceneBuild& scene, const BattleAssets& assets, GameObject& parent, const char* name, const Vector3f& at,
-                   const Vector3f& size, Material& look) {
-    GameObject* box = scene.AddGameObject(name, at, 0, &parent);
-    if (box == nullptr || !AddPrimitive(scene, *box, *assets.cube, look)) return nullptr;
-    box->GetTransformPtr()->SetLocalScale(size);
-    return box;
-}
-
-SphereCollider* AddSphere(SceneBuild& scene, GameObject& object, float radius, bool trigger, bool enabled) {
-    SphereCollider* collider = scene.AddComponent<SphereCollider>(object, kClassSphereCollider);
-    if (collider == nullptr) return nullptr;
-    collider->SetRadius(radius);
-    collider->SetIsTrigger(trigger);
-    collider->SetEnabled(enabled);
-    return collider;
-}
-
 // One wired message to `receiver` carrying `argument`.
 ScriptRef<Game::MessageList> MessageTo(GameObject& receiver, const char* method, const ScriptRef<OrvexEngine::Object>& argument) {
     ScriptRef<Game::MessageAction> action = New<Game::MessageAction>();
@@ -173,11 +151,11 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     if (root == nullptr) return nullptr;
     if (boss != nullptr) root->GetTransformPtr()->SetParent(boss->GetTransformPtr());
     GameObject* frame = scene.AddGameObject("LidFrame", Vector3f(0, 1.6f, 0), 0, root);
-    GameObject* lid = frame != nullptr ? AddBox(scene, assets, *frame, "Lid", Vector3f(0, 0, 0), Vector3f(40, 10, 40), *looks.lid) : nullptr;
+    GameObject* lid = frame != nullptr ? AddCubePart(scene, assets, *frame, "Lid", Vector3f(0, 0, 0), Vector3f(40, 10, 40), *looks.lid) : nullptr;
     GameObject* trigger = scene.AddGameObject("HitTrigger", Vector3f(0, 1.8f, 0), 0, root);
-    GameObject* lamp = AddBox(scene, assets, *root, "Lamp", Vector3f(0, 0, 1.6f), Vector3f(1, 1, 0.1f), *looks.marker);
-    if (lid == nullptr || trigger == nullptr || lamp == nullptr || !AddSphere(scene, *lid, 0.5f, false, true) ||
-        !AddSphere(scene, *trigger, 1.0f, true, false))
+    GameObject* lamp = AddCubePart(scene, assets, *root, "Lamp", Vector3f(0, 0, 1.6f), Vector3f(1, 1, 0.1f), *looks.marker);
+    if (lid == nullptr || trigger == nullptr || lamp == nullptr || !AddSphereCollider(scene, *lid, 0.5f, false, true) ||
+        !AddSphereCollider(scene, *trigger, 1.0f, true, false))
         return nullptr;
     frame->GetTransformPtr()->SetLocalScale(Vector3f(kLidFrameScale, kLidFrameScale, kLidFrameScale));
     ScriptRef<Game::EnemyBehavior_Hatch> hatch = scene.AddScript<Game::EnemyBehavior_Hatch>(*root);
@@ -206,7 +184,7 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
 // A shield of the boss: a trigger around it that stops the player's shots while blocking.
 ScriptRef<Game::ProjectileBlocker> AddBlocker(SceneBuild& scene, GameObject& boss, const char* name, float radius, bool blocking) {
     GameObject* object = scene.AddGameObject(name, Vector3f(0, 0, 0), 0, &boss);
-    if (object == nullptr || !AddSphere(scene, *object, radius, true, blocking)) return nullptr;
+    if (object == nullptr || !AddSphereCollider(scene, *object, radius, true, blocking)) return nullptr;
     ScriptRef<Game::ProjectileBlocker> blocker = scene.AddScript<Game::ProjectileBlocker>(*object);
     if (blocker) blocker->blocking = blocking;
     return blocker;
@@ -223,9 +201,9 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     made.boss = AddEnemyRoot(scene, assets, "HatchBoss", 4.0f, false, model);
     if (made.boss == nullptr) return false;
     GameObject& root = *made.boss;
-    GameObject* hullLeft = AddBox(scene, assets, root, "HullLeft", Vector3f(-3.5f, 0, 0), Vector3f(2, 3, 2), *looks.hull);
-    GameObject* hullRight = AddBox(scene, assets, root, "HullRight", Vector3f(3.5f, 0, 0), Vector3f(2, 3, 2), *looks.hull);
-    GameObject* strip = AddBox(scene, assets, root, "KeyStrip", Vector3f(0, 2.5f, 4.2f), Vector3f(3, 1, 0.1f), *looks.keyStrip);
+    GameObject* hullLeft = AddCubePart(scene, assets, root, "HullLeft", Vector3f(-3.5f, 0, 0), Vector3f(2, 3, 2), *looks.hull);
+    GameObject* hullRight = AddCubePart(scene, assets, root, "HullRight", Vector3f(3.5f, 0, 0), Vector3f(2, 3, 2), *looks.hull);
+    GameObject* strip = AddCubePart(scene, assets, root, "KeyStrip", Vector3f(0, 2.5f, 4.2f), Vector3f(3, 1, 0.1f), *looks.keyStrip);
     ScriptRef<Game::EnemyBehavior_HatchBoss> boss = scene.AddScript<Game::EnemyBehavior_HatchBoss>(root);
     ScriptRef<Game::EnemyFSM_T6> fsm = boss ? scene.AddScript<Game::EnemyFSM_T6>(root) : nullptr;
     if (hullLeft == nullptr || hullRight == nullptr || strip == nullptr || !fsm) return false;
@@ -239,7 +217,7 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     ScriptRef<Game::KeyDisplayMarker>* displays[] = {&boss->keyDisplay1, &boss->keyDisplay2, &boss->keyDisplay3};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "KeyLamp" + std::to_string(i + 1);
-        GameObject* lamp = AddBox(scene, assets, root, name.c_str(), Vector3f(1.5f * float(i - 1), -2.6f, 4.2f), Vector3f(0.8f, 0.8f, 0.1f),
+        GameObject* lamp = AddCubePart(scene, assets, root, name.c_str(), Vector3f(1.5f * float(i - 1), -2.6f, 4.2f), Vector3f(0.8f, 0.8f, 0.1f),
                                   *looks.lamps[i]);
         *displays[i] = lamp != nullptr ? scene.AddScript<Game::KeyDisplayMarker>(*lamp) : nullptr;
         if (!*displays[i]) return false;
