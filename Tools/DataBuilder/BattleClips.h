@@ -30,12 +30,13 @@ struct BattleClips {
 
 BattleClips MakeBattleClips(BuildObjects& objects);
 
-// A clip of `wrapMode` that scales the animated object evenly through the keys (time, scale);
-// null when it cannot be made.
+// One key of an even scale: the scale the object has at that time.
 struct ScaleKey {
     float time;
     float scale;
 };
+// A clip of `wrapMode` that scales the animated object evenly through the keys; null when it
+// cannot be made.
 AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys);
 
 // An Animation on `model` holding the clips, the first as its default clip, played when the

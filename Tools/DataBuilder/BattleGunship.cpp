@@ -64,7 +64,7 @@ Pod AddPod(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, cons
     return made.muzzleA != nullptr && made.muzzleB != nullptr ? made : Pod{};
 }
 
-// The shield: three solid pieces in an arc before the hull, on the camera's side, each passing its
+// The shield: three solid plates in an arc before the hull, on the camera's side, each passing its
 // collisions on, and the clips of its restoring, raising and breaking.
 bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, Material& cracks, const std::vector<AnimationClip*>& clips,
                const BattleEffects& effects) {
@@ -76,9 +76,9 @@ bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, 
     shield->hitEffectPrefab = TransformHandle(*effects.hit);
     const Vector3f places[] = {Vector3f(-2.6f, -1.2f, 3.2f), Vector3f(0, -1.8f, 3.6f), Vector3f(2.6f, -1.2f, 3.2f)};
     for (int i = 0; i < 3; ++i) {
-        const std::string name = "ShieldPiece" + std::to_string(i + 1);
-        GameObject* piece = AddCubePart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.4f, 1.6f, 0.3f), cracks);
-        if (piece == nullptr || !AddSphereCollider(scene, *piece, 0.6f, false, true) || !scene.AddScript<Game::CollisionRelay>(*piece))
+        const std::string name = "ShieldPlate" + std::to_string(i + 1);
+        GameObject* plate = AddCubePart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.4f, 1.6f, 0.3f), cracks);
+        if (plate == nullptr || !AddSphereCollider(scene, *plate, 0.6f, false, true) || !scene.AddScript<Game::CollisionRelay>(*plate))
             return false;
     }
     return true;

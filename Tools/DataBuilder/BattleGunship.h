@@ -1,5 +1,5 @@
 // The gunship group of the battle's prefabs: the gunship with its three weapon pods and their
-// muzzles, its curving bomb and the beam its sweep carries, and its shield of three pieces whose
+// muzzles, its curving bomb and the beam its sweep carries, and its shield of three plates whose
 // crack texture shows the hits taken; the hatch and the hatch boss (BattleHatches.h). The group's
 // assets and prefabs live in level 0's shared assets from kGunshipGroupPathID.
 #pragma once

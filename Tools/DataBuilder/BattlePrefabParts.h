@@ -1,6 +1,6 @@
 // The pieces the battle's prefabs are made of, shared by every group of them: trigger bodies,
-// enemy roots with their model child, shots, and where each group's objects sit in level 0's
-// shared assets.
+// enemy roots with their model child, shots, cube parts, sphere colliders, and where each group's
+// objects sit in level 0's shared assets.
 #pragma once
 #include <vector>
 

@@ -261,10 +261,10 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     EXPECT_FALSE(ship->curvePod->get_activeSelf());
 
     for (int32_t i = 0; i < 3; ++i) {
-        const ScriptRef<CollisionRelay> piece = shield->parts->Get(i);
+        const ScriptRef<CollisionRelay> plate = shield->parts->Get(i);
         ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
         collision->m_Collider = Shot();
-        piece->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+        plate->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
     }
     EXPECT_EQ(shield->hitsLeft, 0);
     EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 1.0f);
