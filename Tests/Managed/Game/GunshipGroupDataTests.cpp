@@ -2,7 +2,7 @@
 // into a battle world: the hatch boss's six hatches register with it as they start, and its reel,
 // puzzle and hatch hits, driven by the names the boss's machinery calls, solve the puzzle and open
 // it to one costly shot; the gunship, spawned from the game pool, absorbs hits on its shield until
-// it breaks and fires its volleys from its pods.
+// it breaks and fires its volleys from its pods; it and the lone hatch come out of a spawner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "Managed/Game/EnemyShield.h"
 #include "Managed/Game/EnemyShotA.h"
 #include "Managed/Game/EnemyShotB.h"
+#include "Managed/Game/EnemySpawner.h"
 #include "Managed/Game/GameName.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/KeyDisplayMarker.h"
@@ -84,6 +85,7 @@ struct GroupBuild {
     OrvexTest::TemporaryFolder folder;
     int bossPathID = 0;
     int gunshipPathID = 0;
+    int hatchPathID = 0;
     std::vector<std::string> buildLog;
     bool built = false;
     GroupBuild() {
@@ -103,6 +105,7 @@ struct GroupBuild {
                 return false;
             bossPathID = PathIDOf(table, prefabs.gunship.hatches.boss);
             gunshipPathID = PathIDOf(table, prefabs.gunship.gunship);
+            hatchPathID = PathIDOf(table, prefabs.gunship.hatches.hatch);
             return true;
         });
         for (const auto& message : log.Get()) buildLog.push_back(message.message);
@@ -286,6 +289,42 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     EXPECT_EQ(curving, 2);
     EXPECT_EQ(straight, 2);
     EXPECT_FLOAT_EQ(ship->radius, EnemyBehavior_Gunship::kWorkingRadius);
+}
+
+TEST_F(GunshipGroupDataTest, TheBuiltGunshipAndLoneHatchComeOutOfASpawnerOntoTheirOrbits) {
+    for (const int pathID : {Built().gunshipPathID, Built().hatchPathID}) {
+        const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(pathID);
+        ASSERT_TRUE(prefab);
+        SCOPED_TRACE(ToUtf8(prefab->get_name()));
+        const ScriptRef<EnemySpawner> spawner = world.Spawner(ToUtf8(prefab->get_name()).c_str(), prefab->GetComponent<EnemyBehavior>(), 2, 0.0f);
+        spawner->baseRadius = 50.0f;
+        spawner->radiusStep = 4.0f;
+        spawner->Activate(0, 0);
+        ASSERT_EQ(spawner->liveEnemies->get_Count(), 2);
+        const ScriptRef<EnemyBehavior> spawned[] = {spawner->liveEnemies->get_Item(0), spawner->liveEnemies->get_Item(1)};
+        // Half the spawner's path: the hatch is still on it.
+        for (int frame = 0; frame < 30; ++frame) {
+            world.Frames(1);
+            spawner->Update();
+        }
+        for (int32_t k = 0; k < 2; ++k) {
+            const ScriptRef<EnemyBehavior> enemy = spawned[k];
+            EXPECT_TRUE(enemy->get_gameObject()->get_activeInHierarchy()) << k;
+            EXPECT_FALSE(enemy->get_Dying()) << k;
+            if (const ScriptRef<EnemyBehavior_Gunship> ship = as_cast<EnemyBehavior_Gunship>(enemy)) {
+                // Still waiting out its arrival at the height it came in, its shield whole.
+                EXPECT_FLOAT_EQ(ship->radius, 50.0f + 4.0f * float(k));
+                ASSERT_TRUE(ship->shield);
+                EXPECT_EQ(ship->shield->hitsLeft, ship->shield->maxHits);
+            } else {
+                const ScriptRef<EnemyBehavior_Hatch> hatch = as_cast<EnemyBehavior_Hatch>(enemy);
+                ASSERT_TRUE(hatch);
+                EXPECT_FLOAT_EQ(hatch->get_Key(), EnemyBehavior_Hatch::kNoKey);
+                EXPECT_FALSE(hatch->lid->get_collider()->get_enabled());
+                EXPECT_FALSE(hatch->hitTrigger->get_collider()->get_enabled());
+            }
+        }
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
