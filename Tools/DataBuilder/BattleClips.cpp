@@ -211,6 +211,13 @@ WeaponClips MakeWeaponClips(BuildObjects& objects) {
     return {MakeClip(objects, WeaponFireClip()), MakeClip(objects, BarrelSpinClip())};
 }
 
+AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys) {
+    using namespace ORVEX_FILE_ID;
+    Move scale{kModel, kScale, {}};
+    for (const ScaleKey& key : keys) scale.keys.push_back({key.time, Uniform(key.scale)});
+    return MakeClip(objects, {name, wrapMode, {scale}, {}});
+}
+
 bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst) {
     Animation* animation = scene.AddComponent<Animation>(model, kClassAnimation);
     if (animation == nullptr || clips.empty()) return false;

@@ -49,6 +49,14 @@ struct WeaponClips {
     AnimationClip* barrelSpin = nullptr;
 };
 WeaponClips MakeWeaponClips(BuildObjects& objects);
+// One key of an even scale: the scale the object has at that time.
+struct ScaleKey {
+    float time;
+    float scale;
+};
+// A clip of `wrapMode` that scales the animated object evenly through the keys; null when it
+// cannot be made.
+AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys);
 
 // An Animation on `model` holding the clips, the first as its default clip, played when the
 // object becomes active when `playFirst`; false, logged, when it cannot be placed.

@@ -65,7 +65,8 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish() ||
-        !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters))
+        !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters) ||
+        !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.effects, prefabs.gunship))
         return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
                                   prefabs.block, prefabs.impact, prefabs.effects.hit, prefabs.effects.death, prefabs.soundManager, prefabs.fingerMotion,

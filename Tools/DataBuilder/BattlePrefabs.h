@@ -6,6 +6,7 @@
 #include "Tools/DataBuilder/BattleEffects.h"
 #include "Tools/DataBuilder/BattleShooters.h"
 #include "Tools/DataBuilder/BattleWeapons.h"
+#include "Tools/DataBuilder/BattleGunship.h"
 
 class GameObject;
 class SceneBuild;
@@ -22,6 +23,7 @@ struct BattlePrefabs {
     BattleEffects effects;
     BattleShooters shooters;
     BattleWeapons weapons;
+    BattleGunship gunship;
     GameObject* soundManager = nullptr;
     // The per-finger recognizers the HUD hears: motion (down, up, stationary), drag and tap.
     GameObject* fingerMotion = nullptr;
