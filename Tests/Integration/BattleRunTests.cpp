@@ -99,7 +99,7 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
                             "Results: closed", "HUD: results closed", "Battle: wave 2 started", "Battle: kill 4",
                             "Battle: kill 5", "MinorWaveList Wave2List: finished", "Battle: kill 7", "Battle: a wave ended",
                             "Battle: wave 3 started", "Battle: kill 8", "Battle: kill 9", "MinorWaveList Wave3Pair: finished",
-                            "Battle: kill 10", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
+                            "Battle: kill 11", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
     // Every enemy's model holds its death clip, every building gets its block, and the scripts the
@@ -110,7 +110,7 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
     // Every kind the waves bring is killed in the win.
     for (const char* kind : {"Walker", "TwinShooter", "PacedShooter", "CarrierShooter", "VolleyShooter", "AlternatingShooter",
-                             "CyclingShooter"})
+                             "Gunship", "CyclingShooter"})
         EXPECT_TRUE(LogsKillOf(run.log, kind)) << kind;
 
     const std::map<std::string, std::string> won = ReadUserDefaults(folder);
@@ -122,7 +122,8 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(IntOf(won, "SP01Combocombo"), 1);   // the objectives met
     EXPECT_EQ(IntOf(won, "SP01GroundedKillsgrounded"), 1);
     // Each enemy's intro introduced its kind in the order they came: the first wave's walkers, the
-    // second's twin shooters, then its carrier and paced shooter, then the third wave's kinds.
+    // second's twin shooters, then its carrier and paced shooter, then the third wave's kinds. The
+    // gunship's own set-up hooks no intro signal, so its kind is never introduced.
     EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Carrier|Seeker|Bomber|Lancer|Warden");
 
     // A second win on the same home keeps the best and the unlocks and banks more coins.

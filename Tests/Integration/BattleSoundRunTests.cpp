@@ -204,7 +204,7 @@ TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWave
     const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt", kWinTicks);
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
-    ExpectKillsSound(scored, 10);
+    ExpectKillsSound(scored, 11);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
     // The won level's sound is music: without the music nothing lasts, before the win or after it.

@@ -1,6 +1,7 @@
 #include "Tools/DataBuilder/BattleScene.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,11 +152,12 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
 }
 
 // What one spawner brings: `count` enemies on `path` from the spawn radius up, stacked
-// `radiusStep` apart so that enemies on one path keep apart.
+// `radiusStep` apart so that enemies on one path keep apart. A kind that keeps to an orbit of its
+// own takes no path: it comes over the vehicle's start.
 struct SpawnerContent {
     GameObject* enemy;
     int count;
-    BattlePath path;
+    std::optional<BattlePath> path;
     float radiusStep;
 };
 
@@ -176,13 +178,13 @@ bool AddSpawner(SceneBuild& scene, GameObject& listObject, Game::MinorWaveList& 
     const std::string name = std::string(content.enemy->GetName()) + "Spawner";
     GameObject* spawnerObject = scene.AddGameObject(name.c_str(), Vector3f(0, 0, 0), 0, &listObject);
     ScriptRef<Game::EnemySpawner_Plain> spawner = spawnerObject != nullptr ? scene.AddScript<Game::EnemySpawner_Plain>(*spawnerObject) : nullptr;
-    if (!spawner || !AddPathChain(scene, *spawnerObject, content.path)) return false;
+    if (!spawner || (content.path && !AddPathChain(scene, *spawnerObject, *content.path))) return false;
     spawner->enemyPrefab = TransformHandle(*content.enemy);
     spawner->spawnerName = ScriptString::FromUtf8(name);
     spawner->count = content.count;
     spawner->interval = 1.0f;
     spawner->baseRadius = kSpawnRadius;
-    spawner->baseAngle = PathSpawnAngle(content.path);
+    spawner->baseAngle = content.path ? PathSpawnAngle(*content.path) : 0.0f;
     spawner->angleStep = 0.0f;
     spawner->radiusStep = content.radiusStep;
     list.spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
@@ -200,7 +202,8 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
 
 // Three major waves, from the weakest kinds to the heaviest: the walkers; the twin shooters, then
 // the paced shooter beside the carrier; the volley shooter beside the alternating one, then the
-// cycling shooter. Every kind the game pool holds comes once at least.
+// gunship beside the cycling shooter. Every enemy kind the game pool holds comes once at least but
+// the hatch, which takes no hits and so could never end its list.
 std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
     const BattleShooters& shooters = prefabs.shooters;
     return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}}}}},
@@ -209,7 +212,7 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
               {"Wave2Pair", {{shooters.paced, 1, BattlePath::Walker, 0.0f}, {shooters.carrier, 1, BattlePath::Shooter, 0.0f}}}}},
             {"Wave3",
              {{"Wave3Pair", {{shooters.volley, 1, BattlePath::Walker, 0.0f}, {shooters.alternating, 1, BattlePath::Shooter, 0.0f}}},
-              {"Wave3Last", {{shooters.cycling, 1, BattlePath::Shooter, 0.0f}}}}}};
+              {"Wave3Last", {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {shooters.cycling, 1, BattlePath::Shooter, 0.0f}}}}}};
 }
 
 bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
