@@ -3,7 +3,10 @@
 // clips on their upper-body bone, the vehicle's five driving clips on its chest and turret, and
 // the building block's clip while it is carried.
 #pragma once
+#include <string>
 #include <vector>
+
+#include "Runtime/Core/Math/Vector3.h"
 
 class AnimationClip;
 class BuildObjects;
@@ -29,6 +32,37 @@ struct BattleClips {
 };
 
 BattleClips MakeBattleClips(BuildObjects& objects);
+
+// Every curve eases in and out of each of its keys.
+struct ClipVectorKey {
+    float time;
+    Vector3f value;
+};
+struct ClipAngleKey {
+    float time;
+    float degrees;
+};
+// Moves or scales the object at `path` below the animated model ("" is the model itself).
+struct ClipMove {
+    std::string path;
+    const char* property;  // "m_LocalPosition" or "m_LocalScale"
+    std::vector<ClipVectorKey> keys;
+};
+// Turns the object at `path` about one axis from its rest orientation, the identity.
+struct ClipTurn {
+    std::string path;
+    Vector3f axis;
+    std::vector<ClipAngleKey> keys;
+};
+// A clip made in code: its moves and turns of objects below the animated model.
+struct ClipRecipe {
+    std::string name;
+    int wrapMode;
+    std::vector<ClipMove> moves;
+    std::vector<ClipTurn> turns;
+};
+
+AnimationClip* MakeClip(BuildObjects& objects, const ClipRecipe& recipe);
 
 // An Animation on `model` holding the clips, the first as its default clip, played when the
 // object becomes active when `playFirst`; false, logged, when it cannot be placed.

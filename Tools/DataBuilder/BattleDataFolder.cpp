@@ -64,6 +64,7 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
+    if (!AddModuleEnemies(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.modules)) return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
                                   prefabs.block, prefabs.impact, prefabs.effects.hit, prefabs.effects.death, prefabs.soundManager, prefabs.fingerMotion,
                                   prefabs.fingerDrag, prefabs.fingerTap};

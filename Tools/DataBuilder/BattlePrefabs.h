@@ -4,6 +4,7 @@
 // finger gestures' recognizers.
 #pragma once
 #include "Tools/DataBuilder/BattleEffects.h"
+#include "Tools/DataBuilder/BattleModuleEnemies.h"
 
 class GameObject;
 class SceneBuild;
@@ -19,6 +20,7 @@ struct BattlePrefabs {
     GameObject* block = nullptr;
     GameObject* impact = nullptr;
     BattleEffects effects;
+    BattleModuleEnemies modules;
     GameObject* soundManager = nullptr;
     // The per-finger recognizers the HUD hears: motion (down, up, stationary), drag and tap.
     GameObject* fingerMotion = nullptr;
