@@ -76,22 +76,22 @@ bool AddFx(SceneBuild& scene, const BattleAssets& assets, GameObject& building) 
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddBuildings(SceneBuild& scene, const BattleAssets& assets, float planetRadius) {
+GameObject* AddBuildings(SceneBuild& scene, const BattleAssets& assets, float planetRadius) {
     using namespace ORVEX_FILE_ID;
     GameObject* managerObject = scene.AddGameObject("Buildings");
     ScriptRef<Game::BuildingManager> manager = managerObject != nullptr ? scene.AddScript<Game::BuildingManager>(*managerObject) : nullptr;
-    if (!manager) return false;
+    if (!manager) return nullptr;
     for (int i = 0; i < int(std::size(kBuildings)); ++i) {
         const BuildingPlace& place = kBuildings[i];
         // A building takes its angle from its parent's roll when it wakes.
         GameObject* pivot = scene.AddGameObject((std::string(place.name) + "Pivot").c_str(), Vector3f(0, 0, 0), 0, managerObject);
         GameObject* object = pivot != nullptr ? scene.AddGameObject(place.name, Vector3f(0, planetRadius + 1.5f, 0), 0, pivot) : nullptr;
         ScriptRef<Game::Building> building = object != nullptr ? scene.AddScript<Game::Building>(*object) : nullptr;
-        if (!building || !AddPrimitive(scene, *object, *assets.cube, *assets.building) || !AddFx(scene, assets, *object)) return false;
+        if (!building || !AddPrimitive(scene, *object, *assets.cube, *assets.building) || !AddFx(scene, assets, *object)) return nullptr;
         pivot->GetTransformPtr()->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), place.angle * kPI / 180.0f));
         object->GetTransformPtr()->SetLocalScale(Vector3f(kBuildingSize, kBuildingSize, kBuildingSize));
         building->BuildingId = i + 1;
         manager->Buildings->Add(building);
     }
-    return true;
+    return managerObject;
 }

@@ -3,8 +3,9 @@
 // enemy claims it and its alert while one does, and takes its blocks from the scene's block pool.
 #pragma once
 
+class GameObject;
 class SceneBuild;
 struct BattleAssets;
 
-// False, logged, when a building cannot be placed.
-bool AddBuildings(SceneBuild& scene, const BattleAssets& assets, float planetRadius);
+// The manager's object, the buildings below it; null, logged, when a building cannot be placed.
+GameObject* AddBuildings(SceneBuild& scene, const BattleAssets& assets, float planetRadius);

@@ -370,6 +370,6 @@ bool AddClipCache(SceneBuild& scene) {
 bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) &&
-           AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
+           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) &&
+           AddBuildings(scene, assets, kPlanetRadius) != nullptr && AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
 }

@@ -1,7 +1,8 @@
-// The battle's module-driven enemies as the data builder makes them, spawned by a plain spawner
-// onto a battle field with a battle controller and buildings: each runs its modules through the
-// states of its machine (arrives at its radius, attacks or seizes a building's block, leaves),
-// and its modules take their tuning from the parameter table the builder wrote.
+// The battle's module-driven enemies and buildings as the data builder makes them, in a battle
+// field with a battle controller: each enemy, spawned by a plain spawner, runs its modules through
+// the states of its machine (arrives at its radius, attacks or seizes a building's block, leaves)
+// with the tuning of the parameter table the builder wrote; the buildings stand at their pivots'
+// angles and glow normally until an enemy claims them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "Managed/Game/BoneVolleyModule.h"
 #include "Managed/Game/Building.h"
 #include "Managed/Game/BuildingBlock.h"
+#include "Managed/Game/BuildingFx.h"
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/ClimbAwayModule.h"
@@ -27,6 +29,7 @@
 #include "Managed/Game/OrbitingRadiusModule.h"
 #include "Managed/Game/WavingAimModule.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/ParticleSystem.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
@@ -37,12 +40,14 @@
 #include "Runtime/Graphics/Mesh.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/MonoManager.h"
+#include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tests/Managed/Game/BattleWorld.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Managed/Game/WaveListener.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleModuleEnemies.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
@@ -62,7 +67,7 @@ using OrvexTest::WaveListener;
 
 constexpr float kSurface = 31.5f;
 
-class ModuleEnemyPrefabTest : public testing::Test {
+class BuiltBattleContentTest : public testing::Test {
 protected:
     void SetUp() override {
         WaveListener::Take();
@@ -74,10 +79,10 @@ protected:
         Add<Game::EnemyShotA>(*shot);
         // The build names its scripts in the script manager of level 0, here the world's own.
         ASSERT_TRUE(table.Assign(GetMonoManager(), LevelFileName(0), 1));
-        BattleAssets assets;
         assets.sphere = objects.Make<Mesh>(kClassMesh);
         assets.cube = objects.Make<Mesh>(kClassMesh);
-        assets.enemy = objects.Make<Material>(kClassMaterial);
+        for (Material** material : {&assets.enemy, &assets.building, &assets.spark, &assets.deathSparks})
+            *material = objects.Make<Material>(kClassMaterial);
         assets.clips = MakeBattleClips(objects);
         made.clips = MakeModuleEnemyClips(objects);
         ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, made));
@@ -96,14 +101,18 @@ protected:
         auto* behaviour = static_cast<MonoBehaviour*>(prefab.QueryComponentExactClassID(kClassMonoBehaviour));
         return ScriptRef<EnemyBehavior_Modules>::FromObject(behaviour->GetInstance());
     }
-    // One building standing at that orbit angle, with one block.
-    ScriptRef<Game::Building> Buildings(float angle) {
+    // The pool the buildings take their blocks from.
+    void AddBlockPool() {
         GameObject& blockPrefab = scene.Make("Block");
         Add<Game::BuildingBlock>(blockPrefab);
         ScriptRef<Game::BlockPool> blocks = Add<Game::BlockPool>(scene.Make("Blocks"));
         blocks->Prefabs = New<System::List<ScriptRef<OrvexEngine::GameObject>>>();
         blocks->Prefabs->Add(OrvexTest::StepPaths::Managed(blockPrefab));
         Game::BlockPool::SingletonInstance = blocks;
+    }
+    // One building standing at that orbit angle, with one block.
+    ScriptRef<Game::Building> Buildings(float angle) {
+        AddBlockPool();
         GameObject& managerObject = scene.Make("Buildings", false);
         ScriptRef<Game::BuildingManager> manager = Add<Game::BuildingManager>(managerObject);
         GameObject& pivot = scene.MakeChild("Pivot", managerObject);
@@ -152,13 +161,14 @@ protected:
     SceneBuild prefabs{objects, table, scripts, 0, LevelSharedAssetsFileName(0), kModuleGroupPathID + kBattleGroupPrefabOffset};
     OrvexTest::BehaviourScene scene;
     OrvexTest::BattleWorld world{scene};
+    BattleAssets assets;
     ScriptRef<WaveListener> listener;
     GameObject* shot = nullptr;
     BattleModuleEnemies made;
     ScriptRef<Game::EnemySpawner> spawner;
 };
 
-TEST_F(ModuleEnemyPrefabTest, EveryModuleReadsBackTheTuningTheBuilderWroteIntoTheTable) {
+TEST_F(BuiltBattleContentTest, EveryModuleReadsBackTheTuningTheBuilderWroteIntoTheTable) {
     ScriptRef<EnemyBehavior_Modules> gunner = Launch(*made.gunner, 0.0f);
     ASSERT_TRUE(gunner);
     for (int32_t i = 0; i < gunner->modules->GetLength(); ++i) {
@@ -191,7 +201,7 @@ TEST_F(ModuleEnemyPrefabTest, EveryModuleReadsBackTheTuningTheBuilderWroteIntoTh
     EXPECT_EQ(values, (std::vector<float>{8.0f, 70.0f}));   // the climb's rate, then its radius
 }
 
-TEST_F(ModuleEnemyPrefabTest, AnOrbiterOrbitsDownToItsRadiusThenFiresAnAimedShotOnEachPulse) {
+TEST_F(BuiltBattleContentTest, AnOrbiterOrbitsDownToItsRadiusThenFiresAnAimedShotOnEachPulse) {
     ScriptRef<EnemyBehavior_Modules> orbiter = Launch(*made.orbiter, 30.0f);
     ASSERT_TRUE(orbiter);
     const States arrival = Run(orbiter, 15.0f, [&] { return orbiter->fsm->state == State::Engaged; });
@@ -207,7 +217,7 @@ TEST_F(ModuleEnemyPrefabTest, AnOrbiterOrbitsDownToItsRadiusThenFiresAnAimedShot
     EXPECT_NEAR(Radius(orbiter), 40.0f, 0.2f);
 }
 
-TEST_F(ModuleEnemyPrefabTest, ASeekerPullsABuildingsBlockUpAndClimbsAwayWithIt) {
+TEST_F(BuiltBattleContentTest, ASeekerPullsABuildingsBlockUpAndClimbsAwayWithIt) {
     ScriptRef<Game::Building> building = Buildings(90.0f);
     ASSERT_TRUE(building->HasBlocks());
     const ScriptRef<Game::BuildingBlock> block = building->Blocks->get_Item(0);
@@ -228,7 +238,7 @@ TEST_F(ModuleEnemyPrefabTest, ASeekerPullsABuildingsBlockUpAndClimbsAwayWithIt) 
     EXPECT_FALSE(world.gamePool->IsSpawned(seeker->get_transform()));
 }
 
-TEST_F(ModuleEnemyPrefabTest, ASeekerShotDuringItsPullGivesTheBlockBack) {
+TEST_F(BuiltBattleContentTest, ASeekerShotDuringItsPullGivesTheBlockBack) {
     ScriptRef<Game::Building> building = Buildings(90.0f);
     const ScriptRef<Game::BuildingBlock> block = building->Blocks->get_Item(0);
     ScriptRef<EnemyBehavior_Modules> seeker = Launch(*made.seeker, 100.0f);
@@ -244,7 +254,7 @@ TEST_F(ModuleEnemyPrefabTest, ASeekerShotDuringItsPullGivesTheBlockBack) {
     EXPECT_FALSE(ModuleOf<Game::BuildingPullModule>(seeker)->initialized);
 }
 
-TEST_F(ModuleEnemyPrefabTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWithItsReward) {
+TEST_F(BuiltBattleContentTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWithItsReward) {
     ScriptRef<EnemyBehavior_Modules> gunner = Launch(*made.gunner, 200.0f);
     ASSERT_TRUE(gunner);
     const States arrival = Run(gunner, 15.0f, [&] { return gunner->fsm->state == State::Engaged; });
@@ -264,6 +274,45 @@ TEST_F(ModuleEnemyPrefabTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWithI
     EXPECT_GE(shots, 6);
     EXPECT_LE(shots, 20);
     EXPECT_EQ(WaveListener::Count("EnemyKilled"), 1);
+}
+
+// Playing and not told to stop: a stopped glow's last sparks may still be dying out.
+bool Emitting(const ScriptRef<OrvexEngine::ParticleSystem>& system) {
+    const auto* native = system ? static_cast<ParticleSystem*>(Object::IDToPointer(system->GetInstanceID())) : nullptr;
+    return native != nullptr && native->GetState().playing && !native->GetState().stopEmitting;
+}
+
+TEST_F(BuiltBattleContentTest, BuildingsStandAtTheirPivotsAnglesAndGlowNormallyUntilAnEnemyClaimsThem) {
+    AddBlockPool();
+    GameObject* built = AddBuildings(prefabs, assets, 30.0f);
+    ASSERT_NE(built, nullptr);
+    const auto copy = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(SceneBuild::Handle<OrvexEngine::GameObject>(*built)));
+    ASSERT_TRUE(copy);
+    const ScriptRef<Game::BuildingManager> manager = copy->GetComponent<Game::BuildingManager>();
+    ASSERT_TRUE(manager);
+    manager->InitBuildings();
+    ASSERT_EQ(manager->Buildings->get_Count(), 2);
+    const float angles[] = {60.0f, 240.0f};
+    for (int32_t i = 0; i < 2; ++i) {
+        const ScriptRef<Game::Building> building = manager->Buildings->get_Item(i);
+        EXPECT_NEAR(building->get_Angle(), angles[i], 1e-3f) << i;
+        // Where an enemy at that orbit angle passes over it.
+        const OrvexEngine::Vector3 at = building->get_transform()->get_position();
+        EXPECT_NEAR(std::atan2(-at.x, at.y) * 180.0f / 3.14159265f, Game::EnemyBehavior::AngleDelta(0.0f, angles[i]), 1e-2f) << i;
+        EXPECT_TRUE(building->HasBlocks()) << i;
+        ASSERT_TRUE(Game::IsLive(building->Fx)) << i;
+        EXPECT_TRUE(Emitting(building->Fx->NormalEffect)) << i;
+        EXPECT_FALSE(Emitting(building->Fx->AlertEffect)) << i;
+    }
+    // The nearest building ahead of an enemy at 10 degrees, claimed for it, sounds the alert.
+    const ScriptRef<Game::Building> claimed = manager->SelectTargetAt(10.0f, 1.0f);
+    ASSERT_EQ(claimed.Get(), manager->Buildings->get_Item(0).Get());
+    claimed->RaiseAlert();
+    EXPECT_TRUE(Emitting(claimed->Fx->AlertEffect));
+    EXPECT_FALSE(Emitting(claimed->Fx->NormalEffect));
+    claimed->ClearClaim();
+    EXPECT_TRUE(Emitting(claimed->Fx->NormalEffect));
+    EXPECT_FALSE(Emitting(claimed->Fx->AlertEffect));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
