@@ -12,6 +12,8 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/MessageArgument.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Platform/ScriptRuntime/Exceptions/ScriptException.h"
 #include "Platform/ScriptRuntime/ClassLibrary/Hashtable.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
@@ -67,6 +69,8 @@ void EnemyBehavior_Modules::Spawn(int32_t pathStart, const ScriptRef<StepDriver>
     // A module left running by the last life (an escape ends a life without a stop) stops first.
     StopModules(false);
     EnemyBehavior::Spawn(pathStart, path, angle, startRadius, minorWave, spawnerSlot, spawner, pendingIntro);
+    // An exit that swelled the last life leaves the pooled instance at its size.
+    get_transform()->set_localScale(OrvexEngine::Vector3(1.0f, 1.0f, 1.0f));
     SetDriverTicking(false);
     speedFactor = orbitSpeed;
     if (!IsLive(fsm)) {

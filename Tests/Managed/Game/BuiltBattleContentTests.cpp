@@ -26,6 +26,7 @@
 #include "Managed/Game/EnemySpawner_Plain.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/MessageArgument.h"
+#include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/OrbitingRadiusModule.h"
 #include "Managed/Game/WavingAimModule.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -88,6 +89,13 @@ protected:
         ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, made));
     }
     void TearDown() override {
+        // What the scene did not make goes with it: the buildings' copy and the name generator
+        // the blocks named themselves with.
+        if (Game::IsLive(buildings)) OrvexEngine::Object::DestroyImmediate(buildings);
+        if (Game::IsLive(Game::NameGenerator::instance))
+            OrvexEngine::Object::DestroyImmediate(Game::NameGenerator::instance->get_gameObject());
+        Game::NameGenerator::instance = nullptr;
+        Game::NameGenerator::Reset();
         listener->Stop();
         WaveListener::Take();
         Game::BattleController::instance = nullptr;
@@ -166,6 +174,7 @@ protected:
     GameObject* shot = nullptr;
     BattleModuleEnemies made;
     ScriptRef<Game::EnemySpawner> spawner;
+    ScriptRef<OrvexEngine::GameObject> buildings;
 };
 
 TEST_F(BuiltBattleContentTest, EveryModuleReadsBackTheTuningTheBuilderWroteIntoTheTable) {
@@ -274,6 +283,14 @@ TEST_F(BuiltBattleContentTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWith
     EXPECT_GE(shots, 6);
     EXPECT_LE(shots, 20);
     EXPECT_EQ(WaveListener::Count("EnemyKilled"), 1);
+    EXPECT_GT(gunner->get_transform()->get_localScale().x, 1.5f);   // swollen as it left
+    // Its next life, from the pool, starts at its own size.
+    world.Frames(30);
+    ASSERT_FALSE(world.gamePool->IsSpawned(gunner->get_transform()));
+    const ScriptRef<EnemyBehavior_Modules> next = Launch(*made.gunner, 0.0f);
+    ASSERT_EQ(next.Get(), gunner.Get());
+    EXPECT_FLOAT_EQ(next->get_transform()->get_localScale().x, 1.0f);
+    EXPECT_EQ(next->fsm->state, State::Initial);
 }
 
 // Playing and not told to stop: a stopped glow's last sparks may still be dying out.
@@ -286,9 +303,9 @@ TEST_F(BuiltBattleContentTest, BuildingsStandAtTheirPivotsAnglesAndGlowNormallyU
     AddBlockPool();
     GameObject* built = AddBuildings(prefabs, assets, 30.0f);
     ASSERT_NE(built, nullptr);
-    const auto copy = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(SceneBuild::Handle<OrvexEngine::GameObject>(*built)));
-    ASSERT_TRUE(copy);
-    const ScriptRef<Game::BuildingManager> manager = copy->GetComponent<Game::BuildingManager>();
+    buildings = as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(SceneBuild::Handle<OrvexEngine::GameObject>(*built)));
+    ASSERT_TRUE(buildings);
+    const ScriptRef<Game::BuildingManager> manager = buildings->GetComponent<Game::BuildingManager>();
     ASSERT_TRUE(manager);
     manager->InitBuildings();
     ASSERT_EQ(manager->Buildings->get_Count(), 2);
