@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Managed/Game/AimModule.h"
 #include "Managed/Game/BuildingHoldModule.h"
 #include "Managed/Game/BuildingPullModule.h"
 #include "Managed/Game/BuildingSeekModule.h"
@@ -68,6 +69,7 @@ void EnemyBehavior_Modules::Spawn(int32_t pathStart, const ScriptRef<StepDriver>
                                   int32_t minorWave, int32_t spawnerSlot, const ScriptRef<ScriptString>& spawner, bool pendingIntro) {
     // A module left running by the last life (an escape ends a life without a stop) stops first.
     StopModules(false);
+    ResetModulesForLife();
     EnemyBehavior::Spawn(pathStart, path, angle, startRadius, minorWave, spawnerSlot, spawner, pendingIntro);
     // An exit that swelled the last life leaves the pooled instance at its size.
     get_transform()->set_localScale(OrvexEngine::Vector3(1.0f, 1.0f, 1.0f));
@@ -115,12 +117,20 @@ void EnemyBehavior_Modules::StartModule(const ScriptRef<EnemyModule>& module) {
         hold->Hold(self, PulledBlock());
         return;
     }
-    if (const ScriptRef<BuildingSeekModule> seek = as_cast<BuildingSeekModule>(module)) {
-        // Each life seeks afresh.
-        seek->seekTarget = nullptr;
-        seek->seekDone = false;
-    }
     module->Init(self);
+}
+
+void EnemyBehavior_Modules::ResetModulesForLife() {
+    for (int32_t i = 0; modules && i < modules->GetLength(); ++i) {
+        const ScriptRef<EnemyModule> module = modules->Get(i);
+        // A phase cut short waits only for its rest within a life; a new life waits it in full.
+        if (const ScriptRef<AimModule> aim = as_cast<AimModule>(module)) aim->phaseLeft = 0.0f;
+        // Each life seeks afresh.
+        if (const ScriptRef<BuildingSeekModule> seek = as_cast<BuildingSeekModule>(module)) {
+            seek->seekTarget = nullptr;
+            seek->seekDone = false;
+        }
+    }
 }
 
 void EnemyBehavior_Modules::StopModules(bool release) {

@@ -46,6 +46,8 @@ public:
 private:
     void ReadModuleParameters();
     void StopModules(bool release);
+    // What a module keeps from one start to the next within a life, cleared for a new one.
+    void ResetModulesForLife();
     void StartModule(const ScriptRef<EnemyModule>& module);
     bool RunsIn(int32_t index, int32_t state);
     // What the seek module chose and the block the pull module took, handed to the next stage.

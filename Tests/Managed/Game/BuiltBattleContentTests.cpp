@@ -291,6 +291,8 @@ TEST_F(BuiltBattleContentTest, AGunnerWavesAtItsRadiusFiringBurstsThenLeavesWith
     ASSERT_EQ(next.Get(), gunner.Get());
     EXPECT_FLOAT_EQ(next->get_transform()->get_localScale().x, 1.0f);
     EXPECT_EQ(next->fsm->state, State::Initial);
+    // And waves its full time again: the last life's spent phase is not carried over.
+    EXPECT_EQ(Run(next, 15.0f), (States{State::Engaged}));
 }
 
 // Playing and not told to stop: a stopped glow's last sparks may still be dying out.
