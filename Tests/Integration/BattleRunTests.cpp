@@ -26,7 +26,7 @@ using OrvexTest::ExpectInOrder;
 using OrvexTest::PlayerRun;
 
 PlayerRun PlayBattle(const OrvexTest::TemporaryFolder& folder, const char* events, const std::string& extra = "",
-                     int ticks = 3000) {
+                     int ticks = 3300) {
     const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
     return OrvexTest::RunPlayer(folder, "--ticks " + std::to_string(ticks) + " --events '" + path + "' " + extra,
                                 ORVEX_SAMPLE_DATA_DIR);
@@ -97,9 +97,10 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
                             "Battle: driving right", "Battle: shot 1", "Battle: kill 1",
                             "Battle: kill 3", "Battle: a wave ended", "Battle: wave results shown",
                             "Results: closed", "HUD: results closed", "Battle: wave 2 started", "Battle: kill 4",
-                            "Battle: kill 5", "MinorWaveList Wave2List: finished", "Battle: kill 7", "Battle: a wave ended",
-                            "Battle: wave 3 started", "Battle: kill 8", "Battle: kill 9", "MinorWaveList Wave3Pair: finished",
-                            "Battle: kill 11", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
+                            "Battle: kill 5", "MinorWaveList Wave2List: finished", "Battle: kill 8", "Battle: a wave ended",
+                            "Battle: wave 3 started", "Battle: kill 9", "Battle: kill 10", "MinorWaveList Wave3Pair: finished",
+                            "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 13",
+                            "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
     // Every enemy's model holds its death clip, every building gets its block, and the scripts the
@@ -109,8 +110,8 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     // The first waves' ends are no won level: nothing is saved before the last wave is won.
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
     // Every kind the waves bring is killed in the win.
-    for (const char* kind : {"Walker", "TwinShooter", "PacedShooter", "CarrierShooter", "VolleyShooter", "AlternatingShooter",
-                             "Gunship", "CyclingShooter"})
+    for (const char* kind : {"Walker", "TwinShooter", "PacedShooter", "CarrierShooter", "Seeker", "VolleyShooter",
+                             "AlternatingShooter", "CyclingShooter", "Gunship", "Gunner"})
         EXPECT_TRUE(LogsKillOf(run.log, kind)) << kind;
 
     const std::map<std::string, std::string> won = ReadUserDefaults(folder);
@@ -122,9 +123,9 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(IntOf(won, "SP01Combocombo"), 1);   // the objectives met
     EXPECT_EQ(IntOf(won, "SP01GroundedKillsgrounded"), 1);
     // Each enemy's intro introduced its kind in the order they came: the first wave's walkers, the
-    // second's twin shooters, then its carrier and paced shooter, then the third wave's kinds. The
-    // gunship's own set-up hooks no intro signal, so its kind is never introduced.
-    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Carrier|Seeker|Bomber|Lancer|Warden");
+    // second's twin shooters, then its seeker, carrier and paced shooter, then the third wave's
+    // kinds. The gunship's own set-up hooks no intro signal, so its kind is never introduced.
+    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");
 
     // A second win on the same home keeps the best and the unlocks and banks more coins.
     const PlayerRun rerun = PlayBattle(folder, "Win.txt");
@@ -136,7 +137,7 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(IntOf(again, "planet.S_P02.unlocked"), 1);
     EXPECT_GT(IntOf(again, "coins"), IntOf(won, "coins"));
     EXPECT_EQ(IntOf(again, "SP01Combocombo"), 1);
-    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter|Carrier|Seeker|Bomber|Lancer|Warden");   // met once
+    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");   // met once
 }
 
 // An enemy hurt by a shot bursts in the shot's colour just in front of it; a dying one in orange

@@ -1,6 +1,7 @@
 // The game's sounds in the player's mix: the shipped loss and win played headless with the mix
 // written to a WAV file. With the music switched off in the saved settings, the loss's kills and
-// coins sound when they happen and every effect of both runs is short; with it on, the battle's
+// coins sound when they happen and every effect is short (the win's longest, the gunship's bombs'
+// hiss, lasts their flight); with it on, the battle's
 // track plays from the level's start, the failure track replaces it once the level has failed and
 // then ends, and the won level's track follows the last wave.
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 // Each run's length: the shipped files end the run by then.
 constexpr int kLossTicks = 2400;
-constexpr int kWinTicks = 3000;
+constexpr int kWinTicks = 3300;
 // The log has no clock, so a harmless event every few ticks marks the time in it.
 constexpr int kMarkerStep = 5;
 constexpr const char* kMarker = "applicationDidReceiveMemoryWarning";
@@ -204,11 +205,13 @@ TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWave
     const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt", kWinTicks);
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
-    ExpectKillsSound(scored, 11);
+    ExpectKillsSound(scored, 13);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
-    // The won level's sound is music: without the music nothing lasts, before the win or after it.
-    EXPECT_LT(LongestSound(quiet.loudness, 0, kWinTicks), kSecond);
+    // The won level's sound is music: without the music nothing lasts, before the win or after it,
+    // longer than the gunship's curving bombs, which hiss on their loop until they burst.
+    constexpr int kBombFlight = 4 * kSecond;
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kWinTicks), kBombFlight);
     // With it the battle's track and then the won level's play without a break to the run's end.
     ASSERT_EQ(TicksOf(scored.run.log, "Battle: the last wave ended"), won);
     EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, kWinTicks));

@@ -200,18 +200,22 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
 }
 
 // Three major waves, from the weakest kinds to the heaviest: the walkers; the twin shooters, then
-// the paced shooter beside the carrier; the volley shooter beside the alternating one, then the
-// gunship beside the cycling shooter. Every enemy kind the game pool holds comes once at least but
-// the hatch, which takes no hits and so could never end its list.
+// the paced shooter beside the carrier and the block-stealing seeker; the volley shooter beside
+// the alternating one, then the cycling shooter, then the gunship and the gunner. Every enemy kind
+// the game pool holds comes but the hatch, which takes no hits and so could never end its list,
+// and the orbiter, which circles the planet too fast for the blaster's shots to land three hits.
 std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
     const BattleShooters& shooters = prefabs.shooters;
+    const BattleModuleEnemies& modules = prefabs.modules;
     return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}}}}},
             {"Wave2",
              {{"Wave2List", {{prefabs.twinShooter, 2, BattlePath::Shooter, 6.0f}}},
-              {"Wave2Pair", {{shooters.paced, 1, BattlePath::Walker, 0.0f}, {shooters.carrier, 1, BattlePath::Shooter, 0.0f}}}}},
+              {"Wave2Trio",
+               {{shooters.paced, 1, BattlePath::Walker, 0.0f}, {shooters.carrier, 1, BattlePath::Shooter, 0.0f}, {modules.seeker, 1, std::nullopt, 0.0f}}}}},
             {"Wave3",
              {{"Wave3Pair", {{shooters.volley, 1, BattlePath::Walker, 0.0f}, {shooters.alternating, 1, BattlePath::Shooter, 0.0f}}},
-              {"Wave3Last", {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {shooters.cycling, 1, BattlePath::Shooter, 0.0f}}}}}};
+              {"Wave3Cycling", {{shooters.cycling, 1, BattlePath::Shooter, 0.0f}}},
+              {"Wave3Last", {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}}}}}};
 }
 
 bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
