@@ -25,10 +25,10 @@ Shades ShadesOf(EnemyLook look, bool shooter) {
 
 std::vector<Vector2f> ConeOutline() { return {{0, -0.5f}, {1, -0.5f}, {1, -0.5f}, {0, 0.5f}}; }
 
-// Bones: the model, its body and the head on the body.
+// Bones: the model, carrying the body and feet, and the head.
 ModelRecipe Walker(float s, const Shades& shades) {
-    enum { kModel, kBody, kHead };
-    ModelRecipe recipe{"WalkerFigure", {{Names::kVehicleModelChild, -1, {}}, {"Body", kModel, {}}, {"Head", kBody, {0, 0.35f * s, 0}}}, {}};
+    enum { kBody, kHead };
+    ModelRecipe recipe{"WalkerFigure", {{Names::kVehicleModelChild, -1, {}}, {"Head", kBody, {0, 0.35f * s, 0}}}, {}};
     std::vector<ModelPart>& parts = recipe.parts;
     parts.push_back({PartShape::Lathe, shades.body, kBody, kHead, {0, -0.05f * s, 0}, Vector3f(1.6f, 1.7f, 1.4f) * s, {}, BallOutline()});
     for (float side : {-1.0f, 1.0f}) {
@@ -44,13 +44,13 @@ ModelRecipe Walker(float s, const Shades& shades) {
     return recipe;
 }
 
-// Bones: the model, the hips, the upper body at its fixed height on the model, the head on it.
+// Bones: the model, carrying the hips and legs, the upper body at its fixed height on the model,
+// and the head on it.
 ModelRecipe Shooter(float s, const Shades& shades) {
-    enum { kModel, kHips, kSpine, kHead };
+    enum { kHips, kSpine, kHead };
     const float h = kShooterUpperBodyHeight;
     ModelRecipe recipe{"ShooterFigure",
-                       {{Names::kVehicleModelChild, -1, {}}, {"Hips", kModel, {}}, {Names::kShooterUpperBody, kModel, {0, h, 0}},
-                        {"Head", kSpine, {0, 0.6f * s, 0}}},
+                       {{Names::kVehicleModelChild, -1, {}}, {Names::kShooterUpperBody, kHips, {0, h, 0}}, {"Head", kSpine, {0, 0.6f * s, 0}}},
                        {}};
     std::vector<ModelPart>& parts = recipe.parts;
     parts.push_back({PartShape::Lathe, shades.body, kHips, kSpine, {0, -0.1f * s, 0}, Vector3f(1.1f, 0.7f, 0.9f) * s, {}, BallOutline()});

@@ -10,6 +10,7 @@
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/Plugins/SpawnPool.h"
 #include "Tests/Managed/Game/ShotWorld.h"
 #include "Tests/Managed/Game/StepPaths.h"
 
