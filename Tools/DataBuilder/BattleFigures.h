@@ -1,6 +1,6 @@
-// The enemies' figures as skinned models: a round walker with eyes, feet and horns whose head
-// bone leans its top, and a shooter whose chest, head and twin guns ride the upper-body bone its
-// attack layer turns, on legs of its own. A look picks the figure's shades.
+// The enemies' figures as skinned models: a round walker with eyes, feet and horns, its top
+// skinned to a head bone, and a shooter whose chest, head and twin guns ride the upper-body bone
+// its attack layer turns, over hips and legs on the model itself. A look picks the shades.
 #pragma once
 #include "Tools/DataBuilder/SkinnedModels.h"
 

@@ -51,6 +51,7 @@
 #include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
@@ -347,5 +348,6 @@ bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattleP
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets) &&
-           AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddHud(scene) && AddGestures(scene, prefabs) &&
+           AddPathAnimators(scene, paths);
 }

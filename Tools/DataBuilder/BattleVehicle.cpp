@@ -10,7 +10,6 @@
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Physics/Rigidbody.h"
@@ -18,6 +17,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SkinnedModels.h"
 
@@ -49,7 +49,7 @@ struct Emission {
     ColorRGBA32 colour;
 };
 
-const ColorRGBA32 kDust(150, 120, 80, 255);
+const ColorRGBA32 kDust(205, 170, 115, 255);
 // The slow dust puffs under the hull; the fast sprays trail from the end that leads away from the
 // direction of travel (forward throttle drives towards +x).
 const Emission kSystems[] = {
@@ -85,18 +85,6 @@ ModelRecipe VehicleFigure() {
     return recipe;
 }
 
-// The vehicle's particles: the soft glow dot in each particle's own colour.
-Material* MakeParticleMaterial(SceneBuild& scene, const BattleAssets& assets) {
-    Material* material = scene.AddLevelObject<Material>(kClassMaterial);
-    if (material == nullptr) return nullptr;
-    material->SetName("VehicleParticles");
-    material->SetShader(assets.shaders.particleGlow);
-    auto& properties = material->GetSavedProperties();
-    properties.m_Colors[Quillet::FastPropertyName("_TintColor").index] = ColorRGBAf(1, 1, 1, 1);
-    properties.m_TexEnvs[Quillet::FastPropertyName("_MainTex").index].m_Texture = PPtr<Texture>(assets.textures.glow);
-    return material;
-}
-
 void SetEmission(ParticleSystem& system, const Emission& emission) {
     ParticleSystemMainSettings& settings = system.GetSettings();
     settings.lengthInSec = emission.looping ? 1.0f : emission.lifetime;
@@ -122,7 +110,7 @@ void SetEmission(ParticleSystem& system, const Emission& emission) {
 }
 
 bool AddParticleSystems(SceneBuild& scene, const BattleAssets& assets, GameObject& vehicle, Game::PlayerVehicle& player) {
-    Material* material = MakeParticleMaterial(scene, assets);
+    Material* material = AddParticleMaterial(scene, assets, "VehicleParticles");
     if (material == nullptr) return false;
     for (const Emission& emission : kSystems) {
         GameObject* object = scene.AddGameObject(emission.name, emission.position, 0, &vehicle);

@@ -1,7 +1,8 @@
-// The battle's figures as the data builder makes them, cloned into a scene: each enemy's and the
-// vehicle's model is one mesh skinned to the bones below the model child by their names, every
-// vertex's weights summing to one on bones of the mesh, its colours white; the model relay finds
-// the mesh and washes a tint out of it; and the vehicle's gaits play their dust systems alone.
+// The battle's figures and particle pieces as the data builder makes them, cloned into a scene:
+// each enemy's and the vehicle's model is one mesh skinned to the bones below the model child by
+// their names, every vertex's weights summing to one on bones of the mesh, its colours white; the
+// model relay finds the mesh and washes a tint out of it; the vehicle's gaits play their dust
+// systems alone; and the trail emitter the weapons find sheds red particles that die out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/Game/PlayerVehicle.h"
+#include "Managed/Game/TrailEmitter.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Mesh.h"
@@ -32,11 +34,14 @@
 #include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Runtime/Particles/ParticleEmitter.h"
 #include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleUpdate.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -267,6 +272,47 @@ TEST_F(BattleFigureTest, TheVehicleIsSkinnedToItsChestAndTurretAndEachGaitPlaysI
         if (c.plays < 0) vehicle->SetGait(0);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(playing(dust[i]), i == c.plays) << "throttle " << c.throttle << ", dust " << i;
     }
+}
+
+TEST_F(BattleFigureTest, TheTrailEmitterTheWeaponsFindShedsShortLivedRedParticlesOnlyAtWhatItTracks) {
+    GameObject* built = nullptr;
+    ASSERT_TRUE(Build([&](BuildObjectTable& table, BuildScripts& scripts) {
+        SceneBuild level(objects, table, scripts, 0, kExtraScenePathID);
+        built = AddTrailEmitter(level, assets);
+        return built != nullptr && level.Finish();
+    }));
+    GameObject& trailObject = Clone(*built);
+    auto own = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&trailObject));
+    const ScriptRef<Game::TrailEmitter> trail = Game::TrailEmitter::get_Instance();
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->GetInstanceID(), own->GetComponent<Game::TrailEmitter>()->GetInstanceID());
+    auto* emitter = static_cast<ParticleEmitter*>(trailObject.QueryComponentDerived(kClassParticleEmitter));
+    ASSERT_NE(emitter, nullptr);
+    // Frames with the legacy emitters' step, as the player loop runs it.
+    auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.RunFrame();
+            ParticleEmitterUpdateAll();
+        }
+    };
+    frames(10);
+    EXPECT_TRUE(emitter->GetParticles().empty());
+
+    GameObject& shot = scene.Make("shot");
+    const ScriptRef<Transform> target = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&shot))->get_transform();
+    target->set_position(OrvexEngine::Vector3{3.0f, 4.0f, 0.0f});
+    trail->Register(target);
+    frames(10);
+    EXPECT_GE(emitter->GetParticles().size(), size_t(5));
+    for (const LegacyParticle& particle : emitter->GetParticles()) {
+        EXPECT_TRUE(particle.color.r == 255 && particle.color.g == 0 && particle.color.b == 0);
+        EXPECT_NEAR(particle.position.x, 3.0f, 1.0f);
+    }
+    // The longest life is a second: once the shot is no longer tracked its trail dies out.
+    trail->Unregister(target);
+    frames(90);
+    EXPECT_TRUE(emitter->GetParticles().empty());
+    Game::TrailEmitter::instance = nullptr;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
