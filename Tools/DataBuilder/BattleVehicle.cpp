@@ -53,10 +53,10 @@ const ColorRGBA32 kDust(205, 170, 115, 255);
 // The slow dust puffs under the hull; the fast sprays trail from the end that leads away from the
 // direction of travel (forward throttle drives towards +x).
 const Emission kSystems[] = {
-    {"DustSlow", &Game::PlayerVehicle::dustSlow, {0, -0.9f, 0}, true, 8, 0, 0.7f, 0.6f, 0.35f, 0.6f, kDust},
-    {"DustMedium", &Game::PlayerVehicle::dustMedium, {0, -0.9f, 0}, true, 20, 0, 0.8f, 1.2f, 0.5f, 0.8f, kDust},
-    {"DustFastLeft", &Game::PlayerVehicle::dustFastLeft, {0.9f, -0.9f, 0}, true, 40, 0, 0.9f, 2.5f, 0.7f, 0.4f, kDust},
-    {"DustFastRight", &Game::PlayerVehicle::dustFastRight, {-0.9f, -0.9f, 0}, true, 40, 0, 0.9f, 2.5f, 0.7f, 0.4f, kDust},
+    {"DustSlow", &Game::PlayerVehicle::dustSlow, {0, -0.9f, 0}, true, 8, 0, 0.7f, 0.6f, 0.5f, 0.6f, kDust},
+    {"DustMedium", &Game::PlayerVehicle::dustMedium, {0, -0.9f, 0}, true, 20, 0, 0.8f, 1.2f, 0.7f, 0.8f, kDust},
+    {"DustFastLeft", &Game::PlayerVehicle::dustFastLeft, {0.9f, -0.9f, 0}, true, 40, 0, 0.9f, 2.5f, 0.9f, 0.4f, kDust},
+    {"DustFastRight", &Game::PlayerVehicle::dustFastRight, {-0.9f, -0.9f, 0}, true, 40, 0, 0.9f, 2.5f, 0.9f, 0.4f, kDust},
     {"StunEffect", &Game::PlayerVehicle::stunEffect, {0, 0.8f, 0}, true, 20, 0, 0.6f, 1.5f, 0.4f, 0.8f, {255, 220, 60, 255}},
     {"ShieldEffect", &Game::PlayerVehicle::shieldEffect, {0, 0, 0}, true, 30, 0, 0.5f, 0.3f, 0.6f, 1.4f, {110, 190, 255, 255}},
     {"HitEffect", &Game::PlayerVehicle::hitEffect, {0, 0, 0}, false, 0, 20, 0.4f, 6.0f, 0.5f, 0.5f, {255, 60, 40, 255}},

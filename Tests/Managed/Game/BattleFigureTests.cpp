@@ -281,6 +281,12 @@ TEST_F(BattleFigureTest, TheTrailEmitterTheWeaponsFindShedsShortLivedRedParticle
         built = AddTrailEmitter(level, assets);
         return built != nullptr && level.Finish();
     }));
+    // The trail's class state as a fresh player has it, whatever earlier tests tracked or made
+    // (a second trail behaviour would share the emission clock and shed nothing of its own).
+    if (Game::IsLive(Game::TrailEmitter::instance)) OrvexEngine::Object::DestroyImmediate(Game::TrailEmitter::instance->get_gameObject());
+    Game::TrailEmitter::instance = nullptr;
+    Game::TrailEmitter::Tracked = nullptr;
+    Game::TrailEmitter::LastEmitTime = 0;
     GameObject& trailObject = Clone(*built);
     auto own = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&trailObject));
     const ScriptRef<Game::TrailEmitter> trail = Game::TrailEmitter::get_Instance();
