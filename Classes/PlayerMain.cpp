@@ -31,6 +31,10 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+// A headless device's calendar starts here unless `--start-time` says otherwise: the date seeds the
+// scripts' random numbers, so a date taken from the machine would make each run play differently.
+constexpr int64_t kHeadlessStartTime = 1388534400;   // 2014-01-01T00:00:00Z
+
 // Command-line paths are relative to the process's working directory.
 std::string AbsolutePath(const std::string& path) {
     std::error_code error;
@@ -144,7 +148,9 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     DeviceProfile profile;
     std::vector<DeviceEvent> events;
     if (!ChooseAudioOutput(options) || !ChooseDataFolder(options, sampleDataFolder, dataFolder) || !LoadDevice(options, profile, events)) return 1;
-    const int64_t startTime = options.startTimeGiven ? options.startTime : CurrentWallClockSeconds();
+    const int64_t startTime = options.startTimeGiven ? options.startTime
+                              : options.window      ? CurrentWallClockSeconds()
+                                                    : kHeadlessStartTime;
     // Headless time is the virtual clock; a window runs on the real one.
     GetDevice().Start(profile, !options.window, startTime, options.seed);
     InstallDeviceGUIDGenerator();

@@ -1,5 +1,6 @@
 #include "Managed/Game/BattleLog.h"
 
+#include <cstdio>
 #include <string>
 
 #include "Managed/Game/CoinPickup.h"
@@ -7,11 +8,15 @@
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
+#include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/MajorWaveBase.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WeaponBehaviour.h"
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Time.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Delegates/TypedDelegate.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
@@ -22,9 +27,40 @@ template <class D> void Toggle(bool on, void (*add)(const ScriptRef<D>&), void (
     (on ? add : remove)(BindDelegate<D>(self, method));
 }
 
+constexpr int32_t kViewFrames = 60;
+
+std::string Text(OrvexEngine::Vector3 v) {
+    char text[96];
+    std::snprintf(text, sizeof(text), "(%.3f, %.3f, %.3f)", double(v.x), double(v.y), double(v.z));
+    return text;
+}
+
+std::string Text(OrvexEngine::Quaternion q) {
+    char text[112];
+    std::snprintf(text, sizeof(text), "(%.5f, %.5f, %.5f, %.5f)", double(q.x), double(q.y), double(q.z), double(q.w));
+    return text;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 namespace Game {
+
+void BattleLog::Update() {
+    using namespace ORVEX_FILE_ID;
+    const int32_t frame = OrvexEngine::Time::get_frameCount();
+    const ScriptRef<OrvexEngine::Camera> camera = OrvexEngine::Camera::get_main();
+    if (frame % kViewFrames != 0 || !IsLive(camera)) return;
+    const std::string at = "Battle: frame " + std::to_string(frame) + " ";
+    const ScriptRef<OrvexEngine::Transform> view = camera->get_transform();
+    LogLine(at + "camera " + Text(view->get_position()) + " turned " + Text(view->get_rotation()) + " fov " +
+            std::to_string(int(camera->get_fieldOfView())));
+    const ScriptRef<ScriptArray> enemies = FindObjectsOfType(OrvexEngine::TypeOfClass<EnemyBehavior>());
+    for (int32_t i = 0; i < enemies->GetLength(); ++i) {
+        const ScriptRef<EnemyBehavior> enemy = script_cast<EnemyBehavior>(enemies->GetReference(i));
+        LogLine(at + ToUtf8(enemy->get_gameObject()->get_name()) + " " + Text(enemy->get_transform()->get_position()) +
+                (enemy->get_Dying() || enemy->get_Dead() ? " dying" : ""));
+    }
+}
 
 void BattleLog::OnEnable() { Wire(true); }
 void BattleLog::OnDisable() { Wire(false); }
@@ -82,5 +118,5 @@ ORVEX_REGISTER(Game::BattleLog, Game::kGameImage, "", "BattleLog") {
      .method(ORVEX_METHOD(Public, OnCoinPickedUp), {"amount", "counted", "shown"})
      .method(ORVEX_METHOD(Public, OnOutcomeShown), {"won"}).method(ORVEX_METHOD(Public, OnLevelFailed))
      .method(ORVEX_METHOD(Public, OnTurnLeft)).method(ORVEX_METHOD(Public, OnTurnRight))
-     .method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable));
+     .method(ORVEX_METHOD(Private, Update)).method(ORVEX_METHOD(Private, OnEnable)).method(ORVEX_METHOD(Private, OnDisable));
 }

@@ -1,6 +1,8 @@
 // Writes the battle's course to the log as it happens: the countdown, each wave's start and end,
 // the player's turns, shots, kills, coins picked up and the outcome, so that a headless run shows how
-// the battle went. It listens while it is enabled.
+// the battle went. It listens while it is enabled. Once a second (every 60th frame) it writes where
+// the camera stands and looks and where each enemy is (and whether it is dying), so that a frame of
+// the run can be read.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 
@@ -30,6 +32,7 @@ public:
     void OnTurnRight();
 
 private:
+    void Update();
     void OnEnable();
     void OnDisable();
     void Wire(bool subscribe);

@@ -5,6 +5,8 @@
 #include "Managed/Game/GameImage.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
+#include "Managed/Game/LoadingScreen.h"
+#include "Managed/OrvexEngine/Application.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace Game {
@@ -17,6 +19,8 @@ void BattleStarter::Start() {
     // The level reads the game's data and saved progress, which the application manager loads
     // when it is made: whichever behaviour of the scene starts first, the data comes first.
     AppManager::Instance();
+    // Booted without the loading screen, the level starts its music as a load into it would.
+    LoadingScreen::PlayMusicFor(OrvexEngine::Application::get_loadedLevelName());
     GameFlowController::BeginUnlessGated(flow);
 }
 

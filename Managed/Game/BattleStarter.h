@@ -1,5 +1,6 @@
 // Begins the battle scene's level on its first frame, standing where the level-start screen will
-// report ready: a set gate leaves the start to that screen. The game's data is loaded first.
+// report ready: a set gate leaves the start to that screen. The game's data is loaded first, and
+// the level's music starts as the loading screen would start it.
 #pragma once
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 

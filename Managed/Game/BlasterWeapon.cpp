@@ -14,6 +14,12 @@ namespace Game {
 
 void BlasterWeapon::OnFired() { SoundManager::PlaySound(ORVEX_FILE_ID::kBlasterSound, ""_s); }
 
+void BlasterWeapon::FireAtAim() {
+    const int32_t shotsBefore = ShotsSinceStart;
+    WeaponBehaviour::FireAtAim();
+    if (ShotsSinceStart != shotsBefore) PlayFireAnimation();
+}
+
 void BlasterWeapon::Initialise() {
     WeaponBehaviour::Initialise();
     WeaponId = Name<Names::kBlasterWeaponId>();
@@ -22,5 +28,6 @@ void BlasterWeapon::Initialise() {
 }  // namespace Game
 
 ORVEX_REGISTER(Game::BlasterWeapon, Game::kGameImage, "", "BlasterWeapon") {
-    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnFired)).method(ORVEX_METHOD(Public, Initialise));
+    c.ctor(ORVEX_METHOD(Public, ctor)).method(ORVEX_METHOD(Public, OnFired)).method(ORVEX_METHOD(Public, FireAtAim))
+     .method(ORVEX_METHOD(Public, Initialise));
 }

@@ -30,10 +30,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 using Game::GameFlowController;
 
-// The countdown's length in seconds, how many objectives a level shows, and a won level's sound.
+// The countdown's length in seconds, how many objectives a level shows, and a won level's music
+// track with the pause between the steps of its cross-fade.
 constexpr int32_t kCountdownSeconds = 2;
 constexpr int32_t kShownObjectives = 3;
-constexpr int32_t kWonSound = 3;
+constexpr int32_t kWonTrack = 3;
+constexpr float kWonTrackStep = 0.1f;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -149,7 +151,7 @@ void GameFlowController::ShowOutcome(bool levelWon) {
     const bool flag = levelWon;
     StartCoroutine(Name<Names::kOutcomeMethod>(), Orvex::Script::BoxValue(Orvex::Script::ClassOfType<bool>(), &flag));
     if (!levelWon || !LevelWon) return;
-    SoundManager::PlaySound(kWonSound, ""_s);
+    SoundManager::PlayMusic(kWonTrack, kWonTrackStep);
     LevelManager::BankPendingCoins();
     if (battle) battle->OnLevelWon();
 }

@@ -213,6 +213,18 @@ inline constexpr char kCaptureChargeRoutine[] = "ChargeShot";
 inline constexpr char kGatlingSpinDownRoutine[] = "SpinDown";
 inline constexpr char kGatlingBarrelState[] = "spin";
 
+// The weapon records of the two kinds without an id of their own (the plain one takes the base
+// weapon's), each kind's prefab at its three tiers, and the gatling's barrels that turn in its
+// barrel.
+inline constexpr char kHomingWeaponRecordId[] = "Homing";
+inline constexpr const char* kPlainTierPrefabs[] = {"Weapons/Plain1", "Weapons/Plain2", "Weapons/Plain3"};
+inline constexpr const char* kSpreadTierPrefabs[] = {"Weapons/Spread1", "Weapons/Spread2", "Weapons/Spread3"};
+inline constexpr const char* kRemoteBombTierPrefabs[] = {"Weapons/RemoteBomb1", "Weapons/RemoteBomb2", "Weapons/RemoteBomb3"};
+inline constexpr const char* kCaptureTierPrefabs[] = {"Weapons/Capture1", "Weapons/Capture2", "Weapons/Capture3"};
+inline constexpr const char* kHomingTierPrefabs[] = {"Weapons/Homing1", "Weapons/Homing2", "Weapons/Homing3"};
+inline constexpr const char* kGatlingTierPrefabs[] = {"Weapons/Gatling1", "Weapons/Gatling2", "Weapons/Gatling3"};
+inline constexpr char kGatlingBarrelsChild[] = "Barrels";
+
 // The capture effect: the messages that hold and free its enemy, its timed release and finish
 // invoked by name, and the two further names of its rewarded release.
 inline constexpr char kEffectHoldMessage[] = "OnEffectHold";
@@ -481,6 +493,10 @@ inline constexpr char kSwitchRefreshedOnState[] = "OnIdle";
 inline constexpr char kDeferredParticleCoroutine[] = "StartLate";
 inline constexpr char kPathTweenPathName[] = "IntroArc";
 inline constexpr char kCycledTextureProperty[] = "_Screen";
+
+// The beams' opening and closing clips, which the beam prefabs name.
+inline constexpr char kBeamOpenClip[] = "beamOpen";
+inline constexpr char kBeamCloseClip[] = "beamClose";
 
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one

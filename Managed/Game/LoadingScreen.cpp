@@ -72,6 +72,8 @@ int32_t LoadingScreen::MusicTrackFor(const Str& scene) {
                                                                                     : ORVEX_FILE_ID::kMenuTrack;
 }
 
+void LoadingScreen::PlayMusicFor(const Str& scene) { SoundManager::PlayMusic(MusicTrackFor(scene), ORVEX_FILE_ID::kMusicStep); }
+
 // The target comes in beside the loading scene, so that this screen stays to announce it.
 ScriptRef<OrvexEngine::AsyncOperation> LoadingScreen::StartTargetLoad() {
     if (carrier && carrier->CarriesPendingLoad()) return carrier->pendingLoad;
@@ -86,7 +88,7 @@ Enumerator LoadingScreen::LoadTarget() {
         IsLoading = false;
         co_return;
     }
-    SoundManager::PlayMusic(MusicTrackFor(targetScene), ORVEX_FILE_ID::kMusicStep);
+    PlayMusicFor(targetScene);
     while (!load->get_isDone()) {
         if (progressBar) progressBar->set_sliderValue(load->get_progress());
         ScriptRef<ScriptObject> nextFrame;

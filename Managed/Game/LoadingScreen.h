@@ -33,6 +33,8 @@ public:
     void ClearLoading();
     // The music track of a target scene: the battle track for a level, else the menu track.
     static int32_t MusicTrackFor(const Str& scene);
+    // Changes the music to the scene's track, as a load into that scene does.
+    static void PlayMusicFor(const Str& scene);
 
 private:
     void Start();

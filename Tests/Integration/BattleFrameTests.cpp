@@ -1,11 +1,15 @@
 // Frames of the shipped win at set ticks, drawn on both devices, probed where the camera shows
-// the battle: the planet's textured ground below the vehicle, the first wave's walker to its
-// right lit red with a bluish rim of light around its outline, and a blaster shot in flight as a
-// cyan glow brightest at its centre. Both devices draw the same frames within a small tolerance.
+// the battle: the planet's textured ground below the vehicle, each of the first wave's walkers
+// still standing, found where its logged world position projects through the logged camera, lit
+// red with a bluish rim of light around its outline, and a blaster shot in flight as a cyan glow
+// brightest at its centre. Both devices draw the same frames within a small tolerance.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,18 +22,73 @@ namespace { namespace ORVEX_FILE_ID {
 
 using OrvexTest::Pixel;
 
-// The ticks of the seeded win: at the first the walker stands alone right of the vehicle; at the
-// second the blaster's shots climb the screen's middle column.
+// The ticks of the win: at the first two walkers stand above and right of the vehicle; at the
+// second the blaster's shots climb the screen's middle column. The battle log tells where the
+// camera and the enemies are at the first (a frame of the battle is a tick of the run).
 constexpr int kWalkerTick = 300;
 constexpr int kShotTick = 480;
+constexpr int kWidth = 320;
+constexpr int kHeight = 480;
 
 struct Point {
     int x, y;
 };
-// Where the camera shows each at its tick, in the 320 by 480 frame.
+// Where the camera shows the ground and the shot at their ticks.
 constexpr Point kGround{160, 400};
-constexpr Point kWalker{252, 119};
 constexpr Point kShot{160, 124};
+
+struct Vec {
+    double x = 0, y = 0, z = 0;
+};
+struct Quat {
+    double x = 0, y = 0, z = 0, w = 1;
+};
+Vec Cross(const Vec& a, const Vec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+// v turned by the inverse of the unit rotation q.
+Vec Unturn(const Quat& q, const Vec& v) {
+    const Vec u{-q.x, -q.y, -q.z};
+    const Vec t0 = Cross(u, v), t{2 * t0.x, 2 * t0.y, 2 * t0.z};
+    const Vec c = Cross(u, t);
+    return {v.x + q.w * t.x + c.x, v.y + q.w * t.y + c.y, v.z + q.w * t.z + c.z};
+}
+
+// The camera's pose and the standing enemies' positions the log gives for a frame.
+struct View {
+    Vec camera;
+    Quat turn;
+    double fov = 0;
+    std::vector<Vec> enemies;
+};
+
+View ViewAt(const std::string& log, int frame) {
+    View view;
+    const std::string prefix = "Battle: frame " + std::to_string(frame) + " ";
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const char* rest = line.c_str() + prefix.size();
+        Vec v;
+        Quat q;
+        if (std::sscanf(rest, "camera (%lf, %lf, %lf) turned (%lf, %lf, %lf, %lf) fov %lf", &v.x, &v.y, &v.z, &q.x, &q.y,
+                        &q.z, &q.w, &view.fov) == 8) {
+            view.camera = v, view.turn = q;
+        } else if (const char* at = std::strrchr(rest, '(');
+                   at != nullptr && line.find(" dying") == std::string::npos &&
+                   std::sscanf(at, "(%lf, %lf, %lf)", &v.x, &v.y, &v.z) == 3) {
+            view.enemies.push_back(v);
+        }
+    }
+    return view;
+}
+
+// The pixel where the camera shows a world point: the camera looks along its own z axis, its
+// field of view is the frame's height.
+Point Project(const View& view, const Vec& world) {
+    const Vec local = Unturn(view.turn, {world.x - view.camera.x, world.y - view.camera.y, world.z - view.camera.z});
+    const double halfHeight = std::tan(view.fov * 3.14159265358979 / 360.0) * local.z;
+    const double halfWidth = halfHeight * kWidth / kHeight;
+    return {int(std::lround((local.x / halfWidth + 1) / 2 * kWidth)), int(std::lround((1 - local.y / halfHeight) / 2 * kHeight))};
+}
 
 struct Frame {
     int width = 0, height = 0;
@@ -44,8 +103,8 @@ Frame ReadFrame(const std::string& path) {
     return frame;
 }
 
-// The win's frames at both ticks on one device, in "Frames" of the folder.
-void PlayFrames(const OrvexTest::TemporaryFolder& folder, int gles) {
+// The win's frames at both ticks on one device, in "Frames" of the folder; answers the log.
+std::string PlayFrames(const OrvexTest::TemporaryFolder& folder, int gles) {
     const std::string events = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/Win.txt";
     const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
         folder, "--gles " + std::to_string(gles) + " --ticks " + std::to_string(kShotTick + 1) + " --events '" + events +
@@ -56,6 +115,7 @@ void PlayFrames(const OrvexTest::TemporaryFolder& folder, int gles) {
     // Every shader of the battle compiles on the device.
     for (const char* failure : {"GLSL error", "failed compiling", "Parse error", "Undefined Queue"})
         EXPECT_EQ(run.log.find(failure), std::string::npos) << failure;
+    return run.log;
 }
 
 std::string FramePath(const OrvexTest::TemporaryFolder& folder, int tick) {
@@ -126,11 +186,11 @@ double RingBrightness(const Frame& frame, Point at, int distance) {
             Brightness(frame.At(at.x, at.y - distance)) + Brightness(frame.At(at.x, at.y + distance))) / 4.0;
 }
 
-void ExpectBattleFrames(const OrvexTest::TemporaryFolder& folder) {
+void ExpectBattleFrames(const OrvexTest::TemporaryFolder& folder, const std::string& log) {
     const Frame walker = ReadFrame(FramePath(folder, kWalkerTick));
     const Frame shot = ReadFrame(FramePath(folder, kShotTick));
-    ASSERT_EQ(walker.width, 320);
-    ASSERT_EQ(walker.height, 480);
+    ASSERT_EQ(walker.width, kWidth);
+    ASSERT_EQ(walker.height, kHeight);
     ASSERT_EQ(shot.pixels.size(), walker.pixels.size());
 
     // The ground: green under the sun, and textured, not one flat colour.
@@ -141,13 +201,20 @@ void ExpectBattleFrames(const OrvexTest::TemporaryFolder& folder) {
     EXPECT_GT(ground.g, ground.r * 1.3);
     EXPECT_GT(ground.spreadG, 3.0);
 
-    const Blob enemy = EnemyAround(walker, kWalker, 20);
-    EXPECT_GT(enemy.body, 40);
-    EXPECT_NEAR(enemy.x, kWalker.x, 6);
-    EXPECT_NEAR(enemy.y, kWalker.y, 6);
-    EXPECT_GE(enemy.rim, 15);
-    // Space around it holds no enemy.
-    EXPECT_EQ(EnemyAround(walker, {kWalker.x, kWalker.y + 60}, 20).body, 0);
+    const View view = ViewAt(log, kWalkerTick);
+    EXPECT_EQ(view.fov, 60.0);
+    ASSERT_EQ(view.enemies.size(), 2u) << log;
+    for (const Vec& position : view.enemies) {
+        const Point at = Project(view, position);
+        SCOPED_TRACE("enemy shown at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+        const Blob enemy = EnemyAround(walker, at, 20);
+        EXPECT_GT(enemy.body, 40);
+        EXPECT_NEAR(enemy.x, at.x, 6);
+        EXPECT_NEAR(enemy.y, at.y, 6);
+        EXPECT_GE(enemy.rim, 15);
+        // Space beside it holds no enemy.
+        EXPECT_EQ(EnemyAround(walker, {at.x + 50, at.y}, 20).body, 0);
+    }
 
     // The shot glows cyan, fading from its centre.
     const Point centre = BrightestCyan(shot, kShot, 8);
@@ -171,18 +238,18 @@ double MeanDifference(const Frame& a, const Frame& b) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(BattleFrames, TheWinsFramesShowTheGroundARimLitWalkerAndAGlowingShotOnBothDevices) {
+TEST(BattleFrames, TheWinsFramesShowTheGroundRimLitWalkersWhereTheCameraProjectsThemAndAGlowingShotOnBothDevices) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder gles2, gles3;
-    PlayFrames(gles2, 2);
-    PlayFrames(gles3, 3);
+    const std::string log2 = PlayFrames(gles2, 2);
+    const std::string log3 = PlayFrames(gles3, 3);
     {
         SCOPED_TRACE("gles 2");
-        ExpectBattleFrames(gles2);
+        ExpectBattleFrames(gles2, log2);
     }
     {
         SCOPED_TRACE("gles 3");
-        ExpectBattleFrames(gles3);
+        ExpectBattleFrames(gles3, log3);
     }
     for (int tick : {kWalkerTick, kShotTick}) {
         const Frame a = ReadFrame(FramePath(gles2, tick)), b = ReadFrame(FramePath(gles3, tick));

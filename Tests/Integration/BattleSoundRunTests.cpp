@@ -1,13 +1,17 @@
-// The game's sounds in the player's mix: the shipped loss played headless with the mix written to a
-// WAV file. The kills and coins sound when they happen, and once the level has failed the failure
-// track plays, the one sound that lasts for seconds.
+// The game's sounds in the player's mix: the shipped loss and win played headless with the mix
+// written to a WAV file. With the music switched off in the saved settings, the loss's kills and
+// coins sound when they happen and every effect of both runs is short; with it on, the battle's
+// track plays from the level's start, the failure track replaces it once the level has failed and
+// then ends, and the won level's track follows the last wave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -107,42 +111,101 @@ int LongestSound(const std::vector<float>& loudness, int from, int to) {
     return longest;
 }
 
+// Every tick from `from` to `to` sounds.
+bool SoundsThroughout(const std::vector<float>& loudness, int from, int to) { return LongestSound(loudness, from, to) == to - from; }
+
+struct MixRun {
+    OrvexTest::PlayerRun run;
+    std::vector<float> loudness;
+};
+
+// The shipped event file played on a fresh home whose saved settings have the music on or off.
+MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& events, bool music) {
+    const std::string preferences = folder.Join("Home/Library/Preferences");
+    std::filesystem::create_directories(preferences);
+    std::ofstream(preferences + "/UserDefaults") << "orvex-user-defaults 1\ni musicEnabled " << (music ? 1 : 0) << "\n";
+    std::ofstream(folder.Join(events)) << WithMarkers(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events);
+    const std::string mix = folder.Join("Mix.wav");
+    MixRun played;
+    played.run = OrvexTest::RunPlayer(
+        folder, "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
+        ORVEX_SAMPLE_DATA_DIR);
+    played.loudness = TickLoudness(mix, kTicks);
+    return played;
+}
+
+// The same events with the music off and on, played side by side.
+std::pair<MixRun, MixRun> PlayWithoutAndWithMusic(const std::string& events) {
+    OrvexTest::TemporaryFolder quiet, scored;
+    std::future<MixRun> withMusic = std::async(std::launch::async, [&] { return PlayMix(scored, events, true); });
+    MixRun withoutMusic = PlayMix(quiet, events, false);
+    return {std::move(withoutMusic), withMusic.get()};
+}
+
+void ExpectPlayed(const MixRun& played) {
+    ASSERT_EQ(played.run.status, 0) << played.run.log;
+    ASSERT_GE(int(played.loudness.size()), kTicks);
+}
+
+// A kill's line follows the killing hit, which sounds, by the dying enemy's pause of 0.35 s.
+constexpr int kDeathPause = 21;
+
+// Each kill sounds within a few ticks of its killing hit (the marker before a line is up to a step
+// early).
+void ExpectKillsSound(const MixRun& played, size_t count) {
+    const std::vector<int> kills = TicksOf(played.run.log, "Battle: kill ");
+    ASSERT_EQ(kills.size(), count) << played.run.log;
+    for (int tick : kills)
+        EXPECT_TRUE(SoundsWithin(played.loudness, tick - kDeathPause - kMarkerStep, tick + 3 * kMarkerStep)) << "kill at tick " << tick;
+}
+
+constexpr int kSecond = 60;   // ticks of the virtual clock
+// The battle's track has begun by then.
+constexpr int kMusicStarted = 10;
+
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(BattleSoundRun, TheLossRunSoundsItsKillsAndCoinsAndPlaysTheFailureTrackOnceTheLevelFails) {
+TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailureTrackThatEnds) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    std::ofstream(folder.Join("Loss.txt")) << WithMarkers(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/Loss.txt");
-    const std::string mix = folder.Join("Mix.wav");
-    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join("Loss.txt") + "' --audio 'wav:" + mix + "'",
-        ORVEX_SAMPLE_DATA_DIR);
-    ASSERT_EQ(run.status, 0) << run.log;
-    const std::vector<float> loudness = TickLoudness(mix, kTicks);
-    ASSERT_GE(int(loudness.size()), kTicks);
-
-    const std::vector<int> shots = TicksOf(run.log, "Battle: shot ");
-    const std::vector<int> kills = TicksOf(run.log, "Battle: kill ");
-    const std::vector<int> coins = TicksOf(run.log, "Battle: coins ");
-    const std::vector<int> failed = TicksOf(run.log, "HUD: level failed");
-    ASSERT_EQ(kills.size(), 3u) << run.log;
+    const auto [quiet, scored] = PlayWithoutAndWithMusic("Loss.txt");
+    ExpectPlayed(quiet);
+    ExpectPlayed(scored);
+    ExpectKillsSound(quiet, 3);
+    const std::vector<int> shots = TicksOf(quiet.run.log, "Battle: shot ");
+    const std::vector<int> coins = TicksOf(quiet.run.log, "Battle: coins ");
+    const std::vector<int> failed = TicksOf(quiet.run.log, "HUD: level failed");
     ASSERT_FALSE(shots.empty());
-    ASSERT_EQ(failed.size(), 1u) << run.log;
-    // Each kill sounds within a few ticks of its line (the marker before a line is up to a step
-    // early).
-    for (int tick : kills) EXPECT_TRUE(SoundsWithin(loudness, tick, tick + 3 * kMarkerStep)) << "kill at tick " << tick;
+    ASSERT_EQ(failed.size(), 1u) << quiet.run.log;
     // A coin picked up after the shooting has stopped sounds on its own.
     int lateCoins = 0;
     for (int tick : coins)
         if (tick > shots.back() + 30 && tick < failed.front()) {
             ++lateCoins;
-            EXPECT_TRUE(SoundsWithin(loudness, tick, tick + 3 * kMarkerStep)) << "coin at tick " << tick;
+            EXPECT_TRUE(SoundsWithin(quiet.loudness, tick, tick + 3 * kMarkerStep)) << "coin at tick " << tick;
         }
     EXPECT_GT(lateCoins, 0);
+    // Without the music every sound is a short effect.
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
 
-    // The effects are short; the failure track, which follows the failed level's panel, lasts two
-    // seconds and more.
-    constexpr int kSecond = 60;   // ticks of the virtual clock
-    EXPECT_LT(LongestSound(loudness, 0, failed.front()), kSecond);
-    EXPECT_GE(LongestSound(loudness, failed.front(), kTicks), 2 * kSecond);
+    // With it the battle's track plays on until the level fails; the failure track, which follows
+    // the failed level's panel, lasts two seconds and more, plays once and leaves silence.
+    ASSERT_EQ(TicksOf(scored.run.log, "HUD: level failed"), failed);
+    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, failed.front()));
+    EXPECT_GE(LongestSound(scored.loudness, failed.front(), kTicks), 2 * kSecond);
+    EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kTicks), kSecond);
+}
+
+TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
+    using namespace ORVEX_FILE_ID;
+    const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
+    ExpectPlayed(quiet);
+    ExpectPlayed(scored);
+    ExpectKillsSound(scored, 5);
+    const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
+    ASSERT_EQ(won.size(), 1u) << quiet.run.log;
+    // The won level's sound is music: without the music nothing lasts, before the win or after it.
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
+    // With it the battle's track and then the won level's play without a break to the run's end.
+    ASSERT_EQ(TicksOf(scored.run.log, "Battle: the last wave ended"), won);
+    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, kTicks));
 }

@@ -24,10 +24,7 @@ struct VectorKey {
     float time;
     Vector3f value;
 };
-struct AngleKey {
-    float time;
-    float degrees;
-};
+using AngleKey = ClipAngleKey;
 // Moves or scales the object at `path` below the animated model ("" is the model itself).
 struct Move {
     std::string path;
@@ -160,6 +157,17 @@ ClipRecipe BlockCarriedClip() {
             {{kModel, kRoll, {{0, 0}, {0.3f, 10}, {0.6f, 0}}}}};
 }
 
+// A shot kicks the weapon's model back along its aim; the barrels turn a full round per cycle.
+ClipRecipe WeaponFireClip() {
+    return {Names::kWeaponFireState, kWrapOnce,
+            {{Names::kVehicleModelChild, kPosition, {{0, Vector3f(0, 0, 0)}, {0.05f, Vector3f(0, 0, -0.3f)}, {0.25f, Vector3f(0, 0, 0)}}}},
+            {}};
+}
+
+ClipRecipe BarrelSpinClip() {
+    return {Names::kGatlingBarrelState, kWrapLoop, {}, {{Names::kGatlingBarrelsChild, kRoll, {{0, 0}, {0.25f, 180}, {0.5f, 360}}}}};
+}
+
 bool MakeClips(BuildObjects& objects, const std::vector<ClipRecipe>& specs, std::vector<AnimationClip*>& made) {
     for (const ClipRecipe& recipe : specs) {
         AnimationClip* clip = MakeClip(objects, recipe);
@@ -191,6 +199,23 @@ BattleClips MakeBattleClips(BuildObjects& objects) {
     clips.enemy.front()->AddEvent(landed);
     clips.blockCarried = MakeClip(objects, BlockCarriedClip());
     return clips;
+}
+
+AnimationClip* MakeTurnClip(BuildObjects& objects, const std::string& name, int wrapMode, const std::string& path,
+                            const Vector3f& axis, const std::vector<ClipAngleKey>& keys) {
+    return ORVEX_FILE_ID::MakeClip(objects, {name, wrapMode, {}, {{path, axis, keys}}});
+}
+
+WeaponClips MakeWeaponClips(BuildObjects& objects) {
+    using namespace ORVEX_FILE_ID;
+    return {MakeClip(objects, WeaponFireClip()), MakeClip(objects, BarrelSpinClip())};
+}
+
+AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys) {
+    using namespace ORVEX_FILE_ID;
+    Move scale{kModel, kScale, {}};
+    for (const ScaleKey& key : keys) scale.keys.push_back({key.time, Uniform(key.scale)});
+    return MakeClip(objects, {name, wrapMode, {scale}, {}});
 }
 
 bool AddClipAnimation(SceneBuild& scene, GameObject& model, const std::vector<AnimationClip*>& clips, bool playFirst) {

@@ -3,7 +3,10 @@
 // clips on their upper-body bone, the vehicle's five driving clips on its chest and turret, and
 // the building block's clip while it is carried.
 #pragma once
+#include <string>
 #include <vector>
+
+#include "Runtime/Core/Math/Vector3.h"
 
 class AnimationClip;
 class BuildObjects;
@@ -29,6 +32,31 @@ struct BattleClips {
 };
 
 BattleClips MakeBattleClips(BuildObjects& objects);
+
+// One key of a turn: degrees about the turn's axis at a time, eased in and out of.
+struct ClipAngleKey {
+    float time;
+    float degrees;
+};
+// A clip of that name and wrap mode that turns the object at `path` below the animated model ("" is
+// the model itself) about `axis` from its rest orientation, the identity; null when it cannot be made.
+AnimationClip* MakeTurnClip(BuildObjects& objects, const std::string& name, int wrapMode, const std::string& path,
+                            const Vector3f& axis, const std::vector<ClipAngleKey>& keys);
+// The weapons' clips: the recoil of a weapon's model child and the gatling's barrels turning in
+// their barrel; null where one cannot be made.
+struct WeaponClips {
+    AnimationClip* fire = nullptr;
+    AnimationClip* barrelSpin = nullptr;
+};
+WeaponClips MakeWeaponClips(BuildObjects& objects);
+// One key of an even scale: the scale the object has at that time.
+struct ScaleKey {
+    float time;
+    float scale;
+};
+// A clip of `wrapMode` that scales the animated object evenly through the keys; null when it
+// cannot be made.
+AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys);
 
 // An Animation on `model` holding the clips, the first as its default clip, played when the
 // object becomes active when `playFirst`; false, logged, when it cannot be placed.

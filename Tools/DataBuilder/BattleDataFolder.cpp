@@ -14,6 +14,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleScene.h"
+#include "Tools/DataBuilder/BattleWeapons.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
@@ -66,14 +67,16 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
         return false;
     SceneBuild prefabScene(objects, table, scripts, 0, shared, kFirstPrefabPathID);
     BattlePrefabs prefabs;
-    if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish()) return false;
+    if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish() ||
+        !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters) ||
+        !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.effects, prefabs.gunship))
+        return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,
                                   prefabs.block, prefabs.impact, prefabs.effects.hit, prefabs.effects.death, prefabs.soundManager, prefabs.fingerMotion,
                                   prefabs.fingerDrag, prefabs.fingerTap};
-    roots.insert(roots.end(), std::begin(prefabs.blasterTiers), std::end(prefabs.blasterTiers));
-    if (!AddToLevelPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager)) return false;
-    for (int tier = 0; tier < 3; ++tier)
-        if (!AddResource(table, Game::Names::kBlasterTierPrefabs[tier], *prefabs.blasterTiers[tier])) return false;
+    if (!AddToLevelPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager) ||
+        !AddBattleWeapons(objects, table, scripts, assets, prefabs))
+        return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
     return AddBattleScene(scene, assets, prefabs, paths) && scene.Finish();
 }

@@ -4,6 +4,7 @@
 
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ModelEventRelay.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/MeshRenderer.h"
@@ -50,6 +51,27 @@ GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* n
         return nullptr;
     shot->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
     return shot;
+}
+
+GameObject* AddCubePart(SceneBuild& scene, const BattleAssets& assets, GameObject& parent, const char* name, const Vector3f& at,
+                        const Vector3f& size, Material& look) {
+    GameObject* part = scene.AddGameObject(name, at, 0, &parent);
+    if (part == nullptr || !AddPrimitive(scene, *part, *assets.cube, look)) return nullptr;
+    part->GetTransformPtr()->SetLocalScale(size);
+    return part;
+}
+
+SphereCollider* AddSphereCollider(SceneBuild& scene, GameObject& object, float radius, bool trigger, bool enabled) {
+    SphereCollider* collider = scene.AddComponent<SphereCollider>(object, kClassSphereCollider);
+    if (collider == nullptr) return nullptr;
+    collider->SetRadius(radius);
+    collider->SetIsTrigger(trigger);
+    collider->SetEnabled(enabled);
+    return collider;
+}
+
+ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
+    return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
 }
 
 MeshRenderer* RendererOf(GameObject& object) {

@@ -1,9 +1,11 @@
 // The pieces the battle's prefabs are made of, shared by every group of them: trigger bodies,
-// enemy roots with their model child, shots, and where each group's objects sit in level 0's
-// shared assets.
+// enemy roots with their model child, shots, cube parts, sphere colliders, and where each group's
+// objects sit in level 0's shared assets.
 #pragma once
 #include <vector>
 
+#include "Platform/ScriptRuntime/Objects/ScriptRef.h"
+#include "Runtime/Core/Math/Vector3.h"
 #include "Tools/DataBuilder/BattleFigures.h"
 
 class BuildObjectTable;
@@ -12,7 +14,9 @@ class Material;
 class MeshRenderer;
 class Object;
 class SceneBuild;
+class SphereCollider;
 struct BattleAssets;
+namespace OrvexEngine { class Transform; }
 
 // Each group of the battle's content past its first prefabs keeps its assets from its base path ID
 // on and its prefabs' objects from base + kBattleGroupPrefabOffset, in level 0's shared assets.
@@ -35,6 +39,14 @@ GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const ch
                          GameObject*& model, EnemyLook look = EnemyLook::Standard);
 // A shot: a trigger body showing a sphere of `colour`; null, logged, when it cannot be made.
 GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour);
+// A child of `parent` at `at` showing a cube of `size` in `look`; null, logged, when it cannot be made.
+GameObject* AddCubePart(SceneBuild& scene, const BattleAssets& assets, GameObject& parent, const char* name, const Vector3f& at,
+                        const Vector3f& size, Material& look);
+// A sphere collider of `radius` on the object, a trigger or solid, switched on or off; null, logged,
+// when it cannot be placed.
+SphereCollider* AddSphereCollider(SceneBuild& scene, GameObject& object, float radius, bool trigger, bool enabled);
+// The script side of the object's transform, for a script field that refers to it.
+ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object);
 // The object's own mesh renderer, or null.
 MeshRenderer* RendererOf(GameObject& object);
 // Adds the objects to level 0's preloaded assets; false when the level's shared assets have no

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Managed/Game/AttackTrigger.h"
-#include "Managed/Game/BlasterWeapon.h"
 #include "Managed/Game/BuildingBlock.h"
 #include "Managed/Game/CoinPickup.h"
 #include "Managed/Game/EnemyBehavior.h"
@@ -37,8 +36,6 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexEngine::Vector3;
 namespace Names = Game::Names;
 
-// The default weapon never runs dry within a battle.
-constexpr int32_t kBlasterCharges = 100000;
 // Degrees per second an enemy shell turns about the planet while it falls: a twin shooter's pair
 // cross under it, so that they meet what stands below.
 constexpr float kEnemyShotTurn = 12.0f;
@@ -91,27 +88,6 @@ bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made
     blasterShot->Damage = 1.0f;
     blasterShot->Speed = 40.0f;
     blasterShot->Lifetime = 1.5f;
-    return true;
-}
-
-// Each tier is the blaster's weapon object, its muzzle ahead of the vehicle's turret.
-bool AddBlasterTiers(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made) {
-    const char* const names[] = {"Blaster1", "Blaster2", "Blaster3"};
-    for (int tier = 0; tier < 3; ++tier) {
-        GameObject* weapon = scene.AddGameObject(names[tier]);
-        GameObject* muzzle = weapon != nullptr ? scene.AddGameObject("Muzzle", Vector3f(0, 0.5f, 1.0f), 0, weapon) : nullptr;
-        ScriptRef<Game::BlasterWeapon> blaster = muzzle != nullptr ? scene.AddScript<Game::BlasterWeapon>(*weapon) : nullptr;
-        if (!blaster || !AddPrimitive(scene, *weapon, *assets.cube, *assets.vehicle)) return false;
-        blaster->Muzzle = SceneBuild::Handle<OrvexEngine::Transform>(*muzzle->GetTransformPtr());
-        blaster->ProjectilePrefab = SceneBuild::Handle<OrvexEngine::Component>(*made.blasterShot->GetTransformPtr());
-        // A tap fires once; a finger held on the fire area fires at the interval.
-        blaster->TapFire = true;
-        blaster->HoldFire = true;
-        blaster->MaxCharges = kBlasterCharges;
-        blaster->Level = tier + 1;
-        blaster->FireInterval = 0.3f - 0.05f * float(tier);
-        made.blasterTiers[tier] = weapon;
-    }
     return true;
 }
 
@@ -205,7 +181,7 @@ bool AddBattlePrefabs(SceneBuild& prefabs, const BattleAssets& assets, BattlePre
     using namespace ORVEX_FILE_ID;
     // The shots first: the shooter fires its own.
     return AddWalker(prefabs, assets, made) && AddShots(prefabs, assets, made) && AddTwinShooter(prefabs, assets, made) &&
-           AddBlasterTiers(prefabs, assets, made) && AddCoin(prefabs, assets, made) && AddBlock(prefabs, assets, made) &&
+           AddCoin(prefabs, assets, made) && AddBlock(prefabs, assets, made) &&
            AddImpact(prefabs, assets, made) && AddBattleEffects(prefabs, assets, made.effects) &&
            AddSoundManager(prefabs, assets.sounds, made) && AddRecognizers(prefabs, made);
 }

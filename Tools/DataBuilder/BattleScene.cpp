@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/BattleController.h"
@@ -53,6 +54,7 @@
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePaths.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -70,9 +72,6 @@ const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
 
 Transform& TransformOf(GameObject& object) { return *object.GetTransformPtr(); }
-ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
-    return SceneBuild::Handle<OrvexEngine::Transform>(TransformOf(object));
-}
 ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
 // The script instance of a prefab's one behaviour.
 ScriptObject* ScriptOf(GameObject& prefab) {
@@ -126,7 +125,7 @@ ScriptRef<Plugins::PrefabPool> PoolOf(GameObject& prefab, int preload) {
 }
 
 // A pool under its name with the prefabs it makes up front.
-bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObject*> prefabs, int preload) {
+bool AddPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>& prefabs, int preload) {
     GameObject* object = scene.AddGameObject((std::string(name) + "Pool").c_str());
     ScriptRef<Plugins::SpawnPool> pool = object != nullptr ? scene.AddScript<Plugins::SpawnPool>(*object) : nullptr;
     if (!pool) return false;
@@ -136,11 +135,16 @@ bool AddPool(SceneBuild& scene, const char* name, std::initializer_list<GameObje
 }
 
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
+    std::vector<GameObject*> playerShots = {prefabs.blasterShot};
+    playerShots.insert(playerShots.end(), prefabs.weapons.pooled.begin(), prefabs.weapons.pooled.end());
     // The enemies' shots and the director's effects share the game pool.
-    return AddPool(scene, Names::kGamePool,
-                   {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death}, 2) &&
+    std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
+                                     prefabs.gunship.gunship, prefabs.gunship.curveShot, prefabs.gunship.beam, prefabs.gunship.hatches.hatch};
+    const std::vector<GameObject*> shooters = prefabs.shooters.All();
+    game.insert(game.end(), shooters.begin(), shooters.end());
+    return AddPool(scene, Names::kGamePool, game, 2) &&
            AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
-           AddPool(scene, Names::kProjectilePool, {prefabs.blasterShot}, 4) &&
+           AddPool(scene, Names::kProjectilePool, playerShots, 4) &&
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
 

@@ -18,6 +18,7 @@
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleParticles.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/SkinnedModels.h"
 
@@ -135,10 +136,6 @@ GameObject* AddVehicleModel(SceneBuild& scene, const BattleAssets& assets, GameO
         !AddClipAnimation(scene, *model, assets.clips.vehicle, false))
         return nullptr;
     return bones[1];
-}
-
-ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
-    return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -99,30 +99,46 @@ ScriptRef<Game::SectorListVO> Planets() {
     return list;
 }
 
-// The blaster, owned from the start, and its three tiers: the price of reaching each, its prefab
-// and its text.
-ScriptRef<Game::WeaponDataVO> Blaster() {
-    constexpr int32_t kTierCosts[] = {0, 300, 800};
-    ScriptRef<Game::WeaponDataVO> blaster = New<Game::WeaponDataVO>();
-    blaster->id = Text(Names::kBlasterWeaponId);
-    blaster->levelId = Text(std::string(Names::kBlasterWeaponId) + "Level");
-    blaster->isDefault = true;
-    blaster->levels = New<System::List<ScriptRef<Game::WeaponLevelVO>>>();
+struct WeaponContent {
+    const char* id;
+    const char* const* tierPrefabs;
+    // The price of reaching each tier: the first is the weapon's purchase price.
+    int32_t tierCosts[3];
+};
+
+// The blaster is owned from the start; the store sells the rest, dearer the more they do.
+constexpr WeaponContent kDefaultWeapon = {Names::kBlasterWeaponId, Names::kBlasterTierPrefabs, {0, 300, 800}};
+constexpr WeaponContent kStoreWeapons[] = {
+    {Names::kPlainWeaponId, Names::kPlainTierPrefabs, {150, 250, 500}},
+    {Names::kSpreadWeaponId, Names::kSpreadTierPrefabs, {400, 600, 1000}},
+    {Names::kHomingWeaponRecordId, Names::kHomingTierPrefabs, {600, 800, 1300}},
+    {Names::kGatlingWeaponId, Names::kGatlingTierPrefabs, {900, 1100, 1600}},
+    {Names::kCaptureWeaponId, Names::kCaptureTierPrefabs, {1200, 1400, 2000}},
+    {Names::kRemoteBombWeaponId, Names::kRemoteBombTierPrefabs, {1500, 1800, 2500}}};
+
+// A weapon record and its three tiers: the price of reaching each, its prefab and its text.
+ScriptRef<Game::WeaponDataVO> Weapon(const WeaponContent& content, bool startsOwned) {
+    ScriptRef<Game::WeaponDataVO> weapon = New<Game::WeaponDataVO>();
+    weapon->id = Text(content.id);
+    weapon->levelId = Text(std::string(content.id) + "Level");
+    weapon->isDefault = startsOwned;
+    weapon->levels = New<System::List<ScriptRef<Game::WeaponLevelVO>>>();
     for (int tier = 0; tier < 3; ++tier) {
         ScriptRef<Game::WeaponLevelVO> level = New<Game::WeaponLevelVO>();
-        level->cost = kTierCosts[tier];
-        level->resourcePath = Text(Names::kBlasterTierPrefabs[tier]);
+        level->cost = content.tierCosts[tier];
+        level->resourcePath = Text(content.tierPrefabs[tier]);
         level->label = Text("Tier " + std::to_string(tier + 1));
-        blaster->levels->Add(level);
+        weapon->levels->Add(level);
     }
-    return blaster;
+    return weapon;
 }
 
 ScriptRef<Game::GameDataVO> Data() {
     ScriptRef<Game::GameDataVO> data = New<Game::GameDataVO>();
     data->name = Text("Orbit Defence data");
     data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
-    data->weapons->Add(Blaster());
+    data->weapons->Add(Weapon(kDefaultWeapon, true));
+    for (const WeaponContent& weapon : kStoreWeapons) data->weapons->Add(Weapon(weapon, false));
     data->progress = New<Game::ProgressSettingsVO>();
     // By slot number from 1; -1 is a free slot.
     data->progress->slotPrices = New<System::List<int32_t>>();

@@ -31,6 +31,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kLatheSegments = 14;
 constexpr float kBoundsSlack = 1.5f;
+constexpr char kSkinChild[] = "Skin";
 // The palette's cells sit in a square of kPaletteCells a side, each kCellPixels wide, so that a
 // part's coordinates at its cell's centre never bleed into the next under filtering.
 constexpr int kPaletteCells = 4;
@@ -320,7 +321,7 @@ bool AddSkinnedModel(SceneBuild& scene, GameObject& model, const ModelRecipe& re
         bones.push_back(made);
     }
     Mesh* mesh = scene.AddLevelObject<Mesh>(kClassMesh);
-    GameObject* skin = mesh != nullptr ? scene.AddGameObject("Skin", Vector3f(0, 0, 0), model.GetLayer(), &model) : nullptr;
+    GameObject* skin = mesh != nullptr ? scene.AddGameObject(kSkinChild, Vector3f(0, 0, 0), model.GetLayer(), &model) : nullptr;
     SkinnedMeshRenderer* renderer = skin != nullptr ? scene.AddComponent<SkinnedMeshRenderer>(*skin, kClassSkinnedMeshRenderer) : nullptr;
     if (renderer == nullptr || !FillSkinnedMesh(*mesh, recipe)) return false;
     dynamic_array<PPtr<Transform>> boneTransforms(kMemTempAlloc);
@@ -334,4 +335,9 @@ bool AddSkinnedModel(SceneBuild& scene, GameObject& model, const ModelRecipe& re
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(&material), 0);
     return true;
+}
+
+SkinnedMeshRenderer* SkinOf(GameObject& model) {
+    GameObject* skin = ORVEX_FILE_ID::ChildNamed(model, ORVEX_FILE_ID::kSkinChild);
+    return skin != nullptr ? static_cast<SkinnedMeshRenderer*>(skin->QueryComponentExactClassID(kClassSkinnedMeshRenderer)) : nullptr;
 }

@@ -19,6 +19,7 @@ class Mesh;
 class Object;
 class SceneBuild;
 class Shader;
+class SkinnedMeshRenderer;
 class Texture2D;
 
 // The palette's cells, one shade each.
@@ -82,3 +83,5 @@ bool FillSkinnedMesh(Mesh& mesh, const ModelRecipe& recipe);
 // with `material`. The bones come back in `bones`, in the recipe's order; false, logged, on failure.
 bool AddSkinnedModel(SceneBuild& scene, GameObject& model, const ModelRecipe& recipe, Material& material,
                      std::vector<GameObject*>& bones);
+// The skinned renderer AddSkinnedModel put below `model`, or null.
+SkinnedMeshRenderer* SkinOf(GameObject& model);

@@ -49,6 +49,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SkinnedModels.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -110,9 +111,7 @@ protected:
     // it, one bind pose each, every vertex white with weights on bones of the mesh summing to one,
     // and every bone moving some vertices. The bones' paths below the model come back in `paths`.
     static SkinnedMeshRenderer* ExpectSkinned(GameObject& model, std::vector<std::string>& paths) {
-        GameObject* skin = ChildNamed(model, "Skin");
-        SkinnedMeshRenderer* renderer =
-            skin != nullptr ? static_cast<SkinnedMeshRenderer*>(skin->QueryComponentExactClassID(kClassSkinnedMeshRenderer)) : nullptr;
+        SkinnedMeshRenderer* renderer = SkinOf(model);
         Mesh* mesh = renderer != nullptr ? renderer->GetMesh().Get() : nullptr;
         if (mesh == nullptr) {
             ADD_FAILURE() << "no skinned mesh on " << model.GetName();

@@ -15,25 +15,10 @@
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/HazardCounter.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
-
-namespace OrvexTest {
-
-// Counts the hazards that announce themselves.
-class HazardCounter final : public ScriptObject {
-    ORVEX_SCRIPT_CLASS(HazardCounter);
-public:
-    int32_t heard;
-    void OnHazard(const ScriptRef<Game::Hazard>&) { ++heard; }
-};
-
-}  // namespace OrvexTest
-
-ORVEX_REGISTER(OrvexTest::HazardCounter, OrvexTest::kTestScriptsImage, "", "HazardCounter") {
-    c.field(ORVEX_FIELD(Public, heard)).method(ORVEX_METHOD(Public, OnHazard), {"hazard"});
-}
 
 namespace { namespace ORVEX_FILE_ID {
 

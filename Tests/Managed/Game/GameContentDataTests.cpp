@@ -239,8 +239,11 @@ TEST_F(GameContentDataTest, TheConfigurationIsReadBackWithItsSectorBlasterCatalo
             EXPECT_EQ(kinds.size(), 3u);
         }
 
-        // The blaster, owned from the start, with a prefab for each of its three tiers.
-        ASSERT_EQ(config->data->weapons->get_Count(), 1);
+        // The blaster, owned from the start and first, and the store's six other kinds, each with a
+        // prefab of its own for each of its three tiers and a price for the first. The five kinds
+        // with an id of their own carry it as their record's id, the kind name of the objective
+        // that allows only them.
+        ASSERT_EQ(config->data->weapons->get_Count(), 7);
         const ScriptRef<Game::WeaponDataVO> blaster = config->data->weapons->get_Item(0);
         EXPECT_EQ(ToUtf8(blaster->id), Names::kBlasterWeaponId);
         EXPECT_TRUE(blaster->isDefault);
@@ -248,6 +251,20 @@ TEST_F(GameContentDataTest, TheConfigurationIsReadBackWithItsSectorBlasterCatalo
         for (int32_t tier = 0; tier < 3; ++tier)
             EXPECT_EQ(ToUtf8(blaster->levels->get_Item(tier)->resourcePath), Names::kBlasterTierPrefabs[tier]);
         EXPECT_EQ(blaster->levels->get_Item(0)->cost, 0);
+        std::set<std::string> ids, paths;
+        for (int32_t i = 0; i < 7; ++i) {
+            const ScriptRef<Game::WeaponDataVO> weapon = config->data->weapons->get_Item(i);
+            ids.insert(ToUtf8(weapon->id));
+            EXPECT_EQ(weapon->isDefault, i == 0) << ToUtf8(weapon->id);
+            ASSERT_EQ(weapon->levels->get_Count(), 3) << ToUtf8(weapon->id);
+            for (int32_t tier = 0; tier < 3; ++tier) paths.insert(ToUtf8(weapon->levels->get_Item(tier)->resourcePath));
+            if (i > 0) EXPECT_GT(weapon->levels->get_Item(0)->cost, 0) << ToUtf8(weapon->id);
+            for (int32_t tier = 1; tier < 3; ++tier)
+                EXPECT_GT(weapon->levels->get_Item(tier)->cost, weapon->levels->get_Item(tier - 1)->cost) << ToUtf8(weapon->id);
+        }
+        EXPECT_EQ(ids.size(), 7u);
+        EXPECT_EQ(paths.size(), 21u);
+        for (int32_t kind : {2, 12, 11, 13, 10}) EXPECT_EQ(ids.count(Game::ObjectiveKindName(kind)), 1u) << kind;
         ASSERT_EQ(config->data->progress->slotPrices->get_Count(), 4);
         EXPECT_EQ(config->data->progress->slotPrices->get_Item(1), -1);   // the first slot is free
         EXPECT_LE(config->data->progress->defaultSlotCount, config->data->progress->maxSlotCount);

@@ -1,0 +1,331 @@
+// The gunship group's prefabs as the data builder writes them, loaded back from the built folder
+// into a battle world: the hatch boss's six hatches register with it as they start, and its reel,
+// puzzle and hatch hits, driven by the names the boss's machinery calls, solve the puzzle and open
+// it to one costly shot; the gunship, spawned from the game pool, absorbs hits on its shield until
+// it breaks and fires its volleys from its pods; it and the lone hatch come out of a spawner.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/CollisionRelay.h"
+#include "Managed/Game/ContactTrigger.h"
+#include "Managed/Game/EnemyBehavior_Gunship.h"
+#include "Managed/Game/EnemyBehavior_Hatch.h"
+#include "Managed/Game/EnemyBehavior_HatchBoss.h"
+#include "Managed/Game/EnemyShield.h"
+#include "Managed/Game/EnemyShotA.h"
+#include "Managed/Game/EnemyShotB.h"
+#include "Managed/Game/EnemySpawner.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/KeyDisplayMarker.h"
+#include "Managed/Game/ProjectileBlocker.h"
+#include "Managed/OrvexEngine/Collider.h"
+#include "Managed/OrvexEngine/Collision.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
+#include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/SphereCollider.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/StepPaths.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleGunship.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/BuildScripts.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+using OrvexEngine::Quaternion;
+using OrvexEngine::Vector3;
+using OrvexTest::StepPaths;
+
+// Where the test's build puts the battle's assets, its sounds and the game's prefabs the group
+// refers to; the group keeps its own base. Each range is wider than what it holds.
+constexpr int kAssetsPathID = 5000;
+constexpr int kSoundsPathID = 6000;
+constexpr int kGamePrefabsPathID = 10000;
+constexpr int kRangeWidth = 1000;
+const std::string kShared = LevelSharedAssetsFileName(0);
+
+int PathIDOf(const BuildObjectTable& table, Object* object) {
+    const BuildLocation* location = object != nullptr ? table.Find(object->GetInstanceID()) : nullptr;
+    return location != nullptr ? location->pathID : 0;
+}
+
+Shader* BuiltDiffuse(const BuildObjectTable& table) {
+    for (Object* object : table.ObjectsOf(kShared))
+        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
+    return nullptr;
+}
+
+// The battle's assets and base prefabs and the gunship group, built once into a folder of its own.
+struct GroupBuild {
+    OrvexTest::TemporaryFolder folder;
+    int bossPathID = 0;
+    int gunshipPathID = 0;
+    int hatchPathID = 0;
+    std::vector<std::string> buildLog;
+    bool built = false;
+    GroupBuild() {
+        OrvexTest::LogCapture log;
+        BuildObjects objects;
+        built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [&](BuildObjectTable& table) {
+            BuildScripts scripts(objects, table, kShared, kExtraAssetPathID);
+            Shader* diffuse = BuiltDiffuse(table);
+            ResetTagsAndLayers();
+            if (diffuse == nullptr || !RegisterGameTagsAndLayers()) return false;
+            const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
+            SceneBuild game(objects, table, scripts, 0, kShared, kGamePrefabsPathID);
+            BattlePrefabs prefabs;
+            if (!table.AssignConsecutive(assets.All(), kShared, kAssetsPathID) ||
+                !table.AssignConsecutive(assets.sounds.All(), kShared, kSoundsPathID) ||
+                !table.AssignConsecutive(assets.models.All(), kShared, kModelGroupPathID) || !AddBattlePrefabs(game, assets, prefabs) ||
+                !game.Finish() || !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.effects, prefabs.gunship))
+                return false;
+            bossPathID = PathIDOf(table, prefabs.gunship.hatches.boss);
+            gunshipPathID = PathIDOf(table, prefabs.gunship.gunship);
+            hatchPathID = PathIDOf(table, prefabs.gunship.hatches.hatch);
+            return true;
+        });
+        for (const auto& message : log.Get()) buildLog.push_back(message.message);
+        ResetTagsAndLayers();
+    }
+};
+
+const GroupBuild& Built() {
+    static const GroupBuild build;
+    return build;
+}
+
+// The build's shared assets read through a persistent manager of the test's, with the world still
+// as they load, so that only the copies made from them run; everything read goes with it.
+class BuiltPrefabs {
+public:
+    BuiltPrefabs() {
+        CreatePersistentManager();
+        GetPersistentManager().SetPathRedirect(kShared, Built().folder.Join("Data/") + kShared);
+    }
+    ~BuiltPrefabs() {
+        const int ranges[] = {kExtraAssetPathID, kAssetsPathID, kSoundsPathID, kGamePrefabsPathID, kGunshipGroupPathID,
+                              kGunshipGroupPathID + kBattleGroupPrefabOffset, kModelGroupPathID};
+        for (bool gameObjects : {true, false})
+            for (int first : ranges)
+                for (int pathID = first; pathID < first + kRangeWidth; ++pathID) {
+                    Object* object = Object::IDToPointer(GetPersistentManager().IDForPathAndPathID(kShared, pathID));
+                    if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects) DestroyObjects(&object, 1);
+                }
+        DestroyPersistentManager();
+    }
+    BuiltPrefabs(const BuiltPrefabs&) = delete;
+    BuiltPrefabs& operator=(const BuiltPrefabs&) = delete;
+
+    static ScriptRef<OrvexEngine::GameObject> Load(int pathID) {
+        const bool playing = IsWorldPlaying();
+        SetIsWorldPlaying(false);
+        Object* loaded = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(kShared, pathID));
+        SetIsWorldPlaying(playing);
+        return loaded != nullptr && loaded->GetClassID() == kClassGameObject ? StepPaths::Managed(*static_cast<GameObject*>(loaded))
+                                                                              : nullptr;
+    }
+};
+
+class GunshipGroupDataTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(build.built) << (build.buildLog.empty() ? "" : build.buildLog.front());
+        for (const std::string& message : build.buildLog) ADD_FAILURE() << message;
+    }
+
+    ScriptRef<OrvexEngine::Collider> Shot() {
+        GameObject& object = scene.Make("shot");
+        ScriptRef<OrvexEngine::GameObject> shot = StepPaths::Managed(object);
+        shot->set_tag(ScriptString::FromUtf8(Names::kProjectileTag));
+        world.Add<AddoProjectile>(object);
+        return shot->AddComponent<OrvexEngine::SphereCollider>();
+    }
+    // A player shot entering the trigger on that object, as the physics step reports it.
+    void ShootInto(const ScriptRef<OrvexEngine::GameObject>& target) {
+        target->SendMessage("OnTriggerEnter"_s, Shot(), OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
+    template <class T> int32_t PooledWith() {
+        int32_t found = 0;
+        for (int32_t i = 0; i < world.gamePool->get_Count(); ++i)
+            if (world.gamePool->get_Item(i)->GetComponent<T>()) ++found;
+        return found;
+    }
+    static bool Dark(const ScriptRef<KeyDisplayMarker>& lamp) { return lamp->lampMaterial->GetColor("_Color"_s).r == 0.0f; }
+
+    // Built before the world registers its tags: the build sets the project's own.
+    const GroupBuild& build = Built();
+    BuiltPrefabs built;
+    OrvexTest::BehaviourScene scene;
+    OrvexTest::BattleWorld world{scene};
+};
+
+TEST_F(GunshipGroupDataTest, TheBuiltHatchBossSolvesItsPuzzleAndLosesAPointToTheNextShot) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
+    ASSERT_TRUE(prefab);
+    // As the boss wave brings it: a copy at the planet's centre, then placed on its orbit.
+    const ScriptRef<OrvexEngine::GameObject> made = as_cast<OrvexEngine::GameObject>(
+        OrvexEngine::Object::Instantiate(ScriptRef<OrvexEngine::Object>(prefab), Vector3{}, Quaternion::get_identity()));
+    ASSERT_TRUE(made);
+    made->SetActive(true);
+    const ScriptRef<EnemyBehavior_HatchBoss> boss = made->GetComponent<EnemyBehavior_HatchBoss>();
+    ASSERT_TRUE(boss);
+    boss->Spawn(0, nullptr, 30.0f, 40.0f, 0, 0, "BossWave"_s, false);
+    world.Frames(2);
+    ASSERT_EQ(boss->hatches->get_Count(), EnemyBehavior_HatchBoss::kHatchCount);
+    for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
+        const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
+        EXPECT_NEAR(hatch->orientation.get_eulerAngles().z, float(i + 1) * 360.0f / 7.0f + 30.0f, 1e-2f) << i;
+        EXPECT_FALSE(hatch->hitTrigger->get_collider()->get_enabled());
+    }
+    const float health = boss->health;
+    ASSERT_GT(health, 1.0f);
+    EXPECT_TRUE(boss->firstBlocker->blocking);
+
+    // The reel spins back from four keys behind and stops on the key below its position.
+    made->SendMessage("RollKey"_s, OrvexEngine::SendMessageOptions::RequireReceiver);
+    world.Frames(300);
+    EXPECT_FLOAT_EQ(boss->keyOffset.x, 0.0f);
+    EXPECT_FLOAT_EQ(boss->keyMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).x, 0.0f);
+    EXPECT_FALSE(boss->firstBlocker->blocking);
+    EXPECT_TRUE(boss->secondBlocker->blocking);
+
+    made->SendMessage("NextPuzzle"_s, OrvexEngine::SendMessageOptions::RequireReceiver);
+    world.Frames(100);   // the lids rise and arm their triggers
+    std::vector<ScriptRef<EnemyBehavior_Hatch>> keyed, decoys;
+    for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
+        const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
+        EXPECT_TRUE(hatch->hitTrigger->get_collider()->get_enabled()) << i;
+        (hatch->get_Key() == boss->puzzleKey ? keyed : decoys).push_back(hatch);
+    }
+    ASSERT_GE(keyed.size(), 3u);
+    EXPECT_FALSE(Dark(boss->keyDisplay1));
+
+    // A shot before the puzzle is solved changes nothing; a decoy's hit only marks it wrong.
+    ShootInto(made);
+    EXPECT_FLOAT_EQ(boss->health, health);
+    if (!decoys.empty()) {
+        ShootInto(decoys.front()->hitTrigger->get_gameObject());
+        EXPECT_EQ(boss->matches, 0);
+        EXPECT_FLOAT_EQ(decoys.front()->keyMarker->CurrentValue(), EnemyBehavior_Hatch::kWrongMark);
+    }
+    for (int i = 0; i < 3; ++i) {
+        ShootInto(keyed[size_t(i)]->hitTrigger->get_gameObject());
+        EXPECT_EQ(boss->matches, i + 1);
+        EXPECT_FALSE(keyed[size_t(i)]->hitTrigger->get_collider()->get_enabled());   // one hit per opening
+    }
+    EXPECT_TRUE(Dark(boss->keyDisplay1) && Dark(boss->keyDisplay2) && Dark(boss->keyDisplay3));
+    world.Frames(100);   // the lids close and the keys go back
+    for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) EXPECT_FLOAT_EQ(boss->hatches->get_Item(i)->get_Key(), EnemyBehavior_Hatch::kNoKey);
+
+    ShootInto(made);
+    EXPECT_FLOAT_EQ(boss->health, health - 1.0f);
+    EXPECT_EQ(boss->matches, 0);
+}
+
+TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVolleysLeaveItsPods) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().gunshipPathID);
+    ASSERT_TRUE(prefab);
+    // As a spawner brings it: out of the game pool, then set off on the planet.
+    const ScriptRef<OrvexEngine::Transform> instance = world.gamePool->Spawn(prefab->get_transform(), Vector3{}, Quaternion::get_identity());
+    ASSERT_TRUE(instance);
+    const ScriptRef<EnemyBehavior_Gunship> ship = instance->GetComponent<EnemyBehavior_Gunship>();
+    ASSERT_TRUE(ship);
+    ship->Spawn(0, nullptr, 0.0f, 66.0f, 1, 0, "Gunships"_s, false);
+    world.Frames(2);
+    const ScriptRef<EnemyShield> shield = ship->shield;
+    ASSERT_TRUE(shield);
+    ASSERT_EQ(shield->parts->GetLength(), 3);
+    EXPECT_EQ(shield->hitsLeft, shield->maxHits);
+    EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 0.25f);
+    EXPECT_FALSE(ship->curvePod->get_activeSelf());
+
+    for (int32_t i = 0; i < 3; ++i) {
+        const ScriptRef<CollisionRelay> plate = shield->parts->Get(i);
+        ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
+        collision->m_Collider = Shot();
+        plate->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
+    EXPECT_EQ(shield->hitsLeft, 0);
+    EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 1.0f);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(shield->parts->Get(i)->get_collider()->get_enabled()) << i;
+
+    // The first shot at the hull starts the loop: the curving pair leaves the curve pod's muzzles,
+    // then the straight pair the straight pod's.
+    ShootInto(ship->get_gameObject());
+    ASSERT_TRUE(ship->triggered);
+    int32_t curving = 0, straight = 0;
+    bool podShown = false;
+    for (int frame = 0; frame < 420; ++frame) {
+        world.Frames(1);
+        podShown = podShown || ship->curvePod->get_activeSelf();
+        curving = std::max(curving, PooledWith<EnemyShotB>());
+        straight = std::max(straight, PooledWith<EnemyShotA>());
+    }
+    EXPECT_TRUE(podShown);
+    EXPECT_EQ(curving, 2);
+    EXPECT_EQ(straight, 2);
+    EXPECT_FLOAT_EQ(ship->radius, EnemyBehavior_Gunship::kWorkingRadius);
+}
+
+TEST_F(GunshipGroupDataTest, TheBuiltGunshipAndLoneHatchComeOutOfASpawnerOntoTheirOrbits) {
+    for (const int pathID : {Built().gunshipPathID, Built().hatchPathID}) {
+        const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(pathID);
+        ASSERT_TRUE(prefab);
+        SCOPED_TRACE(ToUtf8(prefab->get_name()));
+        const ScriptRef<EnemySpawner> spawner = world.Spawner(ToUtf8(prefab->get_name()).c_str(), prefab->GetComponent<EnemyBehavior>(), 2, 0.0f);
+        spawner->baseRadius = 50.0f;
+        spawner->radiusStep = 4.0f;
+        spawner->Activate(0, 0);
+        ASSERT_EQ(spawner->liveEnemies->get_Count(), 2);
+        const ScriptRef<EnemyBehavior> spawned[] = {spawner->liveEnemies->get_Item(0), spawner->liveEnemies->get_Item(1)};
+        // Half the spawner's path: the hatch is still on it.
+        for (int frame = 0; frame < 30; ++frame) {
+            world.Frames(1);
+            spawner->Update();
+        }
+        for (int32_t k = 0; k < 2; ++k) {
+            const ScriptRef<EnemyBehavior> enemy = spawned[k];
+            EXPECT_TRUE(enemy->get_gameObject()->get_activeInHierarchy()) << k;
+            EXPECT_FALSE(enemy->get_Dying()) << k;
+            if (const ScriptRef<EnemyBehavior_Gunship> ship = as_cast<EnemyBehavior_Gunship>(enemy)) {
+                // Still waiting out its arrival at the height it came in, its shield whole.
+                EXPECT_FLOAT_EQ(ship->radius, 50.0f + 4.0f * float(k));
+                ASSERT_TRUE(ship->shield);
+                EXPECT_EQ(ship->shield->hitsLeft, ship->shield->maxHits);
+            } else {
+                const ScriptRef<EnemyBehavior_Hatch> hatch = as_cast<EnemyBehavior_Hatch>(enemy);
+                ASSERT_TRUE(hatch);
+                EXPECT_FLOAT_EQ(hatch->get_Key(), EnemyBehavior_Hatch::kNoKey);
+                EXPECT_FALSE(hatch->lid->get_collider()->get_enabled());
+                EXPECT_FALSE(hatch->hitTrigger->get_collider()->get_enabled());
+            }
+        }
+    }
+}
+
+}}  // namespace ::ORVEX_FILE_ID
