@@ -1,4 +1,4 @@
-// The battle's particle pieces shared by its groups: a material of soft glow dots in each
+// The battle's particle parts shared by its groups: a material of soft glow dots in each
 // particle's own colour, and the trail emitter the weapons find by its name: a legacy emitter that
 // sheds nothing of its own, whose particles age and die, with which the trail behaviour emits a
 // red particle at each object it tracks.

@@ -1,4 +1,4 @@
-// The battle's figures and particle pieces as the data builder makes them, cloned into a scene:
+// The battle's figures and particle parts as the data builder makes them, cloned into a scene:
 // each enemy's and the vehicle's model is one mesh skinned to the bones below the model child by
 // their names, every vertex's weights summing to one on bones of the mesh, its colours white; the
 // model relay finds the mesh and washes a tint out of it; the vehicle's gaits play their dust
