@@ -126,6 +126,7 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.deathSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "DeathSparks", fireColour, "_TintColor"), assets.textures.glow);
     assets.sounds = MakeBattleSounds(objects);
     assets.clips = MakeBattleClips(objects);
+    assets.models = MakeSkinnedModelAssets(objects, kRimColour, kRimPower);
     return assets;
 }
 

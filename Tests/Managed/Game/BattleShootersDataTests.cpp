@@ -87,6 +87,7 @@ protected:
             const BattleAssets assets = MakeBattleAssets(group->objects, *diffuse);
             const std::vector<Object*> assetList = assets.All();
             return !assetList.empty() && table.AssignConsecutive(assetList, LevelSharedAssetsFileName(0), kAssetPathID) &&
+                   table.AssignConsecutive(assets.models.All(), LevelSharedAssetsFileName(0), kModelGroupPathID) &&
                    AddBattleShooters(group->objects, table, scripts, assets, group->made);
         });
         ResetTagsAndLayers();
