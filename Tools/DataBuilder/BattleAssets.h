@@ -29,6 +29,8 @@ struct BattleAssets {
     // The bursts' particles, in the colours of the hit's and the death's flashes.
     Material* hitSparks = nullptr;
     Material* deathSparks = nullptr;
+    // A building's glow while it is not under attack.
+    Material* buildingSparks = nullptr;
     BattleSounds sounds;
     BattleClips clips;
     BattleShaders shaders;
