@@ -1,7 +1,7 @@
 // The game's sounds in the player's mix: the shipped loss and win played headless with the mix
-// written to a WAV file. With the music switched off in the saved settings, the loss's kills and
-// coins sound when they happen and every effect is short (the win's longest, the gunship's bombs'
-// hiss, lasts their flight); with it on, the battle's
+// written to a WAV file. With the music switched off in the saved settings, the kills of both and
+// the loss's coins sound when they happen and every effect is short (the win's longest, the
+// gunship's bombs' hiss, lasts their flight); with it on, the battle's
 // track plays from the level's start, the failure track replaces it once the level has failed and
 // then ends, and the won level's track follows the last wave.
 #include <gtest/gtest.h>
@@ -25,9 +25,9 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Each run's length: the shipped files end the run by then.
-constexpr int kLossTicks = 2400;
-constexpr int kWinTicks = 3300;
+// Longer than either shipped file, which ends the run itself.
+constexpr int kTicks = 3300;
+constexpr int kSecond = 60;   // ticks of the virtual clock
 // The log has no clock, so a harmless event every few ticks marks the time in it.
 constexpr int kMarkerStep = 5;
 constexpr const char* kMarker = "applicationDidReceiveMemoryWarning";
@@ -35,8 +35,9 @@ constexpr const char* kMarker = "applicationDidReceiveMemoryWarning";
 constexpr float kAudible = 0.01f;
 
 // The loudness of each tick of a 32-bit float WAV, its channels together; empty when the file is
-// not one.
-std::vector<float> TickLoudness(const std::string& path, int ticks) {
+// not one. The mixer writes one tick of samples a tick, so a run that ends early writes a shorter
+// mix, never a denser one.
+std::vector<float> TickLoudness(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto u32 = [&](size_t at) {
@@ -46,6 +47,7 @@ std::vector<float> TickLoudness(const std::string& path, int ticks) {
     };
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return {};
     int channels = 0;
+    uint32_t rate = 0;
     for (size_t at = 12; at + 8 <= bytes.size(); at += 8 + u32(at + 4)) {
         const uint32_t size = u32(at + 4);
         if (at + 8 + size > bytes.size()) return {};
@@ -55,11 +57,12 @@ std::vector<float> TickLoudness(const std::string& path, int ticks) {
             std::memcpy(&count, bytes.data() + at + 10, 2);
             if (format != 3) return {};
             channels = count;
+            rate = u32(at + 12);
         }
         if (bytes.compare(at, 4, "data") == 0 && channels > 0) {
             std::vector<float> samples(size / 4);
             std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 4);
-            const size_t perTick = samples.size() / size_t(channels) / size_t(ticks) * size_t(channels);
+            const size_t perTick = size_t(rate / kSecond) * size_t(channels);
             std::vector<float> loudness;
             for (size_t start = 0; perTick > 0 && start + perTick <= samples.size(); start += perTick) {
                 double sum = 0;
@@ -84,13 +87,21 @@ std::vector<int> TicksOf(const std::string& log, const std::string& prefix) {
     return ticks;
 }
 
+// The tick at which the shipped event file ends the run, else the run's length.
+int EndTick(const std::string& path) {
+    std::ifstream shipped(path);
+    for (std::string line; std::getline(shipped, line);)
+        if (line.find(" life terminate") != std::string::npos) return std::stoi(line);
+    return kTicks;
+}
+
 // The shipped event file with a marker every few ticks, in tick order.
-std::string WithMarkers(const std::string& path, int ticks) {
+std::string WithMarkers(const std::string& path) {
     std::vector<std::pair<int, std::string>> events;
     std::ifstream shipped(path);
     for (std::string line; std::getline(shipped, line);)
         if (!line.empty()) events.emplace_back(std::stoi(line), line);
-    for (int tick = kMarkerStep; tick < ticks; tick += kMarkerStep)
+    for (int tick = kMarkerStep; tick < kTicks; tick += kMarkerStep)
         events.emplace_back(tick, std::to_string(tick) + " life memorywarning");
     std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text;
@@ -118,38 +129,39 @@ int LongestSound(const std::vector<float>& loudness, int from, int to) {
 bool SoundsThroughout(const std::vector<float>& loudness, int from, int to) { return LongestSound(loudness, from, to) == to - from; }
 
 struct MixRun {
-    int ticks = 0;
     OrvexTest::PlayerRun run;
     std::vector<float> loudness;
+    int end = 0;  // the tick the run ends at
 };
 
 // The shipped event file played on a fresh home whose saved settings have the music on or off.
-MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& events, int ticks, bool music) {
+MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& events, bool music) {
     const std::string preferences = folder.Join("Home/Library/Preferences");
     std::filesystem::create_directories(preferences);
     std::ofstream(preferences + "/UserDefaults") << "orvex-user-defaults 1\ni musicEnabled " << (music ? 1 : 0) << "\n";
-    std::ofstream(folder.Join(events)) << WithMarkers(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events, ticks);
+    const std::string shipped = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
+    std::ofstream(folder.Join(events)) << WithMarkers(shipped);
     const std::string mix = folder.Join("Mix.wav");
     MixRun played;
-    played.ticks = ticks;
     played.run = OrvexTest::RunPlayer(
-        folder, "--ticks " + std::to_string(ticks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
+        folder, "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
         ORVEX_SAMPLE_DATA_DIR);
-    played.loudness = TickLoudness(mix, ticks);
+    played.loudness = TickLoudness(mix);
+    played.end = EndTick(shipped);
     return played;
 }
 
 // The same events with the music off and on, played side by side.
-std::pair<MixRun, MixRun> PlayWithoutAndWithMusic(const std::string& events, int ticks) {
+std::pair<MixRun, MixRun> PlayWithoutAndWithMusic(const std::string& events) {
     OrvexTest::TemporaryFolder quiet, scored;
-    std::future<MixRun> withMusic = std::async(std::launch::async, [&] { return PlayMix(scored, events, ticks, true); });
-    MixRun withoutMusic = PlayMix(quiet, events, ticks, false);
+    std::future<MixRun> withMusic = std::async(std::launch::async, [&] { return PlayMix(scored, events, true); });
+    MixRun withoutMusic = PlayMix(quiet, events, false);
     return {std::move(withoutMusic), withMusic.get()};
 }
 
 void ExpectPlayed(const MixRun& played) {
     ASSERT_EQ(played.run.status, 0) << played.run.log;
-    ASSERT_GE(int(played.loudness.size()), played.ticks);
+    ASSERT_GE(int(played.loudness.size()), played.end);
 }
 
 // A kill's line follows the killing hit, which sounds, by the dying enemy's pause of 0.35 s.
@@ -164,7 +176,6 @@ void ExpectKillsSound(const MixRun& played, size_t count) {
         EXPECT_TRUE(SoundsWithin(played.loudness, tick - kDeathPause - kMarkerStep, tick + 3 * kMarkerStep)) << "kill at tick " << tick;
 }
 
-constexpr int kSecond = 60;   // ticks of the virtual clock
 // The battle's track has begun by then.
 constexpr int kMusicStarted = 10;
 
@@ -172,7 +183,7 @@ constexpr int kMusicStarted = 10;
 
 TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailureTrackThatEnds) {
     using namespace ORVEX_FILE_ID;
-    const auto [quiet, scored] = PlayWithoutAndWithMusic("Loss.txt", kLossTicks);
+    const auto [quiet, scored] = PlayWithoutAndWithMusic("Loss.txt");
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
     ExpectKillsSound(quiet, 3);
@@ -190,29 +201,30 @@ TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailur
         }
     EXPECT_GT(lateCoins, 0);
     // Without the music every sound is a short effect.
-    EXPECT_LT(LongestSound(quiet.loudness, 0, kLossTicks), kSecond);
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
 
     // With it the battle's track plays on until the level fails; the failure track, which follows
     // the failed level's panel, lasts two seconds and more, plays once and leaves silence.
     ASSERT_EQ(TicksOf(scored.run.log, "HUD: level failed"), failed);
     EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, failed.front()));
-    EXPECT_GE(LongestSound(scored.loudness, failed.front(), kLossTicks), 2 * kSecond);
-    EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kLossTicks), kSecond);
+    EXPECT_GE(LongestSound(scored.loudness, failed.front(), kTicks), 2 * kSecond);
+    EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kTicks), kSecond);
 }
 
-TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
+TEST(BattleSoundRun, TheWinSoundsItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
     using namespace ORVEX_FILE_ID;
-    const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt", kWinTicks);
+    const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
+    ExpectKillsSound(quiet, 13);
     ExpectKillsSound(scored, 13);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
     // The won level's sound is music: without the music nothing lasts, before the win or after it,
     // longer than the gunship's curving bombs, which hiss on their loop until they burst.
     constexpr int kBombFlight = 4 * kSecond;
-    EXPECT_LT(LongestSound(quiet.loudness, 0, kWinTicks), kBombFlight);
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kBombFlight);
     // With it the battle's track and then the won level's play without a break to the run's end.
     ASSERT_EQ(TicksOf(scored.run.log, "Battle: the last wave ended"), won);
-    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, kWinTicks));
+    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, scored.end));
 }
