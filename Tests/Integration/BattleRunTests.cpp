@@ -99,7 +99,7 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
                             "Results: closed", "HUD: results closed", "Battle: wave 2 started", "Battle: kill 4",
                             "Battle: kill 5", "MinorWaveList Wave2List: finished", "Battle: kill 8", "Battle: a wave ended",
                             "Battle: wave 3 started", "Battle: kill 9", "Battle: kill 10", "MinorWaveList Wave3Pair: finished",
-                            "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 13",
+                            "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 14",
                             "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
@@ -111,7 +111,7 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
     // Every kind the waves bring is killed in the win.
     for (const char* kind : {"Walker", "TwinShooter", "PacedShooter", "CarrierShooter", "Seeker", "VolleyShooter",
-                             "AlternatingShooter", "CyclingShooter", "Gunship", "Gunner"})
+                             "AlternatingShooter", "CyclingShooter", "Gunship", "Gunner", "Orbiter"})
         EXPECT_TRUE(LogsKillOf(run.log, kind)) << kind;
 
     const std::map<std::string, std::string> won = ReadUserDefaults(folder);

@@ -216,8 +216,8 @@ TEST(BattleSoundRun, TheWinSoundsItsKillsAndCarriesTheMusicPastTheLastWaveWhereN
     const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
-    ExpectKillsSound(quiet, 13);
-    ExpectKillsSound(scored, 13);
+    ExpectKillsSound(quiet, 14);
+    ExpectKillsSound(scored, 14);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
     // The won level's sound is music: without the music nothing lasts, before the win or after it,

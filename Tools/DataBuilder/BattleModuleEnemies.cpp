@@ -148,15 +148,16 @@ bool FinishEnemy(ModuleEnemy& built) {
 ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
 
 // Down from the arrival radius while orbiting, then round and round at 40 with a pulse every
-// 3 s; each pulse aims one shot.
+// 3 s; each pulse aims one shot. A light scout: one hit brings it down, and it circles slowly
+// enough to cross a column of shots for more than one shot's interval.
 GameObject* AddOrbiter(SceneBuild& scene, const BattleAssets& assets, GameObject& shot, const BattleModuleEnemies& made) {
     ModuleEnemy built = StartEnemy<Game::EnemyFSM_T2>(scene, assets, made, "Orbiter", 1.6f);
     if (built.failed) return nullptr;
     built.enemy->enemyType = Game::EnemyBehavior::EnemyType::Lancer;
-    built.enemy->health = 3.0f;
+    built.enemy->health = 1.0f;
     built.enemy->baseReward = 150;
     built.enemy->coinDrops = 2;
-    built.enemy->orbitSpeed = 20.0f;
+    built.enemy->orbitSpeed = 10.0f;
     if (ScriptRef<Game::OrbitingRadiusModule> descent = built.Add<Game::OrbitingRadiusModule>(In({State::Initial}))) {
         descent->startRadius = kArrivalRadius;
         descent->targetRadius = 40.0f;

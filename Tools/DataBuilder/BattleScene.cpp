@@ -201,8 +201,8 @@ ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave,
 // Three major waves, from the weakest kinds to the heaviest: the walkers; the twin shooters, then
 // the paced shooter beside the carrier and the block-stealing seeker; the volley shooter beside
 // the alternating one, then the cycling shooter, then the gunship and the gunner. Every enemy kind
-// the game pool holds comes but the hatch, which takes no hits and so could never end its list,
-// and the orbiter, which circles the planet too fast for the blaster's shots to land three hits.
+// the game pool holds comes but the hatch, which takes no hits and so could never end its list;
+// the orbiter circles in with the last two.
 std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
     const BattleShooters& shooters = prefabs.shooters;
     const BattleModuleEnemies& modules = prefabs.modules;
@@ -214,7 +214,8 @@ std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
             {"Wave3",
              {{"Wave3Pair", {{shooters.volley, 1, BattlePath::Walker, 0.0f}, {shooters.alternating, 1, BattlePath::Shooter, 0.0f}}},
               {"Wave3Cycling", {{shooters.cycling, 1, BattlePath::Shooter, 0.0f}}},
-              {"Wave3Last", {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}}}}}};
+              {"Wave3Last",
+               {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
 }
 
 bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
