@@ -34,10 +34,6 @@ constexpr float kBeamShaftLength = 15.0f;
 // The bomb burns a little shorter than the default, so that a volley's fires do not pile up.
 constexpr float kBombFuse = 2.5f;
 
-ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
-    return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
-}
-
 void Scale(GameObject& object, const Vector3f& scale) { object.GetTransformPtr()->SetLocalScale(scale); }
 
 // A blast: a glowing sphere that rides on what it hit for its lifetime, then goes back to the pool.

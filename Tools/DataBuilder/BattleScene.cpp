@@ -64,7 +64,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-constexpr float kPlanetRadius = 30.0f;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
@@ -141,7 +140,7 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     playerShots.insert(playerShots.end(), prefabs.weapons.pooled.begin(), prefabs.weapons.pooled.end());
     // The enemies' shots and the director's effects share the game pool.
     std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
-                                     prefabs.gunship.gunship, prefabs.gunship.curveShot, prefabs.gunship.beam, prefabs.gunship.hatches.hatch};
+                                     prefabs.gunship.gunship, prefabs.gunship.hatches.hatch};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
     return AddPool(scene, Names::kGamePool, game, 2) &&

@@ -66,10 +66,6 @@ constexpr Tuning kAlternating{"AlternatingShooter", EnemyBehavior::EnemyType::La
 constexpr Tuning kPaced{"PacedShooter", EnemyBehavior::EnemyType::Seeker, 1.8f, 3.0f, 200, 3, 2.5f};
 constexpr Tuning kCycling{"CyclingShooter", EnemyBehavior::EnemyType::Warden, 2.4f, 5.0f, 350, 5, 2.0f};
 
-ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
-    return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
-}
-
 // A muzzle on the enemy's root, ahead of its model.
 ScriptRef<OrvexEngine::Transform> AddMuzzle(SceneBuild& scene, GameObject& root, const char* name, const Vector3f& at) {
     GameObject* muzzle = scene.AddGameObject(name, at, 0, &root);
