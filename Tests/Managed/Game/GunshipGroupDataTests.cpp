@@ -180,6 +180,19 @@ protected:
     void ShootInto(const ScriptRef<OrvexEngine::GameObject>& target) {
         target->SendMessage("OnTriggerEnter"_s, Shot(), OrvexEngine::SendMessageOptions::DontRequireReceiver);
     }
+    // A player shot colliding with the shield plate, as the physics step reports it.
+    void CollideWith(const ScriptRef<CollisionRelay>& plate) {
+        ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
+        collision->m_Collider = Shot();
+        plate->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
+    // A gunship out of the game pool, set off on the planet at the angle.
+    ScriptRef<EnemyBehavior_Gunship> PooledGunship(const ScriptRef<OrvexEngine::GameObject>& prefab, float angle) {
+        const ScriptRef<OrvexEngine::Transform> instance = world.gamePool->Spawn(prefab->get_transform(), Vector3{}, Quaternion::get_identity());
+        const ScriptRef<EnemyBehavior_Gunship> ship = instance ? instance->GetComponent<EnemyBehavior_Gunship>() : nullptr;
+        if (ship) ship->Spawn(0, nullptr, angle, 66.0f, 1, 0, "Gunships"_s, false);
+        return ship;
+    }
     template <class T> int32_t PooledWith() {
         int32_t found = 0;
         for (int32_t i = 0; i < world.gamePool->get_Count(); ++i)
@@ -273,11 +286,8 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().gunshipPathID);
     ASSERT_TRUE(prefab);
     // As a spawner brings it: out of the game pool, then set off on the planet.
-    const ScriptRef<OrvexEngine::Transform> instance = world.gamePool->Spawn(prefab->get_transform(), Vector3{}, Quaternion::get_identity());
-    ASSERT_TRUE(instance);
-    const ScriptRef<EnemyBehavior_Gunship> ship = instance->GetComponent<EnemyBehavior_Gunship>();
+    const ScriptRef<EnemyBehavior_Gunship> ship = PooledGunship(prefab, 0.0f);
     ASSERT_TRUE(ship);
-    ship->Spawn(0, nullptr, 0.0f, 66.0f, 1, 0, "Gunships"_s, false);
     world.Frames(2);
     const ScriptRef<EnemyShield> shield = ship->shield;
     ASSERT_TRUE(shield);
@@ -286,12 +296,7 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 0.25f);
     EXPECT_FALSE(ship->curvePod->get_activeSelf());
 
-    for (int32_t i = 0; i < 3; ++i) {
-        const ScriptRef<CollisionRelay> plate = shield->parts->Get(i);
-        ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
-        collision->m_Collider = Shot();
-        plate->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    }
+    for (int32_t i = 0; i < 3; ++i) CollideWith(shield->parts->Get(i));
     EXPECT_EQ(shield->hitsLeft, 0);
     EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 1.0f);
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(shield->parts->Get(i)->get_collider()->get_enabled()) << i;
@@ -312,6 +317,24 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     EXPECT_EQ(curving, 2);
     EXPECT_EQ(straight, 2);
     EXPECT_FLOAT_EQ(ship->radius, EnemyBehavior_Gunship::kWorkingRadius);
+}
+
+TEST_F(GunshipGroupDataTest, TwoPooledGunshipsEachShowTheDamageOfTheirOwnShieldOnAllItsPlates) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().gunshipPathID);
+    ASSERT_TRUE(prefab);
+    const ScriptRef<EnemyBehavior_Gunship> ships[] = {PooledGunship(prefab, 0.0f), PooledGunship(prefab, 90.0f)};
+    ASSERT_TRUE(ships[0] && ships[1]);
+    world.Frames(2);
+    const ScriptRef<EnemyShield> hit = ships[0]->shield, whole = ships[1]->shield;
+    ASSERT_TRUE(hit && whole);
+    CollideWith(hit->parts->Get(1));
+    const float offsets[] = {EnemyShield::CrackOffset(2), EnemyShield::CrackOffset(3)};
+    const ScriptRef<EnemyShield> shields[] = {hit, whole};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(shields[k]->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, offsets[k]) << k;
+        for (int32_t i = 0; i < shields[k]->parts->GetLength(); ++i)
+            EXPECT_EQ(shields[k]->parts->Get(i)->get_renderer()->get_sharedMaterial(), shields[k]->crackMaterial) << k << " " << i;
+    }
 }
 
 // The same world with the game's physics, stepped after every frame as the player's loop steps it,
