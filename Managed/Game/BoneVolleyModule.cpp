@@ -4,6 +4,8 @@
 #include "Managed/Game/EnemyShots.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/ModuleParameters.h"
@@ -19,11 +21,6 @@
 namespace { namespace ORVEX_FILE_ID {
 
 ScriptString* BurstPrefabKey() { return "burstPrefab"_s; }
-ScriptString* MaskBonePath() { return "Hips/Spine"_s; }
-ScriptString* StanceClip() { return "idle"_s; }
-ScriptString* BurstClipA() { return "burstA"_s; }
-ScriptString* BurstClipB() { return "burstB"_s; }
-constexpr const char* kMuzzlePaths[] = {"Muzzle1", "Muzzle2", "Muzzle3", "Muzzle4"};
 constexpr int32_t kStanceLayer = 1;
 constexpr int32_t kBurstLayer = 3;
 constexpr float kBurstWeight = 0.9f;
@@ -39,7 +36,7 @@ void BoneVolleyModule::ctor() {
     burstStep = 1;
     if (!muzzlePaths) {
         muzzlePaths = ScriptArrayOf<ScriptRef<ScriptString>>::Create(4);
-        for (int32_t i = 0; i < 4; ++i) muzzlePaths->Set(i, ScriptString::FromUtf8(ORVEX_FILE_ID::kMuzzlePaths[i]));
+        for (int32_t i = 0; i < 4; ++i) muzzlePaths->Set(i, ScriptString::FromUtf8(Names::kModuleMuzzles[i]));
     }
     TimedAttackModule::ctor();
 }
@@ -58,11 +55,11 @@ void BoneVolleyModule::Init(const ScriptRef<EnemyBehavior>& enemy) {
     muzzle3 = rigTransform->Find(muzzlePaths->Get(2));
     muzzle4 = rigTransform->Find(muzzlePaths->Get(3));
     const ScriptRef<OrvexEngine::Animation> animation = rig->get_animation();
-    const ScriptRef<Transform> mask = rigTransform->Find(ORVEX_FILE_ID::MaskBonePath());
-    stanceState = PrepareClipState(animation, ORVEX_FILE_ID::StanceClip(), ORVEX_FILE_ID::kStanceLayer, nullptr);
+    const ScriptRef<Transform> mask = rigTransform->Find(Name<Names::kModuleMaskBone>());
+    stanceState = PrepareClipState(animation, Name<Names::kEnemyIdleClip>(), ORVEX_FILE_ID::kStanceLayer, nullptr);
     PlayState(animation, stanceState);
-    burstClipA = PrepareClipState(animation, ORVEX_FILE_ID::BurstClipA(), ORVEX_FILE_ID::kBurstLayer, mask);
-    burstClipB = PrepareClipState(animation, ORVEX_FILE_ID::BurstClipB(), ORVEX_FILE_ID::kBurstLayer, mask);
+    burstClipA = PrepareClipState(animation, Name<Names::kModuleBurstClipA>(), ORVEX_FILE_ID::kBurstLayer, mask);
+    burstClipB = PrepareClipState(animation, Name<Names::kModuleBurstClipB>(), ORVEX_FILE_ID::kBurstLayer, mask);
     burstIndex = 0;
 }
 
@@ -72,7 +69,11 @@ bool BoneVolleyModule::IsReady() {
 }
 
 void BoneVolleyModule::Run() {
-    if (IsReady()) StartCoroutine("BurstRoutine"_s);
+    if (!IsReady()) return;
+    // Marked at the start too, so that a burst that may overlap the last waits out the interval
+    // instead of starting again on every frame until the last one ends.
+    lastShotTime = Now();
+    StartCoroutine("BurstRoutine"_s);
 }
 
 void BoneVolleyModule::SpawnAt(const ScriptRef<Transform>& muzzle) {

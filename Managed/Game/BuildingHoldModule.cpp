@@ -4,13 +4,14 @@
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Metadata/Registration.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
-ScriptString* HoldClip() { return "carry"_s; }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -20,7 +21,7 @@ void BuildingHoldModule::Hold(const ScriptRef<EnemyBehavior>& enemy, const Scrip
     Init(enemy);
     moduleName = ScriptRef<ScriptString>("BuildingHoldModule"_s);
     heldBuilding = record;
-    owner->PlayClip(ScriptRef<ScriptString>(ORVEX_FILE_ID::HoldClip()));
+    owner->PlayClip(Name<Names::kModuleCarryClip>());
 }
 
 void BuildingHoldModule::Stop(bool release) {

@@ -5,6 +5,8 @@
 #include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/EnemyBehavior.h"
 #include "Managed/Game/GameImage.h"
+#include "Managed/Game/GameName.h"
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/GameLog.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/OrvexEngine/GameObject.h"
@@ -15,7 +17,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-ScriptString* PullClip() { return "pull"_s; }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -53,7 +54,7 @@ void BuildingPullModule::InitWithTarget(const ScriptRef<EnemyBehavior>& enemy, c
     }
     buildingRecord->Take();
     recordTransform = buildingRecord->get_transform();
-    owner->PlayClip(ScriptRef<ScriptString>(ORVEX_FILE_ID::PullClip()));
+    owner->PlayClip(Name<Names::kModulePullClip>());
     travelTime = Vector3::Distance(owner->get_transform()->get_position(), recordTransform->get_position()) / pullTime;
     RaiseEvent(PullStarted, OwnerName());
     RaiseEvent(pullStartedCallback);

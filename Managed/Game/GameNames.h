@@ -502,6 +502,15 @@ inline constexpr char kCycledTextureProperty[] = "_Screen";
 inline constexpr char kBeamOpenClip[] = "beamOpen";
 inline constexpr char kBeamCloseClip[] = "beamClose";
 
+// The module-driven enemies: the clips their modules play on the model, the bone the bursts'
+// layer is masked by and the four muzzles the bursts leave from, below the model.
+inline constexpr char kModulePullClip[] = "pull";
+inline constexpr char kModuleCarryClip[] = "carry";
+inline constexpr char kModuleBurstClipA[] = "burstA";
+inline constexpr char kModuleBurstClipB[] = "burstB";
+inline constexpr char kModuleMaskBone[] = "Hips/Spine";
+inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3", "Muzzle4"};
+
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one
 // the project lacks.

@@ -19,31 +19,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-// Every curve eases in and out of each of its keys.
-struct VectorKey {
-    float time;
-    Vector3f value;
-};
-using AngleKey = ClipAngleKey;
-// Moves or scales the object at `path` below the animated model ("" is the model itself).
-struct Move {
-    std::string path;
-    const char* property;  // "m_LocalPosition" or "m_LocalScale"
-    std::vector<VectorKey> keys;
-};
-// Turns the object at `path` about one axis from its rest orientation, the identity.
-struct Turn {
-    std::string path;
-    Vector3f axis;
-    std::vector<AngleKey> keys;
-};
-struct ClipRecipe {
-    std::string name;
-    int wrapMode;
-    std::vector<Move> moves;
-    std::vector<Turn> turns;
-};
-
 constexpr char kModel[] = "";
 constexpr char kPosition[] = "m_LocalPosition";
 constexpr char kScale[] = "m_LocalScale";
@@ -68,23 +43,23 @@ AnimationCurve Curve(const std::vector<float>& times, const std::vector<float>& 
     return curve;
 }
 
-void AddMove(AnimationClip& clip, const Move& move) {
+void AddMove(AnimationClip& clip, const ClipMove& move) {
     static const char* const kAxes[] = {".x", ".y", ".z"};
     std::vector<float> times;
-    for (const VectorKey& key : move.keys) times.push_back(key.time);
+    for (const ClipVectorKey& key : move.keys) times.push_back(key.time);
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<float> values;
-        for (const VectorKey& key : move.keys) values.push_back(axis == 0 ? key.value.x : axis == 1 ? key.value.y : key.value.z);
+        for (const ClipVectorKey& key : move.keys) values.push_back(axis == 0 ? key.value.x : axis == 1 ? key.value.y : key.value.z);
         const AnimationCurve curve = Curve(times, values);
         clip.SetCurve(move.path, kClassTransform, PPtr<MonoScript>(), std::string(move.property) + kAxes[axis], &curve);
     }
 }
 
-void AddTurn(AnimationClip& clip, const Turn& turn) {
+void AddTurn(AnimationClip& clip, const ClipTurn& turn) {
     static const char* const kComponents[] = {"localRotation.x", "localRotation.y", "localRotation.z", "localRotation.w"};
     std::vector<float> times;
     std::vector<float> values[4];
-    for (const AngleKey& key : turn.keys) {
+    for (const ClipAngleKey& key : turn.keys) {
         const Quaternionf q = AxisAngleToQuaternion(turn.axis, key.degrees * kPI / 180.0f);
         times.push_back(key.time);
         const float components[] = {q.x, q.y, q.z, q.w};
@@ -94,16 +69,6 @@ void AddTurn(AnimationClip& clip, const Turn& turn) {
         const AnimationCurve curve = Curve(times, values[i]);
         clip.SetCurve(turn.path, kClassTransform, PPtr<MonoScript>(), kComponents[i], &curve);
     }
-}
-
-AnimationClip* MakeClip(BuildObjects& objects, const ClipRecipe& recipe) {
-    AnimationClip* clip = objects.Make<AnimationClip>(kClassAnimationClip);
-    if (clip == nullptr) return nullptr;
-    clip->SetName(recipe.name.c_str());
-    clip->SetWrapMode(recipe.wrapMode);
-    for (const Move& move : recipe.moves) AddMove(*clip, move);
-    for (const Turn& turn : recipe.turns) AddTurn(*clip, turn);
-    return clip;
 }
 
 // The enemy drops onto the surface growing to its size; the idle bobs, the overlay sways and the
@@ -179,6 +144,16 @@ bool MakeClips(BuildObjects& objects, const std::vector<ClipRecipe>& specs, std:
 
 }}  // namespace ::ORVEX_FILE_ID
 
+AnimationClip* MakeClip(BuildObjects& objects, const ClipRecipe& recipe) {
+    AnimationClip* clip = objects.Make<AnimationClip>(kClassAnimationClip);
+    if (clip == nullptr) return nullptr;
+    clip->SetName(recipe.name.c_str());
+    clip->SetWrapMode(recipe.wrapMode);
+    for (const ClipMove& move : recipe.moves) ORVEX_FILE_ID::AddMove(*clip, move);
+    for (const ClipTurn& turn : recipe.turns) ORVEX_FILE_ID::AddTurn(*clip, turn);
+    return clip;
+}
+
 std::vector<Object*> BattleClips::All() const {
     std::vector<Object*> all;
     for (const std::vector<AnimationClip*>* set : {&enemy, &shooter, &vehicle}) all.insert(all.end(), set->begin(), set->end());
@@ -203,7 +178,7 @@ BattleClips MakeBattleClips(BuildObjects& objects) {
 
 AnimationClip* MakeTurnClip(BuildObjects& objects, const std::string& name, int wrapMode, const std::string& path,
                             const Vector3f& axis, const std::vector<ClipAngleKey>& keys) {
-    return ORVEX_FILE_ID::MakeClip(objects, {name, wrapMode, {}, {{path, axis, keys}}});
+    return MakeClip(objects, {name, wrapMode, {}, {{path, axis, keys}}});
 }
 
 WeaponClips MakeWeaponClips(BuildObjects& objects) {
@@ -213,7 +188,7 @@ WeaponClips MakeWeaponClips(BuildObjects& objects) {
 
 AnimationClip* MakeScaleClip(BuildObjects& objects, const char* name, int wrapMode, const std::vector<ScaleKey>& keys) {
     using namespace ORVEX_FILE_ID;
-    Move scale{kModel, kScale, {}};
+    ClipMove scale{kModel, kScale, {}};
     for (const ScaleKey& key : keys) scale.keys.push_back({key.time, Uniform(key.scale)});
     return MakeClip(objects, {name, wrapMode, {scale}, {}});
 }

@@ -33,11 +33,37 @@ struct BattleClips {
 
 BattleClips MakeBattleClips(BuildObjects& objects);
 
-// One key of a turn: degrees about the turn's axis at a time, eased in and out of.
+// Every curve eases in and out of each of its keys.
+struct ClipVectorKey {
+    float time;
+    Vector3f value;
+};
+// One key of a turn: degrees about the turn's axis at a time.
 struct ClipAngleKey {
     float time;
     float degrees;
 };
+// Moves or scales the object at `path` below the animated model ("" is the model itself).
+struct ClipMove {
+    std::string path;
+    const char* property;  // "m_LocalPosition" or "m_LocalScale"
+    std::vector<ClipVectorKey> keys;
+};
+// Turns the object at `path` about one axis from its rest orientation, the identity.
+struct ClipTurn {
+    std::string path;
+    Vector3f axis;
+    std::vector<ClipAngleKey> keys;
+};
+// A clip made in code: its moves and turns of objects below the animated model.
+struct ClipRecipe {
+    std::string name;
+    int wrapMode;
+    std::vector<ClipMove> moves;
+    std::vector<ClipTurn> turns;
+};
+
+AnimationClip* MakeClip(BuildObjects& objects, const ClipRecipe& recipe);
 // A clip of that name and wrap mode that turns the object at `path` below the animated model ("" is
 // the model itself) about `axis` from its rest orientation, the identity; null when it cannot be made.
 AnimationClip* MakeTurnClip(BuildObjects& objects, const std::string& name, int wrapMode, const std::string& path,

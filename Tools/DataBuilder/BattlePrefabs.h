@@ -7,6 +7,7 @@
 #include "Tools/DataBuilder/BattleShooters.h"
 #include "Tools/DataBuilder/BattleWeapons.h"
 #include "Tools/DataBuilder/BattleGunship.h"
+#include "Tools/DataBuilder/BattleModuleEnemies.h"
 
 class GameObject;
 class SceneBuild;
@@ -24,6 +25,7 @@ struct BattlePrefabs {
     BattleShooters shooters;
     BattleWeapons weapons;
     BattleGunship gunship;
+    BattleModuleEnemies modules;
     GameObject* soundManager = nullptr;
     // The per-finger recognizers the HUD hears: motion (down, up, stationary), drag and tap.
     GameObject* fingerMotion = nullptr;

@@ -9,8 +9,6 @@
 #include "Managed/Game/BattleLog.h"
 #include "Managed/Game/BattleStarter.h"
 #include "Managed/Game/BlockPool.h"
-#include "Managed/Game/Building.h"
-#include "Managed/Game/BuildingManager.h"
 #include "Managed/Game/EnemySpawner_Plain.h"
 #include "Managed/Game/FauxGravityAttractor.h"
 #include "Managed/Game/GameFlowController.h"
@@ -45,7 +43,6 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
-#include "Runtime/Core/Math/MathConstants.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
@@ -54,6 +51,7 @@
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
@@ -139,7 +137,8 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     std::vector<GameObject*> playerShots = {prefabs.blasterShot};
     playerShots.insert(playerShots.end(), prefabs.weapons.pooled.begin(), prefabs.weapons.pooled.end());
     // The enemies' shots and the director's effects share the game pool.
-    std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
+    std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.modules.orbiter, prefabs.modules.seeker,
+                                     prefabs.modules.gunner, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
                                      prefabs.gunship.gunship, prefabs.gunship.hatches.hatch};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
@@ -274,26 +273,6 @@ bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefab
     return AddCameraRig(scene, *vehicleObject);
 }
 
-bool AddBuildings(SceneBuild& scene, const BattleAssets& assets) {
-    GameObject* managerObject = scene.AddGameObject("Buildings");
-    ScriptRef<Game::BuildingManager> manager = managerObject != nullptr ? scene.AddScript<Game::BuildingManager>(*managerObject) : nullptr;
-    if (!manager) return false;
-    const float angles[] = {60.0f, 240.0f};
-    for (int i = 0; i < 2; ++i) {
-        const float radians = angles[i] * kPI / 180.0f;
-        const Vector3f up(std::sin(radians), std::cos(radians), 0.0f);
-        GameObject* object = scene.AddGameObject(i == 0 ? "Building1" : "Building2", up * (kPlanetRadius + 1.5f), 0, managerObject);
-        ScriptRef<Game::Building> building = object != nullptr ? scene.AddScript<Game::Building>(*object) : nullptr;
-        if (!building || !AddPrimitive(scene, *object, *assets.cube, *assets.building)) return false;
-        TransformOf(*object).SetLocalRotation(LookAlong(Vector3f(0, 0, 1), up));
-        TransformOf(*object).SetLocalScale(Vector3f(3.0f, 3.0f, 3.0f));
-        building->BuildingId = i + 1;
-        building->Angle = angles[i];
-        manager->Buildings->Add(building);
-    }
-    return true;
-}
-
 // A touch target of the HUD: a box on the HUD's layer that the HUD camera's picks find.
 GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector3f& position, const Vector3f& size) {
     GameObject* object = scene.AddGameObject(name, position, Names::kHudLayer, &hud);
@@ -393,6 +372,6 @@ bool AddClipCache(SceneBuild& scene) {
 bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets) &&
-           AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
+           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) &&
+           AddBuildings(scene, assets, kPlanetRadius) != nullptr && AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
 }

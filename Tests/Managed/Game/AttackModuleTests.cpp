@@ -214,4 +214,26 @@ TEST_F(AttackModuleTest, ABoneVolleyBurstsFromMuzzlesThreeAndOneThenTwoAndFour) 
     for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(Spawned(i)->get_position().x, order[i], 1e-4f) << i;
 }
 
+// An overlapping burst may start while the last still runs, but only once the interval has passed
+// since the last one started: a burst every frame would flood the pool.
+TEST_F(AttackModuleTest, AnOverlappingBoneVolleyStartsABurstOncePerIntervalWhileTheLastRuns) {
+    ModuleEnemyWith<Game::BoneVolleyModule> made = Make<Game::BoneVolleyModule>("Bones");
+    const ScriptRef<Transform> model = Child("Model", made.enemy->get_transform(), {0.0f, 0.0f, 0.0f});
+    for (int i = 1; i <= 4; ++i)
+        Child(("Muzzle" + std::to_string(i)).c_str(), model, {static_cast<float>(i), 0.0f, 0.0f});
+    made.enemy->model = model;
+    made.module->burstPrefab = ShotPrefab<Game::SinkingEnemyProjectile>("Shell");
+    made.module->allowOverlap = true;
+    made.module->shotInterval = 1.0f;
+    made.module->Init(ScriptRef<Game::EnemyBehavior>(made.enemy));
+    Frames(1);
+    EXPECT_EQ(made.module->burstIndex, 1);
+    Frames(30);
+    EXPECT_EQ(made.module->burstIndex, 1);   // half the interval: still the one burst
+    Frames(40);
+    EXPECT_EQ(made.module->burstIndex, 2);   // a second second: the next, beside the first
+    EXPECT_TRUE(ModuleEnemy::Take().empty());
+    made.module->Stop(false);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
