@@ -74,6 +74,8 @@ inline constexpr char kEnemyDeathClip[] = "death";
 inline constexpr char kEnemyIntroClip[] = "intro";
 inline constexpr char kEnemyOverlayClip[] = "overlay";
 inline constexpr char kModelRelayFirstMethod[] = "RaiseFirst";
+// The message relay's method: a clip's event on a model calls it to pass a message on to the enemy.
+inline constexpr char kMessageRelayMethod[] = "Relay";
 
 // The shooting enemy kinds: the idle clip an attack returns to, the firing coroutine started by
 // name, the upper-body bone below the model that the attack layer animates, the attack clips of
@@ -85,6 +87,7 @@ inline constexpr char kShooterUpperBody[] = "Spine";
 inline constexpr char kShooterSecondClip[] = "attackAlt";
 inline constexpr char kShooterSharedClip[] = "attackShared";
 inline constexpr char kShooterWindUpClip[] = "windUp";
+inline constexpr char kCarrierChargeClip[] = "charge";
 inline constexpr char kVolleyAimClip[] = "aim";
 inline constexpr char kVolleyReloadClip[] = "reload";
 inline constexpr char kVolleyClip[] = "volley";
@@ -332,12 +335,14 @@ inline constexpr char kCameraShakeRoutine[] = "ShakeRoutine";
 inline constexpr char kTappedMessage[] = "OnTapped";
 
 // Small behaviours: the additive loader's scene and coroutine, the start overlay's scene and the
-// attack trigger's coroutine and the start-attack entry it reaches by name.
+// attack trigger's coroutine and the start-attack entry it reaches by name, and the stop-attack
+// entry a clip's event reaches through the message relay.
 inline constexpr char kAdditiveLevelScene[] = "AdditiveLevel";
 inline constexpr char kAdditiveLoadRoutine[] = "LoadAdditive";
 inline constexpr char kStartMenuScene[] = "StartMenu";
 inline constexpr char kTriggerAttacksRoutine[] = "TriggerAttacks";
 inline constexpr char kStartAttackMethod[] = "StartAttack";
+inline constexpr char kStopAttackMethod[] = "StopAttack";
 
 // Tutorial steps: the default popup text key, the kinds' own, the HUD objects the ability step
 // updates, and the methods invoked by name.

@@ -101,8 +101,9 @@ int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
     FileSlot& slot = m_Files[static_cast<size_t>(fileIndex)];
     std::vector<int>& table = slot.instanceIDsByPathID;
     if (size_t(pathID) < table.size() && table[size_t(pathID)] != 0) return table[size_t(pathID)];
+    if (const int preallocated = m_Remapper.PreallocatedID(fileIndex, pathID)) return preallocated;
     const int instanceID = m_Remapper.GetOrCreate(fileIndex, pathID);
-    if (instanceID == 0 || m_Remapper.IsInPreallocatedRange(instanceID) || slot.file == nullptr || pathID > slot.highestPathID)
+    if (instanceID == 0 || slot.file == nullptr || pathID > slot.highestPathID)
         return instanceID;
     if (table.empty()) {
         const size_t span = size_t(slot.highestPathID) + 1;

@@ -150,6 +150,12 @@ private:
     void AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded, ThreadLoadedEntry** entries);
     void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
     ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);
+    // A preallocated load's IDs are dense: while no other load's entries use it, the table holds
+    // the entries of path IDs 0..highestPathID by index instead of the map. False when it is taken
+    // or the IDs are too sparse.
+    bool OpenEntryTable(int firstID, int highestPathID, size_t count);
+    // The table's place for the ID, or null when the ID is not the table's.
+    ThreadLoadedEntry** EntryTableSlot(int instanceID);
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,
                                 bool persistent);
     // Whether the ID was in the thread-loaded list; when its read was complete, integrates it.
@@ -174,6 +180,10 @@ private:
     // The list's length, readable without the integration lock.
     std::atomic<int> m_ThreadLoadedCount{0};
     google::dense_hash_map<int, ThreadLoadedEntry*> m_ThreadLoadedByID;
+    std::vector<ThreadLoadedEntry*> m_EntryTable;
+    int m_EntryTableFirstID = 0;
+    // Entries in the table; the table is let go when the last one goes.
+    size_t m_EntryTableCount = 0;
     google::dense_hash_set<int> m_BeingLoaded;
     MemoryPool* m_EntryPool = nullptr;
 };

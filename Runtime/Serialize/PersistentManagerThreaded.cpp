@@ -19,6 +19,8 @@ constexpr int kAwakeFromThreadedLoad = kAwakeFromRead | kAwakeFromReadThreaded;
 constexpr double kIntegrationPollSeconds = 0.1;
 // Loads append this many list entries under one hold of the integration lock, then read them.
 constexpr size_t kAppendRun = 64;
+// A load's entries are kept in a table by path ID when its path IDs are about as dense as its objects.
+constexpr size_t kTablePathIDsPerObject = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -31,7 +33,12 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLoc
         m_ThreadLoadedFirst = entry;
     m_ThreadLoadedLast = entry;
     m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
-    m_ThreadLoadedByID[instanceID] = entry;
+    if (ThreadLoadedEntry** slot = EntryTableSlot(instanceID)) {
+        *slot = entry;
+        ++m_EntryTableCount;
+    } else {
+        m_ThreadLoadedByID[instanceID] = entry;
+    }
     if (trackBeingLoaded) m_BeingLoaded.insert(instanceID);
     return entry;
 }
@@ -60,17 +67,39 @@ void PersistentManager::ReserveThreadLoaded(size_t count, bool trackBeingLoaded)
     if (trackBeingLoaded) m_BeingLoaded.resize(m_BeingLoaded.size() + count);
 }
 
+bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t count) {
+    using namespace ORVEX_FILE_ID;
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    const size_t span = size_t(highestPathID > 0 ? highestPathID : 0) + 1;
+    if (m_EntryTableCount != 0 || span > kTablePathIDsPerObject * count + kAppendRun) return false;
+    m_EntryTable.assign(span, nullptr);
+    m_EntryTableFirstID = firstID;
+    return true;
+}
+
+PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
+    const int64_t offset = int64_t(instanceID) - m_EntryTableFirstID;
+    if (offset < 0 || (offset & 1) != 0 || uint64_t(offset / 2) >= m_EntryTable.size()) return nullptr;
+    return &m_EntryTable[size_t(offset / 2)];
+}
+
 // The caller holds the integration lock; the entry goes back to the pool.
 void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
     (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
-    m_ThreadLoadedByID.erase(entry->instanceID);
+    if (ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID)) {
+        *slot = nullptr;
+        if (--m_EntryTableCount == 0) std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+    } else {
+        m_ThreadLoadedByID.erase(entry->instanceID);
+    }
     m_ThreadLoadedCount.fetch_sub(1, std::memory_order_release);
     entry->~ThreadLoadedEntry();
     m_EntryPool->Deallocate(entry);
 }
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
+    if (ThreadLoadedEntry** slot = EntryTableSlot(instanceID)) return *slot;
     auto found = m_ThreadLoadedByID.find(instanceID);
     return found != m_ThreadLoadedByID.end() ? found->second : nullptr;
 }
@@ -196,10 +225,10 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         progress.total += count;
     }
     if (count < 0 || (count > 0 && (pathIDs == nullptr || instanceIDs == nullptr))) return false;
+    int highestPathID = 0;
+    int first = 0;
     if (preallocate) {
-        int highestPathID = 0;
         for (int i = 0; i < count; ++i) highestPathID = pathIDs[i] > highestPathID ? pathIDs[i] : highestPathID;
-        int first = 0;
         if (!m_Remapper.PreallocateRange(fileIndex, highestPathID, first)) return true;
         // Path IDs that name nothing a file can hold get no ID.
         for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
@@ -209,7 +238,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     }
     // Preallocated IDs are new: nothing else can be loading them, and until they are integrated
     // their list entries answer for them.
-    ReserveThreadLoaded(size_t(count), !preallocate);
+    if (!preallocate || !OpenEntryTable(first, highestPathID, size_t(count))) ReserveThreadLoaded(size_t(count), !preallocate);
     ObjectPool::RunScope poolRuns;
     ThreadLoadedEntry* entries[kAppendRun];
     for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
@@ -250,6 +279,8 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();
+    std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+    m_EntryTableCount = 0;
 }
 
 void PersistentManager::IntegrateWithinBudget(double seconds) {

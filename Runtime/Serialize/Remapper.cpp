@@ -45,10 +45,7 @@ void Remapper::SetSlot(int instanceID, uint64_t identifier) {
 int Remapper::GetOrCreate(int fileIndex, int pathID) {
     using namespace ORVEX_FILE_ID;
     if (fileIndex == -1) return 0;
-    // Path IDs beyond the preallocated range get ordinary IDs, never one past its end.
-    if (fileIndex == m_PreallocatedFile && pathID > 0 &&
-        int64_t(m_PreallocatedFirst) + 2 * int64_t(pathID) <= int64_t(m_PreallocatedLast))
-        return m_PreallocatedFirst + 2 * pathID;
+    if (const int preallocated = PreallocatedID(fileIndex, pathID)) return preallocated;
     const uint64_t key = PackIdentifier(fileIndex, pathID);
     auto found = m_ByIdentifier.find(key);
     if (found != m_ByIdentifier.end()) return found->second;

@@ -34,6 +34,14 @@ public:
     // with an error, when the range would not fit in the positive IDs.
     bool PreallocateRange(int fileIndex, int highestPathID, int& outFirst);
     void ClearPreallocatedRange();
+    // The ID of a path ID of the preallocated range's file inside the range; 0 otherwise.
+    int PreallocatedID(int fileIndex, int pathID) const {
+        // Path IDs beyond the range get ordinary IDs, never one past its end.
+        if (fileIndex != m_PreallocatedFile || pathID <= 0 ||
+            int64_t(m_PreallocatedFirst) + 2 * int64_t(pathID) > int64_t(m_PreallocatedLast))
+            return 0;
+        return m_PreallocatedFirst + 2 * pathID;
+    }
     bool IsInPreallocatedRange(int instanceID) const {
         return m_PreallocatedFile != -1 && instanceID >= m_PreallocatedFirst && instanceID <= m_PreallocatedLast;
     }

@@ -19,7 +19,8 @@ StreamReadCursor::~StreamReadCursor() {
 
 void StreamReadCursor::Init(CacheReaderBase& source, size_t position, size_t size) {
     const size_t blockSize = source.GetCacheSize();
-    const bool keepBlock = m_BlockIndex != kNoBlock && m_Source == &source && position / blockSize == m_BlockIndex;
+    const size_t block = position / blockSize;
+    const bool keepBlock = m_BlockIndex != kNoBlock && m_Source == &source && block == m_BlockIndex;
     if (!keepBlock) UnlockBlock();
     m_Source = &source;
     m_BlockSize = blockSize;
@@ -31,9 +32,10 @@ void StreamReadCursor::Init(CacheReaderBase& source, size_t position, size_t siz
     if (keepBlock)
         ClipBlockToRange();
     else
-        LockBlock(position / m_BlockSize);
+        LockBlock(block);
     m_Current = m_BlockBegin;
-    SetPosition(position);
+    // The range starts in the block just taken: no second block lookup.
+    if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - block * blockSize);
 }
 
 void StreamReadCursor::LockBlock(size_t block) {

@@ -27,6 +27,8 @@ struct RendererList {
     Renderer* last = nullptr;
 };
 RendererList s_UpdateList;
+// Counts the update passes; a renderer remembers the count when it is linked.
+uint32_t s_UpdatePass = 0;
 
 PPtr<Transform> s_IdentityTransform;
 
@@ -154,6 +156,7 @@ void Renderer::SetInRendererList(bool linked) {
     if (linked == m_InRendererList) return;
     m_InRendererList = linked;
     if (linked) {
+        m_LinkedPass = ORVEX_FILE_ID::s_UpdatePass;
         m_ListPrevious = s_UpdateList.last;
         m_ListNext = nullptr;
         (s_UpdateList.last != nullptr ? s_UpdateList.last->m_ListNext : s_UpdateList.first) = this;
@@ -166,7 +169,13 @@ void Renderer::SetInRendererList(bool linked) {
 }
 
 void Renderer::UpdateAllRenderers() {
-    while (Renderer* renderer = ORVEX_FILE_ID::s_UpdateList.first) {
+    using namespace ORVEX_FILE_ID;
+    // One pass over the renderers linked before it began: one that its own refresh links again (a
+    // skinned renderer with a root bone stays linked) waits for the next pass instead of holding
+    // this one for ever.
+    const uint32_t pass = ++s_UpdatePass;
+    while (Renderer* renderer = s_UpdateList.first) {
+        if (renderer->m_LinkedPass == pass) break;
         renderer->SetInRendererList(false);
         renderer->RefreshSceneNode();
     }

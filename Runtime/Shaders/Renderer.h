@@ -100,6 +100,7 @@ private:
     Renderer* m_ListPrevious = nullptr;
     Renderer* m_ListNext = nullptr;
     bool m_InRendererList = false;
+    uint32_t m_LinkedPass = 0;  // the update pass that was next when the renderer was linked
     dynamic_array<PPtr<Material>> m_Materials;
     dynamic_array<uint32_t> m_SubsetIndices;
     PPtr<Transform> m_StaticBatchRoot;

@@ -1,6 +1,6 @@
 // The game's sounds in the player's mix: the shipped loss and win played headless with the mix
-// written to a WAV file. With the music switched off in the saved settings, the loss's kills and
-// coins sound when they happen and every effect of both runs is short; with it on, the battle's
+// written to a WAV file. With the music switched off in the saved settings, the kills of both and
+// the loss's coins sound when they happen and every effect is short; with it on, the battle's
 // track plays from the level's start, the failure track replaces it once the level has failed and
 // then ends, and the won level's track follows the last wave.
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kTicks = 2400;
+constexpr int kSecond = 60;   // ticks of the virtual clock
 // The log has no clock, so a harmless event every few ticks marks the time in it.
 constexpr int kMarkerStep = 5;
 constexpr const char* kMarker = "applicationDidReceiveMemoryWarning";
@@ -32,8 +33,9 @@ constexpr const char* kMarker = "applicationDidReceiveMemoryWarning";
 constexpr float kAudible = 0.01f;
 
 // The loudness of each tick of a 32-bit float WAV, its channels together; empty when the file is
-// not one.
-std::vector<float> TickLoudness(const std::string& path, int ticks) {
+// not one. The mixer writes one tick of samples a tick, so a run that ends early writes a shorter
+// mix, never a denser one.
+std::vector<float> TickLoudness(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto u32 = [&](size_t at) {
@@ -43,6 +45,7 @@ std::vector<float> TickLoudness(const std::string& path, int ticks) {
     };
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return {};
     int channels = 0;
+    uint32_t rate = 0;
     for (size_t at = 12; at + 8 <= bytes.size(); at += 8 + u32(at + 4)) {
         const uint32_t size = u32(at + 4);
         if (at + 8 + size > bytes.size()) return {};
@@ -52,11 +55,12 @@ std::vector<float> TickLoudness(const std::string& path, int ticks) {
             std::memcpy(&count, bytes.data() + at + 10, 2);
             if (format != 3) return {};
             channels = count;
+            rate = u32(at + 12);
         }
         if (bytes.compare(at, 4, "data") == 0 && channels > 0) {
             std::vector<float> samples(size / 4);
             std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 4);
-            const size_t perTick = samples.size() / size_t(channels) / size_t(ticks) * size_t(channels);
+            const size_t perTick = size_t(rate / kSecond) * size_t(channels);
             std::vector<float> loudness;
             for (size_t start = 0; perTick > 0 && start + perTick <= samples.size(); start += perTick) {
                 double sum = 0;
@@ -79,6 +83,14 @@ std::vector<int> TicksOf(const std::string& log, const std::string& prefix) {
         else if (line.rfind(prefix, 0) == 0) ticks.push_back(markers * kMarkerStep);
     }
     return ticks;
+}
+
+// The tick at which the shipped event file ends the run, else the run's length.
+int EndTick(const std::string& path) {
+    std::ifstream shipped(path);
+    for (std::string line; std::getline(shipped, line);)
+        if (line.find(" life terminate") != std::string::npos) return std::stoi(line);
+    return kTicks;
 }
 
 // The shipped event file with a marker every few ticks, in tick order.
@@ -117,6 +129,7 @@ bool SoundsThroughout(const std::vector<float>& loudness, int from, int to) { re
 struct MixRun {
     OrvexTest::PlayerRun run;
     std::vector<float> loudness;
+    int end = 0;  // the tick the run ends at
 };
 
 // The shipped event file played on a fresh home whose saved settings have the music on or off.
@@ -124,13 +137,15 @@ MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& even
     const std::string preferences = folder.Join("Home/Library/Preferences");
     std::filesystem::create_directories(preferences);
     std::ofstream(preferences + "/UserDefaults") << "orvex-user-defaults 1\ni musicEnabled " << (music ? 1 : 0) << "\n";
-    std::ofstream(folder.Join(events)) << WithMarkers(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events);
+    const std::string shipped = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
+    std::ofstream(folder.Join(events)) << WithMarkers(shipped);
     const std::string mix = folder.Join("Mix.wav");
     MixRun played;
     played.run = OrvexTest::RunPlayer(
         folder, "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
         ORVEX_SAMPLE_DATA_DIR);
-    played.loudness = TickLoudness(mix, kTicks);
+    played.loudness = TickLoudness(mix);
+    played.end = EndTick(shipped);
     return played;
 }
 
@@ -144,7 +159,7 @@ std::pair<MixRun, MixRun> PlayWithoutAndWithMusic(const std::string& events) {
 
 void ExpectPlayed(const MixRun& played) {
     ASSERT_EQ(played.run.status, 0) << played.run.log;
-    ASSERT_GE(int(played.loudness.size()), kTicks);
+    ASSERT_GE(int(played.loudness.size()), played.end);
 }
 
 // A kill's line follows the killing hit, which sounds, by the dying enemy's pause of 0.35 s.
@@ -159,7 +174,6 @@ void ExpectKillsSound(const MixRun& played, size_t count) {
         EXPECT_TRUE(SoundsWithin(played.loudness, tick - kDeathPause - kMarkerStep, tick + 3 * kMarkerStep)) << "kill at tick " << tick;
 }
 
-constexpr int kSecond = 60;   // ticks of the virtual clock
 // The battle's track has begun by then.
 constexpr int kMusicStarted = 10;
 
@@ -195,11 +209,12 @@ TEST(BattleSoundRun, TheLossSoundsItsKillsAndCoinsAndItsMusicGivesWayToTheFailur
     EXPECT_LT(LongestSound(scored.loudness, failed.front() + 6 * kSecond, kTicks), kSecond);
 }
 
-TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
+TEST(BattleSoundRun, TheWinSoundsItsKillsAndCarriesTheMusicPastTheLastWaveWhereNoEffectKeepsSounding) {
     using namespace ORVEX_FILE_ID;
     const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
+    ExpectKillsSound(quiet, 5);
     ExpectKillsSound(scored, 5);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
@@ -207,5 +222,5 @@ TEST(BattleSoundRun, TheWinIsHeardAfterItsKillsAndCarriesTheMusicPastTheLastWave
     EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
     // With it the battle's track and then the won level's play without a break to the run's end.
     ASSERT_EQ(TicksOf(scored.run.log, "Battle: the last wave ended"), won);
-    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, kTicks));
+    EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, scored.end));
 }

@@ -97,7 +97,7 @@ Material* MakeRimLit(BuildObjects& objects, Shader* shader, const char* name, co
 std::vector<Object*> BattleAssets::All() const {
     std::vector<Object*> all = {sphere, cube, shaders.ground, shaders.rimLit, shaders.glow, shaders.particleGlow,
                                 textures.ground, textures.glow, planet, vehicle, enemy, shot, coin, building, spark,
-                                hitSparks, deathSparks};
+                                hitSparks, deathSparks, buildingSparks};
     for (Object* asset : all)
         if (asset == nullptr) return {};
     const std::vector<Object*> clipList = clips.All();
@@ -124,8 +124,12 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     assets.spark = MakeMaterial(objects, own.glow, "Spark", fireColour, "_TintColor");
     assets.hitSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "HitSparks", shotColour, "_TintColor"), assets.textures.glow);
     assets.deathSparks = WithTexture(MakeMaterial(objects, own.particleGlow, "DeathSparks", fireColour, "_TintColor"), assets.textures.glow);
+    // A building at peace glows pale green, a colour no shot or burst has.
+    assets.buildingSparks =
+        WithTexture(MakeMaterial(objects, own.particleGlow, "BuildingSparks", ColorRGBAf(0.5f, 1.0f, 0.6f, 1.0f), "_TintColor"), assets.textures.glow);
     assets.sounds = MakeBattleSounds(objects);
     assets.clips = MakeBattleClips(objects);
+    assets.models = MakeSkinnedModelAssets(objects, kRimColour, kRimPower);
     return assets;
 }
 

@@ -8,6 +8,7 @@
 #include "Tools/DataBuilder/BattleShaders.h"
 #include "Tools/DataBuilder/BattleSounds.h"
 #include "Tools/DataBuilder/BattleTextures.h"
+#include "Tools/DataBuilder/SkinnedModels.h"
 
 class BuildObjects;
 class Material;
@@ -28,10 +29,14 @@ struct BattleAssets {
     // The bursts' particles, in the colours of the hit's and the death's flashes.
     Material* hitSparks = nullptr;
     Material* deathSparks = nullptr;
+    // A building's glow while it is not under attack.
+    Material* buildingSparks = nullptr;
     BattleSounds sounds;
     BattleClips clips;
     BattleShaders shaders;
     BattleTextures textures;
+    // The skinned figures' shader, palette and material, with path IDs of their own.
+    SkinnedModelAssets models;
 
     // Every asset but the sounds, which have path IDs of their own, in a fixed order, for their
     // file and the level's preloaded assets; empty when one could not be made.

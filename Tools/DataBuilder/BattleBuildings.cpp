@@ -66,7 +66,7 @@ ParticleSystem* AddGlow(SceneBuild& scene, GameObject& building, const GlowShape
 
 bool AddFx(SceneBuild& scene, const BattleAssets& assets, GameObject& building) {
     ScriptRef<Game::BuildingFx> fx = scene.AddScript<Game::BuildingFx>(building);
-    ParticleSystem* normal = fx ? AddGlow(scene, building, kNormalGlow, *assets.spark) : nullptr;
+    ParticleSystem* normal = fx ? AddGlow(scene, building, kNormalGlow, *assets.buildingSparks) : nullptr;
     ParticleSystem* alert = normal != nullptr ? AddGlow(scene, building, kAlertGlow, *assets.deathSparks) : nullptr;
     if (alert == nullptr) return false;
     fx->NormalEffect = SceneBuild::Handle<OrvexEngine::ParticleSystem>(*normal);

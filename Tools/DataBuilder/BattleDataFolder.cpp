@@ -55,6 +55,9 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const std::vector<Object*> assetList = assets.All();
     if (assetList.empty() || !table.AssignConsecutive(assetList, shared, kFirstAssetPathID) || !AddToLevelPreload(table, assetList))
         return false;
+    const std::vector<Object*> modelAssets = assets.models.All();
+    if (modelAssets.empty() || !table.AssignConsecutive(modelAssets, shared, kModelGroupPathID) || !AddToLevelPreload(table, modelAssets))
+        return false;
     const std::vector<Object*> soundList = assets.sounds.All();
     if (soundList.empty() || !table.AssignConsecutive(soundList, shared, kFirstSoundPathID) || !AddToLevelPreload(table, soundList))
         return false;

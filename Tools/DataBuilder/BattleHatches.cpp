@@ -33,6 +33,7 @@
 #include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/MeshRenderer.h"
+#include "Runtime/Graphics/SkinnedMeshRenderer.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Shaders/BuiltinShaderTexts.h"
 #include "Runtime/Shaders/Material.h"
@@ -41,6 +42,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SkinnedModels.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -224,8 +226,8 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
         if (!*displays[i]) return false;
         (*displays[i])->lampMaterial = SceneBuild::Handle<OrvexEngine::Material>(*looks.lamps[i]);
     }
-    for (GameObject* hull : {model->GetTransformPtr()->GetChild(0)->GetGameObjectPtr(), hullLeft, hullRight})
-        boss->hullRenderers->Add(SceneBuild::Handle<OrvexEngine::Renderer>(*RendererOf(*hull)));
+    boss->hullRenderers->Add(SceneBuild::Handle<OrvexEngine::Renderer>(*SkinOf(*model)));
+    for (GameObject* hull : {hullLeft, hullRight}) boss->hullRenderers->Add(SceneBuild::Handle<OrvexEngine::Renderer>(*RendererOf(*hull)));
     // The front blocker stands until the reel stops, the wider one from then on.
     boss->firstBlocker = AddBlocker(scene, root, "BlockerFront", 5.5f, true);
     boss->secondBlocker = AddBlocker(scene, root, "BlockerBack", 6.5f, false);

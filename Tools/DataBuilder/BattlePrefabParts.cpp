@@ -16,6 +16,7 @@
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SkinnedModels.h"
 
 namespace Names = Game::Names;
 
@@ -31,22 +32,16 @@ bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius) {
 }
 
 GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
-                         GameObject*& model) {
+                         GameObject*& model, EnemyLook look) {
     GameObject* root = scene.AddGameObject(name);
     model = root != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, root) : nullptr;
-    GameObject* body = model != nullptr ? scene.AddGameObject("Body", Vector3f(0, 0, 0), 0, model) : nullptr;
-    if (body == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
-        !AddPrimitive(scene, *body, *assets.sphere, *assets.enemy) || !scene.AddScript<Game::ModelEventRelay>(*model))
+    std::vector<GameObject*> bones;
+    if (model == nullptr || !SetTagByName(*root, Names::kEnemyTag) || !AddTriggerBody(scene, *root, size) ||
+        !AddSkinnedModel(scene, *model, EnemyFigure(size, shooter, look), *assets.models.figure, bones) ||
+        !scene.AddScript<Game::ModelEventRelay>(*model))
         return nullptr;
-    body->GetTransformPtr()->SetLocalScale(Vector3f(size, size, size));
     std::vector<AnimationClip*> clips = assets.clips.enemy;
-    if (shooter) {
-        GameObject* bone = scene.AddGameObject(Names::kShooterUpperBody, Vector3f(0, kShooterUpperBodyHeight, 0), 0, model);
-        GameObject* head = bone != nullptr ? scene.AddGameObject("Head", Vector3f(0, 1.5f, 0.4f), 0, bone) : nullptr;
-        if (head == nullptr || !AddPrimitive(scene, *head, *assets.cube, *assets.enemy)) return nullptr;
-        head->GetTransformPtr()->SetLocalScale(Vector3f(1.2f, 1.0f, 1.2f));
-        clips.insert(clips.end(), assets.clips.shooter.begin(), assets.clips.shooter.end());
-    }
+    if (shooter) clips.insert(clips.end(), assets.clips.shooter.begin(), assets.clips.shooter.end());
     return AddClipAnimation(scene, *model, clips, true) ? root : nullptr;
 }
 

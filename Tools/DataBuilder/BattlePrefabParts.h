@@ -6,6 +6,7 @@
 
 #include "Platform/ScriptRuntime/Objects/ScriptRef.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Tools/DataBuilder/BattleFigures.h"
 
 class BuildObjectTable;
 class GameObject;
@@ -34,11 +35,11 @@ inline constexpr float kPlanetRadius = 30.0f;
 // solver pushing them about; false, logged, when it cannot be placed.
 bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius);
 // The enemy's root that the spawner places on the planet, a trigger body, and its model child
-// (returned in `model`) that the enemy's clips play on, with the relay their events call. A
-// shooter's model also carries the upper-body bone its attack layer animates. Null, logged, when
-// it cannot be made.
+// (returned in `model`) that the enemy's clips play on, with the relay their events call. The
+// model is a skinned figure of the look on bones below it; a shooter's has the upper-body bone its
+// attack layer animates. Null, logged, when it cannot be made.
 GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, bool shooter,
-                         GameObject*& model);
+                         GameObject*& model, EnemyLook look = EnemyLook::Standard);
 // A shot: a trigger body showing a sphere of `colour`; null, logged, when it cannot be made.
 GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour);
 // The player shot's contact sphere, a child on the shield contact layer: its trigger finds the

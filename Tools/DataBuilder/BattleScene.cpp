@@ -18,7 +18,6 @@
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/PlanetCameraRig.h"
 #include "Managed/Game/PlayerVehicle.h"
-#include "Managed/Game/SurfaceBody.h"
 #include "Managed/Game/UI_Gameplay_ResultsScreen.h"
 #include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/Game/WaveDirector.h"
@@ -48,14 +47,15 @@
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
-#include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
+#include "Tools/DataBuilder/BattleVehicle.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -65,7 +65,6 @@ namespace Names = Game::Names;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
-constexpr float kVehicleSpeed = 400.0f;
 const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
@@ -192,47 +191,6 @@ bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
     return true;
 }
 
-// The vehicle's model child, whose clips the vehicle plays from its start, and its chest, which
-// the driving clips and the hurt clip mix on (the vehicle's upper body): it carries the hull and
-// the turret the hurt clip shakes.
-GameObject* AddVehicleModel(SceneBuild& scene, const BattleAssets& assets, GameObject& vehicle) {
-    GameObject* model = scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, &vehicle);
-    GameObject* chest = model != nullptr ? scene.AddGameObject(Names::kVehicleMixChest, Vector3f(0, 0, 0), 0, model) : nullptr;
-    GameObject* hull = chest != nullptr ? scene.AddGameObject("Hull", Vector3f(0, 0, 0), 0, chest) : nullptr;
-    GameObject* turret = hull != nullptr ? scene.AddGameObject(kVehicleTurretChild, Vector3f(0, 0.7f, 0), 0, chest) : nullptr;
-    if (turret == nullptr || !AddPrimitive(scene, *hull, *assets.cube, *assets.vehicle) ||
-        !AddPrimitive(scene, *turret, *assets.cube, *assets.vehicle) || !AddClipAnimation(scene, *model, assets.clips.vehicle, false))
-        return nullptr;
-    TransformOf(*hull).SetLocalScale(Vector3f(1.5f, 1.0f, 2.0f));
-    TransformOf(*turret).SetLocalScale(Vector3f(0.7f, 0.5f, 0.9f));
-    return chest;
-}
-
-// The vehicle: its rig on the planet's surface, the feet its ground rays start from, and the model.
-ScriptRef<Game::PlayerVehicle> AddVehicle(SceneBuild& scene, const BattleAssets& assets, GameObject*& vehicle) {
-    vehicle = scene.AddGameObject("Vehicle", Vector3f(0, kPlanetRadius + 1.0f, 0));
-    GameObject* upperBody = vehicle != nullptr ? AddVehicleModel(scene, assets, *vehicle) : nullptr;
-    GameObject* front = upperBody != nullptr ? scene.AddGameObject("FrontFoot", Vector3f(0, 0, 1.0f), 0, vehicle) : nullptr;
-    GameObject* rear = front != nullptr ? scene.AddGameObject("RearFoot", Vector3f(0, 0, -1.0f), 0, vehicle) : nullptr;
-    SphereCollider* collider = rear != nullptr ? scene.AddComponent<SphereCollider>(*vehicle, kClassSphereCollider) : nullptr;
-    Rigidbody* body = collider != nullptr ? scene.AddComponent<Rigidbody>(*vehicle, kClassRigidbody) : nullptr;
-    if (body == nullptr || !SetTagByName(*vehicle, Names::kPlayerTag)) return nullptr;
-    collider->SetRadius(1.0f);
-    body->SetUseGravity(false);
-    body->SetFreezeRotation(true);
-    ScriptRef<Game::SurfaceBody> surface = scene.AddScript<Game::SurfaceBody>(*vehicle);
-    ScriptRef<Game::PlayerVehicle> player = surface ? scene.AddScript<Game::PlayerVehicle>(*vehicle) : nullptr;
-    if (!player) return nullptr;
-    player->rig = TransformHandle(*vehicle);
-    // The drive turns the rig about the planet's centre by speed / radius degrees a second at full
-    // throttle: about 13 degrees a second on the surface.
-    player->speedFactor = kVehicleSpeed;
-    player->upperBody = TransformHandle(*upperBody);
-    player->frontFoot = TransformHandle(*front);
-    player->rearFoot = TransformHandle(*rear);
-    return player;
-}
-
 // The play happens in the plane z = 0 around the planet. The camera, on a pivot at the planet's
 // centre that rolls with the vehicle, looks along -z from just above the vehicle's altitude: the
 // side from which the left turn target drives the vehicle to the left and the wave director's hit
@@ -263,7 +221,7 @@ bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefab
     GameObject* battleObject = starter ? scene.AddGameObject("Battle") : nullptr;
     ScriptRef<Game::BattleController> battle = battleObject != nullptr ? scene.AddScript<Game::BattleController>(*battleObject) : nullptr;
     GameObject* vehicleObject = nullptr;
-    ScriptRef<Game::PlayerVehicle> vehicle = battle ? AddVehicle(scene, assets, vehicleObject) : nullptr;
+    ScriptRef<Game::PlayerVehicle> vehicle = battle ? AddVehicle(scene, assets, Vector3f(0, kPlanetRadius + 1.0f, 0), vehicleObject) : nullptr;
     if (!vehicle) return false;
     flow->soundManagerPrefab = ObjectHandle(*prefabs.soundManager);
     battle->vehicle = vehicle;
@@ -372,6 +330,7 @@ bool AddClipCache(SceneBuild& scene) {
 bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
-           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) &&
-           AddBuildings(scene, assets, kPlanetRadius) != nullptr && AddBlockPool(scene, prefabs) && AddHud(scene) && AddGestures(scene, prefabs) && AddPathAnimators(scene, paths);
+           AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddHud(scene) && AddGestures(scene, prefabs) &&
+           AddPathAnimators(scene, paths);
 }

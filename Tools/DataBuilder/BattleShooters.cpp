@@ -9,12 +9,15 @@
 #include "Managed/Game/EnemyBehavior_PacedShooter.h"
 #include "Managed/Game/EnemyBehavior_VolleyShooter.h"
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/MessageRelay.h"
 #include "Managed/OrvexEngine/Component.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationEvent.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -30,18 +33,38 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 using Game::EnemyBehavior;
 
+// How long the carrier stoops over its beam: shorter than the beam's own life, so that the end of
+// the charge is what collapses the beam.
+constexpr float kCarrierChargeSeconds = 3.0f;
+
 // The group's own clips: the alternating shooter's wind-up, a twist of the upper body before each
-// burst, and the beams' glow spinning open and settling closed.
+// burst; the carrier's charge, which bows over the beam and, at its end, has the model's message
+// relay stop the attack; and the beams' glow spinning open and settling closed.
 struct ShooterClips {
     AnimationClip* windUp = nullptr;
+    AnimationClip* charge = nullptr;
     BeamClips beam;
 };
+
+AnimationClip* MakeChargeClip(BuildObjects& objects) {
+    constexpr float kBow = 0.3f;
+    AnimationClip* clip = MakeTurnClip(objects, Names::kCarrierChargeClip, kWrapOnce, Names::kShooterUpperBody, Vector3f(1, 0, 0),
+                                       {{0, 0}, {kBow, 20}, {kCarrierChargeSeconds - kBow, 20}, {kCarrierChargeSeconds, 0}});
+    if (clip == nullptr) return nullptr;
+    AnimationEvent done;
+    done.time = kCarrierChargeSeconds;
+    done.functionName = Names::kMessageRelayMethod;
+    done.data = Names::kStopAttackMethod;
+    clip->AddEvent(done);
+    return clip;
+}
 
 ShooterClips MakeShooterClips(BuildObjects& objects) {
     const Vector3f yaw(0, 1, 0);
     ShooterClips clips;
     clips.windUp = MakeTurnClip(objects, Names::kShooterWindUpClip, kWrapOnce, Names::kShooterUpperBody, yaw,
                                 {{0, 0}, {0.5f, -30}, {0.9f, 10}, {1.0f, 0}});
+    clips.charge = MakeChargeClip(objects);
     clips.beam.open = MakeTurnClip(objects, Names::kBeamOpenClip, kWrapLoop, "Glow", yaw, {{0, 0}, {0.2f, 120}, {0.4f, 240}, {0.6f, 360}});
     clips.beam.close = MakeTurnClip(objects, Names::kBeamCloseClip, kWrapOnce, "Glow", yaw, {{0, 0}, {0.3f, -90}, {0.5f, 0}});
     return clips;
@@ -112,12 +135,17 @@ bool AddVolley(SceneBuild& scene, const BattleAssets& assets, BattleShooters& ma
     return shooter->leftMuzzle && shooter->rightMuzzle;
 }
 
-// The ground beam hangs from a mount under its body from its launch on.
-bool AddCarrier(SceneBuild& scene, const BattleAssets& assets, BattleShooters& made) {
+// The ground beam hangs from a mount under its body from its launch on. Its attack clip is the
+// charge, whose end reaches the carrier through the relay on its model, where the clip's events land.
+bool AddCarrier(SceneBuild& scene, const BattleAssets& assets, const ShooterClips& clips, BattleShooters& made) {
     GameObject* model = nullptr;
     ScriptRef<Game::EnemyBehavior_CarrierShooter> shooter =
         AddShooter<Game::EnemyBehavior_CarrierShooter>(scene, assets, kCarrier, *made.shots.groundBeam, made.carrier, model);
-    if (!shooter) return false;
+    if (!shooter || !AddModelClip(*model, *clips.charge)) return false;
+    shooter->attackClipName = ScriptString::FromUtf8(Names::kCarrierChargeClip);
+    ScriptRef<Game::MessageRelay> relay = scene.AddScript<Game::MessageRelay>(*model);
+    if (!relay) return false;
+    relay->target = SceneBuild::Handle<OrvexEngine::GameObject>(*made.carrier);
     shooter->muzzle = AddMuzzle(scene, *made.carrier, "BeamMount", Vector3f(0, -1.0f, 0));
     return static_cast<bool>(shooter->muzzle);
 }
@@ -174,13 +202,13 @@ bool AddBattleShooters(BuildObjects& objects, BuildObjectTable& table, BuildScri
     using namespace ORVEX_FILE_ID;
     const std::string shared = LevelSharedAssetsFileName(0);
     const ShooterClips clips = MakeShooterClips(objects);
-    if (clips.windUp == nullptr || clips.beam.open == nullptr || clips.beam.close == nullptr) return false;
-    const std::vector<Object*> clipList = {clips.windUp, clips.beam.open, clips.beam.close};
+    if (clips.windUp == nullptr || clips.charge == nullptr || clips.beam.open == nullptr || clips.beam.close == nullptr) return false;
+    const std::vector<Object*> clipList = {clips.windUp, clips.charge, clips.beam.open, clips.beam.close};
     if (!table.AssignConsecutive(clipList, shared, kShooterGroupPathID) || !AddToLevelPreload(table, clipList)) return false;
     SceneBuild prefabs(objects, table, scripts, 0, shared, kShooterGroupPathID + kBattleGroupPrefabOffset);
     // The shots first: the shooters name theirs.
     if (!AddBattleEnemyShots(prefabs, assets, clips.beam, made.shots) || !AddVolley(prefabs, assets, made) ||
-        !AddCarrier(prefabs, assets, made) || !AddAlternating(prefabs, assets, clips, made) || !AddPaced(prefabs, assets, made) ||
+        !AddCarrier(prefabs, assets, clips, made) || !AddAlternating(prefabs, assets, clips, made) || !AddPaced(prefabs, assets, made) ||
         !AddCycling(prefabs, assets, made) || !prefabs.Finish())
         return false;
     const std::vector<GameObject*> roots = made.All();

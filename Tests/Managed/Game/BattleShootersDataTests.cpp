@@ -13,6 +13,7 @@
 #include "Managed/Game/AttackTrigger.h"
 #include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior_AlternatingShooter.h"
+#include "Managed/Game/EnemyBehavior_CarrierShooter.h"
 #include "Managed/Game/EnemyBehavior_Shooter.h"
 #include "Managed/Game/EnemyBehavior_VolleyShooter.h"
 #include "Managed/Game/EnemyProjectile.h"
@@ -27,10 +28,14 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
+#include "Runtime/Animation/Animation.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Settings/TimeManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/HazardCounter.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -87,6 +92,7 @@ protected:
             const BattleAssets assets = MakeBattleAssets(group->objects, *diffuse);
             const std::vector<Object*> assetList = assets.All();
             return !assetList.empty() && table.AssignConsecutive(assetList, LevelSharedAssetsFileName(0), kAssetPathID) &&
+                   table.AssignConsecutive(assets.models.All(), LevelSharedAssetsFileName(0), kModelGroupPathID) &&
                    AddBattleShooters(group->objects, table, scripts, assets, group->made);
         });
         ResetTagsAndLayers();
@@ -127,6 +133,18 @@ protected:
     static void Touch(const ScriptRef<Transform>& shot, const ScriptRef<OrvexEngine::Collider>& other) {
         shot->get_gameObject()->SendMessage(ScriptString::FromUtf8("OnTriggerEnter"), other,
                                             OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
+    // A spawner whose one enemy of the prefab patrols, set up and no longer ticked.
+    ScriptRef<Game::EnemySpawner> Patrol(const char* kind, GameObject& prefabObject) {
+        const ScriptRef<EnemyBehavior> prefab = SceneBuild::Handle<OrvexEngine::GameObject>(prefabObject)->GetComponent<EnemyBehavior>();
+        if (!prefab) return nullptr;
+        ScriptRef<Game::EnemySpawner> spawner = world.Spawner(kind, prefab, 1, 0.0f, "Orbit");
+        spawner->baseRadius = kPatrolRadius;
+        spawner->GetComponent<Game::StepDriver>()->loopLimit = -1;
+        spawner->Activate(0, 0);
+        scene.RunFrame();
+        spawner->Update();
+        return spawner;
     }
     void Wait(float seconds) {
         const float end = world.Now() + seconds;
@@ -177,7 +195,7 @@ TEST_F(BattleShootersDataTest, EachShooterResolvesItsAttackStatesAndItsTriggerFi
          {"LeftMuzzle", "RightMuzzle"}, VolleyStates,
          {Names::kEnemyIdleClip, Names::kVolleyAimClip, Names::kVolleyReloadClip, kVolley + "1", kVolley + "2", kVolley + "3"}},
         {"carrier", [](const BattleShooters& m) { return m.carrier; }, [](const BattleShooters& m) { return m.shots.groundBeam; },
-         {"BeamMount"}, AttackStates, {kAttack}},
+         {"BeamMount"}, AttackStates, {Names::kCarrierChargeClip}},
         // The first burst fires from muzzles 3 and 1 after the wind-up.
         {"alternating", [](const BattleShooters& m) { return m.alternating; },
          [](const BattleShooters& m) { return m.shots.shellVariants[0]; }, {"Muzzle3", "Muzzle1"}, AlternatingStates,
@@ -191,16 +209,10 @@ TEST_F(BattleShootersDataTest, EachShooterResolvesItsAttackStatesAndItsTriggerFi
     for (const ShooterCase& c : cases) {
         SCOPED_TRACE(c.kind);
         GameObject& shotPrefab = *c.shot(group->made);
-        const ScriptRef<EnemyBehavior> prefab = SceneBuild::Handle<OrvexEngine::GameObject>(*c.prefab(group->made))->GetComponent<EnemyBehavior>();
-        ASSERT_TRUE(prefab);
-        ScriptRef<Game::EnemySpawner> spawner = world.Spawner(c.kind, prefab, 1, 0.0f, "Orbit");
-        spawner->baseRadius = kPatrolRadius;
-        spawner->GetComponent<Game::StepDriver>()->loopLimit = -1;
-        spawner->Activate(0, 0);
+        const ScriptRef<Game::EnemySpawner> spawner = Patrol(c.kind, *c.prefab(group->made));
+        ASSERT_TRUE(spawner);
         ASSERT_EQ(spawner->liveEnemies->get_Count(), 1);
         const ScriptRef<EnemyBehavior> enemy = spawner->liveEnemies->get_Item(0);
-        scene.RunFrame();
-        spawner->Update();
 
         const StateList states = c.states(enemy);
         ASSERT_EQ(states.size(), c.clips.size());
@@ -226,6 +238,52 @@ TEST_F(BattleShootersDataTest, EachShooterResolvesItsAttackStatesAndItsTriggerFi
         spawner->liveEnemies->Clear();
         world.gamePool->DespawnAll();
     }
+}
+
+// The carrier's charge clip stops its attack when it ends: charging lasts as long as the clip,
+// the beam collapses and goes out, and the next attack charges again with the beam back out; a
+// death in the middle of that charge tells the game once that a charging carrier was destroyed.
+TEST_F(BattleShootersDataTest, TheCarrierChargesOnlyWhileItsChargeClipPlays) {
+    const ScriptRef<Game::EnemySpawner> spawner = Patrol("carrier", *group->made.carrier);
+    ASSERT_TRUE(spawner);
+    ASSERT_EQ(spawner->liveEnemies->get_Count(), 1);
+    const ScriptRef<Game::EnemyBehavior_CarrierShooter> carrier = As<Game::EnemyBehavior_CarrierShooter>(spawner->liveEnemies->get_Item(0));
+    ASSERT_TRUE(carrier->attackState);
+    const float charge = carrier->attackState->get_length();
+    const float interval = carrier->GetComponent<Game::AttackTrigger>()->interval;
+    // The world has no animation step of its own: the model's clips, and their events, advance here.
+    ::Animation& animation = *ScriptingObjectToObject<::Animation>(carrier->model->get_animation().Object());
+    auto frame = [&] {
+        scene.RunFrame();
+        animation.UpdateAnimation(GetTimeManager().GetCurTime());
+    };
+    auto runUntilCharging = [&](bool charging) {
+        const float deadline = world.Now() + interval + 1.0f;
+        while (carrier->charging != charging && world.Now() < deadline) frame();
+        return carrier->charging == charging;
+    };
+
+    ASSERT_TRUE(runUntilCharging(true));
+    const float started = world.Now();
+    ASSERT_TRUE(carrier->carriedObject);
+    const ScriptRef<OrvexEngine::GameObject> beam = carrier->carriedObject->get_gameObject();
+    EXPECT_TRUE(beam->get_activeSelf());
+    ASSERT_TRUE(runUntilCharging(false));
+    EXPECT_NEAR(world.Now() - started, charge, 0.1f);
+    for (const float end = world.Now() + 1.0f; world.Now() < end;) frame();
+    EXPECT_FALSE(beam->get_activeSelf()) << "the beam collapsed when the charge ended";
+
+    ASSERT_TRUE(runUntilCharging(true));
+    EXPECT_TRUE(beam->get_activeSelf());
+    OrvexTest::CallCounter::calls = 0;
+    const auto counter = New<OrvexTest::CallCounter>();
+    const auto handler = BindDelegate<System::Action<>>(counter, "Count");
+    Game::EnemyBehavior_CarrierShooter::add_CarrierDestroyed(handler);
+    world.Shoot(carrier, carrier->health);
+    Game::EnemyBehavior_CarrierShooter::remove_CarrierDestroyed(handler);
+    EXPECT_EQ(OrvexTest::CallCounter::calls, 1);
+    spawner->liveEnemies->Clear();
+    world.gamePool->DespawnAll();
 }
 
 // How a shot kind is set off, what it leaves behind, and what its contacts do.

@@ -17,6 +17,7 @@
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/StepDriver.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"

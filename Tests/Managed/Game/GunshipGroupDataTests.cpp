@@ -109,7 +109,8 @@ struct GroupBuild {
             SceneBuild game(objects, table, scripts, 0, kShared, kGamePrefabsPathID);
             BattlePrefabs prefabs;
             if (!table.AssignConsecutive(assets.All(), kShared, kAssetsPathID) ||
-                !table.AssignConsecutive(assets.sounds.All(), kShared, kSoundsPathID) || !AddBattlePrefabs(game, assets, prefabs) ||
+                !table.AssignConsecutive(assets.sounds.All(), kShared, kSoundsPathID) ||
+                !table.AssignConsecutive(assets.models.All(), kShared, kModelGroupPathID) || !AddBattlePrefabs(game, assets, prefabs) ||
                 !game.Finish() || !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters) ||
                 !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.shooters.shots, prefabs.effects, prefabs.gunship))
                 return false;
@@ -140,7 +141,7 @@ public:
     ~BuiltPrefabs() {
         const int ranges[] = {kExtraAssetPathID,   kAssetsPathID, kSoundsPathID, kGamePrefabsPathID, kShooterGroupPathID,
                               kShooterGroupPathID + kBattleGroupPrefabOffset, kGunshipGroupPathID,
-                              kGunshipGroupPathID + kBattleGroupPrefabOffset};
+                              kGunshipGroupPathID + kBattleGroupPrefabOffset, kModelGroupPathID};
         for (bool gameObjects : {true, false})
             for (int first : ranges)
                 for (int pathID = first; pathID < first + kRangeWidth; ++pathID) {

@@ -12,6 +12,7 @@
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Text/LineRenderer.h"
 #include "Tests/Managed/Game/LoggedText.h"

@@ -366,6 +366,23 @@ TEST_F(SkinnedMeshRendererTest, AMeshWithBlendShapesOnlyIsDeformedByItsWeights) 
     renderer.RendererBecameInvisible();
 }
 
+TEST_F(SkinnedMeshRendererTest, WithARootBoneTheRendererStaysLinkedForTheNextUpdatePassWithoutHoldingThisOne) {
+    Mesh& mesh = MakeSkinnedQuad();
+    Transform& left = MakeBone(Vector3f(0, 0, 0));
+    Transform& right = MakeBone(Vector3f(0.25f, 0, 0));
+    SkinnedMeshRenderer& renderer = MakeSkinnedRenderer(mesh, {&left, &right});
+    renderer.SetRootBone(&left);
+    renderer.SetInRendererList(true);
+    // Its refresh links it again; the pass ends all the same, and the next one finds it.
+    Renderer::UpdateAllRenderers();
+    EXPECT_TRUE(renderer.IsInRendererList());
+    Renderer::UpdateAllRenderers();
+    EXPECT_TRUE(renderer.IsInRendererList());
+    renderer.SetRootBone(PPtr<Transform>());
+    Renderer::UpdateAllRenderers();
+    EXPECT_FALSE(renderer.IsInRendererList());
+}
+
 TEST_F(SkinnedMeshRendererTest, TheSerializedFormRoundTripsByteForByte) {
     Mesh& mesh = MakeSkinnedQuad();
     AddBlendShapes(mesh, {"Wide"});

@@ -174,6 +174,40 @@ TEST_F(ThreadedLoadingTest, AnObjectAskedForBeyondTheCurrentRunIsReadOnce) {
     }
 }
 
+// Two loads of a level wait for integration together: each copy's objects are found by their own
+// IDs, whether taken one by one on demand (the first copy) or all at once (the second).
+TEST_F(ThreadedLoadingTest, TwoLevelLoadsWaitingTogetherKeepEachCopysObjects) {
+    WriteLevel({1, 2, 3});
+    PersistentManager& manager = GetPersistentManager();
+    const int pathIDs[3] = {1, 2, 3};
+    int first[3] = {}, second[3] = {};
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, first, 3, true, progress));
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, second, 3, true, progress));
+    m_Registered.assign(first, first + 3);
+    m_Registered.insert(m_Registered.end(), second, second + 3);
+    std::vector<Object*> firstObjects, secondObjects;
+    for (int i = 0; i < 3; ++i) {
+        firstObjects.push_back(manager.FindThreadLoadedObject(first[i]));
+        secondObjects.push_back(manager.FindThreadLoadedObject(second[i]));
+        ASSERT_NE(firstObjects.back(), nullptr);
+        ASSERT_NE(secondObjects.back(), nullptr);
+        EXPECT_NE(firstObjects.back(), secondObjects.back());
+    }
+    for (int i = 2; i >= 0; --i) {
+        EXPECT_EQ(manager.GetThreadLoadedObjectAndIntegrate(first[i]), firstObjects[size_t(i)]);
+        EXPECT_EQ(manager.FindThreadLoadedObject(first[i]), nullptr);
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(manager.FindThreadLoadedObject(second[i]), secondObjects[size_t(i)]);
+    manager.IntegrateEverything();
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Object::IDToPointer(first[i]), firstObjects[size_t(i)]);
+        EXPECT_EQ(Object::IDToPointer(second[i]), secondObjects[size_t(i)]);
+        EXPECT_EQ(static_cast<TestAsset*>(secondObjects[size_t(i)])->m_Strong.GetInstanceID(), second[(i + 1) % 3]);
+    }
+}
+
 TEST_F(ThreadedLoadingTest, AThreadLoadedObjectIsReadOnceAndIntegratedOnDemand) {
     WriteLevel({1, 2});
     PersistentManager& manager = GetPersistentManager();

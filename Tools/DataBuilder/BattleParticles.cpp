@@ -1,0 +1,42 @@
+#include "Tools/DataBuilder/BattleParticles.h"
+
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/TrailEmitter.h"
+#include "Runtime/Core/Math/ColorRGBA.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/GfxDevice/Quillet/FastPropertyName.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Particles/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/ParticleAnimator.h"
+#include "Runtime/Particles/ParticleRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+Material* AddParticleMaterial(SceneBuild& scene, const BattleAssets& assets, const char* name) {
+    Material* material = scene.AddLevelObject<Material>(kClassMaterial);
+    if (material == nullptr) return nullptr;
+    material->SetName(name);
+    material->SetShader(assets.shaders.particleGlow);
+    auto& properties = material->GetSavedProperties();
+    properties.m_Colors[Quillet::FastPropertyName("_TintColor").index] = ColorRGBAf(1, 1, 1, 1);
+    properties.m_TexEnvs[Quillet::FastPropertyName("_MainTex").index].m_Texture = PPtr<Texture>(assets.textures.glow);
+    return material;
+}
+
+GameObject* AddTrailEmitter(SceneBuild& scene, const BattleAssets& assets) {
+    GameObject* object = scene.AddGameObject(Game::Names::kTrailEmitterObject);
+    auto* emitter = object != nullptr ? scene.AddComponent<EllipsoidParticleEmitter>(*object, kClassEllipsoidParticleEmitter) : nullptr;
+    auto* animator = emitter != nullptr ? scene.AddComponent<ParticleAnimator>(*object, kClassParticleAnimator) : nullptr;
+    auto* renderer = animator != nullptr ? scene.AddComponent<ParticleRenderer>(*object, kClassParticleRenderer) : nullptr;
+    Material* material = renderer != nullptr ? AddParticleMaterial(scene, assets, "TrailParticles") : nullptr;
+    if (material == nullptr || !scene.AddScript<Game::TrailEmitter>(*object)) return nullptr;
+    // The trail behaviour places every particle; the emitter only keeps them, in the world.
+    emitter->emit = false;
+    emitter->useWorldSpace = true;
+    // Each particle keeps the colour it was shed in until its life runs out.
+    animator->doesAnimateColor = false;
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(material), 0);
+    return object;
+}
