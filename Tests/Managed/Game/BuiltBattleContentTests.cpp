@@ -57,6 +57,7 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SkinnedModels.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -82,9 +83,10 @@ protected:
         ASSERT_TRUE(table.Assign(GetMonoManager(), LevelFileName(0), 1));
         assets.sphere = objects.Make<Mesh>(kClassMesh);
         assets.cube = objects.Make<Mesh>(kClassMesh);
-        for (Material** material : {&assets.enemy, &assets.building, &assets.spark, &assets.deathSparks})
+        for (Material** material : {&assets.enemy, &assets.building, &assets.spark, &assets.deathSparks, &assets.buildingSparks})
             *material = objects.Make<Material>(kClassMaterial);
         assets.clips = MakeBattleClips(objects);
+        assets.models = MakeSkinnedModelAssets(objects, ColorRGBAf(1, 1, 1, 1), 1.0f);
         made.clips = MakeModuleEnemyClips(objects);
         ASSERT_TRUE(AddModuleEnemyPrefabs(prefabs, assets, *shot, made));
     }
