@@ -63,7 +63,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-constexpr float kPlanetRadius = 30.0f;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
@@ -140,7 +139,7 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     // The enemies' shots and the director's effects share the game pool.
     std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.modules.orbiter, prefabs.modules.seeker,
                                      prefabs.modules.gunner, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
-                                     prefabs.gunship.gunship, prefabs.gunship.curveShot, prefabs.gunship.beam, prefabs.gunship.hatches.hatch};
+                                     prefabs.gunship.gunship, prefabs.gunship.hatches.hatch};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
     return AddPool(scene, Names::kGamePool, game, 2) &&
