@@ -10,6 +10,7 @@
 #include "Managed/Game/NameGenerator.h"
 #include "Managed/Game/NameWordLists.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Random.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Tests/Managed/Game/LoggedText.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -79,6 +80,8 @@ TEST_F(NameGeneratorTest, OneWordInEveryListGivesThatPairOnceThenTheDrawFailsUnt
 
 TEST_F(NameGeneratorTest, EveryCombinationIsIssuedOnceFromBothListsAndThenTheDrawsEnd) {
     UseLists({"A1", "A2", "A3"}, {"B1", "B2"}, {"S1", "S2", "S3", "S4"});
+    // The draws between the lists are random: a fixed seed makes them the same in every run.
+    OrvexEngine::Random::set_seed(7);
     std::set<std::string> names;
     std::set<char> firstLists;
     for (int i = 0; i < 20; ++i) {
