@@ -17,6 +17,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/Quaternion.h"
+#include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Rigidbody.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
@@ -32,6 +33,7 @@ void EnemyShield::ctor() {
 void EnemyShield::Start() {
     parts = GetComponentsInChildren<CollisionRelay>();
     ListenToParts();
+    TakeOwnCrackMaterial();
 }
 
 void EnemyShield::OnEnable() {
@@ -46,6 +48,20 @@ void EnemyShield::ListenToParts() {
         part->remove_Hit(handler);
         part->add_Hit(handler);
     }
+}
+
+void EnemyShield::TakeOwnCrackMaterial() {
+    if (!IsLive(crackMaterial)) return;
+    const ScriptRef<OrvexEngine::Material> shared = crackMaterial;
+    ScriptRef<OrvexEngine::Material> own;
+    for (int32_t i = 0; i < parts->GetLength(); ++i) {
+        const ScriptRef<CollisionRelay> part = parts->Get(i);
+        const ScriptRef<OrvexEngine::Renderer> renderer = IsLive(part) ? part->get_renderer() : nullptr;
+        if (!IsLive(renderer) || renderer->get_sharedMaterial() != shared) continue;
+        if (own) renderer->set_sharedMaterial(own);
+        else own = renderer->get_material();
+    }
+    if (own) crackMaterial = own;
 }
 
 float EnemyShield::CrackOffset(int32_t left) {

@@ -45,6 +45,9 @@ private:
     void OnEnable();
     // Each part reports to this shield once, however often the shield is enabled again.
     void ListenToParts();
+    // Pooled shields are copies of one prefab: each shows its own damage, on its first part's own
+    // copy of the crack material, which its other parts then show too.
+    void TakeOwnCrackMaterial();
     void RefreshCracks();
     void PlayClip(ScriptString* clip);
     void AnswerShot(const ScriptRef<CollisionRelay>& part, const ScriptRef<OrvexEngine::GameObject>& shot);

@@ -48,11 +48,15 @@ inline constexpr int kTapTargetLayer = 8;
 inline constexpr int kTutorialTriggerLayer = 21;
 inline constexpr int kLoggedContactLayer = 23;
 inline constexpr int kLoggedContactLayerAlt = 25;
+// The player shots' contact spheres and the enemy shields' plates: they meet only each other, so
+// that a shield stops the shots, which are triggers, by a contact.
+inline constexpr int kShieldContactLayer = 12;
 inline constexpr char kGroundLayerName[] = "Ground";
 inline constexpr char kIgnoreRaycastLayerName[] = "Ignore Raycast";
 inline constexpr char kLoggedContactLayerAltName[] = "LoggedContactAlt";
 inline constexpr char kLoggedContactLayerName[] = "LoggedContact";
 inline constexpr char kMenuButtonLayerName[] = "MenuButton";
+inline constexpr char kShieldContactLayerName[] = "ShieldContact";
 inline constexpr char kTapTargetLayerName[] = "TapTarget";
 inline constexpr char kTutorialTriggerLayerName[] = "TutorialTrigger";
 inline constexpr int kIgnoreRaycastLayer = 2;

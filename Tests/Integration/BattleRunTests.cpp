@@ -1,15 +1,16 @@
 // The game's sample folder played headless from its shipped event file: the battle scene boots as
 // level 0, the level begins without its start screen, counts down 1 then 0 and starts its first
-// wave; the vehicle drives left and back on the turn targets, the finger on the fire area fires the blaster, whose shots kill the first wave's
-// walkers and end the wave; its results screen starts the second wave, whose shooters are killed
-// too, and the won level's result and the enemy kinds met are saved in the user defaults and kept
-// by a rerun; frames are saved, and the scripted end of the run exits cleanly. The shipped loss
+// wave; the vehicle drives left and back on the turn targets, the finger on the fire area fires
+// the blaster, whose shots kill the first wave's walkers and end the wave; each wave's results
+// screen starts the next, whose shooters are killed too, list after list, and the won level's
+// result and every enemy kind met are saved in the user defaults and kept by a rerun; frames are saved, and the scripted end of the run exits cleanly. The shipped loss
 // leaves the vehicle under the second wave's shooters until it has no lives left: the level fails
 // and saves no result.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ using OrvexTest::ExpectInOrder;
 using OrvexTest::PlayerRun;
 
 PlayerRun PlayBattle(const OrvexTest::TemporaryFolder& folder, const char* events, const std::string& extra = "",
-                     int ticks = 1600) {
+                     int ticks = 3300) {
     const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
     return OrvexTest::RunPlayer(folder, "--ticks " + std::to_string(ticks) + " --events '" + path + "' " + extra,
                                 ORVEX_SAMPLE_DATA_DIR);
@@ -49,6 +50,14 @@ std::string TextOf(const std::map<std::string, std::string>& values, const std::
 int IntOf(const std::map<std::string, std::string>& values, const std::string& key) {
     const auto found = values.find(key);
     return found == values.end() ? -1 : std::stoi(found->second);
+}
+
+// A line "Battle: kill <n> (<kind>(Clone)<number>)" in the log.
+bool LogsKillOf(const std::string& log, const std::string& kind) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Battle: kill ", 0) == 0 && line.find(" (" + kind + "(Clone)") != std::string::npos) return true;
+    return false;
 }
 
 // The load's consistency checks log these when they repair an object: a clean boot logs none.
@@ -77,7 +86,7 @@ BurstPixels CountBurstPixels(const std::string& path) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKeepsIt) {
+TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKeepsIt) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
     const PlayerRun run = PlayBattle(folder, "Win.txt", "--capture 120,900 --out '" + folder.Join("Frames") + "'");
@@ -87,16 +96,23 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
                             "Battle: countdown 0", "Battle: wave 1 started", "Battle: driving left",
                             "Battle: driving right", "Battle: shot 1", "Battle: kill 1",
                             "Battle: kill 3", "Battle: a wave ended", "Battle: wave results shown",
-                            "Results: closed", "HUD: results closed", "Battle: wave 2 started", "Battle: kill 5",
-                            "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
+                            "Results: closed", "HUD: results closed", "Battle: wave 2 started", "Battle: kill 4",
+                            "Battle: kill 5", "MinorWaveList Wave2List: finished", "Battle: kill 8", "Battle: a wave ended",
+                            "Battle: wave 3 started", "Battle: kill 9", "Battle: kill 10", "MinorWaveList Wave3Pair: finished",
+                            "Battle: kill 11", "MinorWaveList Wave3Cycling: finished", "Battle: kill 14",
+                            "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
     // Every enemy's model holds its death clip, every building gets its block, and the scripts the
     // game adds by class name (the dying enemy's tween) are found.
     for (const char* missing : {"has no death clip", "BlockPool: no block prefabs", "Can't add component"})
         EXPECT_EQ(run.log.find(missing), std::string::npos) << missing;
-    // The first wave's end is no won level: nothing is saved before the last wave is won.
+    // The first waves' ends are no won level: nothing is saved before the last wave is won.
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));
+    // Every kind the waves bring is killed in the win.
+    for (const char* kind : {"Walker", "TwinShooter", "PacedShooter", "CarrierShooter", "Seeker", "VolleyShooter",
+                             "AlternatingShooter", "CyclingShooter", "Gunship", "Gunner", "Orbiter"})
+        EXPECT_TRUE(LogsKillOf(run.log, kind)) << kind;
 
     const std::map<std::string, std::string> won = ReadUserDefaults(folder);
     EXPECT_GT(IntOf(won, "planet.S_P01.best"), 0);
@@ -106,8 +122,10 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     EXPECT_GT(IntOf(won, "coins"), 0);
     EXPECT_EQ(IntOf(won, "SP01Combocombo"), 1);   // the objectives met
     EXPECT_EQ(IntOf(won, "SP01GroundedKillsgrounded"), 1);
-    // Each enemy's intro introduced its kind: the first wave's walkers, the second's shooters.
-    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter");
+    // Each enemy's intro introduced its kind in the order they came: the first wave's walkers, the
+    // second's twin shooters, then its seeker, carrier and paced shooter, then the third wave's
+    // kinds. The gunship's own set-up hooks no intro signal, so its kind is never introduced.
+    EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");
 
     // A second win on the same home keeps the best and the unlocks and banks more coins.
     const PlayerRun rerun = PlayBattle(folder, "Win.txt");
@@ -119,7 +137,7 @@ TEST(BattleRun, TheShippedWinRunPlaysBothWavesToTheWinSavesItsResultAndARerunKee
     EXPECT_EQ(IntOf(again, "planet.S_P02.unlocked"), 1);
     EXPECT_GT(IntOf(again, "coins"), IntOf(won, "coins"));
     EXPECT_EQ(IntOf(again, "SP01Combocombo"), 1);
-    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter");   // met once
+    EXPECT_EQ(TextOf(again, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");   // met once
 }
 
 // An enemy hurt by a shot bursts in the shot's colour just in front of it; a dying one in orange
@@ -140,7 +158,7 @@ TEST(BattleRun, HitsAndDeathsOfTheWinRunBurstInTheFramesWhereTheEnemiesAre) {
         hitFrames += counted.hit > 90;
         deathFrames += counted.death > 300;
     }
-    // Five enemies each take a hit and die: every burst shows in a frame or more.
+    // The first five enemies each take a hit and die: every burst shows in a frame or more.
     EXPECT_GE(hitFrames, 5);
     EXPECT_GE(deathFrames, 5);
 }

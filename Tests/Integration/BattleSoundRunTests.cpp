@@ -1,6 +1,7 @@
 // The game's sounds in the player's mix: the shipped loss and win played headless with the mix
 // written to a WAV file. With the music switched off in the saved settings, the kills of both and
-// the loss's coins sound when they happen and every effect is short; with it on, the battle's
+// the loss's coins sound when they happen and every effect is short (the win's longest, the
+// gunship's bombs' hiss, lasts their flight); with it on, the battle's
 // track plays from the level's start, the failure track replaces it once the level has failed and
 // then ends, and the won level's track follows the last wave.
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr int kTicks = 2400;
+// Longer than either shipped file, which ends the run itself.
+constexpr int kTicks = 3300;
 constexpr int kSecond = 60;   // ticks of the virtual clock
 // The log has no clock, so a harmless event every few ticks marks the time in it.
 constexpr int kMarkerStep = 5;
@@ -214,12 +216,14 @@ TEST(BattleSoundRun, TheWinSoundsItsKillsAndCarriesTheMusicPastTheLastWaveWhereN
     const auto [quiet, scored] = PlayWithoutAndWithMusic("Win.txt");
     ExpectPlayed(quiet);
     ExpectPlayed(scored);
-    ExpectKillsSound(quiet, 5);
-    ExpectKillsSound(scored, 5);
+    ExpectKillsSound(quiet, 14);
+    ExpectKillsSound(scored, 14);
     const std::vector<int> won = TicksOf(quiet.run.log, "Battle: the last wave ended");
     ASSERT_EQ(won.size(), 1u) << quiet.run.log;
-    // The won level's sound is music: without the music nothing lasts, before the win or after it.
-    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kSecond);
+    // The won level's sound is music: without the music nothing lasts, before the win or after it,
+    // longer than the gunship's curving bombs, which hiss on their loop until they burst.
+    constexpr int kBombFlight = 4 * kSecond;
+    EXPECT_LT(LongestSound(quiet.loudness, 0, kTicks), kBombFlight);
     // With it the battle's track and then the won level's play without a break to the run's end.
     ASSERT_EQ(TicksOf(scored.run.log, "Battle: the last wave ended"), won);
     EXPECT_TRUE(SoundsThroughout(scored.loudness, kMusicStarted, scored.end));

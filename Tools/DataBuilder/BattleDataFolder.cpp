@@ -60,7 +60,7 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     BattlePrefabs prefabs;
     if (!AddBattlePrefabs(prefabScene, assets, prefabs) || !prefabScene.Finish() ||
         !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters) ||
-        !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.effects, prefabs.gunship) ||
+        !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.shooters.shots, prefabs.effects, prefabs.gunship) ||
         !AddModuleEnemies(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.modules))
         return false;
     std::vector<Object*> roots = {prefabs.walker, prefabs.twinShooter, prefabs.enemyShot, prefabs.blasterShot, prefabs.coin,

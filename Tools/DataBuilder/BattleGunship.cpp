@@ -6,11 +6,9 @@
 
 #include "Managed/Game/CollisionRelay.h"
 #include "Managed/Game/ContactTrigger.h"
-#include "Managed/Game/EnemyBeam.h"
 #include "Managed/Game/EnemyBehavior_Gunship.h"
 #include "Managed/Game/EnemyFSM_T3.h"
 #include "Managed/Game/EnemyShield.h"
-#include "Managed/Game/EnemyShotB.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
@@ -18,9 +16,12 @@
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Runtime/Physics/Rigidbody.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleClips.h"
 #include "Tools/DataBuilder/BattleEffects.h"
+#include "Tools/DataBuilder/BattleEnemyShots.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -48,6 +49,9 @@ void PaintCracks(int band, float x, float y, unsigned char* rgb) {
     rgb[2] = cracked ? 255 : 215;
 }
 
+// A rigid body's constraint bits: every position and rotation axis frozen.
+constexpr int kEveryAxisFrozen = 0x7E;
+
 // A pod, hidden while its routine does not run, with its muzzles ahead of it.
 struct Pod {
     GameObject* pod = nullptr;
@@ -64,8 +68,10 @@ Pod AddPod(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, cons
     return made.muzzleA != nullptr && made.muzzleB != nullptr ? made : Pod{};
 }
 
-// The shield: three solid plates in an arc before the hull, on the camera's side, each passing its
-// collisions on, and the clips of its restoring, raising and breaking.
+// The shield: three plates in an arc below the hull, where the vehicle's shots come from, each
+// passing its collisions on, and the clips of its restoring, raising and breaking. A plate is a body
+// of its own on the shield contact layer, simulated so that the shots' contact spheres make contacts
+// with it, and held in place by its frozen axes: it follows the gunship and no shot pushes it.
 bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, Material& cracks, const std::vector<AnimationClip*>& clips,
                const BattleEffects& effects) {
     GameObject* object = scene.AddGameObject(Names::kGunshipShieldChild, Vector3f(0, 0, 0), 0, &ship);
@@ -74,39 +80,21 @@ bool AddShield(SceneBuild& scene, const BattleAssets& assets, GameObject& ship, 
     if (!shield) return false;
     shield->crackMaterial = SceneBuild::Handle<OrvexEngine::Material>(cracks);
     shield->hitEffectPrefab = TransformHandle(*effects.hit);
-    const Vector3f places[] = {Vector3f(-2.6f, -1.2f, 3.2f), Vector3f(0, -1.8f, 3.6f), Vector3f(2.6f, -1.2f, 3.2f)};
+    const Vector3f places[] = {Vector3f(-2.9f, -3.9f, 0), Vector3f(0, -4.4f, 0), Vector3f(2.9f, -3.9f, 0)};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "ShieldPlate" + std::to_string(i + 1);
-        GameObject* plate = AddCubePart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.4f, 1.6f, 0.3f), cracks);
-        if (plate == nullptr || !AddSphereCollider(scene, *plate, 0.6f, false, true) || !scene.AddScript<Game::CollisionRelay>(*plate))
-            return false;
+        GameObject* plate = AddCubePart(scene, assets, *object, name.c_str(), places[i], Vector3f(2.6f, 0.6f, 2.0f), cracks);
+        BoxCollider* collider = plate != nullptr ? scene.AddComponent<BoxCollider>(*plate, kClassBoxCollider) : nullptr;
+        Rigidbody* body = collider != nullptr ? scene.AddComponent<Rigidbody>(*plate, kClassRigidbody) : nullptr;
+        if (body == nullptr || !scene.AddScript<Game::CollisionRelay>(*plate)) return false;
+        plate->SetLayer(Names::kShieldContactLayer);
+        body->SetUseGravity(false);
+        body->SetConstraints(kEveryAxisFrozen);
     }
     return true;
 }
 
-// The curving volley's bomb: a ball turning as it falls, bursting on the ground.
-GameObject* AddCurveShot(SceneBuild& scene, const BattleAssets& assets, const BattleEffects& effects) {
-    GameObject* shot = AddShot(scene, assets, "GunshipBomb", 1.2f, *assets.spark);
-    ScriptRef<Game::EnemyShotB> bomb = shot != nullptr ? scene.AddScript<Game::EnemyShotB>(*shot) : nullptr;
-    if (!bomb) return nullptr;
-    bomb->Model = TransformHandle(*shot);
-    bomb->ExplosionPrefab = TransformHandle(*effects.death);
-    return shot;
-}
-
-// The sweep's beam: a long bar of light below the gunship while it is carried round the planet.
-GameObject* AddBeam(SceneBuild& scene, const BattleAssets& assets) {
-    GameObject* beam = scene.AddGameObject("GunshipBeam");
-    GameObject* bar = beam != nullptr ? AddCubePart(scene, assets, *beam, "Bar", Vector3f(0, -6, 0), Vector3f(0.8f, 12, 0.8f), *assets.shot)
-                                      : nullptr;
-    if (bar == nullptr || !AddTriggerBody(scene, *beam, 1.0f)) return nullptr;
-    ScriptRef<Game::EnemyBeam> shot = scene.AddScript<Game::EnemyBeam>(*beam);
-    if (!shot) return nullptr;
-    shot->Payload = SceneBuild::Handle<OrvexEngine::Component>(*bar->GetTransformPtr());
-    return beam;
-}
-
-bool AddGunship(SceneBuild& scene, const BattleAssets& assets, GameObject& enemyShot, Material& cracks,
+bool AddGunship(SceneBuild& scene, const BattleAssets& assets, GameObject& enemyShot, const BattleEnemyShots& shots, Material& cracks,
                 const std::vector<AnimationClip*>& shieldClips, const BattleEffects& effects, BattleGunship& made) {
     GameObject* model = nullptr;
     made.gunship = AddEnemyRoot(scene, assets, "Gunship", 3.0f, false, model);
@@ -127,7 +115,7 @@ bool AddGunship(SceneBuild& scene, const BattleAssets& assets, GameObject& enemy
     ship->coinDrops = 6;
     ship->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     ship->curvePod = SceneBuild::Handle<OrvexEngine::GameObject>(*curve.pod);
-    ship->curvePrefab = TransformHandle(*made.curveShot);
+    ship->curvePrefab = TransformHandle(*shots.bomb);
     ship->curveMuzzleA = TransformHandle(*curve.muzzleA);
     ship->curveMuzzleB = TransformHandle(*curve.muzzleB);
     ship->straightPod = SceneBuild::Handle<OrvexEngine::GameObject>(*straight.pod);
@@ -135,17 +123,18 @@ bool AddGunship(SceneBuild& scene, const BattleAssets& assets, GameObject& enemy
     ship->straightMuzzleA = TransformHandle(*straight.muzzleA);
     ship->straightMuzzleB = TransformHandle(*straight.muzzleB);
     ship->sweepPod = SceneBuild::Handle<OrvexEngine::GameObject>(*sweep.pod);
-    ship->sweepPrefab = TransformHandle(*made.beam);
+    ship->sweepPrefab = TransformHandle(*shots.beam);
     ship->sweepAnchor = TransformHandle(*sweep.muzzleA);
     return true;
 }
 
-// The shield comes back growing from nothing, rises with a small swell and breaks swelling away.
+// The shield comes back growing from a speck, rises with a small swell and breaks swelling away.
+// The shield keeps a sliver of size: its plates' boxes may not shrink to nothing.
 std::vector<AnimationClip*> MakeShieldClips(BuildObjects& objects) {
     std::vector<AnimationClip*> clips = {
-        MakeScaleClip(objects, Names::kShieldRestoreClip, kWrapOnce, {{0, 0.0f}, {0.5f, 1.0f}}),
+        MakeScaleClip(objects, Names::kShieldRestoreClip, kWrapOnce, {{0, 0.02f}, {0.5f, 1.0f}}),
         MakeScaleClip(objects, Names::kShieldRaiseClip, kWrapOnce, {{0, 0.8f}, {0.3f, 1.0f}}),
-        MakeScaleClip(objects, Names::kShieldBreakClip, kWrapClampForever, {{0, 1.0f}, {0.15f, 1.3f}, {0.4f, 0.0f}})};
+        MakeScaleClip(objects, Names::kShieldBreakClip, kWrapClampForever, {{0, 1.0f}, {0.15f, 1.3f}, {0.4f, 0.02f}})};
     for (AnimationClip* clip : clips)
         if (clip == nullptr) return {};
     return clips;
@@ -154,7 +143,7 @@ std::vector<AnimationClip*> MakeShieldClips(BuildObjects& objects) {
 }}  // namespace ::ORVEX_FILE_ID
 
 bool AddBattleGunship(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const BattleAssets& assets,
-                      GameObject& enemyShot, const BattleEffects& effects, BattleGunship& made) {
+                      GameObject& enemyShot, const BattleEnemyShots& shots, const BattleEffects& effects, BattleGunship& made) {
     using namespace ORVEX_FILE_ID;
     const std::string shared = LevelSharedAssetsFileName(0);
     StripLooks looks(objects);
@@ -163,16 +152,13 @@ bool AddBattleGunship(BuildObjects& objects, BuildObjectTable& table, BuildScrip
                                   Vector2f(1.0f, 1.0f / kCrackBands));
     const std::vector<AnimationClip*> shieldClips = MakeShieldClips(objects);
     SceneBuild prefabs(objects, table, scripts, 0, shared, kGunshipGroupPathID + kBattleGroupPrefabOffset);
-    made.curveShot = AddCurveShot(prefabs, assets, effects);
-    made.beam = made.curveShot != nullptr ? AddBeam(prefabs, assets) : nullptr;
-    if (cracks == nullptr || shieldClips.empty() || made.beam == nullptr ||
-        !AddGunship(prefabs, assets, enemyShot, *cracks, shieldClips, effects, made) ||
+    if (cracks == nullptr || shieldClips.empty() || !AddGunship(prefabs, assets, enemyShot, shots, *cracks, shieldClips, effects, made) ||
         !AddBattleHatches(prefabs, assets, looks, made.hatches) || !prefabs.Finish())
         return false;
     std::vector<Object*> groupAssets = looks.All();
     if (groupAssets.empty()) return false;
     groupAssets.insert(groupAssets.end(), shieldClips.begin(), shieldClips.end());
-    const std::vector<Object*> roots = {made.gunship, made.curveShot, made.beam, made.hatches.hatch, made.hatches.boss};
+    const std::vector<Object*> roots = {made.gunship, made.hatches.hatch, made.hatches.boss};
     return table.AssignConsecutive(groupAssets, shared, kGunshipGroupPathID) && AddToLevelPreload(table, groupAssets) &&
            AddToLevelPreload(table, roots);
 }

@@ -19,14 +19,12 @@
 #include "Managed/Game/TriggerMessageZone.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Material.h"
-#include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/Renderer.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PreplacedPoolItem.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
-#include "Runtime/Core/Math/MathConstants.h"
-#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
@@ -94,10 +92,12 @@ constexpr int kKeyCells = 4;
 constexpr int kMarkerCells = 6;
 constexpr int kSymbolSize = 32;
 
-// How far from the boss its six hatches stand, in the boss's own frame, and the lid's frame, whose
-// scale turns the lid tween's 46 units into a lift of under two.
-constexpr float kHatchRing = 10.0f;
+// How far from the planet's centre the boss's hatches stand, on its surface, and the lid's frame,
+// whose scale turns the lid tween's 46 units into a lift of under two.
+constexpr float kHatchOrbit = kPlanetRadius + 1.5f;
 constexpr float kLidFrameScale = 0.04f;
+// The lone hatch's name: the pool that holds it adopts the boss's hatches under it.
+constexpr char kHatchName[] = "Hatch";
 
 struct HatchLooks {
     Material* marker;
@@ -125,10 +125,17 @@ ScriptRef<Game::MessageList> NoMessages() {
     return list;
 }
 
-// A hatch's wires to its boss: it registers as it starts, and its open trigger reports the player
-// shots that strike it.
+// A hatch's wires to its boss: as it starts it leaves the boss for the game pool, whose frame is the
+// planet's, so that the boss's arrangement stands it round the planet, then registers; its open
+// trigger reports the player shots that strike it.
 bool WireToBoss(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerObject, const ScriptRef<Game::EnemyBehavior_Hatch>& hatch,
                 GameObject& boss) {
+    ScriptRef<Plugins::PreplacedPoolItem> pooled = scene.AddScript<Plugins::PreplacedPoolItem>(hatchObject);
+    if (!pooled) return false;
+    pooled->poolName = ScriptString::FromUtf8(Names::kGamePool);
+    pooled->prefabName = ScriptString::FromUtf8(kHatchName);
+    pooled->despawnOnStart = false;
+    pooled->keepParent = false;
     ScriptRef<Game::DelayedMessageTimer> registration = scene.AddScript<Game::DelayedMessageTimer>(hatchObject);
     ScriptRef<Game::TriggerMessageZone> hits = scene.AddScript<Game::TriggerMessageZone>(triggerObject);
     if (!registration || !hits) return false;
@@ -145,9 +152,8 @@ bool WireToBoss(SceneBuild& scene, GameObject& hatchObject, GameObject& triggerO
 }
 
 // A hatch: its body, a lid in a scaled frame on top, the trigger that opens with the lid, and the
-// lamp of its key on the side the camera sees. Under a boss it stands on the boss's ring at `angle` and is wired to it.
-GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchLooks& looks, const char* name, GameObject* boss,
-                     float angle) {
+// lamp of its key on the side the camera sees. Under a boss it is wired to it.
+GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchLooks& looks, const char* name, GameObject* boss) {
     GameObject* model = nullptr;
     GameObject* root = AddEnemyRoot(scene, assets, name, 1.5f, false, model);
     if (root == nullptr) return nullptr;
@@ -173,13 +179,8 @@ GameObject* AddHatch(SceneBuild& scene, const BattleAssets& assets, const HatchL
     hatch->keyMarker = marker;
     marker->lampMaterial = SceneBuild::Handle<OrvexEngine::Material>(*looks.marker);
     if (boss == nullptr) return root;
-    // Where the boss's arrangement puts it: a turn about the boss's axis, out along its up.
-    const float radians = angle * kPI / 180.0f;
-    root->GetTransformPtr()->SetLocalPosition(Vector3f(-std::sin(radians), std::cos(radians), 0) * kHatchRing);
-    root->GetTransformPtr()->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), radians));
     hatch->body = TransformHandle(*root);
-    hatch->radius = kHatchRing;
-    hatch->orientation = OrvexEngine::Quaternion::Euler(0.0f, 0.0f, angle);
+    hatch->radius = kHatchOrbit;
     return WireToBoss(scene, *root, *trigger, hatch, *boss) ? root : nullptr;
 }
 
@@ -231,10 +232,9 @@ bool AddBoss(SceneBuild& scene, const BattleAssets& assets, const BossLooks& loo
     boss->firstBlocker = AddBlocker(scene, root, "BlockerFront", 5.5f, true);
     boss->secondBlocker = AddBlocker(scene, root, "BlockerBack", 6.5f, false);
     if (!boss->firstBlocker || !boss->secondBlocker) return false;
-    const float step = 360.0f / float(Game::EnemyBehavior_HatchBoss::kHatchCount + 1);
     for (int i = 0; i < Game::EnemyBehavior_HatchBoss::kHatchCount; ++i) {
-        const std::string name = "Hatch" + std::to_string(i + 1);
-        if (AddHatch(scene, assets, hatchLooks[i], name.c_str(), &root, float(i + 1) * step) == nullptr) return false;
+        const std::string name = kHatchName + std::to_string(i + 1);
+        if (AddHatch(scene, assets, hatchLooks[i], name.c_str(), &root) == nullptr) return false;
     }
     return true;
 }
@@ -312,6 +312,6 @@ bool AddBattleHatches(SceneBuild& prefabs, const BattleAssets& assets, StripLook
     }
     const HatchLooks lone{looks.Make("HatchLamp", markers, markerCell), assets.building};
     if (looks.All().empty()) return false;
-    made.hatch = AddHatch(prefabs, assets, lone, "Hatch", nullptr, 0.0f);
+    made.hatch = AddHatch(prefabs, assets, lone, kHatchName, nullptr);
     return made.hatch != nullptr && AddBoss(prefabs, assets, bossLooks, hatchLooks, made);
 }

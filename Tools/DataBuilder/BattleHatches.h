@@ -1,8 +1,8 @@
 // The hatch boss and its hatches as battle prefabs. The boss drags a building, spins its key strip,
 // lights three lamps with the puzzle's key and switches two projectile blockers; six hatches in its
-// prefab register with it when they start and report each player hit on their open trigger to it
-// by name. A lone hatch, for the waves, carries neither wire. Their looks are symbol strips: one
-// shader whose texture offset, or a lamp's symbol, picks the cell shown.
+// prefab leave it for the game pool and register with it when they start, and report each player
+// hit on their open trigger to it by name. A lone hatch, for the waves, carries neither wire. Their
+// looks are symbol strips: one shader whose texture offset, or a lamp's symbol, picks the cell shown.
 #pragma once
 #include <vector>
 

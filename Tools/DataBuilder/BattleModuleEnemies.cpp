@@ -165,9 +165,10 @@ bool FinishEnemy(ModuleEnemy& built) {
 ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
 
 // Down from the arrival radius while orbiting, then round and round at 40 with a pulse every
-// 3 s; each pulse aims one shot.
+// 3 s; each pulse aims one shot. A light scout: one hit brings it down, and it circles slowly
+// enough to cross a column of shots for more than one shot's interval.
 GameObject* AddOrbiter(SceneBuild& scene, const BattleAssets& assets, GameObject& shot, const BattleModuleEnemies& made) {
-    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T2>(scene, assets, made, {"Orbiter", 1.6f, EnemyType::Lancer, 3.0f, 150, 2, 20.0f});
+    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T2>(scene, assets, made, {"Orbiter", 1.6f, EnemyType::Lancer, 1.0f, 150, 2, 10.0f});
     if (built.failed) return nullptr;
     if (ScriptRef<Game::OrbitingRadiusModule> descent = built.Add<Game::OrbitingRadiusModule>(In({State::Initial}))) {
         descent->startRadius = kArrivalRadius;

@@ -53,6 +53,11 @@ GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* n
     return shot;
 }
 
+bool AddShieldContact(SceneBuild& scene, GameObject& shot) {
+    GameObject* contact = scene.AddGameObject("ShieldContact", Vector3f(0, 0, 0), Names::kShieldContactLayer, &shot);
+    return contact != nullptr && AddSphereCollider(scene, *contact, 0.5f, false, true) != nullptr;
+}
+
 GameObject* AddCubePart(SceneBuild& scene, const BattleAssets& assets, GameObject& parent, const char* name, const Vector3f& at,
                         const Vector3f& size, Material& look) {
     GameObject* part = scene.AddGameObject(name, at, 0, &parent);

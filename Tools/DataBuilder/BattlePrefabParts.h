@@ -28,6 +28,9 @@ inline constexpr int kWeaponGroupPathID = 50000;
 inline constexpr int kModelGroupPathID = 60000;
 inline constexpr int kEffectGroupPathID = 70000;
 
+// The radius of the planet the battle is played round, about the world's origin.
+inline constexpr float kPlanetRadius = 30.0f;
+
 // A trigger sphere on a kinematic body, so that shots and pickups report touching it without the
 // solver pushing them about; false, logged, when it cannot be placed.
 bool AddTriggerBody(SceneBuild& scene, GameObject& object, float radius);
@@ -39,6 +42,10 @@ GameObject* AddEnemyRoot(SceneBuild& scene, const BattleAssets& assets, const ch
                          GameObject*& model, EnemyLook look = EnemyLook::Standard);
 // A shot: a trigger body showing a sphere of `colour`; null, logged, when it cannot be made.
 GameObject* AddShot(SceneBuild& scene, const BattleAssets& assets, const char* name, float size, Material& colour);
+// The player shot's contact sphere, a child on the shield contact layer: its trigger finds the
+// enemies, the sphere meets the enemy shields' plates, which nothing else touches. False, logged,
+// when it cannot be placed.
+bool AddShieldContact(SceneBuild& scene, GameObject& shot);
 // A child of `parent` at `at` showing a cube of `size` in `look`; null, logged, when it cannot be made.
 GameObject* AddCubePart(SceneBuild& scene, const BattleAssets& assets, GameObject& parent, const char* name, const Vector3f& at,
                         const Vector3f& size, Material& look);

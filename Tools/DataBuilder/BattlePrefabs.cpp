@@ -80,7 +80,7 @@ bool AddShots(SceneBuild& scene, const BattleAssets& assets, BattlePrefabs& made
     // The enemies' shells are the larger and in their colour, so that they read as the threat they are.
     made.enemyShot = AddShot(scene, assets, "EnemyShot", 1.0f, *assets.enemy);
     made.blasterShot = AddShot(scene, assets, "BlasterShot", 0.5f, *assets.shot);
-    if (made.enemyShot == nullptr || made.blasterShot == nullptr) return false;
+    if (made.enemyShot == nullptr || made.blasterShot == nullptr || !AddShieldContact(scene, *made.blasterShot)) return false;
     ScriptRef<Game::EnemyShotA> enemyShot = scene.AddScript<Game::EnemyShotA>(*made.enemyShot);
     ScriptRef<Game::StraightProjectile> blasterShot = scene.AddScript<Game::StraightProjectile>(*made.blasterShot);
     if (!enemyShot || !blasterShot) return false;

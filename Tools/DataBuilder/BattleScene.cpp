@@ -1,6 +1,7 @@
 #include "Tools/DataBuilder/BattleScene.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,6 @@ namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-constexpr float kPlanetRadius = 30.0f;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
@@ -139,7 +139,7 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     // The enemies' shots and the director's effects share the game pool.
     std::vector<GameObject*> game = {prefabs.walker, prefabs.twinShooter, prefabs.modules.orbiter, prefabs.modules.seeker,
                                      prefabs.modules.gunner, prefabs.enemyShot, prefabs.effects.hit, prefabs.effects.death,
-                                     prefabs.gunship.gunship, prefabs.gunship.curveShot, prefabs.gunship.beam, prefabs.gunship.hatches.hatch};
+                                     prefabs.gunship.gunship, prefabs.gunship.hatches.hatch};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
     return AddPool(scene, Names::kGamePool, game, 2) &&
@@ -148,45 +148,89 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
            AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
 
-// One spawner of `count` enemies on `path` from the spawn radius up, in a minor list of its own.
-ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave, const char* name, GameObject& enemy, int count,
-                                             BattlePath path, float radiusStep) {
-    GameObject* listObject = scene.AddGameObject(name, Vector3f(0, 0, 0), 0, &wave);
-    GameObject* spawnerObject = listObject != nullptr ? scene.AddGameObject("Spawner", Vector3f(0, 0, 0), 0, listObject) : nullptr;
-    ScriptRef<Game::MinorWaveList> list = spawnerObject != nullptr ? scene.AddScript<Game::MinorWaveList>(*listObject) : nullptr;
-    ScriptRef<Game::EnemySpawner_Plain> spawner = list ? scene.AddScript<Game::EnemySpawner_Plain>(*spawnerObject) : nullptr;
-    if (!spawner || !AddPathChain(scene, *spawnerObject, path)) return nullptr;
-    spawner->enemyPrefab = TransformHandle(enemy);
+// What one spawner brings: `count` enemies on `path` from the spawn radius up, stacked
+// `radiusStep` apart so that enemies on one path keep apart. A kind that keeps to an orbit of its
+// own takes no path: it comes over the vehicle's start.
+struct SpawnerContent {
+    GameObject* enemy;
+    int count;
+    std::optional<BattlePath> path;
+    float radiusStep;
+};
+
+// A minor list's spawners run side by side, each on a path of its own; the list ends when all
+// their enemies are gone.
+struct ListContent {
+    const char* name;
+    std::vector<SpawnerContent> spawners;
+};
+
+// A major wave runs its lists one after the other.
+struct WaveContent {
+    const char* name;
+    std::vector<ListContent> lists;
+};
+
+bool AddSpawner(SceneBuild& scene, GameObject& listObject, Game::MinorWaveList& list, const SpawnerContent& content) {
+    const std::string name = std::string(content.enemy->GetName()) + "Spawner";
+    GameObject* spawnerObject = scene.AddGameObject(name.c_str(), Vector3f(0, 0, 0), 0, &listObject);
+    ScriptRef<Game::EnemySpawner_Plain> spawner = spawnerObject != nullptr ? scene.AddScript<Game::EnemySpawner_Plain>(*spawnerObject) : nullptr;
+    if (!spawner || (content.path && !AddPathChain(scene, *spawnerObject, *content.path))) return false;
+    spawner->enemyPrefab = TransformHandle(*content.enemy);
     spawner->spawnerName = ScriptString::FromUtf8(name);
-    spawner->count = count;
+    spawner->count = content.count;
     spawner->interval = 1.0f;
     spawner->baseRadius = kSpawnRadius;
-    spawner->baseAngle = PathSpawnAngle(path);
+    spawner->baseAngle = content.path ? PathSpawnAngle(*content.path) : 0.0f;
     spawner->angleStep = 0.0f;
-    // Stacked, so that enemies on one path keep apart.
-    spawner->radiusStep = radiusStep;
-    list->spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
+    spawner->radiusStep = content.radiusStep;
+    list.spawners->Add(ScriptRef<Game::EnemySpawner>(spawner));
+    return true;
+}
+
+ScriptRef<Game::MinorWaveList> AddMinorList(SceneBuild& scene, GameObject& wave, const ListContent& content) {
+    GameObject* listObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, &wave);
+    ScriptRef<Game::MinorWaveList> list = listObject != nullptr ? scene.AddScript<Game::MinorWaveList>(*listObject) : nullptr;
+    if (!list) return nullptr;
+    for (const SpawnerContent& spawner : content.spawners)
+        if (spawner.enemy == nullptr || !AddSpawner(scene, *listObject, *list, spawner)) return nullptr;
     return list;
 }
 
-// Two major waves: walkers first, then the twin shooters.
+// Three major waves, from the weakest kinds to the heaviest: the walkers; the twin shooters, then
+// the paced shooter beside the carrier and the block-stealing seeker; the volley shooter beside
+// the alternating one, then the cycling shooter, then the gunship and the gunner. Every enemy kind
+// the game pool holds comes but the hatch, which takes no hits and so could never end its list;
+// the orbiter circles in with the last two.
+std::vector<WaveContent> WavesOf(const BattlePrefabs& prefabs) {
+    const BattleShooters& shooters = prefabs.shooters;
+    const BattleModuleEnemies& modules = prefabs.modules;
+    return {{"Wave1", {{"Wave1List", {{prefabs.walker, 3, BattlePath::Walker, 5.0f}}}}},
+            {"Wave2",
+             {{"Wave2List", {{prefabs.twinShooter, 2, BattlePath::Shooter, 6.0f}}},
+              {"Wave2Trio",
+               {{shooters.paced, 1, BattlePath::Walker, 0.0f}, {shooters.carrier, 1, BattlePath::Shooter, 0.0f}, {modules.seeker, 1, std::nullopt, 0.0f}}}}},
+            {"Wave3",
+             {{"Wave3Pair", {{shooters.volley, 1, BattlePath::Walker, 0.0f}, {shooters.alternating, 1, BattlePath::Shooter, 0.0f}}},
+              {"Wave3Cycling", {{shooters.cycling, 1, BattlePath::Shooter, 0.0f}}},
+              {"Wave3Last",
+               {{prefabs.gunship.gunship, 1, std::nullopt, 0.0f}, {modules.gunner, 1, std::nullopt, 0.0f}, {modules.orbiter, 1, std::nullopt, 0.0f}}}}}};
+}
+
 bool AddDirector(SceneBuild& scene, const BattlePrefabs& prefabs) {
     GameObject* object = scene.AddGameObject("WaveDirector");
     ScriptRef<Game::WaveDirector> director = object != nullptr ? scene.AddScript<Game::WaveDirector>(*object) : nullptr;
     if (!director) return false;
     GiveDirectorEffects(*director, prefabs.effects);
-    struct WaveContent { const char* name; GameObject* enemy; int count; BattlePath path; float radiusStep; };
-    const WaveContent waves[] = {{"Wave1", prefabs.walker, 3, BattlePath::Walker, 5.0f},
-                                 {"Wave2", prefabs.twinShooter, 2, BattlePath::Shooter, 6.0f}};
-    for (const WaveContent& content : waves) {
+    for (const WaveContent& content : WavesOf(prefabs)) {
         GameObject* waveObject = scene.AddGameObject(content.name, Vector3f(0, 0, 0), 0, object);
         ScriptRef<Game::MajorWave_Lists> wave = waveObject != nullptr ? scene.AddScript<Game::MajorWave_Lists>(*waveObject) : nullptr;
-        ScriptRef<Game::MinorWaveList> list =
-            wave ? AddMinorList(scene, *waveObject, (std::string(content.name) + "List").c_str(), *content.enemy, content.count, content.path,
-                                  content.radiusStep)
-                 : nullptr;
-        if (!list) return false;
-        wave->minorLists->Add(list);
+        if (!wave) return false;
+        for (const ListContent& listContent : content.lists) {
+            ScriptRef<Game::MinorWaveList> list = AddMinorList(scene, *waveObject, listContent);
+            if (!list) return false;
+            wave->minorLists->Add(list);
+        }
         director->waves->Add(ScriptRef<Game::MajorWaveBase>(wave));
     }
     return true;

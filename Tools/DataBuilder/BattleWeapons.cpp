@@ -95,7 +95,8 @@ struct StraightShot {
 
 GameObject* AddStraightShot(SceneBuild& scene, const BattleAssets& assets, const StraightShot& look, Material& colour) {
     GameObject* shot = AddShot(scene, assets, look.name, look.size, colour);
-    ScriptRef<Game::StraightProjectile> projectile = shot != nullptr ? scene.AddScript<Game::StraightProjectile>(*shot) : nullptr;
+    ScriptRef<Game::StraightProjectile> projectile =
+        shot != nullptr && AddShieldContact(scene, *shot) ? scene.AddScript<Game::StraightProjectile>(*shot) : nullptr;
     if (!projectile) return nullptr;
     projectile->Damage = look.damage;
     projectile->Speed = look.speed;
@@ -125,7 +126,8 @@ GameObject* AddExplosion(SceneBuild& scene, const BattleAssets& assets) {
 GameObject* AddCaptureShot(SceneBuild& scene, const BattleAssets& assets) {
     GameObject* shot = AddShot(scene, assets, "CaptureShot", 0.8f, *assets.coin);
     GameObject* spinner = shot != nullptr ? scene.AddGameObject("Spinner", Vector3f(0, 0, 0), 0, shot) : nullptr;
-    if (spinner == nullptr || !SetTagByName(*shot, Names::kProjectileTag) || !AddPrimitive(scene, *spinner, *assets.cube, *assets.coin))
+    if (spinner == nullptr || !SetTagByName(*shot, Names::kProjectileTag) || !AddPrimitive(scene, *spinner, *assets.cube, *assets.coin) ||
+        !AddShieldContact(scene, *shot))
         return nullptr;
     spinner->GetTransformPtr()->SetLocalScale(Vector3f(0.6f, 0.6f, 0.6f));
     ScriptRef<Game::CaptureProjectile> capture = scene.AddScript<Game::CaptureProjectile>(*shot);
@@ -167,7 +169,7 @@ bool AddCaptureEffects(SceneBuild& scene, const BattleAssets& assets, WeaponShot
 
 GameObject* AddHomingShot(SceneBuild& scene, const BattleAssets& assets, WeaponShots& made) {
     GameObject* shot = AddShot(scene, assets, "HomingShot", 0.6f, *assets.spark);
-    made.homingShot = shot != nullptr ? scene.AddScript<Game::HomingProjectile>(*shot) : nullptr;
+    made.homingShot = shot != nullptr && AddShieldContact(scene, *shot) ? scene.AddScript<Game::HomingProjectile>(*shot) : nullptr;
     if (!made.homingShot) return nullptr;
     made.homingShot->Damage = 2.0f;
     made.homingShot->Speed = 25.0f;

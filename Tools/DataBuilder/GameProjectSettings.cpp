@@ -37,7 +37,8 @@ constexpr Names::ScriptLayer kProjectLayers[] = {
     {Names::kMenuButtonLayer, Names::kMenuButtonLayerName},
     {Names::kTutorialTriggerLayer, Names::kTutorialTriggerLayerName},
     {Names::kLoggedContactLayer, Names::kLoggedContactLayerName},
-    {Names::kLoggedContactLayerAlt, Names::kLoggedContactLayerAltName}};
+    {Names::kLoggedContactLayerAlt, Names::kLoggedContactLayerAltName},
+    {Names::kShieldContactLayer, Names::kShieldContactLayerName}};
 
 // Level 6 is the phones' level: the "Good" level's settings under its own name.
 constexpr int kQualityLevelCount = 7;
@@ -51,14 +52,6 @@ Object* FindManager(const BuildObjectTable& table, int classID) {
     return nullptr;
 }
 
-// Everything meets everything, but the interface's touch targets meet only each other: the head-up
-// display's colliders never take part in the world's contacts.
-void SetCollisionMatrix(PhysicsManager& physics) {
-    const uint32_t interfaceBit = 1u << Names::kHudLayer;
-    for (int layer = 0; layer < PhysicsManager::kLayerCount; ++layer)
-        physics.SetLayerCollisionMask(layer, layer == Names::kHudLayer ? interfaceBit : ~interfaceBit);
-}
-
 void SetQualityLevels(QualitySettings& quality) {
     std::vector<QualitySetting>& levels = quality.GetLevels();
     levels.clear();
@@ -69,6 +62,19 @@ void SetQualityLevels(QualitySettings& quality) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+// Everything meets everything, but the interface's touch targets and the shield contacts each meet
+// only their own layer: the head-up display's colliders never take part in the world's contacts,
+// and a shot's contact sphere touches nothing but shield plates.
+void SetGameCollisionMatrix(PhysicsManager& physics) {
+    const uint32_t ownLayers[] = {Game::Names::kHudLayer, Game::Names::kShieldContactLayer};
+    uint32_t ownBits = 0;
+    for (const uint32_t layer : ownLayers) ownBits |= 1u << layer;
+    for (int layer = 0; layer < PhysicsManager::kLayerCount; ++layer) {
+        const uint32_t bit = 1u << layer;
+        physics.SetLayerCollisionMask(layer, (ownBits & bit) != 0 ? bit : ~ownBits);
+    }
+}
 
 LevelScenes GameLevelScenes() { return {std::string("Assets/") + Game::Names::kDefaultLevelScene + ".scene"}; }
 
@@ -99,7 +105,7 @@ bool ApplyGameProjectSettings(const BuildObjectTable& table) {
     Object* physics = FindManager(table, kClassPhysicsManager);
     Object* quality = FindManager(table, kClassQualitySettings);
     if (physics == nullptr || quality == nullptr) return false;
-    SetCollisionMatrix(*static_cast<PhysicsManager*>(physics));
+    SetGameCollisionMatrix(*static_cast<PhysicsManager*>(physics));
     SetQualityLevels(*static_cast<QualitySettings*>(quality));
     return true;
 }

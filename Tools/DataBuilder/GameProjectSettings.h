@@ -5,6 +5,7 @@
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 
 class BuildObjectTable;
+class PhysicsManager;
 
 // The game's levels in build order: the battle scene is level 0.
 LevelScenes GameLevelScenes();
@@ -17,6 +18,9 @@ bool RegisterGameTagsAndLayers();
 // The tables hold every tag and layer of the scripts' list; false, logged with the first one they
 // lack.
 bool CheckScriptTagsAndLayers();
+
+// The layer collision matrix of the game's physics.
+void SetGameCollisionMatrix(PhysicsManager& physics);
 
 // Sets the build's global managers in "mainData" to the game's settings: the collision matrix of
 // the physics manager and the quality levels 0 to 6. False, logged, when a manager is missing.

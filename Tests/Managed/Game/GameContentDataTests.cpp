@@ -162,7 +162,7 @@ TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstTheAxesRead
     EXPECT_EQ(build.settings.qualityNames[3], "Good");
     EXPECT_EQ(build.settings.qualityNames[6], "Phone");
     // Shots, enemies, coins and the vehicle are on the world's layers; they all meet, and the
-    // interface's targets meet only each other.
+    // interface's targets and the shield contacts each meet only their own kind.
     ASSERT_EQ(build.settings.collisionMasks.size(), size_t(PhysicsManager::kLayerCount));
     const int world[] = {0, Names::kTapTargetLayer, Names::kGroundLayer, Names::kTutorialTriggerLayer,
                          Names::kLoggedContactLayer, Names::kLoggedContactLayerAlt};
@@ -170,6 +170,8 @@ TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstTheAxesRead
         for (int b : world) EXPECT_TRUE((build.settings.collisionMasks[size_t(a)] >> b) & 1u) << a << " and " << b;
     EXPECT_EQ(build.settings.collisionMasks[size_t(Names::kHudLayer)], 1u << Names::kHudLayer);
     EXPECT_FALSE((build.settings.collisionMasks[0] >> Names::kHudLayer) & 1u);
+    EXPECT_EQ(build.settings.collisionMasks[size_t(Names::kShieldContactLayer)], 1u << Names::kShieldContactLayer);
+    for (int a : world) EXPECT_FALSE((build.settings.collisionMasks[size_t(a)] >> Names::kShieldContactLayer) & 1u) << a;
 }
 
 TEST_F(GameContentDataTest, TheSixPanelsAreResourcesUnderThe16x9LayoutEachWithTheScriptTheDisplayTakes) {

@@ -1,15 +1,19 @@
 // The gunship group's prefabs as the data builder writes them, loaded back from the built folder
-// into a battle world: the hatch boss's six hatches register with it as they start, and its reel,
-// puzzle and hatch hits, driven by the names the boss's machinery calls, solve the puzzle and open
-// it to one costly shot; the gunship, spawned from the game pool, absorbs hits on its shield until
-// it breaks and fires its volleys from its pods; it and the lone hatch come out of a spawner.
+// into a battle world: the hatch boss's six hatches leave it for the game pool, stand round the
+// planet and register with it as they start, and its reel, puzzle and hatch hits, driven by the
+// names the boss's machinery calls, solve the puzzle and open it to one costly shot; the gunship,
+// spawned from the game pool, absorbs hits on its shield until it breaks and fires its volleys from
+// its pods; with the game's physics its shield stops the blaster's shots until it breaks; it and
+// the lone hatch come out of a spawner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Managed/Game/AddoProjectile.h"
+#include "Managed/Game/StraightProjectile.h"
 #include "Managed/Game/CollisionRelay.h"
 #include "Managed/Game/ContactTrigger.h"
 #include "Managed/Game/EnemyBehavior_Gunship.h"
@@ -30,12 +34,15 @@
 #include "Managed/OrvexEngine/Quaternion.h"
 #include "Managed/OrvexEngine/SphereCollider.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
+#include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/Game/BattleWorld.h"
@@ -45,6 +52,7 @@
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleGunship.h"
+#include "Tools/DataBuilder/BattleShooters.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -80,6 +88,7 @@ struct GroupBuild {
     int bossPathID = 0;
     int gunshipPathID = 0;
     int hatchPathID = 0;
+    int blasterShotPathID = 0;
     std::vector<std::string> buildLog;
     bool built = false;
     GroupBuild() {
@@ -96,11 +105,13 @@ struct GroupBuild {
             if (!table.AssignConsecutive(assets.All(), kShared, kAssetsPathID) ||
                 !table.AssignConsecutive(assets.sounds.All(), kShared, kSoundsPathID) ||
                 !table.AssignConsecutive(assets.models.All(), kShared, kModelGroupPathID) || !AddBattlePrefabs(game, assets, prefabs) ||
-                !game.Finish() || !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.effects, prefabs.gunship))
+                !game.Finish() || !AddBattleShooters(objects, table, scripts, assets, prefabs.shooters) ||
+                !AddBattleGunship(objects, table, scripts, assets, *prefabs.enemyShot, prefabs.shooters.shots, prefabs.effects, prefabs.gunship))
                 return false;
             bossPathID = PathIDOf(table, prefabs.gunship.hatches.boss);
             gunshipPathID = PathIDOf(table, prefabs.gunship.gunship);
             hatchPathID = PathIDOf(table, prefabs.gunship.hatches.hatch);
+            blasterShotPathID = PathIDOf(table, prefabs.blasterShot);
             return true;
         });
         for (const auto& message : log.Get()) buildLog.push_back(message.message);
@@ -122,7 +133,8 @@ public:
         GetPersistentManager().SetPathRedirect(kShared, Built().folder.Join("Data/") + kShared);
     }
     ~BuiltPrefabs() {
-        const int ranges[] = {kExtraAssetPathID, kAssetsPathID, kSoundsPathID, kGamePrefabsPathID, kGunshipGroupPathID,
+        const int ranges[] = {kExtraAssetPathID,   kAssetsPathID, kSoundsPathID, kGamePrefabsPathID, kShooterGroupPathID,
+                              kShooterGroupPathID + kBattleGroupPrefabOffset, kGunshipGroupPathID,
                               kGunshipGroupPathID + kBattleGroupPrefabOffset, kModelGroupPathID};
         for (bool gameObjects : {true, false})
             for (int first : ranges)
@@ -163,6 +175,19 @@ protected:
     void ShootInto(const ScriptRef<OrvexEngine::GameObject>& target) {
         target->SendMessage("OnTriggerEnter"_s, Shot(), OrvexEngine::SendMessageOptions::DontRequireReceiver);
     }
+    // A player shot colliding with the shield plate, as the physics step reports it.
+    void CollideWith(const ScriptRef<CollisionRelay>& plate) {
+        ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
+        collision->m_Collider = Shot();
+        plate->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
+    }
+    // A gunship out of the game pool, set off on the planet at the angle.
+    ScriptRef<EnemyBehavior_Gunship> PooledGunship(const ScriptRef<OrvexEngine::GameObject>& prefab, float angle) {
+        const ScriptRef<OrvexEngine::Transform> instance = world.gamePool->Spawn(prefab->get_transform(), Vector3{}, Quaternion::get_identity());
+        const ScriptRef<EnemyBehavior_Gunship> ship = instance ? instance->GetComponent<EnemyBehavior_Gunship>() : nullptr;
+        if (ship) ship->Spawn(0, nullptr, angle, 66.0f, 1, 0, "Gunships"_s, false);
+        return ship;
+    }
     template <class T> int32_t PooledWith() {
         int32_t found = 0;
         for (int32_t i = 0; i < world.gamePool->get_Count(); ++i)
@@ -180,7 +205,10 @@ protected:
 
 TEST_F(GunshipGroupDataTest, TheBuiltHatchBossSolvesItsPuzzleAndLosesAPointToTheNextShot) {
     const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().bossPathID);
-    ASSERT_TRUE(prefab);
+    const ScriptRef<OrvexEngine::GameObject> lone = BuiltPrefabs::Load(Built().hatchPathID);
+    ASSERT_TRUE(prefab && lone);
+    // The battle's game pool holds the lone hatch, under which it adopts the boss's.
+    world.gamePool->CreatePrefabPool(New<Plugins::PrefabPool>(lone->get_transform()));
     // As the boss wave brings it: a copy at the planet's centre, then placed on its orbit.
     const ScriptRef<OrvexEngine::GameObject> made = as_cast<OrvexEngine::GameObject>(
         OrvexEngine::Object::Instantiate(ScriptRef<OrvexEngine::Object>(prefab), Vector3{}, Quaternion::get_identity()));
@@ -191,9 +219,17 @@ TEST_F(GunshipGroupDataTest, TheBuiltHatchBossSolvesItsPuzzleAndLosesAPointToThe
     boss->Spawn(0, nullptr, 30.0f, 40.0f, 0, 0, "BossWave"_s, false);
     world.Frames(2);
     ASSERT_EQ(boss->hatches->get_Count(), EnemyBehavior_HatchBoss::kHatchCount);
+    // Spread round the planet in sevenths from the boss's angle, none where the boss is.
     for (int32_t i = 0; i < boss->hatches->get_Count(); ++i) {
         const ScriptRef<EnemyBehavior_Hatch> hatch = boss->hatches->get_Item(i);
-        EXPECT_NEAR(hatch->orientation.get_eulerAngles().z, float(i + 1) * 360.0f / 7.0f + 30.0f, 1e-2f) << i;
+        const float angle = float(i + 1) * 360.0f / 7.0f + 30.0f;
+        EXPECT_NEAR(hatch->orientation.get_eulerAngles().z, angle, 1e-2f) << i;
+        EXPECT_EQ(hatch->get_transform()->get_parent(), world.gamePool->get_transform()) << i;
+        const Vector3 at = hatch->get_transform()->get_position();
+        const float radians = angle * 3.14159265f / 180.0f;
+        EXPECT_NEAR(at.x, -std::sin(radians) * hatch->radius, 1e-3f) << i;
+        EXPECT_NEAR(at.y, std::cos(radians) * hatch->radius, 1e-3f) << i;
+        EXPECT_LT(hatch->radius, boss->radius) << i;
         EXPECT_FALSE(hatch->hitTrigger->get_collider()->get_enabled());
     }
     const float health = boss->health;
@@ -245,11 +281,8 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().gunshipPathID);
     ASSERT_TRUE(prefab);
     // As a spawner brings it: out of the game pool, then set off on the planet.
-    const ScriptRef<OrvexEngine::Transform> instance = world.gamePool->Spawn(prefab->get_transform(), Vector3{}, Quaternion::get_identity());
-    ASSERT_TRUE(instance);
-    const ScriptRef<EnemyBehavior_Gunship> ship = instance->GetComponent<EnemyBehavior_Gunship>();
+    const ScriptRef<EnemyBehavior_Gunship> ship = PooledGunship(prefab, 0.0f);
     ASSERT_TRUE(ship);
-    ship->Spawn(0, nullptr, 0.0f, 66.0f, 1, 0, "Gunships"_s, false);
     world.Frames(2);
     const ScriptRef<EnemyShield> shield = ship->shield;
     ASSERT_TRUE(shield);
@@ -258,12 +291,7 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 0.25f);
     EXPECT_FALSE(ship->curvePod->get_activeSelf());
 
-    for (int32_t i = 0; i < 3; ++i) {
-        const ScriptRef<CollisionRelay> plate = shield->parts->Get(i);
-        ScriptRef<OrvexEngine::Collision> collision = New<OrvexEngine::Collision>();
-        collision->m_Collider = Shot();
-        plate->get_gameObject()->SendMessage("OnCollisionEnter"_s, collision, OrvexEngine::SendMessageOptions::DontRequireReceiver);
-    }
+    for (int32_t i = 0; i < 3; ++i) CollideWith(shield->parts->Get(i));
     EXPECT_EQ(shield->hitsLeft, 0);
     EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 1.0f);
     for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(shield->parts->Get(i)->get_collider()->get_enabled()) << i;
@@ -284,6 +312,102 @@ TEST_F(GunshipGroupDataTest, TheBuiltGunshipsShieldBreaksAfterThreeHitsAndItsVol
     EXPECT_EQ(curving, 2);
     EXPECT_EQ(straight, 2);
     EXPECT_FLOAT_EQ(ship->radius, EnemyBehavior_Gunship::kWorkingRadius);
+}
+
+TEST_F(GunshipGroupDataTest, TwoPooledGunshipsEachShowTheDamageOfTheirOwnShieldOnAllItsPlates) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().gunshipPathID);
+    ASSERT_TRUE(prefab);
+    const ScriptRef<EnemyBehavior_Gunship> ships[] = {PooledGunship(prefab, 0.0f), PooledGunship(prefab, 90.0f)};
+    ASSERT_TRUE(ships[0] && ships[1]);
+    world.Frames(2);
+    const ScriptRef<EnemyShield> hit = ships[0]->shield, whole = ships[1]->shield;
+    ASSERT_TRUE(hit && whole);
+    CollideWith(hit->parts->Get(1));
+    const float offsets[] = {EnemyShield::CrackOffset(2), EnemyShield::CrackOffset(3)};
+    const ScriptRef<EnemyShield> shields[] = {hit, whole};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FLOAT_EQ(shields[k]->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, offsets[k]) << k;
+        for (int32_t i = 0; i < shields[k]->parts->GetLength(); ++i)
+            EXPECT_EQ(shields[k]->parts->Get(i)->get_renderer()->get_sharedMaterial(), shields[k]->crackMaterial) << k << " " << i;
+    }
+}
+
+// The same world with the game's physics, stepped after every frame as the player's loop steps it,
+// and the built blaster shot coming from a projectile pool. The physics outlives each test's world.
+class GunshipShieldPhysicsTest : public GunshipGroupDataTest {
+protected:
+    static void SetUpTestSuite() {
+        InitializePhysics();
+        physics = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
+        SetManagerPtrInContext(kPhysicsManagerIndex, physics);
+        physics->Reset();
+        physics->FinishLoad(kAwakeFromCode);
+        SetGameCollisionMatrix(*physics);
+    }
+    static void TearDownTestSuite() {
+        SetManagerPtrInContext(kPhysicsManagerIndex, nullptr);
+        Object::DestroySingleObject(physics);
+        physics = nullptr;
+        CleanupPhysics();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world.Frames(1);
+            physics->FixedStep();
+        }
+    }
+    // A blaster shot fired from below at the point, straight up; the frames until it has ended
+    // (returned to its pool), at most `limit`.
+    int FireUpAt(const ScriptRef<OrvexEngine::Transform>& prefab, Vector3 target, int limit) {
+        const ScriptRef<OrvexEngine::Transform> shot = shots->Spawn(prefab, Vector3{target.x, target.y - 14.0f, 0.0f}, Quaternion::get_identity());
+        const ScriptRef<StraightProjectile> projectile = shot ? shot->GetComponent<StraightProjectile>() : nullptr;
+        if (!projectile) return -1;
+        projectile->Activate();
+        int frames = 0;
+        while (projectile->IsActive() && frames < limit) {
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+
+    static inline PhysicsManager* physics = nullptr;
+    ScriptRef<Plugins::SpawnPool> shots = world.Add<Plugins::SpawnPool>(scene.Make("ProjectilesPool"));
+};
+
+TEST_F(GunshipShieldPhysicsTest, TheBuiltGunshipsShieldStopsThreeBlasterShotsBeforeTheHullAndThenLetsThemThrough) {
+    const ScriptRef<OrvexEngine::GameObject> prefab = BuiltPrefabs::Load(Built().gunshipPathID);
+    const ScriptRef<OrvexEngine::GameObject> blaster = BuiltPrefabs::Load(Built().blasterShotPathID);
+    ASSERT_TRUE(prefab && blaster);
+    ASSERT_EQ(ToUtf8(shots->poolName), Names::kProjectilePool);
+    const ScriptRef<OrvexEngine::Transform> instance = world.gamePool->Spawn(prefab->get_transform(), Vector3{}, Quaternion::get_identity());
+    ASSERT_TRUE(instance);
+    const ScriptRef<EnemyBehavior_Gunship> ship = instance->GetComponent<EnemyBehavior_Gunship>();
+    ASSERT_TRUE(ship);
+    ship->Spawn(0, nullptr, 0.0f, 66.0f, 1, 0, "Gunships"_s, false);
+    Frames(40);   // the shield has grown back to its full size; the gunship waits at its arrival height
+    const ScriptRef<EnemyShield> shield = ship->shield;
+    ASSERT_TRUE(shield);
+    ASSERT_EQ(shield->hitsLeft, 3);
+    const float health = ship->health;
+    const Vector3 hull = ship->get_transform()->get_position();
+    ASSERT_NEAR(hull.y, 66.0f, 1e-3f);
+
+    // Each shot ends on a plate below the hull, costs the shield one hit and never reaches the hull.
+    for (int32_t left = 2; left >= 0; --left) {
+        EXPECT_LT(FireUpAt(blaster->get_transform(), hull, 60), 60) << left;
+        EXPECT_EQ(shield->hitsLeft, left);
+        EXPECT_FLOAT_EQ(ship->health, health);
+        EXPECT_FALSE(ship->triggered);
+    }
+    EXPECT_FLOAT_EQ(shield->crackMaterial->GetTextureOffset(Name<Names::kKeyStripTexture>()).y, 1.0f);
+
+    // Broken, the shield lets the next shot through to the hull, which it hurts and sets shooting.
+    EXPECT_LT(FireUpAt(blaster->get_transform(), hull, 60), 60);
+    EXPECT_EQ(shield->hitsLeft, 0);
+    EXPECT_FLOAT_EQ(ship->health, health - 1.0f);
+    EXPECT_TRUE(ship->triggered);
 }
 
 TEST_F(GunshipGroupDataTest, TheBuiltGunshipAndLoneHatchComeOutOfASpawnerOntoTheirOrbits) {
