@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "Runtime/Core/Math/ColorRGBA.h"
 #include "Runtime/Core/Math/MathConstants.h"
@@ -18,8 +19,10 @@
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/CubeMesh.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -151,4 +154,11 @@ bool SetTagByName(GameObject& object, const char* tag) {
     }
     object.SetTag(value);
     return true;
+}
+
+Shader* FindDiffuse(const BuildObjectTable& table) {
+    for (Object* object : table.ObjectsOf(LevelSharedAssetsFileName(0)))
+        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
+    ErrorString("The build has no Diffuse shader for the battle's materials");
+    return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "Tools/DataBuilder/BattleTextures.h"
 #include "Tools/DataBuilder/SkinnedModels.h"
 
+class BuildObjectTable;
 class BuildObjects;
 class Material;
 class Mesh;
@@ -52,3 +53,7 @@ class SceneBuild;
 bool AddPrimitive(SceneBuild& scene, GameObject& object, Mesh& mesh, Material& material);
 // The object's tag by its registered name; false, logged naming it, when the build lacks the tag.
 bool SetTagByName(GameObject& object, const char* tag);
+
+// The build's "Diffuse", which the builder already placed in level 0's shared assets; null,
+// logged, when it is not there.
+Shader* FindDiffuse(const BuildObjectTable& table);

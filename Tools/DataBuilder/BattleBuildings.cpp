@@ -12,9 +12,9 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Particles/ParticleSystem.h"
-#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -43,25 +43,9 @@ const Vector3f kGlowPlace(0.0f, 0.6f, 0.0f);
 // The building's Fx plays it: nothing starts it when the scene loads.
 ParticleSystem* AddGlow(SceneBuild& scene, GameObject& building, const GlowShape& shape, Material& sparks) {
     GameObject* object = scene.AddGameObject(shape.name, kGlowPlace, 0, &building);
-    ParticleSystem* system = object != nullptr ? scene.AddComponent<ParticleSystem>(*object, kClassParticleSystem) : nullptr;
-    ParticleSystemRenderer* renderer =
-        system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(*object, kClassParticleSystemRenderer) : nullptr;
-    if (renderer == nullptr) return nullptr;
-    ParticleSystemMainSettings& settings = system->GetSettings();
-    settings.looping = true;
-    settings.playOnAwake = false;
-    settings.moveWithTransform = false;
-    InitialModule& initial = system->GetInitialModule();
-    initial.startLifetime.scalar = shape.lifetime;
-    initial.startSpeed.scalar = shape.speed;
-    initial.startSize.scalar = shape.size;
-    system->GetEmissionModule().rate.scalar = shape.rate;
-    ShapeModule& area = system->GetShapeModule();
-    area.type = kShapeSphere;
-    area.radius = 0.3f;
-    renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(&sparks), 0);
-    return system;
+    const ParticleSettings glow{.cycleSeconds = 5.0f, .looping = true, .playOnAwake = false, .lifetime = shape.lifetime,
+                                .speed = shape.speed, .size = shape.size, .rate = shape.rate, .burst = 0, .radius = 0.3f};
+    return object != nullptr ? AddParticleSystem(scene, *object, glow, sparks) : nullptr;
 }
 
 bool AddFx(SceneBuild& scene, const BattleAssets& assets, GameObject& building) {

@@ -6,7 +6,6 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/Tween/TweenKit.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BattleAssets.h"
@@ -33,14 +32,6 @@ constexpr int kFirstSoundPathID = kGameConfigPathID + 20;
 constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
 constexpr int kFirstPathClipPathID = kFirstAssetPathID + 80;
 constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
-
-// The build's "Diffuse", which the builder already placed in level 0's shared assets.
-Shader* FindDiffuse(const BuildObjectTable& table) {
-    for (Object* object : table.ObjectsOf(LevelSharedAssetsFileName(0)))
-        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
-    ErrorString("The build has no Diffuse shader for the battle's materials");
-    return nullptr;
-}
 
 bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
     const std::string shared = LevelSharedAssetsFileName(0);

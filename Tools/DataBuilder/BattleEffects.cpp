@@ -6,9 +6,9 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Particles/ParticleSystem.h"
-#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -29,38 +29,18 @@ constexpr BurstShape kHitBurst{"HitEffect", 12, 0.35f, 6.0f, 1.0f, 1.2f};
 constexpr BurstShape kDeathBurst{"DeathEffect", 30, 0.6f, 10.0f, 1.5f, 3.0f};
 
 // One burst at the start of a short cycle that does not loop, its sparks flying out of a sphere.
-void SetBurst(ParticleSystem& system, const BurstShape& shape) {
-    ParticleSystemMainSettings& settings = system.GetSettings();
-    settings.lengthInSec = shape.seconds;
-    settings.looping = false;
-    settings.playOnAwake = true;
-    settings.moveWithTransform = false;
-    InitialModule& initial = system.GetInitialModule();
-    initial.startLifetime.scalar = shape.seconds;
-    initial.startSpeed.scalar = shape.speed;
-    initial.startSize.scalar = shape.sparkSize;
-    EmissionModule& emission = system.GetEmissionModule();
-    emission.rate.scalar = 0.0f;
-    emission.m_BurstCount = 1;
-    emission.burstTimes[0] = 0.0f;
-    emission.burstCounts[0] = uint16_t(shape.sparks);
-    ShapeModule& area = system.GetShapeModule();
-    area.type = kShapeSphere;
-    area.radius = 0.5f;
+ParticleSettings BurstOf(const BurstShape& shape) {
+    return {.cycleSeconds = shape.seconds, .looping = false, .playOnAwake = true, .lifetime = shape.seconds, .speed = shape.speed,
+            .size = shape.sparkSize, .rate = 0.0f, .burst = shape.sparks, .radius = 0.5f};
 }
 
 GameObject* AddBurst(SceneBuild& scene, const BattleAssets& assets, const BurstShape& shape, Material& flashGlow, Material& sparks) {
     GameObject* effect = scene.AddGameObject(shape.name);
     GameObject* flash = effect != nullptr ? scene.AddGameObject("Flash", Vector3f(0, 0, 0), 0, effect) : nullptr;
-    ParticleSystem* system = flash != nullptr ? scene.AddComponent<ParticleSystem>(*effect, kClassParticleSystem) : nullptr;
-    ParticleSystemRenderer* renderer =
-        system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(*effect, kClassParticleSystemRenderer) : nullptr;
+    ParticleSystem* system = flash != nullptr ? AddParticleSystem(scene, *effect, BurstOf(shape), sparks) : nullptr;
     // The burst hands itself back to the pool it came from once its sparks are gone.
-    if (renderer == nullptr || !AddPrimitive(scene, *flash, *assets.sphere, flashGlow) || !scene.AddScript<Game::PooledParticleEffect>(*effect))
+    if (system == nullptr || !AddPrimitive(scene, *flash, *assets.sphere, flashGlow) || !scene.AddScript<Game::PooledParticleEffect>(*effect))
         return nullptr;
-    SetBurst(*system, shape);
-    renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(&sparks), 0);
     flash->GetTransformPtr()->SetLocalScale(Vector3f(shape.flashSize, shape.flashSize, shape.flashSize));
     return effect;
 }

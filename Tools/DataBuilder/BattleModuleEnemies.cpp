@@ -49,6 +49,7 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 using Game::EnemyBehavior_Modules;
 using State = Game::EnemyFSM::FSMState;
+using EnemyType = Game::EnemyBehavior::EnemyType;
 
 int32_t In(std::initializer_list<State> states) {
     int32_t mask = 0;
@@ -91,10 +92,21 @@ struct ModuleEnemy {
     }
 };
 
+// Who the enemy is and what it is worth.
+struct EnemyStats {
+    const char* name;
+    float size;
+    EnemyType type;
+    float health;
+    int32_t reward;
+    int32_t coins;
+    float orbitSpeed;
+};
+
 template <class FSM> ModuleEnemy StartEnemy(SceneBuild& scene, const BattleAssets& assets, const BattleModuleEnemies& made,
-                                             const char* name, float size) {
+                                             const EnemyStats& stats) {
     GameObject* model = nullptr;
-    GameObject* root = AddEnemyRoot(scene, assets, name, size, false, model);
+    GameObject* root = AddEnemyRoot(scene, assets, stats.name, stats.size, false, model);
     ScriptRef<EnemyBehavior_Modules> enemy = root != nullptr ? scene.AddScript<EnemyBehavior_Modules>(*root) : nullptr;
     ScriptRef<FSM> fsm = enemy ? scene.AddScript<FSM>(*root) : nullptr;
     Animation* animation = model != nullptr ? static_cast<Animation*>(model->QueryComponentExactClassID(kClassAnimation)) : nullptr;
@@ -102,6 +114,11 @@ template <class FSM> ModuleEnemy StartEnemy(SceneBuild& scene, const BattleAsset
     for (AnimationClip* clip : made.clips) animation->GetClips().push_back(PPtr<AnimationClip>(clip));
     enemy->model = SceneBuild::Handle<OrvexEngine::Component>(*model->GetTransformPtr());
     enemy->fsm = ScriptRef<Game::EnemyFSM>(fsm);
+    enemy->enemyType = stats.type;
+    enemy->health = stats.health;
+    enemy->baseReward = stats.reward;
+    enemy->coinDrops = stats.coins;
+    enemy->orbitSpeed = stats.orbitSpeed;
     return {scene, root, model, enemy, {}, {}, false};
 }
 
@@ -151,13 +168,8 @@ ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return Sce
 // 3 s; each pulse aims one shot. A light scout: one hit brings it down, and it circles slowly
 // enough to cross a column of shots for more than one shot's interval.
 GameObject* AddOrbiter(SceneBuild& scene, const BattleAssets& assets, GameObject& shot, const BattleModuleEnemies& made) {
-    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T2>(scene, assets, made, "Orbiter", 1.6f);
+    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T2>(scene, assets, made, {"Orbiter", 1.6f, EnemyType::Lancer, 1.0f, 150, 2, 10.0f});
     if (built.failed) return nullptr;
-    built.enemy->enemyType = Game::EnemyBehavior::EnemyType::Lancer;
-    built.enemy->health = 1.0f;
-    built.enemy->baseReward = 150;
-    built.enemy->coinDrops = 2;
-    built.enemy->orbitSpeed = 10.0f;
     if (ScriptRef<Game::OrbitingRadiusModule> descent = built.Add<Game::OrbitingRadiusModule>(In({State::Initial}))) {
         descent->startRadius = kArrivalRadius;
         descent->targetRadius = 40.0f;
@@ -179,13 +191,8 @@ GameObject* AddOrbiter(SceneBuild& scene, const BattleAssets& assets, GameObject
 // Settles at 36 without turning, then orbits to the nearest unclaimed building ahead, pulls its
 // top block up over 3 s and climbs away with it to 70, where it escapes.
 GameObject* AddSeeker(SceneBuild& scene, const BattleAssets& assets, const BattleModuleEnemies& made) {
-    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T6>(scene, assets, made, "Seeker", 1.4f);
+    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T6>(scene, assets, made, {"Seeker", 1.4f, EnemyType::Seeker, 2.0f, 200, 3, 25.0f});
     if (built.failed) return nullptr;
-    built.enemy->enemyType = Game::EnemyBehavior::EnemyType::Seeker;
-    built.enemy->health = 2.0f;
-    built.enemy->baseReward = 200;
-    built.enemy->coinDrops = 3;
-    built.enemy->orbitSpeed = 25.0f;
     if (ScriptRef<Game::SettlingRadiusModuleB> descent = built.Add<Game::SettlingRadiusModuleB>(In({State::Initial}))) {
         descent->startRadius = kArrivalRadius;
         descent->targetRadius = 36.0f;
@@ -216,13 +223,8 @@ bool AddGunnerRig(SceneBuild& scene, const BattleAssets& assets, GameObject& mod
 // Drops straight to 45, then waves about it for 18 s with a two-shot burst every 2 s after the
 // last ends; then swells and leaves with its reward.
 GameObject* AddGunner(SceneBuild& scene, const BattleAssets& assets, GameObject& shot, const BattleModuleEnemies& made) {
-    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T3>(scene, assets, made, "Gunner", 2.0f);
+    ModuleEnemy built = StartEnemy<Game::EnemyFSM_T3>(scene, assets, made, {"Gunner", 2.0f, EnemyType::Bomber, 4.0f, 250, 3, 12.0f});
     if (built.failed || !AddGunnerRig(scene, assets, *built.model)) return nullptr;
-    built.enemy->enemyType = Game::EnemyBehavior::EnemyType::Bomber;
-    built.enemy->health = 4.0f;
-    built.enemy->baseReward = 250;
-    built.enemy->coinDrops = 3;
-    built.enemy->orbitSpeed = 12.0f;
     if (ScriptRef<Game::FixedRateRadiusModule> descent = built.Add<Game::FixedRateRadiusModule>(In({State::Initial}))) {
         descent->startRadius = kArrivalRadius;
         descent->targetRadius = 45.0f;

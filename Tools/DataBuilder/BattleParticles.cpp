@@ -9,6 +9,8 @@
 #include "Runtime/Particles/EllipsoidParticleEmitter.h"
 #include "Runtime/Particles/ParticleAnimator.h"
 #include "Runtime/Particles/ParticleRenderer.h"
+#include "Runtime/Particles/ParticleSystem.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -39,4 +41,34 @@ GameObject* AddTrailEmitter(SceneBuild& scene, const BattleAssets& assets) {
     renderer->SetMaterialCount(1);
     renderer->SetMaterial(PPtr<Material>(material), 0);
     return object;
+}
+
+ParticleSystem* AddParticleSystem(SceneBuild& scene, GameObject& object, const ParticleSettings& settings, Material& material) {
+    ParticleSystem* system = scene.AddComponent<ParticleSystem>(object, kClassParticleSystem);
+    ParticleSystemRenderer* renderer =
+        system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(object, kClassParticleSystemRenderer) : nullptr;
+    if (renderer == nullptr) return nullptr;
+    ParticleSystemMainSettings& main = system->GetSettings();
+    main.lengthInSec = settings.cycleSeconds;
+    main.looping = settings.looping;
+    main.playOnAwake = settings.playOnAwake;
+    main.moveWithTransform = false;
+    InitialModule& initial = system->GetInitialModule();
+    initial.startLifetime.scalar = settings.lifetime;
+    initial.startSpeed.scalar = settings.speed;
+    initial.startSize.scalar = settings.size;
+    initial.startColor.maxColor = settings.colour;
+    EmissionModule& emission = system->GetEmissionModule();
+    emission.rate.scalar = settings.rate;
+    if (settings.burst > 0) {
+        emission.m_BurstCount = 1;
+        emission.burstTimes[0] = 0.0f;
+        emission.burstCounts[0] = uint16_t(settings.burst);
+    }
+    ShapeModule& shape = system->GetShapeModule();
+    shape.type = kShapeSphere;
+    shape.radius = settings.radius;
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(&material), 0);
+    return system;
 }

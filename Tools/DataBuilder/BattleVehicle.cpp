@@ -11,7 +11,6 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Particles/ParticleSystem.h"
-#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Physics/Rigidbody.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Shaders/Material.h"
@@ -86,28 +85,11 @@ ModelRecipe VehicleFigure() {
     return recipe;
 }
 
-void SetEmission(ParticleSystem& system, const Emission& emission) {
-    ParticleSystemMainSettings& settings = system.GetSettings();
-    settings.lengthInSec = emission.looping ? 1.0f : emission.lifetime;
-    settings.looping = emission.looping;
-    // The vehicle plays each when its moment comes; its particles stay where they were shed.
-    settings.playOnAwake = false;
-    settings.moveWithTransform = false;
-    InitialModule& initial = system.GetInitialModule();
-    initial.startLifetime.scalar = emission.lifetime;
-    initial.startSpeed.scalar = emission.speed;
-    initial.startSize.scalar = emission.size;
-    initial.startColor.maxColor = emission.colour;
-    EmissionModule& rate = system.GetEmissionModule();
-    rate.rate.scalar = emission.rate;
-    if (emission.burst > 0) {
-        rate.m_BurstCount = 1;
-        rate.burstTimes[0] = 0.0f;
-        rate.burstCounts[0] = uint16_t(emission.burst);
-    }
-    ShapeModule& shape = system.GetShapeModule();
-    shape.type = kShapeSphere;
-    shape.radius = emission.radius;
+// The vehicle plays each when its moment comes.
+ParticleSettings SettingsOf(const Emission& emission) {
+    return {.cycleSeconds = emission.looping ? 1.0f : emission.lifetime, .looping = emission.looping, .playOnAwake = false,
+            .lifetime = emission.lifetime, .speed = emission.speed, .size = emission.size, .rate = emission.rate,
+            .burst = emission.burst, .radius = emission.radius, .colour = emission.colour};
 }
 
 bool AddParticleSystems(SceneBuild& scene, const BattleAssets& assets, GameObject& vehicle, Game::PlayerVehicle& player) {
@@ -115,13 +97,8 @@ bool AddParticleSystems(SceneBuild& scene, const BattleAssets& assets, GameObjec
     if (material == nullptr) return false;
     for (const Emission& emission : kSystems) {
         GameObject* object = scene.AddGameObject(emission.name, emission.position, 0, &vehicle);
-        ParticleSystem* system = object != nullptr ? scene.AddComponent<ParticleSystem>(*object, kClassParticleSystem) : nullptr;
-        ParticleSystemRenderer* renderer =
-            system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(*object, kClassParticleSystemRenderer) : nullptr;
-        if (renderer == nullptr) return false;
-        SetEmission(*system, emission);
-        renderer->SetMaterialCount(1);
-        renderer->SetMaterial(PPtr<Material>(material), 0);
+        ParticleSystem* system = object != nullptr ? AddParticleSystem(scene, *object, SettingsOf(emission), *material) : nullptr;
+        if (system == nullptr) return false;
         player.*emission.field = SceneBuild::Handle<OrvexEngine::ParticleSystem>(*system);
     }
     return true;

@@ -31,11 +31,11 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/MeshRenderer.h"
 #include "Runtime/Particles/ParticleSystem.h"
-#include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Runtime/Shaders/Material.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -192,26 +192,9 @@ bool AddShots(SceneBuild& scene, const BattleAssets& assets, WeaponShots& made) 
 
 // A looping emitter on `object`, stopped until the weapon plays it.
 bool AddEmitter(SceneBuild& scene, GameObject& object, Material& material, float rate, float speed, float size) {
-    ParticleSystem* system = scene.AddComponent<ParticleSystem>(object, kClassParticleSystem);
-    ParticleSystemRenderer* renderer =
-        system != nullptr ? scene.AddComponent<ParticleSystemRenderer>(object, kClassParticleSystemRenderer) : nullptr;
-    if (renderer == nullptr) return false;
-    ParticleSystemMainSettings& settings = system->GetSettings();
-    settings.lengthInSec = 1.0f;
-    settings.looping = true;
-    settings.playOnAwake = false;
-    settings.moveWithTransform = false;
-    InitialModule& initial = system->GetInitialModule();
-    initial.startLifetime.scalar = 0.4f;
-    initial.startSpeed.scalar = speed;
-    initial.startSize.scalar = size;
-    system->GetEmissionModule().rate.scalar = rate;
-    ShapeModule& shape = system->GetShapeModule();
-    shape.type = kShapeSphere;
-    shape.radius = 0.1f;
-    renderer->SetMaterialCount(1);
-    renderer->SetMaterial(PPtr<Material>(&material), 0);
-    return true;
+    const ParticleSettings emitter{.cycleSeconds = 1.0f, .looping = true, .playOnAwake = false, .lifetime = 0.4f,
+                                   .speed = speed, .size = size, .rate = rate, .burst = 0, .radius = 0.1f};
+    return AddParticleSystem(scene, object, emitter, material) != nullptr;
 }
 
 // The weapon object: its body in the kind's colour (which the vehicle wears while the weapon is

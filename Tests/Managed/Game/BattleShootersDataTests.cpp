@@ -72,12 +72,6 @@ struct BuiltGroup {
     BattleShooters made;
 };
 
-Shader* FindDiffuse(const BuildObjectTable& table) {
-    for (Object* object : table.ObjectsOf(LevelSharedAssetsFileName(0)))
-        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
-    return nullptr;
-}
-
 class BattleShootersDataTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {

@@ -82,12 +82,6 @@ int PathIDOf(const BuildObjectTable& table, Object* object) {
     return location != nullptr ? location->pathID : 0;
 }
 
-Shader* BuiltDiffuse(const BuildObjectTable& table) {
-    for (Object* object : table.ObjectsOf(kShared))
-        if (object->GetClassID() == kClassShader && std::string(object->GetName()) == "Diffuse") return static_cast<Shader*>(object);
-    return nullptr;
-}
-
 // The battle's assets and base prefabs and the gunship group, built once into a folder of its own.
 struct GroupBuild {
     OrvexTest::TemporaryFolder folder;
@@ -102,7 +96,7 @@ struct GroupBuild {
         BuildObjects objects;
         built = BuildLevelsDataFolder(folder.Join("Data"), GameLevelScenes(), [&](BuildObjectTable& table) {
             BuildScripts scripts(objects, table, kShared, kExtraAssetPathID);
-            Shader* diffuse = BuiltDiffuse(table);
+            Shader* diffuse = FindDiffuse(table);
             ResetTagsAndLayers();
             if (diffuse == nullptr || !RegisterGameTagsAndLayers()) return false;
             const BattleAssets assets = MakeBattleAssets(objects, *diffuse);
