@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "Runtime/Particles/ParticleUpdate.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleParticles.h"
@@ -97,7 +99,11 @@ protected:
         Game::PlayerVehicle::Current = nullptr;
         ResetTagsAndLayers();
         GameWorldTest::TearDown();
+        physics.reset();   // after every collider of the world is gone
     }
+
+    // For a test whose behaviours cast rays or move bodies.
+    std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;
 
     // A clone in the scene of the built object, awake.
     GameObject& Clone(GameObject& built) {
@@ -234,6 +240,8 @@ TEST_F(BattleFigureTest, TheVehicleIsSkinnedToItsChestAndTurretAndEachGaitPlaysI
         SceneBuild level(objects, table, scripts, 0, kExtraScenePathID);
         return AddVehicle(level, assets, Vector3f(0, 11.0f, 0), built) && level.Finish();
     }));
+    // The vehicle's fixed updates cast rays at the ground.
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
     GameObject& vehicleObject = Clone(*built);
     scene.RunFrame();
     GameObject* model = ChildNamed(vehicleObject, Names::kVehicleModelChild);

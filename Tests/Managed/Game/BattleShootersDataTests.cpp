@@ -7,6 +7,7 @@
 // physics in the world: the test delivers the trigger contact the ground or the vehicle would.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "Tests/Managed/Game/BattleWorld.h"
 #include "Tests/Managed/Game/CallCounter.h"
 #include "Tests/Managed/Game/HazardCounter.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -147,6 +149,8 @@ protected:
 
     static inline BuiltGroup* group = nullptr;
     static inline bool built = false;
+    // For the tests whose shots cast rays at the ground; declared first, so it goes after the world.
+    std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;
     OrvexTest::BehaviourScene scene;
     OrvexTest::BattleWorld world{scene};
     ScriptRef<OrvexTest::HazardCounter> counter;
@@ -238,6 +242,8 @@ TEST_F(BattleShootersDataTest, EachShooterResolvesItsAttackStatesAndItsTriggerFi
 // the beam collapses and goes out, and the next attack charges again with the beam back out; a
 // death in the middle of that charge tells the game once that a charging carrier was destroyed.
 TEST_F(BattleShootersDataTest, TheCarrierChargesOnlyWhileItsChargeClipPlays) {
+    // The ground beam casts its ray at the planet each frame.
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
     const ScriptRef<Game::EnemySpawner> spawner = Patrol("carrier", *group->made.carrier);
     ASSERT_TRUE(spawner);
     ASSERT_EQ(spawner->liveEnemies->get_Count(), 1);
@@ -293,6 +299,8 @@ struct ShotCase {
 };
 
 TEST_F(BattleShootersDataTest, EachShotFallsToTheGroundOrStaysAndBlowsUpWhereItsContactsSay) {
+    // The ground beam casts its ray at the planet each frame.
+    physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
     const ShotCase cases[] = {
         {"shell", [](const BattleEnemyShots& s) { return s.shell; }, [](const BattleEnemyShots& s) { return s.shellBlast; },
          Launch::Shell, 0.0f, true},

@@ -46,6 +46,7 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Tests/Managed/Game/BattleWorld.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
 #include "Tests/Managed/Game/StepPaths.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
@@ -336,25 +337,16 @@ TEST_F(GunshipGroupDataTest, TwoPooledGunshipsEachShowTheDamageOfTheirOwnShieldO
 // and the built blaster shot coming from a projectile pool. The physics outlives each test's world.
 class GunshipShieldPhysicsTest : public GunshipGroupDataTest {
 protected:
-    static void SetUpTestSuite() {
-        InitializePhysics();
-        physics = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
-        SetManagerPtrInContext(kPhysicsManagerIndex, physics);
-        physics->Reset();
-        physics->FinishLoad(kAwakeFromCode);
-        SetGameCollisionMatrix(*physics);
-    }
+    static void SetUpTestSuite() { physics = new OrvexTest::ScopedPhysicsManager; }
     static void TearDownTestSuite() {
-        SetManagerPtrInContext(kPhysicsManagerIndex, nullptr);
-        Object::DestroySingleObject(physics);
+        delete physics;
         physics = nullptr;
-        CleanupPhysics();
     }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             world.Frames(1);
-            physics->FixedStep();
+            physics->Get().FixedStep();
         }
     }
     // A blaster shot fired from below at the point, straight up; the frames until it has ended
@@ -372,7 +364,7 @@ protected:
         return frames;
     }
 
-    static inline PhysicsManager* physics = nullptr;
+    static inline OrvexTest::ScopedPhysicsManager* physics = nullptr;
     ScriptRef<Plugins::SpawnPool> shots = world.Add<Plugins::SpawnPool>(scene.Make("ProjectilesPool"));
 };
 
