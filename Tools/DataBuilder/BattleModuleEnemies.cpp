@@ -162,7 +162,6 @@ bool FinishEnemy(ModuleEnemy& built) {
     return true;
 }
 
-ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
 
 // Down from the arrival radius while orbiting, then round and round at 40 with a pulse every
 // 3 s; each pulse aims one shot. A light scout: one hit brings it down, and it circles slowly

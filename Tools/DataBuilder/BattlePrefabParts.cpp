@@ -4,6 +4,7 @@
 
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ModelEventRelay.h"
+#include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
@@ -78,6 +79,8 @@ SphereCollider* AddSphereCollider(SceneBuild& scene, GameObject& object, float r
 ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
     return SceneBuild::Handle<OrvexEngine::Transform>(*object.GetTransformPtr());
 }
+
+ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
 
 MeshRenderer* RendererOf(GameObject& object) {
     for (int i = 0; i < object.GetComponentCount(); ++i)

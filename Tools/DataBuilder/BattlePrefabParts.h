@@ -16,7 +16,7 @@ class Object;
 class SceneBuild;
 class SphereCollider;
 struct BattleAssets;
-namespace OrvexEngine { class Transform; }
+namespace OrvexEngine { class GameObject; class Transform; }
 
 // Each group of the battle's content past its first prefabs keeps its assets from its base path ID
 // on and its prefabs' objects from base + kBattleGroupPrefabOffset, in level 0's shared assets.
@@ -54,6 +54,8 @@ GameObject* AddCubePart(SceneBuild& scene, const BattleAssets& assets, GameObjec
 SphereCollider* AddSphereCollider(SceneBuild& scene, GameObject& object, float radius, bool trigger, bool enabled);
 // The script side of the object's transform, for a script field that refers to it.
 ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object);
+// The script side of the object itself, likewise.
+ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object);
 // The object's own mesh renderer, or null.
 MeshRenderer* RendererOf(GameObject& object);
 // Adds the objects to level 0's preloaded assets; false when the level's shared assets have no

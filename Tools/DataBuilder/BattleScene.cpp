@@ -71,7 +71,6 @@ const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
 
 Transform& TransformOf(GameObject& object) { return *object.GetTransformPtr(); }
-ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
 // The script instance of a prefab's one behaviour.
 ScriptObject* ScriptOf(GameObject& prefab) {
     MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(prefab.QueryComponentExactClassID(kClassMonoBehaviour));
