@@ -1,0 +1,20 @@
+// The screens' content in level 0's shared assets: the interface kit, then the display's panels
+// and widgets, the sector map's and the store's prefabs and the records and sets they read, each
+// group on path IDs of its own.
+#pragma once
+
+class BuildObjectTable;
+class BuildObjects;
+class BuildScripts;
+
+constexpr int kGameUIKitPathID = 80000;
+constexpr int kHudPanelsPathID = 81000;
+constexpr int kHudWidgetsPathID = 82000;
+constexpr int kMapPanelsPathID = 83000;
+constexpr int kStorePanelsPathID = 84000;
+constexpr int kScreenContentPathID = 85000;
+// Within each group, its clips start here.
+constexpr int kScreenGroupClipOffset = 800;
+
+// False, logged, when a group cannot be made.
+bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts);
