@@ -1,7 +1,7 @@
 // The interface kit as the data builder makes it, drawn under a UI root and camera: a sliced panel
 // frame keeps its border's colour around its fill, a label draws the title font's glyphs from the
-// same sheet, a clip's events call their methods at their times, and one prefab is found under
-// every layout folder.
+// same sheet, a button touched through the UI camera calls its target's method, a clip's events
+// call their methods at their times, and one prefab is found under every layout folder.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,11 +11,14 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/ScreenPrefabFixture.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -58,6 +61,7 @@ protected:
     void SetUp() override {
         ScreenPrefabFixture::SetUp();
         UIKitEventListener::Heard().clear();
+        ASSERT_TRUE(build->AddKit());
         scene.emplace(*m_Built, build->table, build->scripts, 0, LevelSharedAssetsFileName(0), kPrefabPathID);
         ui.emplace(*scene, *m_Built, build->table, build->kit, kPrefabPathID + kScreenGroupClipOffset);
     }
@@ -148,6 +152,59 @@ TEST_F(GameUIKitTest, ALayoutPrefabIsFoundUnderEveryLayoutFolder) {
                                Names::kLayout16x10, Names::kLayout4x3})
         EXPECT_EQ(build->Resource(std::string(suffix) + Names::kLayoutPathSeparator + "Banner"), root) << suffix;
     EXPECT_EQ(build->Resource("Banner"), nullptr);
+}
+
+// A touch through the event camera of the toolkit's event tests: one unit of the world is one
+// pixel of the 128-pixel screen.
+class GameUIKitTouchTest : public UIToolkitTests::UIEventTest {
+protected:
+    void SetUp() override {
+        UIEventTest::SetUp();
+        MakeEventCamera();
+        built.emplace();
+        content.emplace(*built);
+        ASSERT_TRUE(content->AddKit());
+        scene.emplace(*built, content->table, content->scripts, 0, LevelSharedAssetsFileName(0), kPrefabPathID);
+        ui.emplace(*scene, *built, content->table, content->kit, kPrefabPathID + kScreenGroupClipOffset);
+    }
+    void TearDown() override {
+        UIEventTest::TearDown();
+        ui.reset();
+        scene.reset();
+        content.reset();
+        built.reset();
+    }
+    static std::string Touch(const char* phase, int x, int y) {
+        return "0 touch " + std::string(phase) + " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    }
+
+    std::optional<BuildObjects> built;
+    std::optional<OrvexTest::ScreenContentBuild> content;
+    std::optional<SceneBuild> scene;
+    std::optional<UIPrefabBuild> ui;
+};
+
+TEST_F(GameUIKitTouchTest, ATouchOnAButtonThroughTheUICameraCallsItsTargetsMethodAndATouchBesideItDoesNot) {
+    GameObject* root = ui->Root("Menu", Names::kHudLayer);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(scene->AddScript<UIToolkitTests::UITestListener>(*root));
+    // The button spans x 34..94 and y 49..79 once the menu stands at the screen's centre.
+    ASSERT_NE(ui->Button(*root, "Play", "Play", Vector2f(0, 0), Vector2f(60, 30), root, "Heard", 0), nullptr);
+    ASSERT_TRUE(ui->Finish());
+    ASSERT_TRUE(scene->Finish());
+    auto prefab = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(root));
+    ScriptRef<OrvexEngine::GameObject> menu = script_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(prefab));
+    menu->get_transform()->set_position(OrvexEngine::Vector3(64, 64, 0));
+    menu->SetActive(true);
+    // Past the button's least interval between messages.
+    Run("", 40);
+
+    Run(Touch("began", 30, 64), 2);
+    Run(Touch("ended", 30, 64), 2);
+    EXPECT_TRUE(UIToolkitTests::UITestListener::Log().empty());
+    Run(Touch("began", 90, 75), 2);
+    Run(Touch("ended", 90, 75), 2);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log(), std::vector<std::string>{"Heard:Play"});
 }
 
 }}  // namespace ::ORVEX_FILE_ID
