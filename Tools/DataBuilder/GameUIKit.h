@@ -40,12 +40,6 @@ const GameUISprite* FindGameUISprite(const char* name);
 // The border colour of a frame of that colour.
 ColorRGBA32 GameUIFrameBorder(const ColorRGBA32& fill);
 
-// The fonts' faces and sizes in pixels.
-inline constexpr char kGameUIBodyFace[] = "DejaVuSans.ttf";
-inline constexpr int kGameUIBodyPixels = 20;
-inline constexpr char kGameUITitleFace[] = "DejaVuSans-Bold.ttf";
-inline constexpr int kGameUITitlePixels = 36;
-
 // The look the prefabs share: the atlas and the two fonts that draw from its sheet.
 struct GameUIKit {
     ScriptRef<UIToolkit::UIAtlas> atlas;
@@ -95,11 +89,15 @@ public:
     // A sprite on the object itself.
     ScriptRef<UIToolkit::UISprite> SpriteOn(GameObject& object, const char* sprite, const Vector2f& size, int depth,
                                             const ColorRGBA32& tint = ColorRGBA32(255, 255, 255, 255));
+    // The line height at which a label of the body font (the title font when `title`) draws its
+    // glyphs pixel for pixel.
+    float LineHeight(bool title = false) const;
     // A label of the body font (the title font when `title`), `height` pixels a line, centred.
     ScriptRef<UIToolkit::UILabel> Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                         float height, int depth, bool title = false);
-    // A button: its frame sprite and label, a box collider over it and, when `target` is given, a
-    // message to the target's `method` on a click.
+    // A button: its frame sprite ("Background") and label ("Label", the body font at its own line
+    // height, or smaller to fit), a box collider over it and, when `target` is given, a message to
+    // the target's `method` on a click.
     GameObject* Button(GameObject& parent, const char* name, const char* text, const Vector2f& position, const Vector2f& size,
                        GameObject* target, const char* method, int depth);
     // A click message to `method` of `target` from an object that already has a collider.
