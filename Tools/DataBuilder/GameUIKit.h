@@ -1,6 +1,6 @@
 // The game's interface look, made in code: one atlas of flat procedural sprites (frames for panels
 // and buttons, bars, pips, stars, icons, blips) whose sheet also holds the game's bitmap fonts,
-// and the pieces that the screens' prefabs are put together from: nodes, sprites, labels, buttons
+// and what the screens' prefabs are put together from: nodes, sprites, labels, buttons
 // that send a message to a method by name, panels, colliders and clips with events.
 #pragma once
 #include <string>
@@ -72,7 +72,7 @@ struct UIClipRecipe {
 // Puts widgets of the kit into prefabs. Every object takes its parent's layer; positions and
 // sizes are in the interface's pixels (a widget's size is its local scale). Clips made here are
 // placed in the shared assets from `firstClipPathID` on and preloaded with the level. Every call
-// returns null (logged) when its piece cannot be made, and `Finish` then fails.
+// returns null (logged) when it cannot make its widget, and `Finish` then fails.
 class UIPrefabBuild {
 public:
     UIPrefabBuild(SceneBuild& build, BuildObjects& objects, BuildObjectTable& table, const GameUIKit& kit, int firstClipPathID);
@@ -110,7 +110,7 @@ public:
     AnimationClip* Clip(const UIClipRecipe& recipe);
 
     // Places the clips and checks that every click message and clip event names a method of a
-    // behaviour on its object; false, logged, when a piece failed. The scene's own Finish stays
+    // behaviour on its object; false, logged, when anything failed. The scene's own Finish stays
     // the caller's.
     bool Finish();
 
