@@ -12,6 +12,7 @@
 namespace { namespace ORVEX_FILE_ID {
 
 namespace Look = MapPanelLook;
+namespace Names = Game::Names;
 
 const Vector2f kBannerAt(0, 0);
 const Vector2f kBannerSize(720, 130);
@@ -20,13 +21,13 @@ const Vector2f kBannerSize(720, 130);
 
 GameObject* AddMapAwardBanner(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;
-    GameObject* root = ui.Root(Game::Names::kMapAwardBannerPrefab, Game::Names::kHudLayer, false);
+    GameObject* root = ui.Root(Names::kMapAwardBannerPrefab, Names::kHudLayer, false);
     GameObject* strip = root != nullptr && ui.Panel(*root) ? ui.Node(*root, "Strip", kBannerAt) : nullptr;
     // The message first: the map writes the banner's first label.
     if (strip == nullptr || !ui.Label(*strip, "Message", "", Vector2f(40, -18), Look::kTextHeight, 3) ||
         !ui.Label(*strip, "Title", "Award", Vector2f(40, 26), Look::kTitleHeight, 3, true) ||
-        !ui.SpriteOn(*strip, Look::kPanelSprite, kBannerSize, 1) ||
-        !ui.Sprite(*strip, "Star", Look::kStarSprite, Vector2f(-290, 0), Vector2f(90, 90), 2, Look::kGold) ||
+        !ui.Sprite(*strip, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kBannerSize, 1) ||
+        !ui.Sprite(*strip, "Star", Names::kSpriteStar, Vector2f(-290, 0), Vector2f(90, 90), 2, Look::kGold) ||
         ui.Collider(*strip, kBannerSize) == nullptr)
         return nullptr;
     ScriptRef<UIToolkit::UIButtonActivate> dismiss = ui.Scene().AddScript<UIToolkit::UIButtonActivate>(*strip);

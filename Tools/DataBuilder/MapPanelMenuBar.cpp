@@ -49,7 +49,7 @@ GameObject* AddLayout(UIPrefabBuild& ui, GameObject& parent, GameObject& root, c
     if (layout == nullptr) return nullptr;
     float x = -float(buttons.size() - 1) * 0.5f * (kButtonSize.x + 16);
     for (const auto& [text, method] : buttons) {
-        if (!AddMapButton(ui, *layout, method, text, Vector2f(x, 0), kButtonSize, root, method, 3)) return nullptr;
+        if (!ui.Button(*layout, method, text, Vector2f(x, 0), kButtonSize, &root, method, 3)) return nullptr;
         x += kButtonSize.x + 16;
     }
     return layout;
@@ -57,15 +57,15 @@ GameObject* AddLayout(UIPrefabBuild& ui, GameObject& parent, GameObject& root, c
 
 bool AddTopBar(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* top = ui.Node(root, kTopBar, kBarAt);
-    if (top == nullptr || !ui.Sprite(*top, "Backing", Look::kPanelSprite, Vector2f(0, 0), Vector2f(1240, 90), 0)) return false;
+    if (top == nullptr || !ui.Sprite(*top, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1240, 90), 0)) return false;
     GameObject* stars = ui.Node(*top, "Stars", Vector2f(-500, 0));
-    if (stars == nullptr || !ui.Sprite(*stars, "Star", Look::kStarSprite, Vector2f(-70, 0), Vector2f(56, 56), 2, Look::kGold)) return false;
+    if (stars == nullptr || !ui.Sprite(*stars, "Star", Names::kSpriteStar, Vector2f(-70, 0), Vector2f(56, 56), 2, Look::kGold)) return false;
     bar.earnedStarsLabel = ui.Label(*stars, "Earned", "00", Vector2f(-10, 0), Look::kTitleHeight, 2, true);
     bar.possibleStarsLabel = ui.Label(*stars, "Possible", "0", Vector2f(70, 0), Look::kTextHeight, 2);
     bar.extraAnimationA = Animated(ui, *stars, MapPopClip(Names::kMenuExtraClip, kPopTime));
     if (!bar.earnedStarsLabel || !bar.possibleStarsLabel || !bar.extraAnimationA ||
         !ui.Label(*stars, "Slash", "/", Vector2f(35, 0), Look::kTextHeight, 2) ||
-        !AddMapButton(ui, *top, "SettingsButton", "Settings", Vector2f(-300, 0), kButtonSize, root, "HideMenuPanel", 2))
+        !ui.Button(*top, "SettingsButton", "Settings", Vector2f(-300, 0), kButtonSize, &root, "HideMenuPanel", 2))
         return false;
     GameObject* layouts = ui.Node(*top, "Layouts", Vector2f(170, 0));
     if (layouts == nullptr) return false;
@@ -92,17 +92,18 @@ bool AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* side = ui.Node(root, "Buttons", kButtonsAt);
     if (side == nullptr) return false;
     bar.buttonsAnimation = Animated(ui, *side, MapSlideClip(Names::kMenuButtonsClip, kButtonsAt, kFromRight, kSlideTime));
-    GameObject* store = AddMapButton(ui, *side, "StoreButton", "Store", Vector2f(0, 0), kSideButtonSize, root, "OpenStore", 2);
+    GameObject* store = ui.Button(*side, "StoreButton", "Store", Vector2f(0, 0), kSideButtonSize, &root, "OpenStore", 2);
     if (!bar.buttonsAnimation || store == nullptr ||
-        !AddMapButton(ui, *side, "PauseButton", "Pause", Vector2f(0, -110), kSideButtonSize, root, "RequestPause", 2))
+        !ui.Button(*side, "PauseButton", "Pause", Vector2f(0, -110), kSideButtonSize, &root, "RequestPause", 2))
         return false;
     GameObject* badge = ui.Node(*store, "Badge", Vector2f(58, 38));
-    if (badge == nullptr || !ui.SpriteOn(*badge, Look::kDiscSprite, Vector2f(44, 44), 4, ColorRGBA32(220, 50, 50, 255))) return false;
+    if (badge == nullptr || !ui.Sprite(*badge, "Backing", Names::kSpriteDisc, Vector2f(0, 0), Vector2f(44, 44), 4, ColorRGBA32(220, 50, 50, 255)))
+        return false;
     bar.counterLabel = ui.Label(*badge, "Count", "0", Vector2f(0, 0), Look::kTextHeight, 5);
     bar.badgeAnimation = Animated(ui, *badge, MapPopClip(Names::kMenuBadgeClip, kPopTime));
     bar.counterBadge = ObjectHandle(*badge);
-    GameObject* hint = AddMapButton(ui, root, "Hint", "New upgrades!", kButtonsAt + Vector2f(-250, 0), Vector2f(260, 70), root,
-                                    "DismissHint", 6);
+    GameObject* hint = ui.Button(root, "Hint", "New upgrades!", kButtonsAt + Vector2f(-250, 0), Vector2f(260, 70), &root,
+                                 "DismissHint", 6);
     if (!bar.counterLabel || !bar.badgeAnimation || hint == nullptr) return false;
     hint->SetActive(false);
     bar.hint = ObjectHandle(*hint);
@@ -122,7 +123,7 @@ GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* na
                   {Names::kSwitchRefreshedOffState, ColorRGBA32(100, 100, 100, 255)}};
     for (const auto& state : states) {
         GameObject* look = ui.Node(*looks, state.state);
-        if (look == nullptr || !ui.SpriteOn(*look, Look::kDiscSprite, Vector2f(36, 36), 5, state.tint)) return nullptr;
+        if (look == nullptr || !ui.SpriteOn(*look, Names::kSpriteDisc, Vector2f(36, 36), 5, state.tint)) return nullptr;
     }
     return looks;
 }
@@ -131,7 +132,7 @@ GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* na
 // object the bar finds by name, hidden until the bar opens the settings.
 bool AddSettings(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* panel = ui.Node(root, "Settings", kSettingsAt);
-    if (panel == nullptr || !ui.Sprite(*panel, "Backing", Look::kPanelSprite, Vector2f(0, 0), Vector2f(560, 320), 0) ||
+    if (panel == nullptr || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(560, 320), 0) ||
         !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), Look::kTitleHeight, 2, true) ||
         !Animated(ui, *panel, MapSlideClip(Names::kMenuSettingsClip, kSettingsAt, kFromAbove + kFromAbove, kSlideTime)))
         return false;
@@ -139,13 +140,13 @@ bool AddSettings(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     bar.settingsPanel = ObjectHandle(*panel);
     GameObject* buttons = ui.Node(root, Names::kMenuSettingsChildren, kSettingsAt);
     GameObject* music = buttons != nullptr
-                            ? AddMapButton(ui, *buttons, "MusicSwitch", "Music", Vector2f(-40, 40), Vector2f(240, 70), root, "ToggleMusic", 3)
+                            ? ui.Button(*buttons, "MusicSwitch", "Music", Vector2f(-40, 40), Vector2f(240, 70), &root, "ToggleMusic", 3)
                             : nullptr;
     GameObject* sound =
-        music != nullptr ? AddMapButton(ui, *buttons, "SoundSwitch", "Sound", Vector2f(-40, -40), Vector2f(240, 70), root, "ToggleSound", 3)
+        music != nullptr ? ui.Button(*buttons, "SoundSwitch", "Sound", Vector2f(-40, -40), Vector2f(240, 70), &root, "ToggleSound", 3)
                          : nullptr;
     GameObject* close =
-        sound != nullptr ? AddMapButton(ui, *buttons, "CloseButton", "Done", Vector2f(0, -115), kButtonSize, root, "CloseSettings", 3)
+        sound != nullptr ? ui.Button(*buttons, "CloseButton", "Done", Vector2f(0, -115), kButtonSize, &root, "CloseSettings", 3)
                          : nullptr;
     GameObject* musicLooks = music != nullptr ? AddSwitchLooks(ui, *music, "MusicStates") : nullptr;
     GameObject* soundLooks = sound != nullptr ? AddSwitchLooks(ui, *sound, "SoundStates") : nullptr;

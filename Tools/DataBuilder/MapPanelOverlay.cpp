@@ -15,7 +15,7 @@ constexpr ColorRGBA32 kWash(120, 170, 255, 48);
 GameObject* AddMapOverlay(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = ui.Root(Game::Names::kMapOverlayPrefab, Game::Names::kHudLayer);
-    if (root == nullptr || !ui.Panel(*root) || !ui.Sprite(*root, "Wash", MapPanelLook::kPanelSprite, Vector2f(0, 0), kScreen, -10, kWash))
+    if (root == nullptr || !ui.Panel(*root) || !ui.Sprite(*root, "Wash", Game::Names::kSpriteWhite, Vector2f(0, 0), kScreen, -10, kWash))
         return nullptr;
     return root;
 }

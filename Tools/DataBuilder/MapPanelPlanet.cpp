@@ -12,7 +12,6 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
-#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -37,6 +36,7 @@ const Vector2f kFromBelow(0, -300);
 constexpr float kSectionTime = 0.35f;
 constexpr float kPopTime = 0.3f;
 constexpr float kLoadoutTime = 0.3f;
+constexpr float kShakeTime = 0.25f;
 constexpr float kSlotSpacing = 150;
 constexpr float kWeaponSpacing = 170;
 const Vector2f kSlotSize(124, 124);
@@ -52,7 +52,7 @@ GameObject* AddSection(UIPrefabBuild& ui, GameObject& root, const char* name, co
 
 bool AddHeader(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* header = AddSection(ui, root, "Header", kHeaderAt, MapSlideClip(Names::kSectionClipA, kHeaderAt, kFromAbove, kSectionTime));
-    if (header == nullptr || !ui.Sprite(*header, "Backing", Look::kPanelSprite, Vector2f(0, 0), Vector2f(760, 120), 0)) return false;
+    if (header == nullptr || !ui.Sprite(*header, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(760, 120), 0)) return false;
     panel.nameLabel = ui.Label(*header, "Title", "Planet", Vector2f(0, 18), Look::kTitleHeight, 2, true);
     panel.scoreLabel = ui.Label(*header, "Score", Names::kMapScorePrefix, Vector2f(0, -30), Look::kTextHeight, 2);
     panel.sectionAnimators->Add(ObjectHandle(*header));
@@ -64,7 +64,7 @@ bool AddHeader(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
 bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* briefing =
         AddSection(ui, root, "Briefing", kBriefingAt, MapSlideClip(Names::kSectionClipA, kBriefingAt, kFromLeft, kSectionTime));
-    if (briefing == nullptr || !ui.Sprite(*briefing, "Backing", Look::kPanelSprite, Vector2f(0, 0), Vector2f(600, 320), 0)) return false;
+    if (briefing == nullptr || !ui.Sprite(*briefing, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(600, 320), 0)) return false;
     GameObject* heading = AddSection(ui, *briefing, "ObjectiveHeader", Vector2f(0, 118), MapPopClip(Names::kSectionClipB, kPopTime));
     if (heading == nullptr || !ui.Label(*heading, "Label", "Objectives", Vector2f(0, 0), Look::kTitleHeight, 2, true)) return false;
     panel.objectiveHeader = ObjectHandle(*heading);
@@ -72,7 +72,7 @@ bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         const std::string name = "Objective" + std::to_string(row + 1);
         GameObject* line = ui.Node(*briefing, name.c_str(), Vector2f(0, 44 - 80.0f * float(row)));
         GameObject* mark = line != nullptr ? ui.Node(*line, "Mark", Vector2f(-250, 0)) : nullptr;
-        if (mark == nullptr || !ui.SpriteOn(*mark, Look::kStarSprite, Vector2f(40, 40), 2, Look::kGold)) return false;
+        if (mark == nullptr || !ui.SpriteOn(*mark, Names::kSpriteStar, Vector2f(40, 40), 2, Look::kGold)) return false;
         ScriptRef<UIToolkit::UILabel> text = ui.Label(*line, "Text", "", Vector2f(-40, 0), Look::kTextHeight, 2);
         ScriptRef<UIToolkit::UILabel> value = ui.Label(*line, "Value", "", Vector2f(220, 0), Look::kTextHeight, 2);
         if (!text || !value) return false;
@@ -89,15 +89,15 @@ bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
 ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, GameObject& root, int index) {
     const std::string name = "Slot" + std::to_string(index + 1);
     GameObject* slot = ui.Node(slots, name.c_str(), Vector2f(kSlotSpacing * float(index - 1), 0));
-    if (slot == nullptr || !AddMapButton(ui, *slot, "Button", "", Vector2f(0, 0), kSlotSize, root, "OnSlotButton", 1)) return nullptr;
+    if (slot == nullptr || !ui.Button(*slot, "Button", "", Vector2f(0, 0), kSlotSize, &root, "OnSlotButton", 1)) return nullptr;
     ScriptRef<Game::UI_RewardSlot> look = ui.Scene().AddScript<Game::UI_RewardSlot>(*slot);
     GameObject* held = ui.Node(*slot, "Held");
     GameObject* amount = ui.Node(*slot, "Price");
     GameObject* locked = ui.Node(*slot, "Locked");
     if (!look || held == nullptr || amount == nullptr || locked == nullptr) return nullptr;
     look->amountLabel = ui.Label(*amount, "Amount", "0", Vector2f(0, -22), Look::kTextHeight, 3);
-    if (!look->amountLabel || !ui.Sprite(*amount, "Coin", Look::kDiscSprite, Vector2f(0, 18), Vector2f(40, 40), 3, Look::kGold) ||
-        !ui.Sprite(*locked, "Lock", Look::kBlockSprite, Vector2f(0, 0), Vector2f(60, 60), 3, Look::kDim))
+    if (!look->amountLabel || !ui.Sprite(*amount, "Coin", Names::kSpriteDisc, Vector2f(0, 18), Vector2f(40, 40), 3, Look::kGold) ||
+        !ui.Sprite(*locked, "Lock", Names::kSpriteWhite, Vector2f(0, 0), Vector2f(60, 60), 3, Look::kDim))
         return nullptr;
     look->emptyObject = ObjectHandle(*held);
     look->amountObject = ObjectHandle(*amount);
@@ -108,9 +108,9 @@ ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, Gam
 
 bool AddSlots(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* slots = AddSection(ui, root, "Slots", kSlotsAt, MapSlideClip(Names::kSectionClipA, kSlotsAt, kFromRight, kSectionTime));
-    if (slots == nullptr || !ui.Sprite(*slots, "Backing", Look::kPanelSprite, Vector2f(0, 0), Vector2f(500, 320), 0) ||
+    if (slots == nullptr || !ui.Sprite(*slots, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(500, 320), 0) ||
         !ui.Label(*slots, "Heading", "Loadout", Vector2f(0, 118), Look::kTitleHeight, 2, true) ||
-        !AddMapButton(ui, *slots, "LoadoutButton", "Weapons", Vector2f(0, -110), kButtonSize, root, "ToggleLoadout", 2))
+        !ui.Button(*slots, "LoadoutButton", "Weapons", Vector2f(0, -110), kButtonSize, &root, "ToggleLoadout", 2))
         return false;
     for (int index = 0; index < 3; ++index) {
         ScriptRef<Game::UI_RewardSlot> slot = AddSlot(ui, *slots, root, index);
@@ -118,7 +118,7 @@ bool AddSlots(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         panel.slotWidgets->Add(slot);
     }
     GameObject* marker = ui.Node(*slots, "SelectionMarker", Vector2f(-kSlotSpacing, 0));
-    if (marker == nullptr || !ui.SpriteOn(*marker, Look::kRingSprite, kSlotSize + Vector2f(16, 16), 4, Look::kGold)) return false;
+    if (marker == nullptr || !ui.SpriteOn(*marker, Names::kSpriteRing, kSlotSize + Vector2f(16, 16), 4, Look::kGold)) return false;
     marker->SetActive(false);
     panel.selectionMarker = ObjectHandle(*marker);
     panel.sectionAnimators->Add(ObjectHandle(*slots));
@@ -128,7 +128,7 @@ bool AddSlots(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
 bool AddButtonSection(UIPrefabBuild& ui, GameObject& root, Panel& panel, const char* name, const char* text, const Vector2f& at,
                       const char* method) {
     GameObject* section = AddSection(ui, root, name, at, MapPopClip(Names::kSectionClipC, kPopTime));
-    if (section == nullptr || !AddMapButton(ui, *section, "Button", text, Vector2f(0, 0), kButtonSize, root, method, 2)) return false;
+    if (section == nullptr || !ui.Button(*section, "Button", text, Vector2f(0, 0), kButtonSize, &root, method, 2)) return false;
     panel.sectionAnimators->Add(ObjectHandle(*section));
     return true;
 }
@@ -137,28 +137,24 @@ bool AddButtonSection(UIPrefabBuild& ui, GameObject& root, Panel& panel, const c
 // loadout clip slides it up; the refusal clip shakes it.
 bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* picker = ui.Node(root, "Loadout", kPickerAt);
-    UIClipRecipe denied;
-    denied.motion = {Names::kDeniedClip, kWrapOnce, {{"", "m_LocalPosition", {}}}, {}};
-    const float shake[] = {0, 14, -14, 10, -6, 0};
-    for (int key = 0; key < 6; ++key)
-        denied.motion.moves[0].keys.push_back({0.05f * float(key), Vector3f(kPickerAt.x + shake[key], kPickerAt.y, 0)});
     AnimationClip* loadout = ui.Clip(MapSlideClip(Names::kLoadoutClip, kPickerAt, kFromBelow, kLoadoutTime));
-    AnimationClip* refused = ui.Clip(denied);
+    AnimationClip* refused = ui.Clip(MapShakeClip(Names::kDeniedClip, kPickerAt, kShakeTime));
     if (picker == nullptr || loadout == nullptr || refused == nullptr || !ui.Animate(*picker, {loadout, refused}, false) ||
-        !ui.Sprite(*picker, "Backing", Look::kPanelSprite, Vector2f(0, 0), Vector2f(1200, 130), 5))
+        !ui.Sprite(*picker, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1200, 130), 5))
         return false;
     const char* const keys[] = {Names::kWeaponKeyA, Names::kWeaponKeyB, Names::kWeaponKeyC, Names::kWeaponKeyD, Names::kWeaponKeyE};
     for (int i = 0; i < 5; ++i) {
         const Vector2f at(kWeaponSpacing * float(i - 3), 0);
         GameObject* button = ui.Node(*picker, keys[i], at);
-        ScriptRef<UIToolkit::UISprite> frame = button != nullptr ? ui.SpriteOn(*button, Look::kButtonSprite, kWeaponSize, 6) : nullptr;
+        ScriptRef<UIToolkit::UISprite> frame =
+            button != nullptr ? ui.Sprite(*button, "Background", Names::kSpriteButton, Vector2f(0, 0), kWeaponSize, 6) : nullptr;
         if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), Look::kTextHeight, 7) ||
             ui.Collider(*button, kWeaponSize) == nullptr || !ui.Message(*button, root, "OnWeaponButton"))
             return false;
         panel.weaponButtonWidgets->Add(frame);
         panel.weaponButtonObjects->Add(ObjectHandle(*button));
     }
-    if (!AddMapButton(ui, *picker, "RemoveButton", "Remove", Vector2f(kWeaponSpacing * 2.6f, 0), kWeaponSize, root, "OnRemoveButton", 6))
+    if (!ui.Button(*picker, "RemoveButton", "Remove", Vector2f(kWeaponSpacing * 2.6f, 0), kWeaponSize, &root, "OnRemoveButton", 6))
         return false;
     picker->SetActive(false);
     panel.loadoutAnimator = ObjectHandle(*picker);

@@ -1,10 +1,15 @@
 #include "Tools/DataBuilder/MapPanels.h"
 
+#include <iterator>
+
 #include "Managed/Game/GameNames.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameScreens.h"
+#include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -12,23 +17,11 @@ constexpr char kPosition[] = "m_LocalPosition";
 constexpr char kScale[] = "m_LocalScale";
 constexpr float kPopStart = 0.01f;
 constexpr float kPopOvershoot = 1.08f;
-constexpr int kButtonLabelDepth = 1;
 
 Vector3f Flat(const Vector2f& at) { return Vector3f(at.x, at.y, 0); }
 Vector3f Even(float scale) { return Vector3f(scale, scale, 1); }
 
 }}  // namespace ::ORVEX_FILE_ID
-
-GameObject* AddMapButton(UIPrefabBuild& ui, GameObject& parent, const char* name, const char* text, const Vector2f& position,
-                         const Vector2f& size, GameObject& target, const char* method, int depth) {
-    using namespace ORVEX_FILE_ID;
-    GameObject* button = ui.Node(parent, name, position);
-    if (button == nullptr || !ui.SpriteOn(*button, MapPanelLook::kButtonSprite, size, depth) ||
-        !ui.Label(*button, "Label", text, Vector2f(0, 0), MapPanelLook::kTextHeight, depth + kButtonLabelDepth) ||
-        ui.Collider(*button, size) == nullptr || !ui.Message(*button, target, method))
-        return nullptr;
-    return button;
-}
 
 UIClipRecipe MapSlideClip(const char* name, const Vector2f& rest, const Vector2f& offset, float seconds, const char* path) {
     using namespace ORVEX_FILE_ID;
@@ -45,8 +38,21 @@ UIClipRecipe MapPopClip(const char* name, float seconds) {
     return clip;
 }
 
-bool AddMapPanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
+UIClipRecipe MapShakeClip(const char* name, const Vector2f& rest, float seconds) {
+    using namespace ORVEX_FILE_ID;
+    const float offsets[] = {0, 14, -14, 10, -6, 0};
+    const int last = int(std::size(offsets)) - 1;
+    UIClipRecipe clip;
+    clip.motion = {name, kWrapOnce, {{"", kPosition, {}}}, {}};
+    for (int key = 0; key <= last; ++key)
+        clip.motion.moves[0].keys.push_back({seconds * float(key) / float(last), Flat(rest + Vector2f(offsets[key], 0))});
+    return clip;
+}
+
+bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit) {
     namespace Names = Game::Names;
+    SceneBuild scene(objects, table, scripts, 0, LevelSharedAssetsFileName(0), kMapPanelsPathID);
+    UIPrefabBuild ui(scene, objects, table, kit, kMapPanelsPathID + kScreenGroupClipOffset);
     const struct {
         const char* resource;
         GameObject* (*make)(UIPrefabBuild&);
@@ -61,5 +67,5 @@ bool AddMapPanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
             return false;
         }
     }
-    return true;
+    return ui.Finish() && scene.Finish();
 }

@@ -9,28 +9,17 @@
 #include "Tools/DataBuilder/GameUIKit.h"
 
 class BuildObjectTable;
+class BuildObjects;
+class BuildScripts;
 class GameObject;
 
-// The atlas sprites and colours the map's prefabs share.
+// The tints and line heights the map's prefabs share.
 namespace MapPanelLook {
-inline constexpr char kPanelSprite[] = "Panel";
-inline constexpr char kButtonSprite[] = "Button";
-inline constexpr char kBlockSprite[] = "Block";
-inline constexpr char kDiscSprite[] = "Disc";
-inline constexpr char kStarSprite[] = "Star";
-inline constexpr char kRingSprite[] = "Ring";
-inline constexpr float kTextHeight = 26.0f;
-inline constexpr float kTitleHeight = 40.0f;
-inline constexpr ColorRGBA32 kPlain(255, 255, 255, 255);
+inline constexpr float kTextHeight = float(kGameUIBodyPixels);
+inline constexpr float kTitleHeight = float(kGameUITitlePixels);
 inline constexpr ColorRGBA32 kDim(120, 130, 150, 255);
 inline constexpr ColorRGBA32 kGold(250, 214, 60, 255);
 }  // namespace MapPanelLook
-
-// A framed button of the kit's body font on the object `name` itself, so that the object is the
-// one its message hands over: its sprite, its label, a collider over it and a click message to
-// `method` of `target`. Null, logged, when a piece cannot be made.
-GameObject* AddMapButton(UIPrefabBuild& ui, GameObject& parent, const char* name, const char* text, const Vector2f& position,
-                         const Vector2f& size, GameObject& target, const char* method, int depth);
 
 // The clips the map's panels slide and pop with, all holding their last key: a slide of the
 // object at `path` below the animated one ("" is that object) from `rest` + `offset` to `rest`
@@ -38,6 +27,8 @@ GameObject* AddMapButton(UIPrefabBuild& ui, GameObject& parent, const char* name
 // nothing over a slight overshoot to one.
 UIClipRecipe MapSlideClip(const char* name, const Vector2f& rest, const Vector2f& offset, float seconds, const char* path = "");
 UIClipRecipe MapPopClip(const char* name, float seconds);
+// A shake of the animated object from side to side about `rest`, ending there.
+UIClipRecipe MapShakeClip(const char* name, const Vector2f& rest, float seconds);
 
 // Each prefab's root, or null (logged) when one of its pieces cannot be made.
 GameObject* AddMapPlanetPanel(UIPrefabBuild& ui);
@@ -45,5 +36,6 @@ GameObject* AddMapMenuBar(UIPrefabBuild& ui);
 GameObject* AddMapAwardBanner(UIPrefabBuild& ui);
 GameObject* AddMapOverlay(UIPrefabBuild& ui);
 
-// The four prefabs, filed under every layout folder; false, logged, when one cannot be made.
-bool AddMapPanels(UIPrefabBuild& ui, const BuildObjectTable& table);
+// The four prefabs of the kit's look, filed under every layout folder, their objects and clips in
+// level 0's shared assets from `kMapPanelsPathID` on; false, logged, when one cannot be made.
+bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit);
