@@ -57,7 +57,7 @@ GameObject* AddLayout(UIPrefabBuild& ui, GameObject& parent, GameObject& root, c
 
 bool AddTopBar(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* top = ui.Node(root, kTopBar, kBarAt);
-    if (top == nullptr || !ui.Sprite(*top, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1240, 90), 0)) return false;
+    if (top == nullptr || !ui.Panel(*top) || !ui.Sprite(*top, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1240, 90), 0)) return false;
     GameObject* stars = ui.Node(*top, "Stars", Vector2f(-500, 0));
     if (stars == nullptr || !ui.Sprite(*stars, "Star", Names::kSpriteStar, Vector2f(-70, 0), Vector2f(56, 56), 2, Look::kGold)) return false;
     bar.earnedStarsLabel = ui.Label(*stars, "Earned", "00", Vector2f(-10, 0), Look::kTitleHeight, 2, true);
@@ -88,26 +88,25 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
 
 // The store and pause buttons, the badge of the upgrade count on the store button and the hint
 // that points at it.
-bool AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
+GameObject* AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* side = ui.Node(root, "Buttons", kButtonsAt);
-    if (side == nullptr) return false;
+    if (side == nullptr || !ui.Panel(*side)) return nullptr;
     bar.buttonsAnimation = Animated(ui, *side, MapSlideClip(Names::kMenuButtonsClip, kButtonsAt, kFromRight, kSlideTime));
     GameObject* store = ui.Button(*side, "StoreButton", "Store", Vector2f(0, 0), kSideButtonSize, &root, "OpenStore", 2);
     if (!bar.buttonsAnimation || store == nullptr ||
         !ui.Button(*side, "PauseButton", "Pause", Vector2f(0, -110), kSideButtonSize, &root, "RequestPause", 2))
-        return false;
+        return nullptr;
     GameObject* badge = ui.Node(*store, "Badge", Vector2f(58, 38));
     if (badge == nullptr || !ui.Sprite(*badge, "Backing", Names::kSpriteDisc, Vector2f(0, 0), Vector2f(44, 44), 4, ColorRGBA32(220, 50, 50, 255)))
-        return false;
+        return nullptr;
     bar.counterLabel = ui.Label(*badge, "Count", "0", Vector2f(0, 0), Look::kTextHeight, 5);
     bar.badgeAnimation = Animated(ui, *badge, MapPopClip(Names::kMenuBadgeClip, kPopTime));
     bar.counterBadge = ObjectHandle(*badge);
-    GameObject* hint = ui.Button(root, "Hint", "New upgrades!", kButtonsAt + Vector2f(-250, 0), Vector2f(260, 70), &root,
-                                 "DismissHint", 6);
-    if (!bar.counterLabel || !bar.badgeAnimation || hint == nullptr) return false;
+    GameObject* hint = ui.Button(*side, "Hint", "New upgrades!", Vector2f(-250, 0), Vector2f(260, 70), &root, "DismissHint", 6);
+    if (!bar.counterLabel || !bar.badgeAnimation || hint == nullptr) return nullptr;
     hint->SetActive(false);
     bar.hint = ObjectHandle(*hint);
-    return true;
+    return side;
 }
 
 // A switch's looks, one child per state name, over its button.
@@ -128,17 +127,18 @@ GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* na
     return looks;
 }
 
-// The settings panel slides down over the bar's place; its buttons lie apart from it in the
-// object the bar finds by name, hidden until the bar opens the settings.
-bool AddSettings(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
+// The settings panel slides down over the bar's place. Its buttons lie apart from it, among the
+// side buttons that stay while the settings are open, in the object the bar finds by name; they
+// are hidden until the bar opens the settings.
+bool AddSettings(UIPrefabBuild& ui, GameObject& root, GameObject& side, Bar& bar) {
     GameObject* panel = ui.Node(root, "Settings", kSettingsAt);
-    if (panel == nullptr || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(560, 320), 0) ||
+    if (panel == nullptr || !ui.Panel(*panel) || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(560, 320), 0) ||
         !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), Look::kTitleHeight, 2, true) ||
         !Animated(ui, *panel, MapSlideClip(Names::kMenuSettingsClip, kSettingsAt, kFromAbove + kFromAbove, kSlideTime)))
         return false;
     panel->SetActive(false);
     bar.settingsPanel = ObjectHandle(*panel);
-    GameObject* buttons = ui.Node(root, Names::kMenuSettingsChildren, kSettingsAt);
+    GameObject* buttons = ui.Node(side, Names::kMenuSettingsChildren, kSettingsAt - kButtonsAt);
     GameObject* music = buttons != nullptr
                             ? ui.Button(*buttons, "MusicSwitch", "Music", Vector2f(-40, 40), Vector2f(240, 70), &root, "ToggleMusic", 3)
                             : nullptr;
@@ -161,9 +161,10 @@ bool AddSettings(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
 
 GameObject* AddMapMenuBar(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;
+    // Each part that shows has its panel, so that the root carries none over the empty middle.
     GameObject* root = ui.Root(Names::kMapMenuBarPrefab, Names::kHudLayer);
-    if (root == nullptr || !ui.Panel(*root)) return nullptr;
-    ScriptRef<Bar> bar = ui.Scene().AddScript<Bar>(*root);
-    const bool built = bar && AddTopBar(ui, *root, *bar) && AddSideButtons(ui, *root, *bar) && AddSettings(ui, *root, *bar);
-    return built ? root : nullptr;
+    ScriptRef<Bar> bar = root != nullptr ? ui.Scene().AddScript<Bar>(*root) : nullptr;
+    if (!bar || !AddTopBar(ui, *root, *bar)) return nullptr;
+    GameObject* side = AddSideButtons(ui, *root, *bar);
+    return side != nullptr && AddSettings(ui, *root, *side, *bar) ? root : nullptr;
 }

@@ -24,9 +24,9 @@ using Panel = Game::SectorMap_PlanetPanel;
 
 // Where the sections rest, and how far their opening clips bring them from.
 const Vector2f kHeaderAt(0, 262);
-const Vector2f kBriefingAt(-300, 30);
-const Vector2f kSlotsAt(330, 30);
-const Vector2f kPickerAt(0, -192);
+const Vector2f kBriefingAt(-280, 40);
+const Vector2f kSlotsAt(330, 40);
+const Vector2f kPickerAt(0, -200);
 const Vector2f kCloseAt(-520, -300);
 const Vector2f kPlayAt(520, -300);
 const Vector2f kFromAbove(0, 340);
@@ -64,13 +64,13 @@ bool AddHeader(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
 bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* briefing =
         AddSection(ui, root, "Briefing", kBriefingAt, MapSlideClip(Names::kSectionClipA, kBriefingAt, kFromLeft, kSectionTime));
-    if (briefing == nullptr || !ui.Sprite(*briefing, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(600, 320), 0)) return false;
-    GameObject* heading = AddSection(ui, *briefing, "ObjectiveHeader", Vector2f(0, 118), MapPopClip(Names::kSectionClipB, kPopTime));
+    if (briefing == nullptr || !ui.Sprite(*briefing, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(600, 300), 0)) return false;
+    GameObject* heading = AddSection(ui, *briefing, "ObjectiveHeader", Vector2f(0, 110), MapPopClip(Names::kSectionClipB, kPopTime));
     if (heading == nullptr || !ui.Label(*heading, "Label", "Objectives", Vector2f(0, 0), Look::kTitleHeight, 2, true)) return false;
     panel.objectiveHeader = ObjectHandle(*heading);
     for (int row = 0; row < 3; ++row) {
         const std::string name = "Objective" + std::to_string(row + 1);
-        GameObject* line = ui.Node(*briefing, name.c_str(), Vector2f(0, 44 - 80.0f * float(row)));
+        GameObject* line = ui.Node(*briefing, name.c_str(), Vector2f(0, 44 - 72.0f * float(row)));
         GameObject* mark = line != nullptr ? ui.Node(*line, "Mark", Vector2f(-250, 0)) : nullptr;
         if (mark == nullptr || !ui.SpriteOn(*mark, Names::kSpriteStar, Vector2f(40, 40), 2, Look::kGold)) return false;
         ScriptRef<UIToolkit::UILabel> text = ui.Label(*line, "Text", "", Vector2f(-40, 0), Look::kTextHeight, 2);
@@ -108,8 +108,8 @@ ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, Gam
 
 bool AddSlots(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* slots = AddSection(ui, root, "Slots", kSlotsAt, MapSlideClip(Names::kSectionClipA, kSlotsAt, kFromRight, kSectionTime));
-    if (slots == nullptr || !ui.Sprite(*slots, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(500, 320), 0) ||
-        !ui.Label(*slots, "Heading", "Loadout", Vector2f(0, 118), Look::kTitleHeight, 2, true) ||
+    if (slots == nullptr || !ui.Sprite(*slots, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(500, 300), 0) ||
+        !ui.Label(*slots, "Heading", "Loadout", Vector2f(0, 110), Look::kTitleHeight, 2, true) ||
         !ui.Button(*slots, "LoadoutButton", "Weapons", Vector2f(0, -110), kButtonSize, &root, "ToggleLoadout", 2))
         return false;
     for (int index = 0; index < 3; ++index) {
@@ -140,7 +140,7 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     AnimationClip* loadout = ui.Clip(MapSlideClip(Names::kLoadoutClip, kPickerAt, kFromBelow, kLoadoutTime));
     AnimationClip* refused = ui.Clip(MapShakeClip(Names::kDeniedClip, kPickerAt, kShakeTime));
     if (picker == nullptr || loadout == nullptr || refused == nullptr || !ui.Animate(*picker, {loadout, refused}, false) ||
-        !ui.Sprite(*picker, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1200, 130), 5))
+        !ui.Sprite(*picker, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1200, 120), 5))
         return false;
     const char* const keys[] = {Names::kWeaponKeyA, Names::kWeaponKeyB, Names::kWeaponKeyC, Names::kWeaponKeyD, Names::kWeaponKeyE};
     for (int i = 0; i < 5; ++i) {

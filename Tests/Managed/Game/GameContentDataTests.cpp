@@ -503,7 +503,10 @@ TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchs
     ASSERT_TRUE(bar);
     bar->ShowMenu();
     Frames(40);   // past the buttons' first interval
-    const ScriptRef<OrvexEngine::GameObject> music = Find(bar, (std::string(Names::kMenuSettingsChildren) + "/MusicSwitch").c_str());
+    // The settings' buttons, in the object the bar finds by name.
+    const ScriptRef<OrvexEngine::GameObject> settingsButtons = OrvexEngine::GameObject::Find(Text(Names::kMenuSettingsChildren));
+    ASSERT_TRUE(settingsButtons);
+    const ScriptRef<OrvexEngine::GameObject> music = Find(settingsButtons, "MusicSwitch");
     ASSERT_TRUE(music);
     EXPECT_FALSE(music->get_activeSelf());
 
@@ -524,7 +527,7 @@ TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchs
     EXPECT_EQ(bar->musicOn, wasOn);
     EXPECT_EQ(look(Names::kSwitchOnState), wasOn);
 
-    Click(Find(bar, (std::string(Names::kMenuSettingsChildren) + "/CloseButton").c_str()));
+    Click(Find(settingsButtons, "CloseButton"));
     EXPECT_FALSE(bar->settingsOpen);
     EXPECT_FALSE(music->get_activeSelf());
     Frames(40);
