@@ -60,11 +60,11 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     if (top == nullptr || !ui.Panel(*top) || !ui.Sprite(*top, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(1240, 90), 0)) return false;
     GameObject* stars = ui.Node(*top, "Stars", Vector2f(-500, 0));
     if (stars == nullptr || !ui.Sprite(*stars, "Star", Names::kSpriteStar, Vector2f(-70, 0), Vector2f(56, 56), 2, Look::kGold)) return false;
-    bar.earnedStarsLabel = ui.Label(*stars, "Earned", "00", Vector2f(-10, 0), Look::kTitleHeight, 2, true);
-    bar.possibleStarsLabel = ui.Label(*stars, "Possible", "0", Vector2f(70, 0), Look::kTextHeight, 2);
+    bar.earnedStarsLabel = ui.Label(*stars, "Earned", "00", Vector2f(-10, 0), ui.LineHeight(true), 2, true);
+    bar.possibleStarsLabel = ui.Label(*stars, "Possible", "0", Vector2f(70, 0), ui.LineHeight(), 2);
     bar.extraAnimationA = Animated(ui, *stars, MapPopClip(Names::kMenuExtraClip, kPopTime));
     if (!bar.earnedStarsLabel || !bar.possibleStarsLabel || !bar.extraAnimationA ||
-        !ui.Label(*stars, "Slash", "/", Vector2f(35, 0), Look::kTextHeight, 2) ||
+        !ui.Label(*stars, "Slash", "/", Vector2f(35, 0), ui.LineHeight(), 2) ||
         !ui.Button(*top, "SettingsButton", "Settings", Vector2f(-300, 0), kButtonSize, &root, "HideMenuPanel", 2))
         return false;
     GameObject* layouts = ui.Node(*top, "Layouts", Vector2f(170, 0));
@@ -99,7 +99,7 @@ GameObject* AddSideButtons(UIPrefabBuild& ui, GameObject& root, Bar& bar) {
     GameObject* badge = ui.Node(*store, "Badge", Vector2f(58, 38));
     if (badge == nullptr || !ui.Sprite(*badge, "Backing", Names::kSpriteDisc, Vector2f(0, 0), Vector2f(44, 44), 4, ColorRGBA32(220, 50, 50, 255)))
         return nullptr;
-    bar.counterLabel = ui.Label(*badge, "Count", "0", Vector2f(0, 0), Look::kTextHeight, 5);
+    bar.counterLabel = ui.Label(*badge, "Count", "0", Vector2f(0, 0), ui.LineHeight(), 5);
     bar.badgeAnimation = Animated(ui, *badge, MapPopClip(Names::kMenuBadgeClip, kPopTime));
     bar.counterBadge = ObjectHandle(*badge);
     GameObject* hint = ui.Button(*side, "Hint", "New upgrades!", Vector2f(-250, 0), Vector2f(260, 70), &root, "DismissHint", 6);
@@ -133,7 +133,7 @@ GameObject* AddSwitchLooks(UIPrefabBuild& ui, GameObject& button, const char* na
 bool AddSettings(UIPrefabBuild& ui, GameObject& root, GameObject& side, Bar& bar) {
     GameObject* panel = ui.Node(root, "Settings", kSettingsAt);
     if (panel == nullptr || !ui.Panel(*panel) || !ui.Sprite(*panel, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(560, 320), 0) ||
-        !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), Look::kTitleHeight, 2, true) ||
+        !ui.Label(*panel, "Title", "Settings", Vector2f(0, 120), ui.LineHeight(true), 2, true) ||
         !Animated(ui, *panel, MapSlideClip(Names::kMenuSettingsClip, kSettingsAt, kFromAbove + kFromAbove, kSlideTime)))
         return false;
     panel->SetActive(false);

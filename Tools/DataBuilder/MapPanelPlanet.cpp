@@ -53,8 +53,8 @@ GameObject* AddSection(UIPrefabBuild& ui, GameObject& root, const char* name, co
 bool AddHeader(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* header = AddSection(ui, root, "Header", kHeaderAt, MapSlideClip(Names::kSectionClipA, kHeaderAt, kFromAbove, kSectionTime));
     if (header == nullptr || !ui.Sprite(*header, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(760, 120), 0)) return false;
-    panel.nameLabel = ui.Label(*header, "Title", "Planet", Vector2f(0, 18), Look::kTitleHeight, 2, true);
-    panel.scoreLabel = ui.Label(*header, "Score", Names::kMapScorePrefix, Vector2f(0, -30), Look::kTextHeight, 2);
+    panel.nameLabel = ui.Label(*header, "Title", "Planet", Vector2f(0, 18), ui.LineHeight(true), 2, true);
+    panel.scoreLabel = ui.Label(*header, "Score", Names::kMapScorePrefix, Vector2f(0, -30), ui.LineHeight(), 2);
     panel.sectionAnimators->Add(ObjectHandle(*header));
     return panel.nameLabel && panel.scoreLabel;
 }
@@ -66,15 +66,15 @@ bool AddBriefing(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         AddSection(ui, root, "Briefing", kBriefingAt, MapSlideClip(Names::kSectionClipA, kBriefingAt, kFromLeft, kSectionTime));
     if (briefing == nullptr || !ui.Sprite(*briefing, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(600, 300), 0)) return false;
     GameObject* heading = AddSection(ui, *briefing, "ObjectiveHeader", Vector2f(0, 110), MapPopClip(Names::kSectionClipB, kPopTime));
-    if (heading == nullptr || !ui.Label(*heading, "Label", "Objectives", Vector2f(0, 0), Look::kTitleHeight, 2, true)) return false;
+    if (heading == nullptr || !ui.Label(*heading, "Label", "Objectives", Vector2f(0, 0), ui.LineHeight(true), 2, true)) return false;
     panel.objectiveHeader = ObjectHandle(*heading);
     for (int row = 0; row < 3; ++row) {
         const std::string name = "Objective" + std::to_string(row + 1);
         GameObject* line = ui.Node(*briefing, name.c_str(), Vector2f(0, 44 - 72.0f * float(row)));
         GameObject* mark = line != nullptr ? ui.Node(*line, "Mark", Vector2f(-250, 0)) : nullptr;
         if (mark == nullptr || !ui.SpriteOn(*mark, Names::kSpriteStar, Vector2f(40, 40), 2, Look::kGold)) return false;
-        ScriptRef<UIToolkit::UILabel> text = ui.Label(*line, "Text", "", Vector2f(-40, 0), Look::kTextHeight, 2);
-        ScriptRef<UIToolkit::UILabel> value = ui.Label(*line, "Value", "", Vector2f(220, 0), Look::kTextHeight, 2);
+        ScriptRef<UIToolkit::UILabel> text = ui.Label(*line, "Text", "", Vector2f(-40, 0), ui.LineHeight(), 2);
+        ScriptRef<UIToolkit::UILabel> value = ui.Label(*line, "Value", "", Vector2f(220, 0), ui.LineHeight(), 2);
         if (!text || !value) return false;
         panel.objectiveMarks->Add(ObjectHandle(*mark));
         panel.objectiveLabels->Add(text);
@@ -95,7 +95,7 @@ ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, Gam
     GameObject* amount = ui.Node(*slot, "Price");
     GameObject* locked = ui.Node(*slot, "Locked");
     if (!look || held == nullptr || amount == nullptr || locked == nullptr) return nullptr;
-    look->amountLabel = ui.Label(*amount, "Amount", "0", Vector2f(0, -22), Look::kTextHeight, 3);
+    look->amountLabel = ui.Label(*amount, "Amount", "0", Vector2f(0, -22), ui.LineHeight(), 3);
     if (!look->amountLabel || !ui.Sprite(*amount, "Coin", Names::kSpriteDisc, Vector2f(0, 18), Vector2f(40, 40), 3, Look::kGold) ||
         !ui.Sprite(*locked, "Lock", Names::kSpriteWhite, Vector2f(0, 0), Vector2f(60, 60), 3, Look::kDim))
         return nullptr;
@@ -109,7 +109,7 @@ ScriptRef<Game::UI_RewardSlot> AddSlot(UIPrefabBuild& ui, GameObject& slots, Gam
 bool AddSlots(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
     GameObject* slots = AddSection(ui, root, "Slots", kSlotsAt, MapSlideClip(Names::kSectionClipA, kSlotsAt, kFromRight, kSectionTime));
     if (slots == nullptr || !ui.Sprite(*slots, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(500, 300), 0) ||
-        !ui.Label(*slots, "Heading", "Loadout", Vector2f(0, 110), Look::kTitleHeight, 2, true) ||
+        !ui.Label(*slots, "Heading", "Loadout", Vector2f(0, 110), ui.LineHeight(true), 2, true) ||
         !ui.Button(*slots, "LoadoutButton", "Weapons", Vector2f(0, -110), kButtonSize, &root, "ToggleLoadout", 2))
         return false;
     for (int index = 0; index < 3; ++index) {
@@ -148,7 +148,7 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
         GameObject* button = ui.Node(*picker, keys[i], at);
         ScriptRef<UIToolkit::UISprite> frame =
             button != nullptr ? ui.Sprite(*button, "Background", Names::kSpriteButton, Vector2f(0, 0), kWeaponSize, 6) : nullptr;
-        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), Look::kTextHeight, 7) ||
+        if (!frame || !ui.Label(*button, "Label", keys[i], Vector2f(0, 0), ui.LineHeight(), 7) ||
             ui.Collider(*button, kWeaponSize) == nullptr || !ui.Message(*button, root, "OnWeaponButton"))
             return false;
         panel.weaponButtonWidgets->Add(frame);

@@ -13,10 +13,8 @@ class BuildObjects;
 class BuildScripts;
 class GameObject;
 
-// The tints and line heights the map's prefabs share.
+// The tints the map's prefabs share.
 namespace MapPanelLook {
-inline constexpr float kTextHeight = float(kGameUIBodyPixels);
-inline constexpr float kTitleHeight = float(kGameUITitlePixels);
 inline constexpr ColorRGBA32 kDim(120, 130, 150, 255);
 inline constexpr ColorRGBA32 kGold(250, 214, 60, 255);
 }  // namespace MapPanelLook
