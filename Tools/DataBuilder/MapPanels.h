@@ -28,7 +28,7 @@ UIClipRecipe MapPopClip(const char* name, float seconds);
 // A shake of the animated object from side to side about `rest`, ending there.
 UIClipRecipe MapShakeClip(const char* name, const Vector2f& rest, float seconds);
 
-// Each prefab's root, or null (logged) when one of its pieces cannot be made.
+// Each prefab's root, or null (logged) when one of its widgets cannot be made.
 GameObject* AddMapPlanetPanel(UIPrefabBuild& ui);
 GameObject* AddMapMenuBar(UIPrefabBuild& ui);
 GameObject* AddMapAwardBanner(UIPrefabBuild& ui);
