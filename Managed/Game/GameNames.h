@@ -533,9 +533,9 @@ inline constexpr char kModuleBurstClipB[] = "burstB";
 inline constexpr char kModuleMaskBone[] = "Hips/Spine";
 inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3", "Muzzle4"};
 
-// The screens' records and sets: each weapon's store icon at its three tiers, the sprites of the
-// icons (the weapon's mark, and one pip a tier), and the atlas and font that each screen-size
-// folder holds for the resolution selector.
+// The screens' records and sets: each weapon's store icon at its three tiers and the mark it
+// shows (the kit's lit pips count the tier), and the atlas and font that each screen-size folder
+// holds for the resolution selector.
 inline constexpr const char* kBlasterTierIcons[] = {"Icons/Blaster1", "Icons/Blaster2", "Icons/Blaster3"};
 inline constexpr const char* kSpreadTierIcons[] = {"Icons/Spread1", "Icons/Spread2", "Icons/Spread3"};
 inline constexpr const char* kRemoteBombTierIcons[] = {"Icons/RemoteBomb1", "Icons/RemoteBomb2", "Icons/RemoteBomb3"};
@@ -546,7 +546,6 @@ inline constexpr char kSpreadIconSprite[] = "iconSpread";
 inline constexpr char kRemoteBombIconSprite[] = "iconRemoteBomb";
 inline constexpr char kCaptureIconSprite[] = "iconCapture";
 inline constexpr char kGatlingIconSprite[] = "iconGatling";
-inline constexpr char kTierPipSprite[] = "tierPip";
 inline constexpr char kScreenAtlasName[] = "ScreenAtlas";
 inline constexpr char kScreenFontName[] = "ScreenFont";
 
@@ -579,7 +578,7 @@ inline constexpr const char* kScreenResources[] = {
 };
 inline constexpr const char* kScreenSprites[] = {
     // Screen content: the weapons' icons.
-    kBlasterIconSprite, kSpreadIconSprite, kRemoteBombIconSprite, kCaptureIconSprite, kGatlingIconSprite, kTierPipSprite,
+    kBlasterIconSprite, kSpreadIconSprite, kRemoteBombIconSprite, kCaptureIconSprite, kGatlingIconSprite,
 };
 
 }  // namespace Game::Names

@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Managed/OrvexEngine/Resources.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/Remapper.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
-#include "Tools/DataBuilder/GameContent.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -55,11 +57,20 @@ void BuiltGameFolderTest::SetUp() {
 
 void BuiltGameFolderTest::TearDown() {
     GameWorldTest::TearDown();
-    // The configuration's records change as the managers start: the next test reads them anew.
-    for (int pathID : {kGameConfigPathID + 1, kGameConfigPathID}) {
-        const int id = GetPersistentManager().IDForPathAndPathID(LevelSharedAssetsFileName(0), pathID);
-        if (Object* loaded = Object::IDToPointer(id)) DestroyObjects(&loaded, 1);
+    // What a test loaded from the folder changes as the managers start and the scene ends (the
+    // records, the prefabs' behaviours): the next test reads it all anew.
+    PersistentManager& manager = GetPersistentManager();
+    const SerializedFile* files[] = {manager.GetSerializedFile("mainData"), manager.GetSerializedFile(LevelSharedAssetsFileName(0))};
+    dynamic_array<int> objects;
+    Object::FindAllDerivedObjects(kClassObject, &objects, true);
+    std::vector<int> loaded;
+    for (int id : objects) {
+        SerializedObjectIdentifier at;
+        if (!manager.FindIdentifier(id, at)) continue;
+        const SerializedFile* file = manager.GetSerializedFile(at.fileIndex);
+        if (file != nullptr && (file == files[0] || file == files[1])) loaded.push_back(id);
     }
+    DestroyObjectsByInstanceID(loaded.data(), int(loaded.size()));
     DestroyPersistentManager();
 }
 
