@@ -541,6 +541,7 @@ inline constexpr const char* kSpreadTierIcons[] = {"Icons/Spread1", "Icons/Sprea
 inline constexpr const char* kRemoteBombTierIcons[] = {"Icons/RemoteBomb1", "Icons/RemoteBomb2", "Icons/RemoteBomb3"};
 inline constexpr const char* kCaptureTierIcons[] = {"Icons/Capture1", "Icons/Capture2", "Icons/Capture3"};
 inline constexpr const char* kGatlingTierIcons[] = {"Icons/Gatling1", "Icons/Gatling2", "Icons/Gatling3"};
+inline constexpr char kWeaponIconMarkChild[] = "Mark";
 inline constexpr char kBlasterIconSprite[] = "iconBlaster";
 inline constexpr char kSpreadIconSprite[] = "iconSpread";
 inline constexpr char kRemoteBombIconSprite[] = "iconRemoteBomb";

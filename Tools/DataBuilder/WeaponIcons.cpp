@@ -30,7 +30,8 @@ constexpr float kPipSpacing = 14.0f;
 GameObject* AddIcon(UIPrefabBuild& ui, const WeaponIcon& icon, int tier) {
     const std::string name = std::string("Icon") + icon.id + std::to_string(tier + 1);
     GameObject* root = ui.Root(name.c_str(), Names::kHudLayer);
-    if (root == nullptr || !ui.SpriteOn(*root, icon.sprite, Vector2f(kMarkSize, kMarkSize), 1)) return nullptr;
+    if (root == nullptr || !ui.Sprite(*root, Game::Names::kWeaponIconMarkChild, icon.sprite, Vector2f(0, 0), Vector2f(kMarkSize, kMarkSize), 1))
+        return nullptr;
     // The pips sit centred in a row under the mark.
     const float first = -0.5f * kPipSpacing * float(tier);
     for (int pip = 0; pip <= tier; ++pip)

@@ -145,11 +145,14 @@ TEST_F(ScreenContentTest, EachSoldWeaponsTiersHaveAModelWithItsLooksAnIconAndAPr
             EXPECT_EQ(ToUtf8(level->iconPath), sold.tierIcons[tier]);
             const ScriptRef<OrvexEngine::GameObject> icon = LoadPrefab(level->iconPath);
             ASSERT_TRUE(Game::IsLive(icon)) << ToUtf8(level->iconPath);
-            const ScriptRef<UIToolkit::UISprite> mark = icon->GetComponent<UIToolkit::UISprite>();
+            const ScriptRef<OrvexEngine::Transform> markObject = icon->get_transform()->Find(Text(Names::kWeaponIconMarkChild));
+            ASSERT_TRUE(Game::IsLive(markObject));
+            const ScriptRef<UIToolkit::UISprite> mark = markObject->GetComponent<UIToolkit::UISprite>();
             ASSERT_TRUE(Game::IsLive(mark) && Game::IsLive(mark->get_atlas()));
             EXPECT_TRUE(mark->get_atlas()->GetSprite(mark->get_spriteName())) << ToUtf8(mark->get_spriteName());
             marks.insert(ToUtf8(mark->get_spriteName()));
-            EXPECT_EQ(icon->get_transform()->get_childCount(), tier + 1);   // a pip a tier
+            EXPECT_EQ(icon->get_transform()->get_childCount(), tier + 2);   // the mark, and a pip a tier
+            EXPECT_EQ(icon->get_transform()->get_localScale().x, 1.0f);
             ASSERT_EQ(level->stats->get_Count(), 2);
 
             weapon->level = tier;
