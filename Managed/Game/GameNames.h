@@ -534,11 +534,28 @@ inline constexpr char kModuleBurstClipB[] = "burstB";
 inline constexpr char kModuleMaskBone[] = "Hips/Spine";
 inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3", "Muzzle4"};
 
+// The screens' records and sets: each weapon's store icon at its three tiers and the mark it
+// shows (the kit's lit pips count the tier), and the atlas and font that each screen-size folder
+// holds for the resolution selector.
+inline constexpr const char* kBlasterTierIcons[] = {"Icons/Blaster1", "Icons/Blaster2", "Icons/Blaster3"};
+inline constexpr const char* kSpreadTierIcons[] = {"Icons/Spread1", "Icons/Spread2", "Icons/Spread3"};
+inline constexpr const char* kRemoteBombTierIcons[] = {"Icons/RemoteBomb1", "Icons/RemoteBomb2", "Icons/RemoteBomb3"};
+inline constexpr const char* kCaptureTierIcons[] = {"Icons/Capture1", "Icons/Capture2", "Icons/Capture3"};
+inline constexpr const char* kGatlingTierIcons[] = {"Icons/Gatling1", "Icons/Gatling2", "Icons/Gatling3"};
+inline constexpr char kWeaponIconMarkChild[] = "Mark";
+inline constexpr char kBlasterIconSprite[] = "iconBlaster";
+inline constexpr char kSpreadIconSprite[] = "iconSpread";
+inline constexpr char kRemoteBombIconSprite[] = "iconRemoteBomb";
+inline constexpr char kCaptureIconSprite[] = "iconCapture";
+inline constexpr char kGatlingIconSprite[] = "iconGatling";
+inline constexpr char kScreenAtlasName[] = "ScreenAtlas";
+inline constexpr char kScreenFontName[] = "ScreenFont";
+
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one
 // the project lacks.
-inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,     kProjectileTag,
-                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag};
+inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,      kProjectileTag,
+                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag, kStoreItemTag};
 struct ScriptLayer {
     int index;
     const char* name;
@@ -548,5 +565,22 @@ inline constexpr ScriptLayer kScriptLayers[] = {
     {kTapTargetLayer, kTapTargetLayerName},             {kGroundLayer, kGroundLayerName},
     {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
     {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
+
+// What the screens look up by name, for the check that the data holds each: resource paths (after
+// the layout suffix, or whole) and the sprites a screen or a record names.
+inline constexpr const char* kScreenResources[] = {
+    // Screen content: the word lists, the weapons' icons and the resolution sets.
+    kNameListsResource,
+    kBlasterTierIcons[0], kBlasterTierIcons[1], kBlasterTierIcons[2],
+    kSpreadTierIcons[0], kSpreadTierIcons[1], kSpreadTierIcons[2],
+    kRemoteBombTierIcons[0], kRemoteBombTierIcons[1], kRemoteBombTierIcons[2],
+    kCaptureTierIcons[0], kCaptureTierIcons[1], kCaptureTierIcons[2],
+    kGatlingTierIcons[0], kGatlingTierIcons[1], kGatlingTierIcons[2],
+    "SD/ScreenAtlas", "HD/ScreenAtlas", "UHD/ScreenAtlas", "SD/ScreenFont", "HD/ScreenFont", "UHD/ScreenFont",
+};
+inline constexpr const char* kScreenSprites[] = {
+    // Screen content: the weapons' icons.
+    kBlasterIconSprite, kSpreadIconSprite, kRemoteBombIconSprite, kCaptureIconSprite, kGatlingIconSprite,
+};
 
 }  // namespace Game::Names
