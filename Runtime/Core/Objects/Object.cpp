@@ -4,6 +4,7 @@
 #include <sparsehash/dense_hash_map>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/HugePageTableAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
@@ -18,7 +19,9 @@ void DestroyClassRegistryStorage();
 
 namespace { namespace ORVEX_FILE_ID {
 
-using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash>;
+// A level's load enters its objects at random places of a map of some megabytes.
+using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash, std::equal_to<int>,
+                                             HugePageTableAllocator<std::pair<const int, Object*>>>;
 
 constexpr int kEmptyKey = -1;
 constexpr int kDeletedKey = -2;
