@@ -2,6 +2,7 @@
 // keys, methods started by name), defined once; the data builder writes its content under the same
 // names.
 #pragma once
+#include <initializer_list>
 
 namespace Game::Names {
 
@@ -530,5 +531,19 @@ inline constexpr ScriptLayer kScriptLayers[] = {
     {kTapTargetLayer, kTapTargetLayerName},             {kGroundLayer, kGroundLayerName},
     {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
     {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
+
+// What the screens look up by name in the data, walked by a test: each resource (after the layout
+// suffix and the separator), each clip a screen plays by name, each sprite a screen or a record
+// names. Each group's rows follow a line naming it.
+inline constexpr std::initializer_list<const char*> kScreenResources = {
+    // What the screens named before their content was built.
+    kHudHintPopupResource, kHudLevelCompleteResource, kHudNoticeResource, kHudPauseDetailResource, kHudPausePanelResource,
+    kHudRetryPanelResource, kMapAwardBannerPrefab, kMapMenuBarPrefab, kMapOverlayPrefab, kMapPlanetPanelPrefab,
+    kMapStoreBackdropPrefab, kMapStorePrefab};
+inline constexpr std::initializer_list<const char*> kScreenClips = {
+    // What the screens named before their content was built.
+    kDeniedClip, kLoadoutClip, kMenuBadgeClip, kMenuButtonsClip, kMenuExtraClip, kMenuSettingsClip, kSectionClipA,
+    kSectionClipB, kSectionClipC};
+inline constexpr std::initializer_list<const char*> kScreenSprites = {};
 
 }  // namespace Game::Names
