@@ -527,8 +527,8 @@ inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3"
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one
 // the project lacks.
-inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag,  kPlayerTag,     kProjectileTag,
-                                              kScriptedEnemyTag, kSlowTag,   kStoreItemTag, kStunTag,       kTouchHazardTag};
+inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,      kProjectileTag,
+                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag, kStoreItemTag};
 struct ScriptLayer {
     int index;
     const char* name;

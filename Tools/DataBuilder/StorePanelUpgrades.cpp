@@ -1,5 +1,7 @@
 #include "Tools/DataBuilder/StorePanelUpgrades.h"
 
+#include <string>
+
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/StoreItemList_Upgrades.h"
 #include "Managed/Game/StoreListItem_Upgrade.h"
@@ -56,10 +58,10 @@ ScriptRef<Game::UI_TierBadge> AddTierBadge(UIPrefabBuild& ui, GameObject& entry)
 }
 
 // A stat's text and its bar: a track and the fill the slider scales.
-bool AddStat(UIPrefabBuild& ui, GameObject& entry, const char* name, float y, ScriptRef<UIToolkit::UILabel>& label,
+bool AddStat(UIPrefabBuild& ui, GameObject& entry, const std::string& name, float y, ScriptRef<UIToolkit::UILabel>& label,
              ScriptRef<UIToolkit::UISlider>& bar) {
-    label = ui.Label(entry, name, "", Vector2f(-48, y), 16, kTextDepth);
-    GameObject* barObject = ui.Node(entry, "Bar", Vector2f(48, y));
+    label = ui.Label(entry, name.c_str(), "", Vector2f(-48, y), 16, kTextDepth);
+    GameObject* barObject = ui.Node(entry, (name + "Bar").c_str(), Vector2f(48, y));
     if (!label || barObject == nullptr) return false;
     bar = ui.Scene().AddScript<UIToolkit::UISlider>(*barObject);
     ScriptRef<UIToolkit::UISprite> fill = ui.Sprite(*barObject, "Fill", kBarFill, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kTextDepth);
@@ -74,15 +76,18 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     GameObject* root = ui.Root("StoreEntry", layer);
     if (root == nullptr || !SetTagByName(*root, Game::Names::kStoreItemTag)) return nullptr;
     ScriptRef<Game::StoreListItem_Upgrade> entry = ui.Scene().AddScript<Game::StoreListItem_Upgrade>(*root);
-    ScriptRef<UIToolkit::UISprite> highlight =
-        ui.Sprite(*root, "Highlight", kFrame, Vector2f(0, 0), Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight);
-    GameObject* iconHolder = ui.Node(*root, "Icon", Vector2f(0, 30));
-    ScriptRef<UIToolkit::UISprite> lock = iconHolder != nullptr
-                                              ? ui.Sprite(*root, "Lock", kBlock, Vector2f(0, 30), Vector2f(150, 90), kTextDepth + 2, kShade)
-                                              : nullptr;
-    if (!entry || !highlight || !lock || !ui.Sprite(*root, "Backing", kFrame, Vector2f(0, 0), Vector2f(kEntryWidth, kEntryHeight), kFrameDepth) ||
+    if (!entry || !ui.Sprite(*root, "Backing", kFrame, Vector2f(0, 0), Vector2f(kEntryWidth, kEntryHeight), kFrameDepth) ||
         ui.Collider(*root, Vector2f(kEntryWidth, kEntryHeight)) == nullptr || !ui.Message(*root, *root, "Buy"))
         return nullptr;
+    // A border round the entry while it is selected.
+    GameObject* highlight = ui.Node(*root, "Highlight");
+    GameObject* iconHolder = ui.Node(*root, "Icon", Vector2f(0, 30));
+    // Over the icon while the weapon is not owned.
+    ScriptRef<UIToolkit::UISprite> lock = ui.Sprite(*root, "Lock", kBlock, Vector2f(0, 30), Vector2f(150, 90), kTextDepth + 2, kShade);
+    if (highlight == nullptr || iconHolder == nullptr || !lock ||
+        !ui.SpriteOn(*highlight, kFrame, Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight))
+        return nullptr;
+    highlight->SetActive(false);
     entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 122), 22, kTextDepth, true);
     entry->tierBadge = AddTierBadge(ui, *root);
     entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(0, -20), 18, kTextDepth);
@@ -95,7 +100,7 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
         !AddStat(ui, *root, "StatB", -66, entry->statLabelB, entry->statBarB))
         return nullptr;
     entry->iconHolder = TransformHandle(*iconHolder);
-    entry->highlight = highlight->get_gameObject();
+    entry->highlight = ObjectHandle(*highlight);
     entry->notOwnedObject = lock->get_gameObject();
     entry->notOwnedExtra = lockedText->get_gameObject();
     entry->ownedObject = ownedText->get_gameObject();

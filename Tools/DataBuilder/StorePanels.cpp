@@ -1,6 +1,5 @@
 #include "Tools/DataBuilder/StorePanels.h"
 
-#include <string>
 #include <vector>
 
 #include "Managed/Game/GameNames.h"
@@ -19,13 +18,10 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
-#include "Runtime/Animation/Animation.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/ClassIDs.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Core/Platform/DebugLog.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
@@ -200,13 +196,8 @@ GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
 
 bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
     using namespace ORVEX_FILE_ID;
-    const int layer = NameToLayer(Names::kMapInterfaceLayer);
-    if (layer < 0) {
-        ErrorString(std::string("The project has no layer '") + Names::kMapInterfaceLayer + "' for the store");
-        return false;
-    }
-    GameObject* store = AddStorePrefab(ui, layer);
-    GameObject* backdrop = store != nullptr ? AddBackdropPrefab(ui, layer) : nullptr;
+    GameObject* store = AddStorePrefab(ui, Names::kHudLayer);
+    GameObject* backdrop = store != nullptr ? AddBackdropPrefab(ui, Names::kHudLayer) : nullptr;
     return backdrop != nullptr && AddLayoutResource(table, Names::kMapStorePrefab, *store) &&
            AddLayoutResource(table, Names::kMapStoreBackdropPrefab, *backdrop);
 }
