@@ -17,6 +17,23 @@ inline constexpr char kLayout16x10[] = "Layout16x10";
 inline constexpr char kLayout4x3[] = "Layout4x3";
 inline constexpr char kLayoutPathSeparator[] = "/";
 
+// The interface kit's sprites that every screen draws with: frames for panels and buttons (and the
+// pressed look), a bar and its fill, pips, stars, plain shapes and a marker.
+inline constexpr char kSpritePanelFrame[] = "panelFrame";
+inline constexpr char kSpritePanelDark[] = "panelDark";
+inline constexpr char kSpriteButton[] = "button";
+inline constexpr char kSpriteButtonPressed[] = "buttonPressed";
+inline constexpr char kSpriteBar[] = "bar";
+inline constexpr char kSpriteBarFill[] = "barFill";
+inline constexpr char kSpritePip[] = "pip";
+inline constexpr char kSpritePipLit[] = "pipLit";
+inline constexpr char kSpriteStar[] = "star";
+inline constexpr char kSpriteStarEmpty[] = "starEmpty";
+inline constexpr char kSpriteDisc[] = "disc";
+inline constexpr char kSpriteRing[] = "ring";
+inline constexpr char kSpriteWhite[] = "white";
+inline constexpr char kSpriteArrow[] = "arrow";
+
 // The objects the singletons make for themselves.
 inline constexpr char kAppManagerObject[] = "AppManager";
 inline constexpr char kProgressManagerObject[] = "ProgressManager";

@@ -22,8 +22,9 @@ class SceneBuild;
 namespace UIToolkit { class UIAtlas; class UIFont; class UIPanel; class UISprite; class UILabel; }
 
 // How a sprite of the atlas is drawn: a filled frame with a darker border (sliced by its border),
-// a plain block, a disc, a five-pointed star or a ring.
-enum class GameUIShape { Frame, Block, Disc, Star, Ring };
+// a plain block, a disc, a five-pointed star, a ring (as thick as its border, or an eighth of its
+// width) or an arrow pointing up.
+enum class GameUIShape { Frame, Block, Disc, Star, Ring, Arrow };
 
 struct GameUISprite {
     const char* name;
@@ -34,6 +35,16 @@ struct GameUISprite {
 };
 // Every sprite of the atlas, in sheet order; every name a prefab or a script asks for is here.
 const std::vector<GameUISprite>& GameUISprites();
+// The sprite of that name; null when the atlas has none.
+const GameUISprite* FindGameUISprite(const char* name);
+// The border colour of a frame of that colour.
+ColorRGBA32 GameUIFrameBorder(const ColorRGBA32& fill);
+
+// The fonts' faces and sizes in pixels.
+inline constexpr char kGameUIBodyFace[] = "DejaVuSans.ttf";
+inline constexpr int kGameUIBodyPixels = 20;
+inline constexpr char kGameUITitleFace[] = "DejaVuSans-Bold.ttf";
+inline constexpr int kGameUITitlePixels = 36;
 
 // The look the prefabs share: the atlas and the two fonts that draw from its sheet.
 struct GameUIKit {
@@ -100,15 +111,26 @@ public:
     bool Animate(GameObject& object, const std::vector<AnimationClip*>& clips, bool playFirst);
     AnimationClip* Clip(const UIClipRecipe& recipe);
 
-    // Places the clips; false when a piece failed.
+    // Places the clips and checks that every click message and clip event names a method of a
+    // behaviour on its object; false, logged, when a piece failed. The scene's own Finish stays
+    // the caller's.
     bool Finish();
 
 private:
+    struct Call {
+        GameObject* object;
+        std::string method;
+    };
+    bool Failed(const std::string& message);
+
     SceneBuild& m_Build;
     BuildObjects& m_Objects;
     BuildObjectTable& m_Table;
     const GameUIKit& m_Kit;
     int m_FirstClipPathID;
     std::vector<AnimationClip*> m_Clips;
+    // Every method a message or a clip event calls by name, on the object whose behaviours hear it.
+    std::vector<Call> m_Calls;
+    std::vector<std::pair<GameObject*, std::vector<AnimationClip*>>> m_Animated;
     bool m_Failed = false;
 };

@@ -162,16 +162,21 @@ bool MakeUIBitmapAtlasFont(BuildObjects& objects, UIToolkit::UIFont& font, UIToo
     if (texture == nullptr) return false;
     ScriptRef<OrvexEngine::Material> managed = ORVEX_FILE_ID::Managed(material);
     managed->set_mainTexture(ORVEX_FILE_ID::Managed(*texture));
+    atlas.set_material(managed);
+    AddUIBitmapFontSprite(font, atlas, sheet, spriteName, 0, kAtlasMargin);
+    return true;
+}
+
+void AddUIBitmapFontSprite(UIToolkit::UIFont& font, UIToolkit::UIAtlas& atlas, const UIBitmapFontSheet& sheet,
+                           const char* spriteName, int left, int top) {
     auto sprite = New<UIToolkit::UIAtlasSprite>();
     sprite->name = ScriptString::FromUtf8(spriteName);
-    sprite->outer = OrvexEngine::Rect(0, kAtlasMargin, float(sheet.width), float(sheet.height));
+    sprite->outer = OrvexEngine::Rect(float(left), float(top), float(sheet.width), float(sheet.height));
     sprite->inner = sprite->outer;
     ScriptRef<UIToolkit::UIAtlas::Sprites> sprites = atlas.get_spriteList();
     if (!sprites) sprites = New<UIToolkit::UIAtlas::Sprites>();
     sprites->Add(sprite);
     atlas.set_spriteList(sprites);
-    atlas.set_material(managed);
     font.get_fontData()->set_spriteName(sprite->name);
     font.set_atlas(ScriptRef<UIToolkit::UIAtlas>(&atlas));
-    return true;
 }

@@ -27,6 +27,10 @@ Texture2D* MakeUIBitmapFontTexture(BuildObjects& objects, const UIBitmapFontShee
                                    int top, int width, int height);
 // A font drawing from its own texture through the material.
 bool MakeUIBitmapFont(BuildObjects& objects, UIToolkit::UIFont& font, Material& material, const char* face, int pixelSize);
+// Has the font draw from a sprite of the given name over its glyph sheet, placed at (left, top)
+// of the atlas's sheet, which this adds to the atlas.
+void AddUIBitmapFontSprite(UIToolkit::UIFont& font, UIToolkit::UIAtlas& atlas, const UIBitmapFontSheet& sheet,
+                           const char* spriteName, int left, int top);
 // A font drawing from the sprite of the given name, which this adds to a sheet of the atlas's
 // own that holds the glyphs below a transparent margin.
 bool MakeUIBitmapAtlasFont(BuildObjects& objects, UIToolkit::UIFont& font, UIToolkit::UIAtlas& atlas, Material& material,
