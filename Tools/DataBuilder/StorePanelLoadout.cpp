@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/StorePanelLoadout.h"
 
+#include "Managed/Game/GameNames.h"
 #include "Managed/Game/StoreView_Loadout.h"
 #include "Managed/Game/StoreWeaponLoadout.h"
 #include "Managed/Game/StoreWeaponSlot_Unlock.h"
@@ -18,6 +19,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+namespace Names = Game::Names;
 using namespace StoreLooks;
 
 // The row's slots are the loadout's default width; the models sit in a holder this many pixels a unit.
@@ -42,7 +44,7 @@ GameObject* AddWeaponSlotPrefab(UIPrefabBuild& ui, int layer) {
     AnimationClip* insert = HolderClip(ui, kInsertClip, 0, kModelScale);
     AnimationClip* remove = HolderClip(ui, kRemoveClip, kModelScale, 0);
     if (holder == nullptr || insert == nullptr || remove == nullptr ||
-        !ui.Sprite(*root, "Frame", kFrame, Vector2f(0, 0), Vector2f(kSlotWidth, kSlotHeight), kSlotDepth) ||
+        !ui.Sprite(*root, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kSlotWidth, kSlotHeight), kSlotDepth) ||
         ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr || !ui.Message(*root, *root, "OnClick") ||
         !ui.Animate(*holder, {insert, remove}, false))
         return nullptr;
@@ -57,7 +59,7 @@ GameObject* AddWeaponSlotPrefab(UIPrefabBuild& ui, int layer) {
 GameObject* AddUnlockSlotPrefab(UIPrefabBuild& ui, int layer) {
     GameObject* root = ui.Root("StoreUnlockSlot", layer);
     ScriptRef<Game::StoreWeaponSlot_Unlock> slot = root != nullptr ? ui.Scene().AddScript<Game::StoreWeaponSlot_Unlock>(*root) : nullptr;
-    if (!slot || !ui.Sprite(*root, "Frame", kFrame, Vector2f(0, 0), Vector2f(kSlotWidth, kSlotHeight), kSlotDepth, kLocked) ||
+    if (!slot || !ui.Sprite(*root, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kSlotWidth, kSlotHeight), kSlotDepth, kLocked) ||
         !ui.Label(*root, "Plus", "+", Vector2f(0, 16), 40, kSlotDepth + 2, true) ||
         ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr || !ui.Message(*root, *root, "OnClick"))
         return nullptr;
@@ -78,9 +80,9 @@ ScriptRef<Game::StoreView_Loadout> AddStoreLoadoutView(UIPrefabBuild& ui, GameOb
     // Shown only while the view is open, over the upgrade list.
     GameObject* panel = loadout ? ui.Node(*viewObject, "Panel") : nullptr;
     ScriptRef<UIToolkit::UISprite> backing =
-        panel != nullptr ? ui.Sprite(*panel, "Backing", kDark, Vector2f(0, 0), Vector2f(360, kSlotHeight + 40), kFrameDepth + 2) : nullptr;
+        panel != nullptr ? ui.Sprite(*panel, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(360, kSlotHeight + 40), kFrameDepth + 2) : nullptr;
     GameObject* row = backing ? ui.Node(*panel, "Row") : nullptr;
-    if (row == nullptr || !ui.Sprite(*panel, "Cover", kDark, Vector2f(0, 0), Vector2f(1060, 320), kFrameDepth + 1) ||
+    if (row == nullptr || !ui.Sprite(*panel, "Cover", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(1060, 320), kFrameDepth + 1) ||
         !ui.Label(*panel, "Title", "LOADOUT", Vector2f(0, 120), 26, kTextDepth + 2, true))
         return nullptr;
     panel->SetActive(false);

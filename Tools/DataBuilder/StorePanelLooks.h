@@ -1,5 +1,5 @@
-// What the store's prefabs share: the kit's sprites they draw with, their colours, the depths that
-// keep a panel's widgets in front of its backing, and their clips.
+// What the store's prefabs share: their colours, the depths that keep a panel's widgets in front of
+// its backing, and their clips.
 #pragma once
 #include <string>
 
@@ -10,16 +10,6 @@ class AnimationClip;
 class UIPrefabBuild;
 
 namespace StoreLooks {
-
-inline constexpr char kFrame[] = "PanelFrame";
-inline constexpr char kDark[] = "PanelDark";
-inline constexpr char kButton[] = "ButtonFrame";
-inline constexpr char kBar[] = "Bar";
-inline constexpr char kBarFill[] = "BarFill";
-inline constexpr char kStar[] = "Star";
-inline constexpr char kRing[] = "Ring";
-inline constexpr char kBlock[] = "White";
-inline constexpr char kArrow[] = "Arrow";
 
 inline const ColorRGBA32 kHighlight(255, 210, 80, 255);
 inline const ColorRGBA32 kLocked(120, 120, 140, 255);

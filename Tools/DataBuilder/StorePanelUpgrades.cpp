@@ -16,6 +16,8 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Platform/ScriptRuntime/Objects/FieldAccess.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
@@ -25,6 +27,7 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
+namespace Names = Game::Names;
 using namespace StoreLooks;
 
 constexpr float kEntryWidth = 200.0f;
@@ -33,12 +36,30 @@ constexpr float kCellWidth = 230.0f;
 constexpr float kListWidth = 920.0f;
 constexpr float kStatBarWidth = 90.0f;
 
+// The panel's setters redraw at once, which the builder must not run: its saved clip fields are
+// written as they are.
+template <class T> bool SetSaved(ScriptObject& script, const char* name, const T& value) {
+    for (ScriptClass* klass = script.GetClass(); klass != nullptr; klass = klass->parent)
+        if (ScriptField* field = klass->FindField(name)) {
+            *static_cast<T*>(FieldAddress(&script, *field)) = value;
+            return true;
+        }
+    return false;
+}
+
+// Clips the panel's widgets to a soft-edged rectangle of `size` round its centre.
+bool ClipPanel(UIToolkit::UIPanel& panel, const Vector2f& size, float softness) {
+    return SetSaved(panel, "clipping", UIToolkit::UIDrawCall::Clipping::SoftClip) &&
+           SetSaved(panel, "clipRange", OrvexEngine::Vector4(0, 0, size.x, size.y)) &&
+           SetSaved(panel, "clipSoftness", OrvexEngine::Vector2(softness, 0));
+}
+
 // Stars in a row, `count` of them lit: the look of one tier.
 GameObject* AddTierLook(UIPrefabBuild& ui, GameObject& badge, const char* name, int count) {
     GameObject* look = ui.Node(badge, name);
     if (look == nullptr) return nullptr;
     for (int i = 0; i < 3; ++i)
-        if (!ui.Sprite(*look, "Star", kStar, Vector2f((i - 1) * 26.0f, 0), Vector2f(22, 22), kTextDepth, i < count ? kHighlight : kLocked))
+        if (!ui.Sprite(*look, "Star", Names::kSpriteStar, Vector2f((i - 1) * 26.0f, 0), Vector2f(22, 22), kTextDepth, i < count ? kHighlight : kLocked))
             return nullptr;
     return look;
 }
@@ -64,8 +85,8 @@ bool AddStat(UIPrefabBuild& ui, GameObject& entry, const std::string& name, floa
     GameObject* barObject = ui.Node(entry, (name + "Bar").c_str(), Vector2f(48, y));
     if (!label || barObject == nullptr) return false;
     bar = ui.Scene().AddScript<UIToolkit::UISlider>(*barObject);
-    ScriptRef<UIToolkit::UISprite> fill = ui.Sprite(*barObject, "Fill", kBarFill, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kTextDepth);
-    if (!bar || !ui.Sprite(*barObject, "Track", kBar, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kFrameDepth) || !fill) return false;
+    ScriptRef<UIToolkit::UISprite> fill = ui.Sprite(*barObject, "Fill", Names::kSpriteBarFill, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kTextDepth);
+    if (!bar || !ui.Sprite(*barObject, "Track", Names::kSpriteBar, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kFrameDepth) || !fill) return false;
     bar->foreground = fill->get_transform();
     return true;
 }
@@ -74,18 +95,18 @@ bool AddStat(UIPrefabBuild& ui, GameObject& entry, const std::string& name, floa
 // it carries the store's item tag, so a drag that starts on it does not turn the display.
 GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     GameObject* root = ui.Root("StoreEntry", layer);
-    if (root == nullptr || !SetTagByName(*root, Game::Names::kStoreItemTag)) return nullptr;
+    if (root == nullptr || !SetTagByName(*root, Names::kStoreItemTag)) return nullptr;
     ScriptRef<Game::StoreListItem_Upgrade> entry = ui.Scene().AddScript<Game::StoreListItem_Upgrade>(*root);
-    if (!entry || !ui.Sprite(*root, "Backing", kFrame, Vector2f(0, 0), Vector2f(kEntryWidth, kEntryHeight), kFrameDepth) ||
+    if (!entry || !ui.Sprite(*root, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kEntryWidth, kEntryHeight), kFrameDepth) ||
         ui.Collider(*root, Vector2f(kEntryWidth, kEntryHeight)) == nullptr || !ui.Message(*root, *root, "Buy"))
         return nullptr;
     // A border round the entry while it is selected.
     GameObject* highlight = ui.Node(*root, "Highlight");
     GameObject* iconHolder = ui.Node(*root, "Icon", Vector2f(0, 30));
     // Over the icon while the weapon is not owned.
-    ScriptRef<UIToolkit::UISprite> lock = ui.Sprite(*root, "Lock", kBlock, Vector2f(0, 30), Vector2f(150, 90), kTextDepth + 2, kShade);
+    ScriptRef<UIToolkit::UISprite> lock = ui.Sprite(*root, "Lock", Names::kSpriteWhite, Vector2f(0, 30), Vector2f(150, 90), kTextDepth + 2, kShade);
     if (highlight == nullptr || iconHolder == nullptr || !lock ||
-        !ui.SpriteOn(*highlight, kFrame, Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight))
+        !ui.SpriteOn(*highlight, Names::kSpritePanelFrame, Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight))
         return nullptr;
     highlight->SetActive(false);
     entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 122), 22, kTextDepth, true);
@@ -125,10 +146,7 @@ GameObject* AddStoreUpgradeView(UIPrefabBuild& ui, GameObject& parent, int layer
     GameObject* view = entryPrefab != nullptr ? ui.Node(parent, "Upgrades") : nullptr;
     GameObject* listObject = view != nullptr ? ui.Node(*view, "List", Vector2f(0, 0)) : nullptr;
     ScriptRef<UIToolkit::UIPanel> clip = listObject != nullptr ? ui.Panel(*listObject) : nullptr;
-    if (!clip) return nullptr;
-    clip->set_clipping(UIToolkit::UIDrawCall::Clipping::SoftClip);
-    clip->set_clipRange(OrvexEngine::Vector4(0, 0, kListWidth, kEntryHeight * 1.2f));
-    clip->set_clipSoftness(OrvexEngine::Vector2(20, 0));
+    if (!clip || !ClipPanel(*clip, Vector2f(kListWidth, kEntryHeight * 1.2f), 20)) return nullptr;
     ScriptRef<UIToolkit::UIDraggablePanel> drag = ui.Scene().AddScript<UIToolkit::UIDraggablePanel>(*listObject);
     ScriptRef<Game::UI_ListCenterer> centerer = drag ? ui.Scene().AddScript<Game::UI_ListCenterer>(*listObject) : nullptr;
     GameObject* gridObject = centerer ? ui.Node(*listObject, "Grid") : nullptr;
@@ -139,6 +157,7 @@ GameObject* AddStoreUpgradeView(UIPrefabBuild& ui, GameObject& parent, int layer
     grid->arrangement = UIToolkit::UIGridLayout::Arrangement::Horizontal;
     grid->cellWidth = kCellWidth;
     grid->cellHeight = kEntryHeight;
+    list->grid = grid;
     list->entryPrefab = ObjectHandle(*entryPrefab);
     centerer->previousArrow = AddArrow(ui, *view, *listObject, "Previous", -kListWidth / 2 - 40, "Previous");
     centerer->nextArrow = AddArrow(ui, *view, *listObject, "Next", kListWidth / 2 + 40, "Next");

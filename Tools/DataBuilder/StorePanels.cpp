@@ -63,7 +63,7 @@ GameObject* AddSlidingPanel(UIPrefabBuild& ui, GameObject& parent, const char* n
 // The title, the currency and the way back to the map.
 bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::StoreMenu& menu) {
     menu.currencyLabel = ui.Label(bar, "Currency", "0", Vector2f(380, 0), 36, kTextDepth, true);
-    return ui.Sprite(bar, "Frame", kFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
+    return ui.Sprite(bar, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
            ui.Label(bar, "Title", "STORE", Vector2f(-460, 0), 40, kTextDepth, true) &&
            ui.Label(bar, "CurrencyName", "COINS", Vector2f(270, 0), 20, kTextDepth) && menu.currencyLabel &&
            ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
@@ -73,8 +73,8 @@ ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, cons
     const Vector2f size(240, 60);
     GameObject* tabObject = ui.Node(tabs, name, Vector2f(x, 0));
     ScriptRef<Game::StoreTabButton> tab = tabObject != nullptr ? ui.Scene().AddScript<Game::StoreTabButton>(*tabObject) : nullptr;
-    ScriptRef<UIToolkit::UISprite> on = tab ? ui.Sprite(*tabObject, "On", kButton, Vector2f(0, 0), size, kFrameDepth, kHighlight) : nullptr;
-    ScriptRef<UIToolkit::UISprite> off = on ? ui.Sprite(*tabObject, "Off", kButton, Vector2f(0, 0), size, kFrameDepth, kLocked) : nullptr;
+    ScriptRef<UIToolkit::UISprite> on = tab ? ui.Sprite(*tabObject, "On", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kHighlight) : nullptr;
+    ScriptRef<UIToolkit::UISprite> off = on ? ui.Sprite(*tabObject, "Off", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kLocked) : nullptr;
     if (!off || !ui.Label(*tabObject, "Caption", caption, Vector2f(0, 0), 24, kTextDepth, true) ||
         ui.Collider(*tabObject, size) == nullptr || !ui.Message(*tabObject, *tabObject, "OnClick"))
         return nullptr;
@@ -113,7 +113,7 @@ bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& 
 // The ways out of the store and the debug field that adds currency.
 bool AddFooter(UIPrefabBuild& ui, GameObject& footer, GameObject& store, Game::StoreMenu& menu) {
     menu.debugAmountLabel = ui.Label(footer, "DebugAmount", "500", Vector2f(-60, 0), 22, kTextDepth);
-    return ui.Sprite(footer, "Frame", kFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 90), kFrameDepth) && menu.debugAmountLabel &&
+    return ui.Sprite(footer, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 90), kFrameDepth) && menu.debugAmountLabel &&
            ui.Button(footer, "AddCurrency", "ADD", Vector2f(40, 0), Vector2f(100, 56), &store, "AddDebugCurrency", kFrameDepth + 2) &&
            ui.Button(footer, "MainMenu", "MENU", Vector2f(-520, 0), Vector2f(180, 60), &store, "ReturnToMainScene", kFrameDepth + 2) &&
            ui.Button(footer, "Play", "PLAY", Vector2f(520, 0), Vector2f(180, 60), &store, "ReturnToLevelScene", kFrameDepth + 2);
@@ -126,7 +126,7 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     GameObject* touch = anchor != nullptr ? ui.Node(root, "DisplayTouch", Vector2f(kDisplayPlace.x, kDisplayPlace.y)) : nullptr;
     ScriptRef<Game::StoreWeaponShowroom> showroom = touch != nullptr ? ui.Scene().AddScript<Game::StoreWeaponShowroom>(*display) : nullptr;
     if (!showroom || ui.Collider(*touch, kDisplayTouchSize) == nullptr ||
-        !ui.Sprite(*touch, "Stage", kRing, Vector2f(0, -60), Vector2f(300, 40), kFrameDepth, kLocked))
+        !ui.Sprite(*touch, "Stage", Names::kSpriteRing, Vector2f(0, -60), Vector2f(300, 40), kFrameDepth, kLocked))
         return false;
     display->GetTransformPtr()->SetLocalPosition(kDisplayPlace);
     anchor->GetTransformPtr()->SetLocalScale(Vector3f(kDisplayModelScale, kDisplayModelScale, kDisplayModelScale));
@@ -162,7 +162,7 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
     ScriptRef<Game::StoreTabBar> bar = menu ? ui.Scene().AddScript<Game::StoreTabBar>(*store) : nullptr;
     GameObject* root = bar && ui.Scene().AddScript<Game::SceneChanger>(*store) ? ui.Node(*store, "Root") : nullptr;
     if (root == nullptr || !ui.Panel(*root) ||
-        !ui.Sprite(*root, "Backing", kDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
+        !ui.Sprite(*root, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
         return nullptr;
     menu->root = ObjectHandle(*root);
     menu->animatedPanels = ScriptArrayOf<ScriptRef<OrvexEngine::Animation>>::Create(Game::StoreMenu::kAnimatedPanelCount);
@@ -187,7 +187,7 @@ GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
                                                          Vector3f(kScreenWidth, kScreenHeight, 1), kOpenTime)
                                               : nullptr;
     if (open == nullptr || !ui.Panel(*backdrop) || !ui.Animate(*backdrop, {open}, false) ||
-        !ui.Sprite(*backdrop, "Backing", kDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth, kShade))
+        !ui.Sprite(*backdrop, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
         return nullptr;
     return backdrop;
 }
