@@ -486,6 +486,14 @@ inline constexpr char kStarPadPlanetName[] = "Star Pad";
 inline constexpr char kStarsCoroutine[] = "RunStars";
 inline constexpr char kTallyCoroutine[] = "RunTally";
 
+// The store: the open clips of its four sliding panels, in the store's panel order, and of the host
+// the sector map hands it.
+inline constexpr char kStorePanelClip0[] = "StorePanelOpen0";
+inline constexpr char kStorePanelClip1[] = "StorePanelOpen1";
+inline constexpr char kStorePanelClip2[] = "StorePanelOpen2";
+inline constexpr char kStorePanelClip3[] = "StorePanelOpen3";
+inline constexpr char kStoreHostClip[] = "StoreHostOpen";
+
 // The planet briefing panel: the loadout's clips, the methods it calls later by name, the suffix
 // of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order.
 inline constexpr char kDeniedClip[] = "denied";
@@ -537,8 +545,8 @@ inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3"
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one
 // the project lacks.
-inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,     kProjectileTag,
-                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag};
+inline constexpr const char* kScriptTags[] = {kEnemyTag,         kGroundTag, kObstacleTag, kPlayerTag,      kProjectileTag,
+                                              kScriptedEnemyTag, kSlowTag,   kStunTag,     kTouchHazardTag, kStoreItemTag};
 struct ScriptLayer {
     int index;
     const char* name;

@@ -28,7 +28,7 @@ static_assert(IsFirstPlanetScene(Names::kDefaultLevelScene), "the default level 
 // The project's own tags, numbered in this order from the first user tag ("Player" is builtin).
 constexpr const char* kProjectTags[] = {Names::kEnemyTag,        Names::kGroundTag,  Names::kObstacleTag,
                                         Names::kProjectileTag,   Names::kScriptedEnemyTag, Names::kSlowTag,
-                                        Names::kStunTag,         Names::kTouchHazardTag};
+                                        Names::kStunTag,         Names::kTouchHazardTag, Names::kStoreItemTag};
 
 // The project's own layer names (0 to 7 are the engine's).
 constexpr Names::ScriptLayer kProjectLayers[] = {
