@@ -568,7 +568,9 @@ inline constexpr std::initializer_list<const char*> kScreenResources = {
 inline constexpr std::initializer_list<const char*> kScreenClips = {
     // What the screens named before their content was built.
     kDeniedClip, kLoadoutClip, kMenuBadgeClip, kMenuButtonsClip, kMenuExtraClip, kMenuSettingsClip, kSectionClipA,
-    kSectionClipB, kSectionClipC};
+    kSectionClipB, kSectionClipC,
+    // The store.
+    kStoreHostClip, kStorePanelClip0, kStorePanelClip1, kStorePanelClip2, kStorePanelClip3};
 inline constexpr std::initializer_list<const char*> kScreenSprites = {
     // The interface kit.
     kSpriteArrow, kSpriteBar, kSpriteBarFill, kSpriteButton, kSpriteButtonPressed, kSpriteDisc, kSpritePanelDark,

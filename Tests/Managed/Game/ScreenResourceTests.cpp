@@ -93,6 +93,10 @@ const PlayedClip kPlayedClips[] = {
     {"SectorMap_MenuBar", "extraAnimationA", Names::kMenuExtraClip},
     {"SectorMap_MenuBar", "extraAnimationB", Names::kMenuExtraClip},
     {"SectorMap_MenuBar", "badgeAnimation", Names::kMenuBadgeClip},
+    {"StoreMenu", "animatedPanels", Names::kStorePanelClip0, 0, 1},
+    {"StoreMenu", "animatedPanels", Names::kStorePanelClip1, 1, 1},
+    {"StoreMenu", "animatedPanels", Names::kStorePanelClip2, 2, 1},
+    {"StoreMenu", "animatedPanels", Names::kStorePanelClip3, 3, 1},
 };
 
 // A clip that one field holds, played by its name on the animation of the object another field
