@@ -145,7 +145,8 @@ GameObject* AddStars(UIPrefabBuild& build, GameObject& tallyObject, Game::UI_Gam
         GameObject* star = build.Node(*row, ("Star" + std::to_string(i)).c_str(), Vector2f(kStarSpacing * (i - 1), 0));
         if (star == nullptr || !build.Sprite(*star, "Empty", Game::Names::kSpriteStarEmpty, Vector2f(0, 0), Vector2f(kStarSize, kStarSize), depth))
             return nullptr;
-        const ScriptRef<UIToolkit::UISprite> lit = build.Sprite(*star, kLit, Game::Names::kSpriteStar, Vector2f(0, 0), Vector2f(kStarSize, kStarSize), depth + 1);
+        // Unlit until the star is earned and its clip grows the lit look in.
+        const ScriptRef<UIToolkit::UISprite> lit = build.Sprite(*star, kLit, Game::Names::kSpriteStar, Vector2f(0, 0), Vector2f(0, 0), depth + 1);
         const ScriptRef<Game::UI_Gameplay_RatingStar> rating = build.Scene().AddScript<Game::UI_Gameplay_RatingStar>(*star);
         if (!lit || !rating || !build.Animate(*star, {clips.star}, false)) return nullptr;
         rating->valueLabel = build.Label(*star, "Number", std::to_string(i + 1).c_str(), Vector2f(0, -56), 18, depth + 2);

@@ -175,6 +175,8 @@ TEST_F(HUDBuiltPanelsTest, TheDisplayBuildsEveryPanelAndTheLevelCompletePanelRev
           ScriptRef<OrvexEngine::Component>(hud->pauseDetail), ScriptRef<OrvexEngine::Component>(hud->hintPopup)})
         EXPECT_EQ(built->get_transform()->get_parent(), root->get_transform());
     EXPECT_FALSE(panel->get_gameObject()->get_activeSelf());   // hidden at the level's start
+    for (int32_t i = 0; i < tally->stars->get_Count(); ++i)   // no star is lit before it is earned
+        EXPECT_EQ(tally->stars->get_Item(i)->get_transform()->FindChild("Lit"_s)->get_localScale().x, 0.0f) << i;
 
     MakeObjective("a", Objective::InProgress);
     MakeObjective("b", Objective::Complete);
