@@ -289,6 +289,27 @@ inline constexpr char kHudPausePanelResource[] = "HUD_PauseMenu";
 inline constexpr char kHudRetryPanelResource[] = "HUD_RetryPanel";
 inline constexpr char kHudShowHintMethod[] = "ShowPendingHint";
 inline constexpr char kUiRequestPressMethod[] = "RequestMenu";
+
+// The display's panels: the methods their buttons and clip events call by name (an objective
+// row's tap, its show clip's end and its complete clip's end, a tally line's intro end).
+inline constexpr char kCompleteContinueMethod[] = "OnContinue";
+inline constexpr char kCompleteQuitMethod[] = "OnQuit";
+inline constexpr char kCompleteRetryMethod[] = "OnRetry";
+inline constexpr char kHintCloseMethod[] = "CloseHint";
+inline constexpr char kNoticeCloseMethod[] = "Close";
+inline constexpr char kObjectiveRowDoneMethod[] = "RaiseDone";
+inline constexpr char kObjectiveRowReadyMethod[] = "MarkReady";
+inline constexpr char kObjectiveRowTapMethod[] = "OnTap";
+inline constexpr char kPauseMusicMethod[] = "ToggleMusic";
+inline constexpr char kPauseQuitMethod[] = "OnQuitPressed";
+inline constexpr char kPauseRestartMethod[] = "OnRestartPressed";
+inline constexpr char kPauseResumeMethod[] = "OnResumePressed";
+inline constexpr char kPauseSoundMethod[] = "ToggleSound";
+inline constexpr char kPromptCancelMethod[] = "OnCancelPressed";
+inline constexpr char kPromptConfirmMethod[] = "OnConfirmPressed";
+inline constexpr char kRetryFirstMethod[] = "OnFirstButton";
+inline constexpr char kValueLineRunMethod[] = "Run";
+
 // The sector map: its panels' prefabs after the layout suffix, the layer its interface camera picks
 // on, the object a tap passes through, the texts before a best score and a one-digit star count,
 // the maker notice's preference keys, the award's analytics texts, and the calls and coroutines

@@ -25,6 +25,6 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit) &&
-           AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID) &&
+           AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
            AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels);
 }
