@@ -436,6 +436,15 @@ inline constexpr char kHudIndicatorPool[] = "HUDIndicators";
 inline constexpr char kSliderMaterialProperty[] = "_SliderValue";
 inline constexpr char kSliderValueFormat[] = "{0:0.00}";
 inline constexpr char kUiCameraObjectName[] = "UICamera";
+// The display's widget prefabs: the toast clip's calls at its end and back at its start, the
+// prefix of the radar's tagged-blip frames, the tutorial pop-up's clip, and the item selector's
+// slot buttons, in slot order.
+inline constexpr char kToastClipEndMethod[] = "OnClipEnd";
+inline constexpr char kToastShowNextMethod[] = "ShowNext";
+inline constexpr char kRadarBlipFramePrefix[] = "radarBlip";
+inline constexpr const char* kRadarBlipFrames[] = {"radarBlip0", "radarBlip1", "radarBlip2", "radarBlip3"};
+inline constexpr char kTutorialPopupClip[] = "tutorialPopup";
+inline constexpr const char* kItemChooseMethods[] = {"ChooseFirst", "ChooseSecond", "ChooseThird"};
 
 // The start-up self tests: the property-block colour and the timing coroutine.
 inline constexpr char kBlockColourProperty[] = "_Color";
@@ -547,5 +556,11 @@ inline constexpr ScriptLayer kScriptLayers[] = {
     {kTapTargetLayer, kTapTargetLayerName},             {kGroundLayer, kGroundLayerName},
     {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
     {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
+
+// The clips the screens play by name, which the data must hold.
+inline constexpr const char* kScreenClips[] = {
+    // The display's widgets.
+    kTutorialPopupClip,
+};
 
 }  // namespace Game::Names
