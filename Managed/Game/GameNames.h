@@ -458,6 +458,15 @@ inline constexpr char kHudIndicatorPool[] = "HUDIndicators";
 inline constexpr char kSliderMaterialProperty[] = "_SliderValue";
 inline constexpr char kSliderValueFormat[] = "{0:0.00}";
 inline constexpr char kUiCameraObjectName[] = "UICamera";
+// The display's widget prefabs: the toast clip's calls at its end and back at its start, the
+// prefix of the radar's tagged-blip frames, the tutorial pop-up's clip, and the item selector's
+// slot buttons, in slot order.
+inline constexpr char kToastClipEndMethod[] = "OnClipEnd";
+inline constexpr char kToastShowNextMethod[] = "ShowNext";
+inline constexpr char kRadarBlipFramePrefix[] = "radarBlip";
+inline constexpr const char* kRadarBlipFrames[] = {"radarBlip0", "radarBlip1", "radarBlip2", "radarBlip3"};
+inline constexpr char kTutorialPopupClip[] = "tutorialPopup";
+inline constexpr const char* kItemChooseMethods[] = {"ChooseFirst", "ChooseSecond", "ChooseThird"};
 
 // The start-up self tests: the property-block colour and the timing coroutine.
 inline constexpr char kBlockColourProperty[] = "_Color";
@@ -591,7 +600,9 @@ inline constexpr std::initializer_list<const char*> kScreenClips = {
     kDeniedClip, kLoadoutClip, kMenuBadgeClip, kMenuButtonsClip, kMenuExtraClip, kMenuSettingsClip, kSectionClipA,
     kSectionClipB, kSectionClipC,
     // The store.
-    kStoreHostClip, kStorePanelClip0, kStorePanelClip1, kStorePanelClip2, kStorePanelClip3};
+    kStoreHostClip, kStorePanelClip0, kStorePanelClip1, kStorePanelClip2, kStorePanelClip3,
+    // The display's widgets.
+    kTutorialPopupClip};
 inline constexpr std::initializer_list<const char*> kScreenSprites = {
     // The interface kit.
     kSpriteArrow, kSpriteBar, kSpriteBarFill, kSpriteButton, kSpriteButtonPressed, kSpriteDisc, kSpritePanelDark,

@@ -4,6 +4,7 @@
 #include "Tools/DataBuilder/GameContent.h"
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/StorePanels.h"
 
@@ -26,5 +27,7 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     GameUIKit kit;
     return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit) &&
            AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
+           AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
+                          [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
            AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels);
 }
