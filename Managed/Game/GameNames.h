@@ -310,15 +310,15 @@ inline constexpr char kPromptConfirmMethod[] = "OnConfirmPressed";
 inline constexpr char kRetryFirstMethod[] = "OnFirstButton";
 inline constexpr char kValueLineRunMethod[] = "Run";
 
-// The sector map: its panels' prefabs after the layout suffix, the layer its interface camera picks
-// on, the object a tap passes through, the texts before a best score and a one-digit star count,
-// the maker notice's preference keys, the award's analytics texts, and the calls and coroutines
-// of the map, its planets, path bars and menu bar started by name.
+// The sector map: its panels' prefabs after the layout suffix (its interface camera picks on the
+// interface layer, `kInterfaceLayerName`), the object a tap passes through, the texts before a
+// best score and a one-digit star count, the maker notice's preference keys, the award's analytics
+// texts, and the calls and coroutines of the map, its planets, path bars and menu bar started by
+// name.
 inline constexpr char kMapAwardBannerPrefab[] = "Map_AwardBanner";
 inline constexpr char kMapAwardEventDetail[] = "granted";
 inline constexpr char kMapAwardEventName[] = "Award";
 inline constexpr char kMapCurrencyFadeMethod[] = "FadeCurrencyLabel";
-inline constexpr char kMapInterfaceLayer[] = "Interface";
 inline constexpr char kMapMenuBarPrefab[] = "Map_MenuBar";
 inline constexpr char kMapMenuShowMethod[] = "ShowMenu";
 inline constexpr char kMapNoticeDoneKey[] = "makerNoticeDone";
@@ -525,17 +525,18 @@ inline constexpr char kStorePanelClip3[] = "StorePanelOpen3";
 inline constexpr char kStoreHostClip[] = "StoreHostOpen";
 
 // The planet briefing panel: the loadout's clips, the methods it calls later by name, the suffix
-// of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order.
+// of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order:
+// the records' ids of the five weapon kinds with a fixed id, in the order of those ids.
 inline constexpr char kDeniedClip[] = "denied";
 inline constexpr char kLoadoutClip[] = "loadout";
 inline constexpr char kPanelLoadoutDoneMethod[] = "OnLoadoutAnimationDone";
 inline constexpr char kPanelRaisePlayMethod[] = "RaisePlay";
 inline constexpr char kSlotKeySuffix[] = ".slot";
-inline constexpr char kWeaponKeyA[] = "gun";
-inline constexpr char kWeaponKeyB[] = "laser";
-inline constexpr char kWeaponKeyC[] = "spread";
-inline constexpr char kWeaponKeyD[] = "homing";
-inline constexpr char kWeaponKeyE[] = "bomb";
+inline constexpr const char* kWeaponKeyA = kBlasterWeaponId;
+inline constexpr const char* kWeaponKeyB = kSpreadWeaponId;
+inline constexpr const char* kWeaponKeyC = kRemoteBombWeaponId;
+inline constexpr const char* kWeaponKeyD = kCaptureWeaponId;
+inline constexpr const char* kWeaponKeyE = kGatlingWeaponId;
 
 // The sector map's menu bar: the clips of its parts, the hint's two preference keys (the hint shows
 // once the second is set and until the first is), the settings children's object, the looks of

@@ -5,6 +5,7 @@
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgets.h"
+#include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/StorePanels.h"
 
@@ -29,5 +30,6 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
            AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
            AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
                           [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
+           AddMapPanels(objects, table, scripts, kit) &&
            AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels);
 }
