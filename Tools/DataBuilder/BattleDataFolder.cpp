@@ -79,3 +79,8 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table) {
 bool RunBattleDataFolderBuild(const std::string& folder) {
     return RunLevelsDataFolderBuild(folder, GameLevelScenes(), BuildBattleContent);
 }
+
+bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects) {
+    return BuildLevelsDataFolder(folder, GameLevelScenes(),
+                                 [&objects](BuildObjectTable& table) { return ORVEX_FILE_ID::BuildBattle(objects, table); });
+}

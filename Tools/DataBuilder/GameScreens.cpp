@@ -7,6 +7,7 @@
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenContent.h"
 #include "Tools/DataBuilder/StorePanels.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -31,5 +32,6 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
            AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
                           [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
            AddMapPanels(objects, table, scripts, kit) &&
-           AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels);
+           AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels) &&
+           AddScreenContent(objects, table, scripts, kit);
 }
