@@ -2,6 +2,7 @@
 // keys, methods started by name), defined once; the data builder writes its content under the same
 // names.
 #pragma once
+#include <initializer_list>
 
 namespace Game::Names {
 
@@ -288,6 +289,27 @@ inline constexpr char kHudPausePanelResource[] = "HUD_PauseMenu";
 inline constexpr char kHudRetryPanelResource[] = "HUD_RetryPanel";
 inline constexpr char kHudShowHintMethod[] = "ShowPendingHint";
 inline constexpr char kUiRequestPressMethod[] = "RequestMenu";
+
+// The display's panels: the methods their buttons and clip events call by name (an objective
+// row's tap, its show clip's end and its complete clip's end, a tally line's intro end).
+inline constexpr char kCompleteContinueMethod[] = "OnContinue";
+inline constexpr char kCompleteQuitMethod[] = "OnQuit";
+inline constexpr char kCompleteRetryMethod[] = "OnRetry";
+inline constexpr char kHintCloseMethod[] = "CloseHint";
+inline constexpr char kNoticeCloseMethod[] = "Close";
+inline constexpr char kObjectiveRowDoneMethod[] = "RaiseDone";
+inline constexpr char kObjectiveRowReadyMethod[] = "MarkReady";
+inline constexpr char kObjectiveRowTapMethod[] = "OnTap";
+inline constexpr char kPauseMusicMethod[] = "ToggleMusic";
+inline constexpr char kPauseQuitMethod[] = "OnQuitPressed";
+inline constexpr char kPauseRestartMethod[] = "OnRestartPressed";
+inline constexpr char kPauseResumeMethod[] = "OnResumePressed";
+inline constexpr char kPauseSoundMethod[] = "ToggleSound";
+inline constexpr char kPromptCancelMethod[] = "OnCancelPressed";
+inline constexpr char kPromptConfirmMethod[] = "OnConfirmPressed";
+inline constexpr char kRetryFirstMethod[] = "OnFirstButton";
+inline constexpr char kValueLineRunMethod[] = "Run";
+
 // The sector map: its panels' prefabs after the layout suffix (its interface camera picks on the
 // interface layer, `kInterfaceLayerName`), the object a tap passes through, the texts before a
 // best score and a one-digit star count, the maker notice's preference keys, the award's analytics
@@ -436,6 +458,15 @@ inline constexpr char kHudIndicatorPool[] = "HUDIndicators";
 inline constexpr char kSliderMaterialProperty[] = "_SliderValue";
 inline constexpr char kSliderValueFormat[] = "{0:0.00}";
 inline constexpr char kUiCameraObjectName[] = "UICamera";
+// The display's widget prefabs: the toast clip's calls at its end and back at its start, the
+// prefix of the radar's tagged-blip frames, the tutorial pop-up's clip, and the item selector's
+// slot buttons, in slot order.
+inline constexpr char kToastClipEndMethod[] = "OnClipEnd";
+inline constexpr char kToastShowNextMethod[] = "ShowNext";
+inline constexpr char kRadarBlipFramePrefix[] = "radarBlip";
+inline constexpr const char* kRadarBlipFrames[] = {"radarBlip0", "radarBlip1", "radarBlip2", "radarBlip3"};
+inline constexpr char kTutorialPopupClip[] = "tutorialPopup";
+inline constexpr const char* kItemChooseMethods[] = {"ChooseFirst", "ChooseSecond", "ChooseThird"};
 
 // The start-up self tests: the property-block colour and the timing coroutine.
 inline constexpr char kBlockColourProperty[] = "_Color";
@@ -484,6 +515,14 @@ inline constexpr char kSpecialPlanetMarker[] = "special";
 inline constexpr char kStarPadPlanetName[] = "Star Pad";
 inline constexpr char kStarsCoroutine[] = "RunStars";
 inline constexpr char kTallyCoroutine[] = "RunTally";
+
+// The store: the open clips of its four sliding panels, in the store's panel order, and of the host
+// the sector map hands it.
+inline constexpr char kStorePanelClip0[] = "StorePanelOpen0";
+inline constexpr char kStorePanelClip1[] = "StorePanelOpen1";
+inline constexpr char kStorePanelClip2[] = "StorePanelOpen2";
+inline constexpr char kStorePanelClip3[] = "StorePanelOpen3";
+inline constexpr char kStoreHostClip[] = "StoreHostOpen";
 
 // The planet briefing panel: the loadout's clips, the methods it calls later by name, the suffix
 // of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order:
@@ -566,9 +605,15 @@ inline constexpr ScriptLayer kScriptLayers[] = {
     {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
     {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
 
-// What the screens look up by name, for the check that the data holds each: resource paths (after
-// the layout suffix, or whole) and the sprites a screen or a record names.
-inline constexpr const char* kScreenResources[] = {
+// What the screens look up by name in the data, walked by a test: each resource (a name without a
+// folder is a layout prefab, filed after every layout suffix and the separator; a name with one is
+// a whole path), each clip a screen plays by name, each sprite a screen or a record names. Each
+// group's rows follow a line naming it.
+inline constexpr std::initializer_list<const char*> kScreenResources = {
+    // What the screens named before their content was built.
+    kHudHintPopupResource, kHudLevelCompleteResource, kHudNoticeResource, kHudPauseDetailResource, kHudPausePanelResource,
+    kHudRetryPanelResource, kMapAwardBannerPrefab, kMapMenuBarPrefab, kMapOverlayPrefab, kMapPlanetPanelPrefab,
+    kMapStoreBackdropPrefab, kMapStorePrefab,
     // Screen content: the word lists, the weapons' icons and the resolution sets.
     kNameListsResource,
     kBlasterTierIcons[0], kBlasterTierIcons[1], kBlasterTierIcons[2],
@@ -576,11 +621,20 @@ inline constexpr const char* kScreenResources[] = {
     kRemoteBombTierIcons[0], kRemoteBombTierIcons[1], kRemoteBombTierIcons[2],
     kCaptureTierIcons[0], kCaptureTierIcons[1], kCaptureTierIcons[2],
     kGatlingTierIcons[0], kGatlingTierIcons[1], kGatlingTierIcons[2],
-    "SD/ScreenAtlas", "HD/ScreenAtlas", "UHD/ScreenAtlas", "SD/ScreenFont", "HD/ScreenFont", "UHD/ScreenFont",
-};
-inline constexpr const char* kScreenSprites[] = {
+    "SD/ScreenAtlas", "HD/ScreenAtlas", "UHD/ScreenAtlas", "SD/ScreenFont", "HD/ScreenFont", "UHD/ScreenFont"};
+inline constexpr std::initializer_list<const char*> kScreenClips = {
+    // What the screens named before their content was built.
+    kDeniedClip, kLoadoutClip, kMenuBadgeClip, kMenuButtonsClip, kMenuExtraClip, kMenuSettingsClip, kSectionClipA,
+    kSectionClipB, kSectionClipC,
+    // The store.
+    kStoreHostClip, kStorePanelClip0, kStorePanelClip1, kStorePanelClip2, kStorePanelClip3,
+    // The display's widgets.
+    kTutorialPopupClip};
+inline constexpr std::initializer_list<const char*> kScreenSprites = {
+    // The interface kit.
+    kSpriteArrow, kSpriteBar, kSpriteBarFill, kSpriteButton, kSpriteButtonPressed, kSpriteDisc, kSpritePanelDark,
+    kSpritePanelFrame, kSpritePip, kSpritePipLit, kSpriteRing, kSpriteStar, kSpriteStarEmpty, kSpriteWhite,
     // Screen content: the weapons' icons.
-    kBlasterIconSprite, kSpreadIconSprite, kRemoteBombIconSprite, kCaptureIconSprite, kGatlingIconSprite,
-};
+    kBlasterIconSprite, kSpreadIconSprite, kRemoteBombIconSprite, kCaptureIconSprite, kGatlingIconSprite};
 
 }  // namespace Game::Names

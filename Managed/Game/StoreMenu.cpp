@@ -50,14 +50,10 @@ constexpr float kDragScale = 0.02f;
 constexpr float kSnapDistance = 0.01f;
 constexpr float kDeactivateDelay = 0.5f;
 constexpr char kDigitsPattern[] = "^[0-9]+$";
-constexpr char kPanelClip0[] = "StorePanelOpen0";
-constexpr char kPanelClip1[] = "StorePanelOpen1";
-constexpr char kPanelClip2[] = "StorePanelOpen2";
-constexpr char kPanelClip3[] = "StorePanelOpen3";
-constexpr char kHostClip[] = "StoreHostOpen";
 
 ScriptString* PanelClip(int32_t i) {
-    static ScriptString* const names[] = {Name<kPanelClip0>(), Name<kPanelClip1>(), Name<kPanelClip2>(), Name<kPanelClip3>()};
+    static ScriptString* const names[] = {Name<Names::kStorePanelClip0>(), Name<Names::kStorePanelClip1>(),
+                                          Name<Names::kStorePanelClip2>(), Name<Names::kStorePanelClip3>()};
     return names[i];
 }
 
@@ -145,7 +141,7 @@ void StoreMenu::PlayClipsBackward() {
         ScriptRef<Animation> panel = animatedPanels->Get(i);
         if (IsLive(panel)) DeviceProfile::PlayClipBackward(panel, ORVEX_FILE_ID::PanelClip(i));
     }
-    if (ScriptRef<Animation> hostAnimation = HostAnimation()) DeviceProfile::PlayClipBackward(hostAnimation, Name<ORVEX_FILE_ID::kHostClip>());
+    if (ScriptRef<Animation> hostAnimation = HostAnimation()) DeviceProfile::PlayClipBackward(hostAnimation, Name<Names::kStoreHostClip>());
 }
 
 ScriptRef<OrvexEngine::Behaviour> StoreMenu::HostBehaviour() {
@@ -197,7 +193,7 @@ void StoreMenu::Show() {
     view = StoreViewType::View0;
     SetCollidersEnabled(get_transform(), true);
     if (ScriptRef<OrvexEngine::Behaviour> behaviour = HostBehaviour()) behaviour->set_enabled(true);
-    if (ScriptRef<Animation> hostAnimation = HostAnimation()) DeviceProfile::PlayClipForward(hostAnimation, Name<ORVEX_FILE_ID::kHostClip>());
+    if (ScriptRef<Animation> hostAnimation = HostAnimation()) DeviceProfile::PlayClipForward(hostAnimation, Name<Names::kStoreHostClip>());
 }
 
 void StoreMenu::Hide() {

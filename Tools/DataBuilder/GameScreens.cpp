@@ -1,14 +1,37 @@
 #include "Tools/DataBuilder/GameScreens.h"
 
+#include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameContent.h"
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/MapPanels.h"
+#include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/ScreenContent.h"
+#include "Tools/DataBuilder/StorePanels.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+// One group's prefabs in level 0's shared assets from its path ID on, its clips from its clip offset.
+template <class AddGroup>
+bool AddScreenGroup(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit, int firstPathID,
+                    AddGroup add) {
+    SceneBuild prefabs(objects, table, scripts, 0, LevelSharedAssetsFileName(0), firstPathID);
+    UIPrefabBuild ui(prefabs, objects, table, kit, firstPathID + kScreenGroupClipOffset);
+    const bool added = add(ui, table);
+    return ui.Finish() && prefabs.Finish() && added;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
 
 bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts) {
+    using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit) &&
-           AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID) && AddMapPanels(objects, table, scripts, kit) &&
+           AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
+           AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
+                          [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
+           AddMapPanels(objects, table, scripts, kit) &&
+           AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels) &&
            AddScreenContent(objects, table, scripts, kit);
 }

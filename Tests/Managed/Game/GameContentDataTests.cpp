@@ -193,7 +193,7 @@ TEST_F(GameContentDataTest, TheSixPanelsAreResourcesUnderThe16x9LayoutEachWithTh
     const GameContentBuild& build = Built();
     ASSERT_TRUE(build.built);
     const std::pair<const char*, const char*> panels[] = {
-        {Names::kHudNoticeResource, "UILabel"},
+        {Names::kHudNoticeResource, "UI_Gameplay_PopupCloser"},
         {Names::kHudPausePanelResource, "UI_Gameplay_PauseMenu"},
         {Names::kHudLevelCompleteResource, "UI_Gameplay_LevelCompletePanel"},
         {Names::kHudRetryPanelResource, "UI_Gameplay_ButtonRelay"},

@@ -1,0 +1,165 @@
+#include "Tools/DataBuilder/StorePanelUpgrades.h"
+
+#include <string>
+
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/StoreItemList_Upgrades.h"
+#include "Managed/Game/StoreListItem_Upgrade.h"
+#include "Managed/Game/UI_ListCenterer.h"
+#include "Managed/Game/UI_TierBadge.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIButton.h"
+#include "Managed/UIToolkit/UIDraggablePanel.h"
+#include "Managed/UIToolkit/UIGridLayout.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIPanel.h"
+#include "Managed/UIToolkit/UISlider.h"
+#include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
+#include "Platform/ScriptRuntime/Objects/FieldAccess.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Tools/DataBuilder/BattleAssets.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/StorePanelLooks.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+using namespace StoreLooks;
+
+constexpr float kEntryWidth = 200.0f;
+constexpr float kEntryHeight = 280.0f;
+constexpr float kCellWidth = 230.0f;
+constexpr float kListWidth = 920.0f;
+constexpr float kStatBarWidth = 90.0f;
+
+// The panel's setters redraw at once, which the builder must not run: its saved clip fields are
+// written as they are.
+template <class T> bool SetSaved(ScriptObject& script, const char* name, const T& value) {
+    for (ScriptClass* klass = script.GetClass(); klass != nullptr; klass = klass->parent)
+        if (ScriptField* field = klass->FindField(name)) {
+            *static_cast<T*>(FieldAddress(&script, *field)) = value;
+            return true;
+        }
+    return false;
+}
+
+// Clips the panel's widgets to a soft-edged rectangle of `size` round its centre.
+bool ClipPanel(UIToolkit::UIPanel& panel, const Vector2f& size, float softness) {
+    return SetSaved(panel, "clipping", UIToolkit::UIDrawCall::Clipping::SoftClip) &&
+           SetSaved(panel, "clipRange", OrvexEngine::Vector4(0, 0, size.x, size.y)) &&
+           SetSaved(panel, "clipSoftness", OrvexEngine::Vector2(softness, 0));
+}
+
+// Stars in a row, `count` of them lit: the look of one tier.
+GameObject* AddTierLook(UIPrefabBuild& ui, GameObject& badge, const char* name, int count) {
+    GameObject* look = ui.Node(badge, name);
+    if (look == nullptr) return nullptr;
+    for (int i = 0; i < 3; ++i)
+        if (!ui.Sprite(*look, "Star", Names::kSpriteStar, Vector2f((i - 1) * 26.0f, 0), Vector2f(22, 22), kTextDepth, i < count ? kHighlight : kLocked))
+            return nullptr;
+    return look;
+}
+
+ScriptRef<Game::UI_TierBadge> AddTierBadge(UIPrefabBuild& ui, GameObject& entry) {
+    GameObject* badge = ui.Node(entry, "TierBadge", Vector2f(0, 92));
+    ScriptRef<Game::UI_TierBadge> tiers = badge != nullptr ? ui.Scene().AddScript<Game::UI_TierBadge>(*badge) : nullptr;
+    GameObject* looks[3] = {};
+    const char* names[3] = {"Tier1", "Tier2", "Tier3"};
+    for (int i = 0; tiers && i < 3; ++i)
+        if ((looks[i] = AddTierLook(ui, *badge, names[i], i + 1)) == nullptr) return nullptr;
+    if (!tiers) return nullptr;
+    tiers->tierLook0 = ObjectHandle(*looks[0]);
+    tiers->tierLook1 = ObjectHandle(*looks[1]);
+    tiers->tierLook2 = ObjectHandle(*looks[2]);
+    return tiers;
+}
+
+// A stat's text and its bar: a track and the fill the slider scales.
+bool AddStat(UIPrefabBuild& ui, GameObject& entry, const std::string& name, float y, ScriptRef<UIToolkit::UILabel>& label,
+             ScriptRef<UIToolkit::UISlider>& bar) {
+    label = ui.Label(entry, name.c_str(), "", Vector2f(-48, y), 16, kTextDepth);
+    GameObject* barObject = ui.Node(entry, (name + "Bar").c_str(), Vector2f(48, y));
+    if (!label || barObject == nullptr) return false;
+    bar = ui.Scene().AddScript<UIToolkit::UISlider>(*barObject);
+    ScriptRef<UIToolkit::UISprite> fill = ui.Sprite(*barObject, "Fill", Names::kSpriteBarFill, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kTextDepth);
+    if (!bar || !ui.Sprite(*barObject, "Track", Names::kSpriteBar, Vector2f(0, 0), Vector2f(kStatBarWidth, 10), kFrameDepth) || !fill) return false;
+    bar->foreground = fill->get_transform();
+    return true;
+}
+
+// The entry the list clones per weapon. A tap on it or on its buy button buys the next tier;
+// it carries the store's item tag, so a drag that starts on it does not turn the display.
+GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
+    GameObject* root = ui.Root("StoreEntry", layer);
+    if (root == nullptr || !SetTagByName(*root, Names::kStoreItemTag)) return nullptr;
+    ScriptRef<Game::StoreListItem_Upgrade> entry = ui.Scene().AddScript<Game::StoreListItem_Upgrade>(*root);
+    if (!entry || !ui.Sprite(*root, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kEntryWidth, kEntryHeight), kFrameDepth) ||
+        ui.Collider(*root, Vector2f(kEntryWidth, kEntryHeight)) == nullptr || !ui.Message(*root, *root, "Buy"))
+        return nullptr;
+    // A border round the entry while it is selected.
+    GameObject* highlight = ui.Node(*root, "Highlight");
+    GameObject* iconHolder = ui.Node(*root, "Icon", Vector2f(0, 30));
+    // Over the icon while the weapon is not owned.
+    ScriptRef<UIToolkit::UISprite> lock = ui.Sprite(*root, "Lock", Names::kSpriteWhite, Vector2f(0, 30), Vector2f(150, 90), kTextDepth + 2, kShade);
+    if (highlight == nullptr || iconHolder == nullptr || !lock ||
+        !ui.SpriteOn(*highlight, Names::kSpritePanelFrame, Vector2f(kEntryWidth + 14, kEntryHeight + 14), kBackDepth, kHighlight))
+        return nullptr;
+    highlight->SetActive(false);
+    entry->nameLabel = ui.Label(*root, "Name", "", Vector2f(0, 122), 22, kTextDepth, true);
+    entry->tierBadge = AddTierBadge(ui, *root);
+    entry->levelLabel = ui.Label(*root, "Level", "", Vector2f(0, -20), 18, kTextDepth);
+    ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(0, -20), 18, kTextDepth);
+    entry->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -94), 20, kTextDepth, true);
+    ScriptRef<UIToolkit::UILabel> ownedText = ui.Label(*root, "Owned", "OWNED", Vector2f(0, -120), 18, kTextDepth);
+    GameObject* buy = ui.Button(*root, "BuyButton", "BUY", Vector2f(0, -120), Vector2f(150, 32), root, "Buy", kFrameDepth + 2);
+    if (!entry->nameLabel || !entry->tierBadge || !entry->levelLabel || !lockedText || !entry->priceLabel || !ownedText || buy == nullptr ||
+        !AddStat(ui, *root, "StatA", -46, entry->statLabelA, entry->statBarA) ||
+        !AddStat(ui, *root, "StatB", -66, entry->statLabelB, entry->statBarB))
+        return nullptr;
+    entry->iconHolder = TransformHandle(*iconHolder);
+    entry->highlight = ObjectHandle(*highlight);
+    entry->notOwnedObject = lock->get_gameObject();
+    entry->notOwnedExtra = lockedText->get_gameObject();
+    entry->ownedObject = ownedText->get_gameObject();
+    entry->buyButton = TransformHandle(*buy);
+    entry->selectedScale = OrvexEngine::Vector3(1.1f, 1.1f, 1.0f);
+    entry->normalScale = OrvexEngine::Vector3(1.0f, 1.0f, 1.0f);
+    return root;
+}
+
+// An arrow button of the list, which steps the centerer; it dims at the list's ends.
+ScriptRef<UIToolkit::UIButton> AddArrow(UIPrefabBuild& ui, GameObject& view, GameObject& centerer, const char* name, float x,
+                                        const char* method) {
+    GameObject* arrow = ui.Button(view, name, x < 0 ? "<" : ">", Vector2f(x, 0), Vector2f(56, 120), &centerer, method, kFrameDepth);
+    return arrow != nullptr ? ui.Scene().AddScript<UIToolkit::UIButton>(*arrow) : nullptr;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+GameObject* AddStoreUpgradeView(UIPrefabBuild& ui, GameObject& parent, int layer) {
+    using namespace ORVEX_FILE_ID;
+    GameObject* entryPrefab = AddEntryPrefab(ui, layer);
+    GameObject* view = entryPrefab != nullptr ? ui.Node(parent, "Upgrades") : nullptr;
+    GameObject* listObject = view != nullptr ? ui.Node(*view, "List", Vector2f(0, 0)) : nullptr;
+    ScriptRef<UIToolkit::UIPanel> clip = listObject != nullptr ? ui.Panel(*listObject) : nullptr;
+    if (!clip || !ClipPanel(*clip, Vector2f(kListWidth, kEntryHeight * 1.2f), 20)) return nullptr;
+    ScriptRef<UIToolkit::UIDraggablePanel> drag = ui.Scene().AddScript<UIToolkit::UIDraggablePanel>(*listObject);
+    ScriptRef<Game::UI_ListCenterer> centerer = drag ? ui.Scene().AddScript<Game::UI_ListCenterer>(*listObject) : nullptr;
+    GameObject* gridObject = centerer ? ui.Node(*listObject, "Grid") : nullptr;
+    ScriptRef<UIToolkit::UIGridLayout> grid = gridObject != nullptr ? ui.Scene().AddScript<UIToolkit::UIGridLayout>(*gridObject) : nullptr;
+    ScriptRef<Game::StoreItemList_Upgrades> list = grid ? ui.Scene().AddScript<Game::StoreItemList_Upgrades>(*gridObject) : nullptr;
+    if (!list) return nullptr;
+    drag->scale = OrvexEngine::Vector3(1, 0, 0);   // sideways only
+    grid->arrangement = UIToolkit::UIGridLayout::Arrangement::Horizontal;
+    grid->cellWidth = kCellWidth;
+    grid->cellHeight = kEntryHeight;
+    list->grid = grid;
+    list->entryPrefab = ObjectHandle(*entryPrefab);
+    centerer->previousArrow = AddArrow(ui, *view, *listObject, "Previous", -kListWidth / 2 - 40, "Previous");
+    centerer->nextArrow = AddArrow(ui, *view, *listObject, "Next", kListWidth / 2 + 40, "Next");
+    return centerer->previousArrow && centerer->nextArrow ? view : nullptr;
+}

@@ -1,0 +1,203 @@
+#include "Tools/DataBuilder/StorePanels.h"
+
+#include <vector>
+
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/StoreMenu.h"
+#include "Managed/Game/StoreTabBar.h"
+#include "Managed/Game/StoreTabButton.h"
+#include "Managed/Game/StoreView_Loadout.h"
+#include "Managed/Game/StoreView_Plain.h"
+#include "Managed/Game/StoreWeaponShowroom.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/ClassIDs.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/StorePanelLoadout.h"
+#include "Tools/DataBuilder/StorePanelLooks.h"
+#include "Tools/DataBuilder/StorePanelUpgrades.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+using namespace StoreLooks;
+using ViewType = Game::StoreMenu::StoreViewType;
+
+constexpr float kScreenWidth = 1280.0f;
+constexpr float kScreenHeight = 720.0f;
+constexpr float kOpenTime = 0.3f;
+// The display turns in front of the widgets, a weapon model this many pixels a unit.
+const Vector3f kDisplayPlace(0, 105, -100);
+constexpr float kDisplayModelScale = 80.0f;
+const Vector2f kDisplayTouchSize(420, 150);
+
+// Slides the panel in from `from` to where it rests.
+AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& from, const Vector2f& rest) {
+    return EaseClip(ui, name, "", "m_LocalPosition", Vector3f(from.x, from.y, 0), Vector3f(rest.x, rest.y, 0), kOpenTime);
+}
+
+// One of the four panels the store slides in as it opens, each by its own clip.
+GameObject* AddSlidingPanel(UIPrefabBuild& ui, GameObject& parent, const char* name, const char* clip, const Vector2f& rest,
+                            const Vector2f& from, ScriptRef<OrvexEngine::Animation>& animation) {
+    GameObject* panel = ui.Node(parent, name, rest);
+    AnimationClip* open = panel != nullptr ? OpenClip(ui, clip, from, rest) : nullptr;
+    if (open == nullptr || !ui.Animate(*panel, {open}, false)) return nullptr;
+    for (int i = 0; i < panel->GetComponentCount(); ++i)
+        if (panel->GetComponentClassIDAtIndex(i) == kClassAnimation)
+            animation = SceneBuild::Handle<OrvexEngine::Animation>(*panel->GetComponentPtrAtIndex(i));
+    return animation ? panel : nullptr;
+}
+
+// The title, the currency and the way back to the map.
+bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::StoreMenu& menu) {
+    menu.currencyLabel = ui.Label(bar, "Currency", "0", Vector2f(380, 0), 36, kTextDepth, true);
+    return ui.Sprite(bar, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 100), kFrameDepth) &&
+           ui.Label(bar, "Title", "STORE", Vector2f(-460, 0), 40, kTextDepth, true) &&
+           ui.Label(bar, "CurrencyName", "COINS", Vector2f(270, 0), 20, kTextDepth) && menu.currencyLabel &&
+           ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
+}
+
+ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, const char* name, const char* caption, float x, ViewType view) {
+    const Vector2f size(240, 60);
+    GameObject* tabObject = ui.Node(tabs, name, Vector2f(x, 0));
+    ScriptRef<Game::StoreTabButton> tab = tabObject != nullptr ? ui.Scene().AddScript<Game::StoreTabButton>(*tabObject) : nullptr;
+    ScriptRef<UIToolkit::UISprite> on = tab ? ui.Sprite(*tabObject, "On", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kHighlight) : nullptr;
+    ScriptRef<UIToolkit::UISprite> off = on ? ui.Sprite(*tabObject, "Off", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kLocked) : nullptr;
+    if (!off || !ui.Label(*tabObject, "Caption", caption, Vector2f(0, 0), 24, kTextDepth, true) ||
+        ui.Collider(*tabObject, size) == nullptr || !ui.Message(*tabObject, *tabObject, "OnClick"))
+        return nullptr;
+    tab->caption = ScriptString::FromUtf8(caption);
+    tab->onObject = on->get_gameObject();
+    tab->offObject = off->get_gameObject();
+    tab->view = view;
+    return tab;
+}
+
+// The three tabs, in view order, on the store's tab bar.
+bool AddTabs(UIPrefabBuild& ui, GameObject& tabs, Game::StoreTabBar& bar) {
+    bar.tabs = ScriptArrayOf<ScriptRef<Game::StoreTabButton>>::Create(3);
+    const char* captions[] = {"UPGRADES", "SHOWROOM", "LOADOUT"};
+    for (int32_t i = 0; i < 3; ++i) {
+        ScriptRef<Game::StoreTabButton> tab = AddTab(ui, tabs, captions[i], captions[i], (i - 1) * 260.0f, ViewType(i));
+        if (!tab) return false;
+        bar.tabs->Set(i, tab);
+    }
+    return true;
+}
+
+// The upgrade list, a plain view over the display, and the loadout.
+bool AddViews(UIPrefabBuild& ui, GameObject& views, int layer, Game::StoreMenu& menu) {
+    GameObject* upgrades = AddStoreUpgradeView(ui, views, layer);
+    GameObject* showroom = upgrades != nullptr ? ui.Node(views, "Showroom") : nullptr;
+    ScriptRef<Game::StoreView_Loadout> loadout = showroom != nullptr ? AddStoreLoadoutView(ui, views, layer) : nullptr;
+    if (!loadout || !ui.Label(*showroom, "Hint", "DRAG THE WEAPON TO TURN IT", Vector2f(0, 150), 20, kTextDepth)) return false;
+    menu.viewPanels = ScriptArrayOf<ScriptRef<Game::StoreView>>::Create(3);
+    menu.viewPanels->Set(0, ui.Scene().AddScript<Game::StoreView_Plain>(*upgrades));
+    menu.viewPanels->Set(1, ui.Scene().AddScript<Game::StoreView_Plain>(*showroom));
+    menu.viewPanels->Set(2, loadout);
+    return menu.viewPanels->Get(0) && menu.viewPanels->Get(1);
+}
+
+// The ways out of the store and the debug field that adds currency.
+bool AddFooter(UIPrefabBuild& ui, GameObject& footer, GameObject& store, Game::StoreMenu& menu) {
+    menu.debugAmountLabel = ui.Label(footer, "DebugAmount", "500", Vector2f(-60, 0), 22, kTextDepth);
+    return ui.Sprite(footer, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kScreenWidth, 90), kFrameDepth) && menu.debugAmountLabel &&
+           ui.Button(footer, "AddCurrency", "ADD", Vector2f(40, 0), Vector2f(100, 56), &store, "AddDebugCurrency", kFrameDepth + 2) &&
+           ui.Button(footer, "MainMenu", "MENU", Vector2f(-520, 0), Vector2f(180, 60), &store, "ReturnToMainScene", kFrameDepth + 2) &&
+           ui.Button(footer, "Play", "PLAY", Vector2f(520, 0), Vector2f(180, 60), &store, "ReturnToLevelScene", kFrameDepth + 2);
+}
+
+// The turning display holds the showroom's models; a drag that starts on its touch area turns it.
+bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
+    GameObject* display = ui.Node(root, "Display");
+    GameObject* anchor = display != nullptr ? ui.Node(*display, "ModelAnchor") : nullptr;
+    GameObject* touch = anchor != nullptr ? ui.Node(root, "DisplayTouch", Vector2f(kDisplayPlace.x, kDisplayPlace.y)) : nullptr;
+    ScriptRef<Game::StoreWeaponShowroom> showroom = touch != nullptr ? ui.Scene().AddScript<Game::StoreWeaponShowroom>(*display) : nullptr;
+    if (!showroom || ui.Collider(*touch, kDisplayTouchSize) == nullptr ||
+        !ui.Sprite(*touch, "Stage", Names::kSpriteRing, Vector2f(0, -60), Vector2f(300, 40), kFrameDepth, kLocked))
+        return false;
+    display->GetTransformPtr()->SetLocalPosition(kDisplayPlace);
+    anchor->GetTransformPtr()->SetLocalScale(Vector3f(kDisplayModelScale, kDisplayModelScale, kDisplayModelScale));
+    showroom->modelAnchor = TransformHandle(*anchor);
+    showroom->refreshTarget = TransformHandle(*anchor);
+    menu.display = TransformHandle(*display);
+    menu.displayCollider = ObjectHandle(*touch);
+    return true;
+}
+
+// The store's own camera draws its layer over the map and casts the touches' rays.
+bool AddStoreCamera(UIPrefabBuild& ui, GameObject& store, int layer, Game::StoreMenu& menu) {
+    GameObject* cameraObject = ui.Node(store, "StoreCamera");
+    Camera* camera = cameraObject != nullptr ? ui.Scene().AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
+    ScriptRef<UIToolkit::UICamera> touches = camera != nullptr ? ui.Scene().AddScript<UIToolkit::UICamera>(*cameraObject) : nullptr;
+    if (!touches) return false;
+    cameraObject->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -500));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kScreenHeight / 2);
+    camera->SetNear(1);
+    camera->SetFar(1000);
+    camera->SetDepth(10);
+    camera->SetClearFlags(kClearDepthOnly);
+    camera->SetCullingMask(1u << layer);
+    touches->receiverLayers.m_Mask = 1 << layer;
+    menu.storeCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
+    return true;
+}
+
+GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
+    GameObject* store = ui.Root(Names::kMapStorePrefab, layer);
+    ScriptRef<Game::StoreMenu> menu = store != nullptr ? ui.Scene().AddScript<Game::StoreMenu>(*store) : nullptr;
+    ScriptRef<Game::StoreTabBar> bar = menu ? ui.Scene().AddScript<Game::StoreTabBar>(*store) : nullptr;
+    GameObject* root = bar && ui.Scene().AddScript<Game::SceneChanger>(*store) ? ui.Node(*store, "Root") : nullptr;
+    if (root == nullptr || !ui.Panel(*root) ||
+        !ui.Sprite(*root, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
+        return nullptr;
+    menu->root = ObjectHandle(*root);
+    menu->animatedPanels = ScriptArrayOf<ScriptRef<OrvexEngine::Animation>>::Create(Game::StoreMenu::kAnimatedPanelCount);
+    ScriptRef<OrvexEngine::Animation> animations[Game::StoreMenu::kAnimatedPanelCount];
+    GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, {0, 310}, {0, 460}, animations[0]);
+    GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, {0, 220}, {0, 460}, animations[1]) : nullptr;
+    GameObject* views =
+        tabs != nullptr ? AddSlidingPanel(ui, *root, "Views", Names::kStorePanelClip2, {0, -110}, {-kScreenWidth, -110}, animations[2]) : nullptr;
+    GameObject* footer =
+        views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, {0, -310}, {0, -460}, animations[3]) : nullptr;
+    if (footer == nullptr || !AddTopBar(ui, *top, *store, *menu) || !AddTabs(ui, *tabs, *bar) || !AddViews(ui, *views, layer, *menu) ||
+        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *store, layer, *menu))
+        return nullptr;
+    for (int32_t i = 0; i < Game::StoreMenu::kAnimatedPanelCount; ++i) menu->animatedPanels->Set(i, animations[i]);
+    return store;
+}
+
+// The sector map's backdrop behind the store, the store's host: it opens with the store.
+GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
+    GameObject* backdrop = ui.Root(Names::kMapStoreBackdropPrefab, layer);
+    AnimationClip* open = backdrop != nullptr ? EaseClip(ui, Names::kStoreHostClip, "Backing", "m_LocalScale", Vector3f(kScreenWidth, 0, 1),
+                                                         Vector3f(kScreenWidth, kScreenHeight, 1), kOpenTime)
+                                              : nullptr;
+    if (open == nullptr || !ui.Panel(*backdrop) || !ui.Animate(*backdrop, {open}, false) ||
+        !ui.Sprite(*backdrop, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
+        return nullptr;
+    return backdrop;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
+    using namespace ORVEX_FILE_ID;
+    GameObject* store = AddStorePrefab(ui, Names::kHudLayer);
+    GameObject* backdrop = store != nullptr ? AddBackdropPrefab(ui, Names::kHudLayer) : nullptr;
+    return backdrop != nullptr && AddLayoutResource(table, Names::kMapStorePrefab, *store) &&
+           AddLayoutResource(table, Names::kMapStoreBackdropPrefab, *backdrop);
+}
