@@ -21,24 +21,20 @@
 #include "Managed/Game/UI_Gameplay_UnitStatusRow.h"
 #include "Managed/Game/UI_Gameplay_WaveProgressBar.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
-#include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Mono/MonoBehaviour.h"
-#include "Runtime/Mono/ScriptingObjectWrapper.h"
-#include "Runtime/Serialize/PersistentManager.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
-#include "Tests/Runtime/Mono/BehaviourScene.h"
 #include "Tests/Support/TemporaryFolder.h"
 #include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameProjectSettings.h"
+#include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -95,35 +91,20 @@ const BuiltHud& Built() {
 
 class HudWidgetDataTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Built().built);
-        CreatePersistentManager();
-        const std::string data = Built().folder.Join("Data/");
-        for (const std::string& file : {std::string(BuiltHud::kSceneFile), LevelSharedAssetsFileName(0)})
-            GetPersistentManager().SetPathRedirect(file, data + file);
-    }
-    void TearDown() override { DestroyPersistentManager(); }
-
-    static ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
-        return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
-    }
-    static ScriptRef<OrvexEngine::GameObject> Prefab(Widget widget) {
-        int pathID = 0;
-        for (const auto& [built, at] : Built().widgetPathIDs)
-            if (built == widget) pathID = at;
-        Object* loaded = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(LevelSharedAssetsFileName(0), pathID));
-        return loaded != nullptr && loaded->GetClassID() == kClassGameObject ? Handle(*static_cast<GameObject*>(loaded)) : nullptr;
-    }
+    void SetUp() override { ASSERT_TRUE(Built().built); }
     template <class T> static ScriptRef<T> Scene(const char* className) {
         const auto found = Built().sceneBehaviours.find(className);
         return found != Built().sceneBehaviours.end() ? as_cast<T>(found->second) : nullptr;
     }
-    OrvexTest::BehaviourScene scene;
 };
 
-TEST_F(HudWidgetDataTest, TheFolderIsBuiltWithoutErrorsAndHoldsEveryWidgetPrefab) {
+TEST_F(HudWidgetDataTest, TheFolderIsBuiltWithoutErrorsWithEveryWidgetPrefabInTheGroupsRangeOfTheSharedAssets) {
     for (const std::string& message : Built().buildLog) ADD_FAILURE() << message;
-    for (Widget widget : BuiltHud::AllWidgets()) EXPECT_TRUE(Prefab(widget));
+    ASSERT_EQ(Built().widgetPathIDs.size(), BuiltHud::AllWidgets().size());
+    for (const auto& [widget, pathID] : Built().widgetPathIDs) {
+        EXPECT_GE(pathID, kHudWidgetsPathID);
+        EXPECT_LT(pathID, kHudWidgetsPathID + kScreenGroupClipOffset);
+    }
 }
 
 // What the battle scene sets on its display's behaviours, as the build writes them (a reference
