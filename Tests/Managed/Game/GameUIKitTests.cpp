@@ -13,7 +13,10 @@
 #include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/UIToolkit/UIDrawCall.h"
+#include "Managed/UIToolkit/UIPanel.h"
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -80,18 +83,20 @@ protected:
     std::optional<UIPrefabBuild> ui;
 };
 
-TEST_F(GameUIKitTest, APanelFrameIsSlicedAroundItsFillAndALabelDrawsTheTitleFontsGlyphsBesideIt) {
+TEST_F(GameUIKitTest, APanelFrameIsSlicedAroundItsFillAndALabelDrawsTheTitleFontsGlyphsBesideItInOneDrawCall) {
     GameObject* root = ui->Root("Panel", Names::kHudLayer);
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(ui->Panel(*root));
     // The frame spans x -70..10 and y -32..32; the letter stands at x 45.
     ASSERT_TRUE(ui->Sprite(*root, "Frame", Names::kSpritePanelFrame, Vector2f(-30, 0), Vector2f(80, 64), 0));
-    ASSERT_TRUE(ui->Label(*root, "Letter", "I", Vector2f(45, 0), float(kGameUITitlePixels), 1, true));
+    ASSERT_TRUE(ui->Label(*root, "Letter", "I", Vector2f(45, 0), ui->LineHeight(true), 1, true));
     ASSERT_TRUE(ui->Finish());
     ASSERT_TRUE(scene->Finish());
 
-    Show(*root);
+    ScriptRef<OrvexEngine::GameObject> shown = Show(*root);
     Draw(160, 96);
+    // The frame and the glyphs come from one sheet: the panel draws them in one call.
+    EXPECT_EQ(shown->GetComponent<UIToolkit::UIPanel>()->get_drawCalls()->size, 1);
     const GameUISprite& frame = Look(Names::kSpritePanelFrame);
     const ColorRGBA32 border = GameUIFrameBorder(frame.color);
     // The border keeps its pixels at both ends however far the frame is stretched.
@@ -114,6 +119,7 @@ TEST_F(GameUIKitTest, AClipsEventsCallTheirMethodsOnTheAnimatedObjectAtTheirTime
     ASSERT_TRUE(ui->Animate(*root, {clip}, true));
     ASSERT_TRUE(ui->Finish());
     ASSERT_TRUE(scene->Finish());
+    EXPECT_FLOAT_EQ(clip->GetLength(), 0.5f);   // past its last event: a clip without keys lasts its length
 
     ScriptRef<OrvexEngine::GameObject> shown = Show(*root);
     ::Animation& played = *ScriptingObjectToObject<::Animation>(shown->GetComponent<OrvexEngine::Animation>().Get());
@@ -142,6 +148,16 @@ TEST_F(GameUIKitTest, AClipEventOrAMessageToAMethodNoBehaviourOfItsObjectHasFail
     EXPECT_NE(logged.find("'Opend'"), std::string::npos) << logged;
     EXPECT_NE(logged.find("'Retried'"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("'Closed'"), std::string::npos) << logged;
+}
+
+TEST_F(GameUIKitTest, ASpriteTheAtlasLacksFailsTheBuildNamingIt) {
+    GameObject* root = ui->Root("Badge", Names::kHudLayer);
+    ASSERT_NE(root, nullptr);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(ui->Sprite(*root, "Icon", "noSuchIcon", Vector2f(0, 0), Vector2f(16, 16), 0));
+    EXPECT_FALSE(ui->Finish());
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_NE(log.Get().front().message.find("'noSuchIcon'"), std::string::npos) << log.Get().front().message;
 }
 
 TEST_F(GameUIKitTest, ALayoutPrefabIsFoundUnderEveryLayoutFolder) {
