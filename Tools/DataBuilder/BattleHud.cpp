@@ -67,8 +67,8 @@ constexpr float kRadarSize = 76.0f;
 constexpr float kRadarDisplayScale = 5.0f;
 // Enemies fly up to about 70 units from the planet's centre; their blips stay on the radar.
 constexpr float kRadarBlipScale = 0.5f / kRadarDisplayScale;
-const Vector2f kToastPlace(0, 100);
-const Vector2f kItemColumnPlace(-128, 150);
+const Vector2f kToastPlace(0, 10);
+const Vector2f kItemColumnPlace(-136, 150);
 constexpr float kItemSlotStep = 46.0f;
 const Vector2f kStepBarPlace(-140, -132);
 const Vector2f kUnitRowPlace(100, -132);
