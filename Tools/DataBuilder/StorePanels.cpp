@@ -69,6 +69,7 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::Stor
            ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
 }
 
+// A tab hears the interface camera's click on its collider itself.
 ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, const char* name, const char* caption, float x, ViewType view) {
     const Vector2f size(240, 60);
     GameObject* tabObject = ui.Node(tabs, name, Vector2f(x, 0));
@@ -76,7 +77,7 @@ ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, cons
     ScriptRef<UIToolkit::UISprite> on = tab ? ui.Sprite(*tabObject, "On", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kHighlight) : nullptr;
     ScriptRef<UIToolkit::UISprite> off = on ? ui.Sprite(*tabObject, "Off", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kLocked) : nullptr;
     if (!off || !ui.Label(*tabObject, "Caption", caption, Vector2f(0, 0), 24, kTextDepth, true) ||
-        ui.Collider(*tabObject, size) == nullptr || !ui.Message(*tabObject, *tabObject, "OnClick"))
+        ui.Collider(*tabObject, size) == nullptr)
         return nullptr;
     tab->caption = ScriptString::FromUtf8(caption);
     tab->onObject = on->get_gameObject();
