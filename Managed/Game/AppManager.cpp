@@ -127,6 +127,9 @@ void AppManager::Initialize() {
     allPlanetsUnlocked = config->general->allPlanetsUnlocked;
     groupFocus = config->general->groupFocus;
     planetKey = config->general->planetKey;
+    const int32_t layoutKind = config->general->layoutKind;
+    if (layoutKind >= 0 && layoutKind <= 2) variant = static_cast<AppVariant>(layoutKind);
+    else LogErrorLine("AppManager: the configuration's layout kind " + std::to_string(layoutKind) + " is none of 0, 1 and 2");
 
     planetTable = New<PlanetTable>();
     appName = config->planets->appName;

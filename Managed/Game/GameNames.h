@@ -542,6 +542,22 @@ inline constexpr char kModuleBurstClipB[] = "burstB";
 inline constexpr char kModuleMaskBone[] = "Hips/Spine";
 inline constexpr const char* kModuleMuzzles[] = {"Muzzle1", "Muzzle2", "Muzzle3", "Muzzle4"};
 
+// The screens' records and sets: each weapon's store icon at its three tiers and the mark it
+// shows (the kit's lit pips count the tier), and the atlas and font that each screen-size folder
+// holds for the resolution selector.
+inline constexpr const char* kBlasterTierIcons[] = {"Icons/Blaster1", "Icons/Blaster2", "Icons/Blaster3"};
+inline constexpr const char* kSpreadTierIcons[] = {"Icons/Spread1", "Icons/Spread2", "Icons/Spread3"};
+inline constexpr const char* kRemoteBombTierIcons[] = {"Icons/RemoteBomb1", "Icons/RemoteBomb2", "Icons/RemoteBomb3"};
+inline constexpr const char* kCaptureTierIcons[] = {"Icons/Capture1", "Icons/Capture2", "Icons/Capture3"};
+inline constexpr const char* kGatlingTierIcons[] = {"Icons/Gatling1", "Icons/Gatling2", "Icons/Gatling3"};
+inline constexpr char kBlasterIconSprite[] = "iconBlaster";
+inline constexpr char kSpreadIconSprite[] = "iconSpread";
+inline constexpr char kRemoteBombIconSprite[] = "iconRemoteBomb";
+inline constexpr char kCaptureIconSprite[] = "iconCapture";
+inline constexpr char kGatlingIconSprite[] = "iconGatling";
+inline constexpr char kScreenAtlasName[] = "ScreenAtlas";
+inline constexpr char kScreenFontName[] = "ScreenFont";
+
 // What the project's settings must hold for the scripts: every tag they compare or set, and every
 // layer they test or mask by number, under its name. The data build fails, naming the first one
 // the project lacks.
@@ -564,7 +580,15 @@ inline constexpr std::initializer_list<const char*> kScreenResources = {
     // What the screens named before their content was built.
     kHudHintPopupResource, kHudLevelCompleteResource, kHudNoticeResource, kHudPauseDetailResource, kHudPausePanelResource,
     kHudRetryPanelResource, kMapAwardBannerPrefab, kMapMenuBarPrefab, kMapOverlayPrefab, kMapPlanetPanelPrefab,
-    kMapStoreBackdropPrefab, kMapStorePrefab};
+    kMapStoreBackdropPrefab, kMapStorePrefab,
+    // Screen content: the word lists, the weapons' icons and the resolution sets.
+    kNameListsResource,
+    kBlasterTierIcons[0], kBlasterTierIcons[1], kBlasterTierIcons[2],
+    kSpreadTierIcons[0], kSpreadTierIcons[1], kSpreadTierIcons[2],
+    kRemoteBombTierIcons[0], kRemoteBombTierIcons[1], kRemoteBombTierIcons[2],
+    kCaptureTierIcons[0], kCaptureTierIcons[1], kCaptureTierIcons[2],
+    kGatlingTierIcons[0], kGatlingTierIcons[1], kGatlingTierIcons[2],
+    "SD/ScreenAtlas", "HD/ScreenAtlas", "UHD/ScreenAtlas", "SD/ScreenFont", "HD/ScreenFont", "UHD/ScreenFont"};
 inline constexpr std::initializer_list<const char*> kScreenClips = {
     // What the screens named before their content was built.
     kDeniedClip, kLoadoutClip, kMenuBadgeClip, kMenuButtonsClip, kMenuExtraClip, kMenuSettingsClip, kSectionClipA,
@@ -574,6 +598,8 @@ inline constexpr std::initializer_list<const char*> kScreenClips = {
 inline constexpr std::initializer_list<const char*> kScreenSprites = {
     // The interface kit.
     kSpriteArrow, kSpriteBar, kSpriteBarFill, kSpriteButton, kSpriteButtonPressed, kSpriteDisc, kSpritePanelDark,
-    kSpritePanelFrame, kSpritePip, kSpritePipLit, kSpriteRing, kSpriteStar, kSpriteStarEmpty, kSpriteWhite};
+    kSpritePanelFrame, kSpritePip, kSpritePipLit, kSpriteRing, kSpriteStar, kSpriteStarEmpty, kSpriteWhite,
+    // Screen content: the weapons' icons.
+    kBlasterIconSprite, kSpreadIconSprite, kRemoteBombIconSprite, kCaptureIconSprite, kGatlingIconSprite};
 
 }  // namespace Game::Names

@@ -100,7 +100,7 @@ Material* MakeRimLit(BuildObjects& objects, Shader* shader, const char* name, co
 std::vector<Object*> BattleAssets::All() const {
     std::vector<Object*> all = {sphere, cube, shaders.ground, shaders.rimLit, shaders.glow, shaders.particleGlow,
                                 textures.ground, textures.glow, planet, vehicle, enemy, shot, coin, building, spark,
-                                hitSparks, deathSparks, buildingSparks};
+                                hitSparks, deathSparks, buildingSparks, lockedWeapon};
     for (Object* asset : all)
         if (asset == nullptr) return {};
     const std::vector<Object*> clipList = clips.All();
@@ -130,6 +130,7 @@ BattleAssets MakeBattleAssets(BuildObjects& objects, Shader& diffuse) {
     // A building at peace glows pale green, a colour no shot or burst has.
     assets.buildingSparks =
         WithTexture(MakeMaterial(objects, own.particleGlow, "BuildingSparks", ColorRGBAf(0.5f, 1.0f, 0.6f, 1.0f), "_TintColor"), assets.textures.glow);
+    assets.lockedWeapon = MakeMaterial(objects, &diffuse, "LockedWeapon", ColorRGBAf(0.22f, 0.22f, 0.25f, 1.0f));
     assets.sounds = MakeBattleSounds(objects);
     assets.clips = MakeBattleClips(objects);
     assets.models = MakeSkinnedModelAssets(objects, kRimColour, kRimPower);

@@ -32,6 +32,8 @@ struct BattleAssets {
     Material* deathSparks = nullptr;
     // A building's glow while it is not under attack.
     Material* buildingSparks = nullptr;
+    // A weapon the player does not own yet, in the store.
+    Material* lockedWeapon = nullptr;
     BattleSounds sounds;
     BattleClips clips;
     BattleShaders shaders;

@@ -78,3 +78,8 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
 bool RunBattleDataFolderBuild(const std::string& folder) {
     return RunLevelsDataFolderBuild(folder, GameLevelScenes(), ORVEX_FILE_ID::BuildBattle);
 }
+
+bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects) {
+    return BuildLevelsDataFolder(folder, GameLevelScenes(),
+                                 [&objects](BuildObjectTable& table) { return ORVEX_FILE_ID::BuildBattle(objects, table); });
+}

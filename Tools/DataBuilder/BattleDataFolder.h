@@ -3,5 +3,10 @@
 #pragma once
 #include <string>
 
+class BuildObjects;
+
 // A whole builder run (see RunDataFolderBuild); false, logged, when a step fails.
 bool RunBattleDataFolderBuild(const std::string& folder);
+// The same folder built inside an engine that is already up, as tests have it, with the objects
+// made in `objects`.
+bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects);

@@ -41,6 +41,7 @@
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/WeaponLooks.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -198,7 +199,7 @@ bool AddEmitter(SceneBuild& scene, GameObject& object, Material& material, float
 }
 
 // The weapon object: its body in the kind's colour (which the vehicle wears while the weapon is
-// equipped), the muzzle ahead of the vehicle's turret, and the aim pivot whose animation plays the
+// equipped, and the store shows once it is owned), the muzzle ahead of the vehicle's turret, and the aim pivot whose animation plays the
 // fire clip's recoil on the barrel below it.
 struct WeaponParts {
     GameObject* root = nullptr;
@@ -216,7 +217,7 @@ ScriptRef<T> AddWeapon(SceneBuild& scene, const BattleAssets& assets, const Weap
     GameObject* barrel = parts.pivot != nullptr ? scene.AddGameObject(Names::kVehicleModelChild, Vector3f(0, 0, 0), 0, parts.pivot) : nullptr;
     ScriptRef<T> weapon = barrel != nullptr ? scene.AddScript<T>(*parts.root) : nullptr;
     if (!weapon || !AddPrimitive(scene, *parts.root, *assets.cube, colour) || !AddPrimitive(scene, *barrel, *assets.cube, colour) ||
-        !AddClipAnimation(scene, *parts.pivot, {clips.fire}, false))
+        !AddClipAnimation(scene, *parts.pivot, {clips.fire}, false) || !AddWeaponLooks(scene, *parts.root, *assets.lockedWeapon))
         return nullptr;
     barrel->GetTransformPtr()->SetLocalScale(Vector3f(0.3f, 0.3f, 1.2f));
     weapon->Muzzle = TransformOf(*parts.muzzle);

@@ -26,6 +26,7 @@
 #include "Managed/Game/SectorListVO.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
+#include "Managed/Game/WeaponStatVO.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/Objects/New.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -101,33 +102,58 @@ ScriptRef<Game::SectorListVO> Planets() {
 
 struct WeaponContent {
     const char* id;
+    const char* displayName;
     const char* const* tierPrefabs;
+    // The store's icon of each tier; none for a weapon the store does not list.
+    const char* const* tierIcons;
     // The price of reaching each tier: the first is the weapon's purchase price.
     int32_t tierCosts[3];
+    // The store's two stat bars at the first tier (0 to 1); each tier adds a step to both.
+    float power;
+    float rate;
 };
 
-// The blaster is owned from the start; the store sells the rest, dearer the more they do.
-constexpr WeaponContent kDefaultWeapon = {Names::kBlasterWeaponId, Names::kBlasterTierPrefabs, {0, 300, 800}};
+// The blaster is owned from the start; the store sells the rest, dearer the more they do. The plain
+// and homing kinds are not sold.
+constexpr WeaponContent kDefaultWeapon = {Names::kBlasterWeaponId, "Blaster", Names::kBlasterTierPrefabs, Names::kBlasterTierIcons,
+                                          {0, 300, 800}, 0.3f, 0.5f};
 constexpr WeaponContent kStoreWeapons[] = {
-    {Names::kPlainWeaponId, Names::kPlainTierPrefabs, {150, 250, 500}},
-    {Names::kSpreadWeaponId, Names::kSpreadTierPrefabs, {400, 600, 1000}},
-    {Names::kHomingWeaponRecordId, Names::kHomingTierPrefabs, {600, 800, 1300}},
-    {Names::kGatlingWeaponId, Names::kGatlingTierPrefabs, {900, 1100, 1600}},
-    {Names::kCaptureWeaponId, Names::kCaptureTierPrefabs, {1200, 1400, 2000}},
-    {Names::kRemoteBombWeaponId, Names::kRemoteBombTierPrefabs, {1500, 1800, 2500}}};
+    {Names::kPlainWeaponId, "Pea shooter", Names::kPlainTierPrefabs, nullptr, {150, 250, 500}, 0.2f, 0.4f},
+    {Names::kSpreadWeaponId, "Spread", Names::kSpreadTierPrefabs, Names::kSpreadTierIcons, {400, 600, 1000}, 0.4f, 0.4f},
+    {Names::kHomingWeaponRecordId, "Seeker", Names::kHomingTierPrefabs, nullptr, {600, 800, 1300}, 0.4f, 0.3f},
+    {Names::kGatlingWeaponId, "Gatling", Names::kGatlingTierPrefabs, Names::kGatlingTierIcons, {900, 1100, 1600}, 0.3f, 0.7f},
+    {Names::kCaptureWeaponId, "Capture", Names::kCaptureTierPrefabs, Names::kCaptureTierIcons, {1200, 1400, 2000}, 0.5f, 0.2f},
+    {Names::kRemoteBombWeaponId, "Remote bomb", Names::kRemoteBombTierPrefabs, Names::kRemoteBombTierIcons, {1500, 1800, 2500}, 0.7f,
+     0.1f}};
+constexpr float kStatStepPerTier = 0.15f;
 
-// A weapon record and its three tiers: the price of reaching each, its prefab and its text.
-ScriptRef<Game::WeaponDataVO> Weapon(const WeaponContent& content, bool startsOwned) {
+ScriptRef<Game::WeaponStatVO> Stat(const char* text, float value) {
+    ScriptRef<Game::WeaponStatVO> stat = New<Game::WeaponStatVO>();
+    stat->text = Text(text);
+    stat->value = value;
+    return stat;
+}
+
+// A weapon record and its three tiers: the price of reaching each, its prefab, its text and, for
+// the store, its icon and stats.
+ScriptRef<Game::WeaponDataVO> Weapon(const WeaponContent& content, int32_t sortOrder, bool startsOwned) {
     ScriptRef<Game::WeaponDataVO> weapon = New<Game::WeaponDataVO>();
     weapon->id = Text(content.id);
     weapon->levelId = Text(std::string(content.id) + "Level");
     weapon->isDefault = startsOwned;
+    weapon->displayName = Text(content.displayName);
+    weapon->sortOrder = sortOrder;
+    weapon->listedInStore = content.tierIcons != nullptr;
     weapon->levels = New<System::List<ScriptRef<Game::WeaponLevelVO>>>();
     for (int tier = 0; tier < 3; ++tier) {
         ScriptRef<Game::WeaponLevelVO> level = New<Game::WeaponLevelVO>();
         level->cost = content.tierCosts[tier];
         level->resourcePath = Text(content.tierPrefabs[tier]);
         level->label = Text("Tier " + std::to_string(tier + 1));
+        level->iconPath = Text(content.tierIcons != nullptr ? content.tierIcons[tier] : "");
+        level->stats = New<System::List<ScriptRef<Game::WeaponStatVO>>>();
+        level->stats->Add(Stat("Power", content.power + kStatStepPerTier * float(tier)));
+        level->stats->Add(Stat("Rate", content.rate + kStatStepPerTier * float(tier)));
         weapon->levels->Add(level);
     }
     return weapon;
@@ -137,8 +163,9 @@ ScriptRef<Game::GameDataVO> Data() {
     ScriptRef<Game::GameDataVO> data = New<Game::GameDataVO>();
     data->name = Text("Orbit Defence data");
     data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
-    data->weapons->Add(Weapon(kDefaultWeapon, true));
-    for (const WeaponContent& weapon : kStoreWeapons) data->weapons->Add(Weapon(weapon, false));
+    data->weapons->Add(Weapon(kDefaultWeapon, 0, true));
+    int32_t sortOrder = 1;
+    for (const WeaponContent& weapon : kStoreWeapons) data->weapons->Add(Weapon(weapon, sortOrder++, false));
     data->progress = New<Game::ProgressSettingsVO>();
     // By slot number from 1; -1 is a free slot.
     data->progress->slotPrices = New<System::List<int32_t>>();
@@ -223,6 +250,8 @@ void FillGameConfig(const ScriptRef<Game::GameConfig>& config) {
     using namespace ORVEX_FILE_ID;
     config->general = New<Game::GameSettingsVO>();
     config->general->tuningValue = 1.0f;
+    // The first of the three layout kinds the menus show.
+    config->general->layoutKind = 0;
     config->level = New<Game::LevelSettingsVO>();
     config->level->combo = New<Game::ComboSettingsVO>();
     config->level->combo->bonusPerLevel = 10;

@@ -5,6 +5,7 @@
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/ScreenContent.h"
 #include "Tools/DataBuilder/StorePanels.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -25,6 +26,6 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit) &&
-           AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID) &&
+           AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID) && AddScreenContent(objects, table, scripts, kit) &&
            AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels);
 }

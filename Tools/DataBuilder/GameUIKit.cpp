@@ -32,6 +32,11 @@ namespace Names = Game::Names;
 
 constexpr char kShaderName[] = "Unlit/Transparent Colored";
 constexpr int kSheetWidth = 512;
+// The fonts' faces and sizes in pixels, and their sprites' names.
+constexpr char kBodyFace[] = "DejaVuSans.ttf";
+constexpr int kBodyPixels = 20;
+constexpr char kTitleFace[] = "DejaVuSans-Bold.ttf";
+constexpr int kTitlePixels = 36;
 constexpr char kBodyFontSprite[] = "fontBody";
 constexpr char kTitleFontSprite[] = "fontTitle";
 
@@ -99,8 +104,8 @@ bool AddGameUIKit(BuildObjects& objects, BuildObjectTable& table, BuildScripts& 
     if (!kit.atlas || !kit.font || !kit.titleFont) return false;
 
     UIBitmapFontSheet body, title;
-    if (!RasteriseUIBitmapFont(kGameUIBodyFace, kGameUIBodyPixels, *kit.font->get_fontData(), body) ||
-        !RasteriseUIBitmapFont(kGameUITitleFace, kGameUITitlePixels, *kit.titleFont->get_fontData(), title))
+    if (!RasteriseUIBitmapFont(kBodyFace, kBodyPixels, *kit.font->get_fontData(), body) ||
+        !RasteriseUIBitmapFont(kTitleFace, kTitlePixels, *kit.titleFont->get_fontData(), title))
         return false;
     Texture2D* texture = PaintSheet(objects, kit, body, title);
     Material* material = texture != nullptr ? objects.Make<Material>(kClassMaterial) : nullptr;

@@ -1,6 +1,6 @@
 // The game's interface look, made in code: one atlas of flat procedural sprites (frames for panels
 // and buttons, bars, pips, stars, icons, blips) whose sheet also holds the game's bitmap fonts,
-// and the pieces that the screens' prefabs are put together from: nodes, sprites, labels, buttons
+// and what the screens' prefabs are put together from: nodes, sprites, labels, buttons
 // that send a message to a method by name, panels, colliders and clips with events.
 #pragma once
 #include <string>
@@ -40,12 +40,6 @@ const GameUISprite* FindGameUISprite(const char* name);
 // The border colour of a frame of that colour.
 ColorRGBA32 GameUIFrameBorder(const ColorRGBA32& fill);
 
-// The fonts' faces and sizes in pixels.
-inline constexpr char kGameUIBodyFace[] = "DejaVuSans.ttf";
-inline constexpr int kGameUIBodyPixels = 20;
-inline constexpr char kGameUITitleFace[] = "DejaVuSans-Bold.ttf";
-inline constexpr int kGameUITitlePixels = 36;
-
 // The look the prefabs share: the atlas and the two fonts that draw from its sheet.
 struct GameUIKit {
     ScriptRef<UIToolkit::UIAtlas> atlas;
@@ -78,7 +72,7 @@ struct UIClipRecipe {
 // Puts widgets of the kit into prefabs. Every object takes its parent's layer; positions and
 // sizes are in the interface's pixels (a widget's size is its local scale). Clips made here are
 // placed in the shared assets from `firstClipPathID` on and preloaded with the level. Every call
-// returns null (logged) when its piece cannot be made, and `Finish` then fails.
+// returns null (logged) when it cannot make its widget, and `Finish` then fails.
 class UIPrefabBuild {
 public:
     UIPrefabBuild(SceneBuild& build, BuildObjects& objects, BuildObjectTable& table, const GameUIKit& kit, int firstClipPathID);
@@ -95,11 +89,15 @@ public:
     // A sprite on the object itself.
     ScriptRef<UIToolkit::UISprite> SpriteOn(GameObject& object, const char* sprite, const Vector2f& size, int depth,
                                             const ColorRGBA32& tint = ColorRGBA32(255, 255, 255, 255));
+    // The line height at which a label of the body font (the title font when `title`) draws its
+    // glyphs pixel for pixel.
+    float LineHeight(bool title = false) const;
     // A label of the body font (the title font when `title`), `height` pixels a line, centred.
     ScriptRef<UIToolkit::UILabel> Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                         float height, int depth, bool title = false);
-    // A button: its frame sprite and label, a box collider over it and, when `target` is given, a
-    // message to the target's `method` on a click.
+    // A button: its frame sprite ("Background") and label ("Label", the body font at its own line
+    // height, or smaller to fit), a box collider over it and, when `target` is given, a message to
+    // the target's `method` on a click.
     GameObject* Button(GameObject& parent, const char* name, const char* text, const Vector2f& position, const Vector2f& size,
                        GameObject* target, const char* method, int depth);
     // A click message to `method` of `target` from an object that already has a collider.
@@ -112,7 +110,7 @@ public:
     AnimationClip* Clip(const UIClipRecipe& recipe);
 
     // Places the clips and checks that every click message and clip event names a method of a
-    // behaviour on its object; false, logged, when a piece failed. The scene's own Finish stays
+    // behaviour on its object; false, logged, when anything failed. The scene's own Finish stays
     // the caller's.
     bool Finish();
 

@@ -128,6 +128,8 @@ ScriptRef<UIToolkit::UISprite> UIPrefabBuild::SpriteOn(GameObject& object, const
     return widget;
 }
 
+float UIPrefabBuild::LineHeight(bool title) const { return float((title ? m_Kit.titleFont : m_Kit.font)->get_size()); }
+
 ScriptRef<UIToolkit::UILabel> UIPrefabBuild::Label(GameObject& parent, const char* name, const char* text, const Vector2f& position,
                                                    float height, int depth, bool title) {
     using namespace ORVEX_FILE_ID;
@@ -147,7 +149,7 @@ GameObject* UIPrefabBuild::Button(GameObject& parent, const char* name, const ch
                                   const Vector2f& size, GameObject* target, const char* method, int depth) {
     GameObject* button = Node(parent, name, position);
     if (button == nullptr) return nullptr;
-    const float lineHeight = std::min(float(kGameUIBodyPixels), size.y * 0.6f);
+    const float lineHeight = std::min(LineHeight(), size.y * 0.6f);
     if (!Sprite(*button, "Background", Game::Names::kSpriteButton, Vector2f(0, 0), size, depth) ||
         !Label(*button, "Label", text, Vector2f(0, 0), lineHeight, depth + 1) || Collider(*button, size) == nullptr ||
         (target != nullptr && !Message(*button, *target, method)))

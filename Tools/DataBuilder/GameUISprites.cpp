@@ -38,6 +38,12 @@ const std::vector<GameUISprite>& GameUISprites() {
         {Names::kSpriteRing, 32, 32, 4, GameUIShape::Ring, kWhite},
         {Names::kSpriteWhite, 8, 8, 0, GameUIShape::Block, kWhite},
         {Names::kSpriteArrow, 24, 24, 0, GameUIShape::Arrow, kWhite},
+        // The store's weapon marks, each in its weapon's own shape and colour.
+        {Names::kBlasterIconSprite, 48, 48, 0, GameUIShape::Disc, kAmber},
+        {Names::kSpreadIconSprite, 48, 48, 0, GameUIShape::Star, kLime},
+        {Names::kRemoteBombIconSprite, 48, 48, 6, GameUIShape::Ring, ColorRGBA32(214, 64, 72, 255)},
+        {Names::kCaptureIconSprite, 48, 48, 0, GameUIShape::Arrow, ColorRGBA32(96, 196, 236, 255)},
+        {Names::kGatlingIconSprite, 48, 48, 8, GameUIShape::Frame, kSteel},
     };
     return sprites;
 }

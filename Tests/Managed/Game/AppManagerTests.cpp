@@ -161,6 +161,22 @@ TEST_F(AppManagerTest, TheSectorMapSettingsComeFromTheGeneralSection) {
     EXPECT_EQ(ToUtf8(AppManager::Instance()->get_PlanetKey()), "home");
 }
 
+// The menus show one of three layouts; any other kind is a configuration fault.
+TEST_F(AppManagerTest, TheLayoutKindComesFromTheGeneralSectionAndOneOutsideTheThreeIsLoggedAndLeftAtTheFirst) {
+    using Game::AppVariant;
+    const struct { int32_t kind; AppVariant variant; bool logged; } cases[] = {
+        {0, AppVariant::First, false}, {2, AppVariant::Third, false}, {3, AppVariant::First, true}, {-1, AppVariant::First, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ClearManagers();
+        ScriptRef<Game::GameConfig> config = MakeConfig();
+        config->general->layoutKind = c.kind;
+        LogCapture log;
+        EXPECT_EQ(AppManager::get_Variant(), c.variant);
+        EXPECT_EQ(CountLines(log, "AppManager: the configuration's layout kind"), c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(AppManagerTest, StartingUpHandsTheAchievementsTheirDefinitionsAndSignsThePlayerIn) {
     using OrvexEngine::SocialPlatforms::GameCenter::GameCenterPlatform;
     MakeConfig();

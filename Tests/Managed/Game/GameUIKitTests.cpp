@@ -1,7 +1,7 @@
 // The interface kit as the data builder makes it, drawn under a UI root and camera: a sliced panel
 // frame keeps its border's colour around its fill, a label draws the title font's glyphs from the
-// same sheet, a clip's events call their methods at their times, and one prefab is found under
-// every layout folder.
+// same sheet, a button touched through the UI camera calls its target's method, a clip's events
+// call their methods at their times, and one prefab is found under every layout folder.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,11 +11,17 @@
 #include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/Animation.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/OrvexEngine/Vector3.h"
+#include "Managed/UIToolkit/UIDrawCall.h"
+#include "Managed/UIToolkit/UIPanel.h"
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Settings/TimeManager.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/ScreenPrefabFixture.h"
+#include "Tests/Managed/UIToolkit/UIEventTestSupport.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
@@ -58,6 +64,7 @@ protected:
     void SetUp() override {
         ScreenPrefabFixture::SetUp();
         UIKitEventListener::Heard().clear();
+        ASSERT_TRUE(build->AddKit());
         scene.emplace(*m_Built, build->table, build->scripts, 0, LevelSharedAssetsFileName(0), kPrefabPathID);
         ui.emplace(*scene, *m_Built, build->table, build->kit, kPrefabPathID + kScreenGroupClipOffset);
     }
@@ -76,18 +83,20 @@ protected:
     std::optional<UIPrefabBuild> ui;
 };
 
-TEST_F(GameUIKitTest, APanelFrameIsSlicedAroundItsFillAndALabelDrawsTheTitleFontsGlyphsBesideIt) {
+TEST_F(GameUIKitTest, APanelFrameIsSlicedAroundItsFillAndALabelDrawsTheTitleFontsGlyphsBesideItInOneDrawCall) {
     GameObject* root = ui->Root("Panel", Names::kHudLayer);
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(ui->Panel(*root));
     // The frame spans x -70..10 and y -32..32; the letter stands at x 45.
     ASSERT_TRUE(ui->Sprite(*root, "Frame", Names::kSpritePanelFrame, Vector2f(-30, 0), Vector2f(80, 64), 0));
-    ASSERT_TRUE(ui->Label(*root, "Letter", "I", Vector2f(45, 0), float(kGameUITitlePixels), 1, true));
+    ASSERT_TRUE(ui->Label(*root, "Letter", "I", Vector2f(45, 0), ui->LineHeight(true), 1, true));
     ASSERT_TRUE(ui->Finish());
     ASSERT_TRUE(scene->Finish());
 
-    Show(*root);
+    ScriptRef<OrvexEngine::GameObject> shown = Show(*root);
     Draw(160, 96);
+    // The frame and the glyphs come from one sheet: the panel draws them in one call.
+    EXPECT_EQ(shown->GetComponent<UIToolkit::UIPanel>()->get_drawCalls()->size, 1);
     const GameUISprite& frame = Look(Names::kSpritePanelFrame);
     const ColorRGBA32 border = GameUIFrameBorder(frame.color);
     // The border keeps its pixels at both ends however far the frame is stretched.
@@ -110,6 +119,7 @@ TEST_F(GameUIKitTest, AClipsEventsCallTheirMethodsOnTheAnimatedObjectAtTheirTime
     ASSERT_TRUE(ui->Animate(*root, {clip}, true));
     ASSERT_TRUE(ui->Finish());
     ASSERT_TRUE(scene->Finish());
+    EXPECT_FLOAT_EQ(clip->GetLength(), 0.5f);   // past its last event: a clip without keys lasts its length
 
     ScriptRef<OrvexEngine::GameObject> shown = Show(*root);
     ::Animation& played = *ScriptingObjectToObject<::Animation>(shown->GetComponent<OrvexEngine::Animation>().Get());
@@ -140,6 +150,16 @@ TEST_F(GameUIKitTest, AClipEventOrAMessageToAMethodNoBehaviourOfItsObjectHasFail
     EXPECT_EQ(logged.find("'Closed'"), std::string::npos) << logged;
 }
 
+TEST_F(GameUIKitTest, ASpriteTheAtlasLacksFailsTheBuildNamingIt) {
+    GameObject* root = ui->Root("Badge", Names::kHudLayer);
+    ASSERT_NE(root, nullptr);
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(ui->Sprite(*root, "Icon", "noSuchIcon", Vector2f(0, 0), Vector2f(16, 16), 0));
+    EXPECT_FALSE(ui->Finish());
+    ASSERT_FALSE(log.Get().empty());
+    EXPECT_NE(log.Get().front().message.find("'noSuchIcon'"), std::string::npos) << log.Get().front().message;
+}
+
 TEST_F(GameUIKitTest, ALayoutPrefabIsFoundUnderEveryLayoutFolder) {
     GameObject* root = ui->Root("Banner", Names::kHudLayer, false);
     ASSERT_NE(root, nullptr);
@@ -148,6 +168,59 @@ TEST_F(GameUIKitTest, ALayoutPrefabIsFoundUnderEveryLayoutFolder) {
                                Names::kLayout16x10, Names::kLayout4x3})
         EXPECT_EQ(build->Resource(std::string(suffix) + Names::kLayoutPathSeparator + "Banner"), root) << suffix;
     EXPECT_EQ(build->Resource("Banner"), nullptr);
+}
+
+// A touch through the event camera of the toolkit's event tests: one unit of the world is one
+// pixel of the 128-pixel screen.
+class GameUIKitTouchTest : public UIToolkitTests::UIEventTest {
+protected:
+    void SetUp() override {
+        UIEventTest::SetUp();
+        MakeEventCamera();
+        built.emplace();
+        content.emplace(*built);
+        ASSERT_TRUE(content->AddKit());
+        scene.emplace(*built, content->table, content->scripts, 0, LevelSharedAssetsFileName(0), kPrefabPathID);
+        ui.emplace(*scene, *built, content->table, content->kit, kPrefabPathID + kScreenGroupClipOffset);
+    }
+    void TearDown() override {
+        UIEventTest::TearDown();
+        ui.reset();
+        scene.reset();
+        content.reset();
+        built.reset();
+    }
+    static std::string Touch(const char* phase, int x, int y) {
+        return "0 touch " + std::string(phase) + " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    }
+
+    std::optional<BuildObjects> built;
+    std::optional<OrvexTest::ScreenContentBuild> content;
+    std::optional<SceneBuild> scene;
+    std::optional<UIPrefabBuild> ui;
+};
+
+TEST_F(GameUIKitTouchTest, ATouchOnAButtonThroughTheUICameraCallsItsTargetsMethodAndATouchBesideItDoesNot) {
+    GameObject* root = ui->Root("Menu", Names::kHudLayer);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(scene->AddScript<UIToolkitTests::UITestListener>(*root));
+    // The button spans x 34..94 and y 49..79 once the menu stands at the screen's centre.
+    ASSERT_NE(ui->Button(*root, "Play", "Play", Vector2f(0, 0), Vector2f(60, 30), root, "Heard", 0), nullptr);
+    ASSERT_TRUE(ui->Finish());
+    ASSERT_TRUE(scene->Finish());
+    auto prefab = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(root));
+    ScriptRef<OrvexEngine::GameObject> menu = script_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(prefab));
+    menu->get_transform()->set_position(OrvexEngine::Vector3(64, 64, 0));
+    menu->SetActive(true);
+    // Past the button's least interval between messages.
+    Run("", 40);
+
+    Run(Touch("began", 30, 64), 2);
+    Run(Touch("ended", 30, 64), 2);
+    EXPECT_TRUE(UIToolkitTests::UITestListener::Log().empty());
+    Run(Touch("began", 90, 75), 2);
+    Run(Touch("ended", 90, 75), 2);
+    EXPECT_EQ(UIToolkitTests::UITestListener::Log(), std::vector<std::string>{"Heard:Play"});
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -48,6 +48,8 @@ ScreenContentBuild::ScreenContentBuild(BuildObjects& built)
 
 bool ScreenContentBuild::AddKit() { return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit); }
 
+bool ScreenContentBuild::AddScreens() { return AddGameScreens(objects, table, scripts); }
+
 GameObject* ScreenContentBuild::Resource(const std::string& path) const {
     if (m_Resources == nullptr) return nullptr;
     // The manager files its paths in lower case, as the loads look them up.
@@ -64,7 +66,6 @@ void ScreenPrefabFixture::SetUp() {
     UIDrawnTest::SetUp();
     m_Build = std::make_unique<ScreenContentBuild>(*m_Built);
     build = m_Build.get();
-    ASSERT_TRUE(build->AddKit());
 }
 
 void ScreenPrefabFixture::TearDown() {

@@ -26,15 +26,17 @@ public:
     ScreenContentBuild(const ScreenContentBuild&) = delete;
     ScreenContentBuild& operator=(const ScreenContentBuild&) = delete;
 
-    // The interface kit at its path IDs; false, logged, when it cannot be made.
+    // The interface kit alone at its path IDs, or the screens' whole content (which makes its own
+    // kit); false, logged, when it cannot be made.
     bool AddKit();
+    bool AddScreens();
     // The prefab filed under that resource path; null when none is.
     GameObject* Resource(const std::string& path) const;
 
     BuildObjects& objects;
     BuildObjectTable table;
     BuildScripts scripts;
-    GameUIKit kit;
+    GameUIKit kit;  // set by AddKit
 
 private:
     ResourceManager* m_Resources = nullptr;
@@ -48,7 +50,7 @@ protected:
     // An active clone of the prefab below the UI root, at its centre.
     ScriptRef<OrvexEngine::GameObject> Show(GameObject& prefab);
 
-    // Made in SetUp, with the kit.
+    // Made in SetUp, empty: a test adds the kit or the screens.
     ScreenContentBuild* build = nullptr;
 
 private:
