@@ -289,15 +289,36 @@ inline constexpr char kHudPausePanelResource[] = "HUD_PauseMenu";
 inline constexpr char kHudRetryPanelResource[] = "HUD_RetryPanel";
 inline constexpr char kHudShowHintMethod[] = "ShowPendingHint";
 inline constexpr char kUiRequestPressMethod[] = "RequestMenu";
-// The sector map: its panels' prefabs after the layout suffix, the layer its interface camera picks
-// on, the object a tap passes through, the texts before a best score and a one-digit star count,
-// the maker notice's preference keys, the award's analytics texts, and the calls and coroutines
-// of the map, its planets, path bars and menu bar started by name.
+
+// The display's panels: the methods their buttons and clip events call by name (an objective
+// row's tap, its show clip's end and its complete clip's end, a tally line's intro end).
+inline constexpr char kCompleteContinueMethod[] = "OnContinue";
+inline constexpr char kCompleteQuitMethod[] = "OnQuit";
+inline constexpr char kCompleteRetryMethod[] = "OnRetry";
+inline constexpr char kHintCloseMethod[] = "CloseHint";
+inline constexpr char kNoticeCloseMethod[] = "Close";
+inline constexpr char kObjectiveRowDoneMethod[] = "RaiseDone";
+inline constexpr char kObjectiveRowReadyMethod[] = "MarkReady";
+inline constexpr char kObjectiveRowTapMethod[] = "OnTap";
+inline constexpr char kPauseMusicMethod[] = "ToggleMusic";
+inline constexpr char kPauseQuitMethod[] = "OnQuitPressed";
+inline constexpr char kPauseRestartMethod[] = "OnRestartPressed";
+inline constexpr char kPauseResumeMethod[] = "OnResumePressed";
+inline constexpr char kPauseSoundMethod[] = "ToggleSound";
+inline constexpr char kPromptCancelMethod[] = "OnCancelPressed";
+inline constexpr char kPromptConfirmMethod[] = "OnConfirmPressed";
+inline constexpr char kRetryFirstMethod[] = "OnFirstButton";
+inline constexpr char kValueLineRunMethod[] = "Run";
+
+// The sector map: its panels' prefabs after the layout suffix (its interface camera picks on the
+// interface layer, `kInterfaceLayerName`), the object a tap passes through, the texts before a
+// best score and a one-digit star count, the maker notice's preference keys, the award's analytics
+// texts, and the calls and coroutines of the map, its planets, path bars and menu bar started by
+// name.
 inline constexpr char kMapAwardBannerPrefab[] = "Map_AwardBanner";
 inline constexpr char kMapAwardEventDetail[] = "granted";
 inline constexpr char kMapAwardEventName[] = "Award";
 inline constexpr char kMapCurrencyFadeMethod[] = "FadeCurrencyLabel";
-inline constexpr char kMapInterfaceLayer[] = "Interface";
 inline constexpr char kMapMenuBarPrefab[] = "Map_MenuBar";
 inline constexpr char kMapMenuShowMethod[] = "ShowMenu";
 inline constexpr char kMapNoticeDoneKey[] = "makerNoticeDone";
@@ -437,6 +458,15 @@ inline constexpr char kHudIndicatorPool[] = "HUDIndicators";
 inline constexpr char kSliderMaterialProperty[] = "_SliderValue";
 inline constexpr char kSliderValueFormat[] = "{0:0.00}";
 inline constexpr char kUiCameraObjectName[] = "UICamera";
+// The display's widget prefabs: the toast clip's calls at its end and back at its start, the
+// prefix of the radar's tagged-blip frames, the tutorial pop-up's clip, and the item selector's
+// slot buttons, in slot order.
+inline constexpr char kToastClipEndMethod[] = "OnClipEnd";
+inline constexpr char kToastShowNextMethod[] = "ShowNext";
+inline constexpr char kRadarBlipFramePrefix[] = "radarBlip";
+inline constexpr const char* kRadarBlipFrames[] = {"radarBlip0", "radarBlip1", "radarBlip2", "radarBlip3"};
+inline constexpr char kTutorialPopupClip[] = "tutorialPopup";
+inline constexpr const char* kItemChooseMethods[] = {"ChooseFirst", "ChooseSecond", "ChooseThird"};
 
 // The start-up self tests: the property-block colour and the timing coroutine.
 inline constexpr char kBlockColourProperty[] = "_Color";
@@ -495,17 +525,18 @@ inline constexpr char kStorePanelClip3[] = "StorePanelOpen3";
 inline constexpr char kStoreHostClip[] = "StoreHostOpen";
 
 // The planet briefing panel: the loadout's clips, the methods it calls later by name, the suffix
-// of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order.
+// of a weapon's slot preference and the keys of the weapons its five buttons equip, in button order:
+// the records' ids of the five weapon kinds with a fixed id, in the order of those ids.
 inline constexpr char kDeniedClip[] = "denied";
 inline constexpr char kLoadoutClip[] = "loadout";
 inline constexpr char kPanelLoadoutDoneMethod[] = "OnLoadoutAnimationDone";
 inline constexpr char kPanelRaisePlayMethod[] = "RaisePlay";
 inline constexpr char kSlotKeySuffix[] = ".slot";
-inline constexpr char kWeaponKeyA[] = "gun";
-inline constexpr char kWeaponKeyB[] = "laser";
-inline constexpr char kWeaponKeyC[] = "spread";
-inline constexpr char kWeaponKeyD[] = "homing";
-inline constexpr char kWeaponKeyE[] = "bomb";
+inline constexpr const char* kWeaponKeyA = kBlasterWeaponId;
+inline constexpr const char* kWeaponKeyB = kSpreadWeaponId;
+inline constexpr const char* kWeaponKeyC = kRemoteBombWeaponId;
+inline constexpr const char* kWeaponKeyD = kCaptureWeaponId;
+inline constexpr const char* kWeaponKeyE = kGatlingWeaponId;
 
 // The sector map's menu bar: the clips of its parts, the hint's two preference keys (the hint shows
 // once the second is set and until the first is), the settings children's object, the looks of
@@ -573,9 +604,10 @@ inline constexpr ScriptLayer kScriptLayers[] = {
     {kMenuButtonLayer, kMenuButtonLayerName},           {kTutorialTriggerLayer, kTutorialTriggerLayerName},
     {kLoggedContactLayer, kLoggedContactLayerName},     {kLoggedContactLayerAlt, kLoggedContactLayerAltName}};
 
-// What the screens look up by name in the data, walked by a test: each resource (after the layout
-// suffix and the separator), each clip a screen plays by name, each sprite a screen or a record
-// names. Each group's rows follow a line naming it.
+// What the screens look up by name in the data, walked by a test: each resource (a name without a
+// folder is a layout prefab, filed after every layout suffix and the separator; a name with one is
+// a whole path), each clip a screen plays by name, each sprite a screen or a record names. Each
+// group's rows follow a line naming it.
 inline constexpr std::initializer_list<const char*> kScreenResources = {
     // What the screens named before their content was built.
     kHudHintPopupResource, kHudLevelCompleteResource, kHudNoticeResource, kHudPauseDetailResource, kHudPausePanelResource,
@@ -594,7 +626,9 @@ inline constexpr std::initializer_list<const char*> kScreenClips = {
     kDeniedClip, kLoadoutClip, kMenuBadgeClip, kMenuButtonsClip, kMenuExtraClip, kMenuSettingsClip, kSectionClipA,
     kSectionClipB, kSectionClipC,
     // The store.
-    kStoreHostClip, kStorePanelClip0, kStorePanelClip1, kStorePanelClip2, kStorePanelClip3};
+    kStoreHostClip, kStorePanelClip0, kStorePanelClip1, kStorePanelClip2, kStorePanelClip3,
+    // The display's widgets.
+    kTutorialPopupClip};
 inline constexpr std::initializer_list<const char*> kScreenSprites = {
     // The interface kit.
     kSpriteArrow, kSpriteBar, kSpriteBarFill, kSpriteButton, kSpriteButtonPressed, kSpriteDisc, kSpritePanelDark,

@@ -573,7 +573,7 @@ ScriptRef<OrvexEngine::GameObject> UIManager::Pick(const ScriptRef<OrvexEngine::
 // The interface camera picks on the interface layer only, so that a planet behind a panel is not
 // taken for an interface object.
 ScriptRef<OrvexEngine::GameObject> UIManager::PickInterfaceObject(Vector2 position) {
-    const int32_t layer = OrvexEngine::LayerMask::NameToLayer(Name<Names::kMapInterfaceLayer>());
+    const int32_t layer = OrvexEngine::LayerMask::NameToLayer(Name<Names::kInterfaceLayerName>());
     if (layer < 0) return nullptr;
     const ScriptRef<OrvexEngine::GameObject> hit = Pick(interfaceCamera, position, 1 << layer);
     if (IsLive(hit) && hit->get_name()->Equals(std::string_view(Names::kMapPickIgnoreName))) return nullptr;

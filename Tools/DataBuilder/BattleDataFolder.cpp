@@ -33,7 +33,10 @@ constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
 constexpr int kFirstPathClipPathID = kFirstAssetPathID + 80;
 constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
 
-bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
+}}  // namespace ::ORVEX_FILE_ID
+
+bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table) {
+    using namespace ORVEX_FILE_ID;
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     Shader* diffuse = FindDiffuse(table);
@@ -70,13 +73,11 @@ bool BuildBattle(BuildObjects& objects, BuildObjectTable& table) {
         !AddBattleWeapons(objects, table, scripts, assets, prefabs))
         return false;
     SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return AddBattleScene(scene, assets, prefabs, paths) && scene.Finish();
+    return AddBattleScene(scene, objects, table, assets, prefabs, paths) && scene.Finish();
 }
 
-}}  // namespace ::ORVEX_FILE_ID
-
 bool RunBattleDataFolderBuild(const std::string& folder) {
-    return RunLevelsDataFolderBuild(folder, GameLevelScenes(), ORVEX_FILE_ID::BuildBattle);
+    return RunLevelsDataFolderBuild(folder, GameLevelScenes(), BuildBattleContent);
 }
 
 bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects) {

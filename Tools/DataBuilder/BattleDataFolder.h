@@ -3,7 +3,12 @@
 #pragma once
 #include <string>
 
+class BuildObjectTable;
 class BuildObjects;
+
+// The battle's content, as a build of the game's levels extends it (BuildLevelsDataFolder with
+// GameLevelScenes); false, logged, when a step fails.
+bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table);
 
 // A whole builder run (see RunDataFolderBuild); false, logged, when a step fails.
 bool RunBattleDataFolderBuild(const std::string& folder);

@@ -1,11 +1,16 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 
+#include <string>
 #include <vector>
 
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/ModelEventRelay.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/PrefabPool.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Graphics/MeshRenderer.h"
@@ -81,6 +86,20 @@ ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object) {
 }
 
 ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object) { return SceneBuild::Handle<OrvexEngine::GameObject>(object); }
+
+bool AddSpawnPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>& prefabs, int preload) {
+    GameObject* object = scene.AddGameObject((std::string(name) + "Pool").c_str());
+    ScriptRef<Plugins::SpawnPool> pool = object != nullptr ? scene.AddScript<Plugins::SpawnPool>(*object) : nullptr;
+    if (!pool) return false;
+    pool->poolName = ScriptString::FromUtf8(name);
+    for (GameObject* prefab : prefabs) {
+        ScriptRef<Plugins::PrefabPool> prefabPool = New<Plugins::PrefabPool>();
+        prefabPool->prefab = TransformHandle(*prefab);
+        prefabPool->preloadCount = preload;
+        pool->configuredPrefabPools->Add(prefabPool);
+    }
+    return true;
+}
 
 MeshRenderer* RendererOf(GameObject& object) {
     for (int i = 0; i < object.GetComponentCount(); ++i)

@@ -56,6 +56,9 @@ SphereCollider* AddSphereCollider(SceneBuild& scene, GameObject& object, float r
 ScriptRef<OrvexEngine::Transform> TransformHandle(GameObject& object);
 // The script side of the object itself, likewise.
 ScriptRef<OrvexEngine::GameObject> ObjectHandle(GameObject& object);
+// A spawn pool on an object of its own, named `name` + "Pool", under the pool name `name`, that
+// makes `preload` of each prefab up front; false, logged, when it cannot be placed.
+bool AddSpawnPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>& prefabs, int preload);
 // The object's own mesh renderer, or null.
 MeshRenderer* RendererOf(GameObject& object);
 // Adds the objects to level 0's preloaded assets; false when the level's shared assets have no

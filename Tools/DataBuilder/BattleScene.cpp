@@ -14,16 +14,12 @@
 #include "Managed/Game/FauxGravityAttractor.h"
 #include "Managed/Game/GameFlowController.h"
 #include "Managed/Game/GameNames.h"
-#include "Managed/Game/HUDController.h"
 #include "Managed/Game/MajorWave_Lists.h"
 #include "Managed/Game/MinorWaveList.h"
 #include "Managed/Game/PlanetCameraRig.h"
 #include "Managed/Game/PlayerVehicle.h"
-#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
-#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/Game/WaveDirector.h"
 #include "Managed/Game/WorldSettings.h"
-#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/DragGestureRecognizer.h"
@@ -31,13 +27,9 @@
 #include "Managed/Plugins/GestureFlags.h"
 #include "Managed/Plugins/GlobalGestureFlags.h"
 #include "Managed/Plugins/PerFingerGestureFlags.h"
-#include "Managed/Plugins/PrefabPool.h"
 #include "Managed/Plugins/RecognizerPrefabs.h"
-#include "Managed/Plugins/SpawnPool.h"
 #include "Managed/Plugins/TapGestureRecognizer.h"
 #include "Managed/Plugins/TouchInputBackend.h"
-#include "Managed/UIToolkit/UIButtonMessage.h"
-#include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Camera/Camera.h"
@@ -47,11 +39,11 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Physics/BoxCollider.h"
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattleBuildings.h"
 #include "Tools/DataBuilder/BattleClips.h"
+#include "Tools/DataBuilder/BattleHud.h"
 #include "Tools/DataBuilder/BattleParticles.h"
 #include "Tools/DataBuilder/BattlePaths.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
@@ -66,7 +58,6 @@ namespace Names = Game::Names;
 constexpr float kGravity = -10.0f;
 constexpr float kSpawnRadius = 60.0f;
 constexpr float kCameraDistance = 70.0f;
-const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
 
@@ -115,23 +106,6 @@ bool AddPlanet(SceneBuild& scene, const BattleAssets& assets) {
     return true;
 }
 
-ScriptRef<Plugins::PrefabPool> PoolOf(GameObject& prefab, int preload) {
-    ScriptRef<Plugins::PrefabPool> pool = New<Plugins::PrefabPool>();
-    pool->prefab = TransformHandle(prefab);
-    pool->preloadCount = preload;
-    return pool;
-}
-
-// A pool under its name with the prefabs it makes up front.
-bool AddPool(SceneBuild& scene, const char* name, const std::vector<GameObject*>& prefabs, int preload) {
-    GameObject* object = scene.AddGameObject((std::string(name) + "Pool").c_str());
-    ScriptRef<Plugins::SpawnPool> pool = object != nullptr ? scene.AddScript<Plugins::SpawnPool>(*object) : nullptr;
-    if (!pool) return false;
-    pool->poolName = ScriptString::FromUtf8(name);
-    for (GameObject* prefab : prefabs) pool->configuredPrefabPools->Add(PoolOf(*prefab, preload));
-    return true;
-}
-
 bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
     std::vector<GameObject*> playerShots = {prefabs.blasterShot};
     playerShots.insert(playerShots.end(), prefabs.weapons.pooled.begin(), prefabs.weapons.pooled.end());
@@ -141,10 +115,10 @@ bool AddPools(SceneBuild& scene, const BattlePrefabs& prefabs) {
                                      prefabs.gunship.gunship, prefabs.gunship.hatches.hatch};
     const std::vector<GameObject*> shooters = prefabs.shooters.All();
     game.insert(game.end(), shooters.begin(), shooters.end());
-    return AddPool(scene, Names::kGamePool, game, 2) &&
-           AddPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
-           AddPool(scene, Names::kProjectilePool, playerShots, 4) &&
-           AddPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
+    return AddSpawnPool(scene, Names::kGamePool, game, 2) &&
+           AddSpawnPool(scene, Names::kPickupPool, {prefabs.coin}, 4) &&
+           AddSpawnPool(scene, Names::kProjectilePool, playerShots, 4) &&
+           AddSpawnPool(scene, Names::kImpactPool, {prefabs.impact}, 2);
 }
 
 // What one spawner brings: `count` enemies on `path` from the spawn radius up, stacked
@@ -275,68 +249,6 @@ bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefab
     return AddCameraRig(scene, *vehicleObject);
 }
 
-// A touch target of the HUD: a box on the HUD's layer that the HUD camera's picks find.
-GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector3f& position, const Vector3f& size) {
-    GameObject* object = scene.AddGameObject(name, position, Names::kHudLayer, &hud);
-    BoxCollider* box = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
-    if (box == nullptr) return nullptr;
-    box->SetSize(size);
-    return object;
-}
-
-// The plain results screen each outcome runs: its value and caption lines, and the request
-// button it presses at its end, which puts the display back to play. Without clips it goes
-// straight from showing to its tally and from the tally to its end.
-bool AddResultsScreen(SceneBuild& scene, GameObject& hud) {
-    using Screen = Game::UI_Gameplay_ResultsScreen;
-    GameObject* root = scene.AddGameObject("ResultsScreen", Vector3f(0, 0, 0), Names::kHudLayer, &hud);
-    ScriptRef<Screen> screen = root != nullptr ? scene.AddScript<Screen>(*root) : nullptr;
-    GameObject* request = screen ? scene.AddGameObject("ResultsDone", Vector3f(0, -160, 0), Names::kHudLayer, root) : nullptr;
-    if (request == nullptr || !scene.AddScript<UIToolkit::UIButtonMessage>(*request)) return false;
-    screen->menuRequest = scene.AddScript<Game::VYRN_Gameplay_UIRequest>(*request);
-    if (!screen->menuRequest) return false;
-    screen->menuRequest->context = Game::VYRN_Gameplay_UIRequest::MenuContext::Playing;
-    screen->screenName = ScriptString::FromUtf8("Results");
-    screen->valueLabels = Screen::Labels::Create(Screen::kLineCount);
-    screen->captionLabels = Screen::Labels::Create(Screen::kLineCount);
-    for (int32_t i = 0; i < Screen::kLineCount; ++i) {
-        const float y = 100.0f - 30.0f * float(i);
-        GameObject* value = scene.AddGameObject("Value", Vector3f(60, y, 0), Names::kHudLayer, root);
-        GameObject* caption = value != nullptr ? scene.AddGameObject("Caption", Vector3f(-60, y, 0), Names::kHudLayer, root) : nullptr;
-        if (caption == nullptr) return false;
-        screen->valueLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*value));
-        screen->captionLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*caption));
-        if (!screen->valueLabels->Get(i) || !screen->captionLabels->Get(i)) return false;
-    }
-    return true;
-}
-
-bool AddHud(SceneBuild& scene) {
-    // Far from the planet, so that its camera's picks meet nothing of the battle.
-    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
-    GameObject* cameraObject = hud != nullptr ? scene.AddGameObject("HUDCamera", Vector3f(0, 0, -10.0f), Names::kHudLayer, hud) : nullptr;
-    Camera* camera = cameraObject != nullptr ? scene.AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
-    ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
-    // The screen is 320x480 points: the camera shows 480 units top to bottom, so units are points.
-    GameObject* fire = controller ? AddTouchTarget(scene, *hud, "FireArea", Vector3f(0, 40, 0), Vector3f(320, 400, 1)) : nullptr;
-    GameObject* left = fire != nullptr ? AddTouchTarget(scene, *hud, "TurnLeft", Vector3f(-120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    GameObject* right = left != nullptr ? AddTouchTarget(scene, *hud, "TurnRight", Vector3f(120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    GameObject* mode = right != nullptr ? AddTouchTarget(scene, *hud, "Mode", Vector3f(0, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    if (mode == nullptr) return false;
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(240.0f);
-    camera->SetClearFlags(kClearDepthOnly);
-    camera->SetDepth(1.0f);
-    camera->SetCullingMask(1u << Names::kHudLayer);
-    controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
-    controller->hudRoot = ObjectHandle(*hud);
-    controller->fireArea = ObjectHandle(*fire);
-    controller->turnLeftButton = ObjectHandle(*left);
-    controller->turnRightButton = ObjectHandle(*right);
-    controller->modeButton = ObjectHandle(*mode);
-    return AddResultsScreen(scene, *hud);
-}
-
 // The finger gestures the HUD hears, from the device's touches: each finger's motion, drag and
 // tap; no swipes, long presses or whole-screen gestures.
 bool AddGestures(SceneBuild& scene, const BattlePrefabs& made) {
@@ -371,10 +283,10 @@ bool AddClipCache(SceneBuild& scene) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
+bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
-           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddHud(scene) && AddGestures(scene, prefabs) &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table) && AddGestures(scene, prefabs) &&
            AddPathAnimators(scene, paths);
 }

@@ -1,13 +1,15 @@
 // The battle scene, the game's first level: the planet at the origin, the level's settings and
 // pools, the clip cache and the enemies' path animators, the wave director with its two major
 // waves, the game flow and battle controllers, the player's vehicle, two buildings, the camera
-// rig, and the HUD with its camera and touch targets.
+// rig, and the head-up display.
 #pragma once
 
+class BuildObjectTable;
+class BuildObjects;
 class SceneBuild;
 struct BattleAssets;
 struct BattlePaths;
 struct BattlePrefabs;
 
 // False, logged, when an object cannot be placed.
-bool AddBattleScene(SceneBuild& scene, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths);
+bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths);

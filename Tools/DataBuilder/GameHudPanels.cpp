@@ -1,70 +1,89 @@
 #include "Tools/DataBuilder/GameHudPanels.h"
 
-#include <string>
-
 #include "Managed/Game/GameNames.h"
 #include "Managed/Game/UI_Gameplay_ButtonRelay.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
-#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
-#include "Managed/Game/UI_Gameplay_LevelTally.h"
-#include "Managed/Game/UI_Gameplay_ObjectiveList.h"
-#include "Managed/Game/UI_Gameplay_PauseMenu.h"
+#include "Managed/Game/UI_Gameplay_PopupCloser.h"
 #include "Managed/Game/UI_Gameplay_TwoChoicePrompt.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISprite.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameHudLevelComplete.h"
+#include "Tools/DataBuilder/GameHudLook.h"
+#include "Tools/DataBuilder/GameHudObjectiveRow.h"
+#include "Tools/DataBuilder/GameHudPauseMenu.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
+using namespace GameHudLook;
 namespace Names = Game::Names;
 
-std::string PanelPath(const char* resource) {
-    return std::string(Names::kLayout16x9) + Names::kLayoutPathSeparator + resource;
+// The notice: the progress manager's text on a card that a tap puts away.
+bool AddNotice(UIPrefabBuild& build, const BuildObjectTable& table) {
+    GameObject* root = PanelRoot(build, Names::kHudNoticeResource);
+    if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_PopupCloser>(*root)) return false;
+    build.Button(*root, "Card", "", Vector2f(0, 0), Vector2f(640, 96), root, Names::kNoticeCloseMethod, kNoticeDepth);
+    return AddLayoutResource(table, Names::kHudNoticeResource, *root);
 }
 
-// A panel's root on the interface layer, hidden until the display shows it (the notice shows
-// from the start).
-GameObject* AddPanelRoot(SceneBuild& prefabs, const char* resource, bool shown) {
-    GameObject* root = prefabs.AddGameObject(resource, Vector3f(0, 0, 0), Names::kHudLayer);
-    if (root != nullptr && !shown) root->SetActive(false);
-    return root;
+// The level-failed panel: retry through the relay's first button, or back to the map through a
+// menu request.
+bool AddRetryPanel(UIPrefabBuild& build, const BuildObjectTable& table) {
+    GameObject* root = PanelRoot(build, Names::kHudRetryPanelResource);
+    if (root == nullptr || !build.Scene().AddScript<Game::UI_Gameplay_ButtonRelay>(*root) ||
+        !AddBacking(build, *root, Vector2f(600, 320), kRetryDepth))
+        return false;
+    build.Label(*root, "Title", "Level failed", Vector2f(0, 80), kTitleText, kRetryDepth + 2, true);
+    build.Button(*root, "Retry", "Retry", Vector2f(-130, -70), kButtonSize, root, Names::kRetryFirstMethod, kRetryDepth + 1);
+    GameObject* map = build.Button(*root, "Map", "Map", Vector2f(130, -70), kButtonSize, nullptr, nullptr, kRetryDepth + 1);
+    if (map == nullptr || !build.Message(*map, *map, Names::kUiRequestPressMethod)) return false;
+    const ScriptRef<Game::VYRN_Gameplay_UIRequest> request = build.Scene().AddScript<Game::VYRN_Gameplay_UIRequest>(*map);
+    if (!request) return false;
+    request->context = Game::VYRN_Gameplay_UIRequest::MenuContext::QuitToMap;
+    return AddLayoutResource(table, Names::kHudRetryPanelResource, *root);
 }
 
-template <class Script> bool AddPlainPanel(SceneBuild& prefabs, const BuildObjectTable& table, const char* resource, bool shown) {
-    GameObject* root = AddPanelRoot(prefabs, resource, shown);
-    return root != nullptr && prefabs.AddScript<Script>(*root) && AddResource(table, PanelPath(resource), *root);
+// The pause menu's confirmation: its question and the two answers.
+bool AddPrompt(UIPrefabBuild& build, const BuildObjectTable& table) {
+    GameObject* root = PanelRoot(build, Names::kHudPauseDetailResource);
+    const ScriptRef<Game::UI_Gameplay_TwoChoicePrompt> prompt =
+        root != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_TwoChoicePrompt>(*root) : nullptr;
+    if (!prompt || !AddBacking(build, *root, Vector2f(520, 260), kPromptDepth)) return false;
+    prompt->messageLabel = build.Label(*root, "Message", Names::kPauseConfirmText, Vector2f(0, 50), kBodyText, kPromptDepth + 2);
+    build.Button(*root, "Yes", "Yes", Vector2f(-120, -60), kButtonSize, root, Names::kPromptConfirmMethod, kPromptDepth + 1);
+    build.Button(*root, "No", "No", Vector2f(120, -60), kButtonSize, root, Names::kPromptCancelMethod, kPromptDepth + 1);
+    return prompt->messageLabel && AddLayoutResource(table, Names::kHudPauseDetailResource, *root);
 }
 
-// The level-complete panel: its title and coin labels, the tally that keeps the planet's best,
-// and the list of objectives completed.
-bool AddLevelCompletePanel(SceneBuild& prefabs, const BuildObjectTable& table) {
-    GameObject* root = AddPanelRoot(prefabs, Names::kHudLevelCompleteResource, false);
-    if (root == nullptr) return false;
-    ScriptRef<Game::UI_Gameplay_LevelCompletePanel> panel = prefabs.AddScript<Game::UI_Gameplay_LevelCompletePanel>(*root);
-    GameObject* title = prefabs.AddGameObject("Title", Vector3f(0, 120, 0), Names::kHudLayer, root);
-    GameObject* coins = prefabs.AddGameObject("Coins", Vector3f(0, 80, 0), Names::kHudLayer, root);
-    GameObject* tally = prefabs.AddGameObject("Tally", Vector3f(0, 0, 0), Names::kHudLayer, root);
-    GameObject* list = prefabs.AddGameObject("Objectives", Vector3f(0, -80, 0), Names::kHudLayer, root);
-    if (!panel || title == nullptr || coins == nullptr || tally == nullptr || list == nullptr) return false;
-    panel->titleLabel = prefabs.AddScript<UIToolkit::UILabel>(*title);
-    panel->currencyLabel = prefabs.AddScript<UIToolkit::UILabel>(*coins);
-    panel->tally = prefabs.AddScript<Game::UI_Gameplay_LevelTally>(*tally);
-    panel->objectiveList = prefabs.AddScript<Game::UI_Gameplay_ObjectiveList>(*list);
-    return panel->titleLabel && panel->currencyLabel && panel->tally && panel->objectiveList &&
-           AddResource(table, PanelPath(Names::kHudLevelCompleteResource), *root);
+// The hint card, grown open and shrunk shut by its one clip.
+bool AddHintPopup(UIPrefabBuild& build, const BuildObjectTable& table) {
+    constexpr int kDepth = kHintDepth;
+    GameObject* root = PanelRoot(build, Names::kHudHintPopupResource);
+    GameObject* card = root != nullptr ? build.Node(*root, "Card") : nullptr;
+    const ScriptRef<Game::UI_Gameplay_HintPopup> popup = card != nullptr ? build.Scene().AddScript<Game::UI_Gameplay_HintPopup>(*root) : nullptr;
+    if (!popup || !AddBacking(build, *card, Vector2f(640, 420), kDepth) ||
+        AddClips(build, *root, {ScaleClip("hintOpen", "Card", Vector3f(0.2f, 0.2f, 1), Vector3f(1, 1, 1), 0.25f)}).empty())
+        return false;
+    popup->headingLabel = build.Label(*card, "Heading", "", Vector2f(0, 160), kTitleText, kDepth + 2, true);
+    popup->iconSprite = build.Sprite(*card, "Icon", Game::Names::kSpriteDisc, Vector2f(-230, 40), Vector2f(96, 96), kDepth + 1);
+    popup->bodyLabel = build.Label(*card, "Body", "", Vector2f(60, 40), kBodyText, kDepth + 2);
+    popup->footerLabel = build.Label(*card, "Footer", "", Vector2f(0, -60), kBodyText, kDepth + 2);
+    popup->numberALabel = build.Label(*card, "NumberA", "", Vector2f(-120, -110), kBodyText, kDepth + 2, true);
+    popup->numberBLabel = build.Label(*card, "NumberB", "", Vector2f(120, -110), kBodyText, kDepth + 2, true);
+    build.Button(*card, "Close", "OK", Vector2f(0, -170), Vector2f(200, 56), root, Names::kHintCloseMethod, kDepth + 1);
+    return popup->headingLabel && popup->iconSprite && popup->bodyLabel && popup->footerLabel && popup->numberALabel &&
+           popup->numberBLabel && AddLayoutResource(table, Names::kHudHintPopupResource, *root);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddGameHudPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID) {
+bool AddGameHudPanels(UIPrefabBuild& build, const BuildObjectTable& table) {
     using namespace ORVEX_FILE_ID;
-    SceneBuild prefabs(objects, table, scripts, 0, LevelSharedAssetsFileName(0), firstPathID);
-    const bool built = AddPlainPanel<UIToolkit::UILabel>(prefabs, table, Names::kHudNoticeResource, true) &&
-                       AddPlainPanel<Game::UI_Gameplay_PauseMenu>(prefabs, table, Names::kHudPausePanelResource, false) &&
-                       AddLevelCompletePanel(prefabs, table) &&
-                       AddPlainPanel<Game::UI_Gameplay_ButtonRelay>(prefabs, table, Names::kHudRetryPanelResource, false) &&
-                       AddPlainPanel<Game::UI_Gameplay_TwoChoicePrompt>(prefabs, table, Names::kHudPauseDetailResource, false) &&
-                       AddPlainPanel<Game::UI_Gameplay_HintPopup>(prefabs, table, Names::kHudHintPopupResource, false);
-    return built && prefabs.Finish();
+    const ObjectiveRowClips rowClips = MakeObjectiveRowClips(build);
+    GameObject* rowPrefab = AddObjectiveRowPrefab(build, rowClips, kLevelCompleteDepth + 2);
+    return rowPrefab != nullptr && AddNotice(build, table) && AddHudPauseMenu(build, table, rowClips) &&
+           AddHudLevelComplete(build, table, *rowPrefab) && AddRetryPanel(build, table) && AddPrompt(build, table) &&
+           AddHintPopup(build, table);
 }

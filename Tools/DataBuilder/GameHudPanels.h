@@ -1,12 +1,11 @@
-// The head-up display's six panel prefabs, filed among the resources under the 16:9 layout's
-// folder, where the display loads them for the game's device. They are plain: each carries the
-// script the display takes from it, and the level-complete panel the parts its result needs.
+// The head-up display's panel prefabs, each filed under every layout folder, where the display
+// loads them: the notice, the pause menu, the level-complete panel (with the objective row prefab
+// its list clones), the level-failed panel, the pause menu's confirmation prompt and the hint
+// pop-up. The panels wait hidden until the display shows them.
 #pragma once
 
 class BuildObjectTable;
-class BuildScripts;
-class BuildObjects;
+class UIPrefabBuild;
 
-// The prefabs' objects take consecutive path IDs of level 0's shared assets from `firstPathID`,
-// and their scripts join level 0's preloaded assets; false, logged, when a prefab cannot be made.
-bool AddGameHudPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, int firstPathID);
+// False, logged, when a panel cannot be made.
+bool AddGameHudPanels(UIPrefabBuild& build, const BuildObjectTable& table);

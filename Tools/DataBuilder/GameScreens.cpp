@@ -4,6 +4,8 @@
 #include "Tools/DataBuilder/GameContent.h"
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgets.h"
+#include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/ScreenContent.h"
 #include "Tools/DataBuilder/StorePanels.h"
@@ -26,6 +28,10 @@ bool AddGameScreens(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit) &&
-           AddGameHudPanels(objects, table, scripts, kGameHudPanelsPathID) && AddScreenContent(objects, table, scripts, kit) &&
-           AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels);
+           AddScreenGroup(objects, table, scripts, kit, kHudPanelsPathID, AddGameHudPanels) &&
+           AddScreenGroup(objects, table, scripts, kit, kHudWidgetsPathID,
+                          [](UIPrefabBuild& ui, const BuildObjectTable&) { return AddHudWidgets(ui); }) &&
+           AddMapPanels(objects, table, scripts, kit) &&
+           AddScreenGroup(objects, table, scripts, kit, kStorePanelsPathID, AddStorePanels) &&
+           AddScreenContent(objects, table, scripts, kit);
 }

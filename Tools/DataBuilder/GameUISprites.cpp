@@ -15,6 +15,8 @@ constexpr ColorRGBA32 kLime(118, 214, 92, 255);
 constexpr ColorRGBA32 kGold(255, 208, 64, 255);
 constexpr ColorRGBA32 kShade(70, 78, 92, 255);
 constexpr ColorRGBA32 kWhite(255, 255, 255, 255);
+constexpr ColorRGBA32 kAlert(255, 70, 90, 255);
+constexpr ColorRGBA32 kAlertDim(180, 50, 70, 255);
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -38,6 +40,11 @@ const std::vector<GameUISprite>& GameUISprites() {
         {Names::kSpriteRing, 32, 32, 4, GameUIShape::Ring, kWhite},
         {Names::kSpriteWhite, 8, 8, 0, GameUIShape::Block, kWhite},
         {Names::kSpriteArrow, 24, 24, 0, GameUIShape::Arrow, kWhite},
+        // The radar's tagged blip, frame by frame, at the radar display's scale: it swells and flashes.
+        {Names::kRadarBlipFrames[0], 2, 2, 0, GameUIShape::Block, kAlert},
+        {Names::kRadarBlipFrames[1], 2, 2, 0, GameUIShape::Block, kWhite},
+        {Names::kRadarBlipFrames[2], 3, 3, 0, GameUIShape::Disc, kAlert},
+        {Names::kRadarBlipFrames[3], 3, 3, 0, GameUIShape::Disc, kAlertDim},
         // The store's weapon marks, each in its weapon's own shape and colour.
         {Names::kBlasterIconSprite, 48, 48, 0, GameUIShape::Disc, kAmber},
         {Names::kSpreadIconSprite, 48, 48, 0, GameUIShape::Star, kLime},

@@ -1,6 +1,7 @@
 // The game's own content as the data builder writes it: the configuration read back from its file,
-// the project settings, the head-up display's panels among the resources, and the check that the
-// project holds every tag and layer the scripts use.
+// the project settings, the head-up display's panels among the resources, the check that the
+// project holds every tag and layer the scripts use, and the sector map's panels driven through
+// their screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,9 +38,21 @@
 #include "Managed/Game/SectorListVO.h"
 #include "Managed/Game/WeaponDataVO.h"
 #include "Managed/Game/WeaponLevelVO.h"
+#include "Managed/Game/ProgressManager.h"
+#include "Managed/Game/SectorMap_MenuBar.h"
+#include "Managed/Game/SectorMap_PlanetPanel.h"
+#include "Managed/Game/UIManager.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
 #include "Managed/Game/UI_Gameplay_LevelTally.h"
+#include "Managed/Game/UI_RewardSlot.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/PlayerPrefs.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/ClassLibrary/String.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameManager.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -47,9 +60,11 @@
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
 #include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Runtime/Serialize/BuildSettings.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/SerializedFile.h"
 #include "Tests/Managed/Game/GameWorld.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -178,7 +193,7 @@ TEST_F(GameContentDataTest, TheSixPanelsAreResourcesUnderThe16x9LayoutEachWithTh
     const GameContentBuild& build = Built();
     ASSERT_TRUE(build.built);
     const std::pair<const char*, const char*> panels[] = {
-        {Names::kHudNoticeResource, "UILabel"},
+        {Names::kHudNoticeResource, "UI_Gameplay_PopupCloser"},
         {Names::kHudPausePanelResource, "UI_Gameplay_PauseMenu"},
         {Names::kHudLevelCompleteResource, "UI_Gameplay_LevelCompletePanel"},
         {Names::kHudRetryPanelResource, "UI_Gameplay_ButtonRelay"},
@@ -350,6 +365,183 @@ TEST_F(GameContentStartUpTest, TheFirstPlanetIsCurrentAndUnlockedWithItsObjectiv
     ASSERT_TRUE(Game::EncounteredEnemyRecord::Instance);
     EXPECT_EQ(Game::EncounteredEnemyRecord::Instance->detailsByType->get_Count(), 9);
     EXPECT_NE(ToUtf8(Game::AppManager::GetRandomHint()), "");
+}
+
+// The sector map's prefabs as the map loads them from the built folder: the map's manager builds
+// its interface from them under the interface's root with its camera (this world has no screen
+// for a UI root to measure), and each is driven through its screen.
+class MapPanelsTest : public GameContentStartUpTest {
+protected:
+    void SetUp() override {
+        // Built before the world is set up, on the project's own tags and layers.
+        ResetTagsAndLayers();
+        const bool built = Built().built;
+        GameContentStartUpTest::SetUp();
+        ASSERT_TRUE(built && !HasFatalFailure());
+        Game::AppManager::Instance();
+        GameObject& root = scene.Make("UI Root");
+        uiRoot = Handle(root);
+        uiRoot->set_layer(Names::kHudLayer);
+        ScriptRef<OrvexEngine::GameObject> eye = Handle(scene.MakeChild("Camera", root));
+        eye->set_layer(Names::kHudLayer);
+        eye->AddComponent<OrvexEngine::Camera>()->set_cullingMask(1 << Names::kHudLayer);
+        mapObject = &scene.Make("Map", false);
+        map = ScriptRef<Game::UIManager>::FromObject(
+            scene.Add(*mapObject, Orvex::Script::ScriptClassOf<Game::UIManager>::Get()).GetInstance());
+        map->interfaceRoot = uiRoot;
+        OrvexTest::LogCapture quiet;   // the store's prefabs and the weapons' previews are another group's
+        mapObject->Activate();
+        scene.RunFrame();
+    }
+    void TearDown() override {
+        if (mapObject != nullptr) mapObject->Deactivate(kNormalDeactivate);
+        Game::SectorMap_PlanetPanel::Instance = nullptr;
+        if (uiRoot) OrvexEngine::Object::DestroyImmediate(uiRoot);
+        UnloadSharedAssets();
+        GameContentStartUpTest::TearDown();
+    }
+    // Every prefab read from the shared assets goes, game objects first so that their components
+    // go with them, and the next test reads the file afresh.
+    static void UnloadSharedAssets() {
+        PersistentManager& persistent = GetPersistentManager();
+        const std::string shared = LevelSharedAssetsFileName(0);
+        SerializedFile* file = persistent.GetSerializedFile(shared);
+        if (file == nullptr) return;
+        for (bool gameObjects : {true, false})
+            for (const SerializedObjectEntry& entry : file->GetObjects()) {
+                Object* object = Object::IDToPointer(persistent.IDForPathAndPathID(shared, entry.pathID));
+                if (object != nullptr && (object->GetClassID() == kClassGameObject) == gameObjects) DestroyObjects(&object, 1);
+            }
+        persistent.UnloadFile(shared);
+    }
+    static ScriptRef<OrvexEngine::GameObject> Handle(GameObject& gameObject) {
+        return ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&gameObject));
+    }
+    template <class T> static ScriptRef<OrvexEngine::GameObject> Find(const ScriptRef<T>& below, const char* path) {
+        ScriptRef<OrvexEngine::Transform> found = below->get_transform()->Find(Text(path));
+        return found ? found->get_gameObject() : nullptr;
+    }
+    static void Click(const ScriptRef<OrvexEngine::GameObject>& button) {
+        ASSERT_TRUE(button);
+        button->SendMessage("OnClick"_s);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene.RunFrame();
+    }
+    static ScriptRef<Game::WeaponDataVO> Weapon(const char* id) {
+        return Game::GameDataRegistry::Instance()->get_Items()->get_Item(Text(id));
+    }
+
+    ScriptRef<OrvexEngine::GameObject> uiRoot;
+    GameObject* mapObject = nullptr;
+    ScriptRef<Game::UIManager> map;
+};
+
+TEST_F(MapPanelsTest, TheMapBuildsItsInterfaceFromTheBuiltPanelsAndTheOverlay) {
+    ASSERT_TRUE(map->planetPanel);
+    ASSERT_TRUE(map->menuBar);
+    ASSERT_TRUE(map->awardBanner);
+    EXPECT_EQ(map->planetPanel->get_transform()->get_parent(), uiRoot->get_transform());
+    EXPECT_TRUE(Find(uiRoot, (std::string(Names::kMapOverlayPrefab) + "(Clone)").c_str()));
+    // Both wait to be shown; the map hides its menu bar until it shows it.
+    EXPECT_FALSE(map->planetPanel->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(map->awardBanner->get_gameObject()->get_activeSelf());
+    EXPECT_FALSE(map->menuBar->get_gameObject()->get_activeSelf());
+    map->menuBar->ShowMenu();
+    EXPECT_TRUE(map->menuBar->get_gameObject()->get_activeSelf());
+}
+
+TEST_F(MapPanelsTest, ThePlanetPanelBriefsThePlanetAndItsWeaponButtonsEquipTheirWeapons) {
+    const ScriptRef<Game::SectorMap_PlanetPanel> panel = map->planetPanel;
+    const ScriptRef<Game::PlanetDataVO> planet = Game::PlanetTable::GetCurrentPlanet();
+    ASSERT_TRUE(planet && panel);
+    Weapon(Names::kSpreadWeaponId)->Upgrade();   // bought, so it can be used
+    {
+        OrvexTest::LogCapture quiet;   // no previews among these resources
+        map->ShowPlanetPanel();
+        Frames(40);   // past the buttons' first interval
+    }
+    panel->SetPlanet(planet);
+    EXPECT_NE(ToUtf8(panel->nameLabel->get_text()), "");
+    const ScriptRef<Game::ObjectiveDef> first = planet->objectives->get_Item(0);
+    EXPECT_EQ(ToUtf8(panel->objectiveLabels->get_Item(0)->get_text()), ToUtf8(System::String::ToLower(first->description)));
+    EXPECT_TRUE(panel->objectiveMarks->get_Item(0)->get_activeSelf());
+    EXPECT_TRUE(panel->objectiveHeader->get_activeSelf());
+    // One slot is owned: the next is for sale and the last locked.
+    ASSERT_EQ(panel->slots->get_Count(), 3);
+    EXPECT_EQ(panel->slots->get_Item(1)->state, 0);
+    EXPECT_EQ(ToUtf8(panel->slots->get_Item(1)->amountLabel->get_text()),
+              std::to_string(Game::ProgressManager::Instance()->NextSlotPrice()));
+    EXPECT_EQ(panel->slots->get_Item(2)->state, 3);
+
+    OrvexTest::LogCapture quiet;
+    Click(Find(panel->slots->get_Item(0), "Button"));
+    Frames(40);
+    ASSERT_TRUE(panel->IsLoadoutOpen());
+    EXPECT_TRUE(panel->selectionMarker->get_activeSelf());
+    EXPECT_TRUE(Find(panel->loadoutAnimator, Names::kSpreadWeaponId)->get_activeSelf());
+    EXPECT_FALSE(Find(panel->loadoutAnimator, Names::kCaptureWeaponId)->get_activeSelf());   // not owned
+    Click(Find(panel->loadoutAnimator, Names::kSpreadWeaponId));
+    const ScriptRef<Game::ProgressManager::Records> equipped = Game::ProgressManager::Instance()->get_EquippedWeapons();
+    EXPECT_TRUE(equipped->Contains(Weapon(Names::kSpreadWeaponId)));
+    EXPECT_EQ(OrvexEngine::PlayerPrefs::GetInt(Game::ProgressManager::SlotKey(Text(Names::kSpreadWeaponId))), 0);
+    Frames(40);
+    EXPECT_TRUE(panel->IsLoadoutClosed());
+
+    // Opened by its own button, the loadout has no slot to fill: a weapon is refused with the
+    // loadout's refusal clip.
+    Click(Find(panel->slots->get_Item(0)->get_transform()->get_parent(), "LoadoutButton"));
+    Frames(40);
+    ASSERT_TRUE(panel->IsLoadoutOpen());
+    Click(Find(panel->loadoutAnimator, Names::kBlasterWeaponId));
+    EXPECT_TRUE(panel->loadoutAnimator->get_animation()->IsPlaying(Text(Names::kDeniedClip)));
+    EXPECT_TRUE(panel->IsLoadoutOpen());
+}
+
+TEST_F(MapPanelsTest, TheMenuBarOpensAndClosesItsSettingsAndFlipsTheMusicSwitchsLooks) {
+    const ScriptRef<Game::SectorMap_MenuBar> bar = map->menuBar;
+    ASSERT_TRUE(bar);
+    bar->ShowMenu();
+    Frames(40);   // past the buttons' first interval
+    const ScriptRef<OrvexEngine::GameObject> music = Find(bar, (std::string(Names::kMenuSettingsChildren) + "/MusicSwitch").c_str());
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->get_activeSelf());
+
+    Click(Find(bar, "Bar/SettingsButton"));
+    Frames(40);   // the bar slides away, then the settings open
+    EXPECT_TRUE(bar->settingsOpen);
+    EXPECT_TRUE(bar->settingsPanel->get_activeSelf());
+    EXPECT_TRUE(music->get_activeSelf());
+
+    const bool wasOn = bar->musicOn;
+    const auto look = [&](const char* state) { return Find(bar->musicStates, state)->get_activeSelf(); };
+    Click(music);
+    EXPECT_NE(bar->musicOn, wasOn);
+    EXPECT_EQ(look(Names::kSwitchOnState), !wasOn);
+    EXPECT_EQ(look(Names::kSwitchOffState), wasOn);
+    Frames(40);
+    Click(music);
+    EXPECT_EQ(bar->musicOn, wasOn);
+    EXPECT_EQ(look(Names::kSwitchOnState), wasOn);
+
+    Click(Find(bar, (std::string(Names::kMenuSettingsChildren) + "/CloseButton").c_str()));
+    EXPECT_FALSE(bar->settingsOpen);
+    EXPECT_FALSE(music->get_activeSelf());
+    Frames(40);
+    EXPECT_TRUE(Find(bar, "Bar")->get_activeInHierarchy());
+}
+
+TEST_F(MapPanelsTest, AnAwardShowsTheBannerWithItsMessageAndATapPutsItAway) {
+    OrvexTest::LogCapture quiet;   // the award's analytics event
+    Game::ProgressManager::GrantAward(Text("Pathfinder"), Text("You charted a new sector"));
+    const ScriptRef<OrvexEngine::GameObject> banner = map->awardBanner->get_gameObject();
+    ASSERT_TRUE(banner->get_activeSelf());
+    const auto labels = banner->GetComponentsInChildren<UIToolkit::UILabel>(true);
+    ASSERT_GT(labels->GetLength(), 0);
+    EXPECT_EQ(ToUtf8(labels->Get(0)->get_text()), "You charted a new sector");
+    Frames(40);
+    Click(labels->Get(0)->get_transform()->get_parent()->get_gameObject());
+    EXPECT_FALSE(banner->get_activeSelf());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

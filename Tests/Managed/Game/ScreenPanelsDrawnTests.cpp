@@ -3,16 +3,21 @@
 // draws a background, so the pixel at the panel's centre is not the camera's clear colour.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Classes/InputManager.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/MonoBehaviour.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
+#include "Managed/UIToolkit/UIWidget.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/BuiltScreenContent.h"
@@ -31,6 +36,11 @@ class ScreenPanelsDrawnTest : public UIToolkitTests::UIDrawnTest {
 protected:
     void SetUp() override {
         UIDrawnTest::SetUp();
+        // The screens' cameras read the pointer as they wake.
+        previousInput = GetInputManagerPtr();
+        input = std::make_unique<InputManager>(kMemManager);
+        input->Reset();
+        SetManagerPtrInContext(kInputManagerIndex, input.get());
         ASSERT_TRUE(BuiltScreens().built) << (BuiltScreens().buildLog.empty() ? "" : BuiltScreens().buildLog.front());
         resources.emplace();
     }
@@ -38,9 +48,12 @@ protected:
         // The scene's objects go first: they hold the prefabs' scripts.
         UIDrawnTest::TearDown();
         resources.reset();
+        SetManagerPtrInContext(kInputManagerIndex, previousInput);
     }
 
     std::optional<OrvexTest::BuiltScreenResources> resources;
+    std::unique_ptr<InputManager> input;
+    InputManager* previousInput = nullptr;
 };
 
 TEST_F(ScreenPanelsDrawnTest, EveryPanelOfEveryScreenResourceDrawsItsBackground) {
@@ -54,6 +67,12 @@ TEST_F(ScreenPanelsDrawnTest, EveryPanelOfEveryScreenResourceDrawsItsBackground)
             const ScriptRef<OrvexEngine::GameObject> made = UIToolkit::UITools::AddChild(
                 rootObject, ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(prefab)));
             ASSERT_TRUE(made) << path;
+            // Only the look is drawn: the screens' own behaviours, which start the game's managers, stay off.
+            const auto behaviours = made->GetComponentsInChildren<OrvexEngine::MonoBehaviour>(true);
+            for (int32_t i = 0; i < behaviours->GetLength(); ++i) {
+                const ScriptRef<OrvexEngine::MonoBehaviour> behaviour = behaviours->Get(i);
+                if (!as_cast<UIToolkit::UIWidget>(behaviour) && !as_cast<UIToolkit::UIPanel>(behaviour)) behaviour->set_enabled(false);
+            }
             made->SetActive(true);   // as its screen shows it
             Draw(kWidth, kHeight);
             // Widgets without a panel of their own are drawn by the root's: then the resource's root is its panel.

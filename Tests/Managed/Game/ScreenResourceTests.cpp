@@ -30,6 +30,7 @@
 #include "Tests/Managed/Game/BuiltScreenContent.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/BehaviourScene.h"
+#include "Tests/Runtime/Mono/InputManagerFixture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -331,9 +332,11 @@ private:
     GameObject* m_Root = nullptr;
 };
 
-class ScreenResourceTest : public testing::Test {
+// The screens' cameras read the pointer as they wake: the test has an input manager of its own.
+class ScreenResourceTest : public OrvexTest::InputManagerFixture {
 protected:
     void SetUp() override {
+        InputManagerFixture::SetUp();
         ASSERT_TRUE(BuiltScreens().built) << (BuiltScreens().buildLog.empty() ? "" : BuiltScreens().buildLog.front());
         for (const std::string& message : BuiltScreens().buildLog) ADD_FAILURE() << message;
         root = Managed(scene.Make("UI Root"));

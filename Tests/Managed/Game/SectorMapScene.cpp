@@ -90,7 +90,7 @@ void SectorMapTest::SetUp() {
     m_Physics = static_cast<PhysicsManager*>(Object::Produce(kClassPhysicsManager, 0, kMemManager, kCreateDefault));
     SetManagerPtrInContext(kPhysicsManagerIndex, m_Physics);
     ResetTagsAndLayers();
-    RegisterLayer(kInterfaceLayer, Names::kMapInterfaceLayer);
+    RegisterLayer(kInterfaceLayer, Names::kInterfaceLayerName);
     TakeCalls();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/Vector2.h"
 #include "Managed/OrvexEngine/Vector3.h"
@@ -28,7 +29,8 @@ inline bool SameColor(OrvexEngine::Color a, OrvexEngine::Color b) { return a.r =
 
 class SectorMapTest : public GameWorldTest {
 protected:
-    static constexpr int kInterfaceLayer = 8;
+    // The project's interface layer, under the name the map picks interface objects by.
+    static constexpr int kInterfaceLayer = Game::Names::kHudLayer;
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;

@@ -1,0 +1,317 @@
+#include "Tools/DataBuilder/BattleHud.h"
+
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "Managed/Game/EnemyIndicatorManager.h"
+#include "Managed/Game/EnemyRewardPopupSpawner.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/UI_Gameplay_CounterPipRow.h"
+#include "Managed/Game/UI_Gameplay_ItemSelector.h"
+#include "Managed/Game/UI_Gameplay_ItemSlot.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveToast.h"
+#include "Managed/Game/UI_Gameplay_Radar.h"
+#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
+#include "Managed/Game/UI_Gameplay_StepSlotBar.h"
+#include "Managed/Game/UI_Gameplay_UnitStatusRow.h"
+#include "Managed/Game/UI_Gameplay_WaveProgressBar.h"
+#include "Managed/Game/VYRN_Gameplay_UIRequest.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIButtonMessage.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISlider.h"
+#include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/ClassLibrary/List.h"
+#include "Platform/ScriptRuntime/Objects/New.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameScreens.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgetItems.h"
+#include "Tools/DataBuilder/HudWidgetLooks.h"
+#include "Tools/DataBuilder/HudWidgetProgress.h"
+#include "Tools/DataBuilder/HudWidgets.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+using OrvexEngine::Color;
+
+// Far from the planet, so that its camera's picks meet nothing of the battle.
+const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
+// The display's clips follow the widget prefabs' in the group's range.
+constexpr int kHudClipPathID = kHudWidgetsPathID + kScreenGroupClipOffset + 100;
+// The screen is 320x480 points and the camera shows 480 units top to bottom, so units are points,
+// from the centre. The scripted touches land on the fire area at (0, 40) and on the two turn
+// targets; no widget with a collider lies there.
+const Vector2f kWaveBarPlace(0, 222);
+const Vector2f kWaveBarSize(200, 8);
+const Vector2f kPipRowPlace(-130, 200);
+const Vector2f kRadarPlace(110, 170);
+constexpr float kRadarSize = 76.0f;
+// A blip added to the display comes at unit scale: the display's scale is a plain blip's size, and
+// a tagged blip's frames are as many pixels as its size over the display's scale.
+constexpr float kRadarDisplayScale = 5.0f;
+// Enemies fly up to about 70 units from the planet's centre; their blips stay on the radar.
+constexpr float kRadarBlipScale = 0.5f / kRadarDisplayScale;
+const Vector2f kToastPlace(0, 100);
+const Vector2f kItemColumnPlace(-128, 150);
+constexpr float kItemSlotStep = 46.0f;
+const Vector2f kStepBarPlace(-140, -132);
+const Vector2f kUnitRowPlace(100, -132);
+constexpr float kUnitIconGap = 2.0f;
+constexpr float kEdgeX = 152.0f;
+// Slot buttons lie nearer the camera than the fire area, so that their picks find them first.
+constexpr float kButtonDepth = -2.0f;
+constexpr int kIndicatorPreload = 6;
+constexpr int kScorePreload = 4;
+const Color kTakenColour(1.0f, 0.3f, 0.35f, 1.0f);
+const Color kNameFlashColour(1.0f, 0.85f, 0.3f, 1.0f);
+
+Transform& TransformOf(GameObject& object) { return *object.GetTransformPtr(); }
+
+void Lift(GameObject& object, float z) {
+    const Vector3f at = TransformOf(object).GetLocalPosition();
+    TransformOf(object).SetLocalPosition(Vector3f(at.x, at.y, z));
+}
+
+template <class T> ScriptRef<T> AddOn(UIPrefabBuild& build, GameObject* object) {
+    return object != nullptr ? build.Scene().AddScript<T>(*object) : nullptr;
+}
+
+// A touch target of the HUD: a box on the HUD's layer that the HUD camera's picks find.
+GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector3f& position, const Vector3f& size) {
+    GameObject* object = scene.AddGameObject(name, position, Names::kHudLayer, &hud);
+    BoxCollider* box = object != nullptr ? scene.AddComponent<BoxCollider>(*object, kClassBoxCollider) : nullptr;
+    if (box == nullptr) return nullptr;
+    box->SetSize(size);
+    return object;
+}
+// The plain results screen each outcome runs: its value and caption lines, and the request
+// button it presses at its end, which puts the display back to play. Without clips it goes
+// straight from showing to its tally and from the tally to its end.
+bool AddResultsScreen(SceneBuild& scene, GameObject& hud) {
+    using Screen = Game::UI_Gameplay_ResultsScreen;
+    GameObject* root = scene.AddGameObject("ResultsScreen", Vector3f(0, 0, 0), Names::kHudLayer, &hud);
+    ScriptRef<Screen> screen = root != nullptr ? scene.AddScript<Screen>(*root) : nullptr;
+    GameObject* request = screen ? scene.AddGameObject("ResultsDone", Vector3f(0, -160, 0), Names::kHudLayer, root) : nullptr;
+    if (request == nullptr || !scene.AddScript<UIToolkit::UIButtonMessage>(*request)) return false;
+    screen->menuRequest = scene.AddScript<Game::VYRN_Gameplay_UIRequest>(*request);
+    if (!screen->menuRequest) return false;
+    screen->menuRequest->context = Game::VYRN_Gameplay_UIRequest::MenuContext::Playing;
+    screen->screenName = ScriptString::FromUtf8("Results");
+    screen->valueLabels = Screen::Labels::Create(Screen::kLineCount);
+    screen->captionLabels = Screen::Labels::Create(Screen::kLineCount);
+    for (int32_t i = 0; i < Screen::kLineCount; ++i) {
+        const float y = 100.0f - 30.0f * float(i);
+        GameObject* value = scene.AddGameObject("Value", Vector3f(60, y, 0), Names::kHudLayer, root);
+        GameObject* caption = value != nullptr ? scene.AddGameObject("Caption", Vector3f(-60, y, 0), Names::kHudLayer, root) : nullptr;
+        if (caption == nullptr) return false;
+        screen->valueLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*value));
+        screen->captionLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*caption));
+        if (!screen->valueLabels->Get(i) || !screen->captionLabels->Get(i)) return false;
+    }
+    return true;
+}
+
+// The display's top row slides in from above at the level's start and out at its end, the bottom
+// row from below.
+struct HudClips {
+    AnimationClip* intro = nullptr;
+    AnimationClip* outro = nullptr;
+};
+
+HudClips MakeHudClips(UIPrefabBuild& build) {
+    const Vector3f home(0, 0, 0), above(0, 90, 0), below(0, -90, 0);
+    auto slide = [&](const char* name, const Vector3f& topFrom, const Vector3f& topTo, const Vector3f& bottomFrom, const Vector3f& bottomTo) {
+        return build.Clip({{name, kWrapClampForever,
+                            {{"Top", "m_LocalPosition", {{0, topFrom}, {0.5f, topTo}}},
+                             {"Bottom", "m_LocalPosition", {{0, bottomFrom}, {0.5f, bottomTo}}}},
+                            {}}, 0.0f, {}});
+    };
+    return {slide("hudIntro", above, home, below, home), slide("hudOutro", home, above, home, below)};
+}
+
+// The bar's fill grows from its left end over the dim track.
+ScriptRef<Game::UI_Gameplay_WaveProgressBar> AddWaveBar(UIPrefabBuild& build, GameObject& top, GameObject& marker) {
+    GameObject* object = build.Node(top, "WaveBar", kWaveBarPlace);
+    ScriptRef<Game::UI_Gameplay_WaveProgressBar> bar = AddOn<Game::UI_Gameplay_WaveProgressBar>(build, object);
+    ScriptRef<UIToolkit::UISlider> slider = AddOn<UIToolkit::UISlider>(build, object);
+    if (!bar || !slider || !build.Sprite(*object, "Track", HudLooks::kBarSprite, Vector2f(0, 0), kWaveBarSize + Vector2f(4, 4), 1, HudLooks::kShade))
+        return nullptr;
+    GameObject* fillObject = build.Node(*object, "Fill", Vector2f(-kWaveBarSize.x / 2, 0));
+    ScriptRef<UIToolkit::UISprite> fill = fillObject != nullptr ? build.SpriteOn(*fillObject, HudLooks::kBarFillSprite, kWaveBarSize, 2) : nullptr;
+    if (!fill) return nullptr;
+    if (!HudLooks::SetSaved(*fill, "pivot", UIToolkit::UIWidget::Pivot::Left)) return nullptr;
+    slider->foreground = TransformHandle(*fillObject);
+    slider->rawValue = 0.0f;
+    bar->slider = slider;
+    bar->markerPrefab = TransformHandle(marker);
+    return bar;
+}
+
+ScriptRef<Game::UI_Gameplay_Radar> AddRadar(UIPrefabBuild& build, GameObject& top, const HudWidgetPrefabs& widgets) {
+    GameObject* object = build.Node(top, "Radar", kRadarPlace);
+    ScriptRef<Game::UI_Gameplay_Radar> radar = AddOn<Game::UI_Gameplay_Radar>(build, object);
+    GameObject* display = radar ? build.Node(*object, "Display") : nullptr;
+    if (display == nullptr || !build.Sprite(*object, "Face", HudLooks::kSlotFillSprite, Vector2f(0, 0), Vector2f(kRadarSize, kRadarSize), 1, HudLooks::kShade) ||
+        !build.Sprite(*object, "Rim", HudLooks::kRingSprite, Vector2f(0, 0), Vector2f(kRadarSize, kRadarSize), 2) ||
+        !build.Sprite(*object, "Centre", HudLooks::kPipSprite, Vector2f(0, 0), Vector2f(6, 6), 3))
+        return nullptr;
+    TransformOf(*display).SetLocalScale(Vector3f(kRadarDisplayScale, kRadarDisplayScale, 1));
+    radar->display = TransformHandle(*display);
+    radar->blipPrefab = TransformHandle(*widgets.blip);
+    radar->taggedBlipPrefab = TransformHandle(*widgets.taggedBlip);
+    radar->blipScale = kRadarBlipScale;
+    return radar;
+}
+
+// Three slots down the left edge, their buttons choosing them; the covers dim the slots that no
+// equipped item fills.
+ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, GameObject& top) {
+    GameObject* object = build.Node(top, "ItemSelector", kItemColumnPlace);
+    ScriptRef<Game::UI_Gameplay_ItemSelector> selector = AddOn<Game::UI_Gameplay_ItemSelector>(build, object);
+    if (!selector) return nullptr;
+    selector->itemSlots = New<System::List<ScriptRef<Game::UI_Gameplay_ItemSlot>>>();
+    const Vector2f slotSize(kItemSlotSize, kItemSlotSize);
+    for (int i = 0; i < int(std::size(Names::kItemChooseMethods)); ++i) {
+        const Vector2f at(0, -kItemSlotStep * float(i));
+        GameObject* slotObject = build.Node(*object, "ItemSlot", at);
+        ScriptRef<Game::UI_Gameplay_ItemSlot> slot = slotObject != nullptr ? AddItemSlot(build, *slotObject) : nullptr;
+        if (!slot || build.Collider(*slotObject, slotSize) == nullptr || !build.Message(*slotObject, *object, Names::kItemChooseMethods[i]))
+            return nullptr;
+        Lift(*slotObject, kButtonDepth);
+        selector->itemSlots->Add(slot);
+    }
+    GameObject* second = build.Node(*object, "SecondCover", Vector2f(0, -kItemSlotStep));
+    GameObject* third = second != nullptr ? build.Node(*object, "ThirdCover", Vector2f(0, -2 * kItemSlotStep)) : nullptr;
+    if (third == nullptr || !build.SpriteOn(*second, HudLooks::kSlotFrameSprite, slotSize, 4, HudLooks::kShade) ||
+        !build.SpriteOn(*third, HudLooks::kSlotFrameSprite, slotSize, 4, HudLooks::kShade))
+        return nullptr;
+    Lift(*second, kButtonDepth - 1);
+    Lift(*third, kButtonDepth - 1);
+    selector->nameLabel = build.Label(*object, "ItemName", "", Vector2f(0, -2 * kItemSlotStep - 34), 12, 5);
+    if (!selector->nameLabel) return nullptr;
+    selector->secondSlotCover = ObjectHandle(*second);
+    selector->thirdSlotCover = ObjectHandle(*third);
+    selector->nameFlashColor = kNameFlashColour;
+    return selector;
+}
+
+bool AddEdgeIndicators(UIPrefabBuild& build, GameObject& hud, Camera& camera, const HudWidgetPrefabs& widgets) {
+    GameObject* object = build.Node(hud, "EdgeIndicators");
+    ScriptRef<Game::EnemyIndicatorManager> manager = AddOn<Game::EnemyIndicatorManager>(build, object);
+    GameObject* left = manager ? build.Node(*object, "LeftEdge", Vector2f(-kEdgeX, 0)) : nullptr;
+    GameObject* right = left != nullptr ? build.Node(*object, "RightEdge", Vector2f(kEdgeX, 0)) : nullptr;
+    if (right == nullptr) return false;
+    manager->uiCamera = SceneBuild::Handle<OrvexEngine::Camera>(camera);
+    manager->basicPrefab = TransformHandle(*widgets.basicIndicator);
+    manager->alertPrefab = TransformHandle(*widgets.alertIndicator);
+    manager->leftContainer = TransformHandle(*left);
+    manager->rightContainer = TransformHandle(*right);
+    return AddSpawnPool(build.Scene(), Names::kHudIndicatorPool, {widgets.basicIndicator, widgets.alertIndicator}, kIndicatorPreload);
+}
+
+// The row's backing stretches to its icons; the icons sit on a node beside it, so that the
+// backing's stretch leaves them their size.
+bool AddUnitRow(UIPrefabBuild& build, GameObject& bottom, GameObject& iconPrefab) {
+    GameObject* object = build.Node(bottom, "UnitRow", kUnitRowPlace);
+    GameObject* icons = object != nullptr ? build.Node(bottom, "UnitIcons", kUnitRowPlace) : nullptr;
+    ScriptRef<Game::UI_Gameplay_UnitStatusRow> row = AddOn<Game::UI_Gameplay_UnitStatusRow>(build, icons != nullptr ? object : nullptr);
+    if (!row || !build.SpriteOn(*object, HudLooks::kPanelSprite, Vector2f(1, 38), 0)) return false;
+    row->iconPrefab = TransformHandle(iconPrefab);
+    row->iconParent = TransformHandle(*icons);
+    row->iconGap = kUnitIconGap;
+    row->takenColour = kTakenColour;
+    return true;
+}
+
+bool AddRewardScores(SceneBuild& scene, GameObject& scorePrefab) {
+    GameObject* object = scene.AddGameObject("RewardScores");
+    ScriptRef<Game::EnemyRewardPopupSpawner> spawner = object != nullptr ? scene.AddScript<Game::EnemyRewardPopupSpawner>(*object) : nullptr;
+    if (!spawner) return false;
+    spawner->scorePrefab = ObjectHandle(scorePrefab);
+    return AddSpawnPool(scene, Names::kRewardPopupPool, {&scorePrefab}, kScorePreload);
+}
+
+bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, Game::HUDController& controller, const HudWidgetPrefabs& widgets) {
+    GameObject* top = build.Node(hud, "Top");
+    GameObject* bottom = top != nullptr ? build.Node(hud, "Bottom") : nullptr;
+    GameObject* pips = bottom != nullptr ? build.Node(*top, "PipRow", kPipRowPlace) : nullptr;
+    ScriptRef<Game::UI_Gameplay_CounterPipRow> pipRow = AddOn<Game::UI_Gameplay_CounterPipRow>(build, pips);
+    GameObject* steps = pipRow ? build.Node(*bottom, "StepBar", kStepBarPlace) : nullptr;
+    ScriptRef<Game::UI_Gameplay_StepSlotBar> stepBar = AddOn<Game::UI_Gameplay_StepSlotBar>(build, steps);
+    GameObject* toastObject = stepBar ? build.Node(*top, "ObjectiveToast", kToastPlace) : nullptr;
+    ScriptRef<Game::UI_Gameplay_ObjectiveToast> toast = toastObject != nullptr ? AddObjectiveToast(build, *toastObject) : nullptr;
+    ScriptRef<Game::UI_Gameplay_ItemSelector> selector = toast ? AddItemSelector(build, *top) : nullptr;
+    if (!selector || !AddWaveBar(build, *top, *widgets.waveMarker) || !AddRadar(build, *top, widgets) ||
+        !AddEdgeIndicators(build, hud, camera, widgets) || !AddUnitRow(build, *bottom, *widgets.unitStatusIcon) ||
+        !AddRewardScores(build.Scene(), *widgets.floatingScore))
+        return false;
+    pipRow->pipParent = TransformHandle(*pips);
+    pipRow->pipPrefab = ObjectHandle(*widgets.counterPip);
+    stepBar->slotParent = TransformHandle(*steps);
+    stepBar->slotPrefab = ObjectHandle(*widgets.stepSlot);
+    stepBar->takenColour = kTakenColour;
+    controller.stepSlotBar = stepBar;
+    controller.inLevelWidget = toast;
+    controller.itemSelector = selector;
+    const HudClips clips = MakeHudClips(build);
+    if (clips.intro == nullptr || clips.outro == nullptr || !build.Animate(hud, {clips.intro, clips.outro}, false)) return false;
+    controller.introClip = HudLooks::ClipHandle(*clips.intro);
+    controller.outroClip = HudLooks::ClipHandle(*clips.outro);
+    return true;
+}
+
+// The interface camera draws and picks the display's layer alone, over the battle.
+Camera* AddUICamera(SceneBuild& scene, GameObject& hud) {
+    GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -10.0f), Names::kHudLayer, &hud);
+    Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
+    ScriptRef<UIToolkit::UICamera> events = camera != nullptr ? scene.AddScript<UIToolkit::UICamera>(*object) : nullptr;
+    if (!events) return nullptr;
+    events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(240.0f);
+    camera->SetClearFlags(kClearDepthOnly);
+    camera->SetDepth(1.0f);
+    camera->SetCullingMask(1u << Names::kHudLayer);
+    return camera;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table) {
+    using namespace ORVEX_FILE_ID;
+    GameUIKit kit;
+    HudWidgetPrefabs widgets;
+    if (!FindGameUIKit(table, kit) || !FindHudWidgets(table, widgets)) return false;
+    UIPrefabBuild build(scene, objects, table, kit, kHudClipPathID);
+    GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
+    Camera* camera = hud != nullptr && build.Panel(*hud) && scene.AddScript<Game::SceneChanger>(*hud) ? AddUICamera(scene, *hud) : nullptr;
+    ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
+    GameObject* fire = controller ? AddTouchTarget(scene, *hud, "FireArea", Vector3f(0, 40, 0), Vector3f(320, 400, 1)) : nullptr;
+    GameObject* left = fire != nullptr ? AddTouchTarget(scene, *hud, "TurnLeft", Vector3f(-120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
+    GameObject* right = left != nullptr ? AddTouchTarget(scene, *hud, "TurnRight", Vector3f(120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
+    GameObject* mode = right != nullptr ? AddTouchTarget(scene, *hud, "Mode", Vector3f(0, -200, 0), Vector3f(80, 80, 1)) : nullptr;
+    if (mode == nullptr) return false;
+    controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
+    controller->hudRoot = ObjectHandle(*hud);
+    controller->fireArea = ObjectHandle(*fire);
+    controller->turnLeftButton = ObjectHandle(*left);
+    controller->turnRightButton = ObjectHandle(*right);
+    controller->modeButton = ObjectHandle(*mode);
+    return AddWidgets(build, *hud, *camera, *controller, widgets) && AddResultsScreen(scene, *hud) && build.Finish();
+}

@@ -1,0 +1,13 @@
+// The battle's head-up display: the display's object with its camera, its touch targets and the
+// results screen, and the widgets the display's behaviours run (the step bar, the wave bar and
+// the counter pips, the objective toast, the edge indicators, the radar, the item selector, the
+// unit row), the pools of edge indicators and reward scores, and the reward scores' spawner. The
+// widgets come from the prefabs and the interface kit in level 0's shared assets.
+#pragma once
+
+class BuildObjectTable;
+class BuildObjects;
+class SceneBuild;
+
+// False, logged, when a piece cannot be placed or the shared assets lack a prefab.
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table);

@@ -1,0 +1,85 @@
+#include "Tools/DataBuilder/GameHudPauseMenu.h"
+
+#include <string>
+
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveElement.h"
+#include "Managed/Game/UI_Gameplay_ObjectiveSummary.h"
+#include "Managed/Game/UI_Gameplay_PauseMenu.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameHudLook.h"
+#include "Tools/DataBuilder/GameHudObjectiveRow.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace GameHudLook;
+namespace Names = Game::Names;
+
+constexpr int kDepth = kPauseDepth;
+constexpr float kFirstRowY = 140;
+constexpr float kRowSpacing = 85;
+constexpr float kSwitchY = -130;
+constexpr Vector2f kSwitchSize(240, 60);
+
+// One look of a switch: a child named like the state it shows.
+GameObject* AddSwitchLook(UIPrefabBuild& build, GameObject& toggle, const char* state, const std::string& text, const ColorRGBA32& tint) {
+    GameObject* look = build.Node(toggle, state);
+    if (look == nullptr) return nullptr;
+    build.Sprite(*look, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), kSwitchSize, kDepth + 1, tint);
+    build.Label(*look, "Text", text.c_str(), Vector2f(0, 0), kBodyText, kDepth + 2);
+    return look;
+}
+
+// A switch whose looks are its only children (the menu hides every other child), tapped as a
+// whole to flip it; it shows its on look until the menu refreshes it.
+GameObject* AddSwitch(UIPrefabBuild& build, GameObject& root, const char* name, const char* what, float x, const char* toggleMethod) {
+    GameObject* toggle = build.Node(root, name, Vector2f(x, kSwitchY));
+    if (toggle == nullptr || !build.Collider(*toggle, kSwitchSize) || !build.Message(*toggle, root, toggleMethod)) return nullptr;
+    GameObject* on = AddSwitchLook(build, *toggle, Names::kSwitchOnState, std::string(what) + " on", ColorRGBA32(90, 200, 110, 255));
+    GameObject* off = AddSwitchLook(build, *toggle, Names::kSwitchOffState, std::string(what) + " off", ColorRGBA32(130, 130, 130, 255));
+    if (on == nullptr || off == nullptr) return nullptr;
+    off->SetActive(false);
+    return toggle;
+}
+
+bool AddSummary(UIPrefabBuild& build, GameObject& root, const ObjectiveRowClips& rowClips) {
+    const ScriptRef<Game::UI_Gameplay_ObjectiveSummary> summary = build.Scene().AddScript<Game::UI_Gameplay_ObjectiveSummary>(root);
+    if (!summary) return false;
+    Game::UI_Gameplay_ObjectiveSummary::Row* rows[] = {&summary->rowA, &summary->rowB, &summary->rowC};
+    const char* names[] = {"RowA", "RowB", "RowC"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = build.Node(root, names[i], Vector2f(0, kFirstRowY - kRowSpacing * i));
+        if (row == nullptr) return false;
+        *rows[i] = AddObjectiveRow(build, *row, rowClips, kDepth + 1);
+        if (!*rows[i]) return false;
+    }
+    return true;
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const ObjectiveRowClips& rowClips) {
+    using namespace ORVEX_FILE_ID;
+    GameObject* root = PanelRoot(build, Names::kHudPausePanelResource);
+    if (root == nullptr) return false;
+    const ScriptRef<Game::UI_Gameplay_PauseMenu> menu = build.Scene().AddScript<Game::UI_Gameplay_PauseMenu>(*root);
+    if (!menu || !AddBacking(build, *root, Vector2f(800, 600), kDepth) || !AddSummary(build, *root, rowClips)) return false;
+    menu->titleLabel = build.Label(*root, "Title", "Paused", Vector2f(0, 240), kTitleText, kDepth + 2, true);
+    GameObject* notice = build.Node(*root, "NoObjectives", Vector2f(0, kFirstRowY - kRowSpacing));
+    GameObject* music = AddSwitch(build, *root, "MusicSwitch", "Music", -150, Names::kPauseMusicMethod);
+    GameObject* sound = AddSwitch(build, *root, "SoundSwitch", "Sound", 150, Names::kPauseSoundMethod);
+    if (notice == nullptr || music == nullptr || sound == nullptr) return false;
+    build.Label(*notice, "Text", "No objectives left", Vector2f(0, 0), kBodyText, kDepth + 2);
+    menu->noObjectivesNotice = ObjectHandle(*notice);
+    menu->musicSwitch = TransformHandle(*music);
+    menu->soundSwitch = TransformHandle(*sound);
+    build.Button(*root, "Resume", "Resume", Vector2f(-240, -230), kButtonSize, root, Names::kPauseResumeMethod, kDepth + 2);
+    build.Button(*root, "Restart", "Restart", Vector2f(0, -230), kButtonSize, root, Names::kPauseRestartMethod, kDepth + 2);
+    build.Button(*root, "Quit", "Map", Vector2f(240, -230), kButtonSize, root, Names::kPauseQuitMethod, kDepth + 2);
+    return menu->titleLabel && AddLayoutResource(table, Names::kHudPausePanelResource, *root);
+}

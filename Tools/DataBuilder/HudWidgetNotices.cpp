@@ -1,0 +1,64 @@
+#include "Tools/DataBuilder/HudWidgetNotices.h"
+
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/UI_Gameplay_FloatingScore.h"
+#include "Managed/Game/UI_TutorialPopup.h"
+#include "Managed/OrvexEngine/Animation.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgetLooks.h"
+#include "Tools/DataBuilder/SceneBuild.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+using OrvexEngine::Color;
+
+// In world units: a few units high beside enemies tens of units across.
+constexpr float kScoreTextHeight = 3.0f;
+constexpr int kScoreLayer = 0;
+const Color kScoreStart(1.0f, 0.9f, 0.3f, 1.0f);
+const Color kScoreEnd(1.0f, 0.95f, 0.6f, 0.0f);
+const Vector2f kPopupSize(200.0f, 90.0f);
+
+}}  // namespace ::ORVEX_FILE_ID
+
+GameObject* AddFloatingScorePrefab(UIPrefabBuild& build, const char* name) {
+    using namespace ORVEX_FILE_ID;
+    GameObject* root = build.Root(name, kScoreLayer);
+    ScriptRef<Game::UI_Gameplay_FloatingScore> score =
+        root != nullptr && build.Panel(*root) ? build.Scene().AddScript<Game::UI_Gameplay_FloatingScore>(*root) : nullptr;
+    if (!score) return nullptr;
+    // The first copy on top; the trailing ones follow it up, one step later each.
+    score->label = build.Label(*root, "Score", "", Vector2f(0, 0), kScoreTextHeight, 4, true);
+    score->trailLabel1 = build.Label(*root, "Trail1", "", Vector2f(0, 0), kScoreTextHeight, 3, true);
+    score->trailLabel2 = build.Label(*root, "Trail2", "", Vector2f(0, 0), kScoreTextHeight, 2, true);
+    score->trailLabel3 = build.Label(*root, "Trail3", "", Vector2f(0, 0), kScoreTextHeight, 1, true);
+    score->startColour = kScoreStart;
+    score->endColour = kScoreEnd;
+    return score->label && score->trailLabel1 && score->trailLabel2 && score->trailLabel3 ? root : nullptr;
+}
+
+// The pop-up's card scales in from nothing; the tutorial plays it back to close it.
+GameObject* AddTutorialPopupPrefab(UIPrefabBuild& build, const char* name) {
+    using namespace ORVEX_FILE_ID;
+    GameObject* root = build.Root(name, Names::kHudLayer);
+    ScriptRef<Game::UI_TutorialPopup> popup = root != nullptr ? build.Scene().AddScript<Game::UI_TutorialPopup>(*root) : nullptr;
+    GameObject* card = popup ? build.Node(*root, "Card") : nullptr;
+    if (card == nullptr || !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, 0), kPopupSize, 1) ||
+        !build.Label(*card, "Text", "", Vector2f(0, 0), 16, 3))
+        return nullptr;
+    AnimationClip* clip = build.Clip({{Names::kTutorialPopupClip, kWrapClampForever,
+                                       {{"Card", "m_LocalScale", {{0, Vector3f(0, 0, 1)}, {0.25f, Vector3f(1.1f, 1.1f, 1)}, {0.35f, Vector3f(1, 1, 1)}}}}, {}}, 0.0f, {}});
+    if (clip == nullptr || !build.Animate(*root, {clip}, false)) return nullptr;
+    popup->animation = SceneBuild::Handle<OrvexEngine::Animation>(*root->QueryComponentExactClassID(kClassAnimation));
+    popup->clipName = ScriptString::FromUtf8(Names::kTutorialPopupClip);
+    card->GetTransformPtr()->SetLocalScale(Vector3f(0, 0, 1));
+    return root;
+}

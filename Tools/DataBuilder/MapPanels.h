@@ -1,0 +1,41 @@
+// The sector map's layout prefabs, put together from the interface kit: the planet briefing panel,
+// the menu bar, the award banner and the overlay that the map and the loading screen lay over
+// their views. Each is filed under every layout folder; they sit on the interface layer and are
+// laid out for a screen of 1280 by 720 interface pixels, centred on the prefab's root.
+#pragma once
+
+#include "Runtime/Core/Math/ColorRGBA32.h"
+#include "Runtime/Core/Math/Vector2.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+
+class BuildObjectTable;
+class BuildObjects;
+class BuildScripts;
+class GameObject;
+
+// The tints and line heights the map's prefabs share.
+namespace MapPanelLook {
+inline constexpr float kTextHeight = float(kGameUIBodyPixels);
+inline constexpr float kTitleHeight = float(kGameUITitlePixels);
+inline constexpr ColorRGBA32 kDim(120, 130, 150, 255);
+inline constexpr ColorRGBA32 kGold(250, 214, 60, 255);
+}  // namespace MapPanelLook
+
+// The clips the map's panels slide and pop with, all holding their last key: a slide of the
+// object at `path` below the animated one ("" is that object) from `rest` + `offset` to `rest`
+// (played backwards, it slides out again), and a pop of the animated object's scale from nearly
+// nothing over a slight overshoot to one.
+UIClipRecipe MapSlideClip(const char* name, const Vector2f& rest, const Vector2f& offset, float seconds, const char* path = "");
+UIClipRecipe MapPopClip(const char* name, float seconds);
+// A shake of the animated object from side to side about `rest`, ending there.
+UIClipRecipe MapShakeClip(const char* name, const Vector2f& rest, float seconds);
+
+// Each prefab's root, or null (logged) when one of its pieces cannot be made.
+GameObject* AddMapPlanetPanel(UIPrefabBuild& ui);
+GameObject* AddMapMenuBar(UIPrefabBuild& ui);
+GameObject* AddMapAwardBanner(UIPrefabBuild& ui);
+GameObject* AddMapOverlay(UIPrefabBuild& ui);
+
+// The four prefabs of the kit's look, filed under every layout folder, their objects and clips in
+// level 0's shared assets from `kMapPanelsPathID` on; false, logged, when one cannot be made.
+bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit);
