@@ -82,5 +82,5 @@ bool RunBattleDataFolderBuild(const std::string& folder) {
 
 bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects) {
     return BuildLevelsDataFolder(folder, GameLevelScenes(),
-                                 [&objects](BuildObjectTable& table) { return ORVEX_FILE_ID::BuildBattle(objects, table); });
+                                 [&objects](BuildObjectTable& table) { return BuildBattleContent(objects, table); });
 }

@@ -15,8 +15,8 @@ class GameObject;
 
 // The tints and line heights the map's prefabs share.
 namespace MapPanelLook {
-inline constexpr float kTextHeight = float(kGameUIBodyPixels);
-inline constexpr float kTitleHeight = float(kGameUITitlePixels);
+inline constexpr float kTextHeight = 20.0f;   // the kit's body and title fonts' pixel sizes
+inline constexpr float kTitleHeight = 36.0f;
 inline constexpr ColorRGBA32 kDim(120, 130, 150, 255);
 inline constexpr ColorRGBA32 kGold(250, 214, 60, 255);
 }  // namespace MapPanelLook

@@ -1,6 +1,7 @@
 #include "Tests/Managed/Game/BuiltScreenContent.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "Managed/UIToolkit/UIAtlas.h"
 #include "Managed/UIToolkit/UIAtlasSprite.h"
@@ -49,6 +50,8 @@ void CollectNames(const BuildObjectTable& table, BuiltScreenContent& content) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+bool IsLayoutResource(const char* name) { return std::string_view(name).find('/') == std::string_view::npos; }
 
 std::string LayoutPath(const char* suffix, const char* name) {
     return std::string(suffix) + Game::Names::kLayoutPathSeparator + name;

@@ -19,6 +19,9 @@ inline constexpr const char* kLayoutSuffixes[] = {Game::Names::kLayoutDefault, G
                                                   Game::Names::kLayoutWide1024x600, Game::Names::kLayout5x3,
                                                   Game::Names::kLayout16x10, Game::Names::kLayout4x3};
 
+// A screen resource name without a folder is a layout prefab's, filed under every layout suffix; one
+// with a folder is a whole resource path.
+bool IsLayoutResource(const char* name);
 // The suffix, the separator, then the name: where a screen loads a layout resource.
 std::string LayoutPath(const char* suffix, const char* name);
 

@@ -1,6 +1,6 @@
-// The names header's screen names against the game's built data: each resource name is filed
-// under every layout folder, each clip name is a clip of the data and each sprite name a sprite of
-// its atlas; a name the data lacks is named.
+// The names header's screen names against the game's built data: each layout resource is filed
+// under every layout folder and each whole resource path as it is, each clip name is a clip of the
+// data and each sprite name a sprite of its atlas; a name the data lacks is named.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,12 +24,17 @@ std::vector<std::string> Missing(std::initializer_list<const char*> names, const
     return missing;
 }
 
-// The resource paths of the name that the data lacks, one per layout folder.
+// The resource paths the data lacks: a layout resource's under each layout folder, a whole path as it is.
 std::vector<std::string> MissingResources(const OrvexTest::BuiltScreenResources& resources, std::initializer_list<const char*> names) {
     std::vector<std::string> missing;
-    for (const char* suffix : OrvexTest::kLayoutSuffixes)
-        for (const std::string& path : Missing(names, [&](const std::string& name) { return resources.Has(OrvexTest::LayoutPath(suffix, name.c_str())); }))
-            missing.push_back(OrvexTest::LayoutPath(suffix, path.c_str()));
+    for (const char* name : names) {
+        if (!OrvexTest::IsLayoutResource(name)) {
+            if (!resources.Has(name)) missing.push_back(name);
+            continue;
+        }
+        for (const char* suffix : OrvexTest::kLayoutSuffixes)
+            if (!resources.Has(OrvexTest::LayoutPath(suffix, name))) missing.push_back(OrvexTest::LayoutPath(suffix, name));
+    }
     return missing;
 }
 
@@ -50,10 +55,12 @@ TEST_F(ScreenNamesTest, EveryScreenResourceClipAndSpriteNameIsInTheBuiltData) {
     for (const std::string& sprite : Missing(Names::kScreenSprites, HasSprite)) ADD_FAILURE() << "no sprite named " << sprite;
 }
 
-TEST_F(ScreenNamesTest, ANameTheDataLacksIsNamedUnderEachLayoutFolder) {
-    const std::vector<std::string> missing = MissingResources(resources, {Names::kHudPausePanelResource, "NoSuchScreen"});
-    ASSERT_EQ(missing.size(), std::size(OrvexTest::kLayoutSuffixes));
-    for (size_t i = 0; i < missing.size(); ++i) EXPECT_EQ(missing[i], OrvexTest::LayoutPath(OrvexTest::kLayoutSuffixes[i], "NoSuchScreen"));
+TEST_F(ScreenNamesTest, ANameTheDataLacksIsNamedUnderEachLayoutFolderOrAsItsWholePath) {
+    std::vector<std::string> expected;
+    for (const char* suffix : OrvexTest::kLayoutSuffixes) expected.push_back(OrvexTest::LayoutPath(suffix, "NoSuchScreen"));
+    expected.push_back("Text/NoSuchList");
+    EXPECT_EQ(MissingResources(resources, {Names::kHudPausePanelResource, "NoSuchScreen", Names::kNameListsResource, "Text/NoSuchList"}),
+              expected);
     EXPECT_EQ(Missing({Names::kSectionClipA, "noSuchClip"}, HasClip), std::vector<std::string>{"noSuchClip"});
 }
 

@@ -22,6 +22,7 @@
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/BuiltScreenContent.h"
 #include "Tests/Managed/UIToolkit/UIDrawnTestSupport.h"
+#include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -61,6 +62,7 @@ TEST_F(ScreenPanelsDrawnTest, EveryPanelOfEveryScreenResourceDrawsItsBackground)
     std::set<GameObject*> drawn;
     for (const char* suffix : OrvexTest::kLayoutSuffixes)
         for (const char* name : Game::Names::kScreenResources) {
+            if (!OrvexTest::IsLayoutResource(name)) continue;
             const std::string path = OrvexTest::LayoutPath(suffix, name);
             GameObject* prefab = resources->LoadGameObject(path);
             if (prefab == nullptr || !drawn.insert(prefab).second) continue;   // a missing one is the names walk's fault

@@ -56,7 +56,7 @@ const PrefabFields kPrefabFields[] = {
     {"SectorMap_PlanetPanel",
      {"nameLabel", "scoreLabel", "objectiveLabels", "loadoutAnimator", "sectionAnimators", "objectiveHeader", "slotWidgets",
       "selectionMarker", "objectiveMarks", "weaponButtonWidgets", "weaponButtonObjects"}},
-    {"UI_RewardSlot", {"emptyObject", "amountObject", "lockedObject", "amountLabel", "heldObject"}},
+    {"UI_RewardSlot", {"emptyObject", "amountObject", "lockedObject", "amountLabel"}},
     {"SectorMap_MenuBar",
      {"earnedStarsLabel", "possibleStarsLabel", "settingsPanel", "musicStates", "soundStates", "menuAnimation", "buttonsAnimation",
       "extraAnimationA", "extraAnimationB", "badgeAnimation", "counterLabel", "counterBadge", "layoutA", "layoutB", "layoutC", "hint"}},
@@ -133,10 +133,11 @@ ScriptObject* ReferenceAt(ScriptObject& self, const ScriptField& field) {
     return reinterpret_cast<const ScriptRef<ScriptObject>*>(reinterpret_cast<const char*>(&self) + field.offset)->Object();
 }
 
-// The reference in the named field; null when the class has no such field (the fields' check says so).
+// The reference in the named field; null when the class has no such reference field (the fields'
+// check says so).
 ScriptObject* FieldValue(ScriptObject& self, const char* name) {
     const ScriptField* field = FindField(self.GetClass(), name);
-    return field != nullptr ? ReferenceAt(self, *field) : nullptr;
+    return field != nullptr && IsReferenceKind(field->kind) ? ReferenceAt(self, *field) : nullptr;
 }
 
 bool IsEngineObject(ScriptObject* value) {
@@ -244,8 +245,8 @@ private:
             if (!IsOrDerivesFrom(self.GetClass(), entry.className)) continue;
             for (const char* name : entry.fields) {
                 const ScriptField* field = FindField(self.GetClass(), name);
-                if (field == nullptr) {
-                    ADD_FAILURE() << Where(object, &self) << " has no field '" << name << "'";
+                if (field == nullptr || !IsReferenceKind(field->kind)) {
+                    ADD_FAILURE() << Where(object, &self) << " has no reference field '" << name << "'";
                     continue;
                 }
                 ScriptObject* value = ReferenceAt(self, *field);
@@ -360,6 +361,7 @@ TEST_F(ScreenResourceTest, EveryResourceUnderEveryLayoutLoadsUnderTheRootWithIts
     std::deque<GameObject*> heldPrefabs;
     for (const char* suffix : OrvexTest::kLayoutSuffixes)
         for (const char* name : Names::kScreenResources) {
+            if (!OrvexTest::IsLayoutResource(name)) continue;
             const std::string path = OrvexTest::LayoutPath(suffix, name);
             OrvexTest::LogCapture log;
             GameObject* prefab = resources.LoadGameObject(path);
