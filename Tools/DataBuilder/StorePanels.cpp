@@ -14,7 +14,6 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -138,12 +137,11 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     return true;
 }
 
-// The store's own camera draws its layer over the map and casts the touches' rays.
+// The store's own camera draws its layer over the map and casts the rays of the display's drags.
 bool AddStoreCamera(UIPrefabBuild& ui, GameObject& store, int layer, Game::StoreMenu& menu) {
     GameObject* cameraObject = ui.Node(store, "StoreCamera");
     Camera* camera = cameraObject != nullptr ? ui.Scene().AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
-    ScriptRef<UIToolkit::UICamera> touches = camera != nullptr ? ui.Scene().AddScript<UIToolkit::UICamera>(*cameraObject) : nullptr;
-    if (!touches) return false;
+    if (camera == nullptr) return false;
     cameraObject->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -500));
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(kScreenHeight / 2);
@@ -152,7 +150,6 @@ bool AddStoreCamera(UIPrefabBuild& ui, GameObject& store, int layer, Game::Store
     camera->SetDepth(10);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetCullingMask(1u << layer);
-    touches->receiverLayers.m_Mask = 1 << layer;
     menu.storeCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     return true;
 }

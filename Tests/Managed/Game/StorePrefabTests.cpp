@@ -5,10 +5,8 @@
 // three views; the backdrop it is handed opens with it.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "Classes/InputManager.h"
 #include "Managed/Game/AppManager.h"
 #include "Managed/Game/DeviceProfile.h"
 #include "Managed/Game/GameDataRegistry.h"
@@ -72,13 +70,9 @@ class StorePrefabTest : public OrvexTest::BuiltGameFolderTest {
 protected:
     void SetUp() override {
         BuiltGameFolderTest::SetUp();
-        // The UI root reads the screen's height, and the store camera's touch handler the pointer as it wakes.
+        // The UI root reads the screen's height.
         if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
         GetScreenManager().SetScreenSize(1280, 720);
-        previousInput = GetInputManagerPtr();
-        input = std::make_unique<InputManager>(kMemManager);
-        input->Reset();
-        SetManagerPtrInContext(kInputManagerIndex, input.get());
         AppManager::Instance();
 
         GameObject& rootObject = scene.Make("UI Root");
@@ -99,8 +93,6 @@ protected:
     void TearDown() override {
         if (IsLive(storeObject)) OrvexEngine::Object::DestroyImmediate(storeObject);
         BuiltGameFolderTest::TearDown();
-        SetManagerPtrInContext(kInputManagerIndex, previousInput);
-        input.reset();
     }
 
     // A clone of the layout resource below the UI root.
@@ -117,8 +109,6 @@ protected:
         for (; frames > 0; --frames) scene.RunFrame();
     }
 
-    InputManager* previousInput = nullptr;
-    std::unique_ptr<InputManager> input;
     ScriptRef<OrvexEngine::GameObject> uiRoot;
     ScriptRef<OrvexEngine::GameObject> storeObject;
     ScriptRef<StoreMenu> store;
@@ -136,7 +126,9 @@ TEST_F(StorePrefabTest, TheUpgradeListHasAnEntryPerListedWeaponWithItsIconAndThe
         ASSERT_TRUE(IsLive(entry) && entry->record);
         SCOPED_TRACE(ToUtf8(entry->record->id));
         EXPECT_EQ(entry->get_transform()->get_parent(), list->get_transform());
-        if (i > 0) EXPECT_GE(entry->record->sortOrder, Entry(i - 1)->record->sortOrder);
+        if (i > 0) {
+            EXPECT_GE(entry->record->sortOrder, Entry(i - 1)->record->sortOrder);
+        }
         EXPECT_EQ(entry->iconHolder->get_childCount(), 1);
         EXPECT_EQ(ToUtf8(entry->priceLabel->get_text()), std::to_string(entry->record->NextLevelCost()));
         const int32_t tier = entry->record->level;
