@@ -45,8 +45,12 @@ int32_t WeaponDataVO::NextLevelCost() {
 
 bool WeaponDataVO::IsMaxLevel() { return level == levels->get_Count() - 1; }
 
+// The first purchase also makes the weapon owned.
 void WeaponDataVO::Upgrade() {
-    if (level == -1) newlyAcquired = true;
+    if (level == -1) {
+        newlyAcquired = true;
+        SetOwnedAndSave(true);
+    }
     SetLevel(level + 1);
 }
 

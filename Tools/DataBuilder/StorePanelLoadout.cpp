@@ -37,6 +37,7 @@ AnimationClip* HolderClip(UIPrefabBuild& ui, const char* name, float from, float
     return EaseClip(ui, name, "", "m_LocalScale", Vector3f(from, from, from), Vector3f(to, to, to), kHolderClipTime);
 }
 
+// A slot hears the interface camera's click on its collider itself.
 GameObject* AddWeaponSlotPrefab(UIPrefabBuild& ui, int layer) {
     GameObject* root = ui.Root("StoreWeaponSlot", layer);
     ScriptRef<Game::StoreWeaponSlot_Weapon> slot = root != nullptr ? ui.Scene().AddScript<Game::StoreWeaponSlot_Weapon>(*root) : nullptr;
@@ -45,7 +46,7 @@ GameObject* AddWeaponSlotPrefab(UIPrefabBuild& ui, int layer) {
     AnimationClip* remove = HolderClip(ui, kRemoveClip, kModelScale, 0);
     if (holder == nullptr || insert == nullptr || remove == nullptr ||
         !ui.Sprite(*root, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kSlotWidth, kSlotHeight), kSlotDepth) ||
-        ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr || !ui.Message(*root, *root, "OnClick") ||
+        ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr ||
         !ui.Animate(*holder, {insert, remove}, false))
         return nullptr;
     holder->GetTransformPtr()->SetLocalScale(Vector3f(kModelScale, kModelScale, kModelScale));
@@ -61,7 +62,7 @@ GameObject* AddUnlockSlotPrefab(UIPrefabBuild& ui, int layer) {
     ScriptRef<Game::StoreWeaponSlot_Unlock> slot = root != nullptr ? ui.Scene().AddScript<Game::StoreWeaponSlot_Unlock>(*root) : nullptr;
     if (!slot || !ui.Sprite(*root, "Frame", Names::kSpritePanelFrame, Vector2f(0, 0), Vector2f(kSlotWidth, kSlotHeight), kSlotDepth, kLocked) ||
         !ui.Label(*root, "Plus", "+", Vector2f(0, 16), 40, kSlotDepth + 2, true) ||
-        ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr || !ui.Message(*root, *root, "OnClick"))
+        ui.Collider(*root, Vector2f(kSlotWidth, kSlotHeight)) == nullptr)
         return nullptr;
     slot->slotRoot = ObjectHandle(*root);
     slot->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -34), 18, kSlotDepth + 2);

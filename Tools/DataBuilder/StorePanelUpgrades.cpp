@@ -131,11 +131,16 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     return root;
 }
 
-// An arrow button of the list, which steps the centerer; it dims at the list's ends.
+// An arrow button of the list, which steps the centerer; its frame dims at the list's ends.
 ScriptRef<UIToolkit::UIButton> AddArrow(UIPrefabBuild& ui, GameObject& view, GameObject& centerer, const char* name, float x,
                                         const char* method) {
-    GameObject* arrow = ui.Button(view, name, x < 0 ? "<" : ">", Vector2f(x, 0), Vector2f(56, 120), &centerer, method, kFrameDepth);
-    return arrow != nullptr ? ui.Scene().AddScript<UIToolkit::UIButton>(*arrow) : nullptr;
+    const Vector2f size(56, 120);
+    GameObject* arrow = ui.Node(view, name, Vector2f(x, 0));
+    if (arrow == nullptr || !ui.SpriteOn(*arrow, Names::kSpriteButton, size, kFrameDepth) ||
+        !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), 32, kTextDepth, true) || ui.Collider(*arrow, size) == nullptr ||
+        !ui.Message(*arrow, centerer, method))
+        return nullptr;
+    return ui.Scene().AddScript<UIToolkit::UIButton>(*arrow);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -14,7 +14,6 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -69,6 +68,7 @@ bool AddTopBar(UIPrefabBuild& ui, GameObject& bar, GameObject& store, Game::Stor
            ui.Button(bar, "Close", "BACK", Vector2f(560, 0), Vector2f(120, 60), &store, "Close", kFrameDepth + 2) != nullptr;
 }
 
+// A tab hears the interface camera's click on its collider itself.
 ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, const char* name, const char* caption, float x, ViewType view) {
     const Vector2f size(240, 60);
     GameObject* tabObject = ui.Node(tabs, name, Vector2f(x, 0));
@@ -76,7 +76,7 @@ ScriptRef<Game::StoreTabButton> AddTab(UIPrefabBuild& ui, GameObject& tabs, cons
     ScriptRef<UIToolkit::UISprite> on = tab ? ui.Sprite(*tabObject, "On", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kHighlight) : nullptr;
     ScriptRef<UIToolkit::UISprite> off = on ? ui.Sprite(*tabObject, "Off", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth, kLocked) : nullptr;
     if (!off || !ui.Label(*tabObject, "Caption", caption, Vector2f(0, 0), 24, kTextDepth, true) ||
-        ui.Collider(*tabObject, size) == nullptr || !ui.Message(*tabObject, *tabObject, "OnClick"))
+        ui.Collider(*tabObject, size) == nullptr)
         return nullptr;
     tab->caption = ScriptString::FromUtf8(caption);
     tab->onObject = on->get_gameObject();
@@ -137,12 +137,11 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     return true;
 }
 
-// The store's own camera draws its layer over the map and casts the touches' rays.
+// The store's own camera draws its layer over the map and casts the rays of the display's drags.
 bool AddStoreCamera(UIPrefabBuild& ui, GameObject& store, int layer, Game::StoreMenu& menu) {
     GameObject* cameraObject = ui.Node(store, "StoreCamera");
     Camera* camera = cameraObject != nullptr ? ui.Scene().AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
-    ScriptRef<UIToolkit::UICamera> touches = camera != nullptr ? ui.Scene().AddScript<UIToolkit::UICamera>(*cameraObject) : nullptr;
-    if (!touches) return false;
+    if (camera == nullptr) return false;
     cameraObject->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -500));
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(kScreenHeight / 2);
@@ -151,7 +150,6 @@ bool AddStoreCamera(UIPrefabBuild& ui, GameObject& store, int layer, Game::Store
     camera->SetDepth(10);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetCullingMask(1u << layer);
-    touches->receiverLayers.m_Mask = 1 << layer;
     menu.storeCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     return true;
 }

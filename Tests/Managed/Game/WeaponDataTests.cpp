@@ -69,4 +69,17 @@ TEST_F(WeaponDataTest, OwnershipAndLevelSurviveARestart) {
     EXPECT_EQ(reloaded->GetLevel(), 0);
 }
 
+TEST_F(WeaponDataTest, TheFirstUpgradeMakesTheWeaponOwnedAcrossARestart) {
+    ScriptRef<WeaponDataVO> gun = MakeGun(false);
+    gun->LoadProgress();
+    ASSERT_FALSE(gun->GetOwned());
+    gun->Upgrade();
+    EXPECT_TRUE(gun->GetOwned());
+    ASSERT_TRUE(Restart());
+    ScriptRef<WeaponDataVO> reloaded = MakeGun(false);
+    reloaded->LoadProgress();
+    EXPECT_TRUE(reloaded->GetOwned());
+    EXPECT_EQ(reloaded->GetLevel(), 0);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
