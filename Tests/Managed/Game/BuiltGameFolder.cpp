@@ -10,6 +10,7 @@
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Settings/ResourceManager.h"
+#include "Runtime/Graphics/ScreenManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/Remapper.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -44,6 +45,9 @@ void BuiltGameFolderTest::SetUpTestSuite() { ORVEX_FILE_ID::Built(); }
 void BuiltGameFolderTest::SetUp() {
     GameWorldTest::SetUp();
     ASSERT_TRUE(ORVEX_FILE_ID::Built().built);
+    // The screens' panels size their clipping by the screen as they draw.
+    if (TryGetScreenManager() == nullptr) InitScreenManager(nullptr);
+    GetScreenManager().SetScreenSize(1280, 720);
     CreatePersistentManager();
     const std::string data = ORVEX_FILE_ID::Built().folder.Join("Data/");
     for (const std::string& file : {std::string("mainData"), LevelSharedAssetsFileName(0)})

@@ -17,6 +17,7 @@
 #include "Runtime/Shaders/Shader.h"
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameProjectSettings.h"
 #include "Tools/DataBuilder/GameScreens.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -48,7 +49,8 @@ ScreenContentBuild::ScreenContentBuild(BuildObjects& built)
 
 bool ScreenContentBuild::AddKit() { return AddGameUIKit(objects, table, scripts, kGameUIKitPathID, kit); }
 
-bool ScreenContentBuild::AddScreens() { return AddGameScreens(objects, table, scripts); }
+// The screens tag their objects with the project's tags, as the game's build registers them first.
+bool ScreenContentBuild::AddScreens() { return RegisterGameTagsAndLayers() && AddGameScreens(objects, table, scripts); }
 
 GameObject* ScreenContentBuild::Resource(const std::string& path) const {
     if (m_Resources == nullptr) return nullptr;
