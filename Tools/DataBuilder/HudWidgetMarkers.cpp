@@ -22,8 +22,9 @@ using OrvexEngine::Vector3;
 const Vector2f kIndicatorSize(8.0f, 34.0f);
 // The radar adds its blips at unit scale below its display, whose scale sizes them.
 const Vector2f kBlipSize(1.0f, 1.0f);
-const Color kFarColour(0.5f, 0.1f, 0.2f, 0.6f);
-const Color kNearColour(1.0f, 0.25f, 0.35f, 1.0f);
+// Amber, apart from the enemies' red bodies and the shots' cyan.
+const Color kFarColour(0.6f, 0.45f, 0.1f, 0.6f);
+const Color kNearColour(1.0f, 0.75f, 0.2f, 1.0f);
 const ColorRGBA32 kBlipTint(255, 70, 90, 255);
 
 void SetColours(Game::UI_Gameplay_EnemyIndicator& indicator) {
