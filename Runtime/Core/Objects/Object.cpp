@@ -4,7 +4,6 @@
 #include <sparsehash/dense_hash_map>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
-#include "Runtime/Core/Memory/HugePageTableAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
@@ -19,9 +18,7 @@ void DestroyClassRegistryStorage();
 
 namespace { namespace ORVEX_FILE_ID {
 
-// A level's load enters its objects at random places of a map of some megabytes.
-using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash, std::equal_to<int>,
-                                             HugePageTableAllocator<std::pair<const int, Object*>>>;
+using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash>;
 
 constexpr int kEmptyKey = -1;
 constexpr int kDeletedKey = -2;

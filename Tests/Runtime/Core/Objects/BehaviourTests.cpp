@@ -4,7 +4,6 @@
 
 #include "Platform/Device/DeviceClock.h"
 
-#include "Runtime/Serialize/TransferFlags.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
