@@ -43,6 +43,7 @@
 #include "Tools/DataBuilder/HudWidgetLooks.h"
 #include "Tools/DataBuilder/HudWidgetProgress.h"
 #include "Tools/DataBuilder/HudWidgets.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -155,7 +156,7 @@ ScriptRef<Game::UI_Gameplay_WaveProgressBar> AddWaveBar(UIPrefabBuild& build, Ga
     GameObject* fillObject = build.Node(*object, "Fill", Vector2f(-kWaveBarSize.x / 2, 0));
     ScriptRef<UIToolkit::UISprite> fill = fillObject != nullptr ? build.SpriteOn(*fillObject, HudLooks::kBarFillSprite, kWaveBarSize, 2) : nullptr;
     if (!fill) return nullptr;
-    if (!HudLooks::SetSaved(*fill, "pivot", UIToolkit::UIWidget::Pivot::Left)) return nullptr;
+    if (!SetSaved(*fill, "pivot", UIToolkit::UIWidget::Pivot::Left)) return nullptr;
     slider->foreground = TransformHandle(*fillObject);
     slider->rawValue = 0.0f;
     bar->slider = slider;

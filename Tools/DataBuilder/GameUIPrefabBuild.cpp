@@ -26,6 +26,7 @@
 #include "Tools/DataBuilder/BuildObjectTable.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -33,26 +34,6 @@ namespace { namespace ORVEX_FILE_ID {
 // A clip of events alone would end at its last event: a key-free clip keeps its length through a
 // still move of a path no prefab has.
 constexpr char kHeldPath[] = "#held";
-
-// The widgets' setters reach for a panel and their geometry at once, which the builder must not
-// run; their saved fields are written as they are here.
-ScriptField* SavedField(ScriptObject& script, const char* name) {
-    for (ScriptClass* klass = script.GetClass(); klass != nullptr; klass = klass->parent)
-        if (ScriptField* field = klass->FindField(name)) return field;
-    return nullptr;
-}
-
-template <class T> bool SetSaved(ScriptObject& script, const char* name, const T& value) {
-    ScriptField* field = SavedField(script, name);
-    if (field == nullptr) return false;
-    *static_cast<T*>(FieldAddress(&script, *field)) = value;
-    return true;
-}
-
-bool SetSavedReference(ScriptObject& script, const char* name, ScriptObject* value) {
-    ScriptField* field = SavedField(script, name);
-    return field != nullptr && StoreReferenceField(&script, *field, value);
-}
 
 OrvexEngine::Color Tint(const ColorRGBA32& c) {
     return OrvexEngine::Color(float(c.r) / 255, float(c.g) / 255, float(c.b) / 255, float(c.a) / 255);

@@ -13,31 +13,10 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-ScriptField* SavedField(ScriptObject& script, const char* name) {
-    for (ScriptClass* klass = script.GetClass(); klass != nullptr; klass = klass->parent)
-        if (ScriptField* field = klass->FindField(name)) return field;
-    return nullptr;
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
 namespace HudLooks {
-
-bool SetSavedValue(ScriptObject& script, const char* field, const void* value, size_t size) {
-    ScriptField* saved = ORVEX_FILE_ID::SavedField(script, field);
-    if (saved == nullptr) return false;
-    std::memcpy(FieldAddress(&script, *saved), value, size);
-    return true;
-}
-
-bool SetSavedReference(ScriptObject& script, const char* field, ScriptObject* value) {
-    ScriptField* saved = ORVEX_FILE_ID::SavedField(script, field);
-    return saved != nullptr && StoreReferenceField(&script, *saved, value);
-}
 
 ScriptRef<UIToolkit::UIFilledSprite> AddFilledSprite(UIPrefabBuild& build, GameObject& parent, const char* name, const char* sprite,
                                                      const Vector2f& size, int depth, const ColorRGBA32& tint) {

@@ -46,14 +46,6 @@ inline constexpr char kMarkerFirstClip[] = "markerShow";
 inline constexpr char kMarkerSecondClip[] = "markerPulse";
 inline constexpr char kToastClip[] = "toast";
 
-// The widgets' setters reach for a panel and their geometry, which the builder must not run; their
-// saved fields are written as they are. False when the script has no such field.
-bool SetSavedValue(ScriptObject& script, const char* field, const void* value, size_t size);
-template <class T> bool SetSaved(ScriptObject& script, const char* field, const T& value) {
-    return SetSavedValue(script, field, &value, sizeof(T));
-}
-bool SetSavedReference(ScriptObject& script, const char* field, ScriptObject* value);
-
 // A sprite of the kit that draws by its fill amount, round from the top; null, logged, when it
 // cannot be made.
 ScriptRef<UIToolkit::UIFilledSprite> AddFilledSprite(UIPrefabBuild& build, GameObject& parent, const char* name, const char* sprite,

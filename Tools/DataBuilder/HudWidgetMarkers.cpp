@@ -10,6 +10,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgetLooks.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -75,7 +76,7 @@ GameObject* AddTaggedBlipPrefab(UIPrefabBuild& build, const char* name) {
     if (root == nullptr || !build.SpriteOn(*root, Names::kRadarBlipFrames[0], kBlipSize, 8)) return nullptr;
     ScriptRef<Game::UI_Gameplay_SpriteFrameSwitch> frames = build.Scene().AddScript<Game::UI_Gameplay_SpriteFrameSwitch>(*root);
     // The flip-book gathers the kit's frames under the prefix at its start.
-    if (!frames || !HudLooks::SetSavedReference(*frames, "mPrefix", ScriptString::FromUtf8(Names::kRadarBlipFramePrefix).Get()))
+    if (!frames || !SetSavedReference(*frames, "mPrefix", ScriptString::FromUtf8(Names::kRadarBlipFramePrefix).Get()))
         return nullptr;
     frames->set_loop(true);
     return root;

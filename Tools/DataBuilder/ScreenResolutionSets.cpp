@@ -1,3 +1,4 @@
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/ScreenResolutionSets.h"
 
 #include <string>
@@ -18,19 +19,12 @@ namespace { namespace ORVEX_FILE_ID {
 
 namespace Names = Game::Names;
 
-// The saved replacement, written as it is: the setter refreshes every widget of the atlas or font,
-// which the builder must not run.
-bool SetSavedReplacement(ScriptObject& forwarder, ScriptObject& target) {
-    ScriptField* field = forwarder.GetClass()->FindField("mReplacement");
-    return field != nullptr && StoreReferenceField(&forwarder, *field, &target);
-}
-
 // The kit draws one sheet for every screen size, so each size's set forwards to the kit's atlas
 // and font; a set of its own keeps the selector's choice a real replacement.
 template <class T> GameObject* AddForwarder(UIPrefabBuild& ui, const char* name, const ScriptRef<T>& target) {
     GameObject* object = ui.Root(name, Names::kHudLayer);
     ScriptRef<T> forwarder = object != nullptr ? ui.Scene().AddScript<T>(*object) : nullptr;
-    if (!forwarder || !SetSavedReplacement(*forwarder, *target)) {
+    if (!forwarder || !SetSavedReference(*forwarder, "mReplacement", target.Get())) {
         ErrorString(FormatString("The screen-size set '%s' cannot forward to the interface kit", name));
         return nullptr;
     }

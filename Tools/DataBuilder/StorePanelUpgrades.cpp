@@ -1,3 +1,4 @@
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/StorePanelUpgrades.h"
 
 #include <string>
@@ -35,17 +36,6 @@ constexpr float kEntryHeight = 280.0f;
 constexpr float kCellWidth = 230.0f;
 constexpr float kListWidth = 920.0f;
 constexpr float kStatBarWidth = 90.0f;
-
-// The panel's setters redraw at once, which the builder must not run: its saved clip fields are
-// written as they are.
-template <class T> bool SetSaved(ScriptObject& script, const char* name, const T& value) {
-    for (ScriptClass* klass = script.GetClass(); klass != nullptr; klass = klass->parent)
-        if (ScriptField* field = klass->FindField(name)) {
-            *static_cast<T*>(FieldAddress(&script, *field)) = value;
-            return true;
-        }
-    return false;
-}
 
 // Clips the panel's widgets to a soft-edged rectangle of `size` round its centre.
 bool ClipPanel(UIToolkit::UIPanel& panel, const Vector2f& size, float softness) {
