@@ -3,8 +3,6 @@
 // the tests that run game behaviours in a scene.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "Managed/Game/AnimationClipCache.h"
 #include "Managed/Game/AnimationStep.h"
 #include "Managed/Game/AppManager.h"
@@ -113,7 +111,9 @@
 #include "Managed/UIToolkit/UISprite.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Metadata/Domain.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Player/PlayerState.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
 #include "Runtime/Mono/MonoScript.h"
 #include "Tests/Runtime/Mono/ScriptEngineTestSupport.h"
@@ -181,8 +181,7 @@ public:
                                    Game::SectorMap_PlanetPanel::StaticClass(), Game::SectorMap_PlanetPip::StaticClass(),
                                    Game::StoreMenu::StaticClass(), Game::UIManager::StaticClass(),
                                    Domain::Get()->FindClass("", "TweenKit")}) {
-            m_Scripts.push_back(CreateMonoScriptForClass(klass));
-            ASSERT_TRUE(m_Scripts.back());
+            ASSERT_TRUE(CreateMonoScriptForClass(klass));
         }
         SetIsWorldPlaying(true);
     }
@@ -190,14 +189,22 @@ public:
         SetIsWorldPlaying(false);
         dynamic_array<int> kept(kMemManager);   // the managers' objects marked to survive level loads
         kept.swap(GetPlayerState().dontDestroyOnLoad);
-        for (MonoScript* script : m_Scripts)
-            if (script) Object::DestroySingleObject(script);
+        DestroyWhatTheTestsLeft();
         OrvexTest::StopScriptManager();
         OrvexTest::StopScriptEngine();
     }
 
 private:
-    std::vector<MonoScript*> m_Scripts;
+    // As the player's shutdown does: the scripts above and those made as tests added components by
+    // type, and the materials renderers instantiated, outlive every scene.
+    static void DestroyWhatTheTestsLeft() {
+        dynamic_array<Object*> left(kMemTempAlloc);
+        Object::FindAllDerivedObjectPointers(kClassObject, &left, true);
+        dynamic_array<Object*> doomed(kMemTempAlloc);
+        for (Object* object : left)
+            if (!object->IsDerivedFrom(kClassGameManager)) doomed.push_back(object);
+        DestroyObjects(doomed.data(), int(doomed.size()));
+    }
 };
 
 testing::Environment* const s_Memory = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
