@@ -110,7 +110,7 @@ std::string PlayFrames(const OrvexTest::TemporaryFolder& folder, int gles) {
         folder, "--gles " + std::to_string(gles) + " --ticks " + std::to_string(kShotTick + 1) + " --events '" + events +
                     "' --capture " + std::to_string(kWalkerTick) + "," + std::to_string(kShotTick) + " --out '" +
                     folder.Join("Frames") + "'",
-        ORVEX_SAMPLE_DATA_DIR);
+        ORVEX_BATTLE_DATA_DIR);
     EXPECT_EQ(run.status, 0) << run.log;
     // Every shader of the battle compiles on the device.
     for (const char* failure : {"GLSL error", "failed compiling", "Parse error", "Undefined Queue"})

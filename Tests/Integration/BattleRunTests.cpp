@@ -29,7 +29,7 @@ PlayerRun PlayBattle(const OrvexTest::TemporaryFolder& folder, const char* event
                      int ticks = 3300) {
     const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
     return OrvexTest::RunPlayer(folder, "--ticks " + std::to_string(ticks) + " --events '" + path + "' " + extra,
-                                ORVEX_SAMPLE_DATA_DIR);
+                                ORVEX_BATTLE_DATA_DIR);
 }
 
 // The saved user defaults, by key: each line past the header is "<kind> <key> <value>".
@@ -194,7 +194,7 @@ TEST(BattleRun, EachShippedRunLogsTheSameBattleTwiceAlsoWithoutAddressRandomisat
         for (const char* launcher : {"", "setarch -R "}) {
             OrvexTest::TemporaryFolder folder;
             const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
-            const PlayerRun run = OrvexTest::RunPlayer(folder, "--ticks 2400 --events '" + path + "'", ORVEX_SAMPLE_DATA_DIR, launcher);
+            const PlayerRun run = OrvexTest::RunPlayer(folder, "--ticks 2400 --events '" + path + "'", ORVEX_BATTLE_DATA_DIR, launcher);
             EXPECT_EQ(run.status, 0) << run.log;
             // From the level's start on: the start-up before it logs addresses and load times.
             const size_t start = run.log.find("Game flow: the level begins");

@@ -145,7 +145,7 @@ MixRun PlayMix(const OrvexTest::TemporaryFolder& folder, const std::string& even
     MixRun played;
     played.run = OrvexTest::RunPlayer(
         folder, "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join(events) + "' --audio 'wav:" + mix + "'",
-        ORVEX_SAMPLE_DATA_DIR);
+        ORVEX_BATTLE_DATA_DIR);
     played.loudness = TickLoudness(mix);
     played.end = EndTick(shipped);
     return played;

@@ -18,14 +18,15 @@ namespace { namespace ORVEX_FILE_ID {
 
 testing::Environment* const s_Environment = testing::AddGlobalTestEnvironment(new OrvexTest::EngineMemoryEnvironment);
 
-// The two folders the builder's tool writes: the engine's sample and the game's, with the content
-// of every screen.
+// The folders the builder's tool writes: the engine's sample, and the game's with the content of
+// every screen over its four levels, in the order it plays them and with the battle first.
 struct Sample {
     const char* option;
     std::vector<const char*> serializedFiles;
 };
 const Sample kSamples[] = {{"--engine-sample", {"mainData", "level0", "sharedassets0.assets", "sharedassets1.assets"}},
-                           {"", {"mainData", "sharedassets0.assets"}}};
+                           {"", {"mainData", "level0", "level1", "level2", "sharedassets0.assets", "sharedassets3.assets"}},
+                           {"--battle-first", {"mainData", "level2", "sharedassets0.assets", "sharedassets3.assets"}}};
 const char* const kStubs[] = {"Managed/OrvexEngine.dll", "Managed/SampleScripts.dll", "Managed/Game-firstpass.dll",
                               "Managed/Game.dll"};
 constexpr uint32_t kObjectAlignment = 16;

@@ -45,7 +45,7 @@ void WriteHome(const OrvexTest::TemporaryFolder& folder, const std::string& id, 
 PlayerRun PlayKind(const OrvexTest::TemporaryFolder& folder, const KindRun& kind) {
     WriteHome(folder, kind.recordId, kind.tier);
     const std::string events = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + kind.events;
-    return OrvexTest::RunPlayer(folder, "--ticks 700 --events '" + events + "'", ORVEX_SAMPLE_DATA_DIR);
+    return OrvexTest::RunPlayer(folder, "--ticks 700 --events '" + events + "'", ORVEX_BATTLE_DATA_DIR);
 }
 
 }}  // namespace ::ORVEX_FILE_ID

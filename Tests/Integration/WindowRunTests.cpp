@@ -65,7 +65,7 @@ public:
         const std::string inner = "echo \"$DISPLAY\" > '" + folder.Join("display") + "'; echo \"$XAUTHORITY\" > '" +
                                   folder.Join("authority") + "'; echo $$ > '" + folder.Join("pid") +
                                   "'; exec env SDL_AUDIODRIVER=dummy '" ORVEX_PLAYER_PATH "' --window --audio sdl --data '" +
-                                  ORVEX_SAMPLE_DATA_DIR "' --home '" + folder.Join("Home") + "' --ticks " + std::to_string(ticks);
+                                  ORVEX_BATTLE_DATA_DIR "' --home '" + folder.Join("Home") + "' --ticks " + std::to_string(ticks);
         m_Command = "exec xvfb-run -a -s '-screen 0 640x640x24' sh -c \"" + Escaped(inner) + "\" > '" + folder.Join("log") + "' 2>&1";
         m_Pid = fork();
         if (m_Pid == 0) {

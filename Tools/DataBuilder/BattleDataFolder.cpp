@@ -19,8 +19,11 @@
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
 #include "Tools/DataBuilder/GameContent.h"
+#include "Tools/DataBuilder/LoadingScene.h"
 #include "Tools/DataBuilder/GameProjectSettings.h"
 #include "Tools/DataBuilder/SceneBuild.h"
+#include "Tools/DataBuilder/SectorMapScene.h"
+#include "Tools/DataBuilder/TitleScene.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -35,7 +38,7 @@ constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table) {
+bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLevelOrder order) {
     using namespace ORVEX_FILE_ID;
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
@@ -72,15 +75,23 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table) {
     if (!AddToLevelPreload(table, roots) || !AddResource(table, Game::Names::kSoundManagerPrefab, *prefabs.soundManager) ||
         !AddBattleWeapons(objects, table, scripts, assets, prefabs))
         return false;
-    SceneBuild scene(objects, table, scripts, 0, kExtraScenePathID);
-    return AddBattleScene(scene, objects, table, assets, prefabs, paths) && scene.Finish();
+    const LevelScenes levels = GameLevelScenes(order);
+    SceneBuild title(objects, table, scripts, GameLevelIndex(levels, Game::Names::kMainMenuScene), kExtraScenePathID);
+    SceneBuild loading(objects, table, scripts, GameLevelIndex(levels, Game::Names::kLoadingScene), kExtraScenePathID);
+    SceneBuild map(objects, table, scripts, GameLevelIndex(levels, Game::Names::kSectorMapScene), kExtraScenePathID);
+    SceneBuild battle(objects, table, scripts, GameLevelIndex(levels, Game::Names::kDefaultLevelScene), kExtraScenePathID);
+    return AddTitleScene(title, objects, table) && title.Finish() && AddLoadingScene(loading, objects, table) &&
+           loading.Finish() && AddSectorMapScene(map, objects, table) && map.Finish() &&
+           AddBattleScene(battle, objects, table, assets, prefabs, paths) && battle.Finish();
 }
 
-bool RunBattleDataFolderBuild(const std::string& folder) {
-    return RunLevelsDataFolderBuild(folder, GameLevelScenes(), BuildBattleContent);
+bool RunBattleDataFolderBuild(const std::string& folder, GameLevelOrder order) {
+    return RunLevelsDataFolderBuild(folder, GameLevelScenes(order), [order](BuildObjects& objects, BuildObjectTable& table) {
+        return BuildBattleContent(objects, table, order);
+    });
 }
 
-bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects) {
-    return BuildLevelsDataFolder(folder, GameLevelScenes(),
-                                 [&objects](BuildObjectTable& table) { return BuildBattleContent(objects, table); });
+bool BuildBattleDataFolder(const std::string& folder, BuildObjects& objects, GameLevelOrder order) {
+    return BuildLevelsDataFolder(folder, GameLevelScenes(order),
+                                 [&objects, order](BuildObjectTable& table) { return BuildBattleContent(objects, table, order); });
 }

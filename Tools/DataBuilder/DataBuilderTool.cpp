@@ -1,5 +1,6 @@
-// orvex-databuilder --out DIR [--engine-sample]: writes the game's data folder, or with
-// --engine-sample the engine's own sample (the lit cube and its scripted objects).
+// orvex-databuilder --out DIR [--engine-sample | --battle-first]: writes the game's data folder, with
+// --battle-first the same game with the battle as level 0, or with --engine-sample the engine's own
+// sample (the lit cube and its scripted objects).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,7 +15,7 @@ namespace { namespace ORVEX_FILE_ID {
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample]\n");
+    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first]\n");
     return kUsageError;
 }
 
@@ -24,17 +25,20 @@ int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
     std::string folder;
     bool engineSample = false;
+    GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             folder = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
+        else if (std::strcmp(argv[i], "--battle-first") == 0)
+            order = GameLevelOrder::kBattleFirst;
         else
             return Usage();
     }
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
-    const bool built = engineSample ? RunDataFolderBuild(folder) : RunBattleDataFolderBuild(folder);
+    const bool built = engineSample ? RunDataFolderBuild(folder) : RunBattleDataFolderBuild(folder, order);
     if (built) std::printf("data folder written to %s\n", folder.c_str());
     return built ? 0 : 1;
 }

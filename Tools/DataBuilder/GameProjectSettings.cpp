@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/GameProjectSettings.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ void SetQualityLevels(QualitySettings& quality) {
     levels.push_back(phone);
 }
 
+std::string ScenePath(const char* name) { return std::string("Assets/") + name + ".scene"; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 // Everything meets everything, but the interface's touch targets and the shield contacts each meet
@@ -76,7 +79,19 @@ void SetGameCollisionMatrix(PhysicsManager& physics) {
     }
 }
 
-LevelScenes GameLevelScenes() { return {std::string("Assets/") + Game::Names::kDefaultLevelScene + ".scene"}; }
+LevelScenes GameLevelScenes(GameLevelOrder order) {
+    using namespace Game::Names;
+    LevelScenes levels;
+    for (const char* name : {kMainMenuScene, kLoadingScene, kSectorMapScene, kDefaultLevelScene})
+        levels.push_back(ORVEX_FILE_ID::ScenePath(name));
+    if (order == GameLevelOrder::kBattleFirst) std::rotate(levels.begin(), levels.end() - 1, levels.end());
+    return levels;
+}
+
+int GameLevelIndex(const LevelScenes& levels, const char* sceneName) {
+    const auto found = std::find(levels.begin(), levels.end(), ORVEX_FILE_ID::ScenePath(sceneName));
+    return found == levels.end() ? -1 : int(found - levels.begin());
+}
 
 bool RegisterGameTagsAndLayers() {
     using namespace ORVEX_FILE_ID;

@@ -7,8 +7,12 @@
 class BuildObjectTable;
 class PhysicsManager;
 
-// The game's levels in build order: the battle scene is level 0.
-LevelScenes GameLevelScenes();
+// The order of the game's levels in the build: as the game plays, the title first (then the loading
+// scene, the sector map and the battle); or the battle first, for runs that start in it.
+enum class GameLevelOrder { kTitleFirst, kBattleFirst };
+LevelScenes GameLevelScenes(GameLevelOrder order = GameLevelOrder::kTitleFirst);
+// The build index of the scene named `sceneName` in `levels`; -1 when it is not listed.
+int GameLevelIndex(const LevelScenes& levels, const char* sceneName);
 
 // Registers the game's own tags and layer names in the process's tables, so that the scene objects
 // made afterwards take them and the tag manager writes them; then checks that the tables hold what

@@ -164,12 +164,13 @@ protected:
     void TearDown() override { ResetTagsAndLayers(); }
 };
 
-TEST_F(GameContentDataTest, TheProjectSettingsListTheBattleSceneFirstTheAxesReadSevenQualityLevelsAndAMatrixWhereTheWorldMeets) {
+TEST_F(GameContentDataTest, TheProjectSettingsListTheTitleFirstAndTheBattleLastTheAxesReadSevenQualityLevelsAndAMatrixWhereTheWorldMeets) {
     const GameContentBuild& build = Built();
     ASSERT_TRUE(build.built);
     for (const std::string& message : build.buildLog) ADD_FAILURE() << message;
     ASSERT_FALSE(build.settings.levels.empty());
-    EXPECT_EQ(build.settings.levels[0], "Assets/" + ToUtf8(Game::GameConstants::get_DefaultLevelScene()) + ".scene");
+    EXPECT_EQ(build.settings.levels.front(), "Assets/" + ToUtf8(Game::GameConstants::get_MainMenuScene()) + ".scene");
+    EXPECT_EQ(build.settings.levels.back(), "Assets/" + ToUtf8(Game::GameConstants::get_DefaultLevelScene()) + ".scene");
     // The vehicle's and the test bodies' input.
     for (const char* axis : {"Horizontal", "Vertical", "Jump"})
         EXPECT_NE(std::find(build.settings.axes.begin(), build.settings.axes.end(), axis), build.settings.axes.end()) << axis;

@@ -65,7 +65,7 @@ struct BuiltHud {
             HudWidgetPrefabs widgets;
             if (!FindHudWidgets(table, widgets)) return false;
             for (Widget widget : AllWidgets()) widgetPathIDs.emplace_back(widget, table.Find((widgets.*widget)->GetInstanceID())->pathID);
-            for (Object* object : table.ObjectsOf(kSceneFile))
+            for (Object* object : table.ObjectsOf(BattleSceneFile()))
                 if (auto* behaviour = dynamic_cast<MonoBehaviour*>(object)) {
                     sceneBehaviours.emplace(behaviour->GetScriptClassName(), ScriptRef<ScriptObject>::FromObject(behaviour->GetInstance()));
                     if (auto pool = as_cast<Plugins::SpawnPool>(ScriptRef<ScriptObject>::FromObject(behaviour->GetInstance())))
@@ -81,7 +81,7 @@ struct BuiltHud {
         return {&P::stepSlot, &P::unitStatusIcon, &P::counterPip, &P::waveMarker, &P::objectiveToast, &P::basicIndicator,
                 &P::alertIndicator, &P::blip, &P::taggedBlip, &P::floatingScore, &P::itemSlot, &P::tutorialPopup};
     }
-    static constexpr char kSceneFile[] = "mainData";
+    static std::string BattleSceneFile() { return LevelFileName(GameLevelIndex(GameLevelScenes(), Names::kDefaultLevelScene)); }
 };
 
 const BuiltHud& Built() {
