@@ -1,0 +1,20 @@
+// Where the game flow's taps land: the scene builders give the screen points of the buttons they
+// placed, so that the flow's event file follows the layout. Points are in points of the main view
+// (top-left origin) of the flow's device.
+#pragma once
+
+// The flow's device: a portrait phone of the default layout group, the screen the battle's shipped
+// runs are written for.
+inline constexpr int kFlowDeviceGeneration = 4;
+inline constexpr int kFlowScreenWidth = 320;
+inline constexpr int kFlowScreenHeight = 480;
+
+struct FlowPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// A point of the viewport (0 to 1, bottom-left origin, as cameras project) on the flow's screen.
+inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
+    return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
+}
