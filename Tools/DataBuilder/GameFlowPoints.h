@@ -18,3 +18,6 @@ struct FlowPoint {
 inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
+
+// The title's play button.
+FlowPoint TitlePlayButtonPoint();
