@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/TitleScene.h"
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -61,22 +62,19 @@ constexpr int kButtonDepth = 4;
 constexpr int kStarCount = 28;
 constexpr ColorRGBA32 kStarColour(255, 255, 255, 180);
 
-// The stars' scatter: the same from build to build.
-struct StarScatter {
-    uint32_t state = 20261219u;
-    float Next(float range) {
-        state = state * 1664525u + 1013904223u;
-        return (float(state >> 8) / float(1u << 24) - 0.5f) * range;
-    }
-};
+// The stars spread evenly over the screen along the plane's low-discrepancy sequence.
+Vector2f StarPlace(int index) {
+    constexpr double kStepX = 0.7548776662466927, kStepY = 0.5698402909980532;
+    const double x = std::fmod(0.5 + kStepX * index, 1.0), y = std::fmod(0.5 + kStepY * index, 1.0);
+    return Vector2f(float((x - 0.5) * kFlowScreenWidth), float((y - 0.5) * kFlowScreenHeight));
+}
 
 // Stars, and the game's name.
 bool AddBackdrop(UIPrefabBuild& build, GameObject& root) {
-    StarScatter scatter;
     for (int i = 0; i < kStarCount; ++i) {
-        const Vector2f at(scatter.Next(kFlowScreenWidth), scatter.Next(kFlowScreenHeight));
-        const float size = 2.0f + (float(i % 3));
-        if (!build.Sprite(root, "Star", Names::kSpriteDisc, at, Vector2f(size, size), kBackdropDepth + 1, kStarColour)) return false;
+        const float size = 2.0f + float(i % 3);
+        if (!build.Sprite(root, "Star", Names::kSpriteDisc, StarPlace(i), Vector2f(size, size), kBackdropDepth + 1, kStarColour))
+            return false;
     }
     return build.Label(root, "Name", Names::kGameTitle, Vector2f(0, 150), build.LineHeight(true), kBackdropDepth + 2, true) &&
            build.Label(root, "Tagline", "DEFEND THE SECTOR", Vector2f(0, 112), build.LineHeight(), kBackdropDepth + 2);
@@ -145,6 +143,7 @@ bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& t
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     if (!FindGameUIKit(table, kit)) return false;
+    // The title makes no clips.
     UIPrefabBuild build(scene, objects, table, kit, 0);
     GameObject* root = scene.AddGameObject(Names::kMainMenuScene, Vector3f(0, 0, 0), Names::kMenuButtonLayer);
     const ScriptRef<Game::SceneChanger> changer = root != nullptr && build.Panel(*root) ? scene.AddScript<Game::SceneChanger>(*root) : nullptr;

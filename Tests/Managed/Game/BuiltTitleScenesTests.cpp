@@ -64,8 +64,8 @@ struct BuiltScenes {
         });
         ResetTagsAndLayers();
     }
-    // The global managers the build made beside the scene are gone with it: the objects kept are
-    // those still alive.
+    // Kept by instance ID: the global managers the build made beside the title's scene go with
+    // the build.
     static std::vector<int> IDsOf(const std::vector<Object*>& objects) {
         std::vector<int> ids;
         for (Object* object : objects) ids.push_back(object->GetInstanceID());
