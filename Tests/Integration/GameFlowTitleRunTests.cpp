@@ -1,6 +1,6 @@
-// The game's title played headless on the sample folder: a tap on the play button, where the
-// builder placed it, leaves the title through the loading scene for the sector map, and the first
-// play's preferences are kept. The frames show the title's menu, then the loading screen over it.
+// The game's title played headless on the sample folder: a finger lifted over the play button,
+// where the builder placed it, leaves the title through the loading scene for the sector map, and
+// the first play's preferences are kept. The frames show the title's menu, then the loading screen over it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,10 +20,13 @@ namespace { namespace ORVEX_FILE_ID {
 using OrvexTest::Pixel;
 namespace Names = Game::Names;
 
-constexpr int kTapTick = 30;
+// The finger goes down on play, slides off every button and back, and lifts there.
+constexpr int kDownTick = 30;
+constexpr int kUpTick = kDownTick + 5;
+constexpr float kClearOfTheButtonsY = 60.0f;
 constexpr int kTitleTick = 20;
 // The load of the map is under way.
-constexpr int kLoadingTick = kTapTick + 4;
+constexpr int kLoadingTick = kUpTick + 2;
 
 struct Frame {
     int width = 0, height = 0;
@@ -41,11 +44,14 @@ Frame ReadFrame(const std::string& path) {
 bool IsButtonFace(const Pixel& p) { return p.r > 150 && p.g > 80 && p.b < 100; }
 bool IsDark(const Pixel& p) { return p.r + p.g + p.b < 120; }
 
-TEST(GameFlowTitleRun, ATapOnPlayLeavesTheTitleThroughTheLoadingSceneForTheMapAndKeepsTheFirstPlay) {
+TEST(GameFlowTitleRun, AFingerLiftedOverPlayLeavesTheTitleThroughTheLoadingSceneForTheMapAndKeepsTheFirstPlay) {
     OrvexTest::TemporaryFolder folder;
     const FlowPoint play = TitlePlayButtonPoint();
-    const std::string at = std::to_string(int(play.x)) + " " + std::to_string(int(play.y)) + "\n";
-    const std::string events = std::to_string(kTapTick) + " touch began 0 " + at + std::to_string(kTapTick + 2) + " touch ended 0 " + at;
+    auto touch = [](int tick, const char* phase, float x, float y) {
+        return std::to_string(tick) + " touch " + phase + " 0 " + std::to_string(int(x)) + " " + std::to_string(int(y)) + "\n";
+    };
+    const std::string events = touch(kDownTick, "began", play.x, play.y) + touch(kDownTick + 1, "moved", play.x, kClearOfTheButtonsY) +
+                               touch(kDownTick + 3, "moved", play.x, play.y) + touch(kUpTick, "ended", play.x, play.y);
     ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
     const std::string frames = folder.Join("Frames");
     const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
@@ -55,7 +61,9 @@ TEST(GameFlowTitleRun, ATapOnPlayLeavesTheTitleThroughTheLoadingSceneForTheMapAn
         ORVEX_SAMPLE_DATA_DIR);
     ASSERT_EQ(run.status, 0) << run.log;
     const std::string map = Names::kSectorMapScene;
-    OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: loading " + map, "LoadingScreen: " + map + " is ready"});
+    // The title's menu let the pressed look go as the finger slid off, before the loading scene
+    // brought the map in.
+    OrvexTest::ExpectInOrder(run.log, {"Touch menu button released: Play", "LoadingScreen: loading " + map, "LoadingScreen: " + map + " is ready"});
     EXPECT_EQ(OrvexTest::CountOf(run.log, "LoadingScreen: loading"), 1u) << run.log;
 
     UserDefaults stored;
