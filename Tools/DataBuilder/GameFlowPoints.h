@@ -18,3 +18,9 @@ struct FlowPoint {
 inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
+
+// The sector map (defined beside its scene): the first planet as the map opens, the briefing
+// panel's play button once the panel is open, the menu bar's store button.
+FlowPoint MapFirstPlanetFlowPoint();
+FlowPoint MapPlayButtonFlowPoint();
+FlowPoint MapStoreButtonFlowPoint();
