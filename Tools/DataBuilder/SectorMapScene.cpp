@@ -49,8 +49,10 @@ using OrvexEngine::Color;
 // focused planet along x.
 const Vector3f kMapCameraHome(0, 0, -10);
 constexpr float kMapFieldOfView = 60.0f;
-// Zoomed to a planet, the camera stands this far in front of it.
-constexpr float kPlanetViewOffsetZ = -1.6f;
+// Zoomed to a planet, the camera stands this far in front of it and above it, so that the planet
+// shows below the briefing panel.
+constexpr float kPlanetViewOffsetZ = -4.5f;
+constexpr float kPlanetViewOffsetY = 1.2f;
 constexpr float kPlanetRadius = 0.45f;
 const ColorRGBAf kSpaceColour(0.03f, 0.03f, 0.1f, 1.0f);
 const ColorRGBAf kAmbientColour(0.25f, 0.25f, 0.3f, 1.0f);
@@ -73,6 +75,8 @@ const Color kPipLitColour(0.98f, 0.84f, 0.24f, 1.0f);
 // keeps that width on the flow's portrait screen, far from the map.
 constexpr float kInterfaceWidth = 1280.0f;
 constexpr float kInterfaceHeight = kInterfaceWidth * float(kFlowScreenHeight) / float(kFlowScreenWidth);
+// The root's scale, which its UI root keeps: the interface's height spans two units.
+constexpr float kInterfaceScale = 2.0f / kInterfaceHeight;
 const Vector3f kInterfacePlace(0, -1000, 0);
 constexpr float kInterfaceCameraDepth = -1000.0f;
 // Behind every widget, so that a tap that misses them all meets it and goes on to the map.
@@ -100,9 +104,9 @@ struct PlanetPlace {
     Material* BattleAssets::*look;
 };
 const PlanetPlace kPlanets[] = {
-    {Names::kFirstPlanetId, "Cinder", Vector3f(0, -1.6f, 0), &BattleAssets::planet},
-    {Names::kSecondPlanetId, "Frost", Vector3f(2.0f, 0.8f, 0), &BattleAssets::building},
-    {Names::kSpecialPlanetId, "Beacon", Vector3f(-2.0f, 2.6f, 0), &BattleAssets::coin}};
+    {Names::kFirstPlanetId, "Cinder", Vector3f(0, -1.3f, 0), &BattleAssets::planet},
+    {Names::kSecondPlanetId, "Frost", Vector3f(2.0f, 0.4f, 0), &BattleAssets::building},
+    {Names::kSpecialPlanetId, "Beacon", Vector3f(-2.0f, 0.6f, 0), &BattleAssets::coin}};
 // Each path bar leads from the first planet of the pair to the second, as the records link them.
 const int kPaths[][2] = {{0, 1}, {1, 2}, {1, 0}, {2, 1}};
 
@@ -245,9 +249,12 @@ Camera* AddInterfaceCamera(SceneBuild& scene, GameObject& root) {
     ScriptRef<UIToolkit::UICamera> events = camera != nullptr ? scene.AddScript<UIToolkit::UICamera>(*object) : nullptr;
     if (!events) return nullptr;
     events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
+    // Under the root the camera keeps the world's scale, so that its depths and rays are in the
+    // world's units: its view of two units high spans the root's interface height.
+    TransformOf(*object).SetLocalScale(Vector3f(1, 1, 1) / kInterfaceScale);
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(1.0f);
-    camera->SetNear(0.1f);
+    camera->SetNear(0.01f);
     camera->SetFar(4.0f);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
@@ -260,7 +267,7 @@ bool AddCurrency(UIPrefabBuild& ui, GameObject& interface, Game::UIManager& mana
     GameObject* group = ui.Node(interface, "Currency", kCurrencyAt);
     ScriptRef<UIToolkit::UISprite> backing =
         group != nullptr && ui.Panel(*group) ? ui.Sprite(*group, "Backing", Names::kSpritePanelFrame, Vector2f(0, 0), kCurrencySize, 0) : nullptr;
-    if (!backing || !ui.Sprite(*group, "Coin", Names::kSpriteDisc, Vector2f(-kCurrencySize.x, 0), Vector2f(56, 56), 1, MapPanelLook::kGold))
+    if (!backing || !ui.Sprite(*group, "Coin", Names::kSpriteDisc, Vector2f(-kCurrencySize.x * 0.8f, 0), Vector2f(56, 56), 1, MapPanelLook::kGold))
         return false;
     manager.currencyGroup = ObjectHandle(*group);
     manager.currencyBackground = backing;
@@ -297,8 +304,7 @@ Camera* AddInterface(UIPrefabBuild& ui, GameObject& managerObject, Game::UIManag
     SetDepth(*through, kTapThroughDepth);
     uiRoot->scalingStyle = UIToolkit::UIRoot::Scaling::FixedHeight;
     uiRoot->manualHeight = int32_t(kInterfaceHeight);
-    const float scale = 2.0f / kInterfaceHeight;
-    TransformOf(*root).SetLocalScale(Vector3f(scale, scale, scale));
+    TransformOf(*root).SetLocalScale(Vector3f(kInterfaceScale, kInterfaceScale, kInterfaceScale));
     manager.interfaceCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     manager.interfaceRoot = ObjectHandle(*interface);
     return AddCurrency(ui, *interface, manager) && AddPausePanel(ui, *interface, managerObject, manager) ? camera : nullptr;
@@ -327,5 +333,6 @@ bool AddSectorMapScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTabl
     manager->planetRoot = ObjectHandle(*planets);
     manager->storeViewAnchor = TransformHandle(*storeView);
     manager->planetViewOffsetZ = kPlanetViewOffsetZ;
+    manager->planetViewOffsetY = kPlanetViewOffsetY;
     return AddFingerGestures(scene, prefabs) && ui.Finish();
 }
