@@ -276,8 +276,11 @@ inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
 inline constexpr char kPreloadedScene[] = "Preloaded";
 inline constexpr char kLoadTargetMethod[] = "LoadTarget";
 inline constexpr char kLevelSceneWord[] = "Level";
-// The first planet of the scored sector, whose level scene is the default one.
+// The first planet of the scored sector, whose level scene is the default one, the second that its
+// win opens, and the special one after it.
 inline constexpr char kFirstPlanetId[] = "P01";
+inline constexpr char kSecondPlanetId[] = "P02";
+inline constexpr char kSpecialPlanetId[] = "P03special";
 // The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
 inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
 

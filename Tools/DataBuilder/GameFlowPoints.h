@@ -21,3 +21,8 @@ inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
 
 // The title's play button.
 FlowPoint TitlePlayButtonPoint();
+// The sector map (defined beside its scene): the first planet as the map opens, the briefing
+// panel's play button once the panel is open, the menu bar's store button.
+FlowPoint MapFirstPlanetFlowPoint();
+FlowPoint MapPlayButtonFlowPoint();
+FlowPoint MapStoreButtonFlowPoint();
