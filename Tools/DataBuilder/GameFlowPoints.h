@@ -18,3 +18,8 @@ struct FlowPoint {
 inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
+
+// The level-complete panel's continue button, which steps its list of objectives, and its map
+// button, which leaves through the loading scene for the sector map.
+FlowPoint LevelCompleteContinuePoint();
+FlowPoint LevelCompleteMapPoint();
