@@ -26,3 +26,7 @@ FlowPoint TitlePlayButtonPoint();
 FlowPoint MapFirstPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
+// The level-complete panel's continue button, which steps its list of objectives, and its map
+// button, which leaves through the loading scene for the sector map.
+FlowPoint LevelCompleteContinuePoint();
+FlowPoint LevelCompleteMapPoint();
