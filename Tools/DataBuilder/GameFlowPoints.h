@@ -18,3 +18,8 @@ struct FlowPoint {
 inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
+
+// The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
+// that entry's buy button (shown while the weapon is not owned; it buys the first tier).
+FlowPoint StoreEntryPoint();
+FlowPoint StoreBuyPoint();
