@@ -30,3 +30,7 @@ FlowPoint MapStoreButtonFlowPoint();
 // button, which leaves through the loading scene for the sector map.
 FlowPoint LevelCompleteContinuePoint();
 FlowPoint LevelCompleteMapPoint();
+// The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
+// that entry's buy button (shown while the weapon is not owned; it buys the first tier).
+FlowPoint StoreEntryPoint();
+FlowPoint StoreBuyPoint();
