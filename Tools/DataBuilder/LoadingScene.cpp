@@ -12,6 +12,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/GameHudLook.h"
+#include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
@@ -29,8 +30,6 @@ const Vector3f kScreenPlace(0.0f, 5000.0f, 0.0f);
 constexpr float kViewHalfHeight = 240.0f;
 constexpr float kCameraDepth = 10.0f;
 const ColorRGBAf kBackColour(0.02f, 0.03f, 0.1f, 1.0f);
-// The loading scene's closing clip, in the shared assets clear of the screens' groups.
-constexpr int kClipPathID = 88000;
 // The closing clip folds the content away while the screen waits to go.
 constexpr float kClosingTime = 0.15f;
 const Vector2f kBarPlace(0, -20);
@@ -71,7 +70,7 @@ bool AddLoadingScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable&
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     if (!FindGameUIKit(table, kit)) return false;
-    UIPrefabBuild build(scene, objects, table, kit, kClipPathID);
+    UIPrefabBuild build(scene, objects, table, kit, kLoadingSceneClipPathID);
     GameObject* screen = scene.AddGameObject(Names::kLoadingScene, kScreenPlace, Names::kHudLayer);
     const ScriptRef<Game::LoadingScreen> loading = screen != nullptr && build.Panel(*screen) && AddCamera(scene, *screen) != nullptr
                                                        ? scene.AddScript<Game::LoadingScreen>(*screen)
