@@ -14,7 +14,6 @@
 #include "Managed/Game/SectorMap_PlanetPip.h"
 #include "Managed/Game/UIManager.h"
 #include "Managed/OrvexEngine/Camera.h"
-#include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UICamera.h"
