@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -116,13 +117,13 @@ struct WeaponContent {
     float rate;
 };
 
-// The blaster is owned from the start; the store sells the rest, dearer the more they do. The plain
-// and homing kinds are not sold.
+// The blaster is owned from the start; the store sells the rest, dearer the more they do, the
+// cheapest within what a first won battle pays. The plain and homing kinds are not sold.
 constexpr WeaponContent kDefaultWeapon = {Names::kBlasterWeaponId, "Blaster", Names::kBlasterTierPrefabs, Names::kBlasterTierIcons,
                                           {0, 300, 800}, 0.3f, 0.5f};
 constexpr WeaponContent kStoreWeapons[] = {
     {Names::kPlainWeaponId, "Pea shooter", Names::kPlainTierPrefabs, nullptr, {150, 250, 500}, 0.2f, 0.4f},
-    {Names::kSpreadWeaponId, "Spread", Names::kSpreadTierPrefabs, Names::kSpreadTierIcons, {400, 600, 1000}, 0.4f, 0.4f},
+    {Names::kSpreadWeaponId, "Spread", Names::kSpreadTierPrefabs, Names::kSpreadTierIcons, {250, 600, 1000}, 0.4f, 0.4f},
     {Names::kHomingWeaponRecordId, "Seeker", Names::kHomingTierPrefabs, nullptr, {600, 800, 1300}, 0.4f, 0.3f},
     {Names::kGatlingWeaponId, "Gatling", Names::kGatlingTierPrefabs, Names::kGatlingTierIcons, {900, 1100, 1600}, 0.3f, 0.7f},
     {Names::kCaptureWeaponId, "Capture", Names::kCaptureTierPrefabs, Names::kCaptureTierIcons, {1200, 1400, 2000}, 0.5f, 0.2f},
@@ -166,8 +167,9 @@ ScriptRef<Game::GameDataVO> Data() {
     ScriptRef<Game::GameDataVO> data = New<Game::GameDataVO>();
     data->name = Text("Orbit Defence data");
     data->weapons = New<System::List<ScriptRef<Game::WeaponDataVO>>>();
-    data->weapons->Add(Weapon(kDefaultWeapon, 0, true));
-    int32_t sortOrder = 1;
+    // The store lists the weapons on sale first, the cheapest centred as it opens, the blaster last.
+    int32_t sortOrder = 0;
+    data->weapons->Add(Weapon(kDefaultWeapon, int32_t(std::size(kStoreWeapons)), true));
     for (const WeaponContent& weapon : kStoreWeapons) data->weapons->Add(Weapon(weapon, sortOrder++, false));
     data->progress = New<Game::ProgressSettingsVO>();
     // By slot number from 1; -1 is a free slot.

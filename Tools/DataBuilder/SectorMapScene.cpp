@@ -33,6 +33,7 @@
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/FingerGestures.h"
+#include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/MapPanels.h"

@@ -11,9 +11,6 @@ class SceneBuild;
 struct BattleAssets;
 struct BattlePrefabs;
 
-// The clips of the map's scene, in level 0's shared assets.
-constexpr int kSectorMapClipPathID = 88000;
-
 // False, logged, when a step fails.
 bool AddSectorMapScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets,
                        const BattlePrefabs& prefabs);

@@ -105,7 +105,7 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     ScriptRef<UIToolkit::UILabel> lockedText = ui.Label(*root, "Locked", "LOCKED", Vector2f(0, -20), 18, kTextDepth);
     entry->priceLabel = ui.Label(*root, "Price", "", Vector2f(0, -94), 20, kTextDepth, true);
     ScriptRef<UIToolkit::UILabel> ownedText = ui.Label(*root, "Owned", "OWNED", Vector2f(0, -120), 18, kTextDepth);
-    GameObject* buy = ui.Button(*root, "BuyButton", "BUY", Vector2f(0, -120), Vector2f(150, 32), root, "Buy", kFrameDepth + 2);
+    GameObject* buy = ui.Button(*root, "BuyButton", "BUY", kStoreBuyButtonPlace, Vector2f(150, 32), root, "Buy", kFrameDepth + 2);
     if (!entry->nameLabel || !entry->tierBadge || !entry->levelLabel || !lockedText || !entry->priceLabel || !ownedText || buy == nullptr ||
         !AddStat(ui, *root, "StatA", -46, entry->statLabelA, entry->statBarA) ||
         !AddStat(ui, *root, "StatB", -66, entry->statLabelB, entry->statBarB))
@@ -116,7 +116,7 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     entry->notOwnedExtra = lockedText->get_gameObject();
     entry->ownedObject = ownedText->get_gameObject();
     entry->buyButton = TransformHandle(*buy);
-    entry->selectedScale = OrvexEngine::Vector3(1.1f, 1.1f, 1.0f);
+    entry->selectedScale = OrvexEngine::Vector3(kStoreSelectedEntryScale, kStoreSelectedEntryScale, 1.0f);
     entry->normalScale = OrvexEngine::Vector3(1.0f, 1.0f, 1.0f);
     return root;
 }

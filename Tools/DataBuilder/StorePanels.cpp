@@ -14,6 +14,7 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
@@ -22,6 +23,7 @@
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 #include "Tools/DataBuilder/StorePanelLoadout.h"
@@ -41,6 +43,10 @@ constexpr float kOpenTime = 0.3f;
 const Vector3f kDisplayPlace(0, 105, -100);
 constexpr float kDisplayModelScale = 80.0f;
 const Vector2f kDisplayTouchSize(420, 150);
+// The views' panel at rest, and the store's camera in front of the store's root.
+const Vector2f kViewsPlace(0, -110);
+const Vector3f kCameraPlace(0, 0, -500);
+constexpr float kCameraHalfHeight = kScreenHeight / 2;
 
 // Slides the panel in from `from` to where it rests.
 AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& from, const Vector2f& rest) {
@@ -137,14 +143,18 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     return true;
 }
 
-// The store's own camera draws its layer over the map and casts the rays of the display's drags.
-bool AddStoreCamera(UIPrefabBuild& ui, GameObject& store, int layer, Game::StoreMenu& menu) {
-    GameObject* cameraObject = ui.Node(store, "StoreCamera");
+// The store's own camera draws its layer over the map, casts the rays of the display's drags and
+// hears the touches on the store's widgets. It lives under the root, so while the store is hidden
+// it is no event camera that could pick the map's interface.
+bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, Game::StoreMenu& menu) {
+    GameObject* cameraObject = ui.Node(root, "StoreCamera");
     Camera* camera = cameraObject != nullptr ? ui.Scene().AddComponent<Camera>(*cameraObject, kClassCamera) : nullptr;
-    if (camera == nullptr) return false;
-    cameraObject->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, -500));
+    ScriptRef<UIToolkit::UICamera> touches = camera != nullptr ? ui.Scene().AddScript<UIToolkit::UICamera>(*cameraObject) : nullptr;
+    if (!touches) return false;
+    touches->receiverLayers.m_Mask = int32_t(1u << layer);
+    cameraObject->GetTransformPtr()->SetLocalPosition(kCameraPlace);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kScreenHeight / 2);
+    camera->SetOrthographicSize(kCameraHalfHeight);
     camera->SetNear(1);
     camera->SetFar(1000);
     camera->SetDepth(10);
@@ -168,11 +178,11 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
     GameObject* top = AddSlidingPanel(ui, *root, "TopBar", Names::kStorePanelClip0, {0, 310}, {0, 460}, animations[0]);
     GameObject* tabs = top != nullptr ? AddSlidingPanel(ui, *root, "Tabs", Names::kStorePanelClip1, {0, 220}, {0, 460}, animations[1]) : nullptr;
     GameObject* views =
-        tabs != nullptr ? AddSlidingPanel(ui, *root, "Views", Names::kStorePanelClip2, {0, -110}, {-kScreenWidth, -110}, animations[2]) : nullptr;
+        tabs != nullptr ? AddSlidingPanel(ui, *root, "Views", Names::kStorePanelClip2, kViewsPlace, {-kScreenWidth, kViewsPlace.y}, animations[2]) : nullptr;
     GameObject* footer =
         views != nullptr ? AddSlidingPanel(ui, *root, "Footer", Names::kStorePanelClip3, {0, -310}, {0, -460}, animations[3]) : nullptr;
     if (footer == nullptr || !AddTopBar(ui, *top, *store, *menu) || !AddTabs(ui, *tabs, *bar) || !AddViews(ui, *views, layer, *menu) ||
-        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *store, layer, *menu))
+        !AddFooter(ui, *footer, *store, *menu) || !AddDisplay(ui, *root, *menu) || !AddStoreCamera(ui, *root, layer, *menu))
         return nullptr;
     for (int32_t i = 0; i < Game::StoreMenu::kAnimatedPanelCount; ++i) menu->animatedPanels->Set(i, animations[i]);
     return store;
@@ -190,7 +200,17 @@ GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
     return backdrop;
 }
 
+// Where a point of the store's root lands on the flow's screen through the store's camera.
+FlowPoint StoreFlowPoint(const Vector2f& place) {
+    const float halfWidth = kCameraHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
+    return FlowPointOfViewport(0.5f + (place.x - kCameraPlace.x) / (2 * halfWidth), 0.5f + (place.y - kCameraPlace.y) / (2 * kCameraHalfHeight));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+FlowPoint StoreEntryPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace); }
+
+FlowPoint StoreBuyPoint() { return ORVEX_FILE_ID::StoreFlowPoint(ORVEX_FILE_ID::kViewsPlace + kStoreBuyButtonPlace * kStoreSelectedEntryScale); }
 
 bool AddStorePanels(UIPrefabBuild& ui, const BuildObjectTable& table) {
     using namespace ORVEX_FILE_ID;

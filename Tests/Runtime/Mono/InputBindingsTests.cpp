@@ -114,6 +114,30 @@ TEST_F(InputBindingsTest, AxesButtonsTextAndCompositionGoToTheInputManager) {
     EXPECT_EQ(mouse.z, 0.0f);
 }
 
+// A world made in memory has no input manager: a camera script that reads the pointer as it
+// wakes finds nothing pressed instead of failing.
+TEST_F(InputBindingsTest, WithoutAnInputManagerNothingIsPressedAndSettingsGoNowhere) {
+    SetManagerPtrInContext(kInputManagerIndex, nullptr);
+    const int space = StringToKey("space");
+    for (KeySig* call : {KEY_CALL("GetKeyInt"), KEY_CALL("GetKeyDownInt"), KEY_CALL("GetKeyUpInt"),
+                         ORVEX_ICALL("OrvexEngine.Input::GetMouseButton", KeySig), ORVEX_ICALL("OrvexEngine.Input::GetMouseButtonDown", KeySig),
+                         ORVEX_ICALL("OrvexEngine.Input::GetMouseButtonUp", KeySig)})
+        EXPECT_FALSE(call(space));
+    EXPECT_EQ(RaisedMessage([&] { KEY_CALL("GetKeyInt")(-1); }), "OrvexException: Invalid KeyCode enum.");
+    EXPECT_FALSE(ORVEX_ICALL("OrvexEngine.Input::get_anyKeyDown", bool())());
+    ScriptRef<ScriptString> horizontal = CreateScriptingString("Horizontal");
+    EXPECT_EQ(ORVEX_ICALL("OrvexEngine.Input::GetAxis", float(ScriptString*))(horizontal.Get()), 0.0f);
+    EXPECT_FALSE(ORVEX_ICALL("OrvexEngine.Input::GetButtonDown", bool(ScriptString*))(CreateScriptingString("Fire1").Get()));
+    const Vector3f mouse = ORVEX_ICALL("OrvexEngine.Input::get_mousePosition", Vector3f())();
+    EXPECT_EQ(mouse, Vector3f(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(ScriptingStringToCpp(ORVEX_ICALL("OrvexEngine.Input::get_inputString", ScriptString*())()), "");
+    EXPECT_EQ(ScriptingStringToCpp(ORVEX_ICALL("OrvexEngine.Input::get_compositionString", ScriptString*())()), "");
+    ORVEX_ICALL("OrvexEngine.Input::set_imeCompositionMode", void(int32_t))(2);
+    Vector2f cursor(3.0f, 4.0f);
+    ORVEX_ICALL("OrvexEngine.Input::INTERNAL_set_compositionCursorPos", void(Vector2f*))(&cursor);
+    EXPECT_EQ(input().imeCompositionMode, 0);
+}
+
 TEST_F(InputBindingsTest, TouchesAreReadByIndexWithinTheFramesCount) {
     auto count = ORVEX_ICALL("OrvexEngine.Input::get_touchCount", int32_t());
     auto touch = ORVEX_ICALL("OrvexEngine.Input::GetTouch", Touch(int32_t));

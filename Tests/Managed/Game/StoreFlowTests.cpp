@@ -1,0 +1,196 @@
+// The built store as the sector map opens it on the flow's portrait screen: under a plain parent
+// (not a UI root), drawn and picked by its own camera. The points the flow's taps use land on the
+// list's first entry, a weapon on sale, and on its buy button through that camera; a finger's tap
+// there, heard by the store's camera, buys the tier and saves it, so the next run on the same home
+// shows the weapon owned.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Classes/TouchTable.h"
+#include "Managed/Game/AppManager.h"
+#include "Managed/Game/DeviceProfile.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/LevelManager.h"
+#include "Managed/Game/StoreItemList_Upgrades.h"
+#include "Managed/Game/StoreListItem_Upgrade.h"
+#include "Managed/Game/StoreMenu.h"
+#include "Managed/Game/StoreView.h"
+#include "Managed/Game/WeaponDataVO.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UITools.h"
+#include "Platform/Device/DeviceModel.h"
+#include "Platform/Device/DeviceTouch.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Graphics/ScreenManager.h"
+#include "Runtime/Mono/ScriptingObjectWrapper.h"
+#include "Tests/Managed/Game/BuiltGameFolder.h"
+#include "Tests/Managed/Game/ScopedPhysicsManager.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+using namespace Game;
+
+// The store's widgets have settled: its panels slid in and the selected entry scaled up.
+constexpr int kOpenFrames = 60;
+
+class StoreFlowTest : public OrvexTest::BuiltGameFolderTest {
+protected:
+    void SetUp() override {
+        window = GetRenderManager().GetWindowRect();
+        view.frame = {0, 0, float(kFlowScreenWidth), float(kFlowScreenHeight)};
+        SetTouchCoordinateSpace(&view, kFlowScreenWidth, kFlowScreenHeight);
+        InitTouchTable();
+        Start();
+    }
+    void TearDown() override {
+        Stop();
+        ResetTouchTable();
+        GetRenderManager().SetWindowRect(window);
+    }
+
+    // The player starts on the test's home, the map loads and shows the store.
+    void Start() {
+        BuiltGameFolderTest::SetUp();
+        GetScreenManager().SetScreenSize(kFlowScreenWidth, kFlowScreenHeight);
+        GetRenderManager().SetWindowRect(Rectf(0, 0, float(kFlowScreenWidth), float(kFlowScreenHeight)));
+        physics = std::make_unique<OrvexTest::ScopedPhysicsManager>();
+        host = ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(&scene.Make("Map")));
+        Open();
+    }
+    // The player quits: what it loaded goes, the preferences stay on the home.
+    void Stop() {
+        if (IsLive(storeObject)) OrvexEngine::Object::DestroyImmediate(storeObject);
+        BuiltGameFolderTest::TearDown();
+        physics.reset();   // after the loaded bodies have left its scene
+    }
+
+    // The store loaded under the map's object and shown, as the map shows it.
+    void Open() {
+        AppManager::Instance();
+        const std::string path = ToUtf8(DeviceProfile::ResourceSuffix()) + Names::kLayoutPathSeparator + Names::kMapStorePrefab;
+        ScriptRef<OrvexEngine::GameObject> prefab = LoadPrefab(path.c_str());
+        ASSERT_TRUE(IsLive(prefab));
+        storeObject = UIToolkit::UITools::AddChild(host, prefab);
+        store = storeObject->GetComponent<StoreMenu>();
+        ASSERT_TRUE(IsLive(store));
+        scene.RunFrame();
+        store->Show();
+        for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    }
+    ScriptRef<StoreListItem_Upgrade> FirstEntry() {
+        ScriptRef<StoreItemList_Upgrades> list = store->viewPanels->Get(0)->GetComponentInChildren<StoreItemList_Upgrades>();
+        return IsLive(list) && list->entries->get_Count() > 0 ? as_cast<StoreListItem_Upgrade>(list->entries->get_Item(0)) : nullptr;
+    }
+    // A finger down and up at the point of the main view.
+    void Tap(FlowPoint at) {
+        DeviceTouch finger;
+        finger.view = &view;
+        finger.x = finger.previousX = at.x;
+        finger.y = finger.previousY = at.y;
+        for (int phase : {0, 3}) {
+            finger.phase = phase;
+            UpdateTouches({&finger}, {&finger});
+            AdvanceTouchFrame();
+            scene.RunFrame();
+        }
+        AdvanceTouchFrame();
+    }
+    // Where the object's centre lands on the flow's screen through the store's camera.
+    FlowPoint Seen(const ScriptRef<OrvexEngine::Transform>& object) {
+        const OrvexEngine::Vector3 screen = store->storeCamera->WorldToScreenPoint(object->get_position());
+        return {screen.x, float(kFlowScreenHeight) - screen.y};
+    }
+
+    Rectf window;
+    DeviceView view;
+    std::unique_ptr<OrvexTest::ScopedPhysicsManager> physics;
+    ScriptRef<OrvexEngine::GameObject> host;
+    ScriptRef<OrvexEngine::GameObject> storeObject;
+    ScriptRef<StoreMenu> store;
+};
+
+void ExpectNear(FlowPoint seen, FlowPoint exported, const char* what) {
+    EXPECT_LT(std::fabs(seen.x - exported.x), 1.0f) << what << " x " << seen.x << " exported " << exported.x;
+    EXPECT_LT(std::fabs(seen.y - exported.y), 1.0f) << what << " y " << seen.y << " exported " << exported.y;
+}
+
+TEST_F(StoreFlowTest, TheFlowsPointsLandOnTheFirstEntryAndItsBuyButtonWhichTheStoresOwnCameraPicks) {
+    ScriptRef<UIToolkit::UICamera> events = store->storeCamera->GetComponent<UIToolkit::UICamera>();
+    ASSERT_TRUE(IsLive(events));
+    EXPECT_EQ(UIToolkit::UICamera::get_primaryEventCamera(), events);
+    EXPECT_EQ(events->receiverLayers.m_Mask, 1 << Names::kHudLayer);
+    ScriptRef<StoreListItem_Upgrade> entry = FirstEntry();
+    ASSERT_TRUE(IsLive(entry));
+    ASSERT_TRUE(entry->selected);
+    // The weapon centred as the store opens is one on sale, with its buy button showing.
+    EXPECT_EQ(entry->record->level, -1);
+    ASSERT_TRUE(entry->buyButton->get_gameObject()->get_activeInHierarchy());
+    ExpectNear(Seen(entry->get_transform()), StoreEntryPoint(), "entry");
+    ExpectNear(Seen(entry->buyButton->get_transform()), StoreBuyPoint(), "buy button");
+
+    // Hidden, the store's camera picks nothing: the map's interface camera hears the touches again.
+    store->Hide();
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    EXPECT_FALSE(store->root->get_activeSelf());
+    EXPECT_NE(UIToolkit::UICamera::get_primaryEventCamera(), events);
+}
+
+TEST_F(StoreFlowTest, ATapOnTheBuyButtonBuysTheFirstTierSavesItAndTheNextRunShowsTheWeaponOwned) {
+    ScriptRef<StoreListItem_Upgrade> entry = FirstEntry();
+    ASSERT_TRUE(IsLive(entry));
+    const std::string weapon = ToUtf8(entry->record->id);
+    const int32_t price = entry->record->NextLevelCost();
+    LevelManager::set_Coins(price + 20);
+    Tap(StoreBuyPoint());
+    EXPECT_EQ(entry->record->level, 0);
+    EXPECT_EQ(LevelManager::get_Coins(), 20);
+    EXPECT_TRUE(entry->ownedObject->get_activeSelf());
+
+    Stop();
+    Start();
+    EXPECT_EQ(LevelManager::get_Coins(), 20);
+    ScriptRef<StoreListItem_Upgrade> again = FirstEntry();
+    ASSERT_TRUE(IsLive(again));
+    EXPECT_EQ(ToUtf8(again->record->id), weapon);
+    EXPECT_EQ(again->record->level, 0);
+    EXPECT_TRUE(again->record->GetOwned());
+    EXPECT_TRUE(again->ownedObject->get_activeSelf());
+    EXPECT_FALSE(again->notOwnedObject->get_activeSelf());
+    EXPECT_FALSE(again->notOwnedExtra->get_activeSelf());
+    EXPECT_FALSE(again->buyButton->get_gameObject()->get_activeSelf());
+    EXPECT_EQ(ToUtf8(again->priceLabel->get_text()), std::to_string(again->record->NextLevelCost()));
+}
+
+// The flow taps the entry, then where its buy button was: a tap on an entry buys its next tier
+// too, so the first tap buys and the second asks for a tier the coins left do not cover.
+TEST_F(StoreFlowTest, TappingTheEntryAndThenTheBuyButtonsPlaceBuysTheTierOnceWithinTheCoins) {
+    ScriptRef<StoreListItem_Upgrade> entry = FirstEntry();
+    ASSERT_TRUE(IsLive(entry));
+    LevelManager::set_Coins(entry->record->NextLevelCost() + 20);
+    Tap(StoreEntryPoint());
+    EXPECT_EQ(entry->record->level, 0);
+    EXPECT_EQ(LevelManager::get_Coins(), 20);
+    EXPECT_FALSE(entry->buyButton->get_gameObject()->get_activeSelf());
+    ASSERT_GT(entry->record->NextLevelCost(), 20);
+    for (int i = 0; i < kOpenFrames; ++i) scene.RunFrame();
+    {
+        OrvexTest::LogCapture shortfall;
+        Tap(StoreBuyPoint());
+        ASSERT_EQ(shortfall.Get().size(), 1u);
+        EXPECT_EQ(shortfall.Get()[0].message.rfind("Not enough coins", 0), 0u) << shortfall.Get()[0].message;
+    }
+    EXPECT_EQ(entry->record->level, 0);
+    EXPECT_EQ(LevelManager::get_Coins(), 20);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
