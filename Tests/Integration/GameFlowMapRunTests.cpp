@@ -1,7 +1,8 @@
 // The sector map played headless on the sample folder: from the title's play button the map comes
 // in through the loading scene; a tap on the first planet, where the builder placed it, opens its
-// briefing panel, and the panel's play button leaves through the loading scene for the battle.
-// The frames show the planet on the map, then the open panel.
+// briefing panel, and the panel's play button leaves through the loading scene for the battle; the
+// menu bar's store button opens the store. The frames show the planet and the menu on the map,
+// then the open panel or the store.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,33 +54,63 @@ FlowPoint FaceOf(const FlowPoint& button) { return {button.x - 15.0f, button.y};
 bool IsPlanetGround(const Pixel& p) { return p.g > p.r && p.g > p.b && p.g > 60; }
 bool IsButtonFace(const Pixel& p) { return p.r > 150 && p.g > 80 && p.b < 100; }
 
-TEST(GameFlowMapRun, TheFirstPlanetTappedOpensItsBriefingAndItsPlayButtonLeavesThroughTheLoadingSceneForTheBattle) {
+// The player on the game's folder from the title's play button on, with the taps on the map after
+// it, for `ticks`, its frames of the `captured` ticks read back.
+struct MapRun {
+    OrvexTest::PlayerRun run;
+    std::vector<Frame> frames;
+};
+
+MapRun RunFromTitle(const std::string& mapTaps, int ticks, const std::vector<int>& captured) {
     OrvexTest::TemporaryFolder folder;
-    const std::string events =
-        Tap(kTitleTapTick, TitlePlayButtonPoint()) + Tap(kPlanetTapTick, MapFirstPlanetFlowPoint()) + Tap(kPlayTapTick, MapPlayButtonFlowPoint());
-    ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("events")));
+    const std::string events = Tap(kTitleTapTick, TitlePlayButtonPoint()) + mapTaps;
+    MapRun made;
+    if (!WriteBytesToFile(events.data(), events.size(), folder.Join("events"))) return made;
+    std::string capture;
+    for (int tick : captured) capture += (capture.empty() ? "" : ",") + std::to_string(tick);
     const std::string frames = folder.Join("Frames");
-    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(
-        folder,
-        "--ticks " + std::to_string(kTicks) + " --events '" + folder.Join("events") + "' --capture " + std::to_string(kMapTick) + "," +
-            std::to_string(kPanelTick) + " --out '" + frames + "'",
+    made.run = OrvexTest::RunPlayer(
+        folder, "--ticks " + std::to_string(ticks) + " --events '" + folder.Join("events") + "' --capture " + capture + " --out '" + frames + "'",
         ORVEX_SAMPLE_DATA_DIR);
-    ASSERT_EQ(run.status, 0) << run.log;
+    for (int tick : captured) made.frames.push_back(ReadFrame(frames + "/frame-" + std::to_string(tick) + ".png"));
+    return made;
+}
+
+// Every frame was written at the flow's screen size.
+bool FlowScreenFrames(const MapRun& made) {
+    for (const Frame& frame : made.frames)
+        if (frame.width != kFlowScreenWidth || frame.height != kFlowScreenHeight) return false;
+    return !made.frames.empty();
+}
+
+TEST(GameFlowMapRun, TheFirstPlanetTappedOpensItsBriefingAndItsPlayButtonLeavesThroughTheLoadingSceneForTheBattle) {
+    const MapRun made = RunFromTitle(Tap(kPlanetTapTick, MapFirstPlanetFlowPoint()) + Tap(kPlayTapTick, MapPlayButtonFlowPoint()), kTicks,
+                                     {kMapTick, kPanelTick});
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
     const std::string map = Names::kSectorMapScene, battle = Names::kDefaultLevelScene;
-    OrvexTest::ExpectInOrder(run.log, {"LoadingScreen: " + map + " is ready", "Map: selected planet " + std::string(Names::kFirstPlanetId),
-                                       "Menu bar: layout", "LoadingScreen: loading " + battle, "HUD: level started",
-                                       "LoadingScreen: " + battle + " is ready"});
-    EXPECT_EQ(OrvexTest::CountOf(run.log, "Map: no planet with a scene is selected"), 0u) << run.log;
+    OrvexTest::ExpectInOrder(made.run.log, {"LoadingScreen: " + map + " is ready", "Map: selected planet " + std::string(Names::kFirstPlanetId),
+                                            "Menu bar: layout", "LoadingScreen: loading " + battle, "HUD: level started",
+                                            "LoadingScreen: " + battle + " is ready"});
+    EXPECT_EQ(OrvexTest::CountOf(made.run.log, "Map: no planet with a scene is selected"), 0u) << made.run.log;
 
     // The planet lies where the builder says; once it is tapped, the panel's play button is there.
-    const Frame onMap = ReadFrame(frames + "/frame-" + std::to_string(kMapTick) + ".png");
-    const Frame withPanel = ReadFrame(frames + "/frame-" + std::to_string(kPanelTick) + ".png");
-    ASSERT_EQ(onMap.width, kFlowScreenWidth);
-    ASSERT_EQ(onMap.height, kFlowScreenHeight);
-    ASSERT_EQ(withPanel.width, kFlowScreenWidth);
+    ASSERT_TRUE(FlowScreenFrames(made));
+    const Frame& onMap = made.frames[0];
+    const Frame& withPanel = made.frames[1];
     EXPECT_TRUE(IsPlanetGround(onMap.At(MapFirstPlanetFlowPoint())));
     EXPECT_FALSE(IsButtonFace(onMap.At(FaceOf(MapPlayButtonFlowPoint()))));
     EXPECT_TRUE(IsButtonFace(withPanel.At(FaceOf(MapPlayButtonFlowPoint()))));
+}
+
+TEST(GameFlowMapRun, TheMenuBarsStoreButtonTurnsTheCameraAwayAndShowsTheStoreOverTheMap) {
+    // The camera's move to the store's view and the store's opening are over.
+    constexpr int kStoreTick = kPlanetTapTick + 120;
+    const MapRun made = RunFromTitle(Tap(kPlanetTapTick, MapStoreButtonFlowPoint()), kStoreTick + 10, {kMapTick, kStoreTick});
+    ASSERT_EQ(made.run.status, 0) << made.run.log;
+    OrvexTest::ExpectInOrder(made.run.log, {"Menu bar: layout", "StoreMenu: shown"});
+    ASSERT_TRUE(FlowScreenFrames(made));
+    EXPECT_TRUE(IsButtonFace(made.frames[0].At(FaceOf(MapStoreButtonFlowPoint()))));
+    EXPECT_FALSE(IsPlanetGround(made.frames[1].At(MapFirstPlanetFlowPoint())));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
