@@ -265,16 +265,22 @@ inline constexpr char kCoinShrinkMethod[] = "Shrink";
 // the carrier's object, the target that stands for a load already under way, the loading screen's
 // coroutine, and the word of a level's scene name.
 inline constexpr char kDefaultLevelScene[] = "LevelP01";
-inline constexpr char kFirstPlayScene[] = "FirstPlay";
 inline constexpr char kLoadingScene[] = "Loading";
 inline constexpr char kMainMenuScene[] = "Title";
+// The game's name: the title shows it and the configuration carries it.
+inline constexpr char kGameTitle[] = "Orbit Defence";
 inline constexpr char kSectorMapScene[] = "SectorMap";
+// A player's very first play opens on the map.
+inline constexpr const char* kFirstPlayScene = kSectorMapScene;
 inline constexpr char kSceneCarrierObject[] = "SceneLoadCarrier";
 inline constexpr char kPreloadedScene[] = "Preloaded";
 inline constexpr char kLoadTargetMethod[] = "LoadTarget";
 inline constexpr char kLevelSceneWord[] = "Level";
-// The first planet of the scored sector, whose level scene is the default one.
+// The first planet of the scored sector, whose level scene is the default one, the second that its
+// win opens, and the special one after it.
 inline constexpr char kFirstPlanetId[] = "P01";
+inline constexpr char kSecondPlanetId[] = "P02";
+inline constexpr char kSpecialPlanetId[] = "P03special";
 // The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
 inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
 

@@ -277,6 +277,7 @@ void HUDController::LoadScene(const Str& scene) {
         LogErrorLine("HUD: no scene changer to leave for " + ToUtf8(scene));
         return;
     }
+    LogLine("HUD: leaving for " + ToUtf8(scene));
     sceneChanger->targetScene = scene;
     sceneChanger->LoadTargetScene();
 }

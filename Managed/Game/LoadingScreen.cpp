@@ -88,6 +88,7 @@ Enumerator LoadingScreen::LoadTarget() {
         IsLoading = false;
         co_return;
     }
+    LogLine("LoadingScreen: loading " + ToUtf8(targetScene));
     PlayMusicFor(targetScene);
     while (!load->get_isDone()) {
         if (progressBar) progressBar->set_sliderValue(load->get_progress());
@@ -100,6 +101,7 @@ Enumerator LoadingScreen::LoadTarget() {
     auto pause = New<OrvexEngine::WaitForSeconds>(ORVEX_FILE_ID::kClosingPause);
     co_yield pause;
     IsLoading = false;
+    LogLine("LoadingScreen: " + ToUtf8(targetScene) + " is ready");
     RaiseEvent(Loaded);
     DestroyImmediate(get_gameObject());
 }

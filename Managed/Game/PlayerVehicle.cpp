@@ -126,10 +126,9 @@ void PlayerVehicle::OnEnable() {
 void PlayerVehicle::OnDisable() {
     const ScriptRef<PlayerVehicle> self(this);
     Current = nullptr;
-    if (currentWeapon) {
-        currentWeapon->Unequip();
-        currentWeapon = nullptr;
-    }
+    // A scene's unload destroys its objects in any order: the weapon may be gone already.
+    if (IsLive(currentWeapon)) currentWeapon->Unequip();
+    currentWeapon = nullptr;
     if (body) body->remove_TouchBegan(BindDelegate<SurfaceBody::CollisionHandler>(self, "OnBodyTouched"));
     HUDController::remove_SpareSignalA(BindDelegate<System::Action<>>(self, "OnRespawn"));
     Hazard::remove_HazardRaised(BindDelegate<Hazard::HazardRaisedHandler>(self, "OnHazardHit"));

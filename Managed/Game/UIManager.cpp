@@ -273,6 +273,8 @@ void UIManager::OnLevelLoaded() {
     FocusLastPlanet();
     if (AppManager::Instance()->get_GroupFocus()) LogLine("Map: the camera focuses planet groups");
     UpdateStarTotals();
+    // The menu waits hidden from the build of the interface until the map is ready.
+    if (IsLive(menuBar)) menuBar->get_gameObject()->SetActive(true);
     initialized = true;
 }
 

@@ -1,5 +1,7 @@
 #include "Managed/UIToolkit/UIButtonMessage.h"
 
+#include <limits>
+
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Time.h"
 #include "Managed/OrvexEngine/Transform.h"
@@ -15,7 +17,11 @@ namespace UIToolkit {
 
 using OrvexEngine::Time;
 
-void UIButtonMessage::ctor() { minInterval = 0.5f; }
+// Never sent: the first click counts, however early in the run and however long the interval.
+void UIButtonMessage::ctor() {
+    minInterval = 0.5f;
+    lastSendTime = -std::numeric_limits<float>::infinity();
+}
 
 void UIButtonMessage::Start() { started = true; }
 

@@ -5,7 +5,9 @@
 // screen starts the next, whose shooters are killed too, list after list, and the won level's
 // result and every enemy kind met are saved in the user defaults and kept by a rerun; frames are saved, and the scripted end of the run exits cleanly. The shipped loss
 // leaves the vehicle under the second wave's shooters until it has no lives left: the level fails
-// and saves no result.
+// and saves no result. The win played on past the level's end: continue walks the level-complete
+// panel's list of objectives until its tally and stars show, and its map button leaves through the
+// loading scene for the sector map.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "Tests/Classes/ReadPNG.h"
 #include "Tests/Integration/PlayerRun.h"
 #include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -84,7 +87,73 @@ BurstPixels CountBurstPixels(const std::string& path) {
     return counted;
 }
 
+// The shipped win's events up to its scripted end, then a tap of one finger at each tick on its
+// point, then the end at `end`.
+struct Tap {
+    int tick;
+    FlowPoint point;
+};
+
+std::string WinThen(const std::vector<Tap>& taps, int end) {
+    std::ifstream shipped(std::string(ORVEX_BATTLE_EVENTS_DIR) + "/Win.txt");
+    std::string events;
+    for (std::string line; std::getline(shipped, line);)
+        if (line.find(" life terminate") == std::string::npos) events += line + "\n";
+    for (const Tap& tap : taps) {
+        const std::string at = std::to_string(int(tap.point.x)) + " " + std::to_string(int(tap.point.y));
+        events += std::to_string(tap.tick) + " touch began 2 " + at + "\n" + std::to_string(tap.tick + 2) + " touch ended 2 " + at + "\n";
+    }
+    return events + std::to_string(end) + " life terminate\n";
+}
+
+const OrvexTest::Pixel& PixelAt(const std::vector<OrvexTest::Pixel>& pixels, int width, const FlowPoint& point) {
+    return pixels[size_t(point.y) * size_t(width) + size_t(point.x)];
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLeavesForTheSectorMap) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    // The panel opens with the last wave's end, a little before tick 2900; its list takes three
+    // continues to walk and close, then the tally counts up its lines and stars.
+    const FlowPoint next = LevelCompleteContinuePoint(), map = LevelCompleteMapPoint();
+    {
+        std::ofstream events(folder.Join("ToTheMap.txt"));
+        events << WinThen({{3100, next}, {3200, next}, {3300, next}, {4000, map}}, 4300);
+    }
+    const PlayerRun run = OrvexTest::RunPlayer(folder, "--ticks 4400 --events '" + folder.Join("ToTheMap.txt") +
+                                                           "' --capture 2800,3990 --out '" + folder.Join("Frames") + "'",
+                                               ORVEX_BATTLE_DATA_DIR);
+    EXPECT_EQ(run.status, 0) << run.log;
+    ExpectCleanLoad(run.log);
+    ExpectInOrder(run.log, {"Battle: the last wave ended", "Battle: won", "Level complete: the reveal begins",
+                            "HUD: level complete after the results", "Objective list: next step",
+                            "Objective list: no completion left to play", "AppManager: results saved",
+                            "HUD: leaving for SectorMap", "-> applicationWillTerminate()"});
+    // The battle's scene goes as the loading scene comes, and nothing of it fails on the way.
+    EXPECT_NE(run.log.find("Unloading", run.log.find("HUD: leaving for SectorMap")), std::string::npos);
+    for (const char* fault : {"Exception", "invalid shape descriptor"}) EXPECT_EQ(run.log.find(fault), std::string::npos) << fault;
+
+    // Before the win the map button's face, beside its label, shows the battle; on the open panel
+    // it is orange, and the tally's stars are gold.
+    const FlowPoint mapFace{map.x - 18, map.y};
+    int width = 0, height = 0;
+    const std::vector<OrvexTest::Pixel> playing = OrvexTest::ReadPNG(folder.Join("Frames/frame-2800.png"), width, height);
+    const std::vector<OrvexTest::Pixel> complete = OrvexTest::ReadPNG(folder.Join("Frames/frame-3990.png"), width, height);
+    ASSERT_EQ(size_t(width) * size_t(height), complete.size());
+    ASSERT_EQ(playing.size(), complete.size());
+    auto orange = [](const OrvexTest::Pixel& p) { return p.r > 200 && p.g > 120 && p.g < 220 && p.b < 120; };
+    EXPECT_FALSE(orange(PixelAt(playing, width, mapFace)));
+    EXPECT_TRUE(orange(PixelAt(complete, width, mapFace)));
+    int gold = 0;
+    for (const OrvexTest::Pixel& p : complete) gold += p.r > 240 && p.g > 195 && p.g < 220 && p.b < 90;
+    EXPECT_GT(gold, 100);
+
+    const std::map<std::string, std::string> saved = ReadUserDefaults(folder);
+    EXPECT_GT(IntOf(saved, "planet.S_P01.best"), 0);
+    EXPECT_GE(IntOf(saved, "planet.S_P01.stars"), 1);
+}
 
 TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKeepsIt) {
     using namespace ORVEX_FILE_ID;

@@ -6,10 +6,10 @@
 namespace TitleMenuData {
 
 inline constexpr char kTitleScene[] = "Title";
-// The scene the title's changer is aimed at.
-inline constexpr char kTargetScene[] = "SectorMap";
+// The scene the title's changer is aimed at; the first-play scene is the game's sector map.
+inline constexpr char kTargetScene[] = "Hangar";
 // The objects carrying the loaded listener in the target and the first-play scene.
-inline constexpr char kTargetArrival[] = "SectorMapArrival";
+inline constexpr char kTargetArrival[] = "HangarArrival";
 inline constexpr char kFirstPlayArrival[] = "FirstPlayArrival";
 // The play button lies straight ahead of the menu camera, at the centre of the 320x480 screen.
 inline constexpr int kPlayButtonX = 160;

@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/BattleBuildings.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -25,6 +26,8 @@ struct BuildingPlace {
 };
 constexpr BuildingPlace kBuildings[] = {{"Building1", 60.0f}, {"Building2", 240.0f}};
 constexpr float kBuildingSize = 3.0f;
+// Each building's one block counts once in the manager's total, which sizes the display's step bar.
+constexpr int32_t kBlockValue = 1;
 
 // A glow that never stops on its own: sparks rising off the roof, slow and few for the normal
 // state, fast and many for the alert.
@@ -75,6 +78,7 @@ GameObject* AddBuildings(SceneBuild& scene, const BattleAssets& assets, float pl
         pivot->GetTransformPtr()->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0, 0, 1), place.angle * kPI / 180.0f));
         object->GetTransformPtr()->SetLocalScale(Vector3f(kBuildingSize, kBuildingSize, kBuildingSize));
         building->BuildingId = i + 1;
+        building->BlockValue = kBlockValue;
         manager->Buildings->Add(building);
     }
     return managerObject;

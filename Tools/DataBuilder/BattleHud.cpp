@@ -37,6 +37,8 @@
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/GameHudLevelComplete.h"
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgetItems.h"
@@ -56,8 +58,10 @@ const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 // The display's clips follow the widget prefabs' in the group's range.
 constexpr int kHudClipPathID = kHudWidgetsPathID + kScreenGroupClipOffset + 100;
 // The screen is 320x480 points and the camera shows 480 units top to bottom, so units are points,
-// from the centre. The scripted touches land on the fire area at (0, 40) and on the two turn
-// targets; no widget with a collider lies there.
+// from the centre.
+constexpr float kHudHalfHeight = 240.0f;
+// The scripted touches land on the fire area at (0, 40) and on the two turn targets; no widget
+// with a collider lies there.
 const Vector2f kWaveBarPlace(0, 222);
 const Vector2f kWaveBarSize(200, 8);
 const Vector2f kPipRowPlace(-130, 200);
@@ -77,6 +81,12 @@ constexpr float kUnitIconGap = 2.0f;
 constexpr float kEdgeX = 152.0f;
 // Slot buttons lie nearer the camera than the fire area, so that their picks find them first.
 constexpr float kButtonDepth = -2.0f;
+// The panels the display builds from the screens' prefabs are laid out for an interface 1136
+// pixels wide: their root fits that width to the screen's, nearer the camera than every touch
+// target, so that an open panel's buttons take the taps on it.
+constexpr float kPanelInterfaceWidth = 1136.0f;
+constexpr float kPanelScale = float(kFlowScreenWidth) / kPanelInterfaceWidth;
+constexpr float kPanelDepth = -5.0f;
 constexpr int kIndicatorPreload = 6;
 constexpr int kScorePreload = 4;
 const Color kTakenColour(1.0f, 0.3f, 0.35f, 1.0f);
@@ -129,21 +139,25 @@ bool AddResultsScreen(SceneBuild& scene, GameObject& hud) {
 }
 
 // The display's top row slides in from above at the level's start and out at its end, the bottom
-// row from below.
+// row from below: far enough that every widget of the row, the item column's foot and the step
+// bar's slots included, is off the screen.
+const Vector3f kTopRowAway(0, 260, 0);
+const Vector3f kBottomRowAway(0, -160, 0);
+
 struct HudClips {
     AnimationClip* intro = nullptr;
     AnimationClip* outro = nullptr;
 };
 
 HudClips MakeHudClips(UIPrefabBuild& build) {
-    const Vector3f home(0, 0, 0), above(0, 90, 0), below(0, -90, 0);
+    const Vector3f home(0, 0, 0);
     auto slide = [&](const char* name, const Vector3f& topFrom, const Vector3f& topTo, const Vector3f& bottomFrom, const Vector3f& bottomTo) {
         return build.Clip({{name, kWrapClampForever,
                             {{"Top", "m_LocalPosition", {{0, topFrom}, {0.5f, topTo}}},
                              {"Bottom", "m_LocalPosition", {{0, bottomFrom}, {0.5f, bottomTo}}}},
                             {}}, 0.0f, {}});
     };
-    return {slide("hudIntro", above, home, below, home), slide("hudOutro", home, above, home, below)};
+    return {slide("hudIntro", kTopRowAway, home, kBottomRowAway, home), slide("hudOutro", home, kTopRowAway, home, kBottomRowAway)};
 }
 
 // The bar's fill grows from its left end over the dim track.
@@ -277,6 +291,14 @@ bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, Game::HUD
     return true;
 }
 
+GameObject* AddPanelRoot(UIPrefabBuild& build, GameObject& hud) {
+    GameObject* panels = build.Node(hud, "Panels");
+    if (panels == nullptr) return nullptr;
+    Lift(*panels, kPanelDepth);
+    TransformOf(*panels).SetLocalScale(Vector3f(kPanelScale, kPanelScale, 1));
+    return panels;
+}
+
 // The interface camera draws and picks the display's layer alone, over the battle.
 Camera* AddUICamera(SceneBuild& scene, GameObject& hud) {
     GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -10.0f), Names::kHudLayer, &hud);
@@ -285,14 +307,23 @@ Camera* AddUICamera(SceneBuild& scene, GameObject& hud) {
     if (!events) return nullptr;
     events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(240.0f);
+    camera->SetOrthographicSize(kHudHalfHeight);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
     camera->SetCullingMask(1u << Names::kHudLayer);
     return camera;
 }
 
+// A place on the panels' root seen through the display camera, which sits on the display's axis.
+FlowPoint PanelFlowPoint(const Vector2f& place) {
+    const float halfWidth = kHudHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
+    return FlowPointOfViewport(0.5f + place.x * kPanelScale / (2 * halfWidth), 0.5f + place.y * kPanelScale / (2 * kHudHalfHeight));
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+FlowPoint LevelCompleteContinuePoint() { return ORVEX_FILE_ID::PanelFlowPoint(kLevelCompleteContinuePlace); }
+FlowPoint LevelCompleteMapPoint() { return ORVEX_FILE_ID::PanelFlowPoint(kLevelCompleteMapPlace); }
 
 bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table) {
     using namespace ORVEX_FILE_ID;
@@ -307,9 +338,10 @@ bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& ta
     GameObject* left = fire != nullptr ? AddTouchTarget(scene, *hud, "TurnLeft", Vector3f(-120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
     GameObject* right = left != nullptr ? AddTouchTarget(scene, *hud, "TurnRight", Vector3f(120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
     GameObject* mode = right != nullptr ? AddTouchTarget(scene, *hud, "Mode", Vector3f(0, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    if (mode == nullptr) return false;
+    GameObject* panels = mode != nullptr ? AddPanelRoot(build, *hud) : nullptr;
+    if (panels == nullptr) return false;
     controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
-    controller->hudRoot = ObjectHandle(*hud);
+    controller->hudRoot = ObjectHandle(*panels);
     controller->fireArea = ObjectHandle(*fire);
     controller->turnLeftButton = ObjectHandle(*left);
     controller->turnRightButton = ObjectHandle(*right);

@@ -22,16 +22,7 @@
 #include "Managed/Game/WorldSettings.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
-#include "Managed/Plugins/DragGestureRecognizer.h"
-#include "Managed/Plugins/FingerMotionDetector.h"
-#include "Managed/Plugins/GestureFlags.h"
-#include "Managed/Plugins/GlobalGestureFlags.h"
-#include "Managed/Plugins/PerFingerGestureFlags.h"
-#include "Managed/Plugins/RecognizerPrefabs.h"
-#include "Managed/Plugins/TapGestureRecognizer.h"
-#include "Managed/Plugins/TouchInputBackend.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
-#include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
@@ -49,6 +40,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
+#include "Tools/DataBuilder/FingerGestures.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -62,12 +54,6 @@ const ColorRGBAf kSpaceColour(0.02f, 0.02f, 0.08f, 1.0f);
 const ColorRGBAf kAmbientColour(0.2f, 0.2f, 0.25f, 1.0f);
 
 Transform& TransformOf(GameObject& object) { return *object.GetTransformPtr(); }
-// The script instance of a prefab's one behaviour.
-ScriptObject* ScriptOf(GameObject& prefab) {
-    MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(prefab.QueryComponentExactClassID(kClassMonoBehaviour));
-    return behaviour != nullptr ? behaviour->GetInstance() : nullptr;
-}
-
 Quaternionf LookAlong(const Vector3f& direction, const Vector3f& up) {
     Quaternionf rotation;
     LookRotation(direction, up, rotation);
@@ -249,23 +235,6 @@ bool AddBattle(SceneBuild& scene, const BattleAssets& assets, const BattlePrefab
     return AddCameraRig(scene, *vehicleObject);
 }
 
-// The finger gestures the HUD hears, from the device's touches: each finger's motion, drag and
-// tap; no swipes, long presses or whole-screen gestures.
-bool AddGestures(SceneBuild& scene, const BattlePrefabs& made) {
-    GameObject* object = scene.AddGameObject("Gestures");
-    ScriptRef<Plugins::TouchInputBackend> gestures = object != nullptr ? scene.AddScript<Plugins::TouchInputBackend>(*object) : nullptr;
-    ScriptRef<Plugins::RecognizerPrefabs> prefabs = gestures ? scene.AddScript<Plugins::RecognizerPrefabs>(*object) : nullptr;
-    if (!prefabs) return false;
-    gestures->prefabs = prefabs;
-    prefabs->fingerMotion = ScriptRef<Plugins::FingerMotionDetector>::FromObject(ScriptOf(*made.fingerMotion));
-    prefabs->fingerDrag = ScriptRef<Plugins::DragGestureRecognizer>::FromObject(ScriptOf(*made.fingerDrag));
-    prefabs->fingerTap = ScriptRef<Plugins::TapGestureRecognizer>::FromObject(ScriptOf(*made.fingerTap));
-    Plugins::PerFingerGestureFlags& perFinger = *gestures->flags->perFinger;
-    perFinger.longPress = perFinger.swipe = false;
-    gestures->flags->global->enabled = false;
-    return prefabs->fingerMotion && prefabs->fingerDrag && prefabs->fingerTap;
-}
-
 // The pool the buildings take their blocks from.
 bool AddBlockPool(SceneBuild& scene, const BattlePrefabs& prefabs) {
     GameObject* object = scene.AddGameObject(Names::kBlockPoolObject);
@@ -287,6 +256,6 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
-           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table) && AddGestures(scene, prefabs) &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table) && AddFingerGestures(scene, prefabs) &&
            AddPathAnimators(scene, paths);
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Managed/Game/ComboSettingsVO.h"
 #include "Managed/Game/EnemyBehavior.h"
@@ -40,9 +41,6 @@ using EnemyType = Game::EnemyBehavior::EnemyType;
 
 Str Text(const std::string& text) { return ScriptString::FromUtf8(text); }
 
-// The second planet: the first leads to it and it leads back.
-const char* const kSecondPlanetId = "P02";
-
 ScriptRef<Game::ObjectiveDef> Objective(int32_t kind, const char* id, const char* description, const char* parameter,
                                         int32_t reward, int32_t skipPrice) {
     ScriptRef<Game::ObjectiveDef> def = New<Game::ObjectiveDef>();
@@ -58,7 +56,8 @@ ScriptRef<Game::ObjectiveDef> Objective(int32_t kind, const char* id, const char
 struct PlanetContent {
     const char* id;
     const char* name;
-    const char* neighbour;
+    // The planets a win here unlocks.
+    std::vector<const char*> neighbours;
     int32_t thresholds[3];
     // The targets of its coin, combo and grounded-kills objectives.
     const char* coins;
@@ -70,7 +69,8 @@ ScriptRef<Game::PlanetDataVO> Planet(const PlanetContent& content) {
     ScriptRef<Game::PlanetDataVO> planet = New<Game::PlanetDataVO>();
     planet->id = Text(content.id);
     planet->name = Text(content.name);
-    planet->neighbourIds->Add(Text(std::string(Names::kScoredSector) + Names::kPlanetKeySeparator + content.neighbour));
+    for (const char* neighbour : content.neighbours)
+        planet->neighbourIds->Add(Text(std::string(Names::kScoredSector) + Names::kPlanetKeySeparator + neighbour));
     for (int32_t threshold : content.thresholds) {
         ScriptRef<Game::ScoreThresholdVO> record = New<Game::ScoreThresholdVO>();
         record->threshold = threshold;
@@ -85,10 +85,13 @@ ScriptRef<Game::PlanetDataVO> Planet(const PlanetContent& content) {
     return planet;
 }
 
+// The first planet is open from the start (the table opens its sector's first); its win opens the
+// second, whose win opens the special one. Each leads back to the one before.
 ScriptRef<Game::SectorListVO> Planets() {
     const PlanetContent planets[] = {
-        {Names::kFirstPlanetId, "Cinder", kSecondPlanetId, {100, 400, 900}, "3", "2", "3"},
-        {kSecondPlanetId, "Frost", Names::kFirstPlanetId, {200, 600, 1200}, "6", "3", "5"}};
+        {Names::kFirstPlanetId, "Cinder", {Names::kSecondPlanetId}, {100, 400, 900}, "3", "2", "3"},
+        {Names::kSecondPlanetId, "Frost", {Names::kFirstPlanetId, Names::kSpecialPlanetId}, {200, 600, 1200}, "6", "3", "5"},
+        {Names::kSpecialPlanetId, "Beacon", {Names::kSecondPlanetId}, {300, 800, 1500}, "9", "4", "6"}};
     ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
     sector->id = Text(Names::kScoredSector);
     sector->name = Text("Outer Ring");

@@ -19,6 +19,17 @@ inline FlowPoint FlowPointOfViewport(float viewportX, float viewportY) {
     return {viewportX * kFlowScreenWidth, (1.0f - viewportY) * kFlowScreenHeight};
 }
 
+// The title's play button.
+FlowPoint TitlePlayButtonPoint();
+// The sector map (defined beside its scene): the first planet as the map opens, the briefing
+// panel's play button once the panel is open, the menu bar's store button.
+FlowPoint MapFirstPlanetFlowPoint();
+FlowPoint MapPlayButtonFlowPoint();
+FlowPoint MapStoreButtonFlowPoint();
+// The level-complete panel's continue button, which steps its list of objectives, and its map
+// button, which leaves through the loading scene for the sector map.
+FlowPoint LevelCompleteContinuePoint();
+FlowPoint LevelCompleteMapPoint();
 // The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
 // that entry's buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();

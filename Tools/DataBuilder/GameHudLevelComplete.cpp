@@ -22,8 +22,10 @@ namespace Names = Game::Names;
 
 constexpr int kDepth = kLevelCompleteDepth;
 constexpr float kHeaderY = 270;
-constexpr float kButtonsY = -270;
 constexpr float kRowSpacing = 90;
+// What folds shut folds to a sliver, not to nothing: the colliders of the buttons and rows on it
+// need a size.
+constexpr float kFolded = 0.01f;
 
 // The title band that the reveal trigger sweeps open (and can fold shut), and the title on it,
 // which the reveal's object grows in; the currency on its backing beside them.
@@ -65,7 +67,7 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
     build.Label(*allDone, "Text", "Every objective is done", Vector2f(0, 0), kBodyText, kDepth + 3);
     allDone->SetActive(false);
     const Vector3f open(1, 1, 1);
-    const Vector3f shut(1, 0, 1);
+    const Vector3f shut(1, kFolded, 1);
     const std::vector<AnimationClip*> clips = AddClips(
         build, *listObject, {ScaleClip("listOpen", "Body", shut, open, 0.3f), ScaleClip("listClose", "Body", open, shut, 0.3f)});
     const ScriptRef<Game::UI_Gameplay_ObjectiveList> list = build.Scene().AddScript<Game::UI_Gameplay_ObjectiveList>(*listObject);
@@ -84,13 +86,13 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
 // Quit and retry stay; continue comes with the final object at the end of the reveal, whose
 // section clip slides it away again when the list closes.
 bool AddButtons(UIPrefabBuild& build, GameObject& root, Game::UI_Gameplay_LevelCompletePanel& panel) {
-    build.Button(root, "Quit", "Map", Vector2f(-360, kButtonsY), kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2);
-    build.Button(root, "Retry", "Retry", Vector2f(-120, kButtonsY), kButtonSize, &root, Names::kCompleteRetryMethod, kDepth + 2);
-    GameObject* finalObject = build.Node(root, "Final", Vector2f(240, kButtonsY));
+    build.Button(root, "Quit", "Map", kLevelCompleteMapPlace, kButtonSize, &root, Names::kCompleteQuitMethod, kDepth + 2);
+    build.Button(root, "Retry", "Retry", Vector2f(-120, kLevelCompleteMapPlace.y), kButtonSize, &root, Names::kCompleteRetryMethod, kDepth + 2);
+    GameObject* finalObject = build.Node(root, "Final", kLevelCompleteContinuePlace);
     GameObject* slide = finalObject != nullptr ? build.Node(*finalObject, "Slide") : nullptr;
     if (slide == nullptr) return false;
     build.Button(*slide, "Continue", "Continue", Vector2f(0, 0), Vector2f(260, 64), &root, Names::kCompleteContinueMethod, kDepth + 2);
-    if (AddClips(build, *finalObject, {ScaleClip(Names::kSectionClipC, "Slide", Vector3f(0, 1, 1), Vector3f(1, 1, 1), 0.3f)}).empty())
+    if (AddClips(build, *finalObject, {ScaleClip(Names::kSectionClipC, "Slide", Vector3f(kFolded, 1, 1), Vector3f(1, 1, 1), 0.3f)}).empty())
         return false;
     finalObject->SetActive(false);
     panel.finalObject = ObjectHandle(*finalObject);

@@ -2,6 +2,7 @@
 // objectives completed (rows of the row prefab), the tally, and the quit, retry and continue
 // buttons, the last shown at the end of the reveal.
 #pragma once
+#include "Runtime/Core/Math/Vector2.h"
 
 class BuildObjectTable;
 class GameObject;
@@ -10,3 +11,8 @@ class UIPrefabBuild;
 // The panel filed under its layout resource, its list cloning `rowPrefab`; false when a piece
 // cannot be made.
 bool AddHudLevelComplete(UIPrefabBuild& build, const BuildObjectTable& table, GameObject& rowPrefab);
+
+// Where the continue button and the quit button, which leaves for the map, sit on the panel's
+// root, in the interface's pixels.
+inline constexpr Vector2f kLevelCompleteContinuePlace(240, -270);
+inline constexpr Vector2f kLevelCompleteMapPlace(-360, -270);

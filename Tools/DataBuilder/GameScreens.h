@@ -13,6 +13,9 @@ constexpr int kHudWidgetsPathID = 82000;
 constexpr int kMapPanelsPathID = 83000;
 constexpr int kStorePanelsPathID = 84000;
 constexpr int kScreenContentPathID = 85000;
+// The clips the scenes' own objects play: the loading scene's, then the sector map's.
+constexpr int kLoadingSceneClipPathID = 87000;
+constexpr int kSectorMapClipPathID = 88000;
 // Within each group, its clips start here.
 constexpr int kScreenGroupClipOffset = 800;
 

@@ -1,4 +1,5 @@
-// The game's the loading scene that every change of level passes through.
+// The game's loading scene, which every change of level passes through: the loading screen with
+// its camera, heading, progress bar, tip, overlay root and closing clip.
 #pragma once
 
 class BuildObjectTable;

@@ -159,6 +159,9 @@ bool AddSettings(UIPrefabBuild& ui, GameObject& root, GameObject& side, Bar& bar
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// The store button sits at the origin of the side buttons.
+Vector2f MapMenuBarStorePlace() { return ORVEX_FILE_ID::kButtonsAt; }
+
 GameObject* AddMapMenuBar(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;
     // Each part that shows has its panel, so that the root carries none over the empty middle.

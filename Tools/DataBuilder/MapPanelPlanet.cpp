@@ -163,6 +163,8 @@ bool AddPicker(UIPrefabBuild& ui, GameObject& root, Panel& panel) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
+Vector2f MapPlanetPanelPlayPlace() { return ORVEX_FILE_ID::kPlayAt; }
+
 GameObject* AddMapPlanetPanel(UIPrefabBuild& ui) {
     using namespace ORVEX_FILE_ID;
     GameObject* root = ui.Root(Names::kMapPlanetPanelPrefab, Names::kHudLayer, false);

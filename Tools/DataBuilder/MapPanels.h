@@ -34,6 +34,11 @@ GameObject* AddMapMenuBar(UIPrefabBuild& ui);
 GameObject* AddMapAwardBanner(UIPrefabBuild& ui);
 GameObject* AddMapOverlay(UIPrefabBuild& ui);
 
+// Where the briefing panel's play button and the menu bar's store button rest, in interface pixels
+// from their prefab's root.
+Vector2f MapPlanetPanelPlayPlace();
+Vector2f MapMenuBarStorePlace();
+
 // The four prefabs of the kit's look, filed under every layout folder, their objects and clips in
 // level 0's shared assets from `kMapPanelsPathID` on; false, logged, when one cannot be made.
 bool AddMapPanels(BuildObjects& objects, BuildObjectTable& table, BuildScripts& scripts, const GameUIKit& kit);

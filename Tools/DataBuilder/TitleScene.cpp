@@ -1,8 +1,164 @@
 #include "Tools/DataBuilder/TitleScene.h"
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/TitleTouchMenu.h"
+#include "Managed/Game/TouchMenuButton.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/Color.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/FingerMotionDetector.h"
+#include "Managed/Plugins/GestureFlags.h"
+#include "Managed/Plugins/GlobalGestureFlags.h"
+#include "Managed/Plugins/PerFingerGestureFlags.h"
+#include "Managed/Plugins/RecognizerPrefabs.h"
+#include "Managed/Plugins/TouchInputBackend.h"
+#include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UISprite.h"
+#include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
+#include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
-bool AddTitleScene(SceneBuild& scene, BuildObjects&, BuildObjectTable&) {
-    return scene.AddGameObject(Game::Names::kMainMenuScene) != nullptr;
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+
+// The menu camera looks down +z at the menu from in front of it and shows this many units above
+// and below its centre, so that on the flow's 480-point screen a unit is a point.
+constexpr float kViewHalfHeight = kFlowScreenHeight / 2.0f;
+const Vector3f kCameraPlace(0, 0, -100);
+const ColorRGBAf kSpaceColour(0.02f, 0.03f, 0.1f, 1.0f);
+
+struct MenuButtonLook {
+    const char* name;
+    const char* text;
+    Vector2f place;
+    Vector2f size;
+};
+const MenuButtonLook kPlayButton = {"Play", "PLAY", Vector2f(0, 10), Vector2f(220, 72)};
+// Lifting a finger over these does nothing; they show the menu's shape.
+const MenuButtonLook kOtherButtons[] = {{"Options", "OPTIONS", Vector2f(-78, -80), Vector2f(144, 52)},
+                                        {"Scores", "SCORES", Vector2f(78, -80), Vector2f(144, 52)},
+                                        {"Store", "STORE", Vector2f(-78, -148), Vector2f(144, 52)},
+                                        {"Credits", "CREDITS", Vector2f(78, -148), Vector2f(144, 52)}};
+// The pressed look darkens the label to the glow's colour and lights the glow white.
+constexpr ColorRGBA32 kGlowColour(30, 40, 110, 255);
+const OrvexEngine::Color kPressedColour(kGlowColour.r / 255.0f, kGlowColour.g / 255.0f, kGlowColour.b / 255.0f, 1.0f);
+const Vector2f kGlowRim(8, 8);
+const OrvexEngine::Vector3 kPressScale(1.08f, 1.08f, 1.0f);
+
+constexpr int kBackdropDepth = 0;
+constexpr int kButtonDepth = 4;
+constexpr int kStarCount = 28;
+constexpr ColorRGBA32 kStarColour(255, 255, 255, 180);
+
+// The stars spread evenly over the screen along the plane's low-discrepancy sequence.
+Vector2f StarPlace(int index) {
+    constexpr double kStepX = 0.7548776662466927, kStepY = 0.5698402909980532;
+    const double x = std::fmod(0.5 + kStepX * index, 1.0), y = std::fmod(0.5 + kStepY * index, 1.0);
+    return Vector2f(float((x - 0.5) * kFlowScreenWidth), float((y - 0.5) * kFlowScreenHeight));
+}
+
+// Stars, and the game's name.
+bool AddBackdrop(UIPrefabBuild& build, GameObject& root) {
+    for (int i = 0; i < kStarCount; ++i) {
+        const float size = 2.0f + float(i % 3);
+        if (!build.Sprite(root, "Star", Names::kSpriteDisc, StarPlace(i), Vector2f(size, size), kBackdropDepth + 1, kStarColour))
+            return false;
+    }
+    return build.Label(root, "Name", Names::kGameTitle, Vector2f(0, 150), build.LineHeight(true), kBackdropDepth + 2, true) &&
+           build.Label(root, "Tagline", "DEFEND THE SECTOR", Vector2f(0, 112), build.LineHeight(), kBackdropDepth + 2);
+}
+
+// A box on the menu's layer with its touch look: a glow around its frame, which turns white while
+// pressed, and its label, which takes the glow's colour.
+GameObject* AddMenuButton(UIPrefabBuild& build, GameObject& root, const MenuButtonLook& look) {
+    GameObject* box = build.Node(root, look.name, look.place);
+    const ScriptRef<UIToolkit::UISprite> glow =
+        box != nullptr ? build.Sprite(*box, "Glow", Names::kSpriteWhite, Vector2f(0, 0), look.size + kGlowRim, kButtonDepth, kGlowColour)
+                       : nullptr;
+    const ScriptRef<UIToolkit::UILabel> label =
+        glow && build.Sprite(*box, "Background", Names::kSpriteButton, Vector2f(0, 0), look.size, kButtonDepth + 1)
+            ? build.Label(*box, "Label", look.text, Vector2f(0, 0), build.LineHeight(), kButtonDepth + 2)
+            : nullptr;
+    const ScriptRef<Game::TouchMenuButton> button = label && build.Collider(*box, look.size) != nullptr
+                                                        ? build.Scene().AddScript<Game::TouchMenuButton>(*box)
+                                                        : nullptr;
+    if (!button) return nullptr;
+    button->mainWidget = label;
+    button->secondWidget = glow;
+    button->pressedColour = kPressedColour;
+    button->pressScale = kPressScale;
+    return box;
+}
+
+Camera* AddMenuCamera(SceneBuild& scene, GameObject& root) {
+    GameObject* object = scene.AddGameObject("MenuCamera", kCameraPlace, Names::kMenuButtonLayer, &root);
+    Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
+    if (camera == nullptr) return nullptr;
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kViewHalfHeight);
+    camera->SetClearFlags(kClearSolidColor);
+    camera->SetBackgroundColor(kSpaceColour);
+    camera->SetCullingMask(1u << Names::kMenuButtonLayer);
+    return camera;
+}
+
+// The menu follows one finger down, across and up, so the gesture object recognizes each
+// finger's motion alone.
+bool AddGestures(SceneBuild& scene, GameObject& fingerMotion) {
+    GameObject* object = scene.AddGameObject("Gestures");
+    const ScriptRef<Plugins::TouchInputBackend> gestures = object != nullptr ? scene.AddScript<Plugins::TouchInputBackend>(*object) : nullptr;
+    const ScriptRef<Plugins::RecognizerPrefabs> prefabs = gestures ? scene.AddScript<Plugins::RecognizerPrefabs>(*object) : nullptr;
+    auto* motion = static_cast<MonoBehaviour*>(fingerMotion.QueryComponentExactClassID(kClassMonoBehaviour));
+    if (!prefabs || motion == nullptr) return false;
+    gestures->prefabs = prefabs;
+    prefabs->fingerMotion = ScriptRef<Plugins::FingerMotionDetector>::FromObject(motion->GetInstance());
+    Plugins::PerFingerGestureFlags& perFinger = *gestures->flags->perFinger;
+    perFinger.longPress = perFinger.drag = perFinger.swipe = perFinger.tap = false;
+    gestures->flags->global->enabled = false;
+    return static_cast<bool>(prefabs->fingerMotion);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+FlowPoint TitlePlayButtonPoint() {
+    using namespace ORVEX_FILE_ID;
+    const float viewHalfWidth = kViewHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
+    return FlowPointOfViewport(0.5f + (kPlayButton.place.x - kCameraPlace.x) / (2.0f * viewHalfWidth),
+                               0.5f + (kPlayButton.place.y - kCameraPlace.y) / (2.0f * kViewHalfHeight));
+}
+
+bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, GameObject& fingerMotion) {
+    using namespace ORVEX_FILE_ID;
+    GameUIKit kit;
+    if (!FindGameUIKit(table, kit)) return false;
+    // The title makes no clips.
+    UIPrefabBuild build(scene, objects, table, kit, 0);
+    GameObject* root = scene.AddGameObject(Names::kMainMenuScene, Vector3f(0, 0, 0), Names::kMenuButtonLayer);
+    const ScriptRef<Game::SceneChanger> changer = root != nullptr && build.Panel(*root) ? scene.AddScript<Game::SceneChanger>(*root) : nullptr;
+    const ScriptRef<Game::TitleTouchMenu> menu = changer ? scene.AddScript<Game::TitleTouchMenu>(*root) : nullptr;
+    Camera* camera = menu && AddBackdrop(build, *root) ? AddMenuCamera(scene, *root) : nullptr;
+    GameObject* play = camera != nullptr ? AddMenuButton(build, *root, kPlayButton) : nullptr;
+    if (play == nullptr) return false;
+    changer->targetScene = ScriptString::FromUtf8(Names::kSectorMapScene);
+    menu->menuCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
+    menu->playButton = ObjectHandle(*play);
+    menu->otherButtons = ScriptArrayOf<ScriptRef<OrvexEngine::GameObject>>::Create(int32_t(std::size(kOtherButtons)));
+    for (int32_t i = 0; i < int32_t(std::size(kOtherButtons)); ++i) {
+        GameObject* other = AddMenuButton(build, *root, kOtherButtons[i]);
+        if (other == nullptr) return false;
+        menu->otherButtons->Set(i, ObjectHandle(*other));
+    }
+    return AddGestures(scene, fingerMotion) && build.Finish();
 }

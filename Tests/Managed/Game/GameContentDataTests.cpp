@@ -229,19 +229,26 @@ TEST_F(GameContentDataTest, TheConfigurationIsReadBackWithItsSectorBlasterCatalo
         ASSERT_TRUE(config->general && config->level && config->level->combo && config->spawnIndex && config->units &&
                     config->records && config->leaderboard);
 
-        // One sector of two planets that lead to each other by their sector paths.
+        // One sector of three planets in a row, each leading to the next and back by their sector
+        // paths.
         ASSERT_EQ(config->planets->sectors->get_Count(), 1);
         const ScriptRef<Game::SectorDataVO> sector = config->planets->sectors->get_Item(0);
         EXPECT_EQ(ToUtf8(sector->id), Names::kScoredSector);
-        ASSERT_EQ(sector->planetList->get_Count(), 2);
+        ASSERT_EQ(sector->planetList->get_Count(), 3);
         EXPECT_EQ(ToUtf8(sector->planetList->get_Item(0)->id), Names::kFirstPlanetId);
-        for (int32_t i = 0; i < 2; ++i) {
+        const auto pathOf = [&sector](int32_t index) { return ToUtf8(sector->id) + "_" + ToUtf8(sector->planetList->get_Item(index)->id); };
+        for (int32_t i = 0; i < 3; ++i) {
             const ScriptRef<Game::PlanetDataVO> planet = sector->planetList->get_Item(i);
-            const ScriptRef<Game::PlanetDataVO> other = sector->planetList->get_Item(1 - i);
             SCOPED_TRACE(ToUtf8(planet->id));
             EXPECT_GE(planet->id->GetLength(), 3);
-            ASSERT_EQ(planet->neighbourIds->get_Count(), 1);
-            EXPECT_EQ(ToUtf8(planet->neighbourIds->get_Item(0)), ToUtf8(sector->id) + "_" + ToUtf8(other->id));
+            std::vector<std::string> links;
+            for (int32_t n = 0; n < planet->neighbourIds->get_Count(); ++n) links.push_back(ToUtf8(planet->neighbourIds->get_Item(n)));
+            std::vector<std::string> expected;
+            if (i > 0) expected.push_back(pathOf(i - 1));
+            if (i < 2) expected.push_back(pathOf(i + 1));
+            std::sort(links.begin(), links.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(links, expected);
             ASSERT_EQ(planet->scoreThresholds->get_Count(), 3);
             EXPECT_LT(planet->scoreThresholds->get_Item(0)->threshold, planet->scoreThresholds->get_Item(2)->threshold);
             ASSERT_EQ(planet->objectives->get_Count(), 3);

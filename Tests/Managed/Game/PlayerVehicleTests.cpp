@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Classes/InputManager.h"
@@ -26,6 +27,7 @@
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
 #include "Tests/Managed/Game/GameWorld.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Mono/MonoTestScripts.h"
 
 namespace OrvexTest {
@@ -146,6 +148,20 @@ TEST_F(ArmedVehicleTest, WithOneWeaponSwitchingDoesNothing) {
     EXPECT_EQ(vehicle->currentWeapon.Get(), gun.Get());
     EXPECT_EQ(vehicle->weaponIndex, 0);
     EXPECT_TRUE(gun->Equipped);
+}
+
+// A scene's unload destroys its objects in any order: a vehicle disabled after its weapon went
+// forgets the weapon and raises nothing.
+TEST_F(ArmedVehicleTest, AVehicleDisabledAfterItsWeaponWasDestroyedForgetsIt) {
+    ScriptRef<WeaponBehaviour> gun = Equip("gun");
+    ScriptRef<PlayerVehicle> vehicle = MakeVehicle();
+    ASSERT_EQ(vehicle->currentWeapon.Get(), gun.Get());
+    OrvexEngine::Object::DestroyImmediate(gun->get_gameObject());
+    OrvexTest::LogCapture log;
+    vehicle->get_gameObject()->SetActive(false);
+    for (const OrvexTest::LoggedMessage& message : log.Get())
+        EXPECT_EQ(message.message.find("Exception"), std::string::npos) << message.message;
+    EXPECT_FALSE(vehicle->currentWeapon);
 }
 
 TEST_F(ArmedVehicleTest, TheVehicleWearsTheMaterialOfTheWeaponItMounts) {

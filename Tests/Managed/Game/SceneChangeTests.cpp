@@ -168,11 +168,12 @@ TEST_F(TouchMenuButtonTest, ReleasingBeforeAnyPressStillTweensToTheRestValuesAnd
     ExpectColour(ColourTarget(button->secondWidget), Color(1, 0, 0, 1));
 }
 
-TEST(GameConstants, TheScenesAreDistinctAndEachCallerGetsItsOwnCopyOfTheTable) {
+TEST(GameConstants, TheLevelScenesAreDistinctTheFirstPlayOpensOnTheMapAndEachCallerGetsItsOwnCopyOfTheTable) {
     const std::string scenes[] = {ToUtf8(GameConstants::get_LoadingScene()), ToUtf8(GameConstants::get_SectorMapScene()),
                                   ToUtf8(GameConstants::get_MainMenuScene()), ToUtf8(GameConstants::get_DefaultLevelScene()),
                                   ToUtf8(GameConstants::get_FirstPlayScene())};
-    EXPECT_EQ(std::set<std::string>(std::begin(scenes), std::end(scenes)).size(), 5u);
+    EXPECT_EQ(std::set<std::string>(std::begin(scenes), std::end(scenes) - 1).size(), 4u);
+    EXPECT_EQ(scenes[4], scenes[1]);
     ScriptRef<GameConstants::SceneTable> table = GameConstants::get_SceneNames();
     ASSERT_EQ(table->GetLength(), 5);
     for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(ToUtf8(table->Get(i)), scenes[i]);

@@ -90,9 +90,12 @@ TEST_F(SectorMapTest, NothingIsSetUpBeforeTheLoadingSceneReportsThenOnlyOpenPlan
     EXPECT_FALSE(map->initialized);
     EXPECT_EQ(map->planets->get_Count(), 0);
     EXPECT_FALSE(alphaPlanet->record);
+    EXPECT_FALSE(Menu()->get_gameObject()->get_activeSelf());
 
     ReportLoaded();
     EXPECT_TRUE(map->initialized);
+    // The menu shows with the map, so that its store and pause buttons can be reached.
+    EXPECT_TRUE(Menu()->get_gameObject()->get_activeSelf());
     EXPECT_EQ(map->planets->get_Count(), 3);
     EXPECT_TRUE(Handle(*alpha)->get_activeSelf());
     EXPECT_TRUE(Handle(*beta)->get_activeSelf());

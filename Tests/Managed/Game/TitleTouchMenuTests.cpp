@@ -66,7 +66,7 @@ protected:
         m_Quality.Install();
         GameObject& menuObject = scene.Make("menu", Vector3f(0, 0, -10), "Camera", nullptr);
         changer = Script<SceneChanger>(scene.AddScript(menuObject, ClassOf<SceneChanger>()));
-        changer->targetScene = "SectorMap"_s;
+        changer->targetScene = "Hangar"_s;
         menu = Script<TitleTouchMenu>(scene.AddScript(menuObject, ClassOf<TitleTouchMenu>()));
         menu->menuCamera = Handle(menuObject)->GetComponent<OrvexEngine::Camera>();
         menu->playButton = Handle(play);
@@ -160,11 +160,11 @@ TEST_F(TitleTouchMenuTest, TheFirstPlayGoesToTheFirstPlaySceneAndStoresBothPrefe
 
     // The player comes back: both preferences were saved.
     ASSERT_TRUE(Restart());
-    changer->targetScene = "SectorMap"_s;
+    changer->targetScene = "Hangar"_s;
     Up(Over(play));
     ScriptRef<SceneLoadCarrier> next = Carrier();
     ASSERT_TRUE(next);
-    EXPECT_EQ(ToUtf8(next->targetScene), "SectorMap");
+    EXPECT_EQ(ToUtf8(next->targetScene), "Hangar");
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -70,6 +70,15 @@ TEST_F(UITriggeredActionTest, TwoClicksWithinTheIntervalSendOneUnlessTheGameIsPa
     EXPECT_EQ(Sent(), 3u);
 }
 
+// A button that never sent has no interval to keep: its first click counts even when the game's
+// clock is still inside the interval, as it is for a run's first half second.
+TEST_F(UITriggeredActionTest, AButtonsFirstClickCountsWhateverItsInterval) {
+    message->minInterval = Time::get_time() + 10.0f;
+    button->SendMessage("OnClick"_s);
+    button->SendMessage("OnClick"_s);
+    EXPECT_EQ(UITestListener::Log(), (Log{"Heard:button"}));
+}
+
 TEST_F(UITriggeredActionTest, ABlockDropsClicksUntilItsWaitEnds) {
     listener->StartCoroutine(Routine(UIButtonMessage::BlockFor(1.0f)));
     EXPECT_TRUE(UIButtonMessage::sendingBlocked);

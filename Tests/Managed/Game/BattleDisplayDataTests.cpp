@@ -1,0 +1,199 @@
+// The battle's display as the data builder places it in the battle scene: the display's object
+// carries the controller with its scene changer, its panels' root fitted to the screen, its touch
+// targets with their colliders, its camera under the name the indicators look up, its widgets and
+// clips, and the pools the indicators and reward scores take from; the buildings' blocks size its
+// step bar; and the flow's taps on the level-complete panel land on the buttons of the built panel
+// as the display places it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Managed/Game/Building.h"
+#include "Managed/Game/GameNames.h"
+#include "Managed/Game/HUDController.h"
+#include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/OrvexEngine/AnimationClip.h"
+#include "Managed/OrvexEngine/Camera.h"
+#include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/SpawnPool.h"
+#include "Managed/UIToolkit/UICamera.h"
+#include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
+#include "Runtime/Animation/Animation.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Objects/Component.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/TagsAndLayers.h"
+#include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Mono/MonoBehaviour.h"
+#include "Runtime/Physics/BoxCollider.h"
+#include "Tests/Support/TemporaryFolder.h"
+#include "Tools/DataBuilder/BattleDataFolder.h"
+#include "Tools/DataBuilder/BuildObjectTable.h"
+#include "Tools/DataBuilder/BuildObjects.h"
+#include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
+
+namespace { namespace ORVEX_FILE_ID {
+
+namespace Names = Game::Names;
+
+// The interface the screens' panels are laid out for is this wide.
+constexpr float kPanelInterfaceWidth = 1136.0f;
+
+// The script behaviours made for one file of the build.
+std::vector<ScriptObject*> ScriptsOf(const BuildObjectTable& table, const std::string& file) {
+    std::vector<ScriptObject*> scripts;
+    for (Object* object : table.ObjectsOf(file))
+        if (object->GetClassID() == kClassMonoBehaviour)
+            if (ScriptObject* instance = static_cast<MonoBehaviour*>(object)->GetInstance()) scripts.push_back(instance);
+    return scripts;
+}
+
+template <class T> ScriptRef<T> FirstOf(const std::vector<ScriptObject*>& scripts) {
+    for (ScriptObject* script : scripts)
+        if (ScriptRef<T> found = as_cast<T>(ScriptRef<ScriptObject>(script))) return found;
+    return nullptr;
+}
+
+// The engine object a handle of the build stands for.
+template <class T, class H> T* Native(const ScriptRef<H>& handle) {
+    return handle ? dynamic_cast<T*>(Object::IDToPointer(handle->GetInstanceID())) : nullptr;
+}
+
+template <class H> GameObject* NativeObject(const ScriptRef<H>& component) {
+    Component* native = Native<Component>(component);
+    return native != nullptr ? native->GetGameObjectPtr() : nullptr;
+}
+
+Transform* FindBelow(Transform& root, const std::string& name) {
+    if (root.GetGameObject().GetName() == name) return &root;
+    for (int i = 0; i < root.GetChildrenCount(); ++i)
+        if (Transform* found = FindBelow(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The game's folder built with the battle scene's objects and the shared assets' scripts kept for
+// a look: `inspect` runs on the build's table before the objects go with the build.
+template <class Inspect> void BuildAndInspect(Inspect inspect) {
+    OrvexTest::TemporaryFolder folder;
+    ResetTagsAndLayers();
+    BuildObjects objects;
+    const LevelScenes levels = GameLevelScenes();
+    const bool built = BuildLevelsDataFolder(folder.Join("Data"), levels, [&](BuildObjectTable& table) {
+        if (!BuildBattleContent(objects, table)) return false;
+        inspect(table, LevelFileName(GameLevelIndex(levels, Names::kDefaultLevelScene)));
+        return true;
+    });
+    ResetTagsAndLayers();
+    EXPECT_TRUE(built);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+TEST(BattleDisplayData, TheDisplaysObjectCarriesWhatTheScreensLookUp) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        const std::vector<ScriptObject*> scripts = ScriptsOf(table, battle);
+        const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(scripts);
+        ASSERT_TRUE(hud);
+        GameObject* hudObject = NativeObject(hud);
+        ASSERT_NE(hudObject, nullptr);
+        // Leaving for another scene goes through the scene changer beside the controller.
+        const ScriptRef<Game::SceneChanger> changer = FirstOf<Game::SceneChanger>(scripts);
+        ASSERT_TRUE(changer);
+        EXPECT_EQ(NativeObject(changer), hudObject);
+
+        // The touch targets: boxes on the display's layer, which its camera's picks find.
+        for (const auto* target : {&hud->fireArea, &hud->turnLeftButton, &hud->turnRightButton, &hud->modeButton}) {
+            GameObject* object = Native<GameObject>(*target);
+            ASSERT_NE(object, nullptr);
+            SCOPED_TRACE(object->GetName());
+            EXPECT_NE(object->QueryComponentExactClassID(kClassBoxCollider), nullptr);
+            EXPECT_EQ(object->GetLayer(), uint32_t(Names::kHudLayer));
+        }
+        // The camera the touches are cast through is the interface camera the indicators find by name.
+        GameObject* cameraObject = NativeObject(hud->hudCamera);
+        ASSERT_NE(cameraObject, nullptr);
+        EXPECT_STREQ(cameraObject->GetName(), Names::kUiCameraObjectName);
+        const ScriptRef<UIToolkit::UICamera> events = FirstOf<UIToolkit::UICamera>(scripts);
+        EXPECT_TRUE(events && NativeObject(events) == cameraObject);
+
+        // The panels' root fits the interface's width to the screen's, below the display.
+        GameObject* panels = Native<GameObject>(hud->hudRoot);
+        ASSERT_NE(panels, nullptr);
+        EXPECT_EQ(panels->GetTransformPtr()->GetParent(), hudObject->GetTransformPtr());
+        EXPECT_NEAR(panels->GetTransformPtr()->GetLocalScale().x * kPanelInterfaceWidth, float(kFlowScreenWidth), 0.5f);
+
+        EXPECT_TRUE(hud->stepSlotBar && hud->itemSelector && hud->inLevelWidget);
+        // Both clips are states of the display's own animation.
+        auto* animation = static_cast<Animation*>(hudObject->QueryComponentExactClassID(kClassAnimation));
+        ASSERT_NE(animation, nullptr);
+        for (const auto* clip : {&hud->introClip, &hud->outroClip}) {
+            ASSERT_TRUE(*clip);
+            bool found = false;
+            for (const PPtr<AnimationClip>& state : animation->GetClips()) found |= state.GetInstanceID() == (*clip)->GetInstanceID();
+            EXPECT_TRUE(found) << ToUtf8((*clip)->get_name());
+        }
+
+        std::vector<std::string> pools;
+        for (ScriptObject* script : scripts)
+            if (const ScriptRef<Plugins::SpawnPool> pool = as_cast<Plugins::SpawnPool>(ScriptRef<ScriptObject>(script)))
+                pools.push_back(ToUtf8(pool->poolName));
+        for (const char* pool : {Names::kRewardPopupPool, Names::kHudIndicatorPool})
+            EXPECT_NE(std::find(pools.begin(), pools.end(), pool), pools.end()) << pool;
+    });
+}
+
+// The display's step bar gets a slot for each block the buildings' count takes in.
+TEST(BattleDisplayData, EveryBuildingsBlockCountsTowardsTheStepBar) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        int buildings = 0, total = 0;
+        for (ScriptObject* script : ScriptsOf(table, battle))
+            if (const ScriptRef<Game::Building> building = as_cast<Game::Building>(ScriptRef<ScriptObject>(script))) {
+                ++buildings;
+                total += building->BlockValue;
+            }
+        EXPECT_GT(buildings, 0);
+        EXPECT_EQ(total, buildings);
+    });
+}
+
+// The flow's taps, on the built panel's buttons where the display places the panel: its root
+// under the panels' root, seen through the display's camera on the flow's screen.
+TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
+        const ScriptRef<Game::UI_Gameplay_LevelCompletePanel> panel =
+            FirstOf<Game::UI_Gameplay_LevelCompletePanel>(ScriptsOf(table, LevelSharedAssetsFileName(0)));
+        ASSERT_TRUE(hud && panel);
+        GameObject* panelObject = NativeObject(panel);
+        GameObject* panels = Native<GameObject>(hud->hudRoot);
+        auto* camera = Native<Camera>(hud->hudCamera);
+        ASSERT_TRUE(panelObject != nullptr && panels != nullptr && camera != nullptr);
+        Transform& root = *panelObject->GetTransformPtr();
+        const Vector3f cameraAt = camera->GetGameObject().GetTransformPtr()->GetPosition();
+        const float pointsPerUnit = float(kFlowScreenHeight) / (2 * camera->GetOrthographicSize());
+        struct Tap {
+            const char* button;
+            FlowPoint point;
+        };
+        for (const Tap& tap : {Tap{"Continue", LevelCompleteContinuePoint()}, Tap{"Quit", LevelCompleteMapPoint()}}) {
+            SCOPED_TRACE(tap.button);
+            Transform* button = FindBelow(root, tap.button);
+            ASSERT_NE(button, nullptr);
+            const Vector3f onPanel = button->GetPosition() - root.GetPosition();
+            const Vector3f placed = panels->GetTransformPtr()->GetPosition() + Scale(onPanel, panels->GetTransformPtr()->GetLocalScale());
+            const FlowPoint expected{kFlowScreenWidth / 2.0f + (placed.x - cameraAt.x) * pointsPerUnit,
+                                     kFlowScreenHeight / 2.0f - (placed.y - cameraAt.y) * pointsPerUnit};
+            EXPECT_NEAR(tap.point.x, expected.x, 0.5f);
+            EXPECT_NEAR(tap.point.y, expected.y, 0.5f);
+            EXPECT_TRUE(tap.point.x > 0 && tap.point.x < kFlowScreenWidth && tap.point.y > 0 && tap.point.y < kFlowScreenHeight);
+            EXPECT_NE(button->GetGameObject().QueryComponentExactClassID(kClassBoxCollider), nullptr);
+        }
+    });
+}
