@@ -47,6 +47,8 @@ const Vector2f kDisplayTouchSize(420, 150);
 const Vector2f kViewsPlace(0, -110);
 const Vector3f kCameraPlace(0, 0, -500);
 constexpr float kCameraHalfHeight = kScreenHeight / 2;
+// The layer of the weapon models the display shows: they are the game's own, on the default layer.
+constexpr int kModelLayer = 0;
 
 // Slides the panel in from `from` to where it rests.
 AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& from, const Vector2f& rest) {
@@ -143,8 +145,8 @@ bool AddDisplay(UIPrefabBuild& ui, GameObject& root, Game::StoreMenu& menu) {
     return true;
 }
 
-// The store's own camera draws its layer over the map, casts the rays of the display's drags and
-// hears the touches on the store's widgets. It lives under the root, so while the store is hidden
+// The store's own camera draws its layer and the display's models over the map, casts the rays of
+// the display's drags and hears the touches on the store's widgets. It lives under the root, so while the store is hidden
 // it is no event camera that could pick the map's interface.
 bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, Game::StoreMenu& menu) {
     GameObject* cameraObject = ui.Node(root, "StoreCamera");
@@ -159,7 +161,7 @@ bool AddStoreCamera(UIPrefabBuild& ui, GameObject& root, int layer, Game::StoreM
     camera->SetFar(1000);
     camera->SetDepth(10);
     camera->SetClearFlags(kClearDepthOnly);
-    camera->SetCullingMask(1u << layer);
+    camera->SetCullingMask((1u << layer) | (1u << kModelLayer));
     menu.storeCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     return true;
 }
