@@ -192,7 +192,7 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
 
 // After the flow, a second run on the same home goes from the title to the map, where the won
 // planet's neighbour is revealed with its path bar full at once, and into the store.
-TEST(GameFlowRun, ASecondRunOnTheSameHomeShowsTheNeighbourRevealedAndTheBoughtTierOwned) {
+TEST(GameFlowRun, ASecondRunOnTheSameHomeShowsTheNeighbourRevealedWithItsPathFullAtOnceAndOpensTheStore) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TemporaryFolder folder;
     const PlayerRun first = PlayFlow(folder);
