@@ -3,10 +3,11 @@
 // scene, the battle won, the level-complete panel, the loading scene, the map again and the store,
 // where a weapon tier is bought. The preferences keep what the player did, and a second run on the
 // same home starts from it; the frames show each screen; two runs tell and show the same, also
-// without address randomisation; the same flow plays in a window on a virtual X server; and
+// without address randomisation; the flow plays in a window on a virtual X server into the battle; and
 // nothing the game does leaves the machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -239,13 +240,17 @@ TEST(GameFlowRun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRan
 }
 
 // The same flow in a window on a virtual X server, from the headless run's date: the event file's
-// taps reach the window's device as the mouse's would, each screen follows the one before, and the
-// run ends cleanly. Skipped where xvfb-run is not installed.
-TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServer) {
+// taps reach the window's device as the mouse's would, each screen follows the one before into the
+// battle, whose turn targets take the finger, and the run ends cleanly. A window's game time is the
+// machine's clock, so on a loaded machine the battle plays out differently from the headless one:
+// its outcome is the headless runs' to check. Skipped where xvfb-run is not installed.
+TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerIntoTheBattle) {
     using namespace ORVEX_FILE_ID;
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed: the window run is skipped";
     OrvexTest::TemporaryFolder folder;
     const PlayerRun run = PlayFlow(folder, "--window --start-time 2014-01-01T00:00:00Z", "xvfb-run -a -s '-screen 0 640x640x24' ");
     EXPECT_EQ(run.status, 0) << run.log;
-    ExpectInOrder(run.log, kFlowScreens);
+    std::vector<std::string> screens(kFlowScreens.begin(), std::find(kFlowScreens.begin(), kFlowScreens.end(), "Battle: driving right") + 1);
+    screens.push_back(kFlowScreens.back());
+    ExpectInOrder(run.log, screens);
 }
