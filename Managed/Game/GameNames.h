@@ -281,6 +281,10 @@ inline constexpr char kLevelSceneWord[] = "Level";
 inline constexpr char kFirstPlanetId[] = "P01";
 inline constexpr char kSecondPlanetId[] = "P02";
 inline constexpr char kSpecialPlanetId[] = "P03special";
+// Their names, which the records carry and the map's planets show.
+inline constexpr char kFirstPlanetName[] = "Cinder";
+inline constexpr char kSecondPlanetName[] = "Frost";
+inline constexpr char kSpecialPlanetName[] = "Beacon";
 // The overlay prefab of the loading screen and the sector map, after the device's layout suffix.
 inline constexpr char kMapOverlayPrefab[] = "MapOverlay";
 

@@ -130,9 +130,9 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
     ExpectInOrder(run.log, {"Battle: the last wave ended", "Battle: won", "Level complete: the reveal begins",
                             "HUD: level complete after the results", "Objective list: next step",
                             "Objective list: no completion left to play", "AppManager: results saved",
-                            "HUD: leaving for SectorMap", "-> applicationWillTerminate()"});
-    // The battle's scene goes as the loading scene comes, and nothing of it fails on the way.
-    EXPECT_NE(run.log.find("Unloading", run.log.find("HUD: leaving for SectorMap")), std::string::npos);
+                            "HUD: leaving for SectorMap", "LoadingScreen: loading SectorMap", "LoadingScreen: SectorMap is ready",
+                            "-> applicationWillTerminate()"});
+    // Nothing of the battle fails as it ends and its scene goes.
     for (const char* fault : {"Exception", "invalid shape descriptor"}) EXPECT_EQ(run.log.find(fault), std::string::npos) << fault;
 
     // Before the win the map button's face, beside its label, shows the battle; on the open panel

@@ -80,7 +80,7 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
     SceneBuild loading(objects, table, scripts, GameLevelIndex(levels, Game::Names::kLoadingScene), kExtraScenePathID);
     SceneBuild map(objects, table, scripts, GameLevelIndex(levels, Game::Names::kSectorMapScene), kExtraScenePathID);
     SceneBuild battle(objects, table, scripts, GameLevelIndex(levels, Game::Names::kDefaultLevelScene), kExtraScenePathID);
-    return AddTitleScene(title, objects, table, *prefabs.fingerMotion) && title.Finish() && AddLoadingScene(loading, objects, table) &&
+    return AddTitleScene(title, objects, table, prefabs) && title.Finish() && AddLoadingScene(loading, objects, table) &&
            loading.Finish() && AddSectorMapScene(map, objects, table, assets, prefabs) && map.Finish() &&
            AddBattleScene(battle, objects, table, assets, prefabs, paths) && battle.Finish();
 }

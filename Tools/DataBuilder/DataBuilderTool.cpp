@@ -1,6 +1,7 @@
-// orvex-databuilder --out DIR [--engine-sample | --battle-first]: writes the game's data folder, with
-// --battle-first the same game with the battle as level 0, or with --engine-sample the engine's own
-// sample (the lit cube and its scripted objects).
+// orvex-databuilder --out DIR [--engine-sample | --battle-first] [--flow DIR]: writes the game's data
+// folder, with --battle-first the same game with the battle as level 0, or with --engine-sample the
+// engine's own sample (the lit cube and its scripted objects); --flow also writes the game flow's
+// device and event files into its folder.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,13 +10,14 @@
 #include "Tools/DataBuilder/BattleDataFolder.h"
 #include "Tools/DataBuilder/DataBuilderLibrary.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameFlowEvents.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first]\n");
+    std::fprintf(stderr, "usage: orvex-databuilder --out DIR [--engine-sample | --battle-first] [--flow DIR]\n");
     return kUsageError;
 }
 
@@ -23,12 +25,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace ORVEX_FILE_ID;
-    std::string folder;
+    std::string folder, flowFolder;
     bool engineSample = false;
     GameLevelOrder order = GameLevelOrder::kTitleFirst;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             folder = argv[++i];
+        else if (std::strcmp(argv[i], "--flow") == 0 && i + 1 < argc)
+            flowFolder = argv[++i];
         else if (std::strcmp(argv[i], "--engine-sample") == 0)
             engineSample = true;
         else if (std::strcmp(argv[i], "--battle-first") == 0)
@@ -39,6 +43,10 @@ int main(int argc, char** argv) {
     if (folder.empty()) return Usage();
     if (OrvexDataBuilderAnchor() == 0 || OrvexManagedAnchor() == 0) return 1;
     const bool built = engineSample ? RunDataFolderBuild(folder) : RunBattleDataFolderBuild(folder, order);
-    if (built) std::printf("data folder written to %s\n", folder.c_str());
-    return built ? 0 : 1;
+    if (!built) return 1;
+    std::printf("data folder written to %s\n", folder.c_str());
+    if (flowFolder.empty()) return 0;
+    if (!WriteGameFlowFiles(flowFolder)) return 1;
+    std::printf("game flow written to %s\n", flowFolder.c_str());
+    return 0;
 }

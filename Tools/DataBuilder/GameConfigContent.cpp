@@ -89,9 +89,9 @@ ScriptRef<Game::PlanetDataVO> Planet(const PlanetContent& content) {
 // second, whose win opens the special one. Each leads back to the one before.
 ScriptRef<Game::SectorListVO> Planets() {
     const PlanetContent planets[] = {
-        {Names::kFirstPlanetId, "Cinder", {Names::kSecondPlanetId}, {100, 400, 900}, "3", "2", "3"},
-        {Names::kSecondPlanetId, "Frost", {Names::kFirstPlanetId, Names::kSpecialPlanetId}, {200, 600, 1200}, "6", "3", "5"},
-        {Names::kSpecialPlanetId, "Beacon", {Names::kSecondPlanetId}, {300, 800, 1500}, "9", "4", "6"}};
+        {Names::kFirstPlanetId, Names::kFirstPlanetName, {Names::kSecondPlanetId}, {100, 400, 900}, "3", "2", "3"},
+        {Names::kSecondPlanetId, Names::kSecondPlanetName, {Names::kFirstPlanetId, Names::kSpecialPlanetId}, {200, 600, 1200}, "6", "3", "5"},
+        {Names::kSpecialPlanetId, Names::kSpecialPlanetName, {Names::kSecondPlanetId}, {300, 800, 1500}, "9", "4", "6"}};
     ScriptRef<Game::SectorDataVO> sector = New<Game::SectorDataVO>();
     sector->id = Text(Names::kScoredSector);
     sector->name = Text("Outer Ring");

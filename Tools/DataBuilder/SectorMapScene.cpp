@@ -14,7 +14,6 @@
 #include "Managed/Game/SectorMap_PlanetPip.h"
 #include "Managed/Game/UIManager.h"
 #include "Managed/OrvexEngine/Camera.h"
-#include "Managed/OrvexEngine/Collider.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UICamera.h"
@@ -68,8 +67,9 @@ constexpr int kPipCount = 3;
 constexpr float kPathBarInset = 70.0f;
 constexpr float kPathBarThickness = 8.0f;
 constexpr float kMarkerSize = 120.0f;
+// The unlit pips' tint, as the sprites are built and as the pips set it again, and the paths' track.
 const ColorRGBA32 kPipUnlit(90, 100, 120, 255);
-const Color kPipUnlitColour(0.35f, 0.4f, 0.47f, 1.0f);
+const Color kPipUnlitColour(90 / 255.0f, 100 / 255.0f, 120 / 255.0f, 1.0f);
 const Color kPipLitColour(0.98f, 0.84f, 0.24f, 1.0f);
 
 // The interface is laid out for 1280 interface pixels across, the map's panels' width; its UI root
@@ -105,9 +105,9 @@ struct PlanetPlace {
     Material* BattleAssets::*look;
 };
 const PlanetPlace kPlanets[] = {
-    {Names::kFirstPlanetId, "Cinder", Vector3f(0, -1.3f, 0), &BattleAssets::planet},
-    {Names::kSecondPlanetId, "Frost", Vector3f(2.0f, 0.4f, 0), &BattleAssets::building},
-    {Names::kSpecialPlanetId, "Beacon", Vector3f(-2.0f, 0.6f, 0), &BattleAssets::coin}};
+    {Names::kFirstPlanetId, Names::kFirstPlanetName, Vector3f(0, -1.3f, 0), &BattleAssets::planet},
+    {Names::kSecondPlanetId, Names::kSecondPlanetName, Vector3f(2.0f, 0.4f, 0), &BattleAssets::building},
+    {Names::kSpecialPlanetId, Names::kSpecialPlanetName, Vector3f(-2.0f, 0.6f, 0), &BattleAssets::coin}};
 // Each path bar leads from the first planet of the pair to the second, as the records link them.
 const int kPaths[][2] = {{0, 1}, {1, 2}, {1, 0}, {2, 1}};
 

@@ -11,19 +11,13 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
-#include "Managed/Plugins/FingerMotionDetector.h"
-#include "Managed/Plugins/GestureFlags.h"
-#include "Managed/Plugins/GlobalGestureFlags.h"
-#include "Managed/Plugins/PerFingerGestureFlags.h"
-#include "Managed/Plugins/RecognizerPrefabs.h"
-#include "Managed/Plugins/TouchInputBackend.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/GameObject.h"
-#include "Runtime/Mono/MonoBehaviour.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/FingerGestures.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameUIKit.h"
 #include "Tools/DataBuilder/HudWidgets.h"
@@ -114,22 +108,6 @@ Camera* AddMenuCamera(SceneBuild& scene, GameObject& root) {
     return camera;
 }
 
-// The menu follows one finger down, across and up, so the gesture object recognizes each
-// finger's motion alone.
-bool AddGestures(SceneBuild& scene, GameObject& fingerMotion) {
-    GameObject* object = scene.AddGameObject("Gestures");
-    const ScriptRef<Plugins::TouchInputBackend> gestures = object != nullptr ? scene.AddScript<Plugins::TouchInputBackend>(*object) : nullptr;
-    const ScriptRef<Plugins::RecognizerPrefabs> prefabs = gestures ? scene.AddScript<Plugins::RecognizerPrefabs>(*object) : nullptr;
-    auto* motion = static_cast<MonoBehaviour*>(fingerMotion.QueryComponentExactClassID(kClassMonoBehaviour));
-    if (!prefabs || motion == nullptr) return false;
-    gestures->prefabs = prefabs;
-    prefabs->fingerMotion = ScriptRef<Plugins::FingerMotionDetector>::FromObject(motion->GetInstance());
-    Plugins::PerFingerGestureFlags& perFinger = *gestures->flags->perFinger;
-    perFinger.longPress = perFinger.drag = perFinger.swipe = perFinger.tap = false;
-    gestures->flags->global->enabled = false;
-    return static_cast<bool>(prefabs->fingerMotion);
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 FlowPoint TitlePlayButtonPoint() {
@@ -139,7 +117,7 @@ FlowPoint TitlePlayButtonPoint() {
                                0.5f + (kPlayButton.place.y - kCameraPlace.y) / (2.0f * kViewHalfHeight));
 }
 
-bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, GameObject& fingerMotion) {
+bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattlePrefabs& prefabs) {
     using namespace ORVEX_FILE_ID;
     GameUIKit kit;
     if (!FindGameUIKit(table, kit)) return false;
@@ -160,5 +138,5 @@ bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& t
         if (other == nullptr) return false;
         menu->otherButtons->Set(i, ObjectHandle(*other));
     }
-    return AddGestures(scene, fingerMotion) && build.Finish();
+    return AddFingerGestures(scene, prefabs) && build.Finish();
 }

@@ -4,10 +4,8 @@
 
 class BuildObjectTable;
 class BuildObjects;
-class GameObject;
 class SceneBuild;
+struct BattlePrefabs;
 
-// `fingerMotion` is the prefab of the per-finger motion recognizer, which turns the device's
-// touches into the finger down, move and up events the menu follows. False, logged, when a step
-// fails.
-bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, GameObject& fingerMotion);
+// The finger gestures come from the recognizers among `prefabs`. False, logged, when a step fails.
+bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattlePrefabs& prefabs);

@@ -1,0 +1,38 @@
+// The game flow's device and event files, written beside the game's folder: a player's road from
+// the title through the sector map, a planet's briefing and its won battle, back to the map and
+// into the store, where a weapon tier is bought. The taps land where the scene builders placed
+// their buttons.
+#pragma once
+#include <string>
+
+#include "Tools/DataBuilder/GameFlowPoints.h"
+
+inline constexpr char kGameFlowDeviceFile[] = "GameFlow.device";
+inline constexpr char kGameFlowEventsFile[] = "GameFlow.events";
+
+// The ticks of the flow's steps: each screen has come up and settled before its tap.
+inline constexpr int kFlowTitlePlayTick = 120;
+// The map is up and its camera rests on the first planet; the briefing opens half a second after
+// the planet's tap and its buttons pop up.
+inline constexpr int kFlowPlanetTick = kFlowTitlePlayTick + 240;
+inline constexpr int kFlowBriefingPlayTick = kFlowPlanetTick + 90;
+// The battle begins this long after the briefing's play, through the loading scene. The shipped
+// win's events are counted from the battle-first folder's boot, whose battle begins on its first
+// frame: they are moved on by the battle's start here, so that each lands on the same frame of the
+// battle.
+inline constexpr int kFlowBattleStartTick = kFlowBriefingPlayTick + 68;
+// The level-complete panel opens a little before the shipped win's tick 2900; continue walks its
+// list of objectives, then its tally counts up before its map button leaves.
+inline constexpr int kFlowContinueTick = kFlowBattleStartTick + 3100;
+inline constexpr int kFlowContinueSteps = 3;
+inline constexpr int kFlowContinueStepTicks = 100;
+inline constexpr int kFlowLevelCompleteMapTick = kFlowBattleStartTick + 4000;
+// The map is back and has settled; the store opens once the camera has reached it.
+inline constexpr int kFlowStoreButtonTick = kFlowLevelCompleteMapTick + 240;
+inline constexpr int kFlowStoreEntryTick = kFlowStoreButtonTick + 180;
+inline constexpr int kFlowStoreBuyTick = kFlowStoreEntryTick + 120;
+inline constexpr int kFlowEndTick = kFlowStoreBuyTick + 180;
+
+// Both files in `folder`, the battle's part taken from the shipped win. False, logged, when a
+// file cannot be read or written.
+bool WriteGameFlowFiles(const std::string& folder);
