@@ -47,12 +47,25 @@ const Vector2f kDisplayTouchSize(420, 150);
 const Vector2f kViewsPlace(0, -110);
 const Vector3f kCameraPlace(0, 0, -500);
 constexpr float kCameraHalfHeight = kScreenHeight / 2;
+// How far the backings lie behind the store's widgets, the host's farthest. Blended panels in one
+// plane draw in an order of their shaders, which can put a clipped list (its own shader) under a
+// backing; behind it, the backing draws first.
+constexpr float kStoreBackingBehind = 10.0f;
+constexpr float kHostBackingBehind = 20.0f;
 // The layer of the weapon models the display shows: they are the game's own, on the default layer.
 constexpr int kModelLayer = 0;
 
 // Slides the panel in from `from` to where it rests.
 AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& from, const Vector2f& rest) {
     return EaseClip(ui, name, "", "m_LocalPosition", Vector3f(from.x, from.y, 0), Vector3f(rest.x, rest.y, 0), kOpenTime);
+}
+
+// A screen-sized backing `behind` units farther from the store's camera than its parent.
+bool AddBacking(UIPrefabBuild& ui, GameObject& parent, float behind) {
+    GameObject* backing = ui.Node(parent, "Backing");
+    if (backing == nullptr) return false;
+    backing->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, behind));
+    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, Vector2f(kScreenWidth, kScreenHeight), kBackDepth));
 }
 
 // One of the four panels the store slides in as it opens, each by its own clip.
@@ -171,9 +184,7 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
     ScriptRef<Game::StoreMenu> menu = store != nullptr ? ui.Scene().AddScript<Game::StoreMenu>(*store) : nullptr;
     ScriptRef<Game::StoreTabBar> bar = menu ? ui.Scene().AddScript<Game::StoreTabBar>(*store) : nullptr;
     GameObject* root = bar && ui.Scene().AddScript<Game::SceneChanger>(*store) ? ui.Node(*store, "Root") : nullptr;
-    if (root == nullptr || !ui.Panel(*root) ||
-        !ui.Sprite(*root, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
-        return nullptr;
+    if (root == nullptr || !ui.Panel(*root) || !AddBacking(ui, *root, kStoreBackingBehind)) return nullptr;
     menu->root = ObjectHandle(*root);
     menu->animatedPanels = ScriptArrayOf<ScriptRef<OrvexEngine::Animation>>::Create(Game::StoreMenu::kAnimatedPanelCount);
     ScriptRef<OrvexEngine::Animation> animations[Game::StoreMenu::kAnimatedPanelCount];
@@ -197,7 +208,7 @@ GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
                                                          Vector3f(kScreenWidth, kScreenHeight, 1), kOpenTime)
                                               : nullptr;
     if (open == nullptr || !ui.Panel(*backdrop) || !ui.Animate(*backdrop, {open}, false) ||
-        !ui.Sprite(*backdrop, "Backing", Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kScreenWidth, kScreenHeight), kBackDepth))
+        !AddBacking(ui, *backdrop, kHostBackingBehind))
         return nullptr;
     return backdrop;
 }

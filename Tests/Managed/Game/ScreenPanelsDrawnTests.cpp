@@ -12,8 +12,11 @@
 #include "Classes/InputManager.h"
 #include "Managed/Game/GameNames.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/OrvexEngine/Material.h"
 #include "Managed/OrvexEngine/MonoBehaviour.h"
+#include "Managed/OrvexEngine/Texture2D.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/UIToolkit/UIDrawCall.h"
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
@@ -52,6 +55,23 @@ protected:
         SetManagerPtrInContext(kInputManagerIndex, previousInput);
     }
 
+    // The prefab shown under the root with only its look running, as the existing screen shows it.
+    ScriptRef<OrvexEngine::GameObject> ShowLook(const std::string& path) {
+        GameObject* prefab = resources->LoadGameObject(path);
+        if (prefab == nullptr) return nullptr;
+        const ScriptRef<OrvexEngine::GameObject> made = UIToolkit::UITools::AddChild(
+            rootObject, ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(prefab)));
+        if (!made) return nullptr;
+        // Only the look is drawn: the screens' own behaviours, which start the game's managers, stay off.
+        const auto behaviours = made->GetComponentsInChildren<OrvexEngine::MonoBehaviour>(true);
+        for (int32_t i = 0; i < behaviours->GetLength(); ++i) {
+            const ScriptRef<OrvexEngine::MonoBehaviour> behaviour = behaviours->Get(i);
+            if (!as_cast<UIToolkit::UIWidget>(behaviour) && !as_cast<UIToolkit::UIPanel>(behaviour)) behaviour->set_enabled(false);
+        }
+        made->SetActive(true);   // as its screen shows it
+        return made;
+    }
+
     std::optional<OrvexTest::BuiltScreenResources> resources;
     std::unique_ptr<InputManager> input;
     InputManager* previousInput = nullptr;
@@ -66,16 +86,8 @@ TEST_F(ScreenPanelsDrawnTest, EveryPanelOfEveryScreenResourceDrawsItsBackground)
             const std::string path = OrvexTest::LayoutPath(suffix, name);
             GameObject* prefab = resources->LoadGameObject(path);
             if (prefab == nullptr || !drawn.insert(prefab).second) continue;   // a missing one is the names walk's fault
-            const ScriptRef<OrvexEngine::GameObject> made = UIToolkit::UITools::AddChild(
-                rootObject, ScriptRef<OrvexEngine::GameObject>::FromObject(ObjectToScriptingObject(prefab)));
+            const ScriptRef<OrvexEngine::GameObject> made = ShowLook(path);
             ASSERT_TRUE(made) << path;
-            // Only the look is drawn: the screens' own behaviours, which start the game's managers, stay off.
-            const auto behaviours = made->GetComponentsInChildren<OrvexEngine::MonoBehaviour>(true);
-            for (int32_t i = 0; i < behaviours->GetLength(); ++i) {
-                const ScriptRef<OrvexEngine::MonoBehaviour> behaviour = behaviours->Get(i);
-                if (!as_cast<UIToolkit::UIWidget>(behaviour) && !as_cast<UIToolkit::UIPanel>(behaviour)) behaviour->set_enabled(false);
-            }
-            made->SetActive(true);   // as its screen shows it
             Draw(kWidth, kHeight);
             // Widgets without a panel of their own are drawn by the root's: then the resource's root is its panel.
             const auto panels = made->GetComponentsInChildren<UIToolkit::UIPanel>();
@@ -90,6 +102,36 @@ TEST_F(ScreenPanelsDrawnTest, EveryPanelOfEveryScreenResourceDrawsItsBackground)
             }
             OrvexEngine::Object::DestroyImmediate(made);
         }
+}
+
+// The store over its host, both in the plane of the interface: its upgrade list clips with a shader
+// of its own, which the fixture makes before the game's loaded interface shader, so in an order of
+// shaders alone the list would draw first and the backings over it.
+TEST_F(ScreenPanelsDrawnTest, TheStoresClippedUpgradeListDrawsOverTheStoreAndHostBackings) {
+    const char* suffix = Game::Names::kLayoutDefault;
+    ASSERT_TRUE(ShowLook(OrvexTest::LayoutPath(suffix, Game::Names::kMapStoreBackdropPrefab)));
+    const ScriptRef<OrvexEngine::GameObject> store = ShowLook(OrvexTest::LayoutPath(suffix, Game::Names::kMapStorePrefab));
+    ASSERT_TRUE(store);
+    ScriptRef<UIToolkit::UIPanel> list;
+    const auto panels = store->GetComponentsInChildren<UIToolkit::UIPanel>(true);
+    for (int32_t i = 0; i < panels->GetLength(); ++i)
+        if (panels->Get(i)->get_clipping() == UIToolkit::UIDrawCall::Clipping::SoftClip) list = panels->Get(i);
+    ASSERT_TRUE(list);
+    // The list's entries are made by its game behaviour, which stays off: a red quad stands in for one.
+    const ScriptRef<OrvexEngine::Texture2D> white = New<OrvexEngine::Texture2D>(2, 2);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 2; ++x) white->SetPixel(x, y, OrvexEngine::Color(1, 1, 1, 1));
+    white->Apply();
+    const ScriptRef<OrvexEngine::Material> material = MakeUIMaterial("entry");
+    material->set_mainTexture(white);
+    const ScriptRef<UIToolkitTests::UITestQuad> entry =
+        AddQuad(list->get_gameObject(), material, 0, Vector3(0, 0, 0), Vector3(100, 100, 1));
+    entry->set_color(OrvexEngine::Color(1, 0, 0, 1));
+    Draw(kWidth, kHeight);
+    const Vector3 centre = rootObject->get_transform()->InverseTransformPoint(list->get_transform()->get_position());
+    const Pixel seen = Probe(centre.x, centre.y);
+    EXPECT_TRUE(OrvexTest::PixelNear(seen, 255, 0, 0, 255)) << seen[0] << " " << seen[1] << " " << seen[2];
+    OrvexEngine::Object::DestroyImmediate(white);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
