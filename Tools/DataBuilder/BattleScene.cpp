@@ -40,7 +40,7 @@
 #include "Tools/DataBuilder/BattlePrefabParts.h"
 #include "Tools/DataBuilder/BattlePrefabs.h"
 #include "Tools/DataBuilder/BattleVehicle.h"
-#include "Tools/DataBuilder/FingerGestures.h"
+#include "Tools/DataBuilder/GestureInput.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -256,6 +256,6 @@ bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& 
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
-           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table) && AddFingerGestures(scene, prefabs) &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths);
 }

@@ -32,9 +32,9 @@
 #include "Runtime/Physics/SphereCollider.h"
 #include "Tools/DataBuilder/BattleAssets.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
-#include "Tools/DataBuilder/FingerGestures.h"
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/GestureInput.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/MapPanels.h"
 #include "Tools/DataBuilder/SavedScriptFields.h"
@@ -335,5 +335,5 @@ bool AddSectorMapScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTabl
     manager->storeViewAnchor = TransformHandle(*storeView);
     manager->planetViewOffsetZ = kPlanetViewOffsetZ;
     manager->planetViewOffsetY = kPlanetViewOffsetY;
-    return AddFingerGestures(scene, prefabs) && ui.Finish();
+    return AddGestureInput(scene, prefabs) && ui.Finish();
 }

@@ -17,9 +17,9 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
-#include "Tools/DataBuilder/FingerGestures.h"
 #include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameUIKit.h"
+#include "Tools/DataBuilder/GestureInput.h"
 #include "Tools/DataBuilder/HudWidgets.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
@@ -138,5 +138,5 @@ bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& t
         if (other == nullptr) return false;
         menu->otherButtons->Set(i, ObjectHandle(*other));
     }
-    return AddFingerGestures(scene, prefabs) && build.Finish();
+    return AddGestureInput(scene, prefabs) && build.Finish();
 }

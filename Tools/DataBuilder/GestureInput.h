@@ -7,4 +7,4 @@ struct BattlePrefabs;
 
 // Each finger's motion, drag and tap, from the recognizers among the prefabs; no swipes, long
 // presses or whole-screen gestures. False, logged, when it cannot be placed.
-bool AddFingerGestures(SceneBuild& scene, const BattlePrefabs& prefabs);
+bool AddGestureInput(SceneBuild& scene, const BattlePrefabs& prefabs);

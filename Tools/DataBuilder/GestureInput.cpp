@@ -1,4 +1,4 @@
-#include "Tools/DataBuilder/FingerGestures.h"
+#include "Tools/DataBuilder/GestureInput.h"
 
 #include "Managed/Plugins/DragGestureRecognizer.h"
 #include "Managed/Plugins/FingerMotionDetector.h"
@@ -23,7 +23,7 @@ ScriptObject* ScriptOf(GameObject& prefab) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddFingerGestures(SceneBuild& scene, const BattlePrefabs& made) {
+bool AddGestureInput(SceneBuild& scene, const BattlePrefabs& made) {
     using namespace ORVEX_FILE_ID;
     GameObject* object = scene.AddGameObject("Gestures");
     ScriptRef<Plugins::TouchInputBackend> gestures = object != nullptr ? scene.AddScript<Plugins::TouchInputBackend>(*object) : nullptr;
