@@ -252,7 +252,10 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerIntoTheBattle) {
     OrvexTest::TemporaryFolder folder;
     const PlayerRun run = PlayFlow(folder, "--window --start-time 2014-01-01T00:00:00Z", "xvfb-run -a -s '-screen 0 640x640x24' ");
     EXPECT_EQ(run.status, 0) << run.log;
+    // The countdown runs on game time, a window's being the machine's clock, while the turns follow
+    // the event file's ticks: their order is not fixed, so only the turns are looked for.
     std::vector<std::string> screens(kFlowScreens.begin(), std::find(kFlowScreens.begin(), kFlowScreens.end(), "Battle: driving right") + 1);
+    screens.erase(std::find(screens.begin(), screens.end(), "Battle: countdown 0"));
     screens.push_back(kFlowScreens.back());
     ExpectInOrder(run.log, screens);
 }
