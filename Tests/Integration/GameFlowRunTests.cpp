@@ -84,6 +84,13 @@ std::string WithoutTimings(const std::string& log) {
     return kept;
 }
 
+// The log from the scripts' first line on (the start-up before them logs addresses), without the
+// lines that tell how long a load took; empty when the scripts never started.
+std::string ScriptedLog(const std::string& log) {
+    const size_t start = log.find("Analytics: Launch");
+    return start == std::string::npos ? std::string() : WithoutTimings(log.substr(start));
+}
+
 // One frame per screen, each just before the flow's tap on it, and the bought tier's look.
 struct FlowFrames {
     int title = kFlowTitlePlayTick - 10;
@@ -227,10 +234,8 @@ TEST(GameFlowRun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRan
         OrvexTest::TemporaryFolder folder;
         const PlayerRun run = PlayFlow(folder, frames.CaptureOptions(folder), launcher);
         EXPECT_EQ(run.status, 0) << run.log;
-        // The start-up before the scripts run logs addresses.
-        const size_t start = run.log.find("Analytics: Launch");
-        ASSERT_NE(start, std::string::npos) << run.log;
-        logs.push_back(WithoutTimings(run.log.substr(start)));
+        logs.push_back(ScriptedLog(run.log));
+        ASSERT_FALSE(logs.back().empty()) << run.log;
         std::string bytes;
         for (int tick : frames.All()) bytes += ReadBytes(FramePath(folder, tick));
         frameBytes.push_back(bytes);
@@ -258,13 +263,12 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     EXPECT_EQ(window.status, 0) << window.log;
     ASSERT_EQ(headless.status, 0) << headless.log;
     ExpectInOrder(window.log, kFlowScreens);
-    // The start-up before the scripts run logs addresses.
-    const size_t windowStart = window.log.find("Analytics: Launch"), headlessStart = headless.log.find("Analytics: Launch");
-    ASSERT_NE(windowStart, std::string::npos) << window.log;
-    ASSERT_NE(headlessStart, std::string::npos) << headless.log;
-    EXPECT_EQ(WithoutTimings(window.log.substr(windowStart)), WithoutTimings(headless.log.substr(headlessStart)));
-    for (int tick : frames.All())
-        EXPECT_TRUE(ReadBytes(FramePath(windowFolder, tick)) == ReadBytes(FramePath(headlessFolder, tick))) << "frame " << tick;
+    EXPECT_EQ(ScriptedLog(window.log), ScriptedLog(headless.log));
+    for (int tick : frames.All()) {
+        const std::string shown = ReadBytes(FramePath(headlessFolder, tick));
+        EXPECT_FALSE(shown.empty()) << "frame " << tick;
+        EXPECT_TRUE(ReadBytes(FramePath(windowFolder, tick)) == shown) << "frame " << tick;
+    }
     const std::string preferences = "Home/Library/Preferences/UserDefaults";
     EXPECT_FALSE(ReadBytes(headlessFolder.Join(preferences)).empty());
     EXPECT_EQ(ReadBytes(windowFolder.Join(preferences)), ReadBytes(headlessFolder.Join(preferences)));
