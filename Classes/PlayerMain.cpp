@@ -151,8 +151,7 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     const int64_t startTime = options.startTimeGiven ? options.startTime
                               : options.window      ? CurrentWallClockSeconds()
                                                     : kHeadlessStartTime;
-    // Headless time is the virtual clock; a window runs on the real one.
-    GetDevice().Start(profile, !options.window, startTime, options.seed);
+    GetDevice().Start(profile, PlaysOnVirtualClock(options), startTime, options.seed);
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(options.glesLevel);
     if (!SetUpFolders(options, dataFolder)) return 1;
