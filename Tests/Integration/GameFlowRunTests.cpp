@@ -257,7 +257,7 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     OrvexTest::TemporaryFolder headlessFolder, windowFolder;
     PlayerRun headless;
     std::thread headlessRun([&] { headless = PlayFlow(headlessFolder, frames.CaptureOptions(headlessFolder)); });
-    const PlayerRun window = PlayFlow(windowFolder, frames.CaptureOptions(windowFolder) + "--window --start-time 2014-01-01T00:00:00Z",
+    const PlayerRun window = PlayFlow(windowFolder, frames.CaptureOptions(windowFolder) + "--window",
                                       "xvfb-run -a -s '-screen 0 640x640x24' ");
     headlessRun.join();
     EXPECT_EQ(window.status, 0) << window.log;
