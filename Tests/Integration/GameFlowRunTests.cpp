@@ -4,9 +4,11 @@
 // where a weapon tier is bought. The preferences keep what the player did, and a second run on the
 // same home starts from it; the frames show each screen; two runs tell and show the same, also
 // without address randomisation; the flow plays in a window on a virtual X server as it does
-// headless; and nothing the game does leaves the machine.
+// headless; nothing the game does leaves the machine; and the log tells of no missing shot pool or
+// ad layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -272,4 +274,25 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     const std::string preferences = "Home/Library/Preferences/UserDefaults";
     EXPECT_FALSE(ReadBytes(headlessFolder.Join(preferences)).empty());
     EXPECT_EQ(ReadBytes(windowFolder.Join(preferences)), ReadBytes(headlessFolder.Join(preferences)));
+}
+
+// The store's weapon models need no shot pool, a weapon's second instance shares its shots' pool,
+// and the title's ad manager starts the ad layer before the menu caches its first ad: the flow's
+// log tells of none of them, and the ad network holds one session with an ad cached.
+TEST(GameFlowRun, TheFlowLogsNoMissingShotPoolAndStartsTheAdLayerFromTheTitle) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::TemporaryFolder folder;
+    const PlayerRun run = PlayFlow(folder);
+    EXPECT_EQ(run.status, 0) << run.log;
+    ASSERT_NE(run.log.find(kBoughtTier), std::string::npos) << run.log;
+    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised"})
+        EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
+
+    UserDefaults ads;
+    ASSERT_TRUE(ads.Open(folder.Join("Home/Library/AdNetwork/State")));
+    const UserDefaultsValue* sessions = ads.Find("sessions");
+    ASSERT_NE(sessions, nullptr);
+    EXPECT_EQ(sessions->stringValue, "1");
+    const std::vector<std::string> keys = ads.Keys();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const std::string& key) { return key.rfind("cached.", 0) == 0; }));
 }
