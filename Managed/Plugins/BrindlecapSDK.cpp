@@ -139,6 +139,7 @@ void BrindlecapSDK::Awake() {
     DontDestroyOnLoad(get_gameObject());
     s_Instance = ScriptRef<BrindlecapSDK>(this);
     PendingOperations = New<Operations>();
+    s_NoAddressTold = false;
     StartCoroutine("PumpPending"_s);
     if (target == ORVEX_FILE_ID::Target::OtherPlatform) ORVEX_FILE_ID::OtherPlatformBridge("GetLaunchArguments");
     s_LaunchArguments = TakePluginString(ORVEX_FILE_ID::s_GetLaunchArguments.Get()());
@@ -218,13 +219,16 @@ void BrindlecapSDK::Enqueue(const ScriptRef<Operation>& operation) {
     if (PendingOperations) PendingOperations->Enqueue(operation);
 }
 
+bool BrindlecapSDK::HasAddress(const Str& address) {
+    if (!System::String::IsNullOrEmpty(address)) return true;
+    if (!s_NoAddressTold) ORVEX_FILE_ID::LogWarning("no service address is set; nothing is sent to the service");
+    s_NoAddressTold = true;
+    return false;
+}
+
 Enumerator BrindlecapSDK::Post(Str url, ScriptRef<Record> record, ScriptRef<AnswerHandler> callback) {
     ORVEX_FILE_ID::Log("posting to " + ToUtf8(url));
-    if (!IsNetworkReachable()) co_return;
-    if (System::String::IsNullOrEmpty(url)) {
-        ORVEX_FILE_ID::LogWarning("no service address is set; nothing is posted");
-        co_return;
-    }
+    if (!IsNetworkReachable() || !HasAddress(url)) co_return;
     auto bytes = ScriptRef<OrvexEngine::WWW::Bytes>::FromObject(System::Text::Encoding::get_UTF8()->GetBytes(GamesJson::encode(record)).Object());
     auto headers = New<OrvexEngine::WWW::Headers>();
     headers->set_Item(ORVEX_FILE_ID::T("Content-Type"), ORVEX_FILE_ID::T("application/json"));
@@ -266,7 +270,7 @@ bool BrindlecapSDK::HasNoSession() { return !SessionToken; }
 void BrindlecapSDK::StartSession(double a, double b, int32_t c, int32_t d, int32_t e) {
     EnsureStatics();
     ORVEX_FILE_ID::Log("starting a session");
-    if (!IsNetworkReachable()) return;
+    if (!IsServiceReachable()) return;
     s_ProgressA = a;
     s_ProgressB = b;
     s_ProgressC = c;
@@ -308,12 +312,13 @@ Enumerator BrindlecapSDK::EnsureSession(ScriptRef<Operation> callback) {
         co_yield wait;
     }
     StartSession(s_ProgressA, s_ProgressB, s_ProgressC, s_ProgressD, s_ProgressE);
-    if (IsNetworkReachable()) Enqueue(callback);
+    if (IsServiceReachable()) Enqueue(callback);
 }
 
 bool BrindlecapSDK::WaitsForSession(const ScriptRef<BrindlecapOperation>& operation, const char* retry, int32_t attempts,
                                     const char* what) {
     if (SessionToken) return false;
+    if (!HasAddress(s_SessionAddress)) return true;
     if (attempts >= kMaxSessionAttempts) {
         ORVEX_FILE_ID::LogWarning(std::string("no session after ") + std::to_string(attempts) + " attempts; the " + what + " is dropped");
         return true;
@@ -399,6 +404,8 @@ void BrindlecapSDK::ShowRewardNotice() {
 
 bool BrindlecapSDK::IsNetworkReachable() { return ORVEX_FILE_ID::CurrentTarget() == ORVEX_FILE_ID::Target::Device && ORVEX_FILE_ID::s_IsNetworkReachable.Get()(); }
 
+bool BrindlecapSDK::IsServiceReachable() { return IsNetworkReachable() && HasAddress(s_SessionAddress); }
+
 BrindlecapSDK::Str BrindlecapSDK::GetDeviceIdentifier() {
     if (ORVEX_FILE_ID::CurrentTarget() != ORVEX_FILE_ID::Target::Device) return ""_s;
     return TakePluginString(ORVEX_FILE_ID::s_GetDeviceIdentifier.Get()());
@@ -417,7 +424,7 @@ ORVEX_REGISTER(Plugins::BrindlecapSDK, Plugins::kPluginsImage, "", "BrindlecapSD
      .field(ORVEX_FIELD(Private, s_ProgressD)).field(ORVEX_FIELD(Private, s_ProgressE))
      .field(ORVEX_FIELD(Public, s_LaunchAddress)).field(ORVEX_FIELD(Public, s_SessionAddress))
      .field(ORVEX_FIELD(Public, s_ProgressAddress)).field(ORVEX_FIELD(Public, s_EventAddress))
-     .field(ORVEX_FIELD(Public, s_PortalAddress))
+     .field(ORVEX_FIELD(Public, s_PortalAddress)).field(ORVEX_FIELD(Private, s_NoAddressTold))
      .ctor(ORVEX_METHOD(Public, ctor))
      .property("LaunchArguments", ORVEX_STATIC_METHOD(Public, get_LaunchArguments), kNoAccessor)
      .method(ORVEX_METHOD(Public, SetLaunchArguments), {"url"})
@@ -425,7 +432,8 @@ ORVEX_REGISTER(Plugins::BrindlecapSDK, Plugins::kPluginsImage, "", "BrindlecapSD
      .method(ORVEX_STATIC_METHOD(Public, ReportProgress), {"a", "b", "c", "d", "e"})
      .method(ORVEX_STATIC_METHOD(Public, LogEvent), {"text1", "text2", "text3"})
      .method(ORVEX_STATIC_METHOD(Public, OpenPortal)).method(ORVEX_STATIC_METHOD(Public, ShowRewardNotice))
-     .method(ORVEX_STATIC_METHOD(Public, IsNetworkReachable)).method(ORVEX_STATIC_METHOD(Public, GetDeviceIdentifier))
+     .method(ORVEX_STATIC_METHOD(Public, IsNetworkReachable)).method(ORVEX_STATIC_METHOD(Public, IsServiceReachable))
+     .method(ORVEX_STATIC_METHOD(Public, GetDeviceIdentifier))
      .method(ORVEX_STATIC_METHOD(Public, Post), {"url", "dictionary", "callback"})
      .method(ORVEX_STATIC_METHOD(Public, Get), {"url", "callback"})
      .method(ORVEX_STATIC_METHOD(Public, PostIf), {"url", "dictionary", "callback", "condition"})

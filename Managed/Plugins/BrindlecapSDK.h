@@ -2,7 +2,7 @@
 // and event records posted as JSON, the launch record, the portal in the native web view and the
 // native notices. All network work runs as deferred operations, one at a time, from a queue that
 // a pump coroutine empties. Every service address is a setting, empty by default; nothing is
-// posted to an empty address.
+// posted to an empty address, and without a session address the service counts as unreachable.
 #pragma once
 #include <cstdint>
 
@@ -29,7 +29,8 @@ public:
     using Condition = System::Func<bool>;
     using Operations = System::Queue<ScriptRef<Operation>>;
 
-    // How many session starts an operation waits through before it is dropped.
+    // How many session starts an operation waits through before it is dropped: a service that
+    // answers without a token would otherwise keep it waiting for ever.
     static constexpr int32_t kMaxSessionAttempts = 5;
 
     static inline ScriptRef<BrindlecapSDK> s_Instance;
@@ -49,6 +50,8 @@ public:
     static inline Str s_ProgressAddress;
     static inline Str s_EventAddress;
     static inline Str s_PortalAddress;
+    // Whether the missing address was told, so that it is told once, not per operation.
+    static inline bool s_NoAddressTold;
 
     Str debugText;
 
@@ -66,14 +69,16 @@ public:
     static void OpenPortal();
     static void ShowRewardNotice();
     static bool IsNetworkReachable();
+    // The device is reachable and a session address is set: without one no token ever comes.
+    static bool IsServiceReachable();
     static Str GetDeviceIdentifier();
 
     static Enumerator Post(Str url, ScriptRef<Record> record, ScriptRef<AnswerHandler> callback);
     static Enumerator Get(Str url, ScriptRef<AnswerHandler> callback);
     static Routine PostIf(const Str& url, const ScriptRef<Record>& record, const ScriptRef<AnswerHandler>& callback,
                           const ScriptRef<Condition>& condition);
-    // Waits a second without a token, starts a session with the stored values and, when
-    // reachable, queues the callback operation.
+    // Waits a second without a token, starts a session with the stored values and, when the
+    // service is reachable, queues the callback operation.
     static Enumerator EnsureSession(ScriptRef<Operation> callback);
 
     // The waiting forms of the three operations that need a token; `attempts` counts the
@@ -97,9 +102,11 @@ private:
     static void EnqueueLaunchIfMarked();
     // True without a token: then a wait for a session is queued that runs the operation's
     // `retry` method after it, or, once `attempts` reached the bound, the operation is dropped
-    // (logged).
+    // (logged). Without a session address the operation ends at once: no session can come.
     static bool WaitsForSession(const ScriptRef<BrindlecapOperation>& operation, const char* retry, int32_t attempts, const char* what);
     static void Enqueue(const ScriptRef<Operation>& operation);
+    // False for an empty address, which is told once.
+    static bool HasAddress(const Str& address);
 };
 
 }  // namespace Plugins

@@ -240,6 +240,38 @@ TEST_F(MakerSDK, NothingIsPostedOrOpenedWithoutAnAddress) {
     EXPECT_TRUE(LoggedLine("no portal address is set"));
 }
 
+// Without a session address no token can come: the calls of a game's start end at once, the
+// missing addresses are told once and nothing waits on in the queue. The event and progress
+// addresses stay set, so a post without a session would show.
+TEST_F(MakerSDK, WithoutASessionAddressTheCallsEndAtOnceAndTheMissingAddressIsToldOnce) {
+    BrindlecapSDK::s_LaunchAddress = nullptr;
+    BrindlecapSDK::s_SessionAddress = nullptr;
+    BrindlecapSDK::s_PortalAddress = nullptr;
+    Native().launchArguments = "vyrn://brindlecap-launch/gift-42";
+    Wake();
+    BrindlecapSDK::StartSession(0, 0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        BrindlecapSDK::LogEvent(Text("Level"), Text("Start"), Text(std::to_string(i)));
+        BrindlecapSDK::ReportProgress(i, 0, 0, 0, 0);
+    }
+    BrindlecapSDK::OpenPortal();
+    RunSeconds(0.5f);
+    EXPECT_EQ(BrindlecapSDK::PendingOperations->get_Count(), 0);
+    int notices = 0;
+    for (const auto& line : log.Get()) notices += line.message.find("no service address is set") != std::string::npos;
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(LoggedLine("waiting for a session"));
+
+    // Later seconds stay quiet: nothing re-queues itself.
+    log.Clear();
+    RunSeconds(7.0f);
+    EXPECT_TRUE(log.Get().empty()) << log.Get().front().message;
+    EXPECT_TRUE(service.Posts("/progress").empty());
+    EXPECT_TRUE(service.Posts("/event").empty());
+    EXPECT_TRUE(Native().calls.empty());
+    EXPECT_FALSE(BrindlecapSDK::SessionToken);
+}
+
 TEST_F(MakerSDK, TheRewardNoticeShowsAndTheOtherPlatformsPiecesStayOutOfTheWay) {
     BrindlecapSDK::ShowRewardNotice();
     ASSERT_EQ(Native().calls.size(), 1u);
