@@ -91,7 +91,7 @@ struct FlowFrames {
     int briefing = kFlowBriefingPlayTick - 10;
     int battle = kFlowBattleStartTick + 1000;
     int levelComplete = kFlowContinueTick - 10;
-    int store = kFlowStoreEntryTick - 10;
+    int store = kFlowStoreBuyTick - 10;
     int bought = kFlowEndTick - 10;
 
     std::vector<int> All() const { return {title, map, briefing, battle, levelComplete, store, bought}; }
@@ -205,7 +205,7 @@ TEST(GameFlowRun, ASecondRunOnTheSameHomeShowsTheNeighbourRevealedWithItsPathFul
     // The title's play, then the map's store button as soon as the map is up.
     const int storeTick = kFlowPlanetTick;
     const std::string events = TapLines(kFlowTitlePlayTick, TitlePlayButtonPoint()) + TapLines(storeTick, MapStoreButtonFlowPoint()) +
-                               std::to_string(storeTick + kFlowStoreEntryTick - kFlowStoreButtonTick) + " life terminate\n";
+                               std::to_string(storeTick + kFlowStoreBuyTick - kFlowStoreButtonTick) + " life terminate\n";
     ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("second.events")));
     const PlayerRun second = OrvexTest::RunPlayer(
         folder, "--ticks 2000 --device '" + FlowFile(kGameFlowDeviceFile) + "' --events '" + folder.Join("second.events") + "'",

@@ -47,7 +47,7 @@ class StoreFlowTest : public OrvexTest::BuiltGameFolderTest {
 protected:
     void SetUp() override {
         window = GetRenderManager().GetWindowRect();
-        view.frame = {0, 0, float(kFlowScreenWidth), float(kFlowScreenHeight)};
+        view.frame = view.bounds = {0, 0, float(kFlowScreenWidth), float(kFlowScreenHeight)};
         SetTouchCoordinateSpace(&view, kFlowScreenWidth, kFlowScreenHeight);
         InitTouchTable();
         Start();
