@@ -188,7 +188,7 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     ExpectProbesDiffer(folder, {{"the title's play button", frames.title, frames.map, TitlePlayButtonPoint()},
                                 {"the first planet", frames.map, frames.title, MapFirstPlanetFlowPoint()},
                                 {"the open briefing's play button", frames.briefing, frames.map, MapPlayButtonFlowPoint()},
-                                {"the level-complete tally's map button", frames.levelComplete, frames.battle, LevelCompleteMapPoint()},
+                                {"the level-complete tally's map button", frames.levelComplete, frames.battle, BattleFlowDisplayPoints().levelCompleteMap},
                                 {"the store's first entry", frames.store, frames.map, StoreEntryPoint()},
                                 {"the buy button, gone once the tier is owned", frames.store, frames.bought, StoreBuyPoint()}});
 }

@@ -330,8 +330,10 @@ FlowPoint HudScreenPoint(const HudLayout& layout, const Vector2f& place) {
     return {layout.screen.x / 2 + place.x, layout.screen.y / 2 - place.y};
 }
 
-BattleControlPoints ControlPoints(const HudLayout& layout) {
-    return {HudScreenPoint(layout, layout.turnLeft), HudScreenPoint(layout, layout.turnRight), HudScreenPoint(layout, layout.fireArea)};
+BattleDisplayPoints DisplayPoints(const HudLayout& layout) {
+    const float panelScale = PanelScale(layout);
+    return {HudScreenPoint(layout, layout.turnLeft), HudScreenPoint(layout, layout.turnRight), HudScreenPoint(layout, layout.fireArea),
+            HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale)};
 }
 
 GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector2f& place) {
@@ -340,16 +342,8 @@ GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, 
 
 }}  // namespace ::ORVEX_FILE_ID
 
-FlowPoint LevelCompleteContinuePoint() {
-    using namespace ORVEX_FILE_ID;
-    return HudScreenPoint(kLandscapeLayout, kLevelCompleteContinuePlace * PanelScale(kLandscapeLayout));
-}
-FlowPoint LevelCompleteMapPoint() {
-    using namespace ORVEX_FILE_ID;
-    return HudScreenPoint(kLandscapeLayout, kLevelCompleteMapPlace * PanelScale(kLandscapeLayout));
-}
-BattleControlPoints BattleUprightControlPoints() { return ORVEX_FILE_ID::ControlPoints(ORVEX_FILE_ID::kUprightLayout); }
-BattleControlPoints BattleFlowControlPoints() { return ORVEX_FILE_ID::ControlPoints(ORVEX_FILE_ID::kLandscapeLayout); }
+BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
+BattleDisplayPoints BattleFlowDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kLandscapeLayout); }
 
 bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen) {
     using namespace ORVEX_FILE_ID;

@@ -20,8 +20,8 @@ struct GameFlowTaps {
     FlowPoint titlePlay = TitlePlayButtonPoint();
     FlowPoint planet = MapFirstPlanetFlowPoint();
     FlowPoint briefingPlay = MapPlayButtonFlowPoint();
-    FlowPoint levelCompleteContinue = LevelCompleteContinuePoint();
-    FlowPoint levelCompleteMap = LevelCompleteMapPoint();
+    FlowPoint levelCompleteContinue = BattleFlowDisplayPoints().levelCompleteContinue;
+    FlowPoint levelCompleteMap = BattleFlowDisplayPoints().levelCompleteMap;
     FlowPoint storeButton = MapStoreButtonFlowPoint();
     FlowPoint storeBuy = StoreBuyPoint();
 };
@@ -59,7 +59,7 @@ bool MoveTouchOntoFlowDisplay(std::string& event) {
     FlowPoint at;
     if (!(words >> kind) || kind != "touch") return true;
     if (!(words >> phase >> finger >> at.x >> at.y)) return false;
-    const BattleControlPoints upright = BattleUprightControlPoints(), flow = BattleFlowControlPoints();
+    const BattleDisplayPoints upright = BattleUprightDisplayPoints(), flow = BattleFlowDisplayPoints();
     const std::pair<FlowPoint, FlowPoint> controls[] = {
         {upright.turnLeft, flow.turnLeft}, {upright.turnRight, flow.turnRight}, {upright.fire, flow.fire}};
     for (const auto& [from, to] : controls)

@@ -38,20 +38,20 @@ FlowPoint TitlePlayButtonPoint();
 FlowPoint MapFirstPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
-// The level-complete panel's continue button, which steps its list of objectives, and its map
-// button, which leaves through the loading scene for the sector map.
-FlowPoint LevelCompleteContinuePoint();
-FlowPoint LevelCompleteMapPoint();
 // The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
 // that entry's buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();
 FlowPoint StoreBuyPoint();
-// The battle display's controls the shipped runs tap: the centres of the turn buttons and of the
-// fire area, on the upright screen (where the battle-first runs tap them) and on the flow's.
-struct BattleControlPoints {
+// The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
+// the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
+// level-complete panel's continue button, which steps its list of objectives, and its map button,
+// which leaves through the loading scene for the sector map.
+struct BattleDisplayPoints {
     FlowPoint turnLeft;
     FlowPoint turnRight;
     FlowPoint fire;
+    FlowPoint levelCompleteContinue;
+    FlowPoint levelCompleteMap;
 };
-BattleControlPoints BattleUprightControlPoints();
-BattleControlPoints BattleFlowControlPoints();
+BattleDisplayPoints BattleUprightDisplayPoints();
+BattleDisplayPoints BattleFlowDisplayPoints();

@@ -162,11 +162,11 @@ TEST(BattleDisplayData, EachBuildsControlsLieWhereTheTapsOnItsScreenLand) {
         GameLevelOrder order;
         int orientationSetting;
         Vector2f size;
-        BattleControlPoints taps;
+        BattleDisplayPoints taps;
     };
     const Screen screens[] = {
-        {GameLevelOrder::kBattleFirst, kAutoRotationSetting, Vector2f(float(kFlowDeviceWidth), float(kFlowDeviceHeight)), BattleUprightControlPoints()},
-        {GameLevelOrder::kTitleFirst, kLandscapeLeftSetting, Vector2f(float(kFlowScreenWidth), float(kFlowScreenHeight)), BattleFlowControlPoints()}};
+        {GameLevelOrder::kBattleFirst, kAutoRotationSetting, Vector2f(float(kFlowDeviceWidth), float(kFlowDeviceHeight)), BattleUprightDisplayPoints()},
+        {GameLevelOrder::kTitleFirst, kLandscapeLeftSetting, Vector2f(float(kFlowScreenWidth), float(kFlowScreenHeight)), BattleFlowDisplayPoints()}};
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.size.x);
         BuildAndInspect(
@@ -235,7 +235,7 @@ TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
             const char* button;
             FlowPoint point;
         };
-        for (const Tap& tap : {Tap{"Continue", LevelCompleteContinuePoint()}, Tap{"Quit", LevelCompleteMapPoint()}}) {
+        for (const Tap& tap : {Tap{"Continue", BattleFlowDisplayPoints().levelCompleteContinue}, Tap{"Quit", BattleFlowDisplayPoints().levelCompleteMap}}) {
             SCOPED_TRACE(tap.button);
             Transform* button = FindBelow(root, tap.button);
             ASSERT_NE(button, nullptr);
