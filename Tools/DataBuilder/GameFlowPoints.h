@@ -1,6 +1,6 @@
 // Where the game flow's taps land: the scene builders give the screen points of the buttons they
 // placed, so that the flow's event file follows the layout. Points are in points of the main view
-// (top-left origin) of the flow's device.
+// of the flow's device in the view's own orientation (top-left origin).
 #pragma once
 #include <algorithm>
 
