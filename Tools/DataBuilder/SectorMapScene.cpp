@@ -82,7 +82,8 @@ const Vector3f kInterfacePlace(0, -1000, 0);
 constexpr float kInterfaceCameraDepth = -1000.0f;
 // Behind every widget, so that a tap that misses them all meets it and goes on to the map.
 constexpr float kTapThroughDepth = 100.0f;
-const Vector2f kCurrencyAt(-440, kInterfaceHeight / 2 - 70);
+// The currency sits in the band the interface shows above the panels' layout.
+const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4);
 const Vector2f kCurrencySize(116, 80);
 const Vector2f kPauseSize(640, 420);
 const Vector2f kResumeButtonSize(260, 80);
