@@ -225,8 +225,9 @@ int GetTouchScreenHeight() { return ORVEX_FILE_ID::State().screenHeight; }
 
 float* TouchToScreenPoint(float x, float y, const DeviceView* view, float out[2]) {
     const ORVEX_FILE_ID::TouchTableState& s = ORVEX_FILE_ID::State();
-    const float w = view ? view->frame.width : 0.0f;
-    const float h = view ? view->frame.height : 0.0f;
+    // A touch's location is in the view's own coordinates, which a turned view's frame is not.
+    const float w = view ? view->bounds.width : 0.0f;
+    const float h = view ? view->bounds.height : 0.0f;
     // A view without size maps everything to the origin rather than dividing by zero.
     out[0] = w > 0 ? x / w * static_cast<float>(s.screenWidth) : 0.0f;
     out[1] = h > 0 ? (1.0f - y / h) * static_cast<float>(s.screenHeight) : 0.0f;

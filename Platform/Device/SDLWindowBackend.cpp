@@ -175,6 +175,7 @@ void SDLWindowBackend::WaitForNextRefresh() {
 void SDLWindowBackend::ShowFrame(const uint8_t* rgba, int width, int height) {
     using namespace ORVEX_FILE_ID;
     if (!m_Window || !rgba || width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) return;
+    TurnToFrame(width, height);
     // GL's rows run bottom-up; the window's top-down.
     const size_t pitch = static_cast<size_t>(width) * 4;
     m_Rows.resize(pitch * static_cast<size_t>(height));
@@ -233,6 +234,12 @@ void SDLWindowBackend::Rotate(std::vector<DeviceEvent>& out) {
     event.kind = DeviceEventKind::kRotation;
     event.action = w < h ? 3 : 1;  // a tall window turns to landscape, a wide one back to portrait
     out.push_back(event);
+}
+
+void SDLWindowBackend::TurnToFrame(int width, int height) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Window, &w, &h);
+    if (width != height && w != h && (width > height) != (w > h)) SDL_SetWindowSize(m_Window, h, w);
 }
 
 void SDLWindowBackend::TranslateEvent(const SDL_Event& e, std::vector<DeviceEvent>& out) {

@@ -39,6 +39,8 @@ public:
     bool QuitRequested() const { return m_Quit; }
 
     // Shows a frame of RGBA rows stored bottom row first, as GL reads them, scaled to the window.
+    // A frame of the other shape than the window's (the game turned its view) turns the window
+    // with it, so that the mouse's points are the view's.
     void ShowFrame(const uint8_t* rgba, int width, int height);
 
     // What one SDL event means to the device (the window's own changes are made here too).
@@ -57,6 +59,7 @@ private:
     void MouseTouch(int phase, int x, int y, std::vector<DeviceEvent>& out);
     void FingerTouch(int phase, int64_t sdlId, float x, float y, std::vector<DeviceEvent>& out);
     void Rotate(std::vector<DeviceEvent>& out);
+    void TurnToFrame(int width, int height);
     void WaitForNextRefresh();
 
     HeadlessDevice* m_Device = nullptr;

@@ -313,7 +313,7 @@ TEST_F(GameControllersTest, ControllersBeyondThePauseFlagsAndJoystickRowsAreLeft
 
 TEST(OnScreenKeyboard, TouchesOnTheFieldToolbarNeverReachTheTouchTable) {
     DeviceView main;
-    main.frame = {0, 0, 100, 100};
+    main.frame = main.bounds = {0, 0, 100, 100};
     SetTouchCoordinateSpace(&main, 100, 100);
     InitTouchTable();
     const DeviceView& toolbar = KeyboardDelegate::Instance().FieldToolbar();

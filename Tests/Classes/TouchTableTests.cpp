@@ -14,8 +14,8 @@ namespace { namespace ORVEX_FILE_ID {
 class TouchTableTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_View.frame = {0, 0, 100, 200};
-        m_Small.frame = {0, 0, 50, 50};
+        m_View.frame = m_View.bounds = {0, 0, 100, 200};
+        m_Small.frame = m_Small.bounds = {0, 0, 50, 50};
         SetTouchCoordinateSpace(&m_View, 200, 400);
         InitTouchTable();
     }

@@ -117,7 +117,8 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
     OrvexTest::TemporaryFolder folder;
     // The panel opens with the last wave's end, a little before tick 2900; its list takes three
     // continues to walk and close, then the tally counts up its lines and stars.
-    const FlowPoint next = LevelCompleteContinuePoint(), map = LevelCompleteMapPoint();
+    const BattleDisplayPoints upright = BattleUprightDisplayPoints();
+    const FlowPoint next = upright.levelCompleteContinue, map = upright.levelCompleteMap;
     {
         std::ofstream events(folder.Join("ToTheMap.txt"));
         events << WinThen({{3100, next}, {3200, next}, {3300, next}, {4000, map}}, 4300);

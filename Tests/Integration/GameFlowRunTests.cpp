@@ -100,7 +100,7 @@ struct FlowFrames {
     int briefing = kFlowBriefingPlayTick - 10;
     int battle = kFlowBattleStartTick + 1000;
     int levelComplete = kFlowContinueTick - 10;
-    int store = kFlowStoreEntryTick - 10;
+    int store = kFlowStoreBuyTick - 10;
     int bought = kFlowEndTick - 10;
 
     std::vector<int> All() const { return {title, map, briefing, battle, levelComplete, store, bought}; }
@@ -197,7 +197,7 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     ExpectProbesDiffer(folder, {{"the title's play button", frames.title, frames.map, TitlePlayButtonPoint()},
                                 {"the first planet", frames.map, frames.title, MapFirstPlanetFlowPoint()},
                                 {"the open briefing's play button", frames.briefing, frames.map, MapPlayButtonFlowPoint()},
-                                {"the level-complete tally's map button", frames.levelComplete, frames.battle, LevelCompleteMapPoint()},
+                                {"the level-complete tally's map button", frames.levelComplete, frames.battle, BattleFlowDisplayPoints().levelCompleteMap},
                                 {"the store's first entry", frames.store, frames.map, StoreEntryPoint()},
                                 {"the buy button, gone once the tier is owned", frames.store, frames.bought, StoreBuyPoint()}});
 }
@@ -214,7 +214,7 @@ TEST(GameFlowRun, ASecondRunOnTheSameHomeShowsTheNeighbourRevealedWithItsPathFul
     // The title's play, then the map's store button as soon as the map is up.
     const int storeTick = kFlowPlanetTick;
     const std::string events = TapLines(kFlowTitlePlayTick, TitlePlayButtonPoint()) + TapLines(storeTick, MapStoreButtonFlowPoint()) +
-                               std::to_string(storeTick + kFlowStoreEntryTick - kFlowStoreButtonTick) + " life terminate\n";
+                               std::to_string(storeTick + kFlowStoreBuyTick - kFlowStoreButtonTick) + " life terminate\n";
     ASSERT_TRUE(WriteBytesToFile(events.data(), events.size(), folder.Join("second.events")));
     const PlayerRun second = OrvexTest::RunPlayer(
         folder, "--ticks 2000 --device '" + FlowFile(kGameFlowDeviceFile) + "' --events '" + folder.Join("second.events") + "'",

@@ -36,6 +36,10 @@ constexpr int kFirstAssetPathID = kGameConfigPathID + 100;
 constexpr int kFirstPathClipPathID = kFirstAssetPathID + 80;
 constexpr int kFirstPrefabPathID = kFirstAssetPathID + 100;
 
+// The game from its title plays landscape; the battle first keeps the upright screen of its
+// shipped runs.
+HudScreen BattleHudScreen(GameLevelOrder order) { return order == GameLevelOrder::kTitleFirst ? HudScreen::kLandscape : HudScreen::kUpright; }
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLevelOrder order) {
@@ -43,7 +47,7 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
     const std::string shared = LevelSharedAssetsFileName(0);
     BuildScripts scripts(objects, table, shared, kFirstScriptPathID);
     Shader* diffuse = FindDiffuse(table);
-    if (diffuse == nullptr || !AddGameContent(objects, table, scripts)) return false;
+    if (diffuse == nullptr || !AddGameContent(objects, table, scripts) || !ApplyGameScreenOrientation(table, order)) return false;
     // A script the game adds by class name, which no scene places: loaded with the level, so that
     // the lookup by name finds it.
     MonoScript* tween = scripts.ScriptFor(Tween::TweenKit::StaticClass());
@@ -82,7 +86,7 @@ bool BuildBattleContent(BuildObjects& objects, BuildObjectTable& table, GameLeve
     SceneBuild battle(objects, table, scripts, GameLevelIndex(levels, Game::Names::kDefaultLevelScene), kExtraScenePathID);
     return AddTitleScene(title, objects, table, prefabs) && title.Finish() && AddLoadingScene(loading, objects, table) &&
            loading.Finish() && AddSectorMapScene(map, objects, table, assets, prefabs) && map.Finish() &&
-           AddBattleScene(battle, objects, table, assets, prefabs, paths) && battle.Finish();
+           AddBattleScene(battle, objects, table, assets, prefabs, paths, BattleHudScreen(order)) && battle.Finish();
 }
 
 bool RunBattleDataFolderBuild(const std::string& folder, GameLevelOrder order) {

@@ -1,5 +1,6 @@
 #include "Tools/DataBuilder/BattleHud.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -57,36 +58,44 @@ using OrvexEngine::Color;
 const Vector3f kHudPlace(0.0f, -1000.0f, 0.0f);
 // The display's clips follow the widget prefabs' in the group's range.
 constexpr int kHudClipPathID = kHudWidgetsPathID + kScreenGroupClipOffset + 100;
-// The screen is 320x480 points and the camera shows 480 units top to bottom, so units are points,
-// from the centre.
-constexpr float kHudHalfHeight = 240.0f;
-// The scripted touches land on the fire area at (0, 40) and on the two turn targets; no widget
-// with a collider lies there.
-const Vector2f kWaveBarPlace(0, 222);
-const Vector2f kWaveBarSize(200, 8);
-const Vector2f kPipRowPlace(-130, 200);
-const Vector2f kRadarPlace(110, 170);
-constexpr float kRadarSize = 76.0f;
+// The camera shows the screen's height in units, so units are points, from the centre.
+// Widgets with colliders lie clear of the scripted touches on the fire area and the turn targets.
+struct HudLayout {
+    Vector2f screen;
+    Vector2f fireArea, fireAreaSize;
+    Vector2f turnLeft, turnRight, mode;
+    Vector2f waveBar, pipRow, radar, toast, itemColumn, stepBar, unitRow;
+    float edgeX;
+};
+const Vector3f kTurnTargetSize(80, 80, 1);
+// Upright, the turn targets and the mode button make a row along the bottom, under the fire area;
+// the step bar and the unit row lie above that row.
+const HudLayout kUprightLayout = {{float(kFlowDeviceWidth), float(kFlowDeviceHeight)}, {0, 40}, {320, 400}, {-120, -200}, {120, -200}, {0, -200},
+                                  {0, 222}, {-130, 200}, {110, 170}, {0, 10}, {-136, 150}, {-140, -132}, {100, -132}, 152};
+// Landscape, the turn targets take the bottom corners with the mode button between them, and the
+// step bar and the unit row fill the row's gaps.
+const HudLayout kLandscapeLayout = {{float(kFlowScreenWidth), float(kFlowScreenHeight)}, {0, 40}, {480, 240}, {-200, -120}, {200, -120}, {0, -120},
+                                    {0, 142}, {-210, 120}, {190, 90}, {0, 10}, {-216, 70}, {-150, -120}, {100, -120}, 232};
+const HudLayout& LayoutFor(HudScreen screen) { return screen == HudScreen::kLandscape ? kLandscapeLayout : kUprightLayout; }
 // A blip added to the display comes at unit scale: the display's scale is a plain blip's size, and
 // a tagged blip's frames are as many pixels as its size over the display's scale.
+constexpr float kRadarSize = 76.0f;
 constexpr float kRadarDisplayScale = 5.0f;
 // Enemies fly up to about 70 units from the planet's centre; their blips stay on the radar.
 constexpr float kRadarBlipScale = 0.5f / kRadarDisplayScale;
-const Vector2f kToastPlace(0, 10);
-const Vector2f kItemColumnPlace(-136, 150);
+const Vector2f kWaveBarSize(200, 8);
 constexpr float kItemSlotStep = 46.0f;
-const Vector2f kStepBarPlace(-140, -132);
-const Vector2f kUnitRowPlace(100, -132);
 constexpr float kUnitIconGap = 2.0f;
-constexpr float kEdgeX = 152.0f;
 // Slot buttons lie nearer the camera than the fire area, so that their picks find them first.
 constexpr float kButtonDepth = -2.0f;
-// The panels the display builds from the screens' prefabs are laid out for an interface 1136
-// pixels wide: their root fits that width to the screen's, nearer the camera than every touch
+// The panels the display builds from the screens' prefabs are laid out for an interface of
+// 1136x640 pixels: their root fits it whole on the screen, nearer the camera than every touch
 // target, so that an open panel's buttons take the taps on it.
-constexpr float kPanelInterfaceWidth = 1136.0f;
-constexpr float kPanelScale = float(kFlowScreenWidth) / kPanelInterfaceWidth;
+const Vector2f kPanelInterface(1136, 640);
 constexpr float kPanelDepth = -5.0f;
+float PanelScale(const HudLayout& layout) {
+    return std::min(layout.screen.x / kPanelInterface.x, layout.screen.y / kPanelInterface.y);
+}
 constexpr int kIndicatorPreload = 6;
 constexpr int kScorePreload = 4;
 const Color kTakenColour(1.0f, 0.3f, 0.35f, 1.0f);
@@ -161,8 +170,8 @@ HudClips MakeHudClips(UIPrefabBuild& build) {
 }
 
 // The bar's fill grows from its left end over the dim track.
-ScriptRef<Game::UI_Gameplay_WaveProgressBar> AddWaveBar(UIPrefabBuild& build, GameObject& top, GameObject& marker) {
-    GameObject* object = build.Node(top, "WaveBar", kWaveBarPlace);
+ScriptRef<Game::UI_Gameplay_WaveProgressBar> AddWaveBar(UIPrefabBuild& build, GameObject& top, const Vector2f& place, GameObject& marker) {
+    GameObject* object = build.Node(top, "WaveBar", place);
     ScriptRef<Game::UI_Gameplay_WaveProgressBar> bar = AddOn<Game::UI_Gameplay_WaveProgressBar>(build, object);
     ScriptRef<UIToolkit::UISlider> slider = AddOn<UIToolkit::UISlider>(build, object);
     if (!bar || !slider || !build.Sprite(*object, "Track", HudLooks::kBarSprite, Vector2f(0, 0), kWaveBarSize + Vector2f(4, 4), 1, HudLooks::kShade))
@@ -178,8 +187,8 @@ ScriptRef<Game::UI_Gameplay_WaveProgressBar> AddWaveBar(UIPrefabBuild& build, Ga
     return bar;
 }
 
-ScriptRef<Game::UI_Gameplay_Radar> AddRadar(UIPrefabBuild& build, GameObject& top, const HudWidgetPrefabs& widgets) {
-    GameObject* object = build.Node(top, "Radar", kRadarPlace);
+ScriptRef<Game::UI_Gameplay_Radar> AddRadar(UIPrefabBuild& build, GameObject& top, const Vector2f& place, const HudWidgetPrefabs& widgets) {
+    GameObject* object = build.Node(top, "Radar", place);
     ScriptRef<Game::UI_Gameplay_Radar> radar = AddOn<Game::UI_Gameplay_Radar>(build, object);
     GameObject* display = radar ? build.Node(*object, "Display") : nullptr;
     if (display == nullptr || !build.Sprite(*object, "Face", HudLooks::kSlotFillSprite, Vector2f(0, 0), Vector2f(kRadarSize, kRadarSize), 1, HudLooks::kShade) ||
@@ -196,8 +205,8 @@ ScriptRef<Game::UI_Gameplay_Radar> AddRadar(UIPrefabBuild& build, GameObject& to
 
 // Three slots down the left edge, their buttons choosing them; the covers dim the slots that no
 // equipped item fills.
-ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, GameObject& top) {
-    GameObject* object = build.Node(top, "ItemSelector", kItemColumnPlace);
+ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, GameObject& top, const Vector2f& place) {
+    GameObject* object = build.Node(top, "ItemSelector", place);
     ScriptRef<Game::UI_Gameplay_ItemSelector> selector = AddOn<Game::UI_Gameplay_ItemSelector>(build, object);
     if (!selector) return nullptr;
     selector->itemSlots = New<System::List<ScriptRef<Game::UI_Gameplay_ItemSlot>>>();
@@ -226,11 +235,11 @@ ScriptRef<Game::UI_Gameplay_ItemSelector> AddItemSelector(UIPrefabBuild& build, 
     return selector;
 }
 
-bool AddEdgeIndicators(UIPrefabBuild& build, GameObject& hud, Camera& camera, const HudWidgetPrefabs& widgets) {
+bool AddEdgeIndicators(UIPrefabBuild& build, GameObject& hud, Camera& camera, float edgeX, const HudWidgetPrefabs& widgets) {
     GameObject* object = build.Node(hud, "EdgeIndicators");
     ScriptRef<Game::EnemyIndicatorManager> manager = AddOn<Game::EnemyIndicatorManager>(build, object);
-    GameObject* left = manager ? build.Node(*object, "LeftEdge", Vector2f(-kEdgeX, 0)) : nullptr;
-    GameObject* right = left != nullptr ? build.Node(*object, "RightEdge", Vector2f(kEdgeX, 0)) : nullptr;
+    GameObject* left = manager ? build.Node(*object, "LeftEdge", Vector2f(-edgeX, 0)) : nullptr;
+    GameObject* right = left != nullptr ? build.Node(*object, "RightEdge", Vector2f(edgeX, 0)) : nullptr;
     if (right == nullptr) return false;
     manager->uiCamera = SceneBuild::Handle<OrvexEngine::Camera>(camera);
     manager->basicPrefab = TransformHandle(*widgets.basicIndicator);
@@ -242,9 +251,9 @@ bool AddEdgeIndicators(UIPrefabBuild& build, GameObject& hud, Camera& camera, co
 
 // The row's backing stretches to its icons; the icons sit on a node beside it, so that the
 // backing's stretch leaves them their size.
-bool AddUnitRow(UIPrefabBuild& build, GameObject& bottom, GameObject& iconPrefab) {
-    GameObject* object = build.Node(bottom, "UnitRow", kUnitRowPlace);
-    GameObject* icons = object != nullptr ? build.Node(bottom, "UnitIcons", kUnitRowPlace) : nullptr;
+bool AddUnitRow(UIPrefabBuild& build, GameObject& bottom, const Vector2f& place, GameObject& iconPrefab) {
+    GameObject* object = build.Node(bottom, "UnitRow", place);
+    GameObject* icons = object != nullptr ? build.Node(bottom, "UnitIcons", place) : nullptr;
     ScriptRef<Game::UI_Gameplay_UnitStatusRow> row = AddOn<Game::UI_Gameplay_UnitStatusRow>(build, icons != nullptr ? object : nullptr);
     if (!row || !build.SpriteOn(*object, HudLooks::kPanelSprite, Vector2f(1, 38), 0)) return false;
     row->iconPrefab = TransformHandle(iconPrefab);
@@ -262,18 +271,19 @@ bool AddRewardScores(SceneBuild& scene, GameObject& scorePrefab) {
     return AddSpawnPool(scene, Names::kRewardPopupPool, {&scorePrefab}, kScorePreload);
 }
 
-bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, Game::HUDController& controller, const HudWidgetPrefabs& widgets) {
+bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, const HudLayout& layout, Game::HUDController& controller,
+                const HudWidgetPrefabs& widgets) {
     GameObject* top = build.Node(hud, "Top");
     GameObject* bottom = top != nullptr ? build.Node(hud, "Bottom") : nullptr;
-    GameObject* pips = bottom != nullptr ? build.Node(*top, "PipRow", kPipRowPlace) : nullptr;
+    GameObject* pips = bottom != nullptr ? build.Node(*top, "PipRow", layout.pipRow) : nullptr;
     ScriptRef<Game::UI_Gameplay_CounterPipRow> pipRow = AddOn<Game::UI_Gameplay_CounterPipRow>(build, pips);
-    GameObject* steps = pipRow ? build.Node(*bottom, "StepBar", kStepBarPlace) : nullptr;
+    GameObject* steps = pipRow ? build.Node(*bottom, "StepBar", layout.stepBar) : nullptr;
     ScriptRef<Game::UI_Gameplay_StepSlotBar> stepBar = AddOn<Game::UI_Gameplay_StepSlotBar>(build, steps);
-    GameObject* toastObject = stepBar ? build.Node(*top, "ObjectiveToast", kToastPlace) : nullptr;
+    GameObject* toastObject = stepBar ? build.Node(*top, "ObjectiveToast", layout.toast) : nullptr;
     ScriptRef<Game::UI_Gameplay_ObjectiveToast> toast = toastObject != nullptr ? AddObjectiveToast(build, *toastObject) : nullptr;
-    ScriptRef<Game::UI_Gameplay_ItemSelector> selector = toast ? AddItemSelector(build, *top) : nullptr;
-    if (!selector || !AddWaveBar(build, *top, *widgets.waveMarker) || !AddRadar(build, *top, widgets) ||
-        !AddEdgeIndicators(build, hud, camera, widgets) || !AddUnitRow(build, *bottom, *widgets.unitStatusIcon) ||
+    ScriptRef<Game::UI_Gameplay_ItemSelector> selector = toast ? AddItemSelector(build, *top, layout.itemColumn) : nullptr;
+    if (!selector || !AddWaveBar(build, *top, layout.waveBar, *widgets.waveMarker) || !AddRadar(build, *top, layout.radar, widgets) ||
+        !AddEdgeIndicators(build, hud, camera, layout.edgeX, widgets) || !AddUnitRow(build, *bottom, layout.unitRow, *widgets.unitStatusIcon) ||
         !AddRewardScores(build.Scene(), *widgets.floatingScore))
         return false;
     pipRow->pipParent = TransformHandle(*pips);
@@ -291,54 +301,66 @@ bool AddWidgets(UIPrefabBuild& build, GameObject& hud, Camera& camera, Game::HUD
     return true;
 }
 
-GameObject* AddPanelRoot(UIPrefabBuild& build, GameObject& hud) {
+GameObject* AddPanelRoot(UIPrefabBuild& build, GameObject& hud, float scale) {
     GameObject* panels = build.Node(hud, "Panels");
     if (panels == nullptr) return nullptr;
     Lift(*panels, kPanelDepth);
-    TransformOf(*panels).SetLocalScale(Vector3f(kPanelScale, kPanelScale, 1));
+    TransformOf(*panels).SetLocalScale(Vector3f(scale, scale, 1));
     return panels;
 }
 
 // The interface camera draws and picks the display's layer alone, over the battle.
-Camera* AddUICamera(SceneBuild& scene, GameObject& hud) {
+Camera* AddUICamera(SceneBuild& scene, GameObject& hud, const HudLayout& layout) {
     GameObject* object = scene.AddGameObject(Names::kUiCameraObjectName, Vector3f(0, 0, -10.0f), Names::kHudLayer, &hud);
     Camera* camera = object != nullptr ? scene.AddComponent<Camera>(*object, kClassCamera) : nullptr;
     ScriptRef<UIToolkit::UICamera> events = camera != nullptr ? scene.AddScript<UIToolkit::UICamera>(*object) : nullptr;
     if (!events) return nullptr;
     events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kHudHalfHeight);
+    camera->SetOrthographicSize(layout.screen.y / 2);
     camera->SetClearFlags(kClearDepthOnly);
     camera->SetDepth(1.0f);
     camera->SetCullingMask(1u << Names::kHudLayer);
     return camera;
 }
 
-// A place on the panels' root seen through the display camera, which sits on the display's axis.
-FlowPoint PanelFlowPoint(const Vector2f& place) {
-    const float halfWidth = kHudHalfHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
-    return FlowPointOfViewport(0.5f + place.x * kPanelScale / (2 * halfWidth), 0.5f + place.y * kPanelScale / (2 * kHudHalfHeight));
+// A place of the display in points of its screen (top-left origin), through the display camera on
+// the display's axis.
+FlowPoint HudScreenPoint(const HudLayout& layout, const Vector2f& place) {
+    return {layout.screen.x / 2 + place.x, layout.screen.y / 2 - place.y};
+}
+
+BattleDisplayPoints DisplayPoints(const HudLayout& layout) {
+    const float panelScale = PanelScale(layout);
+    return {HudScreenPoint(layout, layout.turnLeft), HudScreenPoint(layout, layout.turnRight), HudScreenPoint(layout, layout.fireArea),
+            HudScreenPoint(layout, kLevelCompleteContinuePlace * panelScale), HudScreenPoint(layout, kLevelCompleteMapPlace * panelScale)};
+}
+
+GameObject* AddTurnTarget(SceneBuild& scene, GameObject& hud, const char* name, const Vector2f& place) {
+    return AddTouchTarget(scene, hud, name, Vector3f(place.x, place.y, 0), kTurnTargetSize);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
-FlowPoint LevelCompleteContinuePoint() { return ORVEX_FILE_ID::PanelFlowPoint(kLevelCompleteContinuePlace); }
-FlowPoint LevelCompleteMapPoint() { return ORVEX_FILE_ID::PanelFlowPoint(kLevelCompleteMapPlace); }
+BattleDisplayPoints BattleUprightDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kUprightLayout); }
+BattleDisplayPoints BattleFlowDisplayPoints() { return ORVEX_FILE_ID::DisplayPoints(ORVEX_FILE_ID::kLandscapeLayout); }
 
-bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table) {
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen) {
     using namespace ORVEX_FILE_ID;
+    const HudLayout& layout = LayoutFor(screen);
     GameUIKit kit;
     HudWidgetPrefabs widgets;
     if (!FindGameUIKit(table, kit) || !FindHudWidgets(table, widgets)) return false;
     UIPrefabBuild build(scene, objects, table, kit, kHudClipPathID);
     GameObject* hud = scene.AddGameObject(Names::kLevelTestHudObject, kHudPlace, Names::kHudLayer);
-    Camera* camera = hud != nullptr && build.Panel(*hud) && scene.AddScript<Game::SceneChanger>(*hud) ? AddUICamera(scene, *hud) : nullptr;
+    Camera* camera = hud != nullptr && build.Panel(*hud) && scene.AddScript<Game::SceneChanger>(*hud) ? AddUICamera(scene, *hud, layout) : nullptr;
     ScriptRef<Game::HUDController> controller = camera != nullptr ? scene.AddScript<Game::HUDController>(*hud) : nullptr;
-    GameObject* fire = controller ? AddTouchTarget(scene, *hud, "FireArea", Vector3f(0, 40, 0), Vector3f(320, 400, 1)) : nullptr;
-    GameObject* left = fire != nullptr ? AddTouchTarget(scene, *hud, "TurnLeft", Vector3f(-120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    GameObject* right = left != nullptr ? AddTouchTarget(scene, *hud, "TurnRight", Vector3f(120, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    GameObject* mode = right != nullptr ? AddTouchTarget(scene, *hud, "Mode", Vector3f(0, -200, 0), Vector3f(80, 80, 1)) : nullptr;
-    GameObject* panels = mode != nullptr ? AddPanelRoot(build, *hud) : nullptr;
+    const Vector3f fireAt(layout.fireArea.x, layout.fireArea.y, 0), fireSize(layout.fireAreaSize.x, layout.fireAreaSize.y, 1);
+    GameObject* fire = controller ? AddTouchTarget(scene, *hud, "FireArea", fireAt, fireSize) : nullptr;
+    GameObject* left = fire != nullptr ? AddTurnTarget(scene, *hud, "TurnLeft", layout.turnLeft) : nullptr;
+    GameObject* right = left != nullptr ? AddTurnTarget(scene, *hud, "TurnRight", layout.turnRight) : nullptr;
+    GameObject* mode = right != nullptr ? AddTurnTarget(scene, *hud, "Mode", layout.mode) : nullptr;
+    GameObject* panels = mode != nullptr ? AddPanelRoot(build, *hud, PanelScale(layout)) : nullptr;
     if (panels == nullptr) return false;
     controller->hudCamera = SceneBuild::Handle<OrvexEngine::Camera>(*camera);
     controller->hudRoot = ObjectHandle(*panels);
@@ -346,5 +368,5 @@ bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& ta
     controller->turnLeftButton = ObjectHandle(*left);
     controller->turnRightButton = ObjectHandle(*right);
     controller->modeButton = ObjectHandle(*mode);
-    return AddWidgets(build, *hud, *camera, *controller, widgets) && AddResultsScreen(scene, *hud) && build.Finish();
+    return AddWidgets(build, *hud, *camera, layout, *controller, widgets) && AddResultsScreen(scene, *hud) && build.Finish();
 }

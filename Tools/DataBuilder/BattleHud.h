@@ -9,5 +9,9 @@ class BuildObjectTable;
 class BuildObjects;
 class SceneBuild;
 
+// The screens the display is laid out for: the upright phone the battle's shipped runs play on
+// when the battle comes first, and the landscape screen of the game played from its title.
+enum class HudScreen { kUpright, kLandscape };
+
 // False, logged, when a piece cannot be placed or the shared assets lack a prefab.
-bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table);
+bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, HudScreen screen);

@@ -252,10 +252,11 @@ bool AddClipCache(SceneBuild& scene) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths) {
+bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs,
+                    const BattlePaths& paths, HudScreen screen) {
     using namespace ORVEX_FILE_ID;
     return AddLighting(scene) && AddPlanet(scene, assets) && AddPools(scene, prefabs) && AddClipCache(scene) &&
            AddDirector(scene, prefabs) && AddBattle(scene, assets, prefabs) && AddBuildings(scene, assets, kPlanetRadius) != nullptr &&
-           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table) && AddGestureInput(scene, prefabs) &&
+           AddBlockPool(scene, prefabs) && AddTrailEmitter(scene, assets) != nullptr && AddBattleHud(scene, objects, table, screen) && AddGestureInput(scene, prefabs) &&
            AddPathAnimators(scene, paths);
 }

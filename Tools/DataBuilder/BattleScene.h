@@ -3,6 +3,7 @@
 // waves, the game flow and battle controllers, the player's vehicle, two buildings, the camera
 // rig, and the head-up display.
 #pragma once
+#include "Tools/DataBuilder/BattleHud.h"
 
 class BuildObjectTable;
 class BuildObjects;
@@ -11,5 +12,6 @@ struct BattleAssets;
 struct BattlePaths;
 struct BattlePrefabs;
 
-// False, logged, when an object cannot be placed.
-bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs, const BattlePaths& paths);
+// The display is laid out for `screen`. False, logged, when an object cannot be placed.
+bool AddBattleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& table, const BattleAssets& assets, const BattlePrefabs& prefabs,
+                    const BattlePaths& paths, HudScreen screen);

@@ -1,7 +1,9 @@
 #include "Tools/DataBuilder/GameFlowEvents.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/Directory.h"
@@ -18,10 +20,9 @@ struct GameFlowTaps {
     FlowPoint titlePlay = TitlePlayButtonPoint();
     FlowPoint planet = MapFirstPlanetFlowPoint();
     FlowPoint briefingPlay = MapPlayButtonFlowPoint();
-    FlowPoint levelCompleteContinue = LevelCompleteContinuePoint();
-    FlowPoint levelCompleteMap = LevelCompleteMapPoint();
+    FlowPoint levelCompleteContinue = BattleFlowDisplayPoints().levelCompleteContinue;
+    FlowPoint levelCompleteMap = BattleFlowDisplayPoints().levelCompleteMap;
     FlowPoint storeButton = MapStoreButtonFlowPoint();
-    FlowPoint storeEntry = StoreEntryPoint();
     FlowPoint storeBuy = StoreBuyPoint();
 };
 
@@ -45,7 +46,34 @@ bool IsSkipped(const std::string& line) {
     return first == std::string::npos || line[first] == '#';
 }
 
-// The battle's lines, each moved `shift` ticks on; its own end is dropped.
+bool SamePoint(FlowPoint a, FlowPoint b) {
+    constexpr float kTolerance = 0.5f;
+    return std::fabs(a.x - b.x) <= kTolerance && std::fabs(a.y - b.y) <= kTolerance;
+}
+
+// A touch of the battle's upright display moved onto the same control of the flow's display; other
+// events stay as they are. False when a touch lands on none of the controls.
+bool MoveTouchOntoFlowDisplay(std::string& event) {
+    std::istringstream words(event);
+    std::string kind, phase, finger;
+    FlowPoint at;
+    if (!(words >> kind) || kind != "touch") return true;
+    if (!(words >> phase >> finger >> at.x >> at.y)) return false;
+    const BattleDisplayPoints upright = BattleUprightDisplayPoints(), flow = BattleFlowDisplayPoints();
+    const std::pair<FlowPoint, FlowPoint> controls[] = {
+        {upright.turnLeft, flow.turnLeft}, {upright.turnRight, flow.turnRight}, {upright.fire, flow.fire}};
+    for (const auto& [from, to] : controls)
+        if (SamePoint(at, from)) {
+            char moved[96];
+            std::snprintf(moved, sizeof(moved), "touch %s %s %g %g", phase.c_str(), finger.c_str(), double(to.x), double(to.y));
+            event = moved;
+            return true;
+        }
+    return false;
+}
+
+// The battle's lines, each moved `shift` ticks on and its touches onto the flow's display; its own
+// end is dropped.
 bool AddShiftedEvents(std::string& text, const std::string& events, int shift) {
     std::istringstream lines(events);
     int number = 0;
@@ -57,6 +85,10 @@ bool AddShiftedEvents(std::string& text, const std::string& events, int shift) {
         std::string rest;
         if (!(words >> tick) || !std::getline(words >> std::ws, rest)) {
             ErrorString(FormatString("The battle's event line %d has no tick and event: '%s'", number, line.c_str()));
+            return false;
+        }
+        if (!MoveTouchOntoFlowDisplay(rest)) {
+            ErrorString(FormatString("The battle's event line %d touches none of the display's controls: '%s'", number, line.c_str()));
             return false;
         }
         if (rest != kEndLine) text += std::to_string(tick + shift) + " " + rest + "\n";
@@ -71,10 +103,10 @@ bool WriteText(const std::string& text, const std::string& path) {
 }
 
 std::string DeviceText() {
-    return "# The game flow's device: a portrait phone that takes the default layouts.\n"
+    return "# The game flow's device: a phone that takes the default layouts; the game turns it landscape.\n"
            "model iPhone\n"
            "generation " + std::to_string(kFlowDeviceGeneration) + "\n"
-           "screen " + std::to_string(kFlowScreenWidth) + "x" + std::to_string(kFlowScreenHeight) + "\n"
+           "screen " + std::to_string(kFlowDeviceWidth) + "x" + std::to_string(kFlowDeviceHeight) + "\n"
            "scale 1\n";
 }
 
@@ -91,8 +123,7 @@ bool MakeEventText(const GameFlowTaps& taps, const std::string& battleEvents, st
                taps.levelCompleteContinue);
     AddTap(text, "The level-complete panel's tally: back to the map.", kFlowLevelCompleteMapTick, taps.levelCompleteMap);
     AddTap(text, "The map's menu bar: the store.", kFlowStoreButtonTick, taps.storeButton);
-    AddTap(text, "The store: the first upgrade entry.", kFlowStoreEntryTick, taps.storeEntry);
-    AddTap(text, "The store: buy its next tier.", kFlowStoreBuyTick, taps.storeBuy);
+    AddTap(text, "The store: the first upgrade entry's buy button.", kFlowStoreBuyTick, taps.storeBuy);
     text += std::to_string(kFlowEndTick) + " " + kEndLine + "\n";
     return true;
 }

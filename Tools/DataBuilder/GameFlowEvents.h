@@ -27,10 +27,10 @@ inline constexpr int kFlowContinueTick = kFlowBattleStartTick + 3100;
 inline constexpr int kFlowContinueSteps = 3;
 inline constexpr int kFlowContinueStepTicks = 100;
 inline constexpr int kFlowLevelCompleteMapTick = kFlowBattleStartTick + 4000;
-// The map is back and has settled; the store opens once the camera has reached it.
+// The map is back and has settled; the store opens once the camera has reached it, its first entry
+// selected. One tap buys the entry's tier: a tap on the entry itself would buy it as well.
 inline constexpr int kFlowStoreButtonTick = kFlowLevelCompleteMapTick + 240;
-inline constexpr int kFlowStoreEntryTick = kFlowStoreButtonTick + 180;
-inline constexpr int kFlowStoreBuyTick = kFlowStoreEntryTick + 120;
+inline constexpr int kFlowStoreBuyTick = kFlowStoreButtonTick + 180;
 inline constexpr int kFlowEndTick = kFlowStoreBuyTick + 180;
 
 // Both files in `folder`, the battle's part taken from the shipped win. False, logged, when a

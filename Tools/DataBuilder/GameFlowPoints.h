@@ -1,13 +1,25 @@
 // Where the game flow's taps land: the scene builders give the screen points of the buttons they
 // placed, so that the flow's event file follows the layout. Points are in points of the main view
-// (top-left origin) of the flow's device.
+// of the flow's device in the view's own orientation (top-left origin).
 #pragma once
+#include <algorithm>
 
-// The flow's device: a portrait phone of the default layout group, the screen the battle's shipped
-// runs are written for.
+// The flow's device: a phone of the default layout group, 320x480 points held upright (the screen
+// the battle's shipped runs are written for, as the device file gives it).
 inline constexpr int kFlowDeviceGeneration = 4;
-inline constexpr int kFlowScreenWidth = 320;
-inline constexpr int kFlowScreenHeight = 480;
+inline constexpr int kFlowDeviceWidth = 320;
+inline constexpr int kFlowDeviceHeight = 480;
+// The game turns its view landscape: the flow's screen, which its points are on.
+inline constexpr int kFlowScreenWidth = kFlowDeviceHeight;
+inline constexpr int kFlowScreenHeight = kFlowDeviceWidth;
+
+// The screens' interfaces are laid out for 1280x720 interface pixels; on the flow's screen that
+// layout fits whole, so the interface shows its width and more than its height: this many pixels
+// top to bottom, rounded up.
+inline constexpr int kInterfaceLayoutWidth = 1280;
+inline constexpr int kInterfaceLayoutHeight = 720;
+inline constexpr int kFlowInterfaceHeight =
+    std::max(kInterfaceLayoutHeight, (kInterfaceLayoutWidth * kFlowScreenHeight + kFlowScreenWidth - 1) / kFlowScreenWidth);
 
 struct FlowPoint {
     float x = 0.0f;
@@ -26,11 +38,20 @@ FlowPoint TitlePlayButtonPoint();
 FlowPoint MapFirstPlanetFlowPoint();
 FlowPoint MapPlayButtonFlowPoint();
 FlowPoint MapStoreButtonFlowPoint();
-// The level-complete panel's continue button, which steps its list of objectives, and its map
-// button, which leaves through the loading scene for the sector map.
-FlowPoint LevelCompleteContinuePoint();
-FlowPoint LevelCompleteMapPoint();
 // The store as the map opens it: its first upgrade entry (a tap buys the entry's next tier), and
 // that entry's buy button (shown while the weapon is not owned; it buys the first tier).
 FlowPoint StoreEntryPoint();
 FlowPoint StoreBuyPoint();
+// The battle display's taps, on the upright screen the battle-first runs play on and on the flow's:
+// the centres of the turn buttons and of the fire area, which the shipped runs tap, and the
+// level-complete panel's continue button, which steps its list of objectives, and its map button,
+// which leaves through the loading scene for the sector map.
+struct BattleDisplayPoints {
+    FlowPoint turnLeft;
+    FlowPoint turnRight;
+    FlowPoint fire;
+    FlowPoint levelCompleteContinue;
+    FlowPoint levelCompleteMap;
+};
+BattleDisplayPoints BattleUprightDisplayPoints();
+BattleDisplayPoints BattleFlowDisplayPoints();

@@ -11,6 +11,7 @@
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/Physics/PhysicsManager.h"
 #include "Tools/DataBuilder/BuildObjectTable.h"
@@ -61,6 +62,9 @@ void SetQualityLevels(QualitySettings& quality) {
     phone.name = kPhoneQualityName;
     levels.push_back(phone);
 }
+
+// The player settings' default orientation of the game's screens, which are laid out landscape.
+constexpr int kLandscapeLeftSetting = 3;
 
 std::string ScenePath(const char* name) { return std::string("Assets/") + name + ".scene"; }
 
@@ -122,5 +126,14 @@ bool ApplyGameProjectSettings(const BuildObjectTable& table) {
     if (physics == nullptr || quality == nullptr) return false;
     SetGameCollisionMatrix(*static_cast<PhysicsManager*>(physics));
     SetQualityLevels(*static_cast<QualitySettings*>(quality));
+    return true;
+}
+
+bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order) {
+    using namespace ORVEX_FILE_ID;
+    if (order == GameLevelOrder::kBattleFirst) return true;
+    Object* player = FindManager(table, kClassPlayerSettings);
+    if (player == nullptr) return false;
+    static_cast<PlayerSettings*>(player)->defaultScreenOrientation = kLandscapeLeftSetting;
     return true;
 }

@@ -29,3 +29,8 @@ void SetGameCollisionMatrix(PhysicsManager& physics);
 // Sets the build's global managers in "mainData" to the game's settings: the collision matrix of
 // the physics manager and the quality levels 0 to 6. False, logged, when a manager is missing.
 bool ApplyGameProjectSettings(const BuildObjectTable& table);
+
+// The game from its title is played landscape: sets the player settings in "mainData" to it. The
+// battle first keeps the settings' rotation, on the portrait screen its shipped runs are written
+// for. False, logged, when the settings are missing.
+bool ApplyGameScreenOrientation(const BuildObjectTable& table, GameLevelOrder order);

@@ -11,6 +11,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/BattlePrefabParts.h"
+#include "Tools/DataBuilder/GameFlowPoints.h"
 #include "Tools/DataBuilder/GameHudLook.h"
 #include "Tools/DataBuilder/GameScreens.h"
 #include "Tools/DataBuilder/GameUIKit.h"
@@ -25,9 +26,9 @@ namespace Names = Game::Names;
 // The target scene loads in beside this one, so the screen stands far from where scenes place
 // their views, and everything it shows lies under its object, which goes when the load is done.
 const Vector3f kScreenPlace(0.0f, 5000.0f, 0.0f);
-// The camera shows 480 units top to bottom, so that on a 480-point screen units are points, and
-// it draws over the target scene's views while that comes in.
-constexpr float kViewHalfHeight = 240.0f;
+// The camera shows the flow's screen height in units, so that units are points, and it draws over
+// the target scene's views while that comes in.
+constexpr float kViewHalfHeight = kFlowScreenHeight / 2.0f;
 constexpr float kCameraDepth = 10.0f;
 const ColorRGBAf kBackColour(0.02f, 0.03f, 0.1f, 1.0f);
 // The closing clip folds the content away while the screen waits to go.

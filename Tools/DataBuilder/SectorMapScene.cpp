@@ -72,17 +72,18 @@ const ColorRGBA32 kPipUnlit(90, 100, 120, 255);
 const Color kPipUnlitColour(90 / 255.0f, 100 / 255.0f, 120 / 255.0f, 1.0f);
 const Color kPipLitColour(0.98f, 0.84f, 0.24f, 1.0f);
 
-// The interface is laid out for 1280 interface pixels across, the map's panels' width; its UI root
-// keeps that width on the flow's portrait screen, far from the map.
-constexpr float kInterfaceWidth = 1280.0f;
-constexpr float kInterfaceHeight = kInterfaceWidth * float(kFlowScreenHeight) / float(kFlowScreenWidth);
+// The interface is laid out for the map's panels; its UI root fits their layout whole on the flow's
+// screen, far from the map. It shows this many interface pixels each way.
+constexpr float kInterfaceHeight = float(kFlowInterfaceHeight);
+constexpr float kInterfaceWidth = kInterfaceHeight * float(kFlowScreenWidth) / float(kFlowScreenHeight);
 // The root's scale, which its UI root keeps: the interface's height spans two units.
 constexpr float kInterfaceScale = 2.0f / kInterfaceHeight;
 const Vector3f kInterfacePlace(0, -1000, 0);
 constexpr float kInterfaceCameraDepth = -1000.0f;
 // Behind every widget, so that a tap that misses them all meets it and goes on to the map.
 constexpr float kTapThroughDepth = 100.0f;
-const Vector2f kCurrencyAt(-440, 860);
+// The currency sits in the band the interface shows above the panels' layout.
+const Vector2f kCurrencyAt(-440, (kInterfaceHeight + kInterfaceLayoutHeight) / 4);
 const Vector2f kCurrencySize(116, 80);
 const Vector2f kPauseSize(640, 420);
 const Vector2f kResumeButtonSize(260, 80);

@@ -36,8 +36,7 @@ namespace Names = Game::Names;
 using namespace StoreLooks;
 using ViewType = Game::StoreMenu::StoreViewType;
 
-constexpr float kScreenWidth = 1280.0f;
-constexpr float kScreenHeight = 720.0f;
+constexpr float kScreenWidth = float(kInterfaceLayoutWidth);
 constexpr float kOpenTime = 0.3f;
 // The display turns in front of the widgets, a weapon model this many pixels a unit.
 const Vector3f kDisplayPlace(0, 105, -100);
@@ -46,7 +45,9 @@ const Vector2f kDisplayTouchSize(420, 150);
 // The views' panel at rest, and the store's camera in front of the store's root.
 const Vector2f kViewsPlace(0, -110);
 const Vector3f kCameraPlace(0, 0, -500);
-constexpr float kCameraHalfHeight = kScreenHeight / 2;
+// The camera fits the store's layout whole on the flow's screen, and the backings fill what it shows.
+constexpr float kCameraHalfHeight = kFlowInterfaceHeight / 2.0f;
+constexpr float kBackingHeight = float(kFlowInterfaceHeight);
 // How far the backings lie behind the store's widgets, the host's farthest. Blended panels in one
 // plane draw in an order of their shaders, which can put a clipped list (its own shader) under a
 // backing; behind it, the backing draws first.
@@ -60,12 +61,12 @@ AnimationClip* OpenClip(UIPrefabBuild& ui, const char* name, const Vector2f& fro
     return EaseClip(ui, name, "", "m_LocalPosition", Vector3f(from.x, from.y, 0), Vector3f(rest.x, rest.y, 0), kOpenTime);
 }
 
-// A screen-sized backing `behind` units farther from the store's camera than its parent.
+// A backing the screen's size `behind` units farther from the store's camera than its parent.
 bool AddBacking(UIPrefabBuild& ui, GameObject& parent, float behind) {
     GameObject* backing = ui.Node(parent, "Backing");
     if (backing == nullptr) return false;
     backing->GetTransformPtr()->SetLocalPosition(Vector3f(0, 0, behind));
-    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, Vector2f(kScreenWidth, kScreenHeight), kBackDepth));
+    return bool(ui.SpriteOn(*backing, Names::kSpritePanelDark, Vector2f(kScreenWidth, kBackingHeight), kBackDepth));
 }
 
 // One of the four panels the store slides in as it opens, each by its own clip.
@@ -205,7 +206,7 @@ GameObject* AddStorePrefab(UIPrefabBuild& ui, int layer) {
 GameObject* AddBackdropPrefab(UIPrefabBuild& ui, int layer) {
     GameObject* backdrop = ui.Root(Names::kMapStoreBackdropPrefab, layer);
     AnimationClip* open = backdrop != nullptr ? EaseClip(ui, Names::kStoreHostClip, "Backing", "m_LocalScale", Vector3f(kScreenWidth, 0, 1),
-                                                         Vector3f(kScreenWidth, kScreenHeight, 1), kOpenTime)
+                                                         Vector3f(kScreenWidth, kBackingHeight, 1), kOpenTime)
                                               : nullptr;
     if (open == nullptr || !ui.Panel(*backdrop) || !ui.Animate(*backdrop, {open}, false) ||
         !AddBacking(ui, *backdrop, kHostBackingBehind))

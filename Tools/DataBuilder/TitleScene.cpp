@@ -29,7 +29,7 @@ namespace { namespace ORVEX_FILE_ID {
 namespace Names = Game::Names;
 
 // The menu camera looks down +z at the menu from in front of it and shows this many units above
-// and below its centre, so that on the flow's 480-point screen a unit is a point.
+// and below its centre, so that on the flow's screen a unit is a point.
 constexpr float kViewHalfHeight = kFlowScreenHeight / 2.0f;
 const Vector3f kCameraPlace(0, 0, -100);
 const ColorRGBAf kSpaceColour(0.02f, 0.03f, 0.1f, 1.0f);
@@ -40,12 +40,13 @@ struct MenuButtonLook {
     Vector2f place;
     Vector2f size;
 };
-const MenuButtonLook kPlayButton = {"Play", "PLAY", Vector2f(0, 10), Vector2f(220, 72)};
+// The play button under the game's name, the other four in a row along the bottom.
+const MenuButtonLook kPlayButton = {"Play", "PLAY", Vector2f(0, -4), Vector2f(200, 64)};
 // Lifting a finger over these does nothing; they show the menu's shape.
-const MenuButtonLook kOtherButtons[] = {{"Options", "OPTIONS", Vector2f(-78, -80), Vector2f(144, 52)},
-                                        {"Scores", "SCORES", Vector2f(78, -80), Vector2f(144, 52)},
-                                        {"Store", "STORE", Vector2f(-78, -148), Vector2f(144, 52)},
-                                        {"Credits", "CREDITS", Vector2f(78, -148), Vector2f(144, 52)}};
+const MenuButtonLook kOtherButtons[] = {{"Options", "OPTIONS", Vector2f(-171, -100), Vector2f(106, 44)},
+                                        {"Scores", "SCORES", Vector2f(-57, -100), Vector2f(106, 44)},
+                                        {"Store", "STORE", Vector2f(57, -100), Vector2f(106, 44)},
+                                        {"Credits", "CREDITS", Vector2f(171, -100), Vector2f(106, 44)}};
 // The pressed look darkens the label to the glow's colour and lights the glow white.
 constexpr ColorRGBA32 kGlowColour(30, 40, 110, 255);
 const OrvexEngine::Color kPressedColour(kGlowColour.r / 255.0f, kGlowColour.g / 255.0f, kGlowColour.b / 255.0f, 1.0f);
@@ -71,8 +72,8 @@ bool AddBackdrop(UIPrefabBuild& build, GameObject& root) {
         if (!build.Sprite(root, "Star", Names::kSpriteDisc, StarPlace(i), Vector2f(size, size), kBackdropDepth + 1, kStarColour))
             return false;
     }
-    return build.Label(root, "Name", Names::kGameTitle, Vector2f(0, 150), build.LineHeight(true), kBackdropDepth + 2, true) &&
-           build.Label(root, "Tagline", "DEFEND THE SECTOR", Vector2f(0, 112), build.LineHeight(), kBackdropDepth + 2);
+    return build.Label(root, "Name", Names::kGameTitle, Vector2f(0, 104), build.LineHeight(true), kBackdropDepth + 2, true) &&
+           build.Label(root, "Tagline", "DEFEND THE SECTOR", Vector2f(0, 68), build.LineHeight(), kBackdropDepth + 2);
 }
 
 // A box on the menu's layer with its touch look: a glow around its frame, which turns white while

@@ -47,7 +47,7 @@ TEST_F(ScreenManagerIPhoneTest, AResolutionRequestTurnsToFitTheRequestedOrientat
 // A touch's screen point follows the screen's current size: the system's, or the one requested.
 TEST_F(ScreenManagerIPhoneTest, TouchesMapToTheScreensCurrentSize) {
     DeviceView view;
-    view.frame = {0, 0, 320, 480};
+    view.frame = view.bounds = {0, 0, 320, 480};
     float point[2] = {};
     ShellUpdateScreenSize(640, 960, 1);
     TouchToScreenPoint(160, 120, &view, point);
@@ -59,6 +59,19 @@ TEST_F(ScreenManagerIPhoneTest, TouchesMapToTheScreensCurrentSize) {
     EXPECT_EQ(point[0], 160.0f);
     EXPECT_EQ(point[1], 360.0f);
     EXPECT_EQ(GetTouchScreenHeight(), 480);
+}
+
+// Turned landscape, the view keeps its upright frame in its parent while its own coordinates, in
+// which touches arrive, run across the long side.
+TEST_F(ScreenManagerIPhoneTest, TouchesOnATurnedViewMapAcrossItsOwnBounds) {
+    DeviceView view;
+    view.frame = {0, 0, 320, 480};
+    view.bounds = {0, 0, 480, 320};
+    float point[2] = {};
+    ShellUpdateScreenSize(480, 320, 3);
+    TouchToScreenPoint(440, 80, &view, point);
+    EXPECT_EQ(point[0], 440.0f);
+    EXPECT_EQ(point[1], 240.0f);
 }
 
 TEST_F(ScreenManagerIPhoneTest, AutoRotationFitsTheRequestToTheCurrentOrientation) {

@@ -23,10 +23,12 @@
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Animation/Animation.h"
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/TagsAndLayers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Core/Settings/PlayerSettings.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Physics/BoxCollider.h"
 #include "Tests/Support/TemporaryFolder.h"
@@ -42,6 +44,9 @@ namespace Names = Game::Names;
 
 // The interface the screens' panels are laid out for is this wide.
 constexpr float kPanelInterfaceWidth = 1136.0f;
+// The player settings' default orientations: the settings' own, auto-rotation, and landscape left.
+constexpr int kAutoRotationSetting = 4;
+constexpr int kLandscapeLeftSetting = 3;
 
 // The script behaviours made for one file of the build.
 std::vector<ScriptObject*> ScriptsOf(const BuildObjectTable& table, const std::string& file) {
@@ -77,13 +82,13 @@ Transform* FindBelow(Transform& root, const std::string& name) {
 
 // The game's folder built with the battle scene's objects and the shared assets' scripts kept for
 // a look: `inspect` runs on the build's table before the objects go with the build.
-template <class Inspect> void BuildAndInspect(Inspect inspect) {
+template <class Inspect> void BuildAndInspect(Inspect inspect, GameLevelOrder order = GameLevelOrder::kTitleFirst) {
     OrvexTest::TemporaryFolder folder;
     ResetTagsAndLayers();
     BuildObjects objects;
-    const LevelScenes levels = GameLevelScenes();
+    const LevelScenes levels = GameLevelScenes(order);
     const bool built = BuildLevelsDataFolder(folder.Join("Data"), levels, [&](BuildObjectTable& table) {
-        if (!BuildBattleContent(objects, table)) return false;
+        if (!BuildBattleContent(objects, table, order)) return false;
         inspect(table, LevelFileName(GameLevelIndex(levels, Names::kDefaultLevelScene)));
         return true;
     });
@@ -147,6 +152,54 @@ TEST(BattleDisplayData, TheDisplaysObjectCarriesWhatTheScreensLookUp) {
     });
 }
 
+// Each build lays the display's controls out for the screen it plays on, which its player settings
+// ask for: the battle first keeps the upright screen the shipped runs tap, the game from its title
+// turns landscape, where the flow's copy of those runs taps the same controls. The display camera
+// shows the screen's height in units, so a unit is a point.
+TEST(BattleDisplayData, EachBuildsControlsLieWhereTheTapsOnItsScreenLand) {
+    using namespace ORVEX_FILE_ID;
+    struct Screen {
+        GameLevelOrder order;
+        int orientationSetting;
+        Vector2f size;
+        BattleDisplayPoints taps;
+    };
+    const Screen screens[] = {
+        {GameLevelOrder::kBattleFirst, kAutoRotationSetting, Vector2f(float(kFlowDeviceWidth), float(kFlowDeviceHeight)), BattleUprightDisplayPoints()},
+        {GameLevelOrder::kTitleFirst, kLandscapeLeftSetting, Vector2f(float(kFlowScreenWidth), float(kFlowScreenHeight)), BattleFlowDisplayPoints()}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.size.x);
+        BuildAndInspect(
+            [&screen](const BuildObjectTable& table, const std::string& battle) {
+                const PlayerSettings* settings = nullptr;
+                for (Object* object : table.ObjectsOf(LevelFileName(0)))
+                    if (object->GetClassID() == kClassPlayerSettings) settings = static_cast<const PlayerSettings*>(object);
+                ASSERT_NE(settings, nullptr);
+                EXPECT_EQ(settings->defaultScreenOrientation, screen.orientationSetting);
+                const ScriptRef<Game::HUDController> hud = FirstOf<Game::HUDController>(ScriptsOf(table, battle));
+                auto* camera = hud ? Native<Camera>(hud->hudCamera) : nullptr;
+                ASSERT_NE(camera, nullptr);
+                EXPECT_FLOAT_EQ(2 * camera->GetOrthographicSize(), screen.size.y);
+                const Vector3f cameraAt = camera->GetGameObject().GetTransformPtr()->GetPosition();
+                struct Control {
+                    const ScriptRef<OrvexEngine::GameObject>& object;
+                    FlowPoint tap;
+                };
+                for (const Control& control : {Control{hud->turnLeftButton, screen.taps.turnLeft}, Control{hud->turnRightButton, screen.taps.turnRight},
+                                               Control{hud->fireArea, screen.taps.fire}}) {
+                    GameObject* object = Native<GameObject>(control.object);
+                    ASSERT_NE(object, nullptr);
+                    SCOPED_TRACE(object->GetName());
+                    const Vector3f at = object->GetTransformPtr()->GetPosition();
+                    EXPECT_NEAR(control.tap.x, screen.size.x / 2 + (at.x - cameraAt.x), 0.5f);
+                    EXPECT_NEAR(control.tap.y, screen.size.y / 2 - (at.y - cameraAt.y), 0.5f);
+                    EXPECT_TRUE(control.tap.x > 0 && control.tap.x < screen.size.x && control.tap.y > 0 && control.tap.y < screen.size.y);
+                }
+            },
+            screen.order);
+    }
+}
+
 // The display's step bar gets a slot for each block the buildings' count takes in.
 TEST(BattleDisplayData, EveryBuildingsBlockCountsTowardsTheStepBar) {
     using namespace ORVEX_FILE_ID;
@@ -182,7 +235,7 @@ TEST(BattleDisplayData, TheFlowsTapsLandOnTheLevelCompletePanelsButtons) {
             const char* button;
             FlowPoint point;
         };
-        for (const Tap& tap : {Tap{"Continue", LevelCompleteContinuePoint()}, Tap{"Quit", LevelCompleteMapPoint()}}) {
+        for (const Tap& tap : {Tap{"Continue", BattleFlowDisplayPoints().levelCompleteContinue}, Tap{"Quit", BattleFlowDisplayPoints().levelCompleteMap}}) {
             SCOPED_TRACE(tap.button);
             Transform* button = FindBelow(root, tap.button);
             ASSERT_NE(button, nullptr);

@@ -47,7 +47,7 @@ class StoreFlowTest : public OrvexTest::BuiltGameFolderTest {
 protected:
     void SetUp() override {
         window = GetRenderManager().GetWindowRect();
-        view.frame = {0, 0, float(kFlowScreenWidth), float(kFlowScreenHeight)};
+        view.frame = view.bounds = {0, 0, float(kFlowScreenWidth), float(kFlowScreenHeight)};
         SetTouchCoordinateSpace(&view, kFlowScreenWidth, kFlowScreenHeight);
         InitTouchTable();
         Start();
@@ -171,8 +171,9 @@ TEST_F(StoreFlowTest, ATapOnTheBuyButtonBuysTheFirstTierSavesItAndTheNextRunShow
     EXPECT_EQ(ToUtf8(again->priceLabel->get_text()), std::to_string(again->record->NextLevelCost()));
 }
 
-// The flow taps the entry, then where its buy button was: a tap on an entry buys its next tier
-// too, so the first tap buys and the second asks for a tier the coins left do not cover.
+// A tap on an entry buys its next tier too: tapping the entry and then where its buy button was
+// buys once, and the second tap asks for a tier the coins left do not cover. So the flow taps the
+// buy button alone.
 TEST_F(StoreFlowTest, TappingTheEntryAndThenTheBuyButtonsPlaceBuysTheTierOnceWithinTheCoins) {
     ScriptRef<StoreListItem_Upgrade> entry = FirstEntry();
     ASSERT_TRUE(IsLive(entry));

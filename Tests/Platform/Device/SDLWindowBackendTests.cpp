@@ -170,6 +170,26 @@ TEST_F(SDLWindowBackendTest, FramesInGLRowOrderAreShownUprightAndScaledToTheWind
     m_Backend.ShowFrame(frame.data(), 0, 2);
 }
 
+// The game turned its view: the wide window turns tall with the frames, and the mouse's points
+// are the turned view's.
+TEST_F(SDLWindowBackendTest, AFrameOfTheOtherShapeTurnsTheWindowAndTheMouseFollows) {
+    std::vector<uint8_t> frame(2 * 4 * 4, 255);
+    m_Backend.ShowFrame(frame.data(), 2, 4);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_Backend.Window(), &w, &h);
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 64);
+    SDL_SetModState(KMOD_NONE);
+    Translate(Mouse(SDL_MOUSEBUTTONDOWN, 40, 60));
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].values[0], 20.0f);
+    EXPECT_EQ(m_Events[0].values[1], 30.0f);
+    m_Backend.ShowFrame(frame.data(), 2, 4);  // the same shape again leaves the window be
+    SDL_GetWindowSize(m_Backend.Window(), &w, &h);
+    EXPECT_EQ(w, 48);
+    EXPECT_EQ(h, 64);
+}
+
 TEST_F(SDLWindowBackendTest, MouseIsOneFingerInPointsAndAltAddsAMirroredSecond) {
     SDL_SetModState(KMOD_NONE);
     Translate(Mouse(SDL_MOUSEBUTTONDOWN, 10, 8));

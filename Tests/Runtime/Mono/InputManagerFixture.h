@@ -19,7 +19,7 @@ protected:
         m_Input = std::make_unique<InputManager>(kMemManager);
         m_Input->Reset();
         SetManagerPtrInContext(kInputManagerIndex, m_Input.get());
-        m_View.frame = {0, 0, 100, 100};
+        m_View.frame = m_View.bounds = {0, 0, 100, 100};
         SetTouchCoordinateSpace(&m_View, 100, 100);
         InitTouchTable();
     }
