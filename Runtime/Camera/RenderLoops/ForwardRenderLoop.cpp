@@ -199,6 +199,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     std::vector<RenderPassData> passes;
     passes.reserve(objects.size());
     const std::vector<int> none;
+    // Without lights an object's block depends only on whether it is lit per vertex: made once each.
+    int unlitBlocks[2] = {-1, -1};
     for (size_t i = 0; i < objects.size(); ++i) {
         RenderObjectData& object = objects[i];
         const VisibleNode& node = *object.visibleNode;
@@ -220,8 +222,13 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         const Quillet::SubShader& sub = shader->GetSubShader(subShader);
         const size_t nodeIndex = size_t(&node - results.nodes.data());
         const std::vector<int>& lights = nodeIndex < results.objectLights.size() ? results.objectLights[nodeIndex] : none;
-        const int blockIndex = AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
-                                                                          pixelLightLimit, !sub.HasForwardAddPass(), ambient));
+        int& unlitBlock = unlitBlocks[vertexLit ? 1 : 0];
+        const bool unlit = lights.empty();
+        const int blockIndex = unlit && unlitBlock >= 0
+                                   ? unlitBlock
+                                   : AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
+                                                                                pixelLightLimit, !sub.HasForwardAddPass(), ambient));
+        if (unlit) unlitBlock = blockIndex;
         data.push_back({node.inverseScale, node.lodFade, blockIndex, subShader, vertexLit});
         const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
         int chosen = 0;
