@@ -48,7 +48,7 @@ uint64_t Biased32(int32_t value) { return uint64_t(uint32_t(value) ^ 0x80000000u
 int32_t InstanceIDOf(const Object* object) { return object != nullptr ? object->GetInstanceID() : 0; }
 
 // The keys that group draws of one state: below zero when a goes first, zero when equal.
-int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+inline int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     if (a.batchKey != b.batchKey) return a.batchKey < b.batchKey ? -1 : 1;
     if (a.shadingKey != b.shadingKey) return a.shadingKey < b.shadingKey ? -1 : 1;
     if (a.passIndex != b.passIndex) return a.passIndex < b.passIndex ? -1 : 1;
@@ -56,14 +56,14 @@ int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
 }
 
 // File-local bodies of the two orders, so that the sorts inline them.
-bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+inline bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
     if (const int state = CompareStateKeys(a, b)) return state < 0;
     if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
     return a.objectIndex < b.objectIndex;
 }
 
-bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+inline bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
     if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
     if (const int state = CompareStateKeys(a, b)) return state < 0;
