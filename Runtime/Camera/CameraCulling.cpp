@@ -21,7 +21,7 @@ void NormalizePlane(float plane[4]) {
         for (int i = 0; i < 4; ++i) plane[i] /= length;
 }
 
-bool BoxOutsidePlane(const float p[4], const AABB& box) {
+inline bool BoxOutsidePlane(const float p[4], const AABB& box) {
     const Vector3f& c = box.m_Center;
     const Vector3f& e = box.m_Extent;
     const float distance = p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3];

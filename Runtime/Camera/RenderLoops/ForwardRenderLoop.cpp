@@ -48,7 +48,7 @@ uint64_t Biased32(int32_t value) { return uint64_t(uint32_t(value) ^ 0x80000000u
 int32_t InstanceIDOf(const Object* object) { return object != nullptr ? object->GetInstanceID() : 0; }
 
 // The keys that group draws of one state: below zero when a goes first, zero when equal.
-int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+inline int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     if (a.batchKey != b.batchKey) return a.batchKey < b.batchKey ? -1 : 1;
     if (a.shadingKey != b.shadingKey) return a.shadingKey < b.shadingKey ? -1 : 1;
     if (a.passIndex != b.passIndex) return a.passIndex < b.passIndex ? -1 : 1;
@@ -56,14 +56,14 @@ int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
 }
 
 // File-local bodies of the two orders, so that the sorts inline them.
-bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+inline bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
     if (const int state = CompareStateKeys(a, b)) return state < 0;
     if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
     return a.objectIndex < b.objectIndex;
 }
 
-bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+inline bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
     if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
     if (const int state = CompareStateKeys(a, b)) return state < 0;
@@ -199,6 +199,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     std::vector<RenderPassData> passes;
     passes.reserve(objects.size());
     const std::vector<int> none;
+    // Without lights an object's block depends only on whether it is lit per vertex: made once each.
+    int unlitBlocks[2] = {-1, -1};
     for (size_t i = 0; i < objects.size(); ++i) {
         RenderObjectData& object = objects[i];
         const VisibleNode& node = *object.visibleNode;
@@ -220,8 +222,13 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         const Quillet::SubShader& sub = shader->GetSubShader(subShader);
         const size_t nodeIndex = size_t(&node - results.nodes.data());
         const std::vector<int>& lights = nodeIndex < results.objectLights.size() ? results.objectLights[nodeIndex] : none;
-        const int blockIndex = AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
-                                                                          pixelLightLimit, !sub.HasForwardAddPass(), ambient));
+        int& unlitBlock = unlitBlocks[vertexLit ? 1 : 0];
+        const bool unlit = lights.empty();
+        const int blockIndex = unlit && unlitBlock >= 0
+                                   ? unlitBlock
+                                   : AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
+                                                                                pixelLightLimit, !sub.HasForwardAddPass(), ambient));
+        if (unlit) unlitBlock = blockIndex;
         data.push_back({node.inverseScale, node.lodFade, blockIndex, subShader, vertexLit});
         const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
         int chosen = 0;

@@ -35,7 +35,25 @@ int ShaderQueue(Shader* shader, int subShader) {
     return subShader >= 0 ? runtime->GetSubShaderQueue(subShader) : runtime->GetRenderQueue();
 }
 
-void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node) {
+// The material last listed and its shader. Neighbouring renderers mostly share a material, and
+// nothing is destroyed while the list is built, so one lookup serves a run of them.
+struct MaterialLookup {
+    bool valid = false;
+    int instanceID = 0;
+    Material* material = nullptr;
+    Shader* shader = nullptr;
+
+    void Resolve(PPtr<Material> reference) {
+        if (valid && reference.GetInstanceID() == instanceID) return;
+        valid = true;
+        instanceID = reference.GetInstanceID();
+        material = reference.Get();
+        if (material == nullptr) material = Material::GetDefault();
+        shader = material != nullptr ? material->GetShader() : nullptr;
+    }
+};
+
+void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node, MaterialLookup& lookup) {
     if (!IsFiniteFloat(node.inverseScale)) return;
     BaseRenderer& renderer = *node.renderer;
     const Vector3f& center = node.worldAABB.m_Center;
@@ -48,10 +66,10 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node) {
     const int materialCount = recorded ? record.materialCount : renderer.GetMaterialCount();
     for (int i = 0; i < materialCount; ++i) {
         const bool first = recorded && i == 0;
-        Material* material = (first ? PPtr<Material>(record.firstMaterial) : renderer.GetMaterial(i)).Get();
-        if (material == nullptr) material = Material::GetDefault();
+        lookup.Resolve(first ? PPtr<Material>(record.firstMaterial) : renderer.GetMaterial(i));
+        Material* material = lookup.material;
         if (material == nullptr) continue;
-        Shader* shader = material->GetShader();
+        Shader* shader = lookup.shader;
         Shader* drawShader = context.m_HasReplacementShader ? context.m_CullResults->replacementShader : shader;
         const CullResults& results = *context.m_CullResults;
         const int subShader = context.m_HasReplacementShader
@@ -112,7 +130,8 @@ void SetupLODFade(float fade, float inverseScale) {
 void RenderSceneObjects(RenderLoopContext& context, int renderingPath, CullResults& results) {
     context.m_CullResults = &results;
     context.Prepare(results.replacementShader != nullptr);
-    for (const VisibleNode& node : results.nodes) ORVEX_FILE_ID::AppendRenderObjects(context, node);
+    ORVEX_FILE_ID::MaterialLookup lookup;
+    for (const VisibleNode& node : results.nodes) ORVEX_FILE_ID::AppendRenderObjects(context, node, lookup);
     const bool linear = IsLinearColorSpace();
     Camera& camera = context.m_Camera;
     // The vertex-lit and pre-pass loops are not part of this engine: their cameras draw forward.

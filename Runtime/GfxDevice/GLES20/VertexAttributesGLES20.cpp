@@ -1,5 +1,7 @@
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 
+#include <bit>
+
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -98,9 +100,10 @@ void SetupVertexInputs(const GfxDevice& device, const ChannelBindingSet& channel
     for (int c = 0; c < kVertexChannelCount; ++c)
         if (missingChannels & (1u << c)) wanted &= ~(1u << kNaturalInput[c]);
 
-    for (int input = 1; input <= kLastTexCoordInput; ++input) {
+    // Only inputs wanted now or enabled before need a call.
+    for (uint32_t pending = (wanted | s_EnabledInputs) & kBindableInputs; pending != 0; pending &= pending - 1) {
+        const int input = std::countr_zero(pending);
         const int location = GetVertexInputLocation(input);
-        if (location < 0) continue;
         const uint32_t bit = 1u << input;
         const int source = channels.inputSources[input];
         // An input fed by a channel the data lacks (or has no GL type for) is not bound.
