@@ -128,9 +128,10 @@ ScriptRef<UIToolkit::UIButton> AddArrow(UIPrefabBuild& ui, GameObject& view, Gam
                                         const char* method) {
     const Vector2f size(56, 120);
     GameObject* arrow = ui.Node(view, name, Vector2f(x, 0));
-    ScriptRef<UIToolkit::UISprite> frame = arrow != nullptr ? ui.Sprite(*arrow, "Frame", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth) : nullptr;
-    if (!frame || !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), 32, kTextDepth, true) || ui.Collider(*arrow, size) == nullptr ||
-        !ui.Message(*arrow, centerer, method))
+    ScriptRef<UIToolkit::UISprite> frame =
+        arrow != nullptr ? ui.Sprite(*arrow, "Frame", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth) : nullptr;
+    if (!frame || !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), 32, kTextDepth, true) ||
+        ui.Collider(*arrow, size) == nullptr || !ui.Message(*arrow, centerer, method))
         return nullptr;
     ScriptRef<UIToolkit::UIButton> button = ui.Scene().AddScript<UIToolkit::UIButton>(*arrow);
     if (button) button->tweenTarget = frame->get_gameObject();
