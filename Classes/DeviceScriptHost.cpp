@@ -15,7 +15,8 @@ double DeviceTimeSinceStartup() { return GetDeviceClock().TimeSinceStartup(); }
 double DeviceWallClock() { return GetDeviceClock().CurrentDate(); }
 uint32_t DeviceSeed() { return static_cast<uint32_t>(GetDeviceClock().NextRandom()); }
 
-// Headless runs keep the device in UTC so that local times repeat; a window uses the machine's zone.
+// Runs on the virtual clock keep the device in UTC so that local times repeat; on the machine's
+// clock the device uses the machine's zone.
 ScriptHost::utcOffset_t* g_SystemUtcOffset = nullptr;
 int32_t DeviceUtcOffset(double utcSeconds) {
     return GetDeviceClock().IsVirtual() || !g_SystemUtcOffset ? 0 : g_SystemUtcOffset(utcSeconds);

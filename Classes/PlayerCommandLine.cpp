@@ -68,3 +68,5 @@ bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& op
     options = parsed;
     return true;
 }
+
+bool PlaysOnVirtualClock(const PlayerOptions& options) { return !options.window || !options.eventsFile.empty(); }

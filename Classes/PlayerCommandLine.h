@@ -27,3 +27,8 @@ struct PlayerOptions {
 // False, with a logged error naming the option, on an unknown option, a missing or bad
 // value, or --capture without --out.
 bool ParsePlayerCommandLine(int argc, const char* const* argv, PlayerOptions& options);
+
+// Game time is the virtual clock, one display refresh per tick, headless and wherever an event
+// file plays, since its events are placed on ticks: a late window then runs slower, never
+// differently. Only a window without one runs on the machine's clock.
+bool PlaysOnVirtualClock(const PlayerOptions& options);

@@ -148,11 +148,12 @@ int OrvexPlayerMain(int argc, const char* const* argv, const char* sampleDataFol
     DeviceProfile profile;
     std::vector<DeviceEvent> events;
     if (!ChooseAudioOutput(options) || !ChooseDataFolder(options, sampleDataFolder, dataFolder) || !LoadDevice(options, profile, events)) return 1;
+    // A scripted run starts at a fixed date, which seeds the scripts' random numbers, so it repeats.
+    const bool virtualClock = PlaysOnVirtualClock(options);
     const int64_t startTime = options.startTimeGiven ? options.startTime
-                              : options.window      ? CurrentWallClockSeconds()
-                                                    : kHeadlessStartTime;
-    // Headless time is the virtual clock; a window runs on the real one.
-    GetDevice().Start(profile, !options.window, startTime, options.seed);
+                              : virtualClock         ? kHeadlessStartTime
+                                                     : CurrentWallClockSeconds();
+    GetDevice().Start(profile, virtualClock, startTime, options.seed);
     InstallDeviceGUIDGenerator();
     SetShellMaxGLESLevel(options.glesLevel);
     if (!SetUpFolders(options, dataFolder)) return 1;

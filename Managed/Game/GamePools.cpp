@@ -9,10 +9,15 @@
 
 namespace Game {
 
-ScriptRef<Plugins::SpawnPool> FindPool(ScriptString* name) {
+ScriptRef<Plugins::SpawnPool> PoolIfPresent(ScriptString* name) {
     ScriptRef<Plugins::SpawnPool> pool;
-    if (!Plugins::PoolRegistry::get_Pools()->TryGetValue(ScriptRef<ScriptString>(name), pool))
-        LogErrorLine("No spawn pool is named \"" + ToUtf8(ScriptRef<ScriptString>(name)) + "\"");
+    Plugins::PoolRegistry::get_Pools()->TryGetValue(ScriptRef<ScriptString>(name), pool);
+    return pool;
+}
+
+ScriptRef<Plugins::SpawnPool> FindPool(ScriptString* name) {
+    ScriptRef<Plugins::SpawnPool> pool = PoolIfPresent(name);
+    if (!pool) LogErrorLine("No spawn pool is named \"" + ToUtf8(ScriptRef<ScriptString>(name)) + "\"");
     return pool;
 }
 

@@ -41,8 +41,7 @@ void RemoteBombWeapon::CreatePool() {
         WeaponBehaviour::CreatePool();
         return;
     }
-    AddPrefabPool(ProjectilePrefab, PoolPreloadSize(), true);
-    PoolReady = true;
+    PoolReady = AddPrefabPool(ProjectilePrefab, PoolPreloadSize(), true);
     Charges = MaxCharges;
     if (IsLive(ExplosionPrefab)) AddPrefabPool(ExplosionPrefab, MaxCharges + 2, false);
     if (IsLive(ExtraExplosionPrefab) && ExtraExplosionPrefab != ExplosionPrefab) AddPrefabPool(ExtraExplosionPrefab, MaxCharges + 2, false);

@@ -240,6 +240,9 @@ void WeaponBehaviour::EquipOn(const ScriptRef<Transform>&) { Equip(); }
 // handlers of a subscription made before it connected for good.
 void WeaponBehaviour::Equip() {
     if (Equipped) return;
+    if (!PoolReady && IsLive(ProjectilePrefab))
+        LogErrorLine("Weapon " + ToUtf8(get_gameObject()->get_name()) + " is equipped where no spawn pool is named \"" +
+                     Names::kProjectilePool + "\": it cannot fire");
     get_gameObject()->SetActive(true);
     Subscribe();
     Equipped = true;
@@ -273,14 +276,17 @@ void WeaponBehaviour::CreatePool() {
         LogWarningLine("Weapon " + ToUtf8(get_gameObject()->get_name()) + " has no projectile prefab: it cannot fire");
         return;
     }
-    AddPrefabPool(ProjectilePrefab, PoolPreloadSize(), false);
-    PoolReady = true;
+    PoolReady = AddPrefabPool(ProjectilePrefab, PoolPreloadSize(), false);
     Charges = MaxCharges;
 }
 
-void WeaponBehaviour::AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit) {
-    const ScriptRef<Plugins::SpawnPool> pool = ProjectilePool();
-    if (!pool) return;
+// A scene without the projectile pool is sound for a weapon shown as a model (the store, the
+// display's slots): it only cannot fire, which `Equip` reports. Instances of one weapon share
+// their prefab's pool.
+bool WeaponBehaviour::AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit) {
+    const ScriptRef<Plugins::SpawnPool> pool = PoolIfPresent(Name<Names::kProjectilePool>());
+    if (!pool) return false;
+    if (pool->GetPrefab(prefab->get_transform())) return true;
     ScriptRef<Plugins::PrefabPool> prefabPool = New<Plugins::PrefabPool>(prefab->get_transform());
     prefabPool->preloadCount = preload;
     prefabPool->limitEnabled = limit;
@@ -288,7 +294,9 @@ void WeaponBehaviour::AddPrefabPool(const ScriptRef<OrvexEngine::Component>& pre
         pool->CreatePrefabPool(prefabPool);
     } catch (const ScriptException& error) {
         LogLine("Weapon pool not added: " + ToUtf8(error.GetException()->ToString()));
+        return false;
     }
+    return true;
 }
 
 void WeaponBehaviour::Initialise() {

@@ -108,8 +108,9 @@ public:
 protected:
     // A projectile from the pool at the muzzle, turned as given.
     ScriptRef<OrvexEngine::GameObject> SpawnProjectileTurned(OrvexEngine::Quaternion rotation);
-    // A prefab pool of `preload` instances of the prefab in the projectile pool.
-    static void AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit);
+    // A prefab pool of `preload` instances of the prefab in the projectile pool; whether the
+    // projectile pool now pools the prefab.
+    static bool AddPrefabPool(const ScriptRef<OrvexEngine::Component>& prefab, int32_t preload, bool limit);
     // Connects (or disconnects) the handler of that name of this weapon to a head-up display event.
     template <class D> void Connect(void (*add)(const ScriptRef<D>&), const char* method) { add(BindDelegate<D>(this, method)); }
     // Starts or stops hearing the shots' end.

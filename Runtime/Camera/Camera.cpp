@@ -190,8 +190,11 @@ const Matrix4x4f& Camera::GetWorldToCameraMatrix() const {
     if (m_DirtyWorldToCamera && m_ImplicitWorldToCamera) {
         Matrix4x4f flip;
         flip.SetScale(Vector3f(1.0f, 1.0f, -1.0f));
+        // The view is the transform's position and rotation alone: the camera's scale, or a scaled
+        // parent's such as a UI root's, leaves its sizes, clip planes and depths in world units, as
+        // culling, the screen conversions and the scripts measure them.
         Transform* transform = GetGameObjectPtr() != nullptr ? GetGameObjectPtr()->GetTransformPtr() : nullptr;
-        m_WorldToCamera = transform != nullptr ? flip * transform->GetWorldToLocalMatrix() : flip;
+        m_WorldToCamera = transform != nullptr ? flip * transform->GetWorldToLocalMatrixNoScale() : flip;
         m_DirtyWorldToCamera = false;
     }
     return m_WorldToCamera;

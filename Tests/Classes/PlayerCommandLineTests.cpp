@@ -59,4 +59,24 @@ TEST(PlayerCommandLine, RefusesBadArgumentsWithAnError) {
     }
 }
 
+// An event file's events are placed on ticks, so a window that plays one runs on the virtual
+// clock as a headless run does; a window on its own takes the machine's.
+TEST(PlayerCommandLine, GameTimeIsTheVirtualClockUnlessAWindowPlaysWithoutAnEventFile) {
+    const struct {
+        std::vector<const char*> args;
+        bool virtualTime;
+    } cases[] = {
+        {{}, true},
+        {{"--events", "ev.txt"}, true},
+        {{"--window", "--events", "ev.txt"}, true},
+        {{"--window"}, false},
+        {{"--window", "--start-time", "2014-01-01T00:00:00Z", "--seed", "3"}, false},
+    };
+    for (const auto& c : cases) {
+        PlayerOptions o;
+        ASSERT_TRUE(Parse(c.args, o));
+        EXPECT_EQ(PlaysOnVirtualClock(o), c.virtualTime) << c.args.size();
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

@@ -1,6 +1,7 @@
 #include "Tools/DataBuilder/GameContent.h"
 
 #include "Managed/Game/GameConfig.h"
+#include "Tools/DataBuilder/AdSettingsContent.h"
 #include "Tools/DataBuilder/GameConfigAsset.h"
 #include "Tools/DataBuilder/GameConfigContent.h"
 #include "Tools/DataBuilder/GameProjectSettings.h"
@@ -11,5 +12,5 @@ bool AddGameContent(BuildObjects& objects, BuildObjectTable& table, BuildScripts
     Game::GameConfig* config = AddGameConfig(objects, table, LevelSharedAssetsFileName(0), kGameConfigPathID);
     if (config == nullptr) return false;
     FillGameConfig(ScriptRef<Game::GameConfig>(config));
-    return AddGameScreens(objects, table, scripts);
+    return AddAdSettings(objects, table, scripts, kAdSettingsPathID) && AddGameScreens(objects, table, scripts);
 }

@@ -250,9 +250,6 @@ Camera* AddInterfaceCamera(SceneBuild& scene, GameObject& root) {
     ScriptRef<UIToolkit::UICamera> events = camera != nullptr ? scene.AddScript<UIToolkit::UICamera>(*object) : nullptr;
     if (!events) return nullptr;
     events->receiverLayers.m_Mask = int32_t(1u << Names::kHudLayer);
-    // Under the root the camera keeps the world's scale, so that its depths and rays are in the
-    // world's units: its view of two units high spans the root's interface height.
-    TransformOf(*object).SetLocalScale(Vector3f(1, 1, 1) / kInterfaceScale);
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(1.0f);
     camera->SetNear(0.01f);

@@ -11,6 +11,7 @@
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/Color.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/AdManager.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISprite.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArrayOf.h"
@@ -108,6 +109,13 @@ Camera* AddMenuCamera(SceneBuild& scene, GameObject& root) {
     return camera;
 }
 
+// The ad network's manager, which the plugin answers by its object's name: it starts the ad layer
+// as it wakes, before the menu caches its first ad, and stays for the rest of the run.
+bool AddAdManager(SceneBuild& scene) {
+    GameObject* object = scene.AddGameObject("AdManager");
+    return object != nullptr && scene.AddScript<AdManager>(*object);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 FlowPoint TitlePlayButtonPoint() {
@@ -138,5 +146,5 @@ bool AddTitleScene(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& t
         if (other == nullptr) return false;
         menu->otherButtons->Set(i, ObjectHandle(*other));
     }
-    return AddGestureInput(scene, prefabs) && build.Finish();
+    return AddGestureInput(scene, prefabs) && AddAdManager(scene) && build.Finish();
 }

@@ -1,5 +1,5 @@
 // The game's title scene, level 0 of the game: the game's name over a starfield and its menu of
-// five 3-D buttons, whose play button leaves for the sector map.
+// five 3-D buttons, whose play button leaves for the sector map, and the ad network's manager.
 #pragma once
 
 class BuildObjectTable;

@@ -1,7 +1,7 @@
 // The title and loading scenes as the data builder writes them into the game's folder, looked at
 // before the files are written: the title's touch menu with its changer aimed at the map, its
 // camera and five labelled 3-D buttons on the menu's layer, the gestures it hears, and the exported
-// point of the play button; the loading screen with its bar, tip, overlay root and closing clip,
+// point of the play button, the ad network's manager at the scene's root; the loading screen with its bar, tip, overlay root and closing clip,
 // and nothing of its scene outside the screen's object, which goes when the target is in.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "Managed/Game/TouchMenuButton.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
+#include "Managed/Plugins/AdManager.h"
 #include "Managed/Plugins/GestureFlags.h"
 #include "Managed/Plugins/PerFingerGestureFlags.h"
 #include "Managed/Plugins/RecognizerPrefabs.h"
@@ -172,6 +173,24 @@ TEST_F(BuiltTitleScenesTest, ThePlayButtonsPointFallsOnThePlayButtonAlone) {
     };
     EXPECT_TRUE(hits(EngineObject(menu->playButton)));
     for (int32_t i = 0; i < menu->otherButtons->GetLength(); ++i) EXPECT_FALSE(hits(EngineObject(menu->otherButtons->Get(i)))) << i;
+}
+
+// It wakes with the first scene, before the menu caches an ad, and keeps its whole object for the
+// run, so the plugin's messages to it by name arrive in every scene.
+TEST_F(BuiltTitleScenesTest, TheTitleHoldsTheAdManagerAloneOnAnActiveObjectAtTheScenesRoot) {
+    MonoBehaviour* behaviour = BehaviourOf(scenes->title, "AdManager");
+    ASSERT_NE(behaviour, nullptr);
+    ASSERT_TRUE(ScriptOf<AdManager>(behaviour));
+    GameObject& object = *behaviour->GetGameObjectPtr();
+    EXPECT_TRUE(object.IsSelfActive());
+    EXPECT_EQ(object.GetTransformPtr()->GetParent(), nullptr);
+    int managers = 0;
+    for (Object* built : Alive(scenes->title))
+        if (auto* other = dynamic_cast<MonoBehaviour*>(built); other != nullptr && other->GetScriptClassName() == "AdManager") ++managers;
+    EXPECT_EQ(managers, 1);
+    int scripts = 0;
+    for (int i = 0; i < object.GetComponentCount(); ++i) scripts += dynamic_cast<MonoBehaviour*>(object.GetComponentPtrAtIndex(i)) != nullptr;
+    EXPECT_EQ(scripts, 1);
 }
 
 TEST_F(BuiltTitleScenesTest, TheLoadingScreenHoldsItsBarTipOverlayRootAndClosingClipAndItsWholeSceneGoesWithIt) {

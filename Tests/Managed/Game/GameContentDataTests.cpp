@@ -1,5 +1,5 @@
-// The game's own content as the data builder writes it: the configuration read back from its file,
-// the project settings, the head-up display's panels among the resources, the check that the
+// The game's own content as the data builder writes it: the configuration and the ad network's
+// settings read back from their file, the project settings, the head-up display's panels among the resources, the check that the
 // project holds every tag and layer the scripts use, and the sector map's panels driven through
 // their screens.
 #include <gtest/gtest.h>
@@ -50,6 +50,7 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/PlayerPrefs.h"
 #include "Managed/OrvexEngine/Transform.h"
+#include "Managed/Plugins/AdSettingsAsset.h"
 #include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/ClassLibrary/List.h"
 #include "Platform/ScriptRuntime/ClassLibrary/String.h"
@@ -90,6 +91,8 @@ struct BuiltSettings {
     // Resource path and the name of the first script class on that game object ("" for none).
     std::vector<std::pair<std::string, std::string>> gameObjectResources;
     std::string levelCompleteTally;
+    // The resource path of the ad network's settings ("" for none).
+    std::string adSettingsResource;
 };
 
 std::string FirstScriptClass(GameObject& gameObject) {
@@ -117,6 +120,8 @@ BuiltSettings Look(const BuildObjectTable& table) {
     if (auto* resources = Manager<ResourceManager>(table, kClassResourceManager))
         for (const auto& entry : resources->GetContainer()) {
             Object* object = entry.second;
+            if (auto* asset = dynamic_cast<MonoBehaviour*>(object); asset != nullptr && asset->GetScriptClassName() == "AdSettingsAsset")
+                built.adSettingsResource = entry.first;
             if (object == nullptr || object->GetClassID() != kClassGameObject) continue;
             GameObject& gameObject = *static_cast<GameObject*>(object);
             built.gameObjectResources.emplace_back(entry.first, FirstScriptClass(gameObject));
@@ -304,6 +309,32 @@ TEST_F(GameContentDataTest, TheConfigurationIsReadBackWithItsSectorBlasterCatalo
     }
     Object::DestroySingleObject(loaded[1]);
     Object::DestroySingleObject(loaded[0]);
+    DestroyPersistentManager();
+}
+
+// The ad manager starts the network with them: the sample's own application, no debug lines.
+TEST_F(GameContentDataTest, TheAdSettingsAreAResourceWithTheSamplesApplicationAndLoggingOff) {
+    const GameContentBuild& build = Built();
+    ASSERT_TRUE(build.built);
+    EXPECT_EQ(Lower(build.settings.adSettingsResource), Lower(AdSettingsAsset::kResourcePath));
+    const std::string file = LevelSharedAssetsFileName(0);
+    CreatePersistentManager();
+    GetPersistentManager().SetPathRedirect(file, build.folder.Join("Data/") + file);
+    Object* loaded = LoadPersistentObject(GetPersistentManager().IDForPathAndPathID(file, kAdSettingsPathID));
+    auto* asset = dynamic_cast<MonoBehaviour*>(loaded);
+    ASSERT_NE(asset, nullptr);
+    {
+        const auto settings = ScriptRef<AdSettingsAsset>::FromObject(asset->GetInstance());
+        ASSERT_TRUE(settings);
+        // The asset's own default is a one-character placeholder.
+        for (const ScriptRef<ScriptString>& text : {settings->iosAppId, settings->iosAppSignature}) {
+            ASSERT_TRUE(text);
+            EXPECT_GT(text->GetLength(), 1);
+        }
+        EXPECT_NE(ToUtf8(settings->iosAppId), ToUtf8(settings->iosAppSignature));
+        EXPECT_FALSE(settings->isLoggingEnabled);
+    }
+    Object::DestroySingleObject(loaded);
     DestroyPersistentManager();
 }
 

@@ -1,8 +1,8 @@
 // The store as the data builder makes it, loaded from the built folder under a UI root and camera
 // with the game's own records: the upgrade list fills one entry per listed weapon with its tier
-// badge, the selected entry's weapon shows in the display, buying a tier within the currency
-// marks the weapon owned, the loadout's slots take the equipped weapon, and the tabs switch the
-// three views; the backdrop it is handed opens with it.
+// badge, the selected entry's weapon shows in the display, whose weapon models wake quietly,
+// buying a tier within the currency marks the weapon owned, the loadout's slots take the equipped
+// weapon, and the tabs switch the three views; the backdrop it is handed opens with it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,6 +156,20 @@ TEST_F(StorePrefabTest, TheSelectedEntrysWeaponShowsInTheDisplayAndTheNextArrowM
     ASSERT_TRUE(IsLive(showroom->currentModel));
     EXPECT_TRUE(showroom->currentModel->get_activeSelf());
     EXPECT_FALSE(first->get_activeSelf());
+}
+
+// The display's models are the weapons' own prefabs, in a scene without the battle's shot pool.
+TEST_F(StorePrefabTest, TheDisplaysWeaponModelsWakeWithoutAWordOfTheShotPoolTheMapLacks) {
+    OrvexEngine::Object::DestroyImmediate(storeObject);
+    OrvexTest::LogCapture log;
+    storeObject = Load(Names::kMapStorePrefab);
+    ASSERT_TRUE(IsLive(storeObject));
+    store = storeObject->GetComponent<StoreMenu>();
+    Wait(2);
+    ScriptRef<StoreWeaponShowroom> showroom = Showroom();
+    ASSERT_TRUE(IsLive(showroom));
+    EXPECT_EQ(showroom->models->get_Count(), GameDataRegistry::Instance()->get_Items()->get_Count());
+    for (const OrvexTest::LoggedMessage& line : log.Get()) EXPECT_EQ(line.message.find("pool"), std::string::npos) << line.message;
 }
 
 TEST_F(StorePrefabTest, BuyingATierWithinTheCurrencyMarksTheWeaponOwnedAndOneBeyondItChangesNothing) {

@@ -1,5 +1,5 @@
 // The base weapon: its fire interval, its charges coming back, its first-shot and charge events,
-// and its input subscriptions while equipped.
+// its input subscriptions while equipped, and its pool where a scene has none or shares one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Tests/Managed/Game/ShotWorld.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -158,6 +159,43 @@ TEST_F(WeaponTest, AWeaponWithoutAPrefabNeverFires) {
     EXPECT_FALSE(empty->PoolReady);
     EXPECT_EQ(ShotsOut(), 0);
     empty->Unequip();
+}
+
+// The store and the display's slots show weapons as models, in scenes with no projectile pool.
+TEST_F(WeaponTest, AWeaponWokenWithoutTheProjectilePoolIsQuietUntilEquippedWhereItCannotFire) {
+    weapon->Unequip();
+    OrvexEngine::Object::DestroyImmediate(world.pool->get_gameObject());
+    ScriptRef<WeaponBehaviour> model = world.Weapon<WeaponBehaviour>("Model", world.Prefab<PlainProjectile>("Dart"), 2);
+    OrvexTest::LogCapture log;
+    model->get_gameObject()->SetActive(true);
+    world.Frames(1);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_FALSE(model->PoolReady);
+    EXPECT_EQ(model->Charges, 2);
+    model->Equip();
+    world.Frames(7);
+    Tap();
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_EQ(log.Get()[0].mode, kLogModeScriptError);
+    EXPECT_NE(log.Get()[0].message.find("Model is equipped where no spawn pool is named \"Projectiles\""), std::string::npos)
+        << log.Get()[0].message;
+    EXPECT_EQ(ShotListener::Take(), (Lines{"charge Model"}));   // a charge spent on no shot
+    model->Unequip();
+}
+
+TEST_F(WeaponTest, TwoInstancesOfAWeaponShareTheirShotsPrefabPoolQuietly) {
+    ScriptRef<WeaponBehaviour> twin = world.Weapon<WeaponBehaviour>("Twin", script_cast<AddoProjectile>(weapon->ProjectilePrefab), 3);
+    OrvexTest::LogCapture log;
+    twin->get_gameObject()->SetActive(true);
+    EXPECT_TRUE(log.Get().empty()) << log.Get()[0].message;
+    EXPECT_TRUE(twin->PoolReady);
+    EXPECT_EQ(world.pool->prefabPools->get_Count(), 1);
+    weapon->Unequip();
+    twin->Equip();
+    world.Frames(7);
+    Tap();
+    EXPECT_EQ(ShotsOut(), 1);
+    twin->Unequip();
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Device/ApplicationDelegate.h"
+#include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceGameControllers.h"
 #include "Platform/Device/DeviceKeyboard.h"
 #include "Platform/Device/HeadlessDevice.h"
@@ -318,6 +319,35 @@ TEST_F(SDLWindowBackendTest, FocusAndMinimisingAreTheLifeCycle) {
         ASSERT_EQ(m_Events.size(), 1u);
         EXPECT_EQ(m_Events[0].kind, DeviceEventKind::kLifeCycle);
         EXPECT_EQ(m_Events[0].action, c.lifeCycle);
+    }
+}
+
+// Game time in a window follows the clock it is given. The pacer holds the refreshes to the
+// display's rate on either; on the virtual clock (a scripted run) each refresh is one tick of game
+// time however late its frame comes, so a late machine plays slower, never differently, while on
+// the real clock the late frames' time passes.
+TEST_F(SDLWindowBackendTest, ThePacerKeepsTheRateAndOnTheVirtualClockEachRefreshIsOneTickHoweverLateItsFrame) {
+    constexpr int kRefreshes = 6;
+    constexpr uint32_t kLateMilliseconds = 50;  // three refreshes
+    const double tick = 1.0 / kDeviceRefreshRate;
+    for (const bool virtualTime : {true, false}) {
+        SCOPED_TRACE(virtualTime ? "virtual clock" : "real clock");
+        m_Backend.Close();
+        ASSERT_TRUE(m_Backend.Open(GetDevice(), "window backend test"));  // a pacer that starts now
+        GetDeviceClock().Reset(virtualTime, 0, 1);
+        GetDevice().CreateDisplayLink([] {}, 1);
+        const uint64_t start = SDL_GetPerformanceCounter();
+        for (int i = 0; i < kRefreshes; ++i) ASSERT_TRUE(m_Backend.RunRefresh());
+        const double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+        // Each wait is whole milliseconds toward its refresh's due time.
+        EXPECT_GE(seconds, kRefreshes * tick - 0.002);
+
+        GetDevice().CreateDisplayLink([] { SDL_Delay(kLateMilliseconds); }, 1);
+        const double before = GetDeviceClock().TimeSinceStartup();
+        for (int i = 0; i < kRefreshes; ++i) ASSERT_TRUE(m_Backend.RunRefresh());
+        const double passed = GetDeviceClock().TimeSinceStartup() - before;
+        if (virtualTime) EXPECT_DOUBLE_EQ(passed, kRefreshes * tick);
+        else EXPECT_GE(passed, kRefreshes * kLateMilliseconds / 1000.0);
     }
 }
 

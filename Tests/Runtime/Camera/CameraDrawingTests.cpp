@@ -228,6 +228,56 @@ TEST_F(CameraDrawingTest, AScreenCameraDrawsAnUnlitMeshAndItsCullingMaskHidesOth
     EXPECT_TRUE(PixelNear(ReadPixel(40, 32), 0, 0, 0, 255));
 }
 
+// The camera stands at (0, 0, -5) looking along +z whatever scales it, its parent or a rotated
+// parent carry: the 2x2 quad at the origin covers the same pixels as for an unscaled camera, and the
+// ray and the world point of every pixel of the middle row meet the quad exactly where it is drawn.
+TEST_F(CameraDrawingTest, ACamerasScaleAndItsParentsLeaveWhatItDrawsAndWhereItsPixelsLeadAsWithoutThem) {
+    Material* material = MakeMaterial(kUnlitShader);
+    MakeRenderer(MakeQuads({{-1.0f, Vector3f(0, 0, 1)}, {0.0f, Vector3f(0, 0, 1)}}), material, Vector3f(0, 0, 0));
+    const struct {
+        const char* name;
+        Vector3f parentScale, parentEuler, scale;
+    } placements[] = {
+        {"plain", Vector3f(1, 1, 1), Vector3f(), Vector3f(1, 1, 1)},
+        {"under a UI root", Vector3f(1, 1, 1) / 32.0f, Vector3f(), Vector3f(1, 1, 1)},
+        {"own non-uniform scale", Vector3f(1, 1, 1), Vector3f(), Vector3f(3, 0.5f, 2)},
+        {"under a rotated, non-uniformly scaled parent", Vector3f(2, 0.5f, 3), Vector3f(0, 40, 10), Vector3f(1, 1, 1)},
+    };
+    // Ortho size 2 over 64 pixels: x in -1..1 covers 16..48; a 60-degree view 5 units away: 21..43.
+    const struct {
+        bool orthographic;
+        int firstCovered, pastCovered;
+    } views[] = {{true, 16, 48}, {false, 21, 43}};
+    for (const auto& placement : placements)
+        for (const auto& view : views) {
+            SCOPED_TRACE(testing::Message() << placement.name << (view.orthographic ? ", orthographic" : ", perspective"));
+            GameObject& parent = *CreateGameObject("Parent", "Transform", nullptr);
+            m_Objects.push_back(&parent);
+            parent.GetTransformPtr()->SetLocalEulerAngles(placement.parentEuler);
+            parent.GetTransformPtr()->SetLocalScale(placement.parentScale);
+            Camera& camera = MakeCamera(view.orthographic);
+            Transform& transform = *camera.GetGameObject().GetTransformPtr();
+            transform.SetParent(parent.GetTransformPtr());
+            transform.SetLocalScale(placement.scale);
+            transform.SetPositionAndRotation(Vector3f(0, 0, -5), Quaternionf());
+            RenderFrame();
+            for (int x = 2; x < kBackBufferSize; x += 4) {
+                SCOPED_TRACE(x);
+                const bool covered = x >= view.firstCovered && x < view.pastCovered;
+                EXPECT_TRUE(PixelNear(ReadPixel(x, 32), 0, covered ? 255 : 0, 0, 255));
+                const Vector3f pixel(float(x) + 0.5f, 32.5f, 0.0f);
+                const Ray ray = camera.ScreenPointToRay(pixel);
+                const Vector3f hit = ray.origin - ray.direction * (ray.origin.z / ray.direction.z);
+                const Vector3f onQuad = camera.ScreenToWorldPoint(Vector3f(pixel.x, pixel.y, 5.0f));
+                EXPECT_NEAR(onQuad.x, hit.x, 1e-3f);
+                EXPECT_NEAR(onQuad.z, 0.0f, 1e-3f);
+                EXPECT_NEAR(hit.y, 0.0f, 0.1f);
+                EXPECT_EQ(std::fabs(hit.x) < 1.0f, covered);
+            }
+            camera.SetEnabled(false);
+        }
+}
+
 // An unlit shader drawing `color` (GLSL), with a "RenderType" tag on its sub-shader when given one.
 std::string TaggedUnlitShader(const std::string& name, const std::string& color, const std::string& renderType) {
     const std::string tags = renderType.empty() ? "" : "Tags { \"RenderType\" = \"" + renderType + "\" }\n";

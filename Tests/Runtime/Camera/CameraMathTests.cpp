@@ -4,6 +4,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraViewSources.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameObject.h"
@@ -99,6 +100,73 @@ TEST_F(CameraMathTest, ScreenViewportAndWorldPointsConvertBothWays) {
     const Ray ray = m_Camera->ScreenPointToRay(Vector3f(flat.x, flat.y, 0));
     EXPECT_NEAR(ray.origin.x, world.x, 1e-3f);
     EXPECT_NEAR(ray.direction.z, 1.0f, 1e-4f);
+}
+
+// A camera placed by a parent and its own local values, each with or without scale.
+struct CameraPlacement {
+    const char* name;
+    Vector3f parentScale, parentEuler, scale, euler;
+};
+
+void ExpectNearPoint(const Vector3f& actual, const Vector3f& expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// The fixture's camera, at the root with unit scale, is given the scaled camera's world position and
+// rotation: the scaled one must see the world as it does, and its conversions must lead back to
+// what it sees at every screen point.
+TEST_F(CameraMathTest, AScaledOrNestedCameraSeesAsItsUnscaledTwinAndItsScreenPointsLeadBackToTheWorld) {
+    const Vector3f unit(1, 1, 1);
+    const CameraPlacement placements[] = {
+        {"plain", unit, Vector3f(), unit, Vector3f()},
+        {"own uniform scale", unit, Vector3f(), Vector3f(0.25f, 0.25f, 0.25f), Vector3f()},
+        {"own non-uniform scale, rotated", unit, Vector3f(), Vector3f(3, 0.5f, 2), Vector3f(10, 30, 0)},
+        {"under a UI root", unit / 360.0f, Vector3f(), unit, Vector3f()},
+        {"under a rotated, non-uniformly scaled parent", Vector3f(2, 0.5f, 3), Vector3f(0, 40, 0), unit, Vector3f(15, 0, 0)},
+        {"scaled and rotated under a scaled, rotated parent", unit * 0.5f, Vector3f(0, 0, 20), unit * 4.0f, Vector3f(-20, 10, 0)},
+    };
+    // Offsets across the view (x, y) at a depth (z), in the camera's own axes and world units.
+    const Vector3f offsets[] = {Vector3f(0, 0, 5), Vector3f(1.5f, -0.75f, 10), Vector3f(-3, 2, 30)};
+    for (const CameraPlacement& placement : placements)
+        for (bool orthographic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << placement.name << (orthographic ? ", orthographic" : ", perspective"));
+            GameObject* parent = CreateGameObject("Parent", "Transform", nullptr);
+            Transform& parentTransform = *parent->GetTransformPtr();
+            parentTransform.SetLocalPosition(Vector3f(3, -20, 5));
+            parentTransform.SetLocalEulerAngles(placement.parentEuler);
+            parentTransform.SetLocalScale(placement.parentScale);
+            GameObject* object = CreateGameObject("Scaled", "Transform", "Camera", nullptr);
+            Transform& transform = *object->GetTransformPtr();
+            transform.SetParent(&parentTransform);
+            transform.SetLocalPosition(Vector3f(1, 2, -10));
+            transform.SetLocalEulerAngles(placement.euler);
+            transform.SetLocalScale(placement.scale);
+            Camera& camera = *static_cast<Camera*>(object->QueryComponentExactClassID(kClassCamera));
+            camera.SetOrthographic(orthographic);
+            const Vector3f position = transform.GetPosition();
+            const Quaternionf rotation = transform.GetRotation();
+            m_Object->GetTransformPtr()->SetPositionAndRotation(position, rotation);
+            m_Camera->SetOrthographic(orthographic);
+
+            for (const Vector3f& offset : offsets) {
+                SCOPED_TRACE(testing::Message() << "offset " << offset.x << ", " << offset.y << ", " << offset.z);
+                const Vector3f world = position + RotateVectorByQuat(rotation, offset);
+                const Vector3f drawn = m_Camera->WorldToScreenPoint(world);
+                const Vector3f screen = camera.WorldToScreenPoint(world);
+                ExpectNearPoint(screen, drawn, 1e-2f);
+                EXPECT_NEAR(screen.z, offset.z, 1e-3f);
+                ExpectNearPoint(camera.ScreenToWorldPoint(screen), world, 2e-3f);
+                // The ray starts on the near plane and passes through the point.
+                const Ray ray = camera.ScreenPointToRay(screen);
+                const Vector3f toPoint = world - ray.origin;
+                EXPECT_NEAR(Magnitude(Cross(toPoint, ray.direction)), 0.0f, 2e-3f);
+                EXPECT_GT(Dot(toPoint, ray.direction), 0.0f);
+                EXPECT_NEAR(Dot(ray.origin - position, RotateVectorByQuat(rotation, Vector3f(0, 0, 1))), camera.GetNear(), 1e-3f);
+            }
+            DestroyObjectHighLevel(parent);
+        }
 }
 
 TEST_F(CameraMathTest, APointOnTheCameraPlaneHasNoScreenPoint) {
