@@ -63,7 +63,7 @@ bool AddObjectiveList(UIPrefabBuild& build, GameObject& root, GameObject& rowPre
     GameObject* anchor = body != nullptr ? build.Node(*body, "Rows", Vector2f(0, kRowSpacing)) : nullptr;
     GameObject* allDone = listObject != nullptr ? build.Node(*listObject, "AllDone") : nullptr;
     if (anchor == nullptr || allDone == nullptr) return false;
-    build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(700, 300), kDepth + 1);
+    build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), Vector2f(kObjectiveRowSize.x + 60, 300), kDepth + 1);
     build.Label(*allDone, "Text", "Every objective is done", Vector2f(0, 0), kBodyText, kDepth + 3);
     allDone->SetActive(false);
     const Vector3f open(1, 1, 1);

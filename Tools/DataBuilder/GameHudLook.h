@@ -24,6 +24,8 @@ inline constexpr int kPromptDepth = 30;
 inline constexpr int kNoticeDepth = 40;
 
 inline constexpr Vector2f kButtonSize(200, 64);
+// An objective row: wide enough that the longest objective reads on one line beside its value and its progress.
+inline constexpr Vector2f kObjectiveRowSize(900, 76);
 inline constexpr float kBodyText = 24;
 inline constexpr float kTitleText = 40;
 

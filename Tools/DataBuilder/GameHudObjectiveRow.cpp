@@ -7,9 +7,11 @@
 #include "Managed/UIToolkit/UILabel.h"
 #include "Managed/UIToolkit/UISlider.h"
 #include "Managed/UIToolkit/UISprite.h"
+#include "Managed/UIToolkit/UIWidget.h"
 #include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Tools/DataBuilder/GameHudLook.h"
+#include "Tools/DataBuilder/SavedScriptFields.h"
 #include "Tools/DataBuilder/SceneBuild.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -17,7 +19,14 @@ namespace { namespace ORVEX_FILE_ID {
 using namespace GameHudLook;
 
 constexpr char kBody[] = "Body";
-constexpr Vector2f kRowSize(640, 76);
+// The row from left to right: the value; the key over the title, both from the text column's left
+// edge; the status over the progress bar and its text; the cost button. A title longer than its
+// column shrinks to one line of it.
+constexpr float kValueX = -395;
+constexpr float kTextColumnX = -340;
+constexpr int32_t kTitleWidth = 500;
+constexpr float kProgressX = 230;
+constexpr float kCostX = 402;
 constexpr float kShowTime = 0.25f;
 constexpr float kCompleteTime = 0.4f;
 constexpr float kHideTime = 0.2f;
@@ -45,22 +54,28 @@ ScriptRef<Game::UI_Gameplay_ObjectiveElement> AddObjectiveRow(UIPrefabBuild& bui
     using namespace ORVEX_FILE_ID;
     if (clips.show == nullptr || clips.complete == nullptr || clips.hide == nullptr) return nullptr;
     GameObject* body = build.Node(row, kBody);
-    if (body == nullptr || !build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), kRowSize, depth)) return nullptr;
+    if (body == nullptr || !build.Sprite(*body, "Backing", Game::Names::kSpritePanelDark, Vector2f(0, 0), kObjectiveRowSize, depth))
+        return nullptr;
     const ScriptRef<Game::UI_Gameplay_ObjectiveElement> element = build.Scene().AddScript<Game::UI_Gameplay_ObjectiveElement>(row);
     if (!element) return nullptr;
-    element->valueLabel = build.Label(*body, "Value", "0", Vector2f(-280, -12), kBodyText, depth + 2, true);
-    element->keyLabel = build.Label(*body, "Key", "", Vector2f(-140, 16), 18, depth + 2);
-    element->titleLabel = build.Label(*body, "Title", "", Vector2f(-100, -14), kBodyText, depth + 2);
-    element->statusLabel = build.Label(*body, "Status", "", Vector2f(100, 16), 18, depth + 2);
-    element->progressSlider = AddProgressBar(build, *body, "Progress", Vector2f(100, -16), Vector2f(120, 12), depth + 1);
-    element->progressLabel = build.Label(*body, "ProgressText", "", Vector2f(190, -16), 18, depth + 2);
-    element->pressTarget = build.Sprite(*body, "CostButton", Game::Names::kSpritePanelDark, Vector2f(272, 0), Vector2f(88, 56), depth + 1);
-    element->costBadge = build.Sprite(*body, "CostBadge", Game::Names::kSpriteDisc, Vector2f(242, 0), Vector2f(28, 28), depth + 2);
-    element->costLabel = build.Label(*body, "Cost", "", Vector2f(282, 0), kBodyText, depth + 3);
+    element->valueLabel = build.Label(*body, "Value", "0", Vector2f(kValueX, -12), kBodyText, depth + 2, true);
+    element->keyLabel = build.Label(*body, "Key", "", Vector2f(kTextColumnX, 16), 18, depth + 2);
+    element->titleLabel = build.Label(*body, "Title", "", Vector2f(kTextColumnX, -14), kBodyText, depth + 2);
+    if (!element->keyLabel || !element->titleLabel || !SetSaved(*element->keyLabel, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
+        !SetSaved(*element->titleLabel, "pivot", UIToolkit::UIWidget::Pivot::Left) ||
+        !SetSaved(*element->titleLabel, "lineWidth", kTitleWidth) || !SetSaved(*element->titleLabel, "maxLineCount", int32_t(1)) ||
+        !SetSaved(*element->titleLabel, "shrinkToFit", true))
+        return nullptr;
+    element->statusLabel = build.Label(*body, "Status", "", Vector2f(kProgressX, 16), 18, depth + 2);
+    element->progressSlider = AddProgressBar(build, *body, "Progress", Vector2f(kProgressX, -16), Vector2f(120, 12), depth + 1);
+    element->progressLabel = build.Label(*body, "ProgressText", "", Vector2f(kProgressX + 90, -16), 18, depth + 2);
+    element->pressTarget = build.Sprite(*body, "CostButton", Game::Names::kSpritePanelDark, Vector2f(kCostX, 0), Vector2f(88, 56), depth + 1);
+    element->costBadge = build.Sprite(*body, "CostBadge", Game::Names::kSpriteDisc, Vector2f(kCostX - 30, 0), Vector2f(28, 28), depth + 2);
+    element->costLabel = build.Label(*body, "Cost", "", Vector2f(kCostX + 10, 0), kBodyText, depth + 3);
     element->showClip = ClipHandle(*clips.show);
     element->completeClip = ClipHandle(*clips.complete);
     element->hideClip = ClipHandle(*clips.hide);
-    if (!build.Animate(row, {clips.show, clips.complete, clips.hide}, false) || !build.Collider(row, kRowSize) ||
+    if (!build.Animate(row, {clips.show, clips.complete, clips.hide}, false) || !build.Collider(row, kObjectiveRowSize) ||
         !build.Message(row, row, Game::Names::kObjectiveRowTapMethod))
         return nullptr;
     element->anim = AnimationHandle(row);

@@ -68,7 +68,7 @@ bool AddHudPauseMenu(UIPrefabBuild& build, const BuildObjectTable& table, const 
     GameObject* root = PanelRoot(build, Names::kHudPausePanelResource);
     if (root == nullptr) return false;
     const ScriptRef<Game::UI_Gameplay_PauseMenu> menu = build.Scene().AddScript<Game::UI_Gameplay_PauseMenu>(*root);
-    if (!menu || !AddBacking(build, *root, Vector2f(800, 600), kDepth) || !AddSummary(build, *root, rowClips)) return false;
+    if (!menu || !AddBacking(build, *root, Vector2f(kObjectiveRowSize.x + 60, 600), kDepth) || !AddSummary(build, *root, rowClips)) return false;
     menu->titleLabel = build.Label(*root, "Title", "Paused", Vector2f(0, 240), kTitleText, kDepth + 2, true);
     GameObject* notice = build.Node(*root, "NoObjectives", Vector2f(0, kFirstRowY - kRowSpacing));
     GameObject* music = AddSwitch(build, *root, "MusicSwitch", "Music", -150, Names::kPauseMusicMethod);

@@ -130,5 +130,7 @@ private:
     // Every method a message or a clip event calls by name, on the object whose behaviours hear it.
     std::vector<Call> m_Calls;
     std::vector<std::pair<GameObject*, std::vector<AnimationClip*>>> m_Animated;
+    // The objects whose scale is their widget's size: whatever hung below one would take it on.
+    std::vector<GameObject*> m_Sized;
     bool m_Failed = false;
 };

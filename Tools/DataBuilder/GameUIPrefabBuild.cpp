@@ -106,6 +106,7 @@ ScriptRef<UIToolkit::UISprite> UIPrefabBuild::SpriteOn(GameObject& object, const
         return nullptr;
     }
     object.GetTransformPtr()->SetLocalScale(Vector3f(size.x, size.y, 1));
+    m_Sized.push_back(&object);
     return widget;
 }
 
@@ -123,6 +124,7 @@ ScriptRef<UIToolkit::UILabel> UIPrefabBuild::Label(GameObject& parent, const cha
         return nullptr;
     }
     object->GetTransformPtr()->SetLocalScale(Vector3f(height, height, 1));
+    m_Sized.push_back(object);
     return label;
 }
 
@@ -203,6 +205,11 @@ bool UIPrefabBuild::Finish() {
             Failed(FormatString("No behaviour of '%s' has the method '%s' that is called on it", call.object->GetName(),
                                 call.method.c_str()));
     m_Calls.clear();
+    for (GameObject* sized : m_Sized)
+        if (Transform& transform = *sized->GetTransformPtr(); transform.GetChildrenCount() > 0)
+            Failed(FormatString("'%s' takes its widget's size as its scale, and so would its child '%s'", sized->GetName(),
+                                transform.GetChild(0)->GetGameObject().GetName()));
+    m_Sized.clear();
     if (m_Failed) return false;
     if (!m_Table.AssignConsecutive(m_Clips, LevelSharedAssetsFileName(0), m_FirstClipPathID) ||
         !AddToLevelPreload(m_Table, std::vector<Object*>(m_Clips.begin(), m_Clips.end())))

@@ -121,16 +121,21 @@ GameObject* AddEntryPrefab(UIPrefabBuild& ui, int layer) {
     return root;
 }
 
-// An arrow button of the list, which steps the centerer; its frame dims at the list's ends.
+// An arrow button of the list, which steps the centerer; its frame dims at the list's ends. The
+// frame is a child of its own: a sprite's size is its object's scale, which the label and the
+// collider must not inherit.
 ScriptRef<UIToolkit::UIButton> AddArrow(UIPrefabBuild& ui, GameObject& view, GameObject& centerer, const char* name, float x,
                                         const char* method) {
     const Vector2f size(56, 120);
     GameObject* arrow = ui.Node(view, name, Vector2f(x, 0));
-    if (arrow == nullptr || !ui.SpriteOn(*arrow, Names::kSpriteButton, size, kFrameDepth) ||
-        !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), 32, kTextDepth, true) || ui.Collider(*arrow, size) == nullptr ||
-        !ui.Message(*arrow, centerer, method))
+    ScriptRef<UIToolkit::UISprite> frame =
+        arrow != nullptr ? ui.Sprite(*arrow, "Frame", Names::kSpriteButton, Vector2f(0, 0), size, kFrameDepth) : nullptr;
+    if (!frame || !ui.Label(*arrow, "Label", x < 0 ? "<" : ">", Vector2f(0, 0), 32, kTextDepth, true) ||
+        ui.Collider(*arrow, size) == nullptr || !ui.Message(*arrow, centerer, method))
         return nullptr;
-    return ui.Scene().AddScript<UIToolkit::UIButton>(*arrow);
+    ScriptRef<UIToolkit::UIButton> button = ui.Scene().AddScript<UIToolkit::UIButton>(*arrow);
+    if (button) button->tweenTarget = frame->get_gameObject();
+    return button;
 }
 
 }}  // namespace ::ORVEX_FILE_ID

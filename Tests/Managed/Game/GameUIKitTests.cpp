@@ -160,6 +160,21 @@ TEST_F(GameUIKitTest, ASpriteTheAtlasLacksFailsTheBuildNamingIt) {
     EXPECT_NE(log.Get().front().message.find("'noSuchIcon'"), std::string::npos) << log.Get().front().message;
 }
 
+// A sprite's or a label's size is its object's scale: a widget hung below one would be drawn that
+// many times larger, so the build fails naming both.
+TEST_F(GameUIKitTest, AWidgetBelowASpriteOrALabelFailsTheBuildNamingBoth) {
+    GameObject* root = ui->Root("Arrow", Names::kHudLayer);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(ui->SpriteOn(*root, Names::kSpriteButton, Vector2f(56, 120), 0));
+    ASSERT_TRUE(ui->Label(*root, "Caption", "<", Vector2f(0, 0), 32, 1, true));
+    OrvexTest::LogCapture log;
+    EXPECT_FALSE(ui->Finish());
+    ASSERT_FALSE(log.Get().empty());
+    const std::string& logged = log.Get().front().message;
+    EXPECT_NE(logged.find("'Arrow'"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("'Caption'"), std::string::npos) << logged;
+}
+
 TEST_F(GameUIKitTest, ALayoutPrefabIsFoundUnderEveryLayoutFolder) {
     GameObject* root = ui->Root("Banner", Names::kHudLayer, false);
     ASSERT_NE(root, nullptr);

@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "Managed/Game/GameNames.h"
+#include "Managed/Game/GameConfig.h"
 #include "Managed/Game/GameSingleton.h"
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/LevelResult.h"
+#include "Managed/Game/ObjectiveDef.h"
+#include "Managed/Game/PlanetDataVO.h"
 #include "Managed/Game/SceneChanger.h"
+#include "Managed/Game/SectorDataVO.h"
+#include "Managed/Game/SectorListVO.h"
 #include "Managed/Game/SoundManager.h"
 #include "Managed/Game/UI_Gameplay_HintPopup.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
@@ -28,6 +33,8 @@
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/OrvexEngine/Transform.h"
 #include "Managed/UIToolkit/UILabel.h"
+#include "Managed/UIToolkit/UIMath.h"
+#include "Managed/UIToolkit/UISlider.h"
 #include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Runtime/Core/Objects/DestroyObjects.h"
 #include "Runtime/Core/Objects/GameManager.h"
@@ -44,6 +51,7 @@
 #include "Tools/DataBuilder/BuildObjects.h"
 #include "Tools/DataBuilder/BuildScripts.h"
 #include "Tools/DataBuilder/DataFolderBuilder.h"
+#include "Tools/DataBuilder/GameConfigContent.h"
 #include "Tools/DataBuilder/GameHudPanels.h"
 #include "Tools/DataBuilder/GameProjectSettings.h"
 #include "Tools/DataBuilder/GameScreens.h"
@@ -232,6 +240,54 @@ TEST_F(HUDBuiltPanelsTest, TheDisplayBuildsEveryPanelAndTheLevelCompletePanelRev
         EXPECT_EQ(pip->get_activeSelf(), used) << i;
         EXPECT_EQ(Shown(pip->get_transform(), Names::kPipGoodSuffix), used) << i;
     }
+}
+
+// Every objective the game's planets give reads in a row cloned from the built prefab: each text and
+// the progress bar stay inside the row's backing and clear of one another, the longest title too.
+TEST_F(HUDBuiltPanelsTest, EveryObjectiveOfTheGamesPlanetsReadsInItsRowClearOfTheRowsOtherFields) {
+    ASSERT_TRUE(list && list->elementPrefab);
+    const ScriptRef<OrvexEngine::GameObject> made =
+        as_cast<OrvexEngine::GameObject>(OrvexEngine::Object::Instantiate(list->elementPrefab->get_gameObject()));
+    ASSERT_TRUE(made);
+    made->get_transform()->set_parent(root->get_transform());
+    const ScriptRef<UI_Gameplay_ObjectiveElement> row = made->GetComponent<UI_Gameplay_ObjectiveElement>();
+    ASSERT_TRUE(row && row->progressSlider);
+    const ScriptRef<OrvexEngine::Transform> body = row->titleLabel->get_transform()->get_parent();
+    const OrvexEngine::Bounds backing = UIToolkit::UIMath::RelativeWidgetBounds(body, body->Find("Backing"_s));
+    const ScriptRef<GameConfig> config = New<GameConfig>();
+    FillGameConfig(config);
+    for (const ScriptRef<SectorDataVO>& sector : *config->planets->sectors)
+        for (const ScriptRef<PlanetDataVO>& planet : *sector->planetList)
+            for (const ScriptRef<ObjectiveDef>& def : *planet->objectives) {
+                const ScriptRef<Objective> objective = New<Objective>();
+                objective->id = def->id;
+                objective->description = def->description;
+                objective->reward = def->reward;
+                objective->skipPrice = def->skipPrice;
+                objective->state = Objective::InProgress;
+                row->SetObjective(objective);
+                std::vector<std::pair<std::string, OrvexEngine::Bounds>> fields;
+                const auto labels = body->GetComponentsInChildren<UIToolkit::UILabel>();
+                for (int32_t i = 0; i < labels->GetLength(); ++i) {
+                    const ScriptRef<UIToolkit::UILabel> label = labels->Get(i);
+                    fields.emplace_back(ToUtf8(label->get_name()), UIToolkit::UIMath::RelativeWidgetBounds(body, label->get_transform()));
+                }
+                fields.emplace_back("progress bar", UIToolkit::UIMath::RelativeWidgetBounds(body, row->progressSlider->get_transform()));
+                const std::string title = ToUtf8(def->description);
+                for (size_t i = 0; i < fields.size(); ++i) {
+                    const OrvexEngine::Bounds& a = fields[i].second;
+                    EXPECT_TRUE(a.get_min().x >= backing.get_min().x && a.get_max().x <= backing.get_max().x &&
+                                a.get_min().y >= backing.get_min().y && a.get_max().y <= backing.get_max().y)
+                        << title << ": " << fields[i].first << " runs past the row";
+                    for (size_t j = i + 1; j < fields.size(); ++j) {
+                        const OrvexEngine::Bounds& b = fields[j].second;
+                        const bool apart = a.get_max().x <= b.get_min().x || b.get_max().x <= a.get_min().x ||
+                                           a.get_max().y <= b.get_min().y || b.get_max().y <= a.get_min().y;
+                        EXPECT_TRUE(apart) << title << ": " << fields[i].first << " overlaps " << fields[j].first;
+                    }
+                }
+            }
+    OrvexEngine::Object::DestroyImmediate(made);
 }
 
 TEST_F(HUDBuiltPanelsTest, ThePauseMenusSwitchesFlipTheirLooksAndItsQuitAsksThroughTheBuiltPrompt) {

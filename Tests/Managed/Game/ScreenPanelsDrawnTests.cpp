@@ -20,6 +20,7 @@
 #include "Managed/UIToolkit/UIPanel.h"
 #include "Managed/UIToolkit/UITools.h"
 #include "Managed/UIToolkit/UIWidget.h"
+#include "Platform/ScriptRuntime/Objects/ScriptString.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Mono/ScriptingObjectWrapper.h"
@@ -132,6 +133,30 @@ TEST_F(ScreenPanelsDrawnTest, TheStoresClippedUpgradeListDrawsOverTheStoreAndHos
     const Pixel seen = Probe(centre.x, centre.y);
     EXPECT_TRUE(OrvexTest::PixelNear(seen, 255, 0, 0, 255)) << seen[0] << " " << seen[1] << " " << seen[2];
     OrvexEngine::Object::DestroyImmediate(white);
+}
+
+// The store's top bar and its footer wear the same frame: where neither has a text on it, the bar
+// shows the footer's colour, with nothing of the widgets below it (such as a label magnified by a
+// parent's scale) drawn over it.
+TEST_F(ScreenPanelsDrawnTest, TheStoresTopBarShowsItsFrameUncoveredLikeTheFooter) {
+    const ScriptRef<OrvexEngine::GameObject> store =
+        ShowLook(OrvexTest::LayoutPath(Game::Names::kLayoutDefault, Game::Names::kMapStorePrefab));
+    ASSERT_TRUE(store);
+    Draw(kWidth, kHeight);
+    const auto placeOf = [&](const char* path) {
+        const ScriptRef<OrvexEngine::Transform> bar = store->get_transform()->Find(ScriptString::FromUtf8(path));
+        return bar ? rootObject->get_transform()->InverseTransformPoint(bar->get_position()) : Vector3(0, 0, 0);
+    };
+    const Vector3 top = placeOf("Root/TopBar/Frame");
+    const Vector3 footer = placeOf("Root/Footer/Frame");
+    ASSERT_NE(top.y, footer.y);
+    for (const float x : {-300.0f, -200.0f, 200.0f}) {
+        const Pixel frame = Probe(x, footer.y);
+        const Pixel seen = Probe(x, top.y);
+        EXPECT_TRUE(OrvexTest::PixelNear(seen, frame[0], frame[1], frame[2], frame[3], 6))
+            << "at x " << x << ": " << seen[0] << " " << seen[1] << " " << seen[2] << " over the frame's " << frame[0] << " " << frame[1]
+            << " " << frame[2];
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
