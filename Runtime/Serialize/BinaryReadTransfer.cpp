@@ -3,7 +3,7 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
-bool BinaryReadTransfer::AcceptArrayCount(uint32_t count, size_t elementSize) {
+bool BinaryReadTransfer::AcceptArrayCountBeyondBlock(uint32_t count, size_t elementSize) {
     const uint64_t needed = uint64_t(count) * uint64_t(elementSize == 0 ? 1 : elementSize);
     const size_t left = m_Cursor.GetBytesLeft();
     if (needed <= left) return true;
@@ -35,6 +35,10 @@ int32_t BinaryReadTransfer::ReadReference() {
     m_Cursor.Read(identifier.fileID);
     m_Cursor.Read(identifier.pathID);
     if (!NeedsInstanceIDRemapping()) return identifier.fileID;
+    if (identifier.fileID == 0 && identifier.pathID > 0) {
+        const int64_t local = int64_t(m_LocalFirstID) + 2 * int64_t(identifier.pathID);
+        if (local <= m_LocalLastID) return int32_t(local);
+    }
     int instanceID = 0;
     LocalIdentifierToInstanceID(identifier, instanceID);
     return instanceID;

@@ -90,6 +90,13 @@ public:
     // The two words of a reference as an instance ID: through the persistent manager with
     // TransferFromSerializedFile, else the first word.
     int32_t ReadReference();
+    // References inside the file being read to path IDs of its preallocated range take their
+    // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent
+    // manager; (0, 0) for none.
+    void SetLocalIDRange(int first, int last) {
+        m_LocalFirstID = first;
+        m_LocalLastID = last;
+    }
 
     // A count larger than the bytes left is refused (logged, the stream marked corrupt) and
     // comes back as 0, so the caller never allocates for it.
@@ -99,12 +106,18 @@ public:
 
     // Whether `count` elements of at least `elementSize` bytes fit in what is left to read; a
     // refusal is logged and marks the stream corrupt.
-    bool AcceptArrayCount(uint32_t count, size_t elementSize);
+    bool AcceptArrayCount(uint32_t count, size_t elementSize) {
+        // What fits in the locked block fits in what is left.
+        if (uint64_t(count) * uint64_t(elementSize == 0 ? 1 : elementSize) <= m_Cursor.GetBytesInBlock()) return true;
+        return AcceptArrayCountBeyondBlock(count, elementSize);
+    }
 
     void ReadDirect(void* data, size_t size) { m_Cursor.ReadDirect(data, size); }
     void Align() { m_Cursor.Align(); }
 
 private:
+    bool AcceptArrayCountBeyondBlock(uint32_t count, size_t elementSize);
+
     template <class T>
     struct IsDynamicArray : std::false_type {};
     template <class T>
@@ -132,4 +145,6 @@ private:
     }
 
     StreamReadCursor m_Cursor;
+    int m_LocalFirstID = 0;
+    int m_LocalLastID = 0;
 };

@@ -230,6 +230,9 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     if (preallocate) {
         for (int i = 0; i < count; ++i) highestPathID = pathIDs[i] > highestPathID ? pathIDs[i] : highestPathID;
         if (!m_Remapper.PreallocateRange(fileIndex, highestPathID, first)) return true;
+        // IDs the file's own table knows answer before the range: only without them may reads
+        // take references from the range directly.
+        if (m_Files[size_t(fileIndex)].instanceIDsByPathID.empty()) file->SetLocalIDRange(first, first + 2 * highestPathID);
         // Path IDs that name nothing a file can hold get no ID.
         for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
     } else {
@@ -251,7 +254,10 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         }
     }
     ClearBeingLoaded();
-    if (preallocate) m_Remapper.ClearPreallocatedRange();
+    if (preallocate) {
+        m_Remapper.ClearPreallocatedRange();
+        file->SetLocalIDRange(0, 0);
+    }
     return false;
 }
 

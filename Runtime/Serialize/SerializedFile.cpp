@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -48,22 +47,6 @@ public:
         value = static_cast<int32_t>(raw);
         return true;
     }
-    bool Read16(int16_t& value) {
-        if (m_Size - m_Position < 2) return false;
-        uint16_t raw = 0;
-        std::memcpy(&raw, m_Data + m_Position, 2);
-        if (m_Swap) raw = static_cast<uint16_t>((raw >> 8) | (raw << 8));
-        value = static_cast<int16_t>(raw);
-        m_Position += 2;
-        return true;
-    }
-    // The low 32 bits of a 64-bit value in the file's byte order.
-    bool Read64Low(int32_t& value) {
-        uint32_t first = 0, second = 0;
-        if (!Read32(first) || !Read32(second)) return false;
-        value = static_cast<int32_t>(m_Swap ? second : first);
-        return true;
-    }
     // A string without a zero byte ends at the end of the block.
     void ReadString(std::string& text) {
         const uint8_t* begin = m_Data + m_Position;
@@ -77,6 +60,25 @@ public:
         m_Position += text.size() + 1;
     }
     size_t Left() const { return m_Size - m_Position; }
+    bool IsSwapped() const { return m_Swap; }
+    // The next `size` bytes, moved past; null, with nothing moved, when fewer are left.
+    const uint8_t* Take(size_t size) {
+        if (m_Size - m_Position < size) return nullptr;
+        const uint8_t* taken = m_Data + m_Position;
+        m_Position += size;
+        return taken;
+    }
+    // A value of the file's byte order at `bytes`.
+    uint32_t Word32(const uint8_t* bytes) const {
+        uint32_t value = 0;
+        std::memcpy(&value, bytes, 4);
+        return m_Swap ? SwapBytes(value) : value;
+    }
+    int16_t Word16(const uint8_t* bytes) const {
+        uint16_t value = 0;
+        std::memcpy(&value, bytes, 2);
+        return static_cast<int16_t>(m_Swap ? uint16_t((value >> 8) | (value << 8)) : value);
+    }
 
 private:
     const uint8_t* m_Data;
@@ -240,14 +242,20 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     // Checked against the bytes left before anything is reserved for it.
     if (uint64_t(objectCount) * kMinimumObjectRecordSize > reader.Left()) return false;
     m_Objects.reserve(objectCount);
+    // A record: the path ID (the low word of two with long IDs), start, size, type ID, class ID
+    // and the destroyed mark.
+    const size_t pathIDSize = longIDs != 0 ? 8 : 4;
     for (uint32_t i = 0; i < objectCount; ++i) {
+        const uint8_t* record = reader.Take(pathIDSize + kMinimumObjectRecordSize - 4);
+        if (record == nullptr) return false;
         SerializedObjectEntry entry;
-        int32_t start = 0, byteSize = 0;
-        const bool pathRead = longIDs != 0 ? reader.Read64Low(entry.pathID) : reader.ReadSigned32(entry.pathID);
-        if (!pathRead || !reader.ReadSigned32(start) || !reader.ReadSigned32(byteSize) ||
-            !reader.ReadSigned32(entry.typeID) || !reader.Read16(entry.classID) || !reader.Read16(entry.isDestroyed)) {
-            return false;
-        }
+        entry.pathID = int32_t(reader.Word32(record + (longIDs != 0 && reader.IsSwapped() ? 4 : 0)));
+        const uint8_t* fields = record + pathIDSize;
+        const int32_t start = int32_t(reader.Word32(fields));
+        const int32_t byteSize = int32_t(reader.Word32(fields + 4));
+        entry.typeID = int32_t(reader.Word32(fields + 8));
+        entry.classID = reader.Word16(fields + 12);
+        entry.isDestroyed = reader.Word16(fields + 14);
         if (start < 0 || byteSize < 0) return false;
         const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
         if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
@@ -284,6 +292,41 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
         reader.ReadString(discarded);
     }
     return true;
+}
+
+// A read nested in another (a reference read on demand) has a transfer of its own; kept out of
+// line, so the common read does not set one up.
+__attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObjectEntry& entry, bool threaded,
+                                                          Object& object) {
+    BinaryReadTransfer nested;
+    ReadWith(nested, entry, threaded, object, false);
+}
+
+void SerializedFile::ReadWith(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, bool threaded,
+                              Object& object, bool keepBlock) {
+    using namespace ORVEX_FILE_ID;
+    ReaderUse use(m_ReaderInUse);
+    NameSharingScope names(m_LastName);
+    transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
+    transfer.SetUserData(nullptr);
+    transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
+    const size_t start = m_ReadOffset + entry.byteStart;
+    StreamReadCursor& cursor = transfer.GetCursor();
+    cursor.Init(*m_Source, start, entry.byteSize);
+    cursor.SetResourceImages(m_ResourceImages);
+    object.VirtualRedirectTransfer(transfer);
+    const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
+    if (bytesRead == entry.byteSize) return;
+    if (entry.classID == kClassMonoBehaviour) {
+        ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
+                                 "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
+                                 "serialized properties in any of your scripts?",
+                                 int(bytesRead), int(entry.byteSize)));
+    } else {
+        ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
+                                 "%d bytes)",
+                                 Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
+    }
 }
 
 const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
@@ -335,7 +378,6 @@ bool SerializedFile::MarkDestroyed(int pathID) {
 
 void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
                                       bool* didTypeTreeConversion, Object*& object) {
-    using namespace ORVEX_FILE_ID;
     const SerializedObjectEntry* entry = Find(pathID);
     if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return;
     if (object == nullptr) {
@@ -348,32 +390,11 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
     }
     object->SetIsPersistent(persistent);
     if (!m_SwapBytes) {
-        std::optional<BinaryReadTransfer> nested;
         if (m_Reader == nullptr) m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
-        BinaryReadTransfer& transfer = m_ReaderInUse ? nested.emplace() : *m_Reader;
-        ReaderUse use(m_ReaderInUse);
-        NameSharingScope names(m_LastName);
-        transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
-        transfer.SetUserData(nullptr);
-        const size_t start = m_ReadOffset + entry->byteStart;
-        StreamReadCursor& cursor = transfer.GetCursor();
-        cursor.Init(*m_Source, start, entry->byteSize);
-        cursor.SetResourceImages(m_ResourceImages);
-        object->VirtualRedirectTransfer(transfer);
-        const size_t bytesRead = (nested ? cursor.End() : cursor.EndKeepingBlock()) - start;
-        if (bytesRead != entry->byteSize) {
-            if (entry->classID == kClassMonoBehaviour) {
-                ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
-                                         "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
-                                         "serialized properties in any of your scripts?",
-                                         int(bytesRead), int(entry->byteSize)));
-            } else {
-                ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
-                                         "%d bytes)",
-                                         Object::ClassIDToString(entry->classID).c_str(), int(bytesRead),
-                                         int(entry->byteSize)));
-            }
-        }
+        if (m_ReaderInUse)
+            ReadNested(*entry, threaded, *object);
+        else
+            ReadWith(*m_Reader, *entry, threaded, *object, true);
         if (didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
     }
     if ((m_Options & kSerializedFileBuiltinResources) != 0) object->SetHideFlags(object->GetHideFlags() | 0xF);

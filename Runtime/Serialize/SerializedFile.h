@@ -63,6 +63,13 @@ public:
     void ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent, bool* didTypeTreeConversion,
                           Object*& object);
 
+    // While a load gives the file's path IDs consecutive instance IDs (path ID p is first + 2p,
+    // up to last), its reads resolve references inside the file from the range; (0, 0) ends it.
+    void SetLocalIDRange(int first, int last) {
+        m_LocalFirstID = first;
+        m_LocalLastID = last;
+    }
+
     bool HasLiveObject(int pathID) const;
     // -1 when there is no entry.
     int ClassIDOf(int pathID) const;
@@ -88,6 +95,11 @@ private:
                     uint32_t& dataOffset);
     bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
     const SerializedObjectEntry* Find(int pathID) const;
+    void ReadNested(const SerializedObjectEntry& entry, bool threaded, Object& object);
+    // Reads the entry's bytes into the object through `transfer`; `keepBlock` keeps the cursor's
+    // block locked for the next read.
+    void ReadWith(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, bool threaded, Object& object,
+                  bool keepBlock);
 
     size_t m_ReadOffset = 0;
     std::vector<SerializedObjectEntry> m_Objects;
@@ -105,4 +117,6 @@ private:
     bool m_ReaderInUse = false;
     // The last name read from the file: equal names of objects read one by one share one copy.
     NameSharingScope::Memo m_LastName;
+    int m_LocalFirstID = 0;
+    int m_LocalLastID = 0;
 };

@@ -18,12 +18,13 @@ StreamReadCursor::~StreamReadCursor() {
 }
 
 void StreamReadCursor::Init(CacheReaderBase& source, size_t position, size_t size) {
-    const size_t blockSize = source.GetCacheSize();
-    const size_t block = position / blockSize;
-    const bool keepBlock = m_BlockIndex != kNoBlock && m_Source == &source && block == m_BlockIndex;
+    // A range that starts in the block still locked from the previous one keeps it, found
+    // without a division.
+    const bool keepBlock =
+        m_BlockIndex != kNoBlock && m_Source == &source && position - m_BlockIndex * m_BlockSize < m_BlockSize;
     if (!keepBlock) UnlockBlock();
     m_Source = &source;
-    m_BlockSize = blockSize;
+    m_BlockSize = source.GetCacheSize();
     m_SourceLength = source.GetFileLength();
     m_RangeStart = position;
     m_RangeEnd = position + size;
@@ -32,10 +33,10 @@ void StreamReadCursor::Init(CacheReaderBase& source, size_t position, size_t siz
     if (keepBlock)
         ClipBlockToRange();
     else
-        LockBlock(block);
+        LockBlock(position / m_BlockSize);
     m_Current = m_BlockBegin;
     // The range starts in the block just taken: no second block lookup.
-    if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - block * blockSize);
+    if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
 }
 
 void StreamReadCursor::LockBlock(size_t block) {
@@ -83,7 +84,7 @@ size_t StreamReadCursor::EndKeepingBlock() {
     return position;
 }
 
-bool StreamReadCursor::CheckBounds(size_t position, size_t size) {
+bool StreamReadCursor::ReportOutOfBounds(size_t position, size_t size) {
     if (m_Corrupt) return false;
     const size_t end = position + size;
     const char* relation = nullptr;

@@ -44,6 +44,9 @@ public:
     // The next `size` bytes where they lie whole inside the locked block, else null; the
     // position does not move.
     const uint8_t* PeekInBlock(size_t size) const { return m_Current + size <= m_BlockEnd ? m_Current : nullptr; }
+    // The bytes from the position to the end of the locked block (0 once an alignment stepped
+    // past it); never more than GetBytesLeft.
+    size_t GetBytesInBlock() const { return m_Current < m_BlockEnd ? static_cast<size_t>(m_BlockEnd - m_Current) : 0; }
     void ReadDirect(void* destination, size_t size);
     void Skip(size_t size);
     void Align();
@@ -69,7 +72,13 @@ public:
 private:
     static constexpr size_t kNoBlock = ~size_t(0);
 
-    bool CheckBounds(size_t position, size_t size);
+    bool CheckBounds(size_t position, size_t size) {
+        const size_t end = position + size;
+        if (!m_Corrupt && position >= m_RangeStart && end <= m_RangeEnd && end <= m_SourceLength) return true;
+        return ReportOutOfBounds(position, size);
+    }
+    // The slow half of CheckBounds: logs and marks the stream corrupt when out of bounds.
+    bool ReportOutOfBounds(size_t position, size_t size);
     void LockBlock(size_t block);
     // Ends the fast path of the locked block at the readable range.
     void ClipBlockToRange();

@@ -61,12 +61,21 @@ void AwakeFromLoadQueue::Add(Object& object, int instanceID, int classID) {
         m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
         m_HasItems = true;
     }
-    if (classID != m_LastClassID) {
-        m_LastClassID = classID;
-        m_LastBucket = BucketForClass(classID);
-    }
-    m_Buckets[m_LastBucket].push_back(Item{&object, instanceID, classID});
+    m_Buckets[RecentBucketForClass(classID)].push_back(Item{&object, instanceID, classID});
     m_KnownObjectsCurrent = false;
+}
+
+int AwakeFromLoadQueue::RecentBucketForClass(int classID) {
+    for (int i = 0; i < m_RecentClassCount; ++i)
+        if (m_RecentClassIDs[i] == classID) return m_RecentBuckets[i];
+    int slot = m_NextRecentClass;
+    if (m_RecentClassCount < kRecentClassCount)
+        slot = m_RecentClassCount++;
+    else
+        m_NextRecentClass = (slot + 1) % kRecentClassCount;
+    m_RecentClassIDs[slot] = classID;
+    m_RecentBuckets[slot] = BucketForClass(classID);
+    return m_RecentBuckets[slot];
 }
 
 void AwakeFromLoadQueue::Reserve(size_t count) {

@@ -49,6 +49,8 @@ public:
     const dynamic_array<Item>& GetBucket(int bucket) const { return m_Buckets[bucket]; }
 
 private:
+    // BucketForClass through the classes added last.
+    int RecentBucketForClass(int classID);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
     // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when
@@ -61,9 +63,13 @@ private:
     // The destroyed-object count when the first item was added.
     uint64_t m_DestroyedAtFirstAdd = 0;
     bool m_HasItems = false;
-    // Loads add objects of one class in runs: the bucket of the last class added.
-    int m_LastClassID = -1;
-    int m_LastBucket = 0;
+    // Loads add objects of a few classes, in runs or in turn: the buckets of the classes added
+    // last, replaced in turn.
+    static constexpr int kRecentClassCount = 4;
+    int m_RecentClassIDs[kRecentClassCount] = {};
+    int m_RecentBuckets[kRecentClassCount] = {};
+    int m_RecentClassCount = 0;
+    int m_NextRecentClass = 0;
     dynamic_array<Object*> m_KnownObjects;
     int m_KnownFirstID = 0;
     // Whether m_KnownObjects holds the table for the items as they are (false: build it first).

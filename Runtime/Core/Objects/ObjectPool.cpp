@@ -206,8 +206,11 @@ ObjectPool::RunScope::~RunScope() {
 
 ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     Run* slot = nullptr;
-    for (Run& run : m_Runs)
-        if (run.pool == &pool) slot = &run;
+    for (Run& run : m_Runs) {
+        if (run.pool != &pool) continue;
+        slot = &run;
+        break;
+    }
     if (slot == nullptr) {
         // The run replaced in turn goes back first.
         slot = &m_Runs[m_NextRun];

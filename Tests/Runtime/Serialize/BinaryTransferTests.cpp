@@ -147,6 +147,24 @@ TEST(BinaryTransfer, ArrayCountBeyondTheBytesLeftIsRefusedBeforeAllocating) {
     }
 }
 
+// An alignment after the last byte of a range may step past its end: nothing is left to hold
+// an array there.
+TEST(BinaryTransfer, ArrayCountAfterAnAlignmentPastTheRangeEndIsRefused) {
+    using namespace ORVEX_FILE_ID;
+    OrvexTest::LogCapture log;
+    const uint8_t stored[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const dynamic_array<uint8_t> bytes = BytesOf(stored, sizeof(stored));
+    MemoryCacheReader reader(bytes);
+    BinaryReadTransfer transfer;
+    transfer.GetCursor().Init(reader, 0, 2);
+    uint8_t first = 0;
+    transfer.TransferBasicData(first);
+    transfer.Align();
+    EXPECT_FALSE(transfer.AcceptArrayCount(1, 1));
+    EXPECT_TRUE(transfer.GetCursor().IsCorrupt());
+    EXPECT_EQ(log.Get().size(), 1u);
+}
+
 TEST(BinaryTransfer, ByteBlockCountBeyondTheBytesLeftComesBackAsZero) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::LogCapture log;

@@ -105,6 +105,30 @@ TEST_F(ThreadedLoadingTest, PreallocatesConsecutiveSceneIDsForALevel) {
     EXPECT_EQ(first->m_AwakeModes, std::vector<int>{kThreadedAwake});
 }
 
+// A level loaded in part: references to its loaded objects take their range IDs, a reference
+// past the range an ordinary ID that names its place in the file.
+TEST_F(ThreadedLoadingTest, APartLoadedLevelRefersPastItsRangeThroughOrdinaryIDs) {
+    WriteLevel({1, 2, 3});
+    PersistentManager& manager = GetPersistentManager();
+    const int pathIDs[2] = {1, 2};
+    int ids[2] = {};
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 2, true, progress));
+    m_Registered.assign(ids, ids + 2);
+    auto* first = static_cast<TestAsset*>(manager.FindThreadLoadedObject(ids[0]));
+    auto* second = static_cast<TestAsset*>(manager.FindThreadLoadedObject(ids[1]));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_Strong.GetInstanceID(), ids[1]);
+    const int past = second->m_Strong.GetInstanceID();
+    EXPECT_GT(past, ids[1]);
+    SerializedObjectIdentifier identifier;
+    ASSERT_TRUE(manager.FindIdentifier(past, identifier));
+    EXPECT_EQ(identifier.pathID, 3);
+    EXPECT_EQ(manager.IDForPathAndPathID(kLevel, 3), past);
+    manager.IntegrateEverything();
+}
+
 // An object's loading-thread step asks for an object later in the same file: it is read there,
 // once, and the file's load passes it by.
 Object* s_AskedFor = nullptr;
