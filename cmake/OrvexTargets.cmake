@@ -86,8 +86,9 @@ endfunction()
 # sanitizer those bytes are its own chunk header, so now and then (libLLVM's thread-locals, which
 # Mesa loads with dlopen) it scans from a small bogus address and its tracer dies of SIGSEGV at exit.
 # Those blocks are the dynamic linker's allocations, which the leak checker keeps as roots anyway,
-# so what they hold still counts as reachable.
-set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp:intercept_tls_get_addr=0")
+# so what they hold still counts as reachable. The list of suppressions used stays out of the
+# programs' output, which whole-player tests compare between runs.
+set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp:intercept_tls_get_addr=0:print_suppressions=0")
 
 function(orvex_register_test test exe label env)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
