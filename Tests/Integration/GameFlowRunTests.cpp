@@ -163,8 +163,8 @@ int IntOf(const UserDefaults& stored, const std::string& key) {
 }}  // namespace ::ORVEX_FILE_ID
 
 // From a fresh home the flow shows each screen in turn and the preferences keep what the player did;
-// every request the game would make goes to the proxy the run is given, which hears none, and a link
-// the game opens is only recorded.
+// every request the game would make goes to the proxy the run is given, which hears none, a link
+// the game opens is only recorded, and the log tells of no missing shot pool or ad layer.
 TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSettingsAndSendsNothing) {
     using namespace ORVEX_FILE_ID;
     OrvexTest::TestHttpServer proxy([](const OrvexTest::TestHttpRequest&) { return OrvexTest::TestHttpServer::Answer(502, ""); });
@@ -176,6 +176,17 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     ExpectInOrder(run.log, kFlowScreens);
     EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().target;
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Open URL"), OrvexTest::CountOf(run.log, "' (recorded)"));
+    // The store's weapon models need no shot pool, a weapon's second instance shares its shots'
+    // pool, and the title's ad manager starts the ad layer before the menu caches its first ad.
+    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised"})
+        EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
+    UserDefaults ads;
+    ASSERT_TRUE(ads.Open(folder.Join("Home/Library/AdNetwork/State")));
+    const UserDefaultsValue* sessions = ads.Find("sessions");
+    ASSERT_NE(sessions, nullptr);
+    EXPECT_EQ(sessions->stringValue, "1");
+    const std::vector<std::string> keys = ads.Keys();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const std::string& key) { return key.rfind("cached.", 0) == 0; }));
 
     UserDefaults stored;
     ASSERT_TRUE(stored.Open(folder.Join("Home/Library/Preferences/UserDefaults")));
@@ -274,25 +285,4 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     const std::string preferences = "Home/Library/Preferences/UserDefaults";
     EXPECT_FALSE(ReadBytes(headlessFolder.Join(preferences)).empty());
     EXPECT_EQ(ReadBytes(windowFolder.Join(preferences)), ReadBytes(headlessFolder.Join(preferences)));
-}
-
-// The store's weapon models need no shot pool, a weapon's second instance shares its shots' pool,
-// and the title's ad manager starts the ad layer before the menu caches its first ad: the flow's
-// log tells of none of them, and the ad network holds one session with an ad cached.
-TEST(GameFlowRun, TheFlowLogsNoMissingShotPoolAndStartsTheAdLayerFromTheTitle) {
-    using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    const PlayerRun run = PlayFlow(folder);
-    EXPECT_EQ(run.status, 0) << run.log;
-    ASSERT_NE(run.log.find(kBoughtTier), std::string::npos) << run.log;
-    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised"})
-        EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
-
-    UserDefaults ads;
-    ASSERT_TRUE(ads.Open(folder.Join("Home/Library/AdNetwork/State")));
-    const UserDefaultsValue* sessions = ads.Find("sessions");
-    ASSERT_NE(sessions, nullptr);
-    EXPECT_EQ(sessions->stringValue, "1");
-    const std::vector<std::string> keys = ads.Keys();
-    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const std::string& key) { return key.rfind("cached.", 0) == 0; }));
 }
