@@ -173,9 +173,10 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
                             "MinorWaveList Wave3Last: finished", "Battle: the last wave ended", "Battle: won", "HUD: level complete after the results",
                             "AppManager: results saved", "-> applicationWillTerminate()"});
     for (const char* frame : {"Frames/frame-120.png", "Frames/frame-900.png"}) EXPECT_TRUE(IsFileCreated(folder.Join(frame))) << frame;
-    // Every enemy's model holds its death clip, every building gets its block, and the scripts the
-    // game adds by class name (the dying enemy's tween) are found.
-    for (const char* missing : {"has no death clip", "BlockPool: no block prefabs", "Can't add component"})
+    // Every enemy's model holds its death clip, every building gets its block, the scripts the
+    // game adds by class name (the dying enemy's tween) are found, and each wave's results screen
+    // opens and closes with its clips.
+    for (const char* missing : {"has no death clip", "BlockPool: no block prefabs", "Can't add component", "going on at once"})
         EXPECT_EQ(run.log.find(missing), std::string::npos) << missing;
     // The first waves' ends are no won level: nothing is saved before the last wave is won.
     EXPECT_GT(run.log.find("AppManager: results saved"), run.log.find("Battle: won"));

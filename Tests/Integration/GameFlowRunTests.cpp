@@ -177,8 +177,9 @@ TEST(GameFlowRun, AFreshHomePlaysEveryScreenInTurnKeepsTheWinThePurchaseAndTheSe
     EXPECT_TRUE(proxy.Requests().empty()) << proxy.Requests().front().target;
     EXPECT_EQ(OrvexTest::CountOf(run.log, "Open URL"), OrvexTest::CountOf(run.log, "' (recorded)"));
     // The store's weapon models need no shot pool, a weapon's second instance shares its shots'
-    // pool, and the title's ad manager starts the ad layer before the menu caches its first ad.
-    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised"})
+    // pool, the title's ad manager starts the ad layer before the menu caches its first ad, and
+    // the results screen finds its clips to open and close with.
+    for (const char* mended : {"No spawn pool is named", "already has a prefab pool", "is not initialised", "going on at once"})
         EXPECT_EQ(OrvexTest::CountOf(run.log, mended), 0u) << mended;
     UserDefaults ads;
     ASSERT_TRUE(ads.Open(folder.Join("Home/Library/AdNetwork/State")));

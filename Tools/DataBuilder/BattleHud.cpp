@@ -120,15 +120,43 @@ GameObject* AddTouchTarget(SceneBuild& scene, GameObject& hud, const char* name,
     box->SetSize(size);
     return object;
 }
-// The plain results screen each outcome runs: its value and caption lines, and the request
-// button it presses at its end, which puts the display back to play. Without clips it goes
-// straight from showing to its tally and from the tally to its end.
-bool AddResultsScreen(SceneBuild& scene, GameObject& hud) {
+// The results screen each outcome runs: a card of value and caption lines over the battle, and
+// the request button it presses at its end, which puts the display back to play. The card grows
+// open from nothing and shrinks away again, so it is out of sight until the first outcome and
+// after each. It lies behind the panels: the level-complete panel covers it at the level's end.
+constexpr float kResultsOpenTime = 0.25f;
+constexpr float kResultsCloseTime = 0.2f;
+constexpr char kResultsCardPath[] = "Card";
+const Vector2f kResultsCardSize(260, 200);
+constexpr float kResultsFirstLineY = 84.0f;
+constexpr float kResultsLineStep = 26.0f;
+constexpr float kResultsCaptionX = -70.0f;
+constexpr float kResultsValueX = 50.0f;
+constexpr float kResultsText = 14.0f;
+constexpr int kResultsDepth = 6;
+
+// The captions the screen keeps and gives back when it opens: the first and the last line's.
+const char* ResultsCaption(int32_t line) {
     using Screen = Game::UI_Gameplay_ResultsScreen;
+    return line == Screen::kBaseLine ? "Score" : line == Screen::kLastLine ? "Base" : "";
+}
+
+UIClipRecipe CardScaleClip(const char* name, float from, float to, float seconds) {
+    return {{name, kWrapClampForever, {{kResultsCardPath, "m_LocalScale", {{0, Vector3f(from, from, 1)}, {seconds, Vector3f(to, to, 1)}}}}, {}},
+            0.0f, {}};
+}
+
+bool AddResultsScreen(UIPrefabBuild& build, GameObject& hud) {
+    using Screen = Game::UI_Gameplay_ResultsScreen;
+    SceneBuild& scene = build.Scene();
     GameObject* root = scene.AddGameObject("ResultsScreen", Vector3f(0, 0, 0), Names::kHudLayer, &hud);
-    ScriptRef<Screen> screen = root != nullptr ? scene.AddScript<Screen>(*root) : nullptr;
-    GameObject* request = screen ? scene.AddGameObject("ResultsDone", Vector3f(0, -160, 0), Names::kHudLayer, root) : nullptr;
-    if (request == nullptr || !scene.AddScript<UIToolkit::UIButtonMessage>(*request)) return false;
+    ScriptRef<Screen> screen = AddOn<Screen>(build, root);
+    GameObject* card = screen ? build.Node(*root, kResultsCardPath) : nullptr;
+    GameObject* request = card != nullptr ? scene.AddGameObject("ResultsDone", Vector3f(0, -160, 0), Names::kHudLayer, root) : nullptr;
+    if (request == nullptr || !scene.AddScript<UIToolkit::UIButtonMessage>(*request) ||
+        !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, kResultsFirstLineY - 3 * kResultsLineStep), kResultsCardSize,
+                      kResultsDepth))
+        return false;
     screen->menuRequest = scene.AddScript<Game::VYRN_Gameplay_UIRequest>(*request);
     if (!screen->menuRequest) return false;
     screen->menuRequest->context = Game::VYRN_Gameplay_UIRequest::MenuContext::Playing;
@@ -136,14 +164,18 @@ bool AddResultsScreen(SceneBuild& scene, GameObject& hud) {
     screen->valueLabels = Screen::Labels::Create(Screen::kLineCount);
     screen->captionLabels = Screen::Labels::Create(Screen::kLineCount);
     for (int32_t i = 0; i < Screen::kLineCount; ++i) {
-        const float y = 100.0f - 30.0f * float(i);
-        GameObject* value = scene.AddGameObject("Value", Vector3f(60, y, 0), Names::kHudLayer, root);
-        GameObject* caption = value != nullptr ? scene.AddGameObject("Caption", Vector3f(-60, y, 0), Names::kHudLayer, root) : nullptr;
-        if (caption == nullptr) return false;
-        screen->valueLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*value));
-        screen->captionLabels->Set(i, scene.AddScript<UIToolkit::UILabel>(*caption));
+        const float y = kResultsFirstLineY - kResultsLineStep * float(i);
+        screen->valueLabels->Set(i, build.Label(*card, "Value", "", Vector2f(kResultsValueX, y), kResultsText, kResultsDepth + 1));
+        screen->captionLabels->Set(i, build.Label(*card, "Caption", ResultsCaption(i), Vector2f(kResultsCaptionX, y), kResultsText,
+                                                  kResultsDepth + 1));
         if (!screen->valueLabels->Get(i) || !screen->captionLabels->Get(i)) return false;
     }
+    AnimationClip* open = build.Clip(CardScaleClip(Names::kResultsOpenClip, 0, 1, kResultsOpenTime));
+    AnimationClip* close = open != nullptr ? build.Clip(CardScaleClip(Names::kResultsCloseClip, 1, 0, kResultsCloseTime)) : nullptr;
+    if (close == nullptr || !build.Animate(*root, {open, close}, false)) return false;
+    screen->clipHost = ObjectHandle(*root);
+    // Out of sight until the first outcome opens it.
+    TransformOf(*card).SetLocalScale(Vector3f(0, 0, 1));
     return true;
 }
 
@@ -368,5 +400,5 @@ bool AddBattleHud(SceneBuild& scene, BuildObjects& objects, BuildObjectTable& ta
     controller->turnLeftButton = ObjectHandle(*left);
     controller->turnRightButton = ObjectHandle(*right);
     controller->modeButton = ObjectHandle(*mode);
-    return AddWidgets(build, *hud, *camera, layout, *controller, widgets) && AddResultsScreen(scene, *hud) && build.Finish();
+    return AddWidgets(build, *hud, *camera, layout, *controller, widgets) && AddResultsScreen(build, *hud) && build.Finish();
 }

@@ -1,8 +1,8 @@
 // The battle's display as the data builder places it in the battle scene: the display's object
 // carries the controller with its scene changer, its panels' root fitted to the screen, its touch
 // targets with their colliders, its camera under the name the indicators look up, its widgets and
-// clips, and the pools the indicators and reward scores take from; the buildings' blocks size its
-// step bar; and the flow's taps on the level-complete panel land on the buttons of the built panel
+// clips, and the pools the indicators and reward scores take from; the results screen's host carries
+// its opening and closing clips; the buildings' blocks size its step bar; and the flow's taps on the level-complete panel land on the buttons of the built panel
 // as the display places it.
 #include <gtest/gtest.h>
 
@@ -15,13 +15,17 @@
 #include "Managed/Game/HUDController.h"
 #include "Managed/Game/SceneChanger.h"
 #include "Managed/Game/UI_Gameplay_LevelCompletePanel.h"
+#include "Managed/Game/UI_Gameplay_ResultsScreen.h"
 #include "Managed/OrvexEngine/AnimationClip.h"
 #include "Managed/OrvexEngine/Camera.h"
 #include "Managed/OrvexEngine/GameObject.h"
 #include "Managed/Plugins/SpawnPool.h"
 #include "Managed/UIToolkit/UICamera.h"
+#include "Managed/UIToolkit/UILabel.h"
 #include "Platform/ScriptRuntime/Semantics/ScriptSemantics.h"
 #include "Runtime/Animation/Animation.h"
+#include "Runtime/Animation/AnimationClip.h"
+#include "Runtime/Animation/AnimationState.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Math/Vector2.h"
 #include "Runtime/Core/Objects/Component.h"
@@ -198,6 +202,37 @@ TEST(BattleDisplayData, EachBuildsControlsLieWhereTheTapsOnItsScreenLand) {
             },
             screen.order);
     }
+}
+
+// The results screen's host carries both of its clips by the names the screen plays, each lasting
+// a while and holding its last key, so that the card stays open through the tally and gone after
+// it; the card is out of sight until the first outcome opens it.
+TEST(BattleDisplayData, TheResultsScreensHostCarriesItsOpeningAndClosingClips) {
+    using namespace ORVEX_FILE_ID;
+    BuildAndInspect([](const BuildObjectTable& table, const std::string& battle) {
+        const ScriptRef<Game::UI_Gameplay_ResultsScreen> screen = FirstOf<Game::UI_Gameplay_ResultsScreen>(ScriptsOf(table, battle));
+        ASSERT_TRUE(screen);
+        GameObject* host = Native<GameObject>(screen->clipHost);
+        ASSERT_NE(host, nullptr);
+        auto* animation = static_cast<Animation*>(host->QueryComponentExactClassID(kClassAnimation));
+        ASSERT_NE(animation, nullptr);
+        for (const char* name : {Names::kResultsOpenClip, Names::kResultsCloseClip}) {
+            SCOPED_TRACE(name);
+            AnimationClip* clip = nullptr;
+            for (const PPtr<AnimationClip>& state : animation->GetClips())
+                if (AnimationClip* held = state.Get(); held != nullptr && std::string(held->GetName()) == name) clip = held;
+            ASSERT_NE(clip, nullptr);
+            EXPECT_GT(clip->GetLength(), 0.1f);
+            EXPECT_EQ(clip->GetWrapMode(), int(kWrapClampForever));
+        }
+        // Some object between the host and the screen's first line is folded to nothing.
+        GameObject* line = NativeObject(screen->valueLabels->Get(Game::UI_Gameplay_ResultsScreen::kBaseLine));
+        ASSERT_NE(line, nullptr);
+        bool hidden = false;
+        for (Transform* at = line->GetTransformPtr()->GetParent(); at != nullptr && at != host->GetTransformPtr(); at = at->GetParent())
+            hidden |= at->GetLocalScale().x == 0.0f;
+        EXPECT_TRUE(hidden);
+    });
 }
 
 // The display's step bar gets a slot for each block the buildings' count takes in.
