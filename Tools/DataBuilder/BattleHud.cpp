@@ -133,6 +133,9 @@ constexpr float kResultsLineStep = 26.0f;
 constexpr float kResultsCaptionX = -70.0f;
 constexpr float kResultsValueX = 50.0f;
 constexpr float kResultsText = 14.0f;
+// Centred on the middle line.
+const Vector2f kResultsCardCentre(0, kResultsFirstLineY - 3 * kResultsLineStep);
+// Above every widget of the display.
 constexpr int kResultsDepth = 6;
 
 // The captions the screen keeps and gives back when it opens: the first and the last line's.
@@ -154,8 +157,7 @@ bool AddResultsScreen(UIPrefabBuild& build, GameObject& hud) {
     GameObject* card = screen ? build.Node(*root, kResultsCardPath) : nullptr;
     GameObject* request = card != nullptr ? scene.AddGameObject("ResultsDone", Vector3f(0, -160, 0), Names::kHudLayer, root) : nullptr;
     if (request == nullptr || !scene.AddScript<UIToolkit::UIButtonMessage>(*request) ||
-        !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, Vector2f(0, kResultsFirstLineY - 3 * kResultsLineStep), kResultsCardSize,
-                      kResultsDepth))
+        !build.Sprite(*card, "Backing", HudLooks::kPanelSprite, kResultsCardCentre, kResultsCardSize, kResultsDepth))
         return false;
     screen->menuRequest = scene.AddScript<Game::VYRN_Gameplay_UIRequest>(*request);
     if (!screen->menuRequest) return false;
