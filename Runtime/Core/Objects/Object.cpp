@@ -31,10 +31,16 @@ InstanceIDMap* s_IDToObject = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
 std::atomic<uint64_t> s_DestroyedObjectCount{0};
-// The pool the next object allocation of its size takes its memory from, set by ProducePooled
-// around the factory call; the block it handed out, so that the object can be flagged.
-// The engine library is loaded with the program, so its thread-locals can take the static model.
-__attribute__((tls_model("initial-exec"))) thread_local ObjectPool* t_PendingPool = nullptr;
+// The class whose pool the next object allocation of its size and label takes its memory from,
+// set by ProducePooled around the factory call; the block it handed out, so that the object can
+// be flagged. The engine library is loaded with the program, so its thread-locals can take the
+// static model.
+struct PendingPool {
+    int classID = 0;
+    size_t objectSize = 0;
+    MemoryLabel label = kMemDefault;
+};
+__attribute__((tls_model("initial-exec"))) thread_local PendingPool t_PendingPool;
 __attribute__((tls_model("initial-exec"))) thread_local void* t_PooledBlock = nullptr;
 // The innermost table of objects a load just made, on this thread.
 __attribute__((tls_model("initial-exec"))) thread_local const KnownObjectsScope* t_KnownObjects = nullptr;
@@ -55,10 +61,10 @@ void InsertNoLock(Object* object) {
 
 void* AllocateObjectMemory(size_t size, MemoryLabel label) {
     using namespace ORVEX_FILE_ID;
-    ObjectPool* pool = t_PendingPool;
-    if (pool != nullptr && pool->GetObjectSize() == size && pool->GetLabel() == label) {
-        t_PendingPool = nullptr;
-        t_PooledBlock = pool->Allocate();
+    PendingPool& pending = t_PendingPool;
+    if (pending.objectSize == size && pending.label == label) {
+        pending.objectSize = 0;
+        t_PooledBlock = ObjectPool::AllocateForClass(pending.classID, size, label);
         return t_PooledBlock;
     }
     return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
@@ -149,17 +155,17 @@ Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, Ob
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
-    t_PendingPool = &ObjectPool::ForClass(classID, size_t(rtti->size), label);
+    t_PendingPool = PendingPool{classID, size_t(rtti->size), label};
     t_PooledBlock = nullptr;
     Object* object = nullptr;
     try {
         object = rtti->factory(label, mode);
     } catch (...) {
-        t_PendingPool = nullptr;
+        t_PendingPool.objectSize = 0;
         throw;
     }
     // A factory that allocated otherwise leaves the pool untouched.
-    t_PendingPool = nullptr;
+    t_PendingPool.objectSize = 0;
     if (object != nullptr && static_cast<void*>(object) == t_PooledBlock) object->m_Flags |= kPooledBit;
     t_PooledBlock = nullptr;
     return EnterProduced(object, classID, instanceID, mode);
