@@ -10,6 +10,7 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/FileCacherRead.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -273,8 +274,15 @@ Object* PersistentManager::LoadObject(int instanceID) {
         return threadLoaded;
     SerializedObjectIdentifier identifier;
     if (instanceID <= 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
-    // A nested read may have produced it meanwhile.
-    if (Object* existing = Object::IDToPointer(instanceID)) return existing;
+    // A nested read may have produced it meanwhile. The main thread reads the instance-ID map
+    // without its lock; it asks for the slot the read will register the object in now, so that
+    // the wait for memory overlaps the read's first steps.
+    if (Thread::CurrentThreadIsMainThread()) {
+        if (Object* existing = Object::IDToPointerNoLock(instanceID)) return existing;
+        Object::PrefetchInstanceIDSlotNoLock(instanceID);
+    } else if (Object* existing = Object::IDToPointer(instanceID)) {
+        return existing;
+    }
     Object* object = nullptr;
     ReadIntoObject(identifier, instanceID, object);
     if (object != nullptr) FinishReadObject(*object, kAwakeFromRead);
