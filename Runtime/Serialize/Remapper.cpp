@@ -1,5 +1,6 @@
 #include "Runtime/Serialize/Remapper.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -54,7 +55,8 @@ int* Remapper::GrowDenseSlot(int fileIndex, int pathID) {
     if (size_t(fileIndex) >= m_DenseIDs.size()) m_DenseIDs.resize(size_t(fileIndex) + 1);
     std::vector<int>& table = m_DenseIDs[size_t(fileIndex)];
     if (size_t(pathID) > table.size() + kDensePathIDSlack) return nullptr;
-    table.resize(size_t(pathID) + 1, 0);
+    // Doubling keeps a file read in path-ID order from growing its table object by object.
+    table.resize(std::max(size_t(pathID) + 1, 2 * table.size()), 0);
     return &table[size_t(pathID)];
 }
 
