@@ -266,6 +266,10 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
 }
 
 Object* PersistentManager::LoadObject(int instanceID) {
+    // The main thread reads the instance-ID map without its lock. It asks for the slot the read
+    // will register the object in first, so that the wait for memory overlaps the steps before.
+    const bool mainThread = Thread::CurrentThreadIsMainThread();
+    if (mainThread) Object::PrefetchInstanceIDSlotNoLock(instanceID);
     Mutex::AutoLock lock(m_MainMutex);
     // A thread-loaded object is integrated, never read a second time under the same ID. Entries
     // are only added under the main lock, held here, so an empty list needs no further look.
@@ -274,15 +278,9 @@ Object* PersistentManager::LoadObject(int instanceID) {
         return threadLoaded;
     SerializedObjectIdentifier identifier;
     if (instanceID <= 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
-    // A nested read may have produced it meanwhile. The main thread reads the instance-ID map
-    // without its lock; it asks for the slot the read will register the object in now, so that
-    // the wait for memory overlaps the read's first steps.
-    if (Thread::CurrentThreadIsMainThread()) {
-        if (Object* existing = Object::IDToPointerNoLock(instanceID)) return existing;
-        Object::PrefetchInstanceIDSlotNoLock(instanceID);
-    } else if (Object* existing = Object::IDToPointer(instanceID)) {
-        return existing;
-    }
+    // A nested read may have produced it meanwhile.
+    Object* existing = mainThread ? Object::IDToPointerNoLock(instanceID) : Object::IDToPointer(instanceID);
+    if (existing != nullptr) return existing;
     Object* object = nullptr;
     ReadIntoObject(identifier, instanceID, object);
     if (object != nullptr) FinishReadObject(*object, kAwakeFromRead);
