@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    // Path IDs of one file are mostly consecutive: hashing keeps neighbours in neighbouring
-    // buckets, so reading a file in path-ID order walks the tables in order.
+    // For the pairs the files' tables do not hold: hashing keeps neighbouring path IDs in
+    // neighbouring buckets, so reading a file in path-ID order walks the map in order.
     struct IdentifierHash {
         size_t operator()(uint64_t key) const { return size_t(key ^ (key >> 32) * 0x9E3779B1u); }
     };
