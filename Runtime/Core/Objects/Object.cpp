@@ -7,6 +7,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
+#include "Runtime/Core/Objects/InstanceIDPresence.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/Mutex.h"
@@ -28,6 +29,8 @@ constexpr int kFirstRuntimeCounter = -10;
 constexpr int kReservedRuntimeCounter = -10000;
 
 InstanceIDMap* s_IDToObject = nullptr;
+// Lives with the map: asks for IDs the map lacks need not touch it.
+InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
 std::atomic<uint64_t> s_DestroyedObjectCount{0};
@@ -55,6 +58,7 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 void InsertNoLock(Object* object) {
     if (s_IDToObject == nullptr) return;
     s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
+    s_PresentIDs->Insert(object->GetInstanceID());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -211,9 +215,12 @@ void Object::CleanupBeforeDelete(Object* object) {
         EventManager::RemoveAllEvents(object->m_EventList);
         object->m_EventList = nullptr;
     }
-    if (s_IDToObject != nullptr) {
+    if (s_IDToObject != nullptr && s_PresentIDs->MayContain(object->m_InstanceID)) {
         InstanceIDMap::iterator found = s_IDToObject->find(object->m_InstanceID);
-        if (found != s_IDToObject->end() && found->second == object) s_IDToObject->erase(found);
+        if (found != s_IDToObject->end() && found->second == object) {
+            s_IDToObject->erase(found);
+            s_PresentIDs->Erase(object->m_InstanceID);
+        }
     }
     object->m_InstanceID = 0;
 }
@@ -248,7 +255,7 @@ Object* Object::IDToPointer(int instanceID) {
 
 Object* Object::IDToPointerNoLock(int instanceID) {
     using namespace ORVEX_FILE_ID;
-    if (s_IDToObject == nullptr) return nullptr;
+    if (s_IDToObject == nullptr || !s_PresentIDs->MayContain(instanceID)) return nullptr;
     InstanceIDMap::const_iterator found = s_IDToObject->find(instanceID);
     return found == s_IDToObject->end() ? nullptr : found->second;
 }
@@ -337,6 +344,7 @@ void Object::StaticInitialize() {
     CreateClassRegistryStorage();
     if (s_IDToObject != nullptr) return;
     s_IDToObject = new InstanceIDMap(kInitialExpectedEntries);
+    s_PresentIDs = new InstanceIDPresence();
     s_IDToObject->set_empty_key(kEmptyKey);
     s_IDToObject->set_deleted_key(kDeletedKey);
 }
@@ -345,6 +353,8 @@ void Object::StaticDestroy() {
     using namespace ORVEX_FILE_ID;
     delete s_IDToObject;
     s_IDToObject = nullptr;
+    delete s_PresentIDs;
+    s_PresentIDs = nullptr;
     DestroyClassRegistryStorage();
 }
 
