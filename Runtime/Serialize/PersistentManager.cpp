@@ -10,6 +10,7 @@
 #include "Runtime/Core/Platform/Directory.h"
 #include "Runtime/Core/Platform/File.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
+#include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/FileCacherRead.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -265,6 +266,10 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
 }
 
 Object* PersistentManager::LoadObject(int instanceID) {
+    // The main thread reads the instance-ID map without its lock. It asks for the slot the read
+    // will register the object in first, so that the wait for memory overlaps the steps before.
+    const bool mainThread = Thread::CurrentThreadIsMainThread();
+    if (mainThread) Object::PrefetchInstanceIDSlotNoLock(instanceID);
     Mutex::AutoLock lock(m_MainMutex);
     // A thread-loaded object is integrated, never read a second time under the same ID. Entries
     // are only added under the main lock, held here, so an empty list needs no further look.
@@ -274,7 +279,8 @@ Object* PersistentManager::LoadObject(int instanceID) {
     SerializedObjectIdentifier identifier;
     if (instanceID <= 0 || !m_Remapper.Find(instanceID, identifier)) return nullptr;
     // A nested read may have produced it meanwhile.
-    if (Object* existing = Object::IDToPointer(instanceID)) return existing;
+    Object* existing = mainThread ? Object::IDToPointerNoLock(instanceID) : Object::IDToPointer(instanceID);
+    if (existing != nullptr) return existing;
     Object* object = nullptr;
     ReadIntoObject(identifier, instanceID, object);
     if (object != nullptr) FinishReadObject(*object, kAwakeFromRead);

@@ -1,5 +1,6 @@
 #include "Runtime/Serialize/Remapper.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -42,19 +43,42 @@ void Remapper::SetSlot(int instanceID, uint64_t identifier) {
     slots[index & ((1u << kPageShift) - 1)] = identifier;
 }
 
+int* Remapper::DenseSlot(int fileIndex, int pathID) {
+    if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= m_DenseIDs.size()) return nullptr;
+    std::vector<int>& table = m_DenseIDs[size_t(fileIndex)];
+    return size_t(pathID) < table.size() ? &table[size_t(pathID)] : nullptr;
+}
+
+int* Remapper::GrowDenseSlot(int fileIndex, int pathID) {
+    if (int* slot = DenseSlot(fileIndex, pathID)) return slot;
+    if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= kDenseFileLimit) return nullptr;
+    if (size_t(fileIndex) >= m_DenseIDs.size()) m_DenseIDs.resize(size_t(fileIndex) + 1);
+    std::vector<int>& table = m_DenseIDs[size_t(fileIndex)];
+    if (size_t(pathID) > table.size() + kDensePathIDSlack) return nullptr;
+    // Doubling keeps a file read in path-ID order from growing its table object by object.
+    table.resize(std::max(size_t(pathID) + 1, 2 * table.size()), 0);
+    return &table[size_t(pathID)];
+}
+
 int Remapper::GetOrCreate(int fileIndex, int pathID) {
     using namespace ORVEX_FILE_ID;
     if (fileIndex == -1) return 0;
     if (const int preallocated = PreallocatedID(fileIndex, pathID)) return preallocated;
+    if (const int* dense = DenseSlot(fileIndex, pathID); dense != nullptr && *dense != 0) return *dense;
     const uint64_t key = PackIdentifier(fileIndex, pathID);
-    auto found = m_ByIdentifier.find(key);
-    if (found != m_ByIdentifier.end()) return found->second;
+    if (!m_ByIdentifier.empty()) {
+        auto found = m_ByIdentifier.find(key);
+        if (found != m_ByIdentifier.end()) return found->second;
+    }
     if (m_HighestID > INT_MAX - 2) {
         ErrorString("Persistent instance IDs are exhausted");
         return 0;
     }
     m_HighestID += 2;
-    m_ByIdentifier.insert(std::make_pair(key, m_HighestID));
+    if (int* dense = GrowDenseSlot(fileIndex, pathID))
+        *dense = m_HighestID;
+    else
+        m_ByIdentifier.insert(std::make_pair(key, m_HighestID));
     SetSlot(m_HighestID, key);
     return m_HighestID;
 }
@@ -83,7 +107,11 @@ bool Remapper::IsKnown(int instanceID) const {
 void Remapper::Remove(int instanceID) {
     uint64_t* slot = FindSlot(instanceID);
     if (slot == nullptr || *slot == kNoIdentifier) return;
-    m_ByIdentifier.erase(*slot);
+    int* dense = DenseSlot(int(uint32_t(*slot >> 32)), int(uint32_t(*slot)));
+    if (dense != nullptr && *dense == instanceID)
+        *dense = 0;
+    else
+        m_ByIdentifier.erase(*slot);
     *slot = kNoIdentifier;
 }
 

@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    // Path IDs of one file are mostly consecutive: hashing keeps neighbours in neighbouring
-    // buckets, so reading a file in path-ID order walks the tables in order.
+    // For the pairs the files' tables do not hold: hashing keeps neighbouring path IDs in
+    // neighbouring buckets, so reading a file in path-ID order walks the map in order.
     struct IdentifierHash {
         size_t operator()(uint64_t key) const { return size_t(key ^ (key >> 32) * 0x9E3779B1u); }
     };
@@ -56,9 +56,20 @@ private:
     // by ID / 2, in pages allocated where IDs exist.
     static constexpr int kPageShift = 12;
     static constexpr uint64_t kNoIdentifier = ~uint64_t(0);
+    // Files made by the builder number their objects 1, 2, 3, ...: each file's IDs are kept in a
+    // table by path ID while its path IDs stay about as dense as its IDs (never more than this
+    // many slots apart); the hash map holds the others, and the pairs of files past the first
+    // so many (file indices are handed out in turn).
+    static constexpr size_t kDensePathIDSlack = 4096;
+    static constexpr size_t kDenseFileLimit = 65536;
     uint64_t* FindSlot(int instanceID) const;
     void SetSlot(int instanceID, uint64_t identifier);
+    // The file's table slot of the path ID; null when the table does not cover it.
+    int* DenseSlot(int fileIndex, int pathID);
+    // As DenseSlot, first growing the table when the path ID is near enough its end.
+    int* GrowDenseSlot(int fileIndex, int pathID);
 
+    std::vector<std::vector<int>> m_DenseIDs;
     google::dense_hash_map<uint64_t, int, IdentifierHash> m_ByIdentifier;
     std::vector<uint64_t*> m_ByInstanceIDPages;
     int m_HighestID = 0;

@@ -117,6 +117,11 @@ private:
     void UnlinkActive();
     bool ComputeIsActive();
 
+    // Most game objects have a few components: their list lives in the object's own block, and
+    // moves to the heap only when it outgrows this room.
+    static constexpr size_t kInlineComponentCount = 4;
+
+    ComponentPair m_InlineComponents[kInlineComponentCount];
     Container m_Component;
     uint32_t m_Layer = 0;
     uint16_t m_Tag = 0;

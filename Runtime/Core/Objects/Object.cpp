@@ -7,6 +7,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
+#include "Runtime/Core/Objects/InstanceIDPresence.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Platform/Mutex.h"
@@ -28,13 +29,21 @@ constexpr int kFirstRuntimeCounter = -10;
 constexpr int kReservedRuntimeCounter = -10000;
 
 InstanceIDMap* s_IDToObject = nullptr;
+// Lives with the map: asks for IDs the map lacks need not touch it.
+InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
 std::atomic<uint64_t> s_DestroyedObjectCount{0};
-// The pool the next object allocation of its size takes its memory from, set by ProducePooled
-// around the factory call; the block it handed out, so that the object can be flagged.
-// The engine library is loaded with the program, so its thread-locals can take the static model.
-__attribute__((tls_model("initial-exec"))) thread_local ObjectPool* t_PendingPool = nullptr;
+// The class whose pool the next object allocation of its size and label takes its memory from,
+// set by ProducePooled around the factory call; the block it handed out, so that the object can
+// be flagged. The engine library is loaded with the program, so its thread-locals can take the
+// static model.
+struct PendingPool {
+    int classID = 0;
+    size_t objectSize = 0;
+    MemoryLabel label = kMemDefault;
+};
+__attribute__((tls_model("initial-exec"))) thread_local PendingPool t_PendingPool;
 __attribute__((tls_model("initial-exec"))) thread_local void* t_PooledBlock = nullptr;
 // The innermost table of objects a load just made, on this thread.
 __attribute__((tls_model("initial-exec"))) thread_local const KnownObjectsScope* t_KnownObjects = nullptr;
@@ -49,16 +58,17 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 void InsertNoLock(Object* object) {
     if (s_IDToObject == nullptr) return;
     s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
+    s_PresentIDs->Insert(object->GetInstanceID());
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 void* AllocateObjectMemory(size_t size, MemoryLabel label) {
     using namespace ORVEX_FILE_ID;
-    ObjectPool* pool = t_PendingPool;
-    if (pool != nullptr && pool->GetObjectSize() == size && pool->GetLabel() == label) {
-        t_PendingPool = nullptr;
-        t_PooledBlock = pool->Allocate();
+    PendingPool& pending = t_PendingPool;
+    if (pending.objectSize == size && pending.label == label) {
+        pending.objectSize = 0;
+        t_PooledBlock = ObjectPool::AllocateForClass(pending.classID, size, label);
         return t_PooledBlock;
     }
     return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
@@ -149,17 +159,17 @@ Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, Ob
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
-    t_PendingPool = &ObjectPool::ForClass(classID, size_t(rtti->size), label);
+    t_PendingPool = PendingPool{classID, size_t(rtti->size), label};
     t_PooledBlock = nullptr;
     Object* object = nullptr;
     try {
         object = rtti->factory(label, mode);
     } catch (...) {
-        t_PendingPool = nullptr;
+        t_PendingPool.objectSize = 0;
         throw;
     }
     // A factory that allocated otherwise leaves the pool untouched.
-    t_PendingPool = nullptr;
+    t_PendingPool.objectSize = 0;
     if (object != nullptr && static_cast<void*>(object) == t_PooledBlock) object->m_Flags |= kPooledBit;
     t_PooledBlock = nullptr;
     return EnterProduced(object, classID, instanceID, mode);
@@ -205,9 +215,12 @@ void Object::CleanupBeforeDelete(Object* object) {
         EventManager::RemoveAllEvents(object->m_EventList);
         object->m_EventList = nullptr;
     }
-    if (s_IDToObject != nullptr) {
+    if (s_IDToObject != nullptr && s_PresentIDs->MayContain(object->m_InstanceID)) {
         InstanceIDMap::iterator found = s_IDToObject->find(object->m_InstanceID);
-        if (found != s_IDToObject->end() && found->second == object) s_IDToObject->erase(found);
+        if (found != s_IDToObject->end() && found->second == object) {
+            s_IDToObject->erase(found);
+            s_PresentIDs->Erase(object->m_InstanceID);
+        }
     }
     object->m_InstanceID = 0;
 }
@@ -242,7 +255,7 @@ Object* Object::IDToPointer(int instanceID) {
 
 Object* Object::IDToPointerNoLock(int instanceID) {
     using namespace ORVEX_FILE_ID;
-    if (s_IDToObject == nullptr) return nullptr;
+    if (s_IDToObject == nullptr || !s_PresentIDs->MayContain(instanceID)) return nullptr;
     InstanceIDMap::const_iterator found = s_IDToObject->find(instanceID);
     return found == s_IDToObject->end() ? nullptr : found->second;
 }
@@ -331,6 +344,7 @@ void Object::StaticInitialize() {
     CreateClassRegistryStorage();
     if (s_IDToObject != nullptr) return;
     s_IDToObject = new InstanceIDMap(kInitialExpectedEntries);
+    s_PresentIDs = new InstanceIDPresence();
     s_IDToObject->set_empty_key(kEmptyKey);
     s_IDToObject->set_deleted_key(kDeletedKey);
 }
@@ -339,6 +353,8 @@ void Object::StaticDestroy() {
     using namespace ORVEX_FILE_ID;
     delete s_IDToObject;
     s_IDToObject = nullptr;
+    delete s_PresentIDs;
+    s_PresentIDs = nullptr;
     DestroyClassRegistryStorage();
 }
 

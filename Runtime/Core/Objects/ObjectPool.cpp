@@ -60,8 +60,11 @@ struct ObjectPool::Bubble {
 };
 
 
-ObjectPool::ObjectPool(size_t objectSize, MemoryLabel label)
-    : m_ObjectSize(objectSize), m_BlockSize(kHeaderSize + ORVEX_FILE_ID::RoundUp16(objectSize)), m_Label(label) {
+ObjectPool::ObjectPool(int classID, size_t objectSize, MemoryLabel label)
+    : m_ClassID(classID),
+      m_ObjectSize(objectSize),
+      m_BlockSize(kHeaderSize + ORVEX_FILE_ID::RoundUp16(objectSize)),
+      m_Label(label) {
     using namespace ORVEX_FILE_ID;
     static_assert(sizeof(Bubble) <= kBubbleHeaderSize, "the bubble header fits its space");
     m_BlocksPerBubble = std::max<size_t>(1, (kBubbleBytes - kBubbleHeaderSize) / m_BlockSize);
@@ -84,7 +87,7 @@ ObjectPool& ObjectPool::ForClass(int classID, size_t objectSize, MemoryLabel lab
         slot = key;
         return *key.pool;
     }
-    ObjectPool* pool = ORVEX_NEW(ObjectPool, kMemPoolAlloc)(objectSize, label);
+    ObjectPool* pool = ORVEX_NEW(ObjectPool, kMemPoolAlloc)(classID, objectSize, label);
     registry.pools.push_back(PoolKey{classID, label, objectSize, pool});
     slot = registry.pools.back();
     return *pool;
@@ -137,7 +140,7 @@ void* ObjectPool::Allocate() {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, bubble, bubble->used + 1, bubble->used + taken};
+        *run = RunScope::Run{this, m_ClassID, bubble, bubble->used + 1, bubble->used + taken};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -145,6 +148,18 @@ void* ObjectPool::Allocate() {
     }
     if (++bubble->live == m_BlocksPerBubble) Unlink(*bubble);
     return HandOut(*bubble, block);
+}
+
+void* ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+    using namespace ORVEX_FILE_ID;
+    if (RunScope* scope = t_RunScope) {
+        RunScope::Run* run = scope->FindRun(classID, objectSize, label);
+        if (run != nullptr && run->next != run->end) {
+            scope->m_Last = run;
+            return HandOut(*run->bubble, run->pool->BlockAt(*run->bubble, run->next++));
+        }
+    }
+    return ForClass(classID, objectSize, label).Allocate();
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {
@@ -220,6 +235,17 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     }
     m_Last = slot;
     return *slot;
+}
+
+ObjectPool::RunScope::Run* ObjectPool::RunScope::FindRun(int classID, size_t objectSize, MemoryLabel label) {
+    const auto serves = [&](const Run* run) {
+        return run != nullptr && run->pool != nullptr && run->classID == classID &&
+               run->pool->m_ObjectSize == objectSize && run->pool->m_Label == label;
+    };
+    if (serves(m_Last)) return m_Last;
+    for (Run& run : m_Runs)
+        if (serves(&run)) return &run;
+    return nullptr;
 }
 
 void ObjectPool::Free(void* object) {

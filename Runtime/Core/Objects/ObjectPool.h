@@ -30,6 +30,8 @@ public:
         friend class ObjectPool;
         struct Run {
             ObjectPool* pool = nullptr;
+            // The pool's class: with its size and label, what a block is asked for by.
+            int classID = 0;
             Bubble* bubble = nullptr;
             size_t next = 0;
             size_t end = 0;
@@ -38,6 +40,8 @@ public:
         // The pool's slot with what is left of its run (Allocate reserves anew when nothing is);
         // a slot taken over from another pool gives that pool its run back first.
         Run& SlotFor(ObjectPool& pool);
+        // The run of the class's pool under the label, or null when none is open.
+        Run* FindRun(int classID, size_t objectSize, MemoryLabel label);
 
         Run m_Runs[kRunCount];
         // The run that served last.
@@ -50,6 +54,9 @@ public:
     static ObjectPool& ForClass(int classID, size_t objectSize, MemoryLabel label);
     // The object's memory; null when no bubble can be had (already reported).
     void* Allocate();
+    // Allocate from ForClass's pool, taken straight from this thread's open run for that pool
+    // when it has blocks left, without finding the pool.
+    static void* AllocateForClass(int classID, size_t objectSize, MemoryLabel label);
     // Memory from Allocate, back to the pool it came from.
     static void Free(void* object);
 
@@ -58,7 +65,7 @@ public:
     size_t GetBubbleCount() const { return m_BubbleCount; }
 
 private:
-    ObjectPool(size_t objectSize, MemoryLabel label);
+    ObjectPool(int classID, size_t objectSize, MemoryLabel label);
     Bubble* AddBubble();
     void Unlink(Bubble& bubble);
     void FreeBlock(Bubble& bubble, void* block);
@@ -72,6 +79,7 @@ private:
     void ReturnRun(RunScope::Run& run);
 
     Mutex m_Mutex;
+    int m_ClassID;
     size_t m_ObjectSize;
     size_t m_BlockSize;
     size_t m_BlocksPerBubble;

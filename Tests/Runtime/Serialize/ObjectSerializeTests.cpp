@@ -122,6 +122,19 @@ TEST(ObjectSerialize, EveryClassReadsBackWhatItWroteAndItsTypeTreeMatchesTheByte
     EXPECT_EQ(otherAsset.m_Values, asset.m_Values);
 }
 
+TEST(ObjectSerialize, AGameObjectReadsBackALongComponentList) {
+    using namespace ORVEX_FILE_ID;
+    Scene scene;
+    GameObject& source = scene.Make("Many");
+    for (int i = 0; i < 6; ++i) source.AddComponentInternal(&scene.MakeObject<Component>(kClassComponent));
+    GameObject& target = scene.MakeObject<GameObject>(kClassGameObject);
+    ExpectRoundTrip(source, target);
+    ASSERT_EQ(target.GetComponentCount(), source.GetComponentCount());
+    for (int i = 0; i < source.GetComponentCount(); ++i)
+        EXPECT_EQ(target.GetComponentPtrAtIndex(i), source.GetComponentPtrAtIndex(i)) << i;
+    Unlink(target);
+}
+
 TEST(ObjectSerialize, SkippingTheOwnerLeavesOutTheGameObjectEverywhere) {
     using namespace ORVEX_FILE_ID;
     Scene scene;

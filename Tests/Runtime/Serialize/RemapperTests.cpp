@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "Runtime/Serialize/Remapper.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -30,6 +31,37 @@ TEST(Remapper, MapsBothWaysAndForgets) {
     remapper.RaiseHighestID(1 << 29);
     EXPECT_EQ(remapper.GetOrCreate(0, 2), (1 << 29) + 2);
     EXPECT_TRUE(remapper.IsKnown((1 << 29) + 2));
+}
+
+// Consecutive and scattered path IDs of several files, asked for in any order, keep one ID per
+// pair both ways; a far path ID that later falls inside its file's run of near ones keeps its ID,
+// and forgetting either kind frees only that pair.
+TEST(Remapper, DenseAndScatteredPathIDsKeepOneIDPerPair) {
+    Remapper remapper;
+    const SerializedObjectIdentifier pairs[] = {{0, 1},      {0, 2},    {0, 20000}, {2, 3},  {0, 3},
+                                                {70000, 1}, {2, -4},   {0, 9000},  {1, 1},  {0, 1 << 30}};
+    std::vector<int> ids;
+    for (const SerializedObjectIdentifier& pair : pairs) ids.push_back(remapper.GetOrCreate(pair.fileIndex, pair.pathID));
+    // Path IDs 4..20000 of file 0: its run reaches past the far one.
+    for (int pathID = 4; pathID <= 20001; ++pathID) remapper.GetOrCreate(0, pathID);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ids[i], int(2 * (i + 1)));
+        EXPECT_EQ(remapper.GetOrCreate(pairs[i].fileIndex, pairs[i].pathID), ids[i]);
+        SerializedObjectIdentifier found;
+        ASSERT_TRUE(remapper.Find(ids[i], found));
+        EXPECT_EQ(found.fileIndex, pairs[i].fileIndex);
+        EXPECT_EQ(found.pathID, pairs[i].pathID);
+    }
+    const int highest = remapper.GetHighestID();
+    for (size_t i : {size_t(1), size_t(2), size_t(6)}) remapper.Remove(ids[i]);
+    EXPECT_EQ(remapper.GetOrCreate(0, 1), ids[0]);
+    EXPECT_EQ(remapper.GetOrCreate(0, 3), ids[4]);
+    EXPECT_EQ(remapper.GetOrCreate(2, 3), ids[3]);
+    EXPECT_EQ(remapper.GetOrCreate(0, 2), highest + 2);
+    EXPECT_EQ(remapper.GetOrCreate(0, 20000), highest + 4);
+    EXPECT_EQ(remapper.GetOrCreate(2, -4), highest + 6);
+    EXPECT_FALSE(remapper.IsKnown(ids[1]));
 }
 
 TEST(Remapper, PreallocatedRangesStayInsideTheirFileAndThePositiveIDs) {

@@ -251,6 +251,56 @@ TEST_F(ThreadedLoadingTest, AThreadLoadedObjectIsReadOnceAndIntegratedOnDemand) 
     EXPECT_EQ(static_cast<TestAsset*>(loaded)->m_AwakeModes, std::vector<int>{kThreadedAwake});
 }
 
+// The loading thread holds the main lock for a whole file while the main thread reads objects of
+// the same file on demand: each side waits for the other, and both end with every object read
+// once and right.
+constexpr int kRacedCount = 300;
+int s_RacedPathIDs[kRacedCount];
+int s_RacedLevelIDs[kRacedCount];
+std::atomic<bool> s_LevelLoadStarted{false};
+int LoadRacedLevel(void*) {
+    LoadProgress progress;
+    return GetPersistentManager().LoadFileOnLoadingThread(kLevel, s_RacedPathIDs, s_RacedLevelIDs, kRacedCount, true,
+                                                          progress)
+               ? 1
+               : 0;
+}
+TEST_F(ThreadedLoadingTest, MainThreadReadsAndALoadingThreadsFileTakeTurns) {
+    std::vector<int> pathIDs;
+    for (int pathID = 1; pathID <= kRacedCount; ++pathID) pathIDs.push_back(pathID);
+    WriteLevel(pathIDs);
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<int> ids;
+    for (int pathID : pathIDs) ids.push_back(manager.IDForPathAndPathID(kLevel, pathID));
+    m_Registered = ids;
+    for (int i = 0; i < kRacedCount; ++i) s_RacedPathIDs[i] = pathIDs[size_t(i)];
+    s_LevelLoadStarted = false;
+    TestAsset::s_LoadingThreadHook = [](TestAsset&) { s_LevelLoadStarted = true; };
+    Thread loader;
+    loader.Run(&LoadRacedLevel, nullptr);
+    // The first reads come while the loading thread is inside the file.
+    while (!s_LevelLoadStarted) Thread::Sleep(0.0001);
+    for (int i = 0; i < kRacedCount; ++i) {
+        auto* asset = static_cast<TestAsset*>(LoadPersistentObject(ids[size_t(i)]));
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(std::string(asset->GetName()), "asset" + std::to_string(i + 1));
+        EXPECT_TRUE(asset->IsPersistent());
+        EXPECT_EQ(asset->m_Strong.GetInstanceID(), ids[size_t((i + 1) % kRacedCount)]);
+        EXPECT_EQ(Object::IDToPointer(ids[size_t(i)]), asset);
+    }
+    loader.WaitForExit(false);
+    m_Registered.insert(m_Registered.end(), s_RacedLevelIDs, s_RacedLevelIDs + kRacedCount);
+    for (int i = 0; i < kRacedCount; ++i) {
+        auto* copy = static_cast<TestAsset*>(manager.FindThreadLoadedObject(s_RacedLevelIDs[i]));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(std::string(copy->GetName()), "asset" + std::to_string(i + 1));
+        EXPECT_FALSE(copy->IsPersistent());
+        EXPECT_NE(copy, Object::IDToPointer(ids[size_t(i)]));
+    }
+    manager.IntegrateEverything();
+    for (int i = 0; i < kRacedCount; ++i) EXPECT_NE(Object::IDToPointer(s_RacedLevelIDs[i]), nullptr);
+}
+
 TEST_F(ThreadedLoadingTest, ListLoadsSkipWhatIsLoadedOrMissingAndStillReachTheirTotal) {
     WriteLevel({1, 2, 3});
     PersistentManager& manager = GetPersistentManager();

@@ -115,6 +115,36 @@ TEST(GameObjectComponents, QueriesFindByExactAndDerivedClass) {
     EXPECT_STREQ(child.GetName(), "G");
 }
 
+TEST(GameObjectComponents, ALongListKeepsItsOrderAsItGrowsAndShrinks) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    std::vector<Component*> expected{g.GetComponentPtrAtIndex(0)};
+    for (int i = 0; i < 7; ++i) {
+        Component* recorder = static_cast<Component*>(Object::Produce(kClassRecorder, 0, kMemBaseObject, kCreateDefault));
+        g.AddComponentInternal(recorder);
+        expected.push_back(recorder);
+    }
+    const auto listed = [&g] {
+        std::vector<Component*> out;
+        for (int i = 0; i < g.GetComponentCount(); ++i) out.push_back(g.GetComponentPtrAtIndex(i));
+        return out;
+    };
+    EXPECT_EQ(listed(), expected);
+    for (int index : {6, 1, 3}) {
+        scene.Track(*g.GetComponentPtrAtIndex(index));
+        g.RemoveComponentAtIndex(index);
+        expected.erase(expected.begin() + index);
+        EXPECT_EQ(listed(), expected);
+    }
+    Component* removed = expected[2];
+    g.RemoveComponentAtIndex(2);
+    g.AddComponentInternal(removed);
+    expected.erase(expected.begin() + 2);
+    expected.push_back(removed);
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(g.GetComponentIndex(removed), g.GetComponentCount() - 1);
+}
+
 TEST(GameObjectConsistency, ASecondTransformIsSplitOffIntoAnOrphan) {
     SceneBuilder scene;
     GameObject& g = scene.Make("G");

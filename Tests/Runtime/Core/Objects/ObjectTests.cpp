@@ -84,6 +84,32 @@ TEST(ObjectInstanceIDs, DeferredObjectsStayInvisibleUntilRegistered) {
     Object::DestroySingleObject(object);
 }
 
+// Lookups answer from the map for every kind of ID, wherever it lies: beside a registered one,
+// pages apart, odd, negative, and again after the ID was freed and taken by another object.
+TEST(ObjectInstanceIDs, LookupsFindExactlyTheRegisteredIDs) {
+    const int ids[] = {806000, 806002, 870000, 2147483646, 806001, -806001};
+    std::vector<Object*> objects;
+    for (int id : ids) {
+        objects.push_back(Object::Produce(kClassComponent, id, kMemBaseObject, kCreateDefault));
+        ASSERT_NE(objects.back(), nullptr);
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        EXPECT_EQ(Object::IDToPointer(ids[i]), objects[i]);
+        EXPECT_EQ(Object::IDToPointer(ids[i] - 4), nullptr);
+    }
+    EXPECT_EQ(Object::IDToPointer(806004), nullptr);
+    Object::DestroySingleObject(objects[1]);
+    EXPECT_EQ(Object::IDToPointer(806002), nullptr);
+    EXPECT_EQ(Object::IDToPointer(806000), objects[0]);
+    Object* again = Object::Produce(kClassComponent, 806002, kMemBaseObject, kCreateDefault);
+    EXPECT_EQ(Object::IDToPointer(806002), again);
+    Object::DestroySingleObject(again);
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (i != 1) Object::DestroySingleObject(objects[i]);
+    for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
+}
+
 TEST(ObjectInstanceIDs, ProduceRefusesUnknownAndAbstractClasses) {
     EXPECT_EQ(Object::Produce(9999, 0, kMemBaseObject, kCreateDefault), nullptr);
     EXPECT_EQ(Object::Produce(kClassObject, 0, kMemBaseObject, kCreateDefault), nullptr);

@@ -1,0 +1,41 @@
+// Which positive even instance IDs the instance-ID map holds, one bit per ID in pages made where
+// IDs exist. Loads ask the map for IDs that are not loaded yet; a few cache lines of bits answer
+// those asks where the map's hashed buckets would each be a miss in the cache.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class InstanceIDPresence {
+public:
+    // False only when the map certainly lacks the ID; IDs it does not track (odd or not
+    // positive) may always be there.
+    bool MayContain(int instanceID) const {
+        if (!IsTracked(instanceID)) return true;
+        const Place place = PlaceOf(instanceID);
+        if (place.page >= m_Pages.size() || m_Pages[place.page] == nullptr) return false;
+        return (m_Pages[place.page][place.word] & place.mask) != 0;
+    }
+    void Insert(int instanceID);
+    void Erase(int instanceID);
+
+private:
+    // 32,768 IDs a page: 4 KB of bits.
+    static constexpr uint32_t kPageBitsShift = 15;
+    static constexpr size_t kPageWords = (size_t(1) << kPageBitsShift) / 64;
+
+    struct Place {
+        size_t page;
+        size_t word;
+        uint64_t mask;
+    };
+    static bool IsTracked(int instanceID) { return instanceID > 0 && (instanceID & 1) == 0; }
+    static Place PlaceOf(int instanceID) {
+        const uint32_t bit = uint32_t(instanceID) >> 1;
+        const uint32_t inPage = bit & ((1u << kPageBitsShift) - 1);
+        return Place{bit >> kPageBitsShift, inPage >> 6, uint64_t(1) << (inPage & 63)};
+    }
+
+    std::vector<std::unique_ptr<uint64_t[]>> m_Pages;
+};
