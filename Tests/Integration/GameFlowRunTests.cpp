@@ -150,6 +150,12 @@ constexpr char kStoreCurrency[] = "StoreMenu: currency ";
 // A path bar toward a planet the player has seen fills at once.
 constexpr char kPathBarFullAtOnce[] = "Path bar: filling over 0.000000 s";
 
+// A launcher's environment in which every new block starts zeroed, with the C library's allocator
+// or the address sanitizer's.
+const std::string kZeroedNewMemory =
+    "env GLIBC_TUNABLES=glibc.malloc.tcache_count=0:glibc.malloc.perturb=255 "
+    "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}malloc_fill_byte=0\" ";
+
 std::string TapLines(int tick, FlowPoint at) {
     const std::string place = std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
     return std::to_string(tick) + " touch began 0 " + place + std::to_string(tick + 2) + " touch ended 0 " + place;
@@ -263,7 +269,9 @@ TEST(GameFlowRun, TwoRunsLogTheSameFlowAndSaveTheSameFramesAlsoWithoutAddressRan
 // The same flow in a window on a virtual X server, from the headless run's date and beside a
 // headless run: the event file's taps reach the window's device as the mouse's would, and its game
 // time is the event file's ticks, however late the window's frames come on a loaded machine, so the
-// window tells, shows and keeps what the headless run does. Skipped where xvfb-run is not installed.
+// window tells, shows and keeps what the headless run does. The window run's new memory is zeroed
+// while the headless run's holds what earlier blocks left, so nothing that reads memory it never
+// wrote passes unseen. Skipped where xvfb-run is not installed.
 TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     using namespace ORVEX_FILE_ID;
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed: the window run is skipped";
@@ -271,7 +279,7 @@ TEST(GameFlowRun, TheFlowPlaysInAWindowOnAVirtualXServerAsItDoesHeadless) {
     OrvexTest::TemporaryFolder headlessFolder, windowFolder;
     PlayerRun headless;
     std::thread headlessRun([&] { headless = PlayFlow(headlessFolder, frames.CaptureOptions(headlessFolder)); });
-    const PlayerRun window = PlayFlow(windowFolder, frames.CaptureOptions(windowFolder) + "--window",
+    const PlayerRun window = PlayFlow(windowFolder, frames.CaptureOptions(windowFolder) + "--window", kZeroedNewMemory +
                                       "xvfb-run -a -s '-screen 0 640x640x24' ");
     headlessRun.join();
     EXPECT_EQ(window.status, 0) << window.log;
