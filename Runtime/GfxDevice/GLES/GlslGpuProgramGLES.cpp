@@ -68,6 +68,7 @@ void GlslGpuProgramGLES::DeleteVariant(int variant) {
     }
     m_VertexShaders[variant] = m_FragmentShaders[variant] = m_Programs[variant] = 0;
     m_UniformCaches[variant].Destroy();
+    m_AppliedValues = AppliedValues();
 }
 
 bool GlslGpuProgramGLES::SplitAndCompile(const std::string& text, ChannelBindingSet& channels) {
@@ -150,7 +151,7 @@ int GlslGpuProgramGLES::GetFogVariant(int fogMode, GpuProgramParameters& params,
     return fogMode;
 }
 
-int GlslGpuProgramGLES::ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer,
+int GlslGpuProgramGLES::ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer, bool valuesUnchanged,
                                         ConstantBuffersGLES& constantBuffers) {
     using namespace ORVEX_FILE_ID;
     if (m_Programs[0] == 0) return 0;
@@ -163,7 +164,13 @@ int GlslGpuProgramGLES::ApplyParameters(const GpuProgramParameters& params, cons
 
     UniformCacheGLES20& cache = m_UniformCaches[variant];
     const uint8_t* cursor = buffer;
-    SetValuesFromBuffer(cache, params, device.GetBuiltinParamValues(), &cursor);
+    AppliedValues& applied = m_AppliedValues;
+    if (valuesUnchanged && applied.params == &params && applied.variant == variant) {
+        cursor += applied.bytes;
+    } else {
+        SetValuesFromBuffer(cache, params, device.GetBuiltinParamValues(), &cursor);
+        applied = AppliedValues{&params, variant, size_t(cursor - buffer)};
+    }
     // Only this program's blocks are bound for the draw: a buffer of an earlier program's block
     // must not stay on a binding point this program's block uses.
     constantBuffers.ResetBinds();

@@ -23,8 +23,10 @@ public:
     // The variant actually available for the fog mode (0 when it cannot be built).
     int GetFogVariant(int fogMode, GpuProgramParameters& params, ChannelBindingSet& channels);
     // Uses the variant of the device's fog mode and sets its uniforms and textures from the value
-    // buffer; answers the variant used.
-    int ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer, ConstantBuffersGLES& constantBuffers);
+    // buffer; answers the variant used. `valuesUnchanged` says nothing wrote the buffer or this
+    // program's uniforms since the last call, so the variant's uniforms are already the buffer's.
+    int ApplyParameters(const GpuProgramParameters& params, const uint8_t* buffer, bool valuesUnchanged,
+                        ConstantBuffersGLES& constantBuffers);
 
     UniformCacheGLES20& GetUniformCache(int variant) { return m_UniformCaches[variant]; }
     const std::string& GetVertexSource() const { return m_VertexSource; }
@@ -34,7 +36,16 @@ private:
     bool SplitAndCompile(const std::string& text, ChannelBindingSet& channels);
     void DeleteVariant(int variant);
 
+    // What the last ApplyParameters set from the buffer: a run of draws with the same values sets
+    // them once.
+    struct AppliedValues {
+        const GpuProgramParameters* params = nullptr;
+        int variant = -1;
+        size_t bytes = 0;
+    };
+
     UniformCacheGLES20 m_UniformCaches[kFogVariantCount];
+    AppliedValues m_AppliedValues;
     std::string m_VertexSource;
     GLuint m_VertexShaders[kFogVariantCount] = {0, 0, 0, 0};
     GLuint m_FragmentShaders[kFogVariantCount] = {0, 0, 0, 0};

@@ -59,8 +59,29 @@ void GLES2VBO::SubmitVertices(const VertexSubmission& data) {
     const size_t oldSize = m_DataSize;
     CopyAllStreamsToSystemMemory(data);
     for (int s = 0; s < kMaxVertexStreams; ++s) m_Streams[s] = data.streams[s];
-    for (int c = 0; c < kVertexChannelCount; ++c) m_SubmittedChannels[c] = data.channels[c];
+    LayOutChannelArrays();
     UploadVertexBuffers(m_DataSize > oldSize);
+}
+
+void GLES2VBO::LayOutChannelArrays() {
+    m_PresentChannels = 0;
+    for (const StreamInfo& stream : m_Streams) m_PresentChannels |= stream.channelMask;
+    VertexChannelArrays& arrays = m_ChannelArrays;
+    arrays = VertexChannelArrays();
+    size_t offsets[kVertexChannelCount];
+    GetCopyChannelOffsets(offsets, arrays.strides);
+    m_UnreadableChannelCount = 0;
+    for (int c = 0; c < kVertexChannelCount; ++c) {
+        arrays.addresses[c] = reinterpret_cast<const void*>(offsets[c]);
+        const ChannelInfo& info = m_Channels[c];
+        if (info.dimension == 0) continue;
+        if (info.format > kChannelFormatByte) {
+            ++m_UnreadableChannelCount;
+            continue;
+        }
+        arrays.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
+        arrays.types[c] = GetVertexChannelGLType(info.format);
+    }
 }
 
 void GLES2VBO::UploadVertexBuffers(bool full) {
@@ -209,9 +230,7 @@ void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBi
                     uint32_t indexCount, int topology, uint32_t statsVertexCount) {
     using namespace ORVEX_FILE_ID;
     GfxDeviceGLES20& device = GetGLES20Device();
-    uint32_t present = 0;
-    for (const StreamInfo& stream : m_Streams) present |= stream.channelMask;
-    const uint32_t missing = channels.usedSources & ~present;
+    const uint32_t missing = channels.usedSources & ~m_PresentChannels;
 
     gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gGL.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -219,30 +238,20 @@ void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBi
         ErrorString("Vertex buffer has no vertex data to draw");
         return;
     }
+    for (int c = 0; c < m_UnreadableChannelCount; ++c) ErrorString("Vertex channel has invalid type for GLES");
 
-    VertexChannelArrays arrays;
-    arrays.buffer = vertexBuffer;
-    if (vertexBuffer != 0) {
-        size_t offsets[kVertexChannelCount];
-        GetCopyChannelOffsets(offsets, arrays.strides);
-        for (int c = 0; c < kVertexChannelCount; ++c) arrays.addresses[c] = reinterpret_cast<const void*>(offsets[c]);
-    } else {
+    m_ChannelArrays.buffer = vertexBuffer;
+    const VertexChannelArrays* arrays = &m_ChannelArrays;
+    VertexChannelArrays fromMemory;
+    if (vertexBuffer == 0) {
+        fromMemory = m_ChannelArrays;
         void* pointers[kVertexChannelCount];
-        GetCopyChannelPointers(pointers, arrays.strides);
-        for (int c = 0; c < kVertexChannelCount; ++c) arrays.addresses[c] = pointers[c];
-    }
-    for (int c = 0; c < kVertexChannelCount; ++c) {
-        const ChannelInfo& info = m_SubmittedChannels[c];
-        if (info.dimension == 0) continue;
-        if (info.format > kChannelFormatByte) {
-            ErrorString("Vertex channel has invalid type for GLES");
-            continue;
-        }
-        arrays.counts[c] = info.format == kChannelFormatColor ? 4 : info.dimension;
-        arrays.types[c] = GetVertexChannelGLType(info.format);
+        GetCopyChannelPointers(pointers, fromMemory.strides);
+        for (int c = 0; c < kVertexChannelCount; ++c) fromMemory.addresses[c] = pointers[c];
+        arrays = &fromMemory;
     }
     const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && !(missing & (1u << kShaderChannelColor));
-    SetupVertexInputs(device, channels, arrays, missing);
+    SetupVertexInputs(device, channels, *arrays, missing);
     PrepareDrawGLES20(device, topology, colorPresent);
 
     BeginTimedDrawGLES20();

@@ -3,6 +3,7 @@
 // memory instead.
 #pragma once
 #include "Runtime/GfxDevice/BufferedVBO.h"
+#include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 
 class GLES2VBO : public BufferedVBO {
 public:
@@ -42,8 +43,14 @@ private:
               uint32_t indexCount, int topology, uint32_t statsVertexCount);
     void KeepQuadSource(const IndexSubmission& data);
     void FreeQuadSource();
+    void LayOutChannelArrays();
 
-    ChannelInfo m_SubmittedChannels[kVertexChannelCount];
+    // The submission's channels as every draw from the vertex buffer reads them, laid out once
+    // per submission: offsets into the buffer, strides, counts and GL types.
+    VertexChannelArrays m_ChannelArrays;
+    uint32_t m_PresentChannels = 0;
+    // Channels in a format GL ES cannot read: each draw logs them and leaves them unbound.
+    int m_UnreadableChannelCount = 0;
     const uint16_t* m_OwnerIndices = nullptr;
     uint32_t m_IndexCount = 0;
     uint32_t m_MaxIndex = 0;

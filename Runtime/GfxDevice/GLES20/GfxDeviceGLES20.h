@@ -273,6 +273,9 @@ protected:
     GlslGpuProgramGLES* m_Program = nullptr;
     const GpuProgramParameters* m_ProgramParams = nullptr;
     dynamic_array<uint8_t> m_ProgramValues{kMemGfxDevice};
+    // Whether the program's uniforms still hold m_ProgramValues as the last draw set them: false
+    // after SetShaders, per-object properties or a state reset.
+    bool m_ProgramValuesApplied = false;
     ConstantBuffersGLES m_ConstantBuffers;
     bool m_VertexColorPresent = true;
     int m_PrimitiveType = kPrimitiveTriangles;

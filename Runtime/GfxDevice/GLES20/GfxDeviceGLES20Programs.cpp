@@ -55,6 +55,7 @@ void GfxDeviceGLES20::DestroySubProgram(Quillet::SubProgram* program) { delete p
 void GfxDeviceGLES20::SetShaders(GpuProgram* const programs[kShaderTypeCount],
                                  const GpuProgramParameters* const params[kShaderTypeCount],
                                  const uint8_t* const values[kShaderTypeCount]) {
+    m_ProgramValuesApplied = false;
     GlslGpuProgramGLES* program = dynamic_cast<GlslGpuProgramGLES*>(programs[kShaderVertex]);
     if (program == nullptr || params[kShaderVertex] == nullptr) {
         m_Program = nullptr;
@@ -107,9 +108,12 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
     values.SetVectorParam(kShaderVecFFAlphaTestRef, Splat(m_State.alphaValue));
 
     if (m_Program != nullptr) {
-        const int variant = m_Program->ApplyParameters(*m_ProgramParams, m_ProgramValues.data(), m_ConstantBuffers);
+        const int variant =
+            m_Program->ApplyParameters(*m_ProgramParams, m_ProgramValues.data(), m_ProgramValuesApplied, m_ConstantBuffers);
         UniformCacheGLES20& cache = m_Program->GetUniformCache(variant);
         SetPerObjectMatrices(*m_ProgramParams, cache);
+        // Per-object values overwrite the program's own until the next draw sets them again.
+        m_ProgramValuesApplied = m_PerObjectProperties.empty();
         ApplyPerObjectProperties(cache);
     } else {
         SetFixedFunctionValues();

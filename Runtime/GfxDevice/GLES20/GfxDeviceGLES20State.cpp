@@ -212,6 +212,7 @@ void GfxDeviceGLES20::InvalidateState() {
     m_State = DeviceStateGLES20();
     m_NormalizationMode = -1;
     m_VertexColorPresent = true;
+    m_ProgramValuesApplied = false;
     InvalidateCurrentProgram();
     ApplyFrontFace();
     m_TransformDirty = 7;

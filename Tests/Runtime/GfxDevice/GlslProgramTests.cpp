@@ -242,6 +242,40 @@ TEST_F(GlslProgramTest, PerObjectPropertiesOverrideTheSheetForOneDraw) {
     OrvexTest::DeleteTexture(texture);
 }
 
+// Draws in a run keep the values set once; values set again for the same program take over.
+TEST_F(GlslProgramTest, ARunOfDrawsKeepsItsValuesUntilTheProgramIsSetAgain) {
+    GlslGpuProgramGLES* program = Create(kTexturedProgram);
+    ASSERT_TRUE(program && program->IsSupported());
+    const uint8_t white[4] = {255, 255, 255, 255};
+    const TextureID texture = OrvexTest::MakeTexture(1, 1, white);
+    GpuProgramParameters& params = *m_Output->params;
+    auto valuesFor = [&](const Vector4f& color) {
+        Quillet::PropertySheet sheet;
+        sheet.SetTextureFromId(Id("_MainTex"), texture, 1, 1, 1.0f, 1.0f, 1.0f, 1.0f);
+        sheet.SetVector(Id("_Color"), color);
+        std::vector<uint8_t> values(params.GetValuesSize());
+        bool missing = false;
+        params.PrepareValues(&sheet, values.data(), values.data(), nullptr, missing);
+        return values;
+    };
+    const std::vector<uint8_t> blue = valuesFor(Vector4f(0.0f, 0.0f, 1.0f, 1.0f));
+    const std::vector<uint8_t> green = valuesFor(Vector4f(0.0f, 1.0f, 0.0f, 1.0f));
+
+    const float clear[4] = {0, 0, 0, 1};
+    OrvexTest::BeginProgramFrame(clear);
+    OrvexTest::QuadVertex quad[4];
+    OrvexTest::MakeQuad(quad, 0, 0, 1, 1);
+    OrvexTest::SetProgram(program, &params, blue.data());
+    OrvexTest::DrawQuad(quad);
+    OrvexTest::DrawQuad(quad);
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 0, 255, 255)) << ReadPixel(32, 32)[2];
+    OrvexTest::SetProgram(program, &params, green.data());
+    OrvexTest::DrawQuad(quad);
+    EXPECT_TRUE(PixelNear(ReadPixel(32, 32), 0, 255, 0, 255)) << ReadPixel(32, 32)[1];
+    OrvexTest::EndProgramFrame();
+    OrvexTest::DeleteTexture(texture);
+}
+
 TEST_F(GlslProgramTest, AFogVariantDrawsWithTheDevicesFogInBothForms) {
     Quillet::PropertySheet sheet;
     sheet.SetVector(Id("_Color"), Vector4f(1.0f, 0.0f, 0.0f, 1.0f));
