@@ -7,7 +7,6 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
-#include "Runtime/Core/Platform/Hash.h"
 #include "Runtime/Core/Settings/IRaycast.h"
 #include "Runtime/Core/Settings/ModuleInterfaces.h"
 #include "Runtime/Particles/ParticleBuffer.h"
@@ -17,7 +16,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr uint64_t kCacheSeed = (uint64_t(0xdeadbeefu) << 32) | 409413374u;
 constexpr float kNoCollision = FLT_MAX;
 constexpr float kWorldContactOffset = 0.00001f;
 constexpr float kMinimumParticleRadius = 0.01f;
@@ -74,18 +72,6 @@ void Bounce(ParticleBuffer& particles, size_t i, const Vector3f& contact, const 
 }
 
 }}  // namespace ::ORVEX_FILE_ID
-
-uint64_t CollisionCache::Key(const Vector3f& position, const Vector3f& direction, float voxelSize) {
-    const int32_t cell[3] = {int32_t(std::floor(position.x / voxelSize)), int32_t(std::floor(position.y / (4.0f * voxelSize))),
-                             int32_t(std::floor(position.z / voxelSize))};
-    const uint64_t hash = MurmurHash64A(cell, sizeof(cell), ORVEX_FILE_ID::kCacheSeed);
-    const float ax = std::fabs(direction.x), ay = std::fabs(direction.y), az = std::fabs(direction.z);
-    uint32_t index;
-    if (ax >= ay && ax >= az) index = direction.x > 0.0f ? 0 : 1;
-    else if (ay >= az) index = direction.y > 0.0f ? 2 : 3;
-    else index = direction.z > 0.0f ? 4 : 5;
-    return hash ^ index;
-}
 
 void CollisionModule::AllocateAndCache(const ParticleSystemMainSettings& settings, ParticleSystemRunState& state) const {
     state.collisionPlanes.resize(0);
@@ -161,8 +147,8 @@ void CollisionModule::Update(const ParticleSystemMainSettings& settings, Particl
             entry.colliderInstanceID = hits[h].hit.colliderInstanceID;
             entry.bodyInstanceID = hits[h].hit.bodyInstanceID;
             if (useCache)
-                cache.Store(CollisionCache::Key(ray.start, ray.end - ray.start, voxelSize),
-                            CollisionCacheEntry{normal, entry.distance, entry.colliderInstanceID, entry.bodyInstanceID});
+                cache.Store(ray.start, ray.end - ray.start, CollisionCachePayload{{normal.x, normal.y, normal.z, entry.distance}},
+                            entry.colliderInstanceID, entry.bodyInstanceID, voxelSize);
         }
         if (useCache) {
             for (size_t i = first; i < n; ++i) {
@@ -173,11 +159,11 @@ void CollisionModule::Update(const ParticleSystemMainSettings& settings, Particl
                     p0 = state.localToWorld.MultiplyPoint3(p0);
                     p1 = state.localToWorld.MultiplyPoint3(p1);
                 }
-                if (const CollisionCacheEntry* found = cache.Find(CollisionCache::Key(p0, p1 - p0, voxelSize))) {
-                    entries[i].normal = found->normal;
-                    entries[i].distance = found->distance;
-                    entries[i].colliderInstanceID = found->colliderInstanceID;
-                    entries[i].bodyInstanceID = found->bodyInstanceID;
+                CollisionCachePayload plane;
+                CollisionEntry& entry = entries[i];
+                if (cache.Find(p0, p1 - p0, plane, entry.colliderInstanceID, entry.bodyInstanceID, voxelSize)) {
+                    entry.normal = Vector3f(plane.values[0], plane.values[1], plane.values[2]);
+                    entry.distance = plane.values[3];
                 }
             }
         }

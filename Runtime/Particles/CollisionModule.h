@@ -5,39 +5,16 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Core/Platform/CollisionCache.h"
 #include "Runtime/Particles/ParticleSystemModule.h"
 
 class ParticleBuffer;
 class Transform;
 struct ParticleSystemMainSettings;
 struct ParticleSystemRunState;
-
-struct CollisionCacheEntry {
-    Vector3f normal;
-    float distance;
-    int32_t colliderInstanceID;
-    int32_t bodyInstanceID;
-};
-
-// Planes found by rays, per voxel and dominant direction; entries are only inserted or overwritten.
-class CollisionCache {
-public:
-    CollisionCache() { m_Entries.reserve(32); }
-    static uint64_t Key(const Vector3f& position, const Vector3f& direction, float voxelSize);
-    void Store(uint64_t key, const CollisionCacheEntry& entry) { m_Entries[key] = entry; }
-    const CollisionCacheEntry* Find(uint64_t key) const {
-        const auto found = m_Entries.find(key);
-        return found != m_Entries.end() ? &found->second : nullptr;
-    }
-    size_t GetSize() const { return m_Entries.size(); }
-
-private:
-    std::unordered_map<uint64_t, CollisionCacheEntry> m_Entries;
-};
 
 class CollisionModule : public ParticleSystemModule {
 public:

@@ -2,6 +2,7 @@
 // table of 32-byte buckets with quadratic probing. Entries are stored or overwritten, never
 // removed one by one.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "Runtime/Core/Math/Vector3.h"
@@ -22,6 +23,7 @@ public:
               int32_t& valueA, int32_t& valueB, float cellSize) const;
     // Back to an empty table of 32 buckets.
     void Clear();
+    size_t GetCount() const { return m_Count + (m_HasEmptyKeyEntry ? 1 : 0); }
 
     // The key of a position and direction: the voxel's hash with the direction code in its low bits.
     static uint64_t MakeKey(const Vector3f& position, const Vector3f& direction, float cellSize);

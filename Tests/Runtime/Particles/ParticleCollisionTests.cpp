@@ -97,10 +97,10 @@ TEST(CollisionModuleTest, LoadedValuesAreClampedAndAVoxelSizeThatWouldDivideByZe
         EXPECT_TRUE(std::isfinite(1.0f / module.voxelSize));
     }
     // Two motions into the same voxel in the same dominant direction share one key.
-    EXPECT_EQ(CollisionCache::Key(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, -1.0f, 0.2f), 0.5f),
-              CollisionCache::Key(Vector3f(0.4f, 1.9f, 0.3f), Vector3f(0.3f, -2.0f, 0.0f), 0.5f));
-    EXPECT_NE(CollisionCache::Key(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, -1.0f, 0.0f), 0.5f),
-              CollisionCache::Key(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, 1.0f, 0.0f), 0.5f));
+    EXPECT_EQ(CollisionCache::MakeKey(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, -1.0f, 0.2f), 0.5f),
+              CollisionCache::MakeKey(Vector3f(0.4f, 1.9f, 0.3f), Vector3f(0.3f, -2.0f, 0.0f), 0.5f));
+    EXPECT_NE(CollisionCache::MakeKey(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, -1.0f, 0.0f), 0.5f),
+              CollisionCache::MakeKey(Vector3f(0.1f, 0.2f, 0.1f), Vector3f(0.0f, 1.0f, 0.0f), 0.5f));
 }
 
 // Systems over the physics world of the particle test assembly, with a quality level whose ray
@@ -206,7 +206,7 @@ TEST_F(ParticleWorldTest, ABudgetedSystemBouncesParticlesThatCastNoRayOffTheCach
     const ParticleBuffer& particles = system.GetParticles();
     ASSERT_EQ(particles.GetParticleCount(), 20u);
     for (size_t i = 0; i < 20; ++i) EXPECT_GT(particles.velocity[i].y, 0.0f) << i;  // all bounced off y = 0.5
-    EXPECT_GT(system.GetCollisionModule().cache.GetSize(), 0u);
+    EXPECT_GT(system.GetCollisionModule().cache.GetCount(), 0u);
 }
 
 TEST_F(ParticleWorldTest, SharedSystemsSplitTheLevelsRayBudgetAndLowQualityCastsOneFrameInFive) {
