@@ -1,5 +1,6 @@
-# One set of flags for every target: per-folder flags would break the one-definition
-# rule for inline code in shared headers and silently disable precompiled-header reuse.
+# One set of flags for every target: per-folder macros would break the one-definition rule for
+# inline code in shared headers, and per-folder flags silently disable precompiled-header reuse.
+# The one exception, the tests' optimisation level, has its own precompiled header.
 add_compile_options(
     -Wall -Wextra
     -fPIC -fwrapv -ffp-contract=off -fno-omit-frame-pointer
@@ -16,6 +17,9 @@ if(ORVEX_BUILD STREQUAL "release")
 else()
     add_compile_options(-O1 -g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS ORVEX_CHECKED=1)
+    # The tests' own code runs briefly and is most of what the build compiles: it goes unoptimised,
+    # while the engine, game and player it tests keep the flags above.
+    set(ORVEX_TEST_CODE_OPTIONS -O0)
 endif()
 
 set(ORVEX_NO_UNDEFINED_LINK -Wl,-z,defs)

@@ -6,6 +6,12 @@ function(orvex_use_engine_pch target)
     target_precompile_headers(${target} REUSE_FROM OrvexEnginePch)
 endfunction()
 
+# Test code: the tests' precompiled header and the tests' own compile options, which it was built with.
+function(orvex_test_code target)
+    target_compile_options(${target} PRIVATE ${ORVEX_TEST_CODE_OPTIONS})
+    target_precompile_headers(${target} REUSE_FROM OrvexTestPch)
+endfunction()
+
 # orvex_object_library(NAME LIBRARY shared SOURCES ... [C_SOURCES ...] [USES objlibs...] [LINKS libs...])
 # LIBRARY names the shared library (OrvexScript, OrvexEngine, OrvexManaged, OrvexDataBuilder) that
 # gathers the objects.
@@ -55,7 +61,7 @@ function(orvex_test name)
     set(exe ${name}Tests)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE OrvexTestSupport ${ARG_LIBS} GTest::gtest GTest::gmock)
-    target_precompile_headers(${exe} REUSE_FROM OrvexTestPch)
+    orvex_test_code(${exe})
     set(variants plain)
     if(ARG_GLES)
         set(variants gles2 gles3)
