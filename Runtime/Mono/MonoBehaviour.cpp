@@ -6,6 +6,7 @@
 #include "Runtime/Core/Objects/MessageIdentifier.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/ScriptBehaviourTransfer.h"
+#include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Core/Settings/PlayerHooks.h"
@@ -172,6 +173,7 @@ void MonoBehaviour::ReleaseMonoInstance() {
         SetCachedScriptingObject(nullptr);
     }
     m_Methods = nullptr;
+    NoteSupportedMessageInputsChanged();
     ReleaseMonoScriptCache(m_ScriptCache);
     m_ScriptCache = nullptr;
 }
@@ -193,6 +195,7 @@ void MonoBehaviour::RebuildMonoInstance(ScriptClass* klass, ScriptObject* instan
         return;
     }
     m_Methods = m_ScriptCache->methods.data();
+    NoteSupportedMessageInputsChanged();
     if (instance != nullptr) {
         ConnectScriptingWrapper(instance, this);
         return;

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Objects/ComponentUtility.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
+#include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -43,7 +44,7 @@ void GameObject::SetHideFlags(int flags) {
 }
 
 void GameObject::FinishLoad(int) {
-    RecomputeSupportedMessages();
+    RecomputeSupportedMessagesIfStale();
     UpdateActiveGONode();
 }
 
@@ -82,6 +83,7 @@ int GameObject::GetComponentIndex(Component* component) {
 }
 
 void GameObject::AddComponentInternal(Component* component) {
+    m_SupportedMessagesStamp = 0;
     m_Component.push_back(ComponentPair{component->GetClassIDFromFlags(), CachedRef<Component>(component)});
     component->SetHideFlags(GetHideFlags());
     component->SetGameObjectInternal(this);
@@ -92,6 +94,7 @@ void GameObject::AddComponentInternal(Component* component) {
 }
 
 void GameObject::AddComponentNoNotify(Component* component) {
+    m_SupportedMessagesStamp = 0;
     m_Component.push_back(ComponentPair{component->GetClassIDFromFlags(), CachedRef<Component>(component)});
     component->SetGameObjectInternal(this);
 }
@@ -99,6 +102,7 @@ void GameObject::AddComponentNoNotify(Component* component) {
 void GameObject::RemoveComponentAtIndex(int index) {
     Component* component = m_Component[static_cast<size_t>(index)].component.Get();
     m_Component.erase(m_Component.begin() + index);
+    m_SupportedMessagesStamp = 0;
     if (component != nullptr) component->SetGameObjectInternal(nullptr);
     RecomputeSupportedMessages();
 }
@@ -107,13 +111,20 @@ void GameObject::RecomputeSupportedMessages() {
     const uint32_t old = m_SupportedMessages;
     m_SupportedMessages = 0;
     if (m_IsDestroying) return;
+    // Taken first: a change during the calls below leaves the mask due again.
+    const uint64_t stamp = GetSupportedMessageInputsStamp();
     uint32_t mask = 0;
     for (int i = 0; i < GetComponentCount(); ++i)
         if (Component* component = GetComponentPtrAtIndex(i)) mask |= component->GetSupportedMessages();
     m_SupportedMessages = mask;
+    m_SupportedMessagesStamp = stamp;
     if (mask == old) return;
     for (int i = 0; i < GetComponentCount(); ++i)
         if (Component* component = GetComponentPtrAtIndex(i)) component->SupportedMessagesDidChange(mask);
+}
+
+void GameObject::RecomputeSupportedMessagesIfStale() {
+    if (m_SupportedMessagesStamp != GetSupportedMessageInputsStamp()) RecomputeSupportedMessages();
 }
 
 bool GameObject::ComputeIsActive() {
@@ -228,6 +239,7 @@ void GameObject::ActivateAwakeRecursivelyInternal(int operation, AwakeFromLoadQu
 
 void GameObject::WillDestroyGameObject() {
     m_IsDestroying = true;
+    m_SupportedMessagesStamp = 0;
     for (int i = 0; i < GetComponentCount(); ++i)
         if (Component* component = GetComponentPtrAtIndex(i)) component->WillDestroyComponent();
 }
@@ -309,6 +321,8 @@ GameObject* GameObject::GetFirstActive(bool tagged) {
 
 void GameObject::CheckConsistency() {
     const int selfID = GetInstanceID();
+    // Entries may go or be replaced below; the mask is computed at the end.
+    m_SupportedMessagesStamp = 0;
     // Entries whose objects cannot be loaded.
     for (size_t i = 0; i < m_Component.size();) {
         const int id = m_Component[i].component.GetInstanceID();
@@ -411,6 +425,8 @@ template <class TransferFunction>
 void GameObject::Transfer(TransferFunction& transfer) {
     EditorExtension::Transfer(transfer);
     transfer.SetVersion(4);
+    // A read or a remap may replace the list.
+    m_SupportedMessagesStamp = 0;
     // Cloning builds the component list itself.
     if (!transfer.IsSkipOwnerReference()) transfer.Transfer(m_Component, "m_Component", 0x10041);
     transfer.Transfer(m_Layer, "m_Layer");

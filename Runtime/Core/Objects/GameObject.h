@@ -60,7 +60,11 @@ public:
     Component& GetComponentAtIndex(int index) { return *m_Component[static_cast<size_t>(index)].component.Get(); }
     Component* GetComponentPtrAtIndex(int index) { return m_Component[static_cast<size_t>(index)].component.Get(); }
     int GetComponentClassIDAtIndex(int index) const { return m_Component[static_cast<size_t>(index)].classID; }
-    Container& GetComponentContainerInternal() { return m_Component; }
+    // For edits of the list as it stands: the mask is computed again when next due.
+    Container& GetComponentContainerInternal() {
+        m_SupportedMessagesStamp = 0;
+        return m_Component;
+    }
 
     Component* QueryComponentExactClassID(int classID);
     Component* QueryComponentDerived(int classID);
@@ -116,6 +120,9 @@ private:
     void LinkActive();
     void UnlinkActive();
     bool ComputeIsActive();
+    // Loading computes the mask in the consistency step and again when finishing: the second
+    // time only when something the mask follows from may have changed since.
+    void RecomputeSupportedMessagesIfStale();
 
     // Most game objects have a few components: their list lives in the object's own block, and
     // moves to the heap only when it outgrows this room.
@@ -130,6 +137,9 @@ private:
     bool m_IsDestroying = false;
     bool m_IsActivating = false;
     uint32_t m_SupportedMessages = 0;
+    // The inputs' stamp (GetSupportedMessageInputsStamp) the mask was computed at; 0 after the
+    // list changed or destruction began.
+    uint64_t m_SupportedMessagesStamp = 0;
     ConstantString m_Name;
     GameObject* m_ActiveNext = nullptr;
     GameObject* m_ActivePrev = nullptr;

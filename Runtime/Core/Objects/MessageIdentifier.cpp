@@ -6,6 +6,7 @@
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
@@ -200,12 +201,14 @@ void BuildMessageTable() {
             table.bits[bit / 32] |= 1u << (bit % 32);
         }
     }
+    NoteSupportedMessageInputsChanged();
 }
 
 void ReleaseMessageHandlerTable() {
     using namespace ORVEX_FILE_ID;
     delete s_Table;
     s_Table = nullptr;
+    NoteSupportedMessageInputsChanged();
 }
 
 MessageHandler& GetMessageHandlerTable() { return ORVEX_FILE_ID::s_Handler; }

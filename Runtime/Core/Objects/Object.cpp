@@ -10,6 +10,7 @@
 #include "Runtime/Core/Objects/InstanceIDPresence.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
+#include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Core/Platform/Thread.h"
 
@@ -100,6 +101,8 @@ void Object::SetClassIDBits(int classID) {
 }
 
 void Object::SetCachedScriptingObject(void* wrapper) {
+    // A script behaviour's messages follow from its instance.
+    NoteSupportedMessageInputsChanged();
     IScriptingObjects* scripting = GetIScriptingObjects();
     if (wrapper != nullptr) {
         m_ScriptingHandle = scripting != nullptr ? scripting->NewPinnedHandle(wrapper) : 0;

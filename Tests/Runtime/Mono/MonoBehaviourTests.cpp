@@ -668,4 +668,12 @@ TEST_F(ScriptMessageTest, SupportedMessagesFollowTheHandledMessages) {
     EXPECT_EQ(none.GetSupportedMessages(), 0u);
 }
 
+TEST_F(ScriptMessageTest, FinishingALoadSeesAScriptChangedSinceTheConsistencyStep) {
+    g->CheckConsistency();
+    ASSERT_EQ(g->GetSupportedMessages() & kHasCollisionEnterExit, uint32_t(kHasCollisionEnterExit));
+    behaviour->SetClass(ClassOf<TestScripts::NoEventScript>());
+    g->FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(g->GetSupportedMessages() & kHasCollisionEnterExit, 0u);
+}
+
 }}  // namespace ::ORVEX_FILE_ID

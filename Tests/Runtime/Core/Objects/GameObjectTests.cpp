@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 
@@ -208,6 +209,29 @@ TEST(GameObjectConsistency, AComponentMissingFromItsGameObjectIsAppended) {
     EXPECT_TRUE(ORVEX_FILE_ID::Contains(RecordedCalls(), "G:FinishLoad:8"));
     ASSERT_EQ(log.Get().size(), 1u);
     EXPECT_EQ(log.Get()[0].message, "CheckConsistency: GameObject does not reference component Recorder. Fixing.");
+}
+
+// A load computes the mask in the consistency step and again when finishing: what changed in
+// between is seen.
+TEST(GameObjectSupportedMessages, FinishingALoadSeesChangesSinceTheConsistencyStep) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    const uint32_t answers = kHasOnWillRenderObject | kHasOnAnimatorMove;
+    recorder.supportedMessages = kHasOnWillRenderObject;
+    g.CheckConsistency();
+    EXPECT_EQ(g.GetSupportedMessages() & answers, uint32_t(kHasOnWillRenderObject));
+    recorder.supportedMessages = kHasOnAnimatorMove;
+    NoteSupportedMessageInputsChanged();
+    g.FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(g.GetSupportedMessages() & answers, uint32_t(kHasOnAnimatorMove));
+    // The list edited as it stands.
+    g.CheckConsistency();
+    const GameObject::ComponentPair kept = g.GetComponentContainerInternal().back();
+    g.GetComponentContainerInternal().pop_back();
+    g.FinishLoad(kAwakeFromRead);
+    EXPECT_EQ(g.GetSupportedMessages() & answers, 0u);
+    g.GetComponentContainerInternal().push_back(kept);
 }
 
 TEST(GameObjectActivation, RecursiveActivationSetsEveryFlagInTheSubtree) {
