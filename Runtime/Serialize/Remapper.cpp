@@ -64,7 +64,8 @@ int Remapper::GetOrCreate(int fileIndex, int pathID) {
     using namespace ORVEX_FILE_ID;
     if (fileIndex == -1) return 0;
     if (const int preallocated = PreallocatedID(fileIndex, pathID)) return preallocated;
-    if (const int* dense = DenseSlot(fileIndex, pathID); dense != nullptr && *dense != 0) return *dense;
+    int* dense = DenseSlot(fileIndex, pathID);
+    if (dense != nullptr && *dense != 0) return *dense;
     const uint64_t key = PackIdentifier(fileIndex, pathID);
     if (!m_ByIdentifier.empty()) {
         auto found = m_ByIdentifier.find(key);
@@ -75,7 +76,8 @@ int Remapper::GetOrCreate(int fileIndex, int pathID) {
         return 0;
     }
     m_HighestID += 2;
-    if (int* dense = GrowDenseSlot(fileIndex, pathID))
+    if (dense == nullptr) dense = GrowDenseSlot(fileIndex, pathID);
+    if (dense != nullptr)
         *dense = m_HighestID;
     else
         m_ByIdentifier.insert(std::make_pair(key, m_HighestID));
