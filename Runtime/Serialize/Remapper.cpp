@@ -43,12 +43,6 @@ void Remapper::SetSlot(int instanceID, uint64_t identifier) {
     slots[index & ((1u << kPageShift) - 1)] = identifier;
 }
 
-int* Remapper::DenseSlot(int fileIndex, int pathID) {
-    if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= m_DenseIDs.size()) return nullptr;
-    std::vector<int>& table = m_DenseIDs[size_t(fileIndex)];
-    return size_t(pathID) < table.size() ? &table[size_t(pathID)] : nullptr;
-}
-
 int* Remapper::GrowDenseSlot(int fileIndex, int pathID) {
     if (int* slot = DenseSlot(fileIndex, pathID)) return slot;
     if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= kDenseFileLimit) return nullptr;
