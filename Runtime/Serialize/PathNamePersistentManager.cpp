@@ -31,7 +31,6 @@ bool PathNamePersistentManager::AsciiCaseLess::operator()(const std::string& a, 
 
 int PathNamePersistentManager::IndexForPath(const std::string& path, bool create) {
     using namespace ORVEX_FILE_ID;
-    Mutex::AutoLock lock(GetMainMutex());
     if (m_LastIndex != -1 && path == m_LastPath) return m_LastIndex;
     auto found = m_IndexByLowerPath.find(path);
     if (found != m_IndexByLowerPath.end()) {

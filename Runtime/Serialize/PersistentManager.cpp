@@ -164,6 +164,13 @@ SerializedFile* PersistentManager::GetSerializedFile(int fileIndex) {
     }
     m_Files[static_cast<size_t>(fileIndex)].file = file;
     RegisterExternals(fileIndex, *file);
+    // The main thread registers what it reads at once: the instance-ID map makes room for the
+    // file's objects now, so that reading them one by one never rehashes it midway.
+    if (Thread::CurrentThreadIsMainThread()) {
+        Object::LockObjectMutex();
+        Object::ReserveInstanceIDsNoLock(file->GetObjectCount());
+        Object::UnlockObjectMutex();
+    }
     return file;
 }
 

@@ -27,7 +27,8 @@ public:
     PersistentManager(uint32_t options, int cacheCount);
     ~PersistentManager() override;
 
-    // -1 for an unknown path when create is false.
+    // -1 for an unknown path when create is false. The two index lookups run inside the caller's
+    // hold of the main lock: every operation of the manager that asks for an index holds it.
     virtual int IndexForExternal(const FileIdentifier& external, bool create) = 0;
     virtual int IndexForPath(const std::string& path, bool create) = 0;
     virtual std::string PathForIndex(int fileIndex) = 0;

@@ -43,12 +43,6 @@ void Remapper::SetSlot(int instanceID, uint64_t identifier) {
     slots[index & ((1u << kPageShift) - 1)] = identifier;
 }
 
-int* Remapper::DenseSlot(int fileIndex, int pathID) {
-    if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= m_DenseIDs.size()) return nullptr;
-    std::vector<int>& table = m_DenseIDs[size_t(fileIndex)];
-    return size_t(pathID) < table.size() ? &table[size_t(pathID)] : nullptr;
-}
-
 int* Remapper::GrowDenseSlot(int fileIndex, int pathID) {
     if (int* slot = DenseSlot(fileIndex, pathID)) return slot;
     if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= kDenseFileLimit) return nullptr;
@@ -64,7 +58,8 @@ int Remapper::GetOrCreate(int fileIndex, int pathID) {
     using namespace ORVEX_FILE_ID;
     if (fileIndex == -1) return 0;
     if (const int preallocated = PreallocatedID(fileIndex, pathID)) return preallocated;
-    if (const int* dense = DenseSlot(fileIndex, pathID); dense != nullptr && *dense != 0) return *dense;
+    int* dense = DenseSlot(fileIndex, pathID);
+    if (dense != nullptr && *dense != 0) return *dense;
     const uint64_t key = PackIdentifier(fileIndex, pathID);
     if (!m_ByIdentifier.empty()) {
         auto found = m_ByIdentifier.find(key);
@@ -75,7 +70,8 @@ int Remapper::GetOrCreate(int fileIndex, int pathID) {
         return 0;
     }
     m_HighestID += 2;
-    if (int* dense = GrowDenseSlot(fileIndex, pathID))
+    if (dense == nullptr) dense = GrowDenseSlot(fileIndex, pathID);
+    if (dense != nullptr)
         *dense = m_HighestID;
     else
         m_ByIdentifier.insert(std::make_pair(key, m_HighestID));

@@ -64,8 +64,13 @@ private:
     static constexpr size_t kDenseFileLimit = 65536;
     uint64_t* FindSlot(int instanceID) const;
     void SetSlot(int instanceID, uint64_t identifier);
-    // The file's table slot of the path ID; null when the table does not cover it.
-    int* DenseSlot(int fileIndex, int pathID);
+    // The file's table slot of the path ID; null when the table does not cover it. Asked twice
+    // for every object read on demand, so kept inline.
+    int* DenseSlot(int fileIndex, int pathID) {
+        if (fileIndex < 0 || pathID <= 0 || size_t(fileIndex) >= m_DenseIDs.size()) return nullptr;
+        std::vector<int>& table = m_DenseIDs[size_t(fileIndex)];
+        return size_t(pathID) < table.size() ? &table[size_t(pathID)] : nullptr;
+    }
     // As DenseSlot, first growing the table when the path ID is near enough its end.
     int* GrowDenseSlot(int fileIndex, int pathID);
 

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/EventManager.h"
 #include "Runtime/Core/Objects/InstanceIDHash.h"
+#include "Runtime/Core/Objects/InstanceIDMapAllocator.h"
 #include "Runtime/Core/Objects/InstanceIDPresence.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
@@ -20,7 +21,8 @@ void DestroyClassRegistryStorage();
 
 namespace { namespace ORVEX_FILE_ID {
 
-using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash>;
+using InstanceIDMap = google::dense_hash_map<int, Object*, InstanceIDHash, std::equal_to<int>,
+                                               InstanceIDMapAllocator<std::pair<const int, Object*>>>;
 
 constexpr int kEmptyKey = -1;
 constexpr int kDeletedKey = -2;

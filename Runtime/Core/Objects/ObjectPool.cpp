@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/Mutex.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -128,7 +129,7 @@ void* ObjectPool::Allocate() {
         if (run == nullptr || run->pool != this) run = &scope->SlotFor(*this);
         if (run->next != run->end) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
     }
-    Mutex::AutoLock lock(m_Mutex);
+    LightweightMutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
     if (bubble == nullptr) return nullptr;
     char* block = nullptr;
@@ -163,7 +164,7 @@ void* ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel l
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {
-    Mutex::AutoLock lock(m_Mutex);
+    LightweightMutex::AutoLock lock(m_Mutex);
     Bubble& bubble = *run.bubble;
     if (bubble.used == run.end) {
         // Nothing was taken after the run: the fresh stretch is whole again.
@@ -183,7 +184,7 @@ void ObjectPool::ReturnRun(RunScope::Run& run) {
 }
 
 void ObjectPool::FreeBlock(Bubble& bubble, void* block) {
-    Mutex::AutoLock lock(m_Mutex);
+    LightweightMutex::AutoLock lock(m_Mutex);
     FreeBlockNoLock(bubble, block);
 }
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
-#include "Runtime/Core/Platform/Mutex.h"
+#include "Runtime/Core/Platform/LightweightMutex.h"
 
 class ObjectPool {
     struct Bubble;
@@ -78,7 +78,8 @@ private:
     // The blocks of the run not handed out go back to its bubble.
     void ReturnRun(RunScope::Run& run);
 
-    Mutex m_Mutex;
+    // Never taken twice by one thread: a cheap lock serves every allocation that has no run.
+    LightweightMutex m_Mutex;
     int m_ClassID;
     size_t m_ObjectSize;
     size_t m_BlockSize;

@@ -14,6 +14,17 @@ public:
     void Lock();
     void Unlock();
 
+    class AutoLock {
+    public:
+        explicit AutoLock(LightweightMutex& mutex) : m_Mutex(mutex) { m_Mutex.Lock(); }
+        ~AutoLock() { m_Mutex.Unlock(); }
+        AutoLock(const AutoLock&) = delete;
+        AutoLock& operator=(const AutoLock&) = delete;
+
+    private:
+        LightweightMutex& m_Mutex;
+    };
+
 private:
     std::atomic<int> m_Counter{0};  // threads that hold or want the lock
     Semaphore m_Semaphore;

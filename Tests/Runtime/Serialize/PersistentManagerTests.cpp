@@ -308,3 +308,29 @@ TEST_F(PersistentManagerTest, ObjectsReadOneByOneShareEqualNamesInARow) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+// Opening a file for reads on the main thread makes room in the instance-ID map for all its
+// objects: reading them one by one afterwards never rehashes the map. (The assets destroyed
+// after writing let the map shrink before the first read, so without the room it would grow
+// several times on the way.)
+TEST_F(PersistentManagerTest, ReadingAFileObjectByObjectNeverGrowsTheInstanceIDMapMidway) {
+    const int count = 4096;
+    {
+        BuildObjectTable table;
+        std::vector<TestAsset*> assets;
+        for (int pathID = 1; pathID <= count; ++pathID) {
+            assets.push_back(NewAsset("Asset", {}));
+            ASSERT_TRUE(table.Assign(*assets.back(), kLevel, pathID));
+        }
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+        for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+    }
+    ASSERT_NE(Load(kLevel, 1), nullptr);
+    const size_t buckets = GetInstanceIDMapBucketCount();
+    for (int pathID = 2; pathID <= count; ++pathID) ASSERT_NE(Load(kLevel, pathID), nullptr);
+    EXPECT_EQ(GetInstanceIDMapBucketCount(), buckets);
+}
+
+}}  // namespace ::ORVEX_FILE_ID

@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/EventManager.h"
+#include "Runtime/Core/Objects/InstanceIDMapAllocator.h"
 #include "Runtime/Core/Objects/NamedObject.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
@@ -108,6 +109,39 @@ TEST(ObjectInstanceIDs, LookupsFindExactlyTheRegisteredIDs) {
     for (size_t i = 0; i < objects.size(); ++i)
         if (i != 1) Object::DestroySingleObject(objects[i]);
     for (int id : ids) EXPECT_EQ(Object::IDToPointer(id), nullptr);
+}
+
+// Tables of two megabytes and more start on a huge-page boundary and are whole to their last
+// byte; smaller ones come from the heap.
+TEST(ObjectInstanceIDs, MapTablesOfHugePagesAreAlignedAndWhole) {
+    const size_t hugePage = size_t(2) << 20;
+    for (size_t bytes : {size_t(4096), hugePage, hugePage + 16}) {
+        SCOPED_TRACE(bytes);
+        char* table = static_cast<char*>(AllocateInstanceIDTable(bytes));
+        ASSERT_NE(table, nullptr);
+        if (bytes >= hugePage) {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(table) % hugePage, 0u);
+        }
+        table[0] = 1;
+        table[bytes - 1] = 2;
+        EXPECT_EQ(table[0] + table[bytes - 1], 3);
+        FreeInstanceIDTable(table, bytes);
+    }
+}
+
+// Enough objects to grow the map through tables of huge pages: each is found, and none after
+// it is destroyed.
+TEST(ObjectInstanceIDs, MapGrownThroughHugePageTablesFindsEveryObject) {
+    const int count = 70000;
+    std::vector<Object*> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(Object::Produce(kClassComponent, 900000 + 2 * i, kMemBaseObject, kCreateDefault));
+    EXPECT_GE(GetInstanceIDMapBucketCount(), 262144u);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(Object::IDToPointer(900000 + 2 * i), objects[size_t(i)]) << i;
+    }
+    for (Object* object : objects) Object::DestroySingleObject(object);
+    for (int i = 0; i < count; i += 97) EXPECT_EQ(Object::IDToPointer(900000 + 2 * i), nullptr);
 }
 
 TEST(ObjectInstanceIDs, ProduceRefusesUnknownAndAbstractClasses) {

@@ -1,0 +1,39 @@
+#include "Runtime/Core/Objects/InstanceIDMapAllocator.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace { namespace ORVEX_FILE_ID {
+
+constexpr size_t kHugePageBytes = size_t(2) << 20;
+
+size_t RoundUpToHugePages(size_t bytes) { return (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1); }
+
+}}  // namespace ::ORVEX_FILE_ID
+
+void* AllocateInstanceIDTable(size_t bytes) {
+    using namespace ORVEX_FILE_ID;
+    if (bytes < kHugePageBytes) return std::malloc(bytes);
+    // Fresh pages, aligned to a huge page: memory the heap hands back again may lie in small
+    // pages already, which the advice does not change.
+    const size_t rounded = RoundUpToHugePages(bytes);
+    void* mapped = mmap(nullptr, rounded + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    char* start = static_cast<char*>(mapped);
+    char* table = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + kHugePageBytes - 1) & ~(kHugePageBytes - 1));
+    if (table != start) munmap(start, size_t(table - start));
+    if (const size_t tail = size_t(start + rounded + kHugePageBytes - (table + rounded))) munmap(table + rounded, tail);
+    // Only advice: without huge pages the table works the same.
+    madvise(table, rounded, MADV_HUGEPAGE);
+    return table;
+}
+
+void FreeInstanceIDTable(void* table, size_t bytes) {
+    using namespace ORVEX_FILE_ID;
+    if (bytes < kHugePageBytes)
+        std::free(table);
+    else if (table != nullptr)
+        munmap(table, RoundUpToHugePages(bytes));
+}
