@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Runtime/Core/Math/Matrix4x4.h"
+
 class MaterialPropertyBlock;
 class VBO;
 
@@ -35,3 +37,11 @@ void InvalidateDrawRecords();
 bool IsDrawRecordCurrent(const DrawRecord& record, int subsetIndex, uint32_t requiredChannels);
 // Whether the record holds a buffer and was filled at the current version.
 bool IsDrawRecordFilled(const DrawRecord& record);
+
+// One draw of a run that shares a pass: the object's matrix and transform type, and its current
+// record, which holds no property block.
+struct RunDraw {
+    Matrix4x4f worldMatrix;
+    const DrawRecord* record;
+    int32_t transformType;
+};
