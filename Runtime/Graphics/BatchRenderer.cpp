@@ -67,7 +67,8 @@ void BatchRenderer::Add(Renderer* renderer, uint8_t kind, const DrawRecord* reco
     if (!queue) {
         if (channels != nullptr && record != nullptr && record->properties == nullptr &&
             IsDrawRecordCurrent(*record, subsetIndex, bound.usedSources)) {
-            m_Run.push_back(RunDraw{worldMatrix, record, transformType});
+            m_Run.push_back(RunDraw{worldMatrix, record->vbo, record->firstByte, record->indexCount, record->firstVertex,
+                                    record->vertexCount, record->topology, transformType});
             return;
         }
         FlushRun();

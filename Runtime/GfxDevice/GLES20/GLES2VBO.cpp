@@ -231,7 +231,7 @@ void GLES2VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexB
     ORVEX_FREE(kMemGfxDevice, triangles);
 }
 
-void GLES2VBO::DrawInRun(const ChannelBindingSet& channels, const DrawRecord& draw) {
+void GLES2VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw) {
     const void* indices = nullptr;
     if (!CheckIndexRange(draw.firstByte, draw.indexCount) || !FindIndices(draw.firstByte, indices)) return;
     GfxDeviceGLES20& device = GetGLES20Device();

@@ -6,7 +6,7 @@
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 
 class GfxDeviceGLES20;
-struct DrawRecord;
+struct RunDraw;
 
 class GLES2VBO : public BufferedVBO {
 public:
@@ -20,7 +20,7 @@ public:
     void DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount, int topology,
                          uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
     // A draw of a run whose program the device has set up: buffers, attributes and the draw call.
-    void DrawInRun(const ChannelBindingSet& channels, const DrawRecord& draw);
+    void DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw);
     void RebuildGpuStorage() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;

@@ -152,10 +152,8 @@ void GfxDeviceGLES20::SetRunDrawMatrices(const RunDraw& draw, UniformCacheGLES20
 }
 
 void GfxDeviceGLES20::DrawRunOneByOne(const RunDraw& draw, const ChannelBindingSet& channels) {
-    const DrawRecord& record = *draw.record;
     SetWorldMatrixAndTransformType(draw.worldMatrix.m_Data, draw.transformType);
-    record.vbo->DrawIndexed(channels, record.firstByte, record.indexCount, record.topology, record.firstVertex,
-                            record.vertexCount);
+    draw.vbo->DrawIndexed(channels, draw.firstByte, draw.indexCount, draw.topology, draw.firstVertex, draw.vertexCount);
 }
 
 void GfxDeviceGLES20::ApplyPerObjectProperties(UniformCacheGLES20& cache) {

@@ -167,7 +167,7 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     DrawWithVertexArray(device, vertexArray, indices, channels, topology, indexCount, byteOffset, statsVertexCount);
 }
 
-void GLES3VBO::DrawInRun(const ChannelBindingSet& channels, const DrawRecord& draw) {
+void GLES3VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw) {
     if (m_IndexStorage == nullptr) return;
     GfxDeviceGLES20& device = GetGLES20Device();
     const VertexArrayEntry* vertexArray = FindVertexArray(channels);

@@ -14,7 +14,6 @@
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Quillet/GlobalProperties.h"
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/VertexData.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 #include "Tests/Runtime/GfxDevice/ProgramDrawHelpers.h"
 
@@ -41,7 +40,6 @@ protected:
         ASSERT_TRUE(m_Program && m_Program->IsSupported());
         m_Output.params->MakeReady();
         m_Channels.Bind(kShaderChannelVertex, 1);
-        m_Records.reserve(8);
         TestDevice().ResetFrameStats();
     }
     void TearDown() override {
@@ -68,14 +66,7 @@ protected:
         vertices.vertexCount = 4;
         vbo->SubmitVertices(vertices);
         vbo->SubmitIndices({indices.data(), uint32_t(indices.size()), 1u << topology});
-        DrawRecord& record = m_Records.emplace_back();
-        record.vbo = vbo;
-        record.channelsInVBO = kChannelMaskPosition;
-        record.indexCount = uint32_t(indices.size());
-        record.topology = topology;
-        record.vertexCount = 4;
-        record.version = GetDrawRecordVersion();
-        RunDraw draw{Matrix4x4f(), &record, 0};
+        RunDraw draw{Matrix4x4f(), vbo, 0, uint32_t(indices.size()), 0, 4, topology, 0};
         draw.worldMatrix.SetTranslate(Vector3f(x, y, 0));
         return draw;
     }
@@ -89,7 +80,6 @@ protected:
     std::unique_ptr<GpuProgram> m_Program;
     ChannelBindingSet m_Channels;
     std::vector<VBO*> m_Buffers;
-    std::vector<DrawRecord> m_Records;
 };
 
 TEST_F(DrawRunTest, ARunSetsItsProgramOnceAndEachDrawItsOwnMatrixAndBuffers) {
