@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Runtime/Core/Math/Matrix4x4.h"
+
 class MaterialPropertyBlock;
 class VBO;
 
@@ -35,3 +37,16 @@ void InvalidateDrawRecords();
 bool IsDrawRecordCurrent(const DrawRecord& record, int subsetIndex, uint32_t requiredChannels);
 // Whether the record holds a buffer and was filled at the current version.
 bool IsDrawRecordFilled(const DrawRecord& record);
+
+// One draw of a run that shares a pass: the object's matrix and transform type and what its
+// current record draws, copied while the record is at hand so that the run reads one array in order.
+struct RunDraw {
+    Matrix4x4f worldMatrix;
+    VBO* vbo;
+    uint32_t firstByte;
+    uint32_t indexCount;
+    uint32_t firstVertex;
+    uint32_t vertexCount;
+    int32_t topology;
+    int32_t transformType;
+};

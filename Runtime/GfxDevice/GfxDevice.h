@@ -20,6 +20,7 @@ struct TexEnvData;
 class ImageReference;
 class VertexData;
 struct ChannelBindingSet;
+struct RunDraw;
 class GpuProgram;
 class GpuProgramParameters;
 struct CreateGpuProgramOutput;
@@ -150,6 +151,9 @@ public:
     virtual GpuProgramParameters* PrepareFogVariant(Quillet::SubProgram& program, int fogMode) = 0;
     // Right before every GL draw call: built-in values, the program and its uniforms.
     virtual void BeforeDrawCall(bool immediateMode) = 0;
+    // Draws a run of draws with the pass set last and these bindings, in order: what the pass
+    // sets for every draw is applied once, and each draw sets only its matrices and buffers.
+    virtual void DrawRun(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) = 0;
     // Binds one prepared texture environment on a unit (and its transform on units 0-7).
     void ApplyPreparedTexEnv(int unit, int samplerUnit, const TexEnvData& data);
     // Properties of the object drawn next; the draw consumes them.

@@ -44,7 +44,10 @@ void SetBatchRenderMultiple(uint8_t kind, RenderMultipleFunction function) {
 
 void SetParticleRenderModeQuery(int (*query)(const Renderer&)) { ORVEX_FILE_ID::s_ParticleRenderMode = query; }
 
-BatchRenderer::BatchRenderer() : m_Instances(kMemRenderer) { m_Instances.reserve(ORVEX_FILE_ID::kInitialCapacity); }
+BatchRenderer::BatchRenderer() : m_Instances(kMemRenderer), m_Run(kMemRenderer) {
+    m_Instances.reserve(ORVEX_FILE_ID::kInitialCapacity);
+    m_Run.reserve(ORVEX_FILE_ID::kInitialCapacity);
+}
 
 void BatchRenderer::Add(Renderer* renderer, int subsetIndex, const ChannelBindingSet* channels,
                         const Matrix4x4f& worldMatrix, int transformType) {
@@ -62,6 +65,13 @@ void BatchRenderer::Add(Renderer* renderer, uint8_t kind, const DrawRecord* reco
     const bool queue = DeviceAllowsBatching() && (bound.usedSources & (1u << kShaderChannelNormal)) != 0 &&
                        IsBatchableKind(kind, *renderer);
     if (!queue) {
+        if (channels != nullptr && record != nullptr && record->properties == nullptr &&
+            IsDrawRecordCurrent(*record, subsetIndex, bound.usedSources)) {
+            m_Run.push_back(RunDraw{worldMatrix, record->vbo, record->firstByte, record->indexCount, record->firstVertex,
+                                    record->vertexCount, record->topology, transformType});
+            return;
+        }
+        FlushRun();
         DrawAlone(*renderer, record, subsetIndex, bound, worldMatrix, transformType);
         return;
     }
@@ -69,8 +79,16 @@ void BatchRenderer::Add(Renderer* renderer, uint8_t kind, const DrawRecord* reco
     m_Instances.push_back(BatchInstance{worldMatrix, renderer, subsetIndex, transformType});
 }
 
+void BatchRenderer::FlushRun() {
+    if (m_Run.empty()) return;
+    GetGfxDevice().DrawRun(m_Run.data(), m_Run.size(), *m_Channels);
+    m_Run.resize(0);
+}
+
 void BatchRenderer::Flush() {
     using namespace ORVEX_FILE_ID;
+    // The held draws went before every queued one.
+    FlushRun();
     static const ChannelBindingSet kNoChannels;
     const ChannelBindingSet& channels = m_Channels != nullptr ? *m_Channels : kNoChannels;
     const size_t count = m_Instances.size();

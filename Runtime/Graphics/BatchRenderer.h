@@ -6,10 +6,10 @@
 
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 
 class Renderer;
 struct ChannelBindingSet;
-struct DrawRecord;
 
 // Renderer kinds (the renderer base's type byte).
 enum RendererKind : uint8_t {
@@ -41,7 +41,8 @@ public:
     BatchRenderer& operator=(const BatchRenderer&) = delete;
 
     // Queues the draw, or draws it at once when it cannot be batched; a pass or kind change
-    // flushes first.
+    // flushes first. Draws that go alone from a current record are held as a run, which the device
+    // draws in one call before anything else is drawn.
     void Add(Renderer* renderer, int subsetIndex, const ChannelBindingSet* channels, const Matrix4x4f& worldMatrix,
              int transformType);
     // As above, for the render loops: the kind comes from the caller and a draw alone goes from the
@@ -49,10 +50,13 @@ public:
     void Add(Renderer* renderer, uint8_t kind, const DrawRecord* record, int subsetIndex, const ChannelBindingSet* channels,
              const Matrix4x4f& worldMatrix, int transformType);
     void Flush();
+    // Draws the held run: before the caller sets a pass or draws by itself.
+    void FlushRun();
     size_t GetQueuedCount() const { return m_Instances.size(); }
 
 private:
     dynamic_array<BatchInstance> m_Instances;
+    dynamic_array<RunDraw> m_Run;
     const ChannelBindingSet* m_Channels = nullptr;
     // The first queued draw's record, for a batch of one.
     const DrawRecord* m_FirstRecord = nullptr;

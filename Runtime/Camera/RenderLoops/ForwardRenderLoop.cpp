@@ -119,8 +119,10 @@ bool IsOrdinaryPass(Shader* shader, int subShaderIndex, int passIndex) {
 }
 
 const ChannelBindingSet* SelectPass(PassSelection& last, bool stateUnchanged, const RenderObjectData& object,
-                                    int passIndex, int subShaderIndex) {
+                                    int passIndex, int subShaderIndex, BatchRenderer& batch) {
     if (stateUnchanged && last.valid && last.keywords == g_ShaderKeywords) return last.channels;
+    // The held run draws with the pass it was added under.
+    batch.FlushRun();
     last.channels = object.material->SetPassWithShader(passIndex, object.shader, subShaderIndex);
     last.keywords = g_ShaderKeywords;
     last.valid = IsOrdinaryPass(object.shader, subShaderIndex, passIndex);
@@ -332,13 +334,16 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             }
             SetupLightmaps(lightmaps, object.lightmapIndex, state.lightmapScaleOffset, false);
         }
-        const ChannelBindingSet* channels = SelectPass(selection, !setUpDue, object, pass.PassIndex(), objectData.subShaderIndex);
+        const ChannelBindingSet* channels =
+            SelectPass(selection, !setUpDue, object, pass.PassIndex(), objectData.subShaderIndex, batch);
         if (channels == nullptr) continue;
-        if (node.rendererType == kRendererKindIntermediate || disableDynamicBatching)
+        if (node.rendererType == kRendererKindIntermediate || disableDynamicBatching) {
+            batch.FlushRun();
             DrawDirect(renderer, node, object.subsetIndex, *channels);
-        else
+        } else {
             batch.Add(static_cast<Renderer*>(&renderer), node.rendererType, &node.draw, object.subsetIndex, channels,
                       node.worldMatrix, node.transformType);
+        }
     }
     batch.Flush();
     overlay.Restore();

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GLES/GlesExtensionFuncs.h"
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
@@ -180,29 +181,40 @@ void GLES2VBO::FreeQuadSource() {
     m_QuadSource = nullptr;
 }
 
-void GLES2VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,
-                           uint32_t /*firstVertex*/, uint32_t vertexCount) {
+bool GLES2VBO::CheckIndexRange(size_t firstIndexByte, uint32_t indexCount) const {
     // Every index read must lie in the submitted array.
     if ((firstIndexByte & 1) != 0 || firstIndexByte / 2 > m_IndexCount || indexCount > m_IndexCount - firstIndexByte / 2) {
         ErrorString(FormatString("DrawIndexed: %u indices from byte %zu exceed the %u submitted indices",
                                  (unsigned)indexCount, (size_t)firstIndexByte, (unsigned)m_IndexCount));
-        return;
+        return false;
     }
     // Indices past the vertices would make GL read past the vertex data.
     if (indexCount > 0 && m_MaxIndex >= m_VertexCount) {
         ErrorString(FormatString("DrawIndexed: index %u refers past the %u vertices", (unsigned)m_MaxIndex,
                                  (unsigned)m_VertexCount));
-        return;
+        return false;
     }
-    const uint32_t vertexBuffer = m_UsesVertexBuffers ? m_VertexBuffers[m_CurrentBuffer] : 0;
+    return true;
+}
+
+bool GLES2VBO::FindIndices(size_t firstIndexByte, const void*& indices) const {
+    if (m_IndexBuffer == 0 && m_OwnerIndices == nullptr) {
+        ErrorString("DrawIndexed: the index buffer was lost; submit the indices again");
+        return false;
+    }
+    indices = m_IndexBuffer != 0 ? reinterpret_cast<const void*>(firstIndexByte)
+                                 : reinterpret_cast<const uint8_t*>(m_OwnerIndices) + firstIndexByte;
+    return true;
+}
+
+void GLES2VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexByte, uint32_t indexCount, int topology,
+                           uint32_t /*firstVertex*/, uint32_t vertexCount) {
+    if (!CheckIndexRange(firstIndexByte, indexCount)) return;
+    const uint32_t vertexBuffer = CurrentVertexBuffer();
     if (topology != kPrimitiveQuads) {
-        if (m_IndexBuffer == 0 && m_OwnerIndices == nullptr) {
-            ErrorString("DrawIndexed: the index buffer was lost; submit the indices again");
-            return;
-        }
-        const void* indices = m_IndexBuffer != 0 ? reinterpret_cast<const void*>(firstIndexByte)
-                                                 : reinterpret_cast<const uint8_t*>(m_OwnerIndices) + firstIndexByte;
-        Draw(vertexBuffer, m_IndexBuffer, channels, indices, indexCount, topology, vertexCount);
+        const void* indices = nullptr;
+        if (FindIndices(firstIndexByte, indices))
+            Draw(vertexBuffer, m_IndexBuffer, channels, indices, indexCount, topology, vertexCount);
         return;
     }
     if (m_QuadSource == nullptr) {
@@ -219,24 +231,31 @@ void GLES2VBO::DrawIndexed(const ChannelBindingSet& channels, size_t firstIndexB
     ORVEX_FREE(kMemGfxDevice, triangles);
 }
 
+void GLES2VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw) {
+    const void* indices = nullptr;
+    if (!CheckIndexRange(draw.firstByte, draw.indexCount) || !FindIndices(draw.firstByte, indices)) return;
+    GfxDeviceGLES20& device = GetGLES20Device();
+    bool colorPresent = false;
+    if (!BindVertexInputs(device, CurrentVertexBuffer(), m_IndexBuffer, channels, colorPresent)) return;
+    device.SetVertexColorPresent(colorPresent);
+    device.SetCurrentPrimitiveType(draw.topology);
+    DrawElementsTimed(device, indices, draw.indexCount, draw.topology, draw.vertexCount);
+}
+
 void GLES2VBO::DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount,
                                int topology, uint32_t /*vertexRangeBegin*/, uint32_t /*vertexRangeEnd*/,
                                uint32_t drawVertexCount) {
-    const uint32_t vertexBuffer = m_UsesVertexBuffers ? m_VertexBuffers[m_CurrentBuffer] : 0;
-    Draw(vertexBuffer, 0, channels, indices, indexCount, topology, drawVertexCount);
+    Draw(CurrentVertexBuffer(), 0, channels, indices, indexCount, topology, drawVertexCount);
 }
 
-void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBindingSet& channels, const void* indices,
-                    uint32_t indexCount, int topology, uint32_t statsVertexCount) {
-    using namespace ORVEX_FILE_ID;
-    GfxDeviceGLES20& device = GetGLES20Device();
+bool GLES2VBO::BindVertexInputs(GfxDeviceGLES20& device, uint32_t vertexBuffer, uint32_t indexBuffer,
+                                 const ChannelBindingSet& channels, bool& colorPresent) {
     const uint32_t missing = channels.usedSources & ~m_PresentChannels;
-
     gGL.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gGL.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     if (vertexBuffer == 0 && m_Data == nullptr) {
         ErrorString("Vertex buffer has no vertex data to draw");
-        return;
+        return false;
     }
     for (int c = 0; c < m_UnreadableChannelCount; ++c) ErrorString("Vertex channel has invalid type for GLES");
 
@@ -250,13 +269,26 @@ void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBi
         for (int c = 0; c < kVertexChannelCount; ++c) fromMemory.addresses[c] = pointers[c];
         arrays = &fromMemory;
     }
-    const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && !(missing & (1u << kShaderChannelColor));
+    colorPresent = channels.inputSources[2] == kShaderChannelColor && !(missing & (1u << kShaderChannelColor));
     SetupVertexInputs(device, channels, *arrays, missing);
-    PrepareDrawGLES20(device, topology, colorPresent);
+    return true;
+}
 
+void GLES2VBO::DrawElementsTimed(GfxDeviceGLES20& device, const void* indices, uint32_t indexCount, int topology,
+                                 uint32_t statsVertexCount) {
+    using namespace ORVEX_FILE_ID;
     BeginTimedDrawGLES20();
     gGL.DrawElements(TopologyToGL(topology), static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
     RecordTimedDrawGLES20(device, GetPrimitiveTriangleCount(static_cast<int>(indexCount), topology), statsVertexCount);
+}
+
+void GLES2VBO::Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBindingSet& channels, const void* indices,
+                    uint32_t indexCount, int topology, uint32_t statsVertexCount) {
+    GfxDeviceGLES20& device = GetGLES20Device();
+    bool colorPresent = false;
+    if (!BindVertexInputs(device, vertexBuffer, indexBuffer, channels, colorPresent)) return;
+    PrepareDrawGLES20(device, topology, colorPresent);
+    DrawElementsTimed(device, indices, indexCount, topology, statsVertexCount);
 }
 
 void GLES2VBO::RebuildGpuStorage() {

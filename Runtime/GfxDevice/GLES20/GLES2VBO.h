@@ -5,6 +5,9 @@
 #include "Runtime/GfxDevice/BufferedVBO.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 
+class GfxDeviceGLES20;
+struct RunDraw;
+
 class GLES2VBO : public BufferedVBO {
 public:
     GLES2VBO();
@@ -16,6 +19,8 @@ public:
                      uint32_t firstVertex, uint32_t vertexCount) override;
     void DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount, int topology,
                          uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
+    // A draw of a run whose program the device has set up: buffers, attributes and the draw call.
+    void DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw);
     void RebuildGpuStorage() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;
@@ -39,6 +44,16 @@ protected:
 private:
     void UploadVertexBuffers(bool full);
     void UploadIndexBuffer(const uint16_t* indices);
+    uint32_t CurrentVertexBuffer() const { return m_UsesVertexBuffers ? m_VertexBuffers[m_CurrentBuffer] : 0; }
+    // False (logged) when the indices lie outside the submitted ones or refer past the vertices.
+    bool CheckIndexRange(size_t firstIndexByte, uint32_t indexCount) const;
+    // Where GL reads indices from byte `firstIndexByte`; false (logged) when the index storage was lost.
+    bool FindIndices(size_t firstIndexByte, const void*& indices) const;
+    // Binds the buffers and sets the attributes; false (logged) when there are no vertices to draw.
+    bool BindVertexInputs(GfxDeviceGLES20& device, uint32_t vertexBuffer, uint32_t indexBuffer,
+                           const ChannelBindingSet& channels, bool& colorPresent);
+    void DrawElementsTimed(GfxDeviceGLES20& device, const void* indices, uint32_t indexCount, int topology,
+                           uint32_t statsVertexCount);
     void Draw(uint32_t vertexBuffer, uint32_t indexBuffer, const ChannelBindingSet& channels, const void* indices,
               uint32_t indexCount, int topology, uint32_t statsVertexCount);
     void KeepQuadSource(const IndexSubmission& data);

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/GfxDevice/GLES/ConstantBuffersGLES.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionStateGLES.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GLES20/GeometryGLES20.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 
@@ -140,6 +141,7 @@ public:
     bool IsShaderActive() const override { return m_Program != nullptr; }
     GpuProgramParameters* PrepareFogVariant(Quillet::SubProgram& program, int fogMode) override;
     void BeforeDrawCall(bool immediateMode) override;
+    void DrawRun(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) override;
     // Set by the vertex buffers before each draw.
     void SetVertexColorPresent(bool present) { m_VertexColorPresent = present; }
     void SetCurrentPrimitiveType(int primitive) { m_PrimitiveType = primitive; }
@@ -238,6 +240,29 @@ protected:
     virtual void ApplyViewport(const int rect[4]);
     virtual void ApplyScissor(const int rect[4]);
     void RefreshTexGenMasks(int unit);
+    // The run's draws through the device's own vertex buffer type, each one direct call. Without a
+    // GLSL program (fixed-function programs follow each draw's vertex colours and primitive), with
+    // per-object properties pending, and for quads, draws go the whole way one by one.
+    // Each draw's buffer object is fetched a few draws ahead: the buffers lie apart in memory and
+    // a draw's first read of its own would wait for it.
+    template <typename DeviceVBO>
+    void DrawRunThrough(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) {
+        constexpr size_t kFetchAhead = 2;
+        UniformCacheGLES20* cache = BeginRun();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kFetchAhead < count) FetchObject(draws[i + kFetchAhead].vbo, sizeof(DeviceVBO));
+            const RunDraw& draw = draws[i];
+            if (cache == nullptr || draw.topology == kPrimitiveQuads) {
+                DrawRunOneByOne(draw, channels);
+                continue;
+            }
+            SetRunDrawMatrices(draw, *cache);
+            static_cast<DeviceVBO*>(draw.vbo)->DrawInRun(channels, draw);
+        }
+    }
+    static void FetchObject(const void* object, size_t size) {
+        for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(static_cast<const char*>(object) + offset);
+    }
 
 private:
     void ApplyFrontFace();
@@ -245,6 +270,12 @@ private:
     FixedFunctionProgramGLES& GetFixedFunctionProgram(const FixedFunctionStateGLES& state);
     void SetPerObjectMatrices(const GpuProgramParameters& params, UniformCacheGLES20& cache);
     void ApplyPerObjectProperties(UniformCacheGLES20& cache);
+    // What every draw sets before its program: the render target and the built-in vectors.
+    void ApplyBuiltinDrawValues();
+    // The program with its values, once for a run; null when the run draws one by one.
+    UniformCacheGLES20* BeginRun();
+    void SetRunDrawMatrices(const RunDraw& draw, UniformCacheGLES20& cache);
+    void DrawRunOneByOne(const RunDraw& draw, const ChannelBindingSet& channels);
 
 protected:
 

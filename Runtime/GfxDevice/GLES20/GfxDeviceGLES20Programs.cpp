@@ -11,6 +11,7 @@
 #include "Runtime/GfxDevice/GLES/FixedFunctionShaderGenerator.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslProgramSupport.h"
+#include "Runtime/GfxDevice/GLES20/GLES2VBO.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES20/UniformCacheGLES20.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
@@ -85,7 +86,7 @@ GpuProgramParameters* GfxDeviceGLES20::PrepareFogVariant(Quillet::SubProgram& pr
     return program.GetParams(glsl->GetFogVariant(mode, *params, program.GetChannels()));
 }
 
-void GfxDeviceGLES20::BeforeDrawCall(bool) {
+void GfxDeviceGLES20::ApplyBuiltinDrawValues() {
     using namespace ORVEX_FILE_ID;
     ApplyPendingRenderTarget();
     BuiltinShaderParamValues& values = m_BuiltinParamValues;
@@ -106,7 +107,10 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
                                                               linear ? -g : 0.0f, linear ? fog.end * g : 0.0f));
     }
     values.SetVectorParam(kShaderVecFFAlphaTestRef, Splat(m_State.alphaValue));
+}
 
+void GfxDeviceGLES20::BeforeDrawCall(bool) {
+    ApplyBuiltinDrawValues();
     if (m_Program != nullptr) {
         const int variant =
             m_Program->ApplyParameters(*m_ProgramParams, m_ProgramValues.data(), m_ProgramValuesApplied, m_ConstantBuffers);
@@ -120,12 +124,36 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
         FixedFunctionStateGLES state;
         BuildFixedFunctionState(state);
         FixedFunctionProgramGLES& program = GetFixedFunctionProgram(state);
-        program.Apply(values, m_ConstantBuffers);
+        program.Apply(m_BuiltinParamValues, m_ConstantBuffers);
         SetPerObjectMatrices(program.GetParams(), program.GetUniformCache());
     }
     m_ConstantBuffers.UpdateBuffers();
     m_PerObjectProperties.clear();
     m_PerObjectValues.clear();
+}
+
+void GfxDeviceGLES20::DrawRun(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) {
+    DrawRunThrough<GLES2VBO>(draws, count, channels);
+}
+
+UniformCacheGLES20* GfxDeviceGLES20::BeginRun() {
+    if (m_Program == nullptr || !m_PerObjectProperties.empty()) return nullptr;
+    ApplyBuiltinDrawValues();
+    const int variant =
+        m_Program->ApplyParameters(*m_ProgramParams, m_ProgramValues.data(), m_ProgramValuesApplied, m_ConstantBuffers);
+    m_ProgramValuesApplied = true;
+    return &m_Program->GetUniformCache(variant);
+}
+
+void GfxDeviceGLES20::SetRunDrawMatrices(const RunDraw& draw, UniformCacheGLES20& cache) {
+    SetWorldMatrixAndTransformType(draw.worldMatrix.m_Data, draw.transformType);
+    SetPerObjectMatrices(*m_ProgramParams, cache);
+    m_ConstantBuffers.UpdateBuffers();
+}
+
+void GfxDeviceGLES20::DrawRunOneByOne(const RunDraw& draw, const ChannelBindingSet& channels) {
+    SetWorldMatrixAndTransformType(draw.worldMatrix.m_Data, draw.transformType);
+    draw.vbo->DrawIndexed(channels, draw.firstByte, draw.indexCount, draw.topology, draw.firstVertex, draw.vertexCount);
 }
 
 void GfxDeviceGLES20::ApplyPerObjectProperties(UniformCacheGLES20& cache) {

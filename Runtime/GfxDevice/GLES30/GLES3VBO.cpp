@@ -5,6 +5,7 @@
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
+#include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES30/DataBufferGLES30.h"
@@ -160,11 +161,30 @@ void GLES3VBO::GatherSources(ChannelSourcesGLES30& sources) const {
 
 void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
                     size_t byteOffset, uint32_t statsVertexCount) {
-    using namespace ORVEX_FILE_ID;
     GfxDeviceGLES20& device = GetGLES20Device();
     const VertexArrayEntry* vertexArray = FindVertexArray(channels);
-    const bool colorPresent = channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
-    PrepareDrawGLES20(device, topology, colorPresent);
+    PrepareDrawGLES20(device, topology, IsColorPresent(channels));
+    DrawWithVertexArray(device, vertexArray, indices, channels, topology, indexCount, byteOffset, statsVertexCount);
+}
+
+void GLES3VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw) {
+    if (m_IndexStorage == nullptr) return;
+    GfxDeviceGLES20& device = GetGLES20Device();
+    const VertexArrayEntry* vertexArray = FindVertexArray(channels);
+    device.SetVertexColorPresent(IsColorPresent(channels));
+    device.SetCurrentPrimitiveType(draw.topology);
+    DrawWithVertexArray(device, vertexArray, *m_IndexStorage, channels, draw.topology, draw.indexCount, draw.firstByte,
+                        draw.vertexCount);
+}
+
+bool GLES3VBO::IsColorPresent(const ChannelBindingSet& channels) const {
+    return channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
+}
+
+void GLES3VBO::DrawWithVertexArray(GfxDeviceGLES20& device, const VertexArrayEntry* vertexArray,
+                                   DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology,
+                                   uint32_t indexCount, size_t byteOffset, uint32_t statsVertexCount) {
+    using namespace ORVEX_FILE_ID;
     if (vertexArray) {
         BindVertexArrayGLES30(vertexArray->vertexArray);
     } else {

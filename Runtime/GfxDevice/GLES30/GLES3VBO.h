@@ -7,6 +7,8 @@
 #include "Runtime/GfxDevice/VBO.h"
 
 class DataBufferGLES30;
+class GfxDeviceGLES20;
+struct RunDraw;
 struct ChannelSourcesGLES30;
 struct VertexArrayRecordGLES30;
 
@@ -26,6 +28,8 @@ public:
                      uint32_t firstVertex, uint32_t vertexCount) override;
     void DrawWithIndices(const ChannelBindingSet& channels, const uint16_t* indices, uint32_t indexCount, int topology,
                          uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
+    // A draw of a run whose program the device has set up: the vertex array and the draw call.
+    void DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw);
     void RebuildGpuStorage() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;
@@ -56,6 +60,7 @@ private:
     void Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels, int topology, uint32_t indexCount,
               size_t byteOffset, uint32_t statsVertexCount);
     void MakeStreamOutputStorage(Stream& stream);
+    bool IsColorPresent(const ChannelBindingSet& channels) const;
     // Brings the draw's copy of each stream's current slot up to date after slots change.
     void SyncCurrentSlots();
     bool HasSource(int channel) const;
@@ -70,6 +75,9 @@ private:
     // The cache entry of the bindings' vertex array, made when there is room; null when the draw
     // sets its attributes one by one.
     const VertexArrayEntry* FindVertexArray(const ChannelBindingSet& channels);
+    void DrawWithVertexArray(GfxDeviceGLES20& device, const VertexArrayEntry* vertexArray, DataBufferGLES30& indices,
+                             const ChannelBindingSet& channels, int topology, uint32_t indexCount, size_t byteOffset,
+                             uint32_t statsVertexCount);
     void ClearVertexArrays();
 
     // What a draw reads comes first, together: the current slots packed as the vertex-array key,

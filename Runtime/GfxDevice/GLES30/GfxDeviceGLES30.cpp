@@ -169,6 +169,10 @@ void GfxDeviceGLES30::DeleteVBO(VBO* vbo) {
     ORVEX_DELETE(vbo, kMemGfxDevice);
 }
 
+void GfxDeviceGLES30::DrawRun(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) {
+    DrawRunThrough<GLES3VBO>(draws, count, channels);
+}
+
 DynamicVBO& GfxDeviceGLES30::GetDynamicVBO() {
     if (m_DynamicVBO == nullptr) m_DynamicVBO = ORVEX_NEW(DynamicGLES3VBO, kMemGfxDevice)();
     return *m_DynamicVBO;

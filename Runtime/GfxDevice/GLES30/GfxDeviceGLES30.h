@@ -20,6 +20,7 @@ public:
     void SetConstantBufferInfo(int id, int size) override { m_ConstantBuffers.CreateConstantBuffer(id, size); }
     void BeginExternalRendering() override;
     void ApplyPendingRenderTarget() override {}
+    void DrawRun(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) override;
 
     void SetTexture(int shaderType, int unit, int samplerUnit, TextureID texture, int dimension, float mipBias) override;
     void SetTextureParams(TextureID texture, int dimension, int filter, int wrap, int anisoLevel, bool hasMipMap,

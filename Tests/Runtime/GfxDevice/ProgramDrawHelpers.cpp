@@ -6,6 +6,7 @@
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/GfxDevice/GLES20/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 #include "Tests/Runtime/GfxDevice/GfxDeviceTestEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -167,6 +168,8 @@ void DrawQuad(const QuadVertex vertices[4], bool withColors) {
     for (const Attribute& a : attributes) gGL.DisableVertexAttribArray(a.location);
     gGL.BindBuffer(GL_ARRAY_BUFFER, 0);
     gGL.DeleteBuffers(1, &buffer);
+    // The attributes were set behind the ES 2.0 device's back: it must not trust what it last set.
+    if (!IsES3Device()) ResetVertexAttributeState();
 }
 
 TextureID MakeTexture(int width, int height, const uint8_t* rgba) {
