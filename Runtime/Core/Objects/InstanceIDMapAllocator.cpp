@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -15,12 +16,15 @@ size_t RoundUpToHugePages(size_t bytes) { return (bytes + kHugePageBytes - 1) & 
 
 void* AllocateInstanceIDTable(size_t bytes) {
     using namespace ORVEX_FILE_ID;
-    if (bytes < kHugePageBytes) return std::malloc(bytes);
+    if (bytes < kHugePageBytes) {
+        if (void* table = std::malloc(bytes)) return table;
+        throw std::bad_alloc();
+    }
     // Fresh pages, aligned to a huge page: memory the heap hands back again may lie in small
     // pages already, which the advice does not change.
     const size_t rounded = RoundUpToHugePages(bytes);
     void* mapped = mmap(nullptr, rounded + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) return nullptr;
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
     char* start = static_cast<char*>(mapped);
     char* table = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(start) + kHugePageBytes - 1) & ~(kHugePageBytes - 1));
     if (table != start) munmap(start, size_t(table - start));
