@@ -194,6 +194,8 @@ TEST_F(DelayedCallTest, RepeatBacklogIsBounded) {
     managers.delayed.Update(DelayedCallManager::kAfterLoadingCompleted);
     EXPECT_GT(probe.runs, runs);
     EXPECT_LE(probe.runs, runs + 101);
+    // The call's clean-up counts on the probe, which ends with the test.
+    managers.delayed.CancelCallDelayed(behaviour, &Record);
 }
 
 TEST_F(DelayedCallTest, RepeatAtATimeBeyondTheRatesPrecisionEnds) {
@@ -207,6 +209,7 @@ TEST_F(DelayedCallTest, RepeatAtATimeBeyondTheRatesPrecisionEnds) {
     managers.delayed.Update(DelayedCallManager::kAfterLoadingCompleted);
     EXPECT_GE(probe.runs, 1);
     EXPECT_LE(probe.runs, 101);
+    managers.delayed.CancelCallDelayed(behaviour, &Record);
 }
 
 TEST_F(DelayedCallTest, CallsOfADestroyedObjectAreDroppedWithTheirCleanup) {
