@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "Platform/Device/DeviceClock.h"
@@ -19,6 +20,18 @@ constexpr int kMaxWindowSide = 8192;
 constexpr int kMaxFrameSide = 16384;
 // A pacer that fell further behind than this starts again from now instead of catching up.
 constexpr uint64_t kMaxLagRefreshes = 4;
+
+// SDL's video drivers that show nothing. SDL falls back to the offscreen one by itself when no
+// window system answers (no X server, or one busy resetting after its last client left).
+constexpr const char* kUnseenVideoDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool IsUnseenVideoDriver(const char* driver) {
+    if (driver == nullptr) return true;
+    for (const char* unseen : kUnseenVideoDrivers) {
+        if (std::strcmp(driver, unseen) == 0) return true;
+    }
+    return false;
+}
 
 SDLWindowBackend*& Active() {
     static SDLWindowBackend* backend = nullptr;
@@ -107,6 +120,16 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         ErrorString(FormatString("Could not start SDL video: %s", SDL_GetError()));
+        return false;
+    }
+    // A window no one can see or reach would let a run that asked for one go on unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsUnseenVideoDriver(driver)) {
+        const char* display = std::getenv("DISPLAY");
+        ErrorString(FormatString("Could not open the window: no window system answered on display '%s' "
+                                 "(SDL chose its '%s' video driver, which shows nothing)",
+                                 display != nullptr ? display : "", driver != nullptr ? driver : "none"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

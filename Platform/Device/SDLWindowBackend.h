@@ -27,7 +27,8 @@ public:
     SDLWindowBackend& operator=(const SDLWindowBackend&) = delete;
 
     // Opens a window of the device's main screen in pixels and becomes the active backend.
-    // False (logged) when SDL's video cannot start or the window cannot be made.
+    // False (logged) when SDL's video cannot start, no window system answers (SDL would draw
+    // offscreen) or the window cannot be made.
     bool Open(HeadlessDevice& device, const std::string& title);
     void Close();
     bool IsOpen() const { return m_Window != nullptr; }

@@ -58,7 +58,9 @@ bool WaitUntil(Clock::time_point start, const std::function<bool()>& done) {
 
 // One player in a window on its own virtual X server. The server's display and authority file
 // and the player's process id are written beside its console log, so that xdotool can reach the
-// window and the test can stop the player.
+// window and the test can stop the player. The server keeps running as it is when its last client
+// leaves: by default it resets then, and the player's connection, made while the test's searches
+// come and go, would be refused if it fell in a reset.
 class WindowPlayer {
 public:
     WindowPlayer(const OrvexTest::TemporaryFolder& folder, int ticks) : m_Folder(folder) {
@@ -66,7 +68,7 @@ public:
                                   folder.Join("authority") + "'; echo $$ > '" + folder.Join("pid") +
                                   "'; exec env SDL_AUDIODRIVER=dummy '" ORVEX_PLAYER_PATH "' --window --audio sdl --data '" +
                                   ORVEX_BATTLE_DATA_DIR "' --home '" + folder.Join("Home") + "' --ticks " + std::to_string(ticks);
-        m_Command = "exec xvfb-run -a -s '-screen 0 640x640x24' sh -c \"" + Escaped(inner) + "\" > '" + folder.Join("log") + "' 2>&1";
+        m_Command = "exec xvfb-run -a -s '-screen 0 640x640x24 -noreset' sh -c \"" + Escaped(inner) + "\" > '" + folder.Join("log") + "' 2>&1";
         m_Pid = fork();
         if (m_Pid == 0) {
             execl("/bin/sh", "sh", "-c", m_Command.c_str(), static_cast<char*>(nullptr));
@@ -201,4 +203,15 @@ TEST(WindowRun, TheMouseDrivesOnTheTurnTargetsAndItsClicksOnTheFireAreaKillAnEne
     OrvexTest::ExpectInOrder(log, {"Battle: countdown 0", "Battle: wave 1 started", "Battle: driving left",
                                    "Battle: driving right", "Battle: shot 1", "Battle: kill 1",
                                    "-> applicationWillTerminate()"});
+}
+
+// The player asked for a window where no window system answers stops with the reason instead of
+// playing on unseen.
+TEST(WindowRun, WhereNoWindowSystemAnswersThePlayerStopsWithTheReasonInsteadOfPlayingUnseen) {
+    OrvexTest::TemporaryFolder folder;
+    const OrvexTest::PlayerRun run = OrvexTest::RunPlayer(folder, "--window", ORVEX_BATTLE_DATA_DIR,
+                                                          "DISPLAY= WAYLAND_DISPLAY=orvex-no-such-display SDL_AUDIODRIVER=dummy ");
+    EXPECT_EQ(run.status, 1) << run.log;
+    EXPECT_NE(run.log.find("no window system answered"), std::string::npos) << run.log;
+    EXPECT_EQ(OrvexTest::CountOf(run.log, "Battle: countdown"), 0u) << run.log;
 }

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/Device/ApplicationDelegate.h"
@@ -15,6 +18,7 @@
 #include "Platform/GL/GLContext.h"
 #include "Platform/GL/GLFunctions.h"
 #include "Platform/GL/GLLayer.h"
+#include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Support/GLTestEnvironment.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -26,6 +30,22 @@ public:
     uint32_t ImplementedMethods() const override { return kAppWillTerminate; }
     void WillTerminate() override { ++terminated; }
     int terminated = 0;
+};
+
+// An environment variable set while it lives, then put back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_Name(name) {
+        if (const char* old = std::getenv(name)) m_Old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable() { m_Old ? setenv(m_Name, m_Old->c_str(), 1) : unsetenv(m_Name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Old;
 };
 
 // A 32x24-point screen at scale 2: a 64x48-pixel window.
@@ -149,6 +169,26 @@ TEST_F(SDLWindowBackendTest, OpensShowsClearedFramesAndClosesOnQuit) {
     gGL.DeleteRenderbuffers(1, &renderbuffer);
     OrvexMakeContextCurrent(nullptr);
     OrvexDestroyGLContext(context);
+}
+
+// Where no window system answers, SDL falls back by itself to a driver that draws offscreen: the
+// backend refuses it, so that a run that asked for a window cannot go on unseen.
+TEST_F(SDLWindowBackendTest, WithNoWindowSystemToAnswerOpeningFailsLoudlyInsteadOfDrawingOffscreen) {
+    m_Backend.Close();
+    {
+        ScopedVariable display("DISPLAY", "");
+        ScopedVariable wayland("WAYLAND_DISPLAY", "orvex-no-such-display");
+        OrvexTest::LogCapture log;
+        EXPECT_FALSE(m_Backend.Open(GetDevice(), "window backend test"));
+        ASSERT_EQ(log.Get().size(), 1u);
+        EXPECT_NE(log.Get()[0].message.find("no window system answered"), std::string::npos) << log.Get()[0].message;
+    }
+    EXPECT_FALSE(m_Backend.IsOpen());
+    EXPECT_EQ(GetActiveWindowBackend(), nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    // With the display back, the same backend opens its window there.
+    ASSERT_TRUE(m_Backend.Open(GetDevice(), "window backend test"));
+    EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
 }
 
 TEST_F(SDLWindowBackendTest, FramesInGLRowOrderAreShownUprightAndScaledToTheWindow) {
