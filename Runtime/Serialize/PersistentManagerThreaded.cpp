@@ -24,7 +24,8 @@ constexpr size_t kTablePathIDsPerObject = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLock(int instanceID, bool trackBeingLoaded) {
+PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(int instanceID, ThreadLoadedEntry** slot,
+                                                                            bool trackBeingLoaded) {
     ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
     entry->previous = m_ThreadLoadedLast;
     if (m_ThreadLoadedLast != nullptr)
@@ -32,8 +33,7 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLoc
     else
         m_ThreadLoadedFirst = entry;
     m_ThreadLoadedLast = entry;
-    m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
-    if (ThreadLoadedEntry** slot = EntryTableSlot(instanceID)) {
+    if (slot != nullptr) {
         *slot = entry;
         ++m_EntryTableCount;
     } else {
@@ -45,19 +45,28 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoadedNoLoc
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
-    return AppendThreadLoadedNoLock(instanceID, true);
+    ThreadLoadedEntry* entry = LinkThreadLoadedNoLock(instanceID, EntryTableSlot(instanceID), true);
+    m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
+    return entry;
 }
 
 void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded,
                                               ThreadLoadedEntry** entries) {
     Mutex::AutoLock lock(m_IntegrationMutex);
+    int appended = 0;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
+        entries[i] = nullptr;
+        if (id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
         // An ID read on demand before its run came (a reference from an earlier run) has its
         // entry already: a second one would read the object twice under one ID.
-        const bool skip = id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0) || FindThreadLoadedNoLock(id) != nullptr;
-        entries[i] = skip ? nullptr : AppendThreadLoadedNoLock(id, trackBeingLoaded);
+        ThreadLoadedEntry** slot = EntryTableSlot(id);
+        if (slot != nullptr ? *slot != nullptr : m_ThreadLoadedByID.count(id) != 0) continue;
+        entries[i] = LinkThreadLoadedNoLock(id, slot, trackBeingLoaded);
+        ++appended;
     }
+    // One count for the whole run, added while the lock is held.
+    m_ThreadLoadedCount.fetch_add(appended, std::memory_order_relaxed);
 }
 
 // Room for this many more list entries, so that a load's inserts never rehash midway.
