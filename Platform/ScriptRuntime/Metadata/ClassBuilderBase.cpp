@@ -1,6 +1,7 @@
 #include "Platform/ScriptRuntime/Metadata/ClassBuilderBase.h"
 
 #include <memory>
+#include <span>
 
 namespace Orvex::Script {
 
@@ -16,7 +17,10 @@ ScriptMethod& ClassBuilderBase::AddMethod(const MethodDecl& d, std::initializer_
     m->access = d.access;
     m->isStatic = d.isStatic;
     m->isVirtual = d.isVirtual;
-    m->params = d.describeParams(paramNames);
+    m->params.reserve(d.paramCount);
+    const char* const* name = paramNames.begin();
+    for (const ParamShape& shape : std::span(d.params, d.paramCount))
+        m->params.push_back(ScriptParam{name != paramNames.end() ? *name++ : "", shape.kind, shape.resolveClass, shape.byRef});
     m->returnKind = d.returnKind;
     m->resolveReturnClass = d.resolveReturn;
     m->invoker = d.invoker;

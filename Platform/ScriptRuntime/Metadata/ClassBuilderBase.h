@@ -9,12 +9,20 @@
 
 namespace Orvex::Script {
 
+// A parameter as its C++ type gives it; the name comes with the method's declaration.
+struct ParamShape {
+    ScriptKind kind;
+    ScriptClassResolver resolveClass;
+    bool byRef;
+};
+
 struct MethodDecl {
     const char* name = nullptr;
     uint32_t access = kAccessPrivate;
     bool isStatic = false;
     bool isVirtual = false;
-    std::vector<ScriptParam> (*describeParams)(std::initializer_list<const char*>) = nullptr;
+    const ParamShape* params = nullptr;   // static storage
+    uint32_t paramCount = 0;
     ScriptKind returnKind = ScriptKind::Void;
     ScriptClassResolver resolveReturn = nullptr;
     ScriptInvoker invoker = nullptr;

@@ -160,13 +160,15 @@ template <class E> struct ScriptClassOf<ScriptArrayOf<E>> {
     }
 };
 
+// A by-ref parameter: a non-const lvalue reference.
+template <class A> constexpr bool kIsByRefParam = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
+
 // Argument slots: references arrive as objects, by-ref slots as pointers to the caller's
 // storage (a ScriptRef for references). The reference reinterpretation is sound because a
 // ScriptRef is exactly one object pointer, and it leaves the counts untouched.
 template <class A> decltype(auto) ArgumentFromSlot(void*& slot) {
     using D = std::remove_cvref_t<A>;
-    constexpr bool byRef = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
-    if constexpr (byRef) return *static_cast<D*>(slot);
+    if constexpr (kIsByRefParam<A>) return *static_cast<D*>(slot);
     else if constexpr (IsScriptRef<D>::value) return *reinterpret_cast<const D*>(&slot);
     else return *static_cast<const D*>(slot);
 }
@@ -185,17 +187,9 @@ template <class R, class Call> ScriptRef<ScriptObject> CallAndBox(const ScriptMe
     else { const R value = call(); return BoxValue(ClassOfType<R>(), &value); }
 }
 
-template <class... A> std::vector<ScriptParam> DescribeParams(std::initializer_list<const char*> names) {
-    std::vector<ScriptParam> params;
-    const char* const* name = names.begin();
-    auto add = [&](ScriptKind kind, ScriptClassResolver resolve, bool byRef) {
-        params.push_back(ScriptParam{name != names.end() ? *name++ : "", kind, resolve, byRef});
-    };
-    (add(KindOf<A>(), &ClassOfType<A>,
-         std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>), ...);
-    (void)add;
-    return params;
-}
+// Resolvers are taken of the plain type: ClassOfType<const X&> would be the same function again.
+template <class... A> inline constexpr ParamShape kParamShapes[] = {
+    {KindOf<A>(), &ClassOfType<std::remove_cvref_t<A>>, kIsByRefParam<A>}...};
 
 template <class... G> inline constexpr ScriptClassResolver kGenericArguments[] = {&ClassOfType<G>...};
 template <class... G> MethodDecl WithGenericArguments(MethodDecl d) {
@@ -249,10 +243,11 @@ MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool
     d.access = access;
     d.isStatic = isStatic;
     d.isVirtual = isVirtual;
-    d.describeParams = &DescribeParams<A...>;
+    if constexpr (sizeof...(A) > 0) d.params = kParamShapes<A...>;
+    d.paramCount = sizeof...(A);
     d.returnKind = KindOf<R>();
-    d.resolveReturn = KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<R>;
-    constexpr bool byRef = ((std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) || ...);
+    d.resolveReturn = KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<std::remove_cvref_t<R>>;
+    constexpr bool byRef = (kIsByRefParam<A> || ...);
     if constexpr (!byRef && !std::is_same_v<R, Enumerator>) {
         d.direct = reinterpret_cast<void (*)()>(&DirectThunk<Self, Lambda, R, std::remove_cvref_t<A>...>);
         d.directSignature = DirectSignatureName<R, std::remove_cvref_t<A>...>();
@@ -392,14 +387,11 @@ template <class T> struct ParentOf { using Type = void; };
 template <class T> requires requires(T* p) { OrvexParentOf(p, p); }
 struct ParentOf<T> { using Type = std::remove_pointer_t<decltype(OrvexParentOf(static_cast<T*>(nullptr), static_cast<T*>(nullptr)))>; };
 
-void* AllocatePrototype(size_t size, size_t alignment);
-void FreePrototype(void* memory);
-#if ORVEX_CHECKED
-void BeginReferenceMemberRecording(const void* begin, size_t size);
-std::vector<uint32_t> EndReferenceMemberRecording();
-// Compares the reference members a prototype really has with the declared ones; logs a mismatch.
-void CheckReferenceMembers(const ScriptClass& klass, const std::vector<uint32_t>& members);
-#endif
+// Runs `run(klass, prototype, describe)` over a prototype made with the class's constructor
+// (size 0: none, for abstract classes, enums and interfaces), then lays the class out; the
+// checked build compares the prototype's reference members with the declared ones.
+using PrototypeDescriber = void (*)(ScriptClass& klass, void* prototype, void* describe);
+void DescribeOverPrototype(ScriptClass& klass, size_t size, size_t alignment, PrototypeDescriber run, void* describe);
 
 // The class record's shape from the C++ type: size, construction, value-type and flag bits.
 template <class T> void SetUpClass(ScriptClass& k) {
@@ -425,6 +417,14 @@ template <class T> void SetUpClass(ScriptClass& k) {
     }
 }
 
+template <class T> void DescribeWithBuilder(ScriptClass& k, void* prototype, void* describe) {
+    const T* typed;
+    if constexpr (std::is_base_of_v<ScriptObject, T>) typed = static_cast<const T*>(static_cast<ScriptObject*>(prototype));
+    else typed = static_cast<const T*>(prototype);
+    ClassBuilder<T> c(k, typed);
+    (*static_cast<void (**)(ClassBuilder<T>&)>(describe))(c);
+}
+
 // Runs a class's member declarations: its parent's first, then its own over a prototype (for
 // the field offsets and, in the checked build, the check of its reference members).
 template <class T> void DescribeClass(ScriptClass& k, void (*describe)(ClassBuilder<T>&)) {
@@ -437,28 +437,9 @@ template <class T> void DescribeClass(ScriptClass& k, void (*describe)(ClassBuil
     } else if constexpr (!std::is_enum_v<T>) {
         k.parent = nullptr;
     }
-    if constexpr (std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>)) {
-        ClassBuilder<T> c(k, nullptr);
-        describe(c);
-        FinishClassLayout(k);
-    } else {
-        void* memory = AllocatePrototype(sizeof(T), alignof(T));
-#if ORVEX_CHECKED
-        BeginReferenceMemberRecording(memory, sizeof(T));
-#endif
-        T* prototype = new (memory) T;
-#if ORVEX_CHECKED
-        const std::vector<uint32_t> members = EndReferenceMemberRecording();
-#endif
-        ClassBuilder<T> c(k, prototype);
-        describe(c);
-        FinishClassLayout(k);
-#if ORVEX_CHECKED
-        CheckReferenceMembers(k, members);
-#endif
-        prototype->~T();
-        FreePrototype(memory);
-    }
+    constexpr bool noPrototype =
+        std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>);
+    DescribeOverPrototype(k, noPrototype ? 0 : sizeof(T), alignof(T), &DescribeWithBuilder<T>, &describe);
 }
 
 template <class T> struct Registrar {
