@@ -14,8 +14,8 @@ void InternalCallEntry::Link() {
     ORVEX_FILE_ID::g_Entries = this;
 }
 
-InternalCallSlotBase::InternalCallSlotBase(const char* name_, std::string signature_, bool link)
-    : name(name_), signature(std::move(signature_)) {
+InternalCallSlotBase::InternalCallSlotBase(const char* name_, const char* signature_, bool link)
+    : name(name_), signature(signature_) {
     if (!link) return;
     next = ORVEX_FILE_ID::g_Slots;
     ORVEX_FILE_ID::g_Slots = this;
@@ -41,7 +41,7 @@ bool InternalCallTable::Resolve(Orvex::Script::InternalCallSlotBase* slots) cons
             ok = false;
         } else if (found->second.signature != slot->signature) {
             ScriptLogError("Internal call %s is registered as %s but called as %s", slot->name,
-                           found->second.signature.c_str(), slot->signature.c_str());
+                           found->second.signature.c_str(), slot->signature);
             ok = false;
         } else {
             slot->function = found->second.function;

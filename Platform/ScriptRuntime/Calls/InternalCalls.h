@@ -17,42 +17,63 @@ namespace Orvex::Script {
 
 using AnyFunction = void (*)();
 
-template <class T> std::string KindCode() {
+// A signature's text, spelled while compiling.
+struct SignatureSpelling {
+    char text[128] = {};
+    size_t length = 0;
+    constexpr void Append(const char* part) {
+        while (*part) text[length++] = *part++;
+    }
+    constexpr void AppendNumber(size_t value) {
+        char digits[20] = {};
+        size_t count = 0;
+        do { digits[count++] = static_cast<char>('0' + value % 10); value /= 10; } while (value);
+        while (count) text[length++] = digits[--count];
+    }
+};
+
+template <class T> constexpr void SpellKind(SignatureSpelling& s) {
     using D = std::remove_cv_t<T>;
-    if constexpr (std::is_void_v<D>) return "void";
-    else if constexpr (std::is_same_v<D, bool>) return "bool";
-    else if constexpr (std::is_same_v<D, float>) return "f32";
-    else if constexpr (std::is_same_v<D, double>) return "f64";
-    else if constexpr (std::is_integral_v<D>) return (std::is_signed_v<D> ? "i" : "u") + std::to_string(sizeof(D) * 8);
+    if constexpr (std::is_void_v<D>) s.Append("void");
+    else if constexpr (std::is_same_v<D, bool>) s.Append("bool");
+    else if constexpr (std::is_same_v<D, float>) s.Append("f32");
+    else if constexpr (std::is_same_v<D, double>) s.Append("f64");
+    else if constexpr (std::is_integral_v<D>) { s.Append(std::is_signed_v<D> ? "i" : "u"); s.AppendNumber(sizeof(D) * 8); }
     else if constexpr (std::is_pointer_v<D>) {
         using P = std::remove_cv_t<std::remove_pointer_t<D>>;
-        if constexpr (std::is_same_v<P, ScriptObject> || std::is_base_of_v<ScriptObject, P>) return "object";
-        else if constexpr (std::is_void_v<P>) return "ptr";
-        else return "p" + std::to_string(sizeof(P));
+        if constexpr (std::is_same_v<P, ScriptObject> || std::is_base_of_v<ScriptObject, P>) s.Append("object");
+        else if constexpr (std::is_void_v<P>) s.Append("ptr");
+        else { s.Append("p"); s.AppendNumber(sizeof(P)); }
     } else if constexpr (std::is_enum_v<D>) {
-        return KindCode<std::underlying_type_t<D>>();
+        SpellKind<std::underlying_type_t<D>>(s);
     } else {
         static_assert(std::is_class_v<D> && std::is_trivially_copyable_v<D> && std::is_standard_layout_v<D>,
                       "internal calls take objects, numbers, booleans, pointers and plain structures");
-        return "s" + std::to_string(sizeof(D));
+        s.Append("s");
+        s.AppendNumber(sizeof(D));
     }
 }
 
 template <class Sig> struct SignatureOf;
 template <class R, class... A> struct SignatureOf<R(A...)> {
-    static std::string Text() {
-        std::string text = KindCode<R>() + "(";
+    static constexpr SignatureSpelling kSpelling = [] {
+        SignatureSpelling s;
+        SpellKind<R>(s);
+        s.Append("(");
         bool first = true;
-        ((text += (first ? "" : ","), text += KindCode<A>(), first = false), ...);
-        return text + ")";
-    }
+        ((s.Append(first ? "" : ","), SpellKind<A>(s), first = false), ...);
+        s.Append(")");
+        return s;
+    }();
+    static constexpr const char* kText = kSpelling.text;
+    static std::string Text() { return kText; }
 };
 
 struct InternalCallEntry {
     template <class R, class... A> InternalCallEntry(const char* name_, R (*function_)(A...))
-        : name(name_), signature(SignatureOf<R(A...)>::Text()), function(reinterpret_cast<AnyFunction>(function_)) { Link(); }
+        : name(name_), signature(SignatureOf<R(A...)>::kText), function(reinterpret_cast<AnyFunction>(function_)) { Link(); }
     const char* name;
-    std::string signature;
+    const char* signature;
     AnyFunction function;
     InternalCallEntry* next;
 private:
@@ -60,16 +81,16 @@ private:
 };
 
 struct InternalCallSlotBase {
-    InternalCallSlotBase(const char* name_, std::string signature_, bool link);
+    InternalCallSlotBase(const char* name_, const char* signature_, bool link);
     const char* name;
-    std::string signature;
+    const char* signature;
     AnyFunction function = nullptr;
     InternalCallSlotBase* next = nullptr;
     [[noreturn]] void RaiseMissing() const;
 };
 
 template <class Sig> struct InternalCallSlot : InternalCallSlotBase {
-    explicit InternalCallSlot(const char* name_, bool link = true) : InternalCallSlotBase(name_, SignatureOf<Sig>::Text(), link) {}
+    explicit InternalCallSlot(const char* name_, bool link = true) : InternalCallSlotBase(name_, SignatureOf<Sig>::kText, link) {}
     Sig* Get() const {
         if (!function) RaiseMissing();
         return reinterpret_cast<Sig*>(function);

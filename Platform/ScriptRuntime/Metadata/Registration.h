@@ -37,6 +37,7 @@
 // `c.template implements<...>()`. A class derived from a closed generic (List<T>, Dictionary<K, V>,
 // Stack<T> or one of the game's) is registered with ORVEX_REGISTER as any class.
 #pragma once
+#include "Platform/ScriptRuntime/Metadata/ClassBuilderBase.h"
 #include "Platform/ScriptRuntime/Metadata/ScriptClass.h"
 #include "Platform/ScriptRuntime/Objects/ScriptArray.h"
 
@@ -159,13 +160,15 @@ template <class E> struct ScriptClassOf<ScriptArrayOf<E>> {
     }
 };
 
+// A by-ref parameter: a non-const lvalue reference.
+template <class A> constexpr bool kIsByRefParam = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
+
 // Argument slots: references arrive as objects, by-ref slots as pointers to the caller's
 // storage (a ScriptRef for references). The reference reinterpretation is sound because a
 // ScriptRef is exactly one object pointer, and it leaves the counts untouched.
 template <class A> decltype(auto) ArgumentFromSlot(void*& slot) {
     using D = std::remove_cvref_t<A>;
-    constexpr bool byRef = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
-    if constexpr (byRef) return *static_cast<D*>(slot);
+    if constexpr (kIsByRefParam<A>) return *static_cast<D*>(slot);
     else if constexpr (IsScriptRef<D>::value) return *reinterpret_cast<const D*>(&slot);
     else return *static_cast<const D*>(slot);
 }
@@ -184,38 +187,14 @@ template <class R, class Call> ScriptRef<ScriptObject> CallAndBox(const ScriptMe
     else { const R value = call(); return BoxValue(ClassOfType<R>(), &value); }
 }
 
-template <class... A> std::vector<ScriptParam> DescribeParams(std::initializer_list<const char*> names) {
-    std::vector<ScriptParam> params;
-    const char* const* name = names.begin();
-    auto add = [&](ScriptKind kind, ScriptClassResolver resolve, bool byRef) {
-        params.push_back(ScriptParam{name != names.end() ? *name++ : "", kind, resolve, byRef});
-    };
-    (add(KindOf<A>(), &ClassOfType<A>,
-         std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>), ...);
-    (void)add;
-    return params;
-}
+// Resolvers are taken of the plain type: ClassOfType<const X&> would be the same function again.
+template <class... A> inline constexpr ParamShape kParamShapes[] = {
+    {KindOf<A>(), &ClassOfType<std::remove_cvref_t<A>>, kIsByRefParam<A>}...};
 
-struct MethodDecl {
-    const char* name = nullptr;
-    uint32_t access = kAccessPrivate;
-    bool isStatic = false;
-    bool isVirtual = false;
-    std::vector<ScriptParam> (*describeParams)(std::initializer_list<const char*>) = nullptr;
-    ScriptKind returnKind = ScriptKind::Void;
-    ScriptClassResolver resolveReturn = nullptr;
-    ScriptInvoker invoker = nullptr;
-    void (*direct)() = nullptr;
-    const char* directSignature = nullptr;
-    std::vector<ScriptClassResolver> genericArguments;   // generic methods
-    // The managed name when it differs from the C++ one (overloads).
-    MethodDecl named(const char* managedName) const { MethodDecl d = *this; d.name = managedName; return d; }
-};
-
-inline const MethodDecl kNoAccessor{};
-
+template <class... G> inline constexpr ScriptClassResolver kGenericArguments[] = {&ClassOfType<G>...};
 template <class... G> MethodDecl WithGenericArguments(MethodDecl d) {
-    d.genericArguments = {&ClassOfType<G>...};
+    d.genericArguments = kGenericArguments<G...>;
+    d.genericArgumentCount = sizeof...(G);
     return d;
 }
 
@@ -245,6 +224,18 @@ template <class Self, class Lambda, class R, class... A> R DirectThunk(ScriptObj
 }
 template <class R, class... A> const char* DirectSignatureName() { return typeid(R (*)(const A&...)).name(); }
 
+// The boxed entry of a method that has a typed one: the arguments taken from their slots and
+// passed to the record's typed entry. One per signature, shared by every method of it.
+template <class R, class... A, size_t... I>
+ScriptRef<ScriptObject> DirectInvokeThunk(const ScriptMethod* method, ScriptObject* self, void** args, std::index_sequence<I...>) {
+    const auto direct = reinterpret_cast<R (*)(ScriptObject*, const A&...)>(method->direct);
+    return CallAndBox<R>(method, [&]() -> decltype(auto) { return direct(self, ArgumentFromSlot<const A&>(args[I])...); });
+}
+template <class R, class... A> ScriptRef<ScriptObject> DirectInvoker(const ScriptMethod* method, ScriptObject* self, void** args) {
+    (void)args;
+    return DirectInvokeThunk<R, A...>(method, self, args, std::index_sequence_for<A...>{});
+}
+
 template <class Self, class Lambda, class R, class... A>
 MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool isVirtual) {
     MethodDecl d;
@@ -252,14 +243,17 @@ MethodDecl MakeMethodDecl(uint32_t access, const char* name, bool isStatic, bool
     d.access = access;
     d.isStatic = isStatic;
     d.isVirtual = isVirtual;
-    d.describeParams = &DescribeParams<A...>;
+    if constexpr (sizeof...(A) > 0) d.params = kParamShapes<A...>;
+    d.paramCount = sizeof...(A);
     d.returnKind = KindOf<R>();
-    d.resolveReturn = KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<R>;
-    d.invoker = &Invoker<Self, Lambda, R, A...>;
-    constexpr bool byRef = ((std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) || ...);
+    d.resolveReturn = KindOf<R>() == ScriptKind::Void ? nullptr : &ClassOfType<std::remove_cvref_t<R>>;
+    constexpr bool byRef = (kIsByRefParam<A> || ...);
     if constexpr (!byRef && !std::is_same_v<R, Enumerator>) {
         d.direct = reinterpret_cast<void (*)()>(&DirectThunk<Self, Lambda, R, std::remove_cvref_t<A>...>);
         d.directSignature = DirectSignatureName<R, std::remove_cvref_t<A>...>();
+        d.invoker = &DirectInvoker<R, std::remove_cvref_t<A>...>;
+    } else {
+        d.invoker = &Invoker<Self, Lambda, R, A...>;
     }
     return d;
 }
@@ -306,9 +300,10 @@ template <class D> EventDecl<StaticFieldDecl<ScriptRef<D>>> MakeEvent(uint32_t, 
     return {MakeField(kAccessPrivate, name, address), &ScriptClassOf<D>::Get, true, add, remove, set};
 }
 
-template <class T> class ClassBuilder {
+template <class T> class ClassBuilder : public ClassBuilderBase {
 public:
-    ClassBuilder(ScriptClass& klass, const T* prototype) : m_Class(klass), m_Prototype(prototype) {}
+    ClassBuilder(ScriptClass& klass, const T* prototype)
+        : ClassBuilderBase(klass, std::is_same_v<T, ScriptObject>), m_Prototype(prototype) {}
 
     template <class C, class M> ClassBuilder& field(const FieldDecl<C, M>& d) {
         const T* proto = m_Prototype;
@@ -324,29 +319,22 @@ public:
     template <class D> ClassBuilder& initOnly(D d) { d.access |= kFieldInitOnly; return field(d); }
 
     ClassBuilder& method(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
-        ScriptMethod& m = AddMethod(d, paramNames);
-        // The root's empty Finalize is no finalizer: only an override makes release run one.
-        if (m.name == "Finalize" && !m.isStatic && !std::is_same_v<T, ScriptObject>) m_Class.finalizer = &m;
+        AddMethodRecord(d, paramNames);
         return *this;
     }
     ClassBuilder& ctor(const MethodDecl& d, std::initializer_list<const char*> paramNames = {}) {
-        AddMethod(d, paramNames).name = ".ctor";
+        AddConstructor(d, paramNames);
         return *this;
     }
     // A property as its getter and setter records; kNoAccessor for an absent one.
     ClassBuilder& property(const char* name, const MethodDecl& getter, const MethodDecl& setter) {
-        ScriptProperty p{name, nullptr, nullptr};
-        if (getter.invoker) p.getter = &AddMethod(getter, {});
-        if (setter.invoker) p.setter = &AddMethod(setter, {"value"});
-        m_Class.properties.push_back(p);
+        AddProperty(name, getter, setter);
         return *this;
     }
     // An enum constant (a literal static field of the enum's own class).
     ClassBuilder& constant(const char* name, int64_t value) {
         static_assert(std::is_enum_v<T>, "constants belong to enums");
-        m_Class.enumUnderlying = KindOf<std::underlying_type_t<T>>();
-        m_Class.enumConstants.push_back({name, value});
-        m_Class.fields.push_back(ScriptField{name, ScriptKind::ValueType, &ClassOfType<T>, &m_Class, kAccessPublic, true, true, false, 0, nullptr, {}});
+        AddConstant(name, value, KindOf<std::underlying_type_t<T>>(), &ClassOfType<T>);
         return *this;
     }
     // Custom attributes, built with these arguments when listed: on the class, on the field
@@ -367,31 +355,20 @@ public:
     // The class is nested in Outer (register it with an empty namespace): found as
     // "Outer/Name" in Outer's namespace, named "Ns.Outer/Name"; a public one is nested public.
     template <class Outer> ClassBuilder& nestedIn() {
-        ScriptClass* outer = ScriptClassOf<Outer>::Get();
-        m_Class.declaringClass = outer;
-        m_Class.nameSpace.clear();
-        if ((m_Class.typeAttributes & kTypeVisibilityMask) == kTypePublic)
-            m_Class.typeAttributes = (m_Class.typeAttributes & ~kTypeVisibilityMask) | kTypeNestedPublic;
-        outer->nestedClasses.push_back(&m_Class);
+        NestIn(ScriptClassOf<Outer>::Get());
         return *this;
     }
     // An event declared in the class with ORVEX_EVENT or ORVEX_STATIC_EVENT: its backing field
     // (a declared, unserialized reference) and its add, remove and set records.
     template <class F> ClassBuilder& event(const EventDecl<F>& d) {
         field(d.field);
-        m_Class.fields.back().notSerialized = true;
-        ScriptEvent e{d.field.name, d.resolveDelegateClass, d.isStatic, nullptr, nullptr, nullptr};
-        e.add = &AddMethod(d.add, {"value"});
-        e.remove = &AddMethod(d.remove, {"value"});
-        e.set = &AddMethod(d.set, {"value"});
-        m_Class.events.push_back(e);
+        AddEvent(d.resolveDelegateClass, d.isStatic, d.add, d.remove, d.set);
         return *this;
     }
     template <class I> ClassBuilder& implements() {
         m_Class.interfaces.push_back(ScriptClassOf<I>::Get());
         return *this;
     }
-    ScriptClass& klass() { return m_Class; }
 
 private:
     template <class A, class... Args> static ScriptAttribute MakeAttribute(Args... args) {
@@ -401,29 +378,6 @@ private:
                                    return o;
                                }};
     }
-    void AddField(uint32_t access, const char* name, ScriptKind kind, ScriptClassResolver resolve, bool isStatic,
-                  uint32_t offset, void* address, bool notSerialized) {
-        m_Class.fields.push_back(ScriptField{name, kind, resolve, &m_Class, access, isStatic, false, notSerialized, offset, address, {}});
-    }
-    ScriptMethod& AddMethod(const MethodDecl& d, std::initializer_list<const char*> paramNames) {
-        auto m = std::make_unique<ScriptMethod>();
-        m->name = d.name;
-        m->declaringClass = &m_Class;
-        m->access = d.access;
-        m->isStatic = d.isStatic;
-        m->isVirtual = d.isVirtual;
-        m->params = d.describeParams(paramNames);
-        m->returnKind = d.returnKind;
-        m->resolveReturnClass = d.resolveReturn;
-        m->invoker = d.invoker;
-        m->direct = d.direct;
-        m->directSignature = d.directSignature;
-        m->isGeneric = !d.genericArguments.empty();
-        m->genericArguments = d.genericArguments;
-        m_Class.methods.push_back(std::move(m));
-        return *m_Class.methods.back();
-    }
-    ScriptClass& m_Class;
     const T* m_Prototype;
 };
 
@@ -433,14 +387,11 @@ template <class T> struct ParentOf { using Type = void; };
 template <class T> requires requires(T* p) { OrvexParentOf(p, p); }
 struct ParentOf<T> { using Type = std::remove_pointer_t<decltype(OrvexParentOf(static_cast<T*>(nullptr), static_cast<T*>(nullptr)))>; };
 
-void* AllocatePrototype(size_t size, size_t alignment);
-void FreePrototype(void* memory);
-#if ORVEX_CHECKED
-void BeginReferenceMemberRecording(const void* begin, size_t size);
-std::vector<uint32_t> EndReferenceMemberRecording();
-// Compares the reference members a prototype really has with the declared ones; logs a mismatch.
-void CheckReferenceMembers(const ScriptClass& klass, const std::vector<uint32_t>& members);
-#endif
+// Runs `run(klass, prototype, describe)` over a prototype made with the class's constructor
+// (size 0: none, for abstract classes, enums and interfaces), then lays the class out; the
+// checked build compares the prototype's reference members with the declared ones.
+using PrototypeDescriber = void (*)(ScriptClass& klass, void* prototype, void* describe);
+void DescribeOverPrototype(ScriptClass& klass, size_t size, size_t alignment, PrototypeDescriber run, void* describe);
 
 // The class record's shape from the C++ type: size, construction, value-type and flag bits.
 template <class T> void SetUpClass(ScriptClass& k) {
@@ -466,6 +417,14 @@ template <class T> void SetUpClass(ScriptClass& k) {
     }
 }
 
+template <class T> void DescribeWithBuilder(ScriptClass& k, void* prototype, void* describe) {
+    const T* typed;
+    if constexpr (std::is_base_of_v<ScriptObject, T>) typed = static_cast<const T*>(static_cast<ScriptObject*>(prototype));
+    else typed = static_cast<const T*>(prototype);
+    ClassBuilder<T> c(k, typed);
+    (*static_cast<void (**)(ClassBuilder<T>&)>(describe))(c);
+}
+
 // Runs a class's member declarations: its parent's first, then its own over a prototype (for
 // the field offsets and, in the checked build, the check of its reference members).
 template <class T> void DescribeClass(ScriptClass& k, void (*describe)(ClassBuilder<T>&)) {
@@ -478,28 +437,9 @@ template <class T> void DescribeClass(ScriptClass& k, void (*describe)(ClassBuil
     } else if constexpr (!std::is_enum_v<T>) {
         k.parent = nullptr;
     }
-    if constexpr (std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>)) {
-        ClassBuilder<T> c(k, nullptr);
-        describe(c);
-        FinishClassLayout(k);
-    } else {
-        void* memory = AllocatePrototype(sizeof(T), alignof(T));
-#if ORVEX_CHECKED
-        BeginReferenceMemberRecording(memory, sizeof(T));
-#endif
-        T* prototype = new (memory) T;
-#if ORVEX_CHECKED
-        const std::vector<uint32_t> members = EndReferenceMemberRecording();
-#endif
-        ClassBuilder<T> c(k, prototype);
-        describe(c);
-        FinishClassLayout(k);
-#if ORVEX_CHECKED
-        CheckReferenceMembers(k, members);
-#endif
-        prototype->~T();
-        FreePrototype(memory);
-    }
+    constexpr bool noPrototype =
+        std::is_abstract_v<T> || std::is_enum_v<T> || (std::is_polymorphic_v<T> && !std::is_base_of_v<ScriptObject, T>);
+    DescribeOverPrototype(k, noPrototype ? 0 : sizeof(T), alignof(T), &DescribeWithBuilder<T>, &describe);
 }
 
 template <class T> struct Registrar {

@@ -211,38 +211,43 @@ void RunFinalizer(ScriptObject* o) {
     if (exception) LogScriptException(exception);
 }
 
-void* AllocatePrototype(size_t size, size_t alignment) {
+void DescribeOverPrototype(ScriptClass& k, size_t size, size_t alignment, PrototypeDescriber run, void* describe) {
+    if (size == 0) {
+        run(k, nullptr, describe);
+        FinishClassLayout(k);
+        return;
+    }
     void* memory = GetScriptHost().allocate(size, alignment < 16 ? 16 : alignment);
     if (!memory) throw std::bad_alloc();
     std::memset(memory, 0, size);
-    return memory;
+#if ORVEX_CHECKED
+    auto& recording = ORVEX_FILE_ID::t_Recording;
+    recording.begin = static_cast<const char*>(memory);
+    recording.size = size;
+    recording.offsets.clear();
+#endif
+    void* prototype = k.construct(memory);
+#if ORVEX_CHECKED
+    recording.begin = nullptr;
+    const std::vector<uint32_t> members = std::move(recording.offsets);
+#endif
+    run(k, prototype, describe);
+    FinishClassLayout(k);
+#if ORVEX_CHECKED
+    if (members != k.referenceOffsets)
+        ScriptLogError("Class %s holds %zu reference members that do not match its %zu declared reference fields",
+                       k.GetFullName().c_str(), members.size(), k.referenceOffsets.size());
+#endif
+    if (k.isValueType) k.destroyValue(prototype);
+    else static_cast<ScriptObject*>(prototype)->~ScriptObject();
+    GetScriptHost().deallocate(memory);
 }
-void FreePrototype(void* memory) { GetScriptHost().deallocate(memory); }
 
 #if ORVEX_CHECKED
 void NoteReferenceMember(const void* address) {
     auto& r = ORVEX_FILE_ID::t_Recording;
     const char* p = static_cast<const char*>(address);
     if (r.begin && p >= r.begin && p < r.begin + r.size) r.offsets.push_back(static_cast<uint32_t>(p - r.begin));
-}
-
-void BeginReferenceMemberRecording(const void* begin, size_t size) {
-    auto& r = ORVEX_FILE_ID::t_Recording;
-    r.begin = static_cast<const char*>(begin);
-    r.size = size;
-    r.offsets.clear();
-}
-
-std::vector<uint32_t> EndReferenceMemberRecording() {
-    auto& r = ORVEX_FILE_ID::t_Recording;
-    r.begin = nullptr;
-    return std::move(r.offsets);
-}
-
-void CheckReferenceMembers(const ScriptClass& klass, const std::vector<uint32_t>& members) {
-    if (members != klass.referenceOffsets)
-        ScriptLogError("Class %s holds %zu reference members that do not match its %zu declared reference fields",
-                       klass.GetFullName().c_str(), members.size(), klass.referenceOffsets.size());
 }
 #endif
 
