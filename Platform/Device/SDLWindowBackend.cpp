@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "Platform/Device/DeviceClock.h"
 #include "Platform/Device/DeviceGameControllers.h"
@@ -22,11 +23,25 @@ constexpr int kMaxFrameSide = 16384;
 constexpr uint64_t kMaxLagRefreshes = 4;
 
 // SDL's video drivers that show nothing. SDL falls back to the offscreen one by itself when no
-// window system answers (no X server, or one busy resetting after its last client left).
+// window system answers (no X server, or one busy resetting after its last client left); one
+// named in SDL_VIDEODRIVER is the caller's own choice.
 constexpr const char* kUnseenVideoDrivers[] = {"offscreen", "dummy", "evdev"};
 
-bool IsUnseenVideoDriver(const char* driver) {
+bool IsRequestedVideoDriver(const char* driver) {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (requested == nullptr) return false;
+    const std::string_view name(driver);
+    for (std::string_view list(requested); !list.empty();) {
+        const size_t comma = list.find(',');
+        if (list.substr(0, comma) == name) return true;
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return false;
+}
+
+bool FellBackToUnseenVideoDriver(const char* driver) {
     if (driver == nullptr) return true;
+    if (IsRequestedVideoDriver(driver)) return false;
     for (const char* unseen : kUnseenVideoDrivers) {
         if (std::strcmp(driver, unseen) == 0) return true;
     }
@@ -124,7 +139,7 @@ bool SDLWindowBackend::Open(HeadlessDevice& device, const std::string& title) {
     }
     // A window no one can see or reach would let a run that asked for one go on unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (IsUnseenVideoDriver(driver)) {
+    if (FellBackToUnseenVideoDriver(driver)) {
         const char* display = std::getenv("DISPLAY");
         ErrorString(FormatString("Could not open the window: no window system answered on display '%s' "
                                  "(SDL chose its '%s' video driver, which shows nothing)",
