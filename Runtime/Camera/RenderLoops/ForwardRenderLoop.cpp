@@ -262,7 +262,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     if (clearFrameBuffer) camera.Clear();
     RenderablesCursor renderables(context.m_QueueStart);
-    BatchRenderer batch;
+    BatchRenderer batch(std::max(passes.size(), BatchRenderer::kDefaultCapacity));
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     int currentQueue = context.m_QueueStart;
     ForwardPassState previous;
