@@ -192,8 +192,7 @@ void GfxDeviceGLES20::SetFixedFunctionValues() {
 void GfxDeviceGLES20::SetPerObjectMatrices(const GpuProgramParameters& params, UniformCacheGLES20& cache) {
     using namespace ORVEX_FILE_ID;
     const BuiltinInstanceParamBinding* entries = params.GetBuiltinParams().entries;
-    Matrix4x4f worldView;
-    GetWorldViewMatrix(worldView);
+    const Matrix4x4f& worldView = CurrentWorldView();
     const Matrix4x4f& world = m_World;
     const Vector4f& scale = m_BuiltinParamValues.GetInstanceVectorParam(kShaderInstanceVecScale);
     const bool rescale = m_NormalizationMode == kNormalizationScale;
