@@ -9,6 +9,7 @@
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RendererScene.h"
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
+#include "Runtime/Core/Math/SimdFloat4.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -61,14 +62,56 @@ void ComputeLODMasks(CullingParameters& p) {
     manager->ComputeMasks(camera, p.lodMasks.data());
 }
 
+typedef int32_t SimdInt4 __attribute__((vector_size(16)));
+
+// Four culling planes, one vector per coefficient, so that a box meets all four in one pass.
+struct PlaneQuad {
+    SimdFloat4 x, y, z, w, absX, absY, absZ;
+};
+constexpr int kMaxPlaneQuads = (kMaxCullingPlanes + 3) / 4;
+
+// Unused lanes hold a plane every box lies in front of.
+int MakePlaneQuads(const CullingParameters& p, PlaneQuad quads[kMaxPlaneQuads]) {
+    const int quadCount = (p.planeCount + 3) / 4;
+    for (int q = 0; q < quadCount; ++q) {
+        PlaneQuad& quad = quads[q];
+        for (int lane = 0; lane < 4; ++lane) {
+            const int i = 4 * q + lane;
+            const float unused[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+            const float* plane = i < p.planeCount ? p.planes[i] : unused;
+            quad.x[lane] = plane[0];
+            quad.y[lane] = plane[1];
+            quad.z[lane] = plane[2];
+            quad.w[lane] = plane[3];
+            quad.absX[lane] = std::fabs(plane[0]);
+            quad.absY[lane] = std::fabs(plane[1]);
+            quad.absZ[lane] = std::fabs(plane[2]);
+        }
+    }
+    return quadCount;
+}
+
+// Each lane sums in the order of the single-plane test, so both agree to the bit.
+inline bool BoxOutsideAnyPlane(const PlaneQuad* quads, int quadCount, const AABB& box) {
+    const SimdFloat4 cx = SimdSplat(box.m_Center.x), cy = SimdSplat(box.m_Center.y), cz = SimdSplat(box.m_Center.z);
+    const SimdFloat4 ex = SimdSplat(box.m_Extent.x), ey = SimdSplat(box.m_Extent.y), ez = SimdSplat(box.m_Extent.z);
+    SimdInt4 outside = {};
+    for (int q = 0; q < quadCount; ++q) {
+        const PlaneQuad& p = quads[q];
+        const SimdFloat4 distance = p.x * cx + p.y * cy + p.z * cz + p.w;
+        outside |= distance + p.absX * ex + p.absY * ey + p.absZ * ez < SimdSplat(0.0f);
+    }
+    return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
+}
+
 // The indices that survive the frustum, then the per-node filter.
 void FrustumCullList(const CullingList& list, const CullingParameters& p, std::vector<int>& out, int& count) {
+    PlaneQuad quads[kMaxPlaneQuads];
+    const int quadCount = MakePlaneQuads(p, quads);
     count = 0;
-    for (int k = 0; k < list.count; ++k) {
-        bool inside = true;
-        for (int i = 0; i < p.planeCount && inside; ++i) inside = !BoxOutsidePlane(p.planes[i], list.bounds[k]);
-        if (inside && PassesNodeFilter(list.nodes[k], list.bounds[k], p)) out[size_t(count++)] = k;
-    }
+    for (int k = 0; k < list.count; ++k)
+        if (!BoxOutsideAnyPlane(quads, quadCount, list.bounds[k]) && PassesNodeFilter(list.nodes[k], list.bounds[k], p))
+            out[size_t(count++)] = k;
 }
 
 bool OcclusionCull(CullResults& results) {
@@ -101,9 +144,9 @@ bool OcclusionCull(CullResults& results) {
 }
 
 void CopyRendererInfo(VisibleNode& node, BaseRenderer& renderer) {
-    renderer.GetWorldAABB();
-    node.worldMatrix = renderer.GetWorldMatrix();
+    // First: reading the bounds brings the renderer's transform up to date.
     node.worldAABB = renderer.GetWorldAABB();
+    node.worldMatrix = renderer.GetWorldMatrix();
     node.localAABB = renderer.GetLocalAABB();
     node.inverseScale = renderer.GetInverseScale();
     node.transformType = renderer.GetTransformType();
@@ -238,9 +281,7 @@ void CullScene(CullResults& results, const Camera& camera) {
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
-            VisibleNode visible;
-            CopyRendererInfo(visible, *node.renderer);
-            results.nodes.push_back(visible);
+            CopyRendererInfo(results.nodes.emplace_back(), *node.renderer);
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
         }
     if (results.selectLights) CullCameraLights(results, camera);

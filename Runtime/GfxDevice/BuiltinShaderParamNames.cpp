@@ -165,6 +165,7 @@ bool AddBuiltinInstanceMatrixParam(BuiltinInstanceParamTable& table, const char*
     int index = -1;
     if (!FindBuiltinInstanceMatrixParam(name, index)) return false;
     table.entries[index] = BuiltinInstanceParamBinding{location, (short)rows, (short)columns, blockId};
+    table.boundMask |= 1u << index;
     return true;
 }
 
@@ -173,5 +174,6 @@ bool AddBuiltinInstanceVectorParam(BuiltinInstanceParamTable& table, const char*
     int index = -1;
     if (!FindBuiltinInstanceVectorParam(name, index)) return false;
     table.entries[kShaderInstanceMatCount + index] = BuiltinInstanceParamBinding{location, (short)components, 0, blockId};
+    table.boundMask |= 1u << (kShaderInstanceMatCount + index);
     return true;
 }

@@ -1,5 +1,6 @@
 // The fixed names of the engine-maintained shader values, their numbering and their lookup.
 #pragma once
+#include <cstdint>
 
 enum {
     kShaderInstanceMatCount = 15,
@@ -65,6 +66,8 @@ struct BuiltinInstanceParamBinding {
 
 struct BuiltinInstanceParamTable {
     BuiltinInstanceParamBinding entries[kShaderInstanceMatCount + kShaderInstanceVecCount];
+    // Bit i is set once entry i is bound, so that a draw visits only the bound entries of a range.
+    uint32_t boundMask = 0;
     BuiltinInstanceParamTable();
 };
 

@@ -6,8 +6,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr size_t kInitialCapacity = 128;
-
 RenderMultipleFunction s_SpriteRenderMultiple = nullptr;
 RenderMultipleFunction s_ParticleRenderMultiple = nullptr;
 int (*s_ParticleRenderMode)(const Renderer&) = nullptr;
@@ -44,9 +42,9 @@ void SetBatchRenderMultiple(uint8_t kind, RenderMultipleFunction function) {
 
 void SetParticleRenderModeQuery(int (*query)(const Renderer&)) { ORVEX_FILE_ID::s_ParticleRenderMode = query; }
 
-BatchRenderer::BatchRenderer() : m_Instances(kMemRenderer), m_Run(kMemRenderer) {
-    m_Instances.reserve(ORVEX_FILE_ID::kInitialCapacity);
-    m_Run.reserve(ORVEX_FILE_ID::kInitialCapacity);
+BatchRenderer::BatchRenderer(size_t expectedDraws) : m_Instances(kMemRenderer), m_Run(kMemRenderer) {
+    m_Instances.reserve(expectedDraws);
+    m_Run.reserve(expectedDraws);
 }
 
 void BatchRenderer::Add(Renderer* renderer, int subsetIndex, const ChannelBindingSet* channels,

@@ -36,7 +36,9 @@ void SetParticleRenderModeQuery(int (*query)(const Renderer& renderer));
 
 class BatchRenderer {
 public:
-    BatchRenderer();
+    static constexpr size_t kDefaultCapacity = 128;
+    // Room for as many draws as the caller expects, so that a loop of that many never regrows it.
+    explicit BatchRenderer(size_t expectedDraws = kDefaultCapacity);
     BatchRenderer(const BatchRenderer&) = delete;
     BatchRenderer& operator=(const BatchRenderer&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <cstring>
 
 #include "Runtime/Camera/Camera.h"
@@ -36,8 +37,8 @@ struct ForwardObjectData {
     bool vertexLit;
 };
 
+// A pass draw's index, light mode and whether its object draws more than one pass.
 struct RenderPassData {
-    ForwardDrawKey key;
     uint32_t word;
     int PassIndex() const { return int(word & 0xFF); }
     int LightMode() const { return int((word >> 8) & 0xFF); }
@@ -55,20 +56,53 @@ inline int CompareStateKeys(const ForwardDrawKey& a, const ForwardDrawKey& b) {
     return 0;
 }
 
-// File-local bodies of the two orders, so that the sorts inline them.
-inline bool OpaqueLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
-    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
-    if (const int state = CompareStateKeys(a, b)) return state < 0;
-    if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
-    return a.objectIndex < b.objectIndex;
+// The keys a run of equal draws shares, compared in this order: all four for opaque draws; for
+// transparent ones, the layer keys alone and the state keys alone.
+struct DrawGroup {
+    uint64_t layerKey;
+    uint64_t batchKey;
+    uint64_t shadingKey;
+    int passIndex;
+    auto operator<=>(const DrawGroup&) const = default;
+};
+
+DrawGroup WholeGroup(const ForwardDrawKey& k) { return {k.layerKey, k.batchKey, k.shadingKey, k.passIndex}; }
+DrawGroup LayerGroup(const ForwardDrawKey& k) { return {k.layerKey, 0, 0, 0}; }
+DrawGroup StateGroup(const ForwardDrawKey& k) { return {0, k.batchKey, k.shadingKey, k.passIndex}; }
+
+// Each draw's group replaced by its rank among the distinct groups. Neighbouring draws mostly share
+// a group, so one comparison a draw finds the few distinct ones, which alone are sorted.
+template <DrawGroup (*GroupOf)(const ForwardDrawKey&)>
+void RankDrawGroups(const ForwardDrawKey* keys, size_t count, std::vector<uint32_t>& ranks) {
+    std::vector<DrawGroup> seen;
+    ranks.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const DrawGroup group = GroupOf(keys[i]);
+        if (seen.empty() || group != seen.back()) seen.push_back(group);
+        ranks[i] = uint32_t(seen.size() - 1);
+    }
+    std::vector<DrawGroup> sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<uint32_t> rankOfSeen(seen.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        rankOfSeen[i] = uint32_t(std::lower_bound(sorted.begin(), sorted.end(), seen[i]) - sorted.begin());
+    for (uint32_t& rank : ranks) rank = rankOfSeen[rank];
 }
 
-inline bool TransparentLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
-    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
-    if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
-    if (const int state = CompareStateKeys(a, b)) return state < 0;
-    return a.objectIndex < b.objectIndex;
+// A distance as an unsigned word in ascending order; both zeros give the same word.
+uint32_t AscendingBits(float value) {
+    const float zeroed = value == 0.0f ? 0.0f : value;
+    uint32_t bits;
+    std::memcpy(&bits, &zeroed, sizeof(bits));
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
+
+// A draw's place in the order as two words that compare as one number.
+struct DrawOrder {
+    uint64_t major;
+    uint64_t minor;
+    uint32_t index;
+};
 
 // Walks the render manager's renderables of the call's queue range once each, in queue order.
 class RenderablesCursor {
@@ -180,9 +214,47 @@ ForwardDrawKey MakeForwardDrawKey(const RenderObjectData& object, int objectInde
     return key;
 }
 
-bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) { return ORVEX_FILE_ID::OpaqueLess(a, b); }
+bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
+    if (const int state = ORVEX_FILE_ID::CompareStateKeys(a, b)) return state < 0;
+    if (a.sortDistance != b.sortDistance) return a.sortDistance > b.sortDistance;
+    return a.objectIndex < b.objectIndex;
+}
 
-bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) { return ORVEX_FILE_ID::TransparentLess(a, b); }
+bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b) {
+    if (a.layerKey != b.layerKey) return a.layerKey < b.layerKey;
+    if (a.sortDistance != b.sortDistance) return a.sortDistance < b.sortDistance;
+    if (const int state = ORVEX_FILE_ID::CompareStateKeys(a, b)) return state < 0;
+    return a.objectIndex < b.objectIndex;
+}
+
+// Sorting the draw keys themselves moves and compares several words a step; the groups' ranks and
+// the distance fit two words instead. Opaque: group rank and distance descending, then the object;
+// transparent: layer rank and distance ascending, then state rank and the object.
+void OrderForwardDraws(const ForwardDrawKey* keys, size_t count, bool opaque, std::vector<uint32_t>& order) {
+    using namespace ORVEX_FILE_ID;
+    std::vector<uint32_t> majorRanks, stateRanks;
+    if (opaque) {
+        RankDrawGroups<WholeGroup>(keys, count, majorRanks);
+    } else {
+        RankDrawGroups<LayerGroup>(keys, count, majorRanks);
+        RankDrawGroups<StateGroup>(keys, count, stateRanks);
+    }
+    std::vector<DrawOrder> draws(count);
+    for (size_t i = 0; i < count; ++i) {
+        const ForwardDrawKey& key = keys[i];
+        const uint32_t distance = AscendingBits(key.sortDistance);
+        const uint64_t object = uint32_t(key.objectIndex);
+        draws[i].major = uint64_t(majorRanks[i]) << 32 | (opaque ? ~distance : distance);
+        draws[i].minor = opaque ? object : uint64_t(stateRanks[i]) << 32 | object;
+        draws[i].index = uint32_t(i);
+    }
+    std::sort(draws.begin(), draws.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        return a.major != b.major ? a.major < b.major : a.minor < b.minor;
+    });
+    order.resize(count);
+    for (size_t i = 0; i < count; ++i) order[i] = draws[i].index;
+}
 
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
                        bool linearLighting, bool clearFrameBuffer) {
@@ -198,7 +270,9 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     std::vector<ForwardObjectData> data;
     data.reserve(objects.size());
     std::vector<ForwardLightsBlock> blocks;
+    std::vector<ForwardDrawKey> keys;
     std::vector<RenderPassData> passes;
+    keys.reserve(objects.size());
     passes.reserve(objects.size());
     const std::vector<int> none;
     // Without lights an object's block depends only on whether it is lit per vertex: made once each.
@@ -245,14 +319,13 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             const int mode = (word >> 16) & 0xFF;
             if (!ChooseForwardPass(available, word & 0xFFFF, mode, lightmapped, false, vertexLit, hasAdditive)) continue;
             const uint32_t passWord = uint32_t(p) | (uint32_t(mode) << 8) | (chosen >= 2 ? kMultiPassBit : 0u);
-            passes.push_back({MakeForwardDrawKey(object, int(i), p, first), passWord});
+            keys.push_back(MakeForwardDrawKey(object, int(i), p, first));
+            passes.push_back({passWord});
             first = false;
         }
     }
-    if (opaque)
-        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return OpaqueLess(a.key, b.key); });
-    else
-        std::sort(passes.begin(), passes.end(), [](const RenderPassData& a, const RenderPassData& b) { return TransparentLess(a.key, b.key); });
+    std::vector<uint32_t> order;
+    OrderForwardDraws(keys.data(), keys.size(), opaque, order);
 
     GfxDevice& device = GetGfxDevice();
     Camera& camera = context.m_Camera;
@@ -262,7 +335,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     device.SetViewMatrix(context.m_WorldToCamera.m_Data);
     if (clearFrameBuffer) camera.Clear();
     RenderablesCursor renderables(context.m_QueueStart);
-    BatchRenderer batch;
+    BatchRenderer batch(std::max(passes.size(), BatchRenderer::kDefaultCapacity));
     const LightmapSettings* lightmaps = GetLightmapSettingsPtr();
     int currentQueue = context.m_QueueStart;
     ForwardPassState previous;
@@ -270,9 +343,11 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     // Set-up flushes the batch before it lays a renderer's block over its material, so the
     // block's draws are done when the next set-up takes it back.
     CustomPropertiesOverlay overlay;
-    for (const RenderPassData& pass : passes) {
-        const RenderObjectData& object = objects[size_t(pass.key.objectIndex)];
-        const ForwardObjectData& objectData = data[size_t(pass.key.objectIndex)];
+    for (const uint32_t drawIndex : order) {
+        const RenderPassData pass = passes[drawIndex];
+        const size_t objectIndex = size_t(keys[drawIndex].objectIndex);
+        const RenderObjectData& object = objects[objectIndex];
+        const ForwardObjectData& objectData = data[objectIndex];
         const ForwardLightsBlock& block = blocks[size_t(objectData.lightsIndex)];
         const VisibleNode& node = *object.visibleNode;
         BaseRenderer& renderer = *node.renderer;

@@ -1,7 +1,9 @@
 // Draws one render-object list of a camera with the forward rendering path: per object the
 // sub-shader, its lights and passes; then all passes sorted and drawn, batching equal state.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "Runtime/Camera/RenderLoops/RenderLoopContext.h"
 #include "Runtime/Core/Math/Vector4.h"
@@ -46,6 +48,8 @@ ForwardDrawKey MakeForwardDrawKey(const RenderObjectData& object, int objectInde
 // layer keys, back to front, then the state keys. Ties go to the earlier object.
 bool OpaqueDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b);
 bool TransparentDrawLess(const ForwardDrawKey& a, const ForwardDrawKey& b);
+// The draws' indices in the order above (distances of either sign of zero tie).
+void OrderForwardDraws(const ForwardDrawKey* keys, size_t count, bool opaque, std::vector<uint32_t>& order);
 
 void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bool opaque, bool disableDynamicBatching,
                        bool linearLighting, bool clearFrameBuffer);

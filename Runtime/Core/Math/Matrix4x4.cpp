@@ -250,7 +250,7 @@ bool Matrix4x4f::Invert3x4(const Matrix4x4f& in, Matrix4x4f& out) {
 }
 
 Matrix4x4f operator*(const Matrix4x4f& a, const Matrix4x4f& b) {
-    Matrix4x4f product;
+    Matrix4x4f product{Matrix4x4f::Unset{}};
     MultiplyMatrices4x4NEON(&a, &b, &product);
     return product;
 }

@@ -12,6 +12,9 @@ public:
 
     // Default-constructed matrices are the identity.
     Matrix4x4f() { SetIdentity(); }
+    // Left unset, for a result written whole before it is read.
+    struct Unset {};
+    explicit Matrix4x4f(Unset) {}
     explicit Matrix4x4f(const float data[16]);
     explicit Matrix4x4f(const Matrix3x3f& m);
     Matrix4x4f& operator=(const Matrix3x3f& m);

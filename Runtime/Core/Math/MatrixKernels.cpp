@@ -7,6 +7,8 @@ namespace { namespace ORVEX_FILE_ID {
 // Column j of lhs · rhs is the sum of the lhs columns weighted by the elements of rhs column j.
 SimdMatrix Multiply(const SimdMatrix& lhs, const SimdMatrix& rhs) {
     SimdMatrix out;
+    // Unrolled, the columns stay in registers instead of going through the stack.
+#pragma GCC unroll 4
     for (int j = 0; j < 4; ++j) {
         const SimdFloat4 r = rhs.c[j];
         out.c[j] = lhs.c[0] * r[0] + lhs.c[1] * r[1] + lhs.c[2] * r[2] + lhs.c[3] * r[3];

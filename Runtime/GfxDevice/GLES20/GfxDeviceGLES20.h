@@ -269,6 +269,8 @@ private:
     void SetFixedFunctionValues();
     FixedFunctionProgramGLES& GetFixedFunctionProgram(const FixedFunctionStateGLES& state);
     void SetPerObjectMatrices(const GpuProgramParameters& params, UniformCacheGLES20& cache);
+    // The view times the world matrix, multiplied again only after either changed.
+    const Matrix4x4f& CurrentWorldView() const;
     void ApplyPerObjectProperties(UniformCacheGLES20& cache);
     // What every draw sets before its program: the render target and the built-in vectors.
     void ApplyBuiltinDrawValues();

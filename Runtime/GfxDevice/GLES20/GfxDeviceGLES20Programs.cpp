@@ -191,9 +191,9 @@ void GfxDeviceGLES20::SetFixedFunctionValues() {
 
 void GfxDeviceGLES20::SetPerObjectMatrices(const GpuProgramParameters& params, UniformCacheGLES20& cache) {
     using namespace ORVEX_FILE_ID;
-    const BuiltinInstanceParamBinding* entries = params.GetBuiltinParams().entries;
-    Matrix4x4f worldView;
-    GetWorldViewMatrix(worldView);
+    const BuiltinInstanceParamTable& table = params.GetBuiltinParams();
+    const BuiltinInstanceParamBinding* entries = table.entries;
+    const Matrix4x4f& worldView = CurrentWorldView();
     const Matrix4x4f& world = m_World;
     const Vector4f& scale = m_BuiltinParamValues.GetInstanceVectorParam(kShaderInstanceVecScale);
     const bool rescale = m_NormalizationMode == kNormalizationScale;
@@ -227,7 +227,10 @@ void GfxDeviceGLES20::SetPerObjectMatrices(const GpuProgramParameters& params, U
     else if (scaleEntry.location != -1)
         SetConstantBufferValue(m_ConstantBuffers, params, scaleEntry.blockId, scaleEntry.location, 1, scaleEntry.rows, 0, &scale.x);
 
-    for (int unit = 0; unit < kMaxFixedFunctionStages; ++unit) {
+    // Only the bound texture matrices: most programs have none.
+    constexpr uint32_t kAllUnits = (1u << kMaxFixedFunctionStages) - 1;
+    for (uint32_t units = (table.boundMask >> kMatTexture0) & kAllUnits; units != 0; units &= units - 1) {
+        const int unit = __builtin_ctz(units);
         const int index = kMatTexture0 + unit;
         if (entries[index].location == -1) continue;
         Matrix4x4f matrix;

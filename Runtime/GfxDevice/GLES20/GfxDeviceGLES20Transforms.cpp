@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Platform/GL/GLFunctions.h"
+#include "Runtime/Core/Math/MatrixKernels.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -48,12 +49,14 @@ void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix) {
     m_TransformDirty |= 4;
 }
 
-void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& matrix) const {
+void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& matrix) const { matrix = CurrentWorldView(); }
+
+const Matrix4x4f& GfxDeviceGLES20::CurrentWorldView() const {
     if (m_TransformDirty & 3) {
-        m_WorldView = m_BuiltinParamValues.GetMatrixParam(kShaderMatView) * m_World;
+        MultiplyMatrices4x4NEON(&m_BuiltinParamValues.GetMatrixParam(kShaderMatView), &m_World, &m_WorldView);
         m_TransformDirty &= ~3u;
     }
-    matrix = m_WorldView;
+    return m_WorldView;
 }
 
 const float* GfxDeviceGLES20::GetViewMatrix() const { return &m_BuiltinParamValues.GetMatrixParam(kShaderMatView)[0]; }

@@ -2,8 +2,12 @@
 // equal, opaque draws front to back after the state keys, transparent ones back to front before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <random>
 #include <utility>
+#include <vector>
 
 #include "Runtime/Camera/RenderLoops/ForwardRenderLoop.h"
 #include "Runtime/Shaders/Material.h"
@@ -106,6 +110,43 @@ TEST_F(ForwardDrawOrderTest, ADrawWithoutAShaderSortsWithoutBeingLookedInto) {
     const ForwardDrawKey a = Key(unshaded, 1), b = Key(m_Base, 0);
     EXPECT_NE(OpaqueDrawLess(a, b), OpaqueDrawLess(b, a));
     EXPECT_NE(TransparentDrawLess(a, b), TransparentDrawLess(b, a));
+}
+
+// The loop's ordering of many draws, several to a group and with equal and signed-zero distances,
+// is the order of the comparisons above.
+TEST(ForwardDrawOrder, OrderingManyDrawsFollowsTheComparisons) {
+    std::mt19937 random(7);
+    auto pick = [&](int count) { return int(random() % uint32_t(count)); };
+    const float distances[] = {-3.0f, -0.0f, 0.0f, 1.5f, 1.5f, 8.0f};
+    std::vector<ForwardDrawKey> keys(600);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        ForwardDrawKey& key = keys[i];
+        // Neighbours mostly share their keys, as a scene's renderers do.
+        if (i > 0 && pick(4) != 0) {
+            key = keys[i - 1];
+        } else {
+            key.layerKey = uint64_t(pick(3)) << 16;
+            key.batchKey = uint64_t(pick(3)) << 63 | uint64_t(pick(2)) << 7;
+            key.shadingKey = uint64_t(pick(3)) << 32 | uint64_t(pick(2));
+        }
+        key.passIndex = pick(2);
+        key.sortDistance = distances[pick(6)];
+        key.objectIndex = int(i);
+    }
+    for (bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "opaque" : "transparent");
+        std::vector<uint32_t> expected(keys.size());
+        std::iota(expected.begin(), expected.end(), 0u);
+        std::sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+            return opaque ? OpaqueDrawLess(keys[a], keys[b]) : TransparentDrawLess(keys[a], keys[b]);
+        });
+        std::vector<uint32_t> order;
+        OrderForwardDraws(keys.data(), keys.size(), opaque, order);
+        EXPECT_EQ(order, expected);
+    }
+    std::vector<uint32_t> none = {1, 2};
+    OrderForwardDraws(keys.data(), 0, true, none);
+    EXPECT_TRUE(none.empty());
 }
 
 }}  // namespace ::ORVEX_FILE_ID

@@ -55,6 +55,8 @@ TEST(BuiltinShaderParams, ProgramTableTakesOnlyPerObjectNames) {
     EXPECT_TRUE(AddBuiltinInstanceVectorParam(table, "orvex_Scale", 9, 4, 2));
     EXPECT_EQ(table.entries[15].location, 9);
     EXPECT_EQ(table.entries[15].blockId, 2);
+    // Only the entries bound above are marked, the refused name none.
+    EXPECT_EQ(table.boundMask, 1u << 3 | 1u << 15);
 }
 
 TEST(BuiltinShaderParams, InitialValues) {
