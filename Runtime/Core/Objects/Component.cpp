@@ -10,8 +10,10 @@
 void Component::FinishLoad(int) { m_GameObject.Get(); }
 
 void Component::CheckConsistency() {
-    // The link comes from the file: it must name a game object.
-    GameObject* gameObject = m_GameObject.GetChecked(kClassGameObject);
+    // The link comes from the file: it must name a game object. A link already held as a pointer
+    // was resolved by the game object's own check (or by code) and needs no lookup by ID.
+    GameObject* gameObject =
+        m_GameObject.IsUnresolved() ? m_GameObject.GetChecked(kClassGameObject) : m_GameObject.Get();
     if (gameObject == nullptr) return;
     for (int i = 0; i < gameObject->GetComponentCount(); ++i)
         if (gameObject->GetComponentPtrAtIndex(i) == this) return;

@@ -354,7 +354,11 @@ void GameObject::CheckConsistency() {
             m_Component[i].classID = component->GetClassIDFromFlags();
         }
         const int linkID = component->GetGameObjectInstanceID();
-        if (linkID == 0) {
+        if (linkID == selfID) {
+            // The stored link names this object: hold it as a pointer, so the component's own
+            // check and later uses need not look the ID up again.
+            component->SetGameObjectInternal(this);
+        } else if (linkID == 0) {
             component->SetGameObjectInternal(this);
             ErrorStringObject("Component (" + Object::GetClassName(component) +
                                   ") has a broken GameObject reference. Fixing!",
