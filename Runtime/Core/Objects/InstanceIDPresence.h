@@ -17,7 +17,13 @@ public:
         if (place.page >= m_Pages.size() || m_Pages[place.page] == nullptr) return false;
         return (m_Pages[place.page][place.word] & place.mask) != 0;
     }
-    void Insert(int instanceID);
+    // Inline: a load enters each of its objects, and only the first ID of a page makes it.
+    void Insert(int instanceID) {
+        if (!IsTracked(instanceID)) return;
+        const Place place = PlaceOf(instanceID);
+        if (place.page >= m_Pages.size() || m_Pages[place.page] == nullptr) AddPage(place.page);
+        m_Pages[place.page][place.word] |= place.mask;
+    }
     void Erase(int instanceID);
 
 private:
@@ -36,6 +42,9 @@ private:
         const uint32_t inPage = bit & ((1u << kPageBitsShift) - 1);
         return Place{bit >> kPageBitsShift, inPage >> 6, uint64_t(1) << (inPage & 63)};
     }
+
+    // Makes the page of bits, and room for it in the page list.
+    void AddPage(size_t page);
 
     std::vector<std::unique_ptr<uint64_t[]>> m_Pages;
 };
