@@ -211,6 +211,47 @@ TEST(GameObjectConsistency, AComponentMissingFromItsGameObjectIsAppended) {
     EXPECT_EQ(log.Get()[0].message, "CheckConsistency: GameObject does not reference component Recorder. Fixing.");
 }
 
+// A read component's link to its game object is a stored ID, as a file gives it: the game object
+// listing the component checks it, and a link that names it serves the component's own check.
+TEST(GameObjectConsistency, ComponentLinksAreCheckedByTheListingGameObject) {
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    GameObject& other = scene.Make("Other");
+    struct Case {
+        int linkID;
+        bool kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {g.GetInstanceID(), true, nullptr},
+        {0, true, "Component (Recorder) has a broken GameObject reference. Fixing!"},
+        {other.GetInstanceID(), false, "Failed to load component (Recorder)! Removing it!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linkID);
+        Recorder& recorder = scene.AddRecorder(g);
+        recorder.SetGameObjectInstanceIDInternal(c.linkID);
+        LogCapture log;
+        g.CheckConsistency();
+        ASSERT_EQ(log.Get().size(), c.message != nullptr ? 1u : 0u);
+        if (c.message != nullptr) {
+            EXPECT_EQ(log.Get()[0].message, c.message);
+        }
+        EXPECT_EQ(g.GetComponentIndex(&recorder) >= 0, c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(recorder.GetHideFlags(), 13);
+            recorder.SetGameObjectInternal(nullptr);
+            scene.Track(recorder);
+            continue;
+        }
+        EXPECT_EQ(recorder.GetGameObjectPtr(), &g);
+        recorder.CheckConsistency();
+        EXPECT_EQ(log.Get().size(), c.message != nullptr ? 1u : 0u);
+        g.RemoveComponentAtIndex(g.GetComponentIndex(&recorder));
+        scene.Track(recorder);
+    }
+}
+
 // A load computes the mask in the consistency step and again when finishing: what changed in
 // between is seen.
 TEST(GameObjectSupportedMessages, FinishingALoadSeesChangesSinceTheConsistencyStep) {
