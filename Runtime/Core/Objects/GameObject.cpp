@@ -363,7 +363,7 @@ void GameObject::CheckConsistency() {
             ErrorStringObject("Component (" + Object::GetClassName(component) +
                                   ") has a broken GameObject reference. Fixing!",
                               selfID);
-        } else if (linkID != selfID) {
+        } else {
             ErrorStringObject("Failed to load component (" + Object::GetClassName(component) + ")! Removing it!",
                               selfID);
             component->SetHideFlags(13);
