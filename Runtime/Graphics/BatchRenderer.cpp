@@ -60,7 +60,8 @@ void BatchRenderer::Add(Renderer* renderer, uint8_t kind, const DrawRecord* reco
     m_Kind = kind;
     static const ChannelBindingSet kNoChannels;
     const ChannelBindingSet& bound = channels != nullptr ? *channels : kNoChannels;
-    const bool queue = DeviceAllowsBatching() && (bound.usedSources & (1u << kShaderChannelNormal)) != 0 &&
+    // The channels go first: for draws without normals the device's texture state is not asked.
+    const bool queue = (bound.usedSources & (1u << kShaderChannelNormal)) != 0 && DeviceAllowsBatching() &&
                        IsBatchableKind(kind, *renderer);
     if (!queue) {
         if (channels != nullptr && record != nullptr && record->properties == nullptr &&

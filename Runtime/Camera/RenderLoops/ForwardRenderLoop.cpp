@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 #include <cstring>
+#include <utility>
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
@@ -103,6 +104,43 @@ struct DrawOrder {
     uint64_t minor;
     uint32_t index;
 };
+
+// One pass of a byte-wise sort: the draws in the order of one byte of one word, those with equal
+// bytes in the order they came.
+template <uint64_t DrawOrder::*Word>
+void SortOnByte(std::vector<DrawOrder>& draws, std::vector<DrawOrder>& sorted, int shift) {
+    uint32_t offsets[256] = {};
+    for (const DrawOrder& draw : draws) ++offsets[(draw.*Word >> shift) & 0xFF];
+    uint32_t first = 0;
+    for (uint32_t& offset : offsets) first += std::exchange(offset, first);
+    DrawOrder* out = sorted.data();
+    for (const DrawOrder& draw : draws) out[offsets[(draw.*Word >> shift) & 0xFF]++] = draw;
+    draws.swap(sorted);
+}
+
+// Sorts draws on their two words a byte at a time, the minor word's bytes first: a few passes
+// over the draws instead of a comparison sort's many steps. Bytes every draw shares need no pass,
+// nor the minor word when the draws already come in its order. No two draws have the same words,
+// so the order is the one comparing them gives.
+void SortDrawOrders(std::vector<DrawOrder>& draws) {
+    uint64_t majorAll = ~uint64_t(0), majorAny = 0, minorAll = ~uint64_t(0), minorAny = 0;
+    bool minorAscending = true;
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const DrawOrder& draw = draws[i];
+        majorAll &= draw.major;
+        majorAny |= draw.major;
+        minorAll &= draw.minor;
+        minorAny |= draw.minor;
+        if (i > 0 && draws[i - 1].minor > draw.minor) minorAscending = false;
+    }
+    const uint64_t minorVarying = minorAscending ? 0 : minorAll ^ minorAny;
+    const uint64_t majorVarying = majorAll ^ majorAny;
+    std::vector<DrawOrder> sorted(draws.size());
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((minorVarying >> shift) & 0xFF) SortOnByte<&DrawOrder::minor>(draws, sorted, shift);
+    for (int shift = 0; shift < 64; shift += 8)
+        if ((majorVarying >> shift) & 0xFF) SortOnByte<&DrawOrder::major>(draws, sorted, shift);
+}
 
 // Walks the render manager's renderables of the call's queue range once each, in queue order.
 class RenderablesCursor {
@@ -249,9 +287,7 @@ void OrderForwardDraws(const ForwardDrawKey* keys, size_t count, bool opaque, st
         draws[i].minor = opaque ? object : uint64_t(stateRanks[i]) << 32 | object;
         draws[i].index = uint32_t(i);
     }
-    std::sort(draws.begin(), draws.end(), [](const DrawOrder& a, const DrawOrder& b) {
-        return a.major != b.major ? a.major < b.major : a.minor < b.minor;
-    });
+    SortDrawOrders(draws);
     order.resize(count);
     for (size_t i = 0; i < count; ++i) order[i] = draws[i].index;
 }

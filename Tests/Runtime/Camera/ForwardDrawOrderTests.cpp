@@ -112,10 +112,8 @@ TEST_F(ForwardDrawOrderTest, ADrawWithoutAShaderSortsWithoutBeingLookedInto) {
     EXPECT_NE(TransparentDrawLess(a, b), TransparentDrawLess(b, a));
 }
 
-// The loop's ordering of many draws, several to a group and with equal and signed-zero distances,
-// is the order of the comparisons above.
-TEST(ForwardDrawOrder, OrderingManyDrawsFollowsTheComparisons) {
-    std::mt19937 random(7);
+// Many draws, several to a group and with equal and signed-zero distances, listed in object order.
+std::vector<ForwardDrawKey> ManyDrawKeys(std::mt19937& random) {
     auto pick = [&](int count) { return int(random() % uint32_t(count)); };
     const float distances[] = {-3.0f, -0.0f, 0.0f, 1.5f, 1.5f, 8.0f};
     std::vector<ForwardDrawKey> keys(600);
@@ -133,6 +131,10 @@ TEST(ForwardDrawOrder, OrderingManyDrawsFollowsTheComparisons) {
         key.sortDistance = distances[pick(6)];
         key.objectIndex = int(i);
     }
+    return keys;
+}
+
+void ExpectOrderFollowsComparisons(const std::vector<ForwardDrawKey>& keys) {
     for (bool opaque : {true, false}) {
         SCOPED_TRACE(opaque ? "opaque" : "transparent");
         std::vector<uint32_t> expected(keys.size());
@@ -144,9 +146,28 @@ TEST(ForwardDrawOrder, OrderingManyDrawsFollowsTheComparisons) {
         OrderForwardDraws(keys.data(), keys.size(), opaque, order);
         EXPECT_EQ(order, expected);
     }
+}
+
+// The loop's ordering of many draws is the order of the comparisons above.
+TEST(ForwardDrawOrder, OrderingManyDrawsFollowsTheComparisons) {
+    std::mt19937 random(7);
+    const std::vector<ForwardDrawKey> keys = ManyDrawKeys(random);
+    ExpectOrderFollowsComparisons(keys);
     std::vector<uint32_t> none = {1, 2};
     OrderForwardDraws(keys.data(), 0, true, none);
     EXPECT_TRUE(none.empty());
+}
+
+// Draws listed out of object order, an object's later passes beside its first, order the same way.
+TEST(ForwardDrawOrder, OrderingDrawsListedOutOfObjectOrderFollowsTheComparisons) {
+    std::mt19937 random(11);
+    std::vector<ForwardDrawKey> keys = ManyDrawKeys(random);
+    for (size_t i = 1; i < keys.size(); i += 3) {
+        keys[i].objectIndex = keys[i - 1].objectIndex;
+        keys[i].passIndex = keys[i - 1].passIndex + 1;
+    }
+    std::shuffle(keys.begin(), keys.end(), random);
+    ExpectOrderFollowsComparisons(keys);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
