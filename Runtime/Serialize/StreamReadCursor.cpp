@@ -158,19 +158,6 @@ void StreamReadCursor::ReadDirect(void* destination, size_t size) {
     }
 }
 
-void StreamReadCursor::Skip(size_t size) {
-    if (m_Current + size <= m_BlockEnd) {
-        m_Current += size;
-    } else {
-        SetPosition(GetPosition() + size);
-    }
-}
-
-void StreamReadCursor::Align() {
-    const size_t offset = static_cast<size_t>(m_Current - m_BlockBegin);
-    m_Current = m_BlockBegin + ((offset + 3) & ~size_t(3));
-}
-
 uint8_t* StreamReadCursor::FetchResourceImageData(size_t offset, size_t size) {
     ResourceImage* image = m_ActiveResourceImage;
     if (image == nullptr || image->GetData() == nullptr) {

@@ -60,8 +60,16 @@ public:
     // past it); never more than GetBytesLeft.
     size_t GetBytesInBlock() const { return m_Current < m_BlockEnd ? static_cast<size_t>(m_BlockEnd - m_Current) : 0; }
     void ReadDirect(void* destination, size_t size);
-    void Skip(size_t size);
-    void Align();
+    void Skip(size_t size) {
+        if (m_Current + size <= m_BlockEnd)
+            m_Current += size;
+        else
+            SetPosition(GetPosition() + size);
+    }
+    void Align() {
+        const size_t offset = static_cast<size_t>(m_Current - m_BlockBegin);
+        m_Current = m_BlockBegin + ((offset + 3) & ~size_t(3));
+    }
 
     bool IsCorrupt() const { return m_Corrupt; }
     // Bytes between the position and the end of the readable range (0 once past it).
