@@ -335,7 +335,8 @@ __attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObject
     ReadWith(nested, entry, threaded, object, false);
 }
 
-const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
+// Inlined into its callers: a load finds one entry per object.
+inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
     // Files made by the builder number their objects 1, 2, 3, ...: try that place first.
     if (pathID > 0 && size_t(pathID) <= m_Objects.size() && m_Objects[size_t(pathID) - 1].pathID == pathID)
         return &m_Objects[size_t(pathID) - 1];
