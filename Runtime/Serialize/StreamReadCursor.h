@@ -92,7 +92,8 @@ public:
 private:
     static constexpr size_t kNoBlock = ~size_t(0);
 
-    bool CheckBounds(size_t position, size_t size) {
+    // Inline wherever a read ends or moves: only its slow half is a call.
+    __attribute__((always_inline)) bool CheckBounds(size_t position, size_t size) {
         const size_t end = position + size;
         if (!m_Corrupt && position >= m_RangeStart && end <= m_RangeEnd && end <= m_SourceLength) return true;
         return ReportOutOfBounds(position, size);
