@@ -35,6 +35,8 @@ int32_t BinaryReadTransfer::ReadReference() {
     m_Cursor.Read(identifier.fileID);
     m_Cursor.Read(identifier.pathID);
     if (!NeedsInstanceIDRemapping()) return identifier.fileID;
+    // Path ID 0 names nothing: a null reference needs no lookup.
+    if (identifier.pathID == 0) return 0;
     if (identifier.fileID == 0 && identifier.pathID > 0) {
         const int64_t local = int64_t(m_LocalFirstID) + 2 * int64_t(identifier.pathID);
         if (local <= m_LocalLastID) return int32_t(local);

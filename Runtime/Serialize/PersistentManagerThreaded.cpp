@@ -24,8 +24,9 @@ constexpr size_t kTablePathIDsPerObject = 4;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(int instanceID, ThreadLoadedEntry** slot,
-                                                                            bool trackBeingLoaded) {
+// Inlined into the appends: a load links one entry per object.
+inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
+    int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded) {
     ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
     entry->previous = m_ThreadLoadedLast;
     if (m_ThreadLoadedLast != nullptr)
@@ -145,9 +146,10 @@ void PersistentManager::FilterLoadedIDs(int* instanceIDs, int count) {
 }
 
 // Reads one object into its list entry; the entry is marked done last, and may be integrated
-// from then on.
-Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID,
-                                               ThreadLoadedEntry* entry, bool persistent) {
+// from then on. Inlined into the loads' loops, which call it once per object.
+inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int fileIndex,
+                                                                                     int pathID, ThreadLoadedEntry* entry,
+                                                                                     bool persistent) {
     entry->started = true;
     m_ActiveFiles.push_back(fileIndex);
     Object* object = nullptr;

@@ -106,6 +106,20 @@ bool IsVersionAccepted(const std::string& version) {
     return version == kSerializedFileEngineVersion;
 }
 
+// Kept out of the inlined read: a mismatch is rare.
+__attribute__((noinline)) void ReportSizeMismatch(const SerializedObjectEntry& entry, size_t bytesRead) {
+    if (entry.classID == kClassMonoBehaviour) {
+        ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
+                                 "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
+                                 "serialized properties in any of your scripts?",
+                                 int(bytesRead), int(entry.byteSize)));
+    } else {
+        ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
+                                 "%d bytes)",
+                                 Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool IsDataFolderRelativePath(const std::string& path) {
@@ -294,16 +308,10 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     return true;
 }
 
-// A read nested in another (a reference read on demand) has a transfer of its own; kept out of
-// line, so the common read does not set one up.
-__attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObjectEntry& entry, bool threaded,
-                                                          Object& object) {
-    BinaryReadTransfer nested;
-    ReadWith(nested, entry, threaded, object, false);
-}
-
-void SerializedFile::ReadWith(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, bool threaded,
-                              Object& object, bool keepBlock) {
+// Inlined into both readers: a load calls it once per object.
+inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,
+                                                                    const SerializedObjectEntry& entry, bool threaded,
+                                                                    Object& object, bool keepBlock) {
     using namespace ORVEX_FILE_ID;
     ReaderUse use(m_ReaderInUse);
     NameSharingScope names(m_LastName);
@@ -316,20 +324,19 @@ void SerializedFile::ReadWith(BinaryReadTransfer& transfer, const SerializedObje
     cursor.SetResourceImages(m_ResourceImages);
     object.VirtualRedirectTransfer(transfer);
     const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
-    if (bytesRead == entry.byteSize) return;
-    if (entry.classID == kClassMonoBehaviour) {
-        ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
-                                 "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
-                                 "serialized properties in any of your scripts?",
-                                 int(bytesRead), int(entry.byteSize)));
-    } else {
-        ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
-                                 "%d bytes)",
-                                 Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
-    }
+    if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
 }
 
-const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
+// A read nested in another (a reference read on demand) has a transfer of its own; kept out of
+// line, so the common read does not set one up.
+__attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObjectEntry& entry, bool threaded,
+                                                          Object& object) {
+    BinaryReadTransfer nested;
+    ReadWith(nested, entry, threaded, object, false);
+}
+
+// Inlined into its callers: a load finds one entry per object.
+inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
     // Files made by the builder number their objects 1, 2, 3, ...: try that place first.
     if (pathID > 0 && size_t(pathID) <= m_Objects.size() && m_Objects[size_t(pathID) - 1].pathID == pathID)
         return &m_Objects[size_t(pathID) - 1];

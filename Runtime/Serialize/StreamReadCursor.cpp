@@ -17,23 +17,13 @@ StreamReadCursor::~StreamReadCursor() {
     UnlockBlock();
 }
 
-void StreamReadCursor::Init(CacheReaderBase& source, size_t position, size_t size) {
-    // A range that starts in the block still locked from the previous one keeps it, found
-    // without a division.
-    const bool keepBlock =
-        m_BlockIndex != kNoBlock && m_Source == &source && position - m_BlockIndex * m_BlockSize < m_BlockSize;
-    if (!keepBlock) UnlockBlock();
+void StreamReadCursor::InitInNewBlock(CacheReaderBase& source, size_t position, size_t size) {
+    UnlockBlock();
     m_Source = &source;
     m_BlockSize = source.GetCacheSize();
     m_SourceLength = source.GetFileLength();
-    m_RangeStart = position;
-    m_RangeEnd = position + size;
-    m_Corrupt = false;
-    m_ActiveResourceImage = nullptr;
-    if (keepBlock)
-        ClipBlockToRange();
-    else
-        LockBlock(position / m_BlockSize);
+    LockBlock(position / m_BlockSize);
+    SetRange(position, size);
     m_Current = m_BlockBegin;
     // The range starts in the block just taken: no second block lookup.
     if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
@@ -44,13 +34,6 @@ void StreamReadCursor::LockBlock(size_t block) {
     m_BlockIndex = block;
     if (m_BlockBegin == nullptr) m_BlockBegin = m_LockedEnd = ORVEX_FILE_ID::s_EmptyBlock;
     ClipBlockToRange();
-}
-
-void StreamReadCursor::ClipBlockToRange() {
-    // Nothing past the readable range is ever read through the fast path.
-    const size_t blockStart = m_BlockIndex * m_BlockSize;
-    const size_t clippedLength = m_RangeEnd > blockStart ? m_RangeEnd - blockStart : 0;
-    m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > clippedLength ? m_BlockBegin + clippedLength : m_LockedEnd;
 }
 
 void StreamReadCursor::UnlockBlock() {
@@ -75,12 +58,6 @@ void StreamReadCursor::SetPosition(size_t position) {
 size_t StreamReadCursor::End() {
     const size_t position = EndKeepingBlock();
     UnlockBlock();
-    return position;
-}
-
-size_t StreamReadCursor::EndKeepingBlock() {
-    const size_t position = GetPosition();
-    CheckBounds(position, 0);
     return position;
 }
 
@@ -179,19 +156,6 @@ void StreamReadCursor::ReadDirect(void* destination, size_t size) {
     } else {
         SetPosition(end);
     }
-}
-
-void StreamReadCursor::Skip(size_t size) {
-    if (m_Current + size <= m_BlockEnd) {
-        m_Current += size;
-    } else {
-        SetPosition(GetPosition() + size);
-    }
-}
-
-void StreamReadCursor::Align() {
-    const size_t offset = static_cast<size_t>(m_Current - m_BlockBegin);
-    m_Current = m_BlockBegin + ((offset + 3) & ~size_t(3));
 }
 
 uint8_t* StreamReadCursor::FetchResourceImageData(size_t offset, size_t size) {

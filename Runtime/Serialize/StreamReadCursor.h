@@ -19,8 +19,16 @@ public:
     ~StreamReadCursor();
 
     // A block still locked from the previous range of the same source is kept when the new
-    // range starts in it.
-    void Init(CacheReaderBase& source, size_t position, size_t size);
+    // range starts in it; the source's block size and length are those taken when it was locked.
+    void Init(CacheReaderBase& source, size_t position, size_t size) {
+        const size_t offset = position - m_BlockIndex * m_BlockSize;
+        if (m_Source != &source || m_BlockIndex == kNoBlock || offset >= m_BlockSize || position > m_SourceLength) {
+            InitInNewBlock(source, position, size);
+            return;
+        }
+        SetRange(position, size);
+        m_Current = m_BlockBegin + offset;
+    }
     void SetPosition(size_t position);
     size_t GetPosition() const {
         return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockIndex * m_BlockSize;
@@ -28,7 +36,11 @@ public:
     // Unlocks the block and returns the final position.
     size_t End();
     // Returns the final position as End does, keeping the block locked for a next Init.
-    size_t EndKeepingBlock();
+    size_t EndKeepingBlock() {
+        const size_t position = GetPosition();
+        CheckBounds(position, 0);
+        return position;
+    }
     void UnlockBlock();
 
     template <class T>
@@ -48,8 +60,16 @@ public:
     // past it); never more than GetBytesLeft.
     size_t GetBytesInBlock() const { return m_Current < m_BlockEnd ? static_cast<size_t>(m_BlockEnd - m_Current) : 0; }
     void ReadDirect(void* destination, size_t size);
-    void Skip(size_t size);
-    void Align();
+    void Skip(size_t size) {
+        if (m_Current + size <= m_BlockEnd)
+            m_Current += size;
+        else
+            SetPosition(GetPosition() + size);
+    }
+    void Align() {
+        const size_t offset = static_cast<size_t>(m_Current - m_BlockBegin);
+        m_Current = m_BlockBegin + ((offset + 3) & ~size_t(3));
+    }
 
     bool IsCorrupt() const { return m_Corrupt; }
     // Bytes between the position and the end of the readable range (0 once past it).
@@ -72,16 +92,31 @@ public:
 private:
     static constexpr size_t kNoBlock = ~size_t(0);
 
-    bool CheckBounds(size_t position, size_t size) {
+    // Inline wherever a read ends or moves: only its slow half is a call.
+    __attribute__((always_inline)) bool CheckBounds(size_t position, size_t size) {
         const size_t end = position + size;
         if (!m_Corrupt && position >= m_RangeStart && end <= m_RangeEnd && end <= m_SourceLength) return true;
         return ReportOutOfBounds(position, size);
     }
     // The slow half of CheckBounds: logs and marks the stream corrupt when out of bounds.
     bool ReportOutOfBounds(size_t position, size_t size);
+    // Init where the range does not start in the block still locked.
+    void InitInNewBlock(CacheReaderBase& source, size_t position, size_t size);
+    void SetRange(size_t position, size_t size) {
+        m_RangeStart = position;
+        m_RangeEnd = position + size;
+        m_Corrupt = false;
+        m_ActiveResourceImage = nullptr;
+        ClipBlockToRange();
+    }
     void LockBlock(size_t block);
-    // Ends the fast path of the locked block at the readable range.
-    void ClipBlockToRange();
+    // Ends the fast path of the locked block at the readable range: nothing past it is ever read
+    // through the fast path.
+    void ClipBlockToRange() {
+        const size_t blockStart = m_BlockIndex * m_BlockSize;
+        const size_t clippedLength = m_RangeEnd > blockStart ? m_RangeEnd - blockStart : 0;
+        m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > clippedLength ? m_BlockBegin + clippedLength : m_LockedEnd;
+    }
 
     uint8_t* m_Current = nullptr;
     uint8_t* m_BlockBegin = nullptr;

@@ -153,6 +153,32 @@ void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
 }
 
+// Inlined into both producers: a load produces one object after another.
+inline __attribute__((always_inline)) Object* Object::EnterProduced(Object* object, int classID, int instanceID,
+                                                                    ObjectCreationMode mode) {
+    using namespace ORVEX_FILE_ID;
+    if (object == nullptr) return nullptr;
+    if (instanceID != 0) {
+        object->m_InstanceID = instanceID;
+        object->SetClassIDBits(classID);
+        if (mode == kCreateDefault) {
+            Mutex::AutoLock lock(ObjectMutex());
+            InsertNoLock(object);
+        } else if (mode == kCreateLockHeld) {
+            InsertNoLock(object);
+        }
+        return object;
+    }
+    if (mode == kCreateLockHeld) {
+        s_LowestInstanceID -= 2;
+        object->m_InstanceID = s_LowestInstanceID;
+        object->SetClassIDBits(classID);
+        InsertNoLock(object);
+        return object;
+    }
+    return AllocateInstanceID(object);
+}
+
 Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
@@ -178,30 +204,6 @@ Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, Ob
     if (object != nullptr && static_cast<void*>(object) == t_PooledBlock) object->m_Flags |= kPooledBit;
     t_PooledBlock = nullptr;
     return EnterProduced(object, classID, instanceID, mode);
-}
-
-Object* Object::EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode) {
-    using namespace ORVEX_FILE_ID;
-    if (object == nullptr) return nullptr;
-    if (instanceID != 0) {
-        object->m_InstanceID = instanceID;
-        object->SetClassIDBits(classID);
-        if (mode == kCreateDefault) {
-            Mutex::AutoLock lock(ObjectMutex());
-            InsertNoLock(object);
-        } else if (mode == kCreateLockHeld) {
-            InsertNoLock(object);
-        }
-        return object;
-    }
-    if (mode == kCreateLockHeld) {
-        s_LowestInstanceID -= 2;
-        object->m_InstanceID = s_LowestInstanceID;
-        object->SetClassIDBits(classID);
-        InsertNoLock(object);
-        return object;
-    }
-    return AllocateInstanceID(object);
 }
 
 void Object::SkipReservedInstanceIDs() {
