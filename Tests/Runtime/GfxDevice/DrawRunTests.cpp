@@ -2,8 +2,10 @@
 // and buffers; draws that cannot share the set-up go the whole way, with the same pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/GL/GLFunctions.h"
@@ -100,6 +102,67 @@ TEST_F(DrawRunTest, ARunSetsItsProgramOnceAndEachDrawItsOwnMatrixAndBuffers) {
     const GfxDeviceStats::DrawStats& draws = TestDevice().GetFrameStats().GetDrawStats();
     EXPECT_EQ(draws.calls, 3);
     EXPECT_EQ(draws.tris, 6);
+}
+
+// The calls of one draw, ordered by name and arguments: within a draw GL takes its matrices and
+// buffers in either order, but every call and value must be there.
+std::vector<std::vector<std::string>> CallsByDraw(const std::vector<RecordedGLCall>& calls) {
+    std::vector<std::vector<std::string>> draws(1);
+    for (const RecordedGLCall& call : calls) {
+        std::string text = call.name;
+        for (double arg : call.args) text += " " + std::to_string(arg);
+        draws.back().push_back(text);
+        if (text.rfind("DrawElements", 0) == 0) draws.emplace_back();
+    }
+    for (std::vector<std::string>& draw : draws) std::sort(draw.begin(), draw.end());
+    return draws;
+}
+
+std::vector<uint8_t> BackBufferPixels() {
+    std::vector<uint8_t> rgba(OrvexTest::kBackBufferSize * OrvexTest::kBackBufferSize * 4);
+    gGL.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gGL.ReadPixels(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+// A run sets its pass up once and then makes each draw's own calls: they must be the calls of
+// drawing each draw by itself, with the same statistics and picture.
+TEST_F(DrawRunTest, ARunMakesTheCallsOfItsDrawsDrawnOneByOne) {
+    UseProgram();
+    std::vector<RunDraw> run;
+    for (int i = 0; i < 150; ++i) run.push_back(SquareAt(0.07f * float(i % 11), 0.06f * float(i / 11)));
+    GfxDeviceGLES20& device = TestDevice();
+    // Once first, so that both sides start from the same state with every vertex array made.
+    device.DrawRun(run.data(), run.size(), m_Channels);
+
+    auto record = [&](auto draw) {
+        device.Clear(kGfxClearAll, kBlack, 1.0f, 0);
+        device.ResetFrameStats();
+        ClearRecordedGLCalls();
+        StartGLCallRecording();
+        draw();
+        StopGLCallRecording();
+        return CallsByDraw(GetRecordedGLCalls());
+    };
+    const auto inRun = record([&] { device.DrawRun(run.data(), run.size(), m_Channels); });
+    const GfxDeviceStats::DrawStats runStats = device.GetFrameStats().GetDrawStats();
+    const std::vector<uint8_t> runPixels = BackBufferPixels();
+    const auto oneByOne = record([&] {
+        for (const RunDraw& draw : run) {
+            device.SetWorldMatrix(draw.worldMatrix.m_Data);
+            draw.vbo->DrawIndexed(m_Channels, draw.firstByte, draw.indexCount, draw.topology, draw.firstVertex,
+                                  draw.vertexCount);
+        }
+    });
+    const GfxDeviceStats::DrawStats& stats = device.GetFrameStats().GetDrawStats();
+
+    ASSERT_EQ(inRun.size(), run.size() + 1);
+    EXPECT_EQ(inRun, oneByOne);
+    EXPECT_EQ(runStats.calls, stats.calls);
+    EXPECT_EQ(runStats.tris, stats.tris);
+    EXPECT_EQ(runStats.verts, stats.verts);
+    EXPECT_EQ(runPixels, BackBufferPixels());
+    EXPECT_TRUE(PixelNear(Middle(0.0f, 0.0f), 0, 255, 0, 255));
 }
 
 // Quads in a run, and a run drawn by fixed-function programs, which follow each draw's vertex
