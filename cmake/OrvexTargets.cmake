@@ -54,10 +54,12 @@ function(orvex_shared_library name)
     orvex_use_engine_pch(${name})
 endfunction()
 
-# orvex_test(NAME LABEL label SOURCES ... LIBS ... [SHARDS n] [GLES])
-# One GoogleTest executable per subsystem folder, registered as one CTest test.
+# orvex_test(NAME LABEL label SOURCES ... LIBS ... [SHARDS n] [COST seconds] [GLES])
+# One GoogleTest executable per subsystem folder, registered as one CTest test. COST, about the
+# seconds one test (or shard) takes, lets CTest start the long ones first where it has no timings
+# of its own yet (a fresh clone), so that none of them is left running alone at the end.
 function(orvex_test name)
-    cmake_parse_arguments(ARG "GLES" "LABEL;SHARDS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GLES" "LABEL;SHARDS;COST" "SOURCES;LIBS" ${ARGN})
     set(exe ${name}Tests)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE OrvexTestSupport ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -78,10 +80,10 @@ function(orvex_test name)
             math(EXPR last "${ARG_SHARDS} - 1")
             foreach(shard RANGE ${last})
                 orvex_register_test(${test}.${shard} ${exe} ${ARG_LABEL}
-                    "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+                    "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}" "${ARG_COST}")
             endforeach()
         else()
-            orvex_register_test(${test} ${exe} ${ARG_LABEL} "${env}")
+            orvex_register_test(${test} ${exe} ${ARG_LABEL} "${env}" "${ARG_COST}")
         endif()
     endforeach()
 endfunction()
@@ -96,9 +98,12 @@ endfunction()
 # programs' output, which whole-player tests compare between runs.
 set(ORVEX_TEST_LSAN "LSAN_OPTIONS=suppressions=${ORVEX_ROOT}/Tests/Support/ThirdPartyLeaks.supp:intercept_tls_get_addr=0:print_suppressions=0")
 
-function(orvex_register_test test exe label env)
+function(orvex_register_test test exe label env cost)
     add_test(NAME ${test} COMMAND ${exe} --gtest_brief=1)
     set_tests_properties(${test} PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT "${env};${ORVEX_TEST_LSAN}")
+    if(cost)
+        set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
     orvex_label_needs(${label} ${exe})
 endfunction()
 
