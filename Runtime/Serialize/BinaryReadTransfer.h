@@ -43,7 +43,8 @@ public:
         }
         uint32_t count = 0;
         m_Cursor.Read(count);
-        if (!AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
+        // Empty arrays are most of a level's arrays: nothing to size or copy.
+        if (count == 0 || !AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
             data.clear();
             return;
         }
