@@ -68,17 +68,6 @@ public:
         m_Position += size;
         return taken;
     }
-    // A value of the file's byte order at `bytes`.
-    uint32_t Word32(const uint8_t* bytes) const {
-        uint32_t value = 0;
-        std::memcpy(&value, bytes, 4);
-        return m_Swap ? SwapBytes(value) : value;
-    }
-    int16_t Word16(const uint8_t* bytes) const {
-        uint16_t value = 0;
-        std::memcpy(&value, bytes, 2);
-        return static_cast<int16_t>(m_Swap ? uint16_t((value >> 8) | (value << 8)) : value);
-    }
 
 private:
     const uint8_t* m_Data;
@@ -118,6 +107,58 @@ __attribute__((noinline)) void ReportSizeMismatch(const SerializedObjectEntry& e
                                  "%d bytes)",
                                  Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
     }
+}
+
+// Whether objects of a class can be produced; no class has the ID -1 of an unused slot.
+struct ProducibleClass {
+    int classID = -1;
+    bool producible = false;
+};
+constexpr size_t kKnownClassCount = 4;
+
+// Values of one byte order at `bytes`: the whole table is parsed in it, so no record tests it.
+template <bool kSwap>
+uint32_t Word32Of(const uint8_t* bytes) {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes, 4);
+    return kSwap ? SwapBytes(value) : value;
+}
+template <bool kSwap>
+int16_t Word16Of(const uint8_t* bytes) {
+    uint16_t value = 0;
+    std::memcpy(&value, bytes, 2);
+    return static_cast<int16_t>(kSwap ? uint16_t((value >> 8) | (value << 8)) : value);
+}
+
+// Fills `entries` from as many object records at `records`, each the path ID (the low word of
+// two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
+// record that lies outside the data or out of path-ID order.
+template <bool kSwap>
+bool ParseObjectRecords(const uint8_t* records, bool longIDs, uint32_t dataOffset, uint32_t objectLimit,
+                        std::vector<SerializedObjectEntry>& entries) {
+    const size_t pathIDSize = longIDs ? 8 : 4;
+    const size_t recordSize = pathIDSize + kMinimumObjectRecordSize - 4;
+    const uint8_t* record = records;
+    for (size_t i = 0; i < entries.size(); ++i, record += recordSize) {
+        SerializedObjectEntry& entry = entries[i];
+        entry.pathID = int32_t(Word32Of<kSwap>(record + (longIDs && kSwap ? 4 : 0)));
+        const uint8_t* fields = record + pathIDSize;
+        const int32_t start = int32_t(Word32Of<kSwap>(fields));
+        const int32_t byteSize = int32_t(Word32Of<kSwap>(fields + 4));
+        entry.typeID = int32_t(Word32Of<kSwap>(fields + 8));
+        entry.classID = Word16Of<kSwap>(fields + 12);
+        entry.isDestroyed = Word16Of<kSwap>(fields + 14);
+        if (start < 0 || byteSize < 0) return false;
+        const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
+        if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
+        // Sorted order is what the binary search relies on.
+        if (i != 0 && entry.pathID <= entries[i - 1].pathID) return false;
+        entry.byteStart = static_cast<uint32_t>(absoluteStart);
+        entry.byteSize = static_cast<uint32_t>(byteSize);
+        if (entry.typeID == 1012) entry.typeID = 1011;
+        if (entry.classID == 1012) entry.classID = 1011;
+    }
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -255,32 +296,14 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     if (!reader.Read32(objectCount)) return false;
     // Checked against the bytes left before anything is reserved for it.
     if (uint64_t(objectCount) * kMinimumObjectRecordSize > reader.Left()) return false;
-    m_Objects.reserve(objectCount);
-    // A record: the path ID (the low word of two with long IDs), start, size, type ID, class ID
-    // and the destroyed mark.
-    const size_t pathIDSize = longIDs != 0 ? 8 : 4;
-    for (uint32_t i = 0; i < objectCount; ++i) {
-        const uint8_t* record = reader.Take(pathIDSize + kMinimumObjectRecordSize - 4);
-        if (record == nullptr) return false;
-        SerializedObjectEntry entry;
-        entry.pathID = int32_t(reader.Word32(record + (longIDs != 0 && reader.IsSwapped() ? 4 : 0)));
-        const uint8_t* fields = record + pathIDSize;
-        const int32_t start = int32_t(reader.Word32(fields));
-        const int32_t byteSize = int32_t(reader.Word32(fields + 4));
-        entry.typeID = int32_t(reader.Word32(fields + 8));
-        entry.classID = reader.Word16(fields + 12);
-        entry.isDestroyed = reader.Word16(fields + 14);
-        if (start < 0 || byteSize < 0) return false;
-        const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
-        if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
-        // Sorted order is what the binary search relies on.
-        if (!m_Objects.empty() && entry.pathID <= m_Objects.back().pathID) return false;
-        entry.byteStart = static_cast<uint32_t>(absoluteStart);
-        entry.byteSize = static_cast<uint32_t>(byteSize);
-        if (entry.typeID == 1012) entry.typeID = 1011;
-        if (entry.classID == 1012) entry.classID = 1011;
-        m_Objects.push_back(entry);
-    }
+    const size_t recordSize = (longIDs != 0 ? 8 : 4) + kMinimumObjectRecordSize - 4;
+    const uint8_t* records = reader.Take(objectCount * recordSize);
+    if (records == nullptr) return false;
+    m_Objects.resize(objectCount);
+    const bool parsed = reader.IsSwapped()
+                            ? ParseObjectRecords<true>(records, longIDs != 0, dataOffset, objectLimit, m_Objects)
+                            : ParseObjectRecords<false>(records, longIDs != 0, dataOffset, objectLimit, m_Objects);
+    if (!parsed) return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
         ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
@@ -321,7 +344,6 @@ inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTr
     const size_t start = m_ReadOffset + entry.byteStart;
     StreamReadCursor& cursor = transfer.GetCursor();
     cursor.Init(*m_Source, start, entry.byteSize);
-    cursor.SetResourceImages(m_ResourceImages);
     object.VirtualRedirectTransfer(transfer);
     const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
     if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
@@ -332,6 +354,7 @@ inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTr
 __attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObjectEntry& entry, bool threaded,
                                                           Object& object) {
     BinaryReadTransfer nested;
+    nested.GetCursor().SetResourceImages(m_ResourceImages);
     ReadWith(nested, entry, threaded, object, false);
 }
 
@@ -356,19 +379,32 @@ int SerializedFile::ClassIDOf(int pathID) const {
 }
 
 void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
-    pathIDs.reserve(pathIDs.size() + m_Objects.size());
-    // Objects of one class come in runs: the class is looked up once per run.
-    int lastClassID = -1;
-    bool lastProducible = false;
+    using namespace ORVEX_FILE_ID;
+    // Written in place, then cut to what was listed.
+    size_t listed = pathIDs.size();
+    pathIDs.resize(listed + m_Objects.size());
+    // A file's objects come from a few classes, in runs or taking turns (a level's game object,
+    // transform and components): the last few classes' answers are kept.
+    ProducibleClass known[kKnownClassCount];
+    size_t replaced = 0;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
-        if (entry.classID != lastClassID) {
-            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
-            lastClassID = entry.classID;
-            lastProducible = rtti != nullptr && rtti->factory != nullptr;
+        const ProducibleClass* found = nullptr;
+        for (const ProducibleClass& candidate : known) {
+            if (candidate.classID != entry.classID) continue;
+            found = &candidate;
+            break;
         }
-        if (lastProducible) pathIDs.push_back(entry.pathID);
+        if (found == nullptr) {
+            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
+            known[replaced] = ProducibleClass{entry.classID, rtti != nullptr && rtti->factory != nullptr};
+            found = &known[replaced];
+            replaced = (replaced + 1) % kKnownClassCount;
+        }
+        pathIDs[listed] = entry.pathID;
+        listed += found->producible ? 1 : 0;
     }
+    pathIDs.resize(listed);
 }
 
 bool SerializedFile::MarkDestroyed(int pathID) {
@@ -397,7 +433,11 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
     }
     object->SetIsPersistent(persistent);
     if (!m_SwapBytes) {
-        if (m_Reader == nullptr) m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
+        // The file's images stay while its reader lives: Close deletes the reader first.
+        if (m_Reader == nullptr) {
+            m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
+            m_Reader->GetCursor().SetResourceImages(m_ResourceImages);
+        }
         if (m_ReaderInUse)
             ReadNested(*entry, threaded, *object);
         else
