@@ -19,7 +19,10 @@ public:
 
     template <class T>
     void Transfer(T& data, const char* /*name*/, uint32_t /*metaFlags*/ = 0) {
-        SerializeTraits<T>::Transfer(data, *this);
+        if constexpr (StoredAsItsBytes<T>)
+            m_Cursor.Read(data);
+        else
+            SerializeTraits<T>::Transfer(data, *this);
     }
 
     template <class T>
