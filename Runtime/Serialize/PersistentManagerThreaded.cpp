@@ -149,12 +149,16 @@ void PersistentManager::FilterLoadedIDs(int* instanceIDs, int count) {
 // from then on. Inlined into the loads' loops, which call it once per object.
 inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int fileIndex,
                                                                                      int pathID, ThreadLoadedEntry* entry,
-                                                                                     bool persistent) {
+                                                                                     bool persistent,
+                                                                                     SerializedFile::ReadRun* run) {
     entry->started = true;
     m_ActiveFiles.push_back(fileIndex);
     Object* object = nullptr;
     bool didTypeTreeConversion = false;
-    file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
+    if (run != nullptr)
+        run->Read(pathID, entry->instanceID, persistent, &didTypeTreeConversion, object);
+    else
+        file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
     entry->didTypeTreeConversion = didTypeTreeConversion;
     if (object != nullptr) entry->classID = object->GetClassIDFromFlags();
     entry->object.store(object, std::memory_order_release);
@@ -253,15 +257,18 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     // Preallocated IDs are new: nothing else can be loading them, and until they are integrated
     // their list entries answer for them.
     if (!preallocate || !OpenEntryTable(first, highestPathID, size_t(count))) ReserveThreadLoaded(size_t(count), !preallocate);
-    ObjectPool::RunScope poolRuns;
-    ThreadLoadedEntry* entries[kAppendRun];
-    for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
-        const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
-        AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
-        for (size_t i = 0; i < runLength; ++i) {
-            if (entries[i] != nullptr && !entries[i]->started)
-                ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate);
-            progress.Increment(1);
+    {
+        ObjectPool::RunScope poolRuns;
+        SerializedFile::ReadRun reads(*file, true);
+        ThreadLoadedEntry* entries[kAppendRun];
+        for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
+            const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
+            AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
+            for (size_t i = 0; i < runLength; ++i) {
+                if (entries[i] != nullptr && !entries[i]->started)
+                    ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate, &reads);
+                progress.Increment(1);
+            }
         }
     }
     ClearBeingLoaded();

@@ -331,22 +331,33 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     return true;
 }
 
-// Inlined into both readers: a load calls it once per object.
-inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,
-                                                                    const SerializedObjectEntry& entry, bool threaded,
-                                                                    Object& object, bool keepBlock) {
-    using namespace ORVEX_FILE_ID;
-    ReaderUse use(m_ReaderInUse);
-    NameSharingScope names(m_LastName);
+void SerializedFile::SetUpTransfer(BinaryReadTransfer& transfer, bool threaded) const {
     transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
-    transfer.SetUserData(nullptr);
     transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
+}
+
+// Inlined into the readers: a load calls it once per object.
+inline __attribute__((always_inline)) void SerializedFile::ReadInto(BinaryReadTransfer& transfer,
+                                                                    const SerializedObjectEntry& entry, Object& object,
+                                                                    bool keepBlock) {
+    using namespace ORVEX_FILE_ID;
+    transfer.SetUserData(nullptr);
     const size_t start = m_ReadOffset + entry.byteStart;
     StreamReadCursor& cursor = transfer.GetCursor();
     cursor.Init(*m_Source, start, entry.byteSize);
     object.VirtualRedirectTransfer(transfer);
     const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
     if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
+}
+
+inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,
+                                                                    const SerializedObjectEntry& entry, bool threaded,
+                                                                    Object& object, bool keepBlock) {
+    using namespace ORVEX_FILE_ID;
+    ReaderUse use(m_ReaderInUse);
+    NameSharingScope names(m_LastName);
+    SetUpTransfer(transfer, threaded);
+    ReadInto(transfer, entry, object, keepBlock);
 }
 
 // A read nested in another (a reference read on demand) has a transfer of its own; kept out of
@@ -419,30 +430,73 @@ bool SerializedFile::MarkDestroyed(int pathID) {
     return false;
 }
 
-void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
-                                      bool* didTypeTreeConversion, Object*& object) {
+inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::FindAndProduce(
+    int pathID, int instanceID, bool threaded, bool persistent, Object*& object) {
     const SerializedObjectEntry* entry = Find(pathID);
-    if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return;
+    if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return nullptr;
     if (object == nullptr) {
         object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
                                        threaded ? kCreateDeferred : kCreateDefault);
         if (object == nullptr) {
             ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
-            return;
+            return nullptr;
         }
     }
     object->SetIsPersistent(persistent);
+    return entry;
+}
+
+BinaryReadTransfer& SerializedFile::Reader() {
+    // The file's images stay while its reader lives: Close deletes the reader first.
+    if (m_Reader == nullptr) {
+        m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
+        m_Reader->GetCursor().SetResourceImages(m_ResourceImages);
+    }
+    return *m_Reader;
+}
+
+inline __attribute__((always_inline)) void SerializedFile::FinishRead(Object& object,
+                                                                      bool* didTypeTreeConversion) const {
+    if (!m_SwapBytes && didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
+    if ((m_Options & kSerializedFileBuiltinResources) != 0) object.SetHideFlags(object.GetHideFlags() | 0xF);
+}
+
+void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
+                                      bool* didTypeTreeConversion, Object*& object) {
+    const SerializedObjectEntry* entry = FindAndProduce(pathID, instanceID, threaded, persistent, object);
+    if (entry == nullptr) return;
     if (!m_SwapBytes) {
-        // The file's images stay while its reader lives: Close deletes the reader first.
-        if (m_Reader == nullptr) {
-            m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
-            m_Reader->GetCursor().SetResourceImages(m_ResourceImages);
-        }
+        BinaryReadTransfer& reader = Reader();
         if (m_ReaderInUse)
             ReadNested(*entry, threaded, *object);
         else
-            ReadWith(*m_Reader, *entry, threaded, *object, true);
-        if (didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
+            ReadWith(reader, *entry, threaded, *object, true);
     }
-    if ((m_Options & kSerializedFileBuiltinResources) != 0) object->SetHideFlags(object->GetHideFlags() | 0xF);
+    FinishRead(*object, didTypeTreeConversion);
+}
+
+SerializedFile::ReadRun::ReadRun(SerializedFile& file, bool threaded)
+    : m_File(file), m_Threaded(threaded), m_OwnsReader(!file.m_ReaderInUse), m_Names(file.m_LastName) {
+    if (!m_OwnsReader || file.m_SwapBytes || file.m_Source == nullptr) return;
+    file.m_ReaderInUse = true;
+    m_Reader = &file.Reader();
+    file.SetUpTransfer(*m_Reader, threaded);
+}
+
+SerializedFile::ReadRun::~ReadRun() {
+    if (m_OwnsReader) m_File.m_ReaderInUse = false;
+}
+
+void SerializedFile::ReadRun::Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion,
+                                   Object*& object) {
+    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Threaded, persistent, object);
+    if (entry == nullptr) return;
+    if (!m_File.m_SwapBytes) {
+        // A file closed during the run has lost the reader the run set up.
+        if (m_Reader != nullptr && m_Reader == m_File.m_Reader)
+            m_File.ReadInto(*m_Reader, *entry, *object, true);
+        else
+            m_File.ReadNested(*entry, m_Threaded, *object);
+    }
+    m_File.FinishRead(*object, didTypeTreeConversion);
 }
