@@ -152,7 +152,8 @@ inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingTh
                                                                                      bool persistent,
                                                                                      SerializedFile::ReadRun* run) {
     entry->started = true;
-    m_ActiveFiles.push_back(fileIndex);
+    // A run's load keeps its file active for the whole run.
+    if (run == nullptr) m_ActiveFiles.push_back(fileIndex);
     Object* object = nullptr;
     bool didTypeTreeConversion = false;
     if (run != nullptr)
@@ -163,7 +164,7 @@ inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingTh
     if (object != nullptr) entry->classID = object->GetClassIDFromFlags();
     entry->object.store(object, std::memory_order_release);
     if (object != nullptr) object->FinishLoadOnLoadingThread();
-    m_ActiveFiles.pop_back();
+    if (run == nullptr) m_ActiveFiles.pop_back();
     entry->done.store(true, std::memory_order_release);
     return object;
 }
@@ -260,6 +261,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     {
         ObjectPool::RunScope poolRuns;
         SerializedFile::ReadRun reads(*file, true);
+        m_ActiveFiles.push_back(fileIndex);
         ThreadLoadedEntry* entries[kAppendRun];
         for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
             const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
@@ -270,6 +272,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
                 progress.Increment(1);
             }
         }
+        m_ActiveFiles.pop_back();
     }
     ClearBeingLoaded();
     if (preallocate) {
