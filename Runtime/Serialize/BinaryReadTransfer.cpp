@@ -30,17 +30,10 @@ void BinaryReadTransfer::TransferByteBlockValues(uint32_t count, void* data) {
     m_Cursor.Align();
 }
 
-int32_t BinaryReadTransfer::ReadReference() {
+int32_t BinaryReadTransfer::RemapReference(int32_t fileID, int32_t pathID) {
     LocalIdentifier identifier;
-    m_Cursor.Read(identifier.fileID);
-    m_Cursor.Read(identifier.pathID);
-    if (!NeedsInstanceIDRemapping()) return identifier.fileID;
-    // Path ID 0 names nothing: a null reference needs no lookup.
-    if (identifier.pathID == 0) return 0;
-    if (identifier.fileID == 0 && identifier.pathID > 0) {
-        const int64_t local = int64_t(m_LocalFirstID) + 2 * int64_t(identifier.pathID);
-        if (local <= m_LocalLastID) return int32_t(local);
-    }
+    identifier.fileID = fileID;
+    identifier.pathID = pathID;
     int instanceID = 0;
     LocalIdentifierToInstanceID(identifier, instanceID);
     return instanceID;

@@ -19,7 +19,10 @@ public:
 
     template <class T>
     void Transfer(T& data, const char* /*name*/, uint32_t /*metaFlags*/ = 0) {
-        SerializeTraits<T>::Transfer(data, *this);
+        if constexpr (StoredAsItsBytes<T>)
+            m_Cursor.Read(data);
+        else
+            SerializeTraits<T>::Transfer(data, *this);
     }
 
     template <class T>
@@ -43,7 +46,8 @@ public:
         }
         uint32_t count = 0;
         m_Cursor.Read(count);
-        if (!AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
+        // Empty arrays are most of a level's arrays: nothing to size or copy.
+        if (count == 0 || !AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
             data.clear();
             return;
         }
@@ -88,8 +92,26 @@ public:
         reference.SetInstanceID(ReadReference());
     }
     // The two words of a reference as an instance ID: through the persistent manager with
-    // TransferFromSerializedFile, else the first word.
-    int32_t ReadReference();
+    // TransferFromSerializedFile, else the first word. Inline: a load reads several per object,
+    // and only a reference outside the file's range asks the persistent manager.
+    int32_t ReadReference() {
+        // Both words under one bounds check.
+        struct {
+            int32_t fileID;
+            int32_t pathID;
+        } words = {0, 0};
+        m_Cursor.Read(words);
+        const int32_t fileID = words.fileID;
+        const int32_t pathID = words.pathID;
+        if (!NeedsInstanceIDRemapping()) return fileID;
+        // Path ID 0 names nothing: a null reference needs no lookup.
+        if (pathID == 0) return 0;
+        if (fileID == 0 && pathID > 0) {
+            const int64_t local = int64_t(m_LocalFirstID) + 2 * int64_t(pathID);
+            if (local <= m_LocalLastID) return int32_t(local);
+        }
+        return RemapReference(fileID, pathID);
+    }
     // References inside the file being read to path IDs of its preallocated range take their
     // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent
     // manager; (0, 0) for none.
@@ -117,6 +139,8 @@ public:
 
 private:
     bool AcceptArrayCountBeyondBlock(uint32_t count, size_t elementSize);
+    // The instance ID of a reference that the file's range does not answer.
+    static int32_t RemapReference(int32_t fileID, int32_t pathID);
 
     template <class T>
     struct IsDynamicArray : std::false_type {};

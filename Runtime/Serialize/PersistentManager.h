@@ -159,8 +159,10 @@ private:
     bool OpenEntryTable(int firstID, int highestPathID, size_t count);
     // The table's place for the ID, or null when the ID is not the table's.
     ThreadLoadedEntry** EntryTableSlot(int instanceID);
+    // Reads through `run` when given (its caller keeps the file active for the run), else through
+    // the file alone.
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,
-                                bool persistent);
+                                bool persistent, SerializedFile::ReadRun* run = nullptr);
     // Whether the ID was in the thread-loaded list; when its read was complete, integrates it.
     bool TakeThreadLoaded(int instanceID, Object*& out);
     // IDs already thread-loaded or in the instance-ID map become 0.

@@ -149,17 +149,22 @@ void PersistentManager::FilterLoadedIDs(int* instanceIDs, int count) {
 // from then on. Inlined into the loads' loops, which call it once per object.
 inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingThread(SerializedFile& file, int fileIndex,
                                                                                      int pathID, ThreadLoadedEntry* entry,
-                                                                                     bool persistent) {
+                                                                                     bool persistent,
+                                                                                     SerializedFile::ReadRun* run) {
     entry->started = true;
-    m_ActiveFiles.push_back(fileIndex);
+    // A run's load keeps its file active for the whole run.
+    if (run == nullptr) m_ActiveFiles.push_back(fileIndex);
     Object* object = nullptr;
     bool didTypeTreeConversion = false;
-    file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
+    if (run != nullptr)
+        run->Read(pathID, entry->instanceID, persistent, &didTypeTreeConversion, object);
+    else
+        file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
     entry->didTypeTreeConversion = didTypeTreeConversion;
     if (object != nullptr) entry->classID = object->GetClassIDFromFlags();
     entry->object.store(object, std::memory_order_release);
     if (object != nullptr) object->FinishLoadOnLoadingThread();
-    m_ActiveFiles.pop_back();
+    if (run == nullptr) m_ActiveFiles.pop_back();
     entry->done.store(true, std::memory_order_release);
     return object;
 }
@@ -253,16 +258,21 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     // Preallocated IDs are new: nothing else can be loading them, and until they are integrated
     // their list entries answer for them.
     if (!preallocate || !OpenEntryTable(first, highestPathID, size_t(count))) ReserveThreadLoaded(size_t(count), !preallocate);
-    ObjectPool::RunScope poolRuns;
-    ThreadLoadedEntry* entries[kAppendRun];
-    for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
-        const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
-        AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
-        for (size_t i = 0; i < runLength; ++i) {
-            if (entries[i] != nullptr && !entries[i]->started)
-                ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate);
-            progress.Increment(1);
+    {
+        ObjectPool::RunScope poolRuns;
+        SerializedFile::ReadRun reads(*file, true);
+        m_ActiveFiles.push_back(fileIndex);
+        ThreadLoadedEntry* entries[kAppendRun];
+        for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
+            const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
+            AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
+            for (size_t i = 0; i < runLength; ++i) {
+                if (entries[i] != nullptr && !entries[i]->started)
+                    ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate, &reads);
+                progress.Increment(1);
+            }
         }
+        m_ActiveFiles.pop_back();
     }
     ClearBeingLoaded();
     if (preallocate) {

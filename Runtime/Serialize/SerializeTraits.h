@@ -27,6 +27,12 @@ struct SerializeTraits {
     }
 };
 
+// A type whose binary form is its own bytes (say, a few floats without padding) declares
+// `static constexpr bool kStoredAsItsBytes = true;` in its traits: a read then copies it in one
+// piece rather than field by field.
+template <class T>
+concept StoredAsItsBytes = requires { requires SerializeTraits<T>::kStoredAsItsBytes; };
+
 template <class T>
 struct BasicSerializeTraits {
     static constexpr bool kIsBasicType = true;

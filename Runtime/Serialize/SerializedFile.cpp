@@ -68,17 +68,6 @@ public:
         m_Position += size;
         return taken;
     }
-    // A value of the file's byte order at `bytes`.
-    uint32_t Word32(const uint8_t* bytes) const {
-        uint32_t value = 0;
-        std::memcpy(&value, bytes, 4);
-        return m_Swap ? SwapBytes(value) : value;
-    }
-    int16_t Word16(const uint8_t* bytes) const {
-        uint16_t value = 0;
-        std::memcpy(&value, bytes, 2);
-        return static_cast<int16_t>(m_Swap ? uint16_t((value >> 8) | (value << 8)) : value);
-    }
 
 private:
     const uint8_t* m_Data;
@@ -118,6 +107,58 @@ __attribute__((noinline)) void ReportSizeMismatch(const SerializedObjectEntry& e
                                  "%d bytes)",
                                  Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
     }
+}
+
+// Whether objects of a class can be produced; no class has the ID -1 of an unused slot.
+struct ProducibleClass {
+    int classID = -1;
+    bool producible = false;
+};
+constexpr size_t kKnownClassCount = 4;
+
+// Values of one byte order at `bytes`: the whole table is parsed in it, so no record tests it.
+template <bool kSwap>
+uint32_t Word32Of(const uint8_t* bytes) {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes, 4);
+    return kSwap ? SwapBytes(value) : value;
+}
+template <bool kSwap>
+int16_t Word16Of(const uint8_t* bytes) {
+    uint16_t value = 0;
+    std::memcpy(&value, bytes, 2);
+    return static_cast<int16_t>(kSwap ? uint16_t((value >> 8) | (value << 8)) : value);
+}
+
+// Fills `entries` from as many object records at `records`, each the path ID (the low word of
+// two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
+// record that lies outside the data or out of path-ID order.
+template <bool kSwap>
+bool ParseObjectRecords(const uint8_t* records, bool longIDs, uint32_t dataOffset, uint32_t objectLimit,
+                        std::vector<SerializedObjectEntry>& entries) {
+    const size_t pathIDSize = longIDs ? 8 : 4;
+    const size_t recordSize = pathIDSize + kMinimumObjectRecordSize - 4;
+    const uint8_t* record = records;
+    for (size_t i = 0; i < entries.size(); ++i, record += recordSize) {
+        SerializedObjectEntry& entry = entries[i];
+        entry.pathID = int32_t(Word32Of<kSwap>(record + (longIDs && kSwap ? 4 : 0)));
+        const uint8_t* fields = record + pathIDSize;
+        const int32_t start = int32_t(Word32Of<kSwap>(fields));
+        const int32_t byteSize = int32_t(Word32Of<kSwap>(fields + 4));
+        entry.typeID = int32_t(Word32Of<kSwap>(fields + 8));
+        entry.classID = Word16Of<kSwap>(fields + 12);
+        entry.isDestroyed = Word16Of<kSwap>(fields + 14);
+        if (start < 0 || byteSize < 0) return false;
+        const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
+        if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
+        // Sorted order is what the binary search relies on.
+        if (i != 0 && entry.pathID <= entries[i - 1].pathID) return false;
+        entry.byteStart = static_cast<uint32_t>(absoluteStart);
+        entry.byteSize = static_cast<uint32_t>(byteSize);
+        if (entry.typeID == 1012) entry.typeID = 1011;
+        if (entry.classID == 1012) entry.classID = 1011;
+    }
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -255,32 +296,14 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     if (!reader.Read32(objectCount)) return false;
     // Checked against the bytes left before anything is reserved for it.
     if (uint64_t(objectCount) * kMinimumObjectRecordSize > reader.Left()) return false;
-    m_Objects.reserve(objectCount);
-    // A record: the path ID (the low word of two with long IDs), start, size, type ID, class ID
-    // and the destroyed mark.
-    const size_t pathIDSize = longIDs != 0 ? 8 : 4;
-    for (uint32_t i = 0; i < objectCount; ++i) {
-        const uint8_t* record = reader.Take(pathIDSize + kMinimumObjectRecordSize - 4);
-        if (record == nullptr) return false;
-        SerializedObjectEntry entry;
-        entry.pathID = int32_t(reader.Word32(record + (longIDs != 0 && reader.IsSwapped() ? 4 : 0)));
-        const uint8_t* fields = record + pathIDSize;
-        const int32_t start = int32_t(reader.Word32(fields));
-        const int32_t byteSize = int32_t(reader.Word32(fields + 4));
-        entry.typeID = int32_t(reader.Word32(fields + 8));
-        entry.classID = reader.Word16(fields + 12);
-        entry.isDestroyed = reader.Word16(fields + 14);
-        if (start < 0 || byteSize < 0) return false;
-        const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
-        if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
-        // Sorted order is what the binary search relies on.
-        if (!m_Objects.empty() && entry.pathID <= m_Objects.back().pathID) return false;
-        entry.byteStart = static_cast<uint32_t>(absoluteStart);
-        entry.byteSize = static_cast<uint32_t>(byteSize);
-        if (entry.typeID == 1012) entry.typeID = 1011;
-        if (entry.classID == 1012) entry.classID = 1011;
-        m_Objects.push_back(entry);
-    }
+    const size_t recordSize = (longIDs != 0 ? 8 : 4) + kMinimumObjectRecordSize - 4;
+    const uint8_t* records = reader.Take(objectCount * recordSize);
+    if (records == nullptr) return false;
+    m_Objects.resize(objectCount);
+    const bool parsed = reader.IsSwapped()
+                            ? ParseObjectRecords<true>(records, longIDs != 0, dataOffset, objectLimit, m_Objects)
+                            : ParseObjectRecords<false>(records, longIDs != 0, dataOffset, objectLimit, m_Objects);
+    if (!parsed) return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
         ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
@@ -308,23 +331,33 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     return true;
 }
 
-// Inlined into both readers: a load calls it once per object.
+void SerializedFile::SetUpTransfer(BinaryReadTransfer& transfer, bool threaded) const {
+    transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
+    transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
+}
+
+// Inlined into the readers: a load calls it once per object.
+inline __attribute__((always_inline)) void SerializedFile::ReadInto(BinaryReadTransfer& transfer,
+                                                                    const SerializedObjectEntry& entry, Object& object,
+                                                                    bool keepBlock) {
+    using namespace ORVEX_FILE_ID;
+    transfer.SetUserData(nullptr);
+    const size_t start = m_ReadOffset + entry.byteStart;
+    StreamReadCursor& cursor = transfer.GetCursor();
+    cursor.Init(*m_Source, start, entry.byteSize);
+    object.VirtualRedirectTransfer(transfer);
+    const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
+    if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
+}
+
 inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,
                                                                     const SerializedObjectEntry& entry, bool threaded,
                                                                     Object& object, bool keepBlock) {
     using namespace ORVEX_FILE_ID;
     ReaderUse use(m_ReaderInUse);
     NameSharingScope names(m_LastName);
-    transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
-    transfer.SetUserData(nullptr);
-    transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
-    const size_t start = m_ReadOffset + entry.byteStart;
-    StreamReadCursor& cursor = transfer.GetCursor();
-    cursor.Init(*m_Source, start, entry.byteSize);
-    cursor.SetResourceImages(m_ResourceImages);
-    object.VirtualRedirectTransfer(transfer);
-    const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
-    if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
+    SetUpTransfer(transfer, threaded);
+    ReadInto(transfer, entry, object, keepBlock);
 }
 
 // A read nested in another (a reference read on demand) has a transfer of its own; kept out of
@@ -332,6 +365,7 @@ inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTr
 __attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObjectEntry& entry, bool threaded,
                                                           Object& object) {
     BinaryReadTransfer nested;
+    nested.GetCursor().SetResourceImages(m_ResourceImages);
     ReadWith(nested, entry, threaded, object, false);
 }
 
@@ -356,19 +390,32 @@ int SerializedFile::ClassIDOf(int pathID) const {
 }
 
 void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
-    pathIDs.reserve(pathIDs.size() + m_Objects.size());
-    // Objects of one class come in runs: the class is looked up once per run.
-    int lastClassID = -1;
-    bool lastProducible = false;
+    using namespace ORVEX_FILE_ID;
+    // Written in place, then cut to what was listed.
+    size_t listed = pathIDs.size();
+    pathIDs.resize(listed + m_Objects.size());
+    // A file's objects come from a few classes, in runs or taking turns (a level's game object,
+    // transform and components): the last few classes' answers are kept.
+    ProducibleClass known[kKnownClassCount];
+    size_t replaced = 0;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
-        if (entry.classID != lastClassID) {
-            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
-            lastClassID = entry.classID;
-            lastProducible = rtti != nullptr && rtti->factory != nullptr;
+        const ProducibleClass* found = nullptr;
+        for (const ProducibleClass& candidate : known) {
+            if (candidate.classID != entry.classID) continue;
+            found = &candidate;
+            break;
         }
-        if (lastProducible) pathIDs.push_back(entry.pathID);
+        if (found == nullptr) {
+            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
+            known[replaced] = ProducibleClass{entry.classID, rtti != nullptr && rtti->factory != nullptr};
+            found = &known[replaced];
+            replaced = (replaced + 1) % kKnownClassCount;
+        }
+        pathIDs[listed] = entry.pathID;
+        listed += found->producible ? 1 : 0;
     }
+    pathIDs.resize(listed);
 }
 
 bool SerializedFile::MarkDestroyed(int pathID) {
@@ -383,26 +430,73 @@ bool SerializedFile::MarkDestroyed(int pathID) {
     return false;
 }
 
-void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
-                                      bool* didTypeTreeConversion, Object*& object) {
+inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::FindAndProduce(
+    int pathID, int instanceID, bool threaded, bool persistent, Object*& object) {
     const SerializedObjectEntry* entry = Find(pathID);
-    if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return;
+    if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return nullptr;
     if (object == nullptr) {
         object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
                                        threaded ? kCreateDeferred : kCreateDefault);
         if (object == nullptr) {
             ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
-            return;
+            return nullptr;
         }
     }
     object->SetIsPersistent(persistent);
+    return entry;
+}
+
+BinaryReadTransfer& SerializedFile::Reader() {
+    // The file's images stay while its reader lives: Close deletes the reader first.
+    if (m_Reader == nullptr) {
+        m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
+        m_Reader->GetCursor().SetResourceImages(m_ResourceImages);
+    }
+    return *m_Reader;
+}
+
+inline __attribute__((always_inline)) void SerializedFile::FinishRead(Object& object,
+                                                                      bool* didTypeTreeConversion) const {
+    if (!m_SwapBytes && didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
+    if ((m_Options & kSerializedFileBuiltinResources) != 0) object.SetHideFlags(object.GetHideFlags() | 0xF);
+}
+
+void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
+                                      bool* didTypeTreeConversion, Object*& object) {
+    const SerializedObjectEntry* entry = FindAndProduce(pathID, instanceID, threaded, persistent, object);
+    if (entry == nullptr) return;
     if (!m_SwapBytes) {
-        if (m_Reader == nullptr) m_Reader = ORVEX_NEW(BinaryReadTransfer, kMemSerialization)();
+        BinaryReadTransfer& reader = Reader();
         if (m_ReaderInUse)
             ReadNested(*entry, threaded, *object);
         else
-            ReadWith(*m_Reader, *entry, threaded, *object, true);
-        if (didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
+            ReadWith(reader, *entry, threaded, *object, true);
     }
-    if ((m_Options & kSerializedFileBuiltinResources) != 0) object->SetHideFlags(object->GetHideFlags() | 0xF);
+    FinishRead(*object, didTypeTreeConversion);
+}
+
+SerializedFile::ReadRun::ReadRun(SerializedFile& file, bool threaded)
+    : m_File(file), m_Threaded(threaded), m_OwnsReader(!file.m_ReaderInUse), m_Names(file.m_LastName) {
+    if (!m_OwnsReader || file.m_SwapBytes || file.m_Source == nullptr) return;
+    file.m_ReaderInUse = true;
+    m_Reader = &file.Reader();
+    file.SetUpTransfer(*m_Reader, threaded);
+}
+
+SerializedFile::ReadRun::~ReadRun() {
+    if (m_OwnsReader) m_File.m_ReaderInUse = false;
+}
+
+void SerializedFile::ReadRun::Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion,
+                                   Object*& object) {
+    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Threaded, persistent, object);
+    if (entry == nullptr) return;
+    if (!m_File.m_SwapBytes) {
+        // A file closed during the run has lost the reader the run set up.
+        if (m_Reader != nullptr && m_Reader == m_File.m_Reader)
+            m_File.ReadInto(*m_Reader, *entry, *object, true);
+        else
+            m_File.ReadNested(*entry, m_Threaded, *object);
+    }
+    m_File.FinishRead(*object, didTypeTreeConversion);
 }

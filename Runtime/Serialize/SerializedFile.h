@@ -63,6 +63,29 @@ public:
     void ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent, bool* didTypeTreeConversion,
                           Object*& object);
 
+    // While one lives, its reads of the file's objects share one set-up of the file's reader:
+    // the reader stays taken (a read nested in one of them gets a transfer of its own), with one
+    // set of transfer flags and the file's name memo. Loads open one around a run of reads.
+    class ReadRun {
+    public:
+        ReadRun(SerializedFile& file, bool threaded);
+        ~ReadRun();
+        ReadRun(const ReadRun&) = delete;
+        ReadRun& operator=(const ReadRun&) = delete;
+
+        // As ReadStoredObject with the run's `threaded`.
+        void Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion, Object*& object);
+
+    private:
+        SerializedFile& m_File;
+        bool m_Threaded;
+        // False when the reader was taken before the run began: its reads are then nested ones.
+        bool m_OwnsReader;
+        // The reader the run set up; null when its reads are nested ones.
+        BinaryReadTransfer* m_Reader = nullptr;
+        NameSharingScope m_Names;
+    };
+
     // While a load gives the file's path IDs consecutive instance IDs (path ID p is first + 2p,
     // up to last), its reads resolve references inside the file from the range; (0, 0) ends it.
     void SetLocalIDRange(int first, int last) {
@@ -95,11 +118,23 @@ private:
                     uint32_t& dataOffset);
     bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
     const SerializedObjectEntry* Find(int pathID) const;
+    // The live entry of `pathID` with `object` produced for it when null, marked persistent or
+    // not; null, with nothing produced, when there is none or it cannot be produced (logged).
+    const SerializedObjectEntry* FindAndProduce(int pathID, int instanceID, bool threaded, bool persistent,
+                                                Object*& object);
+    // The file's reader, made on first use.
+    BinaryReadTransfer& Reader();
     void ReadNested(const SerializedObjectEntry& entry, bool threaded, Object& object);
     // Reads the entry's bytes into the object through `transfer`; `keepBlock` keeps the cursor's
     // block locked for the next read.
     void ReadWith(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, bool threaded, Object& object,
                   bool keepBlock);
+    // The flags and reference range of the file's reads, set on `transfer`.
+    void SetUpTransfer(BinaryReadTransfer& transfer, bool threaded) const;
+    // Reads the entry's bytes into the object through a transfer already set up.
+    void ReadInto(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, Object& object, bool keepBlock);
+    // What every read of an object ends with.
+    void FinishRead(Object& object, bool* didTypeTreeConversion) const;
 
     size_t m_ReadOffset = 0;
     std::vector<SerializedObjectEntry> m_Objects;

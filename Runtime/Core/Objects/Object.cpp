@@ -91,13 +91,6 @@ void Object::SetHideFlags(int flags) {
     m_Flags = (m_Flags & ~(0xFu << kHideFlagsShift)) | ((static_cast<uint32_t>(flags) & 0xFu) << kHideFlagsShift);
 }
 
-void Object::SetIsPersistent(bool persistent) {
-    if (persistent)
-        m_Flags |= kPersistentBit;
-    else
-        m_Flags &= ~kPersistentBit;
-}
-
 void Object::SetClassIDBits(int classID) {
     m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
 }

@@ -64,7 +64,8 @@ public:
     bool IsPersistent() const { return (m_Flags & kPersistentBit) != 0; }
     // Whether the object's memory is a block of its class's pool rather than a heap block.
     bool IsPooled() const { return (m_Flags & kPooledBit) != 0; }
-    void SetIsPersistent(bool persistent);
+    // Inline: a load marks every object it reads.
+    void SetIsPersistent(bool persistent) { m_Flags = persistent ? m_Flags | kPersistentBit : m_Flags & ~kPersistentBit; }
     bool IsDerivedFrom(int baseClassID) const { return IsDerivedFromClassID(GetClassIDFromFlags(), baseClassID); }
 
     EventEntry*& GetEventList() { return m_EventList; }

@@ -125,8 +125,7 @@ void* ObjectPool::Allocate() {
     using namespace ORVEX_FILE_ID;
     RunScope::Run* run = nullptr;
     if (RunScope* scope = t_RunScope) {
-        run = scope->m_Last;
-        if (run == nullptr || run->pool != this) run = &scope->SlotFor(*this);
+        run = &scope->SlotFor(*this);
         if (run->next != run->end) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
     }
     LightweightMutex::AutoLock lock(m_Mutex);
@@ -141,7 +140,7 @@ void* ObjectPool::Allocate() {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, m_ClassID, bubble, bubble->used + 1, bubble->used + taken};
+        *run = RunScope::Run{this, m_ClassID, m_ObjectSize, m_Label, bubble, bubble->used + 1, bubble->used + taken};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -155,10 +154,8 @@ void* ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel l
     using namespace ORVEX_FILE_ID;
     if (RunScope* scope = t_RunScope) {
         RunScope::Run* run = scope->FindRun(classID, objectSize, label);
-        if (run != nullptr && run->next != run->end) {
-            scope->m_Last = run;
+        if (run != nullptr && run->next != run->end)
             return HandOut(*run->bubble, run->pool->BlockAt(*run->bubble, run->next++));
-        }
     }
     return ForClass(classID, objectSize, label).Allocate();
 }
@@ -234,18 +231,13 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
         if (slot->pool != nullptr && slot->next != slot->end) slot->pool->ReturnRun(*slot);
         *slot = Run{};
     }
-    m_Last = slot;
     return *slot;
 }
 
 ObjectPool::RunScope::Run* ObjectPool::RunScope::FindRun(int classID, size_t objectSize, MemoryLabel label) {
-    const auto serves = [&](const Run* run) {
-        return run != nullptr && run->pool != nullptr && run->classID == classID &&
-               run->pool->m_ObjectSize == objectSize && run->pool->m_Label == label;
-    };
-    if (serves(m_Last)) return m_Last;
     for (Run& run : m_Runs)
-        if (serves(&run)) return &run;
+        if (run.classID == classID && run.pool != nullptr && run.objectSize == objectSize && run.label == label)
+            return &run;
     return nullptr;
 }
 

@@ -30,8 +30,11 @@ public:
         friend class ObjectPool;
         struct Run {
             ObjectPool* pool = nullptr;
-            // The pool's class: with its size and label, what a block is asked for by.
+            // The pool's key, kept here so that finding a class's run reads no pool: a load's
+            // classes alternate object by object.
             int classID = 0;
+            size_t objectSize = 0;
+            MemoryLabel label = kMemDefault;
             Bubble* bubble = nullptr;
             size_t next = 0;
             size_t end = 0;
@@ -44,8 +47,6 @@ public:
         Run* FindRun(int classID, size_t objectSize, MemoryLabel label);
 
         Run m_Runs[kRunCount];
-        // The run that served last.
-        Run* m_Last = nullptr;
         size_t m_NextRun = 0;
         RunScope* m_Previous;
     };

@@ -34,6 +34,7 @@ template <>
 struct SerializeTraits<Vector3f> {
     static constexpr bool kIsBasicType = false;
     static constexpr bool kMightContainPPtr = false;
+    static constexpr bool kStoredAsItsBytes = sizeof(Vector3f) == 3 * sizeof(float);
     static constexpr size_t kMinimumByteSize = 12;
     static const char* GetTypeString() { return "Vector3f"; }
     template <class TransferFunction>
@@ -48,6 +49,7 @@ template <>
 struct SerializeTraits<Quaternionf> {
     static constexpr bool kIsBasicType = false;
     static constexpr bool kMightContainPPtr = false;
+    static constexpr bool kStoredAsItsBytes = sizeof(Quaternionf) == 4 * sizeof(float);
     static constexpr size_t kMinimumByteSize = 16;
     static const char* GetTypeString() { return "Quaternionf"; }
     template <class TransferFunction>

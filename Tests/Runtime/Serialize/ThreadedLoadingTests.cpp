@@ -158,6 +158,32 @@ TEST_F(ThreadedLoadingTest, AnObjectAskedForAheadOfItsTurnIsReadOnce) {
     EXPECT_EQ(static_cast<TestAsset*>(s_AskedFor)->m_AwakeModes, std::vector<int>{kThreadedAwake});
 }
 
+// The file's load reads its objects through one set-up of the file's reader; a read nested in it
+// (asset1's step asks for asset3) takes a transfer of its own, and the objects the load reads
+// after it still get their own names and references.
+TEST_F(ThreadedLoadingTest, ObjectsReadAfterANestedReadOfTheSameFileKeepTheirFields) {
+    WriteLevel({1, 2, 3, 4, 5}, 2);
+    TestAsset::s_LoadingThreadHook = [](TestAsset& asset) {
+        if (std::string(asset.GetName()) == "asset1")
+            GetPersistentManager().LoadObjectOnLoadingThread(asset.m_Strong.GetInstanceID());
+    };
+    PersistentManager& manager = GetPersistentManager();
+    const int pathIDs[5] = {1, 2, 3, 4, 5};
+    int ids[5] = {};
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 5, true, progress));
+    m_Registered.assign(ids, ids + 5);
+    manager.IntegrateEverything();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const TestAsset* asset = static_cast<const TestAsset*>(Object::IDToPointer(ids[i]));
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(std::string(asset->GetName()), "asset" + std::to_string(i + 1));
+        EXPECT_EQ(asset->m_Strong.GetInstanceID(), ids[i == 0 ? 2 : (i + 1) % 5]);
+    }
+    EXPECT_TRUE(m_Log.Get().empty());
+}
+
 // A load appends its entries a run at a time; an object asked for from an earlier run is read
 // there, and its own run passes it by too, whichever way the load was asked for.
 int s_Reads = 0;
