@@ -284,11 +284,15 @@ Object* KnownObjectsScope::Find(int instanceID) const {
     return m_Objects[(instanceID - m_FirstID) >> 1];
 }
 
-Object* ResolveInstanceID(int instanceID) {
+Object* ResolveLoadedInstanceID(int instanceID) {
     if (instanceID == 0) return nullptr;
     if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
         if (Object* object = known->Find(instanceID)) return object;
-    if (Object* object = Object::IDToPointerNoLock(instanceID)) return object;
+    return Object::IDToPointerNoLock(instanceID);
+}
+
+Object* ResolveInstanceID(int instanceID) {
+    if (Object* object = ResolveLoadedInstanceID(instanceID)) return object;
     return LoadPersistentObject(instanceID);
 }
 
@@ -300,9 +304,7 @@ Object* Object::IDToPointerThreadSafe(int instanceID) {
 }
 
 bool Object::IsObjectAvailable(int instanceID) {
-    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
-        if (known->Find(instanceID) != nullptr) return true;
-    if (IDToPointerNoLock(instanceID) != nullptr) return true;
+    if (ResolveLoadedInstanceID(instanceID) != nullptr) return true;
     IPersistentObjects* persistent = GetIPersistentObjects();
     return persistent != nullptr && persistent->IsObjectAvailable(instanceID);
 }
