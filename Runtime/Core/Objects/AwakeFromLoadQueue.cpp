@@ -56,18 +56,12 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
 
-void AwakeFromLoadQueue::Add(Object& object, int instanceID, int classID) {
-    if (!m_HasItems) {
-        m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
-        m_HasItems = true;
-    }
-    m_Buckets[RecentBucketForClass(classID)].push_back(Item{&object, instanceID, classID});
-    m_KnownObjectsCurrent = false;
+void AwakeFromLoadQueue::NoteFirstItem() {
+    m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
+    m_HasItems = true;
 }
 
-int AwakeFromLoadQueue::RecentBucketForClass(int classID) {
-    for (int i = 0; i < m_RecentClassCount; ++i)
-        if (m_RecentClassIDs[i] == classID) return m_RecentBuckets[i];
+int AwakeFromLoadQueue::AddRecentClass(int classID) {
     int slot = m_NextRecentClass;
     if (m_RecentClassCount < kRecentClassCount)
         slot = m_RecentClassCount++;

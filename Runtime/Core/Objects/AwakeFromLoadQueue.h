@@ -27,8 +27,12 @@ public:
     // Files the object under the class ID of its flags word.
     void Add(Object& object);
     // The same, from its instance ID and class ID as the caller knows them, without reading the
-    // object (which may be cold).
-    void Add(Object& object, int instanceID, int classID);
+    // object (which may be cold). Inline: a load adds each of its objects.
+    void Add(Object& object, int instanceID, int classID) {
+        if (!m_HasItems) NoteFirstItem();
+        m_Buckets[RecentBucketForClass(classID)].push_back(Item{&object, instanceID, classID});
+        m_KnownObjectsCurrent = false;
+    }
     // Room for `count` entries in buckets 1 to 7.
     void Reserve(size_t count);
     // Enters every object in the instance-ID map under the object mutex, then runs the
@@ -49,8 +53,15 @@ public:
     const dynamic_array<Item>& GetBucket(int bucket) const { return m_Buckets[bucket]; }
 
 private:
+    void NoteFirstItem();
     // BucketForClass through the classes added last.
-    int RecentBucketForClass(int classID);
+    int RecentBucketForClass(int classID) {
+        for (int i = 0; i < m_RecentClassCount; ++i)
+            if (m_RecentClassIDs[i] == classID) return m_RecentBuckets[i];
+        return AddRecentClass(classID);
+    }
+    // Makes the class one of those added last, in place of the oldest.
+    int AddRecentClass(int classID);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
     // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when
