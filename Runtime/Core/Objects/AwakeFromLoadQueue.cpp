@@ -17,15 +17,6 @@ int ExecutionOrderOf(Object* object) {
 // Queues this large, with IDs at most this spread out, awake with a table of their objects.
 constexpr size_t kKnownObjectsMinimum = 64;
 constexpr size_t kKnownObjectsSpread = 4;
-// How many items ahead registration asks for the object and its map slot: a cold object and a
-// slot of a large map each cost a trip to memory.
-constexpr size_t kRegisterLookahead = 16;
-
-void PrefetchForRegistration(const AwakeFromLoadQueue::Item& item) {
-    __builtin_prefetch(item.object, 1);
-    Object::PrefetchInstanceIDSlotNoLock(item.instanceID);
-}
-
 // The passes over a large batch touch each object cold: the object a few items on is asked for
 // while this one is worked on (a pointer to a destroyed object is only never read).
 constexpr size_t kPassLookahead = 8;
@@ -81,15 +72,7 @@ void AwakeFromLoadQueue::RegisterAll() {
     for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
     Object::LockObjectMutex();
     Object::ReserveInstanceIDsNoLock(count);
-    using namespace ORVEX_FILE_ID;
-    for (dynamic_array<Item>& bucket : m_Buckets) {
-        const size_t size = bucket.size();
-        for (size_t i = 0; i < size && i < kRegisterLookahead; ++i) PrefetchForRegistration(bucket[i]);
-        for (size_t i = 0; i < size; ++i) {
-            if (i + kRegisterLookahead < size) PrefetchForRegistration(bucket[i + kRegisterLookahead]);
-            Object::RegisterInstanceIDNoLock(bucket[i].object);
-        }
-    }
+    for (const dynamic_array<Item>& bucket : m_Buckets) Object::RegisterLoadedNoLock(bucket.data(), bucket.size());
     Object::UnlockObjectMutex();
     CheckConsistency();
 }

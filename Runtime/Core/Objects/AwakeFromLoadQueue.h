@@ -7,20 +7,16 @@
 #include <optional>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
 class KnownObjectsScope;
-class Object;
 
 class AwakeFromLoadQueue {
 public:
     static constexpr int kBucketCount = 8;
 
-    struct Item {
-        Object* object;
-        int instanceID;
-        int classID;
-    };
+    using Item = LoadedObject;
 
     explicit AwakeFromLoadQueue(MemoryLabel label);
 

@@ -58,10 +58,23 @@ Mutex& ObjectMutex() {
 // Created by static initialisation so that it exists before any thread can lock it.
 Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
+// How many objects ahead a batch registration asks for an object and its map slot.
+constexpr size_t kRegisterLookahead = 16;
+
 void InsertNoLock(Object* object) {
     if (s_IDToObject == nullptr) return;
     s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
     s_PresentIDs->Insert(object->GetInstanceID());
+}
+
+void PrefetchSlotNoLock(int instanceID) {
+    const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
+    __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
+}
+
+void PrefetchForRegistration(const LoadedObject& loaded) {
+    __builtin_prefetch(loaded.object, 1);
+    PrefetchSlotNoLock(loaded.instanceID);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -146,11 +159,21 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
     if (s_IDToObject != nullptr) s_IDToObject->resize(s_IDToObject->size() + count);
 }
 
-void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
+void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
-    const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
-    __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
+    for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchForRegistration(objects[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kRegisterLookahead < count) PrefetchForRegistration(objects[i + kRegisterLookahead]);
+        Object* object = objects[i].object;
+        object->SetClassIDBits(object->GetClassID());
+        InsertNoLock(object);
+    }
+}
+
+void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject != nullptr) PrefetchSlotNoLock(instanceID);
 }
 
 // Inlined into both producers: a load produces one object after another.

@@ -14,6 +14,13 @@
 class Object;
 struct EventEntry;
 
+// An object a load made, with the instance ID and class ID the loader knows it by.
+struct LoadedObject {
+    Object* object;
+    int instanceID;
+    int classID;
+};
+
 using ObjectFactory = Object* (*)(MemoryLabel label, ObjectCreationMode mode);
 
 // Class record of the registry.
@@ -79,6 +86,9 @@ public:
     static void RegisterInstanceIDNoLock(Object* object);
     // Makes room for this many more registrations at once, so a load's batch never rehashes midway.
     static void ReserveInstanceIDsNoLock(size_t count);
+    // Registers a load's objects in order, in one step: each asks for its object and map slot a
+    // few objects ahead, as each costs a trip to memory.
+    static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
     // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
     // a batch that asks for the slots a few items early waits for memory once, not per item.
     static void PrefetchInstanceIDSlotNoLock(int instanceID);
