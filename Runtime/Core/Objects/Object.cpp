@@ -61,10 +61,14 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 // How many objects ahead a batch registration asks for an object and its map slot.
 constexpr size_t kRegisterLookahead = 16;
 
-void InsertNoLock(Object* object) {
-    if (s_IDToObject == nullptr) return;
+// Inlined into the batch registration, which enters a load's objects one after another.
+inline __attribute__((always_inline)) void InsertInMapNoLock(Object* object) {
     s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
     s_PresentIDs->Insert(object->GetInstanceID());
+}
+
+void InsertNoLock(Object* object) {
+    if (s_IDToObject != nullptr) InsertInMapNoLock(object);
 }
 
 void PrefetchSlotNoLock(int instanceID) {
@@ -167,7 +171,7 @@ void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
         if (i + kRegisterLookahead < count) PrefetchForRegistration(objects[i + kRegisterLookahead]);
         Object* object = objects[i].object;
         object->SetClassIDBits(object->GetClassID());
-        InsertNoLock(object);
+        InsertInMapNoLock(object);
     }
 }
 
