@@ -67,6 +67,14 @@ void AwakeFromLoadQueue::Reserve(size_t count) {
     for (int bucket = 1; bucket < kBucketCount; ++bucket) m_Buckets[bucket].reserve(count);
 }
 
+void AwakeFromLoadQueue::ExpectIDRange(int firstID, int lastID) {
+    if (m_HasItems || lastID < firstID || ((int64_t(lastID) - firstID) & 1) != 0) return;
+    m_KnownObjects.clear();
+    m_KnownObjects.resize(size_t((int64_t(lastID) - firstID) / 2 + 1), nullptr);
+    m_KnownFirstID = firstID;
+    m_HasKnownObjects = m_KnownObjectsCurrent = m_FillingKnownObjects = true;
+}
+
 void AwakeFromLoadQueue::RegisterAll() {
     size_t count = 0;
     for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
@@ -98,6 +106,7 @@ void FinishReadObject(Object& object, int awakeMode) {
 
 bool AwakeFromLoadQueue::BuildKnownObjects() {
     using namespace ORVEX_FILE_ID;
+    m_FillingKnownObjects = false;
     m_KnownObjects.clear();
     size_t count = 0;
     int64_t lowest = 0, highest = 0;
