@@ -36,7 +36,6 @@ InstanceIDMap* s_IDToObject = nullptr;
 InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
-std::atomic<uint64_t> s_DestroyedObjectCount{0};
 // The class whose pool the next object allocation of its size and label takes its memory from,
 // set by ProducePooled around the factory call; the block it handed out, so that the object can
 // be flagged. The engine library is loaded with the program, so its thread-locals can take the
@@ -239,7 +238,7 @@ void Object::SkipReservedInstanceIDs() {
     if (s_LowestInstanceID > kReservedRuntimeCounter) s_LowestInstanceID = kReservedRuntimeCounter;
 }
 
-uint64_t Object::GetDestroyedObjectCount() { return ORVEX_FILE_ID::s_DestroyedObjectCount.load(std::memory_order_acquire); }
+std::atomic<uint64_t> Object::s_DestroyedObjectCount{0};
 
 void Object::CleanupBeforeDelete(Object* object) {
     using namespace ORVEX_FILE_ID;

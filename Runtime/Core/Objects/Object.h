@@ -100,8 +100,9 @@ public:
     static void DeleteObjectNoCleanup(Object* object);
     static void SkipReservedInstanceIDs();
     // Counts every object ever cleaned up for deletion: a holder of object pointers that saw the
-    // same count before knows that none of them has gone since.
-    static uint64_t GetDestroyedObjectCount();
+    // same count before knows that none of them has gone since. Inline: the passes over a load ask
+    // before each object.
+    static uint64_t GetDestroyedObjectCount() { return s_DestroyedObjectCount.load(std::memory_order_acquire); }
 
     // Lookup.
     static Object* IDToPointer(int instanceID);
@@ -151,6 +152,8 @@ public:
 private:
     void SetClassIDBits(int classID);
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
+
+    static std::atomic<uint64_t> s_DestroyedObjectCount;
 
     int m_InstanceID = 0;
     uint32_t m_Flags = 0;
