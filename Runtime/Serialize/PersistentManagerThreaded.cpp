@@ -292,6 +292,9 @@ void PersistentManager::WaitForIntegration() {
 void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     Mutex::AutoLock lock(m_IntegrationMutex);
     buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
+    // A whole-file load's IDs are its table's: the queue's table of objects by ID is filled on the way.
+    if (!m_EntryTable.empty())
+        buckets.ExpectIDRange(m_EntryTableFirstID, m_EntryTableFirstID + 2 * int(m_EntryTable.size() - 1));
     // The whole list goes: the lookup table is emptied once rather than entry by entry. The
     // entries know each object's IDs, so the cold objects are not read here.
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;

@@ -17,15 +17,6 @@ int ExecutionOrderOf(Object* object) {
 // Queues this large, with IDs at most this spread out, awake with a table of their objects.
 constexpr size_t kKnownObjectsMinimum = 64;
 constexpr size_t kKnownObjectsSpread = 4;
-// How many items ahead registration asks for the object and its map slot: a cold object and a
-// slot of a large map each cost a trip to memory.
-constexpr size_t kRegisterLookahead = 16;
-
-void PrefetchForRegistration(const AwakeFromLoadQueue::Item& item) {
-    __builtin_prefetch(item.object, 1);
-    Object::PrefetchInstanceIDSlotNoLock(item.instanceID);
-}
-
 // The passes over a large batch touch each object cold: the object a few items on is asked for
 // while this one is worked on (a pointer to a destroyed object is only never read).
 constexpr size_t kPassLookahead = 8;
@@ -56,18 +47,12 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
 
-void AwakeFromLoadQueue::Add(Object& object, int instanceID, int classID) {
-    if (!m_HasItems) {
-        m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
-        m_HasItems = true;
-    }
-    m_Buckets[RecentBucketForClass(classID)].push_back(Item{&object, instanceID, classID});
-    m_KnownObjectsCurrent = false;
+void AwakeFromLoadQueue::NoteFirstItem() {
+    m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
+    m_HasItems = true;
 }
 
-int AwakeFromLoadQueue::RecentBucketForClass(int classID) {
-    for (int i = 0; i < m_RecentClassCount; ++i)
-        if (m_RecentClassIDs[i] == classID) return m_RecentBuckets[i];
+int AwakeFromLoadQueue::AddRecentClass(int classID) {
     int slot = m_NextRecentClass;
     if (m_RecentClassCount < kRecentClassCount)
         slot = m_RecentClassCount++;
@@ -82,20 +67,20 @@ void AwakeFromLoadQueue::Reserve(size_t count) {
     for (int bucket = 1; bucket < kBucketCount; ++bucket) m_Buckets[bucket].reserve(count);
 }
 
+void AwakeFromLoadQueue::ExpectIDRange(int firstID, int lastID) {
+    if (m_HasItems || lastID < firstID || ((int64_t(lastID) - firstID) & 1) != 0) return;
+    m_KnownObjects.clear();
+    m_KnownObjects.resize(size_t((int64_t(lastID) - firstID) / 2 + 1), nullptr);
+    m_KnownFirstID = firstID;
+    m_HasKnownObjects = m_KnownObjectsCurrent = m_FillingKnownObjects = true;
+}
+
 void AwakeFromLoadQueue::RegisterAll() {
     size_t count = 0;
     for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
     Object::LockObjectMutex();
     Object::ReserveInstanceIDsNoLock(count);
-    using namespace ORVEX_FILE_ID;
-    for (dynamic_array<Item>& bucket : m_Buckets) {
-        const size_t size = bucket.size();
-        for (size_t i = 0; i < size && i < kRegisterLookahead; ++i) PrefetchForRegistration(bucket[i]);
-        for (size_t i = 0; i < size; ++i) {
-            if (i + kRegisterLookahead < size) PrefetchForRegistration(bucket[i + kRegisterLookahead]);
-            Object::RegisterInstanceIDNoLock(bucket[i].object);
-        }
-    }
+    for (const dynamic_array<Item>& bucket : m_Buckets) Object::RegisterLoadedNoLock(bucket.data(), bucket.size());
     Object::UnlockObjectMutex();
     CheckConsistency();
 }
@@ -121,6 +106,7 @@ void FinishReadObject(Object& object, int awakeMode) {
 
 bool AwakeFromLoadQueue::BuildKnownObjects() {
     using namespace ORVEX_FILE_ID;
+    m_FillingKnownObjects = false;
     m_KnownObjects.clear();
     size_t count = 0;
     int64_t lowest = 0, highest = 0;

@@ -7,30 +7,36 @@
 #include <optional>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
 class KnownObjectsScope;
-class Object;
 
 class AwakeFromLoadQueue {
 public:
     static constexpr int kBucketCount = 8;
 
-    struct Item {
-        Object* object;
-        int instanceID;
-        int classID;
-    };
+    using Item = LoadedObject;
 
     explicit AwakeFromLoadQueue(MemoryLabel label);
 
     // Files the object under the class ID of its flags word.
     void Add(Object& object);
     // The same, from its instance ID and class ID as the caller knows them, without reading the
-    // object (which may be cold).
-    void Add(Object& object, int instanceID, int classID);
+    // object (which may be cold). Inline: a load adds each of its objects.
+    void Add(Object& object, int instanceID, int classID) {
+        if (!m_HasItems) NoteFirstItem();
+        m_Buckets[RecentBucketForClass(classID)].push_back(Item{&object, instanceID, classID});
+        if (m_FillingKnownObjects)
+            FillKnownObject(object, instanceID);
+        else
+            m_KnownObjectsCurrent = false;
+    }
     // Room for `count` entries in buckets 1 to 7.
     void Reserve(size_t count);
+    // Before the first Add: the items will have IDs first, first + 2, ..., last, so the table of
+    // their objects is filled as they are added rather than from the buckets later.
+    void ExpectIDRange(int firstID, int lastID);
     // Enters every object in the instance-ID map under the object mutex, then runs the
     // consistency step of each: what a file held is repaired before anything is finished.
     void RegisterAll();
@@ -49,8 +55,15 @@ public:
     const dynamic_array<Item>& GetBucket(int bucket) const { return m_Buckets[bucket]; }
 
 private:
+    void NoteFirstItem();
     // BucketForClass through the classes added last.
-    int RecentBucketForClass(int classID);
+    int RecentBucketForClass(int classID) {
+        for (int i = 0; i < m_RecentClassCount; ++i)
+            if (m_RecentClassIDs[i] == classID) return m_RecentBuckets[i];
+        return AddRecentClass(classID);
+    }
+    // Makes the class one of those added last, in place of the oldest.
+    int AddRecentClass(int classID);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
     // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when
@@ -58,6 +71,16 @@ private:
     bool BuildKnownObjects();
     // Opens a scope over the table of the items' objects, built on first use after an Add.
     void OpenKnownObjects(std::optional<KnownObjectsScope>& scope);
+    // Enters an item in the table of the expected range; one outside it ends the filling.
+    void FillKnownObject(Object& object, int instanceID) {
+        const uint32_t offset = uint32_t(instanceID) - uint32_t(m_KnownFirstID);
+        if ((offset & 1) == 0 && (offset >> 1) < m_KnownObjects.size()) {
+            m_KnownObjects[offset >> 1] = &object;
+            return;
+        }
+        m_FillingKnownObjects = false;
+        m_KnownObjectsCurrent = false;
+    }
 
     dynamic_array<Item> m_Buckets[kBucketCount];
     // The destroyed-object count when the first item was added.
@@ -75,6 +98,8 @@ private:
     // Whether m_KnownObjects holds the table for the items as they are (false: build it first).
     bool m_KnownObjectsCurrent = false;
     bool m_HasKnownObjects = false;
+    // Whether Add enters its items in m_KnownObjects, the table of an expected range.
+    bool m_FillingKnownObjects = false;
 };
 
 // What the loader does with each object it has read: the consistency step, then FinishLoad.

@@ -323,10 +323,14 @@ void GameObject::CheckConsistency() {
     const int selfID = GetInstanceID();
     // Entries may go or be replaced below; the mask is computed at the end.
     m_SupportedMessagesStamp = 0;
-    // Entries whose objects cannot be loaded.
+    // Entries whose objects cannot be loaded. A loaded component is held as a pointer at once, so
+    // that the next step need not look it up again.
     for (size_t i = 0; i < m_Component.size();) {
         const int id = m_Component[i].component.GetInstanceID();
-        if (Object::IsObjectAvailable(id)) {
+        Object* loaded = ResolveLoadedInstanceID(id);
+        if (loaded != nullptr && loaded->IsDerivedFrom(kClassComponent))
+            m_Component[i].component = static_cast<Component*>(loaded);
+        if (loaded != nullptr || Object::IsObjectAvailable(id)) {
             ++i;
             continue;
         }
@@ -336,9 +340,12 @@ void GameObject::CheckConsistency() {
         m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));
     }
     for (size_t i = 0; i < m_Component.size();) {
-        // Resolved as a plain object first: the file may name an object that is no component.
-        Object* object = ResolveInstanceID(m_Component[i].component.GetInstanceID());
-        if (object == nullptr || !object->IsDerivedFrom(kClassComponent)) {
+        // An ID is resolved as a plain object first: the file may name an object that is no
+        // component. An entry held as a pointer holds a live component.
+        CachedRef<Component>& entry = m_Component[i].component;
+        const bool unresolved = entry.IsUnresolved();
+        Object* object = unresolved ? ResolveInstanceID(entry.GetInstanceID()) : entry.Get();
+        if (object == nullptr || (unresolved && !object->IsDerivedFrom(kClassComponent))) {
             ErrorStringObject("Failed to load component (" + Object::ClassIDToString(m_Component[i].classID) + ")! Removing it!",
                               selfID);
             m_Component.erase(m_Component.begin() + static_cast<ptrdiff_t>(i));

@@ -36,7 +36,6 @@ InstanceIDMap* s_IDToObject = nullptr;
 InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
-std::atomic<uint64_t> s_DestroyedObjectCount{0};
 // The class whose pool the next object allocation of its size and label takes its memory from,
 // set by ProducePooled around the factory call; the block it handed out, so that the object can
 // be flagged. The engine library is loaded with the program, so its thread-locals can take the
@@ -58,10 +57,27 @@ Mutex& ObjectMutex() {
 // Created by static initialisation so that it exists before any thread can lock it.
 Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
-void InsertNoLock(Object* object) {
-    if (s_IDToObject == nullptr) return;
+// How many objects ahead a batch registration asks for an object and its map slot.
+constexpr size_t kRegisterLookahead = 16;
+
+// Inlined into the batch registration, which enters a load's objects one after another.
+inline __attribute__((always_inline)) void InsertInMapNoLock(Object* object) {
     s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
     s_PresentIDs->Insert(object->GetInstanceID());
+}
+
+void InsertNoLock(Object* object) {
+    if (s_IDToObject != nullptr) InsertInMapNoLock(object);
+}
+
+void PrefetchSlotNoLock(int instanceID) {
+    const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
+    __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
+}
+
+void PrefetchForRegistration(const LoadedObject& loaded) {
+    __builtin_prefetch(loaded.object, 1);
+    PrefetchSlotNoLock(loaded.instanceID);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -139,11 +155,21 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
     if (s_IDToObject != nullptr) s_IDToObject->resize(s_IDToObject->size() + count);
 }
 
-void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
+void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
-    const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
-    __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
+    for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchForRegistration(objects[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kRegisterLookahead < count) PrefetchForRegistration(objects[i + kRegisterLookahead]);
+        Object* object = objects[i].object;
+        object->SetClassIDBits(object->GetClassID());
+        InsertInMapNoLock(object);
+    }
+}
+
+void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (s_IDToObject != nullptr) PrefetchSlotNoLock(instanceID);
 }
 
 // Inlined into both producers: a load produces one object after another.
@@ -205,7 +231,7 @@ void Object::SkipReservedInstanceIDs() {
     if (s_LowestInstanceID > kReservedRuntimeCounter) s_LowestInstanceID = kReservedRuntimeCounter;
 }
 
-uint64_t Object::GetDestroyedObjectCount() { return ORVEX_FILE_ID::s_DestroyedObjectCount.load(std::memory_order_acquire); }
+std::atomic<uint64_t> Object::s_DestroyedObjectCount{0};
 
 void Object::CleanupBeforeDelete(Object* object) {
     using namespace ORVEX_FILE_ID;
@@ -277,11 +303,15 @@ Object* KnownObjectsScope::Find(int instanceID) const {
     return m_Objects[(instanceID - m_FirstID) >> 1];
 }
 
-Object* ResolveInstanceID(int instanceID) {
+Object* ResolveLoadedInstanceID(int instanceID) {
     if (instanceID == 0) return nullptr;
     if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
         if (Object* object = known->Find(instanceID)) return object;
-    if (Object* object = Object::IDToPointerNoLock(instanceID)) return object;
+    return Object::IDToPointerNoLock(instanceID);
+}
+
+Object* ResolveInstanceID(int instanceID) {
+    if (Object* object = ResolveLoadedInstanceID(instanceID)) return object;
     return LoadPersistentObject(instanceID);
 }
 
@@ -293,9 +323,7 @@ Object* Object::IDToPointerThreadSafe(int instanceID) {
 }
 
 bool Object::IsObjectAvailable(int instanceID) {
-    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
-        if (known->Find(instanceID) != nullptr) return true;
-    if (IDToPointerNoLock(instanceID) != nullptr) return true;
+    if (ResolveLoadedInstanceID(instanceID) != nullptr) return true;
     IPersistentObjects* persistent = GetIPersistentObjects();
     return persistent != nullptr && persistent->IsObjectAvailable(instanceID);
 }

@@ -14,6 +14,13 @@
 class Object;
 struct EventEntry;
 
+// An object a load made, with the instance ID and class ID the loader knows it by.
+struct LoadedObject {
+    Object* object;
+    int instanceID;
+    int classID;
+};
+
 using ObjectFactory = Object* (*)(MemoryLabel label, ObjectCreationMode mode);
 
 // Class record of the registry.
@@ -80,6 +87,9 @@ public:
     static void RegisterInstanceIDNoLock(Object* object);
     // Makes room for this many more registrations at once, so a load's batch never rehashes midway.
     static void ReserveInstanceIDsNoLock(size_t count);
+    // Registers a load's objects in order, in one step: each asks for its object and map slot a
+    // few objects ahead, as each costs a trip to memory.
+    static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
     // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
     // a batch that asks for the slots a few items early waits for memory once, not per item.
     static void PrefetchInstanceIDSlotNoLock(int instanceID);
@@ -91,8 +101,9 @@ public:
     static void DeleteObjectNoCleanup(Object* object);
     static void SkipReservedInstanceIDs();
     // Counts every object ever cleaned up for deletion: a holder of object pointers that saw the
-    // same count before knows that none of them has gone since.
-    static uint64_t GetDestroyedObjectCount();
+    // same count before knows that none of them has gone since. Inline: the passes over a load ask
+    // before each object.
+    static uint64_t GetDestroyedObjectCount() { return s_DestroyedObjectCount.load(std::memory_order_acquire); }
 
     // Lookup.
     static Object* IDToPointer(int instanceID);
@@ -142,6 +153,8 @@ public:
 private:
     void SetClassIDBits(int classID);
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
+
+    static std::atomic<uint64_t> s_DestroyedObjectCount;
 
     int m_InstanceID = 0;
     uint32_t m_Flags = 0;

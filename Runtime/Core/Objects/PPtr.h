@@ -7,6 +7,8 @@
 
 // Main-thread resolution: the live object, else the object read from its file (positive IDs).
 Object* ResolveInstanceID(int instanceID);
+// The live object only: the table of the objects a load just made, else the instance-ID map.
+Object* ResolveLoadedInstanceID(int instanceID);
 
 template <class T>
 class PPtr {

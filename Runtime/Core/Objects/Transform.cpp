@@ -33,6 +33,12 @@ void ZeroIfNotFinite(float& value) {
     if (!IsFiniteBits(value)) value = 0.0f;
 }
 
+void ZeroIfNotFinite(Vector3f& value) {
+    ZeroIfNotFinite(value.x);
+    ZeroIfNotFinite(value.y);
+    ZeroIfNotFinite(value.z);
+}
+
 bool GameObjectBusy(Transform* transform) {
     GameObject* gameObject = transform != nullptr ? transform->GetGameObjectPtr() : nullptr;
     return gameObject != nullptr && gameObject->IsActivating();
@@ -351,10 +357,12 @@ bool IsOwnAncestor(Transform* start) {
 void Transform::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     Component::CheckConsistency();
-    float* values[10] = {&m_LocalRotation.x, &m_LocalRotation.y, &m_LocalRotation.z, &m_LocalRotation.w,
-                         &m_LocalPosition.x, &m_LocalPosition.y, &m_LocalPosition.z,
-                         &m_LocalScale.x,    &m_LocalScale.y,    &m_LocalScale.z};
-    for (float* value : values) ZeroIfNotFinite(*value);
+    ZeroIfNotFinite(m_LocalRotation.x);
+    ZeroIfNotFinite(m_LocalRotation.y);
+    ZeroIfNotFinite(m_LocalRotation.z);
+    ZeroIfNotFinite(m_LocalRotation.w);
+    ZeroIfNotFinite(m_LocalPosition);
+    ZeroIfNotFinite(m_LocalScale);
     m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
 
     // The parent comes from the file: it must name a transform.

@@ -143,6 +143,35 @@ TEST(LoadOrder, ConsistencyStepsSeeTheBatchUntilOneIsDestroyed) {
         if (asset != nullptr) Object::DestroySingleObject(asset);
 }
 
+// A hand-over that names its ID range fills the batch's table as it adds; an object added outside
+// the range is found too. The objects are left out of the instance-ID map: only the table knows them.
+TEST(LoadOrder, ConsistencyStepsSeeABatchAddedUnderAnExpectedRange) {
+    static std::vector<TestAsset*> s_Assets;
+    static std::vector<Object*> s_Resolved;
+    constexpr size_t kCount = 100;
+    constexpr int kFirstID = 7000002;
+    for (const size_t covered : {kCount, kCount - 1}) {
+        SCOPED_TRACE(covered);
+        s_Assets.clear();
+        s_Resolved.assign(kCount, nullptr);
+        for (size_t i = 0; i < kCount; ++i)
+            s_Assets.push_back(static_cast<TestAsset*>(
+                Object::Produce(kClassTestAsset, kFirstID + 2 * int(i), kMemBaseObject, kCreateDeferred)));
+        for (size_t i = 0; i < kCount; ++i) s_Assets[i]->m_Strong = PPtr<Object>(s_Assets[(i + 1) % kCount]);
+        AwakeFromLoadQueue queue(kMemTempAlloc);
+        queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(covered - 1));
+        for (TestAsset* asset : s_Assets) queue.Add(*asset);
+        TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) {
+            const size_t index = size_t(std::find(s_Assets.begin(), s_Assets.end(), &asset) - s_Assets.begin());
+            s_Resolved[index] = asset.m_Strong.Get();
+        };
+        queue.CheckConsistency();
+        TestAsset::s_CheckConsistencyHook = nullptr;
+        for (size_t i = 0; i < kCount; ++i) EXPECT_EQ(s_Resolved[i], s_Assets[(i + 1) % kCount]) << i;
+        for (TestAsset* asset : s_Assets) Object::DestroySingleObject(asset);
+    }
+}
+
 TEST(LoadOrder, RegistersDeferredObjects) {
     Object* deferred = Object::Produce(kClassTestAsset, 5000002, kMemBaseObject, kCreateDeferred);
     ASSERT_EQ(Object::IDToPointer(5000002), nullptr);
