@@ -143,20 +143,22 @@ bool OcclusionCull(CullResults& results) {
     return true;
 }
 
-void CopyRendererInfo(VisibleNode& node, BaseRenderer& renderer) {
+// Made whole rather than default-made and then written over, field by field.
+VisibleNode VisibleNodeOf(BaseRenderer& renderer) {
     // First: reading the bounds brings the renderer's transform up to date.
-    node.worldAABB = renderer.GetWorldAABB();
-    node.worldMatrix = renderer.GetWorldMatrix();
-    node.localAABB = renderer.GetLocalAABB();
-    node.inverseScale = renderer.GetInverseScale();
-    node.transformType = renderer.GetTransformType();
-    node.renderer = &renderer;
-    node.lightmapTilingOffset = renderer.GetLightmapTilingOffset();
-    node.customPropertiesHash = renderer.GetCustomPropertiesHash();
-    node.sortingKey = renderer.GetSortingKey();
-    node.lightmapIndex = renderer.GetLightmapIndex();
-    node.rendererType = renderer.GetRendererType();
-    node.draw = renderer.GetDrawRecord();
+    const AABB worldAABB = renderer.GetWorldAABB();
+    return {.worldMatrix = renderer.GetWorldMatrix(),
+            .draw = renderer.GetDrawRecord(),
+            .worldAABB = worldAABB,
+            .localAABB = renderer.GetLocalAABB(),
+            .inverseScale = renderer.GetInverseScale(),
+            .transformType = renderer.GetTransformType(),
+            .renderer = &renderer,
+            .lightmapTilingOffset = renderer.GetLightmapTilingOffset(),
+            .customPropertiesHash = renderer.GetCustomPropertiesHash(),
+            .sortingKey = renderer.GetSortingKey(),
+            .lightmapIndex = renderer.GetLightmapIndex(),
+            .rendererType = renderer.GetRendererType()};
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -281,7 +283,7 @@ void CullScene(CullResults& results, const Camera& camera) {
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
-            CopyRendererInfo(results.nodes.emplace_back(), *node.renderer);
+            results.nodes.push_back(VisibleNodeOf(*node.renderer));
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
         }
     if (results.selectLights) CullCameraLights(results, camera);
@@ -295,5 +297,5 @@ void CullScene(CullResults& results, const Camera& camera) {
     scene.Unlock();
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
-        for (VisibleNode& node : results.nodes) CopyRendererInfo(node, *node.renderer);
+        for (VisibleNode& node : results.nodes) node = VisibleNodeOf(*node.renderer);
 }

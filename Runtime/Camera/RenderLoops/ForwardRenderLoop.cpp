@@ -343,22 +343,17 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         if (unlit) unlitBlock = blockIndex;
         data.push_back({node.inverseScale, node.lodFade, blockIndex, subShader, vertexLit});
         const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
-        int chosen = 0;
-        for (int p = 0; p < sub.GetPassCount() && chosen < 2; ++p) {
-            const int word = sub.GetPass(p)->GetLightModeWord();
-            if (ChooseForwardPass(available, word & 0xFFFF, (word >> 16) & 0xFF, lightmapped, false, vertexLit, hasAdditive))
-                ++chosen;
-        }
-        bool first = true;
+        const size_t firstPass = passes.size();
         for (int p = 0; p < sub.GetPassCount(); ++p) {
             const int word = sub.GetPass(p)->GetLightModeWord();
             const int mode = (word >> 16) & 0xFF;
             if (!ChooseForwardPass(available, word & 0xFFFF, mode, lightmapped, false, vertexLit, hasAdditive)) continue;
-            const uint32_t passWord = uint32_t(p) | (uint32_t(mode) << 8) | (chosen >= 2 ? kMultiPassBit : 0u);
-            keys.push_back(MakeForwardDrawKey(object, int(i), p, first));
-            passes.push_back({passWord});
-            first = false;
+            keys.push_back(MakeForwardDrawKey(object, int(i), p, passes.size() == firstPass));
+            passes.push_back({uint32_t(p) | (uint32_t(mode) << 8)});
         }
+        // Marked once the object's passes are known, as each pass is chosen on its own.
+        if (passes.size() - firstPass >= 2)
+            for (size_t k = firstPass; k < passes.size(); ++k) passes[k].word |= kMultiPassBit;
     }
     std::vector<uint32_t> order;
     OrderForwardDraws(keys.data(), keys.size(), opaque, order);

@@ -35,21 +35,31 @@ int ShaderQueue(Shader* shader, int subShader) {
     return subShader >= 0 ? runtime->GetSubShaderQueue(subShader) : runtime->GetRenderQueue();
 }
 
-// The material last listed and its shader. Neighbouring renderers mostly share a material, and
-// nothing is destroyed while the list is built, so one lookup serves a run of them.
+// The material last listed and what its draws take from it: the shader drawn with, the replacement
+// sub-shader and the queue. Neighbouring renderers mostly share a material, and nothing is destroyed
+// while the list is built, so one lookup serves a run of them.
 struct MaterialLookup {
     bool valid = false;
     int instanceID = 0;
     Material* material = nullptr;
-    Shader* shader = nullptr;
+    Shader* drawShader = nullptr;
+    int subShader = -1;
+    int queue = 0;
 
-    void Resolve(PPtr<Material> reference) {
+    void Resolve(PPtr<Material> reference, const RenderLoopContext& context) {
         if (valid && reference.GetInstanceID() == instanceID) return;
         valid = true;
         instanceID = reference.GetInstanceID();
         material = reference.Get();
         if (material == nullptr) material = Material::GetDefault();
-        shader = material != nullptr ? material->GetShader() : nullptr;
+        if (material == nullptr) return;
+        Shader* shader = material->GetShader();
+        const CullResults& results = *context.m_CullResults;
+        drawShader = context.m_HasReplacementShader ? results.replacementShader : shader;
+        subShader = context.m_HasReplacementShader
+                        ? ChooseReplacementSubShader(*drawShader, results.replacementTagID, results.replacementTagEmpty, shader)
+                        : -1;
+        queue = material->GetCustomRenderQueue() >= 0 ? material->GetCustomRenderQueue() : ShaderQueue(drawShader, subShader);
     }
 };
 
@@ -66,18 +76,13 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node, Ma
     const int materialCount = recorded ? record.materialCount : renderer.GetMaterialCount();
     for (int i = 0; i < materialCount; ++i) {
         const bool first = recorded && i == 0;
-        lookup.Resolve(first ? PPtr<Material>(record.firstMaterial) : renderer.GetMaterial(i));
+        lookup.Resolve(first ? PPtr<Material>(record.firstMaterial) : renderer.GetMaterial(i), context);
         Material* material = lookup.material;
         if (material == nullptr) continue;
-        Shader* shader = lookup.shader;
-        Shader* drawShader = context.m_HasReplacementShader ? context.m_CullResults->replacementShader : shader;
-        const CullResults& results = *context.m_CullResults;
-        const int subShader = context.m_HasReplacementShader
-                                  ? ChooseReplacementSubShader(*drawShader, results.replacementTagID, results.replacementTagEmpty, shader)
-                                  : -1;
+        const int subShader = lookup.subShader;
         if (context.m_HasReplacementShader && subShader < 0) continue;
-        const int queue = material->GetCustomRenderQueue() >= 0 ? material->GetCustomRenderQueue()
-                                                                 : ShaderQueue(drawShader, subShader);
+        const int queue = lookup.queue;
+        Shader* drawShader = lookup.drawShader;
         RenderObjectData object;
         object.material = material;
         object.queue = int16_t(queue);
