@@ -54,12 +54,14 @@ function(orvex_shared_library name)
     orvex_use_engine_pch(${name})
 endfunction()
 
-# orvex_test(NAME LABEL label SOURCES ... LIBS ... [SHARDS n] [COST seconds] [GLES])
-# One GoogleTest executable per subsystem folder, registered as one CTest test. COST, about the
-# seconds one test (or shard) takes, lets CTest start the long ones first where it has no timings
-# of its own yet (a fresh clone), so that none of them is left running alone at the end.
+# orvex_test(NAME LABEL label SOURCES ... LIBS ... [SHARDS n] [WHOLE suites...] [COST seconds] [GLES])
+# One GoogleTest executable per subsystem folder, registered as one CTest test. Each WHOLE suite is
+# a test of its own, run in one process, so its tests can share a player run they all check; the
+# shards deal the other tests among them. COST, about the seconds one test (or shard) takes, lets
+# CTest start the long ones first where it has no timings of its own yet (a fresh clone), so that
+# none of them is left running alone at the end.
 function(orvex_test name)
-    cmake_parse_arguments(ARG "GLES" "LABEL;SHARDS;COST" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "GLES" "LABEL;SHARDS;COST" "SOURCES;LIBS;WHOLE" ${ARGN})
     set(exe ${name}Tests)
     add_executable(${exe} ${ARG_SOURCES})
     target_link_libraries(${exe} PRIVATE OrvexTestSupport ${ARG_LIBS} GTest::gtest GTest::gmock)
@@ -75,6 +77,15 @@ function(orvex_test name)
             set(test ${name}.${variant})
             string(REPLACE "gles" "" version ${variant})
             list(APPEND env ORVEX_GLES=${version})
+        endif()
+        set(others "")
+        foreach(suite IN LISTS ARG_WHOLE)
+            orvex_register_test(${test}.${suite} ${exe} ${ARG_LABEL} "${env};GTEST_FILTER=${suite}.*" "${ARG_COST}")
+            string(APPEND others ":${suite}.*")
+        endforeach()
+        if(others)
+            string(SUBSTRING "${others}" 1 -1 others)
+            list(APPEND env "GTEST_FILTER=-${others}")
         endif()
         if(ARG_SHARDS)
             math(EXPR last "${ARG_SHARDS} - 1")

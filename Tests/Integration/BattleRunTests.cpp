@@ -7,9 +7,11 @@
 // leaves the vehicle under the second wave's shooters until it has no lives left: the level fails
 // and saves no result. The win played on past the level's end: continue walks the level-complete
 // panel's list of objectives until its tally and stars show, and its map button leaves through the
-// loading scene for the sector map.
+// loading scene for the sector map. The shipped win and the shipped loss from a fresh home are each
+// played once for the tests that check them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,10 +31,10 @@ using OrvexTest::ExpectInOrder;
 using OrvexTest::PlayerRun;
 
 PlayerRun PlayBattle(const OrvexTest::TemporaryFolder& folder, const char* events, const std::string& extra = "",
-                     int ticks = 3300) {
+                     int ticks = 3300, const std::string& launcher = "") {
     const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
     return OrvexTest::RunPlayer(folder, "--ticks " + std::to_string(ticks) + " --events '" + path + "' " + extra,
-                                ORVEX_BATTLE_DATA_DIR);
+                                ORVEX_BATTLE_DATA_DIR, launcher);
 }
 
 // The saved user defaults, by key: each line past the header is "<kind> <key> <value>".
@@ -110,6 +112,39 @@ const OrvexTest::Pixel& PixelAt(const std::vector<OrvexTest::Pixel>& pixels, int
     return pixels[size_t(point.y) * size_t(width) + size_t(point.x)];
 }
 
+// The ticks whose frames the win's tests look at: one before the first wave, then every tenth
+// while the first enemies are hit and die.
+constexpr int kBeforeTheWavesTick = 120;
+constexpr int kFirstHitsTick = 300, kFirstHitsEnd = 1100;
+
+std::string WinCaptureTicks() {
+    std::string ticks = std::to_string(kBeforeTheWavesTick);
+    for (int tick = kFirstHitsTick; tick < kFirstHitsEnd; tick += 10) ticks += "," + std::to_string(tick);
+    return ticks;
+}
+
+// The shipped win and the shipped loss from a fresh home, each played by the first test of a
+// process that asks and kept for the others of its suite, which runs whole in one process.
+struct ShippedWinBattle {
+    OrvexTest::TemporaryFolder folder;
+    PlayerRun run = PlayBattle(folder, "Win.txt", "--capture " + WinCaptureTicks() + " --out '" + folder.Join("Frames") + "'");
+};
+
+struct ShippedLossBattle {
+    OrvexTest::TemporaryFolder folder;
+    PlayerRun run = PlayBattle(folder, "Loss.txt", "", 2400);
+};
+
+const ShippedWinBattle& ShippedWin() {
+    static const ShippedWinBattle win;
+    return win;
+}
+
+const ShippedLossBattle& ShippedLoss() {
+    static const ShippedLossBattle loss;
+    return loss;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLeavesForTheSectorMap) {
@@ -156,10 +191,10 @@ TEST(BattleRun, TheWinsLevelCompletePanelShowsItsTallyAndStarsAndItsMapButtonLea
     EXPECT_GE(IntOf(saved, "planet.S_P01.stars"), 1);
 }
 
-TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKeepsIt) {
+TEST(ShippedWinRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKeepsIt) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    const PlayerRun run = PlayBattle(folder, "Win.txt", "--capture 120,900 --out '" + folder.Join("Frames") + "'");
+    const OrvexTest::TemporaryFolder& folder = ShippedWin().folder;
+    const PlayerRun& run = ShippedWin().run;
     EXPECT_EQ(run.status, 0) << run.log;
     ExpectCleanLoad(run.log);
     ExpectInOrder(run.log, {"Game flow: the level begins without its start screen", "Battle: countdown 1",
@@ -198,11 +233,14 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
     // kinds. The gunship's own set-up hooks no intro signal, so its kind is never introduced.
     EXPECT_EQ(TextOf(won, "encounteredEnemyTypes"), "Drifter|Shooter|Seeker|Carrier|Bomber|Lancer|Warden");
 
-    // A second win on the same home keeps the best and the unlocks and banks more coins.
-    const PlayerRun rerun = PlayBattle(folder, "Win.txt");
+    // A second win on the same home keeps the best and the unlocks and banks more coins. It plays on
+    // a copy of the first win's home, which the other tests may read.
+    OrvexTest::TemporaryFolder second;
+    std::filesystem::copy(folder.Join("Home"), second.Join("Home"), std::filesystem::copy_options::recursive);
+    const PlayerRun rerun = PlayBattle(second, "Win.txt");
     EXPECT_EQ(rerun.status, 0) << rerun.log;
     ExpectInOrder(rerun.log, {"Battle: won", "AppManager: results saved"});
-    const std::map<std::string, std::string> again = ReadUserDefaults(folder);
+    const std::map<std::string, std::string> again = ReadUserDefaults(second);
     EXPECT_GE(IntOf(again, "planet.S_P01.best"), IntOf(won, "planet.S_P01.best"));
     EXPECT_GE(IntOf(again, "planet.S_P01.stars"), IntOf(won, "planet.S_P01.stars"));
     EXPECT_EQ(IntOf(again, "planet.S_P02.unlocked"), 1);
@@ -213,18 +251,16 @@ TEST(BattleRun, TheShippedWinRunPlaysEveryWaveToTheWinSavesItsResultAndARerunKee
 
 // An enemy hurt by a shot bursts in the shot's colour just in front of it; a dying one in orange
 // where it was. Neither shows before the first wave comes.
-TEST(BattleRun, HitsAndDeathsOfTheWinRunBurstInTheFramesWhereTheEnemiesAre) {
+TEST(ShippedWinRun, HitsAndDeathsOfTheWinRunBurstInTheFramesWhereTheEnemiesAre) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    std::string ticks = "120";
-    for (int tick = 300; tick < 1100; tick += 10) ticks += "," + std::to_string(tick);
-    const PlayerRun run = PlayBattle(folder, "Win.txt", "--capture " + ticks + " --out '" + folder.Join("Frames") + "'", 1100);
+    const OrvexTest::TemporaryFolder& folder = ShippedWin().folder;
+    const PlayerRun& run = ShippedWin().run;
     EXPECT_EQ(run.status, 0) << run.log;
-    const BurstPixels before = CountBurstPixels(folder.Join("Frames/frame-120.png"));
+    const BurstPixels before = CountBurstPixels(folder.Join("Frames/frame-" + std::to_string(kBeforeTheWavesTick) + ".png"));
     EXPECT_EQ(before.death, 0);
     EXPECT_LT(before.hit, 60);
     int hitFrames = 0, deathFrames = 0;
-    for (int tick = 300; tick < 1100; tick += 10) {
+    for (int tick = kFirstHitsTick; tick < kFirstHitsEnd; tick += 10) {
         const BurstPixels counted = CountBurstPixels(folder.Join("Frames/frame-" + std::to_string(tick) + ".png"));
         hitFrames += counted.hit > 90;
         deathFrames += counted.death > 300;
@@ -237,10 +273,10 @@ TEST(BattleRun, HitsAndDeathsOfTheWinRunBurstInTheFramesWhereTheEnemiesAre) {
 // The shipped loss: the first wave is shot down as in the win, then the finger leaves the screen
 // and the vehicle stays under the twin shooters until their shells have taken its lives. The
 // level ends failed on its retry panel, and nothing of the planet's result is saved.
-TEST(BattleRun, TheShippedLossRunLosesTheVehicleUnderTheShootersAndSavesNoPlanetResult) {
+TEST(ShippedLossRun, TheShippedLossRunLosesTheVehicleUnderTheShootersAndSavesNoPlanetResult) {
     using namespace ORVEX_FILE_ID;
-    OrvexTest::TemporaryFolder folder;
-    const PlayerRun run = PlayBattle(folder, "Loss.txt", "", 2400);
+    const OrvexTest::TemporaryFolder& folder = ShippedLoss().folder;
+    const PlayerRun& run = ShippedLoss().run;
     EXPECT_EQ(run.status, 0) << run.log;
     ExpectCleanLoad(run.log);
     ExpectInOrder(run.log, {"Battle: wave 1 started", "Battle: kill 3", "Battle: wave 2 started", "Battle: failed, no lives left",
@@ -256,16 +292,17 @@ TEST(BattleRun, TheShippedLossRunLosesTheVehicleUnderTheShootersAndSavesNoPlanet
 
 // Each shipped run played twice, the second time with address-space randomisation off and
 // seconds later by the machine's clock, tells the same battle line for line: nothing the game
-// does follows the machine's date, an address or the timing of a thread.
-TEST(BattleRun, EachShippedRunLogsTheSameBattleTwiceAlsoWithoutAddressRandomisation) {
+// does follows the machine's date, an address or the timing of a thread. The loss's first run is
+// the shipped loss its own test reads.
+TEST(ShippedLossRun, EachShippedRunLogsTheSameBattleTwiceAlsoWithoutAddressRandomisation) {
     using namespace ORVEX_FILE_ID;
-    for (const char* events : {"Win.txt", "Loss.txt"}) {
+    for (const std::string events : {"Win.txt", "Loss.txt"}) {
         SCOPED_TRACE(events);
         std::vector<std::string> battles;
-        for (const char* launcher : {"", "setarch -R "}) {
+        for (const std::string launcher : {"", "setarch -R "}) {
             OrvexTest::TemporaryFolder folder;
-            const std::string path = std::string(ORVEX_BATTLE_EVENTS_DIR) + "/" + events;
-            const PlayerRun run = OrvexTest::RunPlayer(folder, "--ticks 2400 --events '" + path + "'", ORVEX_BATTLE_DATA_DIR, launcher);
+            const PlayerRun run = events == "Loss.txt" && launcher.empty() ? ShippedLoss().run
+                                                                           : PlayBattle(folder, events.c_str(), "", 2400, launcher);
             EXPECT_EQ(run.status, 0) << run.log;
             // From the level's start on: the start-up before it logs addresses and load times.
             const size_t start = run.log.find("Game flow: the level begins");
