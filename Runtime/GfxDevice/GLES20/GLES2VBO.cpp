@@ -260,17 +260,17 @@ bool GLES2VBO::BindVertexInputs(GfxDeviceGLES20& device, uint32_t vertexBuffer, 
     for (int c = 0; c < m_UnreadableChannelCount; ++c) ErrorString("Vertex channel has invalid type for GLES");
 
     m_ChannelArrays.buffer = vertexBuffer;
-    const VertexChannelArrays* arrays = &m_ChannelArrays;
-    VertexChannelArrays fromMemory;
-    if (vertexBuffer == 0) {
-        fromMemory = m_ChannelArrays;
-        void* pointers[kVertexChannelCount];
-        GetCopyChannelPointers(pointers, fromMemory.strides);
-        for (int c = 0; c < kVertexChannelCount; ++c) fromMemory.addresses[c] = pointers[c];
-        arrays = &fromMemory;
-    }
     colorPresent = channels.inputSources[2] == kShaderChannelColor && !(missing & (1u << kShaderChannelColor));
-    SetupVertexInputs(device, channels, *arrays, missing);
+    if (vertexBuffer != 0) {
+        SetupVertexInputs(device, channels, m_ChannelArrays, missing);
+        return true;
+    }
+    // Drawn from the system copy: the arrays point into it, and only then is a copy of them made.
+    VertexChannelArrays fromMemory = m_ChannelArrays;
+    void* pointers[kVertexChannelCount];
+    GetCopyChannelPointers(pointers, fromMemory.strides);
+    for (int c = 0; c < kVertexChannelCount; ++c) fromMemory.addresses[c] = pointers[c];
+    SetupVertexInputs(device, channels, fromMemory, missing);
     return true;
 }
 

@@ -97,8 +97,10 @@ void SetupVertexInputs(const GfxDevice& device, const ChannelBindingSet& channel
     // Inputs 1 to 3 and 5 to 12 have attribute locations.
     constexpr uint32_t kBindableInputs = 0x1FEEu;
     uint32_t wanted = channels.boundInputs & kBindableInputs;
-    for (int c = 0; c < kVertexChannelCount; ++c)
-        if (missingChannels & (1u << c)) wanted &= ~(1u << kNaturalInput[c]);
+    // Mostly no channel is missing: only the missing ones are visited.
+    constexpr uint32_t kAllChannels = (1u << kVertexChannelCount) - 1;
+    for (uint32_t missing = missingChannels & kAllChannels; missing != 0; missing &= missing - 1)
+        wanted &= ~(1u << kNaturalInput[std::countr_zero(missing)]);
 
     // Only inputs wanted now or enabled before need a call.
     for (uint32_t pending = (wanted | s_EnabledInputs) & kBindableInputs; pending != 0; pending &= pending - 1) {
