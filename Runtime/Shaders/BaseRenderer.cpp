@@ -12,19 +12,11 @@
 #include "Runtime/Shaders/Quillet/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 
-const AABB& BaseRenderer::GetWorldAABB() {
-    if (IsDirty()) RefreshTransformInfo();
-    return m_WorldAABB;
-}
-
-const DrawRecord& BaseRenderer::GetDrawRecord() {
+void BaseRenderer::RefillDrawRecord() {
     const uint32_t version = GetDrawRecordVersion();
-    if (m_DrawRecord.version != version) {
-        m_DrawRecord = DrawRecord();
-        FillDrawRecord(m_DrawRecord);
-        m_DrawRecord.version = version;
-    }
-    return m_DrawRecord;
+    m_DrawRecord = DrawRecord();
+    FillDrawRecord(m_DrawRecord);
+    m_DrawRecord.version = version;
 }
 
 void BaseRenderer::RefreshTransformInfo() {

@@ -38,11 +38,17 @@ public:
     virtual void FillDrawRecord(DrawRecord& /*record*/) const {}
     // The record culling copies: kept from frame to frame and filled again once the version moved
     // on or a draw had to go through Render.
-    const DrawRecord& GetDrawRecord();
+    const DrawRecord& GetDrawRecord() {
+        if (m_DrawRecord.version != GetDrawRecordVersion()) RefillDrawRecord();
+        return m_DrawRecord;
+    }
     void ForgetDrawRecord() { m_DrawRecord.version = 0; }
 
     // Brings the transform info up to date first when it is dirty.
-    const AABB& GetWorldAABB();
+    const AABB& GetWorldAABB() {
+        if (IsDirty()) RefreshTransformInfo();
+        return m_WorldAABB;
+    }
     const AABB& GetLocalAABB() const { return m_LocalAABB; }
     const Matrix4x4f& GetWorldMatrix() const { return m_WorldMatrix; }
     float GetInverseScale() const { return m_InverseScale; }
@@ -71,6 +77,9 @@ public:
     // back what an earlier renderer laid, and its Restore takes back these once the draws are done.
     void ApplyCustomProperties(Material& material, Shader& shader, int subShaderIndex,
                                CustomPropertiesOverlay& overlay) const;
+
+private:
+    void RefillDrawRecord();
 
 protected:
     // What each draw reads of the renderer itself sits beside the table pointer.
