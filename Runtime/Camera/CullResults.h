@@ -73,7 +73,7 @@ struct CullResults {
     std::unique_ptr<OcclusionKit::Visibility> occlusionVisibility;
     std::vector<VisibleNode> nodes;
     ActiveLights activeLights;
-    // Per visible node, its indices into the active lights.
+    // Per visible node, its indices into the active lights; none at all when no light is active.
     std::vector<std::vector<int>> objectLights;
     std::vector<int> shadowedLights;
     CullingParameters parameters;

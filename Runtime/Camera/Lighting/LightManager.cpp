@@ -340,9 +340,11 @@ void CullPerObjectLights(const ActiveLights& lights, const VisibleNode& node, in
 
 void CullCameraLights(CullResults& results, const Camera& camera) {
     ORVEX_FILE_ID::CullLights(results, camera);
-    results.objectLights.assign(results.nodes.size(), {});
-    // Without lights every list stays empty; the renderers need not be visited.
+    // Without lights there are no lists at all: the render loops read a missing list as empty, and
+    // the renderers need not be visited.
+    results.objectLights.clear();
     if (!results.buildObjectLightLists || results.activeLights.lights.empty()) return;
+    results.objectLights.resize(results.nodes.size());
     for (size_t i = 0; i < results.nodes.size(); ++i) {
         BaseRenderer& renderer = *results.nodes[i].renderer;
         CullPerObjectLights(results.activeLights, results.nodes[i], renderer.GetLayer(), renderer.GetLightmapIndex() >= 0 &&
