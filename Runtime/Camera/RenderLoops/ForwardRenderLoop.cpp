@@ -142,6 +142,29 @@ void SortDrawOrders(std::vector<DrawOrder>& draws) {
         if ((majorVarying >> shift) & 0xFF) SortOnByte<&DrawOrder::major>(draws, sorted, shift);
 }
 
+// What decides the passes an object draws. The objects of a run share it, so a sub-shader's passes
+// are chosen once for the run rather than once for each object.
+struct PassChoiceKey {
+    const Quillet::SubShader* sub = nullptr;
+    bool lightmapped = false;
+    bool vertexLit = false;
+    bool hasAdditive = false;
+    bool operator==(const PassChoiceKey&) const = default;
+};
+
+void ChoosePasses(const PassChoiceKey& key, int available, std::vector<RenderPassData>& chosen) {
+    chosen.clear();
+    for (int p = 0; p < key.sub->GetPassCount(); ++p) {
+        const int word = key.sub->GetPass(p)->GetLightModeWord();
+        const int mode = (word >> 16) & 0xFF;
+        if (ChooseForwardPass(available, word & 0xFFFF, mode, key.lightmapped, false, key.vertexLit, key.hasAdditive))
+            chosen.push_back({uint32_t(p) | (uint32_t(mode) << 8)});
+    }
+    // Marked once the passes are known, as each pass is chosen on its own.
+    if (chosen.size() >= 2)
+        for (RenderPassData& pass : chosen) pass.word |= kMultiPassBit;
+}
+
 // Walks the render manager's renderables of the call's queue range once each, in queue order.
 class RenderablesCursor {
 public:
@@ -313,6 +336,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
     const std::vector<int> none;
     // Without lights an object's block depends only on whether it is lit per vertex: made once each.
     int unlitBlocks[2] = {-1, -1};
+    PassChoiceKey chosenFor;
+    std::vector<RenderPassData> chosen;
     for (size_t i = 0; i < objects.size(); ++i) {
         RenderObjectData& object = objects[i];
         const VisibleNode& node = *object.visibleNode;
@@ -343,17 +368,15 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         if (unlit) unlitBlock = blockIndex;
         data.push_back({node.inverseScale, node.lodFade, blockIndex, subShader, vertexLit});
         const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
-        const size_t firstPass = passes.size();
-        for (int p = 0; p < sub.GetPassCount(); ++p) {
-            const int word = sub.GetPass(p)->GetLightModeWord();
-            const int mode = (word >> 16) & 0xFF;
-            if (!ChooseForwardPass(available, word & 0xFFFF, mode, lightmapped, false, vertexLit, hasAdditive)) continue;
-            keys.push_back(MakeForwardDrawKey(object, int(i), p, passes.size() == firstPass));
-            passes.push_back({uint32_t(p) | (uint32_t(mode) << 8)});
+        const PassChoiceKey choice{&sub, lightmapped, vertexLit, hasAdditive};
+        if (choice != chosenFor) {
+            chosenFor = choice;
+            ChoosePasses(choice, available, chosen);
         }
-        // Marked once the object's passes are known, as each pass is chosen on its own.
-        if (passes.size() - firstPass >= 2)
-            for (size_t k = firstPass; k < passes.size(); ++k) passes[k].word |= kMultiPassBit;
+        for (size_t k = 0; k < chosen.size(); ++k) {
+            keys.push_back(MakeForwardDrawKey(object, int(i), chosen[k].PassIndex(), k == 0));
+            passes.push_back(chosen[k]);
+        }
     }
     std::vector<uint32_t> order;
     OrderForwardDraws(keys.data(), keys.size(), opaque, order);
