@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "Runtime/Camera/Camera.h"
@@ -82,6 +83,8 @@ void RankDrawGroups(const ForwardDrawKey* keys, size_t count, std::vector<uint32
         if (seen.empty() || group != seen.back()) seen.push_back(group);
         ranks[i] = uint32_t(seen.size() - 1);
     }
+    // Groups first met in ascending order (mostly a single one) already rank as met.
+    if (std::adjacent_find(seen.begin(), seen.end(), std::greater_equal<>()) == seen.end()) return;
     std::vector<DrawGroup> sorted = seen;
     std::sort(sorted.begin(), sorted.end());
     std::vector<uint32_t> rankOfSeen(seen.size());
