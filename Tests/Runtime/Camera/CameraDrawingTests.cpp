@@ -489,6 +489,22 @@ TEST_F(CameraDrawingTest, ADirectionalAndAPointLightLightTheirSidesAndAmbientThe
     EXPECT_NEAR(ReadPixel(40, 32)[2], 51, 6);
 }
 
+// Renderers of one material choose their passes each by its own lights: the one listed first has
+// no light, the next gets the additive pass of the point light in front of it.
+TEST_F(CameraDrawingTest, RenderersOfOneMaterialDrawTheAdditivePassOnlyWhereTheLightReachesThem) {
+    Material* material = MakeMaterial(kLitShader);
+    Mesh& mesh = MakeQuads({{-0.5f, Vector3f(0, 0, -1)}});
+    MakeRenderer(mesh, material, Vector3f(1.5f, 0, 0));
+    MakeRenderer(mesh, material, Vector3f(-1.5f, 0, 0));
+    MakeCamera(true);
+    Light& light = MakeLight(kLightPoint, Vector3f(-1.5f, 0, -0.5f), Quaternionf(), ColorRGBAf(0, 0, 1, 1));
+    light.SetRange(2.0f);
+    RenderFrame();
+    // Ambient 0.2 on both; the left quad, 16 pixels a unit left of the middle, also blue.
+    EXPECT_GT(ReadPixel(8, 32)[2], 120);
+    EXPECT_NEAR(ReadPixel(56, 32)[2], 51, 6);
+}
+
 TEST_F(CameraDrawingTest, ASkyboxCameraDrawsTheSkyBehindTheScene) {
     Material* sky = MakeMaterial(FindBuiltinForwardShaderText(kSkyboxShaderResourceName));
     ASSERT_EQ(sky->GetShader()->GetRuntimeShader()->GetActiveSubShader().GetPassCount(), 6);
