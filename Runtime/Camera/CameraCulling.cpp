@@ -143,25 +143,24 @@ bool OcclusionCull(CullResults& results) {
     return true;
 }
 
-// Made whole rather than default-made and then written over, field by field.
-VisibleNode VisibleNodeOf(BaseRenderer& renderer) {
-    // First: reading the bounds brings the renderer's transform up to date.
-    const AABB worldAABB = renderer.GetWorldAABB();
-    return {.worldMatrix = renderer.GetWorldMatrix(),
-            .draw = renderer.GetDrawRecord(),
-            .worldAABB = worldAABB,
-            .localAABB = renderer.GetLocalAABB(),
-            .inverseScale = renderer.GetInverseScale(),
-            .transformType = renderer.GetTransformType(),
-            .renderer = &renderer,
-            .lightmapTilingOffset = renderer.GetLightmapTilingOffset(),
-            .customPropertiesHash = renderer.GetCustomPropertiesHash(),
-            .sortingKey = renderer.GetSortingKey(),
-            .lightmapIndex = renderer.GetLightmapIndex(),
-            .rendererType = renderer.GetRendererType()};
-}
-
 }}  // namespace ::ORVEX_FILE_ID
+
+// First: reading the bounds brings the renderer's transform up to date.
+VisibleNode::VisibleNode(BaseRenderer& renderer) : VisibleNode(renderer, renderer.GetWorldAABB()) {}
+
+VisibleNode::VisibleNode(BaseRenderer& renderer, const AABB& worldBounds)
+    : worldMatrix(renderer.GetWorldMatrix()),
+      draw(renderer.GetDrawRecord()),
+      worldAABB(worldBounds),
+      localAABB(renderer.GetLocalAABB()),
+      inverseScale(renderer.GetInverseScale()),
+      transformType(renderer.GetTransformType()),
+      renderer(&renderer),
+      lightmapTilingOffset(renderer.GetLightmapTilingOffset()),
+      customPropertiesHash(renderer.GetCustomPropertiesHash()),
+      sortingKey(renderer.GetSortingKey()),
+      lightmapIndex(renderer.GetLightmapIndex()),
+      rendererType(renderer.GetRendererType()) {}
 
 CullResults::CullResults() = default;
 CullResults::~CullResults() = default;
@@ -283,7 +282,7 @@ void CullScene(CullResults& results, const Camera& camera) {
     for (int list = 0; list < kCullingListCount; ++list)
         for (int i = 0; i < results.visibleCount[list]; ++i) {
             const RendererSceneNode& node = results.lists[list].nodes[results.visible[list][size_t(i)]];
-            results.nodes.push_back(VisibleNodeOf(*node.renderer));
+            results.nodes.emplace_back(*node.renderer);
             if (node.wantsOnWillRenderObject) wantsWillRender.push_back(node.renderer);
         }
     if (results.selectLights) CullCameraLights(results, camera);
@@ -297,5 +296,5 @@ void CullScene(CullResults& results, const Camera& camera) {
     scene.Unlock();
     // Only a script told it will render can have moved a renderer since the copy above.
     if (!wantsWillRender.empty())
-        for (VisibleNode& node : results.nodes) node = VisibleNodeOf(*node.renderer);
+        for (VisibleNode& node : results.nodes) node = VisibleNode(*node.renderer);
 }

@@ -48,6 +48,10 @@ struct CullingList {
 // What the render loops read of a visible renderer, copied once in culling so that drawing walks
 // this array rather than the renderers.
 struct VisibleNode {
+    VisibleNode() = default;
+    // Made whole from the renderer in the array's own storage, rather than made and then copied in.
+    explicit VisibleNode(BaseRenderer& renderer);
+
     Matrix4x4f worldMatrix;
     // Beside the matrix, as the draw reads both.
     DrawRecord draw;
@@ -62,6 +66,9 @@ struct VisibleNode {
     uint32_t sortingKey = 0;
     int lightmapIndex = -1;
     uint8_t rendererType = 0;
+
+private:
+    VisibleNode(BaseRenderer& renderer, const AABB& worldBounds);
 };
 
 struct CullResults {
