@@ -14,6 +14,7 @@
 #include "Runtime/Camera/Lighting/Light.h"
 #include "Runtime/Camera/Lighting/RenderSettings.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Settings/QualitySettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
@@ -101,7 +102,8 @@ uint32_t AscendingBits(float value) {
     return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
-// A draw's place in the order as two words that compare as one number.
+// A draw's place in the order as two words that compare as one number. Plain data, so the arrays
+// of them are sized without being cleared: every element is written before it is read.
 struct DrawOrder {
     uint64_t major;
     uint64_t minor;
@@ -111,7 +113,7 @@ struct DrawOrder {
 // One pass of a byte-wise sort: the draws in the order of one byte of one word, those with equal
 // bytes in the order they came.
 template <uint64_t DrawOrder::*Word>
-void SortOnByte(std::vector<DrawOrder>& draws, std::vector<DrawOrder>& sorted, int shift) {
+void SortOnByte(dynamic_array<DrawOrder>& draws, dynamic_array<DrawOrder>& sorted, int shift) {
     uint32_t offsets[256] = {};
     for (const DrawOrder& draw : draws) ++offsets[(draw.*Word >> shift) & 0xFF];
     uint32_t first = 0;
@@ -125,7 +127,7 @@ void SortOnByte(std::vector<DrawOrder>& draws, std::vector<DrawOrder>& sorted, i
 // over the draws instead of a comparison sort's many steps. Bytes every draw shares need no pass,
 // nor the minor word when the draws already come in its order. No two draws have the same words,
 // so the order is the one comparing them gives.
-void SortDrawOrders(std::vector<DrawOrder>& draws) {
+void SortDrawOrders(dynamic_array<DrawOrder>& draws) {
     uint64_t majorAll = ~uint64_t(0), majorAny = 0, minorAll = ~uint64_t(0), minorAny = 0;
     bool minorAscending = true;
     for (size_t i = 0; i < draws.size(); ++i) {
@@ -138,7 +140,8 @@ void SortDrawOrders(std::vector<DrawOrder>& draws) {
     }
     const uint64_t minorVarying = minorAscending ? 0 : minorAll ^ minorAny;
     const uint64_t majorVarying = majorAll ^ majorAny;
-    std::vector<DrawOrder> sorted(draws.size());
+    dynamic_array<DrawOrder> sorted(kMemTempAlloc);
+    sorted.resize(draws.size());
     for (int shift = 0; shift < 64; shift += 8)
         if ((minorVarying >> shift) & 0xFF) SortOnByte<&DrawOrder::minor>(draws, sorted, shift);
     for (int shift = 0; shift < 64; shift += 8)
@@ -304,7 +307,8 @@ void OrderForwardDraws(const ForwardDrawKey* keys, size_t count, bool opaque, st
         RankDrawGroups<LayerGroup>(keys, count, majorRanks);
         RankDrawGroups<StateGroup>(keys, count, stateRanks);
     }
-    std::vector<DrawOrder> draws(count);
+    dynamic_array<DrawOrder> draws(kMemTempAlloc);
+    draws.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const ForwardDrawKey& key = keys[i];
         const uint32_t distance = AscendingBits(key.sortDistance);
