@@ -21,6 +21,10 @@ public:
                          uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
     // A draw of a run whose program the device has set up: buffers, attributes and the draw call.
     void DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw);
+    // Asks the cache for the whole buffer object, a few draws ahead of its run draw.
+    void PrefetchRunDraw() const {
+        for (size_t offset = 0; offset < sizeof(GLES2VBO); offset += 64) __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
+    }
     void RebuildGpuStorage() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;

@@ -243,14 +243,15 @@ protected:
     // The run's draws through the device's own vertex buffer type, each one direct call. Without a
     // GLSL program (fixed-function programs follow each draw's vertex colours and primitive), with
     // per-object properties pending, and for quads, draws go the whole way one by one.
-    // Each draw's buffer object is fetched a few draws ahead: the buffers lie apart in memory and
-    // a draw's first read of its own would wait for it.
+    // Each draw's buffer object is fetched a few draws ahead (what its run draw reads, which the
+    // buffer type knows): the buffers lie apart in memory and a draw's first read of its own
+    // would wait for it.
     template <typename DeviceVBO>
     void DrawRunThrough(const RunDraw* draws, size_t count, const ChannelBindingSet& channels) {
         constexpr size_t kFetchAhead = 2;
         UniformCacheGLES20* cache = BeginRun();
         for (size_t i = 0; i < count; ++i) {
-            if (i + kFetchAhead < count) FetchObject(draws[i + kFetchAhead].vbo, sizeof(DeviceVBO));
+            if (i + kFetchAhead < count) static_cast<const DeviceVBO*>(draws[i + kFetchAhead].vbo)->PrefetchRunDraw();
             const RunDraw& draw = draws[i];
             if (cache == nullptr || draw.topology == kPrimitiveQuads) {
                 DrawRunOneByOne(draw, channels);
@@ -259,9 +260,6 @@ protected:
             SetRunDrawMatrices(draw, *cache);
             static_cast<DeviceVBO*>(draw.vbo)->DrawInRun(channels, draw);
         }
-    }
-    static void FetchObject(const void* object, size_t size) {
-        for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(static_cast<const char*>(object) + offset);
     }
 
 private:

@@ -64,6 +64,10 @@ const GLES3VBO::VertexArrayEntry* GLES3VBO::FindVertexArray(const ChannelBinding
     const GfxDevice& device = GetGLES20Device();
     // Draws with generated texture coordinates depend on the texgen state: attributes one by one.
     if (device.AnyUnitUsesPositionTexGen() || device.AnyUnitUsesNormalTexGen()) return nullptr;
+    return FindOrMakeVertexArray(channels);
+}
+
+const GLES3VBO::VertexArrayEntry* GLES3VBO::FindOrMakeVertexArray(const ChannelBindingSet& channels) {
     const int32_t key = m_SlotKey;
     for (const VertexArrayEntry& entry : m_VertexArrays) {
         if (entry.key != key || entry.bindings != channels) continue;
@@ -74,11 +78,13 @@ const GLES3VBO::VertexArrayEntry* GLES3VBO::FindVertexArray(const ChannelBinding
     if (entry.record != nullptr) return nullptr;
     ChannelSourcesGLES30 sources;
     GatherSources(sources);
-    entry.record = ORVEX_NEW(VertexArrayRecordGLES30, kMemGfxDevice)(BuildVertexArrayRecord(device, channels, sources));
+    entry.record = ORVEX_NEW(VertexArrayRecordGLES30, kMemGfxDevice)(BuildVertexArrayRecord(GetGLES20Device(), channels, sources));
     entry.record->vertexArray = CreateVertexArrayGLES30(*entry.record, m_IndexStorage ? m_IndexStorage->GetName() : 0);
     entry.vertexArray = entry.record->vertexArray;
     entry.key = key;
     entry.bindings = channels;
+    // The channels and the key's slots stay as they are until the cache is cleared.
+    entry.colorPresent = IsColorPresent(channels);
     m_NextVertexArray = (m_NextVertexArray + 1) % kVertexArrayCacheSize;
     return &entry;
 }
@@ -163,15 +169,23 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
                     size_t byteOffset, uint32_t statsVertexCount) {
     GfxDeviceGLES20& device = GetGLES20Device();
     const VertexArrayEntry* vertexArray = FindVertexArray(channels);
-    PrepareDrawGLES20(device, topology, IsColorPresent(channels));
+    PrepareDrawGLES20(device, topology, IsColorPresent(vertexArray, channels));
     DrawWithVertexArray(device, vertexArray, indices, channels, topology, indexCount, byteOffset, statsVertexCount);
+}
+
+void GLES3VBO::PrefetchRunDraw() const {
+    const char* begin = reinterpret_cast<const char*>(&m_SlotKey);
+    const char* end = reinterpret_cast<const char*>(&m_VertexArrays[1]);
+    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
+    __builtin_prefetch(end - 1);
 }
 
 void GLES3VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw) {
     if (m_IndexStorage == nullptr) return;
     GfxDeviceGLES20& device = GetGLES20Device();
-    const VertexArrayEntry* vertexArray = FindVertexArray(channels);
-    device.SetVertexColorPresent(IsColorPresent(channels));
+    // A run draws with a GLSL program, which generates no texture coordinates.
+    const VertexArrayEntry* vertexArray = FindOrMakeVertexArray(channels);
+    device.SetVertexColorPresent(IsColorPresent(vertexArray, channels));
     device.SetCurrentPrimitiveType(draw.topology);
     DrawWithVertexArray(device, vertexArray, *m_IndexStorage, channels, draw.topology, draw.indexCount, draw.firstByte,
                         draw.vertexCount);
@@ -179,6 +193,10 @@ void GLES3VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw)
 
 bool GLES3VBO::IsColorPresent(const ChannelBindingSet& channels) const {
     return channels.inputSources[2] == kShaderChannelColor && HasSource(kShaderChannelColor);
+}
+
+bool GLES3VBO::IsColorPresent(const VertexArrayEntry* vertexArray, const ChannelBindingSet& channels) const {
+    return vertexArray ? vertexArray->colorPresent : IsColorPresent(channels);
 }
 
 void GLES3VBO::DrawWithVertexArray(GfxDeviceGLES20& device, const VertexArrayEntry* vertexArray,

@@ -30,6 +30,8 @@ public:
                          uint32_t vertexRangeBegin, uint32_t vertexRangeEnd, uint32_t drawVertexCount) override;
     // A draw of a run whose program the device has set up: the vertex array and the draw call.
     void DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw);
+    // Asks the cache for the lines DrawInRun reads, a few draws ahead of it.
+    void PrefetchRunDraw() const;
     void RebuildGpuStorage() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;
@@ -65,23 +67,31 @@ private:
     void SyncCurrentSlots();
     bool HasSource(int channel) const;
     void GatherSources(ChannelSourcesGLES30& sources) const;
+    // What a draw takes from the record sits beside the key (its GL name, whether the colour
+    // input is fed), so that a draw reads nothing beyond the entry.
     struct VertexArrayEntry {
         int32_t key = -1;
-        ChannelBindingSet bindings;
-        VertexArrayRecordGLES30* record = nullptr;
-        // The record's GL name beside the key, so that a draw reads nothing beyond the entry.
         uint32_t vertexArray = 0;
+        ChannelBindingSet bindings;
+        bool colorPresent = false;
+        VertexArrayRecordGLES30* record = nullptr;
     };
     // The cache entry of the bindings' vertex array, made when there is room; null when the draw
     // sets its attributes one by one.
     const VertexArrayEntry* FindVertexArray(const ChannelBindingSet& channels);
+    // The same without the texgen check, for draws whose program generates no coordinates.
+    const VertexArrayEntry* FindOrMakeVertexArray(const ChannelBindingSet& channels);
+    // From the entry when there is one: the entry knows it without reading the channels.
+    bool IsColorPresent(const VertexArrayEntry* vertexArray, const ChannelBindingSet& channels) const;
     void DrawWithVertexArray(GfxDeviceGLES20& device, const VertexArrayEntry* vertexArray, DataBufferGLES30& indices,
                              const ChannelBindingSet& channels, int topology, uint32_t indexCount, size_t byteOffset,
                              uint32_t statsVertexCount);
     void ClearVertexArrays();
 
     // What a draw reads comes first, together: the current slots packed as the vertex-array key,
-    // the storage each stream draws from, the index storage and the vertex arrays.
+    // the storage each stream draws from, the index storage and the vertex arrays. A run's draw
+    // reads up to the end of the first entry (a buffer's draws mostly share one binding set), so
+    // that span is what PrefetchRunDraw fetches.
     int32_t m_SlotKey = 0;
     DataBufferGLES30* m_CurrentStorage[kMaxVertexStreams] = {};
     DataBufferGLES30* m_IndexStorage = nullptr;

@@ -395,6 +395,32 @@ TEST_F(DeviceGLES30Test, VertexArraysAreCachedPerBindingsUntilTheCacheIsFull) {
     OrvexTest::TestDevice().DeleteVBO(vbo);
 }
 
+// Each cached vertex array keeps whether its bindings feed the colour input: a fixed-function draw
+// of the same buffer takes its vertex colours through one array and the device colour through
+// the other, turn by turn.
+TEST_F(DeviceGLES30Test, EachCachedVertexArrayKeepsWhetherItFeedsVertexColours) {
+    BindBackBuffer();
+    PrepareFixedFunctionDraw(Device());
+    const float white[4] = {1, 1, 1, 1};
+    Device().SetColor(white);
+    GLES3VBO* vbo = MakeTwoStreamQuad();
+    ChannelBindingSet withColor;
+    withColor.Bind(kShaderChannelVertex, 1);
+    withColor.Bind(kShaderChannelColor, 2);
+    ChannelBindingSet positionsOnly;
+    positionsOnly.Bind(kShaderChannelVertex, 1);
+    for (int turn = 0; turn < 2; ++turn) {
+        ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+        vbo->DrawIndexed(withColor, 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 0, 255, 0, 255)) << "turn " << turn;
+        ClearRect(0, 0, OrvexTest::kBackBufferSize, OrvexTest::kBackBufferSize, 0, 0, 0);
+        vbo->DrawIndexed(positionsOnly, 0, 6, kPrimitiveTriangles, 0, 4);
+        EXPECT_TRUE(PixelNear(ReadPixel(16, 32), 255, 255, 255, 255)) << "turn " << turn;
+    }
+    EXPECT_EQ(vbo->GetCachedVertexArrayCount(), 2);
+    OrvexTest::TestDevice().DeleteVBO(vbo);
+}
+
 // A lock that finds its stream's buffer still in use by this frame's draw moves to the next slot:
 // the next draw reads the new slot through a vertex array of its own and marks that slot drawn.
 TEST_F(DeviceGLES30Test, ALockedStreamDrawsFromItsNextSlotThroughItsOwnVertexArray) {
