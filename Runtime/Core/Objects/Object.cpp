@@ -58,7 +58,7 @@ Mutex& ObjectMutex() {
 Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
 // How many objects ahead a batch registration asks for an object and its map slot.
-constexpr size_t kRegisterLookahead = 16;
+constexpr size_t kRegisterLookahead = 32;
 
 // Inlined into the batch registration, which enters a load's objects one after another.
 inline __attribute__((always_inline)) void InsertInMapNoLock(Object* object) {
