@@ -161,7 +161,10 @@ inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingTh
     else
         file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
     entry->didTypeTreeConversion = didTypeTreeConversion;
-    if (object != nullptr) entry->classID = object->GetClassIDFromFlags();
+    if (object != nullptr) {
+        entry->classID = object->GetClassIDFromFlags();
+        object->WriteClassIDBits();
+    }
     entry->object.store(object, std::memory_order_release);
     if (object != nullptr) object->FinishLoadOnLoadingThread();
     if (run == nullptr) m_ActiveFiles.pop_back();

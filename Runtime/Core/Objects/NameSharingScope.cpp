@@ -47,9 +47,10 @@ void NameSharingScope::AssignName(ConstantString& name, const char* text, Memory
 }
 
 void NameSharingScope::AssignName(ConstantString& name, const char* characters, size_t length, MemoryLabel label) {
-    length = strnlen(characters, length);
+    // The last name holds no zero byte, so characters equal to it hold none either: they are
+    // compared before any search for one.
     NameSharingScope* scope = ORVEX_FILE_ID::t_Innermost;
     if (scope != nullptr && scope->ShareLast(name, characters, length, label)) return;
-    const std::string text(characters, length);
+    const std::string text(characters, strnlen(characters, length));
     AssignName(name, text.c_str(), label);
 }

@@ -57,27 +57,24 @@ Mutex& ObjectMutex() {
 // Created by static initialisation so that it exists before any thread can lock it.
 Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
-// How many objects ahead a batch registration asks for an object and its map slot.
-constexpr size_t kRegisterLookahead = 16;
+// How many objects ahead a batch registration asks for an object's map slot.
+constexpr size_t kRegisterLookahead = 32;
 
-// Inlined into the batch registration, which enters a load's objects one after another.
-inline __attribute__((always_inline)) void InsertInMapNoLock(Object* object) {
-    s_IDToObject->insert(InstanceIDMap::value_type(object->GetInstanceID(), object));
-    s_PresentIDs->Insert(object->GetInstanceID());
+// Enters an object in the map and the presence bits under its ID.
+inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
+    s_IDToObject->insert(InstanceIDMap::value_type(instanceID, object));
+    s_PresentIDs->Insert(instanceID);
 }
 
 void InsertNoLock(Object* object) {
-    if (s_IDToObject != nullptr) InsertInMapNoLock(object);
+    if (s_IDToObject != nullptr) InsertInMapNoLock(object->GetInstanceID(), object);
 }
 
-void PrefetchSlotNoLock(int instanceID) {
+// Inline by force: as a call of its own, the compiler takes it for one without effect (a
+// prefetch is all it does) and drops it.
+inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
     const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
-}
-
-void PrefetchForRegistration(const LoadedObject& loaded) {
-    __builtin_prefetch(loaded.object, 1);
-    PrefetchSlotNoLock(loaded.instanceID);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -158,12 +155,10 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
 void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
-    for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchForRegistration(objects[i]);
+    for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchSlotNoLock(objects[i].instanceID);
     for (size_t i = 0; i < count; ++i) {
-        if (i + kRegisterLookahead < count) PrefetchForRegistration(objects[i + kRegisterLookahead]);
-        Object* object = objects[i].object;
-        object->SetClassIDBits(object->GetClassID());
-        InsertInMapNoLock(object);
+        if (i + kRegisterLookahead < count) PrefetchSlotNoLock(objects[i + kRegisterLookahead].instanceID);
+        InsertInMapNoLock(objects[i].instanceID, objects[i].object);
     }
 }
 

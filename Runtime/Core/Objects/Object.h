@@ -87,9 +87,13 @@ public:
     static void RegisterInstanceIDNoLock(Object* object);
     // Makes room for this many more registrations at once, so a load's batch never rehashes midway.
     static void ReserveInstanceIDsNoLock(size_t count);
-    // Registers a load's objects in order, in one step: each asks for its object and map slot a
-    // few objects ahead, as each costs a trip to memory.
+    // Registers a load's objects in order, in one step, under the IDs the items give. Their
+    // class-ID bits are written already (WriteClassIDBits): the objects are not touched, and each
+    // map slot is asked for a few items ahead, as each costs a trip to memory.
     static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
+    // Writes the class-ID bits from GetClassID, as registration does: a load writes them as it
+    // finishes each object's read, while the object is at hand.
+    void WriteClassIDBits() { SetClassIDBits(GetClassID()); }
     // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
     // a batch that asks for the slots a few items early waits for memory once, not per item.
     static void PrefetchInstanceIDSlotNoLock(int instanceID);

@@ -59,7 +59,11 @@ struct FindDepthScope {
 void SetRectTransformReparentHooks(const RectTransformReparentHooks* hooks) { ORVEX_FILE_ID::s_RectTransformHooks = hooks; }
 
 Quaternionf NormalizeRotationGuarded(const Quaternionf& rotation) {
-    const float length = Magnitude(rotation);
+    // A rotation whose squared length is exactly 1 would be divided by exactly 1: it is its own
+    // answer, without the square root and the divisions (a level's identity rotations).
+    const float squared = Dot(rotation, rotation);
+    if (squared == 1.0f) return rotation;
+    const float length = std::sqrt(squared);
     if (length < ORVEX_FILE_ID::kRotationEpsilon) return Quaternionf(0.0f, 0.0f, 0.0f, 1.0f);
     return rotation / length;
 }

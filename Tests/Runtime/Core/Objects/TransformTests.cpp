@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
@@ -151,6 +152,20 @@ TEST(TransformRotation, DegenerateRotationsBecomeTheIdentity) {
     EXPECT_EQ(t.GetLocalRotation().w, 1.0f);
     t.SetLocalEulerAngles(Vector3f(0, 90, 0));
     ORVEX_FILE_ID::ExpectNear(t.GetLocalEulerAngles(), Vector3f(0, 90, 0), 1e-3f);
+}
+
+// Each rotation comes back as divided by its length, bit for bit: unit ones (signed zeros
+// too) as they are, and those just off the unit length divided.
+TEST(TransformRotation, RotationsAreDividedByTheirLengthBitForBit) {
+    const Quaternionf cases[] = {{-0.0f, 0.0f, -0.0f, 1.0f}, {0.0f, 0.0f, -1.0f, 0.0f},
+                                 {0.6f, 0.0f, 0.0f, 0.8f},   {0.0f, 0.0f, 0.0f, 1.0000001f},
+                                 {0.5f, 0.5f, 0.5f, 0.5f},   {1.0f, 2.0f, 2.0f, 4.0f}};
+    for (const Quaternionf& stored : cases) {
+        const Quaternionf expected = stored / std::sqrt(Dot(stored, stored));
+        const Quaternionf normalized = NormalizeRotationGuarded(stored);
+        EXPECT_EQ(std::memcmp(&normalized, &expected, sizeof(Quaternionf)), 0)
+            << stored.x << " " << stored.y << " " << stored.z << " " << stored.w;
+    }
 }
 
 TEST(TransformSpatial, WorldRotationsAreStoredRelativeToTheParent) {
