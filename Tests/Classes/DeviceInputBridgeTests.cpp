@@ -45,6 +45,7 @@ std::vector<FrameRecord> RunEvents(const char* text, int ticks, bool onMainView 
     ResetTouchMouseEmulation();
     InputManager& input = GetInputManager();
     input.ResetInput();
+    ClearEvents();  // what earlier tests queued is not this run's
     SetTouchFrameHooks([&] { EmulateMouseFromTouches(input); }, nullptr);
     std::vector<DeviceEvent> events;
     EXPECT_TRUE(ParseEventScript(text, events));

@@ -56,6 +56,8 @@ TEST(MotionSensors, VectorsAndTheAttitudeTurnWithTheContentOrientation) {
 class MotionSensorsTest : public testing::Test {
 protected:
     void SetUp() override {
+        // No engine, as at process start: a pause an earlier test left would skip the input update.
+        SetShellEngineCalls(ShellEngineCalls());
         SetManagerPtrInContext(kPlayerSettingsIndex, &settings);
         SetTouchTableResetHook(&ClearAccelerationSamples);
         InitTouchTable();

@@ -120,7 +120,7 @@ TEST_F(DownloadTest, ARefusedConnectionAndAnotherSchemeFail) {
 
 TEST_F(DownloadTest, WithoutALengthProgressIsZeroUntilDoneAndUploadProgressIsWholeOnceAnswered) {
     TestHttpServer server([](const TestHttpRequest&) {
-        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nab", "cd"}, 300};
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nab", "cd"}, 0, true};
     });
     Download download = Start(server.Url("/stream"));
     EXPECT_EQ(download->GetUploadProgress(), 0.0f);
@@ -128,6 +128,7 @@ TEST_F(DownloadTest, WithoutALengthProgressIsZeroUntilDoneAndUploadProgressIsWho
     EXPECT_FALSE(download->IsDone());
     EXPECT_EQ(download->GetProgress(), 0.0f);
     EXPECT_EQ(download->GetUploadProgress(), 1.0f);
+    server.ReleasePiece();
     ASSERT_TRUE(WaitDone(download));
     EXPECT_EQ(download->GetProgress(), 1.0f);
     EXPECT_EQ(Bytes(download), "abcd");
@@ -135,12 +136,13 @@ TEST_F(DownloadTest, WithoutALengthProgressIsZeroUntilDoneAndUploadProgressIsWho
 
 TEST_F(DownloadTest, CancelStopsTheDownloadAtOnceWithoutFinishingIt) {
     TestHttpServer server([](const TestHttpRequest&) {
-        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab", "cd"}, 200};
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab", "cd"}, 0, true};
     });
     Download download = Start(server.Url("/slow"));
     ASSERT_TRUE(PollHttpUntil([&] { return download->GetSize() > 0; }));
     EXPECT_EQ(download->GetProgress(), 0.5f);
     download->Cancel();
+    server.ReleasePiece();  // the rest comes after the cancel
     for (int i = 0; i < 50; ++i) {
         PollHttpRequests();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

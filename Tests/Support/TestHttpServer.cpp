@@ -29,7 +29,11 @@ TestHttpServer::TestHttpServer(Handler handler) : m_Handler(std::move(handler)) 
 }
 
 TestHttpServer::~TestHttpServer() {
-    m_Stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Stop = true;
+    }
+    m_Released.notify_all();
     m_Thread.join();
     close(m_Listener);
 }
@@ -41,6 +45,22 @@ std::string TestHttpServer::Url(const std::string& path) const {
 std::vector<TestHttpRequest> TestHttpServer::Requests() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Requests;
+}
+
+void TestHttpServer::ReleasePiece() {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        ++m_ReleasedPieces;
+    }
+    m_Released.notify_all();
+}
+
+bool TestHttpServer::WaitForRelease() {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    m_Released.wait(lock, [this] { return m_Stop || m_ReleasedPieces > 0; });
+    if (m_Stop) return false;
+    --m_ReleasedPieces;
+    return true;
 }
 
 TestHttpAnswer TestHttpServer::Answer(int status, const std::string& body, const std::string& headers) {
@@ -102,6 +122,7 @@ void TestHttpServer::Serve(int connection) {
     }
     const TestHttpAnswer answer = m_Handler(request);
     for (size_t i = 0; i < answer.pieces.size() && !m_Stop; ++i) {
+        if (i > 0 && answer.held && !WaitForRelease()) return;
         if (i > 0 && answer.pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.pauseMs));
         if (send(connection, answer.pieces[i].data(), answer.pieces[i].size(), MSG_NOSIGNAL) < 0) return;
     }

@@ -2,6 +2,7 @@
 // the test gives. Each connection carries one request and is closed after the answer.
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -20,10 +21,13 @@ struct TestHttpRequest {
 };
 
 // What the server writes back: the raw bytes (status line, headers, body) in pieces, with a pause
-// of `pauseMs` before each piece after the first.
+// of `pauseMs` before each piece after the first. A `held` answer sends each piece after the first
+// only once the test has called ReleasePiece: a test that must see the first piece alone sees it
+// however late its thread polls.
 struct TestHttpAnswer {
     std::vector<std::string> pieces;
     int pauseMs = 0;
+    bool held = false;
 };
 
 class TestHttpServer {
@@ -39,6 +43,8 @@ public:
     // "http://127.0.0.1:<port>" followed by the path.
     std::string Url(const std::string& path) const;
     std::vector<TestHttpRequest> Requests();
+    // Lets a held answer send its next piece.
+    void ReleasePiece();
 
     // A whole answer with a status, extra header lines ("Name: value\r\n" each) and a body with
     // its Content-Length.
@@ -47,12 +53,16 @@ public:
 private:
     void Run();
     void Serve(int connection);
+    // False when the server stops first.
+    bool WaitForRelease();
 
     Handler m_Handler;
     int m_Listener = -1;
     int m_Port = 0;
     std::atomic<bool> m_Stop{false};
     std::mutex m_Mutex;
+    std::condition_variable m_Released;
+    int m_ReleasedPieces = 0;
     std::vector<TestHttpRequest> m_Requests;
     std::thread m_Thread;
 };

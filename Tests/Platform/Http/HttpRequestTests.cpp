@@ -182,19 +182,19 @@ TEST_F(HttpRequestTest, AStalledResponseTimesOut) {
 
 TEST_F(HttpRequestTest, CancelStopsAtOnce) {
     TestHttpServer server([](const TestHttpRequest&) {
-        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n12", "34"}, 300};
+        return TestHttpAnswer{{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n12", "34"}, 0, true};
     });
     RecordingListener listener;
     auto request = Get(server.Url("/slow"), listener);
     ASSERT_TRUE(PollHttpUntil([&] { return listener.events.find('D') != std::string::npos; }));
     request->Cancel();
+    server.ReleasePiece();  // the rest comes after the cancel
     EXPECT_FALSE(request->IsRunning());
-    const std::string before = listener.events;
     for (int i = 0; i < 60; ++i) {
         PollHttpRequests();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(listener.events, before);
+    EXPECT_EQ(listener.events, "RD");  // cancelled halfway through the body, and nothing after
 }
 
 TEST_F(HttpRequestTest, AChallengeIsAnsweredOnceWithTheGivenCredentials) {
