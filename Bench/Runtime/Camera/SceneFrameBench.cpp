@@ -203,20 +203,21 @@ int CoveredPixels() {
 }
 
 struct Bench {
-    OrvexTest::TemporaryFolder home;
     EngineScene engine;
     BareScene bare;
     bool ready = false;
     int enginePixels = 0, barePixels = 0;
 };
 
-// Set up once for the process, as the player would: the engine first, then the device.
+// Set up once for the process, as the player would: the engine first, then the device. The engine
+// stays until the process ends; its home folder is removed then.
 Bench& GetBench() {
+    static const OrvexTest::TemporaryFolder home;
     static Bench* bench = [] {
         auto* made = new Bench;
         ThreadInitializeMemory();
-        setenv("MESA_SHADER_CACHE_DIR", made->home.Join("mesa").c_str(), 1);
-        SetDeviceHomeFolder(made->home.Path());
+        setenv("MESA_SHADER_CACHE_DIR", home.Join("mesa").c_str(), 1);
+        SetDeviceHomeFolder(home.Path());
         InitRuntime();
         CreatePersistentManager();
         if (!InitializeEngine() || !OrvexTest::StartGfxDevice() || !InitializeEngineGraphics()) return made;
