@@ -70,12 +70,14 @@ void InsertNoLock(Object* object) {
     if (s_IDToObject != nullptr) InsertInMapNoLock(object);
 }
 
-void PrefetchSlotNoLock(int instanceID) {
+// Both inline by force: as calls of their own, the compiler takes them for calls without effect
+// (a prefetch is all they do) and drops them.
+inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
     const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
 }
 
-void PrefetchForRegistration(const LoadedObject& loaded) {
+inline __attribute__((always_inline)) void PrefetchForRegistration(const LoadedObject& loaded) {
     __builtin_prefetch(loaded.object, 1);
     PrefetchSlotNoLock(loaded.instanceID);
 }
