@@ -104,15 +104,22 @@ int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
     if (size_t(pathID) < table.size() && table[size_t(pathID)] != 0) return table[size_t(pathID)];
     if (const int preallocated = m_Remapper.PreallocatedID(fileIndex, pathID)) return preallocated;
     const int instanceID = m_Remapper.GetOrCreate(fileIndex, pathID);
-    if (instanceID == 0 || slot.file == nullptr || pathID > slot.highestPathID)
-        return instanceID;
+    NoteInFileTable(slot, pathID, instanceID);
+    return instanceID;
+}
+
+void PersistentManager::NoteInFileTable(FileSlot& slot, int pathID, int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (instanceID == 0 || slot.file == nullptr || pathID <= 0 || pathID > slot.highestPathID ||
+        m_Remapper.IsInPreallocatedRange(instanceID))
+        return;
+    std::vector<int>& table = slot.instanceIDsByPathID;
     if (table.empty()) {
         const size_t span = size_t(slot.highestPathID) + 1;
-        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return instanceID;
+        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return;
         table.assign(span, 0);
     }
     table[size_t(pathID)] = instanceID;
-    return instanceID;
 }
 
 LocalIdentifier PersistentManager::InstanceIDToLocal(int instanceID) {
@@ -267,6 +274,9 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
                                ? m_Files[index].file
                                : GetSerializedFile(identifier.fileIndex);
     if (file == nullptr) return false;
+    // Objects are mostly referred to by the ones read after them (a file read in order): the
+    // file's table answers those references without asking the remapper.
+    NoteInFileTable(m_Files[index], identifier.pathID, instanceID);
     ActiveFileScope scope(m_ActiveFiles, identifier.fileIndex);
     file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);
     return true;

@@ -113,7 +113,7 @@ private:
         std::map<int, int> globalToLocal;
         std::map<int, int> localToGlobal;
         // The file's own table for references inside it: instance ID by path ID (0: not known
-        // yet), filled as references are read.
+        // yet), filled as objects and references are read.
         std::vector<int> instanceIDsByPathID;
     };
 
@@ -137,6 +137,8 @@ private:
     void RegisterExternals(int fileIndex, SerializedFile& file);
     void CloseSlot(FileSlot& slot);
     int LocalPathToInstanceID(int fileIndex, int pathID);
+    // Enters the ID in the file's table, made on first use when the file's path IDs are dense.
+    void NoteInFileTable(FileSlot& slot, int pathID, int instanceID);
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.
