@@ -95,6 +95,21 @@ int PersistentManager::LocalToInstanceID(int localFileID, int pathID) {
     return m_Remapper.GetOrCreate(found->second, pathID);
 }
 
+// Inlined into both callers: an on-demand read enters its object and its reference.
+inline __attribute__((always_inline)) void PersistentManager::NoteInFileTable(FileSlot& slot, int pathID,
+                                                                            int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (instanceID == 0 || pathID <= 0 || m_Remapper.IsInPreallocatedRange(instanceID)) return;
+    std::vector<int>& table = slot.instanceIDsByPathID;
+    if (size_t(pathID) >= table.size()) {
+        if (!table.empty() || slot.file == nullptr || pathID > slot.highestPathID) return;
+        const size_t span = size_t(slot.highestPathID) + 1;
+        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return;
+        table.assign(span, 0);
+    }
+    table[size_t(pathID)] = instanceID;
+}
+
 // A reference inside the file being read: through the file's own table, so that the remapper's
 // map is asked once per referenced object. IDs of a preallocated range are computed, not kept.
 int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
@@ -106,20 +121,6 @@ int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
     const int instanceID = m_Remapper.GetOrCreate(fileIndex, pathID);
     NoteInFileTable(slot, pathID, instanceID);
     return instanceID;
-}
-
-void PersistentManager::NoteInFileTable(FileSlot& slot, int pathID, int instanceID) {
-    using namespace ORVEX_FILE_ID;
-    if (instanceID == 0 || slot.file == nullptr || pathID <= 0 || pathID > slot.highestPathID ||
-        m_Remapper.IsInPreallocatedRange(instanceID))
-        return;
-    std::vector<int>& table = slot.instanceIDsByPathID;
-    if (table.empty()) {
-        const size_t span = size_t(slot.highestPathID) + 1;
-        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return;
-        table.assign(span, 0);
-    }
-    table[size_t(pathID)] = instanceID;
 }
 
 LocalIdentifier PersistentManager::InstanceIDToLocal(int instanceID) {
