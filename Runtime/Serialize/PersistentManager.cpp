@@ -72,7 +72,7 @@ void PersistentManager::CloseSlot(FileSlot& slot) {
     std::vector<int>().swap(slot.instanceIDsByPathID);
 }
 
-int PersistentManager::IDForPathAndPathID(const std::string& path, int pathID) {
+int PersistentManager::IDForPathAndPathID(std::string_view path, int pathID) {
     Mutex::AutoLock lock(m_MainMutex);
     return m_Remapper.GetOrCreate(IndexForPath(path, true), pathID);
 }
