@@ -285,9 +285,14 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
 
 Object* PersistentManager::LoadObject(int instanceID) {
     // The main thread reads the instance-ID map without its lock. It asks for the slot the read
-    // will register the object in first, so that the wait for memory overlaps the steps before.
+    // will register the object in first, so that the wait for memory overlaps the steps before;
+    // and for the next ID's: IDs are handed out in turn and files are mostly read in order, so
+    // that slot is usually wanted by the next read, a whole read later.
     const bool mainThread = Thread::CurrentThreadIsMainThread();
-    if (mainThread) Object::PrefetchInstanceIDSlotNoLock(instanceID);
+    if (mainThread) {
+        Object::PrefetchInstanceIDSlotNoLock(instanceID);
+        Object::PrefetchInstanceIDSlotNoLock(int(uint32_t(instanceID) + 2u));
+    }
     Mutex::AutoLock lock(m_MainMutex);
     // A thread-loaded object is integrated, never read a second time under the same ID. Entries
     // are only added under the main lock, held here, so an empty list needs no further look.
