@@ -5,8 +5,8 @@
 namespace { namespace ORVEX_FILE_ID {
 
 // Only A to Z change; every other byte stays.
-std::string LowerAscii(const std::string& path) {
-    std::string lower = path;
+std::string LowerAscii(std::string_view path) {
+    std::string lower(path);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower;
@@ -19,7 +19,7 @@ unsigned char LowerAsciiChar(char c) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-bool PathNamePersistentManager::AsciiCaseLess::operator()(const std::string& a, const std::string& b) const {
+bool PathNamePersistentManager::AsciiCaseLess::operator()(std::string_view a, std::string_view b) const {
     using namespace ORVEX_FILE_ID;
     const size_t common = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < common; ++i) {
@@ -29,7 +29,7 @@ bool PathNamePersistentManager::AsciiCaseLess::operator()(const std::string& a, 
     return a.size() < b.size();
 }
 
-int PathNamePersistentManager::IndexForPath(const std::string& path, bool create) {
+int PathNamePersistentManager::IndexForPath(std::string_view path, bool create) {
     using namespace ORVEX_FILE_ID;
     if (m_LastIndex != -1 && path == m_LastPath) return m_LastIndex;
     auto found = m_IndexByLowerPath.find(path);
@@ -41,7 +41,7 @@ int PathNamePersistentManager::IndexForPath(const std::string& path, bool create
     if (!create) return -1;
     const int index = static_cast<int>(m_PathNames.size());
     m_IndexByLowerPath.emplace(LowerAscii(path), index);
-    m_PathNames.push_back(path);
+    m_PathNames.emplace_back(path);
     AddFileSlot();
     return index;
 }

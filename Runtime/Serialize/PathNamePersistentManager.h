@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Runtime/Serialize/PersistentManager.h"
@@ -12,14 +13,16 @@ public:
     PathNamePersistentManager(uint32_t options, int cacheCount) : PersistentManager(options, cacheCount) {}
 
     int IndexForExternal(const FileIdentifier& external, bool create) override;
-    int IndexForPath(const std::string& path, bool create) override;
+    int IndexForPath(std::string_view path, bool create) override;
     std::string PathForIndex(int fileIndex) override;
     FileIdentifier ExternalForIndex(int fileIndex) override;
 
 private:
-    // Orders paths as their lower-cased forms would order, without making the lower-cased copy.
+    // Orders paths as their lower-cased forms would order, without making the lower-cased copy;
+    // looks up by a view as well, so that asking for a path copies it only when it is new.
     struct AsciiCaseLess {
-        bool operator()(const std::string& a, const std::string& b) const;
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
     };
 
     std::map<std::string, int, AsciiCaseLess> m_IndexByLowerPath;

@@ -72,7 +72,7 @@ void PersistentManager::CloseSlot(FileSlot& slot) {
     std::vector<int>().swap(slot.instanceIDsByPathID);
 }
 
-int PersistentManager::IDForPathAndPathID(const std::string& path, int pathID) {
+int PersistentManager::IDForPathAndPathID(std::string_view path, int pathID) {
     Mutex::AutoLock lock(m_MainMutex);
     return m_Remapper.GetOrCreate(IndexForPath(path, true), pathID);
 }
@@ -95,6 +95,21 @@ int PersistentManager::LocalToInstanceID(int localFileID, int pathID) {
     return m_Remapper.GetOrCreate(found->second, pathID);
 }
 
+// Inlined into both callers: an on-demand read enters its object and its reference.
+inline __attribute__((always_inline)) void PersistentManager::NoteInFileTable(FileSlot& slot, int pathID,
+                                                                            int instanceID) {
+    using namespace ORVEX_FILE_ID;
+    if (instanceID == 0 || pathID <= 0 || m_Remapper.IsInPreallocatedRange(instanceID)) return;
+    std::vector<int>& table = slot.instanceIDsByPathID;
+    if (size_t(pathID) >= table.size()) {
+        if (!table.empty() || slot.file == nullptr || pathID > slot.highestPathID) return;
+        const size_t span = size_t(slot.highestPathID) + 1;
+        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return;
+        table.assign(span, 0);
+    }
+    table[size_t(pathID)] = instanceID;
+}
+
 // A reference inside the file being read: through the file's own table, so that the remapper's
 // map is asked once per referenced object. IDs of a preallocated range are computed, not kept.
 int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
@@ -104,14 +119,7 @@ int PersistentManager::LocalPathToInstanceID(int fileIndex, int pathID) {
     if (size_t(pathID) < table.size() && table[size_t(pathID)] != 0) return table[size_t(pathID)];
     if (const int preallocated = m_Remapper.PreallocatedID(fileIndex, pathID)) return preallocated;
     const int instanceID = m_Remapper.GetOrCreate(fileIndex, pathID);
-    if (instanceID == 0 || slot.file == nullptr || pathID > slot.highestPathID)
-        return instanceID;
-    if (table.empty()) {
-        const size_t span = size_t(slot.highestPathID) + 1;
-        if (span > kPathIDsPerObjectLimit * slot.file->GetObjectCount() + 1) return instanceID;
-        table.assign(span, 0);
-    }
-    table[size_t(pathID)] = instanceID;
+    NoteInFileTable(slot, pathID, instanceID);
     return instanceID;
 }
 
@@ -267,6 +275,9 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
                                ? m_Files[index].file
                                : GetSerializedFile(identifier.fileIndex);
     if (file == nullptr) return false;
+    // Objects are mostly referred to by the ones read after them (a file read in order): the
+    // file's table answers those references without asking the remapper.
+    NoteInFileTable(m_Files[index], identifier.pathID, instanceID);
     ActiveFileScope scope(m_ActiveFiles, identifier.fileIndex);
     file->ReadStoredObject(identifier.pathID, instanceID, false, true, nullptr, object);
     return true;
@@ -274,9 +285,14 @@ bool PersistentManager::ReadIntoObject(const SerializedObjectIdentifier& identif
 
 Object* PersistentManager::LoadObject(int instanceID) {
     // The main thread reads the instance-ID map without its lock. It asks for the slot the read
-    // will register the object in first, so that the wait for memory overlaps the steps before.
+    // will register the object in first, so that the wait for memory overlaps the steps before;
+    // and for the next ID's: IDs are handed out in turn and files are mostly read in order, so
+    // that slot is usually wanted by the next read, a whole read later.
     const bool mainThread = Thread::CurrentThreadIsMainThread();
-    if (mainThread) Object::PrefetchInstanceIDSlotNoLock(instanceID);
+    if (mainThread) {
+        Object::PrefetchInstanceIDSlotNoLock(instanceID);
+        Object::PrefetchInstanceIDSlotNoLock(int(uint32_t(instanceID) + 2u));
+    }
     Mutex::AutoLock lock(m_MainMutex);
     // A thread-loaded object is integrated, never read a second time under the same ID. Entries
     // are only added under the main lock, held here, so an empty list needs no further look.

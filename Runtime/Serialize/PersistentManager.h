@@ -9,6 +9,7 @@
 #include <atomic>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     // -1 for an unknown path when create is false. The two index lookups run inside the caller's
     // hold of the main lock: every operation of the manager that asks for an index holds it.
     virtual int IndexForExternal(const FileIdentifier& external, bool create) = 0;
-    virtual int IndexForPath(const std::string& path, bool create) = 0;
+    virtual int IndexForPath(std::string_view path, bool create) = 0;
     virtual std::string PathForIndex(int fileIndex) = 0;
     virtual FileIdentifier ExternalForIndex(int fileIndex) = 0;
 
@@ -38,7 +39,7 @@ public:
     void Unlock() { m_MainMutex.Unlock(); }
     Mutex& GetIntegrationMutex() { return m_IntegrationMutex; }
 
-    int IDForPathAndPathID(const std::string& path, int pathID);
+    int IDForPathAndPathID(std::string_view path, int pathID);
     // Raises the highest persistent ID to 10000 and moves runtime IDs below -10000.
     void SetHighestIDFloor();
 
@@ -113,7 +114,7 @@ private:
         std::map<int, int> globalToLocal;
         std::map<int, int> localToGlobal;
         // The file's own table for references inside it: instance ID by path ID (0: not known
-        // yet), filled as references are read.
+        // yet), filled as objects and references are read.
         std::vector<int> instanceIDsByPathID;
     };
 
@@ -137,6 +138,8 @@ private:
     void RegisterExternals(int fileIndex, SerializedFile& file);
     void CloseSlot(FileSlot& slot);
     int LocalPathToInstanceID(int fileIndex, int pathID);
+    // Enters the ID in the file's table, made on first use when the file's path IDs are dense.
+    void NoteInFileTable(FileSlot& slot, int pathID, int instanceID);
     bool ReadIntoObject(const SerializedObjectIdentifier& identifier, int instanceID, Object*& object);
 
     // Threaded loading; the entry functions take the integration lock around each list change.
