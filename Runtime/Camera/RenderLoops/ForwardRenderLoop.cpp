@@ -32,12 +32,10 @@ namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kMultiPassBit = 1u << 25;
 
+// What the draws of an object take from its listing; the rest they read from its visible node.
 struct ForwardObjectData {
-    float inverseScale;
-    float lodFade;
     int lightsIndex;
     int subShaderIndex;
-    bool vertexLit;
 };
 
 // A pass draw's index, light mode and whether its object draws more than one pass.
@@ -360,7 +358,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
             }
         }
         if (shader == nullptr || subShader < 0) {
-            data.push_back({node.inverseScale, node.lodFade, AddLightsBlock(blocks, ForwardLightsBlock()), subShader, vertexLit});
+            data.push_back({AddLightsBlock(blocks, ForwardLightsBlock()), subShader});
             continue;
         }
         const Quillet::SubShader& sub = shader->GetSubShader(subShader);
@@ -373,7 +371,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
                                    : AddLightsBlock(blocks, SelectForwardLights(lights, results.activeLights, node, lightmapped, vertexLit,
                                                                                 pixelLightLimit, !sub.HasForwardAddPass(), ambient));
         if (unlit) unlitBlock = blockIndex;
-        data.push_back({node.inverseScale, node.lodFade, blockIndex, subShader, vertexLit});
+        data.push_back({blockIndex, subShader});
         const bool hasAdditive = blocks[size_t(blockIndex)].additiveCount > 0;
         const PassChoiceKey choice{&sub, lightmapped, vertexLit, hasAdditive};
         if (choice != chosenFor) {
@@ -423,8 +421,8 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         ForwardPassState state;
         state.rendererType = node.rendererType;
         state.transformType = node.transformType;
-        state.inverseScale = objectData.inverseScale;
-        state.lodFade = objectData.lodFade;
+        state.inverseScale = node.inverseScale;
+        state.lodFade = node.lodFade;
         state.material = object.material;
         state.shader = object.shader;
         state.subShaderIndex = objectData.subShaderIndex;
@@ -442,7 +440,7 @@ void ForwardRenderLoop(RenderLoopContext& context, RenderObjectList& objects, bo
         if (setUpDue) {
             previous = state;
             if (settings != nullptr) settings->ApplyAmbient();
-            SetupLODFade(objectData.lodFade, objectData.inverseScale);
+            SetupLODFade(node.lodFade, node.inverseScale);
             renderer.ApplyCustomProperties(*object.material, *object.shader, objectData.subShaderIndex, overlay);
         }
         if (mode == Quillet::kLightModeForwardAdd) {

@@ -24,10 +24,9 @@ struct RenderObjectData {
     int16_t lightmapIndex = 255;
     int32_t staticBatchIndex = 0;
     float sortDistance = 0.0f;
-    float viewDepth = 0.0f;
+    int32_t sortingKey = 0;
     const VisibleNode* visibleNode = nullptr;
     Shader* shader = nullptr;
-    int32_t sortingKey = 0;
 };
 
 using RenderObjectList = std::vector<RenderObjectData>;
