@@ -92,6 +92,7 @@ void AppendRenderObjects(RenderLoopContext& context, const VisibleNode& node, Ma
         object.lightmapIndex = int16_t(node.lightmapIndex < 0 ? 255 : node.lightmapIndex);
         object.staticBatchIndex = recorded ? record.staticBatchIndex : renderer.GetStaticBatchIndex();
         object.sortDistance = v;
+        object.viewDepth = -t;
         object.visibleNode = &node;
         object.shader = drawShader;
         object.sortingKey = int32_t(node.sortingKey);

@@ -27,6 +27,7 @@ struct RenderObjectData {
     int32_t sortingKey = 0;
     const VisibleNode* visibleNode = nullptr;
     Shader* shader = nullptr;
+    float viewDepth = 0.0f;
 };
 
 using RenderObjectList = std::vector<RenderObjectData>;
