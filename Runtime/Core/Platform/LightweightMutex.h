@@ -11,8 +11,17 @@ public:
     LightweightMutex(const LightweightMutex&) = delete;
     LightweightMutex& operator=(const LightweightMutex&) = delete;
 
-    void Lock();
-    void Unlock();
+    void Lock() {
+        if (m_Counter.fetch_add(1, std::memory_order_seq_cst) + 1 != 1) m_Semaphore.WaitForSignal();
+    }
+    void Unlock() {
+        if (m_Counter.fetch_sub(1, std::memory_order_seq_cst) - 1 != 0) m_Semaphore.Signal();
+    }
+    // True when the lock was free and is now taken; never waits.
+    bool TryLock() {
+        int free = 0;
+        return m_Counter.compare_exchange_strong(free, 1, std::memory_order_seq_cst);
+    }
 
     class AutoLock {
     public:

@@ -314,4 +314,31 @@ TEST(LightweightMutex, ExcludesManyContendingThreads) {
     EXPECT_EQ(counter.value, kThreads * kIncrements);
 }
 
+struct NestedCounter {
+    Mutex lock;
+    int value = 0;
+};
+
+// A thread's nested lock is part of its own hold: only the outer unlock lets the others in.
+TEST(Mutex, ExcludesManyContendingThreadsThatLockItAgain) {
+    constexpr int kThreads = 4;
+    constexpr int kIncrements = 20000;
+    NestedCounter counter;
+    Thread threads[kThreads];
+    for (Thread& thread : threads) {
+        thread.Run([](void* userData) {
+            NestedCounter& c = *static_cast<NestedCounter*>(userData);
+            for (int i = 0; i < kIncrements; ++i) {
+                Mutex::AutoLock outer(c.lock);
+                const int before = c.value;
+                { Mutex::AutoLock inner(c.lock); }
+                c.value = before + 1;
+            }
+            return 0;
+        }, &counter);
+    }
+    for (Thread& thread : threads) thread.WaitForExit(false);
+    EXPECT_EQ(counter.value, kThreads * kIncrements);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
