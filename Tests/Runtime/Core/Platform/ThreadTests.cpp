@@ -289,56 +289,53 @@ TEST(LightweightMutex, SecondLockerRunsAfterTheFirstUnlocks) {
     state.lock.Unlock();
 }
 
+constexpr int kContendingThreads = 4;
+constexpr int kIncrements = 20000;
+
+template <typename Lock>
 struct Counter {
-    LightweightMutex lock;
+    Lock lock;
     int value = 0;
 };
 
-TEST(LightweightMutex, ExcludesManyContendingThreads) {
-    constexpr int kThreads = 4;
-    constexpr int kIncrements = 20000;
-    Counter counter;
-    Thread threads[kThreads];
+// Threads that each increment one counter many times through `increment`: the count comes out
+// whole only when the lock keeps them apart.
+template <typename Lock, void (*Increment)(Counter<Lock>&)>
+int CountFromContendingThreads() {
+    Counter<Lock> counter;
+    Thread threads[kContendingThreads];
     for (Thread& thread : threads) {
         thread.Run([](void* userData) {
-            Counter& c = *static_cast<Counter*>(userData);
-            for (int i = 0; i < kIncrements; ++i) {
-                c.lock.Lock();
-                ++c.value;
-                c.lock.Unlock();
-            }
+            Counter<Lock>& c = *static_cast<Counter<Lock>*>(userData);
+            for (int i = 0; i < kIncrements; ++i) Increment(c);
             return 0;
         }, &counter);
     }
     for (Thread& thread : threads) thread.WaitForExit(false);
-    EXPECT_EQ(counter.value, kThreads * kIncrements);
+    return counter.value;
 }
 
-struct NestedCounter {
-    Mutex lock;
-    int value = 0;
-};
+void IncrementUnderLightweightLock(Counter<LightweightMutex>& c) {
+    c.lock.Lock();
+    ++c.value;
+    c.lock.Unlock();
+}
 
 // A thread's nested lock is part of its own hold: only the outer unlock lets the others in.
+void IncrementUnderNestedLock(Counter<Mutex>& c) {
+    Mutex::AutoLock outer(c.lock);
+    const int before = c.value;
+    { Mutex::AutoLock inner(c.lock); }
+    c.value = before + 1;
+}
+
+TEST(LightweightMutex, ExcludesManyContendingThreads) {
+    EXPECT_EQ((CountFromContendingThreads<LightweightMutex, &IncrementUnderLightweightLock>()),
+              kContendingThreads * kIncrements);
+}
+
 TEST(Mutex, ExcludesManyContendingThreadsThatLockItAgain) {
-    constexpr int kThreads = 4;
-    constexpr int kIncrements = 20000;
-    NestedCounter counter;
-    Thread threads[kThreads];
-    for (Thread& thread : threads) {
-        thread.Run([](void* userData) {
-            NestedCounter& c = *static_cast<NestedCounter*>(userData);
-            for (int i = 0; i < kIncrements; ++i) {
-                Mutex::AutoLock outer(c.lock);
-                const int before = c.value;
-                { Mutex::AutoLock inner(c.lock); }
-                c.value = before + 1;
-            }
-            return 0;
-        }, &counter);
-    }
-    for (Thread& thread : threads) thread.WaitForExit(false);
-    EXPECT_EQ(counter.value, kThreads * kIncrements);
+    EXPECT_EQ((CountFromContendingThreads<Mutex, &IncrementUnderNestedLock>()), kContendingThreads * kIncrements);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
