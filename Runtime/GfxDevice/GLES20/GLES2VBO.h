@@ -2,6 +2,7 @@
 // ones when a stream is dynamic); small dynamic data and small dynamic indices draw from client
 // memory instead.
 #pragma once
+#include "Runtime/Core/Platform/PrefetchLines.h"
 #include "Runtime/GfxDevice/BufferedVBO.h"
 #include "Runtime/GfxDevice/GLES20/VertexAttributesGLES20.h"
 
@@ -22,9 +23,7 @@ public:
     // A draw of a run whose program the device has set up: buffers, attributes and the draw call.
     void DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw);
     // Asks the cache for the whole buffer object, a few draws ahead of its run draw.
-    void PrefetchRunDraw() const {
-        for (size_t offset = 0; offset < sizeof(GLES2VBO); offset += 64) __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
-    }
+    void PrefetchRunDraw() const { PrefetchLines(this, this + 1); }
     void RebuildGpuStorage() override;
     bool LockStream(LockedStream& out, int stream) override;
     void UnlockStream(int stream) override;

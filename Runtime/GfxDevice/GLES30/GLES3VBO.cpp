@@ -4,6 +4,7 @@
 
 #include "Platform/GL/GLFunctions.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Platform/PrefetchLines.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/DrawRecord.h"
 #include "Runtime/GfxDevice/GLES20/DrawCallGLES20.h"
@@ -173,12 +174,7 @@ void GLES3VBO::Draw(DataBufferGLES30& indices, const ChannelBindingSet& channels
     DrawWithVertexArray(device, vertexArray, indices, channels, topology, indexCount, byteOffset, statsVertexCount);
 }
 
-void GLES3VBO::PrefetchRunDraw() const {
-    const char* begin = reinterpret_cast<const char*>(&m_SlotKey);
-    const char* end = reinterpret_cast<const char*>(&m_VertexArrays[1]);
-    for (const char* line = begin; line < end; line += 64) __builtin_prefetch(line);
-    __builtin_prefetch(end - 1);
-}
+void GLES3VBO::PrefetchRunDraw() const { PrefetchLines(&m_SlotKey, &m_VertexArrays[1]); }
 
 void GLES3VBO::DrawInRun(const ChannelBindingSet& channels, const RunDraw& draw) {
     if (m_IndexStorage == nullptr) return;
