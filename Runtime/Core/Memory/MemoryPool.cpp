@@ -33,12 +33,6 @@ void DestroyRegisteredPools() {
 void* s_Registration = RegisterStaticInitCleanup(&s_RegisteredPools, CreatePoolList, DestroyRegisteredPools, 0);
 
 // Blocks need not be pointer-aligned, so the link is copied rather than loaded.
-void* NextFree(const void* block) {
-    void* next;
-    std::memcpy(&next, block, sizeof(next));
-    return next;
-}
-
 void SetNextFree(void* block, void* next) { std::memcpy(block, &next, sizeof(next)); }
 
 void ReportOutOfMemory() { DebugStringToConsole("out of memory!", 0, "", kOutOfMemoryLine, kLogModeError); }
@@ -59,8 +53,6 @@ MemoryPool::MemoryPool(bool, const char*, int blockSize, int bubbleSize, MemoryL
 
 MemoryPool::~MemoryPool() { DeallocateAll(); }
 
-void* MemoryPool::Allocate() { return Allocate(static_cast<size_t>(m_BlockSize)); }
-
 void* MemoryPool::Allocate(size_t size) {
     using namespace ORVEX_FILE_ID;
     if (size > static_cast<size_t>(m_BlockSize)) {
@@ -70,16 +62,7 @@ void* MemoryPool::Allocate(size_t size) {
                              0, "", kRequestTooLargeLine, kLogModeError);
         return nullptr;
     }
-    if (m_HeadOfFreeList == nullptr) AddBubble();
-    void* block = m_HeadOfFreeList;
-    if (block != nullptr) m_HeadOfFreeList = NextFree(block);
-    return block;
-}
-
-void MemoryPool::Deallocate(void* block) {
-    if (block == nullptr) return;
-    ORVEX_FILE_ID::SetNextFree(block, m_HeadOfFreeList);
-    m_HeadOfFreeList = block;
+    return Allocate();
 }
 
 void MemoryPool::DeallocateAll() {

@@ -3,6 +3,7 @@
 // each pool is used under its owner's locking.
 #pragma once
 #include <cstddef>
+#include <cstring>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
@@ -17,10 +18,21 @@ public:
     MemoryPool(const MemoryPool&) = delete;
     MemoryPool& operator=(const MemoryPool&) = delete;
 
-    void* Allocate();
+    // Inline: pools serve an allocation per loaded object.
+    void* Allocate() {
+        if (m_HeadOfFreeList == nullptr) AddBubble();
+        void* block = m_HeadOfFreeList;
+        // Blocks need not be pointer-aligned, so the link is copied rather than loaded.
+        if (block != nullptr) std::memcpy(&m_HeadOfFreeList, block, sizeof(m_HeadOfFreeList));
+        return block;
+    }
     // Null, after an error, for a size above the block size; null when no bubble can be had.
     void* Allocate(size_t size);
-    void Deallocate(void* block);
+    void Deallocate(void* block) {
+        if (block == nullptr) return;
+        std::memcpy(block, &m_HeadOfFreeList, sizeof(m_HeadOfFreeList));
+        m_HeadOfFreeList = block;
+    }
     // Frees every bubble; every block handed out becomes invalid.
     void DeallocateAll();
 
