@@ -37,16 +37,44 @@ InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
 // The class whose pool the next object allocation of its size and label takes its memory from,
-// set by ProducePooled around the factory call; the block it handed out, so that the object can
-// be flagged. The engine library is loaded with the program, so its thread-locals can take the
+// set by ProducePooled around the factory call; then the block the pool handed out, with the
+// flags the object built there takes for it, so that its constructor need not ask the
+// allocator. The engine library is loaded with the program, so its thread-locals can take the
 // static model.
 struct PendingPool {
     int classID = 0;
     size_t objectSize = 0;
     MemoryLabel label = kMemDefault;
+    void* block = nullptr;
+    uint32_t blockFlags = 0;
 };
 __attribute__((tls_model("initial-exec"))) thread_local PendingPool t_PendingPool;
-__attribute__((tls_model("initial-exec"))) thread_local void* t_PooledBlock = nullptr;
+
+// The pending allocation of one factory call, ended however the call returns: no block is
+// pending outside it.
+struct PendingPoolScope {
+    PendingPoolScope(int classID, size_t objectSize, MemoryLabel label) {
+        PendingPool& pending = t_PendingPool;
+        pending.classID = classID;
+        pending.objectSize = objectSize;
+        pending.label = label;
+    }
+    ~PendingPoolScope() {
+        PendingPool& pending = t_PendingPool;
+        pending.objectSize = 0;
+        pending.block = nullptr;
+    }
+    PendingPoolScope(const PendingPoolScope&) = delete;
+    PendingPoolScope& operator=(const PendingPoolScope&) = delete;
+};
+
+// Kept out of line: the object of a pool's block has its answer at hand, and its constructor
+// then saves no registers.
+__attribute__((noinline)) uint32_t HeapBlockFlag(const void* object, MemoryLabel label) {
+    BaseAllocator* allocator = GetMemoryManager().GetAllocator(label);
+    return allocator != nullptr && allocator->GetHeapBlock(object) != nullptr ? Object::kHeapBlockBit : 0u;
+}
+
 // The innermost table of objects a load just made, on this thread.
 __attribute__((tls_model("initial-exec"))) thread_local const KnownObjectsScope* t_KnownObjects = nullptr;
 
@@ -84,16 +112,20 @@ void* AllocateObjectMemory(size_t size, MemoryLabel label) {
     PendingPool& pending = t_PendingPool;
     if (pending.objectSize == size && pending.label == label) {
         pending.objectSize = 0;
-        t_PooledBlock = ObjectPool::AllocateForClass(pending.classID, size, label);
-        return t_PooledBlock;
+        const ObjectPool::Block block = ObjectPool::AllocateForClass(pending.classID, size, label);
+        pending.block = block.memory;
+        pending.blockFlags = Object::kPooledBit | (block.inHeapBlock ? Object::kHeapBlockBit : 0u);
+        return block.memory;
     }
     return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
 }
 
 Object::Object(MemoryLabel label) {
-    m_Flags = static_cast<uint32_t>(label) & kLabelMask;
-    BaseAllocator* allocator = GetMemoryManager().GetAllocator(label);
-    if (allocator != nullptr && allocator->GetHeapBlock(this) != nullptr) m_Flags |= kHeapBlockBit;
+    using namespace ORVEX_FILE_ID;
+    const PendingPool& pending = t_PendingPool;
+    const uint32_t memoryFlags =
+        static_cast<void*>(this) == pending.block ? pending.blockFlags : HeapBlockFlag(this, label);
+    m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | memoryFlags;
 }
 
 Object::~Object() {
@@ -204,19 +236,13 @@ Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, Ob
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
-    t_PendingPool = PendingPool{classID, size_t(rtti->size), label};
-    t_PooledBlock = nullptr;
     Object* object = nullptr;
-    try {
+    {
+        // A factory that allocated otherwise leaves the pool untouched; the object its
+        // constructor built in the pool's block is flagged already.
+        const PendingPoolScope pending(classID, size_t(rtti->size), label);
         object = rtti->factory(label, mode);
-    } catch (...) {
-        t_PendingPool.objectSize = 0;
-        throw;
     }
-    // A factory that allocated otherwise leaves the pool untouched.
-    t_PendingPool.objectSize = 0;
-    if (object != nullptr && static_cast<void*>(object) == t_PooledBlock) object->m_Flags |= kPooledBit;
-    t_PooledBlock = nullptr;
     return EnterProduced(object, classID, instanceID, mode);
 }
 

@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Platform/Mutex.h"
 
@@ -36,8 +37,6 @@ struct RecentPools {
 };
 __attribute__((tls_model("initial-exec"))) thread_local RecentPools t_RecentPools;
 
-// The innermost run scope of this thread.
-__attribute__((tls_model("initial-exec"))) thread_local ObjectPool::RunScope* t_RunScope = nullptr;
 // Blocks a run reserves at a time.
 constexpr size_t kRunBlocks = 32;
 
@@ -58,6 +57,7 @@ struct ObjectPool::Bubble {
     size_t live;
     size_t used;
     bool listed;
+    bool inHeapBlock;
 };
 
 
@@ -98,7 +98,10 @@ ObjectPool::Bubble* ObjectPool::AddBubble() {
     using namespace ORVEX_FILE_ID;
     void* memory = LabelledAlloc(kBubbleHeaderSize + m_BlockSize * m_BlocksPerBubble, m_Label, 16, __FILE__, __LINE__);
     if (memory == nullptr) return nullptr;
-    Bubble* bubble = new (memory) Bubble{this, m_WithRoom, nullptr, nullptr, 0, 0, true};
+    // What the label's allocator answers for the bubble holds for every block inside it.
+    BaseAllocator* allocator = GetMemoryManager().GetAllocator(m_Label);
+    const bool inHeapBlock = allocator != nullptr && allocator->GetHeapBlock(memory) != nullptr;
+    Bubble* bubble = new (memory) Bubble{this, m_WithRoom, nullptr, nullptr, 0, 0, true, inHeapBlock};
     if (m_WithRoom != nullptr) m_WithRoom->previous = bubble;
     m_WithRoom = bubble;
     ++m_BubbleCount;
@@ -116,17 +119,20 @@ char* ObjectPool::BlockAt(Bubble& bubble, size_t index) const {
     return reinterpret_cast<char*>(&bubble) + ORVEX_FILE_ID::kBubbleHeaderSize + m_BlockSize * index;
 }
 
-void* ObjectPool::HandOut(Bubble& bubble, char* block) {
-    *reinterpret_cast<Bubble**>(block) = &bubble;
-    return block + kHeaderSize;
+size_t ObjectPool::IndexOf(Bubble& bubble, const char* block) const {
+    return size_t(block - BlockAt(bubble, 0)) / m_BlockSize;
+}
+
+ObjectPool::Bubble& ObjectPool::BubbleOf(void* object) {
+    return **reinterpret_cast<Bubble**>(static_cast<char*>(object) - kHeaderSize);
 }
 
 void* ObjectPool::Allocate() {
     using namespace ORVEX_FILE_ID;
     RunScope::Run* run = nullptr;
-    if (RunScope* scope = t_RunScope) {
+    if (RunScope* scope = s_CurrentRunScope) {
         run = &scope->SlotFor(*this);
-        if (run->next != run->end) return HandOut(*run->bubble, BlockAt(*run->bubble, run->next++));
+        if (run->next != run->end) return HandOutFromRun(*run);
     }
     LightweightMutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
@@ -140,7 +146,8 @@ void* ObjectPool::Allocate() {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, m_ClassID, m_ObjectSize, m_Label, bubble, bubble->used + 1, bubble->used + taken};
+        *run = RunScope::Run{this, m_ClassID, m_Label, m_ObjectSize, bubble, block + m_BlockSize,
+                             BlockAt(*bubble, bubble->used + taken), m_BlockSize, bubble->inHeapBlock};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -150,23 +157,20 @@ void* ObjectPool::Allocate() {
     return HandOut(*bubble, block);
 }
 
-void* ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
-    using namespace ORVEX_FILE_ID;
-    if (RunScope* scope = t_RunScope) {
-        RunScope::Run* run = scope->FindRun(classID, objectSize, label);
-        if (run != nullptr && run->next != run->end)
-            return HandOut(*run->bubble, run->pool->BlockAt(*run->bubble, run->next++));
-    }
-    return ForClass(classID, objectSize, label).Allocate();
+ObjectPool::Block ObjectPool::AllocateFromPool(int classID, size_t objectSize, MemoryLabel label) {
+    void* memory = ForClass(classID, objectSize, label).Allocate();
+    return Block{memory, memory != nullptr && BubbleOf(memory).inHeapBlock};
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {
     LightweightMutex::AutoLock lock(m_Mutex);
     Bubble& bubble = *run.bubble;
-    if (bubble.used == run.end) {
+    const size_t next = IndexOf(bubble, run.next);
+    const size_t end = IndexOf(bubble, run.end);
+    if (bubble.used == end) {
         // Nothing was taken after the run: the fresh stretch is whole again.
-        bubble.used = run.next;
-        bubble.live -= run.end - run.next;
+        bubble.used = next;
+        bubble.live -= end - next;
         run.next = run.end;
         Settle(bubble);
         return;
@@ -174,9 +178,9 @@ void ObjectPool::ReturnRun(RunScope::Run& run) {
     // Others took fresh blocks after the run: its unused ones join the free list, highest first
     // so that the lowest serves next (the last may give the bubble back).
     while (run.end != run.next) {
-        char* block = BlockAt(bubble, --run.end);
-        *reinterpret_cast<Bubble**>(block) = &bubble;
-        FreeBlockNoLock(bubble, block);
+        run.end -= m_BlockSize;
+        *reinterpret_cast<Bubble**>(run.end) = &bubble;
+        FreeBlockNoLock(bubble, run.end);
     }
 }
 
@@ -209,10 +213,10 @@ void ObjectPool::Settle(Bubble& bubble) {
     }
 }
 
-ObjectPool::RunScope::RunScope() : m_Previous(ORVEX_FILE_ID::t_RunScope) { ORVEX_FILE_ID::t_RunScope = this; }
+ObjectPool::RunScope::RunScope() : m_Previous(s_CurrentRunScope) { s_CurrentRunScope = this; }
 
 ObjectPool::RunScope::~RunScope() {
-    ORVEX_FILE_ID::t_RunScope = m_Previous;
+    s_CurrentRunScope = m_Previous;
     for (Run& run : m_Runs)
         if (run.pool != nullptr && run.next != run.end) run.pool->ReturnRun(run);
 }
@@ -234,16 +238,8 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     return *slot;
 }
 
-ObjectPool::RunScope::Run* ObjectPool::RunScope::FindRun(int classID, size_t objectSize, MemoryLabel label) {
-    for (Run& run : m_Runs)
-        if (run.classID == classID && run.pool != nullptr && run.objectSize == objectSize && run.label == label)
-            return &run;
-    return nullptr;
-}
-
 void ObjectPool::Free(void* object) {
     if (object == nullptr) return;
-    void* block = static_cast<char*>(object) - kHeaderSize;
-    Bubble* bubble = *static_cast<Bubble**>(block);
-    bubble->pool->FreeBlock(*bubble, block);
+    Bubble& bubble = BubbleOf(object);
+    bubble.pool->FreeBlock(bubble, static_cast<char*>(object) - kHeaderSize);
 }

@@ -28,27 +28,51 @@ public:
 
     private:
         friend class ObjectPool;
+        // One cache line.
         struct Run {
             ObjectPool* pool = nullptr;
             // The pool's key, kept here so that finding a class's run reads no pool: a load's
             // classes alternate object by object.
             int classID = 0;
-            size_t objectSize = 0;
             MemoryLabel label = kMemDefault;
+            size_t objectSize = 0;
             Bubble* bubble = nullptr;
-            size_t next = 0;
-            size_t end = 0;
+            // The next block to hand out and the end of the run; equal when nothing is left.
+            char* next = nullptr;
+            char* end = nullptr;
+            size_t blockSize = 0;
+            // The bubble's answer, kept beside the blocks it covers.
+            bool inHeapBlock = false;
         };
         static constexpr size_t kRunCount = 4;
         // The pool's slot with what is left of its run (Allocate reserves anew when nothing is);
         // a slot taken over from another pool gives that pool its run back first.
         Run& SlotFor(ObjectPool& pool);
-        // The run of the class's pool under the label, or null when none is open.
-        Run* FindRun(int classID, size_t objectSize, MemoryLabel label);
+        // The run of the class's pool under the label, or null when none is open. A slot without
+        // a pool has no blocks left, so it may match: the caller then finds the pool.
+        Run* FindRun(int classID, size_t objectSize, MemoryLabel label) {
+            for (size_t i = 1; i <= kRunCount; ++i) {
+                const size_t slot = (m_LastFound + i) % kRunCount;
+                Run& run = m_Runs[slot];
+                if (run.classID != classID || run.label != label || run.objectSize != objectSize) continue;
+                m_LastFound = slot;
+                return &run;
+            }
+            return nullptr;
+        }
 
         Run m_Runs[kRunCount];
         size_t m_NextRun = 0;
+        // Where the last search found its run: classes taken in turn find the next one there.
+        size_t m_LastFound = 0;
         RunScope* m_Previous;
+    };
+
+    // An object's memory, and whether the label's allocator counts it as inside one of its heap
+    // blocks (it does for the whole bubble it handed out, so the pool asks once a bubble).
+    struct Block {
+        void* memory;
+        bool inHeapBlock;
     };
 
     // The pool of the class under the label, made on first use and kept for the process.
@@ -56,8 +80,14 @@ public:
     // The object's memory; null when no bubble can be had (already reported).
     void* Allocate();
     // Allocate from ForClass's pool, taken straight from this thread's open run for that pool
-    // when it has blocks left, without finding the pool.
-    static void* AllocateForClass(int classID, size_t objectSize, MemoryLabel label);
+    // when it has blocks left, without finding the pool. Inline: a load takes a block per object.
+    static Block AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+        if (RunScope* scope = s_CurrentRunScope) {
+            RunScope::Run* run = scope->FindRun(classID, objectSize, label);
+            if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->inHeapBlock};
+        }
+        return AllocateFromPool(classID, objectSize, label);
+    }
     // Memory from Allocate, back to the pool it came from.
     static void Free(void* object);
 
@@ -74,10 +104,28 @@ private:
     // After blocks went back: an empty bubble goes back to the label, one with room is listed.
     void Settle(Bubble& bubble);
     // Marks the block as the bubble's and answers the object's memory in it.
-    static void* HandOut(Bubble& bubble, char* block);
+    static void* HandOut(Bubble& bubble, char* block) {
+        *reinterpret_cast<Bubble**>(block) = &bubble;
+        return block + kHeaderSize;
+    }
+    // The run's next block, handed out.
+    static void* HandOutFromRun(RunScope::Run& run) {
+        char* block = run.next;
+        run.next += run.blockSize;
+        return HandOut(*run.bubble, block);
+    }
+    // AllocateForClass when no open run serves.
+    static Block AllocateFromPool(int classID, size_t objectSize, MemoryLabel label);
+    // The bubble of an object's memory handed out, from the block's header.
+    static Bubble& BubbleOf(void* object);
     char* BlockAt(Bubble& bubble, size_t index) const;
+    size_t IndexOf(Bubble& bubble, const char* block) const;
     // The blocks of the run not handed out go back to its bubble.
     void ReturnRun(RunScope::Run& run);
+
+    // The innermost run scope of this thread. The engine library is loaded with the program, so
+    // its thread-locals can take the static model.
+    __attribute__((tls_model("initial-exec"))) static inline thread_local RunScope* s_CurrentRunScope = nullptr;
 
     // Never taken twice by one thread: a cheap lock serves every allocation that has no run.
     LightweightMutex m_Mutex;
