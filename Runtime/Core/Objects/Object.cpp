@@ -36,36 +36,37 @@ InstanceIDMap* s_IDToObject = nullptr;
 InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
-// The class whose pool the next object allocation of its size and label takes its memory from,
-// set by ProducePooled around the factory call; then the block the pool handed out, with the
-// flags the object built there takes for it, so that its constructor need not ask the
-// allocator. The engine library is loaded with the program, so its thread-locals can take the
-// static model.
-struct PendingPool {
-    int classID = 0;
+// The block of its class's pool that ProducePooled took for the factory it calls: the next
+// object allocation of its size and label takes it (the size is then cleared), and the object
+// built there takes the flags, so that its constructor need not ask the allocator. The engine
+// library is loaded with the program, so its thread-locals can take the static model.
+struct PendingBlock {
     size_t objectSize = 0;
     MemoryLabel label = kMemDefault;
     void* block = nullptr;
     uint32_t blockFlags = 0;
 };
-__attribute__((tls_model("initial-exec"))) thread_local PendingPool t_PendingPool;
+__attribute__((tls_model("initial-exec"))) thread_local PendingBlock t_PendingBlock;
 
-// The pending allocation of one factory call, ended however the call returns: no block is
-// pending outside it.
-struct PendingPoolScope {
-    PendingPoolScope(int classID, size_t objectSize, MemoryLabel label) {
-        PendingPool& pending = t_PendingPool;
-        pending.classID = classID;
+// The pending block of one factory call, ended however the call returns: a block the factory
+// did not take goes back to its pool, and none is pending outside the call. Factories allocate
+// before they do anything else, so an object their constructor produces finds none pending.
+struct PendingBlockScope {
+    PendingBlockScope(const ObjectPool::Block& block, size_t objectSize, MemoryLabel label) {
+        PendingBlock& pending = t_PendingBlock;
         pending.objectSize = objectSize;
         pending.label = label;
+        pending.block = block.memory;
+        pending.blockFlags = Object::kPooledBit | (block.inHeapBlock ? Object::kHeapBlockBit : 0u);
     }
-    ~PendingPoolScope() {
-        PendingPool& pending = t_PendingPool;
+    ~PendingBlockScope() {
+        PendingBlock& pending = t_PendingBlock;
+        if (pending.objectSize != 0) ObjectPool::Free(pending.block);
         pending.objectSize = 0;
         pending.block = nullptr;
     }
-    PendingPoolScope(const PendingPoolScope&) = delete;
-    PendingPoolScope& operator=(const PendingPoolScope&) = delete;
+    PendingBlockScope(const PendingBlockScope&) = delete;
+    PendingBlockScope& operator=(const PendingBlockScope&) = delete;
 };
 
 // Kept out of line: the object of a pool's block has its answer at hand, and its constructor
@@ -109,20 +110,17 @@ inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
 
 void* AllocateObjectMemory(size_t size, MemoryLabel label) {
     using namespace ORVEX_FILE_ID;
-    PendingPool& pending = t_PendingPool;
+    PendingBlock& pending = t_PendingBlock;
     if (pending.objectSize == size && pending.label == label) {
         pending.objectSize = 0;
-        const ObjectPool::Block block = ObjectPool::AllocateForClass(pending.classID, size, label);
-        pending.block = block.memory;
-        pending.blockFlags = Object::kPooledBit | (block.inHeapBlock ? Object::kHeapBlockBit : 0u);
-        return block.memory;
+        return pending.block;
     }
     return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
 }
 
 Object::Object(MemoryLabel label) {
     using namespace ORVEX_FILE_ID;
-    const PendingPool& pending = t_PendingPool;
+    const PendingBlock& pending = t_PendingBlock;
     const uint32_t memoryFlags =
         static_cast<void*>(this) == pending.block ? pending.blockFlags : HeapBlockFlag(this, label);
     m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | memoryFlags;
@@ -236,11 +234,11 @@ Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, Ob
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
+    const size_t size = size_t(rtti->size);
     Object* object = nullptr;
     {
-        // A factory that allocated otherwise leaves the pool untouched; the object its
-        // constructor built in the pool's block is flagged already.
-        const PendingPoolScope pending(classID, size_t(rtti->size), label);
+        // The object the factory built in the block is flagged already.
+        const PendingBlockScope pending(ObjectPool::AllocateForClass(classID, size, label), size, label);
         object = rtti->factory(label, mode);
     }
     return EnterProduced(object, classID, instanceID, mode);

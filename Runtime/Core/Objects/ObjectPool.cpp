@@ -238,6 +238,12 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     return *slot;
 }
 
+ObjectPool::RunScope::Run* ObjectPool::RunScope::SearchRun(int classID, size_t objectSize, MemoryLabel label) {
+    for (Run& run : m_Runs)
+        if (run.Serves(classID, objectSize, label)) return &run;
+    return nullptr;
+}
+
 void ObjectPool::Free(void* object) {
     if (object == nullptr) return;
     Bubble& bubble = BubbleOf(object);

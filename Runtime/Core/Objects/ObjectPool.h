@@ -43,28 +43,29 @@ public:
             size_t blockSize = 0;
             // The bubble's answer, kept beside the blocks it covers.
             bool inHeapBlock = false;
+
+            bool Serves(int forClassID, size_t forObjectSize, MemoryLabel forLabel) const {
+                return classID == forClassID && label == forLabel && objectSize == forObjectSize;
+            }
         };
         static constexpr size_t kRunCount = 4;
         // The pool's slot with what is left of its run (Allocate reserves anew when nothing is);
         // a slot taken over from another pool gives that pool its run back first.
         Run& SlotFor(ObjectPool& pool);
         // The run of the class's pool under the label, or null when none is open. A slot without
-        // a pool has no blocks left, so it may match: the caller then finds the pool.
+        // a pool has no blocks left, so it may match: the caller then finds the pool. Classes
+        // taken in turn find their run in the slot after the one found last, asked first.
         Run* FindRun(int classID, size_t objectSize, MemoryLabel label) {
-            for (size_t i = 1; i <= kRunCount; ++i) {
-                const size_t slot = (m_LastFound + i) % kRunCount;
-                Run& run = m_Runs[slot];
-                if (run.classID != classID || run.label != label || run.objectSize != objectSize) continue;
-                m_LastFound = slot;
-                return &run;
-            }
-            return nullptr;
+            Run* run = m_Expected;
+            if (!run->Serves(classID, objectSize, label)) run = SearchRun(classID, objectSize, label);
+            if (run != nullptr) m_Expected = run == &m_Runs[kRunCount - 1] ? m_Runs : run + 1;
+            return run;
         }
+        Run* SearchRun(int classID, size_t objectSize, MemoryLabel label);
 
         Run m_Runs[kRunCount];
         size_t m_NextRun = 0;
-        // Where the last search found its run: classes taken in turn find the next one there.
-        size_t m_LastFound = 0;
+        Run* m_Expected = m_Runs;
         RunScope* m_Previous;
     };
 

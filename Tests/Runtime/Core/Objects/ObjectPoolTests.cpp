@@ -1,17 +1,35 @@
 // Objects produced for loads come from their class's pool under their label and go back to it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/ClassRegistry.h"
+#include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 size_t AllocatedUnder(MemoryLabel label) { return GetMemoryManager().GetAllocator(label)->GetAllocatedMemorySize(); }
+
+// A class registered with a size its factory does not allocate.
+constexpr int kClassMisSized = 231;
+constexpr size_t kMisSizedRegisteredSize = 256;
+class MisSized : public Component {
+public:
+    explicit MisSized(MemoryLabel label) : Component(label) {}
+    int GetClassID() const override { return kClassMisSized; }
+};
+static_assert(sizeof(MisSized) != kMisSizedRegisteredSize);
+
+void RegisterMisSized() {
+    Object::RegisterClass(kClassMisSized, kClassComponent, "MisSized", int(kMisSizedRegisteredSize),
+                          &ProduceObject<MisSized>, false);
+}
 
 TEST(ObjectPool, PooledObjectsShareBubblesUnderTheirLabelAndGiveThemBackWhenAllAreGone) {
     const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
@@ -154,6 +172,26 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
     EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
 }
 
+// The block taken for a factory that allocates otherwise goes back to its pool, inside a run
+// scope or not: the object is the heap's, and once it is gone the label holds what it held.
+TEST(ObjectPool, AFactoryThatAllocatesOtherwiseLeavesThePoolAsItWas) {
+    ObjectPool& pool = ObjectPool::ForClass(kClassMisSized, kMisSizedRegisteredSize, kMemBaseObject);
+    const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
+    for (bool inScope : {false, true}) {
+        Object* object = nullptr;
+        {
+            std::optional<ObjectPool::RunScope> scope;
+            if (inScope) scope.emplace();
+            object = Object::ProducePooled(kClassMisSized, 0, kMemBaseObject, kCreateDefault);
+        }
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(object->IsPooled()) << inScope;
+        EXPECT_EQ(pool.GetBubbleCount(), 0u) << inScope;
+        Object::DestroySingleObject(object);
+        EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore) << inScope;
+    }
+}
+
 TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
     Object* object = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
     const uint64_t before = Object::GetDestroyedObjectCount();
@@ -162,3 +200,6 @@ TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+ORVEX_REGISTER_CLASS_CALLBACKS(MisSized, ORVEX_FILE_ID::kClassMisSized, &ORVEX_FILE_ID::RegisterMisSized, nullptr,
+                               nullptr, nullptr)
