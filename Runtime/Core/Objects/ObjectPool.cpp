@@ -128,12 +128,16 @@ ObjectPool::Bubble& ObjectPool::BubbleOf(void* object) {
 }
 
 void* ObjectPool::Allocate() {
-    using namespace ORVEX_FILE_ID;
     RunScope::Run* run = nullptr;
     if (RunScope* scope = s_CurrentRunScope) {
         run = &scope->SlotFor(*this);
         if (run->next != run->end) return HandOutFromRun(*run);
     }
+    return AllocateLocked(run);
+}
+
+void* ObjectPool::AllocateLocked(RunScope::Run* run) {
+    using namespace ORVEX_FILE_ID;
     LightweightMutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
     if (bubble == nullptr) return nullptr;
@@ -157,8 +161,10 @@ void* ObjectPool::Allocate() {
     return HandOut(*bubble, block);
 }
 
-ObjectPool::Block ObjectPool::AllocateFromPool(int classID, size_t objectSize, MemoryLabel label) {
-    void* memory = ForClass(classID, objectSize, label).Allocate();
+ObjectPool::Block ObjectPool::AllocateFromPool(RunScope::Run* run, int classID, size_t objectSize, MemoryLabel label) {
+    // A run used up still names its pool, and its slot takes the next run.
+    void* memory = run != nullptr && run->pool != nullptr ? run->pool->AllocateLocked(run)
+                                                          : ForClass(classID, objectSize, label).Allocate();
     return Block{memory, memory != nullptr && BubbleOf(memory).inHeapBlock};
 }
 

@@ -28,7 +28,6 @@ public:
 
     private:
         friend class ObjectPool;
-        // One cache line.
         struct Run {
             ObjectPool* pool = nullptr;
             // The pool's key, kept here so that finding a class's run reads no pool: a load's
@@ -83,11 +82,12 @@ public:
     // Allocate from ForClass's pool, taken straight from this thread's open run for that pool
     // when it has blocks left, without finding the pool. Inline: a load takes a block per object.
     static Block AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+        RunScope::Run* run = nullptr;
         if (RunScope* scope = s_CurrentRunScope) {
-            RunScope::Run* run = scope->FindRun(classID, objectSize, label);
+            run = scope->FindRun(classID, objectSize, label);
             if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->inHeapBlock};
         }
-        return AllocateFromPool(classID, objectSize, label);
+        return AllocateFromPool(run, classID, objectSize, label);
     }
     // Memory from Allocate, back to the pool it came from.
     static void Free(void* object);
@@ -115,8 +115,11 @@ private:
         run.next += run.blockSize;
         return HandOut(*run.bubble, block);
     }
-    // AllocateForClass when no open run serves.
-    static Block AllocateFromPool(int classID, size_t objectSize, MemoryLabel label);
+    // AllocateForClass when no open run has blocks left; `run` is the class's slot, if found.
+    static Block AllocateFromPool(RunScope::Run* run, int classID, size_t objectSize, MemoryLabel label);
+    // Allocate under the lock; `run` is this pool's slot of the thread's scope, with no blocks
+    // left, or null outside a scope.
+    void* AllocateLocked(RunScope::Run* run);
     // The bubble of an object's memory handed out, from the block's header.
     static Bubble& BubbleOf(void* object);
     char* BlockAt(Bubble& bubble, size_t index) const;
