@@ -18,7 +18,7 @@ Word LoadWord(const char* bytes) {
 
 // Whether the `length` bytes at `a` and `b` are equal. Names are short: up to 16 bytes, two
 // overlapping words from each end decide without a call.
-bool SameBytes(const char* a, const char* b, size_t length) {
+inline __attribute__((always_inline)) bool SameBytes(const char* a, const char* b, size_t length) {
     if (length > 16) return std::memcmp(a, b, length) == 0;
     if (length >= 8)
         return LoadWord<uint64_t>(a) == LoadWord<uint64_t>(b) &&
