@@ -27,13 +27,8 @@ public:
             InitInNewBlock(source, position, size);
             return;
         }
-        m_RangeStart = position;
-        m_RangeEnd = position + size;
-        m_Corrupt = false;
-        m_ActiveResourceImage = nullptr;
+        SetRange(position, size);
         m_Current = m_BlockBegin + offset;
-        // As ClipBlockToRange, knowing the range starts in the block.
-        m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > offset + size ? m_Current + size : m_LockedEnd;
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
@@ -112,7 +107,8 @@ private:
     bool ReportOutOfBounds(size_t position, size_t size);
     // Init where the range does not start in the block still locked.
     void InitInNewBlock(CacheReaderBase& source, size_t position, size_t size);
-    void SetRange(size_t position, size_t size) {
+    // Both inline: Init's common path is made of them.
+    __attribute__((always_inline)) void SetRange(size_t position, size_t size) {
         m_RangeStart = position;
         m_RangeEnd = position + size;
         m_Corrupt = false;
@@ -128,7 +124,7 @@ private:
     }
     // Ends the fast path of the locked block at the readable range: nothing past it is ever read
     // through the fast path.
-    void ClipBlockToRange() {
+    __attribute__((always_inline)) void ClipBlockToRange() {
         const size_t clippedLength = m_RangeEnd > m_BlockStart ? m_RangeEnd - m_BlockStart : 0;
         m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > clippedLength ? m_BlockBegin + clippedLength : m_LockedEnd;
     }
