@@ -96,28 +96,25 @@ public:
     // and only a reference outside the file's range asks the persistent manager.
     int32_t ReadReference() {
         // Both words under one bounds check.
-        struct {
+        struct Words {
             int32_t fileID;
             int32_t pathID;
-        } words = {0, 0};
-        m_Cursor.Read(words);
-        const int32_t fileID = words.fileID;
-        const int32_t pathID = words.pathID;
-        if (!NeedsInstanceIDRemapping()) return fileID;
+        };
+        const Words words = m_Cursor.Take<Words>();
+        if (!NeedsInstanceIDRemapping()) return words.fileID;
+        // Path ID p of the range is first + 2p; p - 1 wraps past the count for p <= 0.
+        if (words.fileID == 0 && uint32_t(words.pathID) - 1u < m_LocalPathCount)
+            return int32_t(int64_t(m_LocalFirstID) + 2 * int64_t(words.pathID));
         // Path ID 0 names nothing: a null reference needs no lookup.
-        if (pathID == 0) return 0;
-        if (fileID == 0 && pathID > 0) {
-            const int64_t local = int64_t(m_LocalFirstID) + 2 * int64_t(pathID);
-            if (local <= m_LocalLastID) return int32_t(local);
-        }
-        return RemapReference(fileID, pathID);
+        if (words.pathID == 0) return 0;
+        return RemapReference(words.fileID, words.pathID);
     }
     // References inside the file being read to path IDs of its preallocated range take their
     // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent
     // manager; (0, 0) for none.
     void SetLocalIDRange(int first, int last) {
         m_LocalFirstID = first;
-        m_LocalLastID = last;
+        m_LocalPathCount = last >= first ? uint32_t((int64_t(last) - int64_t(first)) / 2) : 0;
     }
 
     // A count larger than the bytes left is refused (logged, the stream marked corrupt) and
@@ -170,5 +167,6 @@ private:
 
     StreamReadCursor m_Cursor;
     int m_LocalFirstID = 0;
-    int m_LocalLastID = 0;
+    // The path IDs 1 to this count that the range answers.
+    uint32_t m_LocalPathCount = 0;
 };

@@ -26,12 +26,14 @@ void StreamReadCursor::InitInNewBlock(CacheReaderBase& source, size_t position, 
     SetRange(position, size);
     m_Current = m_BlockBegin;
     // The range starts in the block just taken: no second block lookup.
-    if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
+    if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - m_BlockStart);
 }
 
 void StreamReadCursor::LockBlock(size_t block) {
     m_Source->LockCacheBlock(block, &m_BlockBegin, &m_LockedEnd);
     m_BlockIndex = block;
+    m_BlockStart = block * m_BlockSize;
+    m_LockedBlockSize = m_BlockSize;
     if (m_BlockBegin == nullptr) m_BlockBegin = m_LockedEnd = ORVEX_FILE_ID::s_EmptyBlock;
     ClipBlockToRange();
 }
@@ -40,6 +42,7 @@ void StreamReadCursor::UnlockBlock() {
     if (m_BlockIndex == kNoBlock) return;
     m_Source->UnlockCacheBlock(m_BlockIndex);
     m_BlockIndex = kNoBlock;
+    m_LockedBlockSize = 0;
     m_BlockBegin = m_BlockEnd = m_LockedEnd = m_Current = nullptr;
 }
 
@@ -51,8 +54,7 @@ void StreamReadCursor::SetPosition(size_t position) {
         UnlockBlock();
         LockBlock(block);
     }
-    const size_t offset = position - block * m_BlockSize;
-    m_Current = m_BlockBegin + offset;
+    m_Current = m_BlockBegin + (position - m_BlockStart);
 }
 
 size_t StreamReadCursor::End() {

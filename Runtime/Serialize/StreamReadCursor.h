@@ -20,9 +20,10 @@ public:
 
     // A block still locked from the previous range of the same source is kept when the new
     // range starts in it; the source's block size and length are those taken when it was locked.
-    void Init(CacheReaderBase& source, size_t position, size_t size) {
-        const size_t offset = position - m_BlockIndex * m_BlockSize;
-        if (m_Source != &source || m_BlockIndex == kNoBlock || offset >= m_BlockSize || position > m_SourceLength) {
+    // Inline: a load begins one range per object.
+    __attribute__((always_inline)) void Init(CacheReaderBase& source, size_t position, size_t size) {
+        const size_t offset = position - m_BlockStart;
+        if (m_Source != &source || offset >= m_LockedBlockSize || position > m_SourceLength) {
             InitInNewBlock(source, position, size);
             return;
         }
@@ -30,9 +31,7 @@ public:
         m_Current = m_BlockBegin + offset;
     }
     void SetPosition(size_t position);
-    size_t GetPosition() const {
-        return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockIndex * m_BlockSize;
-    }
+    size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
     // Unlocks the block and returns the final position.
     size_t End();
     // Returns the final position as End does, keeping the block locked for a next Init.
@@ -45,12 +44,18 @@ public:
 
     template <class T>
     void Read(T& data) {
+        data = Take<T>();
+    }
+    // The next value, by value: on the fast path it never goes through memory.
+    template <class T>
+    T Take() {
         if (m_Current + sizeof(T) <= m_BlockEnd) {
-            std::memcpy(&data, m_Current, sizeof(T));
+            T value;
+            std::memcpy(&value, m_Current, sizeof(T));
             m_Current += sizeof(T);
-        } else {
-            ReadSlow(&data, sizeof(T));
+            return value;
         }
+        return TakeSlow<T>();
     }
     void ReadSlow(void* destination, size_t size);
     // The next `size` bytes where they lie whole inside the locked block, else null; the
@@ -102,7 +107,8 @@ private:
     bool ReportOutOfBounds(size_t position, size_t size);
     // Init where the range does not start in the block still locked.
     void InitInNewBlock(CacheReaderBase& source, size_t position, size_t size);
-    void SetRange(size_t position, size_t size) {
+    // Both inline: Init's common path is made of them.
+    __attribute__((always_inline)) void SetRange(size_t position, size_t size) {
         m_RangeStart = position;
         m_RangeEnd = position + size;
         m_Corrupt = false;
@@ -110,11 +116,16 @@ private:
         ClipBlockToRange();
     }
     void LockBlock(size_t block);
+    template <class T>
+    T TakeSlow() {
+        T value;
+        ReadSlow(&value, sizeof(T));
+        return value;
+    }
     // Ends the fast path of the locked block at the readable range: nothing past it is ever read
     // through the fast path.
-    void ClipBlockToRange() {
-        const size_t blockStart = m_BlockIndex * m_BlockSize;
-        const size_t clippedLength = m_RangeEnd > blockStart ? m_RangeEnd - blockStart : 0;
+    __attribute__((always_inline)) void ClipBlockToRange() {
+        const size_t clippedLength = m_RangeEnd > m_BlockStart ? m_RangeEnd - m_BlockStart : 0;
         m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > clippedLength ? m_BlockBegin + clippedLength : m_LockedEnd;
     }
 
@@ -125,6 +136,10 @@ private:
     uint8_t* m_LockedEnd = nullptr;
     CacheReaderBase* m_Source = nullptr;
     size_t m_BlockIndex = kNoBlock;
+    // Where the locked block starts in the source (its index times the block size).
+    size_t m_BlockStart = 0;
+    // The block size while a block is locked, else 0: no position lies in an unlocked block.
+    size_t m_LockedBlockSize = 0;
     size_t m_BlockSize = 0;
     // The source's length, taken at Init.
     size_t m_SourceLength = 0;

@@ -68,25 +68,19 @@ void ConstantString::Reset() {
     m_Word = reinterpret_cast<uintptr_t>(InternedEmpty());
 }
 
-void ConstantString::Release() {
+void ConstantString::ReleaseOwned() {
     using namespace ORVEX_FILE_ID;
-    if (IsOwned()) {
-        std::atomic_ref<uint32_t> header = Header(m_Word);
-        uint32_t value = header.load();
-        while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value - 1)) {
-        }
-        if ((value & kCountMask) == 1) {
-            char* block = reinterpret_cast<char*>(m_Word - 1) - kHeaderSize;
-            ORVEX_FREE(static_cast<MemoryLabel>(value >> kLabelShift), block);
-        }
+    std::atomic_ref<uint32_t> header = Header(m_Word);
+    uint32_t value = header.load();
+    while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value - 1)) {
     }
-    m_Word = 0;
+    if ((value & kCountMask) == 1) {
+        char* block = reinterpret_cast<char*>(m_Word - 1) - kHeaderSize;
+        ORVEX_FREE(static_cast<MemoryLabel>(value >> kLabelShift), block);
+    }
 }
 
-const char* ConstantString::c_str() const {
-    using namespace ORVEX_FILE_ID;
-    return m_Word == 0 ? kEmptyText : reinterpret_cast<const char*>(m_Word & ~uintptr_t(1));
-}
+const char* ConstantString::EmptyText() { return ORVEX_FILE_ID::kEmptyText; }
 
 ConstantStringTable::ConstantStringTable() : m_Texts(kMemDynamicArray) {}
 

@@ -25,9 +25,14 @@ public:
     // Back to the interned empty text.
     void Reset();
     // Drops the text; the name is then empty.
-    void Release();
+    void Release() {
+        if (IsOwned()) ReleaseOwned();
+        m_Word = 0;
+    }
 
-    const char* c_str() const;
+    const char* c_str() const {
+        return m_Word != 0 ? reinterpret_cast<const char*>(m_Word & ~uintptr_t(1)) : EmptyText();
+    }
     bool IsOwned() const { return (m_Word & 1u) != 0; }
 
     // A name shared by this many holders at once is never counted down again: the text then
@@ -35,6 +40,11 @@ public:
     static constexpr uint32_t kSaturatedCount = 0xFFFFFF;
 
 private:
+    // The text of a released name.
+    static const char* EmptyText();
+    // Counts the owned copy down, freeing it with its last holder.
+    void ReleaseOwned();
+
     uintptr_t m_Word = 0;
 };
 

@@ -44,11 +44,4 @@ void Component::RegisterClass() {
 
 ORVEX_REGISTER_CLASS_CALLBACKS(Component, kClassComponent, &Component::RegisterClass, nullptr, nullptr, nullptr)
 
-template <class TransferFunction>
-void Component::Transfer(TransferFunction& transfer) {
-    EditorExtension::Transfer(transfer);
-    // Cloning builds the owner link itself.
-    if (!transfer.IsSkipOwnerReference()) transfer.Transfer(m_GameObject, "m_GameObject", 0x10041);
-}
-
 ORVEX_IMPLEMENT_OBJECT_SERIALIZE(Component)

@@ -2,6 +2,7 @@
 #pragma once
 #include "Runtime/Core/Objects/EditorExtension.h"
 #include "Runtime/Core/Objects/PPtr.h"
+#include "Runtime/Serialize/PPtrSerializeTraits.h"
 
 class GameObject;
 struct MessageIdentifier;
@@ -41,6 +42,14 @@ public:
 protected:
     CachedRef<GameObject> m_GameObject;
 };
+
+// In the header, so that each component's own Transfer reads the owner link inline.
+template <class TransferFunction>
+void Component::Transfer(TransferFunction& transfer) {
+    EditorExtension::Transfer(transfer);
+    // Cloning builds the owner link itself.
+    if (!transfer.IsSkipOwnerReference()) transfer.Transfer(m_GameObject, "m_GameObject", 0x10041);
+}
 
 // The game object's inline accessors need the complete class.
 #include "Runtime/Core/Objects/GameObject.h"

@@ -32,6 +32,8 @@ public:
     static void AssignName(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
 
 private:
+    // AssignName of the characters before the first zero byte among them, without a shared copy.
+    static void AssignNameUpToZero(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
     // Gives `name` the scope's last name when it equals the text; false otherwise.
     bool ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const;
 

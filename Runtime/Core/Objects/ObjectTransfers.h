@@ -11,6 +11,16 @@
 #include "Runtime/Serialize/PPtrSerializeTraits.h"
 #include "Runtime/Serialize/TransferFunctions.h"
 
+// A name as a "string" through any transfer; reading stores the copy under `label`.
+template <class TransferFunction>
+__attribute__((noinline)) void TransferConstantStringAsText(TransferFunction& transfer, ConstantString& name,
+                                                            const char* fieldName, uint32_t metaFlags,
+                                                            MemoryLabel label) {
+    std::string text(name.c_str());
+    transfer.Transfer(text, fieldName, metaFlags);
+    if (transfer.IsReading()) NameSharingScope::AssignName(name, text.c_str(), label);
+}
+
 // A name goes through the transfer as a "string"; reading stores the copy under `label`, shared
 // with the previous name read while a name-sharing scope lives.
 template <class TransferFunction>
@@ -25,9 +35,7 @@ void TransferConstantString(TransferFunction& transfer, ConstantString& name, co
             return;
         }
     }
-    std::string text(name.c_str());
-    transfer.Transfer(text, fieldName, metaFlags);
-    if (transfer.IsReading()) NameSharingScope::AssignName(name, text.c_str(), label);
+    TransferConstantStringAsText(transfer, name, fieldName, metaFlags, label);
 }
 
 template <>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 
@@ -65,6 +67,30 @@ TEST(NameSharingScope, CountedCharactersShareWithEqualNames) {
         EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 2);
     }
     EXPECT_EQ(AllocationsUnder(kMemBaseObject), before);
+}
+
+// Names are compared at every length a name may have, short or long: one byte changed at any
+// place makes a name of its own, and the same bytes again share.
+TEST(NameSharingScope, OneChangedByteAtAnyPlaceMakesANameOfItsOwn) {
+    const std::string longest = "Level object number 1234";
+    for (size_t length = 1; length <= longest.size(); ++length) {
+        const std::string base = longest.substr(0, length);
+        for (size_t changed = 0; changed < length; ++changed) {
+            std::string variant = base;
+            variant[changed] = '#';
+            ConstantString first, second, again;
+            {
+                NameSharingScope scope;
+                NameSharingScope::AssignName(first, base.data(), base.size(), kMemBaseObject);
+                NameSharingScope::AssignName(second, variant.data(), variant.size(), kMemBaseObject);
+                NameSharingScope::AssignName(again, variant.data(), variant.size(), kMemBaseObject);
+            }
+            SCOPED_TRACE(variant);
+            EXPECT_STREQ(second.c_str(), variant.c_str());
+            EXPECT_NE(first.c_str(), second.c_str());
+            EXPECT_EQ(second.c_str(), again.c_str());
+        }
+    }
 }
 
 // Interned texts are shared by every holder anyway; a scope keeps no copy of its own for them.
