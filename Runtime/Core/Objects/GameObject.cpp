@@ -274,9 +274,12 @@ void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data
 
 bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
     const MessageHandler& table = GetMessageHandlerTable();
+    const MessageReceiverClasses receivers = table.ReceiversOf(message.messageID);
     for (size_t i = 0; i < m_Component.size(); ++i) {
         Component* component = m_Component[i].component.Get();
-        if (component != nullptr && table.HasMessageHandler(m_Component[i].classID, *component, message.messageID))
+        const int classID = m_Component[i].classID;
+        if (component != nullptr && receivers.MayHandle(classID) &&
+            table.HasMessageHandler(classID, *component, message.messageID))
             return true;
     }
     return false;
