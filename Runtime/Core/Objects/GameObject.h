@@ -157,3 +157,5 @@ private:
 inline GameObject* Component::GetGameObjectPtr() { return m_GameObject.Get(); }
 inline GameObject* Component::GetGameObjectPtr() const { return const_cast<CachedRef<GameObject>&>(m_GameObject).Get(); }
 inline GameObject& Component::GetGameObject() { return *m_GameObject.Get(); }
+// Inline: the finishing step of every component class starts with it.
+inline void Component::FinishLoad(int) { m_GameObject.Get(); }
