@@ -7,8 +7,6 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
-void Component::FinishLoad(int) { m_GameObject.Get(); }
-
 void Component::CheckConsistency() {
     // The link comes from the file: it must name a game object. A link already held as a pointer
     // was resolved by the game object's own check (or by code) and needs no lookup by ID.

@@ -274,9 +274,12 @@ void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data
 
 bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
     const MessageHandler& table = GetMessageHandlerTable();
+    const MessageReceiverClasses receivers = table.ReceiversOf(message.messageID);
     for (size_t i = 0; i < m_Component.size(); ++i) {
         Component* component = m_Component[i].component.Get();
-        if (component != nullptr && table.HasMessageHandler(m_Component[i].classID, *component, message.messageID))
+        const int classID = m_Component[i].classID;
+        if (component != nullptr && receivers.MayHandle(classID) &&
+            table.HasMessageHandler(classID, *component, message.messageID))
             return true;
     }
     return false;
@@ -320,9 +323,33 @@ GameObject* GameObject::GetFirstActive(bool tagged) {
 }
 
 void GameObject::CheckConsistency() {
-    const int selfID = GetInstanceID();
     // Entries may go or be replaced below; the mask is computed at the end.
     m_SupportedMessagesStamp = 0;
+    if (!AdoptLoadedComponents()) RepairComponents();
+    RecomputeSupportedMessages();
+}
+
+bool GameObject::AdoptLoadedComponents() {
+    const int selfID = GetInstanceID();
+    int transforms = 0;
+    for (ComponentPair& pair : m_Component) {
+        if (!pair.component.IsUnresolved()) return false;
+        Object* object = ResolveLoadedInstanceID(pair.component.GetInstanceID());
+        // Class-ID bits of the transform's class are written by a transform only: a component.
+        if (object == nullptr || object->GetClassIDFromFlags() != pair.classID ||
+            (pair.classID != kClassTransform && !Object::IsDerivedFromClassID(pair.classID, kClassComponent)))
+            return false;
+        Component* component = static_cast<Component*>(object);
+        if (component->GetGameObjectInstanceID() != selfID) return false;
+        pair.component = component;
+        component->SetGameObjectInternal(this);
+        transforms += pair.classID == kClassTransform ? 1 : 0;
+    }
+    return transforms == 1;
+}
+
+void GameObject::RepairComponents() {
+    const int selfID = GetInstanceID();
     // Entries whose objects cannot be loaded. A loaded component is held as a pointer at once, so
     // that the next step need not look it up again.
     for (size_t i = 0; i < m_Component.size();) {
@@ -406,7 +433,6 @@ void GameObject::CheckConsistency() {
         ErrorStringObject("Transform component could not be found on game object. Adding one!", selfID);
         AddComponent(*this, kClassTransform, nullptr, nullptr);
     }
-    RecomputeSupportedMessages();
 }
 
 void GameObject::RegisterClass() {

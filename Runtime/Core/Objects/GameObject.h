@@ -123,6 +123,14 @@ private:
     // Loading computes the mask in the consistency step and again when finishing: the second
     // time only when something the mask follows from may have changed since.
     void RecomputeSupportedMessagesIfStale();
+    // The consistency step of a list as loads leave it, in one pass: every entry names a loaded
+    // component of the entry's class that names this object back, and one is a transform; each
+    // is then held as a pointer both ways. False at the first entry that is otherwise: the
+    // repair then starts over, and what this pass did it does the same.
+    bool AdoptLoadedComponents();
+    // The consistency step of any list: drops or fixes each entry that is wrong, with its
+    // message, and makes sure of exactly one transform.
+    void RepairComponents();
 
     // Most game objects have a few components: their list lives in the object's own block, and
     // moves to the heap only when it outgrows this room.
@@ -149,3 +157,5 @@ private:
 inline GameObject* Component::GetGameObjectPtr() { return m_GameObject.Get(); }
 inline GameObject* Component::GetGameObjectPtr() const { return const_cast<CachedRef<GameObject>&>(m_GameObject).Get(); }
 inline GameObject& Component::GetGameObject() { return *m_GameObject.Get(); }
+// Inline: the finishing step of every component class starts with it.
+inline void Component::FinishLoad(int) { m_GameObject.Get(); }

@@ -36,6 +36,9 @@ struct ClassHandlers {
 
 struct MessageTable {
     std::vector<uint32_t> bits;
+    // A row of whole words per message, a bit per class: the class has a handler for the
+    // message or a catch-all one that may accept it (MessageHandler::ReceiversOf).
+    std::vector<uint32_t> receiverBits;
     std::vector<ClassHandlers> classes;
     int classCount = 0;
     int messageCount = 0;
@@ -95,6 +98,7 @@ void ReleaseMessageIdentifiers() {
 
 void InitializeMessageIdentifiers() {
     using namespace ORVEX_FILE_ID;
+    s_Handler.SetReceiverRows(nullptr, 0, 0, 0);
     delete s_Table;
     s_Table = new MessageTable();
     std::map<std::string, MessageIdentifier> byName;  // std::string orders byte-wise
@@ -182,10 +186,16 @@ void BuildMessageTable() {
     table.classes = std::move(records);
     table.classCount = classCount;
     table.bits.assign((static_cast<size_t>(classCount) * messageCount + 31) / 32, 0u);
+    const size_t wordsPerMessage = (static_cast<size_t>(classCount) + 31) / 32;
+    table.receiverBits.assign(wordsPerMessage * messageCount, 0u);
     for (int classID = 0; classID < classCount; ++classID) {
         const ClassHandlers& record = table.classes[static_cast<size_t>(classID)];
         for (int m = 0; m < messageCount; ++m) {
             const MessageIdentifier& message = table.messages[static_cast<size_t>(m)];
+            if (record.handlers[m] != nullptr || (record.catchAll != nullptr && record.canHandle != nullptr &&
+                                                  (message.options & MessageIdentifier::kSendToScripts)))
+                table.receiverBits[static_cast<size_t>(m) * wordsPerMessage + static_cast<size_t>(classID) / 32] |=
+                    1u << (classID % 32);
             bool handles = record.handlers[m] != nullptr ||
                            (record.catchAll != nullptr && (message.options & MessageIdentifier::kSendToScripts));
             if (record.handlers[m] != nullptr && record.parameterKinds[m] != 0 &&
@@ -201,11 +211,13 @@ void BuildMessageTable() {
             table.bits[bit / 32] |= 1u << (bit % 32);
         }
     }
+    s_Handler.SetReceiverRows(table.receiverBits.data(), wordsPerMessage, uint32_t(classCount), uint32_t(messageCount));
     NoteSupportedMessageInputsChanged();
 }
 
 void ReleaseMessageHandlerTable() {
     using namespace ORVEX_FILE_ID;
+    s_Handler.SetReceiverRows(nullptr, 0, 0, 0);
     delete s_Table;
     s_Table = nullptr;
     NoteSupportedMessageInputsChanged();
@@ -262,6 +274,14 @@ int MessageHandler::MessageNameToID(const std::string& name) const {
     if (s_Table == nullptr) return -1;
     auto found = s_Table->nameToID.find(name);
     return found == s_Table->nameToID.end() ? -1 : found->second;
+}
+
+void MessageHandler::SetReceiverRows(const uint32_t* bits, size_t wordsPerMessage, uint32_t classCount,
+                                     uint32_t messageCount) {
+    m_ReceiverBits = bits;
+    m_ReceiverWordsPerMessage = wordsPerMessage;
+    m_ClassCount = classCount;
+    m_MessageCount = messageCount;
 }
 
 int MessageHandler::GetMessageCount() const { return ORVEX_FILE_ID::s_Table ? ORVEX_FILE_ID::s_Table->messageCount : 0; }

@@ -1,6 +1,7 @@
 // Engine messages: named identifiers with a parameter kind and options, numbered at start-up by
 // the sorted names of the full set, and the class x message handler table built from them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -72,6 +73,22 @@ void ReleaseMessageHandlerTable();
 // Calls the object's handler when its class handles the message.
 void SendMessageToObject(Object& object, const MessageIdentifier& message, MessageData& data);
 
+// One message's row of the message table: the classes with a handler for it, or with a
+// catch-all handler that may accept it.
+class MessageReceiverClasses {
+public:
+    MessageReceiverClasses() = default;
+    MessageReceiverClasses(const uint32_t* bits, uint32_t classCount) : m_Bits(bits), m_ClassCount(classCount) {}
+    bool MayHandle(int classID) const {
+        const uint32_t id = uint32_t(classID);
+        return id < m_ClassCount && ((m_Bits[id / 32] >> (id % 32)) & 1u) != 0;
+    }
+
+private:
+    const uint32_t* m_Bits = nullptr;
+    uint32_t m_ClassCount = 0;
+};
+
 // The process-wide message table (read-only after BuildMessageTable).
 class MessageHandler {
 public:
@@ -79,6 +96,13 @@ public:
     bool HasMessageCallback(int classID, int messageID) const;
     // A specific handler, or a catch-all one whose query accepts the message for this object.
     bool HasMessageHandler(int classID, Object& object, int messageID) const;
+    // The classes of which some object may handle the message: HasMessageHandler is false for
+    // every object of any other class. Inline: a game object's supported-message mask asks this
+    // of each component.
+    MessageReceiverClasses ReceiversOf(int messageID) const {
+        if (uint32_t(messageID) >= m_MessageCount) return MessageReceiverClasses();
+        return MessageReceiverClasses(m_ReceiverBits + size_t(messageID) * m_ReceiverWordsPerMessage, m_ClassCount);
+    }
     // Calls the class's specific handler, else its catch-all handler.
     void HandleMessage(Object& receiver, int classID, int messageID, MessageData& data) const;
 
@@ -88,6 +112,16 @@ public:
     int MessageNameToID(const std::string& name) const;
     int GetMessageCount() const;
     int GetClassCount() const;
+
+    // Points ReceiversOf at the table's rows, one per message of `wordsPerMessage` words (none:
+    // no table).
+    void SetReceiverRows(const uint32_t* bits, size_t wordsPerMessage, uint32_t classCount, uint32_t messageCount);
+
+private:
+    const uint32_t* m_ReceiverBits = nullptr;
+    size_t m_ReceiverWordsPerMessage = 0;
+    uint32_t m_ClassCount = 0;
+    uint32_t m_MessageCount = 0;
 };
 
 MessageHandler& GetMessageHandlerTable();

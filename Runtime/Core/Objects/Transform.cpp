@@ -372,13 +372,15 @@ void Transform::CheckConsistency() {
     ZeroIfNotFinite(m_LocalRotation.w);
     ZeroIfNotFinite(m_LocalPosition);
     ZeroIfNotFinite(m_LocalScale);
-    m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
+    // A rotation of length 1 is its own normalized form.
+    if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
 
     // The parent comes from the file: it must name a transform.
     if (m_Father.GetInstanceID() != 0 && m_Father.GetChecked(kClassTransform) == nullptr)
         ErrorStringObject("CheckConsistency: Transform parent can't be loaded", GetInstanceID());
-    // A transform that is its own ancestor would make every walk endless: cut it loose.
-    if (IsOwnAncestor(this)) {
+    // A transform that is its own ancestor would make every walk endless: cut it loose. A root
+    // is none.
+    if (!m_Father.IsNull() && IsOwnAncestor(this)) {
         ErrorStringObject("CheckConsistency: Transform is its own ancestor; detached it from its parent", GetInstanceID());
         RemoveFromParent();
         m_Father = nullptr;

@@ -33,6 +33,8 @@ const char* const kCycleLine = "CheckConsistency: Transform is its own ancestor;
 
 // Path IDs in the level file.
 enum : int { kOwner = 1, kOwnerTransform, kUnlisted, kFirst, kFirstTransform, kSecond, kSecondTransform };
+// Path IDs in the level file of a list whose later entries need repair.
+enum : int { kLister = 1, kListerTransform, kOther, kOtherTransform, kStray, kMisfiled };
 
 class LoadConsistencyTest : public testing::Test {
 protected:
@@ -80,11 +82,39 @@ protected:
         for (GameObject* gameObject : {owner, first, second}) DestroyObjectHighLevel(gameObject);
     }
 
-    // Every object of the level file read on the loading thread, then handed over as a level
-    // load hands it to the main thread.
-    std::map<int, int> LoadLevelFile() {
+    // "Lister" lists its transform, then a Linker that names "Other", then a Linker stored under
+    // the mesh filter's class ID.
+    void WriteLevelWithBadLaterEntries() {
+        GameObject* lister = CreateGameObject("Lister", "Transform", nullptr);
+        GameObject* other = CreateGameObject("Other", "Transform", nullptr);
+        auto* stray = static_cast<Linker*>(Object::Produce(kClassLinker, 0, kMemBaseObject, kCreateDefault));
+        auto* misfiled = static_cast<Linker*>(Object::Produce(kClassLinker, 0, kMemBaseObject, kCreateDefault));
+        stray->SetGameObjectInternal(other);
+        misfiled->SetGameObjectInternal(lister);
+        GameObject::Container& list = lister->GetComponentContainerInternal();
+        list.push_back(GameObject::ComponentPair{kClassLinker, CachedRef<Component>(stray)});
+        list.push_back(GameObject::ComponentPair{kClassMeshFilter, CachedRef<Component>(misfiled)});
+
+        BuildObjectTable table;
+        const std::pair<Object*, int> placed[] = {{lister, kLister},   {lister->GetTransformPtr(), kListerTransform},
+                                                  {other, kOther},     {other->GetTransformPtr(), kOtherTransform},
+                                                  {stray, kStray},     {misfiled, kMisfiled}};
+        for (const auto& [object, pathID] : placed) ASSERT_TRUE(table.Assign(*object, kLevel, pathID));
+        ASSERT_TRUE(WriteSerializedFileToFolder(table, kLevel, m_Folder.Path()));
+
+        list.resize(1);
+        for (Linker* linker : {stray, misfiled}) {
+            linker->SetGameObjectInternal(nullptr);
+            Object::DestroySingleObject(linker);
+        }
+        for (GameObject* gameObject : {lister, other}) DestroyObjectHighLevel(gameObject);
+    }
+
+    // The objects of the level file read on the loading thread, then handed over as a level load
+    // hands them to the main thread.
+    std::map<int, int> LoadLevelFile(std::vector<int> pathIDs = {kOwner, kOwnerTransform, kUnlisted, kFirst,
+                                                                 kFirstTransform, kSecond, kSecondTransform}) {
         PersistentManager& manager = GetPersistentManager();
-        std::vector<int> pathIDs = {kOwner, kOwnerTransform, kUnlisted, kFirst, kFirstTransform, kSecond, kSecondTransform};
         std::vector<int> ids(pathIDs.size(), 0);
         LoadProgress progress;
         manager.Lock();
@@ -155,6 +185,28 @@ TEST_F(LoadConsistencyTest, ALevelLoadAttachesTheUnlistedComponentAndBreaksThePa
     // Walks over the repaired hierarchy end.
     child->SendTransformChanged(kChangePosition);
     EXPECT_TRUE(std::isfinite(child->GetPosition().x));
+}
+
+// Entries after sound ones are repaired as in any list, each with its message in list order.
+TEST_F(LoadConsistencyTest, ALevelLoadRepairsEntriesThatFollowSoundOnes) {
+    WriteLevelWithBadLaterEntries();
+    m_Log.Clear();
+    const std::map<int, int> ids = LoadLevelFile({kLister, kListerTransform, kOther, kOtherTransform, kStray, kMisfiled});
+
+    auto* lister = Get<GameObject>(ids.at(kLister));
+    auto* misfiled = Get<Linker>(ids.at(kMisfiled));
+    ASSERT_NE(lister, nullptr);
+    ASSERT_NE(misfiled, nullptr);
+    ASSERT_EQ(lister->GetComponentCount(), 2);
+    EXPECT_EQ(lister->GetComponentPtrAtIndex(0), Get<Transform>(ids.at(kListerTransform)));
+    EXPECT_EQ(lister->GetComponentPtrAtIndex(1), misfiled);
+    EXPECT_EQ(lister->GetComponentClassIDAtIndex(1), kClassLinker);
+    EXPECT_EQ(misfiled->GetGameObjectPtr(), lister);
+    EXPECT_FALSE(Lists(*lister, Get<Linker>(ids.at(kStray))));
+    ASSERT_GE(m_Log.Get().size(), 2u);
+    EXPECT_EQ(m_Log.Get()[0].message, "Failed to load component (Linker)! Removing it!");
+    EXPECT_EQ(m_Log.Get()[1].message,
+              "Component class ID " + std::to_string(kClassMeshFilter) + " does not match its class Linker. Fixing!");
 }
 
 TEST_F(LoadConsistencyTest, AMainThreadReadOfTheComponentAttachesItToItsGameObject) {

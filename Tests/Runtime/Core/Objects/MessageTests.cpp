@@ -52,6 +52,34 @@ TEST(MessageDispatch, CatchAllHandlersReceiveOnlyScriptMessages) {
     EXPECT_FALSE(g.WillHandleMessage(kMsgOnTransformChanged));
 }
 
+// The rows a game object's mask skips components by: every class that may handle the message is
+// in its row, and no other.
+TEST(MessageDispatch, ReceiverRowsHoldTheClassesThatMayHandleEachMessage) {
+    const MessageHandler& table = GetMessageHandlerTable();
+    struct Case {
+        int classID;
+        const MessageIdentifier& message;
+        bool mayHandle;
+    };
+    const Case cases[] = {
+        {kClassRecorder, kMsgOnLayersChanged, true},
+        {kClassRecorderChild, kMsgOnLayersChanged, true},
+        {kClassCatchAll, kMsgOnCollisionEnter, true},
+        {kClassCatchAll, kMsgOnTransformChanged, false},
+        {kClassRigidbody, kMsgOnLayersChanged, false},
+        {kClassRecorder, kMsgOnTransformChanged, true},
+        {kClassTransform, kMsgOnTransformChanged, false},
+        {4095, kMsgOnLayersChanged, false},
+        {-4, kMsgOnLayersChanged, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.classID) + " " + c.message.messageName);
+        EXPECT_EQ(table.ReceiversOf(c.message.messageID).MayHandle(c.classID), c.mayHandle);
+    }
+    EXPECT_FALSE(table.ReceiversOf(table.GetMessageCount()).MayHandle(kClassRecorder));
+    EXPECT_FALSE(table.ReceiversOf(-1).MayHandle(kClassRecorder));
+}
+
 TEST(MessageDispatch, OutOfRangeClassIDsHandleNothing) {
     const MessageHandler& table = GetMessageHandlerTable();
     EXPECT_FALSE(table.HasMessageCallback(4095, 0));
