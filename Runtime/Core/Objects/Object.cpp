@@ -111,6 +111,26 @@ inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
 }
 
+// A batch the table has room for goes in by runs, one growth check a run, the next run's slots
+// asked for while this one's are filled. Each way of registering is a function of its own, so
+// that each gets the map's insert inlined.
+__attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
+    for (size_t begin = 0; begin < count; begin += kRegisterLookahead) {
+        const size_t end = std::min(begin + kRegisterLookahead, count);
+        for (size_t i = end; i < std::min(end + kRegisterLookahead, count); ++i) PrefetchSlotNoLock(objects[i].instanceID);
+        s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
+        for (size_t i = begin; i < end; ++i) s_PresentIDs->Insert(objects[i].instanceID);
+    }
+}
+
+// Otherwise each insert checks for growth, as a single registration does.
+__attribute__((noinline)) void RegisterEachNoLock(const LoadedObject* objects, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kRegisterLookahead < count) PrefetchSlotNoLock(objects[i + kRegisterLookahead].instanceID);
+        InsertInMapNoLock(objects[i].instanceID, objects[i].object);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 void* AllocateObjectMemory(size_t size, MemoryLabel label) {
@@ -194,22 +214,10 @@ void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
     for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchSlotNoLock(objects[i].instanceID);
-    if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock()) {
-        // The whole batch fits: it goes in by runs, one growth check a run, the next run's slots
-        // asked for while this one's are filled.
-        for (size_t begin = 0; begin < count; begin += kRegisterLookahead) {
-            const size_t end = std::min(begin + kRegisterLookahead, count);
-            for (size_t i = end; i < std::min(end + kRegisterLookahead, count); ++i)
-                PrefetchSlotNoLock(objects[i].instanceID);
-            s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
-            for (size_t i = begin; i < end; ++i) s_PresentIDs->Insert(objects[i].instanceID);
-        }
-        return;
-    }
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kRegisterLookahead < count) PrefetchSlotNoLock(objects[i + kRegisterLookahead].instanceID);
-        InsertInMapNoLock(objects[i].instanceID, objects[i].object);
-    }
+    if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock())
+        RegisterByRunsNoLock(objects, count);
+    else
+        RegisterEachNoLock(objects, count);
 }
 
 void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
