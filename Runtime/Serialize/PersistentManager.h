@@ -157,6 +157,9 @@ private:
     // `trackBeingLoaded`, for an ID being loaded already (by this run too), the others being
     // marked. Untracked IDs are new ones: their list entries alone answer for them.
     void AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded, ThreadLoadedEntry** entries);
+    // Its appends, made for each kind of run from one body; the count appended.
+    template <bool kTrackBeingLoaded>
+    int AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries);
     void UnlinkThreadLoaded(ThreadLoadedEntry* entry);
     ThreadLoadedEntry* FindThreadLoadedNoLock(int instanceID);
     // A preallocated load's IDs are dense: while no other load's entries use it, the table holds

@@ -53,21 +53,28 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
     return entry;
 }
 
-void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded,
-                                              ThreadLoadedEntry** entries) {
-    Mutex::AutoLock lock(m_IntegrationMutex);
+template <bool kTrackBeingLoaded>
+int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
         entries[i] = nullptr;
-        if (id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
+        if (id == 0 || (kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
         // An ID read on demand before its run came (a reference from an earlier run) has its
         // entry already: a second one would read the object twice under one ID.
         ThreadLoadedEntry** slot = EntryTableSlot(id);
         if (slot != nullptr ? *slot != nullptr : m_ThreadLoadedByID.count(id) != 0) continue;
-        entries[i] = LinkThreadLoadedNoLock(id, slot, trackBeingLoaded);
+        entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded);
         ++appended;
     }
+    return appended;
+}
+
+void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded,
+                                              ThreadLoadedEntry** entries) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    const int appended = trackBeingLoaded ? AppendThreadLoadedRunNoLock<true>(instanceIDs, count, entries)
+                                          : AppendThreadLoadedRunNoLock<false>(instanceIDs, count, entries);
     // One count for the whole run, added while the lock is held.
     m_ThreadLoadedCount.fetch_add(appended, std::memory_order_relaxed);
 }
