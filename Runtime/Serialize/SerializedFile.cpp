@@ -127,25 +127,26 @@ int16_t Word16Of(const uint8_t* bytes) {
 
 // Fills `entries` from as many object records at `records`, each the path ID (the low word of
 // two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
-// record that lies outside the data or out of path-ID order.
-template <bool kSwap>
-bool ParseObjectRecords(const uint8_t* records, bool longIDs, uint32_t dataOffset, uint32_t objectLimit,
+// record that lies outside the data or out of path-ID order. Made for each byte order and path-ID
+// size, so that a record's fields lie at fixed places.
+template <bool kSwap, bool kLongIDs>
+bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
                         std::vector<SerializedObjectEntry>& entries) {
-    const size_t pathIDSize = longIDs ? 8 : 4;
-    const size_t recordSize = pathIDSize + kMinimumObjectRecordSize - 4;
-    const uint8_t* pathIDs = records + (longIDs && kSwap ? 4 : 0);
-    const uint8_t* fields = records + pathIDSize;
+    constexpr size_t kPathIDSize = kLongIDs ? 8 : 4;
+    constexpr size_t kRecordSize = kPathIDSize + kMinimumObjectRecordSize - 4;
+    constexpr size_t kPathIDPlace = kLongIDs && kSwap ? 4 : 0;
+    const uint8_t* record = records;
     // Below every path ID, so the first record is in order.
     int64_t previousPathID = INT64_MIN;
     for (SerializedObjectEntry& entry : entries) {
-        const int32_t pathID = int32_t(Word32Of<kSwap>(pathIDs));
+        const uint8_t* fields = record + kPathIDSize;
+        const int32_t pathID = int32_t(Word32Of<kSwap>(record + kPathIDPlace));
         const uint32_t start = Word32Of<kSwap>(fields);
         const uint32_t byteSize = Word32Of<kSwap>(fields + 4);
         const int32_t typeID = int32_t(Word32Of<kSwap>(fields + 8));
         const int16_t classID = Word16Of<kSwap>(fields + 12);
         const int16_t isDestroyed = Word16Of<kSwap>(fields + 14);
-        pathIDs += recordSize;
-        fields += recordSize;
+        record += kRecordSize;
         // Neither may be negative as a signed word; sorted order is what the binary search relies on.
         if (int32_t(start | byteSize) < 0) return false;
         const uint64_t absoluteStart = uint64_t(start) + dataOffset;
@@ -155,6 +156,15 @@ bool ParseObjectRecords(const uint8_t* records, bool longIDs, uint32_t dataOffse
                                       int16_t(classID == 1012 ? 1011 : classID), isDestroyed};
     }
     return true;
+}
+
+bool ParseObjectRecordsOf(bool swap, bool longIDs, const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
+                          std::vector<SerializedObjectEntry>& entries) {
+    if (swap)
+        return longIDs ? ParseObjectRecords<true, true>(records, dataOffset, objectLimit, entries)
+                       : ParseObjectRecords<true, false>(records, dataOffset, objectLimit, entries);
+    return longIDs ? ParseObjectRecords<false, true>(records, dataOffset, objectLimit, entries)
+                   : ParseObjectRecords<false, false>(records, dataOffset, objectLimit, entries);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -296,10 +306,7 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     const uint8_t* records = reader.Take(objectCount * recordSize);
     if (records == nullptr) return false;
     m_Objects.resize(objectCount);
-    const bool parsed = reader.IsSwapped()
-                            ? ParseObjectRecords<true>(records, longIDs != 0, dataOffset, objectLimit, m_Objects)
-                            : ParseObjectRecords<false>(records, longIDs != 0, dataOffset, objectLimit, m_Objects);
-    if (!parsed) return false;
+    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, records, dataOffset, objectLimit, m_Objects)) return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
         ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
