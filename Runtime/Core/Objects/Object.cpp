@@ -64,6 +64,8 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
 // How many objects ahead a batch registration asks for an object's map slot.
 constexpr size_t kRegisterLookahead = 32;
+// How many objects of a batch the table has room for go in under one growth check.
+constexpr size_t kRegisterRun = 8;
 
 // Enters an object in the map and the presence bits under its ID.
 inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
@@ -111,13 +113,15 @@ inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
 }
 
-// A batch the table has room for goes in by runs, one growth check a run, the next run's slots
-// asked for while this one's are filled. Each way of registering is a function of its own, so
-// that each gets the map's insert inlined.
+// A batch the table has room for goes in by runs, one growth check a run. The slots of the run
+// as far ahead as the lookahead are asked for before each run: runs short enough that the asks
+// do not outnumber the memory requests a core keeps open. Each way of registering is a function
+// of its own, so that each gets the map's insert inlined.
 __attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
-    for (size_t begin = 0; begin < count; begin += kRegisterLookahead) {
-        const size_t end = std::min(begin + kRegisterLookahead, count);
-        for (size_t i = end; i < std::min(end + kRegisterLookahead, count); ++i) PrefetchSlotNoLock(objects[i].instanceID);
+    for (size_t begin = 0; begin < count; begin += kRegisterRun) {
+        const size_t end = std::min(begin + kRegisterRun, count);
+        for (size_t i = begin + kRegisterLookahead; i < std::min(end + kRegisterLookahead, count); ++i)
+            PrefetchSlotNoLock(objects[i].instanceID);
         s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
         for (size_t i = begin; i < end; ++i) s_PresentIDs->Insert(objects[i].instanceID);
     }
