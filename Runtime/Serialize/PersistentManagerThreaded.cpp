@@ -27,7 +27,9 @@ constexpr size_t kTablePathIDsPerObject = 4;
 // Inlined into the appends: a load links one entry per object.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
     int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded) {
-    ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
+    const bool fromBlock = slot != nullptr && m_EntryBlockUsed < m_EntryBlock.size();
+    void* memory = fromBlock ? static_cast<void*>(&m_EntryBlock[m_EntryBlockUsed++]) : m_EntryPool->Allocate();
+    ThreadLoadedEntry* entry = new (memory) ThreadLoadedEntry(instanceID, fromBlock);
     entry->previous = m_ThreadLoadedLast;
     if (m_ThreadLoadedLast != nullptr)
         m_ThreadLoadedLast->next = entry;
@@ -51,21 +53,28 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
     return entry;
 }
 
-void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded,
-                                              ThreadLoadedEntry** entries) {
-    Mutex::AutoLock lock(m_IntegrationMutex);
+template <bool kTrackBeingLoaded>
+int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
         entries[i] = nullptr;
-        if (id == 0 || (trackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
+        if (id == 0 || (kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
         // An ID read on demand before its run came (a reference from an earlier run) has its
         // entry already: a second one would read the object twice under one ID.
         ThreadLoadedEntry** slot = EntryTableSlot(id);
         if (slot != nullptr ? *slot != nullptr : m_ThreadLoadedByID.count(id) != 0) continue;
-        entries[i] = LinkThreadLoadedNoLock(id, slot, trackBeingLoaded);
+        entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded);
         ++appended;
     }
+    return appended;
+}
+
+void PersistentManager::AppendThreadLoadedRun(const int* instanceIDs, size_t count, bool trackBeingLoaded,
+                                              ThreadLoadedEntry** entries) {
+    Mutex::AutoLock lock(m_IntegrationMutex);
+    const int appended = trackBeingLoaded ? AppendThreadLoadedRunNoLock<true>(instanceIDs, count, entries)
+                                          : AppendThreadLoadedRunNoLock<false>(instanceIDs, count, entries);
     // One count for the whole run, added while the lock is held.
     m_ThreadLoadedCount.fetch_add(appended, std::memory_order_relaxed);
 }
@@ -84,6 +93,8 @@ bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t co
     if (m_EntryTableCount != 0 || span > kTablePathIDsPerObject * count + kAppendRun) return false;
     m_EntryTable.assign(span, nullptr);
     m_EntryTableFirstID = firstID;
+    if (m_EntryBlock.size() < count) m_EntryBlock.resize(count);
+    m_EntryBlockUsed = 0;
     return true;
 }
 
@@ -93,19 +104,30 @@ PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int ins
     return &m_EntryTable[size_t(offset / 2)];
 }
 
-// The caller holds the integration lock; the entry goes back to the pool.
+void PersistentManager::ReleaseEntryTable() {
+    std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+    m_EntryTableCount = 0;
+    m_EntryBlockUsed = 0;
+}
+
+inline __attribute__((always_inline)) void PersistentManager::FreeEntry(ThreadLoadedEntry* entry) {
+    const bool fromBlock = entry->inEntryBlock;
+    entry->~ThreadLoadedEntry();
+    if (!fromBlock) m_EntryPool->Deallocate(entry);
+}
+
+// The caller holds the integration lock; the entry goes back to where it was taken from.
 void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
     (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
-    if (ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID)) {
+    ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID);
+    if (slot != nullptr)
         *slot = nullptr;
-        if (--m_EntryTableCount == 0) std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
-    } else {
+    else
         m_ThreadLoadedByID.erase(entry->instanceID);
-    }
     m_ThreadLoadedCount.fetch_sub(1, std::memory_order_release);
-    entry->~ThreadLoadedEntry();
-    m_EntryPool->Deallocate(entry);
+    FreeEntry(entry);
+    if (slot != nullptr && --m_EntryTableCount == 0) ReleaseEntryTable();
 }
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
@@ -305,15 +327,13 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         if (Object* object = entry->object.load(std::memory_order_acquire))
             buckets.Add(*object, entry->instanceID, entry->classID);
         ThreadLoadedEntry* next = entry->next;
-        entry->~ThreadLoadedEntry();
-        m_EntryPool->Deallocate(entry);
+        FreeEntry(entry);
         entry = next;
     }
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();
-    std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
-    m_EntryTableCount = 0;
+    ReleaseEntryTable();
 }
 
 void PersistentManager::IntegrateWithinBudget(double seconds) {

@@ -1,10 +1,12 @@
 #include "Runtime/Serialize/SerializedFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/RecentClassAnswers.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Serialize/BinaryReadTransfer.h"
@@ -109,13 +111,6 @@ __attribute__((noinline)) void ReportSizeMismatch(const SerializedObjectEntry& e
     }
 }
 
-// Whether objects of a class can be produced; no class has the ID -1 of an unused slot.
-struct ProducibleClass {
-    int classID = -1;
-    bool producible = false;
-};
-constexpr size_t kKnownClassCount = 4;
-
 // Values of one byte order at `bytes`: the whole table is parsed in it, so no record tests it.
 template <bool kSwap>
 uint32_t Word32Of(const uint8_t* bytes) {
@@ -132,33 +127,44 @@ int16_t Word16Of(const uint8_t* bytes) {
 
 // Fills `entries` from as many object records at `records`, each the path ID (the low word of
 // two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
-// record that lies outside the data or out of path-ID order.
-template <bool kSwap>
-bool ParseObjectRecords(const uint8_t* records, bool longIDs, uint32_t dataOffset, uint32_t objectLimit,
+// record that lies outside the data or out of path-ID order. Made for each byte order and path-ID
+// size, so that a record's fields lie at fixed places.
+template <bool kSwap, bool kLongIDs>
+bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
                         std::vector<SerializedObjectEntry>& entries) {
-    const size_t pathIDSize = longIDs ? 8 : 4;
-    const size_t recordSize = pathIDSize + kMinimumObjectRecordSize - 4;
+    constexpr size_t kPathIDSize = kLongIDs ? 8 : 4;
+    constexpr size_t kRecordSize = kPathIDSize + kMinimumObjectRecordSize - 4;
+    constexpr size_t kPathIDPlace = kLongIDs && kSwap ? 4 : 0;
     const uint8_t* record = records;
-    for (size_t i = 0; i < entries.size(); ++i, record += recordSize) {
-        SerializedObjectEntry& entry = entries[i];
-        entry.pathID = int32_t(Word32Of<kSwap>(record + (longIDs && kSwap ? 4 : 0)));
-        const uint8_t* fields = record + pathIDSize;
-        const int32_t start = int32_t(Word32Of<kSwap>(fields));
-        const int32_t byteSize = int32_t(Word32Of<kSwap>(fields + 4));
-        entry.typeID = int32_t(Word32Of<kSwap>(fields + 8));
-        entry.classID = Word16Of<kSwap>(fields + 12);
-        entry.isDestroyed = Word16Of<kSwap>(fields + 14);
-        if (start < 0 || byteSize < 0) return false;
-        const uint64_t absoluteStart = uint64_t(uint32_t(start)) + dataOffset;
-        if (absoluteStart + uint32_t(byteSize) > objectLimit) return false;
-        // Sorted order is what the binary search relies on.
-        if (i != 0 && entry.pathID <= entries[i - 1].pathID) return false;
-        entry.byteStart = static_cast<uint32_t>(absoluteStart);
-        entry.byteSize = static_cast<uint32_t>(byteSize);
-        if (entry.typeID == 1012) entry.typeID = 1011;
-        if (entry.classID == 1012) entry.classID = 1011;
+    // Below every path ID, so the first record is in order.
+    int64_t previousPathID = INT64_MIN;
+    for (SerializedObjectEntry& entry : entries) {
+        const uint8_t* fields = record + kPathIDSize;
+        const int32_t pathID = int32_t(Word32Of<kSwap>(record + kPathIDPlace));
+        const uint32_t start = Word32Of<kSwap>(fields);
+        const uint32_t byteSize = Word32Of<kSwap>(fields + 4);
+        const int32_t typeID = int32_t(Word32Of<kSwap>(fields + 8));
+        const int16_t classID = Word16Of<kSwap>(fields + 12);
+        const int16_t isDestroyed = Word16Of<kSwap>(fields + 14);
+        record += kRecordSize;
+        // Neither may be negative as a signed word; sorted order is what the binary search relies on.
+        if (int32_t(start | byteSize) < 0) return false;
+        const uint64_t absoluteStart = uint64_t(start) + dataOffset;
+        if (absoluteStart + byteSize > objectLimit || pathID <= previousPathID) return false;
+        previousPathID = pathID;
+        entry = SerializedObjectEntry{pathID, uint32_t(absoluteStart), byteSize, typeID == 1012 ? 1011 : typeID,
+                                      int16_t(classID == 1012 ? 1011 : classID), isDestroyed};
     }
     return true;
+}
+
+bool ParseObjectRecordsOf(bool swap, bool longIDs, const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
+                          std::vector<SerializedObjectEntry>& entries) {
+    if (swap)
+        return longIDs ? ParseObjectRecords<true, true>(records, dataOffset, objectLimit, entries)
+                       : ParseObjectRecords<true, false>(records, dataOffset, objectLimit, entries);
+    return longIDs ? ParseObjectRecords<false, true>(records, dataOffset, objectLimit, entries)
+                   : ParseObjectRecords<false, false>(records, dataOffset, objectLimit, entries);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -300,10 +306,7 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     const uint8_t* records = reader.Take(objectCount * recordSize);
     if (records == nullptr) return false;
     m_Objects.resize(objectCount);
-    const bool parsed = reader.IsSwapped()
-                            ? ParseObjectRecords<true>(records, longIDs != 0, dataOffset, objectLimit, m_Objects)
-                            : ParseObjectRecords<false>(records, longIDs != 0, dataOffset, objectLimit, m_Objects);
-    if (!parsed) return false;
+    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, records, dataOffset, objectLimit, m_Objects)) return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
         ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
@@ -394,26 +397,16 @@ void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
     // Written in place, then cut to what was listed.
     size_t listed = pathIDs.size();
     pathIDs.resize(listed + m_Objects.size());
-    // A file's objects come from a few classes, in runs or taking turns (a level's game object,
-    // transform and components): the last few classes' answers are kept.
-    ProducibleClass known[kKnownClassCount];
-    size_t replaced = 0;
+    RecentClassAnswers<bool> producible;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
-        const ProducibleClass* found = nullptr;
-        for (const ProducibleClass& candidate : known) {
-            if (candidate.classID != entry.classID) continue;
-            found = &candidate;
-            break;
-        }
+        const bool* found = producible.Find(entry.classID);
         if (found == nullptr) {
             const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
-            known[replaced] = ProducibleClass{entry.classID, rtti != nullptr && rtti->factory != nullptr};
-            found = &known[replaced];
-            replaced = (replaced + 1) % kKnownClassCount;
+            found = &producible.Keep(entry.classID, rtti != nullptr && rtti->factory != nullptr);
         }
         pathIDs[listed] = entry.pathID;
-        listed += found->producible ? 1 : 0;
+        listed += *found ? 1 : 0;
     }
     pathIDs.resize(listed);
 }

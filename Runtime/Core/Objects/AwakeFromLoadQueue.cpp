@@ -52,17 +52,6 @@ void AwakeFromLoadQueue::NoteFirstItem() {
     m_HasItems = true;
 }
 
-int AwakeFromLoadQueue::AddRecentClass(int classID) {
-    int slot = m_NextRecentClass;
-    if (m_RecentClassCount < kRecentClassCount)
-        slot = m_RecentClassCount++;
-    else
-        m_NextRecentClass = (slot + 1) % kRecentClassCount;
-    m_RecentClassIDs[slot] = classID;
-    m_RecentBuckets[slot] = BucketForClass(classID);
-    return m_RecentBuckets[slot];
-}
-
 void AwakeFromLoadQueue::Reserve(size_t count) {
     for (int bucket = 1; bucket < kBucketCount; ++bucket) m_Buckets[bucket].reserve(count);
 }

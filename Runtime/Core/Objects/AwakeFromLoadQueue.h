@@ -8,6 +8,7 @@
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/RecentClassAnswers.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
 class KnownObjectsScope;
@@ -58,12 +59,9 @@ private:
     void NoteFirstItem();
     // BucketForClass through the classes added last.
     int RecentBucketForClass(int classID) {
-        for (int i = 0; i < m_RecentClassCount; ++i)
-            if (m_RecentClassIDs[i] == classID) return m_RecentBuckets[i];
-        return AddRecentClass(classID);
+        if (const int* bucket = m_RecentBuckets.Find(classID)) return *bucket;
+        return m_RecentBuckets.Keep(classID, BucketForClass(classID));
     }
-    // Makes the class one of those added last, in place of the oldest.
-    int AddRecentClass(int classID);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
     // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when
@@ -86,13 +84,7 @@ private:
     // The destroyed-object count when the first item was added.
     uint64_t m_DestroyedAtFirstAdd = 0;
     bool m_HasItems = false;
-    // Loads add objects of a few classes, in runs or in turn: the buckets of the classes added
-    // last, replaced in turn.
-    static constexpr int kRecentClassCount = 4;
-    int m_RecentClassIDs[kRecentClassCount] = {};
-    int m_RecentBuckets[kRecentClassCount] = {};
-    int m_RecentClassCount = 0;
-    int m_NextRecentClass = 0;
+    RecentClassAnswers<int> m_RecentBuckets;
     dynamic_array<Object*> m_KnownObjects;
     int m_KnownFirstID = 0;
     // Whether m_KnownObjects holds the table for the items as they are (false: build it first).

@@ -21,11 +21,15 @@ struct SpareTable {
     size_t rounded = 0;
 };
 SpareTable s_Spare;
+size_t s_TablesMade = 0;
 
 }}  // namespace ::ORVEX_FILE_ID
 
+size_t InstanceIDTablesMade() { return ORVEX_FILE_ID::s_TablesMade; }
+
 void* AllocateInstanceIDTable(size_t bytes) {
     using namespace ORVEX_FILE_ID;
+    ++s_TablesMade;
     if (bytes < kHugePageBytes) {
         if (void* table = std::malloc(bytes)) return table;
         throw std::bad_alloc();

@@ -6,6 +6,8 @@
 #include <new>
 
 void* AllocateInstanceIDTable(size_t bytes);
+// How many tables were handed out so far: the map makes a new one for each copy of its table.
+size_t InstanceIDTablesMade();
 // The size is the one the table was asked for with.
 void FreeInstanceIDTable(void* table, size_t bytes);
 

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Objects/Object.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sparsehash/dense_hash_map>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
@@ -32,6 +33,10 @@ constexpr int kFirstRuntimeCounter = -10;
 constexpr int kReservedRuntimeCounter = -10000;
 
 InstanceIDMap* s_IDToObject = nullptr;
+// Whether the map holds no erased entries: true from a copy of its table (which keeps only the
+// live ones) until the next erase. Its element count is then its size, so a batch that keeps under
+// the growth threshold needs no growth check per insert: each would have found nothing to do.
+bool s_MapHasNoErased = true;
 // Lives with the map: asks for IDs the map lacks need not touch it.
 InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
@@ -88,6 +93,8 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 
 // How many objects ahead a batch registration asks for an object's map slot.
 constexpr size_t kRegisterLookahead = 32;
+// How many objects of a batch the table has room for go in under one growth check.
+constexpr size_t kRegisterRun = 8;
 
 // Enters an object in the map and the presence bits under its ID.
 inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
@@ -99,11 +106,62 @@ void InsertNoLock(Object* object) {
     if (s_IDToObject != nullptr) InsertInMapNoLock(object->GetInstanceID(), object);
 }
 
+// The map's entries for a batch of loaded objects, made as they are inserted.
+class LoadedEntries {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = InstanceIDMap::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const value_type*;
+    using reference = value_type;
+
+    explicit LoadedEntries(const LoadedObject* at) : m_At(at) {}
+    value_type operator*() const { return value_type(m_At->instanceID, m_At->object); }
+    LoadedEntries& operator++() {
+        ++m_At;
+        return *this;
+    }
+    LoadedEntries operator++(int) {
+        LoadedEntries before = *this;
+        ++m_At;
+        return before;
+    }
+    bool operator==(const LoadedEntries& other) const { return m_At == other.m_At; }
+
+private:
+    const LoadedObject* m_At;
+};
+
+// The size past which an insert grows the table, as the map reckons it from its bucket count.
+size_t GrowthThresholdNoLock() { return size_t(s_IDToObject->bucket_count() * s_IDToObject->max_load_factor()); }
+
 // Inline by force: as a call of its own, the compiler takes it for one without effect (a
 // prefetch is all it does) and drops it.
 inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
     const size_t slot = InstanceIDHash()(instanceID) & (s_IDToObject->bucket_count() - 1);
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
+}
+
+// A batch the table has room for goes in by runs, one growth check a run. The slots of the run
+// as far ahead as the lookahead are asked for before each run: runs short enough that the asks
+// do not outnumber the memory requests a core keeps open. Each way of registering is a function
+// of its own, so that each gets the map's insert inlined.
+__attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
+    for (size_t begin = 0; begin < count; begin += kRegisterRun) {
+        const size_t end = std::min(begin + kRegisterRun, count);
+        for (size_t i = begin + kRegisterLookahead; i < std::min(end + kRegisterLookahead, count); ++i)
+            PrefetchSlotNoLock(objects[i].instanceID);
+        s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
+        for (size_t i = begin; i < end; ++i) s_PresentIDs->Insert(objects[i].instanceID);
+    }
+}
+
+// Otherwise each insert checks for growth, as a single registration does.
+__attribute__((noinline)) void RegisterEachNoLock(const LoadedObject* objects, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kRegisterLookahead < count) PrefetchSlotNoLock(objects[i + kRegisterLookahead].instanceID);
+        InsertInMapNoLock(objects[i].instanceID, objects[i].object);
+    }
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -179,17 +237,21 @@ void Object::RegisterInstanceIDNoLock(Object* object) {
 
 void Object::ReserveInstanceIDsNoLock(size_t count) {
     using namespace ORVEX_FILE_ID;
-    if (s_IDToObject != nullptr) s_IDToObject->resize(s_IDToObject->size() + count);
+    if (s_IDToObject == nullptr) return;
+    const size_t tables = InstanceIDTablesMade();
+    s_IDToObject->resize(s_IDToObject->size() + count);
+    // A new table was made for a copy.
+    if (InstanceIDTablesMade() != tables) s_MapHasNoErased = true;
 }
 
 void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
     for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchSlotNoLock(objects[i].instanceID);
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kRegisterLookahead < count) PrefetchSlotNoLock(objects[i + kRegisterLookahead].instanceID);
-        InsertInMapNoLock(objects[i].instanceID, objects[i].object);
-    }
+    if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock())
+        RegisterByRunsNoLock(objects, count);
+    else
+        RegisterEachNoLock(objects, count);
 }
 
 void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {
@@ -264,6 +326,7 @@ void Object::CleanupBeforeDelete(Object* object) {
         InstanceIDMap::iterator found = s_IDToObject->find(object->m_InstanceID);
         if (found != s_IDToObject->end() && found->second == object) {
             s_IDToObject->erase(found);
+            s_MapHasNoErased = false;
             s_PresentIDs->Erase(object->m_InstanceID);
         }
     }
@@ -391,6 +454,7 @@ void Object::StaticInitialize() {
     CreateClassRegistryStorage();
     if (s_IDToObject != nullptr) return;
     s_IDToObject = new InstanceIDMap(kInitialExpectedEntries);
+    s_MapHasNoErased = true;
     s_PresentIDs = new InstanceIDPresence();
     s_IDToObject->set_empty_key(kEmptyKey);
     s_IDToObject->set_deleted_key(kDeletedKey);

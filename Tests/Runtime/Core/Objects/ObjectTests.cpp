@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Runtime/Core/Objects/ClassRegistry.h"
 #include "Runtime/Core/Objects/EventManager.h"
@@ -26,6 +32,56 @@ void LogEvent(void* userData, Object* object, int kind) {
 void RemoveSelf(void* userData, Object* object, int kind) {
     EventManager::RemoveEvent(*object, &RemoveSelf, userData);
     LogEvent(userData, object, kind);
+}
+
+// A map state and a batch of loaded objects for it, in parts of the map's bucket count (the map
+// grows past half of it): `live` objects registered and `erased` ones registered and destroyed
+// first, then the batch, with room reserved for it or not.
+struct BatchCase {
+    const char* name;
+    double live;
+    double erased;
+    double batch;
+    bool reserve;
+};
+
+// Sets up the case, registers the batch as a load does or one object after another, and writes
+// the map's bucket count and its components in the map's order to `path`; false when an object
+// of the batch is not found under its ID.
+bool RegisterBatchAndWriteMapOrder(const BatchCase& batchCase, bool asBatch, const std::string& path) {
+    const double buckets = double(GetInstanceIDMapBucketCount());
+    const int live = int(batchCase.live * buckets), erased = int(batchCase.erased * buckets);
+    int nextID = 3000000;
+    for (int i = 0; i < live + erased; ++i, nextID += 2) {
+        Object* object = Object::Produce(kClassComponent, nextID, kMemBaseObject, kCreateDefault);
+        if (i >= live) Object::DestroySingleObject(object);
+    }
+    std::vector<LoadedObject> batch;
+    for (int i = 0; i < int(batchCase.batch * buckets); ++i, nextID += 2)
+        batch.push_back(LoadedObject{Object::Produce(kClassComponent, nextID, kMemBaseObject, kCreateDeferred), nextID,
+                                     kClassComponent});
+    Object::LockObjectMutex();
+    if (batchCase.reserve) Object::ReserveInstanceIDsNoLock(batch.size());
+    if (asBatch)
+        Object::RegisterLoadedNoLock(batch.data(), batch.size());
+    else
+        for (const LoadedObject& item : batch) Object::RegisterInstanceIDNoLock(item.object);
+    Object::UnlockObjectMutex();
+    for (const LoadedObject& item : batch)
+        if (Object::IDToPointer(item.instanceID) != item.object) return false;
+    dynamic_array<int> ids(kMemTempAlloc);
+    Object::FindAllDerivedObjects(kClassComponent, &ids, false);
+    std::ofstream out(path);
+    out << GetInstanceIDMapBucketCount() << '\n';
+    for (int id : ids) out << id << ' ';
+    return bool(out);
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -142,6 +198,39 @@ TEST(ObjectInstanceIDs, MapGrownThroughHugePageTablesFindsEveryObject) {
     }
     for (Object* object : objects) Object::DestroySingleObject(object);
     for (int i = 0; i < count; i += 97) EXPECT_EQ(Object::IDToPointer(900000 + 2 * i), nullptr);
+}
+
+// A load's batch leaves the map as registering its objects one by one does: the same buckets in
+// the same order, whether room was reserved, erased entries fill the table without a copy since
+// (so the batch still grows it midway), or the batch is larger than the room left. Each way runs
+// in a child forked from this process, so both start from the same map.
+TEST(ObjectInstanceIDs, BatchRegistrationLeavesTheMapAsSingleInserts) {
+    using namespace ORVEX_FILE_ID;
+    const BatchCase cases[] = {
+        {"reserved", 0.0, 0.0, 0.15, true},
+        // Too many live objects to shrink the table: the reserve makes no copy.
+        {"erased without a copy", 0.3, 0.1, 0.19, true},
+        {"beyond the room left", 0.0, 0.0, 0.6, false},
+    };
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const BatchCase& batchCase : cases) {
+        SCOPED_TRACE(batchCase.name);
+        // Named by the process too: other runs of the tests may share the folder.
+        const std::string stem = ::testing::TempDir() + "orvex-map-order-" + std::to_string(getpid()) + "-" +
+                                 std::to_string(&batchCase - cases);
+        const std::string batchPath = stem + "-batch", singlePath = stem + "-single";
+        EXPECT_EXIT(std::_Exit(RegisterBatchAndWriteMapOrder(batchCase, true, batchPath) ? 0 : 1),
+                    ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(std::_Exit(RegisterBatchAndWriteMapOrder(batchCase, false, singlePath) ? 0 : 1),
+                    ::testing::ExitedWithCode(0), "");
+        const std::string batchOrder = ReadWhole(batchPath);
+        EXPECT_GT(batchOrder.size(), size_t(batchCase.batch * double(GetInstanceIDMapBucketCount())));
+        EXPECT_EQ(batchOrder, ReadWhole(singlePath));
+        std::remove(batchPath.c_str());
+        std::remove(singlePath.c_str());
+    }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(ObjectInstanceIDs, ProduceRefusesUnknownAndAbstractClasses) {
