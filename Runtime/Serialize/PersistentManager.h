@@ -15,7 +15,6 @@
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
-#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Serialize/Remapper.h"
 #include "Runtime/Serialize/SerializedFile.h"
@@ -123,7 +122,7 @@ private:
     // guards the links; the object and the done mark are published on their own (the done mark
     // last), so a read needs no lock round trip of its own.
     struct ThreadLoadedEntry {
-        ThreadLoadedEntry(int id, bool fromBlock) : instanceID(id), inEntryBlock(fromBlock) {}
+        explicit ThreadLoadedEntry(int id) : instanceID(id) {}
         int instanceID;
         // The object's class, noted while it is read, so the hand-over need not read it again.
         int classID = 0;
@@ -132,8 +131,6 @@ private:
         std::atomic<bool> done{false};
         // Loading thread only: the read began (a chunk's entries are appended before their reads).
         bool started = false;
-        // Taken from the entry block rather than the pool.
-        bool inEntryBlock;
         ThreadLoadedEntry* next = nullptr;
         ThreadLoadedEntry* previous = nullptr;
     };
@@ -168,10 +165,6 @@ private:
     bool OpenEntryTable(int firstID, int highestPathID, size_t count);
     // The table's place for the ID, or null when the ID is not the table's.
     ThreadLoadedEntry** EntryTableSlot(int instanceID);
-    // Lets the table go, and the entry block's entries with it.
-    void ReleaseEntryTable();
-    // The entry goes back to where it was taken from.
-    void FreeEntry(ThreadLoadedEntry* entry);
     // Reads through `run` when given (its caller keeps the file active for the run), else through
     // the file alone.
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,
@@ -202,13 +195,6 @@ private:
     int m_EntryTableFirstID = 0;
     // Entries in the table; the table is let go when the last one goes.
     size_t m_EntryTableCount = 0;
-    // The table's entries come from here, one after another, while it has room: the pool's hand-out
-    // and return would cost more per object. Kept for the next table, as the pool keeps its memory.
-    struct alignas(ThreadLoadedEntry) EntryStorage {
-        unsigned char bytes[sizeof(ThreadLoadedEntry)];
-    };
-    dynamic_array<EntryStorage> m_EntryBlock{kMemSerialization};
-    size_t m_EntryBlockUsed = 0;
     google::dense_hash_set<int> m_BeingLoaded;
     MemoryPool* m_EntryPool = nullptr;
 };

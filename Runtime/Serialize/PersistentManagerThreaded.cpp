@@ -27,9 +27,7 @@ constexpr size_t kTablePathIDsPerObject = 4;
 // Inlined into the appends: a load links one entry per object.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
     int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded) {
-    const bool fromBlock = slot != nullptr && m_EntryBlockUsed < m_EntryBlock.size();
-    void* memory = fromBlock ? static_cast<void*>(&m_EntryBlock[m_EntryBlockUsed++]) : m_EntryPool->Allocate();
-    ThreadLoadedEntry* entry = new (memory) ThreadLoadedEntry(instanceID, fromBlock);
+    ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
     entry->previous = m_ThreadLoadedLast;
     if (m_ThreadLoadedLast != nullptr)
         m_ThreadLoadedLast->next = entry;
@@ -93,8 +91,6 @@ bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t co
     if (m_EntryTableCount != 0 || span > kTablePathIDsPerObject * count + kAppendRun) return false;
     m_EntryTable.assign(span, nullptr);
     m_EntryTableFirstID = firstID;
-    if (m_EntryBlock.size() < count) m_EntryBlock.resize(count);
-    m_EntryBlockUsed = 0;
     return true;
 }
 
@@ -104,30 +100,19 @@ PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int ins
     return &m_EntryTable[size_t(offset / 2)];
 }
 
-void PersistentManager::ReleaseEntryTable() {
-    std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
-    m_EntryTableCount = 0;
-    m_EntryBlockUsed = 0;
-}
-
-inline __attribute__((always_inline)) void PersistentManager::FreeEntry(ThreadLoadedEntry* entry) {
-    const bool fromBlock = entry->inEntryBlock;
-    entry->~ThreadLoadedEntry();
-    if (!fromBlock) m_EntryPool->Deallocate(entry);
-}
-
-// The caller holds the integration lock; the entry goes back to where it was taken from.
+// The caller holds the integration lock; the entry goes back to the pool.
 void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
     (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
-    ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID);
-    if (slot != nullptr)
+    if (ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID)) {
         *slot = nullptr;
-    else
+        if (--m_EntryTableCount == 0) std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+    } else {
         m_ThreadLoadedByID.erase(entry->instanceID);
+    }
     m_ThreadLoadedCount.fetch_sub(1, std::memory_order_release);
-    FreeEntry(entry);
-    if (slot != nullptr && --m_EntryTableCount == 0) ReleaseEntryTable();
+    entry->~ThreadLoadedEntry();
+    m_EntryPool->Deallocate(entry);
 }
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
@@ -327,13 +312,15 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         if (Object* object = entry->object.load(std::memory_order_acquire))
             buckets.Add(*object, entry->instanceID, entry->classID);
         ThreadLoadedEntry* next = entry->next;
-        FreeEntry(entry);
+        entry->~ThreadLoadedEntry();
+        m_EntryPool->Deallocate(entry);
         entry = next;
     }
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();
-    ReleaseEntryTable();
+    std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+    m_EntryTableCount = 0;
 }
 
 void PersistentManager::IntegrateWithinBudget(double seconds) {
