@@ -210,7 +210,8 @@ private:
 
     void release() {
         shrink_to(0);
-        if (owns_data()) DynamicArrayFree(m_Data, m_Label);
+        // Nothing to free for an array that never allocated.
+        if (owns_data() && m_Data != nullptr) DynamicArrayFree(m_Data, m_Label);
         m_Data = nullptr;
         m_Capacity = 0;
     }
