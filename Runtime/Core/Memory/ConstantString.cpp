@@ -26,8 +26,6 @@ std::atomic_ref<uint32_t> Header(uintptr_t word) {
     return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(characters - kHeaderSize));
 }
 
-const char* InternedEmpty() { return s_Table != nullptr ? s_Table->Get(0) : kEmptyText; }
-
 }}  // namespace ::ORVEX_FILE_ID
 
 void ConstantString::Assign(const char* text, MemoryLabel label) {
@@ -62,12 +60,6 @@ void ConstantString::Assign(const ConstantString& other) {
     }
 }
 
-void ConstantString::Reset() {
-    using namespace ORVEX_FILE_ID;
-    Release();
-    m_Word = reinterpret_cast<uintptr_t>(InternedEmpty());
-}
-
 void ConstantString::ReleaseOwned() {
     using namespace ORVEX_FILE_ID;
     std::atomic_ref<uint32_t> header = Header(m_Word);
@@ -81,6 +73,8 @@ void ConstantString::ReleaseOwned() {
 }
 
 const char* ConstantString::EmptyText() { return ORVEX_FILE_ID::kEmptyText; }
+
+const char* ConstantString::s_InternedEmpty = ORVEX_FILE_ID::kEmptyText;
 
 ConstantStringTable::ConstantStringTable() : m_Texts(kMemDynamicArray) {}
 
@@ -112,10 +106,12 @@ void CreateConstantStringTable() {
     if (s_Table == nullptr) return;  // already reported by the memory manager
     s_Table->Add("");
     s_Table->Add("TextMesh");
+    if (s_Table->GetCount() != 0) ConstantString::s_InternedEmpty = s_Table->Get(0);
 }
 
 void DestroyConstantStringTable() {
     using namespace ORVEX_FILE_ID;
     ORVEX_DELETE(s_Table, kMemString);
     s_Table = nullptr;
+    ConstantString::s_InternedEmpty = kEmptyText;
 }

@@ -10,7 +10,8 @@
 
 class ConstantString {
 public:
-    ConstantString() { Reset(); }
+    // Inline: every new object's name starts empty.
+    ConstantString() : m_Word(reinterpret_cast<uintptr_t>(s_InternedEmpty)) {}
     ConstantString(const ConstantString& other) { Assign(other); }
     ConstantString& operator=(const ConstantString& other) {
         Assign(other);
@@ -23,7 +24,10 @@ public:
     // Shares the other's text.
     void Assign(const ConstantString& other);
     // Back to the interned empty text.
-    void Reset();
+    void Reset() {
+        Release();
+        m_Word = reinterpret_cast<uintptr_t>(s_InternedEmpty);
+    }
     // Drops the text; the name is then empty.
     void Release() {
         if (IsOwned()) ReleaseOwned();
@@ -42,6 +46,11 @@ public:
 private:
     // The text of a released name.
     static const char* EmptyText();
+    // The table's empty text, or the released name's text while no table exists: kept by the
+    // table's creation and destruction.
+    static const char* s_InternedEmpty;
+    friend void CreateConstantStringTable();
+    friend void DestroyConstantStringTable();
     // Counts the owned copy down, freeing it with its last holder.
     void ReleaseOwned();
 

@@ -41,6 +41,26 @@ TEST_F(ConstantStringTest, TableHoldsTheEmptyTextAndTextMesh) {
     EXPECT_FALSE(name.IsOwned());
 }
 
+// New and reset names take the empty text of the table of the moment: the released name's text
+// while there is none.
+TEST(ConstantStringEmptyText, FollowsTheTableThroughItsCreationAndDestruction) {
+    if (GetConstantStringTable() != nullptr) GTEST_SKIP() << "this run's table stays";
+    ConstantString released;
+    released.Release();
+    EXPECT_EQ(ConstantString().c_str(), released.c_str());
+    CreateConstantStringTable();
+    const char* interned = GetConstantStringTable()->Get(0);
+    EXPECT_EQ(ConstantString().c_str(), interned);
+    ConstantString reset;
+    reset.Assign("Cube", kMemDefault);
+    reset.Reset();
+    EXPECT_EQ(reset.c_str(), interned);
+    DestroyConstantStringTable();
+    EXPECT_EQ(ConstantString().c_str(), released.c_str());
+    reset.Reset();
+    EXPECT_EQ(reset.c_str(), released.c_str());
+}
+
 TEST_F(ConstantStringTest, InternedTextsAreSharedAndOthersCopiedUnderTheLabel) {
     BaseAllocator& allocator = AllocatorOf(kMemBaseObject);
     const int before = allocator.GetNumberOfAllocations();
