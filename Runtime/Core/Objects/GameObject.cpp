@@ -50,12 +50,6 @@ void GameObject::FinishLoad(int) {
 
 Transform* GameObject::GetTransformPtr() { return static_cast<Transform*>(QueryComponentExactClassID(kClassTransform)); }
 
-Component* GameObject::QueryComponentExactClassID(int classID) {
-    for (ComponentPair& pair : m_Component)
-        if (pair.classID == classID) return pair.component.Get();
-    return nullptr;
-}
-
 Component* GameObject::QueryComponentDerived(int classID) {
     for (ComponentPair& pair : m_Component)
         if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.component.Get();

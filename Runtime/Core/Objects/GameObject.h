@@ -66,7 +66,12 @@ public:
         return m_Component;
     }
 
-    Component* QueryComponentExactClassID(int classID);
+    // Inline: a load's components ask it of their game object as they finish.
+    Component* QueryComponentExactClassID(int classID) {
+        for (ComponentPair& pair : m_Component)
+            if (pair.classID == classID) return pair.component.Get();
+        return nullptr;
+    }
     Component* QueryComponentDerived(int classID);
     Component* QueryComponentInGroup(const dynamic_array<int>& group);
     int CountDerivedComponents(int classID);
