@@ -45,15 +45,6 @@ void RunPhase(CallbackPhase phase) {
     }
 }
 
-bool TableBit(int classID, int baseClassID) {
-    if (s_Registry == nullptr || classID < 0 || baseClassID < 0 || classID >= kClassIDTableStride ||
-        baseClassID >= kClassIDTableStride)
-        return false;
-    const size_t bit = static_cast<size_t>(classID) * kClassIDTableStride + static_cast<size_t>(baseClassID);
-    if (bit / 32 >= s_Registry->derivedBits.size()) return false;
-    return (s_Registry->derivedBits[bit / 32] >> (bit % 32)) & 1u;
-}
-
 void BuildDerivedTable() {
     std::vector<uint32_t>& bits = s_Registry->derivedBits;
     bits.assign((static_cast<size_t>(kClassIDTableStride) * kClassIDTableStride + 31) / 32, 0u);
@@ -76,6 +67,7 @@ void CreateClassRegistryStorage() {
 
 void DestroyClassRegistryStorage() {
     using namespace ORVEX_FILE_ID;
+    Object::s_ClassIDTables = ClassIDTables{};
     delete s_Registry;
     s_Registry = nullptr;
 }
@@ -114,10 +106,14 @@ void Object::RegisterClass(int classID, int baseClassID, const char* name, int s
         std::vector<RTTI*>& byID = s_Registry->byID;
         if (byID.size() <= size_t(classID)) byID.resize(size_t(classID) + 1, nullptr);
         byID[size_t(classID)] = &record;
+        s_ClassIDTables.records = byID.data();
+        s_ClassIDTables.recordCount = byID.size();
     }
 }
 
-RTTI* Object::ClassIDToRTTI(int classID) {
+ClassIDTables Object::s_ClassIDTables;
+
+RTTI* Object::ClassIDToRTTIOutsideTable(int classID) {
     using namespace ORVEX_FILE_ID;
     if (s_Registry == nullptr) return nullptr;
     if (classID >= 0 && classID < kClassIDTableStride) {
@@ -151,13 +147,11 @@ int Object::GetSuperClassID(int classID) {
     return rtti != nullptr && rtti->base != nullptr ? rtti->base->classID : 0;
 }
 
-bool Object::IsDerivedFromClassID(int classID, int baseClassID) { return ORVEX_FILE_ID::TableBit(classID, baseClassID); }
-
 void Object::FindAllDerivedClasses(int classID, dynamic_array<int>& out, bool onlyNonAbstract) {
     using namespace ORVEX_FILE_ID;
     if (s_Registry == nullptr) return;
     for (const auto& [id, rtti] : s_Registry->classes) {
-        if (!TableBit(id, classID)) continue;
+        if (!IsDerivedFromClassID(id, classID)) continue;
         if (onlyNonAbstract && rtti.isAbstract) continue;
         out.push_back(id);
     }
@@ -174,6 +168,7 @@ void Object::InitializeAllClasses() {
     CreateClassRegistryStorage();
     RunPhase(kRegister);
     BuildDerivedTable();
+    s_ClassIDTables.derivedBits = s_Registry->derivedBits.data();
 }
 
 void Object::CallInitializeClass() { ORVEX_FILE_ID::RunPhase(ORVEX_FILE_ID::kInitialize); }

@@ -192,10 +192,6 @@ void Object::SetHideFlags(int flags) {
     m_Flags = (m_Flags & ~(0xFu << kHideFlagsShift)) | ((static_cast<uint32_t>(flags) & 0xFu) << kHideFlagsShift);
 }
 
-void Object::SetClassIDBits(int classID) {
-    m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
-}
-
 void Object::SetCachedScriptingObject(void* wrapper) {
     // A script behaviour's messages follow from its instance.
     NoteSupportedMessageInputsChanged();
@@ -370,7 +366,7 @@ Object* Object::IDToPointerNoLock(int instanceID) {
 
 KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* objects)
     : m_FirstID(firstID),
-      m_LastID(lastID),
+      m_IDSpan(lastID >= firstID ? uint64_t(int64_t(lastID) - firstID) + 1 : 0),
       m_Objects(objects),
       m_DestroyedAtStart(Object::GetDestroyedObjectCount()),
       m_Previous(ORVEX_FILE_ID::t_KnownObjects) {
@@ -378,12 +374,6 @@ KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* obj
 }
 
 KnownObjectsScope::~KnownObjectsScope() { ORVEX_FILE_ID::t_KnownObjects = m_Previous; }
-
-Object* KnownObjectsScope::Find(int instanceID) const {
-    if (instanceID < m_FirstID || instanceID > m_LastID || ((instanceID - m_FirstID) & 1) != 0) return nullptr;
-    if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart) return nullptr;
-    return m_Objects[(instanceID - m_FirstID) >> 1];
-}
 
 Object* ResolveLoadedInstanceID(int instanceID) {
     if (instanceID == 0) return nullptr;

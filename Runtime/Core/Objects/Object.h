@@ -33,6 +33,15 @@ struct RTTI {
     bool isAbstract;
 };
 
+// The registry's records and derived-class bits of the class IDs below kClassIDTableStride, read
+// by the inline lookups; empty until the registry fills them and after it is gone.
+struct ClassIDTables {
+    RTTI* const* records = nullptr;
+    size_t recordCount = 0;
+    // A row of kClassIDTableStride bits per class: bit b of row c is set when c derives from b.
+    const uint32_t* derivedBits = nullptr;
+};
+
 class Object {
 public:
     explicit Object(MemoryLabel label);
@@ -132,13 +141,25 @@ public:
     // Class registry.
     static void RegisterClass(int classID, int baseClassID, const char* name, int size, ObjectFactory factory,
                               bool isAbstract);
-    static RTTI* ClassIDToRTTI(int classID);
+    // Inline: every object a load makes asks for its class's record.
+    static RTTI* ClassIDToRTTI(int classID) {
+        if (static_cast<size_t>(classID) < s_ClassIDTables.recordCount) return s_ClassIDTables.records[classID];
+        return ClassIDToRTTIOutsideTable(classID);
+    }
     static const std::string& ClassIDToString(int classID);
     static const std::string& GetClassName(const Object* object);
     static int StringToClassID(const std::string& name);
     static int StringToClassID(const char* name);
     static int GetSuperClassID(int classID);
-    static bool IsDerivedFromClassID(int classID, int baseClassID);
+    // Inline: a load's checks ask it of every component.
+    static bool IsDerivedFromClassID(int classID, int baseClassID) {
+        const uint32_t* bits = s_ClassIDTables.derivedBits;
+        if (bits == nullptr || static_cast<unsigned>(classID) >= unsigned(kClassIDTableStride) ||
+            static_cast<unsigned>(baseClassID) >= unsigned(kClassIDTableStride))
+            return false;
+        const size_t bit = static_cast<size_t>(classID) * kClassIDTableStride + static_cast<size_t>(baseClassID);
+        return (bits[bit / 32] >> (bit % 32)) & 1u;
+    }
     static void FindAllDerivedClasses(int classID, dynamic_array<int>& out, bool onlyNonAbstract);
     // The highest registered class ID, -1 when none.
     static int GetHighestRegisteredClassID();
@@ -155,8 +176,15 @@ public:
     static constexpr uint32_t kClassIDShift = 20;
 
 private:
-    void SetClassIDBits(int classID);
+    void SetClassIDBits(int classID) {
+        m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
+    }
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
+    // The record of a class ID the inline table does not hold.
+    static RTTI* ClassIDToRTTIOutsideTable(int classID);
+    // Written by the registry only.
+    static ClassIDTables s_ClassIDTables;
+    friend void DestroyClassRegistryStorage();
 
     static std::atomic<uint64_t> s_DestroyedObjectCount;
 
@@ -186,11 +214,19 @@ public:
     KnownObjectsScope& operator=(const KnownObjectsScope&) = delete;
 
     // The object of the table for the ID; null when the table does not know it or is stale.
-    Object* Find(int instanceID) const;
+    // Inline: a load's checks ask for every component of every game object.
+    Object* Find(int instanceID) const {
+        const uint64_t offset = uint64_t(instanceID - m_FirstID);
+        if (offset >= m_IDSpan || (offset & 1) != 0) return nullptr;
+        if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart) return nullptr;
+        return m_Objects[offset >> 1];
+    }
 
 private:
     int64_t m_FirstID;
-    int64_t m_LastID;
+    // IDs from the first to the last, both included (0 when the table is empty): an ID below the
+    // first wraps above it.
+    uint64_t m_IDSpan;
     Object* const* m_Objects;
     uint64_t m_DestroyedAtStart;
     const KnownObjectsScope* m_Previous;

@@ -280,6 +280,24 @@ TEST(ClassRegistry, DerivationNamesAndBounds) {
     EXPECT_TRUE(Object::ClassIDToRTTI(kClassNamedObject)->isAbstract);
 }
 
+// Checked in a child process: the registry goes with the object model, and its records and
+// derivations are looked up inline from tables that must go with it.
+TEST(ClassRegistry, LookupsAnswerNothingOnceTheRegistryIsGoneAndAgainOnceRebuilt) {
+    EXPECT_EXIT(
+        {
+            Object::StaticDestroy();
+            const bool gone = Object::ClassIDToRTTI(kClassTransform) == nullptr &&
+                              !Object::IsDerivedFromClassID(kClassTransform, kClassComponent);
+            Object::StaticInitialize();
+            Object::InitializeAllClasses();
+            const RTTI* transform = Object::ClassIDToRTTI(kClassTransform);
+            const bool back = transform != nullptr && transform->classID == kClassTransform &&
+                              Object::IsDerivedFromClassID(kClassTransform, kClassComponent);
+            std::_Exit(gone && back ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ClassRegistry, NonAbstractComponentClassesAreListedInIDOrder) {
     dynamic_array<int> classes;
     Object::FindAllDerivedClasses(kClassComponent, classes, true);
