@@ -96,7 +96,10 @@ public:
     bool HasLiveObject(int pathID) const;
     // -1 when there is no entry.
     int ClassIDOf(int pathID) const;
+    // The path IDs of the live objects of classes that can be produced, in ascending order.
     void ListLiveObjects(std::vector<int>& pathIDs) const;
+    // The same written to `pathIDs`, which has room for GetObjectCount(); returns how many.
+    size_t ListLiveObjects(int* pathIDs) const;
     int HighestPathID() const { return m_Objects.empty() ? 0 : m_Objects.back().pathID; }
     size_t GetObjectCount() const { return m_Objects.size(); }
     bool MarkDestroyed(int pathID);
