@@ -28,6 +28,13 @@ enum SerializedFileOptions : uint32_t {
 };
 
 struct SerializedObjectEntry {
+    // Left unset: a table is sized and then written in full as its records are parsed.
+    SerializedObjectEntry() {}
+    SerializedObjectEntry(int32_t pathID_, uint32_t byteStart_, uint32_t byteSize_, int32_t typeID_, int16_t classID_,
+                          int16_t isDestroyed_)
+        : pathID(pathID_), byteStart(byteStart_), byteSize(byteSize_), typeID(typeID_), classID(classID_),
+          isDestroyed(isDestroyed_) {}
+
     int32_t pathID;
     uint32_t byteStart;  // the data offset already added
     uint32_t byteSize;
