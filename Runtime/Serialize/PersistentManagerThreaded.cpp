@@ -1,6 +1,7 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -241,20 +242,26 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     const int fileIndex = IndexForPath(path, true);
     SerializedFile* file = GetSerializedFile(fileIndex);
     if (file == nullptr) return true;
-    std::vector<int> allPathIDs, allInstanceIDs;
-    if (count == -1) {
-        file->ListLiveObjects(allPathIDs);
-        allInstanceIDs.assign(allPathIDs.size(), 0);
-        pathIDs = allPathIDs.data();
-        instanceIDs = allInstanceIDs.data();
-        count = int(allPathIDs.size());
+    // The whole file's path IDs, then its instance IDs: both are written in full before use.
+    std::unique_ptr<int[]> allIDs;
+    const bool wholeFile = count == -1;
+    if (wholeFile) {
+        const size_t objectCount = file->GetObjectCount();
+        allIDs = std::make_unique_for_overwrite<int[]>(2 * objectCount);
+        pathIDs = allIDs.get();
+        instanceIDs = allIDs.get() + objectCount;
+        count = int(file->ListLiveObjects(allIDs.get()));
         progress.total += count;
     }
     if (count < 0 || (count > 0 && (pathIDs == nullptr || instanceIDs == nullptr))) return false;
     int highestPathID = 0;
     int first = 0;
     if (preallocate) {
-        for (int i = 0; i < count; ++i) highestPathID = pathIDs[i] > highestPathID ? pathIDs[i] : highestPathID;
+        // A whole file's list is in ascending order.
+        if (wholeFile && count > 0)
+            highestPathID = std::max(pathIDs[count - 1], 0);
+        else
+            for (int i = 0; i < count; ++i) highestPathID = pathIDs[i] > highestPathID ? pathIDs[i] : highestPathID;
         if (!m_Remapper.PreallocateRange(fileIndex, highestPathID, first)) return true;
         // IDs the file's own table knows answer before the range: only without them may reads
         // take references from the range directly.

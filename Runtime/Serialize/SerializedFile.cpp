@@ -393,10 +393,14 @@ int SerializedFile::ClassIDOf(int pathID) const {
 }
 
 void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
-    using namespace ORVEX_FILE_ID;
     // Written in place, then cut to what was listed.
-    size_t listed = pathIDs.size();
+    const size_t listed = pathIDs.size();
     pathIDs.resize(listed + m_Objects.size());
+    pathIDs.resize(listed + ListLiveObjects(pathIDs.data() + listed));
+}
+
+size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
+    size_t listed = 0;
     RecentClassAnswers<bool> producible;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
@@ -408,7 +412,7 @@ void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
         pathIDs[listed] = entry.pathID;
         listed += *found ? 1 : 0;
     }
-    pathIDs.resize(listed);
+    return listed;
 }
 
 bool SerializedFile::MarkDestroyed(int pathID) {

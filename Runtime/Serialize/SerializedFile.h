@@ -28,6 +28,13 @@ enum SerializedFileOptions : uint32_t {
 };
 
 struct SerializedObjectEntry {
+    // Left unset: a table is sized and then written in full as its records are parsed.
+    SerializedObjectEntry() {}
+    SerializedObjectEntry(int32_t pathID_, uint32_t byteStart_, uint32_t byteSize_, int32_t typeID_, int16_t classID_,
+                          int16_t isDestroyed_)
+        : pathID(pathID_), byteStart(byteStart_), byteSize(byteSize_), typeID(typeID_), classID(classID_),
+          isDestroyed(isDestroyed_) {}
+
     int32_t pathID;
     uint32_t byteStart;  // the data offset already added
     uint32_t byteSize;
@@ -96,7 +103,10 @@ public:
     bool HasLiveObject(int pathID) const;
     // -1 when there is no entry.
     int ClassIDOf(int pathID) const;
+    // The path IDs of the live objects of classes that can be produced, in ascending order.
     void ListLiveObjects(std::vector<int>& pathIDs) const;
+    // The same written to `pathIDs`, which has room for GetObjectCount(); returns how many.
+    size_t ListLiveObjects(int* pathIDs) const;
     int HighestPathID() const { return m_Objects.empty() ? 0 : m_Objects.back().pathID; }
     size_t GetObjectCount() const { return m_Objects.size(); }
     bool MarkDestroyed(int pathID);

@@ -58,8 +58,10 @@ void AwakeFromLoadQueue::Reserve(size_t count) {
 
 void AwakeFromLoadQueue::ExpectIDRange(int firstID, int lastID) {
     if (m_HasItems || lastID < firstID || ((int64_t(lastID) - firstID) & 1) != 0) return;
+    // Left unset: the places are entered or nulled in order as items are added.
     m_KnownObjects.clear();
-    m_KnownObjects.resize(size_t((int64_t(lastID) - firstID) / 2 + 1), nullptr);
+    m_KnownObjects.resize(size_t((int64_t(lastID) - firstID) / 2 + 1));
+    m_KnownNextOffset = 0;
     m_KnownFirstID = firstID;
     m_HasKnownObjects = m_KnownObjectsCurrent = m_FillingKnownObjects = true;
 }
@@ -93,6 +95,17 @@ void FinishReadObject(Object& object, int awakeMode) {
     object.FinishLoad(awakeMode);
 }
 
+void AwakeFromLoadQueue::FillKnownObjectAfterGap(Object& object, uint32_t offset) {
+    if ((offset & 1) == 0 && offset > m_KnownNextOffset && (offset >> 1) < m_KnownObjects.size()) {
+        std::fill(m_KnownObjects.begin() + (m_KnownNextOffset >> 1), m_KnownObjects.begin() + (offset >> 1), nullptr);
+        m_KnownObjects[offset >> 1] = &object;
+        m_KnownNextOffset = offset + 2;
+        return;
+    }
+    m_FillingKnownObjects = false;
+    m_KnownObjectsCurrent = false;
+}
+
 bool AwakeFromLoadQueue::BuildKnownObjects() {
     using namespace ORVEX_FILE_ID;
     m_FillingKnownObjects = false;
@@ -123,6 +136,12 @@ bool AwakeFromLoadQueue::BuildKnownObjects() {
 }
 
 void AwakeFromLoadQueue::OpenKnownObjects(std::optional<KnownObjectsScope>& scope) {
+    // The expected range's places past the last item hold none: the filling ends here, and a
+    // later Add has the table built again.
+    if (m_FillingKnownObjects) {
+        std::fill(m_KnownObjects.begin() + (m_KnownNextOffset >> 1), m_KnownObjects.end(), nullptr);
+        m_FillingKnownObjects = false;
+    }
     if (!m_KnownObjectsCurrent) {
         m_HasKnownObjects = BuildKnownObjects();
         m_KnownObjectsCurrent = true;

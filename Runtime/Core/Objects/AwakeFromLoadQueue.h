@@ -69,16 +69,20 @@ private:
     bool BuildKnownObjects();
     // Opens a scope over the table of the items' objects, built on first use after an Add.
     void OpenKnownObjects(std::optional<KnownObjectsScope>& scope);
-    // Enters an item in the table of the expected range; one outside it ends the filling.
+    // Enters an item in the table of the expected range. Its items come in ascending ID order:
+    // the next place is the common case, the rest is left to FillKnownObjectAfterGap.
     void FillKnownObject(Object& object, int instanceID) {
         const uint32_t offset = uint32_t(instanceID) - uint32_t(m_KnownFirstID);
-        if ((offset & 1) == 0 && (offset >> 1) < m_KnownObjects.size()) {
+        if (offset == m_KnownNextOffset && (offset >> 1) < m_KnownObjects.size()) {
             m_KnownObjects[offset >> 1] = &object;
+            m_KnownNextOffset = offset + 2;
             return;
         }
-        m_FillingKnownObjects = false;
-        m_KnownObjectsCurrent = false;
+        FillKnownObjectAfterGap(object, offset);
     }
+    // The places passed by are nulled; an item outside the range or below one entered before
+    // ends the filling.
+    void FillKnownObjectAfterGap(Object& object, uint32_t offset);
 
     dynamic_array<Item> m_Buckets[kBucketCount];
     // The destroyed-object count when the first item was added.
@@ -90,8 +94,10 @@ private:
     // Whether m_KnownObjects holds the table for the items as they are (false: build it first).
     bool m_KnownObjectsCurrent = false;
     bool m_HasKnownObjects = false;
-    // Whether Add enters its items in m_KnownObjects, the table of an expected range.
+    // Whether Add enters its items in m_KnownObjects, the table of an expected range, and the
+    // ID offset of its first place not yet entered or nulled (twice the place).
     bool m_FillingKnownObjects = false;
+    uint32_t m_KnownNextOffset = 0;
 };
 
 // What the loader does with each object it has read: the consistency step, then FinishLoad.

@@ -172,6 +172,42 @@ TEST(LoadOrder, ConsistencyStepsSeeABatchAddedUnderAnExpectedRange) {
     }
 }
 
+// Objects of the expected range that were never added (passed by in the middle, or after the
+// last one added) resolve to nothing through the batch's table.
+TEST(LoadOrder, ConsistencyStepsSeeNothingForIDsLeftOutOfAnExpectedRange) {
+    static std::vector<TestAsset*> s_Added;
+    static std::vector<Object*> s_Resolved;
+    constexpr size_t kCount = 100;
+    constexpr int kFirstID = 7100002;
+    const auto leftOut = [](size_t i) { return i % 7 == 3 || (i >= 40 && i < 50) || i + 5 >= kCount; };
+    std::vector<TestAsset*> assets;
+    for (size_t i = 0; i < kCount; ++i)
+        assets.push_back(static_cast<TestAsset*>(
+            Object::Produce(kClassTestAsset, kFirstID + 2 * int(i), kMemBaseObject, kCreateDeferred)));
+    for (size_t i = 0; i < kCount; ++i) assets[i]->m_Strong = PPtr<Object>(assets[(i + 1) % kCount]);
+    s_Added.clear();
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(kCount - 1));
+    for (size_t i = 0; i < kCount; ++i) {
+        if (leftOut(i)) continue;
+        queue.Add(*assets[i]);
+        s_Added.push_back(assets[i]);
+    }
+    s_Resolved.assign(s_Added.size(), nullptr);
+    TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) {
+        const size_t index = size_t(std::find(s_Added.begin(), s_Added.end(), &asset) - s_Added.begin());
+        s_Resolved[index] = asset.m_Strong.Get();
+    };
+    queue.CheckConsistency();
+    TestAsset::s_CheckConsistencyHook = nullptr;
+    for (size_t added = 0, i = 0; i < kCount; ++i) {
+        if (leftOut(i)) continue;
+        const size_t next = (i + 1) % kCount;
+        EXPECT_EQ(s_Resolved[added++], leftOut(next) ? nullptr : static_cast<Object*>(assets[next])) << i;
+    }
+    for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+}
+
 TEST(LoadOrder, RegistersDeferredObjects) {
     Object* deferred = Object::Produce(kClassTestAsset, 5000002, kMemBaseObject, kCreateDeferred);
     ASSERT_EQ(Object::IDToPointer(5000002), nullptr);
