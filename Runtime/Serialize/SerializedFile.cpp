@@ -349,6 +349,11 @@ inline __attribute__((always_inline)) void SerializedFile::ReadInto(BinaryReadTr
     StreamReadCursor& cursor = transfer.GetCursor();
     cursor.Init(*m_Source, start, entry.byteSize);
     object.VirtualRedirectTransfer(transfer);
+    // Almost every object is read exactly: nothing to check further or report.
+    if (cursor.IsAtRangeEnd()) {
+        if (!keepBlock) cursor.UnlockBlock();
+        return;
+    }
     const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
     if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
 }
