@@ -73,7 +73,8 @@ public:
         ReadRun(const ReadRun&) = delete;
         ReadRun& operator=(const ReadRun&) = delete;
 
-        // As ReadStoredObject with the run's `threaded`.
+        // As ReadStoredObject with the run's `threaded`. Inline, in SerializedFileReads.h: a load
+        // calls it once per object.
         void Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion, Object*& object);
 
     private:
@@ -135,6 +136,8 @@ private:
     void ReadInto(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, Object& object, bool keepBlock);
     // What every read of an object ends with.
     void FinishRead(Object& object, bool* didTypeTreeConversion) const;
+    // Logs a read that did not take the entry's bytes exactly.
+    static void ReportSizeMismatch(const SerializedObjectEntry& entry, size_t bytesRead);
 
     size_t m_ReadOffset = 0;
     std::vector<SerializedObjectEntry> m_Objects;
