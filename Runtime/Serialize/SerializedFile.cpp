@@ -359,6 +359,12 @@ __attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObject
     ReadWith(nested, entry, threaded, object, false);
 }
 
+const SerializedObjectEntry* SerializedFile::FindSorted(int pathID) const {
+    auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
+                                  [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
+    return found != m_Objects.end() && found->pathID == pathID ? &*found : nullptr;
+}
+
 bool SerializedFile::HasLiveObject(int pathID) const {
     const SerializedObjectEntry* entry = Find(pathID);
     return entry != nullptr && entry->isDestroyed == 0;

@@ -119,6 +119,8 @@ private:
                     uint32_t& dataOffset);
     bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
     const SerializedObjectEntry* Find(int pathID) const;
+    // Find's search of the sorted entries, where the path ID is not the entry's place.
+    const SerializedObjectEntry* FindSorted(int pathID) const;
     // The live entry of `pathID` with `object` produced for it when null, marked persistent or
     // not; null, with nothing produced, when there is none or it cannot be produced (logged).
     const SerializedObjectEntry* FindAndProduce(int pathID, int instanceID, bool threaded, bool persistent,

@@ -1,8 +1,6 @@
 // The read path of one object, inline where a load reads object after object: the file's
 // reads and the loading thread's run of reads.
 #pragma once
-#include <algorithm>
-
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
@@ -11,12 +9,13 @@
 
 // Inlined into its callers: a load finds one entry per object.
 inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
-    // Files made by the builder number their objects 1, 2, 3, ...: try that place first.
-    if (pathID > 0 && size_t(pathID) <= m_Objects.size() && m_Objects[size_t(pathID) - 1].pathID == pathID)
+    // Files made by the builder number their objects 1, 2, 3, ...: try that place first, its
+    // bound compared in bytes (no division by the entry size).
+    constexpr size_t kEntrySize = sizeof(SerializedObjectEntry);
+    if (pathID > 0 && size_t(pathID) * kEntrySize <= m_Objects.size() * kEntrySize &&
+        m_Objects[size_t(pathID) - 1].pathID == pathID)
         return &m_Objects[size_t(pathID) - 1];
-    auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
-                                  [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
-    return found != m_Objects.end() && found->pathID == pathID ? &*found : nullptr;
+    return FindSorted(pathID);
 }
 
 inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::FindAndProduce(
