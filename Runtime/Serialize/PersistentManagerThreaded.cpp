@@ -13,6 +13,7 @@
 #include "Runtime/Core/Platform/Thread.h"
 #include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/SerializedFileReads.h"
 
 namespace { namespace ORVEX_FILE_ID {
 

@@ -12,6 +12,7 @@
 #include "Runtime/Serialize/BinaryReadTransfer.h"
 #include "Runtime/Serialize/FileCacherRead.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/SerializedFileReads.h"
 #include "Runtime/Serialize/TransferFlags.h"
 
 const char* const kSerializedFileEngineVersion = "4.5.5p3";
@@ -95,20 +96,6 @@ bool IsVersionAccepted(const std::string& version) {
     const size_t lineFeed = version.find('\n');
     if (lineFeed != std::string::npos) return version.compare(lineFeed + 1, std::string::npos, "1") == 0;
     return version == kSerializedFileEngineVersion;
-}
-
-// Kept out of the inlined read: a mismatch is rare.
-__attribute__((noinline)) void ReportSizeMismatch(const SerializedObjectEntry& entry, size_t bytesRead) {
-    if (entry.classID == kClassMonoBehaviour) {
-        ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
-                                 "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
-                                 "serialized properties in any of your scripts?",
-                                 int(bytesRead), int(entry.byteSize)));
-    } else {
-        ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
-                                 "%d bytes)",
-                                 Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
-    }
 }
 
 // Values of one byte order at `bytes`: the whole table is parsed in it, so no record tests it.
@@ -334,23 +321,23 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     return true;
 }
 
+// Kept out of the inlined read: a mismatch is rare.
+__attribute__((noinline)) void SerializedFile::ReportSizeMismatch(const SerializedObjectEntry& entry, size_t bytesRead) {
+    if (entry.classID == kClassMonoBehaviour) {
+        ErrorString(FormatString("A script behaviour has a different serialization layout when loading. (Read %d "
+                                 "bytes but expected %d bytes)\nDid you #ifdef ORVEX_EDITOR a section of your "
+                                 "serialized properties in any of your scripts?",
+                                 int(bytesRead), int(entry.byteSize)));
+    } else {
+        ErrorString(FormatString("Mismatched serialization in the builtin class '%s'. (Read %d bytes but expected "
+                                 "%d bytes)",
+                                 Object::ClassIDToString(entry.classID).c_str(), int(bytesRead), int(entry.byteSize)));
+    }
+}
+
 void SerializedFile::SetUpTransfer(BinaryReadTransfer& transfer, bool threaded) const {
     transfer.SetFlags((m_Options | TransferFromSerializedFile) | (threaded ? TransferOnLoadingThread : 0u));
     transfer.SetLocalIDRange(m_LocalFirstID, m_LocalLastID);
-}
-
-// Inlined into the readers: a load calls it once per object.
-inline __attribute__((always_inline)) void SerializedFile::ReadInto(BinaryReadTransfer& transfer,
-                                                                    const SerializedObjectEntry& entry, Object& object,
-                                                                    bool keepBlock) {
-    using namespace ORVEX_FILE_ID;
-    transfer.SetUserData(nullptr);
-    const size_t start = m_ReadOffset + entry.byteStart;
-    StreamReadCursor& cursor = transfer.GetCursor();
-    cursor.Init(*m_Source, start, entry.byteSize);
-    object.VirtualRedirectTransfer(transfer);
-    const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
-    if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
 }
 
 inline __attribute__((always_inline)) void SerializedFile::ReadWith(BinaryReadTransfer& transfer,
@@ -372,11 +359,7 @@ __attribute__((noinline)) void SerializedFile::ReadNested(const SerializedObject
     ReadWith(nested, entry, threaded, object, false);
 }
 
-// Inlined into its callers: a load finds one entry per object.
-inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
-    // Files made by the builder number their objects 1, 2, 3, ...: try that place first.
-    if (pathID > 0 && size_t(pathID) <= m_Objects.size() && m_Objects[size_t(pathID) - 1].pathID == pathID)
-        return &m_Objects[size_t(pathID) - 1];
+const SerializedObjectEntry* SerializedFile::FindSorted(int pathID) const {
     auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
                                   [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
     return found != m_Objects.end() && found->pathID == pathID ? &*found : nullptr;
@@ -427,22 +410,6 @@ bool SerializedFile::MarkDestroyed(int pathID) {
     return false;
 }
 
-inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::FindAndProduce(
-    int pathID, int instanceID, bool threaded, bool persistent, Object*& object) {
-    const SerializedObjectEntry* entry = Find(pathID);
-    if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return nullptr;
-    if (object == nullptr) {
-        object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
-                                       threaded ? kCreateDeferred : kCreateDefault);
-        if (object == nullptr) {
-            ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
-            return nullptr;
-        }
-    }
-    object->SetIsPersistent(persistent);
-    return entry;
-}
-
 BinaryReadTransfer& SerializedFile::Reader() {
     // The file's images stay while its reader lives: Close deletes the reader first.
     if (m_Reader == nullptr) {
@@ -450,12 +417,6 @@ BinaryReadTransfer& SerializedFile::Reader() {
         m_Reader->GetCursor().SetResourceImages(m_ResourceImages);
     }
     return *m_Reader;
-}
-
-inline __attribute__((always_inline)) void SerializedFile::FinishRead(Object& object,
-                                                                      bool* didTypeTreeConversion) const {
-    if (!m_SwapBytes && didTypeTreeConversion != nullptr) *didTypeTreeConversion = false;
-    if ((m_Options & kSerializedFileBuiltinResources) != 0) object.SetHideFlags(object.GetHideFlags() | 0xF);
 }
 
 void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
@@ -482,18 +443,4 @@ SerializedFile::ReadRun::ReadRun(SerializedFile& file, bool threaded)
 
 SerializedFile::ReadRun::~ReadRun() {
     if (m_OwnsReader) m_File.m_ReaderInUse = false;
-}
-
-void SerializedFile::ReadRun::Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion,
-                                   Object*& object) {
-    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Threaded, persistent, object);
-    if (entry == nullptr) return;
-    if (!m_File.m_SwapBytes) {
-        // A file closed during the run has lost the reader the run set up.
-        if (m_Reader != nullptr && m_Reader == m_File.m_Reader)
-            m_File.ReadInto(*m_Reader, *entry, *object, true);
-        else
-            m_File.ReadNested(*entry, m_Threaded, *object);
-    }
-    m_File.FinishRead(*object, didTypeTreeConversion);
 }

@@ -80,7 +80,8 @@ public:
         ReadRun(const ReadRun&) = delete;
         ReadRun& operator=(const ReadRun&) = delete;
 
-        // As ReadStoredObject with the run's `threaded`.
+        // As ReadStoredObject with the run's `threaded`. Inline, in SerializedFileReads.h: a load
+        // calls it once per object.
         void Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion, Object*& object);
 
     private:
@@ -128,6 +129,8 @@ private:
                     uint32_t& dataOffset);
     bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
     const SerializedObjectEntry* Find(int pathID) const;
+    // Find's search of the sorted entries, where the path ID is not the entry's place.
+    const SerializedObjectEntry* FindSorted(int pathID) const;
     // The live entry of `pathID` with `object` produced for it when null, marked persistent or
     // not; null, with nothing produced, when there is none or it cannot be produced (logged).
     const SerializedObjectEntry* FindAndProduce(int pathID, int instanceID, bool threaded, bool persistent,
@@ -145,6 +148,8 @@ private:
     void ReadInto(BinaryReadTransfer& transfer, const SerializedObjectEntry& entry, Object& object, bool keepBlock);
     // What every read of an object ends with.
     void FinishRead(Object& object, bool* didTypeTreeConversion) const;
+    // Logs a read that did not take the entry's bytes exactly.
+    static void ReportSizeMismatch(const SerializedObjectEntry& entry, size_t bytesRead);
 
     size_t m_ReadOffset = 0;
     std::vector<SerializedObjectEntry> m_Objects;

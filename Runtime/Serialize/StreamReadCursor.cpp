@@ -22,8 +22,8 @@ void StreamReadCursor::InitInNewBlock(CacheReaderBase& source, size_t position, 
     m_Source = &source;
     m_BlockSize = source.GetCacheSize();
     m_SourceLength = source.GetFileLength();
-    LockBlock(position / m_BlockSize);
     SetRange(position, size);
+    LockBlock(position / m_BlockSize);
     m_Current = m_BlockBegin;
     // The range starts in the block just taken: no second block lookup.
     if (CheckBounds(position, 0)) m_Current = m_BlockBegin + (position - m_BlockStart);

@@ -29,6 +29,9 @@ public:
         }
         SetRange(position, size);
         m_Current = m_BlockBegin + offset;
+        // ClipBlockToRange for a range that starts in the block: the nearer of the range's end
+        // and the block's (a short last block may end before the position).
+        m_BlockEnd = ptrdiff_t(size) < m_LockedEnd - m_Current ? m_Current + size : m_LockedEnd;
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
@@ -41,6 +44,9 @@ public:
         return position;
     }
     void UnlockBlock();
+    // Whether the range was read exactly to its end without a fault: End and EndKeepingBlock
+    // would then log nothing and return the range's end.
+    bool IsAtRangeEnd() const { return !m_Corrupt && GetPosition() == m_RangeEnd && m_RangeEnd <= m_SourceLength; }
 
     template <class T>
     void Read(T& data) {
@@ -107,13 +113,12 @@ private:
     bool ReportOutOfBounds(size_t position, size_t size);
     // Init where the range does not start in the block still locked.
     void InitInNewBlock(CacheReaderBase& source, size_t position, size_t size);
-    // Both inline: Init's common path is made of them.
+    // Inline: Init's common path is made of it. The block is clipped to the range after.
     __attribute__((always_inline)) void SetRange(size_t position, size_t size) {
         m_RangeStart = position;
         m_RangeEnd = position + size;
         m_Corrupt = false;
         m_ActiveResourceImage = nullptr;
-        ClipBlockToRange();
     }
     void LockBlock(size_t block);
     template <class T>
@@ -124,7 +129,7 @@ private:
     }
     // Ends the fast path of the locked block at the readable range: nothing past it is ever read
     // through the fast path.
-    __attribute__((always_inline)) void ClipBlockToRange() {
+    void ClipBlockToRange() {
         const size_t clippedLength = m_RangeEnd > m_BlockStart ? m_RangeEnd - m_BlockStart : 0;
         m_BlockEnd = static_cast<size_t>(m_LockedEnd - m_BlockBegin) > clippedLength ? m_BlockBegin + clippedLength : m_LockedEnd;
     }
