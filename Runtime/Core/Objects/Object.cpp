@@ -62,7 +62,7 @@ struct PendingBlockScope {
         pending.objectSize = objectSize;
         pending.label = label;
         pending.block = block.memory;
-        pending.blockFlags = Object::kPooledBit | (block.inHeapBlock ? Object::kHeapBlockBit : 0u);
+        pending.blockFlags = Object::kPooledBit | uint32_t(block.inHeapBlock) * Object::kHeapBlockBit;
     }
     ~PendingBlockScope() {
         PendingBlock& pending = t_PendingBlock;
@@ -74,11 +74,13 @@ struct PendingBlockScope {
     PendingBlockScope& operator=(const PendingBlockScope&) = delete;
 };
 
-// Kept out of line: the object of a pool's block has its answer at hand, and its constructor
-// then saves no registers.
-__attribute__((noinline)) uint32_t HeapBlockFlag(const void* object, MemoryLabel label) {
+// The flags word of an object outside a pool's block, from the label's allocator. Kept out of
+// line and called last: the constructor of a pool's object, which has its answer at hand, then
+// saves no registers.
+__attribute__((noinline)) void WriteFlagsOutsidePool(uint32_t& flags, const void* object, MemoryLabel label) {
     BaseAllocator* allocator = GetMemoryManager().GetAllocator(label);
-    return allocator != nullptr && allocator->GetHeapBlock(object) != nullptr ? Object::kHeapBlockBit : 0u;
+    const bool inHeapBlock = allocator != nullptr && allocator->GetHeapBlock(object) != nullptr;
+    flags = (static_cast<uint32_t>(label) & Object::kLabelMask) | (inHeapBlock ? Object::kHeapBlockBit : 0u);
 }
 
 // The innermost table of objects a load just made, on this thread.
@@ -179,9 +181,10 @@ void* AllocateObjectMemory(size_t size, MemoryLabel label) {
 Object::Object(MemoryLabel label) {
     using namespace ORVEX_FILE_ID;
     const PendingBlock& pending = t_PendingBlock;
-    const uint32_t memoryFlags =
-        static_cast<void*>(this) == pending.block ? pending.blockFlags : HeapBlockFlag(this, label);
-    m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | memoryFlags;
+    if (static_cast<void*>(this) == pending.block)
+        m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | pending.blockFlags;
+    else
+        WriteFlagsOutsidePool(m_Flags, this, label);
 }
 
 Object::~Object() {

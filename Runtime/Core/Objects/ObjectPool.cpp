@@ -151,7 +151,8 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
         *run = RunScope::Run{this, m_ClassID, m_Label, m_ObjectSize, bubble, block + m_BlockSize,
-                             BlockAt(*bubble, bubble->used + taken), m_BlockSize, bubble->inHeapBlock};
+                             BlockAt(*bubble, bubble->used + taken), m_BlockSize, bubble->inHeapBlock,
+                             run->following};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -219,7 +220,10 @@ void ObjectPool::Settle(Bubble& bubble) {
     }
 }
 
-ObjectPool::RunScope::RunScope() : m_Previous(s_CurrentRunScope) { s_CurrentRunScope = this; }
+ObjectPool::RunScope::RunScope() : m_Previous(s_CurrentRunScope) {
+    for (size_t i = 0; i < kRunCount; ++i) m_Runs[i].following = &m_Runs[(i + 1) % kRunCount];
+    s_CurrentRunScope = this;
+}
 
 ObjectPool::RunScope::~RunScope() {
     s_CurrentRunScope = m_Previous;
@@ -239,7 +243,7 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
         slot = &m_Runs[m_NextRun];
         m_NextRun = (m_NextRun + 1) % kRunCount;
         if (slot->pool != nullptr && slot->next != slot->end) slot->pool->ReturnRun(*slot);
-        *slot = Run{};
+        *slot = Run{.following = slot->following};
     }
     return *slot;
 }

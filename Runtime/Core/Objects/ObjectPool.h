@@ -42,6 +42,8 @@ public:
             size_t blockSize = 0;
             // The bubble's answer, kept beside the blocks it covers.
             bool inHeapBlock = false;
+            // The slot after this one in turn, kept when the slot takes another run.
+            Run* following = nullptr;
 
             bool Serves(int forClassID, size_t forObjectSize, MemoryLabel forLabel) const {
                 return classID == forClassID && label == forLabel && objectSize == forObjectSize;
@@ -57,7 +59,7 @@ public:
         Run* FindRun(int classID, size_t objectSize, MemoryLabel label) {
             Run* run = m_Expected;
             if (!run->Serves(classID, objectSize, label)) run = SearchRun(classID, objectSize, label);
-            if (run != nullptr) m_Expected = run == &m_Runs[kRunCount - 1] ? m_Runs : run + 1;
+            if (run != nullptr) m_Expected = run->following;
             return run;
         }
         Run* SearchRun(int classID, size_t objectSize, MemoryLabel label);
