@@ -62,12 +62,14 @@ struct PendingBlockScope {
         pending.objectSize = objectSize;
         pending.label = label;
         pending.block = block.memory;
-        pending.blockFlags = Object::kPooledBit | uint32_t(block.inHeapBlock) * Object::kHeapBlockBit;
+        pending.blockFlags = block.objectFlags;
     }
     ~PendingBlockScope() {
         PendingBlock& pending = t_PendingBlock;
-        if (pending.objectSize != 0) ObjectPool::Free(pending.block);
-        pending.objectSize = 0;
+        if (pending.objectSize != 0) {
+            ObjectPool::Free(pending.block);
+            pending.objectSize = 0;
+        }
         pending.block = nullptr;
     }
     PendingBlockScope(const PendingBlockScope&) = delete;

@@ -6,6 +6,7 @@
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Platform/Mutex.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -46,6 +47,8 @@ PoolRegistry& Registry() {
 }
 
 size_t RoundUp16(size_t size) { return (size + 15) & ~size_t(15); }
+
+uint32_t ObjectFlagsFor(bool inHeapBlock) { return Object::kPooledBit | (inHeapBlock ? Object::kHeapBlockBit : 0u); }
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -151,7 +154,8 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
         *run = RunScope::Run{this, m_ClassID, m_Label, m_ObjectSize, bubble, block + m_BlockSize,
-                             BlockAt(*bubble, bubble->used + taken), m_BlockSize, bubble->inHeapBlock,
+                             BlockAt(*bubble, bubble->used + taken), m_BlockSize,
+                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock),
                              run->following};
         bubble->used += taken;
         bubble->live += taken - 1;
@@ -166,7 +170,7 @@ ObjectPool::Block ObjectPool::AllocateFromPool(RunScope::Run* run, int classID, 
     // A run used up still names its pool, and its slot takes the next run.
     void* memory = run != nullptr && run->pool != nullptr ? run->pool->AllocateLocked(run)
                                                           : ForClass(classID, objectSize, label).Allocate();
-    return Block{memory, memory != nullptr && BubbleOf(memory).inHeapBlock};
+    return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock)};
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {

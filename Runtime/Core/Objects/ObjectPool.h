@@ -5,6 +5,7 @@
 // header naming its bubble, so a free needs no search.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Platform/LightweightMutex.h"
@@ -40,8 +41,8 @@ public:
             char* next = nullptr;
             char* end = nullptr;
             size_t blockSize = 0;
-            // The bubble's answer, kept beside the blocks it covers.
-            bool inHeapBlock = false;
+            // The flags the bubble's objects start with, kept beside the blocks they cover.
+            uint32_t objectFlags = 0;
             // The slot after this one in turn, kept when the slot takes another run.
             Run* following = nullptr;
 
@@ -70,11 +71,12 @@ public:
         RunScope* m_Previous;
     };
 
-    // An object's memory, and whether the label's allocator counts it as inside one of its heap
-    // blocks (it does for the whole bubble it handed out, so the pool asks once a bubble).
+    // An object's memory, and the flags an object built there starts with: pooled, and inside one
+    // of the label's heap blocks when its allocator counts it so (it does for the whole bubble it
+    // handed out, so the pool asks once a bubble).
     struct Block {
         void* memory;
-        bool inHeapBlock;
+        uint32_t objectFlags;
     };
 
     // The pool of the class under the label, made on first use and kept for the process.
@@ -87,7 +89,7 @@ public:
         RunScope::Run* run = nullptr;
         if (RunScope* scope = s_CurrentRunScope) {
             run = scope->FindRun(classID, objectSize, label);
-            if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->inHeapBlock};
+            if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->objectFlags};
         }
         return AllocateFromPool(run, classID, objectSize, label);
     }
