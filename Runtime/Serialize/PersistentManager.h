@@ -146,10 +146,11 @@ private:
     // Room for `count` more entries; `trackBeingLoaded` for the being-loaded set as well.
     void ReserveThreadLoaded(size_t count, bool trackBeingLoaded);
     ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
-    // A new entry at the list's end, filed under `slot` (the entry table's place for the ID) or,
-    // when that is null, in the map; with `trackBeingLoaded` the ID is marked being loaded too.
-    // The caller counts it.
-    ThreadLoadedEntry* LinkThreadLoadedNoLock(int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded);
+    // A new entry after `last`, the list's end, which it then is, filed under `slot` (the entry
+    // table's place for the ID) or, when that is null, in the map; with `trackBeingLoaded` the ID
+    // is marked being loaded too. The caller counts it.
+    ThreadLoadedEntry* LinkThreadLoadedNoLock(int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded,
+                                              ThreadLoadedEntry*& last);
     // Entries for a run of IDs under one hold of the lock; null for an ID of 0 and, with
     // `trackBeingLoaded`, for an ID being loaded already (by this run too), the others being
     // marked. Untracked IDs are new ones: their list entries alone answer for them.

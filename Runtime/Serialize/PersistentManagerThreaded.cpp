@@ -28,14 +28,14 @@ constexpr size_t kTablePathIDsPerObject = 4;
 
 // Inlined into the appends: a load links one entry per object.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
-    int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded) {
+    int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded, ThreadLoadedEntry*& last) {
     ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
-    entry->previous = m_ThreadLoadedLast;
-    if (m_ThreadLoadedLast != nullptr)
-        m_ThreadLoadedLast->next = entry;
+    entry->previous = last;
+    if (last != nullptr)
+        last->next = entry;
     else
         m_ThreadLoadedFirst = entry;
-    m_ThreadLoadedLast = entry;
+    last = entry;
     if (slot != nullptr) {
         *slot = entry;
         ++m_EntryTableCount;
@@ -48,7 +48,7 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* Pers
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
-    ThreadLoadedEntry* entry = LinkThreadLoadedNoLock(instanceID, EntryTableSlot(instanceID), true);
+    ThreadLoadedEntry* entry = LinkThreadLoadedNoLock(instanceID, EntryTableSlot(instanceID), true, m_ThreadLoadedLast);
     m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
     return entry;
 }
@@ -56,6 +56,9 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
 template <bool kTrackBeingLoaded>
 int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
+    // The list's end is kept here for the run: the entries' links would otherwise make it be
+    // read again after each.
+    ThreadLoadedEntry* last = m_ThreadLoadedLast;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
         entries[i] = nullptr;
@@ -64,9 +67,10 @@ int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_
         // entry already: a second one would read the object twice under one ID.
         ThreadLoadedEntry** slot = EntryTableSlot(id);
         if (slot != nullptr ? *slot != nullptr : m_ThreadLoadedByID.count(id) != 0) continue;
-        entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded);
+        entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
         ++appended;
     }
+    m_ThreadLoadedLast = last;
     return appended;
 }
 

@@ -4,8 +4,11 @@
 #include <cstdint>
 
 struct InstanceIDHash {
-    size_t operator()(int id) const {
-        uint32_t a = static_cast<uint32_t>(id);
+    size_t operator()(int id) const { return Mix(static_cast<uint32_t>(id)); }
+
+    // The mix of one 32-bit word, or of each lane of a vector of them.
+    template <typename Word>
+    static Word Mix(Word a) {
         a = (a + 0x7ed55d16u) + (a << 12);
         a = (a ^ 0xc761c23cu) ^ (a >> 19);
         a = (a + 0x165667b1u) + (a << 5);

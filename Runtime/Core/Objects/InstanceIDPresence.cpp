@@ -1,8 +1,10 @@
 #include "Runtime/Core/Objects/InstanceIDPresence.h"
 
-void InstanceIDPresence::AddPage(size_t page) {
+void InstanceIDPresence::SetInsertPage(size_t page) {
     if (page >= m_Pages.size()) m_Pages.resize(page + 1);
-    m_Pages[page] = std::make_unique<uint64_t[]>(kPageWords);
+    if (m_Pages[page] == nullptr) m_Pages[page] = std::make_unique<uint64_t[]>(kPageWords);
+    m_InsertPage = page;
+    m_InsertBits = m_Pages[page].get();
 }
 
 void InstanceIDPresence::Erase(int instanceID) {

@@ -17,12 +17,12 @@ public:
         if (place.page >= m_Pages.size() || m_Pages[place.page] == nullptr) return false;
         return (m_Pages[place.page][place.word] & place.mask) != 0;
     }
-    // Inline: a load enters each of its objects, and only the first ID of a page makes it.
+    // Inline: a load enters each of its objects, mostly into the page it entered the last one.
     void Insert(int instanceID) {
         if (!IsTracked(instanceID)) return;
         const Place place = PlaceOf(instanceID);
-        if (place.page >= m_Pages.size() || m_Pages[place.page] == nullptr) AddPage(place.page);
-        m_Pages[place.page][place.word] |= place.mask;
+        if (place.page != m_InsertPage) SetInsertPage(place.page);
+        m_InsertBits[place.word] |= place.mask;
     }
     void Erase(int instanceID);
 
@@ -43,8 +43,12 @@ private:
         return Place{bit >> kPageBitsShift, inPage >> 6, uint64_t(1) << (inPage & 63)};
     }
 
-    // Makes the page of bits, and room for it in the page list.
-    void AddPage(size_t page);
+    // Makes the page when it is missing, and room for it in the page list, and keeps it for the
+    // next inserts.
+    void SetInsertPage(size_t page);
 
     std::vector<std::unique_ptr<uint64_t[]>> m_Pages;
+    // The page the last insert went to: pages are never let go, so its bits stay where they are.
+    size_t m_InsertPage = SIZE_MAX;
+    uint64_t* m_InsertBits = nullptr;
 };

@@ -146,6 +146,24 @@ inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
     __builtin_prefetch(&*s_IDToObject->begin(slot), 1);
 }
 
+// Four IDs' slots are hashed at once.
+using HashLanes = uint32_t __attribute__((vector_size(16)));
+
+// The slots of objects[from..to) asked for, four hashed together. The hash is under 2^32, so
+// the low 32 bits of the bucket mask give its slot.
+inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObject* objects, size_t from, size_t to) {
+    const uint32_t mask = uint32_t(s_IDToObject->bucket_count() - 1);
+    const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
+    size_t i = from;
+    for (; i + 4 <= to; i += 4) {
+        const HashLanes ids = {uint32_t(objects[i].instanceID), uint32_t(objects[i + 1].instanceID),
+                               uint32_t(objects[i + 2].instanceID), uint32_t(objects[i + 3].instanceID)};
+        const HashLanes slots = InstanceIDHash::Mix(ids) & mask;
+        for (int lane = 0; lane < 4; ++lane) __builtin_prefetch(table + slots[lane], 1);
+    }
+    for (; i < to; ++i) PrefetchSlotNoLock(objects[i].instanceID);
+}
+
 // A batch the table has room for goes in by runs, one growth check a run. The slots of the run
 // as far ahead as the lookahead are asked for before each run: runs short enough that the asks
 // do not outnumber the memory requests a core keeps open. Each way of registering is a function
@@ -153,8 +171,7 @@ inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
 __attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
     for (size_t begin = 0; begin < count; begin += kRegisterRun) {
         const size_t end = std::min(begin + kRegisterRun, count);
-        for (size_t i = begin + kRegisterLookahead; i < std::min(end + kRegisterLookahead, count); ++i)
-            PrefetchSlotNoLock(objects[i].instanceID);
+        PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count));
         s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
         for (size_t i = begin; i < end; ++i) s_PresentIDs->Insert(objects[i].instanceID);
     }
@@ -248,7 +265,7 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
 void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
-    for (size_t i = 0; i < count && i < kRegisterLookahead; ++i) PrefetchSlotNoLock(objects[i].instanceID);
+    PrefetchSlotsNoLock(objects, 0, std::min(count, kRegisterLookahead));
     if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock())
         RegisterByRunsNoLock(objects, count);
     else
