@@ -4,6 +4,7 @@
 
 #include "Platform/Device/DeviceClock.h"
 
+#include "Runtime/Serialize/TransferFlags.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Runtime/Serialize/TypeTree.h"
 #include "Tests/Runtime/Core/Objects/BehaviourTestClasses.h"
