@@ -366,14 +366,16 @@ bool IsOwnAncestor(Transform* start) {
 void Transform::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
     Component::CheckConsistency();
-    ZeroIfNotFinite(m_LocalRotation.x);
-    ZeroIfNotFinite(m_LocalRotation.y);
-    ZeroIfNotFinite(m_LocalRotation.z);
-    ZeroIfNotFinite(m_LocalRotation.w);
+    // A rotation of length 1 is finite and its own normalized form.
+    if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) {
+        ZeroIfNotFinite(m_LocalRotation.x);
+        ZeroIfNotFinite(m_LocalRotation.y);
+        ZeroIfNotFinite(m_LocalRotation.z);
+        ZeroIfNotFinite(m_LocalRotation.w);
+        if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
+    }
     ZeroIfNotFinite(m_LocalPosition);
     ZeroIfNotFinite(m_LocalScale);
-    // A rotation of length 1 is its own normalized form.
-    if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
 
     // The parent comes from the file: it must name a transform.
     if (m_Father.GetInstanceID() != 0 && m_Father.GetChecked(kClassTransform) == nullptr)

@@ -234,6 +234,22 @@ TEST(TransformConsistency, NonFiniteValuesAndDuplicateChildrenAreRepaired) {
     EXPECT_EQ(tp.GetLocalPosition(), Vector3f(0, 1, 0));
 }
 
+TEST(TransformConsistency, NonFiniteRotationsBecomeTheIdentity) {
+    const Quaternionf cases[] = {Quaternionf(NAN, 0, 0, 1), Quaternionf(0, INFINITY, 0, 1), Quaternionf(0, 0, -INFINITY, 0),
+                                 Quaternionf(NAN, NAN, NAN, NAN)};
+    for (const Quaternionf& rotation : cases) {
+        SceneBuilder scene;
+        Transform& transform = *scene.Make("T").GetTransformPtr();
+        transform.SetLocalRotation(rotation);
+        transform.CheckConsistency();
+        const Quaternionf repaired = transform.GetLocalRotation();
+        EXPECT_EQ(repaired.x, 0.0f);
+        EXPECT_EQ(repaired.y, 0.0f);
+        EXPECT_EQ(repaired.z, 0.0f);
+        EXPECT_EQ(repaired.w, 1.0f);
+    }
+}
+
 TEST(TransformConsistency, ParentCyclesAreBrokenOnLoad) {
     SceneBuilder scene;
     GameObject& a = scene.Make("A");
