@@ -1,6 +1,9 @@
 // A node of the scene: a list of components and the attributes they share (name, layer, tag,
 // hide flags, active flag). Main thread only.
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "Runtime/Core/Memory/ConstantString.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/EditorExtension.h"
@@ -40,6 +43,15 @@ public:
         void Transfer(TransferFunction& transfer) {
             transfer.Transfer(classID, "first");
             transfer.Transfer(component, "second");
+        }
+        // The binary form: the class ID, then the reference's file and path IDs.
+        static constexpr size_t kBinaryByteSize = 12;
+        template <class ReadTransfer>
+        void ReadFromBytes(const uint8_t* bytes, ReadTransfer& transfer) {
+            int32_t words[3];
+            std::memcpy(words, bytes, sizeof(words));
+            classID = words[0];
+            component.SetInstanceID(transfer.ReferenceInstanceID(words[1], words[2]));
         }
     };
     using Container = dynamic_array<ComponentPair>;
