@@ -67,12 +67,13 @@ public:
             // All of it in the locked block: one bounds check for the array, none per value.
             const size_t bytes = size_t(count) * Element::kBinaryByteSize;
             if (const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes)) {
+                // Skipped first, while the check just made still answers it.
+                m_Cursor.Skip(bytes);
                 data.resize_uninitialized(count);
                 for (auto& element : data) {
                     element.ReadFromBytes(inBlock, *this);
                     inBlock += Element::kBinaryByteSize;
                 }
-                m_Cursor.Skip(bytes);
                 return;
             }
         }

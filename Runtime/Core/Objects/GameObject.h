@@ -48,10 +48,12 @@ public:
         static constexpr size_t kBinaryByteSize = 12;
         template <class ReadTransfer>
         void ReadFromBytes(const uint8_t* bytes, ReadTransfer& transfer) {
-            int32_t words[3];
-            std::memcpy(words, bytes, sizeof(words));
-            classID = words[0];
-            component.SetInstanceID(transfer.ReferenceInstanceID(words[1], words[2]));
+            int32_t fileID = 0;
+            int32_t pathID = 0;
+            std::memcpy(&classID, bytes, sizeof(classID));
+            std::memcpy(&fileID, bytes + 4, sizeof(fileID));
+            std::memcpy(&pathID, bytes + 8, sizeof(pathID));
+            component.SetInstanceID(transfer.ReferenceInstanceID(fileID, pathID));
         }
     };
     using Container = dynamic_array<ComponentPair>;
