@@ -4,11 +4,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <concepts>
 #include <type_traits>
 
 #include "Runtime/Serialize/SerializeTraits.h"
 #include "Runtime/Serialize/StreamReadCursor.h"
 #include "Runtime/Serialize/TransferBase.h"
+
+class BinaryReadTransfer;
+
+// An element whose binary form is always kBinaryByteSize bytes, without alignment, and that
+// reads itself from those bytes as its Transfer would: an array of them lying whole in the
+// locked block is read in place.
+template <class T>
+concept ReadsFromBytes = requires(T& element, const uint8_t* bytes, BinaryReadTransfer& transfer) {
+    { T::kBinaryByteSize } -> std::convertible_to<size_t>;
+    element.ReadFromBytes(bytes, transfer);
+};
 
 class BinaryReadTransfer : public TransferBase {
 public:
@@ -47,7 +59,25 @@ public:
         uint32_t count = 0;
         m_Cursor.Read(count);
         // Empty arrays are most of a level's arrays: nothing to size or copy.
-        if (count == 0 || !AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
+        if (count == 0) {
+            data.clear();
+            return;
+        }
+        if constexpr (ReadsFromBytes<Element>) {
+            // All of it in the locked block: one bounds check for the array, none per value.
+            const size_t bytes = size_t(count) * Element::kBinaryByteSize;
+            if (const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes)) {
+                // Skipped first, while the check just made still answers it.
+                m_Cursor.Skip(bytes);
+                data.resize_uninitialized(count);
+                for (auto& element : data) {
+                    element.ReadFromBytes(inBlock, *this);
+                    inBlock += Element::kBinaryByteSize;
+                }
+                return;
+            }
+        }
+        if (!AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
             data.clear();
             return;
         }
@@ -101,13 +131,17 @@ public:
             int32_t pathID;
         };
         const Words words = m_Cursor.Take<Words>();
-        if (!NeedsInstanceIDRemapping()) return words.fileID;
+        return ReferenceInstanceID(words.fileID, words.pathID);
+    }
+    // The instance ID of a reference's two words, read as ReadReference reads them.
+    int32_t ReferenceInstanceID(int32_t fileID, int32_t pathID) {
+        if (!NeedsInstanceIDRemapping()) return fileID;
         // Path ID p of the range is first + 2p; p - 1 wraps past the count for p <= 0.
-        if (words.fileID == 0 && uint32_t(words.pathID) - 1u < m_LocalPathCount)
-            return int32_t(int64_t(m_LocalFirstID) + 2 * int64_t(words.pathID));
+        if (fileID == 0 && uint32_t(pathID) - 1u < m_LocalPathCount)
+            return int32_t(int64_t(m_LocalFirstID) + 2 * int64_t(pathID));
         // Path ID 0 names nothing: a null reference needs no lookup.
-        if (words.pathID == 0) return 0;
-        return RemapReference(words.fileID, words.pathID);
+        if (pathID == 0) return 0;
+        return RemapReference(fileID, pathID);
     }
     // References inside the file being read to path IDs of its preallocated range take their
     // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent

@@ -1,6 +1,9 @@
 // A node of the scene: a list of components and the attributes they share (name, layer, tag,
 // hide flags, active flag). Main thread only.
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "Runtime/Core/Memory/ConstantString.h"
 #include "Runtime/Core/Objects/Component.h"
 #include "Runtime/Core/Objects/EditorExtension.h"
@@ -40,6 +43,17 @@ public:
         void Transfer(TransferFunction& transfer) {
             transfer.Transfer(classID, "first");
             transfer.Transfer(component, "second");
+        }
+        // The binary form: the class ID, then the reference's file and path IDs.
+        static constexpr size_t kBinaryByteSize = 12;
+        template <class ReadTransfer>
+        void ReadFromBytes(const uint8_t* bytes, ReadTransfer& transfer) {
+            int32_t fileID = 0;
+            int32_t pathID = 0;
+            std::memcpy(&classID, bytes, sizeof(classID));
+            std::memcpy(&fileID, bytes + 4, sizeof(fileID));
+            std::memcpy(&pathID, bytes + 8, sizeof(pathID));
+            component.SetInstanceID(transfer.ReferenceInstanceID(fileID, pathID));
         }
     };
     using Container = dynamic_array<ComponentPair>;

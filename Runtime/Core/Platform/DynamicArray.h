@@ -103,6 +103,13 @@ public:
             for (; m_Size < count; ++m_Size) new (m_Data + m_Size) T();
         }
     }
+    // New elements are left unwritten whatever the type: for a caller that writes every one.
+    void resize_uninitialized(size_t count) {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                      "only plain data may be left unwritten");
+        if (count > capacity()) reserve(count);
+        m_Size = count;
+    }
     void resize(size_t count, const T& value) {
         if (count > capacity()) {
             const T copy(value);  // `value` may live in the storage that is about to move

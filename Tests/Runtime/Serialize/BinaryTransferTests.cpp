@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Runtime/Core/Objects/GameObject.h"
 #include "Tests/Runtime/Core/Platform/LogCapture.h"
 #include "Tests/Runtime/Serialize/SerializeTestTypes.h"
 #include "Tests/Runtime/Serialize/TransferTestUtility.h"
@@ -200,5 +201,40 @@ TEST(BinaryTransfer, PlainArraysReadTheSameWhereverTheyLieInTheBlocks) {
         transfer.Transfer(values, "values");
         EXPECT_EQ(values, expected) << "offset " << c.offset;
         EXPECT_EQ(transfer.GetCursor().End(), bytes.size()) << "offset " << c.offset;
+    }
+}
+
+TEST(BinaryTransfer, ComponentListsReadTheSameWhereverTheyLieInTheBlocks) {
+    // Blocks of 256 bytes: a list inside one, one crossing into the next, and one whose count
+    // claims an entry more than the bytes hold (read as far as it goes, then corrupt).
+    struct Case {
+        size_t offset;
+        uint32_t count;
+        uint32_t storedEntries;
+    };
+    const Case cases[] = {{0, 3, 3}, {1, 3, 3}, {230, 3, 3}, {0, 3, 2}};
+    for (const Case& c : cases) {
+        OrvexTest::LogCapture log;
+        dynamic_array<uint8_t> bytes(kMemSerialization);
+        bytes.resize(c.offset + 4 + c.storedEntries * 12, 0);
+        std::memcpy(bytes.data() + c.offset, &c.count, 4);
+        for (uint32_t i = 0; i < c.storedEntries; ++i) {
+            const int32_t entry[3] = {int32_t(4 + i), int32_t(100 + 2 * i), 0};
+            std::memcpy(bytes.data() + c.offset + 4 + i * 12, entry, sizeof(entry));
+        }
+        MemoryCacheReader reader(bytes);
+        BinaryReadTransfer transfer;
+        transfer.GetCursor().Init(reader, c.offset, bytes.size() - c.offset);
+        GameObject::Container components(kMemSerialization);
+        transfer.Transfer(components, "m_Component");
+        ASSERT_EQ(components.size(), c.count) << "offset " << c.offset;
+        for (uint32_t i = 0; i < c.count; ++i) {
+            const bool stored = i < c.storedEntries;
+            EXPECT_EQ(components[i].classID, stored ? int(4 + i) : 0) << "offset " << c.offset << " entry " << i;
+            EXPECT_EQ(components[i].component.GetInstanceID(), stored ? int(100 + 2 * i) : 0)
+                << "offset " << c.offset << " entry " << i;
+        }
+        EXPECT_EQ(transfer.GetCursor().IsCorrupt(), c.storedEntries < c.count) << "offset " << c.offset;
+        EXPECT_EQ(log.Get().empty(), c.storedEntries == c.count) << "offset " << c.offset;
     }
 }
