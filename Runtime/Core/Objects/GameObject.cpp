@@ -18,6 +18,13 @@ struct ActiveLists {
 };
 ActiveLists* s_ActiveLists = nullptr;
 
+// Inline: a game object's mask computation asks it of every component.
+inline __attribute__((always_inline)) bool ComponentHandles(const MessageHandler& table,
+                                                             const MessageReceiverClasses& receivers, int classID,
+                                                             Component& component, int messageID) {
+    return receivers.MayHandle(classID) && table.HasMessageHandler(classID, component, messageID);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 GameObject::GameObject(MemoryLabel label) : EditorExtension(label), m_Component(kMemBaseObject) {
@@ -102,14 +109,31 @@ void GameObject::RemoveComponentAtIndex(int index) {
 }
 
 void GameObject::RecomputeSupportedMessages() {
+    using namespace ORVEX_FILE_ID;
     const uint32_t old = m_SupportedMessages;
     m_SupportedMessages = 0;
     if (m_IsDestroying) return;
     // Taken first: a change during the calls below leaves the mask due again.
     const uint64_t stamp = GetSupportedMessageInputsStamp();
+    // A transform of this object answers whether this object handles the transform-changed
+    // message: that is found in this same walk rather than by the transform walking it again.
+    const MessageHandler& table = GetMessageHandlerTable();
+    const int changedID = kMsgOnTransformChanged.messageID;
+    const MessageReceiverClasses receivers = table.ReceiversOf(changedID);
+    bool handlesChanged = false;
+    bool hasOwnTransform = false;
     uint32_t mask = 0;
-    for (int i = 0; i < GetComponentCount(); ++i)
-        if (Component* component = GetComponentPtrAtIndex(i)) mask |= component->GetSupportedMessages();
+    for (int i = 0; i < GetComponentCount(); ++i) {
+        Component* component = GetComponentPtrAtIndex(i);
+        if (component == nullptr) continue;
+        const int classID = GetComponentClassIDAtIndex(i);
+        if (!handlesChanged) handlesChanged = ComponentHandles(table, receivers, classID, *component, changedID);
+        if (component->GetClassIDFromFlags() == kClassTransform && component->GetGameObjectPtr() == this)
+            hasOwnTransform = true;
+        else
+            mask |= component->GetSupportedMessages();
+    }
+    if (hasOwnTransform) mask |= Transform::SupportedMessagesFor(handlesChanged);
     m_SupportedMessages = mask;
     m_SupportedMessagesStamp = stamp;
     if (mask == old) return;
@@ -267,13 +291,13 @@ void GameObject::SendMessage(const MessageIdentifier& message, MessageData& data
 }
 
 bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
+    using namespace ORVEX_FILE_ID;
     const MessageHandler& table = GetMessageHandlerTable();
     const MessageReceiverClasses receivers = table.ReceiversOf(message.messageID);
     for (size_t i = 0; i < m_Component.size(); ++i) {
         Component* component = m_Component[i].component.Get();
         const int classID = m_Component[i].classID;
-        if (component != nullptr && receivers.MayHandle(classID) &&
-            table.HasMessageHandler(classID, *component, message.messageID))
+        if (component != nullptr && ComponentHandles(table, receivers, classID, *component, message.messageID))
             return true;
     }
     return false;

@@ -96,9 +96,7 @@ void Transform::RecalculateTransformType() { m_InternalTransformType = static_ca
 
 uint32_t Transform::GetSupportedMessages() {
     GameObject* gameObject = GetGameObjectPtr();
-    return gameObject != nullptr && gameObject->WillHandleMessage(kMsgOnTransformChanged)
-               ? static_cast<uint32_t>(kTransformChangedMessage)
-               : 0u;
+    return SupportedMessagesFor(gameObject != nullptr && gameObject->WillHandleMessage(kMsgOnTransformChanged));
 }
 
 void Transform::SupportedMessagesDidChange(uint32_t mask) { m_SupportsTransformChanged = (mask & kTransformChangedMessage) != 0; }

@@ -42,6 +42,11 @@ public:
     void Reset() override;
     int GetClassID() const override { return kClassTransform; }
     uint32_t GetSupportedMessages() override;
+    // A transform's bits of the mask, given whether its game object handles the transform-changed
+    // message (the game object's own mask computation knows that as it goes).
+    static uint32_t SupportedMessagesFor(bool gameObjectHandlesTransformChanged) {
+        return gameObjectHandlesTransformChanged ? uint32_t(kTransformChangedMessage) : 0u;
+    }
     void SupportedMessagesDidChange(uint32_t mask) override;
 
     // Hierarchy.

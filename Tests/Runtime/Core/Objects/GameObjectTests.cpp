@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Tests/Runtime/Core/Objects/SceneBuilder.h"
@@ -273,6 +275,42 @@ TEST(GameObjectSupportedMessages, FinishingALoadSeesChangesSinceTheConsistencySt
     g.FinishLoad(kAwakeFromRead);
     EXPECT_EQ(g.GetSupportedMessages() & answers, 0u);
     g.GetComponentContainerInternal().push_back(kept);
+}
+
+// A listed transform adds the transform-changed bit when the game object it names handles the
+// message, wherever the handler sits in the list.
+TEST(GameObjectSupportedMessages, TheTransformChangedBitFollowsTheTransformsOwnGameObject) {
+    struct Case {
+        const char* name;
+        bool handlerHere;
+        bool handlerFirst;
+        bool listsOthersTransform;
+        bool handlerOnOther;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no handler", false, false, false, false, false},
+        {"handler after the transform", true, false, false, false, true},
+        {"handler before the transform", true, true, false, false, true},
+        {"another object's transform, handler here", true, false, true, false, false},
+        {"another object's transform, handler there", false, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneBuilder scene;
+        GameObject& g = scene.Make("G");
+        GameObject& other = scene.Make("Other");
+        if (c.handlerHere) scene.AddRecorder(g);
+        if (c.handlerOnOther) scene.AddRecorder(other);
+        Transform* own = g.GetTransformPtr();
+        GameObject::Container& list = g.GetComponentContainerInternal();
+        if (c.handlerFirst) std::swap(list[0], list[1]);
+        const size_t transformIndex = c.handlerFirst ? 1 : 0;
+        if (c.listsOthersTransform) list[transformIndex].component = other.GetTransformPtr();
+        g.RecomputeSupportedMessages();
+        EXPECT_EQ((g.GetSupportedMessages() & kTransformChangedMessage) != 0, c.expected);
+        g.GetComponentContainerInternal()[transformIndex].component = own;
+    }
 }
 
 TEST(GameObjectActivation, RecursiveActivationSetsEveryFlagInTheSubtree) {
