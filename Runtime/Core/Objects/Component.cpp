@@ -7,7 +7,21 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
+namespace { namespace ORVEX_FILE_ID {
+
+// Out of line: only a corrupt file's game object leaves out a component that names it, and the
+// check of every listed one stays small.
+__attribute__((noinline)) void AddToGameObjectThatLeftItOut(Component& component, GameObject& gameObject) {
+    ErrorStringObject(FormatString("CheckConsistency: GameObject does not reference component %s. Fixing.",
+                                   Object::GetClassName(&component).c_str()),
+                      gameObject.GetInstanceID());
+    gameObject.AddComponentInternal(&component);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
 void Component::CheckConsistency() {
+    using namespace ORVEX_FILE_ID;
     // The link comes from the file: it must name a game object. A link already held as a pointer
     // was resolved by the game object's own check (or by code) and needs no lookup by ID.
     GameObject* gameObject =
@@ -15,10 +29,7 @@ void Component::CheckConsistency() {
     if (gameObject == nullptr) return;
     for (int i = 0; i < gameObject->GetComponentCount(); ++i)
         if (gameObject->GetComponentPtrAtIndex(i) == this) return;
-    ErrorStringObject(FormatString("CheckConsistency: GameObject does not reference component %s. Fixing.",
-                                   Object::GetClassName(this).c_str()),
-                      gameObject->GetInstanceID());
-    gameObject->AddComponentInternal(this);
+    AddToGameObjectThatLeftItOut(*this, *gameObject);
 }
 
 const char* Component::GetName() const {
