@@ -27,6 +27,38 @@ inline __attribute__((always_inline)) bool ComponentHandles(const MessageHandler
 
 }}  // namespace ::ORVEX_FILE_ID
 
+// The supported-message mask as a walk over the components builds it. A transform of the game
+// object answers whether the game object handles the transform-changed message: that is found in
+// the same walk rather than by the transform walking the list again.
+class GameObject::SupportedMessagesWalk {
+public:
+    SupportedMessagesWalk()
+        : m_Table(GetMessageHandlerTable()),
+          m_ChangedID(kMsgOnTransformChanged.messageID),
+          m_Receivers(m_Table.ReceiversOf(m_ChangedID)) {}
+
+    void Add(const GameObject& owner, int classID, Component& component) {
+        using namespace ORVEX_FILE_ID;
+        if (!m_HandlesChanged)
+            m_HandlesChanged = ComponentHandles(m_Table, m_Receivers, classID, component, m_ChangedID);
+        if (component.GetClassIDFromFlags() == kClassTransform && component.GetGameObjectPtr() == &owner)
+            m_HasOwnTransform = true;
+        else
+            m_Mask |= component.GetSupportedMessages();
+    }
+    uint32_t GetMask() const {
+        return m_HasOwnTransform ? m_Mask | Transform::SupportedMessagesFor(m_HandlesChanged) : m_Mask;
+    }
+
+private:
+    const MessageHandler& m_Table;
+    const int m_ChangedID;
+    const MessageReceiverClasses m_Receivers;
+    bool m_HandlesChanged = false;
+    bool m_HasOwnTransform = false;
+    uint32_t m_Mask = 0;
+};
+
 GameObject::GameObject(MemoryLabel label) : EditorExtension(label), m_Component(kMemBaseObject) {
     m_Component.assign_external(m_InlineComponents, m_InlineComponents + kInlineComponentCount);
     m_Component.clear();
@@ -109,31 +141,19 @@ void GameObject::RemoveComponentAtIndex(int index) {
 }
 
 void GameObject::RecomputeSupportedMessages() {
-    using namespace ORVEX_FILE_ID;
     const uint32_t old = m_SupportedMessages;
     m_SupportedMessages = 0;
     if (m_IsDestroying) return;
     // Taken first: a change during the calls below leaves the mask due again.
     const uint64_t stamp = GetSupportedMessageInputsStamp();
-    // A transform of this object answers whether this object handles the transform-changed
-    // message: that is found in this same walk rather than by the transform walking it again.
-    const MessageHandler& table = GetMessageHandlerTable();
-    const int changedID = kMsgOnTransformChanged.messageID;
-    const MessageReceiverClasses receivers = table.ReceiversOf(changedID);
-    bool handlesChanged = false;
-    bool hasOwnTransform = false;
-    uint32_t mask = 0;
-    for (int i = 0; i < GetComponentCount(); ++i) {
-        Component* component = GetComponentPtrAtIndex(i);
-        if (component == nullptr) continue;
-        const int classID = GetComponentClassIDAtIndex(i);
-        if (!handlesChanged) handlesChanged = ComponentHandles(table, receivers, classID, *component, changedID);
-        if (component->GetClassIDFromFlags() == kClassTransform && component->GetGameObjectPtr() == this)
-            hasOwnTransform = true;
-        else
-            mask |= component->GetSupportedMessages();
-    }
-    if (hasOwnTransform) mask |= Transform::SupportedMessagesFor(handlesChanged);
+    SupportedMessagesWalk walk;
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (Component* component = GetComponentPtrAtIndex(i))
+            walk.Add(*this, GetComponentClassIDAtIndex(i), *component);
+    SetSupportedMessages(old, walk.GetMask(), stamp);
+}
+
+void GameObject::SetSupportedMessages(uint32_t old, uint32_t mask, uint64_t stamp) {
     m_SupportedMessages = mask;
     m_SupportedMessagesStamp = stamp;
     if (mask == old) return;
@@ -341,13 +361,25 @@ GameObject* GameObject::GetFirstActive(bool tagged) {
 }
 
 void GameObject::CheckConsistency() {
-    // Entries may go or be replaced below; the mask is computed at the end.
+    // Entries may go or be replaced below; the mask follows from the list as it ends. A list that
+    // is adopted as loaded gets it in the same walk: the components are asked as each is adopted,
+    // seeing the mask cleared as a computation of it leaves it meanwhile.
     m_SupportedMessagesStamp = 0;
-    if (!AdoptLoadedComponents()) RepairComponents();
+    const uint32_t old = m_SupportedMessages;
+    const uint64_t stamp = GetSupportedMessageInputsStamp();
+    SupportedMessagesWalk walk;
+    m_SupportedMessages = 0;
+    const bool adopted = AdoptLoadedComponents(walk);
+    m_SupportedMessages = old;
+    if (adopted && !m_IsDestroying) {
+        SetSupportedMessages(old, walk.GetMask(), stamp);
+        return;
+    }
+    if (!adopted) RepairComponents();
     RecomputeSupportedMessages();
 }
 
-bool GameObject::AdoptLoadedComponents() {
+bool GameObject::AdoptLoadedComponents(SupportedMessagesWalk& walk) {
     const int selfID = GetInstanceID();
     int transforms = 0;
     for (ComponentPair& pair : m_Component) {
@@ -361,6 +393,7 @@ bool GameObject::AdoptLoadedComponents() {
         if (component->GetGameObjectInstanceID() != selfID) return false;
         pair.component = component;
         component->SetGameObjectInternal(this);
+        walk.Add(*this, pair.classID, *component);
         transforms += pair.classID == kClassTransform ? 1 : 0;
     }
     return transforms == 1;

@@ -142,11 +142,14 @@ private:
     // Loading computes the mask in the consistency step and again when finishing: the second
     // time only when something the mask follows from may have changed since.
     void RecomputeSupportedMessagesIfStale();
+    class SupportedMessagesWalk;
+    // Stores a computed mask, telling the components when it differs from `old`.
+    void SetSupportedMessages(uint32_t old, uint32_t mask, uint64_t stamp);
     // The consistency step of a list as loads leave it, in one pass: every entry names a loaded
     // component of the entry's class that names this object back, and one is a transform; each
-    // is then held as a pointer both ways. False at the first entry that is otherwise: the
-    // repair then starts over, and what this pass did it does the same.
-    bool AdoptLoadedComponents();
+    // is then held as a pointer both ways and added to the walk. False at the first entry that is
+    // otherwise: the repair then starts over, and what this pass did it does the same.
+    bool AdoptLoadedComponents(SupportedMessagesWalk& walk);
     // The consistency step of any list: drops or fixes each entry that is wrong, with its
     // message, and makes sure of exactly one transform.
     void RepairComponents();
