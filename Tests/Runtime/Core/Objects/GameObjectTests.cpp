@@ -277,6 +277,30 @@ TEST(GameObjectSupportedMessages, FinishingALoadSeesChangesSinceTheConsistencySt
     g.GetComponentContainerInternal().push_back(kept);
 }
 
+// A list as a load leaves it (entries and links held as IDs) is adopted without a repair, and the
+// mask is computed anew from the components' answers and told to them.
+TEST(GameObjectSupportedMessages, AdoptingALoadedListComputesTheMask) {
+    using namespace ORVEX_FILE_ID;
+    SceneBuilder scene;
+    GameObject& g = scene.Make("G");
+    Recorder& recorder = scene.AddRecorder(g);
+    Transform& transform = *g.GetTransformPtr();
+    recorder.supportedMessages = kHasOnAnimatorMove;
+    for (GameObject::ComponentPair& pair : g.GetComponentContainerInternal()) {
+        pair.component->SetGameObjectInstanceIDInternal(g.GetInstanceID());
+        pair.component.SetInstanceID(pair.component.GetInstanceID());
+    }
+    LogCapture log;
+    g.CheckConsistency();
+    EXPECT_TRUE(log.Get().empty());
+    EXPECT_EQ(g.GetSupportedMessages(), uint32_t(kHasOnAnimatorMove | kTransformChangedMessage));
+    EXPECT_EQ(g.GetComponentPtrAtIndex(0), &transform);
+    EXPECT_EQ(transform.GetGameObjectPtr(), &g);
+    RecordedCalls().clear();
+    transform.SetLocalPosition(Vector3f(1, 0, 0));
+    EXPECT_EQ(HookCalls("Message:OnTransformChanged").size(), 1u);
+}
+
 // A listed transform adds the transform-changed bit when the game object it names handles the
 // message, wherever the handler sits in the list.
 TEST(GameObjectSupportedMessages, TheTransformChangedBitFollowsTheTransformsOwnGameObject) {
