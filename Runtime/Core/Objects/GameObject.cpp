@@ -379,7 +379,7 @@ void GameObject::CheckConsistency() {
     RecomputeSupportedMessages();
 }
 
-bool GameObject::AdoptLoadedComponents(SupportedMessagesWalk& walk) {
+inline __attribute__((always_inline)) bool GameObject::AdoptLoadedComponents(SupportedMessagesWalk& walk) {
     const int selfID = GetInstanceID();
     int transforms = 0;
     for (ComponentPair& pair : m_Component) {
