@@ -9,27 +9,30 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-// Out of line: only a corrupt file's game object leaves out a component that names it, and the
-// check of every listed one stays small.
-__attribute__((noinline)) void AddToGameObjectThatLeftItOut(Component& component, GameObject& gameObject) {
+// The check in full: out of line, so that the check of a component its game object lists stays
+// small.
+__attribute__((noinline)) void CheckLinkAndListing(Component& component, CachedRef<GameObject>& link) {
+    // The link comes from the file: it must name a game object. A link already held as a pointer
+    // was resolved by the game object's own check (or by code) and needs no lookup by ID.
+    GameObject* gameObject = link.IsUnresolved() ? link.GetChecked(kClassGameObject) : link.Get();
+    if (gameObject == nullptr) return;
+    for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+        if (gameObject->GetComponentPtrAtIndex(i) == &component) return;
     ErrorStringObject(FormatString("CheckConsistency: GameObject does not reference component %s. Fixing.",
                                    Object::GetClassName(&component).c_str()),
-                      gameObject.GetInstanceID());
-    gameObject.AddComponentInternal(&component);
+                      gameObject->GetInstanceID());
+    gameObject->AddComponentInternal(&component);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
 
 void Component::CheckConsistency() {
     using namespace ORVEX_FILE_ID;
-    // The link comes from the file: it must name a game object. A link already held as a pointer
-    // was resolved by the game object's own check (or by code) and needs no lookup by ID.
-    GameObject* gameObject =
-        m_GameObject.IsUnresolved() ? m_GameObject.GetChecked(kClassGameObject) : m_GameObject.Get();
-    if (gameObject == nullptr) return;
-    for (int i = 0; i < gameObject->GetComponentCount(); ++i)
-        if (gameObject->GetComponentPtrAtIndex(i) == this) return;
-    AddToGameObjectThatLeftItOut(*this, *gameObject);
+    // A link held as a pointer to a game object whose pointer entries list this component: the
+    // full check would find just that, resolving nothing.
+    if (!m_GameObject.IsUnresolved() && !m_GameObject.IsNull() && m_GameObject.Get()->ListsBeforeUnresolved(this))
+        return;
+    CheckLinkAndListing(*this, m_GameObject);
 }
 
 const char* Component::GetName() const {

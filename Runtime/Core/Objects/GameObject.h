@@ -86,6 +86,15 @@ public:
             if (pair.classID == classID) return pair.component.Get();
         return nullptr;
     }
+    // Whether the component is listed before the first entry held as an ID: a scan that resolves
+    // nothing. Inline: every loaded component's check asks it.
+    bool ListsBeforeUnresolved(const Component* component) {
+        for (ComponentPair& pair : m_Component) {
+            if (pair.component.IsUnresolved()) return false;
+            if (pair.component.Get() == component) return true;
+        }
+        return false;
+    }
     Component* QueryComponentDerived(int classID);
     Component* QueryComponentInGroup(const dynamic_array<int>& group);
     int CountDerivedComponents(int classID);
