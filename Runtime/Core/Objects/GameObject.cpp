@@ -362,8 +362,8 @@ GameObject* GameObject::GetFirstActive(bool tagged) {
 
 void GameObject::CheckConsistency() {
     // Entries may go or be replaced below; the mask follows from the list as it ends. A list that
-    // is adopted as loaded gets it in the same walk: the components are asked as each is adopted,
-    // seeing the mask cleared as a computation of it leaves it meanwhile.
+    // is adopted as loaded gets it in the same walk: each component is asked once adopted, while
+    // the mask reads 0 as during a recomputation.
     m_SupportedMessagesStamp = 0;
     const uint32_t old = m_SupportedMessages;
     const uint64_t stamp = GetSupportedMessageInputsStamp();
