@@ -17,8 +17,8 @@ int ExecutionOrderOf(Object* object) {
 // Queues this large, with IDs at most this spread out, awake with a table of their objects.
 constexpr size_t kKnownObjectsMinimum = 64;
 constexpr size_t kKnownObjectsSpread = 4;
-// The passes over a large batch touch each object cold: the object a few items on is asked for
-// while this one is worked on (a pointer to a destroyed object is only never read).
+// The consistency pass over a large batch touches each object cold: the object a few items on
+// is asked for while this one is worked on (a pointer to a destroyed object is only never read).
 constexpr size_t kPassLookahead = 8;
 
 void PrefetchAhead(const dynamic_array<AwakeFromLoadQueue::Item>& bucket, size_t index) {
@@ -167,10 +167,10 @@ void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
         // Loads add their objects in ascending ID order already.
         if (!m_KnownObjectsFilledInOrder && !std::is_sorted(bucket.begin(), bucket.end(), byID))
             std::sort(bucket.begin(), bucket.end(), byID);
-        for (size_t i = 0; i < bucket.size(); ++i) {
-            PrefetchAhead(bucket, i);
+        // Asking for objects ahead does not pay here (measured): their first lines come in time
+        // without it.
+        for (size_t i = 0; i < bucket.size(); ++i)
             if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
-        }
     }
 }
 
