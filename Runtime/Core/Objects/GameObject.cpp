@@ -280,8 +280,11 @@ bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
 }
 
 void GameObject::UpdateActiveGONode() {
-    UnlinkActive();
-    if (IsActive()) LinkActive();
+    // Linking unlinks first.
+    if (IsActive())
+        LinkActive();
+    else
+        UnlinkActive();
 }
 
 void GameObject::LinkActive() {
