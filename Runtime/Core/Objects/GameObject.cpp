@@ -122,14 +122,11 @@ void GameObject::RecomputeSupportedMessagesIfStale() {
 }
 
 bool GameObject::ComputeIsActive() {
-    bool active = m_IsActive && !IsPersistent();
-    if (active) {
-        Transform* transform = GetTransformPtr();
-        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
-        GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
-        if (parentObject != nullptr) active = parentObject->IsActive();
-    }
-    return active;
+    if (!m_IsActive || IsPersistent()) return false;
+    Transform* transform = GetTransformPtr();
+    Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+    GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+    return parentObject == nullptr || parentObject->IsActive();
 }
 
 bool GameObject::IsActive() {
