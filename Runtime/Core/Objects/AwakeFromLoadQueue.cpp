@@ -17,8 +17,8 @@ int ExecutionOrderOf(Object* object) {
 // Queues this large, with IDs at most this spread out, awake with a table of their objects.
 constexpr size_t kKnownObjectsMinimum = 64;
 constexpr size_t kKnownObjectsSpread = 4;
-// The passes over a large batch touch each object cold: the object a few items on is asked for
-// while this one is worked on (a pointer to a destroyed object is only never read).
+// The consistency pass over a large batch touches each object cold: the object a few items on
+// is asked for while this one is worked on (a pointer to a destroyed object is only never read).
 constexpr size_t kPassLookahead = 8;
 
 void PrefetchAhead(const dynamic_array<AwakeFromLoadQueue::Item>& bucket, size_t index) {
@@ -109,6 +109,7 @@ void AwakeFromLoadQueue::FillKnownObjectAfterGap(Object& object, uint32_t offset
 bool AwakeFromLoadQueue::BuildKnownObjects() {
     using namespace ORVEX_FILE_ID;
     m_FillingKnownObjects = false;
+    m_KnownObjectsFilledInOrder = false;
     m_KnownObjects.clear();
     size_t count = 0;
     int64_t lowest = 0, highest = 0;
@@ -141,6 +142,7 @@ void AwakeFromLoadQueue::OpenKnownObjects(std::optional<KnownObjectsScope>& scop
     if (m_FillingKnownObjects) {
         std::fill(m_KnownObjects.begin() + (m_KnownNextOffset >> 1), m_KnownObjects.end(), nullptr);
         m_FillingKnownObjects = false;
+        m_KnownObjectsFilledInOrder = true;
     }
     if (!m_KnownObjectsCurrent) {
         m_HasKnownObjects = BuildKnownObjects();
@@ -163,11 +165,12 @@ void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
     for (dynamic_array<Item>& bucket : m_Buckets) {
         const auto byID = [](const Item& a, const Item& b) { return a.instanceID < b.instanceID; };
         // Loads add their objects in ascending ID order already.
-        if (!std::is_sorted(bucket.begin(), bucket.end(), byID)) std::sort(bucket.begin(), bucket.end(), byID);
-        for (size_t i = 0; i < bucket.size(); ++i) {
-            PrefetchAhead(bucket, i);
+        if (!m_KnownObjectsFilledInOrder && !std::is_sorted(bucket.begin(), bucket.end(), byID))
+            std::sort(bucket.begin(), bucket.end(), byID);
+        // Asking for objects ahead does not pay here (measured): their first lines come in time
+        // without it.
+        for (size_t i = 0; i < bucket.size(); ++i)
             if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
-        }
     }
 }
 
@@ -189,6 +192,8 @@ void AwakeFromLoadQueue::AwakeFromLoad(int awakeMode) {
     sorted.reserve(scripts.size());
     for (size_t index : order) sorted.push_back(scripts[index]);
     for (size_t i = 0; i < scripts.size(); ++i) scripts[i] = sorted[i];
+    // The script bucket is no longer in ID order.
+    m_KnownObjectsFilledInOrder = false;
     // An earlier FinishLoad may have destroyed a later object: then each is looked up again.
     for (dynamic_array<Item>& bucket : m_Buckets) {
         for (size_t i = 0; i < bucket.size(); ++i) {

@@ -98,6 +98,9 @@ private:
     // ID offset of its first place not yet entered or nulled (twice the place).
     bool m_FillingKnownObjects = false;
     uint32_t m_KnownNextOffset = 0;
+    // Whether the table was filled over all the items as they came, which the filling takes only
+    // in ascending ID order: every bucket is then sorted by ID.
+    bool m_KnownObjectsFilledInOrder = false;
 };
 
 // What the loader does with each object it has read: the consistency step, then FinishLoad.

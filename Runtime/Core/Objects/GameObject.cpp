@@ -166,14 +166,11 @@ void GameObject::RecomputeSupportedMessagesIfStale() {
 }
 
 bool GameObject::ComputeIsActive() {
-    bool active = m_IsActive && !IsPersistent();
-    if (active) {
-        Transform* transform = GetTransformPtr();
-        Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
-        GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
-        if (parentObject != nullptr) active = parentObject->IsActive();
-    }
-    return active;
+    if (!m_IsActive || IsPersistent()) return false;
+    Transform* transform = GetTransformPtr();
+    Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+    GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+    return parentObject == nullptr || parentObject->IsActive();
 }
 
 bool GameObject::IsActive() {
@@ -324,8 +321,11 @@ bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
 }
 
 void GameObject::UpdateActiveGONode() {
-    UnlinkActive();
-    if (IsActive()) LinkActive();
+    // Linking unlinks first.
+    if (IsActive())
+        LinkActive();
+    else
+        UnlinkActive();
 }
 
 void GameObject::LinkActive() {

@@ -86,8 +86,8 @@ public:
     int GetOwnScaleKind() const { return m_InternalTransformType; }
     bool IsMatrixCacheValid() const { return m_CachedTransformMatrixValid; }
 
-    // World values (spatial maths).
-    Vector3f GetPosition();
+    // World values (spatial maths). Inline: a root's position is its local one.
+    Vector3f GetPosition() { return m_Father.IsNull() ? m_LocalPosition : GetPositionUnderParents(); }
     void SetPosition(const Vector3f& position);
     Quaternionf GetRotation();
     void SetRotation(const Quaternionf& rotation);
@@ -128,6 +128,7 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(Transform)
 
 private:
+    Vector3f GetPositionUnderParents();
     void RecalculateTransformType();
     Matrix4x4f LocalMatrix() const;
     void StoreWorldPosition(const Vector3f& position);

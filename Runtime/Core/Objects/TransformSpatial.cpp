@@ -37,7 +37,7 @@ Matrix4x4f Transform::LocalMatrix() const {
     return m;
 }
 
-Vector3f Transform::GetPosition() {
+Vector3f Transform::GetPositionUnderParents() {
     Vector3f p = m_LocalPosition;
     for (Transform* a = GetParent(); a != nullptr; a = a->GetParent())
         p = RotateVectorByQuat(a->m_LocalRotation, Scale(a->m_LocalScale, p)) + a->m_LocalPosition;

@@ -208,6 +208,50 @@ TEST(LoadOrder, ConsistencyStepsSeeNothingForIDsLeftOutOfAnExpectedRange) {
     for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
 }
 
+// The items of an expected range come in ID order; one added below them (before or after the
+// consistency step ends the filling), or a reorder of the scripts, still awakens in ID order.
+TEST(LoadOrder, AwakensInInstanceOrderAfterItemsLeaveTheOrderOfAnExpectedRange) {
+    static std::vector<int> s_Awakened;
+    constexpr size_t kCount = 10;
+    constexpr int kFirstID = 7200002;
+    const struct {
+        const char* name;
+        bool checkBeforeLastAdd;
+        bool addLowestLast;
+        bool awakeScriptsFirst;
+    } cases[] = {
+        {"lowest added while filling", false, true, false},
+        {"lowest added after the check", true, true, false},
+        {"scripts awakened by execution order first", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TestAsset*> assets;
+        std::vector<int> ascending;
+        for (size_t i = 0; i < kCount; ++i) {
+            const int id = kFirstID + 2 * int(i);
+            assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, id, kMemBaseObject, kCreateDeferred)));
+            ascending.push_back(id);
+        }
+        // Filed with the scripts: with no scripting, their execution order puts higher IDs first.
+        const auto add = [](AwakeFromLoadQueue& queue, TestAsset& asset) {
+            queue.Add(asset, asset.GetInstanceID(), kClassMonoBehaviour);
+        };
+        AwakeFromLoadQueue queue(kMemTempAlloc);
+        queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(kCount - 1));
+        for (size_t i = c.addLowestLast ? 1 : 0; i < kCount; ++i) add(queue, *assets[i]);
+        if (c.checkBeforeLastAdd) queue.CheckConsistency();
+        if (c.addLowestLast) add(queue, *assets[0]);
+        if (c.awakeScriptsFirst) queue.AwakeFromLoad(3);
+        s_Awakened.clear();
+        TestAsset::s_FinishLoadHook = [](TestAsset& asset) { s_Awakened.push_back(asset.GetInstanceID()); };
+        queue.AwakeInInstanceOrder(3);
+        TestAsset::s_FinishLoadHook = nullptr;
+        EXPECT_EQ(s_Awakened, ascending);
+        for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+    }
+}
+
 TEST(LoadOrder, RegistersDeferredObjects) {
     Object* deferred = Object::Produce(kClassTestAsset, 5000002, kMemBaseObject, kCreateDeferred);
     ASSERT_EQ(Object::IDToPointer(5000002), nullptr);
