@@ -24,7 +24,27 @@ constexpr size_t kAppendRun = 64;
 // A load's entries are kept in a table by path ID when its path IDs are about as dense as its objects.
 constexpr size_t kTablePathIDsPerObject = 4;
 
+// Files an entry in the map of list entries by ID. Kept out of line, as is the map's find: a whole
+// file's load files its entries in the table, and the map's code inlined would crowd the
+// appends' registers.
+template <class Map, class Entry>
+__attribute__((noinline)) void FileInMap(Map& map, int instanceID, Entry* entry) {
+    map[instanceID] = entry;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+// Inline: the appends ask it for each ID.
+inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(
+    ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID) {
+    const int64_t offset = int64_t(instanceID) - firstID;
+    if (offset < 0 || (offset & 1) != 0 || uint64_t(offset / 2) >= placeCount) return nullptr;
+    return places + size_t(offset / 2);
+}
+
+PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
+    return EntryTableSlot(m_EntryTable.data(), m_EntryTable.size(), m_EntryTableFirstID, instanceID);
+}
 
 // Inlined into the appends: a load links one entry per object.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
@@ -40,7 +60,7 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* Pers
         *slot = entry;
         ++m_EntryTableCount;
     } else {
-        m_ThreadLoadedByID[instanceID] = entry;
+        ORVEX_FILE_ID::FileInMap(m_ThreadLoadedByID, instanceID, entry);
     }
     if (trackBeingLoaded) m_BeingLoaded.insert(instanceID);
     return entry;
@@ -56,17 +76,20 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
 template <bool kTrackBeingLoaded>
 int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
-    // The list's end is kept here for the run: the entries' links would otherwise make it be
-    // read again after each.
+    // The list's end and the entry table are kept here for the run: the entries' stores would
+    // otherwise make them be read again after each.
     ThreadLoadedEntry* last = m_ThreadLoadedLast;
+    ThreadLoadedEntry** const places = m_EntryTable.data();
+    const size_t placeCount = m_EntryTable.size();
+    const int firstID = m_EntryTableFirstID;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
         entries[i] = nullptr;
         if (id == 0 || (kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
         // An ID read on demand before its run came (a reference from an earlier run) has its
         // entry already: a second one would read the object twice under one ID.
-        ThreadLoadedEntry** slot = EntryTableSlot(id);
-        if (slot != nullptr ? *slot != nullptr : m_ThreadLoadedByID.count(id) != 0) continue;
+        ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
+        if (slot != nullptr ? *slot != nullptr : FindThreadLoadedNoLock(id) != nullptr) continue;
         entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
         ++appended;
     }
@@ -100,12 +123,6 @@ bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t co
     return true;
 }
 
-PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
-    const int64_t offset = int64_t(instanceID) - m_EntryTableFirstID;
-    if (offset < 0 || (offset & 1) != 0 || uint64_t(offset / 2) >= m_EntryTable.size()) return nullptr;
-    return &m_EntryTable[size_t(offset / 2)];
-}
-
 // The caller holds the integration lock; the entry goes back to the pool.
 void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
@@ -121,7 +138,7 @@ void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     m_EntryPool->Deallocate(entry);
 }
 
-PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
+__attribute__((noinline)) PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
     if (ThreadLoadedEntry** slot = EntryTableSlot(instanceID)) return *slot;
     auto found = m_ThreadLoadedByID.find(instanceID);
     return found != m_ThreadLoadedByID.end() ? found->second : nullptr;
