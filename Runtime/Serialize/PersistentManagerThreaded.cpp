@@ -1,6 +1,7 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -30,6 +31,20 @@ constexpr size_t kTablePathIDsPerObject = 4;
 template <class Map, class Entry>
 __attribute__((noinline)) void FileInMap(Map& map, int instanceID, Entry* entry) {
     map[instanceID] = entry;
+}
+
+// The IDs of a preallocated range from `first` for path IDs: first + 2 * pathID, none for a path
+// ID that names nothing a file can hold. Four at a time: a whole file takes them all.
+void InstanceIDsInRange(const int* pathIDs, int count, int first, int* instanceIDs) {
+    using Lanes = int __attribute__((vector_size(16)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Lanes lanes;
+        std::memcpy(&lanes, pathIDs + i, sizeof(lanes));
+        lanes = (lanes > 0) & (first + 2 * lanes);
+        std::memcpy(instanceIDs + i, &lanes, sizeof(lanes));
+    }
+    for (; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -288,8 +303,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         // IDs the file's own table knows answer before the range: only without them may reads
         // take references from the range directly.
         if (m_Files[size_t(fileIndex)].instanceIDsByPathID.empty()) file->SetLocalIDRange(first, first + 2 * highestPathID);
-        // Path IDs that name nothing a file can hold get no ID.
-        for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
+        InstanceIDsInRange(pathIDs, count, first, instanceIDs);
     } else {
         for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? m_Remapper.GetOrCreate(fileIndex, pathIDs[i]) : 0;
         FilterLoadedIDs(instanceIDs, count);
