@@ -100,7 +100,7 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 // How many objects ahead a batch registration asks for an object's map slot.
 constexpr size_t kRegisterLookahead = 32;
 // How many objects of a batch the table has room for go in under one growth check.
-constexpr size_t kRegisterRun = 8;
+constexpr size_t kRegisterRun = 16;
 
 // Enters an object in the map and the presence bits under its ID.
 inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
