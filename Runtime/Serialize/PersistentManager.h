@@ -166,6 +166,8 @@ private:
     bool OpenEntryTable(int firstID, int highestPathID, size_t count);
     // The table's place for the ID, or null when the ID is not the table's.
     ThreadLoadedEntry** EntryTableSlot(int instanceID);
+    // The same from the table's places, their count and its first ID.
+    static ThreadLoadedEntry** EntryTableSlot(ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID);
     // Reads through `run` when given (its caller keeps the file active for the run), else through
     // the file alone.
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,

@@ -1,6 +1,7 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -24,7 +25,41 @@ constexpr size_t kAppendRun = 64;
 // A load's entries are kept in a table by path ID when its path IDs are about as dense as its objects.
 constexpr size_t kTablePathIDsPerObject = 4;
 
+// Files an entry in the map of list entries by ID. Kept out of line, as is the map's find: a whole
+// file's load files its entries in the table, and the map's code inlined would crowd the
+// appends' registers.
+template <class Map, class Entry>
+__attribute__((noinline)) void FileInMap(Map& map, int instanceID, Entry* entry) {
+    map[instanceID] = entry;
+}
+
+// The IDs of a preallocated range from `first` for path IDs: first + 2 * pathID, none for a path
+// ID that names nothing a file can hold. Four at a time: a whole file takes them all.
+void InstanceIDsInRange(const int* pathIDs, int count, int first, int* instanceIDs) {
+    using Lanes = int __attribute__((vector_size(16)));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Lanes lanes;
+        std::memcpy(&lanes, pathIDs + i, sizeof(lanes));
+        lanes = (lanes > 0) & (first + 2 * lanes);
+        std::memcpy(instanceIDs + i, &lanes, sizeof(lanes));
+    }
+    for (; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
+}
+
 }}  // namespace ::ORVEX_FILE_ID
+
+// Inline: the appends ask it for each ID.
+inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(
+    ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID) {
+    const int64_t offset = int64_t(instanceID) - firstID;
+    if (offset < 0 || (offset & 1) != 0 || uint64_t(offset / 2) >= placeCount) return nullptr;
+    return places + size_t(offset / 2);
+}
+
+PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
+    return EntryTableSlot(m_EntryTable.data(), m_EntryTable.size(), m_EntryTableFirstID, instanceID);
+}
 
 // Inlined into the appends: a load links one entry per object.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
@@ -40,7 +75,7 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* Pers
         *slot = entry;
         ++m_EntryTableCount;
     } else {
-        m_ThreadLoadedByID[instanceID] = entry;
+        ORVEX_FILE_ID::FileInMap(m_ThreadLoadedByID, instanceID, entry);
     }
     if (trackBeingLoaded) m_BeingLoaded.insert(instanceID);
     return entry;
@@ -56,17 +91,20 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
 template <bool kTrackBeingLoaded>
 int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
-    // The list's end is kept here for the run: the entries' links would otherwise make it be
-    // read again after each.
+    // The list's end and the entry table are kept here for the run: the entries' stores would
+    // otherwise make them be read again after each.
     ThreadLoadedEntry* last = m_ThreadLoadedLast;
+    ThreadLoadedEntry** const places = m_EntryTable.data();
+    const size_t placeCount = m_EntryTable.size();
+    const int firstID = m_EntryTableFirstID;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
         entries[i] = nullptr;
         if (id == 0 || (kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
         // An ID read on demand before its run came (a reference from an earlier run) has its
         // entry already: a second one would read the object twice under one ID.
-        ThreadLoadedEntry** slot = EntryTableSlot(id);
-        if (slot != nullptr ? *slot != nullptr : m_ThreadLoadedByID.count(id) != 0) continue;
+        ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
+        if (slot != nullptr ? *slot != nullptr : FindThreadLoadedNoLock(id) != nullptr) continue;
         entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
         ++appended;
     }
@@ -100,12 +138,6 @@ bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t co
     return true;
 }
 
-PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
-    const int64_t offset = int64_t(instanceID) - m_EntryTableFirstID;
-    if (offset < 0 || (offset & 1) != 0 || uint64_t(offset / 2) >= m_EntryTable.size()) return nullptr;
-    return &m_EntryTable[size_t(offset / 2)];
-}
-
 // The caller holds the integration lock; the entry goes back to the pool.
 void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->previous != nullptr ? entry->previous->next : m_ThreadLoadedFirst) = entry->next;
@@ -121,7 +153,7 @@ void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     m_EntryPool->Deallocate(entry);
 }
 
-PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
+__attribute__((noinline)) PersistentManager::ThreadLoadedEntry* PersistentManager::FindThreadLoadedNoLock(int instanceID) {
     if (ThreadLoadedEntry** slot = EntryTableSlot(instanceID)) return *slot;
     auto found = m_ThreadLoadedByID.find(instanceID);
     return found != m_ThreadLoadedByID.end() ? found->second : nullptr;
@@ -271,8 +303,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         // IDs the file's own table knows answer before the range: only without them may reads
         // take references from the range directly.
         if (m_Files[size_t(fileIndex)].instanceIDsByPathID.empty()) file->SetLocalIDRange(first, first + 2 * highestPathID);
-        // Path IDs that name nothing a file can hold get no ID.
-        for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
+        InstanceIDsInRange(pathIDs, count, first, instanceIDs);
     } else {
         for (int i = 0; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? m_Remapper.GetOrCreate(fileIndex, pathIDs[i]) : 0;
         FilterLoadedIDs(instanceIDs, count);

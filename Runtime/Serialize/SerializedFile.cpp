@@ -1,6 +1,7 @@
 #include "Runtime/Serialize/SerializedFile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -112,6 +113,25 @@ int16_t Word16Of(const uint8_t* bytes) {
     return static_cast<int16_t>(kSwap ? uint16_t((value >> 8) | (value << 8)) : value);
 }
 
+// Sets `entry` to one object record's fields as they are stored, in this machine's byte order. A
+// record of short path IDs in that order is laid out as an entry is, and is copied whole.
+template <bool kSwap, bool kLongIDs>
+void TakeRecordFields(const uint8_t* record, SerializedObjectEntry& entry) {
+    if constexpr (!kSwap && !kLongIDs) {
+        static_assert(sizeof(SerializedObjectEntry) == kMinimumObjectRecordSize &&
+                      offsetof(SerializedObjectEntry, byteStart) == 4 && offsetof(SerializedObjectEntry, byteSize) == 8 &&
+                      offsetof(SerializedObjectEntry, typeID) == 12 && offsetof(SerializedObjectEntry, classID) == 16 &&
+                      offsetof(SerializedObjectEntry, isDestroyed) == 18);
+        std::memcpy(&entry, record, sizeof(entry));
+    } else {
+        constexpr size_t kPathIDPlace = kLongIDs && kSwap ? 4 : 0;
+        const uint8_t* fields = record + (kLongIDs ? 8 : 4);
+        entry = SerializedObjectEntry{int32_t(Word32Of<kSwap>(record + kPathIDPlace)), Word32Of<kSwap>(fields),
+                                      Word32Of<kSwap>(fields + 4), int32_t(Word32Of<kSwap>(fields + 8)),
+                                      Word16Of<kSwap>(fields + 12), Word16Of<kSwap>(fields + 14)};
+    }
+}
+
 // Fills `entries` from as many object records at `records`, each the path ID (the low word of
 // two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
 // record that lies outside the data or out of path-ID order. Made for each byte order and path-ID
@@ -119,28 +139,21 @@ int16_t Word16Of(const uint8_t* bytes) {
 template <bool kSwap, bool kLongIDs>
 bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
                         std::vector<SerializedObjectEntry>& entries) {
-    constexpr size_t kPathIDSize = kLongIDs ? 8 : 4;
-    constexpr size_t kRecordSize = kPathIDSize + kMinimumObjectRecordSize - 4;
-    constexpr size_t kPathIDPlace = kLongIDs && kSwap ? 4 : 0;
+    constexpr size_t kRecordSize = (kLongIDs ? 8 : 4) + kMinimumObjectRecordSize - 4;
     const uint8_t* record = records;
     // Below every path ID, so the first record is in order.
     int64_t previousPathID = INT64_MIN;
     for (SerializedObjectEntry& entry : entries) {
-        const uint8_t* fields = record + kPathIDSize;
-        const int32_t pathID = int32_t(Word32Of<kSwap>(record + kPathIDPlace));
-        const uint32_t start = Word32Of<kSwap>(fields);
-        const uint32_t byteSize = Word32Of<kSwap>(fields + 4);
-        const int32_t typeID = int32_t(Word32Of<kSwap>(fields + 8));
-        const int16_t classID = Word16Of<kSwap>(fields + 12);
-        const int16_t isDestroyed = Word16Of<kSwap>(fields + 14);
+        TakeRecordFields<kSwap, kLongIDs>(record, entry);
         record += kRecordSize;
         // Neither may be negative as a signed word; sorted order is what the binary search relies on.
-        if (int32_t(start | byteSize) < 0) return false;
-        const uint64_t absoluteStart = uint64_t(start) + dataOffset;
-        if (absoluteStart + byteSize > objectLimit || pathID <= previousPathID) return false;
-        previousPathID = pathID;
-        entry = SerializedObjectEntry{pathID, uint32_t(absoluteStart), byteSize, typeID == 1012 ? 1011 : typeID,
-                                      int16_t(classID == 1012 ? 1011 : classID), isDestroyed};
+        if (int32_t(entry.byteStart | entry.byteSize) < 0) return false;
+        const uint64_t absoluteStart = uint64_t(entry.byteStart) + dataOffset;
+        if (absoluteStart + entry.byteSize > objectLimit || entry.pathID <= previousPathID) return false;
+        previousPathID = entry.pathID;
+        entry.byteStart = uint32_t(absoluteStart);
+        if (entry.typeID == 1012) entry.typeID = 1011;
+        if (entry.classID == 1012) entry.classID = 1011;
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Runtime/Core/Objects/Object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <sparsehash/dense_hash_map>
 
@@ -98,7 +100,7 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 // How many objects ahead a batch registration asks for an object's map slot.
 constexpr size_t kRegisterLookahead = 32;
 // How many objects of a batch the table has room for go in under one growth check.
-constexpr size_t kRegisterRun = 8;
+constexpr size_t kRegisterRun = 16;
 
 // Enters an object in the map and the presence bits under its ID.
 inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
@@ -149,6 +151,20 @@ inline __attribute__((always_inline)) void PrefetchSlotNoLock(int instanceID) {
 // Four IDs' slots are hashed at once.
 using HashLanes = uint32_t __attribute__((vector_size(16)));
 
+// The instance IDs of four loaded objects, each object's words loaded whole and the IDs
+// shuffled together: element by element, they would pass through the stack.
+static_assert(sizeof(LoadedObject) == sizeof(HashLanes) && offsetof(LoadedObject, instanceID) == 2 * sizeof(uint32_t));
+inline __attribute__((always_inline)) HashLanes WordsOf(const LoadedObject& object) {
+    HashLanes words;
+    std::memcpy(&words, &object, sizeof(words));
+    return words;
+}
+inline __attribute__((always_inline)) HashLanes InstanceIDsOfFour(const LoadedObject* objects) {
+    const HashLanes firstTwo = __builtin_shufflevector(WordsOf(objects[0]), WordsOf(objects[1]), 2, 6, 2, 6);
+    const HashLanes lastTwo = __builtin_shufflevector(WordsOf(objects[2]), WordsOf(objects[3]), 2, 6, 2, 6);
+    return __builtin_shufflevector(firstTwo, lastTwo, 0, 1, 4, 5);
+}
+
 // The slots of objects[from..to) asked for, four hashed together. The hash is under 2^32, so
 // the low 32 bits of the bucket mask give its slot.
 inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObject* objects, size_t from, size_t to) {
@@ -156,9 +172,8 @@ inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObjec
     const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
     size_t i = from;
     for (; i + 4 <= to; i += 4) {
-        const HashLanes ids = {uint32_t(objects[i].instanceID), uint32_t(objects[i + 1].instanceID),
-                               uint32_t(objects[i + 2].instanceID), uint32_t(objects[i + 3].instanceID)};
-        const HashLanes slots = InstanceIDHash::Mix(ids) & mask;
+        const HashLanes slots = InstanceIDHash::Mix(InstanceIDsOfFour(objects + i)) & mask;
+#pragma GCC unroll 4
         for (int lane = 0; lane < 4; ++lane) __builtin_prefetch(table + slots[lane], 1);
     }
     for (; i < to; ++i) PrefetchSlotNoLock(objects[i].instanceID);

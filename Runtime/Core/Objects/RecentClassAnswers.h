@@ -11,7 +11,9 @@ public:
 
     // The class's answer, or null when it is not kept.
     const Answer* Find(int classID) const {
-        // Unused places never match: their ID is no class's.
+        // Unused places never match: their ID is no class's. Unrolled: a compare and a branch a
+        // place, where the loop's count and bound would triple the work of a find.
+#pragma GCC unroll 4
         for (int i = 0; i < kCount; ++i)
             if (m_ClassIDs[i] == classID) return &m_Answers[i];
         return nullptr;

@@ -157,6 +157,36 @@ TEST_F(SerializedFileTest, LongPathIDsKeepTheirLowWordInEitherByteOrder) {
     }
 }
 
+TEST_F(SerializedFileTest, TakesEveryRecordFieldInEachLayout) {
+    for (bool longIDs : {false, true}) {
+        for (bool bigEndian : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "long IDs " << longIDs << ", big-endian " << bigEndian);
+            RawSerializedFile raw;
+            raw.longIDs = longIDs;
+            raw.bigEndian = bigEndian;
+            raw.objects.push_back({2, 4, 12, 1012, 1012, 1});
+            raw.objects.push_back({3, 0, 4, 0x01020304, 0x0506, 0});
+            raw.data.assign(16, 0);
+            raw.dataOffset = 256;
+            ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+            const std::vector<SerializedObjectEntry>& objects = m_File.GetObjects();
+            ASSERT_EQ(objects.size(), 2u);
+            EXPECT_EQ(objects[0].pathID, 2);
+            EXPECT_EQ(objects[0].byteStart, 260u);
+            EXPECT_EQ(objects[0].byteSize, 12u);
+            EXPECT_EQ(objects[0].typeID, 1011);
+            EXPECT_EQ(objects[0].classID, 1011);
+            EXPECT_EQ(objects[0].isDestroyed, 1);
+            EXPECT_EQ(objects[1].pathID, 3);
+            EXPECT_EQ(objects[1].byteStart, 256u);
+            EXPECT_EQ(objects[1].byteSize, 4u);
+            EXPECT_EQ(objects[1].typeID, 0x01020304);
+            EXPECT_EQ(objects[1].classID, 0x0506);
+            EXPECT_EQ(objects[1].isDestroyed, 0);
+        }
+    }
+}
+
 TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
     RawSerializedFile raw = OneObjectFile();
     raw.objects.push_back({4, 0, 0, kClassTestAsset, kClassTestAsset, 1});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
 #include "Runtime/Core/Platform/Thread.h"
@@ -103,6 +104,22 @@ TEST_F(ThreadedLoadingTest, PreallocatesConsecutiveSceneIDsForALevel) {
     EXPECT_FALSE(manager.IsBeingLoadedOrThreadLoaded(ids[1]));
     EXPECT_EQ(Object::IDToPointer(ids[0]), first);
     EXPECT_EQ(first->m_AwakeModes, std::vector<int>{kThreadedAwake});
+}
+
+// The range's IDs of a longer list, taken four at a time: path IDs that name nothing a file can
+// hold get none wherever they stand, and the others their place in the range.
+TEST_F(ThreadedLoadingTest, PreallocatedIDsOfALongListSkipPathIDsThatNameNothing) {
+    WriteLevel({1, 2, 3, 4});
+    PersistentManager& manager = GetPersistentManager();
+    const int first = HighestID() + 2;
+    const int pathIDs[7] = {1, 0, 2, -3, 3, INT_MIN, 4};
+    int ids[7] = {};
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 7, true, progress));
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(ids[i], pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0) << i;
+    m_Registered = {ids[0], ids[2], ids[4], ids[6]};
+    manager.IntegrateEverything();
+    for (int i : {0, 2, 4, 6}) EXPECT_NE(Object::IDToPointer(ids[i]), nullptr) << i;
 }
 
 // A level loaded in part: references to its loaded objects take their range IDs, a reference
