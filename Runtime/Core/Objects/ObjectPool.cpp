@@ -166,7 +166,9 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
     return HandOut(*bubble, block);
 }
 
-ObjectPool::Block ObjectPool::AllocateFromPool(RunScope::Run* run, int classID, size_t objectSize, MemoryLabel label) {
+ObjectPool::Block ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+    RunScope* scope = s_CurrentRunScope;
+    RunScope::Run* run = scope != nullptr ? scope->SearchRun(classID, objectSize, label) : nullptr;
     // A run used up still names its pool, and its slot takes the next run.
     void* memory = run != nullptr && run->pool != nullptr ? run->pool->AllocateLocked(run)
                                                           : ForClass(classID, objectSize, label).Allocate();
