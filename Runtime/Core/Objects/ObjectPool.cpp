@@ -38,8 +38,9 @@ struct RecentPools {
 };
 __attribute__((tls_model("initial-exec"))) thread_local RecentPools t_RecentPools;
 
-// Blocks a run reserves at a time.
-constexpr size_t kRunBlocks = 32;
+// Blocks a run reserves at a time: each new run takes the pool's lock and finds its slot, which a
+// load then does once for so many objects of a class.
+constexpr size_t kRunBlocks = 128;
 
 PoolRegistry& Registry() {
     static PoolRegistry* registry = ORVEX_NEW(PoolRegistry, kMemPoolAlloc)();
