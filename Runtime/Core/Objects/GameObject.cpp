@@ -20,11 +20,6 @@ ActiveLists* s_ActiveLists = nullptr;
 
 }}  // namespace ::ORVEX_FILE_ID
 
-GameObject::GameObject(MemoryLabel label) : EditorExtension(label), m_Component(kMemBaseObject) {
-    m_Component.assign_external(m_InlineComponents, m_InlineComponents + kInlineComponentCount);
-    m_Component.clear();
-}
-
 GameObject::~GameObject() {
     UnlinkActive();
     m_Name.Release();
