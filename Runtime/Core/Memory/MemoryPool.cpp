@@ -1,6 +1,5 @@
 #include "Runtime/Core/Memory/MemoryPool.h"
 
-#include <cstring>
 #include <new>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -31,9 +30,6 @@ void DestroyRegisteredPools() {
 }
 
 void* s_Registration = RegisterStaticInitCleanup(&s_RegisteredPools, CreatePoolList, DestroyRegisteredPools, 0);
-
-// Blocks need not be pointer-aligned, so the link is copied rather than loaded.
-void SetNextFree(void* block, void* next) { std::memcpy(block, &next, sizeof(next)); }
 
 void ReportOutOfMemory() { DebugStringToConsole("out of memory!", 0, "", kOutOfMemoryLine, kLogModeError); }
 
@@ -69,31 +65,29 @@ void MemoryPool::DeallocateAll() {
     for (void* bubble : m_Bubbles) LabelledFree(bubble, m_Label);
     m_Bubbles = dynamic_array<void*>(m_Label);
     m_HeadOfFreeList = nullptr;
+    m_FreshBlocks = m_FreshEnd = nullptr;
 }
 
-// The bubble's blocks are chained in address order in front of the free list, and only once the
-// bubble is had and listed.
-void MemoryPool::AddBubble() {
+// The bubble's blocks become the fresh ones only once the bubble is had and listed.
+bool MemoryPool::AddBubble() {
     using namespace ORVEX_FILE_ID;
-    if (m_BlocksPerBubble == 0) return;
+    if (m_BlocksPerBubble == 0) return false;
     char* bubble = static_cast<char*>(LabelledAllocEx(static_cast<size_t>(m_BubbleSize), 16, m_Label,
                                                       kAllocateOptionNone, __FILE__, kBubbleAllocationLine));
     if (bubble == nullptr) {
         ReportOutOfMemory();
-        return;
+        return false;
     }
     try {
         m_Bubbles.push_back(bubble);
     } catch (const std::bad_alloc&) {
         LabelledFree(bubble, m_Label);
         ReportOutOfMemory();
-        return;
+        return false;
     }
-    const size_t blockSize = static_cast<size_t>(m_BlockSize);
-    char* last = bubble + blockSize * static_cast<size_t>(m_BlocksPerBubble - 1);
-    for (char* block = bubble; block != last; block += blockSize) SetNextFree(block, block + blockSize);
-    SetNextFree(last, m_HeadOfFreeList);
-    m_HeadOfFreeList = bubble;
+    m_FreshBlocks = bubble;
+    m_FreshEnd = bubble + static_cast<size_t>(m_BlockSize) * static_cast<size_t>(m_BlocksPerBubble);
+    return true;
 }
 
 void MemoryPool::RegisterPool(MemoryPool* pool) {

@@ -1,6 +1,7 @@
 // Blocks of one fixed size handed out from larger bubbles obtained under the pool's label, with
-// freed blocks kept on a free list for reuse. Bubbles go back only all at once. Takes no lock:
-// each pool is used under its owner's locking.
+// freed blocks kept on a free list for reuse ahead of the newest bubble's blocks not yet handed
+// out, which follow in address order. Bubbles go back only all at once. Takes no lock: each pool
+// is used under its owner's locking.
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -20,10 +21,15 @@ public:
 
     // Inline: pools serve an allocation per loaded object.
     void* Allocate() {
-        if (m_HeadOfFreeList == nullptr) AddBubble();
         void* block = m_HeadOfFreeList;
-        // Blocks need not be pointer-aligned, so the link is copied rather than loaded.
-        if (block != nullptr) std::memcpy(&m_HeadOfFreeList, block, sizeof(m_HeadOfFreeList));
+        if (block != nullptr) {
+            // Blocks need not be pointer-aligned, so the link is copied rather than loaded.
+            std::memcpy(&m_HeadOfFreeList, block, sizeof(m_HeadOfFreeList));
+            return block;
+        }
+        if (m_FreshBlocks == m_FreshEnd && !AddBubble()) return nullptr;
+        block = m_FreshBlocks;
+        m_FreshBlocks += m_BlockSize;
         return block;
     }
     // Null, after an error, for a size above the block size; null when no bubble can be had.
@@ -45,12 +51,17 @@ public:
     static void RegisterPool(MemoryPool* pool);
 
 private:
-    void AddBubble();
+    // Takes a bubble whose blocks are then handed out in address order; false when none can be had.
+    bool AddBubble();
 
     int m_BlockSize;
     int m_BubbleSize;
     int m_BlocksPerBubble;
     dynamic_array<void*> m_Bubbles;
     void* m_HeadOfFreeList = nullptr;
+    // The newest bubble's blocks not yet handed out: a bubble is not walked to link them, as its
+    // fresh memory would then be written twice.
+    char* m_FreshBlocks = nullptr;
+    char* m_FreshEnd = nullptr;
     MemoryLabel m_Label;
 };

@@ -59,11 +59,6 @@ private:
     uint32_t m_Mask = 0;
 };
 
-GameObject::GameObject(MemoryLabel label) : EditorExtension(label), m_Component(kMemBaseObject) {
-    m_Component.assign_external(m_InlineComponents, m_InlineComponents + kInlineComponentCount);
-    m_Component.clear();
-}
-
 GameObject::~GameObject() {
     UnlinkActive();
     m_Name.Release();

@@ -58,7 +58,11 @@ public:
     };
     using Container = dynamic_array<ComponentPair>;
 
-    explicit GameObject(MemoryLabel label);
+    // Inline: a load's factory builds each game object in its pool's block.
+    explicit GameObject(MemoryLabel label) : EditorExtension(label), m_Component(kMemBaseObject) {
+        m_Component.assign_external(m_InlineComponents, m_InlineComponents + kInlineComponentCount);
+        m_Component.clear();
+    }
     ~GameObject() override;
 
     void FinishLoad(int awakeMode) override;

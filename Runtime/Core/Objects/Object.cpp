@@ -43,48 +43,53 @@ bool s_MapHasNoErased = true;
 InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
-// The block of its class's pool that ProducePooled took for the factory it calls: the next
-// object allocation of its size and label takes it (the size is then cleared), and the object
-// built there takes the flags, so that its constructor need not ask the allocator. The engine
-// library is loaded with the program, so its thread-locals can take the static model.
-struct PendingBlock {
-    size_t objectSize = 0;
-    MemoryLabel label = kMemDefault;
-    void* block = nullptr;
-    uint32_t blockFlags = 0;
-};
-__attribute__((tls_model("initial-exec"))) thread_local PendingBlock t_PendingBlock;
 
-// The pending block of one factory call, ended however the call returns: a block the factory
-// did not take goes back to its pool, and none is pending outside the call. Factories allocate
-// before they do anything else, so an object their constructor produces finds none pending.
-struct PendingBlockScope {
-    PendingBlockScope(const ObjectPool::Block& block, size_t objectSize, MemoryLabel label) {
-        PendingBlock& pending = t_PendingBlock;
-        pending.objectSize = objectSize;
-        pending.label = label;
-        pending.block = block.memory;
-        pending.blockFlags = block.objectFlags;
+// Closes the request: a block the factory did not take goes back to its pool.
+__attribute__((noinline)) void ClosePendingRequest() {
+    PendingObjectRequest& request = t_PendingObjectRequest;
+    if (request.objectSize != 0) {
+        ObjectPool::Free(request.block);
+        request.objectSize = 0;
     }
-    ~PendingBlockScope() {
-        PendingBlock& pending = t_PendingBlock;
-        if (pending.objectSize != 0) {
-            ObjectPool::Free(pending.block);
-            pending.objectSize = 0;
-        }
-        pending.block = nullptr;
+    request.block = nullptr;
+}
+
+// The request of one factory call, closed however the call returns, so none is open outside it.
+// Factories allocate before they do anything else, so an object their constructor produces finds
+// none pending.
+struct PendingRequestScope {
+    PendingRequestScope(void* block, uint32_t blockFlags, size_t objectSize, MemoryLabel label, int classID,
+                        int instanceID, ObjectCreationMode mode) {
+        PendingObjectRequest& request = t_PendingObjectRequest;
+        request.objectSize = objectSize;
+        request.label = label;
+        request.block = block;
+        request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
+        request.instanceID = instanceID;
+        request.classID = classID;
+        request.mode = mode;
     }
-    PendingBlockScope(const PendingBlockScope&) = delete;
-    PendingBlockScope& operator=(const PendingBlockScope&) = delete;
+    ~PendingRequestScope() {
+        if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
+    }
+    PendingRequestScope(const PendingRequestScope&) = delete;
+    PendingRequestScope& operator=(const PendingRequestScope&) = delete;
 };
 
-// The flags word of an object outside a pool's block, from the label's allocator. Kept out of
-// line and called last: the constructor of a pool's object, which has its answer at hand, then
-// saves no registers.
-__attribute__((noinline)) void WriteFlagsOutsidePool(uint32_t& flags, const void* object, MemoryLabel label) {
-    BaseAllocator* allocator = GetMemoryManager().GetAllocator(label);
-    const bool inHeapBlock = allocator != nullptr && allocator->GetHeapBlock(object) != nullptr;
-    flags = (static_cast<uint32_t>(label) & Object::kLabelMask) | (inHeapBlock ? Object::kHeapBlockBit : 0u);
+// A constructor producing a pooled object while its own factory's request is open: the open
+// request is put aside for the inner one, and back however the inner one ends.
+struct PendingRequestAside {
+    PendingRequestAside() : saved(t_PendingObjectRequest) { t_PendingObjectRequest.block = nullptr; }
+    ~PendingRequestAside() { t_PendingObjectRequest = saved; }
+    PendingRequestAside(const PendingRequestAside&) = delete;
+    PendingRequestAside& operator=(const PendingRequestAside&) = delete;
+    const PendingObjectRequest saved;
+};
+
+__attribute__((noinline)) Object* ProducePooledInsideFactory(int classID, int instanceID, MemoryLabel label,
+                                                             ObjectCreationMode mode) {
+    const PendingRequestAside aside;
+    return Object::ProducePooled(classID, instanceID, label, mode);
 }
 
 // The innermost table of objects a load just made, on this thread.
@@ -202,23 +207,16 @@ __attribute__((noinline)) void RegisterEachNoLock(const LoadedObject* objects, s
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void* AllocateObjectMemory(size_t size, MemoryLabel label) {
-    using namespace ORVEX_FILE_ID;
-    PendingBlock& pending = t_PendingBlock;
-    if (pending.objectSize == size && pending.label == label) {
-        pending.objectSize = 0;
-        return pending.block;
-    }
+constinit __attribute__((tls_model("initial-exec"))) thread_local PendingObjectRequest t_PendingObjectRequest;
+
+void* AllocateObjectMemoryOnHeap(size_t size, MemoryLabel label) {
     return LabelledAlloc(size, label, 16, __FILE__, __LINE__);
 }
 
-Object::Object(MemoryLabel label) {
-    using namespace ORVEX_FILE_ID;
-    const PendingBlock& pending = t_PendingBlock;
-    if (static_cast<void*>(this) == pending.block)
-        m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | pending.blockFlags;
-    else
-        WriteFlagsOutsidePool(m_Flags, this, label);
+void Object::WriteFlagsOutsidePool(MemoryLabel label) {
+    BaseAllocator* allocator = GetMemoryManager().GetAllocator(label);
+    const bool inHeapBlock = allocator != nullptr && allocator->GetHeapBlock(this) != nullptr;
+    m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | (inHeapBlock ? kHeapBlockBit : 0u);
 }
 
 Object::~Object() {
@@ -324,19 +322,54 @@ Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCr
     return EnterProduced(rtti->factory(label, mode), classID, instanceID, mode);
 }
 
+// Inlined into both ways of ProducePooled: the factory runs with the request open, and nothing
+// but its object is kept across its call.
+inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI& rtti, void* block, uint32_t blockFlags,
+                                                                     int classID, int instanceID, MemoryLabel label,
+                                                                     ObjectCreationMode mode) {
+    using namespace ORVEX_FILE_ID;
+    Object* object = nullptr;
+    {
+        const PendingRequestScope pending(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
+        object = rtti.factory(label, mode);
+        PendingObjectRequest& request = t_PendingObjectRequest;
+        // Built in the block, the object has its ID and class-ID bits already: one kept, not
+        // entered, needs nothing more.
+        if (object == request.block && request.instanceID != 0 && request.mode == kCreateDeferred) {
+            request.block = nullptr;
+            return object;
+        }
+    }
+    const PendingObjectRequest& request = t_PendingObjectRequest;
+    return EnterProduced(object, request.classID, request.instanceID, request.mode);
+}
+
+// Inline, what most of a load's objects take: a class of the inline table made in a pool, a block
+// left in the thread's open run for it, and no request open. Every other case, and every call
+// other than the factory's, goes the general way.
 Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
+    using namespace ORVEX_FILE_ID;
+    const RTTI* rtti =
+        static_cast<size_t>(classID) < s_ClassIDTables.recordCount ? s_ClassIDTables.records[classID] : nullptr;
+    if (rtti == nullptr || rtti->factory == nullptr || rtti->size <= 0 || t_PendingObjectRequest.block != nullptr)
+        return ProducePooledOtherwise(classID, instanceID, label, mode);
+    const ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, size_t(rtti->size), label);
+    if (block.memory == nullptr) return ProducePooledOtherwise(classID, instanceID, label, mode);
+    return ProduceInBlock(*rtti, block.memory, block.objectFlags, classID, instanceID, label, mode);
+}
+
+Object* Object::ProducePooledOtherwise(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
+    if (t_PendingObjectRequest.block != nullptr) return ProducePooledInsideFactory(classID, instanceID, label, mode);
     const size_t size = size_t(rtti->size);
-    Object* object = nullptr;
-    {
-        // The object the factory built in the block is flagged already.
-        const PendingBlockScope pending(ObjectPool::AllocateForClass(classID, size, label), size, label);
-        object = rtti->factory(label, mode);
-    }
-    return EnterProduced(object, classID, instanceID, mode);
+    ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, size, label);
+    if (block.memory == nullptr) block = ObjectPool::AllocateForClass(classID, size, label);
+    // No bubble could be had (reported already): the heap serves.
+    if (block.memory == nullptr) return Produce(classID, instanceID, label, mode);
+    return ProduceInBlock(*rtti, block.memory, block.objectFlags, classID, instanceID, label, mode);
 }
 
 void Object::SkipReservedInstanceIDs() {

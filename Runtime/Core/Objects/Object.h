@@ -23,6 +23,26 @@ struct LoadedObject {
 
 using ObjectFactory = Object* (*)(MemoryLabel label, ObjectCreationMode mode);
 
+// The request Object::ProducePooled serves while its factory runs, open while it names a block.
+// The block of the class's pool goes to the next object allocation of its size and label (the
+// size is then cleared), and the object built there takes its flags and instance ID from here, so
+// that its constructor need not ask the allocator and the producer has nothing left to write.
+struct PendingObjectRequest {
+    size_t objectSize = 0;
+    MemoryLabel label = kMemDefault;
+    void* block = nullptr;
+    // The block's flags with the class-ID bits.
+    uint32_t objectFlags = 0;
+    int instanceID = 0;
+    // The rest of the request, read back after the factory, which then has next to no registers
+    // to save around its call.
+    int classID = 0;
+    ObjectCreationMode mode = kCreateDefault;
+};
+// Read inline by the factories and the constructor. The engine library is loaded with the
+// program, so its thread-locals can take the static model.
+extern constinit __attribute__((tls_model("initial-exec"))) thread_local PendingObjectRequest t_PendingObjectRequest;
+
 // Class record of the registry.
 struct RTTI {
     RTTI* base;
@@ -176,10 +196,18 @@ public:
     static constexpr uint32_t kClassIDShift = 20;
 
 private:
+    // The flags word of an object outside a pool's block, from the label's allocator.
+    void WriteFlagsOutsidePool(MemoryLabel label);
     void SetClassIDBits(int classID) {
         m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
     }
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
+    // The factory's object in a block of the class's pool, which objects built there start with
+    // the flags of; and the general way of ProducePooled, for every case its inline way does not
+    // serve.
+    static Object* ProduceInBlock(const RTTI& rtti, void* block, uint32_t blockFlags, int classID, int instanceID,
+                                  MemoryLabel label, ObjectCreationMode mode);
+    static Object* ProducePooledOtherwise(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     // The record of a class ID the inline table does not hold.
     static RTTI* ClassIDToRTTIOutsideTable(int classID);
     // Written by the registry only.
@@ -195,11 +223,43 @@ private:
     std::atomic<void*> m_ScriptingObject{nullptr};
 };
 
-// Factory of a concrete class: allocates under the label (alignment 16) and constructs.
-void* AllocateObjectMemory(size_t size, MemoryLabel label);
+// Inline: every object a load makes is built in its pool's block.
+inline Object::Object(MemoryLabel label) {
+    const PendingObjectRequest& pending = t_PendingObjectRequest;
+    if (static_cast<void*>(this) == pending.block) {
+        m_InstanceID = pending.instanceID;
+        m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | pending.objectFlags;
+    } else {
+        WriteFlagsOutsidePool(label);
+    }
+}
+
+// The open request's block when it is of the size and label, taken; null otherwise.
+inline void* TakePendingObjectBlock(size_t size, MemoryLabel label) {
+    PendingObjectRequest& pending = t_PendingObjectRequest;
+    if (pending.objectSize != size || pending.label != label) return nullptr;
+    pending.objectSize = 0;
+    return pending.block;
+}
+// An object's memory under the label (alignment 16) from the label's allocator.
+void* AllocateObjectMemoryOnHeap(size_t size, MemoryLabel label);
+// An object's memory: the open request's block when it fits, else the heap's.
+inline void* AllocateObjectMemory(size_t size, MemoryLabel label) {
+    void* block = TakePendingObjectBlock(size, label);
+    return block != nullptr ? block : AllocateObjectMemoryOnHeap(size, label);
+}
+
+template <class T>
+__attribute__((noinline)) Object* ProduceObjectOnHeap(MemoryLabel label) {
+    return new (AllocateObjectMemoryOnHeap(sizeof(T), label)) T(label);
+}
+// Factory of a concrete class: allocates under the label (alignment 16) and constructs. The heap's
+// way is a call of its own, so that building in a pool's block saves no registers.
 template <class T>
 Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
-    return new (AllocateObjectMemory(sizeof(T), label)) T(label);
+    void* block = TakePendingObjectBlock(sizeof(T), label);
+    if (block == nullptr) return ProduceObjectOnHeap<T>(label);
+    return new (block) T(label);
 }
 
 // Objects a load just made, by instance ID (first, first + 2, ..., last; null where an ID names

@@ -38,8 +38,9 @@ struct RecentPools {
 };
 __attribute__((tls_model("initial-exec"))) thread_local RecentPools t_RecentPools;
 
-// Blocks a run reserves at a time.
-constexpr size_t kRunBlocks = 32;
+// Blocks a run reserves at a time: each new run takes the pool's lock and finds its slot, which a
+// load then does once for so many objects of a class.
+constexpr size_t kRunBlocks = 128;
 
 PoolRegistry& Registry() {
     static PoolRegistry* registry = ORVEX_NEW(PoolRegistry, kMemPoolAlloc)();
@@ -166,7 +167,9 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
     return HandOut(*bubble, block);
 }
 
-ObjectPool::Block ObjectPool::AllocateFromPool(RunScope::Run* run, int classID, size_t objectSize, MemoryLabel label) {
+ObjectPool::Block ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+    RunScope* scope = s_CurrentRunScope;
+    RunScope::Run* run = scope != nullptr ? scope->SearchRun(classID, objectSize, label) : nullptr;
     // A run used up still names its pool, and its slot takes the next run.
     void* memory = run != nullptr && run->pool != nullptr ? run->pool->AllocateLocked(run)
                                                           : ForClass(classID, objectSize, label).Allocate();

@@ -83,16 +83,19 @@ public:
     static ObjectPool& ForClass(int classID, size_t objectSize, MemoryLabel label);
     // The object's memory; null when no bubble can be had (already reported).
     void* Allocate();
-    // Allocate from ForClass's pool, taken straight from this thread's open run for that pool
-    // when it has blocks left, without finding the pool. Inline: a load takes a block per object.
-    static Block AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
-        RunScope::Run* run = nullptr;
+    // The next block of this thread's open run for ForClass's pool, taken without finding the
+    // pool; memory null when no open run has one left, and AllocateForClass then serves. Inline:
+    // a load takes a block per object.
+    static Block TakeFromOpenRun(int classID, size_t objectSize, MemoryLabel label) {
         if (RunScope* scope = s_CurrentRunScope) {
-            run = scope->FindRun(classID, objectSize, label);
+            RunScope::Run* run = scope->FindRun(classID, objectSize, label);
             if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->objectFlags};
         }
-        return AllocateFromPool(run, classID, objectSize, label);
+        return Block{nullptr, 0};
     }
+    // A block of ForClass's pool when TakeFromOpenRun has none: the class's slot of the thread's
+    // open scope, if it has one, takes the pool's next run.
+    static Block AllocateForClass(int classID, size_t objectSize, MemoryLabel label);
     // Memory from Allocate, back to the pool it came from.
     static void Free(void* object);
 
@@ -119,8 +122,6 @@ private:
         run.next += run.blockSize;
         return HandOut(*run.bubble, block);
     }
-    // AllocateForClass when no open run has blocks left; `run` is the class's slot, if found.
-    static Block AllocateFromPool(RunScope::Run* run, int classID, size_t objectSize, MemoryLabel label);
     // Allocate under the lock; `run` is this pool's slot of the thread's scope, with no blocks
     // left, or null outside a scope.
     void* AllocateLocked(RunScope::Run* run);

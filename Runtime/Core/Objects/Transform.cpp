@@ -68,14 +68,6 @@ Quaternionf NormalizeRotationGuarded(const Quaternionf& rotation) {
     return rotation / length;
 }
 
-// The matrix cache is written whole before it is first read: it starts out not valid.
-Transform::Transform(MemoryLabel label)
-    : Component(label),
-      m_LocalPosition(0.0f, 0.0f, 0.0f),
-      m_LocalScale(0.0f, 0.0f, 0.0f),
-      m_CachedTransformMatrix(Matrix4x4f::Unset()),
-      m_Children(kMemDynamicArray) {}
-
 int Transform::ComputeScaleKind(const Vector3f& s) {
     using namespace ORVEX_FILE_ID;
     if (std::fabs(s.x - s.y) < kScaleEpsilon && std::fabs(s.y - s.z) < kScaleEpsilon) {

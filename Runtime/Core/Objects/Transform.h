@@ -35,7 +35,14 @@ class Transform : public Component {
 public:
     using TransformList = dynamic_array<CachedRef<Transform>>;
 
-    explicit Transform(MemoryLabel label);
+    // Inline: a load's factory builds each transform in its pool's block. The matrix cache is
+    // written whole before it is first read: it starts out not valid.
+    explicit Transform(MemoryLabel label)
+        : Component(label),
+          m_LocalPosition(0.0f, 0.0f, 0.0f),
+          m_LocalScale(0.0f, 0.0f, 0.0f),
+          m_CachedTransformMatrix(Matrix4x4f::Unset()),
+          m_Children(kMemDynamicArray) {}
 
     void FinishLoad(int awakeMode) override;
     void CheckConsistency() override;

@@ -31,6 +31,22 @@ void RegisterMisSized() {
                           &ProduceObject<MisSized>, false);
 }
 
+// A class whose constructor produces a pooled object of another class while its own production
+// is under way.
+constexpr int kClassNesting = 229;
+class Nesting : public Component {
+public:
+    explicit Nesting(MemoryLabel label)
+        : Component(label), inner(Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault)) {}
+    int GetClassID() const override { return kClassNesting; }
+    Object* const inner;
+};
+
+void RegisterNesting() {
+    Object::RegisterClass(kClassNesting, kClassComponent, "Nesting", int(sizeof(Nesting)), &ProduceObject<Nesting>,
+                          false);
+}
+
 TEST(ObjectPool, PooledObjectsShareBubblesUnderTheirLabelAndGiveThemBackWhenAllAreGone) {
     const RTTI* rtti = Object::ClassIDToRTTI(kClassComponent);
     ASSERT_NE(rtti, nullptr);
@@ -192,6 +208,31 @@ TEST(ObjectPool, AFactoryThatAllocatesOtherwiseLeavesThePoolAsItWas) {
     }
 }
 
+// An object produced by a constructor gets its own block, flags and ID, and the object being
+// built keeps the ID, class and entry it was asked for, inside a run scope or not.
+TEST(ObjectPool, AnObjectProducedWhileAnotherIsBuiltLeavesTheOuterRequestAsItWas) {
+    constexpr int kOuterID = 2000000002;
+    for (bool inScope : {false, true}) {
+        std::optional<ObjectPool::RunScope> scope;
+        if (inScope) scope.emplace();
+        Object* object = Object::ProducePooled(kClassNesting, kOuterID, kMemBaseObject, kCreateDefault);
+        ASSERT_NE(object, nullptr);
+        Object* inner = static_cast<Nesting*>(object)->inner;
+        ASSERT_NE(inner, nullptr);
+        EXPECT_TRUE(object->IsPooled()) << inScope;
+        EXPECT_TRUE(inner->IsPooled()) << inScope;
+        EXPECT_EQ(object->GetInstanceID(), kOuterID) << inScope;
+        EXPECT_EQ(object->GetClassIDFromFlags(), kClassNesting) << inScope;
+        EXPECT_EQ(object->GetMemoryLabel(), kMemBaseObject) << inScope;
+        EXPECT_EQ(Object::IDToPointer(kOuterID), object) << inScope;
+        EXPECT_NE(inner->GetInstanceID(), 0) << inScope;
+        EXPECT_EQ(inner->GetClassIDFromFlags(), kClassComponent) << inScope;
+        EXPECT_EQ(Object::IDToPointer(inner->GetInstanceID()), inner) << inScope;
+        Object::DestroySingleObject(inner);
+        Object::DestroySingleObject(object);
+    }
+}
+
 TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
     Object* object = Object::ProducePooled(kClassComponent, 0, kMemBaseObject, kCreateDefault);
     const uint64_t before = Object::GetDestroyedObjectCount();
@@ -202,4 +243,6 @@ TEST(ObjectPool, DestroyedObjectCountMovesWithEveryDestruction) {
 }}  // namespace ::ORVEX_FILE_ID
 
 ORVEX_REGISTER_CLASS_CALLBACKS(MisSized, ORVEX_FILE_ID::kClassMisSized, &ORVEX_FILE_ID::RegisterMisSized, nullptr,
+                               nullptr, nullptr)
+ORVEX_REGISTER_CLASS_CALLBACKS(Nesting, ORVEX_FILE_ID::kClassNesting, &ORVEX_FILE_ID::RegisterNesting, nullptr,
                                nullptr, nullptr)
