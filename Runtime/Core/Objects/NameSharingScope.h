@@ -48,7 +48,8 @@ private:
     // AssignName of the characters before the first zero byte among them, without a shared copy.
     static void AssignNameUpToZero(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
     // Gives `name` the scope's last name when it equals the text; false otherwise.
-    bool ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const {
+    __attribute__((always_inline)) bool ShareLast(ConstantString& name, const char* text, size_t length,
+                                                  MemoryLabel label) const {
         // Interned texts are shared anyway; only owned copies are worth keeping.
         const Memo& last = *m_Memo;
         if (last.length != length || last.label != label || !last.name.IsOwned() ||
@@ -65,7 +66,7 @@ private:
     }
     // Whether the `length` bytes at `a` and `b` are equal. Names are short: up to 16 bytes, two
     // overlapping words from each end decide without a call.
-    static bool SameBytes(const char* a, const char* b, size_t length) {
+    __attribute__((always_inline)) static bool SameBytes(const char* a, const char* b, size_t length) {
         if (length > 16) return std::memcmp(a, b, length) == 0;
         if (length >= 8)
             return LoadWord<uint64_t>(a) == LoadWord<uint64_t>(b) &&
