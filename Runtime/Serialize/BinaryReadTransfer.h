@@ -110,10 +110,11 @@ public:
         std::memcpy(&count, head, sizeof(count));
         const size_t size = sizeof(count) + size_t(count);
         if (m_Cursor.PeekInBlock(size) == nullptr) return false;
-        characters = reinterpret_cast<const char*>(head + sizeof(count));
-        length = count;
+        // Skipped first, while the check just made still answers it.
         m_Cursor.Skip(size);
         m_Cursor.Align();
+        characters = reinterpret_cast<const char*>(head + sizeof(count));
+        length = count;
         return true;
     }
 

@@ -10,11 +10,11 @@
 // Inlined into its callers: a load finds one entry per object.
 inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::Find(int pathID) const {
     // Files made by the builder number their objects 1, 2, 3, ...: try that place first, its
-    // bound compared in bytes (no division by the entry size).
+    // bound compared in bytes (no division by the entry size); p - 1 wraps past it for p <= 0.
     constexpr size_t kEntrySize = sizeof(SerializedObjectEntry);
-    if (pathID > 0 && size_t(pathID) * kEntrySize <= m_Objects.size() * kEntrySize &&
-        m_Objects[size_t(pathID) - 1].pathID == pathID)
-        return &m_Objects[size_t(pathID) - 1];
+    const size_t index = uint32_t(pathID) - 1u;
+    if (index * kEntrySize < m_Objects.size() * kEntrySize && m_Objects[index].pathID == pathID)
+        return &m_Objects[index];
     return FindSorted(pathID);
 }
 

@@ -36,6 +36,7 @@ void StreamReadCursor::LockBlock(size_t block) {
     m_LockedBlockSize = m_BlockSize;
     if (m_BlockBegin == nullptr) m_BlockBegin = m_LockedEnd = ORVEX_FILE_ID::s_EmptyBlock;
     ClipBlockToRange();
+    UpdateRangeEndAddress();
 }
 
 void StreamReadCursor::UnlockBlock() {
@@ -44,6 +45,7 @@ void StreamReadCursor::UnlockBlock() {
     m_BlockIndex = kNoBlock;
     m_LockedBlockSize = 0;
     m_BlockBegin = m_BlockEnd = m_LockedEnd = m_Current = nullptr;
+    UpdateRangeEndAddress();
 }
 
 void StreamReadCursor::SetPosition(size_t position) {
@@ -91,6 +93,7 @@ void StreamReadCursor::MarkCorrupt(const char* reason) {
     m_Corrupt = true;
     // Every later read takes the slow path, which yields zeros.
     m_BlockEnd = m_Current;
+    UpdateRangeEndAddress();
 }
 
 size_t StreamReadCursor::GetBytesLeft() const {

@@ -23,7 +23,8 @@ public:
     // Inline: a load begins one range per object.
     __attribute__((always_inline)) void Init(CacheReaderBase& source, size_t position, size_t size) {
         const size_t offset = position - m_BlockStart;
-        if (m_Source != &source || offset >= m_LockedBlockSize || position > m_SourceLength) {
+        // A range that runs past the source is rare (a corrupt file): the general path sets it up.
+        if (m_Source != &source || offset >= m_LockedBlockSize || position + size > m_SourceLength) {
             InitInNewBlock(source, position, size);
             return;
         }
@@ -32,6 +33,8 @@ public:
         // ClipBlockToRange for a range that starts in the block: the nearer of the range's end
         // and the block's (a short last block may end before the position).
         m_BlockEnd = ptrdiff_t(size) < m_LockedEnd - m_Current ? m_Current + size : m_LockedEnd;
+        // UpdateRangeEndAddress for a range that ends inside the source.
+        m_RangeEndAddress = reinterpret_cast<uintptr_t>(m_Current) + size;
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
@@ -46,7 +49,7 @@ public:
     void UnlockBlock();
     // Whether the range was read exactly to its end without a fault: End and EndKeepingBlock
     // would then log nothing and return the range's end.
-    bool IsAtRangeEnd() const { return !m_Corrupt && GetPosition() == m_RangeEnd && m_RangeEnd <= m_SourceLength; }
+    bool IsAtRangeEnd() const { return reinterpret_cast<uintptr_t>(m_Current) == m_RangeEndAddress; }
 
     template <class T>
     void Read(T& data) {
@@ -102,6 +105,8 @@ public:
 
 private:
     static constexpr size_t kNoBlock = ~size_t(0);
+    // No position of a block is at this address.
+    static constexpr uintptr_t kNeverAddress = ~uintptr_t(0);
 
     // Inline wherever a read ends or moves: only its slow half is a call.
     __attribute__((always_inline)) bool CheckBounds(size_t position, size_t size) {
@@ -121,6 +126,12 @@ private:
         m_ActiveResourceImage = nullptr;
     }
     void LockBlock(size_t block);
+    // Keeps m_RangeEndAddress in step with the block, the range and the corrupt mark.
+    void UpdateRangeEndAddress() {
+        m_RangeEndAddress = !m_Corrupt && m_RangeEnd <= m_SourceLength
+                                ? reinterpret_cast<uintptr_t>(m_BlockBegin) + (m_RangeEnd - m_BlockStart)
+                                : kNeverAddress;
+    }
     template <class T>
     T TakeSlow() {
         T value;
@@ -151,6 +162,10 @@ private:
     size_t m_RangeStart = 0;
     size_t m_RangeEnd = 0;
     bool m_Corrupt = false;
+    // The address m_Current has exactly at the range's end, in the locked block's terms (it may
+    // lie outside the block); kNeverAddress once corrupt or when the range ends past the source,
+    // so that IsAtRangeEnd is one comparison.
+    uintptr_t m_RangeEndAddress = kNeverAddress;
     ResourceImage* m_ActiveResourceImage = nullptr;
     ResourceImageGroup m_ResourceImages;
 };

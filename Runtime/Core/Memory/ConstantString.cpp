@@ -9,8 +9,6 @@
 
 namespace { namespace ORVEX_FILE_ID {
 
-constexpr size_t kHeaderSize = 4;
-constexpr uint32_t kCountMask = 0xFFFFFF;
 constexpr int kLabelShift = 24;
 static_assert(kMemLabelCount <= (1 << (32 - kLabelShift)), "labels fit the header's high bits");
 
@@ -20,11 +18,6 @@ ConstantStringTable* s_Table = nullptr;
 const char kEmptyText[] = "";
 
 void* s_Registration = RegisterStaticInitCleanup(&s_Table, CreateConstantStringTable, DestroyConstantStringTable, 0);
-
-std::atomic_ref<uint32_t> Header(uintptr_t word) {
-    char* characters = reinterpret_cast<char*>(word - 1);
-    return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(characters - kHeaderSize));
-}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -46,18 +39,6 @@ void ConstantString::Assign(const char* text, MemoryLabel label) {
     new (block) uint32_t(1u | (static_cast<uint32_t>(label) << kLabelShift));
     std::memcpy(block + kHeaderSize, text, length + 1);
     m_Word = reinterpret_cast<uintptr_t>(block + kHeaderSize) | 1u;
-}
-
-void ConstantString::Assign(const ConstantString& other) {
-    using namespace ORVEX_FILE_ID;
-    if (this == &other) return;
-    Release();
-    m_Word = other.m_Word;
-    if (!IsOwned()) return;
-    std::atomic_ref<uint32_t> header = Header(m_Word);
-    uint32_t value = header.load();
-    while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value + 1)) {
-    }
 }
 
 void ConstantString::ReleaseOwned() {

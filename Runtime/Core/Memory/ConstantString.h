@@ -3,6 +3,8 @@
 // clear points at an interned text, bit 0 set marks an owned copy whose 32-bit header (count
 // in the low 24 bits, label in the high 8) precedes the characters.
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
@@ -21,8 +23,13 @@ public:
 
     // Shares an interned text equal to `text`, else makes an owned copy under `label`.
     void Assign(const char* text, MemoryLabel label);
-    // Shares the other's text.
-    void Assign(const ConstantString& other);
+    // Shares the other's text. Inline: a load gives one shared name to object after object.
+    void Assign(const ConstantString& other) {
+        if (this == &other) return;
+        Release();
+        m_Word = other.m_Word;
+        if (IsOwned()) CountOwnedUp();
+    }
     // Back to the interned empty text.
     void Reset() {
         Release();
@@ -44,6 +51,20 @@ public:
     static constexpr uint32_t kSaturatedCount = 0xFFFFFF;
 
 private:
+    static constexpr size_t kHeaderSize = 4;
+    static constexpr uint32_t kCountMask = 0xFFFFFF;
+    // The owned copy's header, before its characters.
+    static std::atomic_ref<uint32_t> Header(uintptr_t word) {
+        char* characters = reinterpret_cast<char*>(word - 1);
+        return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(characters - kHeaderSize));
+    }
+    // Counts the owned copy up for one more holder, unless its count is saturated.
+    void CountOwnedUp() {
+        std::atomic_ref<uint32_t> header = Header(m_Word);
+        uint32_t value = header.load();
+        while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value + 1)) {
+        }
+    }
     // The text of a released name.
     static const char* EmptyText();
     // The table's empty text, or the released name's text while no table exists: kept by the

@@ -3,6 +3,8 @@
 // handful of names, and a load otherwise allocates once per object for them.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "Runtime/Core/Memory/ConstantString.h"
@@ -28,14 +30,53 @@ public:
     // is one, else as ConstantString::Assign does.
     static void AssignName(ConstantString& name, const char* text, MemoryLabel label);
     // The same for `length` characters that need not end in a zero byte (a zero byte among them
-    // ends the text).
-    static void AssignName(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
+    // ends the text). Inline: a load asks once per named object, and mostly for the last name.
+    __attribute__((always_inline)) static void AssignName(ConstantString& name, const char* characters, size_t length,
+                                                          MemoryLabel label) {
+        // The last name holds no zero byte, so characters equal to it hold none either: they are
+        // compared before any search for one.
+        NameSharingScope* scope = s_Innermost;
+        if (scope != nullptr && scope->ShareLast(name, characters, length, label)) return;
+        AssignNameUpToZero(name, characters, length, label);
+    }
 
 private:
+    // The innermost scope of this thread. The engine library is loaded with the program, so its
+    // thread-locals can take the static model.
+    static constinit thread_local NameSharingScope* s_Innermost __attribute__((tls_model("initial-exec")));
+
     // AssignName of the characters before the first zero byte among them, without a shared copy.
     static void AssignNameUpToZero(ConstantString& name, const char* characters, size_t length, MemoryLabel label);
     // Gives `name` the scope's last name when it equals the text; false otherwise.
-    bool ShareLast(ConstantString& name, const char* text, size_t length, MemoryLabel label) const;
+    __attribute__((always_inline)) bool ShareLast(ConstantString& name, const char* text, size_t length,
+                                                  MemoryLabel label) const {
+        // Interned texts are shared anyway; only owned copies are worth keeping.
+        const Memo& last = *m_Memo;
+        if (last.length != length || last.label != label || !last.name.IsOwned() ||
+            !SameBytes(last.name.c_str(), text, length))
+            return false;
+        name.Assign(last.name);
+        return true;
+    }
+    template <class Word>
+    static Word LoadWord(const char* bytes) {
+        Word word;
+        std::memcpy(&word, bytes, sizeof(word));
+        return word;
+    }
+    // Whether the `length` bytes at `a` and `b` are equal. Names are short: up to 16 bytes, two
+    // overlapping words from each end decide without a call.
+    __attribute__((always_inline)) static bool SameBytes(const char* a, const char* b, size_t length) {
+        if (length > 16) return std::memcmp(a, b, length) == 0;
+        if (length >= 8)
+            return LoadWord<uint64_t>(a) == LoadWord<uint64_t>(b) &&
+                   LoadWord<uint64_t>(a + length - 8) == LoadWord<uint64_t>(b + length - 8);
+        if (length >= 4)
+            return LoadWord<uint32_t>(a) == LoadWord<uint32_t>(b) &&
+                   LoadWord<uint32_t>(a + length - 4) == LoadWord<uint32_t>(b + length - 4);
+        if (length == 0) return true;
+        return a[0] == b[0] && a[length / 2] == b[length / 2] && a[length - 1] == b[length - 1];
+    }
 
     // A scope that carries no memo keeps its own; one that does makes none.
     std::optional<Memo> m_Own;

@@ -22,9 +22,10 @@ __attribute__((noinline)) void TransferConstantStringAsText(TransferFunction& tr
 }
 
 // A name goes through the transfer as a "string"; reading stores the copy under `label`, shared
-// with the previous name read while a name-sharing scope lives.
+// with the previous name read while a name-sharing scope lives. Inline: a read of the common
+// name, one in the locked block equal to the last, is a comparison and a shared copy.
 template <class TransferFunction>
-void TransferConstantString(TransferFunction& transfer, ConstantString& name, const char* fieldName, uint32_t metaFlags,
+inline __attribute__((always_inline)) void TransferConstantString(TransferFunction& transfer, ConstantString& name, const char* fieldName, uint32_t metaFlags,
                             MemoryLabel label) {
     if constexpr (std::is_same_v<TransferFunction, BinaryReadTransfer>) {
         // Compared and copied from the file's bytes where they lie in one block.

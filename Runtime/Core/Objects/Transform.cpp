@@ -84,8 +84,6 @@ int Transform::CombineScaleKinds(int parent, int child) {
     return combined;
 }
 
-void Transform::RecalculateTransformType() { m_InternalTransformType = static_cast<uint8_t>(ComputeScaleKind(m_LocalScale)); }
-
 uint32_t Transform::GetSupportedMessages() {
     GameObject* gameObject = GetGameObjectPtr();
     return SupportedMessagesFor(gameObject != nullptr && gameObject->WillHandleMessage(kMsgOnTransformChanged));

@@ -2,6 +2,9 @@
 // stored; world values are computed by walking up the parents, with only the local-to-world
 // matrix cached. Main thread only.
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
@@ -136,7 +139,17 @@ public:
 
 private:
     Vector3f GetPositionUnderParents();
-    void RecalculateTransformType();
+    // Inline: a load sets it for each transform. A unit scale, as most transforms have, needs none
+    // of the tolerance tests: its bits are three times those of 1.0f (no other float equals 1).
+    void RecalculateTransformType() {
+        static_assert(sizeof(Vector3f) == 12, "the scale is three floats");
+        uint64_t xy;
+        uint32_t z;
+        std::memcpy(&xy, &m_LocalScale.x, sizeof(xy));
+        std::memcpy(&z, &m_LocalScale.z, sizeof(z));
+        const bool unitScale = xy == 0x3F8000003F800000ull && z == 0x3F800000u;
+        m_InternalTransformType = unitScale ? uint8_t(kNoScaleTransform) : static_cast<uint8_t>(ComputeScaleKind(m_LocalScale));
+    }
     Matrix4x4f LocalMatrix() const;
     void StoreWorldPosition(const Vector3f& position);
     void StoreWorldRotation(const Quaternionf& rotation, bool normalise);

@@ -92,6 +92,45 @@ TEST(StreamReadCursor, ReadingToTheRangeEndSucceedsAndOneByteMoreYieldsZeros) {
     EXPECT_EQ(log.Get().size(), 1u);
 }
 
+TEST(StreamReadCursor, AtTheRangeEndOnlyWhenReadExactlyToItWithoutAFault) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        const char* what;
+        size_t sourceSize, start, size, bytesRead;
+        bool alignAfter, markCorrupt, atEnd;
+    };
+    const Case cases[] = {
+        {"read exactly in the kept block", 600, 16, 8, 8, false, false, true},
+        {"read short", 600, 16, 8, 4, false, false, false},
+        {"read exactly across a block boundary", 600, 250, 12, 12, false, false, true},
+        {"read exactly, then marked corrupt", 600, 16, 8, 8, false, true, false},
+        {"aligned onto an end inside the source", 604, 599, 5, 3, true, false, true},
+        {"aligned onto an end past the source", 602, 599, 5, 3, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const dynamic_array<uint8_t> bytes = Sequence(c.sourceSize);
+        MemoryCacheReader reader(bytes);
+        OrvexTest::LogCapture log;
+        StreamReadCursor cursor;
+        // A range read before keeps its block, as a load's reads do.
+        cursor.Init(reader, 0, 4);
+        uint32_t first = 0;
+        cursor.Read(first);
+        EXPECT_TRUE(cursor.IsAtRangeEnd()) << c.what;
+        cursor.EndKeepingBlock();
+        cursor.Init(reader, c.start, c.size);
+        for (size_t i = 0; i < c.bytesRead; ++i) {
+            uint8_t byte = 0;
+            cursor.Read(byte);
+            EXPECT_EQ(byte, bytes[c.start + i]) << c.what;
+        }
+        if (c.alignAfter) cursor.Align();
+        if (c.markCorrupt) cursor.MarkCorrupt("test");
+        EXPECT_EQ(cursor.IsAtRangeEnd(), c.atEnd) << c.what;
+        cursor.End();
+    }
+}
+
 TEST(StreamReadCursor, PositionBeforeTheRangeIsRefusedWithTheLessForm) {
     using namespace ORVEX_FILE_ID;
     const dynamic_array<uint8_t> bytes = Sequence(64);
