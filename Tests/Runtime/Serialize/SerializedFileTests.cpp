@@ -171,18 +171,19 @@ TEST_F(SerializedFileTest, TakesEveryRecordFieldInEachLayout) {
             ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
             const std::vector<SerializedObjectEntry>& objects = m_File.GetObjects();
             ASSERT_EQ(objects.size(), 2u);
-            EXPECT_EQ(objects[0].pathID, 2);
-            EXPECT_EQ(objects[0].byteStart, 260u);
-            EXPECT_EQ(objects[0].byteSize, 12u);
-            EXPECT_EQ(objects[0].typeID, 1011);
-            EXPECT_EQ(objects[0].classID, 1011);
-            EXPECT_EQ(objects[0].isDestroyed, 1);
-            EXPECT_EQ(objects[1].pathID, 3);
-            EXPECT_EQ(objects[1].byteStart, 256u);
-            EXPECT_EQ(objects[1].byteSize, 4u);
-            EXPECT_EQ(objects[1].typeID, 0x01020304);
-            EXPECT_EQ(objects[1].classID, 0x0506);
-            EXPECT_EQ(objects[1].isDestroyed, 0);
+            const struct {
+                int pathID;
+                uint32_t byteStart, byteSize;
+                int typeID, classID, isDestroyed;
+            } expected[] = {{2, 260, 12, 1011, 1011, 1}, {3, 256, 4, 0x01020304, 0x0506, 0}};
+            for (size_t i = 0; i < objects.size(); ++i) {
+                EXPECT_EQ(objects[i].pathID, expected[i].pathID);
+                EXPECT_EQ(objects[i].byteStart, expected[i].byteStart);
+                EXPECT_EQ(objects[i].byteSize, expected[i].byteSize);
+                EXPECT_EQ(objects[i].typeID, expected[i].typeID);
+                EXPECT_EQ(objects[i].classID, expected[i].classID);
+                EXPECT_EQ(objects[i].isDestroyed, expected[i].isDestroyed);
+            }
         }
     }
 }
