@@ -103,14 +103,16 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
     const int firstID = m_EntryTableFirstID;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
-        entries[i] = nullptr;
-        if (id == 0 || (kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
-        // An ID read on demand before its run came (a reference from an earlier run) has its
-        // entry already: a second one would read the object twice under one ID.
-        ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
-        if (slot != nullptr ? *slot != nullptr : FindThreadLoadedNoLock(id) != nullptr) continue;
-        entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
-        ++appended;
+        ThreadLoadedEntry* added = nullptr;
+        if (id != 0 && !(kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) {
+            // An ID read on demand before its run came (a reference from an earlier run) has its
+            // entry already: a second one would read the object twice under one ID.
+            ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
+            if (slot != nullptr ? *slot == nullptr : FindThreadLoadedNoLock(id) == nullptr)
+                added = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
+        }
+        entries[i] = added;
+        appended += added != nullptr ? 1 : 0;
     }
     m_ThreadLoadedLast = last;
     return appended;
