@@ -25,7 +25,8 @@ public:
     void InsertIDsOf(const Loaded* objects, size_t count) {
         size_t page = m_InsertPage;
         uint64_t* bits = m_InsertBits;
-        for (size_t i = 0; i < count; ++i) InsertKeepingPage(objects[i].instanceID, page, bits);
+        for (const Loaded* object = objects; object != objects + count; ++object)
+            InsertKeepingPage(object->instanceID, page, bits);
     }
     void Erase(int instanceID);
 
