@@ -57,6 +57,8 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** Per
     // refuses both along with those past the end.
     const uint64_t place = std::rotr(uint64_t(int64_t(instanceID) - firstID), 1);
     if (place >= placeCount) return nullptr;
+    // A table with places has storage: told so, the callers' tests of the slot fold into this one.
+    if (places == nullptr) __builtin_unreachable();
     return places + place;
 }
 
