@@ -1,5 +1,6 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -52,9 +53,13 @@ void InstanceIDsInRange(const int* pathIDs, int count, int first, int* instanceI
 // Inline: the appends ask it for each ID.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(
     ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID) {
-    const int64_t offset = int64_t(instanceID) - firstID;
-    if (offset < 0 || (offset & 1) != 0 || uint64_t(offset / 2) >= placeCount) return nullptr;
-    return places + size_t(offset / 2);
+    // Rotated, an odd offset's low bit and a negative one's sign land high: one comparison
+    // refuses both along with those past the end.
+    const uint64_t place = std::rotr(uint64_t(int64_t(instanceID) - firstID), 1);
+    if (place >= placeCount) return nullptr;
+    // A table with places has storage: told so, the callers' tests of the slot fold into this one.
+    if (places == nullptr) __builtin_unreachable();
+    return places + place;
 }
 
 PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
@@ -88,8 +93,9 @@ PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int 
     return entry;
 }
 
+// Out of line: inlined into the lock's holder, the loop's values do not all keep a register.
 template <bool kTrackBeingLoaded>
-int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
+__attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries) {
     int appended = 0;
     // The list's end and the entry table are kept here for the run: the entries' stores would
     // otherwise make them be read again after each.
@@ -99,14 +105,16 @@ int PersistentManager::AppendThreadLoadedRunNoLock(const int* instanceIDs, size_
     const int firstID = m_EntryTableFirstID;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
-        entries[i] = nullptr;
-        if (id == 0 || (kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) continue;
-        // An ID read on demand before its run came (a reference from an earlier run) has its
-        // entry already: a second one would read the object twice under one ID.
-        ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
-        if (slot != nullptr ? *slot != nullptr : FindThreadLoadedNoLock(id) != nullptr) continue;
-        entries[i] = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
-        ++appended;
+        ThreadLoadedEntry* added = nullptr;
+        if (id != 0 && !(kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) {
+            // An ID read on demand before its run came (a reference from an earlier run) has its
+            // entry already: a second one would read the object twice under one ID.
+            ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
+            if (slot != nullptr ? *slot == nullptr : FindThreadLoadedNoLock(id) == nullptr)
+                added = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
+        }
+        entries[i] = added;
+        appended += added != nullptr ? 1 : 0;
     }
     m_ThreadLoadedLast = last;
     return appended;

@@ -18,11 +18,15 @@ public:
         return (m_Pages[place.page][place.word] & place.mask) != 0;
     }
     // Inline: a load enters each of its objects, mostly into the page it entered the last one.
-    void Insert(int instanceID) {
-        if (!IsTracked(instanceID)) return;
-        const Place place = PlaceOf(instanceID);
-        if (place.page != m_InsertPage) SetInsertPage(place.page);
-        m_InsertBits[place.word] |= place.mask;
+    void Insert(int instanceID) { InsertKeepingPage(instanceID, m_InsertPage, m_InsertBits); }
+    // The instance ID of each of `count` objects: a batch keeps the insert page in registers,
+    // where each bit's store would otherwise make it be read again.
+    template <class Loaded>
+    void InsertIDsOf(const Loaded* objects, size_t count) {
+        size_t page = m_InsertPage;
+        uint64_t* bits = m_InsertBits;
+        for (const Loaded* object = objects; object != objects + count; ++object)
+            InsertKeepingPage(object->instanceID, page, bits);
     }
     void Erase(int instanceID);
 
@@ -46,6 +50,17 @@ private:
     // Makes the page when it is missing, and room for it in the page list, and keeps it for the
     // next inserts.
     void SetInsertPage(size_t page);
+    // Sets the ID's bit, `page` and `bits` being the insert page as the caller keeps it.
+    void InsertKeepingPage(int instanceID, size_t& page, uint64_t*& bits) {
+        if (!IsTracked(instanceID)) return;
+        const Place place = PlaceOf(instanceID);
+        if (place.page != page) {
+            SetInsertPage(place.page);
+            page = m_InsertPage;
+            bits = m_InsertBits;
+        }
+        bits[place.word] |= place.mask;
+    }
 
     std::vector<std::unique_ptr<uint64_t[]>> m_Pages;
     // The page the last insert went to: pages are never let go, so its bits stay where they are.

@@ -193,8 +193,8 @@ __attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects,
         const size_t end = std::min(begin + kRegisterRun, count);
         PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count));
         s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
-        for (size_t i = begin; i < end; ++i) s_PresentIDs->Insert(objects[i].instanceID);
     }
+    s_PresentIDs->InsertIDsOf(objects, count);
 }
 
 // Otherwise each insert checks for growth, as a single registration does.
