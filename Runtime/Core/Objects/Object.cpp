@@ -322,26 +322,31 @@ Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCr
     return EnterProduced(rtti->factory(label, mode), classID, instanceID, mode);
 }
 
+// Out of line, so that the way most of a load's objects take keeps nothing but the request's
+// place across the factory's call.
+__attribute__((noinline)) Object* Object::EnterAsRequested(Object* object) {
+    using namespace ORVEX_FILE_ID;
+    const PendingObjectRequest& request = t_PendingObjectRequest;
+    if (request.block != nullptr) ClosePendingRequest();
+    return EnterProduced(object, request.classID, request.instanceID, request.mode);
+}
+
 // Inlined into both ways of ProducePooled: the factory runs with the request open, and nothing
 // but its object is kept across its call.
 inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI& rtti, void* block, uint32_t blockFlags,
                                                                      int classID, int instanceID, MemoryLabel label,
                                                                      ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
-    Object* object = nullptr;
-    {
-        const PendingRequestScope pending(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
-        object = rtti.factory(label, mode);
-        PendingObjectRequest& request = t_PendingObjectRequest;
-        // Built in the block, the object has its ID and class-ID bits already: one kept, not
-        // entered, needs nothing more.
-        if (object == request.block && request.instanceID != 0 && request.mode == kCreateDeferred) {
-            request.block = nullptr;
-            return object;
-        }
+    const PendingRequestScope pending(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
+    Object* object = rtti.factory(label, mode);
+    PendingObjectRequest& request = t_PendingObjectRequest;
+    // Built in the block, the object has its ID and class-ID bits already: one kept, not
+    // entered, needs nothing more.
+    if (object == request.block && request.instanceID != 0 && request.mode == kCreateDeferred) {
+        request.block = nullptr;
+        return object;
     }
-    const PendingObjectRequest& request = t_PendingObjectRequest;
-    return EnterProduced(object, request.classID, request.instanceID, request.mode);
+    return EnterAsRequested(object);
 }
 
 // Inline, what most of a load's objects take: a class of the inline table made in a pool, a block
