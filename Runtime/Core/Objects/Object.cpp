@@ -54,27 +54,21 @@ __attribute__((noinline)) void ClosePendingRequest() {
     request.block = nullptr;
 }
 
-// The request of one factory call, closed however the call returns, so none is open outside it.
-// Factories allocate before they do anything else, so an object their constructor produces finds
-// none pending.
-struct PendingRequestScope {
-    PendingRequestScope(void* block, uint32_t blockFlags, size_t objectSize, MemoryLabel label, int classID,
-                        int instanceID, ObjectCreationMode mode) {
-        PendingObjectRequest& request = t_PendingObjectRequest;
-        request.objectSize = objectSize;
-        request.label = label;
-        request.block = block;
-        request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
-        request.instanceID = instanceID;
-        request.classID = classID;
-        request.mode = mode;
-    }
-    ~PendingRequestScope() {
-        if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
-    }
-    PendingRequestScope(const PendingRequestScope&) = delete;
-    PendingRequestScope& operator=(const PendingRequestScope&) = delete;
-};
+// Opens the request of one factory call; its caller closes it however the call ends, so none is
+// open outside it. Factories allocate before they do anything else, so an object their
+// constructor produces finds none pending.
+inline __attribute__((always_inline)) void OpenPendingRequest(void* block, uint32_t blockFlags, size_t objectSize,
+                                                              MemoryLabel label, int classID, int instanceID,
+                                                              ObjectCreationMode mode) {
+    PendingObjectRequest& request = t_PendingObjectRequest;
+    request.objectSize = objectSize;
+    request.label = label;
+    request.block = block;
+    request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
+    request.instanceID = instanceID;
+    request.classID = classID;
+    request.mode = mode;
+}
 
 // A constructor producing a pooled object while its own factory's request is open: the open
 // request is put aside for the inner one, and back however the inner one ends.
@@ -337,8 +331,16 @@ inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI&
                                                                      int classID, int instanceID, MemoryLabel label,
                                                                      ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
-    const PendingRequestScope pending(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
-    Object* object = rtti.factory(label, mode);
+    OpenPendingRequest(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
+    Object* object = nullptr;
+    // A handler rather than a scope's destructor: the way most objects take then has nothing to
+    // run after the factory, and every way the factory returns closes the request below.
+    try {
+        object = rtti.factory(label, mode);
+    } catch (...) {
+        if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
+        throw;
+    }
     PendingObjectRequest& request = t_PendingObjectRequest;
     // Built in the block, the object has its ID and class-ID bits already: one kept, not
     // entered, needs nothing more.
