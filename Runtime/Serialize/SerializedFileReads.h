@@ -22,15 +22,18 @@ inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFil
     int pathID, int instanceID, bool threaded, bool persistent, Object*& object) {
     const SerializedObjectEntry* entry = Find(pathID);
     if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return nullptr;
-    if (object == nullptr) {
-        object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
-                                       threaded ? kCreateDeferred : kCreateDefault);
-        if (object == nullptr) {
-            ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
-            return nullptr;
-        }
+    if (object != nullptr) {
+        object->SetIsPersistent(persistent);
+        return entry;
     }
-    object->SetIsPersistent(persistent);
+    object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
+                                   threaded ? kCreateDeferred : kCreateDefault);
+    if (object == nullptr) {
+        ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
+        return nullptr;
+    }
+    // A new object is not persistent: only a persistent one has its bit to set.
+    if (persistent) object->SetIsPersistent(true);
     return entry;
 }
 

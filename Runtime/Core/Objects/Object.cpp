@@ -54,27 +54,21 @@ __attribute__((noinline)) void ClosePendingRequest() {
     request.block = nullptr;
 }
 
-// The request of one factory call, closed however the call returns, so none is open outside it.
-// Factories allocate before they do anything else, so an object their constructor produces finds
-// none pending.
-struct PendingRequestScope {
-    PendingRequestScope(void* block, uint32_t blockFlags, size_t objectSize, MemoryLabel label, int classID,
-                        int instanceID, ObjectCreationMode mode) {
-        PendingObjectRequest& request = t_PendingObjectRequest;
-        request.objectSize = objectSize;
-        request.label = label;
-        request.block = block;
-        request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
-        request.instanceID = instanceID;
-        request.classID = classID;
-        request.mode = mode;
-    }
-    ~PendingRequestScope() {
-        if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
-    }
-    PendingRequestScope(const PendingRequestScope&) = delete;
-    PendingRequestScope& operator=(const PendingRequestScope&) = delete;
-};
+// Opens the request of one factory call; its caller closes it however the call ends, so none is
+// open outside it. Factories allocate before they do anything else, so an object their
+// constructor produces finds none pending.
+inline __attribute__((always_inline)) void OpenPendingRequest(void* block, uint32_t blockFlags, size_t objectSize,
+                                                              MemoryLabel label, int classID, int instanceID,
+                                                              ObjectCreationMode mode) {
+    PendingObjectRequest& request = t_PendingObjectRequest;
+    request.objectSize = objectSize;
+    request.label = label;
+    request.block = block;
+    request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
+    request.instanceID = instanceID;
+    request.classID = classID;
+    request.mode = mode;
+}
 
 // A constructor producing a pooled object while its own factory's request is open: the open
 // request is put aside for the inner one, and back however the inner one ends.
@@ -322,26 +316,39 @@ Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCr
     return EnterProduced(rtti->factory(label, mode), classID, instanceID, mode);
 }
 
+// Out of line, so that the way most of a load's objects take keeps nothing but the request's
+// place across the factory's call.
+__attribute__((noinline)) Object* Object::EnterAsRequested(Object* object) {
+    using namespace ORVEX_FILE_ID;
+    const PendingObjectRequest& request = t_PendingObjectRequest;
+    if (request.block != nullptr) ClosePendingRequest();
+    return EnterProduced(object, request.classID, request.instanceID, request.mode);
+}
+
 // Inlined into both ways of ProducePooled: the factory runs with the request open, and nothing
 // but its object is kept across its call.
 inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI& rtti, void* block, uint32_t blockFlags,
                                                                      int classID, int instanceID, MemoryLabel label,
                                                                      ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
+    OpenPendingRequest(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
     Object* object = nullptr;
-    {
-        const PendingRequestScope pending(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
+    // A handler rather than a scope's destructor: the way most objects take then has nothing to
+    // run after the factory, and every way the factory returns closes the request below.
+    try {
         object = rtti.factory(label, mode);
-        PendingObjectRequest& request = t_PendingObjectRequest;
-        // Built in the block, the object has its ID and class-ID bits already: one kept, not
-        // entered, needs nothing more.
-        if (object == request.block && request.instanceID != 0 && request.mode == kCreateDeferred) {
-            request.block = nullptr;
-            return object;
-        }
+    } catch (...) {
+        if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
+        throw;
     }
-    const PendingObjectRequest& request = t_PendingObjectRequest;
-    return EnterProduced(object, request.classID, request.instanceID, request.mode);
+    PendingObjectRequest& request = t_PendingObjectRequest;
+    // Built in the block, the object has its ID and class-ID bits already: one kept, not
+    // entered, needs nothing more.
+    if (object == request.block && request.instanceID != 0 && request.mode == kCreateDeferred) {
+        request.block = nullptr;
+        return object;
+    }
+    return EnterAsRequested(object);
 }
 
 // Inline, what most of a load's objects take: a class of the inline table made in a pool, a block

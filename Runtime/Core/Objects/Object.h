@@ -202,6 +202,8 @@ private:
         m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
     }
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
+    // The factory's object entered as the open request asks, after closing the request.
+    static Object* EnterAsRequested(Object* object);
     // The factory's object in a block of the class's pool, which objects built there start with
     // the flags of; and the general way of ProducePooled, for every case its inline way does not
     // serve.
