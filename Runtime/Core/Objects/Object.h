@@ -273,6 +273,8 @@ public:
     KnownObjectsScope(const KnownObjectsScope&) = delete;
     KnownObjectsScope& operator=(const KnownObjectsScope&) = delete;
 
+    // The scope opened last on the calling thread and not yet closed; null when none is open.
+    static const KnownObjectsScope* GetInnermost() { return s_Innermost; }
     // The object of the table for the ID; null when the table does not know it or is stale.
     // Inline: a load's checks ask for every component of every game object.
     Object* Find(int instanceID) const {
@@ -290,6 +292,7 @@ private:
     Object* const* m_Objects;
     uint64_t m_DestroyedAtStart;
     const KnownObjectsScope* m_Previous;
+    static constinit thread_local const KnownObjectsScope* s_Innermost __attribute__((tls_model("initial-exec")));
 };
 
 // Conversions through the persistent manager (no file location gives (0, 0) and 0).
