@@ -436,7 +436,7 @@ constinit thread_local const KnownObjectsScope* KnownObjectsScope::s_Innermost
 
 KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* objects)
     : m_FirstID(firstID),
-      m_IDSpan(lastID >= firstID ? uint64_t(int64_t(lastID) - firstID) + 1 : 0),
+      m_PlaceCount(lastID >= firstID ? uint64_t(int64_t(lastID) - firstID) / 2 + 1 : 0),
       m_Objects(objects),
       m_DestroyedAtStart(Object::GetDestroyedObjectCount()),
       m_Previous(s_Innermost) {
