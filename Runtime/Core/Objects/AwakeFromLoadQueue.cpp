@@ -21,10 +21,6 @@ constexpr size_t kKnownObjectsSpread = 4;
 // is asked for while this one is worked on (a pointer to a destroyed object is only never read).
 constexpr size_t kPassLookahead = 8;
 
-void PrefetchAhead(const dynamic_array<AwakeFromLoadQueue::Item>& bucket, size_t index) {
-    if (index + kPassLookahead < bucket.size()) __builtin_prefetch(bucket[index + kPassLookahead].object, 1);
-}
-
 }}  // namespace ::ORVEX_FILE_ID
 
 AwakeFromLoadQueue::AwakeFromLoadQueue(MemoryLabel label)
@@ -83,9 +79,11 @@ void AwakeFromLoadQueue::CheckConsistency() {
     std::optional<KnownObjectsScope> known;
     OpenKnownObjects(known);
     for (dynamic_array<Item>& bucket : m_Buckets) {
+        // A check may add to the bucket: its place and size are read again for each item.
         for (size_t i = 0; i < bucket.size(); ++i) {
-            PrefetchAhead(bucket, i);
-            if (Object* object = Resolve(bucket[i])) object->CheckConsistency();
+            const Item* item = bucket.data() + i;
+            if (i + kPassLookahead < bucket.size()) __builtin_prefetch(item[kPassLookahead].object, 1);
+            if (Object* object = Resolve(*item)) object->CheckConsistency();
         }
     }
 }

@@ -86,9 +86,6 @@ __attribute__((noinline)) Object* ProducePooledInsideFactory(int classID, int in
     return Object::ProducePooled(classID, instanceID, label, mode);
 }
 
-// The innermost table of objects a load just made, on this thread.
-__attribute__((tls_model("initial-exec"))) thread_local const KnownObjectsScope* t_KnownObjects = nullptr;
-
 Mutex& ObjectMutex() {
     static Mutex mutex;
     return mutex;
@@ -441,23 +438,19 @@ Object* Object::IDToPointerNoLock(int instanceID) {
     return found == s_IDToObject->end() ? nullptr : found->second;
 }
 
+constinit thread_local const KnownObjectsScope* KnownObjectsScope::s_Innermost
+    __attribute__((tls_model("initial-exec"))) = nullptr;
+
 KnownObjectsScope::KnownObjectsScope(int firstID, int lastID, Object* const* objects)
     : m_FirstID(firstID),
-      m_IDSpan(lastID >= firstID ? uint64_t(int64_t(lastID) - firstID) + 1 : 0),
+      m_PlaceCount(lastID >= firstID ? uint64_t(int64_t(lastID) - firstID) / 2 + 1 : 0),
       m_Objects(objects),
       m_DestroyedAtStart(Object::GetDestroyedObjectCount()),
-      m_Previous(ORVEX_FILE_ID::t_KnownObjects) {
-    ORVEX_FILE_ID::t_KnownObjects = this;
+      m_Previous(s_Innermost) {
+    s_Innermost = this;
 }
 
-KnownObjectsScope::~KnownObjectsScope() { ORVEX_FILE_ID::t_KnownObjects = m_Previous; }
-
-Object* ResolveLoadedInstanceID(int instanceID) {
-    if (instanceID == 0) return nullptr;
-    if (const KnownObjectsScope* known = ORVEX_FILE_ID::t_KnownObjects)
-        if (Object* object = known->Find(instanceID)) return object;
-    return Object::IDToPointerNoLock(instanceID);
-}
+KnownObjectsScope::~KnownObjectsScope() { s_Innermost = m_Previous; }
 
 Object* ResolveInstanceID(int instanceID) {
     if (Object* object = ResolveLoadedInstanceID(instanceID)) return object;

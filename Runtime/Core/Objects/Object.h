@@ -2,6 +2,7 @@
 // instance-ID map and the global object mutex.
 #pragma once
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <string>
@@ -275,23 +276,27 @@ public:
     KnownObjectsScope(const KnownObjectsScope&) = delete;
     KnownObjectsScope& operator=(const KnownObjectsScope&) = delete;
 
+    // The scope opened last on the calling thread and not yet closed; null when none is open.
+    static const KnownObjectsScope* GetInnermost() { return s_Innermost; }
     // The object of the table for the ID; null when the table does not know it or is stale.
     // Inline: a load's checks ask for every component of every game object.
     Object* Find(int instanceID) const {
-        const uint64_t offset = uint64_t(instanceID - m_FirstID);
-        if (offset >= m_IDSpan || (offset & 1) != 0) return nullptr;
+        // Half the ID's offset from the first, with an odd offset's low bit turned to the top: one
+        // comparison refuses IDs below the first, past the last and between places.
+        const uint64_t place = std::rotr(uint64_t(instanceID - m_FirstID), 1);
+        if (place >= m_PlaceCount) return nullptr;
         if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart) return nullptr;
-        return m_Objects[offset >> 1];
+        return m_Objects[place];
     }
 
 private:
     int64_t m_FirstID;
-    // IDs from the first to the last, both included (0 when the table is empty): an ID below the
-    // first wraps above it.
-    uint64_t m_IDSpan;
+    // Places of IDs first, first + 2, ... up to the last (0 when the table is empty).
+    uint64_t m_PlaceCount;
     Object* const* m_Objects;
     uint64_t m_DestroyedAtStart;
     const KnownObjectsScope* m_Previous;
+    static constinit thread_local const KnownObjectsScope* s_Innermost __attribute__((tls_model("initial-exec")));
 };
 
 // Conversions through the persistent manager (no file location gives (0, 0) and 0).

@@ -8,7 +8,13 @@
 // Main-thread resolution: the live object, else the object read from its file (positive IDs).
 Object* ResolveInstanceID(int instanceID);
 // The live object only: the table of the objects a load just made, else the instance-ID map.
-Object* ResolveLoadedInstanceID(int instanceID);
+// Inline: a load's checks resolve every component of every game object.
+inline Object* ResolveLoadedInstanceID(int instanceID) {
+    if (instanceID == 0) return nullptr;
+    if (const KnownObjectsScope* known = KnownObjectsScope::GetInnermost())
+        if (Object* object = known->Find(instanceID)) return object;
+    return Object::IDToPointerNoLock(instanceID);
+}
 
 template <class T>
 class PPtr {
