@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <bit>
 #include <concepts>
 #include <type_traits>
 
@@ -33,9 +34,17 @@ public:
     public:
         // Through the persistent manager when remapping, else the first word.
         int32_t InstanceID(int32_t fileID, int32_t pathID) const {
-            // Path ID p of the range is first + 2p; p - 1 wraps past the count for p <= 0, and
-            // the count is 0 without remapping, so the common reference tests no flag.
-            if (fileID == 0 && uint32_t(pathID) - 1u < m_RemappedPathCount) {
+            return InstanceID(uint64_t(uint32_t(fileID)) << 32 | uint32_t(pathID));
+        }
+        // The same for the words as one number, the file ID high.
+        int32_t InstanceID(uint64_t fileAndPath) const {
+            const int32_t fileID = int32_t(fileAndPath >> 32);
+            const int32_t pathID = int32_t(uint32_t(fileAndPath));
+            // Path ID p of the range is first + 2p. File ID 0 and p - 1 below the count in one
+            // comparison: less one, the number wraps past the count for p <= 0 and exceeds it
+            // for any other file ID. The count is 0 without remapping, so the common reference
+            // tests no flag.
+            if (fileAndPath - 1u < m_RemappedPathCount) {
                 const int32_t instanceID = int32_t(uint32_t(m_LocalFirstID) + 2u * uint32_t(pathID));
                 // A range answers only from a first ID of 0 or more: never 0, which spares a
                 // reference's own zero test.
@@ -170,13 +179,9 @@ public:
     // TransferFromSerializedFile, else the first word. Inline: a load reads several per object,
     // and only a reference outside the file's range asks the persistent manager.
     int32_t ReadReference() {
-        // Both words under one bounds check.
-        struct Words {
-            int32_t fileID;
-            int32_t pathID;
-        };
-        const Words words = m_Cursor.Take<Words>();
-        return m_ReferenceIDs.InstanceID(words.fileID, words.pathID);
+        // Both words under one bounds check, the file ID first in memory.
+        const uint64_t words = m_Cursor.Take<uint64_t>();
+        return m_ReferenceIDs.InstanceID(std::endian::native == std::endian::little ? std::rotl(words, 32) : words);
     }
     // References inside the file being read to path IDs of its preallocated range take their
     // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent

@@ -103,8 +103,9 @@ TEST(BinaryTransfer, ReferenceInMemoryIsTheInstanceIDAndAZeroWord) {
 }
 
 TEST(BinaryTransfer, ReferencesTakeTheFileRangeOnlyWhileRemapping) {
-    // Four references to path ID 3 of the file itself, read as the flags and the range change.
-    const int32_t stored[8] = {0, 3, 0, 3, 0, 3, 0, 3};
+    // Four references to path ID 3 of the file itself, read as the flags and the range change,
+    // then two null ones: path ID 0 of the file and of another file.
+    const int32_t stored[12] = {0, 3, 0, 3, 0, 3, 0, 3, 0, 0, 1, 0};
     const dynamic_array<uint8_t> bytes = BytesOf(reinterpret_cast<const uint8_t*>(stored), sizeof(stored));
     MemoryCacheReader reader(bytes);
     BinaryReadTransfer transfer;
@@ -119,6 +120,8 @@ TEST(BinaryTransfer, ReferencesTakeTheFileRangeOnlyWhileRemapping) {
     EXPECT_EQ(transfer.ReadReference(), 106);
     transfer.SetLocalIDRange(200, 220);
     EXPECT_EQ(transfer.ReadReference(), 206);
+    EXPECT_EQ(transfer.ReadReference(), 0);
+    EXPECT_EQ(transfer.ReadReference(), 0);
 }
 
 TEST(BinaryTransfer, EmptyByteBlockConsumesOnlyItsCount) {
