@@ -16,7 +16,7 @@ class BinaryReadTransfer;
 
 // An element whose binary form is always kBinaryByteSize bytes, without alignment, and that
 // reads itself from those bytes as its Transfer would, its references through `ids` (an
-// InstanceID(fileID, pathID) as the transfer's): an array of them lying whole in the locked
+// InstanceIDOfStored(words) as the transfer's): an array of them lying whole in the locked
 // block is read in place.
 template <class T, class ReferenceIDs>
 concept ReadsFromBytes = requires(T& element, const uint8_t* bytes, const ReferenceIDs& ids) {
@@ -32,9 +32,10 @@ public:
     // references (an array's elements) answers them from registers.
     class ReferenceIDs {
     public:
-        // Through the persistent manager when remapping, else the first word.
-        int32_t InstanceID(int32_t fileID, int32_t pathID) const {
-            return InstanceID(uint64_t(uint32_t(fileID)) << 32 | uint32_t(pathID));
+        // Through the persistent manager when remapping, else the first word; the two words as
+        // stored, the file ID first in memory.
+        int32_t InstanceIDOfStored(uint64_t words) const {
+            return InstanceID(std::endian::native == std::endian::little ? std::rotl(words, 32) : words);
         }
         // The same for the words as one number, the file ID high.
         int32_t InstanceID(uint64_t fileAndPath) const {
@@ -181,7 +182,7 @@ public:
     int32_t ReadReference() {
         // Both words under one bounds check, the file ID first in memory.
         const uint64_t words = m_Cursor.Take<uint64_t>();
-        return m_ReferenceIDs.InstanceID(std::endian::native == std::endian::little ? std::rotl(words, 32) : words);
+        return m_ReferenceIDs.InstanceIDOfStored(words);
     }
     // References inside the file being read to path IDs of its preallocated range take their
     // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent
