@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <bit>
 #include <concepts>
 #include <type_traits>
 
@@ -14,19 +15,71 @@
 class BinaryReadTransfer;
 
 // An element whose binary form is always kBinaryByteSize bytes, without alignment, and that
-// reads itself from those bytes as its Transfer would: an array of them lying whole in the
-// locked block is read in place.
-template <class T>
-concept ReadsFromBytes = requires(T& element, const uint8_t* bytes, BinaryReadTransfer& transfer) {
+// reads itself from those bytes as its Transfer would, its references through `ids` (an
+// InstanceIDOfStored(words) as the transfer's): an array of them lying whole in the locked
+// block is read in place.
+template <class T, class ReferenceIDs>
+concept ReadsFromBytes = requires(T& element, const uint8_t* bytes, const ReferenceIDs& ids) {
     { T::kBinaryByteSize } -> std::convertible_to<size_t>;
-    element.ReadFromBytes(bytes, transfer);
+    element.ReadFromBytes(bytes, ids);
 };
 
 class BinaryReadTransfer : public TransferBase {
 public:
     static constexpr bool IsReading() { return true; }
 
-    void SetFlags(uint32_t flags) { m_Flags = flags; }
+    // How the two words of a reference become an instance ID. A copy taken before a run of
+    // references (an array's elements) answers them from registers.
+    class ReferenceIDs {
+    public:
+        // Through the persistent manager when remapping, else the first word; the two words as
+        // stored, the file ID first in memory.
+        int32_t InstanceIDOfStored(uint64_t words) const {
+            return InstanceID(std::endian::native == std::endian::little ? std::rotl(words, 32) : words);
+        }
+        // The same for the words as one number, the file ID high.
+        int32_t InstanceID(uint64_t fileAndPath) const {
+            const int32_t fileID = int32_t(fileAndPath >> 32);
+            const int32_t pathID = int32_t(uint32_t(fileAndPath));
+            // Path ID p of the range is first + 2p. File ID 0 and p - 1 below the count in one
+            // comparison: less one, the number wraps past the count for p <= 0 and exceeds it
+            // for any other file ID. The count is 0 without remapping, so the common reference
+            // tests no flag.
+            if (fileAndPath - 1u < m_RemappedPathCount) {
+                const int32_t instanceID = int32_t(uint32_t(m_LocalFirstID) + 2u * uint32_t(pathID));
+                // A range answers only from a first ID of 0 or more: never 0, which spares a
+                // reference's own zero test.
+                if (instanceID <= 0) __builtin_unreachable();
+                return instanceID;
+            }
+            if (!m_Remap) return fileID;
+            // Path ID 0 names nothing: a null reference needs no lookup.
+            if (pathID == 0) return 0;
+            return RemapReference(fileID, pathID);
+        }
+        void SetRemap(bool remap) {
+            m_Remap = remap;
+            m_RemappedPathCount = remap ? m_LocalPathCount : 0;
+        }
+        void SetLocalIDRange(int first, int last) {
+            m_LocalFirstID = first;
+            m_LocalPathCount = first >= 0 && last >= first ? uint32_t((int64_t(last) - int64_t(first)) / 2) : 0;
+            SetRemap(m_Remap);
+        }
+
+    private:
+        int m_LocalFirstID = 0;
+        // The path IDs 1 to this count that the range answers.
+        uint32_t m_LocalPathCount = 0;
+        // The same while remapping, else 0.
+        uint32_t m_RemappedPathCount = 0;
+        bool m_Remap = false;
+    };
+
+    void SetFlags(uint32_t flags) {
+        m_Flags = flags;
+        m_ReferenceIDs.SetRemap(NeedsInstanceIDRemapping());
+    }
     StreamReadCursor& GetCursor() { return m_Cursor; }
 
     template <class T>
@@ -63,15 +116,16 @@ public:
             data.clear();
             return;
         }
-        if constexpr (ReadsFromBytes<Element>) {
+        if constexpr (ReadsFromBytes<Element, ReferenceIDs>) {
             // All of it in the locked block: one bounds check for the array, none per value.
             const size_t bytes = size_t(count) * Element::kBinaryByteSize;
             if (const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes)) {
                 // Skipped first, while the check just made still answers it.
                 m_Cursor.Skip(bytes);
                 data.resize_uninitialized(count);
+                const ReferenceIDs ids = m_ReferenceIDs;
                 for (auto& element : data) {
-                    element.ReadFromBytes(inBlock, *this);
+                    element.ReadFromBytes(inBlock, ids);
                     inBlock += Element::kBinaryByteSize;
                 }
                 return;
@@ -126,31 +180,15 @@ public:
     // TransferFromSerializedFile, else the first word. Inline: a load reads several per object,
     // and only a reference outside the file's range asks the persistent manager.
     int32_t ReadReference() {
-        // Both words under one bounds check.
-        struct Words {
-            int32_t fileID;
-            int32_t pathID;
-        };
-        const Words words = m_Cursor.Take<Words>();
-        return ReferenceInstanceID(words.fileID, words.pathID);
-    }
-    // The instance ID of a reference's two words, read as ReadReference reads them.
-    int32_t ReferenceInstanceID(int32_t fileID, int32_t pathID) {
-        if (!NeedsInstanceIDRemapping()) return fileID;
-        // Path ID p of the range is first + 2p; p - 1 wraps past the count for p <= 0.
-        if (fileID == 0 && uint32_t(pathID) - 1u < m_LocalPathCount)
-            return int32_t(int64_t(m_LocalFirstID) + 2 * int64_t(pathID));
-        // Path ID 0 names nothing: a null reference needs no lookup.
-        if (pathID == 0) return 0;
-        return RemapReference(fileID, pathID);
+        // Both words under one bounds check, the file ID first in memory.
+        const uint64_t words = m_Cursor.Take<uint64_t>();
+        return m_ReferenceIDs.InstanceIDOfStored(words);
     }
     // References inside the file being read to path IDs of its preallocated range take their
     // IDs from the range (path ID p is first + 2p, up to last) without asking the persistent
-    // manager; (0, 0) for none.
-    void SetLocalIDRange(int first, int last) {
-        m_LocalFirstID = first;
-        m_LocalPathCount = last >= first ? uint32_t((int64_t(last) - int64_t(first)) / 2) : 0;
-    }
+    // manager; (0, 0) for none. Only a range of IDs 0 or more answers (the remapper's are
+    // positive).
+    void SetLocalIDRange(int first, int last) { m_ReferenceIDs.SetLocalIDRange(first, last); }
 
     // A count larger than the bytes left is refused (logged, the stream marked corrupt) and
     // comes back as 0, so the caller never allocates for it.
@@ -201,7 +239,5 @@ private:
     }
 
     StreamReadCursor m_Cursor;
-    int m_LocalFirstID = 0;
-    // The path IDs 1 to this count that the range answers.
-    uint32_t m_LocalPathCount = 0;
+    ReferenceIDs m_ReferenceIDs;
 };

@@ -30,11 +30,12 @@ public:
         }
         SetRange(position, size);
         m_Current = m_BlockBegin + offset;
+        // UpdateRangeEndAddress for a range that ends inside the source.
+        const uintptr_t rangeEnd = reinterpret_cast<uintptr_t>(m_Current) + size;
+        m_RangeEndAddress = rangeEnd;
         // ClipBlockToRange for a range that starts in the block: the nearer of the range's end
         // and the block's (a short last block may end before the position).
-        m_BlockEnd = ptrdiff_t(size) < m_LockedEnd - m_Current ? m_Current + size : m_LockedEnd;
-        // UpdateRangeEndAddress for a range that ends inside the source.
-        m_RangeEndAddress = reinterpret_cast<uintptr_t>(m_Current) + size;
+        m_BlockEnd = rangeEnd < reinterpret_cast<uintptr_t>(m_LockedEnd) ? reinterpret_cast<uint8_t*>(rangeEnd) : m_LockedEnd;
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }

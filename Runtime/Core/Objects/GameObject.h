@@ -46,14 +46,12 @@ public:
         }
         // The binary form: the class ID, then the reference's file and path IDs.
         static constexpr size_t kBinaryByteSize = 12;
-        template <class ReadTransfer>
-        void ReadFromBytes(const uint8_t* bytes, ReadTransfer& transfer) {
-            int32_t fileID = 0;
-            int32_t pathID = 0;
+        template <class ReferenceIDs>
+        void ReadFromBytes(const uint8_t* bytes, const ReferenceIDs& ids) {
+            uint64_t words = 0;
             std::memcpy(&classID, bytes, sizeof(classID));
-            std::memcpy(&fileID, bytes + 4, sizeof(fileID));
-            std::memcpy(&pathID, bytes + 8, sizeof(pathID));
-            component.SetInstanceID(transfer.ReferenceInstanceID(fileID, pathID));
+            std::memcpy(&words, bytes + 4, sizeof(words));
+            component.SetInstanceID(ids.InstanceIDOfStored(words));
         }
     };
     using Container = dynamic_array<ComponentPair>;

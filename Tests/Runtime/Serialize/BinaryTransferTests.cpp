@@ -102,6 +102,28 @@ TEST(BinaryTransfer, ReferenceInMemoryIsTheInstanceIDAndAZeroWord) {
     EXPECT_EQ(read.m_Target.instanceID, 0x10);
 }
 
+TEST(BinaryTransfer, ReferencesTakeTheFileRangeOnlyWhileRemapping) {
+    // Four references to path ID 3 of the file itself, read as the flags and the range change,
+    // then two null ones: path ID 0 of the file and of another file.
+    const int32_t stored[12] = {0, 3, 0, 3, 0, 3, 0, 3, 0, 0, 1, 0};
+    const dynamic_array<uint8_t> bytes = BytesOf(reinterpret_cast<const uint8_t*>(stored), sizeof(stored));
+    MemoryCacheReader reader(bytes);
+    BinaryReadTransfer transfer;
+    transfer.GetCursor().Init(reader, 0, bytes.size());
+    transfer.SetLocalIDRange(100, 120);
+    transfer.SetFlags(TransferFromSerializedFile);
+    EXPECT_EQ(transfer.ReadReference(), 106);
+    // Without remapping only the first word counts, whatever range was set.
+    transfer.SetFlags(0);
+    EXPECT_EQ(transfer.ReadReference(), 0);
+    transfer.SetFlags(TransferFromSerializedFile);
+    EXPECT_EQ(transfer.ReadReference(), 106);
+    transfer.SetLocalIDRange(200, 220);
+    EXPECT_EQ(transfer.ReadReference(), 206);
+    EXPECT_EQ(transfer.ReadReference(), 0);
+    EXPECT_EQ(transfer.ReadReference(), 0);
+}
+
 TEST(BinaryTransfer, EmptyByteBlockConsumesOnlyItsCount) {
     using namespace ORVEX_FILE_ID;
     ByteBlock empty;
