@@ -1,6 +1,5 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -53,9 +52,7 @@ void InstanceIDsInRange(const int* pathIDs, int count, int first, int* instanceI
 // Inline: the appends ask it for each ID.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(
     ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID) {
-    // Rotated, an odd offset's low bit and a negative one's sign land high: one comparison
-    // refuses both along with those past the end.
-    const uint64_t place = std::rotr(uint64_t(int64_t(instanceID) - firstID), 1);
+    const uint64_t place = PlaceOfInstanceID(instanceID, firstID);
     if (place >= placeCount) return nullptr;
     // A table with places has storage: told so, the callers' tests of the slot fold into this one.
     if (places == nullptr) __builtin_unreachable();

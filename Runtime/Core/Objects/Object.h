@@ -265,6 +265,13 @@ Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
     return new (block) T(label);
 }
 
+// The place of an ID in a table of the IDs first, first + 2, ...: half its offset from the first,
+// rotated so that an odd offset's low bit and a negative offset's sign land high. One comparison
+// with the table's place count then refuses IDs below the first, past the last and between places.
+inline uint64_t PlaceOfInstanceID(int64_t instanceID, int64_t firstID) {
+    return std::rotr(uint64_t(instanceID - firstID), 1);
+}
+
 // Objects a load just made, by instance ID (first, first + 2, ..., last; null where an ID names
 // none of them). While a scope lives, references that the calling thread resolves or checks go
 // through its table before the instance-ID map, as long as no object was destroyed since the
@@ -281,9 +288,7 @@ public:
     // The object of the table for the ID; null when the table does not know it or is stale.
     // Inline: a load's checks ask for every component of every game object.
     Object* Find(int instanceID) const {
-        // Half the ID's offset from the first, with an odd offset's low bit turned to the top: one
-        // comparison refuses IDs below the first, past the last and between places.
-        const uint64_t place = std::rotr(uint64_t(instanceID - m_FirstID), 1);
+        const uint64_t place = PlaceOfInstanceID(instanceID, m_FirstID);
         if (place >= m_PlaceCount) return nullptr;
         if (Object::GetDestroyedObjectCount() != m_DestroyedAtStart) return nullptr;
         return m_Objects[place];
