@@ -6,7 +6,11 @@ struct LoadProgress {
     LoadProgress() = default;
     LoadProgress(float* output, float maximum, int total) : output(output), maximum(maximum), total(total) {}
 
-    void Increment(int count);
+    // Inline: a load advances it once per object, most often without an output to publish to.
+    void Increment(int count) {
+        done = done + count < total ? done + count : total;
+        if (output != nullptr) PublishFraction();
+    }
     // Publishes the current fraction without advancing it.
     void Publish() { Increment(0); }
 
@@ -14,4 +18,7 @@ struct LoadProgress {
     float maximum = 1.0f;
     int total = 0;
     int done = 0;
+
+private:
+    void PublishFraction() const;
 };
