@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "Runtime/Serialize/ResourceImage.h"
 
@@ -54,7 +55,19 @@ public:
 
     template <class T>
     void Read(T& data) {
-        data = Take<T>();
+        // A number goes through a register; a struct is copied straight to `data`, not staged on
+        // the stack (a vector of three floats would be), the position moved first.
+        if constexpr (std::is_scalar_v<T>) {
+            data = Take<T>();
+        } else {
+            uint8_t* const from = m_Current;
+            if (from + sizeof(T) <= m_BlockEnd) {
+                m_Current = from + sizeof(T);
+                std::memcpy(&data, from, sizeof(T));
+                return;
+            }
+            data = TakeSlow<T>();
+        }
     }
     // The next value, by value: on the fast path it never goes through memory.
     template <class T>
