@@ -65,12 +65,11 @@ inline __attribute__((always_inline)) void SerializedFile::ReadRun::Read(int pat
                                                                       bool* didTypeTreeConversion, Object*& object) {
     const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Threaded, persistent, object);
     if (entry == nullptr) return;
-    if (!m_File.m_SwapBytes) {
-        // A file closed during the run has lost the reader the run set up.
-        if (m_Reader != nullptr && m_Reader == m_File.m_Reader)
-            m_File.ReadInto(*m_Reader, *entry, *object, true);
-        else
-            m_File.ReadNested(*entry, m_Threaded, *object);
-    }
+    // The run sets up a reader only for a file in native byte order. A file closed during the
+    // run has lost the reader the run set up.
+    if (m_Reader != nullptr && m_Reader == m_File.m_Reader)
+        m_File.ReadInto(*m_Reader, *entry, *object, true);
+    else if (!m_File.m_SwapBytes)
+        m_File.ReadNested(*entry, m_Threaded, *object);
     m_File.FinishRead(*object, didTypeTreeConversion);
 }
