@@ -105,56 +105,11 @@ public:
     template <class Container>
     void TransferSTLStyleArray(Container& data) {
         using Element = typename Container::value_type;
-        if (m_Cursor.GetActiveResourceImage() != nullptr) {
-            TransferResourceImageArray(data);
-            return;
-        }
-        uint32_t count = 0;
-        m_Cursor.Read(count);
-        // Empty arrays are most of a level's arrays: nothing to size or copy.
-        if (count == 0) {
-            data.clear();
-            return;
-        }
         if constexpr (ReadsFromBytes<Element, ReferenceIDs>) {
-            // All of it in the locked block: one bounds check for the array, none per value.
-            const size_t bytes = size_t(count) * Element::kBinaryByteSize;
-            if (const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes)) {
-                // Skipped first, while the check just made still answers it.
-                m_Cursor.Skip(bytes);
-                data.resize_uninitialized(count);
-                const ReferenceIDs ids = m_ReferenceIDs;
-                for (auto& element : data) {
-                    element.ReadFromBytes(inBlock, ids);
-                    inBlock += Element::kBinaryByteSize;
-                }
-                return;
-            }
+            if (ReadArrayInBlock(data)) return;
         }
-        if (!AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
-            data.clear();
-            return;
-        }
-        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool> &&
-                      !IsDynamicArray<Container>::value) {
-            // Copied straight from the block when it holds them all: no zero-fill to overwrite.
-            const size_t bytes = size_t(count) * sizeof(Element);
-            const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes);
-            if (inBlock != nullptr && reinterpret_cast<uintptr_t>(inBlock) % alignof(Element) == 0) {
-                const Element* first = reinterpret_cast<const Element*>(inBlock);
-                data.assign(first, first + count);
-                m_Cursor.Skip(bytes);
-                return;
-            }
-        }
-        data.resize(count);
-        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool>) {
-            if (count != 0) m_Cursor.ReadDirect(data.data(), size_t(count) * sizeof(Element));
-        } else {
-            for (auto& element : data) Transfer(element, "data");
-        }
+        TransferArrayFromCursor(data);
     }
-
     // A string's characters in place, where its count, the characters and the alignment after
     // them lie inside the locked block; false, with nothing read, otherwise.
     bool ReadStringInBlock(const char*& characters, size_t& length) {
@@ -211,6 +166,89 @@ private:
     bool AcceptArrayCountBeyondBlock(uint32_t count, size_t elementSize);
     // The instance ID of a reference that the file's range does not answer.
     static int32_t RemapReference(int32_t fileID, int32_t pathID);
+
+    // Inline where the count and the elements lie in the locked block and no resource image is
+    // active: the common array of a level's objects (a game object's components) then costs no
+    // call. False, with nothing read, otherwise.
+    template <class Container>
+    __attribute__((always_inline)) bool ReadArrayInBlock(Container& data) {
+        using Element = typename Container::value_type;
+        const uint8_t* head = m_Cursor.PeekInBlock(sizeof(uint32_t));
+        if (head == nullptr || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        uint32_t count = 0;
+        std::memcpy(&count, head, sizeof(count));
+        const size_t size = sizeof(count) + size_t(count) * Element::kBinaryByteSize;
+        if (m_Cursor.PeekInBlock(size) == nullptr) return false;
+        // Skipped first, while the check just made still answers it.
+        m_Cursor.Skip(size);
+        if (count == 0)
+            data.clear();
+        else
+            ReadElementsFromBytes(data, count, head + sizeof(count));
+        return true;
+    }
+
+    // Any array through the cursor's checked reads: a resource image's, one that crosses the
+    // locked block's end, one of other elements.
+    template <class Container>
+    void TransferArrayFromCursor(Container& data) {
+        using Element = typename Container::value_type;
+        if (m_Cursor.GetActiveResourceImage() != nullptr) {
+            TransferResourceImageArray(data);
+            return;
+        }
+        uint32_t count = 0;
+        m_Cursor.Read(count);
+        // Empty arrays are most of a level's arrays: nothing to size or copy.
+        if (count == 0) {
+            data.clear();
+            return;
+        }
+        if constexpr (ReadsFromBytes<Element, ReferenceIDs>) {
+            // All of it in the locked block: one bounds check for the array, none per value.
+            const size_t bytes = size_t(count) * Element::kBinaryByteSize;
+            if (const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes)) {
+                // Skipped first, while the check just made still answers it.
+                m_Cursor.Skip(bytes);
+                ReadElementsFromBytes(data, count, inBlock);
+                return;
+            }
+        }
+        if (!AcceptArrayCount(count, SerializeTraits<Element>::kMinimumByteSize)) {
+            data.clear();
+            return;
+        }
+        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool> &&
+                      !IsDynamicArray<Container>::value) {
+            // Copied straight from the block when it holds them all: no zero-fill to overwrite.
+            const size_t bytes = size_t(count) * sizeof(Element);
+            const uint8_t* inBlock = m_Cursor.PeekInBlock(bytes);
+            if (inBlock != nullptr && reinterpret_cast<uintptr_t>(inBlock) % alignof(Element) == 0) {
+                const Element* first = reinterpret_cast<const Element*>(inBlock);
+                data.assign(first, first + count);
+                m_Cursor.Skip(bytes);
+                return;
+            }
+        }
+        data.resize(count);
+        if constexpr (SerializeTraits<Element>::kIsBasicType && !std::is_same_v<Element, bool>) {
+            if (count != 0) m_Cursor.ReadDirect(data.data(), size_t(count) * sizeof(Element));
+        } else {
+            for (auto& element : data) Transfer(element, "data");
+        }
+    }
+
+    // The array sized to `count` elements read from their bytes at `bytes`.
+    template <class Container>
+    __attribute__((always_inline)) void ReadElementsFromBytes(Container& data, uint32_t count, const uint8_t* bytes) {
+        using Element = typename Container::value_type;
+        data.resize_uninitialized(count);
+        const ReferenceIDs ids = m_ReferenceIDs;
+        for (auto& element : data) {
+            element.ReadFromBytes(bytes, ids);
+            bytes += Element::kBinaryByteSize;
+        }
+    }
 
     template <class T>
     struct IsDynamicArray : std::false_type {};
