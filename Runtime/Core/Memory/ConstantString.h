@@ -25,9 +25,12 @@ public:
     void Assign(const char* text, MemoryLabel label);
     // Shares the other's text. Inline: a load gives one shared name to object after object.
     void Assign(const ConstantString& other) {
-        if (this == &other) return;
-        Release();
-        m_Word = other.m_Word;
+        // The other's word taken first, so no store here makes it be read again. The same word
+        // (itself, or a name sharing its copy) would be counted down and up: nothing changes.
+        const uintptr_t word = other.m_Word;
+        if (word == m_Word) return;
+        if (IsOwned()) ReleaseOwned();
+        m_Word = word;
         if (IsOwned()) CountOwnedUp();
     }
     // Back to the interned empty text.
