@@ -113,12 +113,12 @@ public:
     // A string's characters in place, where its count, the characters and the alignment after
     // them lie inside the locked block; false, with nothing read, otherwise.
     bool ReadStringInBlock(const char*& characters, size_t& length) {
-        const uint8_t* head = m_Cursor.PeekInBlock(sizeof(uint32_t));
-        if (head == nullptr || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        if (!m_Cursor.HasInBlock(sizeof(uint32_t)) || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        const uint8_t* head = m_Cursor.GetPositionInBlock();
         uint32_t count = 0;
         std::memcpy(&count, head, sizeof(count));
         const size_t size = sizeof(count) + size_t(count);
-        if (m_Cursor.PeekInBlock(size) == nullptr) return false;
+        if (!m_Cursor.HasInBlock(size)) return false;
         // Skipped first, while the check just made still answers it.
         m_Cursor.Skip(size);
         m_Cursor.Align();
@@ -173,12 +173,12 @@ private:
     template <class Container>
     __attribute__((always_inline)) bool ReadArrayInBlock(Container& data) {
         using Element = typename Container::value_type;
-        const uint8_t* head = m_Cursor.PeekInBlock(sizeof(uint32_t));
-        if (head == nullptr || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        if (!m_Cursor.HasInBlock(sizeof(uint32_t)) || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        const uint8_t* head = m_Cursor.GetPositionInBlock();
         uint32_t count = 0;
         std::memcpy(&count, head, sizeof(count));
         const size_t size = sizeof(count) + size_t(count) * Element::kBinaryByteSize;
-        if (m_Cursor.PeekInBlock(size) == nullptr) return false;
+        if (!m_Cursor.HasInBlock(size)) return false;
         // Skipped first, while the check just made still answers it.
         m_Cursor.Skip(size);
         if (count == 0)

@@ -81,9 +81,13 @@ public:
         return TakeSlow<T>();
     }
     void ReadSlow(void* destination, size_t size);
+    // Whether the next `size` bytes lie whole inside the locked block, at GetPositionInBlock:
+    // a test that leaves no pointer to test for null after it.
+    bool HasInBlock(size_t size) const { return m_Current + size <= m_BlockEnd; }
+    const uint8_t* GetPositionInBlock() const { return m_Current; }
     // The next `size` bytes where they lie whole inside the locked block, else null; the
     // position does not move.
-    const uint8_t* PeekInBlock(size_t size) const { return m_Current + size <= m_BlockEnd ? m_Current : nullptr; }
+    const uint8_t* PeekInBlock(size_t size) const { return HasInBlock(size) ? m_Current : nullptr; }
     // The bytes from the position to the end of the locked block (0 once an alignment stepped
     // past it); never more than GetBytesLeft.
     size_t GetBytesInBlock() const { return m_Current < m_BlockEnd ? static_cast<size_t>(m_BlockEnd - m_Current) : 0; }
