@@ -67,8 +67,9 @@ inline __attribute__((always_inline)) void SerializedFile::ReadRun::Read(int pat
     if (entry == nullptr) return;
     // The run sets up a reader only for a file in native byte order. A file closed during the
     // run has lost the reader the run set up.
-    if (m_Reader != nullptr && m_Reader == m_File.m_Reader)
-        m_File.ReadInto(*m_Reader, *entry, *object, true);
+    BinaryReadTransfer* const reader = m_File.m_Reader;
+    if (reader == m_Reader && reader != nullptr)
+        m_File.ReadInto(*reader, *entry, *object, true);
     else if (!m_File.m_SwapBytes)
         m_File.ReadNested(*entry, m_Threaded, *object);
     m_File.FinishRead(*object, didTypeTreeConversion);
