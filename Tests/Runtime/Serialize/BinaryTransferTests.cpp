@@ -227,14 +227,15 @@ TEST(BinaryTransfer, PlainArraysReadTheSameWhereverTheyLieInTheBlocks) {
 }
 
 TEST(BinaryTransfer, ComponentListsReadTheSameWhereverTheyLieInTheBlocks) {
-    // Blocks of 256 bytes: a list inside one, one crossing into the next, and one whose count
-    // claims an entry more than the bytes hold (read as far as it goes, then corrupt).
+    // Blocks of 256 bytes: a list inside one, one crossing into the next, one whose count
+    // crosses (its entries then lie whole in the next block), and one whose count claims an
+    // entry more than the bytes hold (read as far as it goes, then corrupt).
     struct Case {
         size_t offset;
         uint32_t count;
         uint32_t storedEntries;
     };
-    const Case cases[] = {{0, 3, 3}, {1, 3, 3}, {230, 3, 3}, {0, 3, 2}};
+    const Case cases[] = {{0, 3, 3}, {1, 3, 3}, {230, 3, 3}, {254, 3, 3}, {0, 3, 2}};
     for (const Case& c : cases) {
         OrvexTest::LogCapture log;
         dynamic_array<uint8_t> bytes(kMemSerialization);
