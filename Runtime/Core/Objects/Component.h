@@ -44,6 +44,10 @@ public:
 
 protected:
     CachedRef<GameObject> m_GameObject;
+
+private:
+    // The check in full: the link names a game object, and that game object lists this component.
+    void CheckLinkAndListing();
 };
 
 // In the header, so that each component's own Transfer reads the owner link inline.
