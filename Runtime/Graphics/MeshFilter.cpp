@@ -25,7 +25,8 @@ bool MeshFilterLocalBounds(GameObject& gameObject, AABB& bounds) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-void MeshFilter::FinishLoad(int awakeMode) {
+// Flattened: a load finishes every mesh filter, and the renderer is looked for inline.
+__attribute__((flatten)) void MeshFilter::FinishLoad(int awakeMode) {
     Component::FinishLoad(awakeMode);
     AssignMeshToRenderer();
 }

@@ -7,32 +7,18 @@
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 
-namespace { namespace ORVEX_FILE_ID {
-
-// The check in full: out of line, so that the check of a component its game object lists stays
-// small.
-__attribute__((noinline)) void CheckLinkAndListing(Component& component, CachedRef<GameObject>& link) {
+// Out of line, so that the check of a component its game object lists stays small.
+__attribute__((noinline)) void Component::CheckLinkAndListing() {
     // The link comes from the file: it must name a game object. A link already held as a pointer
     // was resolved by the game object's own check (or by code) and needs no lookup by ID.
-    GameObject* gameObject = link.IsUnresolved() ? link.GetChecked(kClassGameObject) : link.Get();
+    GameObject* gameObject = m_GameObject.IsUnresolved() ? m_GameObject.GetChecked(kClassGameObject) : m_GameObject.Get();
     if (gameObject == nullptr) return;
     for (int i = 0; i < gameObject->GetComponentCount(); ++i)
-        if (gameObject->GetComponentPtrAtIndex(i) == &component) return;
+        if (gameObject->GetComponentPtrAtIndex(i) == this) return;
     ErrorStringObject(FormatString("CheckConsistency: GameObject does not reference component %s. Fixing.",
-                                   Object::GetClassName(&component).c_str()),
+                                   Object::GetClassName(this).c_str()),
                       gameObject->GetInstanceID());
-    gameObject->AddComponentInternal(&component);
-}
-
-}}  // namespace ::ORVEX_FILE_ID
-
-void Component::CheckConsistency() {
-    using namespace ORVEX_FILE_ID;
-    // A link held as a pointer to a game object whose pointer entries list this component: the
-    // full check would find just that, resolving nothing.
-    if (!m_GameObject.IsUnresolved() && !m_GameObject.IsNull() && m_GameObject.Get()->ListsBeforeUnresolved(this))
-        return;
-    CheckLinkAndListing(*this, m_GameObject);
+    gameObject->AddComponentInternal(this);
 }
 
 const char* Component::GetName() const {

@@ -30,6 +30,9 @@ public:
     GameObject* GetGameObjectPtr() const;
     GameObject& GetGameObject();
     int GetGameObjectInstanceID() const { return m_GameObject.GetInstanceID(); }
+    // Whether the link names the game object by this ID, as a load leaves it (false may still
+    // name it: then GetGameObjectInstanceID answers).
+    bool LinksUnresolvedTo(int gameObjectID) const { return m_GameObject.HoldsUnresolvedID(gameObjectID); }
     void SetGameObjectInternal(GameObject* gameObject) { m_GameObject = gameObject; }
     void SetGameObjectInstanceIDInternal(int instanceID) { m_GameObject.SetInstanceID(instanceID); }
 
@@ -41,6 +44,10 @@ public:
 
 protected:
     CachedRef<GameObject> m_GameObject;
+
+private:
+    // The check in full: the link names a game object, and that game object lists this component.
+    void CheckLinkAndListing();
 };
 
 // In the header, so that each component's own Transfer reads the owner link inline.

@@ -37,11 +37,12 @@ public:
           m_ChangedID(kMsgOnTransformChanged.messageID),
           m_Receivers(m_Table.ReceiversOf(m_ChangedID)) {}
 
-    void Add(const GameObject& owner, int classID, Component& component) {
+    // `ownTransform`: the component is a transform that names the game object back.
+    void Add(int classID, Component& component, bool ownTransform) {
         using namespace ORVEX_FILE_ID;
         if (!m_HandlesChanged)
             m_HandlesChanged = ComponentHandles(m_Table, m_Receivers, classID, component, m_ChangedID);
-        if (component.GetClassIDFromFlags() == kClassTransform && component.GetGameObjectPtr() == &owner)
+        if (ownTransform)
             m_HasOwnTransform = true;
         else
             m_Mask |= component.GetSupportedMessages();
@@ -144,7 +145,8 @@ void GameObject::RecomputeSupportedMessages() {
     SupportedMessagesWalk walk;
     for (int i = 0; i < GetComponentCount(); ++i)
         if (Component* component = GetComponentPtrAtIndex(i))
-            walk.Add(*this, GetComponentClassIDAtIndex(i), *component);
+            walk.Add(GetComponentClassIDAtIndex(i), *component,
+                     component->GetClassIDFromFlags() == kClassTransform && component->GetGameObjectPtr() == this);
     SetSupportedMessages(old, walk.GetMask(), stamp);
 }
 
@@ -385,10 +387,11 @@ inline __attribute__((always_inline)) bool GameObject::AdoptLoadedComponents(Sup
             (pair.classID != kClassTransform && !Object::IsDerivedFromClassID(pair.classID, kClassComponent)))
             return false;
         Component* component = static_cast<Component*>(object);
-        if (component->GetGameObjectInstanceID() != selfID) return false;
+        if (!component->LinksUnresolvedTo(selfID) && component->GetGameObjectInstanceID() != selfID) return false;
         pair.component = component;
         component->SetGameObjectInternal(this);
-        walk.Add(*this, pair.classID, *component);
+        // The entry's class is the component's, and the component now names this object.
+        walk.Add(pair.classID, *component, pair.classID == kClassTransform);
         transforms += pair.classID == kClassTransform ? 1 : 0;
     }
     return transforms == 1;

@@ -192,3 +192,11 @@ inline GameObject* Component::GetGameObjectPtr() const { return const_cast<Cache
 inline GameObject& Component::GetGameObject() { return *m_GameObject.Get(); }
 // Inline: the finishing step of every component class starts with it.
 inline void Component::FinishLoad(int) { m_GameObject.Get(); }
+// Inline: the check of every component class starts with it.
+inline void Component::CheckConsistency() {
+    // A link held as a pointer to a game object whose pointer entries list this component: the
+    // full check would find just that, resolving nothing.
+    if (!m_GameObject.IsUnresolved() && !m_GameObject.IsNull() && m_GameObject.Get()->ListsBeforeUnresolved(this))
+        return;
+    CheckLinkAndListing();
+}

@@ -77,6 +77,11 @@ public:
     }
     bool IsNull() const { return m_Word == 0; }
     bool IsUnresolved() const { return (m_Word & 1u) != 0; }
+    // Whether it holds this instance ID unresolved: one compare. Only an even ID is held exactly,
+    // so an odd one is never matched.
+    bool HoldsUnresolvedID(int instanceID) const {
+        return (instanceID & 1) == 0 && m_Word == static_cast<uintptr_t>(static_cast<intptr_t>(instanceID | 1));
+    }
 
 private:
     uintptr_t m_Word = 0;

@@ -349,55 +349,60 @@ bool IsOwnAncestor(Transform* start) {
     } while (walk != slow);
     return false;
 }
-}}  // namespace ::ORVEX_FILE_ID
 
-void Transform::CheckConsistency() {
-    using namespace ORVEX_FILE_ID;
-    Component::CheckConsistency();
-    // A rotation of length 1 is finite and its own normalized form.
-    if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) {
-        ZeroIfNotFinite(m_LocalRotation.x);
-        ZeroIfNotFinite(m_LocalRotation.y);
-        ZeroIfNotFinite(m_LocalRotation.z);
-        ZeroIfNotFinite(m_LocalRotation.w);
-        if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) m_LocalRotation = NormalizeRotationGuarded(m_LocalRotation);
-    }
-    ZeroIfNotFinite(m_LocalPosition);
-    ZeroIfNotFinite(m_LocalScale);
+// The repairs below are out of line: a sound transform, a root without children, makes none of
+// their calls, and its check needs no saved registers.
+__attribute__((noinline)) void RepairRotation(Quaternionf& rotation) {
+    ZeroIfNotFinite(rotation.x);
+    ZeroIfNotFinite(rotation.y);
+    ZeroIfNotFinite(rotation.z);
+    ZeroIfNotFinite(rotation.w);
+    if (Dot(rotation, rotation) != 1.0f) rotation = NormalizeRotationGuarded(rotation);
+}
 
-    // The parent comes from the file: it must name a transform.
-    if (m_Father.GetInstanceID() != 0 && m_Father.GetChecked(kClassTransform) == nullptr)
-        ErrorStringObject("CheckConsistency: Transform parent can't be loaded", GetInstanceID());
+// The parent comes from the file: it must name a transform, not the transform's own descendant,
+// that lists the transform among its children.
+__attribute__((noinline)) void CheckParentLink(Transform& transform) {
+    CachedRef<Transform>& father = transform.GetFatherInternal();
+    if (father.GetInstanceID() != 0 && father.GetChecked(kClassTransform) == nullptr)
+        ErrorStringObject("CheckConsistency: Transform parent can't be loaded", transform.GetInstanceID());
     // A transform that is its own ancestor would make every walk endless: cut it loose. A root
     // is none.
-    if (!m_Father.IsNull() && IsOwnAncestor(this)) {
-        ErrorStringObject("CheckConsistency: Transform is its own ancestor; detached it from its parent", GetInstanceID());
-        RemoveFromParent();
-        m_Father = nullptr;
+    if (!father.IsNull() && IsOwnAncestor(&transform)) {
+        ErrorStringObject("CheckConsistency: Transform is its own ancestor; detached it from its parent",
+                          transform.GetInstanceID());
+        transform.RemoveFromParent();
+        father = nullptr;
     }
-    if (Transform* parent = m_Father.Get()) {
+    if (Transform* parent = father.Get()) {
+        Transform::TransformList& siblings = parent->GetChildrenInternal();
         bool listed = false;
-        for (size_t i = 0; i < parent->m_Children.size() && !listed; ++i) listed = parent->m_Children[i].Get() == this;
-        if (!listed) parent->m_Children.push_back(CachedRef<Transform>(this));
+        for (size_t i = 0; i < siblings.size() && !listed; ++i) listed = siblings[i].Get() == &transform;
+        if (!listed) siblings.push_back(CachedRef<Transform>(&transform));
     }
-    for (size_t i = 0; i < m_Children.size();) {
-        Object* object = ResolveInstanceID(m_Children[i].GetInstanceID());
+}
+
+// The children come from the file: each must name a transform whose parent is this one, once.
+__attribute__((noinline)) void CheckChildLinks(Transform& transform) {
+    Transform::TransformList& children = transform.GetChildrenInternal();
+    for (size_t i = 0; i < children.size();) {
+        Object* object = ResolveInstanceID(children[i].GetInstanceID());
         if (object == nullptr || !object->IsDerivedFrom(kClassTransform)) {
-            ErrorStringObject("CheckConsistency: Transform child can't be loaded", GetInstanceID());
-            m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(i));
+            ErrorStringObject("CheckConsistency: Transform child can't be loaded", transform.GetInstanceID());
+            children.erase(children.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }
         Transform* child = static_cast<Transform*>(object);
-        m_Children[i] = child;
-        if (child->m_Father.Get() != this) {
+        children[i] = child;
+        if (child->GetFatherInternal().Get() != &transform) {
             ErrorStringObject("CheckConsistency: Transform child has another parent", child->GetInstanceID());
-            m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(i));
+            children.erase(children.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }
         bool removed = false;
-        for (size_t j = i + 1; j < m_Children.size();) {
-            if (m_Children[j].GetInstanceID() == child->GetInstanceID()) {
-                m_Children.erase(m_Children.begin() + static_cast<ptrdiff_t>(j));
+        for (size_t j = i + 1; j < children.size();) {
+            if (children[j].GetInstanceID() == child->GetInstanceID()) {
+                children.erase(children.begin() + static_cast<ptrdiff_t>(j));
                 removed = true;
             } else {
                 ++j;
@@ -409,6 +414,18 @@ void Transform::CheckConsistency() {
                               child->GetInstanceID());
         ++i;
     }
+}
+}}  // namespace ::ORVEX_FILE_ID
+
+void Transform::CheckConsistency() {
+    using namespace ORVEX_FILE_ID;
+    Component::CheckConsistency();
+    // A rotation of length 1 is finite and its own normalized form.
+    if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) RepairRotation(m_LocalRotation);
+    ZeroIfNotFinite(m_LocalPosition);
+    ZeroIfNotFinite(m_LocalScale);
+    if (!m_Father.IsNull()) CheckParentLink(*this);
+    if (!m_Children.empty()) CheckChildLinks(*this);
 }
 
 void Transform::RegisterClass() {

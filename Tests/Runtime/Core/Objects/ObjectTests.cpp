@@ -127,6 +127,32 @@ TEST(ObjectInstanceIDs, LookupsOfNullAndDestroyedIDsGiveNull) {
     EXPECT_FALSE(Object::IsObjectAvailable(id));
 }
 
+// The one-compare test of a reference held as an ID agrees with the ID it gives back: an odd ID
+// is held as the even one below it.
+TEST(ObjectReferences, AnUnresolvedReferenceHoldsOnlyTheIDItGivesBack) {
+    struct Case {
+        int stored;
+        int asked;
+        bool holds;
+    };
+    const Case cases[] = {
+        {1000, 1000, true}, {1000, 1002, false}, {-4, -4, true}, {1001, 1001, false},
+        {1001, 1000, true}, {0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored << " asked as " << c.asked);
+        CachedRef<Component> reference;
+        reference.SetInstanceID(c.stored);
+        EXPECT_EQ(reference.HoldsUnresolvedID(c.asked), c.holds);
+        if (c.holds) {
+            EXPECT_EQ(reference.GetInstanceID(), c.asked);
+        }
+    }
+    Object* object = ORVEX_FILE_ID::MakeComponent();
+    EXPECT_FALSE(CachedRef<Component>(static_cast<Component*>(object)).HoldsUnresolvedID(object->GetInstanceID()));
+    Object::DestroySingleObject(object);
+}
+
 TEST(ObjectInstanceIDs, DeferredObjectsStayInvisibleUntilRegistered) {
     Object* object = Object::Produce(kClassComponent, 5000, kMemBaseObject, kCreateDeferred);
     ASSERT_NE(object, nullptr);
