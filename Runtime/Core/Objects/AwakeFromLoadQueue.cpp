@@ -43,6 +43,47 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
 
+void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
+    if (count == 0) return;
+    if (!m_HasItems) NoteFirstItem();
+    for (size_t begin = 0; begin < count;) {
+        const int bucketIndex = RecentBucketForClass(items[begin].classID);
+        size_t end = begin + 1;
+        while (end < count && RecentBucketForClass(items[end].classID) == bucketIndex) ++end;
+        dynamic_array<Item>& bucket = m_Buckets[bucketIndex];
+        const size_t size = bucket.size();
+        // Grown as its adds one by one would grow it: to twice its capacity at least.
+        if (size + (end - begin) > bucket.capacity()) bucket.reserve(std::max(size + (end - begin), 2 * bucket.capacity()));
+        bucket.resize_uninitialized(size + (end - begin));
+        std::copy(items + begin, items + end, bucket.data() + size);
+        begin = end;
+    }
+    if (m_FillingKnownObjects) FillKnownObjects(items, count);
+    if (!m_FillingKnownObjects) m_KnownObjectsCurrent = false;
+}
+
+void AwakeFromLoadQueue::FillKnownObjects(const Item* items, size_t count) {
+    size_t i = 0;
+    while (i < count && m_FillingKnownObjects) {
+        // The items that take the next places in order, with the table's state in registers.
+        Object** const places = m_KnownObjects.data();
+        const size_t placeCount = m_KnownObjects.size();
+        const uint32_t firstID = uint32_t(m_KnownFirstID);
+        uint32_t next = m_KnownNextOffset;
+        for (; i < count; ++i) {
+            const uint32_t offset = uint32_t(items[i].instanceID) - firstID;
+            if (offset != next || (offset >> 1) >= placeCount) break;
+            places[offset >> 1] = items[i].object;
+            next = offset + 2;
+        }
+        m_KnownNextOffset = next;
+        if (i < count) {
+            FillKnownObjectAfterGap(*items[i].object, uint32_t(items[i].instanceID) - firstID);
+            ++i;
+        }
+    }
+}
+
 void AwakeFromLoadQueue::NoteFirstItem() {
     m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
     m_HasItems = true;
