@@ -65,17 +65,13 @@ void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
 void AwakeFromLoadQueue::FillKnownObjects(const Item* items, size_t count) {
     size_t i = 0;
     while (i < count && m_FillingKnownObjects) {
-        // The items that take the next places in order, with the table's state in registers.
-        Object** const places = m_KnownObjects.data();
-        const size_t placeCount = m_KnownObjects.size();
+        // The items that take the next places in order, as many as there are places left, with
+        // the table's state in registers.
         const uint32_t firstID = uint32_t(m_KnownFirstID);
         uint32_t next = m_KnownNextOffset;
-        for (; i < count; ++i) {
-            const uint32_t offset = uint32_t(items[i].instanceID) - firstID;
-            if (offset != next || (offset >> 1) >= placeCount) break;
-            places[offset >> 1] = items[i].object;
-            next = offset + 2;
-        }
+        const size_t stop = i + std::min(count - i, m_KnownObjects.size() - (next >> 1));
+        Object** place = m_KnownObjects.data() + (next >> 1);
+        for (; i < stop && uint32_t(items[i].instanceID) - firstID == next; ++i, next += 2) *place++ = items[i].object;
         m_KnownNextOffset = next;
         if (i < count) {
             FillKnownObjectAfterGap(*items[i].object, uint32_t(items[i].instanceID) - firstID);
