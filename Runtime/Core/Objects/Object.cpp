@@ -134,6 +134,54 @@ private:
     const LoadedObject* m_At;
 };
 
+// The table type inside the map, named through the map's iterator.
+template <class Iterator>
+struct TableOfIterator;
+template <class V, class K, class HF, class ExK, class SetK, class EqK, class A>
+struct TableOfIterator<google::dense_hashtable_iterator<V, K, HF, ExK, SetK, EqK, A>> {
+    using type = google::dense_hashtable<V, K, HF, ExK, SetK, EqK, A>;
+};
+using InstanceIDTable = TableOfIterator<InstanceIDMap::iterator>::type;
+
+}}  // namespace ::ORVEX_FILE_ID
+
+// A batch of loaded objects goes in as the table's own range insert puts it: the same growth
+// check once, then each entry at the first empty bucket of its key's probe sequence, or none when
+// the key is there. With no erased entries in the table the probe needs only the empty key and
+// the entry's own, and the count of entries is written once; otherwise each goes in through the
+// table's own insert.
+template <>
+template <>
+void ORVEX_FILE_ID::InstanceIDTable::insert<ORVEX_FILE_ID::LoadedEntries>(ORVEX_FILE_ID::LoadedEntries f,
+                                                                            ORVEX_FILE_ID::LoadedEntries l) {
+    resize_delta(size_type(std::distance(f, l)));
+    if (num_deleted != 0) {
+        for (; f != l; ++f) insert_noresize(*f);
+        return;
+    }
+    const size_type mask = num_buckets - 1;
+    const int emptyKey = get_key(val_info.emptyval);
+    pointer const buckets = table;
+    size_type added = 0;
+    for (; f != l; ++f) {
+        const value_type entry = *f;
+        size_type bucket = hash(entry.first) & mask;
+        for (size_type probes = 1;; ++probes) {
+            const int key = buckets[bucket].first;
+            if (key == emptyKey) {
+                set_value(buckets + bucket, entry);
+                ++added;
+                break;
+            }
+            if (key == entry.first) break;
+            bucket = (bucket + probes) & mask;
+        }
+    }
+    num_elements += added;
+}
+
+namespace { namespace ORVEX_FILE_ID {
+
 // The size past which an insert grows the table, as the map reckons it from its bucket count.
 size_t GrowthThresholdNoLock() { return size_t(s_IDToObject->bucket_count() * s_IDToObject->max_load_factor()); }
 
