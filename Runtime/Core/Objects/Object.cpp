@@ -108,9 +108,9 @@ void InsertNoLock(Object* object) {
     if (s_IDToObject != nullptr) InsertInMapNoLock(object->GetInstanceID(), object);
 }
 
-// The slots of a batch's objects as the look-ahead hashed them, kept for their inserts: a ring
-// of the last objects hashed, as many as the look-ahead and a run, and the bucket mask of the
-// batch's start, which they are all reckoned with.
+// The slots of a batch's objects as the look-ahead hashed them, kept for their inserts, and the
+// bucket mask of the batch's start, which they are all reckoned with. Each object is hashed
+// before its run goes in, at most a look-ahead and a run before: a ring that long holds its slot.
 struct HashedSlots {
     static constexpr size_t kRing = 64;
     static_assert(kRegisterLookahead + kRegisterRun <= kRing);
