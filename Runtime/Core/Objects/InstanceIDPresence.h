@@ -32,8 +32,7 @@ public:
             const int first = objects[begin].instanceID;
             size_t end = begin + 1;
             if (IsTracked(first)) {
-                // Counted in 64 bits: the run ends before the IDs would leave the int range.
-                while (end < count && int64_t(objects[end].instanceID) == first + 2 * int64_t(end - begin)) ++end;
+                end = RunEnd(objects, begin, count);
                 InsertRun(first, end - begin);
             }
             begin = end;
@@ -63,6 +62,22 @@ private:
     void SetInsertPage(size_t page);
     // The bits of `count` IDs two apart from the tracked ID `first`, all inside the int range.
     void InsertRun(int first, size_t count);
+    // The end of the run of IDs two apart from objects[begin]'s, four compared at once with a
+    // branch for the four. Counted in 64 bits: the run ends before the IDs would leave the int range.
+    template <class Loaded>
+    static size_t RunEnd(const Loaded* objects, size_t begin, size_t count) {
+        const auto id = [objects](size_t i) { return int64_t(objects[i].instanceID); };
+        int64_t expected = id(begin) + 2;
+        size_t end = begin + 1;
+        while (end + 4 <= count &&
+               ((id(end) - expected) | (id(end + 1) - expected - 2) | (id(end + 2) - expected - 4) |
+                (id(end + 3) - expected - 6)) == 0) {
+            end += 4;
+            expected += 8;
+        }
+        for (; end < count && id(end) == expected; ++end) expected += 2;
+        return end;
+    }
 
     std::vector<std::unique_ptr<uint64_t[]>> m_Pages;
     // The page the last insert went to: pages are never let go, so its bits stay where they are.
