@@ -348,21 +348,29 @@ void PersistentManager::WaitForIntegration() {
 }
 
 void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
+    using namespace ORVEX_FILE_ID;
     Mutex::AutoLock lock(m_IntegrationMutex);
     buckets.Reserve(size_t(m_ThreadLoadedCount.load(std::memory_order_relaxed)));
     // A whole-file load's IDs are its table's: the queue's table of objects by ID is filled on the way.
     if (!m_EntryTable.empty())
         buckets.ExpectIDRange(m_EntryTableFirstID, m_EntryTableFirstID + 2 * int(m_EntryTable.size() - 1));
     // The whole list goes: the lookup table is emptied once rather than entry by entry. The
-    // entries know each object's IDs, so the cold objects are not read here.
+    // entries know each object's IDs, so the cold objects are not read here. The queue takes
+    // the objects a run at a time.
+    MemoryPool& pool = *m_EntryPool;
+    AwakeFromLoadQueue::Item items[kAppendRun];
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
-        if (Object* object = entry->object.load(std::memory_order_acquire))
-            buckets.Add(*object, entry->instanceID, entry->classID);
-        ThreadLoadedEntry* next = entry->next;
-        entry->~ThreadLoadedEntry();
-        m_EntryPool->Deallocate(entry);
-        entry = next;
+        size_t gathered = 0;
+        while (entry != nullptr && gathered < kAppendRun) {
+            if (Object* object = entry->object.load(std::memory_order_acquire))
+                items[gathered++] = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
+            ThreadLoadedEntry* next = entry->next;
+            entry->~ThreadLoadedEntry();
+            pool.Deallocate(entry);
+            entry = next;
+        }
+        buckets.Add(items, gathered);
     }
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);

@@ -43,6 +43,43 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
 
+void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
+    if (count == 0) return;
+    if (!m_HasItems) NoteFirstItem();
+    for (size_t begin = 0; begin < count;) {
+        const int bucketIndex = RecentBucketForClass(items[begin].classID);
+        size_t end = begin + 1;
+        while (end < count && RecentBucketForClass(items[end].classID) == bucketIndex) ++end;
+        dynamic_array<Item>& bucket = m_Buckets[bucketIndex];
+        const size_t size = bucket.size();
+        // Grown as its adds one by one would grow it: to twice its capacity at least.
+        if (size + (end - begin) > bucket.capacity()) bucket.reserve(std::max(size + (end - begin), 2 * bucket.capacity()));
+        bucket.resize_uninitialized(size + (end - begin));
+        std::copy(items + begin, items + end, bucket.data() + size);
+        begin = end;
+    }
+    if (m_FillingKnownObjects) FillKnownObjects(items, count);
+    if (!m_FillingKnownObjects) m_KnownObjectsCurrent = false;
+}
+
+void AwakeFromLoadQueue::FillKnownObjects(const Item* items, size_t count) {
+    size_t i = 0;
+    while (i < count && m_FillingKnownObjects) {
+        // The items that take the next places in order, as many as there are places left, with
+        // the table's state in registers.
+        const uint32_t firstID = uint32_t(m_KnownFirstID);
+        uint32_t next = m_KnownNextOffset;
+        const size_t stop = i + std::min(count - i, m_KnownObjects.size() - (next >> 1));
+        Object** place = m_KnownObjects.data() + (next >> 1);
+        for (; i < stop && uint32_t(items[i].instanceID) - firstID == next; ++i, next += 2) *place++ = items[i].object;
+        m_KnownNextOffset = next;
+        if (i < count) {
+            FillKnownObjectAfterGap(*items[i].object, uint32_t(items[i].instanceID) - firstID);
+            ++i;
+        }
+    }
+}
+
 void AwakeFromLoadQueue::NoteFirstItem() {
     m_DestroyedAtFirstAdd = Object::GetDestroyedObjectCount();
     m_HasItems = true;

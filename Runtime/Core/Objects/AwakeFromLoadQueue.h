@@ -24,15 +24,14 @@ public:
     // Files the object under the class ID of its flags word.
     void Add(Object& object);
     // The same, from its instance ID and class ID as the caller knows them, without reading the
-    // object (which may be cold). Inline: a load adds each of its objects.
+    // object (which may be cold).
     void Add(Object& object, int instanceID, int classID) {
-        if (!m_HasItems) NoteFirstItem();
-        m_Buckets[RecentBucketForClass(classID)].push_back(Item{&object, instanceID, classID});
-        if (m_FillingKnownObjects)
-            FillKnownObject(object, instanceID);
-        else
-            m_KnownObjectsCurrent = false;
+        const Item item{&object, instanceID, classID};
+        Add(&item, 1);
     }
+    // The same for a run of items, as a load hands them over: each bucket takes its share at
+    // once, and the table of an expected range is filled with its state kept in registers.
+    void Add(const Item* items, size_t count);
     // Room for `count` entries in buckets 1 to 7.
     void Reserve(size_t count);
     // Before the first Add: the items will have IDs first, first + 2, ..., last, so the table of
@@ -69,17 +68,9 @@ private:
     bool BuildKnownObjects();
     // Opens a scope over the table of the items' objects, built on first use after an Add.
     void OpenKnownObjects(std::optional<KnownObjectsScope>& scope);
-    // Enters an item in the table of the expected range. Its items come in ascending ID order:
-    // the next place is the common case, the rest is left to FillKnownObjectAfterGap.
-    void FillKnownObject(Object& object, int instanceID) {
-        const uint32_t offset = uint32_t(instanceID) - uint32_t(m_KnownFirstID);
-        if (offset == m_KnownNextOffset && (offset >> 1) < m_KnownObjects.size()) {
-            m_KnownObjects[offset >> 1] = &object;
-            m_KnownNextOffset = offset + 2;
-            return;
-        }
-        FillKnownObjectAfterGap(object, offset);
-    }
+    // Enters a run of items in the table of the expected range. Its items come in ascending ID
+    // order: the next place is the common case, the rest is left to FillKnownObjectAfterGap.
+    void FillKnownObjects(const Item* items, size_t count);
     // The places passed by are nulled; an item outside the range or below one entered before
     // ends the filling.
     void FillKnownObjectAfterGap(Object& object, uint32_t offset);

@@ -17,16 +17,26 @@ public:
         if (place.page >= m_Pages.size() || m_Pages[place.page] == nullptr) return false;
         return (m_Pages[place.page][place.word] & place.mask) != 0;
     }
-    // Inline: a load enters each of its objects, mostly into the page it entered the last one.
-    void Insert(int instanceID) { InsertKeepingPage(instanceID, m_InsertPage, m_InsertBits); }
-    // The instance ID of each of `count` objects: a batch keeps the insert page in registers,
-    // where each bit's store would otherwise make it be read again.
+    // Inline: objects made one by one enter their IDs, mostly into the page of the last one.
+    void Insert(int instanceID) {
+        if (!IsTracked(instanceID)) return;
+        const Place place = PlaceOf(instanceID);
+        if (place.page != m_InsertPage) SetInsertPage(place.page);
+        m_InsertBits[place.word] |= place.mask;
+    }
+    // The instance ID of each of `count` objects. A load's IDs come two apart, which are
+    // neighbouring bits: such a run is entered a word at a time.
     template <class Loaded>
     void InsertIDsOf(const Loaded* objects, size_t count) {
-        size_t page = m_InsertPage;
-        uint64_t* bits = m_InsertBits;
-        for (const Loaded* object = objects; object != objects + count; ++object)
-            InsertKeepingPage(object->instanceID, page, bits);
+        for (size_t begin = 0; begin < count;) {
+            const int first = objects[begin].instanceID;
+            size_t end = begin + 1;
+            if (IsTracked(first)) {
+                end = RunEnd(objects, begin, count);
+                InsertRun(first, end - begin);
+            }
+            begin = end;
+        }
     }
     void Erase(int instanceID);
 
@@ -50,16 +60,23 @@ private:
     // Makes the page when it is missing, and room for it in the page list, and keeps it for the
     // next inserts.
     void SetInsertPage(size_t page);
-    // Sets the ID's bit, `page` and `bits` being the insert page as the caller keeps it.
-    void InsertKeepingPage(int instanceID, size_t& page, uint64_t*& bits) {
-        if (!IsTracked(instanceID)) return;
-        const Place place = PlaceOf(instanceID);
-        if (place.page != page) {
-            SetInsertPage(place.page);
-            page = m_InsertPage;
-            bits = m_InsertBits;
+    // The bits of `count` IDs two apart from the tracked ID `first`, all inside the int range.
+    void InsertRun(int first, size_t count);
+    // The end of the run of IDs two apart from objects[begin]'s, four compared at once with a
+    // branch for the four. Counted in 64 bits: the run ends before the IDs would leave the int range.
+    template <class Loaded>
+    static size_t RunEnd(const Loaded* objects, size_t begin, size_t count) {
+        const auto id = [objects](size_t i) { return int64_t(objects[i].instanceID); };
+        int64_t expected = id(begin) + 2;
+        size_t end = begin + 1;
+        while (end + 4 <= count &&
+               ((id(end) - expected) | (id(end + 1) - expected - 2) | (id(end + 2) - expected - 4) |
+                (id(end + 3) - expected - 6)) == 0) {
+            end += 4;
+            expected += 8;
         }
-        bits[place.word] |= place.mask;
+        for (; end < count && id(end) == expected; ++end) expected += 2;
+        return end;
     }
 
     std::vector<std::unique_ptr<uint64_t[]>> m_Pages;

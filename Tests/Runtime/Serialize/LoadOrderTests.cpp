@@ -173,39 +173,74 @@ TEST(LoadOrder, ConsistencyStepsSeeABatchAddedUnderAnExpectedRange) {
 }
 
 // Objects of the expected range that were never added (passed by in the middle, or after the
-// last one added) resolve to nothing through the batch's table.
+// last one added) resolve to nothing through the batch's table, whether the others were added one
+// by one or in runs that pass the gaps by.
 TEST(LoadOrder, ConsistencyStepsSeeNothingForIDsLeftOutOfAnExpectedRange) {
     static std::vector<TestAsset*> s_Added;
     static std::vector<Object*> s_Resolved;
     constexpr size_t kCount = 100;
     constexpr int kFirstID = 7100002;
     const auto leftOut = [](size_t i) { return i % 7 == 3 || (i >= 40 && i < 50) || i + 5 >= kCount; };
-    std::vector<TestAsset*> assets;
-    for (size_t i = 0; i < kCount; ++i)
-        assets.push_back(static_cast<TestAsset*>(
-            Object::Produce(kClassTestAsset, kFirstID + 2 * int(i), kMemBaseObject, kCreateDeferred)));
-    for (size_t i = 0; i < kCount; ++i) assets[i]->m_Strong = PPtr<Object>(assets[(i + 1) % kCount]);
-    s_Added.clear();
-    AwakeFromLoadQueue queue(kMemTempAlloc);
-    queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(kCount - 1));
-    for (size_t i = 0; i < kCount; ++i) {
-        if (leftOut(i)) continue;
-        queue.Add(*assets[i]);
-        s_Added.push_back(assets[i]);
+    for (size_t runLength : {size_t(1), size_t(8)}) {
+        SCOPED_TRACE(runLength);
+        std::vector<TestAsset*> assets;
+        for (size_t i = 0; i < kCount; ++i)
+            assets.push_back(static_cast<TestAsset*>(
+                Object::Produce(kClassTestAsset, kFirstID + 2 * int(i), kMemBaseObject, kCreateDeferred)));
+        for (size_t i = 0; i < kCount; ++i) assets[i]->m_Strong = PPtr<Object>(assets[(i + 1) % kCount]);
+        s_Added.clear();
+        AwakeFromLoadQueue queue(kMemTempAlloc);
+        queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(kCount - 1));
+        std::vector<AwakeFromLoadQueue::Item> run;
+        for (size_t i = 0; i < kCount; ++i) {
+            if (!leftOut(i)) {
+                run.push_back(AwakeFromLoadQueue::Item{assets[i], assets[i]->GetInstanceID(), kClassTestAsset});
+                s_Added.push_back(assets[i]);
+            }
+            if (run.size() == runLength || i + 1 == kCount) {
+                queue.Add(run.data(), run.size());
+                run.clear();
+            }
+        }
+        s_Resolved.assign(s_Added.size(), nullptr);
+        TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) {
+            const size_t index = size_t(std::find(s_Added.begin(), s_Added.end(), &asset) - s_Added.begin());
+            s_Resolved[index] = asset.m_Strong.Get();
+        };
+        queue.CheckConsistency();
+        TestAsset::s_CheckConsistencyHook = nullptr;
+        for (size_t added = 0, i = 0; i < kCount; ++i) {
+            if (leftOut(i)) continue;
+            const size_t next = (i + 1) % kCount;
+            EXPECT_EQ(s_Resolved[added++], leftOut(next) ? nullptr : static_cast<Object*>(assets[next])) << i;
+        }
+        for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
     }
-    s_Resolved.assign(s_Added.size(), nullptr);
-    TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) {
-        const size_t index = size_t(std::find(s_Added.begin(), s_Added.end(), &asset) - s_Added.begin());
-        s_Resolved[index] = asset.m_Strong.Get();
-    };
-    queue.CheckConsistency();
-    TestAsset::s_CheckConsistencyHook = nullptr;
-    for (size_t added = 0, i = 0; i < kCount; ++i) {
-        if (leftOut(i)) continue;
-        const size_t next = (i + 1) % kCount;
-        EXPECT_EQ(s_Resolved[added++], leftOut(next) ? nullptr : static_cast<Object*>(assets[next])) << i;
+}
+
+// A run of items of several classes files each in its class's bucket, in the run's order, as
+// adds one by one do; buckets grow past what was reserved.
+TEST(LoadOrder, ARunOfItemsFilesEachInItsBucketInOrder) {
+    const int classes[] = {kClassTestAsset, kClassTestAsset, kClassMonoBehaviour, kClassGameObject,
+                           kClassTestAsset, kClassMonoBehaviour, kClassMonoBehaviour, kClassTestAsset};
+    std::vector<AwakeFromLoadQueue::Item> items;
+    Object* const object = Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault);
+    for (int round = 0; round < 3; ++round)
+        for (int classID : classes) items.push_back(AwakeFromLoadQueue::Item{object, 7300002 + 2 * int(items.size()), classID});
+    AwakeFromLoadQueue single(kMemTempAlloc), runs(kMemTempAlloc);
+    single.Reserve(2);
+    runs.Reserve(2);
+    for (const AwakeFromLoadQueue::Item& item : items) single.Add(*item.object, item.instanceID, item.classID);
+    runs.Add(items.data(), 5);
+    runs.Add(items.data() + 5, items.size() - 5);
+    for (int bucket = 0; bucket < AwakeFromLoadQueue::kBucketCount; ++bucket) {
+        std::vector<int> expected, filed;
+        for (const AwakeFromLoadQueue::Item& item : single.GetBucket(bucket)) expected.push_back(item.instanceID);
+        for (const AwakeFromLoadQueue::Item& item : runs.GetBucket(bucket)) filed.push_back(item.instanceID);
+        EXPECT_EQ(filed, expected) << bucket;
     }
-    for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+    EXPECT_EQ(runs.GetBucket(1).size(), 12u);
+    Object::DestroySingleObject(object);
 }
 
 // The items of an expected range come in ID order; one added below them (before or after the

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace { namespace ORVEX_FILE_ID {
 
@@ -29,6 +32,37 @@ TEST(InstanceIDPresence, InsertsMovingBetweenPagesKeepEachBit) {
         }
         EXPECT_FALSE(presence.MayContain(4));
         EXPECT_FALSE(presence.MayContain(kNextPage * 2 + 2));
+    }
+}
+
+// A batch enters runs of IDs two apart a word at a time: each answers as the same IDs entered one
+// by one, within two words of bits of each, across words and pages, next to a gap and at the int
+// range's end.
+TEST(InstanceIDPresence, BatchOfRunsAnswersAsInsertsOneByOne) {
+    constexpr int kHighestEven = INT_MAX - 1;
+    const std::vector<std::vector<int>> cases = {
+        {2, 4, 6},
+        {120, 122, 124, 126, 128, 130, 132, 134},
+        {kNextPage - 6, kNextPage - 4, kNextPage - 2, kNextPage, kNextPage + 2},
+        {2, 4, 8, 10, 12},
+        {-4, -2, 0, 2, 4},
+        {3, 5, 7, 9},
+        {10, 8, 6, 4},
+        {kHighestEven - 4, kHighestEven - 2, kHighestEven},
+        {kNextPage * 2 + 2, 2, kNextPage * 2 + 4},
+    };
+    for (const std::vector<int>& ids : cases) {
+        std::vector<Loaded> batch;
+        for (int id : ids) batch.push_back({id});
+        // A long run over many words, after the case's IDs.
+        for (int i = 0; i < 300; ++i) batch.push_back({kNextPage * 5 + 2 * i});
+        InstanceIDPresence batched, single;
+        batched.InsertIDsOf(batch.data(), batch.size());
+        for (const Loaded& loaded : batch) single.Insert(loaded.instanceID);
+        for (const Loaded& loaded : batch)
+            for (int64_t near = int64_t(loaded.instanceID) - 130; near <= int64_t(loaded.instanceID) + 130; ++near)
+                if (near >= INT_MIN && near <= INT_MAX)
+                    EXPECT_EQ(batched.MayContain(int(near)), single.MayContain(int(near))) << near << " after " << ids[0];
     }
 }
 
