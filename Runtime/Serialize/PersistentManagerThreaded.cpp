@@ -362,7 +362,7 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
         size_t gathered = 0;
-        while (entry != nullptr && gathered < kAppendRun) {
+        for (; entry != nullptr && gathered < kAppendRun;) {
             if (Object* object = entry->object.load(std::memory_order_acquire))
                 items[gathered++] = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
             ThreadLoadedEntry* next = entry->next;

@@ -108,19 +108,7 @@ void InsertNoLock(Object* object) {
     if (s_IDToObject != nullptr) InsertInMapNoLock(object->GetInstanceID(), object);
 }
 
-// The slots of a batch's objects as the look-ahead hashed them, kept for their inserts, and the
-// bucket mask of the batch's start, which they are all reckoned with. Each object is hashed
-// before its run goes in, at most a look-ahead and a run before: a ring that long holds its slot.
-struct HashedSlots {
-    static constexpr size_t kRing = 64;
-    static_assert(kRegisterLookahead + kRegisterRun <= kRing);
-    explicit HashedSlots(uint32_t bucketMask) : mask(bucketMask) {}
-    uint32_t slots[kRing];
-    const uint32_t mask;
-};
-
-// The map's entries for a batch of loaded objects, made as they are inserted, and their slots as
-// hashed ahead.
+// The map's entries for a batch of loaded objects, made as they are inserted.
 class LoadedEntries {
 public:
     using iterator_category = std::forward_iterator_tag;
@@ -129,11 +117,8 @@ public:
     using pointer = const value_type*;
     using reference = value_type;
 
-    LoadedEntries(const LoadedObject* at, const LoadedObject* first, const HashedSlots& hashed)
-        : m_At(at), m_First(first), m_Hashed(&hashed) {}
+    explicit LoadedEntries(const LoadedObject* at) : m_At(at) {}
     value_type operator*() const { return value_type(m_At->instanceID, m_At->object); }
-    uint32_t HashedMask() const { return m_Hashed->mask; }
-    uint32_t HashedSlot() const { return m_Hashed->slots[size_t(m_At - m_First) & (HashedSlots::kRing - 1)]; }
     LoadedEntries& operator++() {
         ++m_At;
         return *this;
@@ -147,59 +132,7 @@ public:
 
 private:
     const LoadedObject* m_At;
-    const LoadedObject* m_First;
-    const HashedSlots* m_Hashed;
 };
-
-// The table type inside the map, named through the map's iterator.
-template <class Iterator>
-struct TableOfIterator;
-template <class V, class K, class HF, class ExK, class SetK, class EqK, class A>
-struct TableOfIterator<google::dense_hashtable_iterator<V, K, HF, ExK, SetK, EqK, A>> {
-    using type = google::dense_hashtable<V, K, HF, ExK, SetK, EqK, A>;
-};
-using InstanceIDTable = TableOfIterator<InstanceIDMap::iterator>::type;
-
-}}  // namespace ::ORVEX_FILE_ID
-
-// A batch of loaded objects goes in as the table's own range insert puts it: the same growth
-// check once, then each entry at the first empty bucket of its key's probe sequence, or none when
-// the key is there. With no erased entries in the table the probe needs only the empty key and
-// the entry's own, starts from the slot hashed ahead while the bucket count is the one it was
-// hashed for, and the count of entries is written once; otherwise each goes in through the
-// table's own insert.
-template <>
-template <>
-void ORVEX_FILE_ID::InstanceIDTable::insert<ORVEX_FILE_ID::LoadedEntries>(ORVEX_FILE_ID::LoadedEntries f,
-                                                                            ORVEX_FILE_ID::LoadedEntries l) {
-    resize_delta(size_type(std::distance(f, l)));
-    if (num_deleted != 0) {
-        for (; f != l; ++f) insert_noresize(*f);
-        return;
-    }
-    const size_type mask = num_buckets - 1;
-    const bool hashedAhead = f.HashedMask() == mask;
-    const int emptyKey = get_key(val_info.emptyval);
-    pointer const buckets = table;
-    size_type added = 0;
-    for (; f != l; ++f) {
-        const value_type entry = *f;
-        size_type bucket = hashedAhead ? f.HashedSlot() : hash(entry.first) & mask;
-        for (size_type probes = 1;; ++probes) {
-            const int key = buckets[bucket].first;
-            if (key == emptyKey) {
-                set_value(buckets + bucket, entry);
-                ++added;
-                break;
-            }
-            if (key == entry.first) break;
-            bucket = (bucket + probes) & mask;
-        }
-    }
-    num_elements += added;
-}
-
-namespace { namespace ORVEX_FILE_ID {
 
 // The size past which an insert grows the table, as the map reckons it from its bucket count.
 size_t GrowthThresholdNoLock() { return size_t(s_IDToObject->bucket_count() * s_IDToObject->max_load_factor()); }
@@ -228,39 +161,29 @@ inline __attribute__((always_inline)) HashLanes InstanceIDsOfFour(const LoadedOb
     return __builtin_shufflevector(firstTwo, lastTwo, 0, 1, 4, 5);
 }
 
-// The slots of objects[from..to) asked for, four hashed together, and kept in `hashed`. The
-// hash is under 2^32, so the low 32 bits of the bucket mask give its slot. The batch's inserts
-// never change the bucket count; were it changed, a prefetch would only ask for the wrong line.
-inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObject* objects, size_t from, size_t to,
-                                                               HashedSlots& hashed) {
-    const uint32_t mask = hashed.mask;
+// The slots of objects[from..to) asked for, four hashed together. The hash is under 2^32, so
+// the low 32 bits of the bucket mask give its slot.
+inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObject* objects, size_t from, size_t to) {
+    const uint32_t mask = uint32_t(s_IDToObject->bucket_count() - 1);
     const InstanceIDMap::value_type* const table = &*s_IDToObject->begin(0);
     size_t i = from;
     for (; i + 4 <= to; i += 4) {
         const HashLanes slots = InstanceIDHash::Mix(InstanceIDsOfFour(objects + i)) & mask;
 #pragma GCC unroll 4
-        for (int lane = 0; lane < 4; ++lane) {
-            hashed.slots[(i + size_t(lane)) & (HashedSlots::kRing - 1)] = slots[lane];
-            __builtin_prefetch(table + slots[lane], 1);
-        }
+        for (int lane = 0; lane < 4; ++lane) __builtin_prefetch(table + slots[lane], 1);
     }
-    for (; i < to; ++i) {
-        const uint32_t slot = InstanceIDHash::Mix(uint32_t(objects[i].instanceID)) & mask;
-        hashed.slots[i & (HashedSlots::kRing - 1)] = slot;
-        __builtin_prefetch(table + slot, 1);
-    }
+    for (; i < to; ++i) PrefetchSlotNoLock(objects[i].instanceID);
 }
 
 // A batch the table has room for goes in by runs, one growth check a run. The slots of the run
 // as far ahead as the lookahead are asked for before each run: runs short enough that the asks
 // do not outnumber the memory requests a core keeps open. Each way of registering is a function
 // of its own, so that each gets the map's insert inlined.
-__attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count, HashedSlots& hashed) {
+__attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
     for (size_t begin = 0; begin < count; begin += kRegisterRun) {
         const size_t end = std::min(begin + kRegisterRun, count);
-        PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count),
-                            hashed);
-        s_IDToObject->insert(LoadedEntries(objects + begin, objects, hashed), LoadedEntries(objects + end, objects, hashed));
+        PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count));
+        s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
     }
     s_PresentIDs->InsertIDsOf(objects, count);
 }
@@ -346,10 +269,9 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
 void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
-    HashedSlots hashed(uint32_t(s_IDToObject->bucket_count() - 1));
-    PrefetchSlotsNoLock(objects, 0, std::min(count, kRegisterLookahead), hashed);
+    PrefetchSlotsNoLock(objects, 0, std::min(count, kRegisterLookahead));
     if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock())
-        RegisterByRunsNoLock(objects, count, hashed);
+        RegisterByRunsNoLock(objects, count);
     else
         RegisterEachNoLock(objects, count);
 }
