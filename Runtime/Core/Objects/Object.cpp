@@ -348,29 +348,27 @@ inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI&
     return EnterAsRequested(object);
 }
 
-// Inline, what most of a load's objects take: a class of the inline table made in a pool, a block
-// left in the thread's open run for it, and no request open. Every other case, and every call
-// other than the factory's, goes the general way.
+// Inline, what most of a load's objects take: a block left in the thread's open run for the
+// class, whose record the run keeps (the registry keeps a class's first record for good), and no
+// request open. Every other case, and every call other than the factory's, goes the general way.
 Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
-    const RTTI* rtti =
-        static_cast<size_t>(classID) < s_ClassIDTables.recordCount ? s_ClassIDTables.records[classID] : nullptr;
-    if (rtti == nullptr || rtti->factory == nullptr || rtti->size <= 0 || t_PendingObjectRequest.block != nullptr)
-        return ProducePooledOtherwise(classID, instanceID, label, mode);
-    const ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, size_t(rtti->size), label);
-    if (block.memory == nullptr) return ProducePooledOtherwise(classID, instanceID, label, mode);
-    return ProduceInBlock(*rtti, block.memory, block.objectFlags, classID, instanceID, label, mode);
+    if (t_PendingObjectRequest.block == nullptr) {
+        const ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, label);
+        if (block.memory != nullptr)
+            return ProduceInBlock(*block.record, block.memory, block.objectFlags, classID, instanceID, label, mode);
+    }
+    return ProducePooledOtherwise(classID, instanceID, label, mode);
 }
 
+// Every case the inline way does not serve.
 Object* Object::ProducePooledOtherwise(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
     if (t_PendingObjectRequest.block != nullptr) return ProducePooledInsideFactory(classID, instanceID, label, mode);
-    const size_t size = size_t(rtti->size);
-    ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, size, label);
-    if (block.memory == nullptr) block = ObjectPool::AllocateForClass(classID, size, label);
+    const ObjectPool::Block block = ObjectPool::AllocateForClass(*rtti, label);
     // No bubble could be had (reported already): the heap serves.
     if (block.memory == nullptr) return Produce(classID, instanceID, label, mode);
     return ProduceInBlock(*rtti, block.memory, block.objectFlags, classID, instanceID, label, mode);

@@ -156,8 +156,7 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
         block = BlockAt(*bubble, bubble->used);
         *run = RunScope::Run{this, m_ClassID, m_Label, m_ObjectSize, bubble, block + m_BlockSize,
                              BlockAt(*bubble, bubble->used + taken), m_BlockSize,
-                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock),
-                             run->following};
+                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock), nullptr, run->following};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -167,13 +166,17 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
     return HandOut(*bubble, block);
 }
 
-ObjectPool::Block ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+ObjectPool::Block ObjectPool::AllocateForClass(const RTTI& record, MemoryLabel label) {
+    const size_t objectSize = size_t(record.size);
     RunScope* scope = s_CurrentRunScope;
-    RunScope::Run* run = scope != nullptr ? scope->SearchRun(classID, objectSize, label) : nullptr;
+    RunScope::Run* run = scope != nullptr ? scope->SearchRun(record.classID, objectSize, label) : nullptr;
     // A run used up still names its pool, and its slot takes the next run.
-    void* memory = run != nullptr && run->pool != nullptr ? run->pool->AllocateLocked(run)
-                                                          : ForClass(classID, objectSize, label).Allocate();
-    return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock)};
+    ObjectPool& pool = run != nullptr && run->pool != nullptr ? *run->pool : ForClass(record.classID, objectSize, label);
+    if (scope != nullptr && (run == nullptr || run->pool == nullptr)) run = &scope->SlotFor(pool);
+    void* memory = run != nullptr && run->next != run->end ? HandOutFromRun(*run) : pool.AllocateLocked(run);
+    // The slot's run is of the pool the record's ID and size key.
+    if (run != nullptr) run->record = &record;
+    return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock), &record};
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {
@@ -258,6 +261,12 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
 ObjectPool::RunScope::Run* ObjectPool::RunScope::SearchRun(int classID, size_t objectSize, MemoryLabel label) {
     for (Run& run : m_Runs)
         if (run.Serves(classID, objectSize, label)) return &run;
+    return nullptr;
+}
+
+ObjectPool::RunScope::Run* ObjectPool::RunScope::SearchRecordedRun(int classID, MemoryLabel label) {
+    for (Run& run : m_Runs)
+        if (run.ServesRecorded(classID, label)) return &run;
     return nullptr;
 }
 
