@@ -130,6 +130,8 @@ public:
     static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     // As Produce, with the object's memory from its class's pool under the label (what loads use).
     static Object* ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
+    // ProducePooled inline, for a load's loop (ObjectProduction.h).
+    static Object* ProducePooledInline(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     static void DestroySingleObject(Object* object);
     static void CleanupBeforeDelete(Object* object);
     static void DeleteObjectNoCleanup(Object* object);
@@ -203,6 +205,8 @@ private:
         m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
     }
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
+    // Closes the open request: a block the factory did not take goes back to its pool.
+    static void ClosePendingRequest();
     // The factory's object entered as the open request asks, after closing the request.
     static Object* EnterAsRequested(Object* object);
     // The factory's object in a block of the class's pool, which objects built there start with
