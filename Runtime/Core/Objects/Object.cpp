@@ -298,13 +298,11 @@ __attribute__((noinline)) void Object::ClosePendingRequest() {
     request.block = nullptr;
 }
 
-// Out of line, so that the way most of a load's objects take keeps nothing but the request's
-// place across the factory's call.
-__attribute__((noinline)) Object* Object::EnterAsRequested(Object* object) {
-    using namespace ORVEX_FILE_ID;
-    const PendingObjectRequest& request = t_PendingObjectRequest;
-    if (request.block != nullptr) ClosePendingRequest();
-    return EnterProduced(object, request.classID, request.instanceID, request.mode);
+// Out of line: the way most of a load's objects take has nothing to enter.
+__attribute__((noinline)) Object* Object::EnterAsRequested(Object* object, int classID, int instanceID,
+                                                           ObjectCreationMode mode) {
+    if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
+    return EnterProduced(object, classID, instanceID, mode);
 }
 
 Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {

@@ -35,10 +35,6 @@ struct PendingObjectRequest {
     // The block's flags with the class-ID bits.
     uint32_t objectFlags = 0;
     int instanceID = 0;
-    // The rest of the request, read back after the factory, which then has next to no registers
-    // to save around its call.
-    int classID = 0;
-    ObjectCreationMode mode = kCreateDefault;
 };
 // Read inline by the factories and the constructor. The engine library is loaded with the
 // program, so its thread-locals can take the static model.
@@ -207,8 +203,8 @@ private:
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
     // Closes the open request: a block the factory did not take goes back to its pool.
     static void ClosePendingRequest();
-    // The factory's object entered as the open request asks, after closing the request.
-    static Object* EnterAsRequested(Object* object);
+    // The factory's object entered as asked, after closing the request if it is still open.
+    static Object* EnterAsRequested(Object* object, int classID, int instanceID, ObjectCreationMode mode);
     // The factory's object in a block of the class's pool, which objects built there start with
     // the flags of; and the general way of ProducePooled, for every case its inline way does not
     // serve.

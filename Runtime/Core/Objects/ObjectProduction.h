@@ -15,8 +15,6 @@ inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI&
     request.block = block;
     request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << kClassIDShift);
     request.instanceID = instanceID;
-    request.classID = classID;
-    request.mode = mode;
     Object* object = nullptr;
     // A handler rather than a scope's destructor: the way most objects take then has nothing to
     // run after the factory, and every way the factory returns closes the request below.
@@ -32,7 +30,7 @@ inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI&
         request.block = nullptr;
         return object;
     }
-    return EnterAsRequested(object);
+    return EnterAsRequested(object, classID, instanceID, mode);
 }
 
 // What most of a load's objects take: a block left in the thread's open run for the class, whose
