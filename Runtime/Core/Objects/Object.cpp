@@ -48,7 +48,10 @@ int s_DisableImmediateDestruction = 0;
 // A constructor producing a pooled object while its own factory's request is open: the open
 // request is put aside for the inner one, and back however the inner one ends.
 struct PendingRequestAside {
-    PendingRequestAside() : saved(t_PendingObjectRequest) { t_PendingObjectRequest.block = nullptr; }
+    PendingRequestAside() : saved(t_PendingObjectRequest) {
+        t_PendingObjectRequest.block = nullptr;
+        t_PendingObjectRequest.objectSize = 0;
+    }
     ~PendingRequestAside() { t_PendingObjectRequest = saved; }
     PendingRequestAside(const PendingRequestAside&) = delete;
     PendingRequestAside& operator=(const PendingRequestAside&) = delete;

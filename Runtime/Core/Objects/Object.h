@@ -237,12 +237,21 @@ inline Object::Object(MemoryLabel label) {
     }
 }
 
-// The open request's block when it is of the size and label, taken; null otherwise.
-inline void* TakePendingObjectBlock(size_t size, MemoryLabel label) {
+// Whether the open request's block is for an allocation of the size and label. A request's size
+// is 0 whenever it names no block, so a block that fits is never null.
+inline bool PendingObjectBlockFits(size_t size, MemoryLabel label) {
+    const PendingObjectRequest& pending = t_PendingObjectRequest;
+    return pending.objectSize == size && pending.label == label;
+}
+// The open request's block, taken; only when it fits.
+inline void* TakeFittingPendingObjectBlock() {
     PendingObjectRequest& pending = t_PendingObjectRequest;
-    if (pending.objectSize != size || pending.label != label) return nullptr;
     pending.objectSize = 0;
     return pending.block;
+}
+// The open request's block when it is of the size and label, taken; null otherwise.
+inline void* TakePendingObjectBlock(size_t size, MemoryLabel label) {
+    return PendingObjectBlockFits(size, label) ? TakeFittingPendingObjectBlock() : nullptr;
 }
 // An object's memory under the label (alignment 16) from the label's allocator.
 void* AllocateObjectMemoryOnHeap(size_t size, MemoryLabel label);
@@ -260,9 +269,8 @@ __attribute__((noinline)) Object* ProduceObjectOnHeap(MemoryLabel label) {
 // way is a call of its own, so that building in a pool's block saves no registers.
 template <class T>
 Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
-    void* block = TakePendingObjectBlock(sizeof(T), label);
-    if (block == nullptr) return ProduceObjectOnHeap<T>(label);
-    return new (block) T(label);
+    if (!PendingObjectBlockFits(sizeof(T), label)) return ProduceObjectOnHeap<T>(label);
+    return new (TakeFittingPendingObjectBlock()) T(label);
 }
 
 // The place of an ID in a table of the IDs first, first + 2, ...: half its offset from the first,
