@@ -117,9 +117,15 @@ public:
     // class-ID bits are written already (WriteClassIDBits): the objects are not touched, and each
     // map slot is asked for a few items ahead, as each costs a trip to memory.
     static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
-    // Writes the class-ID bits from GetClassID, as registration does: a load writes them as it
-    // finishes each object's read, while the object is at hand.
-    void WriteClassIDBits() { SetClassIDBits(GetClassID()); }
+    // Writes the class-ID bits from GetClassID, as registration does, and answers the class ID
+    // they held: a load writes them as it finishes each object's read, while the object is at
+    // hand, and keeps the class it produced the object as.
+    int WriteClassIDBits() {
+        const int classID = GetClassID();
+        const int held = GetClassIDFromFlags();
+        SetClassIDBits(classID);
+        return held;
+    }
     // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
     // a batch that asks for the slots a few items early waits for memory once, not per item.
     static void PrefetchInstanceIDSlotNoLock(int instanceID);
