@@ -162,7 +162,8 @@ ObjectPool::Block ObjectPool::AllocateForClass(const RTTI& record, MemoryLabel l
     RunScope* scope = s_CurrentRunScope;
     RunScope::Run* run = scope != nullptr ? scope->SearchRun(record.classID, label) : nullptr;
     // A run used up still names its pool, and its slot takes the next run.
-    ObjectPool& pool = run != nullptr && run->pool != nullptr ? *run->pool : ForClass(record.classID, objectSize, label);
+    ObjectPool& pool =
+        run != nullptr && run->pool != nullptr ? *run->pool : ForClass(record.classID, objectSize, label);
     if (scope != nullptr && (run == nullptr || run->pool == nullptr)) run = &scope->SlotFor(pool);
     void* memory = run != nullptr && run->next != run->end ? HandOutFromRun(*run) : pool.AllocateLocked(run, record);
     return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock), &record};

@@ -92,7 +92,8 @@ public:
     static Block TakeFromOpenRun(int classID, MemoryLabel label) {
         if (RunScope* scope = s_CurrentRunScope) {
             RunScope::Run* run = scope->FindRun(classID, label);
-            if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->objectFlags, run->record};
+            if (run != nullptr && run->next != run->end)
+                return Block{HandOutFromRun(*run), run->objectFlags, run->record};
         }
         return Block{nullptr, 0, nullptr};
     }

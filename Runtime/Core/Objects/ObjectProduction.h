@@ -4,8 +4,8 @@
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
 
-// The factory runs with the request open. Factories allocate before they do anything else, so an object their constructor produces finds
-// no request open.
+// The factory runs with the request open. Factories allocate before they do anything else, so an
+// object their constructor produces finds no request open.
 inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI& rtti, void* block, uint32_t blockFlags,
                                                                      int classID, int instanceID, MemoryLabel label,
                                                                      ObjectCreationMode mode) {

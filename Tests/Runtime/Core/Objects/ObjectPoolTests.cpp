@@ -193,16 +193,18 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
 // class whose factory allocates otherwise), and every block goes back once they are gone.
 TEST(ObjectPool, ClassesTakenInTurnInsideAScopeEachGetObjectsOfTheirOwnClassAndPool) {
     const int classes[] = {kClassEditorExtension, kClassComponent, kClassTransform, kClassGameObject, kClassMisSized};
+    const auto poolOf = [](int classID) -> ObjectPool& {
+        return ObjectPool::ForClass(classID, size_t(Object::ClassIDToRTTI(classID)->size), kMemBaseObject);
+    };
     std::vector<size_t> bubblesBefore;
-    for (int classID : classes)
-        bubblesBefore.push_back(
-            ObjectPool::ForClass(classID, size_t(Object::ClassIDToRTTI(classID)->size), kMemBaseObject).GetBubbleCount());
+    for (int classID : classes) bubblesBefore.push_back(poolOf(classID).GetBubbleCount());
     const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
     std::vector<Object*> objects;
     {
         ObjectPool::RunScope scope;
         for (int round = 0; round < 3; ++round)
-            for (int classID : classes) objects.push_back(Object::ProducePooled(classID, 0, kMemBaseObject, kCreateDefault));
+            for (int classID : classes)
+                objects.push_back(Object::ProducePooled(classID, 0, kMemBaseObject, kCreateDefault));
     }
     constexpr size_t kClassCount = sizeof(classes) / sizeof(classes[0]);
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -219,10 +221,7 @@ TEST(ObjectPool, ClassesTakenInTurnInsideAScopeEachGetObjectsOfTheirOwnClassAndP
     }
     for (Object* object : objects) Object::DestroySingleObject(object);
     for (size_t c = 0; c < kClassCount; ++c)
-        EXPECT_EQ(ObjectPool::ForClass(classes[c], size_t(Object::ClassIDToRTTI(classes[c])->size), kMemBaseObject)
-                      .GetBubbleCount(),
-                  bubblesBefore[c])
-            << classes[c];
+        EXPECT_EQ(poolOf(classes[c]).GetBubbleCount(), bubblesBefore[c]) << classes[c];
     EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
 }
 
