@@ -211,10 +211,7 @@ inline __attribute__((always_inline)) Object* PersistentManager::ReadOnLoadingTh
     else
         file.ReadStoredObject(pathID, entry->instanceID, true, persistent, &didTypeTreeConversion, object);
     entry->didTypeTreeConversion = didTypeTreeConversion;
-    if (object != nullptr) {
-        entry->classID = object->GetClassIDFromFlags();
-        object->WriteClassIDBits();
-    }
+    if (object != nullptr) entry->classID = object->WriteClassIDBits();
     entry->object.store(object, std::memory_order_release);
     if (object != nullptr) object->FinishLoadOnLoadingThread();
     if (run == nullptr) m_ActiveFiles.pop_back();

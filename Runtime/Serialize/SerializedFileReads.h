@@ -2,6 +2,7 @@
 // reads and the loading thread's run of reads.
 #pragma once
 #include "Runtime/Core/Objects/Object.h"
+#include "Runtime/Core/Objects/ObjectProduction.h"
 #include "Runtime/Core/Platform/DebugLog.h"
 #include "Runtime/Core/Platform/StringUtilities.h"
 #include "Runtime/Serialize/BinaryReadTransfer.h"
@@ -26,7 +27,7 @@ inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFil
         object->SetIsPersistent(persistent);
         return entry;
     }
-    object = Object::ProducePooled(entry->classID, instanceID, kMemBaseObject,
+    object = Object::ProducePooledInline(entry->classID, instanceID, kMemBaseObject,
                                    threaded ? kCreateDeferred : kCreateDefault);
     if (object == nullptr) {
         ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));

@@ -13,6 +13,7 @@
 #include "Runtime/Core/Objects/InstanceIDMapAllocator.h"
 #include "Runtime/Core/Objects/InstanceIDPresence.h"
 #include "Runtime/Core/Objects/ObjectPool.h"
+#include "Runtime/Core/Objects/ObjectProduction.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
 #include "Runtime/Core/Objects/SupportedMessageInputs.h"
 #include "Runtime/Core/Platform/Mutex.h"
@@ -44,36 +45,13 @@ InstanceIDPresence* s_PresentIDs = nullptr;
 int s_LowestInstanceID = kFirstRuntimeCounter;
 int s_DisableImmediateDestruction = 0;
 
-// Closes the request: a block the factory did not take goes back to its pool.
-__attribute__((noinline)) void ClosePendingRequest() {
-    PendingObjectRequest& request = t_PendingObjectRequest;
-    if (request.objectSize != 0) {
-        ObjectPool::Free(request.block);
-        request.objectSize = 0;
-    }
-    request.block = nullptr;
-}
-
-// Opens the request of one factory call; its caller closes it however the call ends, so none is
-// open outside it. Factories allocate before they do anything else, so an object their
-// constructor produces finds none pending.
-inline __attribute__((always_inline)) void OpenPendingRequest(void* block, uint32_t blockFlags, size_t objectSize,
-                                                              MemoryLabel label, int classID, int instanceID,
-                                                              ObjectCreationMode mode) {
-    PendingObjectRequest& request = t_PendingObjectRequest;
-    request.objectSize = objectSize;
-    request.label = label;
-    request.block = block;
-    request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
-    request.instanceID = instanceID;
-    request.classID = classID;
-    request.mode = mode;
-}
-
 // A constructor producing a pooled object while its own factory's request is open: the open
 // request is put aside for the inner one, and back however the inner one ends.
 struct PendingRequestAside {
-    PendingRequestAside() : saved(t_PendingObjectRequest) { t_PendingObjectRequest.block = nullptr; }
+    PendingRequestAside() : saved(t_PendingObjectRequest) {
+        t_PendingObjectRequest.block = nullptr;
+        t_PendingObjectRequest.objectSize = 0;
+    }
     ~PendingRequestAside() { t_PendingObjectRequest = saved; }
     PendingRequestAside(const PendingRequestAside&) = delete;
     PendingRequestAside& operator=(const PendingRequestAside&) = delete;
@@ -313,64 +291,35 @@ Object* Object::Produce(int classID, int instanceID, MemoryLabel label, ObjectCr
     return EnterProduced(rtti->factory(label, mode), classID, instanceID, mode);
 }
 
-// Out of line, so that the way most of a load's objects take keeps nothing but the request's
-// place across the factory's call.
-__attribute__((noinline)) Object* Object::EnterAsRequested(Object* object) {
-    using namespace ORVEX_FILE_ID;
-    const PendingObjectRequest& request = t_PendingObjectRequest;
-    if (request.block != nullptr) ClosePendingRequest();
-    return EnterProduced(object, request.classID, request.instanceID, request.mode);
-}
-
-// Inlined into both ways of ProducePooled: the factory runs with the request open, and nothing
-// but its object is kept across its call.
-inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI& rtti, void* block, uint32_t blockFlags,
-                                                                     int classID, int instanceID, MemoryLabel label,
-                                                                     ObjectCreationMode mode) {
-    using namespace ORVEX_FILE_ID;
-    OpenPendingRequest(block, blockFlags, size_t(rtti.size), label, classID, instanceID, mode);
-    Object* object = nullptr;
-    // A handler rather than a scope's destructor: the way most objects take then has nothing to
-    // run after the factory, and every way the factory returns closes the request below.
-    try {
-        object = rtti.factory(label, mode);
-    } catch (...) {
-        if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
-        throw;
-    }
+// Out of line: a load's objects need it only when a factory fails or throws.
+__attribute__((noinline)) void Object::ClosePendingRequest() {
     PendingObjectRequest& request = t_PendingObjectRequest;
-    // Built in the block, the object has its ID and class-ID bits already: one kept, not
-    // entered, needs nothing more.
-    if (object == request.block && request.instanceID != 0 && request.mode == kCreateDeferred) {
-        request.block = nullptr;
-        return object;
+    if (request.objectSize != 0) {
+        ObjectPool::Free(request.block);
+        request.objectSize = 0;
     }
-    return EnterAsRequested(object);
+    request.block = nullptr;
 }
 
-// Inline, what most of a load's objects take: a class of the inline table made in a pool, a block
-// left in the thread's open run for it, and no request open. Every other case, and every call
-// other than the factory's, goes the general way.
+// Out of line: the way most of a load's objects take has nothing to enter.
+__attribute__((noinline)) Object* Object::EnterAsRequested(Object* object, int classID, int instanceID,
+                                                           ObjectCreationMode mode) {
+    if (t_PendingObjectRequest.block != nullptr) ClosePendingRequest();
+    return EnterProduced(object, classID, instanceID, mode);
+}
+
 Object* Object::ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
-    using namespace ORVEX_FILE_ID;
-    const RTTI* rtti =
-        static_cast<size_t>(classID) < s_ClassIDTables.recordCount ? s_ClassIDTables.records[classID] : nullptr;
-    if (rtti == nullptr || rtti->factory == nullptr || rtti->size <= 0 || t_PendingObjectRequest.block != nullptr)
-        return ProducePooledOtherwise(classID, instanceID, label, mode);
-    const ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, size_t(rtti->size), label);
-    if (block.memory == nullptr) return ProducePooledOtherwise(classID, instanceID, label, mode);
-    return ProduceInBlock(*rtti, block.memory, block.objectFlags, classID, instanceID, label, mode);
+    return ProducePooledInline(classID, instanceID, label, mode);
 }
 
+// Every case the inline way does not serve.
 Object* Object::ProducePooledOtherwise(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode) {
     using namespace ORVEX_FILE_ID;
     RTTI* rtti = ClassIDToRTTI(classID);
     if (rtti == nullptr || rtti->factory == nullptr) return nullptr;
     if (rtti->size <= 0) return Produce(classID, instanceID, label, mode);
     if (t_PendingObjectRequest.block != nullptr) return ProducePooledInsideFactory(classID, instanceID, label, mode);
-    const size_t size = size_t(rtti->size);
-    ObjectPool::Block block = ObjectPool::TakeFromOpenRun(classID, size, label);
-    if (block.memory == nullptr) block = ObjectPool::AllocateForClass(classID, size, label);
+    const ObjectPool::Block block = ObjectPool::AllocateForClass(*rtti, label);
     // No bubble could be had (reported already): the heap serves.
     if (block.memory == nullptr) return Produce(classID, instanceID, label, mode);
     return ProduceInBlock(*rtti, block.memory, block.objectFlags, classID, instanceID, label, mode);

@@ -35,10 +35,6 @@ struct PendingObjectRequest {
     // The block's flags with the class-ID bits.
     uint32_t objectFlags = 0;
     int instanceID = 0;
-    // The rest of the request, read back after the factory, which then has next to no registers
-    // to save around its call.
-    int classID = 0;
-    ObjectCreationMode mode = kCreateDefault;
 };
 // Read inline by the factories and the constructor. The engine library is loaded with the
 // program, so its thread-locals can take the static model.
@@ -121,15 +117,23 @@ public:
     // class-ID bits are written already (WriteClassIDBits): the objects are not touched, and each
     // map slot is asked for a few items ahead, as each costs a trip to memory.
     static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
-    // Writes the class-ID bits from GetClassID, as registration does: a load writes them as it
-    // finishes each object's read, while the object is at hand.
-    void WriteClassIDBits() { SetClassIDBits(GetClassID()); }
+    // Writes the class-ID bits from GetClassID, as registration does, and answers the class ID
+    // they held: a load writes them as it finishes each object's read, while the object is at
+    // hand, and keeps the class it produced the object as.
+    int WriteClassIDBits() {
+        const int classID = GetClassID();
+        const int held = GetClassIDFromFlags();
+        SetClassIDBits(classID);
+        return held;
+    }
     // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:
     // a batch that asks for the slots a few items early waits for memory once, not per item.
     static void PrefetchInstanceIDSlotNoLock(int instanceID);
     static Object* Produce(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     // As Produce, with the object's memory from its class's pool under the label (what loads use).
     static Object* ProducePooled(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
+    // ProducePooled inline, for a load's loop (ObjectProduction.h).
+    static Object* ProducePooledInline(int classID, int instanceID, MemoryLabel label, ObjectCreationMode mode);
     static void DestroySingleObject(Object* object);
     static void CleanupBeforeDelete(Object* object);
     static void DeleteObjectNoCleanup(Object* object);
@@ -203,8 +207,10 @@ private:
         m_Flags = (m_Flags & ((1u << kClassIDShift) - 1u)) | (static_cast<uint32_t>(classID) << kClassIDShift);
     }
     static Object* EnterProduced(Object* object, int classID, int instanceID, ObjectCreationMode mode);
-    // The factory's object entered as the open request asks, after closing the request.
-    static Object* EnterAsRequested(Object* object);
+    // Closes the open request: a block the factory did not take goes back to its pool.
+    static void ClosePendingRequest();
+    // The factory's object entered as asked, after closing the request if it is still open.
+    static Object* EnterAsRequested(Object* object, int classID, int instanceID, ObjectCreationMode mode);
     // The factory's object in a block of the class's pool, which objects built there start with
     // the flags of; and the general way of ProducePooled, for every case its inline way does not
     // serve.
@@ -237,12 +243,21 @@ inline Object::Object(MemoryLabel label) {
     }
 }
 
-// The open request's block when it is of the size and label, taken; null otherwise.
-inline void* TakePendingObjectBlock(size_t size, MemoryLabel label) {
+// Whether the open request's block is for an allocation of the size and label. A request's size
+// is 0 whenever it names no block, so a block that fits is never null.
+inline bool PendingObjectBlockFits(size_t size, MemoryLabel label) {
+    const PendingObjectRequest& pending = t_PendingObjectRequest;
+    return pending.objectSize == size && pending.label == label;
+}
+// The open request's block, taken; only when it fits.
+inline void* TakeFittingPendingObjectBlock() {
     PendingObjectRequest& pending = t_PendingObjectRequest;
-    if (pending.objectSize != size || pending.label != label) return nullptr;
     pending.objectSize = 0;
     return pending.block;
+}
+// The open request's block when it is of the size and label, taken; null otherwise.
+inline void* TakePendingObjectBlock(size_t size, MemoryLabel label) {
+    return PendingObjectBlockFits(size, label) ? TakeFittingPendingObjectBlock() : nullptr;
 }
 // An object's memory under the label (alignment 16) from the label's allocator.
 void* AllocateObjectMemoryOnHeap(size_t size, MemoryLabel label);
@@ -260,9 +275,8 @@ __attribute__((noinline)) Object* ProduceObjectOnHeap(MemoryLabel label) {
 // way is a call of its own, so that building in a pool's block saves no registers.
 template <class T>
 Object* ProduceObject(MemoryLabel label, ObjectCreationMode) {
-    void* block = TakePendingObjectBlock(sizeof(T), label);
-    if (block == nullptr) return ProduceObjectOnHeap<T>(label);
-    return new (block) T(label);
+    if (!PendingObjectBlockFits(sizeof(T), label)) return ProduceObjectOnHeap<T>(label);
+    return new (TakeFittingPendingObjectBlock()) T(label);
 }
 
 // The place of an ID in a table of the IDs first, first + 2, ...: half its offset from the first,

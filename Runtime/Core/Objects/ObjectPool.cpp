@@ -131,16 +131,7 @@ ObjectPool::Bubble& ObjectPool::BubbleOf(void* object) {
     return **reinterpret_cast<Bubble**>(static_cast<char*>(object) - kHeaderSize);
 }
 
-void* ObjectPool::Allocate() {
-    RunScope::Run* run = nullptr;
-    if (RunScope* scope = s_CurrentRunScope) {
-        run = &scope->SlotFor(*this);
-        if (run->next != run->end) return HandOutFromRun(*run);
-    }
-    return AllocateLocked(run);
-}
-
-void* ObjectPool::AllocateLocked(RunScope::Run* run) {
+void* ObjectPool::AllocateLocked(RunScope::Run* run, const RTTI& record) {
     using namespace ORVEX_FILE_ID;
     LightweightMutex::AutoLock lock(m_Mutex);
     Bubble* bubble = m_WithRoom != nullptr ? m_WithRoom : AddBubble();
@@ -154,10 +145,9 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, m_ClassID, m_Label, m_ObjectSize, bubble, block + m_BlockSize,
+        *run = RunScope::Run{this, m_ClassID, m_Label, bubble, block + m_BlockSize,
                              BlockAt(*bubble, bubble->used + taken), m_BlockSize,
-                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock),
-                             run->following};
+                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock), &record, run->following};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -167,13 +157,16 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run) {
     return HandOut(*bubble, block);
 }
 
-ObjectPool::Block ObjectPool::AllocateForClass(int classID, size_t objectSize, MemoryLabel label) {
+ObjectPool::Block ObjectPool::AllocateForClass(const RTTI& record, MemoryLabel label) {
+    const size_t objectSize = size_t(record.size);
     RunScope* scope = s_CurrentRunScope;
-    RunScope::Run* run = scope != nullptr ? scope->SearchRun(classID, objectSize, label) : nullptr;
+    RunScope::Run* run = scope != nullptr ? scope->SearchRun(record.classID, label) : nullptr;
     // A run used up still names its pool, and its slot takes the next run.
-    void* memory = run != nullptr && run->pool != nullptr ? run->pool->AllocateLocked(run)
-                                                          : ForClass(classID, objectSize, label).Allocate();
-    return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock)};
+    ObjectPool& pool =
+        run != nullptr && run->pool != nullptr ? *run->pool : ForClass(record.classID, objectSize, label);
+    if (scope != nullptr && (run == nullptr || run->pool == nullptr)) run = &scope->SlotFor(pool);
+    void* memory = run != nullptr && run->next != run->end ? HandOutFromRun(*run) : pool.AllocateLocked(run, record);
+    return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock), &record};
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {
@@ -255,9 +248,9 @@ ObjectPool::RunScope::Run& ObjectPool::RunScope::SlotFor(ObjectPool& pool) {
     return *slot;
 }
 
-ObjectPool::RunScope::Run* ObjectPool::RunScope::SearchRun(int classID, size_t objectSize, MemoryLabel label) {
+ObjectPool::RunScope::Run* ObjectPool::RunScope::SearchRun(int classID, MemoryLabel label) {
     for (Run& run : m_Runs)
-        if (run.Serves(classID, objectSize, label)) return &run;
+        if (run.Serves(classID, label)) return &run;
     return nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Platform/LightweightMutex.h"
 
+struct RTTI;
+
 class ObjectPool {
     struct Bubble;
 
@@ -32,10 +34,9 @@ public:
         struct Run {
             ObjectPool* pool = nullptr;
             // The pool's key, kept here so that finding a class's run reads no pool: a load's
-            // classes alternate object by object.
+            // classes alternate object by object. The class's record gives the size.
             int classID = 0;
             MemoryLabel label = kMemDefault;
-            size_t objectSize = 0;
             Bubble* bubble = nullptr;
             // The next block to hand out and the end of the run; equal when nothing is left.
             char* next = nullptr;
@@ -43,27 +44,30 @@ public:
             size_t blockSize = 0;
             // The flags the bubble's objects start with, kept beside the blocks they cover.
             uint32_t objectFlags = 0;
+            // The record of the class the run's objects are made of, so that a producer finding
+            // the run looks up nothing more.
+            const RTTI* record = nullptr;
             // The slot after this one in turn, kept when the slot takes another run.
             Run* following = nullptr;
 
-            bool Serves(int forClassID, size_t forObjectSize, MemoryLabel forLabel) const {
-                return classID == forClassID && label == forLabel && objectSize == forObjectSize;
+            bool Serves(int forClassID, MemoryLabel forLabel) const {
+                return classID == forClassID && label == forLabel;
             }
         };
         static constexpr size_t kRunCount = 4;
-        // The pool's slot with what is left of its run (Allocate reserves anew when nothing is);
-        // a slot taken over from another pool gives that pool its run back first.
+        // The pool's slot with what is left of its run (AllocateForClass reserves anew when
+        // nothing is); a slot taken over from another pool gives that pool its run back first.
         Run& SlotFor(ObjectPool& pool);
         // The run of the class's pool under the label, or null when none is open. A slot without
         // a pool has no blocks left, so it may match: the caller then finds the pool. Classes
         // taken in turn find their run in the slot after the one found last, asked first.
-        Run* FindRun(int classID, size_t objectSize, MemoryLabel label) {
+        Run* FindRun(int classID, MemoryLabel label) {
             Run* run = m_Expected;
-            if (!run->Serves(classID, objectSize, label)) run = SearchRun(classID, objectSize, label);
+            if (!run->Serves(classID, label)) run = SearchRun(classID, label);
             if (run != nullptr) m_Expected = run->following;
             return run;
         }
-        Run* SearchRun(int classID, size_t objectSize, MemoryLabel label);
+        Run* SearchRun(int classID, MemoryLabel label);
 
         Run m_Runs[kRunCount];
         size_t m_NextRun = 0;
@@ -73,30 +77,31 @@ public:
 
     // An object's memory, and the flags an object built there starts with: pooled, and inside one
     // of the label's heap blocks when its allocator counts it so (it does for the whole bubble it
-    // handed out, so the pool asks once a bubble).
+    // handed out, so the pool asks once a bubble); with the record of the class it is for.
     struct Block {
         void* memory;
         uint32_t objectFlags;
+        const RTTI* record;
     };
 
     // The pool of the class under the label, made on first use and kept for the process.
     static ObjectPool& ForClass(int classID, size_t objectSize, MemoryLabel label);
-    // The object's memory; null when no bubble can be had (already reported).
-    void* Allocate();
-    // The next block of this thread's open run for ForClass's pool, taken without finding the
-    // pool; memory null when no open run has one left, and AllocateForClass then serves. Inline:
-    // a load takes a block per object.
-    static Block TakeFromOpenRun(int classID, size_t objectSize, MemoryLabel label) {
+    // The next block of this thread's open run for the class under the label, taken without
+    // finding the pool or the class's record; memory null when no open run has one left, and
+    // AllocateForClass then serves. Inline: a load takes a block per object.
+    static Block TakeFromOpenRun(int classID, MemoryLabel label) {
         if (RunScope* scope = s_CurrentRunScope) {
-            RunScope::Run* run = scope->FindRun(classID, objectSize, label);
-            if (run != nullptr && run->next != run->end) return Block{HandOutFromRun(*run), run->objectFlags};
+            RunScope::Run* run = scope->FindRun(classID, label);
+            if (run != nullptr && run->next != run->end)
+                return Block{HandOutFromRun(*run), run->objectFlags, run->record};
         }
-        return Block{nullptr, 0};
+        return Block{nullptr, 0, nullptr};
     }
-    // A block of ForClass's pool when TakeFromOpenRun has none: the class's slot of the thread's
-    // open scope, if it has one, takes the pool's next run.
-    static Block AllocateForClass(int classID, size_t objectSize, MemoryLabel label);
-    // Memory from Allocate, back to the pool it came from.
+    // A block of ForClass's pool for the class of the record (its ID and size) when
+    // TakeFromOpenRun has none: the class's slot of the thread's open scope, if it has one, takes
+    // the pool's next run.
+    static Block AllocateForClass(const RTTI& record, MemoryLabel label);
+    // Memory from AllocateForClass, back to the pool it came from.
     static void Free(void* object);
 
     size_t GetObjectSize() const { return m_ObjectSize; }
@@ -122,9 +127,10 @@ private:
         run.next += run.blockSize;
         return HandOut(*run.bubble, block);
     }
-    // Allocate under the lock; `run` is this pool's slot of the thread's scope, with no blocks
-    // left, or null outside a scope.
-    void* AllocateLocked(RunScope::Run* run);
+    // An object's memory, under the lock; null when no bubble can be had (already reported).
+    // `run` is this pool's slot of the thread's scope, with no blocks left, or null outside a
+    // scope; a run it takes is for the record's objects.
+    void* AllocateLocked(RunScope::Run* run, const RTTI& record);
     // The bubble of an object's memory handed out, from the block's header.
     static Bubble& BubbleOf(void* object);
     char* BlockAt(Bubble& bubble, size_t index) const;

@@ -188,6 +188,43 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
     EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore);
 }
 
+// Inside one scope, classes of several sizes taken in turn, more of them than a scope keeps runs
+// for, each get objects of their own class built in blocks of their own pool (the heap's for a
+// class whose factory allocates otherwise), and every block goes back once they are gone.
+TEST(ObjectPool, ClassesTakenInTurnInsideAScopeEachGetObjectsOfTheirOwnClassAndPool) {
+    const int classes[] = {kClassEditorExtension, kClassComponent, kClassTransform, kClassGameObject, kClassMisSized};
+    const auto poolOf = [](int classID) -> ObjectPool& {
+        return ObjectPool::ForClass(classID, size_t(Object::ClassIDToRTTI(classID)->size), kMemBaseObject);
+    };
+    std::vector<size_t> bubblesBefore;
+    for (int classID : classes) bubblesBefore.push_back(poolOf(classID).GetBubbleCount());
+    const size_t bytesBefore = AllocatedUnder(kMemBaseObject);
+    std::vector<Object*> objects;
+    {
+        ObjectPool::RunScope scope;
+        for (int round = 0; round < 3; ++round)
+            for (int classID : classes)
+                objects.push_back(Object::ProducePooled(classID, 0, kMemBaseObject, kCreateDefault));
+    }
+    constexpr size_t kClassCount = sizeof(classes) / sizeof(classes[0]);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const int classID = classes[i % kClassCount];
+        Object* object = objects[i];
+        ASSERT_NE(object, nullptr) << classID;
+        EXPECT_EQ(object->GetClassID(), classID);
+        EXPECT_EQ(object->GetClassIDFromFlags(), classID);
+        EXPECT_EQ(object->IsPooled(), classID != kClassMisSized) << classID;
+        EXPECT_EQ(object->GetMemoryLabel(), kMemBaseObject) << classID;
+        EXPECT_EQ(Object::IDToPointer(object->GetInstanceID()), object) << classID;
+        // Later objects of a class follow the earlier ones in its run.
+        if (i >= kClassCount && object->IsPooled()) EXPECT_GT(object, objects[i - kClassCount]) << classID;
+    }
+    for (Object* object : objects) Object::DestroySingleObject(object);
+    for (size_t c = 0; c < kClassCount; ++c)
+        EXPECT_EQ(poolOf(classes[c]).GetBubbleCount(), bubblesBefore[c]) << classes[c];
+    EXPECT_EQ(AllocatedUnder(kMemBaseObject), bytesBefore);
+}
+
 // The block taken for a factory that allocates otherwise goes back to its pool, inside a run
 // scope or not: the object is the heap's, and once it is gone the label holds what it held.
 TEST(ObjectPool, AFactoryThatAllocatesOtherwiseLeavesThePoolAsItWas) {
