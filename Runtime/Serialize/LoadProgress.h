@@ -13,6 +13,8 @@ struct LoadProgress {
     }
     // Publishes the current fraction without advancing it.
     void Publish() { Increment(0); }
+    // Without an output nobody sees the steps between: a loop may then advance a run of them at once.
+    bool PublishesEachStep() const { return output != nullptr; }
 
     float* output = nullptr;
     float maximum = 1.0f;

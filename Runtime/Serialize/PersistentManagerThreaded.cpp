@@ -318,14 +318,16 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
         SerializedFile::ReadRun reads(*file, true);
         m_ActiveFiles.push_back(fileIndex);
         ThreadLoadedEntry* entries[kAppendRun];
+        const bool publishEachStep = progress.PublishesEachStep();
         for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
             const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
             AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
             for (size_t i = 0; i < runLength; ++i) {
                 if (entries[i] != nullptr && !entries[i]->started)
                     ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate, &reads);
-                progress.Increment(1);
+                if (publishEachStep) progress.Increment(1);
             }
+            if (!publishEachStep) progress.Increment(int(runLength));
         }
         m_ActiveFiles.pop_back();
     }
