@@ -434,7 +434,8 @@ BinaryReadTransfer& SerializedFile::Reader() {
 
 void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded, bool persistent,
                                       bool* didTypeTreeConversion, Object*& object) {
-    const SerializedObjectEntry* entry = FindAndProduce(pathID, instanceID, threaded, persistent, object);
+    const SerializedObjectEntry* entry =
+        FindAndProduce(pathID, instanceID, threaded ? kCreateDeferred : kCreateDefault, persistent, object);
     if (entry == nullptr) return;
     if (!m_SwapBytes) {
         BinaryReadTransfer& reader = Reader();
@@ -447,7 +448,10 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
 }
 
 SerializedFile::ReadRun::ReadRun(SerializedFile& file, bool threaded)
-    : m_File(file), m_Threaded(threaded), m_OwnsReader(!file.m_ReaderInUse), m_Names(file.m_LastName) {
+    : m_File(file),
+      m_Mode(threaded ? kCreateDeferred : kCreateDefault),
+      m_OwnsReader(!file.m_ReaderInUse),
+      m_Names(file.m_LastName) {
     if (!m_OwnsReader || file.m_SwapBytes || file.m_Source == nullptr) return;
     file.m_ReaderInUse = true;
     m_Reader = &file.Reader();

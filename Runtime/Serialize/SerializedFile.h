@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runtime/Core/Objects/NameSharingScope.h"
+#include "Runtime/Core/Objects/ObjectDefines.h"
 #include "Runtime/Serialize/ResourceImage.h"
 
 class BinaryReadTransfer;
@@ -86,7 +87,8 @@ public:
 
     private:
         SerializedFile& m_File;
-        bool m_Threaded;
+        // How the run's objects are produced: deferred when it is threaded.
+        ObjectCreationMode m_Mode;
         // False when the reader was taken before the run began: its reads are then nested ones.
         bool m_OwnsReader;
         // The reader the run set up; null when its reads are nested ones.
@@ -133,7 +135,7 @@ private:
     const SerializedObjectEntry* FindSorted(int pathID) const;
     // The live entry of `pathID` with `object` produced for it when null, marked persistent or
     // not; null, with nothing produced, when there is none or it cannot be produced (logged).
-    const SerializedObjectEntry* FindAndProduce(int pathID, int instanceID, bool threaded, bool persistent,
+    const SerializedObjectEntry* FindAndProduce(int pathID, int instanceID, ObjectCreationMode mode, bool persistent,
                                                 Object*& object);
     // The file's reader, made on first use.
     BinaryReadTransfer& Reader();

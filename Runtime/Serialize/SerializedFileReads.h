@@ -20,15 +20,14 @@ inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFil
 }
 
 inline __attribute__((always_inline)) const SerializedObjectEntry* SerializedFile::FindAndProduce(
-    int pathID, int instanceID, bool threaded, bool persistent, Object*& object) {
+    int pathID, int instanceID, ObjectCreationMode mode, bool persistent, Object*& object) {
     const SerializedObjectEntry* entry = Find(pathID);
     if (entry == nullptr || entry->isDestroyed != 0 || m_Source == nullptr) return nullptr;
     if (object != nullptr) {
         object->SetIsPersistent(persistent);
         return entry;
     }
-    object = Object::ProducePooledInline(entry->classID, instanceID, kMemBaseObject,
-                                   threaded ? kCreateDeferred : kCreateDefault);
+    object = Object::ProducePooledInline(entry->classID, instanceID, kMemBaseObject, mode);
     if (object == nullptr) {
         ErrorString(FormatString("Could not produce class with ID %d", int(entry->classID)));
         return nullptr;
@@ -64,7 +63,7 @@ inline __attribute__((always_inline)) void SerializedFile::FinishRead(Object& ob
 
 inline __attribute__((always_inline)) void SerializedFile::ReadRun::Read(int pathID, int instanceID, bool persistent,
                                                                       bool* didTypeTreeConversion, Object*& object) {
-    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Threaded, persistent, object);
+    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Mode, persistent, object);
     if (entry == nullptr) return;
     // The run sets up a reader only for a file in native byte order. A file closed during the
     // run has lost the reader the run set up.
@@ -72,6 +71,6 @@ inline __attribute__((always_inline)) void SerializedFile::ReadRun::Read(int pat
     if (reader == m_Reader && reader != nullptr)
         m_File.ReadInto(*reader, *entry, *object, true);
     else if (!m_File.m_SwapBytes)
-        m_File.ReadNested(*entry, m_Threaded, *object);
+        m_File.ReadNested(*entry, m_Mode == kCreateDeferred, *object);
     m_File.FinishRead(*object, didTypeTreeConversion);
 }
