@@ -378,21 +378,25 @@ void GameObject::CheckConsistency() {
 
 inline __attribute__((always_inline)) bool GameObject::AdoptLoadedComponents(SupportedMessagesWalk& walk) {
     const int selfID = GetInstanceID();
+    // Read once: the components' answers below close every scope they open.
+    const KnownObjectsScope* known = KnownObjectsScope::GetInnermost();
     int transforms = 0;
     for (ComponentPair& pair : m_Component) {
         if (!pair.component.IsUnresolved()) return false;
-        Object* object = ResolveLoadedInstanceID(pair.component.GetInstanceID());
+        Object* object = ResolveLoadedInstanceID(pair.component.GetInstanceID(), known);
+        const int classID = pair.classID;
+        const bool isTransform = classID == kClassTransform;
         // Class-ID bits of the transform's class are written by a transform only: a component.
-        if (object == nullptr || object->GetClassIDFromFlags() != pair.classID ||
-            (pair.classID != kClassTransform && !Object::IsDerivedFromClassID(pair.classID, kClassComponent)))
+        if (object == nullptr || object->GetClassIDFromFlags() != classID ||
+            (!isTransform && !Object::IsDerivedFromClassID(classID, kClassComponent)))
             return false;
         Component* component = static_cast<Component*>(object);
         if (!component->LinksUnresolvedTo(selfID) && component->GetGameObjectInstanceID() != selfID) return false;
         pair.component = component;
         component->SetGameObjectInternal(this);
+        transforms += isTransform ? 1 : 0;
         // The entry's class is the component's, and the component now names this object.
-        walk.Add(pair.classID, *component, pair.classID == kClassTransform);
-        transforms += pair.classID == kClassTransform ? 1 : 0;
+        walk.Add(classID, *component, isTransform);
     }
     return transforms == 1;
 }

@@ -8,12 +8,16 @@
 // Main-thread resolution: the live object, else the object read from its file (positive IDs).
 Object* ResolveInstanceID(int instanceID);
 // The live object only: the table of the objects a load just made, else the instance-ID map.
-// Inline: a load's checks resolve every component of every game object.
-inline Object* ResolveLoadedInstanceID(int instanceID) {
+// Inline: a load's checks resolve every component of every game object. `known` is the calling
+// thread's innermost scope, which a caller resolving many IDs reads once.
+inline Object* ResolveLoadedInstanceID(int instanceID, const KnownObjectsScope* known) {
     if (instanceID == 0) return nullptr;
-    if (const KnownObjectsScope* known = KnownObjectsScope::GetInnermost())
+    if (known != nullptr)
         if (Object* object = known->Find(instanceID)) return object;
     return Object::IDToPointerNoLock(instanceID);
+}
+inline Object* ResolveLoadedInstanceID(int instanceID) {
+    return ResolveLoadedInstanceID(instanceID, KnownObjectsScope::GetInnermost());
 }
 
 template <class T>
