@@ -353,8 +353,8 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         buckets.ExpectIDRange(m_EntryTableFirstID, m_EntryTableFirstID + 2 * int(m_EntryTable.size() - 1));
     // The whole list goes: the lookup table is emptied once rather than entry by entry. The
     // entries know each object's IDs, so the cold objects are not read here. The queue takes
-    // the objects a run at a time.
-    MemoryPool& pool = *m_EntryPool;
+    // the objects a run at a time; the entries' blocks go back to the pool as one run.
+    MemoryPool::ReturnRun entryPool(*m_EntryPool);
     AwakeFromLoadQueue::Item items[kAppendRun];
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
@@ -364,7 +364,7 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
                 items[gathered++] = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
             ThreadLoadedEntry* next = entry->next;
             entry->~ThreadLoadedEntry();
-            pool.Deallocate(entry);
+            entryPool.Deallocate(entry);
             entry = next;
         }
         buckets.Add(items, gathered);
