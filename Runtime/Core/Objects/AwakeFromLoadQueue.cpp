@@ -66,13 +66,17 @@ void AwakeFromLoadQueue::FillKnownObjects(const Item* items, size_t count) {
     size_t i = 0;
     while (i < count && m_FillingKnownObjects) {
         // The items that take the next places in order, as many as there are places left, with
-        // the table's state in registers.
+        // the table's state in registers; each item's ID is compared with the next place's whole,
+        // the same test as its offset's.
         const uint32_t firstID = uint32_t(m_KnownFirstID);
-        uint32_t next = m_KnownNextOffset;
-        const size_t stop = i + std::min(count - i, m_KnownObjects.size() - (next >> 1));
-        Object** place = m_KnownObjects.data() + (next >> 1);
-        for (; i < stop && uint32_t(items[i].instanceID) - firstID == next; ++i, next += 2) *place++ = items[i].object;
-        m_KnownNextOffset = next;
+        const size_t stop = i + std::min(count - i, m_KnownObjects.size() - (m_KnownNextOffset >> 1));
+        Object** place = m_KnownObjects.data() + (m_KnownNextOffset >> 1);
+        uint32_t nextID = firstID + m_KnownNextOffset;
+        const Item* item = items + i;
+        for (const Item* const last = items + stop; item != last && uint32_t(item->instanceID) == nextID; ++item, nextID += 2)
+            *place++ = item->object;
+        i = size_t(item - items);
+        m_KnownNextOffset = nextID - firstID;
         if (i < count) {
             FillKnownObjectAfterGap(*items[i].object, uint32_t(items[i].instanceID) - firstID);
             ++i;
