@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -358,16 +359,16 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     AwakeFromLoadQueue::Item items[kAppendRun];
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
-        size_t gathered = 0;
-        for (; entry != nullptr && gathered < kAppendRun;) {
+        AwakeFromLoadQueue::Item* gathered = items;
+        for (; entry != nullptr && gathered != std::end(items);) {
             if (Object* object = entry->object.load(std::memory_order_acquire))
-                items[gathered++] = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
+                *gathered++ = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
             ThreadLoadedEntry* next = entry->next;
             entry->~ThreadLoadedEntry();
             entryPool.Deallocate(entry);
             entry = next;
         }
-        buckets.Add(items, gathered);
+        buckets.Add(items, size_t(gathered - items));
     }
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
