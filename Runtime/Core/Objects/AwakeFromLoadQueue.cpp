@@ -41,21 +41,27 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
     return 1;
 }
 
+__attribute__((noinline)) int AwakeFromLoadQueue::KeepBucketForClass(int classID) {
+    return m_RecentBuckets.Keep(classID, BucketForClass(classID));
+}
+
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
 
 void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
     if (count == 0) return;
     if (!m_HasItems) NoteFirstItem();
-    for (size_t begin = 0; begin < count;) {
-        const int bucketIndex = RecentBucketForClass(items[begin].classID);
-        size_t end = begin + 1;
-        while (end < count && RecentBucketForClass(items[end].classID) == bucketIndex) ++end;
+    const Item* const last = items + count;
+    for (const Item* begin = items; begin != last;) {
+        const int bucketIndex = RecentBucketForClass(begin->classID);
+        const Item* end = begin + 1;
+        while (end != last && RecentBucketForClass(end->classID) == bucketIndex) ++end;
         dynamic_array<Item>& bucket = m_Buckets[bucketIndex];
         const size_t size = bucket.size();
+        const size_t taken = size_t(end - begin);
         // Grown as its adds one by one would grow it: to twice its capacity at least.
-        if (size + (end - begin) > bucket.capacity()) bucket.reserve(std::max(size + (end - begin), 2 * bucket.capacity()));
-        bucket.resize_uninitialized(size + (end - begin));
-        std::copy(items + begin, items + end, bucket.data() + size);
+        if (size + taken > bucket.capacity()) bucket.reserve(std::max(size + taken, 2 * bucket.capacity()));
+        bucket.resize_uninitialized(size + taken);
+        std::copy(begin, end, bucket.data() + size);
         begin = end;
     }
     if (m_FillingKnownObjects) FillKnownObjects(items, count);
