@@ -176,6 +176,13 @@ bool ParseObjectRecordsOf(bool swap, bool longIDs, const uint8_t* records, uint3
                    : ParseObjectRecordsUnder<false, false>(records, dataOffset, objectLimit, entries);
 }
 
+// Whether objects of the class can be made, kept for the next of the class. Out of line: nothing
+// of the listing stays live across it, so the listing keeps its values in registers.
+__attribute__((noinline)) bool KeepProducible(RecentClassAnswers<bool>& producible, int classID) {
+    const RTTI* rtti = Object::ClassIDToRTTI(classID);
+    return producible.Keep(classID, rtti != nullptr && rtti->factory != nullptr);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
 
 bool IsDataFolderRelativePath(const std::string& path) {
@@ -405,19 +412,16 @@ void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
 }
 
 size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
-    size_t listed = 0;
+    using namespace ORVEX_FILE_ID;
+    int* listed = pathIDs;
     RecentClassAnswers<bool> producible;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
         const bool* found = producible.Find(entry.classID);
-        if (found == nullptr) {
-            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
-            found = &producible.Keep(entry.classID, rtti != nullptr && rtti->factory != nullptr);
-        }
-        pathIDs[listed] = entry.pathID;
-        listed += *found ? 1 : 0;
+        *listed = entry.pathID;
+        listed += (found != nullptr ? *found : KeepProducible(producible, entry.classID)) ? 1 : 0;
     }
-    return listed;
+    return size_t(listed - pathIDs);
 }
 
 bool SerializedFile::MarkDestroyed(int pathID) {
