@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -355,21 +356,21 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
         buckets.ExpectIDRange(m_EntryTableFirstID, m_EntryTableFirstID + 2 * int(m_EntryTable.size() - 1));
     // The whole list goes: the lookup table is emptied once rather than entry by entry. The
     // entries know each object's IDs, so the cold objects are not read here. The queue takes
-    // the objects a run at a time.
-    MemoryPool& pool = *m_EntryPool;
+    // the objects a run at a time; the entries' blocks go back to the pool as one run.
+    MemoryPool::ReturnRun entryPool(*m_EntryPool);
     AwakeFromLoadQueue::Item items[kAppendRun];
     ThreadLoadedEntry* entry = m_ThreadLoadedFirst;
     while (entry != nullptr) {
-        size_t gathered = 0;
-        for (; entry != nullptr && gathered < kAppendRun;) {
+        AwakeFromLoadQueue::Item* gathered = items;
+        for (; entry != nullptr && gathered != std::end(items);) {
             if (Object* object = entry->object.load(std::memory_order_acquire))
-                items[gathered++] = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
+                *gathered++ = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
             ThreadLoadedEntry* next = entry->next;
             entry->~ThreadLoadedEntry();
-            pool.Deallocate(entry);
+            entryPool.Deallocate(entry);
             entry = next;
         }
-        buckets.Add(items, gathered);
+        buckets.Add(items, size_t(gathered - items));
     }
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);

@@ -135,8 +135,9 @@ void TakeRecordFields(const uint8_t* record, SerializedObjectEntry& entry) {
 // Fills `entries` from as many object records at `records`, each the path ID (the low word of
 // two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
 // record that lies outside the data or out of path-ID order. Made for each byte order and path-ID
-// size, so that a record's fields lie at fixed places.
-template <bool kSwap, bool kLongIDs>
+// size, so that a record's fields lie at fixed places, and for a limit below 2^31, whose test
+// refuses a start or size that is negative as a signed word as well.
+template <bool kSwap, bool kLongIDs, bool kLimitBelowSignBit>
 bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
                         std::vector<SerializedObjectEntry>& entries) {
     constexpr size_t kRecordSize = (kLongIDs ? 8 : 4) + kMinimumObjectRecordSize - 4;
@@ -147,7 +148,7 @@ bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t ob
         TakeRecordFields<kSwap, kLongIDs>(record, entry);
         record += kRecordSize;
         // Neither may be negative as a signed word; sorted order is what the binary search relies on.
-        if (int32_t(entry.byteStart | entry.byteSize) < 0) return false;
+        if (!kLimitBelowSignBit && int32_t(entry.byteStart | entry.byteSize) < 0) return false;
         const uint64_t absoluteStart = uint64_t(entry.byteStart) + dataOffset;
         if (absoluteStart + entry.byteSize > objectLimit || entry.pathID <= previousPathID) return false;
         previousPathID = entry.pathID;
@@ -158,13 +159,28 @@ bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t ob
     return true;
 }
 
+template <bool kSwap, bool kLongIDs>
+bool ParseObjectRecordsUnder(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
+                             std::vector<SerializedObjectEntry>& entries) {
+    if (objectLimit <= uint32_t(INT32_MAX))
+        return ParseObjectRecords<kSwap, kLongIDs, true>(records, dataOffset, objectLimit, entries);
+    return ParseObjectRecords<kSwap, kLongIDs, false>(records, dataOffset, objectLimit, entries);
+}
+
 bool ParseObjectRecordsOf(bool swap, bool longIDs, const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
                           std::vector<SerializedObjectEntry>& entries) {
     if (swap)
-        return longIDs ? ParseObjectRecords<true, true>(records, dataOffset, objectLimit, entries)
-                       : ParseObjectRecords<true, false>(records, dataOffset, objectLimit, entries);
-    return longIDs ? ParseObjectRecords<false, true>(records, dataOffset, objectLimit, entries)
-                   : ParseObjectRecords<false, false>(records, dataOffset, objectLimit, entries);
+        return longIDs ? ParseObjectRecordsUnder<true, true>(records, dataOffset, objectLimit, entries)
+                       : ParseObjectRecordsUnder<true, false>(records, dataOffset, objectLimit, entries);
+    return longIDs ? ParseObjectRecordsUnder<false, true>(records, dataOffset, objectLimit, entries)
+                   : ParseObjectRecordsUnder<false, false>(records, dataOffset, objectLimit, entries);
+}
+
+// Whether objects of the class can be made, kept for the next of the class. Out of line: nothing
+// of the listing stays live across it, so the listing keeps its values in registers.
+__attribute__((noinline)) bool KeepProducible(RecentClassAnswers<bool>& producible, int classID) {
+    const RTTI* rtti = Object::ClassIDToRTTI(classID);
+    return producible.Keep(classID, rtti != nullptr && rtti->factory != nullptr);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -396,19 +412,16 @@ void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
 }
 
 size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
-    size_t listed = 0;
+    using namespace ORVEX_FILE_ID;
+    int* listed = pathIDs;
     RecentClassAnswers<bool> producible;
     for (const SerializedObjectEntry& entry : m_Objects) {
         if (entry.isDestroyed != 0) continue;
         const bool* found = producible.Find(entry.classID);
-        if (found == nullptr) {
-            const RTTI* rtti = Object::ClassIDToRTTI(entry.classID);
-            found = &producible.Keep(entry.classID, rtti != nullptr && rtti->factory != nullptr);
-        }
-        pathIDs[listed] = entry.pathID;
-        listed += *found ? 1 : 0;
+        *listed = entry.pathID;
+        listed += (found != nullptr ? *found : KeepProducible(producible, entry.classID)) ? 1 : 0;
     }
-    return listed;
+    return size_t(listed - pathIDs);
 }
 
 bool SerializedFile::MarkDestroyed(int pathID) {

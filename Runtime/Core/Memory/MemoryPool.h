@@ -34,11 +34,8 @@ public:
     }
     // Null, after an error, for a size above the block size; null when no bubble can be had.
     void* Allocate(size_t size);
-    void Deallocate(void* block) {
-        if (block == nullptr) return;
-        std::memcpy(block, &m_HeadOfFreeList, sizeof(m_HeadOfFreeList));
-        m_HeadOfFreeList = block;
-    }
+    void Deallocate(void* block) { PushFree(m_HeadOfFreeList, block); }
+    class ReturnRun;
     // Frees every bubble; every block handed out becomes invalid.
     void DeallocateAll();
 
@@ -51,6 +48,11 @@ public:
     static void RegisterPool(MemoryPool* pool);
 
 private:
+    static void PushFree(void*& headOfFreeList, void* block) {
+        if (block == nullptr) return;
+        std::memcpy(block, &headOfFreeList, sizeof(headOfFreeList));
+        headOfFreeList = block;
+    }
     // Takes a bubble whose blocks are then handed out in address order; false when none can be had.
     bool AddBubble();
 
@@ -64,4 +66,21 @@ private:
     char* m_FreshBlocks = nullptr;
     char* m_FreshEnd = nullptr;
     MemoryLabel m_Label;
+};
+
+// Returns of many blocks in a row, the same as the pool's own one by one, with the free list's
+// head kept here: the links stored into the blocks would otherwise make it be read again after
+// each. It goes back to the pool when the run ends; the pool is not used otherwise meanwhile.
+class MemoryPool::ReturnRun {
+public:
+    explicit ReturnRun(MemoryPool& pool) : m_Pool(pool), m_HeadOfFreeList(pool.m_HeadOfFreeList) {}
+    ~ReturnRun() { m_Pool.m_HeadOfFreeList = m_HeadOfFreeList; }
+    ReturnRun(const ReturnRun&) = delete;
+    ReturnRun& operator=(const ReturnRun&) = delete;
+
+    void Deallocate(void* block) { PushFree(m_HeadOfFreeList, block); }
+
+private:
+    MemoryPool& m_Pool;
+    void* m_HeadOfFreeList;
 };

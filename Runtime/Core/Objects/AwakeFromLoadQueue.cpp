@@ -41,21 +41,27 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
     return 1;
 }
 
+__attribute__((noinline)) int AwakeFromLoadQueue::KeepBucketForClass(int classID) {
+    return m_RecentBuckets.Keep(classID, BucketForClass(classID));
+}
+
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
 
 void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
     if (count == 0) return;
     if (!m_HasItems) NoteFirstItem();
-    for (size_t begin = 0; begin < count;) {
-        const int bucketIndex = RecentBucketForClass(items[begin].classID);
-        size_t end = begin + 1;
-        while (end < count && RecentBucketForClass(items[end].classID) == bucketIndex) ++end;
+    const Item* const last = items + count;
+    for (const Item* begin = items; begin != last;) {
+        const int bucketIndex = RecentBucketForClass(begin->classID);
+        const Item* end = begin + 1;
+        while (end != last && RecentBucketForClass(end->classID) == bucketIndex) ++end;
         dynamic_array<Item>& bucket = m_Buckets[bucketIndex];
         const size_t size = bucket.size();
+        const size_t taken = size_t(end - begin);
         // Grown as its adds one by one would grow it: to twice its capacity at least.
-        if (size + (end - begin) > bucket.capacity()) bucket.reserve(std::max(size + (end - begin), 2 * bucket.capacity()));
-        bucket.resize_uninitialized(size + (end - begin));
-        std::copy(items + begin, items + end, bucket.data() + size);
+        if (size + taken > bucket.capacity()) bucket.reserve(std::max(size + taken, 2 * bucket.capacity()));
+        bucket.resize_uninitialized(size + taken);
+        std::copy(begin, end, bucket.data() + size);
         begin = end;
     }
     if (m_FillingKnownObjects) FillKnownObjects(items, count);
@@ -66,13 +72,17 @@ void AwakeFromLoadQueue::FillKnownObjects(const Item* items, size_t count) {
     size_t i = 0;
     while (i < count && m_FillingKnownObjects) {
         // The items that take the next places in order, as many as there are places left, with
-        // the table's state in registers.
+        // the table's state in registers; each item's ID is compared with the next place's whole,
+        // the same test as its offset's.
         const uint32_t firstID = uint32_t(m_KnownFirstID);
-        uint32_t next = m_KnownNextOffset;
-        const size_t stop = i + std::min(count - i, m_KnownObjects.size() - (next >> 1));
-        Object** place = m_KnownObjects.data() + (next >> 1);
-        for (; i < stop && uint32_t(items[i].instanceID) - firstID == next; ++i, next += 2) *place++ = items[i].object;
-        m_KnownNextOffset = next;
+        const size_t stop = i + std::min(count - i, m_KnownObjects.size() - (m_KnownNextOffset >> 1));
+        Object** place = m_KnownObjects.data() + (m_KnownNextOffset >> 1);
+        uint32_t nextID = firstID + m_KnownNextOffset;
+        const Item* item = items + i;
+        for (const Item* const last = items + stop; item != last && uint32_t(item->instanceID) == nextID; ++item, nextID += 2)
+            *place++ = item->object;
+        i = size_t(item - items);
+        m_KnownNextOffset = nextID - firstID;
         if (i < count) {
             FillKnownObjectAfterGap(*items[i].object, uint32_t(items[i].instanceID) - firstID);
             ++i;

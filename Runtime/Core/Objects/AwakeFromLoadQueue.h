@@ -59,8 +59,11 @@ private:
     // BucketForClass through the classes added last.
     int RecentBucketForClass(int classID) {
         if (const int* bucket = m_RecentBuckets.Find(classID)) return *bucket;
-        return m_RecentBuckets.Keep(classID, BucketForClass(classID));
+        return KeepBucketForClass(classID);
     }
+    // Out of line: nothing of a run's add stays live across it, so the adds keep their values
+    // in registers.
+    int KeepBucketForClass(int classID);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
     // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when

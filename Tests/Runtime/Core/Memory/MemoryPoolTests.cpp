@@ -56,6 +56,26 @@ TEST(MemoryPool, FreedBlocksComeBackLastFreedFirst) {
     EXPECT_NE(pool.Allocate(), b);
 }
 
+TEST(MemoryPool, BlocksReturnedInARunComeBackAsIfFreedOneByOneAfterTheEarlierFreed) {
+    MemoryPool pool(false, "Test", 32, 1024, kMemPoolAlloc);
+    void* a = pool.Allocate();
+    void* b = pool.Allocate();
+    void* c = pool.Allocate();
+    pool.Deallocate(b);
+    {
+        MemoryPool::ReturnRun run(pool);
+        run.Deallocate(a);
+        run.Deallocate(nullptr);
+        run.Deallocate(c);
+    }
+    EXPECT_EQ(pool.Allocate(), c);
+    EXPECT_EQ(pool.Allocate(), a);
+    EXPECT_EQ(pool.Allocate(), b);
+    void* fresh = pool.Allocate();
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh != a && fresh != b && fresh != c);
+}
+
 TEST(MemoryPool, RequestsLargerThanTheBlockAreLoggedAndRefused) {
     MemoryPool pool(false, "Test", 24, 1024, kMemPoolAlloc);
     OrvexTest::LogCapture log;
