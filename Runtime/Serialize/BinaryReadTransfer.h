@@ -113,10 +113,9 @@ public:
     // A string's characters in place, where its count, the characters and the alignment after
     // them lie inside the locked block; false, with nothing read, otherwise.
     bool ReadStringInBlock(const char*& characters, size_t& length) {
-        if (!m_Cursor.HasInBlock(sizeof(uint32_t)) || m_Cursor.GetActiveResourceImage() != nullptr) return false;
         const uint8_t* head = m_Cursor.GetPositionInBlock();
         uint32_t count = 0;
-        std::memcpy(&count, head, sizeof(count));
+        if (!PeekCountInBlock(count)) return false;
         const size_t size = sizeof(count) + size_t(count);
         if (!m_Cursor.HasInBlock(size)) return false;
         // Skipped first, while the check just made still answers it.
@@ -167,16 +166,23 @@ private:
     // The instance ID of a reference that the file's range does not answer.
     static int32_t RemapReference(int32_t fileID, int32_t pathID);
 
+    // The count at the position, where it lies in the locked block and no resource image is active;
+    // false, with nothing read, otherwise. The position does not move.
+    __attribute__((always_inline)) bool PeekCountInBlock(uint32_t& count) const {
+        if (!m_Cursor.HasInBlock(sizeof(count)) || m_Cursor.GetActiveResourceImage() != nullptr) return false;
+        std::memcpy(&count, m_Cursor.GetPositionInBlock(), sizeof(count));
+        return true;
+    }
+
     // Inline where the count and the elements lie in the locked block and no resource image is
     // active: the common array of a level's objects (a game object's components) then costs no
     // call. False, with nothing read, otherwise.
     template <class Container>
     __attribute__((always_inline)) bool ReadArrayInBlock(Container& data) {
         using Element = typename Container::value_type;
-        if (!m_Cursor.HasInBlock(sizeof(uint32_t)) || m_Cursor.GetActiveResourceImage() != nullptr) return false;
         const uint8_t* head = m_Cursor.GetPositionInBlock();
         uint32_t count = 0;
-        std::memcpy(&count, head, sizeof(count));
+        if (!PeekCountInBlock(count)) return false;
         const size_t size = sizeof(count) + size_t(count) * Element::kBinaryByteSize;
         if (!m_Cursor.HasInBlock(size)) return false;
         // Skipped first, while the check just made still answers it.
