@@ -75,6 +75,9 @@ Mutex& s_ObjectMutexAtStart = ObjectMutex();
 constexpr size_t kRegisterLookahead = 32;
 // How many objects of a batch the table has room for go in under one growth check.
 constexpr size_t kRegisterRun = 16;
+// How many objects of a batch enter their presence bits together, after their map inserts: while
+// their IDs are still in the cache (a batch's objects outgrow it).
+constexpr size_t kPresenceRun = 64 * kRegisterRun;
 
 // Enters an object in the map and the presence bits under its ID.
 inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
@@ -158,12 +161,15 @@ inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObjec
 // do not outnumber the memory requests a core keeps open. Each way of registering is a function
 // of its own, so that each gets the map's insert inlined.
 __attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
-    for (size_t begin = 0; begin < count; begin += kRegisterRun) {
-        const size_t end = std::min(begin + kRegisterRun, count);
-        PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count));
-        s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
+    for (size_t first = 0; first < count; first += kPresenceRun) {
+        const size_t last = std::min(first + kPresenceRun, count);
+        for (size_t begin = first; begin < last; begin += kRegisterRun) {
+            const size_t end = std::min(begin + kRegisterRun, last);
+            PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count));
+            s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
+        }
+        s_PresentIDs->InsertIDsOf(objects + first, last - first);
     }
-    s_PresentIDs->InsertIDsOf(objects, count);
 }
 
 // Otherwise each insert checks for growth, as a single registration does.
