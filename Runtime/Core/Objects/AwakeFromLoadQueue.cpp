@@ -79,8 +79,12 @@ void AwakeFromLoadQueue::FillKnownObjects(const Item* items, size_t count) {
         Object** place = m_KnownObjects.data() + (m_KnownNextOffset >> 1);
         uint32_t nextID = firstID + m_KnownNextOffset;
         const Item* item = items + i;
-        for (const Item* const last = items + stop; item != last && uint32_t(item->instanceID) == nextID; ++item, nextID += 2)
-            *place++ = item->object;
+        const Item* const last = items + stop;
+        const auto offBy = [&item, &nextID](int k) { return uint32_t(item[k].instanceID) - (nextID + 2 * uint32_t(k)); };
+        // Four items at a time, one branch for the four IDs' compares.
+        for (; last - item >= 4 && (offBy(0) | offBy(1) | offBy(2) | offBy(3)) == 0; item += 4, place += 4, nextID += 8)
+            for (int k = 0; k < 4; ++k) place[k] = item[k].object;
+        for (; item != last && uint32_t(item->instanceID) == nextID; ++item, nextID += 2) *place++ = item->object;
         i = size_t(item - items);
         m_KnownNextOffset = nextID - firstID;
         if (i < count) {
