@@ -316,7 +316,7 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     if (!preallocate || !OpenEntryTable(first, highestPathID, size_t(count))) ReserveThreadLoaded(size_t(count), !preallocate);
     {
         ObjectPool::RunScope poolRuns;
-        SerializedFile::ReadRun reads(*file, true);
+        SerializedFile::ReadRun reads(*file);
         m_ActiveFiles.push_back(fileIndex);
         ThreadLoadedEntry* entries[kAppendRun];
         const bool publishEachStep = progress.PublishesEachStep();
