@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -316,20 +317,29 @@ bool PersistentManager::LoadFileOnLoadingThread(const std::string& path, const i
     if (!preallocate || !OpenEntryTable(first, highestPathID, size_t(count))) ReserveThreadLoaded(size_t(count), !preallocate);
     {
         ObjectPool::RunScope poolRuns;
-        SerializedFile::ReadRun reads(*file, true);
+        SerializedFile::ReadRun reads(*file);
         m_ActiveFiles.push_back(fileIndex);
         ThreadLoadedEntry* entries[kAppendRun];
-        const bool publishEachStep = progress.PublishesEachStep();
-        for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
-            const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
-            AppendThreadLoadedRun(instanceIDs + begin, runLength, !preallocate, entries);
-            for (size_t i = 0; i < runLength; ++i) {
-                if (entries[i] != nullptr && !entries[i]->started)
-                    ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], !preallocate, &reads);
-                if (publishEachStep) progress.Increment(1);
+        // The load's two choices, whether its objects are persistent and whether its progress is
+        // published object by object, are made once: each pair has a loop of its own, which
+        // tests neither per object.
+        const auto readRuns = [&](auto persistent, auto publishEachStep) {
+            for (size_t begin = 0; begin < size_t(count); begin += kAppendRun) {
+                const size_t runLength = std::min(size_t(count) - begin, kAppendRun);
+                AppendThreadLoadedRun(instanceIDs + begin, runLength, persistent, entries);
+                for (size_t i = 0; i < runLength; ++i) {
+                    if (entries[i] != nullptr && !entries[i]->started)
+                        ReadOnLoadingThread(*file, fileIndex, pathIDs[begin + i], entries[i], persistent, &reads);
+                    if constexpr (publishEachStep) progress.Increment(1);
+                }
+                if constexpr (!publishEachStep) progress.Increment(int(runLength));
             }
-            if (!publishEachStep) progress.Increment(int(runLength));
-        }
+        };
+        const bool publishEachStep = progress.PublishesEachStep();
+        if (preallocate)
+            publishEachStep ? readRuns(std::false_type(), std::true_type()) : readRuns(std::false_type(), std::false_type());
+        else
+            publishEachStep ? readRuns(std::true_type(), std::true_type()) : readRuns(std::true_type(), std::false_type());
         m_ActiveFiles.pop_back();
     }
     ClearBeingLoaded();

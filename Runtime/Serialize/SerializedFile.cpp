@@ -460,15 +460,14 @@ void SerializedFile::ReadStoredObject(int pathID, int instanceID, bool threaded,
     FinishRead(*object, didTypeTreeConversion);
 }
 
-SerializedFile::ReadRun::ReadRun(SerializedFile& file, bool threaded)
+SerializedFile::ReadRun::ReadRun(SerializedFile& file)
     : m_File(file),
-      m_Mode(threaded ? kCreateDeferred : kCreateDefault),
       m_OwnsReader(!file.m_ReaderInUse),
       m_Names(file.m_LastName) {
     if (!m_OwnsReader || file.m_SwapBytes || file.m_Source == nullptr) return;
     file.m_ReaderInUse = true;
     m_Reader = &file.Reader();
-    file.SetUpTransfer(*m_Reader, threaded);
+    file.SetUpTransfer(*m_Reader, true);
 }
 
 SerializedFile::ReadRun::~ReadRun() {

@@ -73,22 +73,25 @@ public:
 
     // While one lives, its reads of the file's objects share one set-up of the file's reader:
     // the reader stays taken (a read nested in one of them gets a transfer of its own), with one
-    // set of transfer flags and the file's name memo. Loads open one around a run of reads.
+    // set of transfer flags and the file's name memo. The loading thread opens one around a run
+    // of reads: its objects are produced deferred, as threaded reads produce them.
     class ReadRun {
     public:
-        ReadRun(SerializedFile& file, bool threaded);
+        explicit ReadRun(SerializedFile& file);
         ~ReadRun();
         ReadRun(const ReadRun&) = delete;
         ReadRun& operator=(const ReadRun&) = delete;
 
-        // As ReadStoredObject with the run's `threaded`. Inline, in SerializedFileReads.h: a load
-        // calls it once per object.
+        // As ReadStoredObject, threaded. Inline, in SerializedFileReads.h: a load calls it once
+        // per object.
         void Read(int pathID, int instanceID, bool persistent, bool* didTypeTreeConversion, Object*& object);
 
     private:
+        // How the run's objects are produced: known to the inlined reads, which then test nothing
+        // of it.
+        static constexpr ObjectCreationMode kMode = kCreateDeferred;
+
         SerializedFile& m_File;
-        // How the run's objects are produced: deferred when it is threaded.
-        ObjectCreationMode m_Mode;
         // False when the reader was taken before the run began: its reads are then nested ones.
         bool m_OwnsReader;
         // The reader the run set up; null when its reads are nested ones.

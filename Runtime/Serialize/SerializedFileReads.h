@@ -63,7 +63,7 @@ inline __attribute__((always_inline)) void SerializedFile::FinishRead(Object& ob
 
 inline __attribute__((always_inline)) void SerializedFile::ReadRun::Read(int pathID, int instanceID, bool persistent,
                                                                       bool* didTypeTreeConversion, Object*& object) {
-    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, m_Mode, persistent, object);
+    const SerializedObjectEntry* entry = m_File.FindAndProduce(pathID, instanceID, kMode, persistent, object);
     if (entry == nullptr) return;
     // The run sets up a reader only for a file in native byte order. A file closed during the
     // run has lost the reader the run set up.
@@ -71,6 +71,6 @@ inline __attribute__((always_inline)) void SerializedFile::ReadRun::Read(int pat
     if (reader == m_Reader && reader != nullptr)
         m_File.ReadInto(*reader, *entry, *object, true);
     else if (!m_File.m_SwapBytes)
-        m_File.ReadNested(*entry, m_Mode == kCreateDeferred, *object);
+        m_File.ReadNested(*entry, true, *object);
     m_File.FinishRead(*object, didTypeTreeConversion);
 }

@@ -177,6 +177,9 @@ private:
     uint8_t m_IsActiveCached = 0xFF;
     bool m_IsDestroying = false;
     bool m_IsActivating = false;
+    // Beside the other flags rather than after the pointers: the object is then 8 bytes smaller
+    // and its pool block 192 bytes, three cache lines' worth.
+    bool m_InActiveList = false;
     uint32_t m_SupportedMessages = 0;
     // The inputs' stamp (GetSupportedMessageInputsStamp) the mask was computed at; 0 after the
     // list changed or destruction began.
@@ -184,7 +187,6 @@ private:
     ConstantString m_Name;
     GameObject* m_ActiveNext = nullptr;
     GameObject* m_ActivePrev = nullptr;
-    bool m_InActiveList = false;
 };
 
 inline GameObject* Component::GetGameObjectPtr() { return m_GameObject.Get(); }

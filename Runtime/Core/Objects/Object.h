@@ -119,11 +119,12 @@ public:
     static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
     // Writes the class-ID bits from GetClassID, as registration does, and answers the class ID
     // they held: a load writes them as it finishes each object's read, while the object is at
-    // hand, and keeps the class it produced the object as.
+    // hand, and keeps the class it produced the object as. Almost every object holds its class's
+    // bits already, and is then not written.
     int WriteClassIDBits() {
         const int classID = GetClassID();
         const int held = GetClassIDFromFlags();
-        SetClassIDBits(classID);
+        if (classID != held) SetClassIDBits(classID);
         return held;
     }
     // Brings the map slot an ID hashes to into the cache, ahead of registering or finding it:

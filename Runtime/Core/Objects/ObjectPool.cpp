@@ -13,6 +13,7 @@ namespace { namespace ORVEX_FILE_ID {
 
 // Room for several hundred small objects per bubble, and never less than one object.
 constexpr size_t kBubbleBytes = 128 * 1024;
+// The bubble's record, then the first block's header: the first object starts here.
 constexpr size_t kBubbleHeaderSize = 64;
 
 struct PoolKey {
@@ -68,10 +69,10 @@ struct ObjectPool::Bubble {
 ObjectPool::ObjectPool(int classID, size_t objectSize, MemoryLabel label)
     : m_ClassID(classID),
       m_ObjectSize(objectSize),
-      m_BlockSize(kHeaderSize + ORVEX_FILE_ID::RoundUp16(objectSize)),
+      m_BlockSize(ORVEX_FILE_ID::RoundUp16(kHeaderSize + objectSize)),
       m_Label(label) {
     using namespace ORVEX_FILE_ID;
-    static_assert(sizeof(Bubble) <= kBubbleHeaderSize, "the bubble header fits its space");
+    static_assert(sizeof(Bubble) + kHeaderSize <= kBubbleHeaderSize, "the bubble's record and a header fit its space");
     m_BlocksPerBubble = std::max<size_t>(1, (kBubbleBytes - kBubbleHeaderSize) / m_BlockSize);
 }
 
@@ -120,7 +121,7 @@ void ObjectPool::Unlink(Bubble& bubble) {
 }
 
 char* ObjectPool::BlockAt(Bubble& bubble, size_t index) const {
-    return reinterpret_cast<char*>(&bubble) + ORVEX_FILE_ID::kBubbleHeaderSize + m_BlockSize * index;
+    return reinterpret_cast<char*>(&bubble) + ORVEX_FILE_ID::kBubbleHeaderSize - kHeaderSize + m_BlockSize * index;
 }
 
 size_t ObjectPool::IndexOf(Bubble& bubble, const char* block) const {

@@ -16,8 +16,9 @@ class ObjectPool {
     struct Bubble;
 
 public:
-    // Header in front of every object, keeping the object's 16-byte alignment.
-    static constexpr size_t kHeaderSize = 16;
+    // Header in front of every object: its bubble. Blocks are multiples of 16 bytes laid so that
+    // each object starts 16-byte aligned, its header in the 8 bytes before it.
+    static constexpr size_t kHeaderSize = sizeof(void*);
 
     // While a scope lives on a thread, the blocks that thread takes from a pool come from runs
     // of fresh blocks reserved under one hold of the pool's lock; the blocks a run has left go

@@ -154,7 +154,8 @@ TEST(ObjectPool, RunsReservedInsideAScopeGoBackWhenItEnds) {
             EXPECT_TRUE(object->IsPooled());
         }
         const size_t stride = size_t(reinterpret_cast<char*>(objects[1]) - reinterpret_cast<char*>(objects[0]));
-        EXPECT_GE(stride, size_t(rtti->size));
+        // Each block's header lies between the object before and its own.
+        EXPECT_GE(stride, size_t(rtti->size) + ObjectPool::kHeaderSize);
         EXPECT_EQ(reinterpret_cast<char*>(objects[2]) + stride, reinterpret_cast<char*>(objects.back())) << otherThread;
         for (Object* object : objects) Object::DestroySingleObject(object);
         EXPECT_EQ(pool.GetBubbleCount(), bubblesBefore) << otherThread;
