@@ -102,11 +102,15 @@ public:
         }
     }
 
+    // Inline for an empty array and for an array of elements read from their bytes lying in the
+    // locked block; any other goes out of line, so a transfer function saves no registers for it.
     template <class Container>
     void TransferSTLStyleArray(Container& data) {
         using Element = typename Container::value_type;
         if constexpr (ReadsFromBytes<Element, ReferenceIDs>) {
             if (ReadArrayInBlock(data)) return;
+        } else {
+            if (ReadEmptyArrayInBlock(data)) return;
         }
         TransferArrayFromCursor(data);
     }
@@ -194,10 +198,21 @@ private:
         return true;
     }
 
+    // An array whose count 0 lies in the locked block, no resource image active; false, with
+    // nothing read, otherwise.
+    template <class Container>
+    __attribute__((always_inline)) bool ReadEmptyArrayInBlock(Container& data) {
+        uint32_t count = 0;
+        if (!PeekCountInBlock(count) || count != 0) return false;
+        m_Cursor.Skip(sizeof(count));
+        data.clear();
+        return true;
+    }
+
     // Any array through the cursor's checked reads: a resource image's, one that crosses the
     // locked block's end, one of other elements.
     template <class Container>
-    void TransferArrayFromCursor(Container& data) {
+    __attribute__((noinline)) void TransferArrayFromCursor(Container& data) {
         using Element = typename Container::value_type;
         if (m_Cursor.GetActiveResourceImage() != nullptr) {
             TransferResourceImageArray(data);
