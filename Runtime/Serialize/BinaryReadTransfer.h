@@ -45,15 +45,19 @@ public:
             // comparison: less one, the number wraps past the count for p <= 0 and exceeds it
             // for any other file ID. The count is 0 without remapping, so the common reference
             // tests no flag.
-            if (fileAndPath - 1u < m_RemappedPathCount) {
+            const uint64_t lessOne = fileAndPath - 1u;
+            if (lessOne < m_RemappedPathCount) {
                 const int32_t instanceID = int32_t(uint32_t(m_LocalFirstID) + 2u * uint32_t(pathID));
                 // A range answers only from a first ID of 0 or more: never 0, which spares a
                 // reference's own zero test.
                 if (instanceID <= 0) __builtin_unreachable();
                 return instanceID;
             }
+            // The null reference, (0, 0) remapped or not, is the only number that wraps to the
+            // top less one: a test of the number already made.
+            if (lessOne == ~uint64_t(0)) return 0;
             if (!m_Remap) return fileID;
-            // Path ID 0 names nothing: a null reference needs no lookup.
+            // Path ID 0 of another file names nothing either: no lookup.
             if (pathID == 0) return 0;
             return RemapReference(fileID, pathID);
         }
