@@ -46,7 +46,8 @@ public:
             // for any other file ID. The count is 0 without remapping, so the common reference
             // tests no flag.
             const uint64_t lessOne = fileAndPath - 1u;
-            if (lessOne < m_RemappedPathCount) {
+            // Most of a level's references name objects of its own file.
+            if (lessOne < m_RemappedPathCount) [[likely]] {
                 const int32_t instanceID = int32_t(uint32_t(m_LocalFirstID) + 2u * uint32_t(pathID));
                 // A range answers only from a first ID of 0 or more: never 0, which spares a
                 // reference's own zero test.
