@@ -44,8 +44,8 @@ public:
         return true;
     }
     // Counts this owned copy up for `holders` more that will take it through AssignCountedAhead,
-    // and answers `holders`; 0, counting nothing, where that would bring the count near its
-    // saturation, so that it saturates as one holder after another would make it.
+    // and answers `holders`; 0, counting nothing, where the count is that near its saturation:
+    // its holders are then counted one at a time again.
     uint32_t CountUpAhead(uint32_t holders);
     // Counts this owned copy down for `holders` counted ahead that took nothing; it stays with
     // this name.
