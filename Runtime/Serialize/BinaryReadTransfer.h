@@ -45,15 +45,20 @@ public:
             // comparison: less one, the number wraps past the count for p <= 0 and exceeds it
             // for any other file ID. The count is 0 without remapping, so the common reference
             // tests no flag.
-            if (fileAndPath - 1u < m_RemappedPathCount) {
+            const uint64_t lessOne = fileAndPath - 1u;
+            // Most of a level's references name objects of its own file.
+            if (lessOne < m_RemappedPathCount) [[likely]] {
                 const int32_t instanceID = int32_t(uint32_t(m_LocalFirstID) + 2u * uint32_t(pathID));
                 // A range answers only from a first ID of 0 or more: never 0, which spares a
                 // reference's own zero test.
                 if (instanceID <= 0) __builtin_unreachable();
                 return instanceID;
             }
+            // The null reference, (0, 0) remapped or not, is the only number that wraps to the
+            // top less one: a test of the number already made.
+            if (lessOne == ~uint64_t(0)) return 0;
             if (!m_Remap) return fileID;
-            // Path ID 0 names nothing: a null reference needs no lookup.
+            // Path ID 0 of another file names nothing either: no lookup.
             if (pathID == 0) return 0;
             return RemapReference(fileID, pathID);
         }
@@ -102,11 +107,15 @@ public:
         }
     }
 
+    // Inline for an empty array and for an array of elements read from their bytes lying in the
+    // locked block; any other goes out of line, so a transfer function saves no registers for it.
     template <class Container>
     void TransferSTLStyleArray(Container& data) {
         using Element = typename Container::value_type;
         if constexpr (ReadsFromBytes<Element, ReferenceIDs>) {
             if (ReadArrayInBlock(data)) return;
+        } else {
+            if (ReadEmptyArrayInBlock(data)) return;
         }
         TransferArrayFromCursor(data);
     }
@@ -194,10 +203,21 @@ private:
         return true;
     }
 
+    // An array whose count 0 lies in the locked block, no resource image active; false, with
+    // nothing read, otherwise.
+    template <class Container>
+    __attribute__((always_inline)) bool ReadEmptyArrayInBlock(Container& data) {
+        uint32_t count = 0;
+        if (!PeekCountInBlock(count) || count != 0) return false;
+        m_Cursor.Skip(sizeof(count));
+        data.clear();
+        return true;
+    }
+
     // Any array through the cursor's checked reads: a resource image's, one that crosses the
     // locked block's end, one of other elements.
     template <class Container>
-    void TransferArrayFromCursor(Container& data) {
+    __attribute__((noinline)) void TransferArrayFromCursor(Container& data) {
         using Element = typename Container::value_type;
         if (m_Cursor.GetActiveResourceImage() != nullptr) {
             TransferResourceImageArray(data);

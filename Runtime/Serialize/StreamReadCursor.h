@@ -56,14 +56,15 @@ public:
     template <class T>
     void Read(T& data) {
         // A number goes through a register; a struct is copied straight to `data`, not staged on
-        // the stack (a vector of three floats would be), the position moved first.
+        // the stack (a vector of three floats would be), the position moved after: the next read
+        // then finds the position in a register, not in memory the copy may have written.
         if constexpr (std::is_scalar_v<T>) {
             data = Take<T>();
         } else {
             uint8_t* const from = m_Current;
             if (from + sizeof(T) <= m_BlockEnd) {
-                m_Current = from + sizeof(T);
                 std::memcpy(&data, from, sizeof(T));
+                m_Current = from + sizeof(T);
                 return;
             }
             data = TakeSlow<T>();

@@ -11,8 +11,9 @@ public:
 
     uint32_t GetFlags() const { return m_Flags; }
     bool HasFlag(uint32_t flag) const { return (m_Flags & flag) != 0; }
-    // Components leave out their owning game object when this is set.
-    bool IsSkipOwnerReference() const { return HasFlag(TransferSkipOwnerReference); }
+    // Components leave out their owning game object when this is set: only a clone does, so the
+    // fields it leaves out are laid out as the way taken.
+    bool IsSkipOwnerReference() const { return __builtin_expect(HasFlag(TransferSkipOwnerReference), false); }
     bool NeedsInstanceIDRemapping() const { return HasFlag(TransferFromSerializedFile); }
 
     void* GetUserData() const { return m_UserData; }
