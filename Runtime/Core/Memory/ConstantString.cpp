@@ -41,26 +41,13 @@ void ConstantString::Assign(const char* text, MemoryLabel label) {
     m_Word = reinterpret_cast<uintptr_t>(block + kHeaderSize) | 1u;
 }
 
-uint32_t ConstantString::CountUpAhead(uint32_t holders) {
-    std::atomic_ref<uint32_t> header = Header(m_Word);
-    uint32_t value = header.load();
-    do {
-        if ((value & kCountMask) >= kSaturatedCount - holders) return 0;
-    } while (!header.compare_exchange_weak(value, value + holders));
-    return holders;
-}
-
-void ConstantString::CountDownUntaken(uint32_t holders) {
-    if (holders != 0) ReleaseOwned(holders);
-}
-
-void ConstantString::ReleaseOwned(uint32_t holders) {
+void ConstantString::ReleaseOwned() {
     using namespace ORVEX_FILE_ID;
     std::atomic_ref<uint32_t> header = Header(m_Word);
     uint32_t value = header.load();
-    while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value - holders)) {
+    while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value - 1)) {
     }
-    if ((value & kCountMask) == holders) {
+    if ((value & kCountMask) == 1) {
         char* block = reinterpret_cast<char*>(m_Word - 1) - kHeaderSize;
         ORVEX_FREE(static_cast<MemoryLabel>(value >> kLabelShift), block);
     }

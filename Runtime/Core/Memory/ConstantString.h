@@ -33,23 +33,6 @@ public:
         m_Word = word;
         if (IsOwned()) CountOwnedUp();
     }
-    // Shares the other's text for a holder its count already includes (CountUpAhead): false,
-    // taking nothing, when this name holds that text already. Inline: a load gives one shared
-    // name to object after object.
-    bool AssignCountedAhead(const ConstantString& other) {
-        const uintptr_t word = other.m_Word;
-        if (word == m_Word) return false;
-        if (IsOwned()) ReleaseOwned();
-        m_Word = word;
-        return true;
-    }
-    // Counts this owned copy up for `holders` more that will take it through AssignCountedAhead,
-    // and answers `holders`; 0, counting nothing, where the count is that near its saturation:
-    // its holders are then counted one at a time again.
-    uint32_t CountUpAhead(uint32_t holders);
-    // Counts this owned copy down for `holders` counted ahead that took nothing; it stays with
-    // this name.
-    void CountDownUntaken(uint32_t holders);
     // Back to the interned empty text.
     void Reset() {
         Release();
@@ -92,8 +75,8 @@ private:
     static const char* s_InternedEmpty;
     friend void CreateConstantStringTable();
     friend void DestroyConstantStringTable();
-    // Counts the owned copy down for `holders`, freeing it with its last.
-    void ReleaseOwned(uint32_t holders = 1);
+    // Counts the owned copy down, freeing it with its last holder.
+    void ReleaseOwned();
 
     uintptr_t m_Word = 0;
 };

@@ -5,37 +5,6 @@
 
 constinit thread_local NameSharingScope* NameSharingScope::s_Innermost __attribute__((tls_model("initial-exec"))) = nullptr;
 
-namespace { namespace ORVEX_FILE_ID {
-
-// Holders counted ahead at a time: a file's run of equal names then counts once per this many.
-constexpr uint32_t kHoldersCountedAhead = 64;
-
-}}  // namespace ::ORVEX_FILE_ID
-
-NameSharingScope::Memo& NameSharingScope::Memo::operator=(Memo&& other) noexcept {
-    if (this == &other) return *this;
-    Keep(other.name, other.length, other.label);
-    countedAhead = other.countedAhead;
-    other.countedAhead = 0;
-    return *this;
-}
-
-void NameSharingScope::Memo::Keep(const ConstantString& kept, size_t keptLength, MemoryLabel keptLabel) {
-    name.CountDownUntaken(countedAhead);
-    countedAhead = 0;
-    name.Assign(kept);
-    length = keptLength;
-    label = keptLabel;
-}
-
-void NameSharingScope::ShareLastCountingAhead(ConstantString& name, Memo& last) {
-    last.countedAhead = last.name.CountUpAhead(ORVEX_FILE_ID::kHoldersCountedAhead);
-    if (last.countedAhead == 0)
-        name.Assign(last.name);
-    else if (name.AssignCountedAhead(last.name))
-        --last.countedAhead;
-}
-
 NameSharingScope::NameSharingScope() : m_Own(std::in_place), m_Memo(&*m_Own), m_Previous(s_Innermost) {
     s_Innermost = this;
 }
@@ -55,7 +24,11 @@ void NameSharingScope::AssignName(ConstantString& name, const char* text, Memory
     const size_t length = std::strlen(text);
     if (scope->ShareLast(name, text, length, label)) return;
     name.Assign(text, label);
-    if (name.IsOwned()) scope->m_Memo->Keep(name, length, label);
+    if (!name.IsOwned()) return;
+    Memo& last = *scope->m_Memo;
+    last.name.Assign(name);
+    last.length = length;
+    last.label = label;
 }
 
 // Out of line: the text copy would make every call set up a frame for it.

@@ -15,20 +15,9 @@ public:
     // The last name a scope kept: a scope that carries one continues from it and leaves its own
     // last name there, so reads that come one at a time share as one scope's would.
     struct Memo {
-        Memo() = default;
-        Memo(const Memo&) = delete;
-        // Takes the other's last name and the holders counted ahead for it.
-        Memo& operator=(Memo&& other) noexcept;
-        ~Memo() { Keep(ConstantString(), 0, kMemDefault); }
-        // Keeps `kept` as the last name, giving back the holders counted ahead for the one before.
-        void Keep(const ConstantString& kept, size_t keptLength, MemoryLabel keptLabel);
-
         ConstantString name;
         size_t length = 0;
         MemoryLabel label = kMemDefault;
-        // Holders the name's count already includes that no name took yet: names shared from it
-        // take one each, so that sharing it costs no atomic count per name.
-        uint32_t countedAhead = 0;
     };
 
     NameSharingScope();
@@ -62,19 +51,13 @@ private:
     __attribute__((always_inline)) bool ShareLast(ConstantString& name, const char* text, size_t length,
                                                   MemoryLabel label) const {
         // Interned texts are shared anyway; only owned copies are worth keeping.
-        Memo& last = *m_Memo;
+        const Memo& last = *m_Memo;
         if (last.length != length || last.label != label || !last.name.IsOwned() ||
             !SameBytes(last.name.c_str(), text, length))
             return false;
-        if (last.countedAhead == 0)
-            ShareLastCountingAhead(name, last);
-        else if (name.AssignCountedAhead(last.name))
-            --last.countedAhead;
+        name.Assign(last.name);
         return true;
     }
-    // The share of ShareLast once the holders counted ahead are used up: counts more ahead, or
-    // counts the one holder where the count is near its saturation.
-    static void ShareLastCountingAhead(ConstantString& name, Memo& last);
     template <class Word>
     static Word LoadWord(const char* bytes) {
         Word word;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -91,45 +90,6 @@ TEST(NameSharingScope, OneChangedByteAtAnyPlaceMakesANameOfItsOwn) {
             EXPECT_NE(first.c_str(), second.c_str());
             EXPECT_EQ(second.c_str(), again.c_str());
         }
-    }
-}
-
-// A last name carried from scope to scope is shared by many more names than are counted at a
-// time; its copy is freed with its last holder whichever goes last: the names, the carried last
-// name when reset, or the carried last name when another name replaces it.
-TEST(NameSharingScope, ACarriedNameSharedManyTimesIsFreedWithItsLastHolder) {
-    enum class LastHolder { Names, ResetMemo, ReplacedMemo };
-    for (const LastHolder last : {LastHolder::Names, LastHolder::ResetMemo, LastHolder::ReplacedMemo}) {
-        SCOPED_TRACE(int(last));
-        const int before = AllocationsUnder(kMemBaseObject);
-        {
-            NameSharingScope::Memo carried;
-            std::vector<ConstantString> names(300);
-            for (size_t i = 0; i < names.size(); ++i) {
-                NameSharingScope scope(carried);
-                NameSharingScope::AssignName(names[i], "Enemy", kMemBaseObject);
-            }
-            for (const ConstantString& name : names) EXPECT_EQ(name.c_str(), names[0].c_str());
-            EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 1);
-            if (last != LastHolder::Names) names.resize(1);
-            if (last == LastHolder::ReplacedMemo) {
-                NameSharingScope scope(carried);
-                ConstantString other;
-                NameSharingScope::AssignName(other, "Tree", kMemBaseObject);
-                EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 2);
-            } else {
-                carried = NameSharingScope::Memo();
-            }
-            EXPECT_STREQ(names[0].c_str(), "Enemy");
-            if (last == LastHolder::Names) {
-                EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + 1);
-                names.clear();
-            } else {
-                names.clear();
-                EXPECT_EQ(AllocationsUnder(kMemBaseObject), before + (last == LastHolder::ReplacedMemo ? 1 : 0));
-            }
-        }
-        EXPECT_EQ(AllocationsUnder(kMemBaseObject), before);
     }
 }
 
