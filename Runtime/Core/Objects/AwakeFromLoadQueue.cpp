@@ -134,8 +134,10 @@ void AwakeFromLoadQueue::VisitBucket(dynamic_array<Item>& bucket, Visit visit) {
         i = bucket.size();
         // Places without an item hold null; an object destroyed since is looked up by its ID.
         Object* const* const last = m_KnownObjects.data() + m_KnownObjects.size();
+        // The places with a place a few on, whose object is asked for ahead.
+        Object* const* const lastAhead = last - std::min(m_KnownObjects.size(), kPassLookahead);
         for (Object* const* place = m_KnownObjects.data(); place != last; ++place) {
-            if (kPrefetch && size_t(last - place) > kPassLookahead) __builtin_prefetch(place[kPassLookahead], 1);
+            if (kPrefetch && place < lastAhead) __builtin_prefetch(place[kPassLookahead], 1);
             Object* object = *place;
             if (object == nullptr) continue;
             if (Object::GetDestroyedObjectCount() != m_DestroyedAtFirstAdd)
