@@ -123,20 +123,45 @@ void AwakeFromLoadQueue::RegisterAll() {
     CheckConsistency();
 }
 
-void AwakeFromLoadQueue::CheckConsistency() {
+bool AwakeFromLoadQueue::TableHoldsOnly(const dynamic_array<Item>& bucket) const {
+    if (!m_KnownObjectsFilledInOrder || !m_KnownObjectsCurrent || bucket.empty()) return false;
+    size_t count = 0;
+    for (const dynamic_array<Item>& each : m_Buckets) count += each.size();
+    return count == bucket.size();
+}
+
+template <bool kPrefetch, class Visit>
+void AwakeFromLoadQueue::VisitBucket(dynamic_array<Item>& bucket, Visit visit) {
     using namespace ORVEX_FILE_ID;
+    size_t i = 0;
+    if (TableHoldsOnly(bucket)) {
+        i = bucket.size();
+        // Places without an item hold null; an object destroyed since is looked up by its ID.
+        Object* const* const last = m_KnownObjects.data() + m_KnownObjects.size();
+        // The places with a place a few on, whose object is asked for ahead.
+        Object* const* const lastAhead = last - std::min(m_KnownObjects.size(), kPassLookahead);
+        for (Object* const* place = m_KnownObjects.data(); place != last; ++place) {
+            if (kPrefetch && place < lastAhead) __builtin_prefetch(place[kPassLookahead], 1);
+            Object* object = *place;
+            if (object == nullptr) continue;
+            if (Object::GetDestroyedObjectCount() != m_DestroyedAtFirstAdd)
+                object = Object::IDToPointer(m_KnownFirstID + 2 * int(place - m_KnownObjects.data()));
+            if (object != nullptr) visit(*object);
+        }
+    }
+    for (; i < bucket.size(); ++i) {
+        const Item* item = bucket.data() + i;
+        if (kPrefetch && i + kPassLookahead < bucket.size()) __builtin_prefetch(item[kPassLookahead].object, 1);
+        if (Object* object = Resolve(*item)) visit(*object);
+    }
+}
+
+void AwakeFromLoadQueue::CheckConsistency() {
     // References among the objects resolve through the queue's own pointers while they are
     // checked; a repair may destroy objects: after the first, each is looked up again.
     std::optional<KnownObjectsScope> known;
     OpenKnownObjects(known);
-    for (dynamic_array<Item>& bucket : m_Buckets) {
-        // A check may add to the bucket: its place and size are read again for each item.
-        for (size_t i = 0; i < bucket.size(); ++i) {
-            const Item* item = bucket.data() + i;
-            if (i + kPassLookahead < bucket.size()) __builtin_prefetch(item[kPassLookahead].object, 1);
-            if (Object* object = Resolve(*item)) object->CheckConsistency();
-        }
-    }
+    for (dynamic_array<Item>& bucket : m_Buckets) VisitBucket<true>(bucket, [](Object& object) { object.CheckConsistency(); });
 }
 
 void FinishReadObject(Object& object, int awakeMode) {
@@ -218,8 +243,7 @@ void AwakeFromLoadQueue::AwakeInInstanceOrder(int awakeMode) {
             std::sort(bucket.begin(), bucket.end(), byID);
         // Asking for objects ahead does not pay here (measured): their first lines come in time
         // without it.
-        for (size_t i = 0; i < bucket.size(); ++i)
-            if (Object* object = Resolve(bucket[i])) object->FinishLoad(awakeMode);
+        VisitBucket<false>(bucket, [awakeMode](Object& object) { object.FinishLoad(awakeMode); });
     }
 }
 

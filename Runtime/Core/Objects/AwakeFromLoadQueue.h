@@ -66,6 +66,15 @@ private:
     int KeepBucketForClass(int classID);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
+    // Whether the table of the items' objects holds the bucket's items and no others, in the
+    // bucket's order: filled in order, with every item in this bucket. A pass over the bucket then
+    // reads the table, a pointer a place, rather than the items.
+    bool TableHoldsOnly(const dynamic_array<Item>& bucket) const;
+    // Calls `visit` with the object of each item of the bucket in order that still resolves. A
+    // visit may add to the bucket: its place and size are read again for each item after the
+    // table's. `kPrefetch`: the object a few items on is asked for while this one is visited.
+    template <bool kPrefetch, class Visit>
+    void VisitBucket(dynamic_array<Item>& bucket, Visit visit);
     // Fills the table of the items' objects by instance ID from its first ID in steps of 2, when
     // the IDs are dense enough; false (and no table) otherwise.
     bool BuildKnownObjects();

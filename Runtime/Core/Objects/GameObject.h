@@ -169,24 +169,25 @@ private:
     // moves to the heap only when it outgrows this room.
     static constexpr size_t kInlineComponentCount = 4;
 
-    ComponentPair m_InlineComponents[kInlineComponentCount];
+    // What a load's consistency step reads comes first, the list's room after it, so that the
+    // step touches as few of the object's lines as it can; the active-list links, which only the
+    // finishing step adds, and the name follow.
     Container m_Component;
-    uint32_t m_Layer = 0;
+    uint32_t m_SupportedMessages = 0;
     uint16_t m_Tag = 0;
     bool m_IsActive = false;
     uint8_t m_IsActiveCached = 0xFF;
-    bool m_IsDestroying = false;
-    bool m_IsActivating = false;
-    // Beside the other flags rather than after the pointers: the object is then 8 bytes smaller
-    // and its pool block 192 bytes, three cache lines' worth.
-    bool m_InActiveList = false;
-    uint32_t m_SupportedMessages = 0;
     // The inputs' stamp (GetSupportedMessageInputsStamp) the mask was computed at; 0 after the
     // list changed or destruction began.
     uint64_t m_SupportedMessagesStamp = 0;
-    ConstantString m_Name;
+    bool m_IsDestroying = false;
+    bool m_IsActivating = false;
+    bool m_InActiveList = false;
+    uint32_t m_Layer = 0;
+    ComponentPair m_InlineComponents[kInlineComponentCount];
     GameObject* m_ActiveNext = nullptr;
     GameObject* m_ActivePrev = nullptr;
+    ConstantString m_Name;
 };
 
 inline GameObject* Component::GetGameObjectPtr() { return m_GameObject.Get(); }

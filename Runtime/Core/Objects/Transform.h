@@ -42,10 +42,10 @@ public:
     // written whole before it is first read: it starts out not valid.
     explicit Transform(MemoryLabel label)
         : Component(label),
+          m_Children(kMemDynamicArray),
           m_LocalPosition(0.0f, 0.0f, 0.0f),
           m_LocalScale(0.0f, 0.0f, 0.0f),
-          m_CachedTransformMatrix(Matrix4x4f::Unset()),
-          m_Children(kMemDynamicArray) {}
+          m_CachedTransformMatrix(Matrix4x4f::Unset()) {}
 
     void FinishLoad(int awakeMode) override;
     void CheckConsistency() override;
@@ -156,17 +156,20 @@ private:
     bool RemoveChildEntry(Transform* child);
     int CombinedScaleKindToRoot();
 
-    Quaternionf m_LocalRotation;
-    Vector3f m_LocalPosition;
-    Vector3f m_LocalScale;
-    Matrix4x4f m_CachedTransformMatrix;
+    // What a load's checks and its finishing step read comes first, beside the owner link, so
+    // that each pass over the transforms touches as few of their lines as it can: the links and
+    // flags, then the local values, the matrix cache last.
+    CachedRef<Transform> m_Father;
+    TransformList m_Children;
     uint8_t m_CachedTransformType = 0;
     bool m_CachedTransformMatrixValid = false;
     bool m_HasChanged = false;
     uint8_t m_InternalTransformType = 0;
     bool m_SupportsTransformChanged = false;
-    TransformList m_Children;
-    CachedRef<Transform> m_Father;
+    Vector3f m_LocalPosition;
+    Quaternionf m_LocalRotation;
+    Vector3f m_LocalScale;
+    Matrix4x4f m_CachedTransformMatrix;
 };
 
 // The canvas UI's re-parent hooks for a RectTransform on the same game object: before a re-parent

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Runtime/Core/Objects/AwakeFromLoadQueue.h"
@@ -283,6 +284,64 @@ TEST(LoadOrder, AwakensInInstanceOrderAfterItemsLeaveTheOrderOfAnExpectedRange) 
         queue.AwakeInInstanceOrder(3);
         TestAsset::s_FinishLoadHook = nullptr;
         EXPECT_EQ(s_Awakened, ascending);
+        for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
+    }
+}
+
+// Under an expected range, the consistency and awake passes visit each item once, bucket by
+// bucket, in ID order within each, whether the items all fall in one bucket or not; one that an
+// earlier check destroyed is skipped by both.
+TEST(LoadOrder, PassesUnderAnExpectedRangeVisitEachItemOnceBucketByBucket) {
+    static std::vector<int> s_Checked, s_Awakened;
+    static TestAsset* s_ToDestroy;
+    constexpr size_t kCount = 60;
+    constexpr int kFirstID = 7400002;
+    const struct {
+        const char* name;
+        bool scriptsEveryThird;
+        bool destroyInFirstCheck;
+    } cases[] = {
+        {"one bucket", false, false},
+        {"one bucket, one destroyed by a check", false, true},
+        {"two buckets", true, false},
+        {"two buckets, one destroyed by a check", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every tenth ID is left out: its place in the range holds no item.
+        std::vector<TestAsset*> assets;
+        std::vector<int> assetIDs, scriptIDs;
+        AwakeFromLoadQueue queue(kMemTempAlloc);
+        queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(kCount - 1));
+        for (size_t i = 0; i < kCount; ++i) {
+            if (i % 10 == 4) continue;
+            const int id = kFirstID + 2 * int(i);
+            assets.push_back(static_cast<TestAsset*>(Object::Produce(kClassTestAsset, id, kMemBaseObject, kCreateDeferred)));
+            const bool script = c.scriptsEveryThird && i % 3 == 0;
+            queue.Add(*assets.back(), id, script ? kClassMonoBehaviour : kClassTestAsset);
+            (script ? scriptIDs : assetIDs).push_back(id);
+        }
+        std::vector<int> expected = assetIDs;
+        expected.insert(expected.end(), scriptIDs.begin(), scriptIDs.end());
+        s_ToDestroy = nullptr;
+        if (c.destroyInFirstCheck) {
+            s_ToDestroy = assets[assets.size() / 2];
+            expected.erase(std::find(expected.begin(), expected.end(), s_ToDestroy->GetInstanceID()));
+            assets.erase(assets.begin() + std::ptrdiff_t(assets.size() / 2));
+        }
+        s_Checked.clear();
+        s_Awakened.clear();
+        TestAsset::s_CheckConsistencyHook = [](TestAsset& asset) {
+            s_Checked.push_back(asset.GetInstanceID());
+            if (s_ToDestroy != nullptr) Object::DestroySingleObject(std::exchange(s_ToDestroy, nullptr));
+        };
+        TestAsset::s_FinishLoadHook = [](TestAsset& asset) { s_Awakened.push_back(asset.GetInstanceID()); };
+        queue.RegisterAll();
+        queue.AwakeInInstanceOrder(3);
+        TestAsset::s_CheckConsistencyHook = nullptr;
+        TestAsset::s_FinishLoadHook = nullptr;
+        EXPECT_EQ(s_Checked, expected);
+        EXPECT_EQ(s_Awakened, expected);
         for (TestAsset* asset : assets) Object::DestroySingleObject(asset);
     }
 }
