@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -133,17 +134,20 @@ void TakeRecordFields(const uint8_t* record, SerializedObjectEntry& entry) {
 }
 
 // Fills `entries` from as many object records at `records`, each the path ID (the low word of
-// two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
-// record that lies outside the data or out of path-ID order. Made for each byte order and path-ID
-// size, so that a record's fields lie at fixed places, and for a limit below 2^31, whose test
-// refuses a start or size that is negative as a signed word as well.
+// two with long IDs), start, size, type ID, class ID and the destroyed mark, and `summary` from
+// them; false at the first record that lies outside the data or out of path-ID order. Made for
+// each byte order and path-ID size, so that a record's fields lie at fixed places, and for a limit
+// below 2^31, whose test refuses a start or size that is negative as a signed word as well.
 template <bool kSwap, bool kLongIDs, bool kLimitBelowSignBit>
 bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
-                        std::vector<SerializedObjectEntry>& entries) {
+                        std::vector<SerializedObjectEntry>& entries, ObjectRecordSummary& summary) {
     constexpr size_t kRecordSize = (kLongIDs ? 8 : 4) + kMinimumObjectRecordSize - 4;
     const uint8_t* record = records;
     // Below every path ID, so the first record is in order.
     int64_t previousPathID = INT64_MIN;
+    // Destroyed marks and the class IDs' bits above the low 8: what the summary's classes miss.
+    uint32_t unusual = 0;
+    bool classes[ObjectRecordSummary::kClassCount] = {};
     for (SerializedObjectEntry& entry : entries) {
         TakeRecordFields<kSwap, kLongIDs>(record, entry);
         record += kRecordSize;
@@ -155,32 +159,67 @@ bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t ob
         entry.byteStart = uint32_t(absoluteStart);
         if (entry.typeID == 1012) entry.typeID = 1011;
         if (entry.classID == 1012) entry.classID = 1011;
+        const uint32_t classID = uint16_t(entry.classID);
+        unusual |= (uint32_t(uint16_t(entry.isDestroyed)) << 16) | classID;
+        classes[classID % ObjectRecordSummary::kClassCount] = true;
     }
+    // Ascending path IDs spanning one less than their count follow one another.
+    const bool inOrder = entries.empty() ||
+                         int64_t(entries.back().pathID) - entries.front().pathID == int64_t(entries.size()) - 1;
+    summary.allLiveInOrder = (unusual >> 16) == 0 && inOrder;
+    summary.classesOutside = (unusual & 0xFF00u) != 0;
+    std::copy(std::begin(classes), std::end(classes), summary.classes);
     return true;
 }
 
 template <bool kSwap, bool kLongIDs>
 bool ParseObjectRecordsUnder(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
-                             std::vector<SerializedObjectEntry>& entries) {
+                             std::vector<SerializedObjectEntry>& entries, ObjectRecordSummary& summary) {
     if (objectLimit <= uint32_t(INT32_MAX))
-        return ParseObjectRecords<kSwap, kLongIDs, true>(records, dataOffset, objectLimit, entries);
-    return ParseObjectRecords<kSwap, kLongIDs, false>(records, dataOffset, objectLimit, entries);
+        return ParseObjectRecords<kSwap, kLongIDs, true>(records, dataOffset, objectLimit, entries, summary);
+    return ParseObjectRecords<kSwap, kLongIDs, false>(records, dataOffset, objectLimit, entries, summary);
 }
 
 bool ParseObjectRecordsOf(bool swap, bool longIDs, const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
-                          std::vector<SerializedObjectEntry>& entries) {
+                          std::vector<SerializedObjectEntry>& entries, ObjectRecordSummary& summary) {
     if (swap)
-        return longIDs ? ParseObjectRecordsUnder<true, true>(records, dataOffset, objectLimit, entries)
-                       : ParseObjectRecordsUnder<true, false>(records, dataOffset, objectLimit, entries);
-    return longIDs ? ParseObjectRecordsUnder<false, true>(records, dataOffset, objectLimit, entries)
-                   : ParseObjectRecordsUnder<false, false>(records, dataOffset, objectLimit, entries);
+        return longIDs ? ParseObjectRecordsUnder<true, true>(records, dataOffset, objectLimit, entries, summary)
+                       : ParseObjectRecordsUnder<true, false>(records, dataOffset, objectLimit, entries, summary);
+    return longIDs ? ParseObjectRecordsUnder<false, true>(records, dataOffset, objectLimit, entries, summary)
+                   : ParseObjectRecordsUnder<false, false>(records, dataOffset, objectLimit, entries, summary);
+}
+
+bool IsProducible(int classID) {
+    const RTTI* rtti = Object::ClassIDToRTTI(classID);
+    return rtti != nullptr && rtti->factory != nullptr;
 }
 
 // Whether objects of the class can be made, kept for the next of the class. Out of line: nothing
 // of the listing stays live across it, so the listing keeps its values in registers.
 __attribute__((noinline)) bool KeepProducible(RecentClassAnswers<bool>& producible, int classID) {
-    const RTTI* rtti = Object::ClassIDToRTTI(classID);
-    return producible.Keep(classID, rtti != nullptr && rtti->factory != nullptr);
+    return producible.Keep(classID, IsProducible(classID));
+}
+
+// `count` path IDs from `first` on, four at a time: a whole file takes them all.
+void ListInOrder(int first, size_t count, int* pathIDs) {
+    using Lanes = int __attribute__((vector_size(16)));
+    size_t i = 0;
+    if (count >= 4) {
+        const Lanes firstFour = {first, first + 1, first + 2, first + 3};
+        for (; i + 4 <= count; i += 4) {
+            const Lanes lanes = firstFour + int(i);
+            std::memcpy(pathIDs + i, &lanes, sizeof(lanes));
+        }
+    }
+    for (; i < count; ++i) pathIDs[i] = first + int(i);
+}
+
+// Whether the summary alone lists the records: all live, in order, of classes that can be made.
+bool AllListedBySummary(const ObjectRecordSummary& summary) {
+    if (!summary.allLiveInOrder || summary.classesOutside) return false;
+    for (int classID = 0; classID < ObjectRecordSummary::kClassCount; ++classID)
+        if (summary.classes[classID] && !IsProducible(classID)) return false;
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -229,6 +268,7 @@ void SerializedFile::Close() {
         image = nullptr;
     }
     std::vector<SerializedObjectEntry>().swap(m_Objects);
+    m_RecordSummary = ObjectRecordSummary();
     std::vector<FileIdentifier>().swap(m_Externals);
 }
 
@@ -249,6 +289,7 @@ bool SerializedFile::ReadHeaderAndMetadata(uint32_t options) {
     if (!parsed) {
         ErrorString(FormatString("Failed to read file '%s' because it is corrupted.", m_Source->GetPathName().c_str()));
         m_Objects.clear();
+        m_RecordSummary = ObjectRecordSummary();
         m_Externals.clear();
     }
     return parsed;
@@ -322,7 +363,9 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     const uint8_t* records = reader.Take(objectCount * recordSize);
     if (records == nullptr) return false;
     m_Objects.resize(objectCount);
-    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, records, dataOffset, objectLimit, m_Objects)) return false;
+    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, records, dataOffset, objectLimit, m_Objects,
+                              m_RecordSummary))
+        return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
         ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
@@ -413,6 +456,11 @@ void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
 
 size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
     using namespace ORVEX_FILE_ID;
+    if (AllListedBySummary(m_RecordSummary)) {
+        const size_t count = m_Objects.size();
+        ListInOrder(count != 0 ? m_Objects.front().pathID : 0, count, pathIDs);
+        return count;
+    }
     int* listed = pathIDs;
     RecentClassAnswers<bool> producible;
     for (const SerializedObjectEntry& entry : m_Objects) {
@@ -426,6 +474,7 @@ size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
 
 bool SerializedFile::MarkDestroyed(int pathID) {
     m_IsChanged = true;
+    m_RecordSummary.allLiveInOrder = false;
     auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
                                   [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
     if (found != m_Objects.end() && found->pathID == pathID) {

@@ -44,6 +44,16 @@ struct SerializedObjectEntry {
     int16_t isDestroyed;
 };
 
+// What the parse of a file's object records notes for the listing of its live objects, which
+// then need not read the records again: whether every record is live with path IDs one after
+// another, and the records' classes, a mark each for the IDs below 256.
+struct ObjectRecordSummary {
+    static constexpr int kClassCount = 256;
+    bool allLiveInOrder = false;
+    bool classesOutside = false;
+    bool classes[kClassCount] = {};
+};
+
 struct FileIdentifier {
     std::string pathName;
     int32_t type = 0;
@@ -155,6 +165,8 @@ private:
 
     size_t m_ReadOffset = 0;
     std::vector<SerializedObjectEntry> m_Objects;
+    // A record marked destroyed after the parse clears its `allLiveInOrder`.
+    ObjectRecordSummary m_RecordSummary;
     bool m_SwapBytes = false;
     bool m_IsChanged = false;
     bool m_IsMemoryFile = false;

@@ -207,6 +207,53 @@ TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
     EXPECT_TRUE(m_File.IsChanged());
 }
 
+// Records of live test assets with these path IDs.
+std::vector<RawObjectRecord> LiveAssets(std::initializer_list<int> pathIDs) {
+    std::vector<RawObjectRecord> records;
+    for (int pathID : pathIDs) records.push_back({pathID, 0, 0, kClassTestAsset, kClassTestAsset, 0});
+    return records;
+}
+
+struct LiveListCase {
+    const char* name;
+    std::vector<RawObjectRecord> records;
+    int destroyedAfterOpen;  // 0: none
+    std::vector<int> live;
+};
+
+// A file whose records are all live and numbered one after another is listed from what its parse
+// noted; the list stays the one its records give, also once a record is marked destroyed.
+TEST_F(SerializedFileTest, ListsTheLiveObjectsOfClassesItCanProduce) {
+    const auto withClass = [](std::vector<RawObjectRecord> records, size_t at, int16_t classID) {
+        records[at].classID = classID;
+        return records;
+    };
+    std::vector<RawObjectRecord> destroyedInFile = LiveAssets({1, 2, 3});
+    destroyedInFile[1].destroyed = 1;
+    const LiveListCase cases[] = {
+        {"numbered in a row", LiveAssets({1, 2, 3, 4, 5, 6}), 0, {1, 2, 3, 4, 5, 6}},
+        {"in a row from -1", LiveAssets({-1, 0, 1}), 0, {-1, 0, 1}},
+        {"marked destroyed after the open", LiveAssets({1, 2, 3, 4, 5}), 2, {1, 3, 4, 5}},
+        {"an unknown path ID marked destroyed", LiveAssets({1, 2}), 5, {1, 2}},
+        {"destroyed in the file", destroyedInFile, 0, {1, 3}},
+        {"a class it cannot produce", withClass(LiveAssets({1, 2, 3}), 1, 230), 0, {1, 3}},
+        // Its low 8 bits are the test asset's class.
+        {"a class above 255", withClass(LiveAssets({1, 2}), 1, kClassTestAsset + 256), 0, {1}},
+        {"a gap", LiveAssets({1, 3, 4}), 0, {1, 3, 4}},
+        {"no records", {}, 0, {}},
+    };
+    for (const LiveListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawSerializedFile raw;
+        raw.objects = c.records;
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+        if (c.destroyedAfterOpen != 0) m_File.MarkDestroyed(c.destroyedAfterOpen);
+        std::vector<int> live;
+        m_File.ListLiveObjects(live);
+        EXPECT_EQ(live, c.live);
+    }
+}
+
 TEST_F(SerializedFileTest, ReadsObjectsAndReportsSizeMismatches) {
     TestAsset source(kMemBaseObject);
     source.m_Values = {1.5f, 2.5f};
