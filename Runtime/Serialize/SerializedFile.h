@@ -139,7 +139,10 @@ private:
     bool ReadHeaderAndMetadata(uint32_t options);
     bool ReadHeader(uint32_t& metadataStart, uint32_t& metadataSize, uint32_t& version, uint32_t& objectLimit,
                     uint32_t& dataOffset);
-    bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
+    // Parses the metadata block of `size` bytes into `data`, whose first `readSize` are read: the
+    // rest is read from `start` on as the parse comes to it.
+    bool ParseMetadata(uint8_t* data, size_t size, size_t readSize, size_t start, uint32_t version,
+                       uint32_t objectLimit, uint32_t dataOffset);
     const SerializedObjectEntry* Find(int pathID) const;
     // Find's search of the sorted entries, where the path ID is not the entry's place.
     const SerializedObjectEntry* FindSorted(int pathID) const;

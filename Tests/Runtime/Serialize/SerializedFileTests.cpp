@@ -188,6 +188,53 @@ TEST_F(SerializedFileTest, TakesEveryRecordFieldInEachLayout) {
     }
 }
 
+struct LongMetadataCase {
+    const char* name;
+    bool longIDs, bigEndian;
+    size_t engineVersionSize;
+};
+
+// Metadata longer than the reader's first request, whose object records then come in one way or
+// another: each layout, and an engine version too long for the records to start in that request.
+TEST_F(SerializedFileTest, ParsesMetadataLongerThanItsFirstRead) {
+    const LongMetadataCase cases[] = {
+        {"a long engine version", false, false, 300},
+        {"an engine version ending close to the first read's end", false, false, 245},
+        {"short IDs", false, false, 7},
+        {"long IDs", true, false, 7},
+        {"big-endian", false, true, 7},
+        {"long IDs, big-endian", true, true, 7},
+    };
+    constexpr int kRecords = 40;
+    for (const LongMetadataCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawSerializedFile raw;
+        raw.longIDs = c.longIDs;
+        raw.bigEndian = c.bigEndian;
+        raw.engineVersion = std::string(c.engineVersionSize, 'v');
+        for (int i = 0; i < kRecords; ++i)
+            raw.objects.push_back({2 * i + 1, uint32_t(4 * i), 4, kClassTestAsset, int16_t(i), int16_t(i == 30)});
+        raw.externals = {"sharedassets0.assets", "level2"};
+        raw.data.assign(4 * kRecords, 0);
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
+        const std::vector<SerializedObjectEntry>& objects = m_File.GetObjects();
+        ASSERT_EQ(objects.size(), size_t(kRecords));
+        const uint32_t dataOffset = objects[0].byteStart;
+        for (int i = 0; i < kRecords; ++i) {
+            EXPECT_EQ(objects[size_t(i)].pathID, 2 * i + 1);
+            EXPECT_EQ(objects[size_t(i)].byteStart, dataOffset + uint32_t(4 * i));
+            EXPECT_EQ(objects[size_t(i)].classID, i);
+            EXPECT_EQ(objects[size_t(i)].isDestroyed, i == 30 ? 1 : 0);
+        }
+        ASSERT_EQ(m_File.GetExternalCount(), 2u);
+        EXPECT_EQ(m_File.GetExternal(1).pathName, "level2");
+        raw.objects.back().byteSize = 5;  // past the end of the data
+        m_Log.Clear();
+        EXPECT_FALSE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
+        EXPECT_TRUE(Logged("corrupted"));
+    }
+}
+
 TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
     RawSerializedFile raw = OneObjectFile();
     raw.objects.push_back({4, 0, 0, kClassTestAsset, kClassTestAsset, 1});
