@@ -134,6 +134,9 @@ private:
         // appended before their reads); the read's conversion flag.
         bool started : 1 = false;
         bool didTypeTreeConversion : 1 = false;
+        // The byte's other bits, set with the two: a new entry's fresh line is then only written,
+        // never read first.
+        uint8_t unusedBits : 6 = 0;
         std::atomic<bool> done{false};
         std::atomic<Object*> object{nullptr};
         ThreadLoadedEntry* next = nullptr;
