@@ -121,9 +121,8 @@ private:
 
     // One object read on the loading thread, waiting for integration. The integration lock
     // guards the links; the object and the done mark are published on their own (the done mark
-    // last), so a read needs no lock round trip of its own.
-    // Two to a cache line: a level's entries are written as fresh memory and walked cold again
-    // by the hand-over.
+    // last), so a read needs no lock round trip of its own. Two fit a cache line: a level's
+    // entries are written into fresh memory and walked cold again by the hand-over.
     struct ThreadLoadedEntry {
         explicit ThreadLoadedEntry(int id) : instanceID(id) {}
         int instanceID;
