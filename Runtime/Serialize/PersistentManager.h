@@ -7,6 +7,7 @@
 #include <sparsehash/dense_hash_set>
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -120,20 +121,27 @@ private:
 
     // One object read on the loading thread, waiting for integration. The integration lock
     // guards the links; the object and the done mark are published on their own (the done mark
-    // last), so a read needs no lock round trip of its own.
+    // last), so a read needs no lock round trip of its own. Two fit a cache line: a level's
+    // entries are written into fresh memory and walked cold again by the hand-over.
     struct ThreadLoadedEntry {
         explicit ThreadLoadedEntry(int id) : instanceID(id) {}
         int instanceID;
-        // The object's class, noted while it is read, so the hand-over need not read it again.
-        int classID = 0;
-        std::atomic<Object*> object{nullptr};
-        bool didTypeTreeConversion = false;
+        // The object's class, noted while it is read, so the hand-over need not read it again:
+        // the class-ID bits of its flags word, which fit in 16.
+        uint16_t classID = 0;
+        // Loading thread only, so the two may share a byte: the read began (a chunk's entries are
+        // appended before their reads); the read's conversion flag.
+        bool started : 1 = false;
+        bool didTypeTreeConversion : 1 = false;
+        // The byte's other bits, set with the two: a new entry's fresh line is then only written,
+        // never read first.
+        uint8_t unusedBits : 6 = 0;
         std::atomic<bool> done{false};
-        // Loading thread only: the read began (a chunk's entries are appended before their reads).
-        bool started = false;
+        std::atomic<Object*> object{nullptr};
         ThreadLoadedEntry* next = nullptr;
         ThreadLoadedEntry* previous = nullptr;
     };
+    static_assert(32 - Object::kClassIDShift <= 16 && sizeof(ThreadLoadedEntry) == 32);
 
     void RegisterExternals(int fileIndex, SerializedFile& file);
     void CloseSlot(FileSlot& slot);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Objects/Object.h"
@@ -24,6 +25,11 @@ constexpr size_t kMemoryBlockSize = 102400;
 // Smallest metadata bytes of one object record and of one external record (version 9 form).
 constexpr size_t kMinimumObjectRecordSize = 20;
 constexpr size_t kMinimumExternalRecordSize = 1;
+// The metadata's first bytes, read ahead of the rest: a file's engine version and the fields
+// after it, up to its object records, fit in them.
+constexpr size_t kMetadataHeadSize = 256;
+// The fields between the engine version and the object records take at most this many bytes.
+constexpr size_t kFieldsBeforeRecordsSize = 16;
 
 uint32_t SwapBytes(uint32_t value) {
     return (value >> 24) | ((value >> 8) & 0xFF00u) | ((value << 8) & 0xFF0000u) | (value << 24);
@@ -133,19 +139,22 @@ void TakeRecordFields(const uint8_t* record, SerializedObjectEntry& entry) {
 }
 
 // Fills `entries` from as many object records at `records`, each the path ID (the low word of
-// two with long IDs), start, size, type ID, class ID and the destroyed mark; false at the first
-// record that lies outside the data or out of path-ID order. Made for each byte order and path-ID
-// size, so that a record's fields lie at fixed places, and for a limit below 2^31, whose test
-// refuses a start or size that is negative as a signed word as well.
-template <bool kSwap, bool kLongIDs, bool kLimitBelowSignBit>
+// two with long IDs), start, size, type ID, class ID and the destroyed mark, and `summary` from
+// them; false at the first record that lies outside the data or out of path-ID order. Made for
+// each byte order and path-ID size, so that a record's fields lie at fixed places, and for a limit
+// below 2^31, whose test refuses a start or size that is negative as a signed word as well.
+template <bool kSwap, bool kLongIDs, bool kLimitBelowSignBit, bool kInEntries>
 bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
-                        std::vector<SerializedObjectEntry>& entries) {
+                        std::vector<SerializedObjectEntry>& entries, ObjectRecordSummary& summary) {
     constexpr size_t kRecordSize = (kLongIDs ? 8 : 4) + kMinimumObjectRecordSize - 4;
     const uint8_t* record = records;
     // Below every path ID, so the first record is in order.
     int64_t previousPathID = INT64_MIN;
+    // Destroyed marks and the class IDs' bits above the low 8: what the summary's classes miss.
+    uint32_t unusual = 0;
+    bool classes[ObjectRecordSummary::kClassCount] = {};
     for (SerializedObjectEntry& entry : entries) {
-        TakeRecordFields<kSwap, kLongIDs>(record, entry);
+        if constexpr (!kInEntries) TakeRecordFields<kSwap, kLongIDs>(record, entry);
         record += kRecordSize;
         // Neither may be negative as a signed word; sorted order is what the binary search relies on.
         if (!kLimitBelowSignBit && int32_t(entry.byteStart | entry.byteSize) < 0) return false;
@@ -155,32 +164,81 @@ bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t ob
         entry.byteStart = uint32_t(absoluteStart);
         if (entry.typeID == 1012) entry.typeID = 1011;
         if (entry.classID == 1012) entry.classID = 1011;
+        const uint32_t classID = uint16_t(entry.classID);
+        unusual |= (uint32_t(uint16_t(entry.isDestroyed)) << 16) | classID;
+        classes[classID % ObjectRecordSummary::kClassCount] = true;
     }
+    // Ascending path IDs spanning one less than their count follow one another.
+    const bool inOrder = entries.empty() ||
+                         int64_t(entries.back().pathID) - entries.front().pathID == int64_t(entries.size()) - 1;
+    summary.allLiveInOrder = (unusual >> 16) == 0 && inOrder;
+    summary.classesOutside = (unusual & 0xFF00u) != 0;
+    std::copy(std::begin(classes), std::end(classes), summary.classes);
     return true;
 }
 
-template <bool kSwap, bool kLongIDs>
+template <bool kSwap, bool kLongIDs, bool kInEntries = false>
 bool ParseObjectRecordsUnder(const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
-                             std::vector<SerializedObjectEntry>& entries) {
+                             std::vector<SerializedObjectEntry>& entries, ObjectRecordSummary& summary) {
     if (objectLimit <= uint32_t(INT32_MAX))
-        return ParseObjectRecords<kSwap, kLongIDs, true>(records, dataOffset, objectLimit, entries);
-    return ParseObjectRecords<kSwap, kLongIDs, false>(records, dataOffset, objectLimit, entries);
+        return ParseObjectRecords<kSwap, kLongIDs, true, kInEntries>(records, dataOffset, objectLimit, entries, summary);
+    return ParseObjectRecords<kSwap, kLongIDs, false, kInEntries>(records, dataOffset, objectLimit, entries, summary);
 }
 
-bool ParseObjectRecordsOf(bool swap, bool longIDs, const uint8_t* records, uint32_t dataOffset, uint32_t objectLimit,
-                          std::vector<SerializedObjectEntry>& entries) {
+// With `inEntries`, the records were read into the entries already, laid out alike.
+bool ParseObjectRecordsOf(bool swap, bool longIDs, bool inEntries, const uint8_t* records, uint32_t dataOffset,
+                          uint32_t objectLimit, std::vector<SerializedObjectEntry>& entries,
+                          ObjectRecordSummary& summary) {
+    if (inEntries) return ParseObjectRecordsUnder<false, false, true>(records, dataOffset, objectLimit, entries, summary);
     if (swap)
-        return longIDs ? ParseObjectRecordsUnder<true, true>(records, dataOffset, objectLimit, entries)
-                       : ParseObjectRecordsUnder<true, false>(records, dataOffset, objectLimit, entries);
-    return longIDs ? ParseObjectRecordsUnder<false, true>(records, dataOffset, objectLimit, entries)
-                   : ParseObjectRecordsUnder<false, false>(records, dataOffset, objectLimit, entries);
+        return longIDs ? ParseObjectRecordsUnder<true, true>(records, dataOffset, objectLimit, entries, summary)
+                       : ParseObjectRecordsUnder<true, false>(records, dataOffset, objectLimit, entries, summary);
+    return longIDs ? ParseObjectRecordsUnder<false, true>(records, dataOffset, objectLimit, entries, summary)
+                   : ParseObjectRecordsUnder<false, false>(records, dataOffset, objectLimit, entries, summary);
+}
+
+bool IsProducible(int classID) {
+    const RTTI* rtti = Object::ClassIDToRTTI(classID);
+    return rtti != nullptr && rtti->factory != nullptr;
 }
 
 // Whether objects of the class can be made, kept for the next of the class. Out of line: nothing
 // of the listing stays live across it, so the listing keeps its values in registers.
 __attribute__((noinline)) bool KeepProducible(RecentClassAnswers<bool>& producible, int classID) {
-    const RTTI* rtti = Object::ClassIDToRTTI(classID);
-    return producible.Keep(classID, rtti != nullptr && rtti->factory != nullptr);
+    return producible.Keep(classID, IsProducible(classID));
+}
+
+// `count` path IDs from `first` on, four at a time: a whole file takes them all.
+void ListInOrder(int first, size_t count, int* pathIDs) {
+    using Lanes = int __attribute__((vector_size(16)));
+    size_t i = 0;
+    if (count >= 4) {
+        const Lanes firstFour = {first, first + 1, first + 2, first + 3};
+        for (; i + 4 <= count; i += 4) {
+            const Lanes lanes = firstFour + int(i);
+            std::memcpy(pathIDs + i, &lanes, sizeof(lanes));
+        }
+    }
+    for (; i < count; ++i) pathIDs[i] = first + int(i);
+}
+
+// Whether the metadata's first `headSize` bytes hold all that comes before its object records.
+bool HeadReachesRecords(const uint8_t* head, size_t headSize, uint32_t version) {
+    size_t engineVersionSize = 0;
+    if (version >= 7) {
+        const void* end = std::memchr(head, 0, headSize);
+        if (end == nullptr) return false;
+        engineVersionSize = size_t(static_cast<const uint8_t*>(end) - head) + 1;
+    }
+    return engineVersionSize + kFieldsBeforeRecordsSize <= headSize;
+}
+
+// Whether the summary alone lists the records: all live, in order, of classes that can be made.
+bool AllListedBySummary(const ObjectRecordSummary& summary) {
+    if (!summary.allLiveInOrder || summary.classesOutside) return false;
+    for (int classID = 0; classID < ObjectRecordSummary::kClassCount; ++classID)
+        if (summary.classes[classID] && !IsProducible(classID)) return false;
+    return true;
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -229,26 +287,36 @@ void SerializedFile::Close() {
         image = nullptr;
     }
     std::vector<SerializedObjectEntry>().swap(m_Objects);
+    m_RecordSummary = ObjectRecordSummary();
     std::vector<FileIdentifier>().swap(m_Externals);
 }
 
 std::string SerializedFile::GetPathName() const { return m_Source != nullptr ? m_Source->GetPathName() : std::string(); }
 
 bool SerializedFile::ReadHeaderAndMetadata(uint32_t options) {
+    using namespace ORVEX_FILE_ID;
     m_Options = options | kSerializedFileOpened;
     m_SwapBytes = (m_Options & kSerializedFileSwapBytes) != 0;
     if (m_Source == nullptr) return false;
     uint32_t metadataStart = 0, metadataSize = 0, version = 0, objectLimit = 0, dataOffset = 0;
     if (!ReadHeader(metadataStart, metadataSize, version, objectLimit, dataOffset)) return false;
 
-    // One request for the whole block, parsed from memory.
+    // Parsed from memory, its head read first: ParseMetadata reads the rest once the object
+    // records' place is known. A head that does not reach the records is read on whole.
     uint8_t* metadata = static_cast<uint8_t*>(ORVEX_MALLOC(kMemTempAlloc, metadataSize == 0 ? 1 : metadataSize));
-    m_Source->ReadUncached(metadata, m_ReadOffset + metadataStart, metadataSize);
-    const bool parsed = ParseMetadata(metadata, metadataSize, version, objectLimit, dataOffset);
+    const size_t start = m_ReadOffset + metadataStart;
+    size_t readSize = std::min<size_t>(metadataSize, kMetadataHeadSize);
+    m_Source->ReadUncached(metadata, start, readSize);
+    if (readSize < metadataSize && !HeadReachesRecords(metadata, readSize, version)) {
+        m_Source->ReadUncached(metadata + readSize, start + readSize, metadataSize - readSize);
+        readSize = metadataSize;
+    }
+    const bool parsed = ParseMetadata(metadata, metadataSize, readSize, start, version, objectLimit, dataOffset);
     ORVEX_FREE(kMemTempAlloc, metadata);
     if (!parsed) {
         ErrorString(FormatString("Failed to read file '%s' because it is corrupted.", m_Source->GetPathName().c_str()));
         m_Objects.clear();
+        m_RecordSummary = ObjectRecordSummary();
         m_Externals.clear();
     }
     return parsed;
@@ -291,8 +359,8 @@ bool SerializedFile::ReadHeader(uint32_t& metadataStart, uint32_t& metadataSize,
     return true;
 }
 
-bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit,
-                                   uint32_t dataOffset) {
+bool SerializedFile::ParseMetadata(uint8_t* data, size_t size, size_t readSize, size_t start, uint32_t version,
+                                   uint32_t objectLimit, uint32_t dataOffset) {
     using namespace ORVEX_FILE_ID;
     MetadataReader reader(data, size, m_SwapBytes);
     std::string engineVersion;
@@ -322,7 +390,20 @@ bool SerializedFile::ParseMetadata(const uint8_t* data, size_t size, uint32_t ve
     const uint8_t* records = reader.Take(objectCount * recordSize);
     if (records == nullptr) return false;
     m_Objects.resize(objectCount);
-    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, records, dataOffset, objectLimit, m_Objects)) return false;
+    // Records past the head laid out as the entries are read straight into them; the block takes
+    // the others and what follows.
+    const size_t recordsStart = size_t(records - data);
+    const size_t recordsEnd = recordsStart + objectCount * recordSize;
+    const bool inEntries = readSize < recordsEnd && !reader.IsSwapped() && longIDs == 0;
+    if (inEntries)
+        m_Source->ReadUncached(m_Objects.data(), start + recordsStart, recordsEnd - recordsStart);
+    else if (readSize < recordsEnd)
+        m_Source->ReadUncached(data + readSize, start + readSize, recordsEnd - readSize);
+    const size_t tailStart = std::max(readSize, recordsEnd);
+    if (tailStart < size) m_Source->ReadUncached(data + tailStart, start + tailStart, size - tailStart);
+    if (!ParseObjectRecordsOf(reader.IsSwapped(), longIDs != 0, inEntries, records, dataOffset, objectLimit,
+                              m_Objects, m_RecordSummary))
+        return false;
     if (!m_Objects.empty() && typeTreeCount == 0 && (m_Options & kSerializedFileBuiltinResources) == 0 &&
         !IsVersionAccepted(engineVersion)) {
         ErrorString(FormatString("Invalid serialized file version. File: \"%s\". Expected version: %s. Actual version: %s.",
@@ -413,6 +494,11 @@ void SerializedFile::ListLiveObjects(std::vector<int>& pathIDs) const {
 
 size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
     using namespace ORVEX_FILE_ID;
+    if (AllListedBySummary(m_RecordSummary)) {
+        const size_t count = m_Objects.size();
+        ListInOrder(count != 0 ? m_Objects.front().pathID : 0, count, pathIDs);
+        return count;
+    }
     int* listed = pathIDs;
     RecentClassAnswers<bool> producible;
     for (const SerializedObjectEntry& entry : m_Objects) {
@@ -426,6 +512,7 @@ size_t SerializedFile::ListLiveObjects(int* pathIDs) const {
 
 bool SerializedFile::MarkDestroyed(int pathID) {
     m_IsChanged = true;
+    m_RecordSummary.allLiveInOrder = false;
     auto found = std::lower_bound(m_Objects.begin(), m_Objects.end(), pathID,
                                   [](const SerializedObjectEntry& entry, int id) { return entry.pathID < id; });
     if (found != m_Objects.end() && found->pathID == pathID) {

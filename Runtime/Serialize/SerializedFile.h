@@ -44,6 +44,16 @@ struct SerializedObjectEntry {
     int16_t isDestroyed;
 };
 
+// What the parse of a file's object records notes for the listing of its live objects, which
+// then need not read the records again: whether every record is live with path IDs one after
+// another, and the records' classes, a mark each for the IDs below 256.
+struct ObjectRecordSummary {
+    static constexpr int kClassCount = 256;
+    bool allLiveInOrder = false;
+    bool classesOutside = false;
+    bool classes[kClassCount] = {};
+};
+
 struct FileIdentifier {
     std::string pathName;
     int32_t type = 0;
@@ -132,7 +142,10 @@ private:
     bool ReadHeaderAndMetadata(uint32_t options);
     bool ReadHeader(uint32_t& metadataStart, uint32_t& metadataSize, uint32_t& version, uint32_t& objectLimit,
                     uint32_t& dataOffset);
-    bool ParseMetadata(const uint8_t* data, size_t size, uint32_t version, uint32_t objectLimit, uint32_t dataOffset);
+    // Parses the metadata block of `size` bytes into `data`, whose first `readSize` are read: the
+    // rest is read from `start` on as the parse comes to it.
+    bool ParseMetadata(uint8_t* data, size_t size, size_t readSize, size_t start, uint32_t version,
+                       uint32_t objectLimit, uint32_t dataOffset);
     const SerializedObjectEntry* Find(int pathID) const;
     // Find's search of the sorted entries, where the path ID is not the entry's place.
     const SerializedObjectEntry* FindSorted(int pathID) const;
@@ -158,6 +171,8 @@ private:
 
     size_t m_ReadOffset = 0;
     std::vector<SerializedObjectEntry> m_Objects;
+    // A record marked destroyed after the parse clears its `allLiveInOrder`.
+    ObjectRecordSummary m_RecordSummary;
     bool m_SwapBytes = false;
     bool m_IsChanged = false;
     bool m_IsMemoryFile = false;

@@ -188,6 +188,53 @@ TEST_F(SerializedFileTest, TakesEveryRecordFieldInEachLayout) {
     }
 }
 
+struct LongMetadataCase {
+    const char* name;
+    bool longIDs, bigEndian;
+    size_t engineVersionSize;
+};
+
+// Metadata longer than the reader's first request, whose object records then come in one way or
+// another: each layout, and an engine version too long for the records to start in that request.
+TEST_F(SerializedFileTest, ParsesMetadataLongerThanItsFirstRead) {
+    const LongMetadataCase cases[] = {
+        {"a long engine version", false, false, 300},
+        {"an engine version ending close to the first read's end", false, false, 245},
+        {"short IDs", false, false, 7},
+        {"long IDs", true, false, 7},
+        {"big-endian", false, true, 7},
+        {"long IDs, big-endian", true, true, 7},
+    };
+    constexpr int kRecords = 40;
+    for (const LongMetadataCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawSerializedFile raw;
+        raw.longIDs = c.longIDs;
+        raw.bigEndian = c.bigEndian;
+        raw.engineVersion = std::string(c.engineVersionSize, 'v');
+        for (int i = 0; i < kRecords; ++i)
+            raw.objects.push_back({2 * i + 1, uint32_t(4 * i), 4, kClassTestAsset, int16_t(i), int16_t(i == 30)});
+        raw.externals = {"sharedassets0.assets", "level2"};
+        raw.data.assign(4 * kRecords, 0);
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
+        const std::vector<SerializedObjectEntry>& objects = m_File.GetObjects();
+        ASSERT_EQ(objects.size(), size_t(kRecords));
+        const uint32_t dataOffset = objects[0].byteStart;
+        for (int i = 0; i < kRecords; ++i) {
+            EXPECT_EQ(objects[size_t(i)].pathID, 2 * i + 1);
+            EXPECT_EQ(objects[size_t(i)].byteStart, dataOffset + uint32_t(4 * i));
+            EXPECT_EQ(objects[size_t(i)].classID, i);
+            EXPECT_EQ(objects[size_t(i)].isDestroyed, i == 30 ? 1 : 0);
+        }
+        ASSERT_EQ(m_File.GetExternalCount(), 2u);
+        EXPECT_EQ(m_File.GetExternal(1).pathName, "level2");
+        raw.objects.back().byteSize = 5;  // past the end of the data
+        m_Log.Clear();
+        EXPECT_FALSE(Open(BuildRawSerializedFile(raw), kSerializedFileBuiltinResources));
+        EXPECT_TRUE(Logged("corrupted"));
+    }
+}
+
 TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
     RawSerializedFile raw = OneObjectFile();
     raw.objects.push_back({4, 0, 0, kClassTestAsset, kClassTestAsset, 1});
@@ -205,6 +252,53 @@ TEST_F(SerializedFileTest, KeepsExternalsAndAnswersTableQueries) {
     EXPECT_TRUE(m_File.MarkDestroyed(1));
     EXPECT_FALSE(m_File.HasLiveObject(1));
     EXPECT_TRUE(m_File.IsChanged());
+}
+
+// Records of live test assets with these path IDs.
+std::vector<RawObjectRecord> LiveAssets(std::initializer_list<int> pathIDs) {
+    std::vector<RawObjectRecord> records;
+    for (int pathID : pathIDs) records.push_back({pathID, 0, 0, kClassTestAsset, kClassTestAsset, 0});
+    return records;
+}
+
+struct LiveListCase {
+    const char* name;
+    std::vector<RawObjectRecord> records;
+    int destroyedAfterOpen;  // 0: none
+    std::vector<int> live;
+};
+
+// A file whose records are all live and numbered one after another is listed from what its parse
+// noted; the list stays the one its records give, also once a record is marked destroyed.
+TEST_F(SerializedFileTest, ListsTheLiveObjectsOfClassesItCanProduce) {
+    const auto withClass = [](std::vector<RawObjectRecord> records, size_t at, int16_t classID) {
+        records[at].classID = classID;
+        return records;
+    };
+    std::vector<RawObjectRecord> destroyedInFile = LiveAssets({1, 2, 3});
+    destroyedInFile[1].destroyed = 1;
+    const LiveListCase cases[] = {
+        {"numbered in a row", LiveAssets({1, 2, 3, 4, 5, 6}), 0, {1, 2, 3, 4, 5, 6}},
+        {"in a row from -1", LiveAssets({-1, 0, 1}), 0, {-1, 0, 1}},
+        {"marked destroyed after the open", LiveAssets({1, 2, 3, 4, 5}), 2, {1, 3, 4, 5}},
+        {"an unknown path ID marked destroyed", LiveAssets({1, 2}), 5, {1, 2}},
+        {"destroyed in the file", destroyedInFile, 0, {1, 3}},
+        {"a class it cannot produce", withClass(LiveAssets({1, 2, 3}), 1, 230), 0, {1, 3}},
+        // Its low 8 bits are the test asset's class.
+        {"a class above 255", withClass(LiveAssets({1, 2}), 1, kClassTestAsset + 256), 0, {1}},
+        {"a gap", LiveAssets({1, 3, 4}), 0, {1, 3, 4}},
+        {"no records", {}, 0, {}},
+    };
+    for (const LiveListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawSerializedFile raw;
+        raw.objects = c.records;
+        ASSERT_TRUE(Open(BuildRawSerializedFile(raw)));
+        if (c.destroyedAfterOpen != 0) m_File.MarkDestroyed(c.destroyedAfterOpen);
+        std::vector<int> live;
+        m_File.ListLiveObjects(live);
+        EXPECT_EQ(live, c.live);
+    }
 }
 
 TEST_F(SerializedFileTest, ReadsObjectsAndReportsSizeMismatches) {
