@@ -16,6 +16,7 @@
 
 #include "Runtime/Core/Objects/Object.h"
 #include "Runtime/Core/Objects/ObjectServices.h"
+#include "Runtime/Core/Platform/DynamicArray.h"
 #include "Runtime/Core/Platform/Mutex.h"
 #include "Runtime/Serialize/Remapper.h"
 #include "Runtime/Serialize/SerializedFile.h"
@@ -174,8 +175,12 @@ private:
     bool OpenEntryTable(int firstID, int highestPathID, size_t count);
     // The table's place for the ID, or null when the ID is not the table's.
     ThreadLoadedEntry** EntryTableSlot(int instanceID);
-    // The same from the table's places, their count and its first ID.
+    // The same from the table's places, their count and its first ID; the place may lie past the
+    // written ones.
     static ThreadLoadedEntry** EntryTableSlot(ThreadLoadedEntry** places, size_t placeCount, int firstID, int instanceID);
+    // True for a place at or past `written`, the end of the written places: the places skipped
+    // on the way are written null, and `written` moves past it, whose value the caller writes.
+    static bool ClaimEntryTablePlace(ThreadLoadedEntry** slot, ThreadLoadedEntry**& written);
     // Reads through `run` when given (its caller keeps the file active for the run), else through
     // the file alone.
     Object* ReadOnLoadingThread(SerializedFile& file, int fileIndex, int pathID, ThreadLoadedEntry* entry,
@@ -202,7 +207,11 @@ private:
     // The list's length, readable without the integration lock.
     std::atomic<int> m_ThreadLoadedCount{0};
     google::dense_hash_map<int, ThreadLoadedEntry*> m_ThreadLoadedByID;
-    std::vector<ThreadLoadedEntry*> m_EntryTable;
+    // Written only up to the places used so far: a file's entries take them in order, so each
+    // line is written once, by its entries, and never read cold first. Places past the written
+    // ones hold no entry.
+    dynamic_array<ThreadLoadedEntry*> m_EntryTable{kMemSerialization};
+    size_t m_EntryTableWritten = 0;
     int m_EntryTableFirstID = 0;
     // Entries in the table; the table is let go when the last one goes.
     size_t m_EntryTableCount = 0;

@@ -61,8 +61,24 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry** Per
     return places + place;
 }
 
+inline __attribute__((always_inline)) bool PersistentManager::ClaimEntryTablePlace(ThreadLoadedEntry** slot,
+                                                                               ThreadLoadedEntry**& written) {
+    if (slot < written) return false;
+    std::fill(written, slot, nullptr);
+    written = slot + 1;
+    return true;
+}
+
 PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int instanceID) {
-    return EntryTableSlot(m_EntryTable.data(), m_EntryTable.size(), m_EntryTableFirstID, instanceID);
+    ThreadLoadedEntry** const places = m_EntryTable.data();
+    ThreadLoadedEntry** slot = EntryTableSlot(places, m_EntryTable.size(), m_EntryTableFirstID, instanceID);
+    if (slot == nullptr) return nullptr;
+    ThreadLoadedEntry** written = places + m_EntryTableWritten;
+    if (ClaimEntryTablePlace(slot, written)) {
+        *slot = nullptr;
+        m_EntryTableWritten = size_t(written - places);
+    }
+    return slot;
 }
 
 // Inlined into the appends: a load links one entry per object.
@@ -102,6 +118,7 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
     ThreadLoadedEntry** const places = m_EntryTable.data();
     const size_t placeCount = m_EntryTable.size();
     const int firstID = m_EntryTableFirstID;
+    ThreadLoadedEntry** written = places + m_EntryTableWritten;
     for (size_t i = 0; i < count; ++i) {
         const int id = instanceIDs[i];
         ThreadLoadedEntry* added = nullptr;
@@ -109,13 +126,18 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
             // An ID read on demand before its run came (a reference from an earlier run) has its
             // entry already: a second one would read the object twice under one ID.
             ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
-            if (slot != nullptr ? *slot == nullptr : FindThreadLoadedNoLock(id) == nullptr)
-                added = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
+            if (slot != nullptr) {
+                if (ClaimEntryTablePlace(slot, written) || *slot == nullptr)
+                    added = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
+            } else if (FindThreadLoadedNoLock(id) == nullptr) {
+                added = LinkThreadLoadedNoLock(id, nullptr, kTrackBeingLoaded, last);
+            }
         }
         entries[i] = added;
         appended += added != nullptr ? 1 : 0;
     }
     m_ThreadLoadedLast = last;
+    m_EntryTableWritten = size_t(written - places);
     return appended;
 }
 
@@ -140,7 +162,8 @@ bool PersistentManager::OpenEntryTable(int firstID, int highestPathID, size_t co
     Mutex::AutoLock lock(m_IntegrationMutex);
     const size_t span = size_t(highestPathID > 0 ? highestPathID : 0) + 1;
     if (m_EntryTableCount != 0 || span > kTablePathIDsPerObject * count + kAppendRun) return false;
-    m_EntryTable.assign(span, nullptr);
+    m_EntryTable.resize_uninitialized(span);
+    m_EntryTableWritten = 0;
     m_EntryTableFirstID = firstID;
     return true;
 }
@@ -151,7 +174,7 @@ void PersistentManager::UnlinkThreadLoaded(ThreadLoadedEntry* entry) {
     (entry->next != nullptr ? entry->next->previous : m_ThreadLoadedLast) = entry->previous;
     if (ThreadLoadedEntry** slot = EntryTableSlot(entry->instanceID)) {
         *slot = nullptr;
-        if (--m_EntryTableCount == 0) std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+        if (--m_EntryTableCount == 0) dynamic_array<ThreadLoadedEntry*>(kMemSerialization).swap(m_EntryTable);
     } else {
         m_ThreadLoadedByID.erase(entry->instanceID);
     }
@@ -385,7 +408,7 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     m_ThreadLoadedFirst = m_ThreadLoadedLast = nullptr;
     m_ThreadLoadedCount.store(0, std::memory_order_release);
     m_ThreadLoadedByID.clear();
-    std::vector<ThreadLoadedEntry*>().swap(m_EntryTable);
+    dynamic_array<ThreadLoadedEntry*>(kMemSerialization).swap(m_EntryTable);
     m_EntryTableCount = 0;
 }
 

@@ -122,6 +122,35 @@ TEST_F(ThreadedLoadingTest, PreallocatedIDsOfALongListSkipPathIDsThatNameNothing
     for (int i : {0, 2, 4, 6}) EXPECT_NE(Object::IDToPointer(ids[i]), nullptr) << i;
 }
 
+// A level's list entries are found by their place in its range: the places between the objects
+// of a sparse load answer nothing, though an earlier load's entries filled the same memory.
+TEST_F(ThreadedLoadingTest, TheRangePlacesBetweenASparseLoadsObjectsHoldNoEntries) {
+    constexpr int kCount = 20;
+    std::vector<int> allPathIDs;
+    for (int pathID = 1; pathID <= kCount; ++pathID) allPathIDs.push_back(pathID);
+    WriteLevel(allPathIDs);
+    PersistentManager& manager = GetPersistentManager();
+    std::vector<int> allIDs(kCount, 0);
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, allPathIDs.data(), allIDs.data(), kCount, true, progress));
+    m_Registered = allIDs;
+    manager.IntegrateEverything();
+
+    const int pathIDs[3] = {1, 8, kCount};
+    int ids[3] = {};
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, pathIDs, ids, 3, true, progress));
+    m_Registered.insert(m_Registered.end(), ids, ids + 3);
+    const int first = ids[0] - 2;
+    for (int pathID = 1; pathID <= kCount; ++pathID) {
+        SCOPED_TRACE(pathID);
+        const bool loaded = pathID == 1 || pathID == 8 || pathID == kCount;
+        EXPECT_EQ(manager.FindThreadLoadedObject(first + 2 * pathID) != nullptr, loaded);
+        EXPECT_EQ(manager.IsBeingLoadedOrThreadLoaded(first + 2 * pathID), loaded);
+    }
+    manager.IntegrateEverything();
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+}
+
 // A level loaded in part: references to its loaded objects take their range IDs, a reference
 // past the range an ordinary ID that names its place in the file.
 TEST_F(ThreadedLoadingTest, APartLoadedLevelRefersPastItsRangeThroughOrdinaryIDs) {
