@@ -1,6 +1,8 @@
 // Loading on the preload thread and the hand-over of its objects to the main thread.
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -47,6 +49,20 @@ void InstanceIDsInRange(const int* pathIDs, int count, int first, int* instanceI
         std::memcpy(instanceIDs + i, &lanes, sizeof(lanes));
     }
     for (; i < count; ++i) instanceIDs[i] = pathIDs[i] > 0 ? first + 2 * pathIDs[i] : 0;
+}
+
+// A list entry's instance ID and class ID are its first six bytes; the item's are eight in a
+// row, the class ID widened: one load, a mask and one store for both.
+template <class Entry>
+void CopyIDsToItem(const Entry& entry, LoadedObject& item) {
+    static_assert(std::endian::native == std::endian::little && offsetof(Entry, instanceID) == 0 &&
+                  offsetof(Entry, classID) == 4 && sizeof(entry.classID) == 2 &&
+                  offsetof(LoadedObject, classID) == offsetof(LoadedObject, instanceID) + 4);
+    constexpr uint64_t kInstanceAndClassID = (uint64_t(1) << 48) - 1;
+    uint64_t ids;
+    std::memcpy(&ids, reinterpret_cast<const char*>(&entry), sizeof(ids));
+    ids &= kInstanceAndClassID;
+    std::memcpy(reinterpret_cast<char*>(&item) + offsetof(LoadedObject, instanceID), &ids, sizeof(ids));
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -396,8 +412,10 @@ void PersistentManager::MoveToBuckets(AwakeFromLoadQueue& buckets) {
     while (entry != nullptr) {
         AwakeFromLoadQueue::Item* gathered = items;
         for (; entry != nullptr && gathered != std::end(items);) {
-            if (Object* object = entry->object.load(std::memory_order_acquire))
-                *gathered++ = AwakeFromLoadQueue::Item{object, entry->instanceID, entry->classID};
+            if (Object* object = entry->object.load(std::memory_order_acquire)) {
+                gathered->object = object;
+                CopyIDsToItem(*entry, *gathered++);
+            }
             ThreadLoadedEntry* next = entry->next;
             entry->~ThreadLoadedEntry();
             entryPool.Deallocate(entry);
