@@ -43,7 +43,8 @@ public:
             char* next = nullptr;
             char* end = nullptr;
             size_t blockSize = 0;
-            // The flags the bubble's objects start with, kept beside the blocks they cover.
+            // The flags the bubble's objects start with (class-ID bits and label included), kept
+            // beside the blocks they cover.
             uint32_t objectFlags = 0;
             // The record of the class the run's objects are made of, so that a producer finding
             // the run looks up nothing more.
@@ -76,9 +77,10 @@ public:
         RunScope* m_Previous;
     };
 
-    // An object's memory, and the flags an object built there starts with: pooled, and inside one
-    // of the label's heap blocks when its allocator counts it so (it does for the whole bubble it
-    // handed out, so the pool asks once a bubble); with the record of the class it is for.
+    // An object's memory, and the whole flags word an object built there starts with: its class-ID
+    // bits and label, pooled, and inside one of the label's heap blocks when its allocator counts
+    // it so (it does for the whole bubble it handed out, so the pool asks once a bubble); with the
+    // record of the class it is for.
     struct Block {
         void* memory;
         uint32_t objectFlags;
