@@ -151,7 +151,7 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run, const RTTI& record) {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, m_ClassID, m_Label, bubble, block + m_BlockSize,
+        *run = RunScope::Run{this, {m_ClassID, m_Label}, bubble, block + m_BlockSize,
                              BlockAt(*bubble, bubble->used + taken), m_BlockSize,
                              ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock, m_ClassID, m_Label), &record,
                              run->following};

@@ -4,6 +4,7 @@
 // load, and a bubble whose blocks are all free goes back to the label. Each block starts with a
 // header naming its bubble, so a free needs no search.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,8 +37,11 @@ public:
             ObjectPool* pool = nullptr;
             // The pool's key, kept here so that finding a class's run reads no pool: a load's
             // classes alternate object by object. The class's record gives the size.
-            int classID = 0;
-            MemoryLabel label = kMemDefault;
+            struct Key {
+                int classID;
+                MemoryLabel label;
+            };
+            Key key{0, kMemDefault};
             Bubble* bubble = nullptr;
             // The next block to hand out and the end of the run; equal when nothing is left.
             char* next = nullptr;
@@ -52,8 +56,9 @@ public:
             // The slot after this one in turn, kept when the slot takes another run.
             Run* following = nullptr;
 
+            // The key's two halves compared as one word.
             bool Serves(int forClassID, MemoryLabel forLabel) const {
-                return classID == forClassID && label == forLabel;
+                return std::bit_cast<uint64_t>(key) == std::bit_cast<uint64_t>(Key{forClassID, forLabel});
             }
         };
         static constexpr size_t kRunCount = 4;
