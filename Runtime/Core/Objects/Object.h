@@ -32,9 +32,10 @@ struct PendingObjectRequest {
     size_t objectSize = 0;
     MemoryLabel label = kMemDefault;
     void* block = nullptr;
-    // The block's flags with the class-ID bits.
-    uint32_t objectFlags = 0;
+    // In the order of the object's own two: the constructor copies them as one word.
     int instanceID = 0;
+    // The whole flags word of the object built in the block: class-ID bits and label included.
+    uint32_t objectFlags = 0;
 };
 // Read inline by the factories and the constructor. The engine library is loaded with the
 // program, so its thread-locals can take the static model.
@@ -236,9 +237,10 @@ private:
 // Inline: every object a load makes is built in its pool's block.
 inline Object::Object(MemoryLabel label) {
     const PendingObjectRequest& pending = t_PendingObjectRequest;
+    // The factory took the block for this label: the request's flags hold it.
     if (static_cast<void*>(this) == pending.block) {
         m_InstanceID = pending.instanceID;
-        m_Flags = (static_cast<uint32_t>(label) & kLabelMask) | pending.objectFlags;
+        m_Flags = pending.objectFlags;
     } else {
         WriteFlagsOutsidePool(label);
     }

@@ -50,7 +50,12 @@ PoolRegistry& Registry() {
 
 size_t RoundUp16(size_t size) { return (size + 15) & ~size_t(15); }
 
-uint32_t ObjectFlagsFor(bool inHeapBlock) { return Object::kPooledBit | (inHeapBlock ? Object::kHeapBlockBit : 0u); }
+// The whole flags word an object of the class under the label starts with in the pool's blocks,
+// made once a run: its producer then writes it as it is.
+uint32_t ObjectFlagsFor(bool inHeapBlock, int classID, MemoryLabel label) {
+    return Object::kPooledBit | (inHeapBlock ? Object::kHeapBlockBit : 0u) |
+           (static_cast<uint32_t>(label) & Object::kLabelMask) | (static_cast<uint32_t>(classID) << Object::kClassIDShift);
+}
 
 }}  // namespace ::ORVEX_FILE_ID
 
@@ -146,9 +151,10 @@ void* ObjectPool::AllocateLocked(RunScope::Run* run, const RTTI& record) {
         // one, counted live at once.
         const size_t taken = std::min(kRunBlocks, m_BlocksPerBubble - bubble->used);
         block = BlockAt(*bubble, bubble->used);
-        *run = RunScope::Run{this, m_ClassID, m_Label, bubble, block + m_BlockSize,
+        *run = RunScope::Run{this, {m_ClassID, m_Label}, bubble, block + m_BlockSize,
                              BlockAt(*bubble, bubble->used + taken), m_BlockSize,
-                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock), &record, run->following};
+                             ORVEX_FILE_ID::ObjectFlagsFor(bubble->inHeapBlock, m_ClassID, m_Label), &record,
+                             run->following};
         bubble->used += taken;
         bubble->live += taken - 1;
     } else {
@@ -167,7 +173,9 @@ ObjectPool::Block ObjectPool::AllocateForClass(const RTTI& record, MemoryLabel l
         run != nullptr && run->pool != nullptr ? *run->pool : ForClass(record.classID, objectSize, label);
     if (scope != nullptr && (run == nullptr || run->pool == nullptr)) run = &scope->SlotFor(pool);
     void* memory = run != nullptr && run->next != run->end ? HandOutFromRun(*run) : pool.AllocateLocked(run, record);
-    return Block{memory, ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock), &record};
+    return Block{memory,
+                 ORVEX_FILE_ID::ObjectFlagsFor(memory != nullptr && BubbleOf(memory).inHeapBlock, record.classID, label),
+                 &record};
 }
 
 void ObjectPool::ReturnRun(RunScope::Run& run) {

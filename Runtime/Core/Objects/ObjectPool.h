@@ -4,6 +4,7 @@
 // load, and a bubble whose blocks are all free goes back to the label. Each block starts with a
 // header naming its bubble, so a free needs no search.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,14 +37,18 @@ public:
             ObjectPool* pool = nullptr;
             // The pool's key, kept here so that finding a class's run reads no pool: a load's
             // classes alternate object by object. The class's record gives the size.
-            int classID = 0;
-            MemoryLabel label = kMemDefault;
+            struct Key {
+                int classID;
+                MemoryLabel label;
+            };
+            Key key{0, kMemDefault};
             Bubble* bubble = nullptr;
             // The next block to hand out and the end of the run; equal when nothing is left.
             char* next = nullptr;
             char* end = nullptr;
             size_t blockSize = 0;
-            // The flags the bubble's objects start with, kept beside the blocks they cover.
+            // The flags the bubble's objects start with (class-ID bits and label included), kept
+            // beside the blocks they cover.
             uint32_t objectFlags = 0;
             // The record of the class the run's objects are made of, so that a producer finding
             // the run looks up nothing more.
@@ -51,8 +56,9 @@ public:
             // The slot after this one in turn, kept when the slot takes another run.
             Run* following = nullptr;
 
+            // The key's two halves compared as one word.
             bool Serves(int forClassID, MemoryLabel forLabel) const {
-                return classID == forClassID && label == forLabel;
+                return std::bit_cast<uint64_t>(key) == std::bit_cast<uint64_t>(Key{forClassID, forLabel});
             }
         };
         static constexpr size_t kRunCount = 4;
@@ -76,9 +82,10 @@ public:
         RunScope* m_Previous;
     };
 
-    // An object's memory, and the flags an object built there starts with: pooled, and inside one
-    // of the label's heap blocks when its allocator counts it so (it does for the whole bubble it
-    // handed out, so the pool asks once a bubble); with the record of the class it is for.
+    // An object's memory, and the whole flags word an object built there starts with: its class-ID
+    // bits and label, pooled, and inside one of the label's heap blocks when its allocator counts
+    // it so (it does for the whole bubble it handed out, so the pool asks once a bubble); with the
+    // record of the class it is for.
     struct Block {
         void* memory;
         uint32_t objectFlags;

@@ -13,7 +13,7 @@ inline __attribute__((always_inline)) Object* Object::ProduceInBlock(const RTTI&
     request.objectSize = size_t(rtti.size);
     request.label = label;
     request.block = block;
-    request.objectFlags = blockFlags | (static_cast<uint32_t>(classID) << kClassIDShift);
+    request.objectFlags = blockFlags;
     request.instanceID = instanceID;
     Object* object = nullptr;
     // A handler rather than a scope's destructor: the way most objects take then has nothing to
