@@ -42,6 +42,8 @@ public:
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
+    // Where the range of the last Init starts.
+    size_t GetRangeStart() const { return m_RangeStart; }
     // Unlocks the block and returns the final position.
     size_t End();
     // Returns the final position as End does, keeping the block locked for a next Init.
