@@ -24,7 +24,13 @@ concept ReadsFromBytes = requires(T& element, const uint8_t* bytes, const Refere
     element.ReadFromBytes(bytes, ids);
 };
 
-class BinaryReadTransfer : public TransferBase {
+// First in a read transfer: the cursor's address is then the transfer's own, and a transfer
+// function keeps no second pointer across a read's slow call.
+struct BinaryReadCursorFirst {
+    StreamReadCursor m_Cursor;
+};
+
+class BinaryReadTransfer : private BinaryReadCursorFirst, public TransferBase {
 public:
     static constexpr bool IsReading() { return true; }
 
@@ -302,6 +308,5 @@ private:
         }
     }
 
-    StreamReadCursor m_Cursor;
     ReferenceIDs m_ReferenceIDs;
 };

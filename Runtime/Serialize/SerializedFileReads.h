@@ -51,7 +51,8 @@ inline __attribute__((always_inline)) void SerializedFile::ReadInto(BinaryReadTr
         if (!keepBlock) cursor.UnlockBlock();
         return;
     }
-    const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - start;
+    // The range's start from the cursor: no copy of it is kept across the transfer's call.
+    const size_t bytesRead = (keepBlock ? cursor.EndKeepingBlock() : cursor.End()) - cursor.GetRangeStart();
     if (bytesRead != entry.byteSize) ReportSizeMismatch(entry, bytesRead);
 }
 

@@ -33,7 +33,7 @@ void StreamReadCursor::LockBlock(size_t block) {
     m_Source->LockCacheBlock(block, &m_BlockBegin, &m_LockedEnd);
     m_BlockIndex = block;
     m_BlockStart = block * m_BlockSize;
-    m_LockedBlockSize = m_BlockSize;
+    m_ReusableBlockSize = m_ActiveResourceImage == nullptr ? m_BlockSize : 0;
     if (m_BlockBegin == nullptr) m_BlockBegin = m_LockedEnd = ORVEX_FILE_ID::s_EmptyBlock;
     ClipBlockToRange();
     UpdateRangeEndAddress();
@@ -43,7 +43,7 @@ void StreamReadCursor::UnlockBlock() {
     if (m_BlockIndex == kNoBlock) return;
     m_Source->UnlockCacheBlock(m_BlockIndex);
     m_BlockIndex = kNoBlock;
-    m_LockedBlockSize = 0;
+    m_ReusableBlockSize = 0;
     m_BlockBegin = m_BlockEnd = m_LockedEnd = m_Current = nullptr;
     UpdateRangeEndAddress();
 }
@@ -91,6 +91,7 @@ void StreamReadCursor::MarkCorrupt(const char* reason) {
     ErrorString(FormatString("The file '%s' is corrupted! Remove it and launch orvex again!\n[%s]",
                              m_Source->GetPathName().c_str(), reason));
     m_Corrupt = true;
+    m_ReusableBlockSize = 0;
     // Every later read takes the slow path, which yields zeros.
     m_BlockEnd = m_Current;
     UpdateRangeEndAddress();

@@ -25,11 +25,13 @@ public:
     __attribute__((always_inline)) void Init(CacheReaderBase& source, size_t position, size_t size) {
         const size_t offset = position - m_BlockStart;
         // A range that runs past the source is rare (a corrupt file): the general path sets it up.
-        if (m_Source != &source || offset >= m_LockedBlockSize || position + size > m_SourceLength) {
+        if (m_Source != &source || offset >= m_ReusableBlockSize || position + size > m_SourceLength) {
             InitInNewBlock(source, position, size);
             return;
         }
-        SetRange(position, size);
+        // A reusable block means the stream is not corrupt and no resource image is active.
+        m_RangeStart = position;
+        m_RangeEnd = position + size;
         m_Current = m_BlockBegin + offset;
         // UpdateRangeEndAddress for a range that ends inside the source.
         const uintptr_t rangeEnd = reinterpret_cast<uintptr_t>(m_Current) + size;
@@ -40,6 +42,8 @@ public:
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
+    // Where the range of the last Init starts.
+    size_t GetRangeStart() const { return m_RangeStart; }
     // Unlocks the block and returns the final position.
     size_t End();
     // Returns the final position as End does, keeping the block locked for a next Init.
@@ -114,7 +118,11 @@ public:
     // The resource images of the file being read.
     void SetResourceImages(const ResourceImageGroup& group) { m_ResourceImages = group; }
     // The next array read comes from this image (of the file's images) instead of the stream.
-    void SetActiveResourceImage(ResourceImageKind kind) { m_ActiveResourceImage = m_ResourceImages.images[kind]; }
+    // The next Init takes its general path, which clears the image again.
+    void SetActiveResourceImage(ResourceImageKind kind) {
+        m_ActiveResourceImage = m_ResourceImages.images[kind];
+        m_ReusableBlockSize = 0;
+    }
     ResourceImage* GetActiveResourceImage() const { return m_ActiveResourceImage; }
     void ClearActiveResourceImage() { m_ActiveResourceImage = nullptr; }
     // The active image's bytes at [offset, offset + size); null, logged, without an image or
@@ -137,8 +145,8 @@ private:
     bool ReportOutOfBounds(size_t position, size_t size);
     // Init where the range does not start in the block still locked.
     void InitInNewBlock(CacheReaderBase& source, size_t position, size_t size);
-    // Inline: Init's common path is made of it. The block is clipped to the range after.
-    __attribute__((always_inline)) void SetRange(size_t position, size_t size) {
+    // The block is clipped to the range after.
+    void SetRange(size_t position, size_t size) {
         m_RangeStart = position;
         m_RangeEnd = position + size;
         m_Corrupt = false;
@@ -173,8 +181,9 @@ private:
     size_t m_BlockIndex = kNoBlock;
     // Where the locked block starts in the source (its index times the block size).
     size_t m_BlockStart = 0;
-    // The block size while a block is locked, else 0: no position lies in an unlocked block.
-    size_t m_LockedBlockSize = 0;
+    // The block size while a block is locked, the stream is not corrupt and no resource image is
+    // active, else 0: only then may the next range start in the block without Init's general path.
+    size_t m_ReusableBlockSize = 0;
     size_t m_BlockSize = 0;
     // The source's length, taken at Init.
     size_t m_SourceLength = 0;

@@ -61,6 +61,42 @@ TEST(StreamReadCursor, AKeptBlockServesTheNextRangeOfTheSameBlockAndGoesWithTheN
     EXPECT_EQ(reader.GetLockCount(), 0);
 }
 
+TEST(StreamReadCursor, ARangeInTheKeptBlockStartsCleanAfterACorruptOneOrAnImageLeftActive) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    ResourceImage image("missing.resS", true);
+    ResourceImageGroup group;
+    group.images[kResourceImageStreamed] = &image;
+    struct Case {
+        const char* what;
+        bool markCorrupt;
+    };
+    const Case cases[] = {{"after a corrupt range", true}, {"after a range that left an image active", false}};
+    for (const Case& c : cases) {
+        MemoryCacheReader reader(bytes);
+        OrvexTest::LogCapture log;
+        StreamReadCursor cursor;
+        cursor.SetResourceImages(group);
+        cursor.Init(reader, 16, 4);
+        if (c.markCorrupt)
+            cursor.MarkCorrupt("test");
+        else
+            cursor.SetActiveResourceImage(kResourceImageStreamed);
+        cursor.EndKeepingBlock();
+        cursor.Init(reader, 40, 4);
+        EXPECT_FALSE(cursor.IsCorrupt()) << c.what;
+        EXPECT_EQ(cursor.GetActiveResourceImage(), nullptr) << c.what;
+        uint32_t value = 0;
+        cursor.Read(value);
+        uint32_t expected;
+        std::memcpy(&expected, bytes.data() + 40, 4);
+        EXPECT_EQ(value, expected) << c.what;
+        EXPECT_TRUE(cursor.IsAtRangeEnd()) << c.what;
+        EXPECT_EQ(cursor.End(), 44u) << c.what;
+        EXPECT_EQ(reader.GetLockCount(), 0) << c.what;
+    }
+}
+
 TEST(StreamReadCursor, ReadingToTheRangeEndSucceedsAndOneByteMoreYieldsZeros) {
     using namespace ORVEX_FILE_ID;
     const dynamic_array<uint8_t> bytes = Sequence(64);
