@@ -58,7 +58,9 @@ struct ClassIDTables {
     // A row of kDerivedRowWords words per class: bit b of row c is set when c derives from b.
     // Whole words a row, so that a fixed base's bit sits at a fixed place in every row.
     static constexpr size_t kDerivedRowWords = (size_t(kClassIDTableStride) + 31) / 32;
-    const uint32_t* derivedBits = nullptr;
+    // Until the registry fills it and once it is gone: no class derives from any.
+    static constexpr uint32_t kNoDerivations[kClassIDTableStride * kDerivedRowWords] = {};
+    const uint32_t* derivedBits = kNoDerivations;
 };
 
 class Object {
@@ -182,7 +184,7 @@ public:
     // Inline: a load's checks ask it of every component.
     static bool IsDerivedFromClassID(int classID, int baseClassID) {
         const uint32_t* bits = s_ClassIDTables.derivedBits;
-        if (bits == nullptr || static_cast<unsigned>(classID) >= unsigned(kClassIDTableStride) ||
+        if (static_cast<unsigned>(classID) >= unsigned(kClassIDTableStride) ||
             static_cast<unsigned>(baseClassID) >= unsigned(kClassIDTableStride))
             return false;
         const uint32_t word = bits[size_t(classID) * ClassIDTables::kDerivedRowWords + size_t(baseClassID) / 32];
