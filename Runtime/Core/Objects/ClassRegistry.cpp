@@ -47,13 +47,13 @@ void RunPhase(CallbackPhase phase) {
 
 void BuildDerivedTable() {
     std::vector<uint32_t>& bits = s_Registry->derivedBits;
-    bits.assign((static_cast<size_t>(kClassIDTableStride) * kClassIDTableStride + 31) / 32, 0u);
+    bits.assign(static_cast<size_t>(kClassIDTableStride) * ClassIDTables::kDerivedRowWords, 0u);
     for (auto& [derivedID, derived] : s_Registry->classes) {
         if (derivedID >= kClassIDTableStride) continue;
         for (const RTTI* base = &derived; base != nullptr; base = base->base) {
             if (base->classID < 0 || base->classID >= kClassIDTableStride) continue;
-            const size_t bit = static_cast<size_t>(derivedID) * kClassIDTableStride + static_cast<size_t>(base->classID);
-            bits[bit / 32] |= 1u << (bit % 32);
+            bits[size_t(derivedID) * ClassIDTables::kDerivedRowWords + size_t(base->classID) / 32] |=
+                1u << (unsigned(base->classID) % 32u);
         }
     }
 }

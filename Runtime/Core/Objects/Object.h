@@ -56,8 +56,12 @@ struct RTTI {
 struct ClassIDTables {
     RTTI* const* records = nullptr;
     size_t recordCount = 0;
-    // A row of kClassIDTableStride bits per class: bit b of row c is set when c derives from b.
-    const uint32_t* derivedBits = nullptr;
+    // A row of kDerivedRowWords words per class: bit b of row c is set when c derives from b.
+    // Whole words a row, so that a fixed base's bit sits at a fixed place in every row.
+    static constexpr size_t kDerivedRowWords = (size_t(kClassIDTableStride) + 31) / 32;
+    // Until the registry fills it and once it is gone: no class derives from any.
+    static constexpr uint32_t kNoDerivations[kClassIDTableStride * kDerivedRowWords] = {};
+    const uint32_t* derivedBits = kNoDerivations;
 };
 
 class Object {
@@ -181,11 +185,11 @@ public:
     // Inline: a load's checks ask it of every component.
     static bool IsDerivedFromClassID(int classID, int baseClassID) {
         const uint32_t* bits = s_ClassIDTables.derivedBits;
-        if (bits == nullptr || static_cast<unsigned>(classID) >= unsigned(kClassIDTableStride) ||
+        if (static_cast<unsigned>(classID) >= unsigned(kClassIDTableStride) ||
             static_cast<unsigned>(baseClassID) >= unsigned(kClassIDTableStride))
             return false;
-        const size_t bit = static_cast<size_t>(classID) * kClassIDTableStride + static_cast<size_t>(baseClassID);
-        return (bits[bit / 32] >> (bit % 32)) & 1u;
+        const uint32_t word = bits[size_t(classID) * ClassIDTables::kDerivedRowWords + size_t(baseClassID) / 32];
+        return (word >> (unsigned(baseClassID) % 32u)) & 1u;
     }
     static void FindAllDerivedClasses(int classID, dynamic_array<int>& out, bool onlyNonAbstract);
     // The highest registered class ID, -1 when none.

@@ -39,6 +39,25 @@ void ZeroIfNotFinite(Vector3f& value) {
     ZeroIfNotFinite(value.z);
 }
 
+// The position, rotation and scale lie end to end (floats, no padding): two 16-byte reads cover
+// the position and the scale, and two of the rotation's values, which are finite once the
+// rotation is checked.
+bool AnyNotFiniteFromPositionToScale(const Vector3f& position) {
+    static_assert(sizeof(Vector3f) == 3 * sizeof(float) && sizeof(Quaternionf) == 4 * sizeof(float) &&
+                      alignof(Vector3f) == alignof(float) && alignof(Quaternionf) == alignof(float),
+                  "the local values are plain floats");
+    using Lanes = uint32_t __attribute__((vector_size(16)));
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&position);
+    Lanes low, high;
+    std::memcpy(&low, bytes, sizeof(low));
+    std::memcpy(&high, bytes + sizeof(Vector3f) + 3 * sizeof(float), sizeof(high));
+    constexpr Lanes kExponent = {0x7F800000u, 0x7F800000u, 0x7F800000u, 0x7F800000u};
+    const Lanes notFinite = ((low & kExponent) == kExponent) | ((high & kExponent) == kExponent);
+    uint64_t halves[2];
+    std::memcpy(halves, &notFinite, sizeof(halves));
+    return (halves[0] | halves[1]) != 0;
+}
+
 bool GameObjectBusy(Transform* transform) {
     GameObject* gameObject = transform != nullptr ? transform->GetGameObjectPtr() : nullptr;
     return gameObject != nullptr && gameObject->IsActivating();
@@ -422,8 +441,10 @@ void Transform::CheckConsistency() {
     Component::CheckConsistency();
     // A rotation of length 1 is finite and its own normalized form.
     if (Dot(m_LocalRotation, m_LocalRotation) != 1.0f) RepairRotation(m_LocalRotation);
-    ZeroIfNotFinite(m_LocalPosition);
-    ZeroIfNotFinite(m_LocalScale);
+    if (AnyNotFiniteFromPositionToScale(m_LocalPosition)) {
+        ZeroIfNotFinite(m_LocalPosition);
+        ZeroIfNotFinite(m_LocalScale);
+    }
     if (!m_Father.IsNull()) CheckParentLink(*this);
     if (!m_Children.empty()) CheckChildLinks(*this);
 }

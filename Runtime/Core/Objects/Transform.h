@@ -166,6 +166,7 @@ private:
     bool m_HasChanged = false;
     uint8_t m_InternalTransformType = 0;
     bool m_SupportsTransformChanged = false;
+    // Position, rotation and scale stay end to end: the check reads them as one span.
     Vector3f m_LocalPosition;
     Quaternionf m_LocalRotation;
     Vector3f m_LocalScale;

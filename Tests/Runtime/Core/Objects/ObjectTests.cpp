@@ -306,6 +306,19 @@ TEST(ClassRegistry, DerivationNamesAndBounds) {
     EXPECT_TRUE(Object::ClassIDToRTTI(kClassNamedObject)->isAbstract);
 }
 
+TEST(ClassRegistry, DerivationAgreesWithTheBaseChainForEveryPairOfTableClasses) {
+    // Every place of the inline table, across each row's word boundaries: a class derives from
+    // its own and each of its bases' IDs, and from nothing else.
+    for (int derived = 0; derived < kClassIDTableStride; ++derived) {
+        if (Object::ClassIDToRTTI(derived) == nullptr) continue;
+        std::vector<bool> bases(kClassIDTableStride, false);
+        for (const RTTI* rtti = Object::ClassIDToRTTI(derived); rtti != nullptr; rtti = rtti->base)
+            if (rtti->classID < kClassIDTableStride) bases[size_t(rtti->classID)] = true;
+        for (int base = 0; base < kClassIDTableStride; ++base)
+            EXPECT_EQ(Object::IsDerivedFromClassID(derived, base), bases[size_t(base)]) << derived << " " << base;
+    }
+}
+
 // Checked in a child process: the registry goes with the object model, and its records and
 // derivations are looked up inline from tables that must go with it.
 TEST(ClassRegistry, LookupsAnswerNothingOnceTheRegistryIsGoneAndAgainOnceRebuilt) {

@@ -234,6 +234,26 @@ TEST(TransformConsistency, NonFiniteValuesAndDuplicateChildrenAreRepaired) {
     EXPECT_EQ(tp.GetLocalPosition(), Vector3f(0, 1, 0));
 }
 
+TEST(TransformConsistency, EachNonFinitePositionOrScaleValueAloneIsZeroed) {
+    // One bad value in each of the six places, the rest finite: only that value changes.
+    const float bad[] = {NAN, INFINITY, -INFINITY};
+    for (int place = 0; place < 6; ++place) {
+        for (float value : bad) {
+            SceneBuilder scene;
+            Transform& transform = *scene.Make("T").GetTransformPtr();
+            float values[6] = {1, 2, 3, 4, 5, 6};
+            values[place] = value;
+            transform.SetLocalPosition(Vector3f(values[0], values[1], values[2]));
+            transform.SetLocalScale(Vector3f(values[3], values[4], values[5]));
+            transform.CheckConsistency();
+            float expected[6] = {1, 2, 3, 4, 5, 6};
+            expected[place] = 0;
+            EXPECT_EQ(transform.GetLocalPosition(), Vector3f(expected[0], expected[1], expected[2])) << place;
+            EXPECT_EQ(transform.GetLocalScale(), Vector3f(expected[3], expected[4], expected[5])) << place;
+        }
+    }
+}
+
 TEST(TransformConsistency, NonFiniteRotationsBecomeTheIdentity) {
     const Quaternionf cases[] = {Quaternionf(NAN, 0, 0, 1), Quaternionf(0, INFINITY, 0, 1), Quaternionf(0, 0, -INFINITY, 0),
                                  Quaternionf(NAN, NAN, NAN, NAN)};
