@@ -288,7 +288,9 @@ TEST_F(GameContentDataTest, TheConfigurationIsReadBackWithItsSectorBlasterCatalo
             EXPECT_EQ(weapon->isDefault, i == 0) << ToUtf8(weapon->id);
             ASSERT_EQ(weapon->levels->get_Count(), 3) << ToUtf8(weapon->id);
             for (int32_t tier = 0; tier < 3; ++tier) paths.insert(ToUtf8(weapon->levels->get_Item(tier)->resourcePath));
-            if (i > 0) EXPECT_GT(weapon->levels->get_Item(0)->cost, 0) << ToUtf8(weapon->id);
+            if (i > 0) {
+                EXPECT_GT(weapon->levels->get_Item(0)->cost, 0) << ToUtf8(weapon->id);
+            }
             for (int32_t tier = 1; tier < 3; ++tier)
                 EXPECT_GT(weapon->levels->get_Item(tier)->cost, weapon->levels->get_Item(tier - 1)->cost) << ToUtf8(weapon->id);
         }

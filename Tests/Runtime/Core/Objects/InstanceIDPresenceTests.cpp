@@ -61,8 +61,9 @@ TEST(InstanceIDPresence, BatchOfRunsAnswersAsInsertsOneByOne) {
         for (const Loaded& loaded : batch) single.Insert(loaded.instanceID);
         for (const Loaded& loaded : batch)
             for (int64_t near = int64_t(loaded.instanceID) - 130; near <= int64_t(loaded.instanceID) + 130; ++near)
-                if (near >= INT_MIN && near <= INT_MAX)
+                if (near >= INT_MIN && near <= INT_MAX) {
                     EXPECT_EQ(batched.MayContain(int(near)), single.MayContain(int(near))) << near << " after " << ids[0];
+                }
     }
 }
 

@@ -218,7 +218,9 @@ TEST(ObjectPool, ClassesTakenInTurnInsideAScopeEachGetObjectsOfTheirOwnClassAndP
         EXPECT_EQ(object->GetMemoryLabel(), kMemBaseObject) << classID;
         EXPECT_EQ(Object::IDToPointer(object->GetInstanceID()), object) << classID;
         // Later objects of a class follow the earlier ones in its run.
-        if (i >= kClassCount && object->IsPooled()) EXPECT_GT(object, objects[i - kClassCount]) << classID;
+        if (i >= kClassCount && object->IsPooled()) {
+            EXPECT_GT(object, objects[i - kClassCount]) << classID;
+        }
     }
     for (Object* object : objects) Object::DestroySingleObject(object);
     for (size_t c = 0; c < kClassCount; ++c)
