@@ -83,8 +83,6 @@ void GameObject::FinishLoad(int) {
     UpdateActiveGONode();
 }
 
-Transform* GameObject::GetTransformPtr() { return static_cast<Transform*>(QueryComponentExactClassID(kClassTransform)); }
-
 Component* GameObject::QueryComponentDerived(int classID) {
     for (ComponentPair& pair : m_Component)
         if (Object::IsDerivedFromClassID(pair.classID, classID)) return pair.component.Get();

@@ -104,7 +104,9 @@ public:
     void AddComponentInternal(Component* component);
     void AddComponentNoNotify(Component* component);
     void RemoveComponentAtIndex(int index);
-    Transform* GetTransformPtr();
+    // Defined in Transform.h, once Transform is complete. Inline: components ask it as they
+    // finish loading.
+    inline Transform* GetTransformPtr();
 
     // Activation and attributes.
     bool IsActive();

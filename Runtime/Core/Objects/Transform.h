@@ -173,6 +173,10 @@ private:
     Matrix4x4f m_CachedTransformMatrix;
 };
 
+inline Transform* GameObject::GetTransformPtr() {
+    return static_cast<Transform*>(QueryComponentExactClassID(kClassTransform));
+}
+
 // The canvas UI's re-parent hooks for a RectTransform on the same game object: before a re-parent
 // it fills the zeroed 16-byte scratch record with its own state; after a re-parent that keeps the
 // world placement it gets the same record back. Installed by the canvas module.
