@@ -74,6 +74,19 @@ public:
             data = TakeSlow<T>();
         }
     }
+    // Values stored back to back, each as Read would: one bounds check where they all lie in the
+    // block, else a call that reads them one by one.
+    template <class... T>
+    void ReadEach(T&... data) {
+        constexpr size_t size = (sizeof(T) + ...);
+        uint8_t* from = m_Current;
+        if (from + size > m_BlockEnd) {
+            ReadEachOneByOne(data...);
+            return;
+        }
+        ((std::memcpy(&data, from, sizeof(T)), from += sizeof(T)), ...);
+        m_Current = from;
+    }
     // The next value, by value: on the fast path it never goes through memory.
     template <class T>
     T Take() {
@@ -158,6 +171,10 @@ private:
         m_RangeEndAddress = !m_Corrupt && m_RangeEnd <= m_SourceLength
                                 ? reinterpret_cast<uintptr_t>(m_BlockBegin) + (m_RangeEnd - m_BlockStart)
                                 : kNeverAddress;
+    }
+    template <class... T>
+    __attribute__((noinline)) void ReadEachOneByOne(T&... data) {
+        (Read(data), ...);
     }
     template <class T>
     T TakeSlow() {

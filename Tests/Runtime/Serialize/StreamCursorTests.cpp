@@ -263,3 +263,35 @@ TEST(StreamReadCursor, RangesAtOrPastTheEndOfTheSourceReadZeros) {
     }
     EXPECT_EQ(reader.GetLockCount(), 0);
 }
+
+TEST(StreamReadCursor, ValuesReadTogetherMatchReadingThemOneByOne) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    struct Case {
+        size_t position;
+        size_t size;
+    };
+    // Inside one block, straddling two, and a range too short for the last value.
+    const Case cases[] = {{4, 14}, {250, 14}, {300, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        OrvexTest::LogCapture log;
+        MemoryCacheReader reader(bytes);
+        StreamReadCursor together;
+        StreamReadCursor oneByOne;
+        together.Init(reader, c.position, c.size);
+        oneByOne.Init(reader, c.position, c.size);
+        uint32_t a = 0xEEEEEEEE, expectedA = 0;
+        uint16_t b = 0xEEEE, expectedB = 0;
+        uint64_t d = ~uint64_t(0), expectedD = 0;
+        together.ReadEach(a, b, d);
+        oneByOne.Read(expectedA);
+        oneByOne.Read(expectedB);
+        oneByOne.Read(expectedD);
+        EXPECT_EQ(a, expectedA);
+        EXPECT_EQ(b, expectedB);
+        EXPECT_EQ(d, expectedD);
+        EXPECT_EQ(together.IsCorrupt(), oneByOne.IsCorrupt());
+        EXPECT_EQ(together.End(), oneByOne.End());
+    }
+}
