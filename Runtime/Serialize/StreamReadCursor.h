@@ -179,9 +179,17 @@ private:
     template <class T>
     T TakeSlow() {
         T value;
-        ReadSlow(&value, sizeof(T));
+        // A word comes back in a register: its caller keeps no stack slot for it.
+        if constexpr (sizeof(T) <= sizeof(uint64_t)) {
+            const uint64_t bytes = TakeSlowBytes(sizeof(T));
+            std::memcpy(&value, &bytes, sizeof(T));
+        } else {
+            ReadSlow(&value, sizeof(T));
+        }
         return value;
     }
+    // ReadSlow of `size` bytes, at most a word's, into the first bytes of the word returned.
+    uint64_t TakeSlowBytes(size_t size);
     // Ends the fast path of the locked block at the readable range: nothing past it is ever read
     // through the fast path.
     void ClipBlockToRange() {
