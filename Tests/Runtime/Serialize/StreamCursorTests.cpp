@@ -295,3 +295,34 @@ TEST(StreamReadCursor, ValuesReadTogetherMatchReadingThemOneByOne) {
         EXPECT_EQ(together.End(), oneByOne.End());
     }
 }
+
+TEST(StreamReadCursor, ARangeFromTheKeptBlockIntoTheNextOrPastTheSourceReadsAsFromAFreshCursor) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    struct Case {
+        size_t kept, start, size;
+    };
+    // Into the next block, past the source's end from its last block, and exactly to that end.
+    const Case cases[] = {{300, 500, 20}, {520, 588, 16}, {520, 588, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start + c.size);
+        MemoryCacheReader reader(bytes);
+        OrvexTest::LogCapture log;
+        StreamReadCursor kept;
+        StreamReadCursor fresh;
+        kept.Init(reader, c.kept, 4);
+        kept.EndKeepingBlock();
+        kept.Init(reader, c.start, c.size);
+        fresh.Init(reader, c.start, c.size);
+        for (size_t read = 0; read < c.size; read += 4) {
+            uint32_t value = 7, expected = 7;
+            kept.Read(value);
+            fresh.Read(expected);
+            EXPECT_EQ(value, expected) << read;
+        }
+        EXPECT_EQ(kept.IsCorrupt(), fresh.IsCorrupt());
+        EXPECT_EQ(kept.IsCorrupt(), c.start + c.size > bytes.size());
+        EXPECT_EQ(kept.IsAtRangeEnd(), fresh.IsAtRangeEnd());
+        EXPECT_EQ(kept.End(), fresh.End());
+    }
+}
