@@ -181,6 +181,8 @@ private:
                                 ? reinterpret_cast<uintptr_t>(m_BlockBegin) + (m_RangeEnd - m_BlockStart)
                                 : kNeverAddress;
     }
+    // ReadEach's slow half, out of line: its caller keeps none of the addresses in a saved
+    // register for it.
     template <class... T>
     __attribute__((noinline)) void ReadEachOneByOne(T&... data) {
         (Read(data), ...);
