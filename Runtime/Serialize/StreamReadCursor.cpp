@@ -129,6 +129,12 @@ void StreamReadCursor::ReadSlow(void* destination, size_t size) {
     }
 }
 
+uint64_t StreamReadCursor::TakeSlowBytes(size_t size) {
+    uint64_t bytes = 0;
+    ReadSlow(&bytes, size);
+    return bytes;
+}
+
 void StreamReadCursor::ReadDirect(void* destination, size_t size) {
     if (m_Current + size <= m_BlockEnd) {
         if (size != 0) std::memcpy(destination, m_Current, size);

@@ -24,21 +24,30 @@ public:
     // Inline: a load begins one range per object.
     __attribute__((always_inline)) void Init(CacheReaderBase& source, size_t position, size_t size) {
         const size_t offset = position - m_BlockStart;
-        // A range that runs past the source is rare (a corrupt file): the general path sets it up.
-        if (m_Source != &source || offset >= m_ReusableBlockSize || position + size > m_SourceLength) {
+        if (m_Source != &source || offset >= m_ReusableBlockSize) {
+            InitInNewBlock(source, position, size);
+            return;
+        }
+        uint8_t* const current = m_BlockBegin + offset;
+        const uintptr_t rangeEnd = reinterpret_cast<uintptr_t>(current) + size;
+        // ClipBlockToRange for a range that starts in the block: the nearer of the range's end
+        // and the block's (a short last block may end before the position). A source's blocks
+        // end at its length, so only a range that ends past the block may run past the source.
+        if (rangeEnd <= reinterpret_cast<uintptr_t>(m_LockedEnd)) {
+            m_BlockEnd = reinterpret_cast<uint8_t*>(rangeEnd);
+        } else if (position + size <= m_SourceLength) {
+            m_BlockEnd = m_LockedEnd;
+        } else {
+            // A range that runs past the source is rare (a corrupt file): the general path sets it up.
             InitInNewBlock(source, position, size);
             return;
         }
         // A reusable block means the stream is not corrupt and no resource image is active.
         m_RangeStart = position;
         m_RangeEnd = position + size;
-        m_Current = m_BlockBegin + offset;
+        m_Current = current;
         // UpdateRangeEndAddress for a range that ends inside the source.
-        const uintptr_t rangeEnd = reinterpret_cast<uintptr_t>(m_Current) + size;
         m_RangeEndAddress = rangeEnd;
-        // ClipBlockToRange for a range that starts in the block: the nearer of the range's end
-        // and the block's (a short last block may end before the position).
-        m_BlockEnd = rangeEnd < reinterpret_cast<uintptr_t>(m_LockedEnd) ? reinterpret_cast<uint8_t*>(rangeEnd) : m_LockedEnd;
     }
     void SetPosition(size_t position);
     size_t GetPosition() const { return static_cast<size_t>(m_Current - m_BlockBegin) + m_BlockStart; }
@@ -73,6 +82,19 @@ public:
             }
             data = TakeSlow<T>();
         }
+    }
+    // Values stored back to back, each as Read would: one bounds check where they all lie in the
+    // block, else a call that reads them one by one.
+    template <class... T>
+    void ReadEach(T&... data) {
+        constexpr size_t size = (sizeof(T) + ...);
+        uint8_t* from = m_Current;
+        if (from + size > m_BlockEnd) {
+            ReadEachOneByOne(data...);
+            return;
+        }
+        ((std::memcpy(&data, from, sizeof(T)), from += sizeof(T)), ...);
+        m_Current = from;
     }
     // The next value, by value: on the fast path it never goes through memory.
     template <class T>
@@ -159,12 +181,26 @@ private:
                                 ? reinterpret_cast<uintptr_t>(m_BlockBegin) + (m_RangeEnd - m_BlockStart)
                                 : kNeverAddress;
     }
+    // ReadEach's slow half, out of line: its caller keeps none of the addresses in a saved
+    // register for it.
+    template <class... T>
+    __attribute__((noinline)) void ReadEachOneByOne(T&... data) {
+        (Read(data), ...);
+    }
     template <class T>
     T TakeSlow() {
         T value;
-        ReadSlow(&value, sizeof(T));
+        // A word comes back in a register: its caller keeps no stack slot for it.
+        if constexpr (sizeof(T) <= sizeof(uint64_t)) {
+            const uint64_t bytes = TakeSlowBytes(sizeof(T));
+            std::memcpy(&value, &bytes, sizeof(T));
+        } else {
+            ReadSlow(&value, sizeof(T));
+        }
         return value;
     }
+    // ReadSlow of `size` bytes, at most a word's, into the first bytes of the word returned.
+    uint64_t TakeSlowBytes(size_t size);
     // Ends the fast path of the locked block at the readable range: nothing past it is ever read
     // through the fast path.
     void ClipBlockToRange() {

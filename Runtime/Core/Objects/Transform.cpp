@@ -460,9 +460,15 @@ ORVEX_REGISTER_CLASS_CALLBACKS(Transform, kClassTransform, &Transform::RegisterC
 template <class TransferFunction>
 void Transform::Transfer(TransferFunction& transfer) {
     Component::Transfer(transfer);
-    transfer.Transfer(m_LocalRotation, "m_LocalRotation", 0x800);
-    transfer.Transfer(m_LocalPosition, "m_LocalPosition", 0x800);
-    transfer.Transfer(m_LocalScale, "m_LocalScale", 0x800);
+    if constexpr (std::is_same_v<TransferFunction, BinaryReadTransfer>) {
+        // Stored back to back as their bytes: read under one bounds check.
+        static_assert(StoredAsItsBytes<Quaternionf> && StoredAsItsBytes<Vector3f>);
+        transfer.GetCursor().ReadEach(m_LocalRotation, m_LocalPosition, m_LocalScale);
+    } else {
+        transfer.Transfer(m_LocalRotation, "m_LocalRotation", 0x800);
+        transfer.Transfer(m_LocalPosition, "m_LocalPosition", 0x800);
+        transfer.Transfer(m_LocalScale, "m_LocalScale", 0x800);
+    }
     if (transfer.IsReading()) RecalculateTransformType();
     // Cloning builds the hierarchy links itself.
     if (transfer.IsSkipOwnerReference()) return;

@@ -263,3 +263,66 @@ TEST(StreamReadCursor, RangesAtOrPastTheEndOfTheSourceReadZeros) {
     }
     EXPECT_EQ(reader.GetLockCount(), 0);
 }
+
+TEST(StreamReadCursor, ValuesReadTogetherMatchReadingThemOneByOne) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    struct Case {
+        size_t position;
+        size_t size;
+    };
+    // Inside one block, straddling two, and a range too short for the last value.
+    const Case cases[] = {{4, 14}, {250, 14}, {300, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        OrvexTest::LogCapture log;
+        MemoryCacheReader reader(bytes);
+        StreamReadCursor together;
+        StreamReadCursor oneByOne;
+        together.Init(reader, c.position, c.size);
+        oneByOne.Init(reader, c.position, c.size);
+        uint32_t a = 0xEEEEEEEE, expectedA = 0;
+        uint16_t b = 0xEEEE, expectedB = 0;
+        uint64_t d = ~uint64_t(0), expectedD = 0;
+        together.ReadEach(a, b, d);
+        oneByOne.Read(expectedA);
+        oneByOne.Read(expectedB);
+        oneByOne.Read(expectedD);
+        EXPECT_EQ(a, expectedA);
+        EXPECT_EQ(b, expectedB);
+        EXPECT_EQ(d, expectedD);
+        EXPECT_EQ(together.IsCorrupt(), oneByOne.IsCorrupt());
+        EXPECT_EQ(together.End(), oneByOne.End());
+    }
+}
+
+TEST(StreamReadCursor, ARangeFromTheKeptBlockIntoTheNextOrPastTheSourceReadsAsFromAFreshCursor) {
+    using namespace ORVEX_FILE_ID;
+    const dynamic_array<uint8_t> bytes = Sequence(600);
+    struct Case {
+        size_t kept, start, size;
+    };
+    // Into the next block, past the source's end from its last block, and exactly to that end.
+    const Case cases[] = {{300, 500, 20}, {520, 588, 16}, {520, 588, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start + c.size);
+        MemoryCacheReader reader(bytes);
+        OrvexTest::LogCapture log;
+        StreamReadCursor kept;
+        StreamReadCursor fresh;
+        kept.Init(reader, c.kept, 4);
+        kept.EndKeepingBlock();
+        kept.Init(reader, c.start, c.size);
+        fresh.Init(reader, c.start, c.size);
+        for (size_t read = 0; read < c.size; read += 4) {
+            uint32_t value = 7, expected = 7;
+            kept.Read(value);
+            fresh.Read(expected);
+            EXPECT_EQ(value, expected) << read;
+        }
+        EXPECT_EQ(kept.IsCorrupt(), fresh.IsCorrupt());
+        EXPECT_EQ(kept.IsCorrupt(), c.start + c.size > bytes.size());
+        EXPECT_EQ(kept.IsAtRangeEnd(), fresh.IsAtRangeEnd());
+        EXPECT_EQ(kept.End(), fresh.End());
+    }
+}
