@@ -136,8 +136,9 @@ __attribute__((noinline)) size_t PersistentManager::AppendAtNextPlacesNoLock(con
     MemoryPool::HandOutRun entryPool(*m_EntryPool);
     // Told so, the link takes neither the list's first entry nor the map, and makes no call.
     if (end == nullptr) __builtin_unreachable();
+    const size_t stop = std::min(count, size_t(placesEnd - place));
     size_t i = 0;
-    for (; i < count && place != placesEnd && instanceIDs[i] == nextID; ++i, ++place, nextID += 2) {
+    for (; i < stop && instanceIDs[i] == nextID; ++i, ++place, nextID += 2) {
         void* block = entryPool.AllocateAtHand();
         if (block == nullptr) break;
         if (place == nullptr) __builtin_unreachable();

@@ -96,7 +96,10 @@ public:
     // Null when only a new bubble could serve: a loop of these makes no call.
     void* AllocateAtHand() {
         if (void* block = PopFree(m_HeadOfFreeList)) return block;
-        return m_FreshBlocks != m_FreshEnd ? TakeFresh(m_FreshBlocks, m_BlockSize) : nullptr;
+        if (m_FreshBlocks == m_FreshEnd) return nullptr;
+        // Told that fresh blocks are a bubble's, the caller's test of the block folds away.
+        if (m_FreshBlocks == nullptr) __builtin_unreachable();
+        return TakeFresh(m_FreshBlocks, m_BlockSize);
     }
 
 private:
