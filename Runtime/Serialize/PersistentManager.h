@@ -155,11 +155,18 @@ private:
     // Room for `count` more entries; `trackBeingLoaded` for the being-loaded set as well.
     void ReserveThreadLoaded(size_t count, bool trackBeingLoaded);
     ThreadLoadedEntry* AppendThreadLoaded(int instanceID);
-    // A new entry after `last`, the list's end, which it then is, filed under `slot` (the entry
-    // table's place for the ID) or, when that is null, in the map; with `trackBeingLoaded` the ID
-    // is marked being loaded too. The caller counts it.
-    ThreadLoadedEntry* LinkThreadLoadedNoLock(int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded,
-                                              ThreadLoadedEntry*& last);
+    // A new entry in `block`, from the entry pool, after `last`, the list's end, which it then is,
+    // filed under `slot` (the entry table's place for the ID) or, when that is null, in the map;
+    // with `trackBeingLoaded` the ID is marked being loaded too. The caller counts it.
+    ThreadLoadedEntry* LinkThreadLoadedNoLock(void* block, int instanceID, ThreadLoadedEntry** slot,
+                                              bool trackBeingLoaded, ThreadLoadedEntry*& last);
+    // Untracked entries for the run's IDs from the first, for as long as each is the ID of the
+    // table's first place not written (`written`, before `placesEnd`; `nextID` is its ID) and the
+    // pool has a block at hand; `last` is not null. The count taken. Its loop makes no call, so
+    // that a whole file's run keeps its values in registers.
+    size_t AppendAtNextPlacesNoLock(const int* instanceIDs, size_t count, ThreadLoadedEntry** entries,
+                                    ThreadLoadedEntry**& written, ThreadLoadedEntry** placesEnd, int64_t nextID,
+                                    ThreadLoadedEntry*& last);
     // Entries for a run of IDs under one hold of the lock; null for an ID of 0 and, with
     // `trackBeingLoaded`, for an ID being loaded already (by this run too), the others being
     // marked. Untracked IDs are new ones: their list entries alone answer for them.

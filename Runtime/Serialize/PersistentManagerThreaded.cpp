@@ -99,8 +99,8 @@ PersistentManager::ThreadLoadedEntry** PersistentManager::EntryTableSlot(int ins
 
 // Inlined into the appends: a load links one entry per object.
 inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* PersistentManager::LinkThreadLoadedNoLock(
-    int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded, ThreadLoadedEntry*& last) {
-    ThreadLoadedEntry* entry = new (m_EntryPool->Allocate()) ThreadLoadedEntry(instanceID);
+    void* block, int instanceID, ThreadLoadedEntry** slot, bool trackBeingLoaded, ThreadLoadedEntry*& last) {
+    ThreadLoadedEntry* entry = new (block) ThreadLoadedEntry(instanceID);
     entry->previous = last;
     if (last != nullptr)
         last->next = entry;
@@ -119,9 +119,34 @@ inline __attribute__((always_inline)) PersistentManager::ThreadLoadedEntry* Pers
 
 PersistentManager::ThreadLoadedEntry* PersistentManager::AppendThreadLoaded(int instanceID) {
     Mutex::AutoLock lock(m_IntegrationMutex);
-    ThreadLoadedEntry* entry = LinkThreadLoadedNoLock(instanceID, EntryTableSlot(instanceID), true, m_ThreadLoadedLast);
+    ThreadLoadedEntry* entry =
+        LinkThreadLoadedNoLock(m_EntryPool->Allocate(), instanceID, EntryTableSlot(instanceID), true, m_ThreadLoadedLast);
     m_ThreadLoadedCount.fetch_add(1, std::memory_order_relaxed);
     return entry;
+}
+
+__attribute__((noinline)) size_t PersistentManager::AppendAtNextPlacesNoLock(const int* instanceIDs, size_t count,
+                                                                          ThreadLoadedEntry** entries,
+                                                                          ThreadLoadedEntry**& written,
+                                                                          ThreadLoadedEntry** placesEnd, int64_t nextID,
+                                                                          ThreadLoadedEntry*& last) {
+    // Kept here rather than through the references, which the entries' stores could alias.
+    ThreadLoadedEntry** place = written;
+    ThreadLoadedEntry* end = last;
+    MemoryPool::HandOutRun entryPool(*m_EntryPool);
+    // Told so, the link takes neither the list's first entry nor the map, and makes no call.
+    if (end == nullptr) __builtin_unreachable();
+    const size_t stop = std::min(count, size_t(placesEnd - place));
+    size_t i = 0;
+    for (; i < stop && instanceIDs[i] == nextID; ++i, ++place, nextID += 2) {
+        void* block = entryPool.AllocateAtHand();
+        if (block == nullptr) break;
+        if (place == nullptr) __builtin_unreachable();
+        entries[i] = LinkThreadLoadedNoLock(block, instanceIDs[i], place, false, end);
+    }
+    written = place;
+    last = end;
+    return i;
 }
 
 // Out of line: inlined into the lock's holder, the loop's values do not all keep a register.
@@ -136,6 +161,16 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
     const int firstID = m_EntryTableFirstID;
     ThreadLoadedEntry** written = places + m_EntryTableWritten;
     for (size_t i = 0; i < count; ++i) {
+        // Untracked IDs of a whole file's load take the table's places in order: from one that is
+        // the next place's, the common run goes on without this loop's tests.
+        const int64_t nextID = firstID + 2 * int64_t(written - places);
+        if (!kTrackBeingLoaded && last != nullptr && written != places + placeCount && instanceIDs[i] == nextID) {
+            const size_t taken = AppendAtNextPlacesNoLock(instanceIDs + i, count - i, entries + i, written,
+                                                          places + placeCount, nextID, last);
+            appended += int(taken);
+            i += taken;
+            if (i == count) break;
+        }
         const int id = instanceIDs[i];
         ThreadLoadedEntry* added = nullptr;
         if (id != 0 && !(kTrackBeingLoaded && m_BeingLoaded.count(id) != 0)) {
@@ -144,9 +179,9 @@ __attribute__((noinline)) int PersistentManager::AppendThreadLoadedRunNoLock(con
             ThreadLoadedEntry** slot = EntryTableSlot(places, placeCount, firstID, id);
             if (slot != nullptr) {
                 if (ClaimEntryTablePlace(slot, written) || *slot == nullptr)
-                    added = LinkThreadLoadedNoLock(id, slot, kTrackBeingLoaded, last);
+                    added = LinkThreadLoadedNoLock(m_EntryPool->Allocate(), id, slot, kTrackBeingLoaded, last);
             } else if (FindThreadLoadedNoLock(id) == nullptr) {
-                added = LinkThreadLoadedNoLock(id, nullptr, kTrackBeingLoaded, last);
+                added = LinkThreadLoadedNoLock(m_EntryPool->Allocate(), id, nullptr, kTrackBeingLoaded, last);
             }
         }
         entries[i] = added;

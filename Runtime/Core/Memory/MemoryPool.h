@@ -21,20 +21,14 @@ public:
 
     // Inline: pools serve an allocation per loaded object.
     void* Allocate() {
-        void* block = m_HeadOfFreeList;
-        if (block != nullptr) {
-            // Blocks need not be pointer-aligned, so the link is copied rather than loaded.
-            std::memcpy(&m_HeadOfFreeList, block, sizeof(m_HeadOfFreeList));
-            return block;
-        }
+        if (void* block = PopFree(m_HeadOfFreeList)) return block;
         if (m_FreshBlocks == m_FreshEnd && !AddBubble()) return nullptr;
-        block = m_FreshBlocks;
-        m_FreshBlocks += m_BlockSize;
-        return block;
+        return TakeFresh(m_FreshBlocks, m_BlockSize);
     }
     // Null, after an error, for a size above the block size; null when no bubble can be had.
     void* Allocate(size_t size);
     void Deallocate(void* block) { PushFree(m_HeadOfFreeList, block); }
+    class HandOutRun;
     class ReturnRun;
     // Frees every bubble; every block handed out becomes invalid.
     void DeallocateAll();
@@ -48,6 +42,17 @@ public:
     static void RegisterPool(MemoryPool* pool);
 
 private:
+    static void* PopFree(void*& headOfFreeList) {
+        void* block = headOfFreeList;
+        // Blocks need not be pointer-aligned, so the link is copied rather than loaded.
+        if (block != nullptr) std::memcpy(&headOfFreeList, block, sizeof(headOfFreeList));
+        return block;
+    }
+    static void* TakeFresh(char*& freshBlocks, int blockSize) {
+        void* block = freshBlocks;
+        freshBlocks += blockSize;
+        return block;
+    }
     static void PushFree(void*& headOfFreeList, void* block) {
         if (block == nullptr) return;
         std::memcpy(block, &headOfFreeList, sizeof(headOfFreeList));
@@ -66,6 +71,43 @@ private:
     char* m_FreshBlocks = nullptr;
     char* m_FreshEnd = nullptr;
     MemoryLabel m_Label;
+};
+
+// Hand-outs of many blocks in a row, the same as the pool's own one by one, with the free list's
+// head and the fresh blocks kept here: the stores into each block would otherwise make them be
+// read again after each. It hands out only what the pool has at hand, and no new bubble: the
+// caller asks the pool itself for that once the run has ended. Its state goes back to the pool
+// when the run ends; the pool is not used otherwise meanwhile.
+class MemoryPool::HandOutRun {
+public:
+    explicit HandOutRun(MemoryPool& pool)
+        : m_Pool(pool),
+          m_HeadOfFreeList(pool.m_HeadOfFreeList),
+          m_FreshBlocks(pool.m_FreshBlocks),
+          m_FreshEnd(pool.m_FreshEnd),
+          m_BlockSize(pool.m_BlockSize) {}
+    ~HandOutRun() {
+        m_Pool.m_HeadOfFreeList = m_HeadOfFreeList;
+        m_Pool.m_FreshBlocks = m_FreshBlocks;
+    }
+    HandOutRun(const HandOutRun&) = delete;
+    HandOutRun& operator=(const HandOutRun&) = delete;
+
+    // Null when only a new bubble could serve: a loop of these makes no call.
+    void* AllocateAtHand() {
+        if (void* block = PopFree(m_HeadOfFreeList)) return block;
+        if (m_FreshBlocks == m_FreshEnd) return nullptr;
+        // Told that fresh blocks are a bubble's, the caller's test of the block folds away.
+        if (m_FreshBlocks == nullptr) __builtin_unreachable();
+        return TakeFresh(m_FreshBlocks, m_BlockSize);
+    }
+
+private:
+    MemoryPool& m_Pool;
+    void* m_HeadOfFreeList;
+    char* m_FreshBlocks;
+    char* m_FreshEnd;
+    int m_BlockSize;
 };
 
 // Returns of many blocks in a row, the same as the pool's own one by one, with the free list's

@@ -151,6 +151,33 @@ TEST_F(ThreadedLoadingTest, TheRangePlacesBetweenASparseLoadsObjectsHoldNoEntrie
     EXPECT_FALSE(manager.HasThreadLoadedObjects());
 }
 
+// A whole level of more objects than a bubble of list entries holds, with path IDs left out:
+// each ID's entry answers with its own object until the objects are integrated under their IDs.
+TEST_F(ThreadedLoadingTest, AWholeLevelsEntriesAnswerForTheirOwnObjectsPastGapsAndBubbles) {
+    std::vector<int> pathIDs;
+    for (int pathID = 1; pathID <= 1100; ++pathID)
+        if (pathID != 500 && pathID != 1030) pathIDs.push_back(pathID);
+    WriteLevel(pathIDs);
+    PersistentManager& manager = GetPersistentManager();
+    const int first = HighestID() + 2;
+    LoadProgress progress;
+    ASSERT_FALSE(manager.LoadFileOnLoadingThread(kLevel, nullptr, nullptr, -1, true, progress));
+    for (int pathID : pathIDs) m_Registered.push_back(first + 2 * pathID);
+    for (int pathID : pathIDs) {
+        const auto* asset = static_cast<TestAsset*>(manager.FindThreadLoadedObject(first + 2 * pathID));
+        ASSERT_NE(asset, nullptr) << pathID;
+        ASSERT_STREQ(asset->GetName(), ("asset" + std::to_string(pathID)).c_str());
+    }
+    for (int pathID : {500, 1030}) EXPECT_FALSE(manager.IsBeingLoadedOrThreadLoaded(first + 2 * pathID)) << pathID;
+    manager.IntegrateEverything();
+    EXPECT_FALSE(manager.HasThreadLoadedObjects());
+    for (int pathID : pathIDs) {
+        const auto* asset = static_cast<TestAsset*>(Object::IDToPointer(first + 2 * pathID));
+        ASSERT_NE(asset, nullptr) << pathID;
+        ASSERT_STREQ(asset->GetName(), ("asset" + std::to_string(pathID)).c_str());
+    }
+}
+
 // A level loaded in part: references to its loaded objects take their range IDs, a reference
 // past the range an ordinary ID that names its place in the file.
 TEST_F(ThreadedLoadingTest, APartLoadedLevelRefersPastItsRangeThroughOrdinaryIDs) {

@@ -76,6 +76,35 @@ TEST(MemoryPool, BlocksReturnedInARunComeBackAsIfFreedOneByOneAfterTheEarlierFre
     EXPECT_TRUE(fresh != a && fresh != b && fresh != c);
 }
 
+// A run hands out what the pool would one by one, freed blocks first, then the fresh ones in
+// address order, up to the bubble's end; the pool goes on where the run stopped.
+TEST(MemoryPool, BlocksHandedOutInARunComeAsIfHandedOutOneByOne) {
+    MemoryPool pool(false, "Test", 32, 1024, kMemPoolAlloc);
+    char* a = static_cast<char*>(pool.Allocate());
+    char* b = static_cast<char*>(pool.Allocate());
+    pool.Deallocate(a);
+    std::vector<char*> blocks;
+    {
+        MemoryPool::HandOutRun run(pool);
+        EXPECT_EQ(run.AllocateAtHand(), a);
+        for (int i = 0; i < 30; ++i) blocks.push_back(static_cast<char*>(run.AllocateAtHand()));
+        EXPECT_EQ(run.AllocateAtHand(), nullptr);
+    }
+    EXPECT_EQ(pool.GetBubbleCount(), 1u);
+    EXPECT_EQ(blocks[0], b + 32);
+    for (size_t i = 1; i < blocks.size(); ++i) ASSERT_EQ(blocks[i] - blocks[i - 1], 32) << i;
+    char* next = static_cast<char*>(pool.Allocate());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(pool.GetBubbleCount(), 2u);
+    {
+        MemoryPool::HandOutRun run(pool);
+        EXPECT_EQ(run.AllocateAtHand(), next + 32);
+    }
+    EXPECT_EQ(pool.Allocate(), next + 64);
+    pool.Deallocate(blocks[5]);
+    EXPECT_EQ(pool.Allocate(), blocks[5]);
+}
+
 TEST(MemoryPool, RequestsLargerThanTheBlockAreLoggedAndRefused) {
     MemoryPool pool(false, "Test", 24, 1024, kMemPoolAlloc);
     OrvexTest::LogCapture log;
