@@ -27,7 +27,9 @@ AwakeFromLoadQueue::AwakeFromLoadQueue(MemoryLabel label)
     : m_Buckets{dynamic_array<Item>(label), dynamic_array<Item>(label), dynamic_array<Item>(label),
                 dynamic_array<Item>(label), dynamic_array<Item>(label), dynamic_array<Item>(label),
                 dynamic_array<Item>(label), dynamic_array<Item>(label)},
-      m_KnownObjects(label) {}
+      m_KnownObjects(label) {
+    std::fill(std::begin(m_EngineClassBuckets), std::end(m_EngineClassBuckets), kBucketNotKnown);
+}
 
 int AwakeFromLoadQueue::BucketForClass(int classID) {
     if (classID == kClassAnimator) return 5;
@@ -42,7 +44,23 @@ int AwakeFromLoadQueue::BucketForClass(int classID) {
 }
 
 __attribute__((noinline)) int AwakeFromLoadQueue::KeepBucketForClass(int classID) {
-    return m_RecentBuckets.Keep(classID, BucketForClass(classID));
+    const int bucket = BucketForClass(classID);
+    if (uint32_t(classID) < kEngineClasses) m_EngineClassBuckets[classID] = uint8_t(bucket);
+    return bucket;
+}
+
+const AwakeFromLoadQueue::Item* AwakeFromLoadQueue::BucketRunEnd(const Item* begin, const Item* last, int bucket) {
+    // A load's classes take turns (a game object, its transform, its components), mostly into one
+    // bucket: four items at a time, one branch for the four classes' range and one for their
+    // kept buckets. A class not kept yet is not `bucket`'s: it stops the four and is asked below.
+    const auto classOf = [&begin](int k) { return uint32_t(begin[k].classID); };
+    const auto differs = [this, &classOf, bucket](int k) { return m_EngineClassBuckets[classOf(k)] ^ uint32_t(bucket); };
+    for (const Item* const lastFour = begin + (last - begin) / 4 * 4; begin != lastFour; begin += 4) {
+        if ((classOf(0) | classOf(1) | classOf(2) | classOf(3)) >= kEngineClasses) break;
+        if ((differs(0) | differs(1) | differs(2) | differs(3)) != 0) break;
+    }
+    while (begin != last && KnownBucketForClass(begin->classID) == bucket) ++begin;
+    return begin;
 }
 
 void AwakeFromLoadQueue::Add(Object& object) { Add(object, object.GetInstanceID(), object.GetClassIDFromFlags()); }
@@ -52,9 +70,8 @@ void AwakeFromLoadQueue::Add(const Item* items, size_t count) {
     if (!m_HasItems) NoteFirstItem();
     const Item* const last = items + count;
     for (const Item* begin = items; begin != last;) {
-        const int bucketIndex = RecentBucketForClass(begin->classID);
-        const Item* end = begin + 1;
-        while (end != last && RecentBucketForClass(end->classID) == bucketIndex) ++end;
+        const int bucketIndex = KnownBucketForClass(begin->classID);
+        const Item* end = BucketRunEnd(begin + 1, last, bucketIndex);
         dynamic_array<Item>& bucket = m_Buckets[bucketIndex];
         const size_t size = bucket.size();
         const size_t taken = size_t(end - begin);

@@ -8,7 +8,6 @@
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Objects/Object.h"
-#include "Runtime/Core/Objects/RecentClassAnswers.h"
 #include "Runtime/Core/Platform/DynamicArray.h"
 
 class KnownObjectsScope;
@@ -55,15 +54,23 @@ public:
     const dynamic_array<Item>& GetBucket(int bucket) const { return m_Buckets[bucket]; }
 
 private:
+    // Every engine class has an ID below this.
+    static constexpr uint32_t kEngineClasses = 256;
+    // What m_EngineClassBuckets holds for a class not asked about yet: no bucket's index.
+    static constexpr uint8_t kBucketNotKnown = 0xFF;
+
     void NoteFirstItem();
-    // BucketForClass through the classes added last.
-    int RecentBucketForClass(int classID) {
-        if (const int* bucket = m_RecentBuckets.Find(classID)) return *bucket;
+    // BucketForClass, kept for the engine classes.
+    int KnownBucketForClass(int classID) {
+        if (uint32_t(classID) < kEngineClasses && m_EngineClassBuckets[classID] != kBucketNotKnown)
+            return m_EngineClassBuckets[classID];
         return KeepBucketForClass(classID);
     }
     // Out of line: nothing of a run's add stays live across it, so the adds keep their values
     // in registers.
     int KeepBucketForClass(int classID);
+    // The end of the items from `begin` that go to `bucket`.
+    const Item* BucketRunEnd(const Item* begin, const Item* last, int bucket);
     // The item's object, or null when it is gone.
     Object* Resolve(const Item& item) const;
     // Whether the table of the items' objects holds the bucket's items and no others, in the
@@ -91,7 +98,7 @@ private:
     // The destroyed-object count when the first item was added.
     uint64_t m_DestroyedAtFirstAdd = 0;
     bool m_HasItems = false;
-    RecentClassAnswers<int> m_RecentBuckets;
+    uint8_t m_EngineClassBuckets[kEngineClasses];
     dynamic_array<Object*> m_KnownObjects;
     int m_KnownFirstID = 0;
     // Whether m_KnownObjects holds the table for the items as they are (false: build it first).

@@ -220,10 +220,17 @@ TEST(LoadOrder, ConsistencyStepsSeeNothingForIDsLeftOutOfAnExpectedRange) {
 }
 
 // A run of items of several classes files each in its class's bucket, in the run's order, as
-// adds one by one do; buckets grow past what was reserved.
+// adds one by one do; buckets grow past what was reserved. Classes of one bucket take turns over
+// stretches longer than four, broken at each place of four by another bucket's class, one not
+// asked about before, or a class past the engine's.
 TEST(LoadOrder, ARunOfItemsFilesEachInItsBucketInOrder) {
-    const int classes[] = {kClassTestAsset, kClassTestAsset, kClassMonoBehaviour, kClassGameObject,
-                           kClassTestAsset, kClassMonoBehaviour, kClassMonoBehaviour, kClassTestAsset};
+    const int classes[] = {kClassTestAsset,  kClassTestAsset,  kClassMonoBehaviour, kClassGameObject,
+                           kClassTestAsset,  kClassMonoBehaviour, kClassMonoBehaviour, kClassTestAsset,
+                           kClassGameObject, kClassTransform,  kClassGameObject,    kClassTransform,
+                           kClassGameObject, kClassTestAsset,  kClassGameObject,    kClassTransform,
+                           kClassGameObject, kClassTransform,  kClassMeshFilter,    kClassGameObject,
+                           kClassTransform,  kClassGameObject, 300,                 kClassTransform,
+                           kClassGameObject, kClassTransform,  kClassGameObject,    kClassTransform};
     std::vector<AwakeFromLoadQueue::Item> items;
     Object* const object = Object::Produce(kClassTestAsset, 0, kMemBaseObject, kCreateDefault);
     for (int round = 0; round < 3; ++round)
@@ -240,7 +247,8 @@ TEST(LoadOrder, ARunOfItemsFilesEachInItsBucketInOrder) {
         for (const AwakeFromLoadQueue::Item& item : runs.GetBucket(bucket)) filed.push_back(item.instanceID);
         EXPECT_EQ(filed, expected) << bucket;
     }
-    EXPECT_EQ(runs.GetBucket(1).size(), 12u);
+    EXPECT_EQ(runs.GetBucket(1).size(), 18u);
+    EXPECT_EQ(runs.GetBucket(4).size(), 57u);
     Object::DestroySingleObject(object);
 }
 
