@@ -125,7 +125,7 @@ void AwakeFromLoadQueue::ExpectIDRange(int firstID, int lastID) {
     // Left unset: the places are entered or nulled in order as items are added.
     m_KnownObjects.clear();
     m_KnownObjects.resize(size_t((int64_t(lastID) - firstID) / 2 + 1));
-    m_KnownNextOffset = 0;
+    m_KnownNextOffset = m_KnownFirstItemOffset = 0;
     m_KnownFirstID = firstID;
     m_HasKnownObjects = m_KnownObjectsCurrent = m_FillingKnownObjects = true;
 }
@@ -135,7 +135,12 @@ void AwakeFromLoadQueue::RegisterAll() {
     for (const dynamic_array<Item>& bucket : m_Buckets) count += bucket.size();
     Object::LockObjectMutex();
     Object::ReserveInstanceIDsNoLock(count);
-    for (const dynamic_array<Item>& bucket : m_Buckets) Object::RegisterLoadedNoLock(bucket.data(), bucket.size());
+    // Items that took the places of an expected range from the first item's on, none passed by,
+    // have the IDs from the first item's: a whole file's load whose every entry gave an object.
+    if (m_FillingKnownObjects && (m_KnownNextOffset - m_KnownFirstItemOffset) / 2 == count)
+        Object::RegisterLoadedRangeNoLock(m_Buckets, kBucketCount, m_KnownFirstID + int(m_KnownFirstItemOffset));
+    else
+        for (const dynamic_array<Item>& bucket : m_Buckets) Object::RegisterLoadedNoLock(bucket.data(), bucket.size());
     Object::UnlockObjectMutex();
     CheckConsistency();
 }
@@ -188,6 +193,7 @@ void FinishReadObject(Object& object, int awakeMode) {
 
 void AwakeFromLoadQueue::FillKnownObjectAfterGap(Object& object, uint32_t offset) {
     if ((offset & 1) == 0 && offset > m_KnownNextOffset && (offset >> 1) < m_KnownObjects.size()) {
+        if (m_KnownNextOffset == 0) m_KnownFirstItemOffset = offset;
         std::fill(m_KnownObjects.begin() + (m_KnownNextOffset >> 1), m_KnownObjects.begin() + (offset >> 1), nullptr);
         m_KnownObjects[offset >> 1] = &object;
         m_KnownNextOffset = offset + 2;

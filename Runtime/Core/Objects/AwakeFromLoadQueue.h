@@ -108,6 +108,8 @@ private:
     // ID offset of its first place not yet entered or nulled (twice the place).
     bool m_FillingKnownObjects = false;
     uint32_t m_KnownNextOffset = 0;
+    // The ID offset of the first item's place: the places before it were passed by.
+    uint32_t m_KnownFirstItemOffset = 0;
     // Whether the table was filled over all the items as they came, which the filling takes only
     // in ascending ID order: every bucket is then sorted by ID.
     bool m_KnownObjectsFilledInOrder = false;

@@ -31,6 +31,17 @@ void InstanceIDPresence::InsertRun(int first, size_t count) {
     }
 }
 
+void InstanceIDPresence::InsertIDRun(int first, size_t count) {
+    if ((first & 1) != 0) return;
+    // Past the untracked ones, zero and below, every ID of the run is tracked.
+    if (first <= 0) {
+        const size_t untracked = std::min(count, size_t(-int64_t(first) / 2 + 1));
+        first += 2 * int(untracked);
+        count -= untracked;
+    }
+    if (count != 0) InsertRun(first, count);
+}
+
 void InstanceIDPresence::Erase(int instanceID) {
     if (!IsTracked(instanceID)) return;
     const Place place = PlaceOf(instanceID);

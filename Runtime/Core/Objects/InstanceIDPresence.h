@@ -38,6 +38,9 @@ public:
             begin = end;
         }
     }
+    // The IDs `first`, `first` + 2, ... of `count` objects, all inside the int range, as
+    // InsertIDsOf enters them, without objects to read them from.
+    void InsertIDRun(int first, size_t count);
     void Erase(int instanceID);
 
 private:

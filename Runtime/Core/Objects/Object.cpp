@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <sparsehash/dense_hash_map>
 
 #include "Runtime/Core/Memory/BaseAllocator.h"
@@ -79,10 +80,12 @@ constexpr size_t kRegisterRun = 16;
 // their IDs are still in the cache (a batch's objects outgrow it).
 constexpr size_t kPresenceRun = 64 * kRegisterRun;
 
-// Enters an object in the map and the presence bits under its ID.
+// Enters an object in the map and, unless the caller enters them for a whole run, the presence
+// bits under its ID.
+template <bool kEnterPresence = true>
 inline __attribute__((always_inline)) void InsertInMapNoLock(int instanceID, Object* object) {
     s_IDToObject->insert(InstanceIDMap::value_type(instanceID, object));
-    s_PresentIDs->Insert(instanceID);
+    if constexpr (kEnterPresence) s_PresentIDs->Insert(instanceID);
 }
 
 void InsertNoLock(Object* object) {
@@ -160,6 +163,7 @@ inline __attribute__((always_inline)) void PrefetchSlotsNoLock(const LoadedObjec
 // as far ahead as the lookahead are asked for before each run: runs short enough that the asks
 // do not outnumber the memory requests a core keeps open. Each way of registering is a function
 // of its own, so that each gets the map's insert inlined.
+template <bool kEnterPresence>
 __attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects, size_t count) {
     for (size_t first = 0; first < count; first += kPresenceRun) {
         const size_t last = std::min(first + kPresenceRun, count);
@@ -168,16 +172,26 @@ __attribute__((noinline)) void RegisterByRunsNoLock(const LoadedObject* objects,
             PrefetchSlotsNoLock(objects, std::min(begin + kRegisterLookahead, count), std::min(end + kRegisterLookahead, count));
             s_IDToObject->insert(LoadedEntries(objects + begin), LoadedEntries(objects + end));
         }
-        s_PresentIDs->InsertIDsOf(objects + first, last - first);
+        if constexpr (kEnterPresence) s_PresentIDs->InsertIDsOf(objects + first, last - first);
     }
 }
 
 // Otherwise each insert checks for growth, as a single registration does.
+template <bool kEnterPresence>
 __attribute__((noinline)) void RegisterEachNoLock(const LoadedObject* objects, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         if (i + kRegisterLookahead < count) PrefetchSlotNoLock(objects[i + kRegisterLookahead].instanceID);
-        InsertInMapNoLock(objects[i].instanceID, objects[i].object);
+        InsertInMapNoLock<kEnterPresence>(objects[i].instanceID, objects[i].object);
     }
+}
+
+template <bool kEnterPresence>
+void RegisterBatchNoLock(const LoadedObject* objects, size_t count) {
+    PrefetchSlotsNoLock(objects, 0, std::min(count, kRegisterLookahead));
+    if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock())
+        RegisterByRunsNoLock<kEnterPresence>(objects, count);
+    else
+        RegisterEachNoLock<kEnterPresence>(objects, count);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -252,12 +266,18 @@ void Object::ReserveInstanceIDsNoLock(size_t count) {
 
 void Object::RegisterLoadedNoLock(const LoadedObject* objects, size_t count) {
     using namespace ORVEX_FILE_ID;
+    if (s_IDToObject != nullptr) RegisterBatchNoLock<true>(objects, count);
+}
+
+void Object::RegisterLoadedRangeNoLock(const dynamic_array<LoadedObject>* batches, size_t batchCount, int firstID) {
+    using namespace ORVEX_FILE_ID;
     if (s_IDToObject == nullptr) return;
-    PrefetchSlotsNoLock(objects, 0, std::min(count, kRegisterLookahead));
-    if (s_MapHasNoErased && s_IDToObject->size() + count <= GrowthThresholdNoLock())
-        RegisterByRunsNoLock(objects, count);
-    else
-        RegisterEachNoLock(objects, count);
+    size_t count = 0;
+    for (const dynamic_array<LoadedObject>& batch : std::span(batches, batchCount)) {
+        RegisterBatchNoLock<false>(batch.data(), batch.size());
+        count += batch.size();
+    }
+    s_PresentIDs->InsertIDRun(firstID, count);
 }
 
 void Object::PrefetchInstanceIDSlotNoLock(int instanceID) {

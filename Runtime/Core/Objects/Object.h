@@ -122,6 +122,10 @@ public:
     // class-ID bits are written already (WriteClassIDBits): the objects are not touched, and each
     // map slot is asked for a few items ahead, as each costs a trip to memory.
     static void RegisterLoadedNoLock(const LoadedObject* objects, size_t count);
+    // The same for batches (a queue's buckets) whose IDs, all together, are `firstID`,
+    // `firstID` + 2, ..., each once: the presence of the IDs is entered as one run rather than
+    // found again from the items.
+    static void RegisterLoadedRangeNoLock(const dynamic_array<LoadedObject>* batches, size_t batchCount, int firstID);
     // Writes the class-ID bits from GetClassID, as registration does, and answers the class ID
     // they held: a load writes them as it finishes each object's read, while the object is at
     // hand, and keeps the class it produced the object as. Almost every object holds its class's

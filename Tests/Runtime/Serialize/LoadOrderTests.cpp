@@ -365,4 +365,45 @@ TEST(LoadOrder, RegistersDeferredObjects) {
     Object::DestroySingleObject(deferred);
 }
 
+// The items of an expected range are found by their IDs once registered, over one bucket or two,
+// whether they took its places with none passed by from its first or a later one, passed one by,
+// stopped short of its end, or left its order; IDs without an item are not found.
+TEST(LoadOrder, RegistersTheItemsOfAnExpectedRange) {
+    constexpr size_t kCount = 40;
+    constexpr int kFirstID = 7500002;
+    const struct {
+        const char* name;
+        bool scriptsEveryThird;
+        bool (*leftOut)(size_t i);
+        bool lastAddedFirst;
+    } cases[] = {
+        {"every place, one bucket", false, [](size_t) { return false; }, false},
+        {"every place, two buckets", true, [](size_t) { return false; }, false},
+        {"from a later place", true, [](size_t i) { return i < 2; }, false},
+        {"one place passed by", true, [](size_t i) { return i == 17; }, false},
+        {"short of the end", true, [](size_t i) { return i + 3 >= kCount; }, false},
+        {"out of order", false, [](size_t) { return false; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<size_t> order;
+        for (size_t i = 0; i < kCount; ++i)
+            if (!c.leftOut(i)) order.push_back(i);
+        if (c.lastAddedFirst) std::rotate(order.begin(), order.end() - 1, order.end());
+        std::vector<Object*> objects(kCount, nullptr);
+        AwakeFromLoadQueue queue(kMemTempAlloc);
+        queue.ExpectIDRange(kFirstID, kFirstID + 2 * int(kCount - 1));
+        for (size_t i : order) {
+            const int id = kFirstID + 2 * int(i);
+            objects[i] = Object::Produce(kClassTestAsset, id, kMemBaseObject, kCreateDeferred);
+            queue.Add(*objects[i], id, c.scriptsEveryThird && i % 3 == 0 ? kClassMonoBehaviour : kClassTestAsset);
+        }
+        queue.RegisterAll();
+        EXPECT_EQ(Object::IDToPointer(kFirstID - 2), nullptr);
+        EXPECT_EQ(Object::IDToPointer(kFirstID + 2 * int(kCount)), nullptr);
+        for (size_t i = 0; i < kCount; ++i) EXPECT_EQ(Object::IDToPointer(kFirstID + 2 * int(i)), objects[i]) << i;
+        for (Object* object : objects) Object::DestroySingleObject(object);
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

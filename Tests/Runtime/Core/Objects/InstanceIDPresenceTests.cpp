@@ -67,6 +67,27 @@ TEST(InstanceIDPresence, BatchOfRunsAnswersAsInsertsOneByOne) {
     }
 }
 
+// A run given by its first ID and count answers as its IDs entered one by one: across words and
+// pages, from below zero, odd, empty, and up to the int range's end.
+TEST(InstanceIDPresence, RunOfIDsAnswersAsInsertsOneByOne) {
+    constexpr int kHighestEven = INT_MAX - 1;
+    const struct {
+        int first;
+        size_t count;
+    } cases[] = {
+        {2, 3}, {120, 300}, {kNextPage - 6, 5}, {-4, 5}, {-6, 2}, {0, 1}, {3, 4}, {2, 0}, {kHighestEven - 4, 3},
+    };
+    for (const auto& c : cases) {
+        InstanceIDPresence run, single;
+        run.InsertIDRun(c.first, c.count);
+        for (size_t i = 0; i < c.count; ++i) single.Insert(int(c.first + 2 * int64_t(i)));
+        for (int64_t near = int64_t(c.first) - 130; near <= c.first + 2 * int64_t(c.count) + 130; ++near)
+            if (near >= INT_MIN && near <= INT_MAX) {
+                EXPECT_EQ(run.MayContain(int(near)), single.MayContain(int(near))) << near << " in " << c.first << "+" << c.count;
+            }
+    }
+}
+
 TEST(InstanceIDPresence, EraseAfterInsertClearsOnlyThatBit) {
     InstanceIDPresence presence;
     presence.Insert(kNextPage + 2);
