@@ -150,24 +150,34 @@ bool ParseObjectRecords(const uint8_t* records, uint32_t dataOffset, uint32_t ob
     const uint8_t* record = records;
     // Below every path ID, so the first record is in order.
     int64_t previousPathID = INT64_MIN;
+    // The highest end of a record's bytes and the bits of every start and size: a record outside
+    // the data is refused after the loop, for one test in all rather than one a record.
+    uint64_t highestEnd = 0;
+    uint32_t startAndSizeBits = 0;
     // Destroyed marks and the class IDs' bits above the low 8: what the summary's classes miss.
     uint32_t unusual = 0;
     bool classes[ObjectRecordSummary::kClassCount] = {};
     for (SerializedObjectEntry& entry : entries) {
         if constexpr (!kInEntries) TakeRecordFields<kSwap, kLongIDs>(record, entry);
         record += kRecordSize;
-        // Neither may be negative as a signed word; sorted order is what the binary search relies on.
-        if (!kLimitBelowSignBit && int32_t(entry.byteStart | entry.byteSize) < 0) return false;
-        const uint64_t absoluteStart = uint64_t(entry.byteStart) + dataOffset;
-        if (absoluteStart + entry.byteSize > objectLimit || entry.pathID <= previousPathID) return false;
+        // Sorted order is what the binary search relies on.
+        if (entry.pathID <= previousPathID) return false;
         previousPathID = entry.pathID;
-        entry.byteStart = uint32_t(absoluteStart);
+        highestEnd = std::max(highestEnd, uint64_t(entry.byteStart) + entry.byteSize);
+        if constexpr (!kLimitBelowSignBit) startAndSizeBits |= entry.byteStart | entry.byteSize;
+        // Wraps only for a record the end's test refuses.
+        entry.byteStart += dataOffset;
         if (entry.typeID == 1012) entry.typeID = 1011;
-        if (entry.classID == 1012) entry.classID = 1011;
         const uint32_t classID = uint16_t(entry.classID);
         unusual |= (uint32_t(uint16_t(entry.isDestroyed)) << 16) | classID;
         classes[classID % ObjectRecordSummary::kClassCount] = true;
     }
+    // Neither a start nor a size may be negative as a signed word.
+    if (highestEnd + dataOffset > objectLimit || int32_t(startAndSizeBits) < 0) return false;
+    // A class ID of 1012 has bits above the low 8: only then are the records read again for it.
+    if ((unusual & 0xFF00u) != 0)
+        for (SerializedObjectEntry& entry : entries)
+            if (entry.classID == 1012) entry.classID = 1011;
     // Ascending path IDs spanning one less than their count follow one another.
     const bool inOrder = entries.empty() ||
                          int64_t(entries.back().pathID) - entries.front().pathID == int64_t(entries.size()) - 1;

@@ -38,6 +38,15 @@ RawSerializedFile OneObjectFile(uint32_t size = 8) {
     return file;
 }
 
+// `count` live test assets of four bytes each, with 16 bytes of data in all.
+RawSerializedFile LiveRecordsOfFourBytes(int count) {
+    RawSerializedFile file;
+    for (int i = 0; i < count; ++i)
+        file.objects.push_back({i + 1, uint32_t(4 * i), 4, kClassTestAsset, kClassTestAsset, 0});
+    file.data.assign(16, 0);
+    return file;
+}
+
 struct HeaderCase {
     const char* name;
     void (*change)(RawSerializedFile&);
@@ -85,6 +94,14 @@ TEST_F(SerializedFileTest, ObjectsMustEndWithinTheFile) {
     EXPECT_TRUE(Open(BuildRawSerializedFile(old)));
     old.objects[0].byteSize = 17;  // reaches into the metadata block
     EXPECT_FALSE(Open(BuildRawSerializedFile(old)));
+    // One record past the end among records that fit, wherever it lies.
+    EXPECT_TRUE(Open(BuildRawSerializedFile(LiveRecordsOfFourBytes(3))));
+    for (size_t past = 0; past < 3; ++past) {
+        SCOPED_TRACE(past);
+        RawSerializedFile three = LiveRecordsOfFourBytes(3);
+        three.objects[past].byteSize = 16 - three.objects[past].byteStart + 1;
+        EXPECT_FALSE(Open(BuildRawSerializedFile(three)));
+    }
 }
 
 TEST_F(SerializedFileTest, RefusesNegativeRangesAndCountsLargerThanTheMetadata) {
