@@ -25,8 +25,15 @@ bool MeshFilterLocalBounds(GameObject& gameObject, AABB& bounds) {
 
 }}  // namespace ::ORVEX_FILE_ID
 
-// Flattened: a load finishes every mesh filter, and the renderer is looked for inline.
+// Flattened: a load finishes every mesh filter, and the renderer is looked for inline. A link held
+// as a pointer, as the consistency step leaves it, needs no resolving: the search then calls
+// nothing unless it finds a renderer.
 __attribute__((flatten)) void MeshFilter::FinishLoad(int awakeMode) {
+    if (m_GameObject.IsUnresolved()) return FinishLoadInFull(awakeMode);
+    AssignMeshToRenderer();
+}
+
+__attribute__((noinline)) void MeshFilter::FinishLoadInFull(int awakeMode) {
     Component::FinishLoad(awakeMode);
     AssignMeshToRenderer();
 }
@@ -39,8 +46,15 @@ void MeshFilter::SetSharedMesh(PPtr<Mesh> mesh) {
 }
 
 void MeshFilter::AssignMeshToRenderer() {
-    if (GetGameObjectPtr() == nullptr) return;
-    MeshRenderer* renderer = static_cast<MeshRenderer*>(GetGameObject().QueryComponentExactClassID(kClassMeshRenderer));
+    GameObject* gameObject = GetGameObjectPtr();
+    if (gameObject == nullptr) return;
+    for (int i = 0; i < gameObject->GetComponentCount(); ++i)
+        if (gameObject->GetComponentClassIDAtIndex(i) == kClassMeshRenderer) return AssignMeshToRendererAt(*gameObject, i);
+}
+
+// Out of line: the search by class IDs before it then keeps nothing in saved registers.
+__attribute__((noinline)) void MeshFilter::AssignMeshToRendererAt(GameObject& gameObject, int index) {
+    MeshRenderer* renderer = static_cast<MeshRenderer*>(gameObject.GetComponentPtrAtIndex(index));
     if (renderer != nullptr && renderer->GetSharedMesh() != m_Mesh) renderer->SetSharedMesh(m_Mesh);
 }
 

@@ -27,5 +27,10 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(MeshFilter)
 
 private:
+    // FinishLoad for any link.
+    void FinishLoadInFull(int awakeMode);
+    // The mesh given to the game object's component at `index`, a mesh renderer by its class ID.
+    void AssignMeshToRendererAt(GameObject& gameObject, int index);
+
     PPtr<Mesh> m_Mesh;
 };

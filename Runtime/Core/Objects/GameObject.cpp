@@ -79,6 +79,13 @@ void GameObject::SetHideFlags(int flags) {
 }
 
 void GameObject::FinishLoad(int) {
+    // The consistency step leaves the mask current: the active state alone then, as a tail call
+    // that needs no saved registers.
+    if (SupportedMessagesCurrent()) return UpdateActiveGONode();
+    FinishLoadInFull();
+}
+
+__attribute__((noinline)) void GameObject::FinishLoadInFull() {
     RecomputeSupportedMessagesIfStale();
     UpdateActiveGONode();
 }
@@ -157,14 +164,21 @@ void GameObject::SetSupportedMessages(uint32_t old, uint32_t mask, uint64_t stam
 }
 
 void GameObject::RecomputeSupportedMessagesIfStale() {
-    if (m_SupportedMessagesStamp != GetSupportedMessageInputsStamp()) RecomputeSupportedMessages();
+    if (!SupportedMessagesCurrent()) RecomputeSupportedMessages();
 }
+
+bool GameObject::SupportedMessagesCurrent() const { return m_SupportedMessagesStamp == GetSupportedMessageInputsStamp(); }
 
 bool GameObject::ComputeIsActive() {
     if (!m_IsActive || IsPersistent()) return false;
     Transform* transform = GetTransformPtr();
     Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
-    GameObject* parentObject = parent != nullptr ? parent->GetGameObjectPtr() : nullptr;
+    return parent == nullptr || IsParentActive(*parent);
+}
+
+// Out of line: ComputeIsActive then calls nothing for a root, and is inlined where it is asked.
+__attribute__((noinline)) bool GameObject::IsParentActive(Transform& parent) {
+    GameObject* parentObject = parent.GetGameObjectPtr();
     return parentObject == nullptr || parentObject->IsActive();
 }
 
@@ -315,7 +329,8 @@ bool GameObject::WillHandleMessage(const MessageIdentifier& message) {
     return false;
 }
 
-void GameObject::UpdateActiveGONode() {
+// Flattened: every loaded game object's finishing step ends here, and finds its active state inline.
+__attribute__((flatten)) void GameObject::UpdateActiveGONode() {
     // Linking unlinks first.
     if (IsActive())
         LinkActive();

@@ -152,6 +152,12 @@ private:
     void LinkActive();
     void UnlinkActive();
     bool ComputeIsActive();
+    // Whether the game object of a parent transform is active, or there is none.
+    static bool IsParentActive(Transform& parent);
+    // FinishLoad with the mask due.
+    void FinishLoadInFull();
+    // Whether the mask was computed at the inputs as they are.
+    bool SupportedMessagesCurrent() const;
     // Loading computes the mask in the consistency step and again when finishing: the second
     // time only when something the mask follows from may have changed since.
     void RecomputeSupportedMessagesIfStale();

@@ -329,6 +329,13 @@ void Transform::BroadcastMessageToHierarchy(const MessageIdentifier& message, Me
 }
 
 void Transform::FinishLoad(int awakeMode) {
+    // A load's finishing step with the link held as a pointer, as the consistency step leaves it:
+    // the marks alone, as a tail call that needs no saved registers.
+    if ((awakeMode & kAwakeFromRead) != 0 && !m_GameObject.IsUnresolved()) return MarkChangedRecursively();
+    FinishLoadInFull(awakeMode);
+}
+
+__attribute__((noinline)) void Transform::FinishLoadInFull(int awakeMode) {
     Component::FinishLoad(awakeMode);
     MarkChangedRecursively();
     if (awakeMode & kAwakeFromRead) return;

@@ -138,6 +138,8 @@ public:
     ORVEX_DECLARE_OBJECT_SERIALIZE(Transform)
 
 private:
+    // FinishLoad for any mode and link.
+    void FinishLoadInFull(int awakeMode);
     Vector3f GetPositionUnderParents();
     // Inline: a load sets it for each transform. A unit scale, as most transforms have, needs none
     // of the tolerance tests: its bits are three times those of 1.0f (no other float equals 1).

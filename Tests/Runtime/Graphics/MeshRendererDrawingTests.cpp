@@ -214,4 +214,22 @@ TEST_F(MeshRendererDrawingTest, TheMeshFilterKeepsTheRendererOnItsMesh) {
     EXPECT_EQ(renderer.GetMeshToDraw(), nullptr);
 }
 
+TEST_F(MeshRendererDrawingTest, FinishingTheMeshFilterPutsTheRendererBackOnItsMesh) {
+    Mesh& first = MakeQuadMesh({{0.0f, 0.0f, 0.5f, 0.5f}});
+    Mesh& second = MakeQuadMesh({{0.5f, 0.5f, 1.0f, 1.0f}});
+    GameObject& object = *CreateGameObject("Filtered", "Transform", "MeshFilter", "MeshRenderer", nullptr);
+    MeshFilter& filter = *static_cast<MeshFilter*>(object.QueryComponentExactClassID(kClassMeshFilter));
+    MeshRenderer& renderer = *static_cast<MeshRenderer*>(object.QueryComponentExactClassID(kClassMeshRenderer));
+    // The link to the game object as a load may leave it: held as a pointer, or still as the ID.
+    for (const bool linkHeldAsID : {false, true}) {
+        filter.SetSharedMesh(&first);
+        renderer.SetSharedMesh(&second);
+        ASSERT_EQ(renderer.GetCachedMesh(), &second);
+        if (linkHeldAsID) filter.SetGameObjectInstanceIDInternal(object.GetInstanceID());
+        filter.FinishLoad(kAwakeFromRead);
+        EXPECT_EQ(renderer.GetCachedMesh(), &first) << linkHeldAsID;
+        EXPECT_EQ(filter.GetGameObjectPtr(), &object) << linkHeldAsID;
+    }
+}
+
 }}  // namespace ::ORVEX_FILE_ID

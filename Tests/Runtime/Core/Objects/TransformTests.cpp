@@ -143,6 +143,44 @@ TEST(TransformNotification, ChangesReachComponentsThatAskForThem) {
     EXPECT_EQ(CountCalls("G:Message:OnTransformChanged"), 1);
 }
 
+TEST(TransformNotification, FinishingMarksTheHierarchyAndResolvesTheLinkInEveryMode) {
+    using namespace ORVEX_FILE_ID;
+    struct Case {
+        bool linkHeldAsID;
+        int awakeMode;
+        int messages;
+    };
+    const Case cases[] = {
+        {false, kAwakeFromRead, 0},
+        {true, kAwakeFromRead, 0},
+        {false, kAwakeFromRead | kAwakeFromReadThreaded, 0},
+        {true, kAwakeFromRead | kAwakeFromReadThreaded, 0},
+        {false, kAwakeFromInstantiate, 1},
+        {true, kAwakeFromInstantiate, 1},
+    };
+    for (const Case& c : cases) {
+        SceneBuilder scene;
+        GameObject& g = scene.Make("G");
+        Transform& child = *scene.Make("Child", &g).GetTransformPtr();
+        scene.AddRecorder(g);
+        Transform& t = *g.GetTransformPtr();
+        child.GetLocalToWorldMatrix();
+        ASSERT_TRUE(t.IsMatrixCacheValid() && child.IsMatrixCacheValid());
+        t.SetHasChanged(false);
+        child.SetHasChanged(false);
+        if (c.linkHeldAsID) t.SetGameObjectInstanceIDInternal(g.GetInstanceID());
+        RecordedCalls().clear();
+        t.FinishLoad(c.awakeMode);
+        EXPECT_EQ(CountCalls("G:Message:OnTransformChanged"), c.messages) << c.awakeMode << " " << c.linkHeldAsID;
+        EXPECT_EQ(t.GetGameObjectPtr(), &g);
+        EXPECT_EQ(t.GetGameObjectInstanceID(), g.GetInstanceID());
+        for (Transform* each : {&t, &child}) {
+            EXPECT_TRUE(each->GetHasChanged()) << c.awakeMode << " " << c.linkHeldAsID;
+            EXPECT_FALSE(each->IsMatrixCacheValid()) << c.awakeMode << " " << c.linkHeldAsID;
+        }
+    }
+}
+
 TEST(TransformRotation, DegenerateRotationsBecomeTheIdentity) {
     SceneBuilder scene;
     Transform& t = *scene.Make("G").GetTransformPtr();
