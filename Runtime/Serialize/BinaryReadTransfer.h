@@ -214,7 +214,10 @@ private:
     template <class Container>
     __attribute__((always_inline)) bool ReadEmptyArrayInBlock(Container& data) {
         uint32_t count = 0;
-        if (!PeekCountInBlock(count) || count != 0) return false;
+        if (!m_Cursor.HasInBlock(sizeof(count))) return false;
+        std::memcpy(&count, m_Cursor.GetPositionInBlock(), sizeof(count));
+        // A count of 0 and no active image in one test: most of a level's arrays are empty.
+        if ((uintptr_t(count) | reinterpret_cast<uintptr_t>(m_Cursor.GetActiveResourceImage())) != 0) return false;
         m_Cursor.Skip(sizeof(count));
         data.clear();
         return true;

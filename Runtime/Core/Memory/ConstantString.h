@@ -24,7 +24,7 @@ public:
     // Shares an interned text equal to `text`, else makes an owned copy under `label`.
     void Assign(const char* text, MemoryLabel label);
     // Shares the other's text. Inline: a load gives one shared name to object after object.
-    void Assign(const ConstantString& other) {
+    __attribute__((always_inline)) void Assign(const ConstantString& other) {
         // The other's word taken first, so no store here makes it be read again. The same word
         // (itself, or a name sharing its copy) would be counted down and up: nothing changes.
         const uintptr_t word = other.m_Word;
@@ -61,8 +61,9 @@ private:
         char* characters = reinterpret_cast<char*>(word - 1);
         return std::atomic_ref<uint32_t>(*reinterpret_cast<uint32_t*>(characters - kHeaderSize));
     }
-    // Counts the owned copy up for one more holder, unless its count is saturated.
-    void CountOwnedUp() {
+    // Counts the owned copy up for one more holder, unless its count is saturated. Inline, as
+    // Assign is: a game object's read shares its name and counts it up without a call.
+    __attribute__((always_inline)) void CountOwnedUp() {
         std::atomic_ref<uint32_t> header = Header(m_Word);
         uint32_t value = header.load();
         while ((value & kCountMask) != kSaturatedCount && !header.compare_exchange_weak(value, value + 1)) {

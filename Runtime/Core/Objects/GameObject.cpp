@@ -524,8 +524,10 @@ void GameObject::CleanupClass() {
 ORVEX_REGISTER_CLASS_CALLBACKS(GameObject, kClassGameObject, &GameObject::RegisterClass, &GameObject::InitializeClass,
                                nullptr, &GameObject::CleanupClass)
 
+// Inline in the virtual slots: a load reads each object through its slot, which then jumps through no
+// call table.
 template <class TransferFunction>
-void GameObject::Transfer(TransferFunction& transfer) {
+inline __attribute__((always_inline)) void GameObject::Transfer(TransferFunction& transfer) {
     EditorExtension::Transfer(transfer);
     transfer.SetVersion(4);
     // A read or a remap may replace the list.

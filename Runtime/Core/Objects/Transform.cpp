@@ -464,8 +464,10 @@ void Transform::RegisterClass() {
 
 ORVEX_REGISTER_CLASS_CALLBACKS(Transform, kClassTransform, &Transform::RegisterClass, nullptr, nullptr, nullptr)
 
+// Inline in the virtual slots: a load reads each object through its slot, which then jumps through no
+// call table.
 template <class TransferFunction>
-void Transform::Transfer(TransferFunction& transfer) {
+inline __attribute__((always_inline)) void Transform::Transfer(TransferFunction& transfer) {
     Component::Transfer(transfer);
     if constexpr (std::is_same_v<TransferFunction, BinaryReadTransfer>) {
         // Stored back to back as their bytes: read under one bounds check.
