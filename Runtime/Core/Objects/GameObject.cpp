@@ -86,7 +86,7 @@ void GameObject::FinishLoad(int) {
 }
 
 __attribute__((noinline)) void GameObject::FinishLoadInFull() {
-    RecomputeSupportedMessagesIfStale();
+    RecomputeSupportedMessages();
     UpdateActiveGONode();
 }
 
@@ -161,10 +161,6 @@ void GameObject::SetSupportedMessages(uint32_t old, uint32_t mask, uint64_t stam
     if (mask == old) return;
     for (int i = 0; i < GetComponentCount(); ++i)
         if (Component* component = GetComponentPtrAtIndex(i)) component->SupportedMessagesDidChange(mask);
-}
-
-void GameObject::RecomputeSupportedMessagesIfStale() {
-    if (!SupportedMessagesCurrent()) RecomputeSupportedMessages();
 }
 
 bool GameObject::SupportedMessagesCurrent() const { return m_SupportedMessagesStamp == GetSupportedMessageInputsStamp(); }

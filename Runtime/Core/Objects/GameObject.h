@@ -156,11 +156,10 @@ private:
     static bool IsParentActive(Transform& parent);
     // FinishLoad with the mask due.
     void FinishLoadInFull();
-    // Whether the mask was computed at the inputs as they are.
+    // Whether the mask was computed at the inputs as they are. Loading computes the mask in the
+    // consistency step and again when finishing: the second time only when something the mask
+    // follows from may have changed since.
     bool SupportedMessagesCurrent() const;
-    // Loading computes the mask in the consistency step and again when finishing: the second
-    // time only when something the mask follows from may have changed since.
-    void RecomputeSupportedMessagesIfStale();
     class SupportedMessagesWalk;
     // Stores a computed mask, telling the components when it differs from `old`.
     void SetSupportedMessages(uint32_t old, uint32_t mask, uint64_t stamp);
