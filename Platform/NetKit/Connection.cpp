@@ -8,6 +8,9 @@ namespace { namespace ORVEX_FILE_ID {
 // How far ahead of the oldest missing message a peer may run; beyond it a number is refused.
 constexpr uint32_t kReliableWindow = 1u << 20;
 constexpr uint32_t kOrderWindow = 1u << 16;
+// Reliable numbers held above the oldest missing one; an honest peer with a few whole messages
+// in flight stays far below it.
+constexpr size_t kMaxOutOfTurn = 1u << 16;
 // Bytes one connection may hold for messages not yet whole or not yet in turn.
 constexpr size_t kMaxHeldBytes = 8 * size_t(kMaxMessageBytes);
 constexpr uint64_t kMinResendMs = 100;
@@ -138,6 +141,11 @@ bool Connection::FirstSight(uint32_t number, PeerStatistics& statistics) {
         } else {
             ++statistics.datagramsRefused;
         }
+        return false;
+    }
+    if (m_ReliableAbove.size() >= ORVEX_FILE_ID::kMaxOutOfTurn && !m_ReliableAbove.count(number)) {
+        // Not acknowledged: the sender tries again once the gap has closed.
+        ++statistics.datagramsRefused;
         return false;
     }
     m_AcksToSend.push_back(number);

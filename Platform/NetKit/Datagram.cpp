@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "Platform/NetKit/BigEndian.h"
+
 namespace NetKit {
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr size_t kHeaderBytes = 5;  // kind, checksum
 
 enum FlagBits : uint8_t { kFlagReliabilityMask = 0x03, kFlagSplit = 0x04, kFlagInternal = 0x08, kFlagsKnown = 0x0F };
-
-void Put32(std::vector<uint8_t>& bytes, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(uint8_t(value >> shift));
-}
 
 class Reader {
 public:
@@ -31,7 +29,7 @@ public:
     }
     bool U32(uint32_t& value) {
         if (m_Left < 4) return false;
-        value = uint32_t(m_Data[0]) << 24 | uint32_t(m_Data[1]) << 16 | uint32_t(m_Data[2]) << 8 | m_Data[3];
+        value = LoadU32(m_Data);
         m_Data += 4;
         m_Left -= 4;
         return true;
@@ -84,10 +82,10 @@ void DatagramWriter::Begin(uint32_t number, const std::vector<uint32_t>& acks, s
     m_MessageCount = 0;
     m_Bytes.push_back(kDatagramConnected);
     m_Bytes.insert(m_Bytes.end(), 4, 0);
-    ORVEX_FILE_ID::Put32(m_Bytes, number);
+    AppendU32(m_Bytes, number);
     m_Bytes.push_back(uint8_t(ackCount >> 8));
     m_Bytes.push_back(uint8_t(ackCount));
-    for (size_t i = 0; i < ackCount; ++i) ORVEX_FILE_ID::Put32(m_Bytes, acks[firstAck + i]);
+    for (size_t i = 0; i < ackCount; ++i) AppendU32(m_Bytes, acks[firstAck + i]);
 }
 
 void DatagramWriter::Add(const MessageHeader& header, const uint8_t* payload, size_t length) {
@@ -95,14 +93,14 @@ void DatagramWriter::Add(const MessageHeader& header, const uint8_t* payload, si
     m_Bytes.push_back(uint8_t(uint8_t(header.reliability) | (header.split ? kFlagSplit : 0) | (header.internal ? kFlagInternal : 0)));
     if (header.Indexed()) {
         m_Bytes.push_back(header.channel);
-        Put32(m_Bytes, header.orderIndex);
+        AppendU32(m_Bytes, header.orderIndex);
     }
-    if (header.Acknowledged()) Put32(m_Bytes, header.reliableNumber);
+    if (header.Acknowledged()) AppendU32(m_Bytes, header.reliableNumber);
     if (header.split) {
-        Put32(m_Bytes, header.splitId);
-        Put32(m_Bytes, header.fragmentIndex);
-        Put32(m_Bytes, header.fragmentCount);
-        Put32(m_Bytes, header.totalLength);
+        AppendU32(m_Bytes, header.splitId);
+        AppendU32(m_Bytes, header.fragmentIndex);
+        AppendU32(m_Bytes, header.fragmentCount);
+        AppendU32(m_Bytes, header.totalLength);
     }
     m_Bytes.push_back(uint8_t(length >> 8));
     m_Bytes.push_back(uint8_t(length));
@@ -111,8 +109,7 @@ void DatagramWriter::Add(const MessageHeader& header, const uint8_t* payload, si
 }
 
 const std::vector<uint8_t>& DatagramWriter::Finish() {
-    const uint32_t crc = Checksum(m_Bytes.data() + ORVEX_FILE_ID::kHeaderBytes, m_Bytes.size() - ORVEX_FILE_ID::kHeaderBytes);
-    for (int i = 0; i < 4; ++i) m_Bytes[size_t(1 + i)] = uint8_t(crc >> (24 - 8 * i));
+    StoreU32(&m_Bytes[1], Checksum(m_Bytes.data() + ORVEX_FILE_ID::kHeaderBytes, m_Bytes.size() - ORVEX_FILE_ID::kHeaderBytes));
     return m_Bytes;
 }
 
@@ -121,8 +118,7 @@ bool ParseConnectedDatagram(const uint8_t* data, size_t length, ConnectedDatagra
     result.acks.clear();
     result.messages.clear();
     if (length < kHeaderBytes + 6 || length > kMaxDatagramBytes || data[0] != kDatagramConnected) return false;
-    const uint32_t stored = uint32_t(data[1]) << 24 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 8 | data[4];
-    if (Checksum(data + kHeaderBytes, length - kHeaderBytes) != stored) return false;
+    if (Checksum(data + kHeaderBytes, length - kHeaderBytes) != LoadU32(data + 1)) return false;
     Reader reader(data + kHeaderBytes, length - kHeaderBytes);
     reader.U32(result.number);
     uint32_t ackCount = 0;

@@ -8,18 +8,16 @@
 #include <cstring>
 #include <random>
 
+#include "Platform/NetKit/BigEndian.h"
+
 namespace NetKit {
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint8_t kMarker[4] = {0xA7, 0x3C, 0x5E, 0x91};
 
-void Put64(std::vector<uint8_t>& bytes, uint64_t value) {
-    for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(uint8_t(value >> shift));
-}
-
 uint64_t Get64(const uint8_t*& data) {
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value = value << 8 | *data++;
+    const uint64_t value = LoadU64(data);
+    data += 8;
     return value;
 }
 
@@ -54,23 +52,23 @@ std::vector<uint8_t> WriteOffline(const OfflineMessage& message) {
         case kDatagramConnectRequest:
         case kDatagramConnectReply:
             bytes.push_back(message.code);
-            Put64(bytes, message.id);
-            Put64(bytes, message.clientNonce);
+            AppendU64(bytes, message.id);
+            AppendU64(bytes, message.clientNonce);
             break;
         case kDatagramChallenge:
         case kDatagramProof:
-            Put64(bytes, message.id);
-            Put64(bytes, message.clientNonce);
-            Put64(bytes, message.serverNonce);
+            AppendU64(bytes, message.id);
+            AppendU64(bytes, message.clientNonce);
+            AppendU64(bytes, message.serverNonce);
             if (message.kind == kDatagramProof) bytes.insert(bytes.end(), message.proof.begin(), message.proof.end());
             break;
         case kDatagramUnconnectedPing:
-            Put64(bytes, message.time);
+            AppendU64(bytes, message.time);
             bytes.push_back(message.code);
             break;
         case kDatagramUnconnectedPong:
-            Put64(bytes, message.time);
-            Put64(bytes, message.id);
+            AppendU64(bytes, message.time);
+            AppendU64(bytes, message.id);
             break;
         default: break;
     }
@@ -118,17 +116,16 @@ uint64_t ChallengeFor(const std::array<uint8_t, 32>& secret, const Address& from
     input.insert(input.end(), reinterpret_cast<const uint8_t*>(&from.ip), reinterpret_cast<const uint8_t*>(&from.ip) + 4);
     input.push_back(uint8_t(from.port >> 8));
     input.push_back(uint8_t(from.port));
-    ORVEX_FILE_ID::Put64(input, clientNonce);
+    AppendU64(input, clientNonce);
     const Proof digest = ORVEX_FILE_ID::Hmac(secret.data(), secret.size(), input.data(), input.size());
-    const uint8_t* cursor = digest.data();
-    return ORVEX_FILE_ID::Get64(cursor);
+    return LoadU64(digest.data());
 }
 
 Proof PasswordProof(const std::string& password, uint64_t clientNonce, uint64_t serverNonce, uint64_t clientId) {
     std::vector<uint8_t> input;
-    ORVEX_FILE_ID::Put64(input, clientNonce);
-    ORVEX_FILE_ID::Put64(input, serverNonce);
-    ORVEX_FILE_ID::Put64(input, clientId);
+    AppendU64(input, clientNonce);
+    AppendU64(input, serverNonce);
+    AppendU64(input, clientId);
     return ORVEX_FILE_ID::Hmac(password.data(), password.size(), input.data(), input.size());
 }
 

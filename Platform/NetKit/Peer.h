@@ -157,6 +157,8 @@ private:
     int IncomingCount() const;
     uint16_t FreeSlot() const;
     bool BannedLocked(uint32_t ip, uint64_t nowMs) const;
+    void AddConnection(const Address& address, uint64_t remoteId, uint64_t clientNonce, bool incoming, uint64_t timeoutMs,
+                       uint64_t nowMs);
     void RemoveConnection(const Address& address);
     void QueueInternal(Connection& connection, const std::vector<uint8_t>& payload, Priority priority, Reliability reliability, int channel);
     PacketPtr Take(bool runCalls);

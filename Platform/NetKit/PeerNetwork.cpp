@@ -1,6 +1,7 @@
 // The network loop of a peer: datagrams in, handshakes, time-outs and pings, datagrams out.
 #include <algorithm>
 
+#include "Platform/NetKit/BigEndian.h"
 #include "Platform/NetKit/MessageIds.h"
 #include "Platform/NetKit/Peer.h"
 #include "Platform/NetKit/RemoteCallFormat.h"
@@ -13,21 +14,11 @@ namespace { namespace ORVEX_FILE_ID {
 // Bounds one pass, so a flood cannot starve the connections' timers.
 constexpr int kMaxDatagramsPerStep = 4096;
 
-uint64_t Read64(const uint8_t* bytes) {
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value = value << 8 | bytes[i];
-    return value;
-}
-
-void Write64(uint8_t* bytes, uint64_t value) {
-    for (int i = 0; i < 8; ++i) bytes[i] = uint8_t(value >> (56 - 8 * i));
-}
-
 std::vector<uint8_t> TimeMessage(uint8_t kind, uint64_t first, uint64_t second, bool both) {
     std::vector<uint8_t> bytes(both ? 17 : 9);
     bytes[0] = kind;
-    Write64(&bytes[1], first);
-    if (both) Write64(&bytes[9], second);
+    StoreU64(&bytes[1], first);
+    if (both) StoreU64(&bytes[9], second);
     return bytes;
 }
 
@@ -55,6 +46,20 @@ bool Peer::BannedLocked(uint32_t ip, uint64_t nowMs) const {
     for (const Ban& ban : m_Bans)
         if (ban.ip == ip && (ban.untilMs == 0 || nowMs < ban.untilMs)) return true;
     return false;
+}
+
+void Peer::AddConnection(const Address& address, uint64_t remoteId, uint64_t clientNonce, bool incoming, uint64_t timeoutMs,
+                         uint64_t nowMs) {
+    auto connection = std::make_unique<Connection>();
+    connection->address = address;
+    connection->address.systemIndex = FreeSlot();
+    connection->remoteId = remoteId;
+    connection->clientNonce = clientNonce;
+    connection->incoming = incoming;
+    connection->timeoutMs = timeoutMs;
+    connection->lastReceiveMs = nowMs;
+    connection->nextPingMs = nowMs;
+    m_Connections.push_back(std::move(connection));
 }
 
 void Peer::RemoveConnection(const Address& address) {
@@ -204,12 +209,12 @@ void Peer::HandleInternal(Connection& connection, const std::vector<uint8_t>& da
     switch (data[0]) {
         case kInternalPing:
             if (data.size() != 9) break;
-            QueueInternal(connection, TimeMessage(kInternalPong, Read64(&data[1]), nowMs, true), Priority::kImmediate,
+            QueueInternal(connection, TimeMessage(kInternalPong, LoadU64(&data[1]), nowMs, true), Priority::kImmediate,
                           Reliability::kUnreliable, 0);
             return;
         case kInternalPong:
             if (data.size() != 17) break;
-            connection.RecordRoundTrip(Read64(&data[1]), Read64(&data[9]), nowMs);
+            connection.RecordRoundTrip(LoadU64(&data[1]), LoadU64(&data[9]), nowMs);
             return;
         case kInternalDisconnect:
             if (data.size() != 1) break;
@@ -227,10 +232,10 @@ void Peer::DeliverUser(Connection& connection, std::vector<uint8_t>&& data) {
     using namespace ORVEX_FILE_ID;
     // Timestamps travel in the sender's clock and reach the caller in ours.
     if (data.size() >= kTimestampPrefixBytes && data[0] == kMessageTimestamp)
-        Write64(&data[1], connection.ToLocalTime(Read64(&data[1])));
+        StoreU64(&data[1], connection.ToLocalTime(LoadU64(&data[1])));
     RemoteCallView call;
     if (data[0] == kMessageRemoteCall && ParseRemoteCall(data.data(), data.size(), call) && call.hasTimestamp)
-        Write64(&data[kRemoteCallTimeOffset], connection.ToLocalTime(call.timestampMs));
+        StoreU64(&data[kRemoteCallTimeOffset], connection.ToLocalTime(call.timestampMs));
     PacketPtr packet = std::make_unique<Packet>();
     packet->data = std::move(data);
     packet->sender = connection.address;
@@ -282,15 +287,7 @@ void Peer::HandleOffline(const OfflineMessage& message, const Address& from, uin
                 return;
             }
             if (outcome == kMessageConnectionAccepted) {
-                auto connection = std::make_unique<Connection>();
-                connection->address = from;
-                connection->address.systemIndex = FreeSlot();
-                connection->remoteId = message.id;
-                connection->clientNonce = found->clientNonce;
-                connection->timeoutMs = found->timeoutMs;
-                connection->lastReceiveMs = nowMs;
-                connection->nextPingMs = nowMs;
-                m_Connections.push_back(std::move(connection));
+                AddConnection(from, message.id, found->clientNonce, false, found->timeoutMs, nowMs);
             }
             Outcome(outcome, from, message.id);
             m_Pending.erase(found);
@@ -341,16 +338,7 @@ void Peer::HandleProof(const OfflineMessage& message, const Address& from, uint6
         return answer(kMessageWrongPassword);
     if (IncomingCount() >= m_MaxIncoming || int(m_Connections.size() + m_Pending.size()) >= m_MaxConnections)
         return answer(kMessageNoFreeIncomingConnections);
-    auto connection = std::make_unique<Connection>();
-    connection->address = from;
-    connection->address.systemIndex = FreeSlot();
-    connection->remoteId = message.id;
-    connection->clientNonce = message.clientNonce;
-    connection->incoming = true;
-    connection->timeoutMs = kDefaultTimeoutMs;
-    connection->lastReceiveMs = nowMs;
-    connection->nextPingMs = nowMs;
-    m_Connections.push_back(std::move(connection));
+    AddConnection(from, message.id, message.clientNonce, true, kDefaultTimeoutMs, nowMs);
     answer(kMessageConnectionAccepted);
     Outcome(kMessageNewIncomingConnection, from, message.id);
 }

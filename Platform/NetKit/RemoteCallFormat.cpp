@@ -1,5 +1,6 @@
 #include "Platform/NetKit/RemoteCallFormat.h"
 
+#include "Platform/NetKit/BigEndian.h"
 #include "Platform/NetKit/MessageIds.h"
 
 namespace NetKit {
@@ -7,12 +8,11 @@ namespace NetKit {
 std::vector<uint8_t> WriteRemoteCall(std::string_view name, const uint8_t* bits, uint32_t bitCount, const uint64_t* timestampMs) {
     if (name.empty() || name.size() > kMaxRemoteCallName) return {};
     std::vector<uint8_t> bytes{kMessageRemoteCall, uint8_t(timestampMs ? 1 : 0)};
-    const uint64_t time = timestampMs ? *timestampMs : 0;
-    for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(uint8_t(time >> shift));
+    AppendU64(bytes, timestampMs ? *timestampMs : 0);
     bytes.push_back(uint8_t(name.size() >> 8));
     bytes.push_back(uint8_t(name.size()));
     bytes.insert(bytes.end(), name.begin(), name.end());
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(uint8_t(bitCount >> shift));
+    AppendU32(bytes, bitCount);
     const size_t byteCount = (size_t(bitCount) + 7) / 8;
     if (byteCount) bytes.insert(bytes.end(), bits, bits + byteCount);
     return bytes;
@@ -24,7 +24,7 @@ bool ParseRemoteCall(const uint8_t* data, size_t length, RemoteCallView& call) {
     const size_t nameLength = size_t(data[10]) << 8 | data[11];
     if (nameLength == 0 || nameLength > kMaxRemoteCallName || length < kFixed + nameLength + 4) return false;
     const uint8_t* count = data + kFixed + nameLength;
-    const uint32_t bitCount = uint32_t(count[0]) << 24 | uint32_t(count[1]) << 16 | uint32_t(count[2]) << 8 | count[3];
+    const uint32_t bitCount = LoadU32(count);
     const size_t bitBytes = (size_t(bitCount) + 7) / 8;
     if (length - (kFixed + nameLength + 4) != bitBytes) return false;
     RemoteCallView result;
@@ -32,7 +32,7 @@ bool ParseRemoteCall(const uint8_t* data, size_t length, RemoteCallView& call) {
     result.bits = count + 4;
     result.bitCount = bitCount;
     result.hasTimestamp = data[1] & 1;
-    for (int i = 0; i < 8; ++i) result.timestampMs = result.timestampMs << 8 | data[2 + i];
+    result.timestampMs = LoadU64(data + kRemoteCallTimeOffset);
     call = result;
     return true;
 }

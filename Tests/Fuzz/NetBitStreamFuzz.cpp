@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (op) {
             case 0: ok = stream.ReadBit(bit); break;
             case 1: ok = stream.ReadU16(u16); break;
-            case 2: ok = stream.ReadU32(u32) && stream.ReadFloat(f); break;
+            case 2: ok = count % 2 ? stream.ReadU32(u32) : stream.ReadFloat(f); break;
             case 3: ok = stream.ReadU64(u64); break;
             case 4: ok = stream.ReadField(u64, int(count % 65)); break;
             case 5: ok = stream.ReadAddress(address); break;
