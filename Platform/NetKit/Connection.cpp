@@ -14,6 +14,8 @@ constexpr size_t kMaxOutOfTurn = 1u << 16;
 // Bytes one connection may hold for messages not yet whole or not yet in turn.
 constexpr size_t kMaxHeldBytes = 8 * size_t(kMaxMessageBytes);
 constexpr uint64_t kMinResendMs = 100;
+// Reliable messages sent and not yet acknowledged, per connection.
+constexpr size_t kMaxInFlight = 256;
 constexpr uint64_t kMaxResendMs = 2000;
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -63,10 +65,18 @@ void Connection::Flush(uint64_t nowMs, const SendFunction& send, PeerStatistics&
     std::vector<Outgoing*> resends;
     for (auto& [number, message] : m_Resend)
         if (message.nextResendMs <= nowMs) resends.push_back(&message);
+    // Reliable messages wait in their queue while the window is full, so a large message does not
+    // overrun the receiver's socket buffer; what is queued behind them keeps its place.
     std::vector<Outgoing> fresh;
+    size_t inFlight = m_Resend.size();
     for (std::deque<Outgoing>& queue : m_Queues) {
-        for (Outgoing& message : queue) fresh.push_back(std::move(message));
-        queue.clear();
+        while (!queue.empty()) {
+            const bool acknowledged = queue.front().header.Acknowledged();
+            if (acknowledged && inFlight >= ORVEX_FILE_ID::kMaxInFlight) break;
+            inFlight += acknowledged;
+            fresh.push_back(std::move(queue.front()));
+            queue.pop_front();
+        }
     }
     if (resends.empty() && fresh.empty() && m_AcksToSend.empty()) return;
 

@@ -118,6 +118,15 @@ TEST(Reliability, LargeMessageFragmentsAndReassembles) {
     for (const Packet* packet : pair.User()) EXPECT_EQ(packet->data, big);
     EXPECT_GE(pair.sender->peer->GetStatistics().datagramsSent - sentBefore, 2 * 55u);
 
+    // The largest message goes out a window at a time and still arrives whole.
+    std::vector<uint8_t> largest(kMaxMessageBytes);
+    for (size_t i = 0; i < largest.size(); ++i) largest[i] = uint8_t(i / 7);
+    largest[0] = kFirstUserMessage;
+    ASSERT_TRUE(pair.sender->peer->Send(largest.data(), largest.size(), Priority::kLow, Reliability::kReliable, 0, pair.receiver->Address(),
+                                        false));
+    ASSERT_TRUE(pair.network.RunUntil([&] { return pair.User().size() == 3; }));
+    EXPECT_EQ(pair.User()[2]->data, largest);
+
     // Beyond the largest message the sender refuses at once.
     std::vector<uint8_t> huge(kMaxMessageBytes + 1, kFirstUserMessage);
     EXPECT_FALSE(pair.sender->peer->Send(huge.data(), huge.size(), Priority::kLow, Reliability::kReliable, 0, pair.receiver->Address(),
