@@ -314,13 +314,15 @@ void ComputePathBounds(OutlinePath& path) {
 bool OutlineGenerator::FindNextOutlinePath(OutlineSign& sign, float& area, dynamic_array<OutlinePoint>& points) {
     const int gw = m_Work.GetWidth(), gh = m_Work.GetHeight();
     for (;;) {
+        // Tracing and inversion change no cell before the last start, so the search for the first
+        // set cell goes on from there.
         Cell start = {-1, -1};
-        for (int y = 0; y < gh && start.x < 0; ++y) {
-            for (int x = 0; x < gw; ++x) {
-                if (m_Work.Get(x, y)) {
-                    start = {x, y};
-                    break;
-                }
+        for (size_t cell = m_SearchStart, end = size_t(gw) * size_t(gh); cell < end; ++cell) {
+            const int x = int(cell % size_t(gw)), y = int(cell / size_t(gw));
+            if (m_Work.Get(x, y)) {
+                start = {x, y};
+                m_SearchStart = cell;
+                break;
             }
         }
         if (start.x < 0) return false;
@@ -355,6 +357,7 @@ void OutlineGenerator::Generate(const uint8_t* block, int width, int height, flo
     m_Paths.clear();
     BuildOutlineBitmap(block, width, height, alphaTolerance, radius, m_Sign);
     m_Work = m_Sign;
+    m_SearchStart = 0;
     float signedAreaSum = 0;
     OutlineSign sign;
     float area;

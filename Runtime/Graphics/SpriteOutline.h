@@ -82,6 +82,7 @@ private:
     std::vector<OutlinePath> m_Paths;
     OutlineBitmap m_Sign;
     OutlineBitmap m_Work;
+    size_t m_SearchStart = 0;
     int m_Width = 0;
     int m_Height = 0;
 };

@@ -502,3 +502,27 @@ TEST_F(SpriteOutlineTest, RectanglesReachingOutsideTheTextureAreClipped) {
 }
 
 }}  // namespace ::ORVEX_FILE_ID
+
+namespace { namespace ORVEX_FILE_ID {
+
+TEST_F(SpriteOutlineTest, MeshPastSixteenBitIndicesIsRefused) {
+    // Isolated pixels five apart stay separate crosses after the dilation: many small paths.
+    const int side = 700;
+    Texture2D* texture = MakeTexture(side, side, [](int x, int y) { return x % 5 == 2 && y % 5 == 2; });
+    OutlinePathList paths;
+    dynamic_array<SpriteVertex> vertices;
+    vertices.resize(1);
+    dynamic_array<uint16_t> indices;
+    indices.push_back(7);
+    OrvexTest::LogCapture log;
+    GenerateSpriteOutline(texture, 1, Rectf(0, 0, float(side), float(side)), Vector2f(0, 0), 1, 0, false, 1, 1, &paths,
+                          &vertices, &indices, nullptr, nullptr);
+    EXPECT_EQ(paths.size(), size_t(side / 5) * size_t(side / 5));
+    ASSERT_EQ(log.Get().size(), 1u);
+    EXPECT_NE(log.Get()[0].message.find("Sprite mesh generation failed"), std::string::npos) << log.Get()[0].message;
+    EXPECT_EQ(vertices.size(), 1u);
+    ASSERT_EQ(indices.size(), 1u);
+    EXPECT_EQ(indices[0], 7);
+}
+
+}}  // namespace ::ORVEX_FILE_ID
