@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "Runtime/Core/Objects/ComponentUtility.h"
+#include "Runtime/Core/Objects/DestroyObjects.h"
+#include "Runtime/Core/Objects/GameObject.h"
+#include "Runtime/Core/Objects/Transform.h"
 #include "Runtime/GfxDevice/ChannelBindingSet.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BatchRenderer.h"
@@ -197,6 +201,24 @@ TEST_F(SpriteDrawingTest, TintIsPackedInTheActiveColourSpace) {
     EXPECT_EQ(ColorToActiveColorSpace32(ColorRGBAf(-1, 0, 1, 2)), 0u | 0u << 8 | 255u << 16 | 255u << 24);
     ScopedLinearRendering linear;
     EXPECT_EQ(ColorToActiveColorSpace32(tint), 55u | 1u << 8 | 255u << 16 | 128u << 24);
+}
+
+TEST_F(SpriteDrawingTest, GameObjectBoundsFallBackToTheSpriteRenderersSprite) {
+    Owned<Sprite> sprite = Make<Sprite>(kMemSprites);
+    sprite->SetRect(Rectf(0, 0, 100, 50));
+    sprite->SetPixelsToUnits(100);
+    GameObject& object = *CreateGameObject("Sprite", "Transform", nullptr);
+    object.GetTransformPtr()->SetLocalPosition(Vector3f(3, 0, 0));
+    AABB bounds;
+    EXPECT_FALSE(CalculateWorldBounds(object, bounds)) << "no renderer yet";
+    SpriteRenderer* renderer = Make<SpriteRenderer>(kMemRenderer).release();
+    renderer->SetSprite(sprite.get());
+    object.AddComponentInternal(renderer);
+    ASSERT_TRUE(CalculateWorldBounds(object, bounds));
+    EXPECT_NEAR(bounds.m_Center.x, 3, 1e-5);
+    EXPECT_NEAR(bounds.m_Extent.x, 0.5f, 1e-5);
+    EXPECT_NEAR(bounds.m_Extent.y, 0.25f, 1e-5);
+    DestroyObjectHighLevel(&object);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
