@@ -129,29 +129,12 @@ struct Span {
     size_t split;
 };
 
-float DistanceToSegment(const OutlinePoint& q, const OutlinePoint& a, const OutlinePoint& b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float length2 = dx * dx + dy * dy;
-    float px = a.x, py = a.y;
-    if (length2 > 0) {
-        const float u = ((q.x - a.x) * dx + (q.y - a.y) * dy) / length2;
-        if (u >= 1) {
-            px = b.x;
-            py = b.y;
-        } else if (u > 0) {
-            px = a.x + u * dx;
-            py = a.y + u * dy;
-        }
-    }
-    return std::hypot(q.x - px, q.y - py);
-}
-
 Span FarthestFromSegment(const dynamic_array<OutlinePoint>& p, size_t s, size_t e) {
     const size_t n = p.size();
     Span span = {s, e, (e + n - s) % n, s};
     float farthest = -1;
     for (size_t k = (s + 1) % n; k != e && span.count >= 2; k = (k + 1) % n) {
-        const float distance = DistanceToSegment(p[k], p[s], p[e]);
+        const float distance = OutlineDistanceToSegment(p[k], p[s], p[e]);
         if (distance >= farthest) {
             farthest = distance;
             span.split = k;
@@ -288,6 +271,23 @@ void ClipPathToBoundsSide(OutlinePath& path, ClipSide side) {
 }}  // namespace ::ORVEX_FILE_ID
 
 using namespace ORVEX_FILE_ID;
+
+float OutlineDistanceToSegment(const OutlinePoint& q, const OutlinePoint& a, const OutlinePoint& b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length2 = dx * dx + dy * dy;
+    float px = a.x, py = a.y;
+    if (length2 > 0) {
+        const float u = ((q.x - a.x) * dx + (q.y - a.y) * dy) / length2;
+        if (u >= 1) {
+            px = b.x;
+            py = b.y;
+        } else if (u > 0) {
+            px = a.x + u * dx;
+            py = a.y + u * dy;
+        }
+    }
+    return std::hypot(q.x - px, q.y - py);
+}
 
 int ComputeOutlineConvexity(const OutlinePoint& a, const OutlinePoint& p, const OutlinePoint& b) {
     const float c = Cross(a, b, p);

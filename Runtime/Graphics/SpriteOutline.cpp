@@ -95,20 +95,7 @@ void SplitOutlineSpan(const dynamic_array<OutlinePoint>& p, size_t s, size_t t, 
 }
 
 bool PointNearSegment(const OutlinePoint& q, const OutlinePoint& a, const OutlinePoint& b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float length2 = dx * dx + dy * dy;
-    float px = a.x, py = a.y;
-    if (length2 > 0) {
-        const float u = ((q.x - a.x) * dx + (q.y - a.y) * dy) / length2;
-        if (u >= 1) {
-            px = b.x;
-            py = b.y;
-        } else if (u > 0) {
-            px = a.x + u * dx;
-            py = a.y + u * dy;
-        }
-    }
-    return std::hypot(q.x - px, q.y - py) <= kCollinearDistance;
+    return OutlineDistanceToSegment(q, a, b) <= kCollinearDistance;
 }
 
 void RemoveCollinearOutlinePoints(dynamic_array<OutlinePoint>& p) {

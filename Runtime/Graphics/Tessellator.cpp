@@ -360,6 +360,21 @@ void Tessellator::MergeConvexFaces(int polygonSize) {
     }
 }
 
+bool Tessellator::AllocateResults(int elementCount, size_t elementNumbers, int vertexCount, int vertexSize) {
+    const size_t vertexFloats = size_t(vertexCount) * size_t(vertexSize);
+    // Nothing to publish needs no allocation.
+    m_Elements = static_cast<int*>(elementNumbers ? Allocate(sizeof(int) * elementNumbers) : nullptr);
+    m_Vertices = static_cast<float*>(vertexFloats ? Allocate(sizeof(float) * vertexFloats) : nullptr);
+    m_VertexIndices = static_cast<int*>(vertexCount ? Allocate(sizeof(int) * size_t(vertexCount)) : nullptr);
+    if ((elementNumbers && !m_Elements) || (vertexFloats && !m_Vertices) || (vertexCount && !m_VertexIndices)) {
+        m_OutOfMemory = 1;
+        return false;
+    }
+    m_ElementCount = elementCount;
+    m_VertexCount = vertexCount;
+    return true;
+}
+
 void Tessellator::OutputPolygons(int elementType, int polygonSize, int vertexSize) {
     if (polygonSize > kMinPolygonSize) {
         MergeConvexFaces(polygonSize);
@@ -382,18 +397,7 @@ void Tessellator::OutputPolygons(int elementType, int polygonSize, int vertexSiz
         f->number = faceCount++;
     }
     const size_t stride = size_t(polygonSize) * (elementType == ElementConnectedPolygons ? 2 : 1);
-    const size_t elementBytes = sizeof(int) * size_t(faceCount) * stride;
-    const size_t vertexBytes = sizeof(float) * size_t(vertexCount) * size_t(vertexSize);
-    // Nothing to publish needs no allocation.
-    m_Elements = static_cast<int*>(elementBytes ? Allocate(elementBytes) : nullptr);
-    m_Vertices = static_cast<float*>(vertexBytes ? Allocate(vertexBytes) : nullptr);
-    m_VertexIndices = static_cast<int*>(vertexCount ? Allocate(sizeof(int) * size_t(vertexCount)) : nullptr);
-    if ((elementBytes && !m_Elements) || (vertexBytes && !m_Vertices) || (vertexCount && !m_VertexIndices)) {
-        m_OutOfMemory = 1;
-        return;
-    }
-    m_ElementCount = faceCount;
-    m_VertexCount = vertexCount;
+    if (!AllocateResults(faceCount, size_t(faceCount) * stride, vertexCount, vertexSize)) return;
     for (TessVertex* v = vHead->next; v != vHead; v = v->next) {
         if (v->number == kUndefined) continue;
         float* out = m_Vertices + size_t(v->number) * size_t(vertexSize);
@@ -430,17 +434,7 @@ void Tessellator::OutputContours(int vertexSize) {
         vertexCount += CountFaceVertices(f);
         ++contourCount;
     }
-    const size_t elementBytes = sizeof(int) * size_t(contourCount) * 2;
-    const size_t vertexBytes = sizeof(float) * size_t(vertexCount) * size_t(vertexSize);
-    m_Elements = static_cast<int*>(elementBytes ? Allocate(elementBytes) : nullptr);
-    m_Vertices = static_cast<float*>(vertexBytes ? Allocate(vertexBytes) : nullptr);
-    m_VertexIndices = static_cast<int*>(vertexCount ? Allocate(sizeof(int) * size_t(vertexCount)) : nullptr);
-    if ((elementBytes && !m_Elements) || (vertexBytes && !m_Vertices) || (vertexCount && !m_VertexIndices)) {
-        m_OutOfMemory = 1;
-        return;
-    }
-    m_ElementCount = contourCount;
-    m_VertexCount = vertexCount;
+    if (!AllocateResults(contourCount, size_t(contourCount) * 2, vertexCount, vertexSize)) return;
     float* vertices = m_Vertices;
     int* indices = m_VertexIndices;
     int* elements = m_Elements;

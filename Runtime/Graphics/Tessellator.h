@@ -84,6 +84,8 @@ private:
     void CheckOrientation();
     void TessellateInterior();
     void MergeConvexFaces(int polygonSize);
+    // The result arrays; false, with the out-of-memory flag set, when one cannot be allocated.
+    bool AllocateResults(int elementCount, size_t elementNumbers, int vertexCount, int vertexSize);
     void OutputPolygons(int elementType, int polygonSize, int vertexSize);
     void OutputContours(int vertexSize);
 

@@ -306,61 +306,31 @@ struct Sweep {
         return y + (x - y) * (b / (a + b));
     }
 
-    // The crossing of o1-d1 and o2-d2: s between the two middle endpoints in vertex order, t
-    // between the two middle ones in transposed order.
+    // One coordinate of the crossing of o1-d1 and o2-d2, between the two middle endpoints in the
+    // order of the axes.
+    template <class Axes>
+    static float IntersectAlong(const TessVertex* o1, const TessVertex* d1, const TessVertex* o2, const TessVertex* d2) {
+        if (!AxisLeq<Axes>(o1, d1)) std::swap(o1, d1);
+        if (!AxisLeq<Axes>(o2, d2)) std::swap(o2, d2);
+        if (!AxisLeq<Axes>(o1, o2)) {
+            std::swap(o1, o2);
+            std::swap(d1, d2);
+        }
+        if (!AxisLeq<Axes>(o2, d1)) return (Axes::Major(o2) + Axes::Major(d1)) / 2;  // the ranges do not overlap
+        const bool nested = !AxisLeq<Axes>(d1, d2);
+        float z1 = nested ? AxisSign<Axes>(o1, o2, d1) : AxisEval<Axes>(o1, o2, d1);
+        float z2 = nested ? -AxisSign<Axes>(o1, d2, d1) : AxisEval<Axes>(o2, d1, d2);
+        if (z1 + z2 < 0) {
+            z1 = -z1;
+            z2 = -z2;
+        }
+        return Interpolate(z1, Axes::Major(o2), z2, Axes::Major(nested ? d2 : d1));
+    }
+
     static void EdgeIntersect(const TessVertex* o1, const TessVertex* d1, const TessVertex* o2, const TessVertex* d2,
                               TessVertex& v) {
-        if (!VertexLeq(o1, d1)) std::swap(o1, d1);
-        if (!VertexLeq(o2, d2)) std::swap(o2, d2);
-        if (!VertexLeq(o1, o2)) {
-            std::swap(o1, o2);
-            std::swap(d1, d2);
-        }
-        if (!VertexLeq(o2, d1)) {
-            v.s = (o2->s + d1->s) / 2;  // the ranges do not overlap
-        } else if (VertexLeq(d1, d2)) {
-            float z1 = EdgeEval(o1, o2, d1);
-            float z2 = EdgeEval(o2, d1, d2);
-            if (z1 + z2 < 0) {
-                z1 = -z1;
-                z2 = -z2;
-            }
-            v.s = Interpolate(z1, o2->s, z2, d1->s);
-        } else {
-            float z1 = EdgeSign(o1, o2, d1);
-            float z2 = -EdgeSign(o1, d2, d1);
-            if (z1 + z2 < 0) {
-                z1 = -z1;
-                z2 = -z2;
-            }
-            v.s = Interpolate(z1, o2->s, z2, d2->s);
-        }
-
-        if (!TransposedLeq(o1, d1)) std::swap(o1, d1);
-        if (!TransposedLeq(o2, d2)) std::swap(o2, d2);
-        if (!TransposedLeq(o1, o2)) {
-            std::swap(o1, o2);
-            std::swap(d1, d2);
-        }
-        if (!TransposedLeq(o2, d1)) {
-            v.t = (o2->t + d1->t) / 2;
-        } else if (TransposedLeq(d1, d2)) {
-            float z1 = TransposedEval(o1, o2, d1);
-            float z2 = TransposedEval(o2, d1, d2);
-            if (z1 + z2 < 0) {
-                z1 = -z1;
-                z2 = -z2;
-            }
-            v.t = Interpolate(z1, o2->t, z2, d1->t);
-        } else {
-            float z1 = TransposedSign(o1, o2, d1);
-            float z2 = -TransposedSign(o1, d2, d1);
-            if (z1 + z2 < 0) {
-                z1 = -z1;
-                z2 = -z2;
-            }
-            v.t = Interpolate(z1, o2->t, z2, d2->t);
-        }
+        v.s = IntersectAlong<SweepAxes>(o1, d1, o2, d2);
+        v.t = IntersectAlong<TransposedAxes>(o1, d1, o2, d2);
     }
 
     // Adds the edge's share of the crossing's coordinates, weighted by the L1 distances.
