@@ -343,7 +343,9 @@ void Tessellator::MergeConvexFaces(int polygonSize) {
         for (;;) {
             HalfEdge* eNext = eCur->lnext;
             HalfEdge* eSym = eCur->sym;
-            if (eSym->lface && eSym->lface->inside &&
+            // A face met again across one of its own edges (two faces that shared two edges
+            // and were merged across one) is no second face: deleting that edge would split it.
+            if (eSym->lface && eSym->lface != f && eSym->lface->inside &&
                 CountFaceVertices(f) + CountFaceVertices(eSym->lface) - 2 <= polygonSize &&
                 VertexCCW(eCur->Lprev()->org, eCur->org, eSym->lnext->lnext->org) &&
                 VertexCCW(eSym->Lprev()->org, eSym->org, eCur->lnext->lnext->org)) {

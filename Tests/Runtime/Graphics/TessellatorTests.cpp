@@ -270,6 +270,27 @@ TEST(Tessellator, ConcaveShapeIsNotMergedIntoANonConvexPolygon) {
     }
 }
 
+TEST(Tessellator, MergingStopsAtAFaceThatMeetsItselfAcrossAnEdge) {
+    // A tangle with a tiny triangle at one of its corners: merging across one of two edges that
+    // two faces share leaves the other with one face on both sides, and deleting that edge would
+    // split the face being walked.
+    const Contour tangle = {5, 0, 11, 6, 2, 0, 0, 4, 2, 0, 1, 3, 8, 0, 0, 6, 5, 0, 6, 2, 0, 0,
+                            2, 9, 6, 6, 2, 0, 8, 0, 0, 9, 6, 5, 0, 6, 2, 0, 0, 0, 3, 3, 4, 0};
+    const Contour speck = {0x1.08p-113f, 0x1.000002p-83f, 0x1.0p-119f, 0x1.32p-125f, 0x1.040c04p-115f, 0x1.56060cp-121f};
+    const Result triangles = Fill({speck, tangle}, WindingNonZero, ElementPolygons, 3);
+    ASSERT_GT(triangles.elementCount, 0);
+    for (int size : {4, 6, 8, 9}) {
+        for (int type : {ElementPolygons, ElementConnectedPolygons}) {
+            const Result merged = Fill({speck, tangle}, WindingNonZero, type, size);
+            EXPECT_EQ(merged.status, 1);
+            EXPECT_LT(merged.elementCount, triangles.elementCount);
+            if (type == ElementPolygons) {
+                EXPECT_NEAR(TotalArea(merged), TotalArea(triangles), 1e-3) << "size " << size;
+            }
+        }
+    }
+}
+
 TEST(Tessellator, VertexSizeIsClampedToTwoOrThree) {
     const float contour[] = {0, 0, 7, 1, 0, 8, 0, 1, 9};
     struct Case {
