@@ -426,15 +426,65 @@ TEST(Tessellator, NonFiniteOrHugeCoordinatesFailCleanly) {
     EXPECT_EQ(big.elementCount, 2);
 }
 
+// Random contours on a grid (coinciding vertices, overlapping edges) and off it (crossings).
+std::vector<Contour> RandomContours(std::mt19937& random, int round) {
+    std::uniform_int_distribution<int> gridCoordinate(0, 16);
+    std::uniform_real_distribution<float> freeCoordinate(0, 16);
+    std::vector<Contour> contours(size_t(1 + round % 3));
+    for (Contour& c : contours) {
+        const int n = 3 + int(random() % 7);
+        for (int i = 0; i < 2 * n; ++i) c.push_back(round % 2 ? freeCoordinate(random) : float(gridCoordinate(random)));
+    }
+    return contours;
+}
+
+// Signed area enclosed by the contours of an ElementBoundaryContours result.
+double BoundaryArea(const Result& r) {
+    double area = 0;
+    for (int k = 0; k < r.elementCount; ++k) {
+        const int start = r.elements[size_t(k) * 2], count = r.elements[size_t(k) * 2 + 1];
+        for (int i = 0; i < count; ++i) {
+            const int a = start + i, b = start + (i + 1) % count;
+            area += (double(X(r, a)) * Y(r, b) - double(X(r, b)) * Y(r, a)) / 2;
+        }
+    }
+    return area;
+}
+
+TEST(Tessellator, EveryOutputKindAgreesOnTheFilledArea) {
+    std::mt19937 random(11);
+    const float up[3] = {0, 0, 1};
+    for (int round = 0; round < 80; ++round) {
+        const std::vector<Contour> contours = RandomContours(random, round);
+        for (int rule : {WindingOdd, WindingNonZero, WindingAbsGeqTwo}) {
+            const Result triangles = Fill(contours, rule, ElementPolygons, 3, 2, up);
+            const Result polygons = Fill(contours, rule, ElementPolygons, 8, 2, up);
+            const Result boundary = Fill(contours, rule, ElementBoundaryContours, 3, 2, up);
+            const Result connected = Fill(contours, rule, ElementConnectedPolygons, 8, 2, up);
+            ASSERT_EQ(triangles.status, 1);
+            ASSERT_EQ(polygons.status, 1);
+            ASSERT_EQ(boundary.status, 1);
+            const double area = TotalArea(triangles);
+            EXPECT_NEAR(TotalArea(polygons), area, 1e-3) << "round " << round << " rule " << rule;
+            EXPECT_NEAR(BoundaryArea(boundary), area, 1e-3) << "round " << round << " rule " << rule;
+            EXPECT_LE(polygons.elementCount, triangles.elementCount);
+            // Neighbours name each other.
+            for (int k = 0; k < connected.elementCount; ++k) {
+                for (int e = 0; e < 8; ++e) {
+                    const int other = connected.elements[size_t(k) * 16 + 8 + size_t(e)];
+                    if (other < 0) continue;
+                    const int* back = &connected.elements[size_t(other) * 16 + 8];
+                    EXPECT_NE(std::find(back, back + 8, k), back + 8);
+                }
+            }
+        }
+    }
+}
+
 TEST(Tessellator, FilledAreaMatchesTheWindingOfRandomContours) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> coordinate(0, 16);
     for (int round = 0; round < 60; ++round) {
-        std::vector<Contour> contours(size_t(1 + round % 3));
-        for (Contour& c : contours) {
-            const int n = 3 + int(random() % 7);
-            for (int i = 0; i < 2 * n; ++i) c.push_back(float(coordinate(random)));
-        }
+        const std::vector<Contour> contours = RandomContours(random, round);
         // A fixed normal keeps the winding numbers those of the plane's own orientation.
         const float up[3] = {0, 0, 1};
         for (int rule : {WindingOdd, WindingNonZero, WindingPositive, WindingNegative, WindingAbsGeqTwo}) {
