@@ -12,7 +12,7 @@ void SimplifyOutlinePath(OutlinePath& path, float reduction, int method);
 // To the nearer end when the projection falls outside the segment.
 float OutlineDistanceToSegment(const OutlinePoint& q, const OutlinePoint& a, const OutlinePoint& b);
 
-// The pieces of method 1 and of the clip, exposed for their own tests.
+// The steps of method 1 and of the clip, exposed for their own tests.
 int ComputeOutlineConvexity(const OutlinePoint& previous, const OutlinePoint& point, const OutlinePoint& next);
 bool SegmentCrossesPath(const dynamic_array<OutlinePoint>& points, const Vector2f& start, const Vector2f& end);
 void ConvexRemovalCost(dynamic_array<OutlinePoint>& points, size_t index);
