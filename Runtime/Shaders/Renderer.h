@@ -128,3 +128,4 @@ struct RendererBoundsSources {
     bool (*spriteRendererLocalBounds)(GameObject& gameObject, AABB& bounds) = nullptr;
 };
 void SetRendererBoundsSources(const RendererBoundsSources& sources);
+const RendererBoundsSources& GetRendererBoundsSources();

@@ -19,6 +19,7 @@ bool MeshFilterBounds(GameObject& gameObject, AABB& bounds) {
 }}  // namespace ::ORVEX_FILE_ID
 
 void SetRendererBoundsSources(const RendererBoundsSources& sources) { ORVEX_FILE_ID::s_Sources = sources; }
+const RendererBoundsSources& GetRendererBoundsSources() { return ORVEX_FILE_ID::s_Sources; }
 
 bool CalculateWorldBounds(GameObject& gameObject, AABB& bounds) {
     using namespace ORVEX_FILE_ID;

@@ -94,6 +94,8 @@ enum ClassID : int {
     kClassParticleSystemRenderer = 199,
     kClassLODGroup = 205,
     kClassMotion = 207,
+    kClassSpriteRenderer = 212,
+    kClassSprite = 213,
     kClassUIRenderer = 222,
     kClassCanvas = 223,
     kClassRectTransform = 224,

@@ -1,0 +1,62 @@
+// The sweep's predicates on projected vertices (s, t). All are exact float arithmetic: vertices
+// coincide only when both coordinates are equal.
+#pragma once
+#include <cmath>
+
+#include "Runtime/Graphics/TessellatorEventQueue.h"
+
+inline bool VertexEqual(const TessVertex* u, const TessVertex* v) { return u->s == v->s && u->t == v->t; }
+
+// The predicates below come in two orientations: along s (the sweep's vertex order) and along t
+// (the transposed order), the second with s and t exchanged.
+struct SweepAxes {
+    static float Major(const TessVertex* v) { return v->s; }
+    static float Minor(const TessVertex* v) { return v->t; }
+};
+struct TransposedAxes {
+    static float Major(const TessVertex* v) { return v->t; }
+    static float Minor(const TessVertex* v) { return v->s; }
+};
+
+template <class Axes>
+bool AxisLeq(const TessVertex* u, const TessVertex* v) {
+    return Axes::Major(u) < Axes::Major(v) || (Axes::Major(u) == Axes::Major(v) && Axes::Minor(u) <= Axes::Minor(v));
+}
+
+// For u <= v <= w: the signed minor-axis distance of v above the segment uw (0 when uw is
+// perpendicular to the major axis).
+template <class Axes>
+float AxisEval(const TessVertex* u, const TessVertex* v, const TessVertex* w) {
+    const float gapL = Axes::Major(v) - Axes::Major(u);
+    const float gapR = Axes::Major(w) - Axes::Major(v);
+    if (gapL + gapR > 0) {
+        if (gapL < gapR) return (Axes::Minor(v) - Axes::Minor(u)) + (Axes::Minor(u) - Axes::Minor(w)) * (gapL / (gapL + gapR));
+        return (Axes::Minor(v) - Axes::Minor(w)) + (Axes::Minor(w) - Axes::Minor(u)) * (gapR / (gapL + gapR));
+    }
+    return 0;
+}
+
+// The sign of AxisEval without the division.
+template <class Axes>
+float AxisSign(const TessVertex* u, const TessVertex* v, const TessVertex* w) {
+    const float gapL = Axes::Major(v) - Axes::Major(u);
+    const float gapR = Axes::Major(w) - Axes::Major(v);
+    if (gapL + gapR > 0) return (Axes::Minor(v) - Axes::Minor(w)) * gapL + (Axes::Minor(v) - Axes::Minor(u)) * gapR;
+    return 0;
+}
+
+inline bool TransposedLeq(const TessVertex* u, const TessVertex* v) { return AxisLeq<TransposedAxes>(u, v); }
+inline float EdgeEval(const TessVertex* u, const TessVertex* v, const TessVertex* w) { return AxisEval<SweepAxes>(u, v, w); }
+inline float EdgeSign(const TessVertex* u, const TessVertex* v, const TessVertex* w) { return AxisSign<SweepAxes>(u, v, w); }
+
+inline bool EdgeGoesLeft(const HalfEdge* e) { return VertexLeq(e->Dst(), e->org); }
+inline bool EdgeGoesRight(const HalfEdge* e) { return VertexLeq(e->org, e->Dst()); }
+
+inline float VertexL1Distance(const TessVertex* u, const TessVertex* v) {
+    return std::fabs(u->s - v->s) + std::fabs(u->t - v->t);
+}
+
+// A counter-clockwise or straight turn u, v, w.
+inline bool VertexCCW(const TessVertex* u, const TessVertex* v, const TessVertex* w) {
+    return u->s * (v->t - w->t) + v->s * (w->t - u->t) + w->s * (u->t - v->t) >= 0;
+}
