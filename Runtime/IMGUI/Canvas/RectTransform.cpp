@@ -6,12 +6,29 @@
 #include "Runtime/Core/Objects/MessageIdentifiers.h"
 #include "Runtime/Core/Objects/ObjectTransfers.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/SpriteRenderer.h"
 
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr uint32_t kVector2fMetaFlags = 0x200000;
 
-UI::SpriteRendererQuery s_SpriteRendererQuery = nullptr;
+// The sprite renderer (exact class) on the object, and the size and pivot box of its sprite.
+bool SpriteShapeOfRenderer(GameObject& gameObject, UI::SpriteShape& shape) {
+    auto* renderer = static_cast<SpriteRenderer*>(gameObject.QueryComponentExactClassID(kClassSpriteRenderer));
+    if (renderer == nullptr) return false;
+    const Sprite* sprite = renderer->GetSprite();
+    shape.resolves = sprite != nullptr;
+    if (sprite == nullptr) return true;
+    shape.pixelWidth = sprite->GetRect().width;
+    shape.pixelHeight = sprite->GetRect().height;
+    shape.pixelsToUnits = sprite->GetPixelsToUnits();
+    const AABB bounds = sprite->GetBounds(0, 0);
+    shape.boundsCentre = bounds.m_Center;
+    shape.boundsExtent = bounds.m_Extent;
+    return true;
+}
+
+UI::SpriteRendererQuery s_SpriteRendererQuery = &SpriteShapeOfRenderer;
 
 struct SavedVector2 {
     Vector2f& value;
@@ -69,7 +86,9 @@ const RectTransformReparentHooks s_ReparentHooks{&BeforeReparent, &AfterReparent
 
 namespace UI {
 
-void SetSpriteRendererQuery(SpriteRendererQuery query) { ORVEX_FILE_ID::s_SpriteRendererQuery = query; }
+void SetSpriteRendererQuery(SpriteRendererQuery query) {
+    ORVEX_FILE_ID::s_SpriteRendererQuery = query != nullptr ? query : &ORVEX_FILE_ID::SpriteShapeOfRenderer;
+}
 
 RectTransform* RectTransformOf(GameObject* gameObject) {
     return gameObject != nullptr ? static_cast<RectTransform*>(gameObject->QueryComponentDerived(kClassRectTransform))
@@ -91,8 +110,7 @@ void RectTransform::ResetWithAuthoredDefaults() { FitToSprite(); }
 void RectTransform::FitToSprite() {
     SpriteShape sprite;
     GameObject* gameObject = GetGameObjectPtr();
-    if (gameObject == nullptr || ORVEX_FILE_ID::s_SpriteRendererQuery == nullptr ||
-        !ORVEX_FILE_ID::s_SpriteRendererQuery(*gameObject, sprite))
+    if (gameObject == nullptr || !ORVEX_FILE_ID::s_SpriteRendererQuery(*gameObject, sprite))
         return;
     if (!sprite.resolves) {
         SetSizeDelta(Vector2f(1.0f, 1.0f));

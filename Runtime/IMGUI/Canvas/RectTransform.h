@@ -68,8 +68,8 @@ struct SpriteShape {
     Vector3f boundsCentre;
     Vector3f boundsExtent;
 };
-// Answers false when the game object has no sprite renderer. The sprite module installs it; until
-// then no object has one.
+// Answers false when the game object has no sprite renderer. The default asks the object's sprite
+// renderer; tests install stand-ins, and null puts the default back.
 using SpriteRendererQuery = bool (*)(GameObject& gameObject, SpriteShape& shape);
 void SetSpriteRendererQuery(SpriteRendererQuery query);
 

@@ -4,6 +4,7 @@
 
 #include "Runtime/Core/Objects/GameObject.h"
 #include "Runtime/Core/Objects/Transform.h"
+#include "Runtime/Graphics/SpriteRenderer.h"
 #include "Tests/Runtime/IMGUI/Canvas/CanvasTestWorld.h"
 
 namespace { namespace ORVEX_FILE_ID {
@@ -102,6 +103,34 @@ TEST_F(RectTransformLayout, ARectAddedToASpriteTakesTheSpritesSizeAndPivot) {
     s_HasSpriteRenderer = false;
     EXPECT_EQ(AddRectTransform(MakeObject("plain")).GetSizeDelta().x, 100.0f);
     UI::SetSpriteRendererQuery(nullptr);
+}
+
+template <class T>
+T* Produce(MemoryLabel label) {
+    return static_cast<T*>(Object::AllocateInstanceID(ProduceObjectOnHeap<T>(label)));
+}
+
+TEST_F(RectTransformLayout, ARectAddedBesideASpriteRendererFitsItsSprite) {
+    Sprite* sprite = Produce<Sprite>(kMemSprites);
+    sprite->SetRect(Rectf(0, 0, 64, 32));
+    sprite->SetPixelsToUnits(100);
+    sprite->SetOffset(Vector2f(12, 16));  // the pivot right of and above the centre
+    GameObject& object = MakeObject("sprite");
+    SpriteRenderer* renderer = Produce<SpriteRenderer>(kMemRenderer);
+    renderer->SetSprite(sprite);
+    object.AddComponentInternal(renderer);
+
+    UI::RectTransform& fitted = AddRectTransform(object);
+    EXPECT_FLOAT_EQ(fitted.GetSizeDelta().x, 0.64f);
+    EXPECT_FLOAT_EQ(fitted.GetSizeDelta().y, 0.32f);
+    EXPECT_NEAR(fitted.GetPivot().x, 0.6875f, 1e-5);
+    EXPECT_NEAR(fitted.GetPivot().y, 1.0f, 1e-5);
+
+    // Without its sprite the renderer gives a unit rectangle.
+    GameObject& bare = MakeObject("bare");
+    bare.AddComponentInternal(Produce<SpriteRenderer>(kMemRenderer));
+    EXPECT_EQ(AddRectTransform(bare).GetSizeDelta().x, 1.0f);
+    Object::DestroySingleObject(sprite);
 }
 
 }}  // namespace ::ORVEX_FILE_ID
