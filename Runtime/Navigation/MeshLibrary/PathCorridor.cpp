@@ -189,10 +189,13 @@ bool PathCorridor::moveOverOffMeshLink(NavPolyRef linkRef, Vector3f* outStart, V
     int at = 0;
     while (at < m_PathCount && m_Path[at] != linkRef) previous = m_Path[at++];
     if (at == m_PathCount) return false;
-    std::memmove(m_Path, m_Path + at, sizeof(NavPolyRef) * size_t(m_PathCount - at));
-    m_PathCount -= at;
     Vector3f start, end;
     if (NavStatusFailed(mesh.offMeshLinkEndpoints(previous, linkRef, &start, &end))) return false;
+    // The link itself goes too: once across, the corridor starts on the landing polygon, where
+    // the surface walks can start again.
+    const int dropped = std::min(at + 1, m_PathCount - 1);
+    std::memmove(m_Path, m_Path + dropped, sizeof(NavPolyRef) * size_t(m_PathCount - dropped));
+    m_PathCount -= dropped;
     *outStart = start;
     *outEnd = end;
     m_Position = end;

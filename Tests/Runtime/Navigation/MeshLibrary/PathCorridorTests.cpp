@@ -97,7 +97,8 @@ TEST(PathCorridor, OffMeshEntryCornerIsKeptEvenAtTheAgent) {
 
     Vector3f start, end;
     ASSERT_TRUE(f.corridor.moveOverOffMeshLink(link, &start, &end, *f.mesh));
-    EXPECT_EQ(f.corridor.firstPoly(), link);
+    EXPECT_EQ(f.corridor.firstPoly(), path[2]);
+    EXPECT_EQ(f.corridor.pathCount(), 1);
     EXPECT_NEAR(end.z, 11.5f, 1e-4f);
     EXPECT_EQ(f.corridor.position(), end);
     EXPECT_FALSE(f.corridor.moveOverOffMeshLink(12345, &start, &end, *f.mesh));
