@@ -132,9 +132,8 @@ const RuntimeOffMeshLink* NavTileMesh::runtimeOffMeshLink(NavPolyRef ref) const 
 NavPolyRef NavTileMesh::addRuntimeOffMeshLink(const Vector3f& start, const Vector3f& end, uint32_t userValue, bool bidirectional, uint8_t area) {
     using namespace ORVEX_FILE_ID;
     if (m_TileCount == 0) return 0;
-    const int cellX = int(std::floor((start.x - m_Origin.x) / m_TileWidth));
-    const int cellY = int(std::floor((start.z - m_Origin.z) / m_TileDepth));
-    NavTile* startTile = tileAt(cellX, cellY, 0);
+    const int startX = cellX(start.x), startY = cellY(start.z);
+    NavTile* startTile = tileAt(startX, startY, 0);
     if (startTile == nullptr) return 0;
     const NavMeshTileHeader& header = *startTile->header;
     const uint8_t side = sideOfBounds(end, header.boundsMin, header.boundsMax);
@@ -142,7 +141,7 @@ NavPolyRef NavTileMesh::addRuntimeOffMeshLink(const Vector3f& start, const Vecto
     if (side != kNavInsideTile) {
         NavTile* found[32];
         endTile = nullptr;
-        const int count = neighbourTilesAt(cellX, cellY, side, found, 32);
+        const int count = neighbourTilesAt(startX, startY, side, found, 32);
         for (int i = 0; i < count && endTile == nullptr; ++i)
             if (found[i]->header->layer == 0) endTile = found[i];
         if (endTile == nullptr) return 0;

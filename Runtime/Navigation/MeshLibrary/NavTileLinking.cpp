@@ -283,10 +283,8 @@ void NavTileMesh::disconnectExternalLinks(NavTile* tile, NavTile* target) {
 
 NavStatus NavTileMesh::queryPolygons(const Vector3f& centre, const Vector3f& extents, NavQueryCallback& callback) const {
     const Vector3f bmin = centre - extents, bmax = centre + extents;
-    const int minX = int(std::floor((bmin.x - m_Origin.x) / m_TileWidth));
-    const int maxX = int(std::floor((bmax.x - m_Origin.x) / m_TileWidth));
-    const int minY = int(std::floor((bmin.z - m_Origin.z) / m_TileDepth));
-    const int maxY = int(std::floor((bmax.z - m_Origin.z) / m_TileDepth));
+    const int minX = std::max(cellX(bmin.x), m_CellBounds[0]), maxX = std::min(cellX(bmax.x), m_CellBounds[2]);
+    const int minY = std::max(cellY(bmin.z), m_CellBounds[1]), maxY = std::min(cellY(bmax.z), m_CellBounds[3]);
     constexpr int kMaxTiles = 32;
     NavTile* tiles[kMaxTiles];
     for (int y = minY; y <= maxY; ++y) {

@@ -1,5 +1,7 @@
 #include "Runtime/Navigation/MeshLibrary/NavTileMesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Runtime/Navigation/MeshLibrary/NavMemory.h"
@@ -100,8 +102,26 @@ void NavTileMesh::bumpModificationCount() {
     if (++m_ModificationCount == 0) m_ModificationCount = 1;
 }
 
+namespace { namespace ORVEX_FILE_ID {
+
+int clampedCell(float value) {
+    constexpr float kLimit = 1073741824.0f;
+    if (!(value > -kLimit)) return -(1 << 30);
+    if (!(value < kLimit)) return 1 << 30;
+    return int(std::floor(value));
+}
+
+}}  // namespace ::ORVEX_FILE_ID
+
+int NavTileMesh::cellX(float x) const { return ORVEX_FILE_ID::clampedCell((x - m_Origin.x) / m_TileWidth); }
+int NavTileMesh::cellY(float z) const { return ORVEX_FILE_ID::clampedCell((z - m_Origin.z) / m_TileDepth); }
+
 NavStatus NavTileMesh::initFromParams(const NavMeshGridParams& params, int maxTiles) {
     if (maxTiles < 0) return kNavFailed | kNavBadParameter;
+    // Cells are found by dividing by the tile size: it must be a positive, finite size.
+    const bool finite = std::isfinite(params.origin.x) && std::isfinite(params.origin.y) && std::isfinite(params.origin.z);
+    if (!finite || !(params.tileWidth > 0.0f) || !(params.tileDepth > 0.0f) || !std::isfinite(params.tileWidth) || !std::isfinite(params.tileDepth))
+        return kNavFailed | kNavBadParameter;
     m_Origin = params.origin;
     m_TileWidth = params.tileWidth;
     m_TileDepth = params.tileDepth;
@@ -222,6 +242,14 @@ NavStatus NavTileMesh::insertTile(uint8_t* data, int size, int flags, NavPolyRef
     const int bucket = int(tileCellHash(header->tileX, header->tileY) & uint32_t(m_LookupMask));
     tile->next = m_Lookup[bucket];
     m_Lookup[bucket] = tile;
+    if (m_TileCount == 0 && m_CellBounds[2] < m_CellBounds[0]) {
+        m_CellBounds[0] = m_CellBounds[2] = header->tileX;
+        m_CellBounds[1] = m_CellBounds[3] = header->tileY;
+    }
+    m_CellBounds[0] = std::min(m_CellBounds[0], header->tileX);
+    m_CellBounds[1] = std::min(m_CellBounds[1], header->tileY);
+    m_CellBounds[2] = std::max(m_CellBounds[2], header->tileX);
+    m_CellBounds[3] = std::max(m_CellBounds[3], header->tileY);
 
     uint8_t* cursor = data + sizeof(NavMeshTileHeader);
     using ORVEX_FILE_ID::takeSection;

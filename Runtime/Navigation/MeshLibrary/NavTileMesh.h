@@ -152,6 +152,10 @@ private:
     TileOffMeshLink* bakedOffMeshLink(NavPolyRef ref) const;
     RuntimeOffMeshLink* runtimeRecord(NavPolyRef ref) const;
 
+    // The grid cell of a coordinate, clamped so that any float maps to a cell.
+    int cellX(float x) const;
+    int cellY(float z) const;
+
     TileRuntimeLinks* m_RuntimeLinks = nullptr;
     Vector3f m_Origin;
     float m_TileWidth = 0.0f;
@@ -167,6 +171,8 @@ private:
     uint32_t m_TileBits = 0;
     uint32_t m_PolyBits = 0;
     uint32_t m_ModificationCount = 1;
+    // The cells that ever held a tile: box queries never walk beyond them.
+    int m_CellBounds[4] = {0, 0, -1, -1};
 };
 
 // The side across from side s.

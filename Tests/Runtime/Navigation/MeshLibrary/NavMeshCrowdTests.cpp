@@ -119,6 +119,94 @@ TEST(NavMeshCrowd, AnAgentCrossesARuntimeOffMeshLink) {
     EXPECT_LT(distance2D(f.crowd.agent(a)->position, target), 0.01f);
 }
 
+// The wall-gap layout with its gap closed to agents of mask ~4 and a two-way link over the wall.
+struct LinkFixture : CrowdFixture {
+    static NavAuthoredTileSet closedGap() {
+        NavAuthoredTileSet set = wallGapLayout();
+        for (NavAuthoredPolygon& poly : set.tiles[3].polygons) poly.area = 2;
+        return set;
+    }
+    LinkFixture() : CrowdFixture(closedGap()) {
+        link = mesh->addRuntimeOffMeshLink(Vector3f(2.5f, 0, 9.5f), Vector3f(2.5f, 0, 11.5f), 0, true, 0);
+        EXPECT_NE(link, 0u);
+    }
+    int addWalker(const Vector3f& p, uint8_t flags) {
+        CrowdAgentParams params = walker(flags);
+        params.walkableMask = ~(1u << 2);
+        return add(p, params);
+    }
+    NavPolyRef link = 0;
+};
+
+TEST(NavMeshCrowd, ARequestDuringALinkKeepsTheTraversal) {
+    LinkFixture f;
+    const int a = f.addWalker(Vector3f(2.5f, 0, 2.5f), kCrowdAvoidOthers | kCrowdBrake);
+    const int b = f.addWalker(Vector3f(4.0f, 0, 6.0f), kCrowdAvoidOthers | kCrowdBrake);
+    f.moveTo(a, Vector3f(2.5f, 0, 17.5f));
+    for (int i = 0; i < 100 && f.crowd.agent(a)->state != kAgentOnOffMeshLink; ++i) f.run(1);
+    ASSERT_EQ(f.crowd.agent(a)->state, kAgentOnOffMeshLink);
+    // Without automatic traversal the agent stays on the link until told it is across.
+    f.run(20);
+    EXPECT_EQ(f.crowd.agent(a)->state, kAgentOnOffMeshLink);
+    EXPECT_TRUE(f.crowd.requestMoveTarget(a, f.polyAt(Vector3f(4, 0, 17.5f)), Vector3f(4, 0, 17.5f)));
+    EXPECT_EQ(f.crowd.agent(a)->state, kAgentOnOffMeshLink);
+    EXPECT_EQ(f.crowd.remainingDistance(a), INFINITY);
+
+    // A second agent reaching the link in use waits before it.
+    f.moveTo(b, Vector3f(2.5f, 0, 17.5f));
+    for (int i = 0; i < 100 && f.crowd.agent(b)->state != kAgentWaitingForOffMeshLink; ++i) f.run(1);
+    ASSERT_EQ(f.crowd.agent(b)->state, kAgentWaitingForOffMeshLink);
+    f.run(5);
+    EXPECT_EQ(f.crowd.agent(b)->state, kAgentWaitingForOffMeshLink);
+    EXPECT_EQ(f.crowd.agent(b)->desiredSpeed, 0.0f);
+
+    f.crowd.completeOffMeshLink(a);
+    EXPECT_EQ(f.crowd.agent(a)->state, kAgentWalking);
+    EXPECT_NEAR(f.crowd.agent(a)->position.z, 11.5f, 1e-4f);
+    EXPECT_FALSE(f.crowd.isOffMeshLinkInUse(f.link));
+    for (int i = 0; i < 50 && f.crowd.agent(b)->state != kAgentOnOffMeshLink; ++i) f.run(1);
+    EXPECT_EQ(f.crowd.agent(b)->state, kAgentOnOffMeshLink);
+}
+
+TEST(NavMeshCrowd, BrakingSlowsTowardTheEnd) {
+    CrowdFixture f(openLayout());
+    CrowdAgentParams params = walker(kCrowdBrake);
+    params.radius = 0.5f;
+    params.maxSpeed = 2.0f;
+    const int a = f.add(Vector3f(5, 0, 5), params);
+    f.run(1, 0.0f);
+    CrowdAgent& agent = *f.crowd.agent(a);
+    agent.state = kAgentWalking;
+    agent.cornerCount = 1;
+    agent.cornerPoints[0] = agent.position + Vector3f(0.3f, 0, 0);
+    agent.cornerFlags[0] = kCornerEnd;
+    agent.velocity = Vector3f(1, 0, 0);
+    f.crowd.steer(0, 1, 0.1f);
+    EXPECT_NEAR(agent.desiredSpeed, 1.0f - 0.1f / 0.6f, 1e-5f);
+    EXPECT_EQ(agent.braking, 1);
+    // Closer than one step: placed on the target and stopped.
+    agent.cornerPoints[0] = agent.position + Vector3f(0.0001f, 0, 0);
+    f.crowd.steer(0, 1, 0.1f);
+    EXPECT_EQ(agent.velocity, Vector3f(0, 0, 0));
+    EXPECT_EQ(agent.desiredSpeed, 0.0f);
+}
+
+TEST(NavMeshCrowd, TwoRequestsShareTheIterationBudget) {
+    CrowdFixture f(wallGapLayout());
+    const int a = f.add(Vector3f(2.5f, 0, 2.5f));
+    const int b = f.add(Vector3f(7.5f, 0, 2.5f));
+    f.moveTo(a, Vector3f(2.5f, 0, 17.5f));
+    f.moveTo(b, Vector3f(7.5f, 0, 17.5f));
+    int updates = 0;
+    while (updates < 5 && f.crowd.moveRequestCount() > 0) {
+        f.run(1);
+        ++updates;
+    }
+    EXPECT_EQ(f.crowd.moveRequestCount(), 0);
+    EXPECT_GT(f.crowd.agent(a)->corridor.pathCount(), 3);
+    EXPECT_GT(f.crowd.agent(b)->corridor.pathCount(), 3);
+}
+
 TEST(NavMeshCrowd, TwoAgentsOnOneSpotSeparate) {
     CrowdFixture f(openLayout());
     const int a = f.add(Vector3f(5, 0, 5));
