@@ -136,6 +136,8 @@ NavStatus NavTileQuery::stepPathSearch(int maxIterations, int* outIterations) {
 }
 
 void NavTileQuery::writeParentChain(SearchNodePool& pool, SearchNode* last, NavPolyRef* outPath, int* outCount, int maxPath, NavStatus& status) const {
+    *outCount = 0;
+    if (maxPath <= 0) return;
     // Reverse the parent links in place so the chain runs from the start.
     SearchNode* previous = nullptr;
     SearchNode* node = last;

@@ -8,6 +8,15 @@ constexpr float kEqualityThreshold = (1.0f / 16384.0f) * (1.0f / 16384.0f);
 
 bool samePoint(const Vector3f& a, const Vector3f& b) { return SqrMagnitude(a - b) < kEqualityThreshold; }
 
+struct FunnelSide {
+    Vector3f point;
+    NavPolyRef ref;
+    uint8_t type;
+    int index;
+};
+
+enum FunnelStep { kFunnelKept, kFunnelRestart, kFunnelDone };
+
 struct StraightPathWriter {
     Vector3f* points;
     uint8_t* flags;
@@ -49,10 +58,25 @@ NavStatus NavTileQuery::findStraightPath(const Vector3f& startPoint, const Vecto
     }
 
     if (pathCount >= 2) {
-        Vector3f apex = startPoint, left = startPoint, right = startPoint;
-        int apexIndex = 0, leftIndex = 0, rightIndex = 0;
-        NavPolyRef leftRef = path[0], rightRef = path[0];
-        uint8_t leftType = 0, rightType = 0;
+        Vector3f apex = startPoint;
+        int apexIndex = 0;
+        FunnelSide left{startPoint, path[0], 0, 0}, right{startPoint, path[0], 0, 0};
+        // Moves one side of the funnel toward the new portal point (sign 1 the right side, -1
+        // the left): it narrows, or it crosses the other side, whose point becomes the apex.
+        auto advance = [&](FunnelSide& side, FunnelSide& other, const Vector3f& point, float sign, const FunnelSide& narrowed) {
+            if (sign * triangleArea2D(apex, side.point, point) > 0.0f) return kFunnelKept;
+            if (samePoint(apex, side.point) || sign * triangleArea2D(apex, other.point, point) > 0.0f) {
+                side = narrowed;
+                return kFunnelKept;
+            }
+            apex = other.point;
+            apexIndex = other.index;
+            const uint8_t flags = other.ref == 0 ? 2 : (other.type == kNavPolyOffMesh ? 4 : 0);
+            if (out.append(apex, flags, other.ref)) return kFunnelDone;
+            side.point = other.point = apex;
+            side.index = other.index = apexIndex;
+            return kFunnelRestart;
+        };
         for (int i = 0; i < pathCount; ++i) {
             Vector3f newLeft, newRight;
             uint8_t fromType = 0, toType = 0;
@@ -73,45 +97,17 @@ NavStatus NavTileQuery::findStraightPath(const Vector3f& startPoint, const Vecto
                 newLeft = newRight = endPoint;
                 fromType = toType = 0;
             }
-
-            if (triangleArea2D(apex, right, newRight) <= 0.0f) {
-                if (samePoint(apex, right) || triangleArea2D(apex, left, newRight) > 0.0f) {
-                    right = newRight;
-                    rightRef = i + 1 < pathCount ? path[i + 1] : 0;
-                    rightType = toType;
-                    rightIndex = i;
-                } else {
-                    apex = left;
-                    apexIndex = leftIndex;
-                    const uint8_t flags = leftRef == 0 ? 2 : (leftType == kNavPolyOffMesh ? 4 : 0);
-                    if (out.append(apex, flags, leftRef)) {
-                        *outCount = out.count;
-                        return out.finished();
-                    }
-                    left = right = apex;
-                    leftIndex = rightIndex = apexIndex;
-                    i = apexIndex;
-                    continue;
+            const NavPolyRef nextRef = i + 1 < pathCount ? path[i + 1] : 0;
+            for (int pass = 0; pass < 2; ++pass) {
+                const int result = pass == 0 ? advance(right, left, newRight, 1.0f, FunnelSide{newRight, nextRef, toType, i})
+                                             : advance(left, right, newLeft, -1.0f, FunnelSide{newLeft, nextRef, toType, i});
+                if (result == kFunnelDone) {
+                    *outCount = out.count;
+                    return out.finished();
                 }
-            }
-            if (triangleArea2D(apex, left, newLeft) >= 0.0f) {
-                if (samePoint(apex, left) || triangleArea2D(apex, right, newLeft) < 0.0f) {
-                    left = newLeft;
-                    leftRef = i + 1 < pathCount ? path[i + 1] : 0;
-                    leftType = toType;
-                    leftIndex = i;
-                } else {
-                    apex = right;
-                    apexIndex = rightIndex;
-                    const uint8_t flags = rightRef == 0 ? 2 : (rightType == kNavPolyOffMesh ? 4 : 0);
-                    if (out.append(apex, flags, rightRef)) {
-                        *outCount = out.count;
-                        return out.finished();
-                    }
-                    left = right = apex;
-                    leftIndex = rightIndex = apexIndex;
+                if (result == kFunnelRestart) {
                     i = apexIndex;
-                    continue;
+                    break;
                 }
             }
         }

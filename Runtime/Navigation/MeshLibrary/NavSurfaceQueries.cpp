@@ -129,24 +129,7 @@ NavStatus NavTileQuery::moveAlongSurface(NavPolyRef startRef, const Vector3f& st
 
     *outPoint = bestPoint;
     NavStatus status = kNavSucceeded;
-    SearchNodePool& pool = m_SmallPool;
-    SearchNode* previous = nullptr;
-    SearchNode* node = bestNode;
-    do {
-        SearchNode* next = pool.nodeAt(node->parent());
-        node->setParent(pool.indexPlusOne(previous));
-        previous = node;
-        node = next;
-    } while (node != nullptr);
-    int n = 0;
-    for (node = previous; node != nullptr && maxVisited > 0; node = pool.nodeAt(node->parent())) {
-        outVisited[n++] = node->ref;
-        if (n >= maxVisited) {
-            status |= kNavResultTruncated;
-            break;
-        }
-    }
-    *outVisitedCount = n;
+    writeParentChain(m_SmallPool, bestNode, outVisited, outVisitedCount, maxVisited, status);
     return status;
 }
 

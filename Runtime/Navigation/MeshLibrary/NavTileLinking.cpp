@@ -109,29 +109,34 @@ uint16_t quantize(float value) {
     return uint16_t(int(value));
 }
 
-class NearestInTile : public NavQueryCallback {
+class NearestInTile : public NearestPolygonCollector {
 public:
-    NearestInTile(const NavTileMesh& mesh, const Vector3f& centre) : m_Mesh(mesh), m_Centre(centre) {}
-    void process(const NavTile* tile, const NavPolyRef* refs, NavMeshPolygon* const* polygons, int count) override {
-        for (int i = 0; i < count; ++i) {
-            Vector3f closest;
-            m_Mesh.closestPointOnPolyInTile(tile, polygons[i], m_Centre, closest);
-            const float d = SqrMagnitude(m_Centre - closest);
-            if (d < m_NearestDistance) {
-                m_NearestDistance = d;
-                m_NearestRef = refs[i];
-                m_NearestPoint = closest;
-            }
-        }
+    NearestInTile(const NavTileMesh& mesh, const Vector3f& centre) : NearestPolygonCollector(centre), m_Mesh(mesh) {}
+
+protected:
+    bool closestPoint(const NavTile* tile, NavPolyRef, const NavMeshPolygon* polygon, Vector3f& outPoint) const override {
+        m_Mesh.closestPointOnPolyInTile(tile, polygon, centre(), outPoint);
+        return true;
     }
+
+private:
     const NavTileMesh& m_Mesh;
-    NavPolyRef m_NearestRef = 0;
-    float m_NearestDistance = kNavFloatMax;
-    Vector3f m_Centre;
-    Vector3f m_NearestPoint;
 };
 
 }}  // namespace ::ORVEX_FILE_ID
+
+void NearestPolygonCollector::process(const NavTile* tile, const NavPolyRef* refs, NavMeshPolygon* const* polygons, int count) {
+    for (int i = 0; i < count; ++i) {
+        Vector3f closest;
+        if (!closestPoint(tile, refs[i], polygons[i], closest)) continue;
+        const float d = SqrMagnitude(m_Centre - closest);
+        if (d < m_NearestDistance) {
+            m_NearestDistance = d;
+            m_NearestRef = refs[i];
+            m_NearestPoint = closest;
+        }
+    }
+}
 
 void NavTileMesh::connectInternalLinks(NavTile* tile) {
     using namespace ORVEX_FILE_ID;
@@ -347,8 +352,8 @@ void NavTileMesh::queryPolygonsInTile(const NavTile* tile, const Vector3f& centr
 NavPolyRef NavTileMesh::findNearestPolyInTile(const NavTile* tile, const Vector3f& centre, const Vector3f& extents, Vector3f* outNearestPoint) const {
     ORVEX_FILE_ID::NearestInTile query(*this, centre);
     queryPolygonsInTile(tile, centre, extents, query);
-    if (outNearestPoint != nullptr) *outNearestPoint = query.m_NearestPoint;
-    return query.m_NearestRef;
+    if (outNearestPoint != nullptr) *outNearestPoint = query.nearestPoint();
+    return query.nearestRef();
 }
 
 void NavTileMesh::closestPointOnPolyInTile(const NavTile* tile, const NavMeshPolygon* poly, const Vector3f& point, Vector3f& outPoint) const {
@@ -369,12 +374,8 @@ void NavTileMesh::closestPointOnPolyInTile(const NavTile* tile, const NavMeshPol
     const int index = int(poly - tile->polygons);
     const DetailSubmesh& submesh = tile->detailSubmeshes[index];
     for (int t = 0; t < submesh.triangleCount; ++t) {
-        const DetailTriangle& triangle = tile->detailTriangles[submesh.triangleBase + t];
         Vector3f v[3];
-        for (int k = 0; k < 3; ++k) {
-            const uint16_t vi = triangle.vertices[k];
-            v[k] = vi < poly->vertexCount ? tile->vertices[poly->vertices[vi]] : tile->detailVertices[submesh.vertexBase + vi - poly->vertexCount];
-        }
+        detailTriangleVertices(*tile, *poly, submesh, tile->detailTriangles[submesh.triangleBase + t], v);
         const Vector3f p = closestPointOnTriangle(point, v[0], v[1], v[2]);
         const float d = SqrMagnitude(p - point);
         if (d < best) {

@@ -62,6 +62,35 @@ public:
     virtual void process(const NavTile* tile, const NavPolyRef* refs, NavMeshPolygon* const* polygons, int count) = 0;
 };
 
+// Keeps the polygon nearest a point among those a box query delivers (strictly nearer replaces).
+class NearestPolygonCollector : public NavQueryCallback {
+public:
+    explicit NearestPolygonCollector(const Vector3f& centre) : m_Centre(centre) {}
+    void process(const NavTile* tile, const NavPolyRef* refs, NavMeshPolygon* const* polygons, int count) override;
+    NavPolyRef nearestRef() const { return m_NearestRef; }
+    const Vector3f& nearestPoint() const { return m_NearestPoint; }
+
+protected:
+    // False skips the polygon.
+    virtual bool closestPoint(const NavTile* tile, NavPolyRef ref, const NavMeshPolygon* polygon, Vector3f& outPoint) const = 0;
+    const Vector3f& centre() const { return m_Centre; }
+
+private:
+    NavPolyRef m_NearestRef = 0;
+    float m_NearestDistance = kNavFloatMax;
+    Vector3f m_Centre;
+    Vector3f m_NearestPoint;
+};
+
+// The three corners of a polygon's detail triangle: low indices name polygon vertices, the
+// rest the submesh's own detail vertices.
+inline void detailTriangleVertices(const NavTile& tile, const NavMeshPolygon& poly, const DetailSubmesh& submesh, const DetailTriangle& triangle, Vector3f* out) {
+    for (int k = 0; k < 3; ++k) {
+        const uint16_t vi = triangle.vertices[k];
+        out[k] = vi < poly.vertexCount ? tile.vertices[poly.vertices[vi]] : tile.detailVertices[submesh.vertexBase + vi - poly.vertexCount];
+    }
+}
+
 class NavTileMesh {
 public:
     static NavTileMesh* create();

@@ -193,28 +193,19 @@ float NavTileQuery::costFactor(NavPolyRef ref, const NavQueryFilter& filter) con
 
 namespace { namespace ORVEX_FILE_ID {
 
-class NearestQuery : public NavQueryCallback {
+class NearestQuery : public NearestPolygonCollector {
 public:
-    NearestQuery(const NavTileQuery& query, const NavQueryFilter& filter, const Vector3f& centre) : m_Query(query), m_Filter(filter), m_Centre(centre) {}
-    void process(const NavTile*, const NavPolyRef* refs, NavMeshPolygon* const* polygons, int count) override {
-        for (int i = 0; i < count; ++i) {
-            if ((m_Filter.includeMask & polygons[i]->flags) == 0) continue;
-            Vector3f closest;
-            if (NavStatusFailed(m_Query.closestPointOnPoly(refs[i], m_Centre, &closest))) continue;
-            const float d = SqrMagnitude(m_Centre - closest);
-            if (d < m_NearestDistance) {
-                m_NearestDistance = d;
-                m_NearestRef = refs[i];
-                m_NearestPoint = closest;
-            }
-        }
+    NearestQuery(const NavTileQuery& query, const NavQueryFilter& filter, const Vector3f& centre)
+        : NearestPolygonCollector(centre), m_Query(query), m_Filter(filter) {}
+
+protected:
+    bool closestPoint(const NavTile*, NavPolyRef ref, const NavMeshPolygon* polygon, Vector3f& outPoint) const override {
+        return (m_Filter.includeMask & polygon->flags) != 0 && NavStatusSucceeded(m_Query.closestPointOnPoly(ref, centre(), &outPoint));
     }
+
+private:
     const NavTileQuery& m_Query;
     const NavQueryFilter& m_Filter;
-    NavPolyRef m_NearestRef = 0;
-    float m_NearestDistance = kNavFloatMax;
-    Vector3f m_Centre;
-    Vector3f m_NearestPoint;
 };
 
 }}  // namespace ::ORVEX_FILE_ID
@@ -222,8 +213,8 @@ public:
 NavStatus NavTileQuery::findNearestPoly(const Vector3f& centre, const Vector3f& extents, const NavQueryFilter& filter, NavPolyRef* outRef, Vector3f* outPoint) const {
     ORVEX_FILE_ID::NearestQuery query(*this, filter, centre);
     const NavStatus status = m_Mesh->queryPolygons(centre, extents, query);
-    if (outRef != nullptr) *outRef = query.m_NearestRef;
-    if (outPoint != nullptr) *outPoint = query.m_NearestPoint;
+    if (outRef != nullptr) *outRef = query.nearestRef();
+    if (outPoint != nullptr) *outPoint = query.nearestPoint();
     return status;
 }
 
@@ -290,12 +281,8 @@ NavStatus NavTileQuery::getPolyHeight(NavPolyRef ref, const Vector3f& point, flo
     const DetailSubmesh& submesh = tile->detailSubmeshes[poly - tile->polygons];
     if (submesh.triangleCount == 0) return kNavFailed | kNavBadParameter;
     for (int t = 0; t < submesh.triangleCount; ++t) {
-        const DetailTriangle& triangle = tile->detailTriangles[submesh.triangleBase + t];
         Vector3f v[3];
-        for (int k = 0; k < 3; ++k) {
-            const uint16_t vi = triangle.vertices[k];
-            v[k] = vi < poly->vertexCount ? tile->vertices[poly->vertices[vi]] : tile->detailVertices[submesh.vertexBase + vi - poly->vertexCount];
-        }
+        detailTriangleVertices(*tile, *poly, submesh, tile->detailTriangles[submesh.triangleBase + t], v);
         float height;
         if (heightOnTriangle(point, v[0], v[1], v[2], height)) {
             if (outHeight != nullptr) *outHeight = height;

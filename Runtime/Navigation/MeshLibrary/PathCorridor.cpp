@@ -125,38 +125,30 @@ NavStatus PathCorridor::findCorners(Vector3f* outPoints, uint8_t* outFlags, NavP
     return kNavSucceeded | (status & kNavPartialPath);
 }
 
-void PathCorridor::movePosition(const Vector3f& point, NavTileQuery& query, const NavQueryFilter& filter) {
-    if (point.x == m_Position.x && point.z == m_Position.z) return;
+void PathCorridor::moveEnd(bool start, const Vector3f& point, NavTileQuery& query, const NavQueryFilter& filter) {
     if (m_PathCount == 0) return;
+    Vector3f& end = start ? m_Position : m_Target;
     constexpr int kMaxVisited = 16;
     NavPolyRef visited[kMaxVisited];
     int visitedCount = 0;
     Vector3f result;
-    if (NavStatusFailed(query.moveAlongSurface(m_Path[0], m_Position, point, filter, &result, visited, &visitedCount, kMaxVisited))) {
+    if (NavStatusFailed(query.moveAlongSurface(start ? firstPoly() : lastPoly(), end, point, filter, &result, visited, &visitedCount, kMaxVisited))) {
         setPathUsable(false);
         return;
     }
-    m_PathCount = mergeStartMoved(m_Path, m_PathCount, m_Capacity, visited, visitedCount);
-    float height = m_Position.y;
-    query.getPolyHeight(m_Path[0], result, &height);
-    m_Position = Vector3f(result.x, height, result.z);
+    m_PathCount = start ? mergeStartMoved(m_Path, m_PathCount, m_Capacity, visited, visitedCount)
+                        : mergeEndMoved(m_Path, m_PathCount, m_Capacity, visited, visitedCount);
+    float height = end.y;
+    query.getPolyHeight(start ? firstPoly() : lastPoly(), result, &height);
+    end = Vector3f(result.x, height, result.z);
 }
 
-void PathCorridor::moveTarget(const Vector3f& point, NavTileQuery& query, const NavQueryFilter& filter) {
-    if (m_PathCount == 0) return;
-    constexpr int kMaxVisited = 16;
-    NavPolyRef visited[kMaxVisited];
-    int visitedCount = 0;
-    Vector3f result;
-    if (NavStatusFailed(query.moveAlongSurface(lastPoly(), m_Target, point, filter, &result, visited, &visitedCount, kMaxVisited))) {
-        setPathUsable(false);
-        return;
-    }
-    m_PathCount = mergeEndMoved(m_Path, m_PathCount, m_Capacity, visited, visitedCount);
-    float height = m_Target.y;
-    query.getPolyHeight(lastPoly(), result, &height);
-    m_Target = Vector3f(result.x, height, result.z);
+void PathCorridor::movePosition(const Vector3f& point, NavTileQuery& query, const NavQueryFilter& filter) {
+    if (point.x == m_Position.x && point.z == m_Position.z) return;
+    moveEnd(true, point, query, filter);
 }
+
+void PathCorridor::moveTarget(const Vector3f& point, NavTileQuery& query, const NavQueryFilter& filter) { moveEnd(false, point, query, filter); }
 
 void PathCorridor::optimizeVisibility(const Vector3f& next, NavTileQuery& query, const NavQueryFilter& filter) {
     if (m_PathCount == 0) return;

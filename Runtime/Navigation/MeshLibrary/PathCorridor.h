@@ -46,6 +46,9 @@ public:
     uint32_t stamp() const { return m_Stamp; }
 
 private:
+    // Slides the position (start) or the target along the surface and edits that end of the path.
+    void moveEnd(bool start, const Vector3f& point, NavTileQuery& query, const NavQueryFilter& filter);
+
     Vector3f m_Position;
     Vector3f m_Target;
     const NavTileMesh* m_Mesh = nullptr;
