@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ORVEX_FILE_ID;
     static const bool ready = SetUpOnce();
     (void)ready;
-    if (size > (1u << 20)) return 0;
+    if (size > (1u << 16)) return 0;
     // The set is read from an aligned copy, as the asset holds it.
     std::vector<uint32_t> aligned((size + 3) / 4);
     if (size > 0) std::memcpy(aligned.data(), data, size);

@@ -302,4 +302,21 @@ TEST(NavMeshCrowd, AvoidingAgentsKeepApartAndOthersDoNot) {
     }
 }
 
+TEST(NavMeshCrowd, TheMoreImportantAgentKeepsItsLine) {
+    CrowdFixture f(openLayout());
+    CrowdAgentParams important = walker(kCrowdAvoidOthers | kCrowdBrake);
+    important.priority = 60;
+    const int a = f.add(Vector3f(3, 0, 10), important);
+    const int b = f.add(Vector3f(17, 0, 10.1f));
+    f.moveTo(a, Vector3f(17, 0, 10));
+    f.moveTo(b, Vector3f(3, 0, 10.1f));
+    float bSideways = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        f.run(1);
+        EXPECT_NEAR(f.crowd.agent(a)->position.z, 10.0f, 1e-4f);
+        bSideways = std::max(bSideways, std::fabs(f.crowd.agent(b)->position.z - 10.1f));
+    }
+    EXPECT_GT(bSideways, 0.3f);
+}
+
 }}  // namespace ::ORVEX_FILE_ID
