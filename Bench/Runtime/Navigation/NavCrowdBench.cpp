@@ -1,5 +1,7 @@
 // Crowd update time of 100 and of 400 agents walking over a 4 x 4-tile mesh, on one thread;
 // agents400_to_100 is the ratio of the two update times (4 when the time per agent is flat).
+// The 100 agents walk in one quarter of the mesh; the 400 are four such groups, one per quarter,
+// so each agent meets as many others in both and the ratio shows how the update grows with the count.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,11 +36,15 @@ NavAuthoredTile squareTile(const NavAuthoredTileSet& set, int tileX, int tileY) 
     return tile;
 }
 
-// A deterministic point of the mesh for agent i and trip k.
+constexpr int kGroup = 100;
+
+// A deterministic point for agent i and trip k, in the quarter of the mesh of i's group.
 Vector3f spot(int i, int k) {
-    const uint32_t h = uint32_t(i) * 2654435761u + uint32_t(k) * 40503u;
-    const float size = kTileSize * float(kTiles);
-    return Vector3f(1.0f + float(h % 9973u) / 9973.0f * (size - 2.0f), 0, 1.0f + float((h >> 8) % 9967u) / 9967.0f * (size - 2.0f));
+    const int group = i / kGroup;
+    const uint32_t h = uint32_t(i % kGroup) * 2654435761u + uint32_t(k) * 40503u;
+    const float quarter = kTileSize * float(kTiles) * 0.5f;
+    const float x0 = float(group % 2) * quarter, z0 = float(group / 2) * quarter;
+    return Vector3f(x0 + 1.0f + float(h % 9973u) / 9973.0f * (quarter - 2.0f), 0, z0 + 1.0f + float((h >> 8) % 9967u) / 9967.0f * (quarter - 2.0f));
 }
 
 struct CrowdScene {
@@ -101,7 +107,7 @@ void CrowdUpdate100And400(benchmark::State& state) {
     }
     double seconds100 = 0.0, seconds400 = 0.0;
     {
-        CrowdScene small(blob, 100), large(blob, 400);
+        CrowdScene small(blob, kGroup), large(blob, 4 * kGroup);
         // Every agent has its path before the measured updates.
         for (int i = 0; i < 150; ++i) {
             small.step();

@@ -24,9 +24,13 @@ void AvoidanceQuery::addSegment(const Vector3f& p, const Vector3f& q) {
     s.touching = 0;
 }
 
-void AvoidanceQuery::prepare(const Vector3f& position, const Vector3f& desiredVelocity) {
+void AvoidanceQuery::prepare(const Vector3f& position, float radius, const Vector3f& velocity, const Vector3f& desiredVelocity) {
     for (int i = 0; i < m_CircleCount; ++i) {
         Circle& c = m_Circles[i];
+        c.sweepBase = velocity + (c.velocity - velocity) * c.weight;
+        c.offset = c.position - position;
+        const float reach = radius + c.radius;
+        c.sweepConstant = dot2D(c.offset, c.offset) - reach * reach;
         Vector3f d = c.position - position;
         d.y = 0.0f;
         if (dot2D(d, d) < 0.00001f) d.x = 1.0f;
@@ -43,21 +47,18 @@ void AvoidanceQuery::prepare(const Vector3f& position, const Vector3f& desiredVe
     }
 }
 
-float AvoidanceQuery::penalty(const Vector3f& v, const Vector3f& position, float radius, const Vector3f& velocity, const Vector3f& desiredVelocity) const {
+float AvoidanceQuery::penalty(const Vector3f& v, const Vector3f& position, const Vector3f& velocity, const Vector3f& desiredVelocity) const {
     const float horizTime = m_Params.horizTime;
     float tmin = horizTime;
     float side = 0.0f;
     for (int i = 0; i < m_CircleCount; ++i) {
         const Circle& c = m_Circles[i];
-        const Vector3f vab = v - (velocity + (c.velocity - velocity) * c.weight);
+        const Vector3f vab = v - c.sweepBase;
         side += std::clamp(std::min(0.5f * dot2D(c.direction, vab) + 0.5f, 2.0f * dot2D(c.sideNormal, vab)), 0.0f, 1.0f);
         const float a = dot2D(vab, vab);
         if (a < 0.0001f) continue;
-        const Vector3f s = c.position - position;
-        const float r = radius + c.radius;
-        const float b = dot2D(vab, s);
-        const float cc = dot2D(s, s) - r * r;
-        const float disc = b * b - a * cc;
+        const float b = dot2D(vab, c.offset);
+        const float disc = b * b - a * c.sweepConstant;
         if (disc < 0.0f) continue;
         const float root = std::sqrt(disc);
         float t0 = (b - root) / a;
@@ -103,7 +104,7 @@ int AvoidanceQuery::sampleVelocity(const Vector3f& position, float radius, float
     }
     outVelocity = Vector3f(0.0f, 0.0f, 0.0f);
     if (maxSpeed < 0.00001f) return 0;
-    prepare(position, desiredVelocity);
+    prepare(position, radius, velocity, desiredVelocity);
     m_Params = params;
     m_InvHorizTime = 1.0f / params.horizTime;
     m_MaxSpeed = maxSpeed;
@@ -140,7 +141,7 @@ int AvoidanceQuery::sampleVelocity(const Vector3f& position, float radius, float
         for (int i = 0; i < points; ++i) {
             const Vector3f candidate(centreX + spread * pattern[i * 2 + 0], 0.0f, centreZ + spread * pattern[i * 2 + 1]);
             if (dot2D(candidate, candidate) > limit) continue;
-            const float p = penalty(candidate, position, radius, velocity, desiredVelocity);
+            const float p = penalty(candidate, position, velocity, desiredVelocity);
             ++scored;
             if (p < bestPenalty) {
                 bestPenalty = p;

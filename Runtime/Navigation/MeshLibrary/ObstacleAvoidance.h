@@ -42,14 +42,19 @@ private:
         Vector3f desiredVelocity;
         Vector3f direction;
         Vector3f sideNormal;
+        // Per query: the velocity the sweep is relative to, the offset from the agent, and the
+        // constant term of the sweep's quadratic.
+        Vector3f sweepBase;
+        Vector3f offset;
+        float sweepConstant;
     };
     struct Segment {
         Vector3f p;
         Vector3f q;
         uint8_t touching;
     };
-    void prepare(const Vector3f& position, const Vector3f& desiredVelocity);
-    float penalty(const Vector3f& candidate, const Vector3f& position, float radius, const Vector3f& velocity, const Vector3f& desiredVelocity) const;
+    void prepare(const Vector3f& position, float radius, const Vector3f& velocity, const Vector3f& desiredVelocity);
+    float penalty(const Vector3f& candidate, const Vector3f& position, const Vector3f& velocity, const Vector3f& desiredVelocity) const;
 
     AvoidanceParams m_Params;
     float m_InvHorizTime = 0.0f;
