@@ -8,6 +8,8 @@
 namespace { namespace ORVEX_FILE_ID {
 
 constexpr int kMaxQueue = 48;
+// A ray walks at most this many polygons: degenerate polygons can hand it back and forth forever.
+constexpr int kMaxRaySteps = 4096;
 
 // A first-in, first-out queue of small-pool nodes.
 struct NodeQueue {
@@ -144,7 +146,7 @@ NavStatus NavTileQuery::raycast(NavPolyRef startRef, const Vector3f& startPoint,
     int n = 0;
     float t = 0.0f;
     const Vector3f dir = endPoint - startPoint;
-    while (current != 0) {
+    for (int steps = 0; current != 0 && steps < ORVEX_FILE_ID::kMaxRaySteps; ++steps) {
         const NavTile* tile = nullptr;
         const NavMeshPolygon* poly = nullptr;
         m_Mesh->resolveRefUnchecked(current, &tile, &poly);
@@ -218,7 +220,11 @@ NavStatus NavTileQuery::raycastWithCost(NavPolyRef startRef, const Vector3f& sta
     NavPolyRef current = startRef, last = startRef;
     Vector3f edgeA, edgeB;
     bool haveEdge = false;
-    while (true) {
+    for (int steps = 0;; ++steps) {
+        if (steps >= ORVEX_FILE_ID::kMaxRaySteps) {
+            t = tmin;
+            break;
+        }
         last = current;
         const NavTile* tile = nullptr;
         const NavMeshPolygon* poly = nullptr;

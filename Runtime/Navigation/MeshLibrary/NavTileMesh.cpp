@@ -50,7 +50,8 @@ bool readSetHeader(const void* setBlob, int setSize, NavMeshTileSetHeader& heade
         status = kNavFailed | kNavBadVersion;
         return false;
     }
-    if (header.tileCount < 0) {
+    // Every slot has an entry of at least 8 bytes: a count beyond that is not a set to size slots by.
+    if (header.tileCount < 0 || int64_t(header.tileCount) * int64_t(sizeof(NavMeshTileSetEntry)) > int64_t(setSize) - int64_t(sizeof(header))) {
         status = kNavFailed | kNavBadParameter;
         return false;
     }
