@@ -378,7 +378,8 @@ int NavTileMesh::neighbourTilesAt(int x, int y, int side, NavTile** out, int max
     static constexpr int kStepX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
     static constexpr int kStepY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
     if (side < 0 || side > 7) return 0;
-    return tilesAt(x + kStepX[side], y + kStepY[side], out, max);
+    // Cells wrap at the ends of the integer range, as the cell hash does.
+    return tilesAt(int(uint32_t(x) + uint32_t(kStepX[side])), int(uint32_t(y) + uint32_t(kStepY[side])), out, max);
 }
 
 NavTile* NavTileMesh::tileByRef(NavPolyRef ref) const {
