@@ -290,6 +290,17 @@ NavStatus NavTileMesh::queryPolygons(const Vector3f& centre, const Vector3f& ext
     const Vector3f bmin = centre - extents, bmax = centre + extents;
     const int minX = std::max(cellX(bmin.x), m_CellBounds[0]), maxX = std::min(cellX(bmax.x), m_CellBounds[2]);
     const int minY = std::max(cellY(bmin.z), m_CellBounds[1]), maxY = std::min(cellY(bmax.z), m_CellBounds[3]);
+    // Tiles far apart make the cell range huge: past a few cells per tile, the tiles themselves
+    // are walked, in slot order, instead of every cell between them.
+    const int64_t cells = (int64_t(maxX) - minX + 1) * (int64_t(maxY) - minY + 1);
+    if (maxX >= minX && maxY >= minY && cells > 4 * int64_t(m_MaxTiles) + 16) {
+        for (int i = 0; i < m_MaxTiles; ++i) {
+            const NavMeshTileHeader* header = m_Tiles[i].header;
+            if (header != nullptr && header->tileX >= minX && header->tileX <= maxX && header->tileY >= minY && header->tileY <= maxY)
+                queryPolygonsInTile(&m_Tiles[i], centre, extents, callback);
+        }
+        return kNavSucceeded;
+    }
     constexpr int kMaxTiles = 32;
     NavTile* tiles[kMaxTiles];
     for (int y = minY; y <= maxY; ++y) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -147,6 +148,28 @@ TEST(NavTileMesh, NegativeAndPositiveCellsAreFoundAgain) {
     EXPECT_EQ(fixture.mesh->tileAt(-1, -1, 0)->header->tileX, -1);
     EXPECT_EQ(fixture.mesh->tileAt(1, 1, 0)->header->tileY, 1);
     EXPECT_EQ(fixture.mesh->tileAt(0, 0, 0), nullptr);
+}
+
+class TileCounter : public NavQueryCallback {
+public:
+    void process(const NavTile* tile, const NavPolyRef*, NavMeshPolygon* const*, int) override {
+        if (std::find(tiles.begin(), tiles.end(), tile) == tiles.end()) tiles.push_back(tile);
+    }
+    std::vector<const NavTile*> tiles;
+};
+
+TEST(NavTileMesh, BoxQueriesSpanTilesFarApart) {
+    NavAuthoredTileSet set;
+    set.tiles.push_back(gridTile(set, -100000, 0, 1));
+    set.tiles.push_back(gridTile(set, 100000, 0, 1));
+    MeshFixture fixture(set);
+    ASSERT_EQ(fixture.status, kNavSucceeded);
+    TileCounter counter;
+    EXPECT_EQ(fixture.mesh->queryPolygons(Vector3f(0, 0, 5), Vector3f(2e6f, 1, 5), counter), kNavSucceeded);
+    EXPECT_EQ(counter.tiles.size(), 2u);
+    TileCounter none;
+    fixture.mesh->queryPolygons(Vector3f(0, 0, 5), Vector3f(9e5f, 1, 5), none);
+    EXPECT_TRUE(none.tiles.empty());
 }
 
 TEST(NavTileMesh, RestoreGoesIntoTheNamedSlotEvenWhenItWasEmpty) {
