@@ -28,6 +28,24 @@ SearchResult search(MeshFixture& f, const Vector3f& from, const Vector3f& to, co
     return result;
 }
 
+// The corners from kStart to kGoal along a path: they start flagged 1 and end flagged 2.
+struct StraightPath {
+    Vector3f points[16];
+    uint8_t flags[16];
+    NavPolyRef refs[16];
+    int count = 0;
+};
+
+StraightPath straightPath(MeshFixture& f, const std::vector<NavPolyRef>& path) {
+    StraightPath out;
+    EXPECT_EQ(f.query->findStraightPath(kStart, kGoal, path.data(), int(path.size()), out.points, out.flags, out.refs, &out.count, 16), kNavSucceeded);
+    if (out.count > 0) {
+        EXPECT_EQ(out.flags[0], 1);
+        EXPECT_EQ(out.flags[out.count - 1], 2);
+    }
+    return out;
+}
+
 bool visitsSlot(const MeshFixture& f, const std::vector<NavPolyRef>& path, uint32_t slot) {
     return std::any_of(path.begin(), path.end(), [&](NavPolyRef r) { return f.mesh->decodeSlot(r) == slot; });
 }
@@ -50,14 +68,10 @@ TEST(NavPathSearch, PathGoesThroughTheGapInTheWall) {
     EXPECT_TRUE(visitsSlot(f, r.path, 1));
     EXPECT_TRUE(visitsSlot(f, r.path, 3));
 
-    Vector3f points[16];
-    uint8_t flags[16];
-    NavPolyRef refs[16];
-    int count = 0;
-    ASSERT_EQ(f.query->findStraightPath(kStart, kGoal, r.path.data(), int(r.path.size()), points, flags, refs, &count, 16), kNavSucceeded);
-    ASSERT_GE(count, 3);
-    EXPECT_EQ(flags[0], 1);
-    EXPECT_EQ(flags[count - 1], 2);
+    const StraightPath corners = straightPath(f, r.path);
+    ASSERT_GE(corners.count, 3);
+    const Vector3f* points = corners.points;
+    const int count = corners.count;
     // The corners pass the gap's near end at (10, 10).
     bool cornerAtGap = false;
     for (int i = 1; i + 1 < count; ++i) cornerAtGap |= std::fabs(points[i].x - 10.0f) < 0.01f && std::fabs(points[i].z - 10.0f) < 0.6f;
@@ -113,14 +127,12 @@ TEST(NavPathSearch, OneWayRuntimeLinkIsEnteredFromItsStartOnly) {
     EXPECT_EQ(back.status, kNavSucceeded | kNavPartialPath);
     EXPECT_EQ(std::find(back.path.begin(), back.path.end(), link), back.path.end());
 
-    Vector3f points[16];
-    uint8_t flags[16];
-    NavPolyRef refs[16];
-    int count = 0;
-    ASSERT_EQ(f.query->findStraightPath(kStart, kGoal, there.path.data(), int(there.path.size()), points, flags, refs, &count, 16), kNavSucceeded);
-    ASSERT_GE(count, 3);
-    EXPECT_EQ(flags[0], 1);
-    EXPECT_EQ(flags[count - 1], 2);
+    const StraightPath corners = straightPath(f, there.path);
+    ASSERT_GE(corners.count, 3);
+    const Vector3f* points = corners.points;
+    const uint8_t* flags = corners.flags;
+    const NavPolyRef* refs = corners.refs;
+    const int count = corners.count;
     int entries = 0;
     for (int i = 0; i < count; ++i)
         if (flags[i] == 4) {
