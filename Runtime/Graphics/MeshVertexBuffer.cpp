@@ -145,6 +145,8 @@ bool Mesh::RestoreReleasedData() {
             m_VertexData.GetDataSize() == m_ReleasedVertices.size()) {
             std::memcpy(m_VertexData.GetDataPtr(), m_ReleasedVertices.data(), m_ReleasedVertices.size());
             restored = true;
+        } else {
+            m_VertexData.Deallocate();
         }
     }
     if (!m_ReleasedIndices.empty() && m_IndexBuffer.empty()) {
